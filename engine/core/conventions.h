@@ -1,0 +1,21 @@
+// Convention switches: the bidding and play rules ask by key whether a convention is on for
+// the acting seat's side (ourConvention) or for the other side (theirConvention). A key
+// outside the fixed list of forty reads as off.
+#pragma once
+
+#include <string_view>
+
+bool ourConvention(std::string_view key);
+bool theirConvention(std::string_view key);
+
+// Start-up: copies North-South's slam switches (Splinter, RKC, slam conventions on, Gerber,
+// Blackwood) into startupConventionCopy, sets the saved-hand slot to 1 and both strong
+// notrump ranges to "T15_17".
+void saveStartupConventionSwitches();
+
+// Switches the acting side from Blackwood to Gerber without splinters for the rest of the
+// auction, keeping the side's own settings to be put back by restoreConventionSwitches.
+void suspendConventionSwitches();
+
+// Puts back the slam switches of each side whose switches are suspended.
+void restoreConventionSwitches();
