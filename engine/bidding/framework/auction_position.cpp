@@ -1,0 +1,163 @@
+#include "engine/bidding/framework/auction_position.h"
+
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/global.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/valuation.h"
+
+namespace {
+
+bool hasActingSeat() {
+    const Seat seat = sharedGlobal().bidderSeat;
+    return seat >= kNorth && seat <= kWest;
+}
+
+bool actingSideIsNorthSouth() {
+    const Seat seat = sharedGlobal().bidderSeat;
+    return seat == kNorth || seat == kSouth;
+}
+
+// Letters of the acting seat's right-hand and left-hand opponents, by seat N, E, S, W.
+constexpr char kRhoLetters[] = {'0', 'W', 'N', 'E', 'S'};
+constexpr char kLhoLetters[] = {'0', 'E', 'S', 'W', 'N'};
+
+bool isBidStrain(char strain) {
+    return strain == 'c' || strain == 'd' || strain == 'h' || strain == 's' || strain == 't';
+}
+
+// The opponents have a last bid: a natural strain, or a blank one left by a conventional
+// call while their bid-rule flag is set.
+bool opponentsHaveLastBid() {
+    const char strain = theirLastBid(kCallStrain);
+    return isBidStrain(strain) || (strain == kUnset && theirSideBidFlag());
+}
+
+bool lastOpponentBidBy(const char (&letters)[5]) {
+    if (!hasActingSeat() || !opponentsHaveLastBid()) return false;
+    return theirLastBid(kCallLetter) == letters[sharedGlobal().bidderSeat];
+}
+
+// A seat has passed when the counter of its left-hand opponent is positive.
+bool seatHasPassed(Seat seat) {
+    const AGlobal& g = sharedGlobal();
+    switch (seat) {
+        case kNorth: return g.eastPassCount > 0;
+        case kEast: return g.southPassCount > 0;
+        case kSouth: return g.westPassCount > 0;
+        case kWest: return g.northPassCount > 0;
+        default: return false;
+    }
+}
+
+Seat seatAfter(Seat seat, std::int32_t steps) { return (seat - 1 + steps) % 4 + 1; }
+
+CallChars& actingSavedCallA() {
+    AGlobal& g = sharedGlobal();
+    return actingSideIsNorthSouth() ? g.nsSavedCallA : g.ewSavedCallA;
+}
+
+}  // namespace
+
+bool lastOpponentBidByRho() { return lastOpponentBidBy(kRhoLetters); }
+
+bool lastOpponentBidByLho() { return lastOpponentBidBy(kLhoLetters); }
+
+bool passedHandFacingOpponentsBid() {
+    return (lastOpponentBidByLho() || lastOpponentBidByRho()) && isPassedHand() &&
+           theirSeatMark() == kUnset;
+}
+
+bool opponentsOwnSuitUncontested() {
+    const AGlobal& g = sharedGlobal();
+    return g.callLevel <= '5' && g.callStrain == theirHighestSuitBid() &&
+           g.callStrain == theirLastBidStrain() && ourLastCall(kCallStrain) == kNoStrain &&
+           g.callBidder != partnerLetter() && g.callBidder != g.actingLetter;
+}
+
+bool opponentsSilentAndWeBidLast() {
+    if (!lhoIsPassedHand() || !rhoIsPassedHand() || isPassedHand()) return false;
+    if (theirSideBidFlag() || theirSeatMark() != kUnset) return false;
+    CallChars lastBid{};
+    ourLastBid(lastBid);
+    return lastBid[kCallLetter] == sharedGlobal().actingLetter;
+}
+
+bool openingStrengthUnmarked() {
+    if (sharedGlobal().bidderPoints < 13 || ourSeatMark() != kUnset) return false;
+    return !isBidStrain(theirLastBid(kCallStrain)) || theirSeatMark() != kUnset;
+}
+
+bool setBalancingFlag() {
+    if (!lhoIsPassedHand() || !rhoIsPassedHand() || isPassedHand()) return false;
+    if (!firstThreeSeatsPassed()) return false;
+    AGlobal& g = sharedGlobal();
+    g.balancingSeatLetter = g.actingLetter;
+    return true;
+}
+
+bool isThirdSeatAfterTwoPasses() {
+    if (setBalancingFlag()) return false;
+    const AGlobal& g = sharedGlobal();
+    const Seat dealer = g.dealerSeat;
+    if (dealer < kNorth || dealer > kWest) return false;
+    const Seat fourth = seatAfter(dealer, 3);
+    return seatHasPassed(dealer) && seatHasPassed(seatAfter(dealer, 1)) &&
+           !seatHasPassed(fourth) && g.callBidder != seatLetter(fourth);
+}
+
+bool dealerPassedAndLhoPassed() {
+    return sharedGlobal().bidderSeat == sharedGlobal().dealerSeat && isPassedHand() &&
+           lhoIsPassedHand();
+}
+
+bool ourFirstSeatRedoubled() {
+    if (!hasActingSeat()) return false;
+    return sharedGlobal().redoublerLetter == (actingSideIsNorthSouth() ? 'N' : 'E');
+}
+
+bool theirFirstSeatRedoubled() {
+    if (!hasActingSeat()) return false;
+    return sharedGlobal().redoublerLetter == (actingSideIsNorthSouth() ? 'E' : 'N');
+}
+
+void recordContractAsSideBid() {
+    if (!hasActingSeat()) return;
+    AGlobal& g = sharedGlobal();
+    CallChars& saved = actingSavedCallA();
+    saved[kCallLevel] = g.callLevel;
+    saved[kCallStrain] = g.callStrain;
+    saved[kCallLetter] = g.callBidder;
+    // North-South over a doubled contract: South keeps its own bid as South's; otherwise the
+    // doubled mark stands.
+    if (actingSideIsNorthSouth() && g.callBidder == kDoubledMark && !g.hintRequested) {
+        const bool southsOwnBid =
+            g.bidderSeat == kSouth && g.doubledContract[kCallLetter] == 'S';
+        saved[kCallLetter] = southsOwnBid ? 'S' : kDoubledMark;
+    }
+}
+
+void recordLastCallAsSideBid() {
+    if (!hasActingSeat()) return;
+    CallChars& saved = actingSavedCallA();
+    saved[kCallLevel] = ourLastCall(kCallLevel);
+    saved[kCallStrain] = ourLastCall(kCallStrain);
+    saved[kCallLetter] = ourLastCall(kCallLetter);
+}
+
+void shownSuitPairForAuction(std::int32_t a, std::int32_t b, std::int32_t& first,
+                             std::int32_t& second) {
+    first = 0;
+    second = 0;
+    const bool valid = a >= kSpades && a <= kDiamonds && b >= kSpades && b <= kDiamonds;
+    if (!valid || a == b) return;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (suit == a || suit == b) continue;
+        if (first == 0) {
+            first = suit;
+        } else {
+            second = suit;
+        }
+    }
+}

@@ -1,0 +1,36 @@
+// Where the acting seat stands in the auction: who made the opponents' last bid, third and
+// fourth seat after passes, silent opponents, who redoubled; the two recorders of the side's
+// saved call A; and the pair of suits left over from two named suits.
+#pragma once
+
+#include <cstdint>
+
+// Who bid. The opponents' last bid counts when it names a strain, or when it is blank while
+// their bid-rule flag is set (a conventional call). False without an acting seat.
+bool lastOpponentBidByRho();
+bool lastOpponentBidByLho();
+bool passedHandFacingOpponentsBid();  // a passed hand facing an opponent's natural bid
+// The current call, at the five level or below, is in the suit the opponents have bid, made
+// by an opponent, and our side has not called yet.
+bool opponentsOwnSuitUncontested();
+bool opponentsSilentAndWeBidLast();  // both opponents passed hands, and we bid last ourselves
+bool openingStrengthUnmarked();  // 13 points, no seat mark of ours, nothing in our way
+
+// Position after passes.
+// Fourth seat after three passes (the balancing seat); notes the seat in balancingSeatLetter.
+bool setBalancingFlag();
+bool isThirdSeatAfterTwoPasses();  // not balancing, and the first two seats have passed
+bool dealerPassedAndLhoPassed();
+
+// Redoubles by the first seat of each side (North for North-South, East for East-West).
+bool ourFirstSeatRedoubled();
+bool theirFirstSeatRedoubled();
+
+// The side's saved call A. Nothing happens without an acting seat.
+void recordContractAsSideBid();  // the current call
+void recordLastCallAsSideBid();  // the side's last call
+
+// The two suits other than two different suits a and b (1..4), the smaller first; 0 and 0
+// for equal or out-of-range suits.
+void shownSuitPairForAuction(std::int32_t a, std::int32_t b, std::int32_t& first,
+                             std::int32_t& second);

@@ -1,0 +1,18 @@
+// Doubles and redoubles: every double and redouble of the auction, the user's and the computer
+// seats', is recorded here.
+//
+// A penalty double is recordDouble, then recordDoubleOrRedouble, then the rule's own
+// bookkeeping (finishCallBookkeeping or incOurStage); a take-out double goes through
+// decideTakeoutDouble instead.
+#pragma once
+
+#include "engine/core/types.h"
+
+// Records a double, or a redouble when the contract already stands doubled, by the acting
+// seat. A double of partner's bid records nothing.
+void recordDoubleOrRedouble();
+
+// Makes a take-out double for the acting seat, sets the caller's decided flag and gives the
+// acting seat's letter.
+char decideTakeoutDouble(bool& decided);
+char decideTakeoutDouble(Flag& decided);

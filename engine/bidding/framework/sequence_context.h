@@ -1,0 +1,24 @@
+// Two-level and sequence context tests: strong two-level openings by either side (2C always,
+// 2D under Benjamin twos), the waiting 2D reply to 2C, step replies over a two-bid, and a few
+// fixed shapes of the side's own auction.
+#pragma once
+
+// Strong two-level calls.
+bool isOurStrongTwoBid();
+bool isTheirStrongTwoBid();
+bool isBenjaminTwoDiamondContext();
+bool twoClubOpeningContext();
+bool partnerBidMeaning();  // partner's two-level call was the strong or waiting one
+
+// Step replies and fixed sequences.
+bool isStepAboveOurTwoBid();  // saved call A is the next suit above our last bid
+// The step reply over the side's last call ('h' over diamonds, 's' over hearts, else 'c');
+// raises the Herbert Negative alert when that alert is switched on.
+char herbertStepStrain();
+bool threeSuitsThenNotrump();  // three different suits named, then notrump
+bool partnerNewStrainAfterRepeat();
+char theirLevelFiveOrHigher();  // the first of their five-level-or-higher calls; '0' none
+// The strain one step above the contract (useContract) or our last call, as a transfer
+// shows it; 'c' over a redoubled call against D.O.N.T. or Brozel; 'b' when none.
+char stepTargetStrain(bool useContract);
+bool longSuitAndTenPoints();  // a long suit or equal two-suiter, and 10 points

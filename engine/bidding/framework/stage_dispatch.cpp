@@ -1,0 +1,59 @@
+#include "engine/bidding/framework/stage_dispatch.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/auction_passes.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/global.h"
+
+namespace {
+
+using StageRoutine = char (*)();
+
+struct StageRoutines {
+    StageRoutine northSouth = nullptr;
+    StageRoutine eastWest = nullptr;
+};
+
+// The bidding routine of each stage, for North-South and for East-West:
+//   0 the side's first call (bidFirstCall, with a scratch decided flag)
+//   1 selectSecondCallNorthSouth / selectSecondCallEastWest
+//   2 bidThirdCallNorthSouth / bidThirdCallEastWest
+//   3 selectFourthCallNorthSouth / selectFourthCallEastWest
+//   4 bidFifthCall, 5 bidSixthCall (with a scratch decided flag), 6 bidSeventhCall,
+//   7 bidEighthCall, 8 bidNinthCall, 9 bidTenthCall
+//   10 every later stage: bidEleventhOrLaterCall
+// A stage joins the table when its rule set is built; until then it holds no routine.
+constexpr std::size_t kLastStageSlot = 10;
+constexpr std::array<StageRoutines, kLastStageSlot + 1> kStageRoutines{};
+
+// Stages 0 to 9 have a slot of their own; every other counter value, negative ones
+// included, takes the last.
+std::size_t stageSlot(std::int32_t stage) {
+    if (stage >= 0 && stage < static_cast<std::int32_t>(kLastStageSlot)) {
+        return static_cast<std::size_t>(stage);
+    }
+    return kLastStageSlot;
+}
+
+// Hands the call to the stage's routine. Without a routine for the stage the seat passes, so
+// the auction loop always finds the acting seat's call recorded.
+char dispatch(std::int32_t stage, StageRoutine StageRoutines::*side) {
+    const StageRoutine routine = kStageRoutines[stageSlot(stage)].*side;
+    if (routine != nullptr) return routine();
+    recordPass();
+    countPassForLho();
+    return kUnset;
+}
+
+}  // namespace
+
+char chooseCallNorthSouth() {
+    return dispatch(sharedGlobal().nsCallStage, &StageRoutines::northSouth);
+}
+
+char chooseCallEastWest() {
+    return dispatch(sharedGlobal().ewCallStage, &StageRoutines::eastWest);
+}

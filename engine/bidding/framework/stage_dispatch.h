@@ -1,0 +1,13 @@
+// The stage dispatch: a computer seat's next call is chosen by the bidding routine of its
+// side's stage, the number of calls other than passes the side has made on this deal.
+//
+// The caller has made a seat of the dispatcher's side the acting seat. The routine chosen
+// records the call; the dispatch itself decides nothing about the hand.
+#pragma once
+
+// For North, and for South when the computer makes the user's call on a hint: reads
+// nsCallStage. Gives the routine's result, which callers ignore.
+char chooseCallNorthSouth();
+
+// For East and West: reads ewCallStage.
+char chooseCallEastWest();

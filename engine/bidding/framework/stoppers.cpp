@@ -1,0 +1,181 @@
+#include "engine/bidding/framework/stoppers.h"
+
+#include <array>
+
+#include "engine/bidding/framework/work_hand_cards.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/side_flags.h"
+
+namespace {
+
+bool isSuit(std::int32_t suit) { return suit >= kSpades && suit <= kDiamonds; }
+
+// The marks are kept spades, hearts, diamonds, clubs.
+constexpr std::array<Suit, 4> kMarkOrder = {kSpades, kHearts, kDiamonds, kClubs};
+
+Flag& markOf(Suit suit) { return sharedGlobal().suitBidInAuction[suitIndexSHDC(suit)]; }
+
+bool isMarked(Suit suit) { return isSuit(suit) && markOf(suit) != 0; }
+
+// Runs a test on each suit with curSuit moved to it, then puts curSuit back.
+template <class Test>
+std::int32_t countSuitsAtCursor(const std::array<Suit, 4>& order, Test test) {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t savedSuit = g.curSuit;
+    std::int32_t count = 0;
+    for (Suit suit : order) {
+        g.curSuit = suit;
+        if (test(suit)) ++count;
+    }
+    g.curSuit = savedSuit;
+    return count;
+}
+
+constexpr std::array<Suit, 4> kSuitOrder = {kSpades, kHearts, kClubs, kDiamonds};
+
+// The strains of the nine recorded calls that can name a suit: our last bid, our saved calls
+// A, D, E and F, their last bid and their saved calls A, D and E.
+struct RecordedStrains {
+    char ourLastBidLevel;
+    char ourLastBid;
+    char ourA;
+    char ourDLevel;
+    char ourD;
+    char ourE;
+    char ourF;
+    char theirLastBid;
+    char theirA;
+    char theirD;
+    char theirE;
+
+    bool anyIs(char strain) const {
+        for (char recorded :
+             {ourLastBid, ourA, ourD, ourE, ourF, theirLastBid, theirA, theirD, theirE}) {
+            if (recorded == strain) return true;
+        }
+        return false;
+    }
+    bool theirsName(char strain) const {
+        return theirLastBid == strain || theirA == strain || theirD == strain ||
+               theirE == strain;
+    }
+    bool ourLastBidIs(char level, char strain) const {
+        return ourLastBidLevel == level && ourLastBid == strain;
+    }
+    // New minor forcing: after 1NT (saved call D) the side's minor (saved call E) was the
+    // artificial ask, not a suit, unless the side had bid that minor itself.
+    bool newMinorForcingIn(char minor) const {
+        return ourE == minor && ourDLevel == '1' && ourD == 't' && ourLastBid != minor &&
+               ourA != minor && ourConvention("myNwMinorF");
+    }
+};
+
+RecordedStrains readRecordedStrains() {
+    CallChars lastBid{};
+    ourLastBid(lastBid);
+    return RecordedStrains{lastBid[kCallLevel],         lastBid[kCallStrain],
+                           ourSavedCallA(kCallStrain),   ourSavedCallD(kCallLevel),
+                           ourSavedCallD(kCallStrain),   ourSavedCallE(kCallStrain),
+                           ourSavedCallF(kCallStrain),   theirLastBid(kCallStrain),
+                           theirSavedCallA(kCallStrain), theirSavedCallD(kCallStrain),
+                           theirSavedCallE(kCallStrain)};
+}
+
+bool diamondsNamed(const RecordedStrains& calls) {
+    if (calls.newMinorForcingIn('d')) return false;
+    if (calls.ourLastBid == 'd') return true;
+    if (calls.ourD == 'd' || calls.theirsName('d') || calls.ourF == 'd' || calls.ourE == 'd') {
+        return true;
+    }
+    // Our diamonds were the waiting reply to our strong 2C under weak twos.
+    if (calls.ourA == 'd') {
+        return !(ourConvention("myTwoWeakBidF") && calls.ourLastBidIs('2', 'c'));
+    }
+    return false;
+}
+
+bool clubsNamed(const RecordedStrains& calls) {
+    if (calls.newMinorForcingIn('c')) return false;
+    // Under weak twos our 2C was the strong opening, not clubs.
+    const bool strongTwoClubs = calls.ourLastBidIs('2', 'c') && ourConvention("myTwoWeakBidF");
+    if (calls.ourLastBid == 'c' && !strongTwoClubs) return true;
+    // Our 2C in a notrump auction with Stayman asked for majors.
+    const bool stayman = (calls.ourLastBidIs('1', 't') || calls.ourLastBidIs('2', 't')) &&
+                         ourSideBidStayman() && calls.ourD != 'c';
+    if (calls.ourA == 'c' && !stayman) return true;
+    return calls.ourD == 'c' || calls.ourE == 'c' || calls.ourF == 'c' || calls.theirsName('c');
+}
+
+}  // namespace
+
+bool suitStopper(std::int32_t suit) {
+    if (!isSuit(suit)) return false;
+    switch (workRank(suit, 1)) {
+        case kAce: return true;
+        case kKing: return workRank(suit, 2) != kNoCard;
+        case kQueen: return workRank(suit, 3) != kNoCard;
+        default: return false;
+    }
+}
+
+bool suitStopperWithJack(std::int32_t suit) {
+    if (suitStopper(suit)) return true;
+    return isSuit(suit) && workRank(suit, 1) == kJack && workRank(suit, 4) != kNoCard;
+}
+
+bool currentSuitStopped() { return suitStopperWithJack(sharedGlobal().curSuit); }
+
+std::int32_t stoppedSuitCount(bool includeOurSuit) {
+    const std::int32_t ourSuit = includeOurSuit ? kNoSuit : ourLastCallStrainIndex();
+    return countSuitsAtCursor(kSuitOrder, [ourSuit](Suit suit) {
+        return suit != ourSuit && currentSuitStopped();
+    });
+}
+
+std::int32_t countStoppedUnbidSuits() {
+    return countSuitsAtCursor(kMarkOrder,
+                              [](Suit suit) { return !isMarked(suit) && currentSuitStopped(); });
+}
+
+std::int32_t onlyUnbidSuitIndex() {
+    Suit unbid = kNoSuit;
+    std::int32_t unbidCount = 0;
+    for (Suit suit : kMarkOrder) {
+        if (isMarked(suit)) continue;
+        unbid = suit;
+        ++unbidCount;
+    }
+    return unbidCount == 1 ? unbid : kNoSuit;
+}
+
+void markSuitsBidBySide() {
+    const RecordedStrains calls = readRecordedStrains();
+    if (calls.anyIs('s')) markOf(kSpades) = 1;
+    if (calls.anyIs('h')) markOf(kHearts) = 1;
+    if (diamondsNamed(calls)) markOf(kDiamonds) = 1;
+    if (clubsNamed(calls)) markOf(kClubs) = 1;
+}
+
+bool voidInUnbidSuit() {
+    markSuitsBidBySide();
+    for (Suit suit : kSuitOrder) {
+        if (!isMarked(suit) && workLength(suit) == 0) return true;
+    }
+    return false;
+}
+
+bool hasUnsafeDoubletonInUnbidSuit() {
+    markSuitsBidBySide();
+    for (Suit suit : kSuitOrder) {
+        if (isMarked(suit) || workLength(suit) != 2) continue;
+        const Rank top = workRank(suit, 1);
+        const Rank second = workRank(suit, 2);
+        if (top < kQueen) return true;                                       // xx, Jx
+        if (top == kAce && second == kQueen) return true;                    // AQ
+        if ((top == kKing || top == kQueen) && second >= kJack) return true;  // KQ, KJ, QJ
+    }
+    return false;
+}

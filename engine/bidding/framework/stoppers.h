@@ -1,0 +1,25 @@
+// Stoppers in the hand under evaluation, and the marks of the suits already named naturally
+// in the auction (suitBidInAuction, kept spades, hearts, diamonds, clubs), with the tests built
+// on them. Suit arguments and results are suit numbers 1..4: spades, hearts, clubs, diamonds.
+#pragma once
+
+#include <cstdint>
+
+// A, Kx, Qxx; a jack-headed suit never counts. False for a suit out of range.
+bool suitStopper(std::int32_t suit);
+// As suitStopper, and also Jxxx.
+bool suitStopperWithJack(std::int32_t suit);
+bool currentSuitStopped();  // suitStopperWithJack(curSuit)
+// Stopped suits, leaving out the suit of our last call unless includeOurSuit.
+std::int32_t stoppedSuitCount(bool includeOurSuit);
+std::int32_t countStoppedUnbidSuits();  // stopped suits not yet marked as bid
+std::int32_t onlyUnbidSuitIndex();  // the one suit not yet marked; 0 unless exactly one
+
+// Marks the suits both sides have named naturally in their recorded calls, telling the
+// artificial calls (new minor forcing, the strong 2C and its waiting 2D, Stayman) apart by
+// the convention switches. Marks are only ever added.
+void markSuitsBidBySide();
+bool voidInUnbidSuit();  // refreshes the marks first
+// An unbid suit held as a doubleton that plays badly in notrump: xx, Jx, AQ, KQ, KJ or QJ
+// (AK, AJ, Ax, Kx and Qx do not count). Refreshes the marks first.
+bool hasUnsafeDoubletonInUnbidSuit();

@@ -1,0 +1,15 @@
+#include "engine/bidding/framework/two_suiter_other_suit.h"
+
+#include "engine/bidding/framework/work_hand_cards.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/seats.h"
+
+char otherFourCardSuitOfTwoSuiter() {
+    char bidSuit = twoSuiterBidSuit();
+    if (bidSuit == '0') bidSuit = equalTwoSuiterTopSuit();
+    const Suit excluded = strainIndex(bidSuit);
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (suit != excluded && workLength(suit) >= 4) return strainChar(suit);
+    }
+    return kNotrumpLetter;
+}

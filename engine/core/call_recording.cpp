@@ -1,0 +1,349 @@
+#include "engine/core/call_recording.h"
+
+#include "engine/bidding/framework/game_test.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
+#include "engine/core/part_score.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/valuation.h"
+
+namespace {
+
+bool isSeat(Seat seat) {
+    return inSeatRange(seat);
+}
+
+// The acting side's last-call record and stage counter; null without an acting seat.
+CallChars* ourLastCallRecord() {
+    AGlobal& g = sharedGlobal();
+    if (!isSeat(g.bidderSeat)) return nullptr;
+    return isNorthSouth(g.bidderSeat) ? &g.nsLastCall : &g.ewLastCall;
+}
+
+std::int32_t* ourStageCounter() {
+    AGlobal& g = sharedGlobal();
+    if (!isSeat(g.bidderSeat)) return nullptr;
+    return isNorthSouth(g.bidderSeat) ? &g.nsCallStage : &g.ewCallStage;
+}
+
+// The pass counter of a seat: the passes of its right-hand opponent since either last called.
+std::int32_t* passCounter(Seat seat) {
+    AGlobal& g = sharedGlobal();
+    switch (seat) {
+        case kNorth:
+            return &g.northPassCount;
+        case kEast:
+            return &g.eastPassCount;
+        case kSouth:
+            return &g.southPassCount;
+        case kWest:
+            return &g.westPassCount;
+        default:
+            return nullptr;
+    }
+}
+
+bool isDoubledMark(char letter) {
+    return letter == kDoubledMark || letter == kRedoubledMark;
+}
+
+// The current call goes back to the contract when a bid cannot be placed above it. A double or
+// redouble standing on the current call stays marked: it lasts until the next bid.
+void revertCurrentCallToContract() {
+    AGlobal& g = sharedGlobal();
+    g.callLevel = g.contractCall[kCallLevel];
+    g.callStrain = g.contractCall[kCallStrain];
+    if (!isDoubledMark(g.callBidder)) g.callBidder = g.contractCall[kCallLetter];
+    g.keepContractMark = 1;
+    g.newBidLevel = g.contractCall[kCallLevel];
+}
+
+// ACOL's strong two-level opening keeps the side's weak responses alive in its first round.
+bool strongAcolOpeningInForce() {
+    if (!ourConvention("myACOLF") || ourStage() != 1) return false;
+    if (ourStrongOpeningMark()) return true;
+    CallChars bid{};
+    ourLastBid(bid);
+    if (bid[kCallLevel] != '2') return false;
+    const bool benjamin = ourConvention("myBenjF");
+    return (bid[kCallStrain] == kClubLetter && !benjamin) ||
+           (bid[kCallStrain] == kDiamondLetter && benjamin);
+}
+
+// A weak hand does not introduce a lower-ranking strain at the two level or higher in a
+// competitive auction that is neither forcing nor a notrump auction.
+bool weakBidRefused(bool gameForcing, bool notrumpAuction) {
+    const AGlobal& g = sharedGlobal();
+    const bool doublerOutsideSide =
+        g.doublerLetter != g.actingLetter && g.doublerLetter != partnerLetter();
+    return !theirSideFlagFBit() && !strongAcolOpeningInForce() && g.bidderPoints <= 9 &&
+           !g.bidDecidedFlag && g.callLevel >= '2' && g.newBidStrain < g.callStrain &&
+           ((doublerOutsideSide && !ourSideBidFlag()) || theirSideBidFlag()) && ourStage() <= 3 &&
+           !gameForcing && !notrumpAuction;
+}
+
+// Places the bid above the current call: '1' stands for the cheapest sufficient level, and a
+// level that is too low becomes one level above the current call.
+void placeBidAboveCurrentCall() {
+    AGlobal& g = sharedGlobal();
+    const char strain = g.newBidStrain;
+    if (strain > g.callStrain) {
+        g.callStrain = strain;
+        if (g.newBidLevel >= g.callLevel) {
+            g.callLevel = g.newBidLevel;
+        } else if (g.newBidLevel == '1') {
+            g.newBidLevel = g.callLevel;
+        } else {
+            raiseOneLevel();
+            g.callLevel = g.newBidLevel;
+        }
+        return;
+    }
+    if (g.newBidLevel > g.callLevel) {
+        g.callLevel = g.newBidLevel;
+        g.callStrain = strain;
+        return;
+    }
+    g.callStrain = strain;
+    raiseOneLevel();
+    g.callLevel = g.newBidLevel;
+}
+
+// Pushes the fitted bid and keeps the side's records; shared by suit and notrump bids.
+void recordFittedBid(bool suitBid) {
+    AGlobal& g = sharedGlobal();
+    fitNewBidToAuction();
+    if (g.keepContractMark) return;
+    pushAuctionCall(g.auctionHistory, std::string{g.callLevel, g.callStrain});
+    if (suitBid) recordLastBidStrain(g.newBidStrain);
+    clearDoubleOnBid();
+    // A new bid lifts a redouble as well: the contract is no longer the redoubled one.
+    if (g.callBidder == kRedoubledMark) {
+        g.doubleMark = 0;
+        g.callBidder = g.actingLetter;
+    }
+    if (CallChars* last = ourLastCallRecord()) {
+        (*last)[kCallLevel] = g.callLevel;
+        (*last)[kCallStrain] = g.callStrain;
+    }
+    clearLhoPassCount();
+}
+
+}  // namespace
+
+void makeCall(char strain) {
+    AGlobal& g = sharedGlobal();
+    applyCallChar(strain);
+    // A refused bid, or one that cannot be raised, is recorded as a pass.
+    if (g.keepContractMark) {
+        if (g.alertJumpB) g.callAlertFlags[kAlertJumpBid] = 0;
+        recordPass();
+        countPassForLho();
+        if (g.auctionCharB == kUnset) g.keepContractMark = 0;
+        return;
+    }
+    markLastBidder();
+    incOurStage();
+    settleDoublerAfterCall();
+    stampCallerAndLastCall();
+    saveContract();
+    if (!g.doubleMark) g.doubleFactor = 1;
+}
+
+void applyCallChar(char ch) {
+    AGlobal& g = sharedGlobal();
+    switch (ch) {
+        case kClubLetter:
+        case kDiamondLetter:
+        case kHeartLetter:
+        case kSpadeLetter:
+            g.newBidStrain = ch;
+            applySuitBid();
+            return;
+        case kNotrumpLetter:
+            g.newBidStrain = kNotrumpLetter;
+            applyNotrumpBid();
+            return;
+        case kNoStrain:
+            // No bid: fine for a refused bid or the close of a double, otherwise there is
+            // nothing to record.
+            if (!g.keepContractMark && g.actingLetter != g.doublerLetter && !g.doubleMark) {
+                g.logicErrorFlag = 1;
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void applySuitBid() {
+    recordFittedBid(true);
+}
+
+void applyNotrumpBid() {
+    recordFittedBid(false);
+}
+
+void fitNewBidToAuction() {
+    AGlobal& g = sharedGlobal();
+    g.keepContractMark = 0;
+    loadBidderHighCardPoints();
+    char gameForcingByte = 0;
+    const bool gameForcing = isSeat(g.bidderSeat) && ourSideGameForcing(gameForcingByte) != 0;
+    const bool notrumpAuction = isSeat(g.bidderSeat) && ourNotrumpAuction();
+
+    if (weakBidRefused(gameForcing, notrumpAuction)) {
+        g.keepContractMark = 1;
+        if (ourStage() == 1) raiseOurHighestSuitBid(kNoStrain);
+    } else {
+        placeBidAboveCurrentCall();
+    }
+
+    if (partScoreAdjustmentSkipped()) return;
+    // A refused bid leaves the current call as it stood; the adjustment may still mark the
+    // seat as passed or clear alerts, but must not move a call that is not ours.
+    const bool refused = g.keepContractMark != 0;
+    const char level = g.callLevel;
+    const char strain = g.callStrain;
+    const char bidder = g.callBidder;
+    adjustBidForPartScore();
+    if (refused) {
+        g.callLevel = level;
+        g.callStrain = strain;
+        g.callBidder = bidder;
+    }
+}
+
+void recordPass() {
+    AGlobal& g = sharedGlobal();
+    pushAuctionCall(g.auctionHistory, "P");
+    recordLastCall(kCallLevel, kNoLevel);
+    recordLastCall(kCallStrain, kNoStrain);
+    recordLastCall(kCallLetter, kUnset);
+    if (g.bidderSeat == kSouth) g.callEntryFlag = 1;
+    g.lastPasserLetter = g.actingLetter;
+}
+
+void recordLastCall(std::int32_t part, char value) {
+    AGlobal& g = sharedGlobal();
+    CallChars* last = ourLastCallRecord();
+    if (last == nullptr) return;
+    if (part == kCallLevel || part == kCallStrain) {
+        (*last)[static_cast<std::size_t>(part)] = value;
+        return;
+    }
+    if (g.actingLetter == g.doublerLetter) doubledLetterForLastCall(value);
+    (*last)[kCallLetter] = value;
+}
+
+void doubledLetterForLastCall(char& letter) {
+    AGlobal& g = sharedGlobal();
+    if (g.doubleCallMark) {
+        if (!isDoubledMark(g.callBidder)) {
+            g.doubledContract[kCallLevel] = g.callLevel;
+            g.doubledContract[kCallStrain] = g.callStrain;
+            g.doubledContract[kCallLetter] = g.callBidder;
+        }
+        letter = kDoubledMark;
+    } else if (g.redoubleCallMark) {
+        if (!isDoubledMark(g.callBidder)) g.doubledContract[kCallLetter] = g.actingLetter;
+        letter = kRedoubledMark;
+    }
+}
+
+void recordOurLastBid() {
+    AGlobal& g = sharedGlobal();
+    if (!isSeat(g.bidderSeat)) return;
+    CallChars& bid = isNorthSouth(g.bidderSeat) ? g.nsLastBid : g.ewLastBid;
+    bid[kCallLevel] = g.callLevel;
+    bid[kCallStrain] = g.callStrain;
+    bid[kCallLetter] = g.callBidder;
+}
+
+void recordLastBidStrain(char strain) {
+    AGlobal& g = sharedGlobal();
+    if (!isSeat(g.workHandSeat)) return;
+    (isNorthSouth(g.workHandSeat) ? g.nsLastBidStrain : g.ewLastBidStrain) = strain;
+}
+
+void stampCallerAndLastCall() {
+    AGlobal& g = sharedGlobal();
+    if (!g.doubleStateMark && g.actingLetter != g.doublerLetter && isSeat(g.bidderSeat)) {
+        g.callBidder = seatLetter(g.bidderSeat);
+    }
+    if (g.redoubleCallMark) return;
+    recordLastCall(kCallLevel, g.callLevel);
+    recordLastCall(kCallStrain, g.callStrain);
+    recordLastCall(kCallLetter, g.callBidder);
+}
+
+void settleDoublerAfterCall() {
+    AGlobal& g = sharedGlobal();
+    if (g.doubleMark) {
+        if (g.doubleCallMark || g.redoubleCallMark) g.doublerLetter = g.actingLetter;
+        return;
+    }
+    if (g.doubleCallMark || g.redoubleCallMark || g.doubleStateMark) {
+        g.doublerLetter = kNoLevel;
+        g.doubleCallMark = 0;
+        g.redoubleCallMark = 0;
+        g.doubleStateMark = 0;
+    }
+}
+
+void markLastBidder() {
+    AGlobal& g = sharedGlobal();
+    g.lastBidderSeat = g.bidderSeat;
+    if (std::int32_t* own = passCounter(g.bidderSeat)) *own = 0;
+}
+
+void incOurStage() {
+    if (std::int32_t* stage = ourStageCounter()) *stage += 1;
+}
+
+void resetOurStage() {
+    if (std::int32_t* stage = ourStageCounter()) *stage = 0;
+}
+
+void finishCallBookkeeping() {
+    const AGlobal& g = sharedGlobal();
+    markLastBidder();
+    incOurStage();
+    settleDoublerAfterCall();
+    stampCallerAndLastCall();
+    const bool saveWhenRetrying = g.auctionFlagD && g.stageRetryMark;
+    const bool saveWhenSettled = !g.auctionFlagD && !g.doubleStateMark && !g.userCallPending;
+    if (saveWhenRetrying || saveWhenSettled) saveContract();
+}
+
+void raiseOneLevel() {
+    AGlobal& g = sharedGlobal();
+    if (g.callLevel <= '6') {
+        g.newBidLevel = static_cast<char>(g.callLevel + 1);
+        return;
+    }
+    revertCurrentCallToContract();
+}
+
+void raiseTwoLevels() {
+    AGlobal& g = sharedGlobal();
+    if (g.callLevel <= '5') {
+        g.newBidLevel = static_cast<char>(g.callLevel + 2);
+        return;
+    }
+    revertCurrentCallToContract();
+}
+
+void loadBidderHighCardPoints() {
+    AGlobal& g = sharedGlobal();
+    if (!isSeat(g.bidderSeat)) return;
+    g.bidderHcp = g.seatHcp[static_cast<std::size_t>(g.bidderSeat)];
+}
+
+void pushAuctionCall(std::vector<std::string>& sequence, std::string_view call) {
+    sequence.emplace_back(call);
+}

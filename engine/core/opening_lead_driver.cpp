@@ -1,0 +1,612 @@
+#include "engine/core/opening_lead_driver.h"
+
+#include <string>
+
+#include "engine/bidding/framework/cue_bid_controls.h"
+#include "engine/bidding/framework/game_test.h"
+#include "engine/bidding/framework/lead_helpers.h"
+#include "engine/bidding/framework/sequence_context.h"
+#include "engine/bidding/framework/suit_finders.h"
+#include "engine/bidding/notrump/opening_lead_choices.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/opponents_auction.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/valuation.h"
+#include "engine/play/support/play_cursor.h"
+
+namespace {
+
+// ---- The typed card --------------------------------------------------------------------
+
+Suit suitOfLetter(char ch) {
+    switch (ch) {
+        case 'S':
+            return kSpades;
+        case 'H':
+            return kHearts;
+        case 'C':
+            return kClubs;
+        case 'D':
+            return kDiamonds;
+        default:
+            return kNoSuit;
+    }
+}
+
+// A typed card is exactly a rank ('A', 'K', 'Q', 'J', "10" or a digit '2' to '9') and a
+// capital suit letter. Anything else names no card.
+bool readTypedCard(const std::string& text, Rank& rank, Suit& suit) {
+    rank = kNoCard;
+    suit = kNoSuit;
+    std::size_t suitAt = 1;
+    switch (text.empty() ? '\0' : text[0]) {
+        case 'A':
+            rank = kAce;
+            break;
+        case 'K':
+            rank = kKing;
+            break;
+        case 'Q':
+            rank = kQueen;
+            break;
+        case 'J':
+            rank = kJack;
+            break;
+        case '1':
+            if (text.size() < 2 || text[1] != '0') return false;
+            rank = kTen;
+            suitAt = 2;
+            break;
+        default:
+            if (text.empty() || text[0] < '2' || text[0] > '9') return false;
+            rank = text[0] - '1';  // '2' is rank 1, the two
+            break;
+    }
+    if (text.size() != suitAt + 1) return false;
+    suit = suitOfLetter(text[suitAt]);
+    return suit != kNoSuit;
+}
+
+bool noForcedLead(const std::string& text) {
+    return text.empty() || text == " ";
+}
+
+// ---- The auction as the cascade reads it ---------------------------------------------
+
+bool isSet(char ch) {
+    return ch != ' ' && ch != '\0';
+}
+
+bool slamLevel() {
+    const char level = sharedGlobal().callLevel;
+    return level >= '6' && level <= '7';
+}
+
+Suit suitOfStrain(char strain) {
+    const std::int32_t index = strainIndex(strain);
+    return inSuitRange(index) ? index : kNoSuit;
+}
+
+// The opponents' last bid (TL, TS), their saved call A (AL, AS) and our side's last bid
+// (OL, OS, OB), read once per lead.
+struct AuctionView {
+    char tl = ' ', ts = ' ';
+    char al = ' ', as = ' ', aLetter = ' ';
+    char ol = ' ', os = ' ', ob = ' ';
+};
+
+AuctionView readAuction() {
+    AuctionView view;
+    view.tl = theirLastBid(kCallLevel);
+    view.ts = theirLastBid(kCallStrain);
+    view.al = theirSavedCallA(kCallLevel);
+    view.as = theirSavedCallA(kCallStrain);
+    view.aLetter = theirSavedCallA(kCallLetter);
+    CallChars ours{};
+    ourLastBid(ours);
+    view.ol = ours[kCallLevel];
+    view.os = ours[kCallStrain];
+    view.ob = ours[kCallLetter];
+    return view;
+}
+
+// ---- The leader's hand -----------------------------------------------------------------
+
+const Table1<TheDeckRec, 13>& leaderCards(Suit suit) {
+    const AGlobal& g = sharedGlobal();
+    return g.handCards[g.curSeat][suit];
+}
+
+int leaderLength(Suit suit) {
+    if (!inSuitRange(suit)) return 0;
+    const auto& cards = leaderCards(suit);
+    int count = 0;
+    while (count < 13 && cards[count + 1].rank != 0) ++count;
+    return count;
+}
+
+bool leaderHolds(Suit suit) {
+    return leaderLength(suit) > 0;
+}
+
+Rank leaderTop(Suit suit) {
+    return inSuitRange(suit) ? leaderCards(suit)[1].rank : kNoCard;
+}
+
+bool leaderHoldsTrump() {
+    const AGlobal& g = sharedGlobal();
+    return g.trumpContract && leaderHolds(g.trumpSuit);
+}
+
+// The hand under evaluation (the leader's dealt hand).
+int aceCountInHand() {
+    const AGlobal& g = sharedGlobal();
+    int aces = 0;
+    for (Suit suit = 1; suit <= 4; ++suit) {
+        if (g.workHand[suit][1].rank == kAce) ++aces;
+    }
+    return aces;
+}
+
+// ---- The ways a rule leads -------------------------------------------------------------
+
+// The top card of the suit, subject to the lead by length.
+bool leadTopCard(Suit suit, Flag& decided) {
+    if (!leaderHolds(suit)) return false;
+    AGlobal& g = sharedGlobal();
+    g.chosenCardIndex = 1;
+    g.curSuit = suit;
+    leadCardByLength(decided);
+    return true;
+}
+
+// The lowest card of the suit, subject to the lead by length; with secondBecomesFirst a
+// doubleton's second card turns into the first.
+bool leadLowestCard(Suit suit, bool secondBecomesFirst, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (!inSuitRange(suit)) return false;
+    g.chosenSuit = suit;
+    if (!chooseLowestCardOfChosenSuit()) return false;
+    if (secondBecomesFirst && g.chosenCardIndex == 2) g.chosenCardIndex = 1;
+    leadCardByLength(decided);
+    return true;
+}
+
+// The lowest trump.
+bool leadTrumps(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (!leaderHoldsTrump()) return false;
+    g.curSuit = g.trumpSuit;
+    g.curCardIndex = leaderLength(g.trumpSuit);
+    decided = 1;
+    recordCardToPlay();
+    return true;
+}
+
+// The ace of the suit.
+void leadAce(Suit suit, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    g.curSuit = suit;
+    g.curCardIndex = 1;
+    decided = 1;
+    recordCardToPlay();
+}
+
+// In the suit of the opponents' cue bid: the top card from two or fewer, or from touching
+// cards headed by the ten or better; otherwise the lowest.
+void leadInCueBidSuit(Flag& decided) {
+    const Suit suit = sharedGlobal().opponentsCueBidSuit;
+    if (!leaderHolds(suit)) return;
+    const auto& cards = leaderCards(suit);
+    const bool topTouching = cards[1].rank >= kTen && cards[2].rank == cards[1].rank - 1;
+    if (leaderLength(suit) <= 2 || topTouching) {
+        leadTopCard(suit, decided);
+    } else {
+        leadLowestCard(suit, false, decided);
+    }
+}
+
+// ---- The rules, in cascade order -------------------------------------------------------
+
+// Partner doubled the opponents' cue bid in a suit contract: lead that suit.
+void leadAfterDoubledCueBid(const AuctionView&, Flag& decided) {
+    const AGlobal& g = sharedGlobal();
+    if (g.trumpContract && !g.opponentsCueBidFlag && inSuitRange(g.opponentsCueBidSuit) &&
+        g.auctionFlagG && partnerHasDoubled()) {
+        leadInCueBidSuit(decided);
+    }
+}
+
+// Partner doubled a cue bid of the opponents' slam try below their own suit slam.
+void leadAfterDoubledSlamTry(const AuctionView&, Flag& decided) {
+    const AGlobal& g = sharedGlobal();
+    const bool belowTheirSlam = g.callLevel < '6' || g.callStrain != theirHighestSuitBid();
+    const bool slamTry = theirSlamAskState() != ' ' || theirCueBidMade();
+    if (belowTheirSlam && slamTry && g.opponentsCueBidFlag && inSuitRange(g.opponentsCueBidSuit) &&
+        g.auctionFlagG && partnerHasDoubled()) {
+        leadInCueBidSuit(decided);
+    }
+}
+
+// Partner's lead-directing double: partner's suit, or a short suit against 3NT.
+void leadAfterLeadDirectingDouble(const AuctionView& a, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const bool noOwnLastBid = !isLevelChar(a.ol);
+    if (g.auctionLetters[4] != ' ' ||
+        !(g.callLevel < '6' || (noOwnLastBid && g.partnerContractLevel < 6)) ||
+        theirSlamAskState() != ' ' || theirCueBidMade() || !g.auctionFlagG ||
+        !partnerHasDoubled()) {
+        return;
+    }
+    const std::int32_t partnersSuit = ourLastBidStrainIfNotMine();
+    g.chosenSuit = partnersSuit;
+    const Suit doubledSuit = inSuitRange(g.partnerContractStrain) ? g.partnerContractStrain : 0;
+
+    // Against 3NT with no suit from partner: the singleton, else the doubleton.
+    if (partnersSuit == 0 && g.callLevel == '3' && g.callStrain == kNotrumpLetter &&
+        g.partnerContractStrain == 0) {
+        Suit shortSuit = suitOfStrain(suitWithLength(1));
+        if (shortSuit == kNoSuit) shortSuit = suitOfStrain(doubletonSuitChar());
+        leadTopCard(shortSuit, decided);
+        return;
+    }
+    // Their notrump over our suit: a suit beside partner's, else the suit our side bid.
+    if (isSet(theirSeatMark()) && g.callStrain == kNotrumpLetter &&
+        strainIndex(ourLastCall(kCallStrain)) < 0 && a.ts == kNotrumpLetter) {
+        if (!(a.ob == partnerLetter() && chooseShortSuitLead())) {
+            g.curSuit = suitOfStrain(a.os);
+            g.chosenCardIndex = 1;
+        }
+        if (leaderHolds(g.curSuit)) leadCardByLength(decided);
+        return;
+    }
+    // Their artificial two clubs doubled: low in the doubled suit.
+    if (!isSet(theirSeatMark()) && a.tl == '2' && a.ts == kClubLetter && ourSideFlagF()) {
+        leadLowestCard(doubledSuit, true, decided);
+        return;
+    }
+    // Partner's suit: the ace when the leader holds it, else low; without a suit from
+    // partner, low (the fourth from five or more) in the doubled suit.
+    if (inSuitRange(partnersSuit)) {
+        if (leaderTop(partnersSuit) == kAce) {
+            leadTopCard(partnersSuit, decided);
+        } else {
+            leadLowestCard(partnersSuit, true, decided);
+        }
+    } else {
+        leadLowestCard(doubledSuit, true, decided);
+    }
+}
+
+// Partner doubled a slam reached through Jacoby transfers over notrump: low in the doubled
+// suit.
+void leadAgainstTransferSlam(const AuctionView& a, Flag& decided) {
+    const AGlobal& g = sharedGlobal();
+    if (slamLevel() && a.ts == kNotrumpLetter && a.tl < '3' && g.auctionFlagB &&
+        theirConvention("myJTBF") && partnerHasDoubled() && g.auctionFlagG &&
+        inSuitRange(g.partnerContractStrain)) {
+        leadLowestCard(g.partnerContractStrain, false, decided);
+    }
+}
+
+// A suit slam after the opponents' strong two, partner having doubled.
+bool strongTwoSlamDoubled() {
+    const AGlobal& g = sharedGlobal();
+    return slamLevel() && g.callStrain != kNotrumpLetter && ourSideFlagF() && partnerHasDoubled() &&
+           g.auctionFlagG && g.partnerContractStrain == 0 && isTheirStrongTwoBid();
+}
+
+// ... low in the second suit the strong hand showed.
+void leadStrongTwoSecondSuit(const AuctionView&, Flag& decided) {
+    const AGlobal& g = sharedGlobal();
+    if (!strongTwoSlamDoubled()) return;
+    const Suit shown = suitOfStrain(theirSavedCallD(kCallStrain));
+    if (shown != kNoSuit && theirSavedCallD(kCallStrain) != g.callStrain && leaderHolds(shown)) {
+        leadLowestCard(shown, false, decided);
+    }
+}
+
+// ... or in the suit of their first call, top from the jack or better.
+void leadStrongTwoFirstSuit(const AuctionView& a, Flag& decided) {
+    const AGlobal& g = sharedGlobal();
+    if (!strongTwoSlamDoubled() || theirSavedCallD(kCallStrain) == kNotrumpLetter) return;
+    const bool allowed = isBenjaminTwoDiamondContext() ||
+                         (!ourConvention("myBenjF") && (a.as != kDiamondLetter || a.al == '3'));
+    const Suit suit = suitOfStrain(a.as);
+    if (a.as == g.callStrain || !allowed || !leaderHolds(suit)) return;
+    if (leaderTop(suit) >= kJack) {
+        leadTopCard(suit, decided);
+    } else {
+        leadLowestCard(suit, false, decided);
+    }
+}
+
+// A small slam in a suit against a side that bid on: a singleton trump.
+void leadSingletonTrumpAgainstSlam(const AuctionView&, Flag& decided) {
+    const AGlobal& g = sharedGlobal();
+    const char savedD = theirSavedCallD(kCallLevel);
+    if (g.callLevel == '6' && g.trumpContract && leaderLength(g.trumpSuit) == 1 &&
+        isLevelChar(savedD) && savedD > '3' && isSet(theirSeatMark())) {
+        leadTrumps(decided);
+    }
+}
+
+// Our low-level double for penalties with a trump shortage: a trump, unless the only one is
+// the ace.
+void leadTrumpAfterOurPenaltyDouble(const AuctionView& a, Flag& decided) {
+    const AGlobal& g = sharedGlobal();
+    if (!(a.tl < '3' && g.callBidder == kDoubledMark && a.ob == g.actingLetter &&
+          ourSideBidFlag() && g.auctionCharB == ' ' && !isSet(ourSavedCallA(kCallLetter)) &&
+          g.trumpContract && inSuitRange(g.trumpSuit) && g.workSuitLengths[g.trumpSuit] <= 1 &&
+          leaderHoldsTrump())) {
+        return;
+    }
+    const bool bidderIsNotTheirLastBidder =
+        g.doubledContract[kCallLetter] != theirLastBid(kCallLetter);
+    if (!(bidderIsNotTheirLastBidder || g.auctionCharC == '0' || !partnerIsPassedHand() ||
+          !lhoIsPassedHand())) {
+        return;
+    }
+    if (leaderLength(g.trumpSuit) == 1 && leaderTop(g.trumpSuit) == kAce) return;
+    leadLowestCard(g.trumpSuit, false, decided);
+}
+
+// Partner doubled the opponents' high-level call: partner's doubled suit when the
+// vulnerability favours us, else the suit of their first call.
+void leadAfterPartnersHighDouble(const AuctionView& a, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const bool partnerDoubled = g.doublerLetter == partnerLetter() || partnerHasDoubled();
+    if (!(isSet(g.auctionLetters[3]) && a.al > '2' && isLevelChar(a.al) && partnerDoubled)) return;
+    const bool weVulnerable = isNorthSouth(g.bidderSeat) ? g.nsVulnerable : g.ewVulnerable;
+    const bool theyVulnerable = isNorthSouth(g.bidderSeat) ? g.ewVulnerable : g.nsVulnerable;
+    const Suit suit = !weVulnerable && theyVulnerable
+                          ? (inSuitRange(g.partnerContractStrain) ? g.partnerContractStrain : 0)
+                          : suitOfStrain(a.as);
+    g.chosenSuit = suit;
+    g.curSuit = suit;
+    if (!inSuitRange(suit)) return;
+    g.chosenCardIndex = leaderTop(suit) < kQueen ? currentSuitLengthAtDeal() : 1;
+    if (g.chosenCardIndex > 0 && leaderHolds(suit)) leadCardByLength(decided);
+}
+
+// We never bid, partner doubled their first suit for the lead: low in it.
+void leadTheirDoubledOpeningSuit(const AuctionView& a, Flag& decided) {
+    const AGlobal& g = sharedGlobal();
+    if (!isLevelChar(a.ol) && ourSideBidFlag() && !isSet(ourSavedCallA(kCallLetter)) &&
+        g.auctionFlagB && a.as != kNotrumpLetter && a.al != '4' && leaderHoldsTrump()) {
+        leadLowestCard(suitOfStrain(a.as), true, decided);
+    }
+}
+
+// Against their gambling 3NT, played with weak twos: cash an ace.
+void leadAceAgainstGamblingNotrump(const AuctionView& a, Flag& decided) {
+    const AGlobal& g = sharedGlobal();
+    if (theirConvention("myTwoWeakBidF") && g.levelAdvanced && !g.trumpContract && a.tl == '3' &&
+        a.ts == kNotrumpLetter && g.redoublerLetter == ' ' && !theirSideFlagFBit()) {
+        leadFromAceHeadedSuit(decided);
+    }
+}
+
+// Against a suit contract after conventional calls: the top of a sequence, or a trump.
+void leadSequenceAfterConventionalCalls(const AuctionView& a, Flag& decided) {
+    const AGlobal& g = sharedGlobal();
+    if (!g.trumpContract) return;
+    const char markD = g.auctionCharD;
+    const bool markedByOthers =
+        markD != kNoStrain && markD != g.actingLetter && markD != partnerLetter();
+    bool everySuitBid = true;
+    for (Suit suit = 1; suit <= 4; ++suit) everySuitBid = everySuitBid && g.suitBidInAuction[suit];
+    const bool weSilentAllSuitsBid =
+        a.ob == ' ' && everySuitBid && theirSavedCallE(kCallStrain) != a.ts;
+    if (markedByOthers || weSilentAllSuitsBid) chooseSequenceOrTrumpLead(decided);
+}
+
+// Against a suit contract above the two level: the ace of a long suit headed by it.
+void leadAceOfLongSuit(const AuctionView& a, Flag& decided) {
+    const AGlobal& g = sharedGlobal();
+    if (!g.trumpContract || a.tl <= '2') return;
+    const Suit longest = longestSuit();
+    if (longest != kNoSuit && longestSuitLength() > 5 && leaderTop(longest) == kAce) {
+        leadAce(longest, decided);
+    }
+}
+
+// Their 2NT raised to three of a minor over our one-level bid: a trump.
+void leadTrumpAgainstMinorPartScore(const AuctionView& a, Flag& decided) {
+    const AGlobal& g = sharedGlobal();
+    if (a.ol == '1' && g.trumpContract && (g.trumpSuit == kClubs || g.trumpSuit == kDiamonds) &&
+        leaderHoldsTrump() && a.tl == '2' && a.ts == kNotrumpLetter && g.callLevel == '3' &&
+        isSet(theirSeatMark())) {
+        leadTrumps(decided);
+    }
+}
+
+// Against a suit contract: trumps after our own low double, or when partner doubled a high
+// contract and the leader's trumps are small; after a doubled low contract where the bidding
+// marked us; the ace of their first suit when it is short in trumps beside two aces; a
+// minor from a 3NT bidder against their four-level contract.
+void leadAgainstSuitContract(const AuctionView& a, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (!g.trumpContract) return;
+
+    // Our own double of a low contract: draw trumps.
+    if (a.ob == g.actingLetter && g.callBidder == kDoubledMark && g.callLevel < '3' &&
+        leadTrumps(decided)) {
+        g.leadMemo = g.trumpSuit;
+        g.defencePlanSuit = g.trumpSuit;
+        g.defencePlanSeat = partnerSeat();
+        return;
+    }
+    // Partner doubled their high contract and the leader's trumps are small.
+    if (isSet(a.ob) && a.tl > '2' && a.os == ' ' && leaderTop(g.trumpSuit) <= 8 &&
+        partnerHasDoubled() && leadTrumps(decided)) {
+        return;
+    }
+    // A doubled low contract the bidding marked for us.
+    if (isSet(a.ob) && isSet(a.os) && g.callBidder == kDoubledMark && g.callLevel < '3' &&
+        g.auctionCharB == g.actingLetter && leadTrumps(decided)) {
+        return;
+    }
+    // The ace of their first suit, with three or more of it, two aces and few trumps.
+    const Suit first = suitOfStrain(a.as);
+    if (first != kNoSuit && a.as == theirSavedCallD(kCallStrain) && a.as != g.callStrain &&
+        g.workHand[first][1].rank == kAce && g.workSuitLengths[first] >= 3 &&
+        aceCountInHand() >= 2 && g.workSuitLengths[g.trumpSuit] <= 2 && leaderHolds(first)) {
+        leadAce(first, decided);
+        g.leadMemo = first;
+        g.defencePlanSuit = first;
+        g.defencePlanSeat = g.curSeat;
+        return;
+    }
+    // Our 3NT taken out to four of their suit: our first-called minor from the bottom.
+    const Flag theirBidRuleMark = isNorthSouth(g.bidderSeat) ? g.ewBidRuleMark : g.nsBidRuleMark;
+    const char ourFirst = ourSavedCallA(kCallStrain);
+    const Suit minor = ourFirst == kClubLetter && leaderHolds(kClubs)         ? kClubs
+                       : ourFirst == kDiamondLetter && leaderHolds(kDiamonds) ? kDiamonds
+                                                                              : kNoSuit;
+    if (g.levelAdvanced && g.callLevel == '4' && a.ol == '3' && a.os == kNotrumpLetter &&
+        rhoIsPassedHand() && theirBidRuleMark && minor != kNoSuit) {
+        const std::int32_t dealt = g.workSuitLengths[minor];
+        g.curSuit = minor;
+        g.curCardIndex = dealt == 2 ? 1 : leaderLength(minor);
+        decided = 1;
+        recordCardToPlay();
+    }
+}
+
+using LeadRule = void (*)(const AuctionView&, Flag&);
+
+// The situation rules in order; the first that leads wins. A rule whose suit the leader
+// does not hold leads nothing, and the next rule is tried.
+constexpr LeadRule kLeadRules[] = {
+    leadAfterDoubledCueBid,
+    leadAfterDoubledSlamTry,
+    leadAfterLeadDirectingDouble,
+    leadAgainstTransferSlam,
+    leadStrongTwoSecondSuit,
+    leadStrongTwoFirstSuit,
+    leadSingletonTrumpAgainstSlam,
+    leadTrumpAfterOurPenaltyDouble,
+    leadAfterPartnersHighDouble,
+    leadTheirDoubledOpeningSuit,
+    leadAceAgainstGamblingNotrump,
+    leadSequenceAfterConventionalCalls,
+    leadAceOfLongSuit,
+    leadTrumpAgainstMinorPartScore,
+    leadAgainstSuitContract,
+};
+
+// Second thoughts on a weak lead of a long suit when the opponents have not bid: the top of
+// three headed by two honours in an unbid suit instead.
+void reconsiderWeakLead(const AuctionView& a) {
+    const AGlobal& g = sharedGlobal();
+    if (!isLevelChar(a.tl) && g.trumpContract && inSuitRange(g.curSuit) &&
+        leaderTop(g.curSuit) <= kTen && leaderLength(g.curSuit) >= 5) {
+        leadTopOfThreeInUnbidSuit();
+    }
+}
+
+// The card led to the first trick, remembered for the play.
+void rememberLead() {
+    AGlobal& g = sharedGlobal();
+    const TheDeckRec& card = g.handCards[g.curSeat][g.curSuit][g.curCardIndex];
+    g.ledCardRank = card.rank;
+    g.ledCardSuit = card.suit;
+    g.leaderLetter = g.actingLetter;
+}
+
+}  // namespace
+
+void playOpeningLead() {
+    AGlobal& g = sharedGlobal();
+    if (!inSeatRange(g.curSeat)) return;
+    loadBidderHighCardPoints();
+    loadBidderHandPoints();
+    g.trickPosition = 1;
+    explainBidMeaning();
+
+    // The card the user typed, when it names a card the leader holds.
+    if (!noForcedLead(g.forcedLeadCard)) {
+        Rank rank = kNoCard;
+        Suit suit = kNoSuit;
+        const bool named = readTypedCard(g.forcedLeadCard, rank, suit);
+        g.curSuit = suit;
+        const std::int32_t index = named ? cardIndexByRank(rank) : 0;
+        g.curCardIndex = index;  // 0 leaves the cursor on no card: nothing is led
+        if (index == 0) return;
+        recordCardToPlay();
+        rememberLead();
+        return;
+    }
+
+    const AuctionView auction = readAuction();
+    Flag decided = 0;
+    for (LeadRule rule : kLeadRules) {
+        if (decided) break;
+        rule(auction, decided);
+    }
+    if (!decided) return;
+
+    reconsiderWeakLead(auction);
+    rememberLead();
+}
+
+Suit forcedLeadSuit() {
+    const std::string& text = sharedGlobal().forcedLeadCard;
+    for (std::size_t at : {std::size_t{1}, std::size_t{2}}) {
+        if (at < text.size() && isCardSuitLetter(text[at])) return suitOfLetter(text[at]);
+    }
+    return kNoSuit;
+}
+
+bool forcedLeadIsHonour() {
+    const std::string& text = sharedGlobal().forcedLeadCard;
+    if (text.empty()) return false;
+    const char first = text[0];
+    return first == 'A' || first == 'K' || first == 'Q' || first == 'J';
+}
+
+bool isCardSuitLetter(char ch) {
+    return suitOfLetter(ch) != kNoSuit;
+}
+
+std::int32_t cardIndexByRank(std::int32_t rank) {
+    const AGlobal& g = sharedGlobal();
+    if (rank < 1 || rank > 13 || !inSeatRange(g.curSeat) || !inSuitRange(g.curSuit)) return 0;
+    const auto& cards = g.handCards[g.curSeat][g.curSuit];
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (cards[slot].rank == rank) return slot;
+    }
+    return 0;
+}
+
+void leadCardByLength(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    g.curCardIndex = g.chosenCardIndex;
+    const int length = inSeatRange(g.curSeat) ? leaderLength(g.curSuit) : 0;
+    if (length == 2) g.curCardIndex = 1;  // top of a doubleton
+    if (length >= 5) g.curCardIndex = 4;  // fourth highest from five or more
+    decided = 1;
+    recordCardToPlay();
+}
+
+Suit akLongSuitOutsideTheirs() {
+    const AGlobal& g = sharedGlobal();
+    const Suit theirs = suitOfStrain(theirHighestSuitBid());
+    if (theirs == kNoSuit || !inSeatRange(g.curSeat)) return kNoSuit;
+    for (Suit suit = 1; suit <= 4; ++suit) {
+        const auto& cards = leaderCards(suit);
+        if (suit != theirs && leaderLength(suit) >= 5 && cards[1].rank == kAce &&
+            cards[2].rank == kKing) {
+            return suit;
+        }
+    }
+    return kNoSuit;
+}

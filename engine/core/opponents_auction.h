@@ -1,0 +1,28 @@
+// Questions about the other side's auction, asked from the acting seat (bidderSeat): the suits
+// the opponents have shown (noted in auctionSuits for the defence), the seat that would declare
+// the current call, whether the hand under evaluation stops the suit they bid, and a combined
+// test on passes and their last bidder.
+#pragma once
+
+// Clears the four slots of auctionSuits and notes in them the suits the opponents have shown.
+void explainBidMeaning();
+
+// The letter of the seat that would declare the current call (callStrain by callBidder);
+// dummyLetter receives that seat's partner on the way.
+char inferContractDeclarer();
+
+// The acting seat sits on the right of the seat inferContractDeclarer names (which moves
+// dummyLetter as it does).
+bool isRhoOfInferredDeclarer();
+
+// Passes since our last call against the opponents' last bidder; see the .cpp for the rules.
+bool compareAuctionRecords();
+
+// The hand under evaluation holds a strong guard in the opponents' suit (A-K, A-Q-x,
+// A-J-x-x, K-Q-x, K-J-x-x, Q-J-x-x, J-10-x-x-x ...). With showSuit, the suit a transfer over
+// their notrump shows counts as their suit.
+bool checkTheirJacobyTransfer(bool showSuit);
+
+// The hand under evaluation stops the opponents' suit (A, K-x, Q-x-x, J-x-x-x), or there is no
+// suit to stop. With brozel, a Brozel call over our 1NT counts as showing clubs.
+bool checkTheirTransferOrBrozel(bool brozel);

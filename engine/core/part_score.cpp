@@ -1,0 +1,370 @@
+#include "engine/core/part_score.h"
+
+#include <cstdint>
+
+#include "engine/bidding/framework/cue_bid_controls.h"
+#include "engine/bidding/framework/sequence_context.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+
+namespace {
+
+// Which side's game the part score counts toward; the rules differ a little between them.
+enum class ScoreCopy { NsFirst, NsSecond, NsThird, EwFirst, EwSecond, EwThird };
+
+struct PartScore {
+    std::int32_t points = 0;
+    ScoreCopy copy = ScoreCopy::NsFirst;
+};
+
+bool isMajor(char strain) {
+    return strain == kHeartLetter || strain == kSpadeLetter;
+}
+
+bool isMinor(char strain) {
+    return strain == kClubLetter || strain == kDiamondLetter;
+}
+
+bool isSuitLetter(char strain) {
+    return isMinor(strain) || isMajor(strain);
+}
+
+bool isMajorOrNotrump(char strain) {
+    return isMajor(strain) || strain == kNotrumpLetter;
+}
+
+bool isPartScore(std::int32_t points) {
+    return points >= 20 && points <= 99;
+}
+
+std::int32_t rowTotal(std::size_t row) {
+    return sharedGlobal().scoreRows[row][6];
+}
+
+char contractLevel() {
+    return sharedGlobal().contractCall[kCallLevel];
+}
+
+char contractStrain() {
+    return sharedGlobal().contractCall[kCallStrain];
+}
+
+bool partnerHoldsContract() {
+    const char partner = partnerLetter();
+    return partner != '\0' && sharedGlobal().contractCall[kCallLetter] == partner;
+}
+
+bool savedCallAIsTwoNotrump() {
+    return ourSavedCallA(kCallLevel) == '2' && ourSavedCallA(kCallStrain) == kNotrumpLetter;
+}
+
+// North-South's Jacoby transfers without the majors-only restriction, whichever side calls.
+bool northSouthTransfersOnAllSuits() {
+    const Seat seat = sharedGlobal().bidderSeat;
+    if (seat == kNorth || seat == kSouth) {
+        return ourConvention("myJTBF") && !ourConvention("myMajOnly");
+    }
+    return theirConvention("myJTBF") && !theirConvention("myMajOnly");
+}
+
+// The acting side's part score toward the game in progress, with the copy of the rules that
+// game uses; nothing when the side has no part score there.
+bool findPartScore(PartScore& score) {
+    const Seat seat = sharedGlobal().bidderSeat;
+    if (seat == kNorth || seat == kSouth) {
+        if (rowTotal(4) < 100 && rowTotal(2) == 0 && isPartScore(rowTotal(1))) {
+            score = {rowTotal(1), ScoreCopy::NsFirst};
+        } else if (rowTotal(5) >= 100 || rowTotal(3) != 0) {
+            score = {rowTotal(3), ScoreCopy::NsThird};
+        } else {
+            score = {rowTotal(2), ScoreCopy::NsSecond};
+        }
+    } else if (seat == kEast || seat == kWest) {
+        if (rowTotal(1) < 100 && isPartScore(rowTotal(4))) {
+            score = {rowTotal(4), ScoreCopy::EwFirst};
+        } else if (rowTotal(6) == 0) {
+            if (rowTotal(2) >= 100) return false;
+            score = {rowTotal(5), ScoreCopy::EwSecond};
+        } else {
+            score = {rowTotal(6), ScoreCopy::EwThird};
+        }
+    } else {
+        return false;
+    }
+    return isPartScore(score.points);
+}
+
+// The bid's level fits a part-score auction: low enough while the opponents stay low, a
+// five-level bid in a long auction of ours, or a competitive raise of partner.
+bool levelInPartScoreRange() {
+    const AGlobal& g = sharedGlobal();
+    const char theirLevel = theirLastBid(kCallLevel);
+    const bool theyStayedLow = theirLevel == kUnset || theirLevel <= '2';
+    if (g.callLevel <= '4' && theyStayedLow) return true;
+    if (g.callLevel == '5' && contractLevel() >= '3' && partnerHoldsContract() && ourStage() >= 3) {
+        return true;
+    }
+    return isCompetitiveRaiseOfPartner();
+}
+
+bool adjustmentApplies() {
+    const AGlobal& g = sharedGlobal();
+    const char strain = g.callStrain;
+    // The bid's level belongs to a part-score auction.
+    if (!levelInPartScoreRange()) return false;
+    // No slam conversation and no cue bid by our side.
+    if (g.auctionLetterPair[1] != kNoStrain || g.auctionLetterPair[2] != kNoStrain) return false;
+    if (sideCueBidMade()) return false;
+    // A new suit is left alone unless it raises partner's contract.
+    if (strain != kNotrumpLetter && strain != ourHighestSuitBid() &&
+        !(partnerHoldsContract() && g.newBidStrain == contractStrain())) {
+        return false;
+    }
+    // Only once our side has bid and the opponents have made at most one call.
+    if (ourStage() < 1 || theirStage() > 1) return false;
+    // Notrump over partner's one-level suit contract is a natural response, never adjusted.
+    if (strain == kNotrumpLetter && g.callLevel > '1' && partnerHoldsContract() &&
+        contractLevel() == '1' && isSuitLetter(contractStrain())) {
+        return false;
+    }
+    return true;
+}
+
+// Bids at the two or three level.
+void adjustLowBid(const PartScore& z) {
+    const AGlobal& g = sharedGlobal();
+    const char c = contractLevel();
+    const char cs = contractStrain();
+    const char t = g.callStrain;
+    const char s = g.newBidStrain;
+    const bool highCardClause = z.copy == ScoreCopy::NsFirst || z.copy == ScoreCopy::NsSecond;
+
+    // With game close, bid only what is needed over a one-level contract.
+    if ((z.points >= 70 && c == '1' && isMajorOrNotrump(t)) ||
+        (z.points >= 60 && c < '2' && t == kNotrumpLetter && s == kNotrumpLetter)) {
+        bidCheapestOverContract();
+        return;
+    }
+    // A small part score changes nothing.
+    if (z.points < 30) return;
+    // Partner's 2NT already makes game: pass, unless partner opened a strong two or holds a
+    // good hand opposite our values in a contested auction.
+    if (c == '2' && cs == kNotrumpLetter && s == kNotrumpLetter) {
+        const bool strongTwo = theirSideFlagFBit() && isOurStrongTwoBid();
+        const bool contestedValues = highCardClause && g.bidderHcp > 12 &&
+                                     theirSeatMark() != kUnset && partnerMadeOurLastBid() &&
+                                     !partnerIsPassedHand();
+        if (!strongTwo && !contestedValues) {
+            keepPartnersContract();
+            return;
+        }
+    }
+    // Partner's two-level suit contract already makes game: do not bid a major over it.
+    const bool partnerOpenedStrongly = theirSideFlagFBit() && g.callBidder == partnerLetter();
+    if (z.points >= 40 && c == '2' && t != kNotrumpLetter && isMajor(s) && partnerHoldsContract() &&
+        (cs == ourHighestSuitBid() || cs == t) && !partnerOpenedStrongly) {
+        keepPartnersContract();
+    }
+}
+
+// Bids at the four or five level.
+void adjustGameBid(const PartScore& z) {
+    AGlobal& g = sharedGlobal();
+    const char c = contractLevel();
+    const char cs = contractStrain();
+    const char t = g.callStrain;
+    const char s = g.newBidStrain;
+    const bool firstCopy = z.copy == ScoreCopy::NsFirst;
+
+    if (z.points >= 30) {
+        // After a notrump start without Stayman, stay low unless the hand is very shapely.
+        CallChars lastBid{};
+        ourLastBid(lastBid);
+        const bool notrumpOrNoBid =
+            lastBid[kCallStrain] == kNotrumpLetter || lastBid[kCallStrain] == kUnset;
+        if (c < '5' && !g.auctionFlagB && !ourSideBidStayman() && notrumpOrNoBid) {
+            if (s == kNotrumpLetter ? !hasVoid() : currentSuitLength() > 2) {
+                keepPartnersContract();
+                return;
+            }
+        }
+        // A large part score: the cheapest suit bid over the contract is enough.
+        if (z.points >= 80 && c < '5' && s != kNotrumpLetter) {
+            bidCheapestOverContract();
+            return;
+        }
+        if (z.points >= 70 && ((c < '5' && isMajorOrNotrump(t)) || (c < '3' && isMajor(s)))) {
+            bidCheapestOverContract();
+            return;
+        }
+        // Over a one-level contract two of a new suit is enough for game.
+        if (z.points >= 40 && c == '1' && isMajorOrNotrump(t) && s != kNotrumpLetter) {
+            g.callLevel = '2';
+            return;
+        }
+    }
+    // Partner's three-level contract already makes game: no major game bid over it.
+    if (c == '3' && isMajor(s)) {
+        const bool strongTwo = theirSideFlagFBit() && isOurStrongTwoBid();
+        if (!(firstCopy && strongTwo)) {
+            keepPartnersContract();
+            return;
+        }
+    }
+    // Over a one-level contract three is enough for game.
+    if (c == '1' && isMajorOrNotrump(t) && s != kNotrumpLetter) {
+        g.callLevel = '3';
+        return;
+    }
+    if (z.points < 40) return;
+    // A minor game over partner's contract is not needed while the opponents are silent.
+    if (c > '2' && isMinor(s) && theirStage() == 0) {
+        keepPartnersContract();
+        return;
+    }
+    // Partner's two-level contract makes game: no major game, except over partner's Drury.
+    if (c == '2' && isMajor(s)) {
+        const bool drury = firstCopy && cs == kClubLetter && partnerHoldsContract() &&
+                           g.auctionCharE == partnerLetter() && ourConvention("myDruryF");
+        if (!drury) {
+            keepPartnersContract();
+            return;
+        }
+    }
+    // A large part score with a three-level contract: a minor game bid is not needed.
+    if (z.points < 60 || c < '3' || isMajorOrNotrump(s)) return;
+    char gameForcing = 0;
+    if (firstCopy && s == ourHighestSuitBid() && ourSideGameForcing(gameForcing)) return;
+    keepPartnersContract();
+}
+
+}  // namespace
+
+bool partScoreAdjustmentSkipped() {
+    const AGlobal& g = sharedGlobal();
+    // No score kept, or Chicago scoring.
+    if (g.noScoreMode || g.scoringMode || g.optNY) return true;
+    // Notrump transfer sequences and the notrump continuation run to their own targets.
+    if (g.callStrain == kNotrumpLetter && g.auctionFlagB && g.callLevel <= '5' &&
+        northSouthTransfersOnAllSuits()) {
+        return true;
+    }
+    if (g.auctionFlagC) return true;
+    const bool majorAgreed = isMajor(ourHighestSuitBid());
+    // Jacoby 2NT after our own jump shift.
+    if (ourStage() == 3 && majorAgreed && savedCallAIsTwoNotrump() && madeJumpShift() &&
+        ourConvention("myJacoby2NT")) {
+        return true;
+    }
+    if (!partnerHoldsContract()) return false;
+    // Partner's contract is in the opponents' strain: a cue bid.
+    if (contractStrain() == theirLastBidStrain()) return true;
+    // A noted conventional sequence of partner's below game.
+    if (g.auctionLetters[3] == partnerLetter() && g.auctionLetters[4] == contractStrain() &&
+        contractLevel() < '5') {
+        return true;
+    }
+    // Jacoby 2NT after partner's jump shift.
+    if (ourStage() == 2 && majorAgreed && savedCallAIsTwoNotrump() && partnerMadeJumpShift() &&
+        ourConvention("myJacoby2NT")) {
+        return true;
+    }
+    // Partner's two-level major opening answered in the first round.
+    return ourStage() == 1 && majorAgreed && ourSavedCallA(kCallLevel) == '2' &&
+           contractLevel() <= '2' && ourSeatMark() == partnerLetter();
+}
+
+void adjustBidForPartScore() {
+    if (!adjustmentApplies()) return;
+    PartScore z;
+    if (!findPartScore(z)) return;
+    switch (sharedGlobal().newBidLevel) {
+        case '2':
+        case '3':
+            adjustLowBid(z);
+            return;
+        case '4':
+        case '5':
+            adjustGameBid(z);
+            return;
+        default:
+            return;
+    }
+}
+
+void keepPartnersContract() {
+    AGlobal& g = sharedGlobal();
+    if (!partnerHoldsContract()) return;
+    g.keepContractMark = 1;
+    g.callLevel = g.contractCall[kCallLevel];
+    g.callStrain = g.contractCall[kCallStrain];
+    // A double standing on partner's contract stays marked until the next bid.
+    if (g.callBidder != kDoubledMark && g.callBidder != kRedoubledMark) {
+        g.callBidder = g.contractCall[kCallLetter];
+    }
+    g.callAlertFlags[kAlertJumpBid] = 0;
+    if (g.hintRequested) markSeatPassed();
+}
+
+void bidCheapestOverContract() {
+    AGlobal& g = sharedGlobal();
+    const char c = contractLevel();
+    const char cs = contractStrain();
+    const char t = g.callStrain;
+    const char partner = partnerLetter();
+    const bool partnersUndoubled = partnerHoldsContract() && g.callBidder != kDoubledMark;
+
+    // Partner's 4NT stands as bid.
+    if (partnersUndoubled && c == '4' && cs == t && t == kNotrumpLetter) return;
+    // Partner's 3NT after our jump in a silent auction stands as bid.
+    if (partnersUndoubled && cs == t && g.callLevel == '3' && t == kNotrumpLetter &&
+        ourSideMadeJumpBid() && theirLastBid(kCallLetter) == kUnset) {
+        return;
+    }
+
+    bool refused = false;
+    // Raising partner's own strain above the two level: partner's contract already does,
+    // except after our limit raise.
+    if (partnersUndoubled && cs == t && g.callLevel > '2' &&
+        !(ourSideMadeJumpBid() && ourConvention("myLmtRF") && ourStage() == 1)) {
+        keepPartnersContract();
+        refused = true;
+    }
+    if (!refused) {
+        char level = c;
+        if (t > cs) {
+            const bool jacobyAnswer = t == kNotrumpLetter && g.callLevel == '2' &&
+                                      g.callBidder == partner && ourStage() == 1 &&
+                                      ourConvention("myJacoby2NT");
+            const bool druryAnswer = t == ourHighestSuitBid() && g.callLevel == '4' &&
+                                     g.callBidder == partner && ourStage() == 2 &&
+                                     ourConvention("myDruryF") && partnerIsPassedHand() &&
+                                     c == '2' && cs == kClubLetter;
+            const bool afterJumpShift =
+                t == kNotrumpLetter && g.callLevel == '2' && madeJumpShift();
+            if (jacobyAnswer || druryAnswer || afterJumpShift) ++level;
+        } else {
+            ++level;
+        }
+        g.callLevel = level;
+    }
+    // The bid is no longer a jump.
+    if (g.callAlertFlags[kAlertJumpShift]) {
+        g.callAlertFlags[kAlertJumpShift] = 0;
+    } else {
+        g.callAlertFlags[kAlertJumpBid] = 0;
+    }
+    if (g.alertLimitR) g.callAlertFlags[kAlertLimitRaise] = 0;
+}
+
+bool isCompetitiveRaiseOfPartner() {
+    const AGlobal& g = sharedGlobal();
+    const char theirLevel = theirLastBid(kCallLevel);
+    return g.callLevel <= '5' && contractLevel() >= '3' && theirLevel >= '3' && theirLevel <= '7' &&
+           partnerHoldsContract() && g.newBidStrain == contractStrain() && theirStage() < 2;
+}

@@ -1,0 +1,66 @@
+#include "engine/play/east_west_defence/trick_state.h"
+
+#include "engine/core/global.h"
+#include "engine/core/seat_order.h"
+#include "engine/play/support/card_accounting.h"
+
+namespace {
+
+Seat partnerOf(Seat seat) {
+    return (seat + 1) % 4 + 1;
+}
+
+bool amongFirstSix(const Table1<TheDeckRec, 13>& cards, Rank rank) {
+    for (int slot = 1; slot <= 6; ++slot) {
+        if (cards[slot].rank == rank) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool trickWinnerOnDeclaringSide() {
+    const Seat winner = sharedGlobal().trickWinningCard.seat;
+    const char dummy = sharedGlobal().dummyLetter;
+    if (dummy == 'E' || dummy == 'W') return isEastWest(winner);
+    if (dummy == 'N' || dummy == 'S') return isNorthSouth(winner);
+    return false;
+}
+
+bool isRankAccountedForWinner(std::int32_t rank, std::int32_t seat) {
+    const AGlobal& g = sharedGlobal();
+    const Seat winner = g.trickWinningCard.seat;
+    const Suit suit = g.trickWinningCard.suit;
+    if (!inSuitRange(suit)) return false;
+    if (inSeatRange(winner) && amongFirstSix(g.handCards[winner][suit], rank)) return true;
+    if (inSeatRange(seat) && amongFirstSix(g.handCards[seat][suit], rank)) return true;
+    return amongFirstSix(g.suitCardsOut[suit], rank);
+}
+
+bool winningCardIsMaster() {
+    const TheDeckRec& card = sharedGlobal().trickWinningCard;
+    if (card.rank > kAce || !inSeatRange(card.seat)) return false;
+    const Seat partner = partnerOf(card.seat);
+    // The walk stops at the first rank that is not placed; the answer is whether the ace was.
+    return isRankAccountedForWinner(kAce, partner);
+}
+
+bool higherCardOutstandingThanWinner() {
+    AGlobal& g = sharedGlobal();
+    const TheDeckRec card = g.trickWinningCard;
+    if (!inSeatRange(card.seat) || !inSuitRange(card.suit)) return false;
+    const Seat savedSeat = g.curSeat;
+    const Suit savedSuit = g.curSuit;
+    g.curSeat = card.seat;
+    g.curSuit = card.suit;
+    bool outstanding = false;
+    for (Rank rank = kAce; rank >= card.rank && rank >= 1; --rank) {
+        if (!isRankAccountedFor(rank)) {
+            outstanding = true;
+            break;
+        }
+    }
+    g.curSeat = savedSeat;
+    g.curSuit = savedSuit;
+    return outstanding;
+}

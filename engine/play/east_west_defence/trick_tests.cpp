@@ -1,0 +1,87 @@
+#include "engine/play/east_west_defence/trick_tests.h"
+
+#include "engine/core/global.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/seat_order.h"
+
+namespace {
+
+Seat partnerOf(Seat seat) {
+    return (seat + 1) % 4 + 1;
+}
+
+Rank heldRank(Seat seat, Suit suit, int slot) {
+    const AGlobal& g = sharedGlobal();
+    if (!inSeatRange(seat) || !inSuitRange(suit) || slot < 1 || slot > 13) return 0;
+    return g.handCards[seat][suit][slot].rank;
+}
+
+Rank highestPlayed(Suit suit) {
+    return inSuitRange(suit) ? sharedGlobal().suitCardsOut[suit][1].rank : 0;
+}
+
+// The seat holds the rank among the first twelve cards of the suit.
+bool amongFirstTwelve(Seat seat, Suit suit, Rank rank) {
+    for (int slot = 1; slot <= 12; ++slot) {
+        if (heldRank(seat, suit, slot) == rank) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool suitLedAllAccounted() {
+    AGlobal& g = sharedGlobal();
+    g.curSuit = g.currentTrick[1].suit;
+    if (!inSuitRange(g.curSuit)) return false;
+    return sideLengthInCurrentSuit() + playedCountInSuit(false) == 13;
+}
+
+bool queenWinningAceBehind() {
+    const AGlobal& g = sharedGlobal();
+    const Suit led = g.currentTrick[1].suit;
+    const TheDeckRec& winning = g.trickWinningCard;
+    if (winning.rank != kQueen || !inSeatRange(winning.seat) || !inSeatRange(g.curSeat)) {
+        return false;
+    }
+    if (heldRank(partnerOf(winning.seat), led, 1) != kAce) return false;
+    if (heldRank(partnerOf(g.curSeat), led, 2) == kKing) return false;
+    return highestPlayed(led) != kKing;
+}
+
+bool ourSideHoldsAllAboveWinner() {
+    const AGlobal& g = sharedGlobal();
+    if (!inSeatRange(g.curSeat) || !inSuitRange(g.curSuit)) return false;
+    Rank reached = g.trickWinningCard.rank;
+    if (reached >= kAce) return false;
+    const Seat partner = partnerOf(g.curSeat);
+    for (int step = 0; step < 12 && reached < kAce; ++step) {
+        const Rank next = reached + 1;
+        if (!amongFirstTwelve(g.curSeat, g.curSuit, next) &&
+            !amongFirstTwelve(partner, g.curSuit, next)) {
+            break;
+        }
+        reached = next;
+    }
+    return reached == kAce;
+}
+
+bool aceRunReachesWinner() {
+    const AGlobal& g = sharedGlobal();
+    const Rank w = g.trickWinningCard.rank;
+    const int limit = g.curCardIndex + 1;
+    Rank bottom = 0;
+    if (g.curCardIndex >= 1 && heldRank(g.curSeat, g.curSuit, 1) == kAce) {
+        int length = 1;
+        Rank last = kAce;
+        for (int slot = 2; slot <= limit && slot <= 13; ++slot) {
+            const Rank next = heldRank(g.curSeat, g.curSuit, slot);
+            if (next == 0 || next != last - 1) break;
+            last = next;
+            ++length;
+        }
+        if (length >= 2) bottom = last;
+    }
+    if (bottom == 0) return highestPlayed(g.curSuit) == w + 1;
+    return bottom == w + 1;
+}

@@ -1,0 +1,28 @@
+#include "engine/play/support/seat_action_notes.h"
+
+#include "engine/core/global.h"
+#include "engine/core/seat_order.h"
+
+namespace {
+
+void noteSeatAction(std::int32_t cardKind) {
+    AGlobal& g = sharedGlobal();
+    const Suit led = g.currentTrick[1].suit;
+    if (!inSuitRange(led)) return;
+    NtDefenceInference& first = g.ntDefenceInference[1];
+    NtDefenceInference& record =
+        first.seat != 0 && first.seat != g.curSeat ? g.ntDefenceInference[2] : first;
+    record.seat = g.curSeat;
+    record.a[led] = led;
+    record.b[led] = cardKind;
+}
+
+}  // namespace
+
+void noteSeatActionA() {
+    noteSeatAction(2);
+}
+
+void noteSeatActionB() {
+    noteSeatAction(1);
+}

@@ -1,0 +1,10 @@
+// Notes of which seats have played a middle card or an edge card to the suit led, read by
+// the defence against declarer's notrump play.
+#pragma once
+
+// Notes curSeat, with a middle card (six to jack), for the suit led to the current trick:
+// in the first record, or in the second when another seat is already noted in the first.
+void noteSeatActionA();
+
+// The same for an edge card (two to five, queen to ace).
+void noteSeatActionB();

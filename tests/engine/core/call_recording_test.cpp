@@ -1,0 +1,229 @@
+#include "engine/core/call_recording.h"
+
+#include <string>
+#include <vector>
+
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+using CallRecordingTest = AuctionTest;
+
+// ---- Fitting a bid above the current call ------------------------------------------------
+
+TEST_F(CallRecordingTest, BidIsPlacedAtTheLevelItNeeds) {
+    struct Case {
+        std::string opening;  // East's bid ("" when nobody has bid)
+        char level;           // the level South's rule asks for
+        char strain;
+        std::string made;     // the bid South makes
+    };
+    const std::vector<Case> cases = {
+        {"", '1', 'c', "1c"},
+        {"1h", '1', 's', "1s"},  // a higher strain fits at the same level
+        {"1h", '1', 'd', "2d"},  // a lower strain needs the next level
+        {"3d", '2', 's', "4s"},  // a level too low becomes one above the current call
+        {"1h", '3', 'h', "3h"},
+        {"2s", '2', 's', "3s"},  // the same bid again goes one higher
+        {"1c", '4', 't', "4t"},
+        {"6s", '1', 't', "6t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opening + " then " + c.level + c.strain);
+        newBoard(kEast);
+        if (!c.opening.empty()) call(kEast, c.opening);
+        actAs(kSouth);
+        g.newBidLevel = c.level;
+        makeCall(c.strain);
+        EXPECT_EQ(g.auctionHistory.back(), c.made);
+        EXPECT_EQ(currentCall(), c.made + "S");
+        EXPECT_EQ(g.contractCall[kCallLevel], c.made[0]);
+        EXPECT_EQ(g.contractCall[kCallStrain], c.made[1]);
+        EXPECT_EQ(g.contractCall[kCallLetter], 'S');
+        EXPECT_EQ(g.nsLastCall[kCallLevel], c.made[0]);
+        EXPECT_EQ(g.nsLastCall[kCallStrain], c.made[1]);
+        EXPECT_EQ(g.nsLastCall[kCallLetter], 'S');
+        EXPECT_EQ(g.nsCallStage, 1);
+        EXPECT_EQ(g.lastBidderSeat, kSouth);
+        EXPECT_EQ(g.doubleFactor, 1);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+TEST_F(CallRecordingTest, BidClearsTheBiddersAndTheNextSeatsPassCounts) {
+    calls(kNorth, {"1c", "P", "P"});
+    ASSERT_EQ(g.westPassCount, 1);   // South passed
+    ASSERT_EQ(g.northPassCount, 0);
+    call(kWest, "1h");
+    EXPECT_EQ(g.westPassCount, 0);   // West's own counter
+    EXPECT_EQ(g.northPassCount, 0);  // its left-hand opponent's
+    EXPECT_EQ(g.southPassCount, 1);  // East's pass is still counted for South
+    EXPECT_EQ(g.ewCallStage, 1);
+    EXPECT_EQ(g.nsCallStage, 1);
+}
+
+TEST_F(CallRecordingTest, OnlyASuitBidChangesTheSidesLastBidStrain) {
+    call(kNorth, "1h");
+    EXPECT_EQ(g.nsLastBidStrain, 'h');
+    call(kEast, "P");
+    call(kSouth, "2t");
+    EXPECT_EQ(g.nsLastBidStrain, 'h');
+    EXPECT_EQ(g.ewLastBidStrain, kUnset);
+}
+
+// ---- Bids that cannot be made --------------------------------------------------------------
+
+TEST_F(CallRecordingTest, BidBelowASevenLevelContractIsRecordedAsAPass) {
+    calls(kNorth, {"7s"});
+    actAs(kEast);
+    const std::int32_t southPasses = g.southPassCount;
+    g.newBidLevel = '7';
+    makeCall('h');
+    EXPECT_EQ(history(), "7s P");
+    EXPECT_EQ(currentCall(), "7sN");
+    EXPECT_EQ(g.ewCallStage, 0);
+    EXPECT_EQ(g.southPassCount, southPasses + 1);
+    EXPECT_EQ(g.keepContractMark, 0);  // auctionCharB is blank after the deal's reset
+}
+
+TEST_F(CallRecordingTest, RefusedBidKeepsTheMarkWhileTheRulesNoteASequence) {
+    calls(kNorth, {"7s"});
+    g.auctionCharB = 'S';
+    actAs(kEast);
+    g.newBidLevel = '1';
+    makeCall('d');
+    EXPECT_EQ(history(), "7s P");
+    EXPECT_EQ(g.keepContractMark, 1);
+}
+
+TEST_F(CallRecordingTest, RefusedBidLeavesADoubleOnTheContract) {
+    calls(kNorth, {"7s", "X"});
+    ASSERT_EQ(g.callBidder, 'D');
+    actAs(kSouth);
+    g.newBidLevel = '7';
+    makeCall('h');
+    EXPECT_EQ(history(), "7s Db P");
+    EXPECT_EQ(currentCall(), "7sD");
+    EXPECT_EQ(g.doubleFactor, 2);
+}
+
+TEST_F(CallRecordingTest, RaisingPastSevenRevertsToTheContract) {
+    struct Case {
+        char level;
+        bool twoLevels;
+        char newLevel;  // the level asked for
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {'1', false, '2', false}, {'6', false, '7', false}, {'7', false, '5', true},
+        {'3', true, '5', false},  {'5', true, '7', false},  {'6', true, '5', true},
+        {'7', true, '5', true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string{c.level} + (c.twoLevels ? " two levels" : " one level"));
+        newBoard(kNorth);
+        call(kNorth, "5c");  // the contract
+        g.callLevel = c.level;
+        g.callStrain = 's';
+        g.callBidder = 'E';
+        g.keepContractMark = 0;
+        c.twoLevels ? raiseTwoLevels() : raiseOneLevel();
+        EXPECT_EQ(g.newBidLevel, c.refused ? '5' : c.newLevel);
+        EXPECT_EQ(g.keepContractMark, c.refused ? 1 : 0);
+        const std::string unchanged{c.level, 's', 'E'};
+        EXPECT_EQ(currentCall(), c.refused ? "5cN" : unchanged);
+    }
+}
+
+TEST_F(CallRecordingTest, WeakHandDoesNotIntroduceALowerSuitInCompetition) {
+    struct Case {
+        int points;
+        bool refused;
+    };
+    for (const Case& c : {Case{9, true}, Case{10, false}}) {
+        SCOPED_TRACE(c.points);
+        newBoard(kNorth);
+        calls(kNorth, {"1s", "2h"});
+        actAs(kSouth);
+        g.bidderPoints = c.points;
+        g.newBidLevel = '2';
+        makeCall('d');
+        if (c.refused) {
+            EXPECT_EQ(history(), "1s 2h P");
+            EXPECT_EQ(currentCall(), "2hE");
+            EXPECT_EQ(g.nsCallStage, 1);
+            EXPECT_EQ(g.westPassCount, 1);
+        } else {
+            EXPECT_EQ(history(), "1s 2h 3d");
+            EXPECT_EQ(g.nsCallStage, 2);
+        }
+    }
+}
+
+TEST_F(CallRecordingTest, WeakHandStillBidsInAGameForcingOrNotrumpAuction) {
+    for (Flag AGlobal::*mark : {&AGlobal::nsGameForcing, &AGlobal::nsNotrumpAuction}) {
+        newBoard(kNorth);
+        calls(kNorth, {"1s", "2h"});
+        g.*mark = 1;
+        actAs(kSouth);
+        g.bidderPoints = 5;
+        g.newBidLevel = '2';
+        makeCall('d');
+        EXPECT_EQ(history(), "1s 2h 3d");
+    }
+}
+
+// ---- Passes ---------------------------------------------------------------------------------
+
+TEST_F(CallRecordingTest, PassIsRecordedForTheSeatThatPasses) {
+    struct Case {
+        Seat passer;
+        Flag southEntry;
+        char letter;
+    };
+    const std::vector<Case> cases = {
+        {kNorth, 0, 'N'}, {kEast, 0, 'E'}, {kSouth, 1, 'S'}, {kWest, 0, 'W'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letter);
+        newBoard(kNorth);
+        g.callEntryFlag = 0;
+        call(c.passer, "P");
+        EXPECT_EQ(history(), "P");
+        EXPECT_EQ(g.callEntryFlag, c.southEntry);
+        EXPECT_EQ(g.lastPasserLetter, c.letter);
+        const CallChars& last = (c.passer == kNorth || c.passer == kSouth) ? g.nsLastCall
+                                                                             : g.ewLastCall;
+        EXPECT_EQ(std::string(last.begin() + 1, last.end()), "0b ");
+        EXPECT_EQ(currentCall(), "0b ");
+    }
+}
+
+TEST_F(CallRecordingTest, StrainWithNothingToRecordIsALogicError) {
+    actAs(kNorth);
+    makeCall('b');
+    EXPECT_EQ(g.logicErrorFlag, 1);
+    EXPECT_TRUE(g.auctionHistory.empty());
+}
+
+// ---- Bids over doubles ------------------------------------------------------------------------
+
+TEST_F(CallRecordingTest, BidOverADoubleLiftsIt) {
+    calls(kNorth, {"1c", "X", "1h"});
+    EXPECT_EQ(history(), "1c Db 1h");
+    EXPECT_EQ(currentCall(), "1hS");
+    EXPECT_EQ(g.doubleMark, 0);
+    EXPECT_EQ(g.doubleFactor, 1);
+    EXPECT_EQ(g.doublerLetter, '0');
+}
+
+TEST_F(CallRecordingTest, BidOverARedoubleLiftsIt) {
+    calls(kNorth, {"1c", "X", "XX", "1h"});
+    EXPECT_EQ(history(), "1c Db RD 1h");
+    EXPECT_EQ(currentCall(), "1hW");
+    EXPECT_EQ(g.doubleMark, 0);
+    EXPECT_EQ(g.doubleFactor, 1);
+    EXPECT_EQ(g.doublerLetter, '0');
+    EXPECT_EQ(std::string(g.contractCall.begin() + 1, g.contractCall.end()), "1hW");
+}
+
+}  // namespace

@@ -1,0 +1,490 @@
+// The end of the auction and the start of the play: the final contract, declarer as the first
+// of the side to name the strain, dummy, the opening leader, the hands put into play, dummy's
+// lengths and points, and the set-up for each card of the first trick.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/core/seats.h"
+#include "engine/core/start_of_play.h"
+#include "tests/engine/core/auction_fixture.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+// Dealt so that every hand has its own points and shape; South is void in diamonds.
+//   North AKQ72.T98.765.43   9 points   East T98.765.432.AKJ5   8 points
+//   South J654.AKQJ..T9876  11 points   West 3.432.AKQJT98.Q2  12 points
+constexpr std::string_view kBoard =
+    "N:AKQ72.T98.765.43 T98.765.432.AKJ5 J654.AKQJ..T9876 3.432.AKQJT98.Q2";
+
+class StartOfPlayTest : public RecordTest {
+protected:
+    void SetUp() override {
+        RecordTest::SetUp();
+        ASSERT_TRUE(dealFromPbn(kBoard));
+        g.optStopConvAlerts = 1;
+    }
+
+    // A record of a call: "2hS" is two hearts by South.
+    static void setRecord(CallChars& record, std::string_view text) {
+        record.fill(kUnset);
+        for (std::size_t i = 0; i < text.size() && i < 3; ++i) record[i + 1] = text[i];
+    }
+
+    // The auction ended with this bid by this seat as the current call; the side's last bid
+    // was the same call unless the test says otherwise.
+    void endAuctionWith(char level, char strain, char bidder) {
+        g.callLevel = level;
+        g.callStrain = strain;
+        g.callBidder = bidder;
+        g.doubleFactor = 1;
+        g.redoublerLetter = kUnset;
+        const bool ns = bidder == 'N' || bidder == 'S';
+        setRecord(ns ? g.nsLastBid : g.ewLastBid, std::string{level, strain, bidder});
+        recordFinalContract();
+    }
+
+    // The opening lead is about to be made.
+    void startAtTheLead() {
+        g.trickPosition = 1;
+        startPlayPhase();
+    }
+};
+
+// ---- The final contract -------------------------------------------------------------------
+
+TEST_F(StartOfPlayTest, FinalContractFixesTheTrumpSuitFromTheStrain) {
+    struct Case {
+        char strain;
+        Suit trumps;
+    };
+    const Case cases[] = {
+        {'t', kNoSuit}, {'s', kSpades}, {'h', kHearts}, {'c', kClubs}, {'d', kDiamonds},
+        {'b', kNoSuit},  // no strain at all: no trump suit, never an index outside the tables
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strain);
+        g.callLevel = '4';
+        g.callStrain = c.strain;
+        g.callBidder = 'E';
+        recordFinalContract();
+        EXPECT_EQ(g.trumpSuit, c.trumps);
+        EXPECT_EQ(g.finalContract[kCallLevel], '4');
+        EXPECT_EQ(g.finalContract[kCallStrain], c.strain);
+        EXPECT_EQ(g.finalContract[kCallLetter], 'E');
+    }
+}
+
+TEST_F(StartOfPlayTest, RedoubledContractMarkedDoubledGetsTheRedoublerBack) {
+    struct Case {
+        std::int32_t doubleFactor;
+        char redoubler;
+        char bidderAfter;
+    };
+    const Case cases[] = {
+        {4, 'W', 'W'},      // redoubled: the redoubler's letter comes back
+        {2, 'W', 'D'},      // only doubled: stays doubled
+        {4, kUnset, 'D'},   // no redoubler noted: stays doubled
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doubleFactor);
+        g.callLevel = '2';
+        g.callStrain = 'h';
+        g.callBidder = kDoubledMark;
+        g.doubleFactor = c.doubleFactor;
+        g.redoublerLetter = c.redoubler;
+        recordFinalContract();
+        EXPECT_EQ(g.callBidder, c.bidderAfter);
+        EXPECT_EQ(g.finalContract[kCallLetter], kDoubledMark);
+    }
+}
+
+// ---- Declarer: the first of the side to name the strain -----------------------------------
+
+TEST_F(StartOfPlayTest, DeclarerIsTheFirstOfTheSideToNameTheStrain) {
+    struct Case {
+        const char* what;
+        const char* contract;  // level, strain, bidder ('D'/'Z' doubled/redoubled)
+        const char* doubledAs;  // the contract as it stood when doubled
+        const char* lastBid;   // the side's last bid record
+        const char* savedA;    // the side's saved call A
+        const char* charsA;    // strain and letter noted with the first calls
+        Seat declarer;
+        char dummy;
+    };
+    const Case cases[] = {
+        {"North opens 1h, South raises to 4h", "4hS", "", "1hN", "", "", kNorth, 'S'},
+        {"South's 2h before North's 4h", "4hN", "", "2hS", "", "", kSouth, 'N'},
+        {"North bid notrump first", "3tS", "", "2sS", "1tN", "", kNorth, 'S'},
+        {"West names diamonds alone", "2dW", "", "", "", "", kWest, 'E'},
+        {"East's spades, West raises", "2sW", "", "1sE", "", "", kEast, 'W'},
+        {"the first calls noted hearts for East", "4hW", "", "", "", "hE", kEast, 'W'},
+        {"doubled: North named spades first", "2sD", "2sS", "1sN", "", "", kNorth, 'S'},
+        {"doubled: South named spades first", "2sD", "2sS", "2sS", "", "", kSouth, 'N'},
+        {"redoubled notrump by East", "1tZ", "1tE", "1tE", "", "", kEast, 'W'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetSharedGlobalForTests();
+        g.auctionCharsA.fill('0');
+        g.callLevel = c.contract[0];
+        g.callStrain = c.contract[1];
+        g.callBidder = c.contract[2];
+        setRecord(g.doubledContract, c.doubledAs);
+        const char bidder =
+            (g.callBidder == 'D' || g.callBidder == 'Z') ? c.doubledAs[2] : g.callBidder;
+        const bool ns = bidder == 'N' || bidder == 'S';
+        setRecord(ns ? g.nsLastBid : g.ewLastBid, c.lastBid);
+        setRecord(ns ? g.nsSavedCallA : g.ewSavedCallA, c.savedA);
+        if (c.charsA[0] != '\0') {
+            g.auctionCharsA[2] = c.charsA[0];
+            g.auctionCharsA[3] = c.charsA[1];
+        }
+        determineDeclarer();
+        EXPECT_EQ(g.contractDeclarer, c.declarer);
+        EXPECT_EQ(g.dummyLetter, c.dummy);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+TEST_F(StartOfPlayTest, FirstToNameTestReportsWhetherTheBidderDeclares) {
+    struct Case {
+        const char* lastBid;
+        char result;
+        Flag bidderDeclares;
+    };
+    const Case cases[] = {{"1hE", 'E', 1}, {"1hW", 'W', 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastBid);
+        g.callLevel = '4';
+        g.callStrain = 'h';
+        g.callBidder = 'E';
+        g.bidderSeat = kEast;
+        setRecord(g.ewLastBid, c.lastBid);
+        char out = kUnset;
+        Flag bidderDeclares = 9;
+        EXPECT_EQ(findDeclarerLetter(out, bidderDeclares), c.result);
+        EXPECT_EQ(bidderDeclares, c.bidderDeclares);
+        EXPECT_EQ(g.dummyLetter, c.result == 'E' ? 'W' : 'E');
+    }
+}
+
+TEST_F(StartOfPlayTest, ContractWithoutABidderIsALogicErrorAndKeepsTheOldDeclarer) {
+    struct Case {
+        const char* what;
+        char bidder;
+        const char* doubledAs;
+    };
+    const Case cases[] = {
+        {"redoubled with no bidder noted", kRedoubledMark, "1t "},
+        {"doubled with no bidder noted", kDoubledMark, "1t "},
+        {"no bidder at all", kUnset, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.logicErrorFlag = 0;
+        g.callLevel = '1';
+        g.callStrain = 't';
+        g.callBidder = c.bidder;
+        setRecord(g.doubledContract, c.doubledAs);
+        setRecord(g.ewLastBid, "1tE");
+        g.contractDeclarer = kEast;
+        g.dummyLetter = 'W';
+        determineDeclarer();
+        EXPECT_EQ(g.logicErrorFlag, 1);
+        EXPECT_EQ(g.contractDeclarer, kEast);
+        EXPECT_EQ(g.dummyLetter, 'W');
+    }
+}
+
+// ---- Declarer after a bid auction --------------------------------------------------------
+
+using AuctionEndTest = AuctionTest;
+
+TEST_F(AuctionEndTest, ContractDeclarerDummyAndLeaderAfterTheCalls) {
+    struct Case {
+        const char* what;
+        Seat dealer;
+        std::initializer_list<std::string_view> calls;
+        Seat declarer;
+        char dummy;
+        Suit trumps;
+        Seat leader;
+    };
+    const Case cases[] = {
+        {"1h by North raised to 4h by South", kNorth, {"1h", "P", "4h", "P", "P", "P"}, kNorth,
+         'S', kHearts, kEast},
+        {"1s by East raised by West", kEast, {"1s", "P", "2s", "P", "P", "P"}, kEast, 'W',
+         kSpades, kSouth},
+        {"1NT by East raised to 3NT", kNorth, {"P", "1t", "P", "3t", "P", "P", "P"}, kEast, 'W',
+         kNoSuit, kSouth},
+        {"South's diamonds raised by North", kSouth, {"1d", "P", "3d", "P", "P", "P"}, kSouth,
+         'N', kDiamonds, kWest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        newBoard(c.dealer);
+        g.optStopConvAlerts = 1;
+        calls(c.dealer, c.calls);
+        recordFinalContract();
+        g.trickPosition = 1;
+        startPlayPhase();
+        EXPECT_EQ(g.contractDeclarer, c.declarer);
+        EXPECT_EQ(g.dummyLetter, c.dummy);
+        EXPECT_EQ(g.trumpSuit, c.trumps);
+        EXPECT_EQ(g.trumpContract, c.trumps != kNoSuit ? 1 : 0);
+        EXPECT_EQ(g.curSeat, c.leader);
+        EXPECT_EQ(g.bidderSeat, c.leader);
+        EXPECT_TRUE(handsInPlayAgreeWithDeal());
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+// ---- The start of the play ----------------------------------------------------------------
+
+TEST_F(StartOfPlayTest, OpeningLeadPositionLoadsHandsAndNotesDummy) {
+    struct Case {
+        char bidder;
+        char strain;
+        Seat declarer;
+        char dummy;
+        Seat leader;
+        std::int32_t dummyPoints;
+        PerSuit<std::int32_t> dummyLengths;  // spades, hearts, clubs, diamonds
+        Suit longestWithDummy;
+        Flag trumpContract;
+    };
+    const Case cases[] = {
+        {'N', 's', kNorth, 'S', kEast, 11, {0, 4, 4, 5, 0}, kSpades, 1},
+        {'E', 'd', kEast, 'W', kSouth, 12, {0, 1, 3, 2, 7}, kDiamonds, 1},
+        {'S', 't', kSouth, 'N', kWest, 9, {0, 5, 3, 2, 3}, kSpades, 0},
+        {'W', 't', kWest, 'E', kNorth, 8, {0, 3, 3, 4, 3}, kDiamonds, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bidder);
+        ASSERT_TRUE(dealFromPbn(kBoard));
+        endAuctionWith('3', c.strain, c.bidder);
+        startAtTheLead();
+
+        EXPECT_EQ(g.contractDeclarer, c.declarer);
+        EXPECT_EQ(g.dummyLetter, c.dummy);
+        EXPECT_EQ(g.trumpContract, c.trumpContract);
+        // The opening leader is the acting seat and under the cursor.
+        EXPECT_EQ(g.bidderSeat, c.leader);
+        EXPECT_EQ(g.curSeat, c.leader);
+        EXPECT_EQ(g.trickPosition, 1);
+        // Every hand is in play as dealt.
+        EXPECT_TRUE(handsInPlayAgreeWithDeal());
+        for (Seat seat = kNorth; seat <= kWest; ++seat) {
+            int cards = 0;
+            for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+                for (int slot = 1; slot <= 13; ++slot) {
+                    if (g.handCards[seat][suit][slot].rank != 0) ++cards;
+                }
+            }
+            EXPECT_EQ(cards, 13) << "seat " << seat;
+        }
+        // Dummy's points and lengths as play begins.
+        EXPECT_EQ(g.playSeatHcp, c.dummyPoints);
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+            EXPECT_EQ(g.dummyOriginalLengths[suit], c.dummyLengths[suit]) << "suit " << suit;
+            EXPECT_EQ(g.dummyHeldCounts[suit], c.dummyLengths[suit]) << "suit " << suit;
+        }
+        EXPECT_EQ(g.notrumpLeadSuit, c.longestWithDummy);
+        EXPECT_EQ(g.penaltyCardState, 0);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+TEST_F(StartOfPlayTest, EachCardOfTheFirstTrickMakesTheSeatToPlayTheActingSeat) {
+    // Declarer's left-hand opponent leads; the others follow clockwise.
+    const char bidders[] = {'N', 'E', 'S', 'W'};
+    for (char bidder : bidders) {
+        const Seat declarer = seatNumber(bidder);
+        ASSERT_TRUE(dealFromPbn(kBoard));
+        endAuctionWith('4', 'h', bidder);
+        startAtTheLead();
+        for (TrickPosition position = 2; position <= 4; ++position) {
+            SCOPED_TRACE(std::string{bidder} + " position " + std::to_string(position));
+            g.trickPosition = position;
+            startPlayPhase();
+            const Seat toPlay = (declarer + position - 1) % 4 + 1;
+            EXPECT_EQ(g.bidderSeat, toPlay);
+            EXPECT_EQ(g.curSeat, toPlay);
+            EXPECT_EQ(g.trickPosition, position);
+            EXPECT_EQ(g.contractDeclarer, declarer);
+        }
+    }
+}
+
+TEST_F(StartOfPlayTest, MenuEntriesOfTheStartOfPlay) {
+    struct Case {
+        char bidder;
+        bool hint;  // after the opening-lead set-up
+        bool replayCards;
+    };
+    // North declares: the user plays both hands, and the hint comes back after the planning.
+    // East declares: "Replay Cards" waits for the first card.
+    const Case cases[] = {
+        {'N', true, false}, {'E', false, false}, {'S', false, true}, {'W', false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bidder);
+        ASSERT_TRUE(dealFromPbn(kBoard));
+        g.menuEnabled.clear();
+        endAuctionWith('2', 's', c.bidder);
+        startAtTheLead();
+        EXPECT_EQ(g.menuEnabled["Hint"], c.hint);
+        EXPECT_EQ(g.menuEnabled["Replay Cards"], c.replayCards);
+    }
+}
+
+TEST_F(StartOfPlayTest, NorthDeclarerOnHoldStopsBeforeThePlanning) {
+    endAuctionWith('4', 's', 'N');
+    g.menuEnabled["Hint"] = true;
+    g.tableHoldFlags[1] = 1;
+    startAtTheLead();
+    EXPECT_EQ(g.contractDeclarer, kNorth);
+    EXPECT_EQ(g.dummyLetter, 'S');
+    EXPECT_FALSE(g.menuEnabled["Hint"]);
+    EXPECT_EQ(g.solidSuitRunNs, 0);  // no planning yet
+}
+
+TEST_F(StartOfPlayTest, PassedOutDealHasNoPlay) {
+    struct Case {
+        const char* what;
+        char level;
+        char bidder;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"four passes", '0', kUnset, false},
+        {"a one-level doubled contract", '1', 'D', false},
+        {"a three-level doubled contract", '3', 'D', true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(dealFromPbn(kBoard));
+        g.northPassCount = g.eastPassCount = g.southPassCount = g.westPassCount = 1;
+        g.callLevel = c.level;
+        g.callStrain = c.level == '0' ? 'b' : 's';
+        g.callBidder = c.bidder;
+        setRecord(g.doubledContract, std::string{c.level, 's', 'S'});
+        setRecord(g.nsLastBid, std::string{c.level, 's', 'S'});
+        g.dummyLetter = kUnset;
+        startAtTheLead();
+        EXPECT_EQ(g.contractDeclarer != kNoSeat, c.plays);
+        EXPECT_EQ(g.dummyLetter != kUnset, c.plays);
+        EXPECT_TRUE(g.menuEnabled["Replay Cards"]);
+    }
+}
+
+TEST_F(StartOfPlayTest, ReplayKeepsTheDeclarerAlreadyFound) {
+    endAuctionWith('4', 'h', 'N');
+    startAtTheLead();
+    ASSERT_EQ(g.contractDeclarer, kNorth);
+    // Records that would now name South do not move declarer during a replay.
+    setRecord(g.nsLastBid, "2hS");
+    g.replayMode = 1;
+    startAtTheLead();
+    EXPECT_EQ(g.contractDeclarer, kNorth);
+    EXPECT_EQ(g.bidderSeat, kEast);
+}
+
+TEST_F(StartOfPlayTest, DeclarerSidePlansItsLongSuitsAtTheStart) {
+    // North declares spades: AKQ72 opposite J654 and T98 opposite AKQJ are both worth running;
+    // the long hand of spades is North, of hearts South (dummy).
+    endAuctionWith('4', 's', 'N');
+    startAtTheLead();
+    EXPECT_EQ(g.solidSuitRunNsBySuit[kSpades].flag, 1);
+    EXPECT_EQ(g.solidSuitRunNsBySuit[kSpades].seat, kNorth);
+    EXPECT_EQ(g.solidSuitRunNsBySuit[kHearts].flag, 1);
+    EXPECT_EQ(g.solidSuitRunNsBySuit[kHearts].seat, kSouth);
+    EXPECT_EQ(g.solidSuitRunNsBySuit[kClubs].flag, 0);
+    EXPECT_EQ(g.solidSuitRunNsBySuit[kDiamonds].flag, 0);
+    EXPECT_EQ(g.solidSuitRunEw, 0);
+}
+
+TEST_F(StartOfPlayTest, DummyVoidIsNotedWhenDummyComesDown) {
+    // North declares; dummy South is void in diamonds, noted once South is to play.
+    endAuctionWith('4', 's', 'N');
+    startAtTheLead();
+    g.trickPosition = 2;
+    startPlayPhase();
+    EXPECT_EQ(g.trickShownOut[2][kDiamonds], 1);  // blocks N, S, E, W
+    EXPECT_EQ(g.trickShownOut[2][kClubs], 0);
+}
+
+// ---- Loading hands, the first card, tricks won --------------------------------------------
+
+TEST_F(StartOfPlayTest, LoadingKeepsTheHandOfASeatWithACardInThePenaltyPile) {
+    loadHandForPlayOfSeat(kSouth);
+    // South has put the jack of spades in the penalty pile: it has left the hand.
+    g.penaltyCard = TheDeckRec{kJack, kSpades, 0, kSouth};
+    g.handCards[kSouth][kSpades] = {};
+    loadSouthHandForPlay();
+    EXPECT_EQ(g.handCards[kSouth][kSpades][1].rank, 0);
+    EXPECT_EQ(g.bidderSeat, kSouth);
+    EXPECT_EQ(g.actingHeldCounts[kSpades], 0);
+    EXPECT_EQ(g.actingHeldCounts[kHearts], 4);
+    // West has no card in the pile: its hand is loaded whole.
+    g.handCards[kWest] = {};
+    loadHandForPlayOfSeat(kWest);
+    EXPECT_EQ(g.handCards[kWest][kDiamonds][1].rank, kAce);
+    EXPECT_EQ(g.actingHeldCounts[kDiamonds], 7);
+}
+
+TEST_F(StartOfPlayTest, FirstCardOfSeatPlaysTheTopOfItsFirstSuit) {
+    struct Case {
+        const char* what;
+        TheDeckRec penalty;
+        Suit suit;
+        Rank rank;
+    };
+    const Case cases[] = {
+        {"spades first", {}, kSpades, kJack},
+        {"the suit of its penalty card", {kTwo, kClubs, 0, kSouth}, kClubs, kTen},
+        {"another seat's penalty card", {kTwo, kClubs, 0, kNorth}, kSpades, kJack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadHandForPlayOfSeat(kSouth);
+        g.penaltyCard = c.penalty;
+        g.currentTrick = {};
+        g.trickWinningCard = {};
+        playFirstCardOfSeat();
+        EXPECT_EQ(g.curSuit, c.suit);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.curCardIndex, 1);
+        // Led to the trick: it is the card to play.
+        EXPECT_EQ(g.trickWinningCard.rank, c.rank);
+        EXPECT_EQ(g.trickWinningCard.suit, c.suit);
+        EXPECT_EQ(g.trickWinningCard.seat, kSouth);
+    }
+    // A seat with no card left plays nothing.
+    g.handCards[kSouth] = {};
+    g.penaltyCard = {};
+    playFirstCardOfSeat();
+    EXPECT_EQ(g.curSuit, kDiamonds);
+}
+
+TEST_F(StartOfPlayTest, TricksWonCountForNorthSouthOnly) {
+    struct Case {
+        Seat winner;
+        Flag claiming;
+        std::int32_t won;
+    };
+    const Case cases[] = {
+        {kNorth, 0, 1}, {kSouth, 0, 1}, {kEast, 0, 0}, {kWest, 0, 0}, {kNorth, 1, 0}};
+    for (const Case& c : cases) {
+        g.nsTricksWon = 0;
+        g.playFlagsE[2] = c.claiming;
+        g.trickWinningCard = TheDeckRec{kAce, kSpades, 0, c.winner};
+        countNsTrickWon();
+        EXPECT_EQ(g.nsTricksWon, c.won) << "winner " << c.winner;
+    }
+}
+
+}  // namespace
