@@ -65,8 +65,8 @@ void recordSignalSuitNoted(Suit suit) {
     AGlobal& g = sharedGlobal();
     g.signalSuit = suit;
     const int index = seatIndexNEWS(g.curSeat);
-    const bool takes = index != 0 && suit != g.trumpSuit &&
-                       (g.seatSignalSuit[index] == 0 || g.tricksPlayed == 1);
+    const bool takes =
+        index != 0 && suit != g.trumpSuit && (g.seatSignalSuit[index] == 0 || g.tricksPlayed == 1);
     recordSeatSuit();
     if (takes) g.seatSignalSuitBackup[index] = suit;
 }
@@ -127,8 +127,8 @@ bool opponentsRepeatedTheirSuit() {
     const AGlobal& g = sharedGlobal();
     const char strainD = theirSavedCallD(kCallStrain);
     const char bidderD = theirSavedCallD(kCallLetter);
-    return strainD != kNotrumpLetter && bidderD != kUnset && strainD == theirSavedCallA(kCallStrain) &&
-           strainD != g.callStrain;
+    return strainD != kNotrumpLetter && bidderD != kUnset &&
+           strainD == theirSavedCallA(kCallStrain) && strainD != g.callStrain;
 }
 
 // A defender's high-low in a side suit of a trump contract is read as a suit-preference
@@ -138,8 +138,8 @@ void readSuitPreference() {
     const int pos = g.trickPosition;
     const std::int32_t t = g.tricksPlayed;
     if (!g.trumpContract || g.curSuit == g.trumpSuit) return;
-    // The leader at the second trick switching to a side suit it is void in carries on its
-    // recorded plan.
+    // The leader at the second trick with its suit recorded and a void to ruff in: its lead
+    // carries on the plan and is no signal.
     if (pos == 1 && t == 1 && g.leaderLetter == g.actingLetter && seatRecordedSuit() >= 1 &&
         pickSideSuitSeatIsVoidIn()) {
         return;

@@ -193,8 +193,8 @@ bool aceThirdAgainstLowDummySuit() {
     const Suit suit = findDummyLongLowSuit();
     g.chosenSuit = suit;
     if (!inSuitRange(suit)) return false;
-    const bool aceThird =
-        workRank(suit, 3) != 0 && workRank(suit, 4) == 0 && workRank(suit, 1) == kAce && workRank(suit, 2) <= kTen;
+    const bool aceThird = workRank(suit, 3) != 0 && workRank(suit, 4) == 0 &&
+                          workRank(suit, 1) == kAce && workRank(suit, 2) <= kTen;
     return dummyRank(suit, 2) != 0 && aceThird && untouched(suit);
 }
 
@@ -361,14 +361,15 @@ bool ledTrumpPlanPattern() {
         const Rank r2 = noted[2].rank;
         // Partner's low-high in the suit after the opponents' strong, jumping auction.
         if (r1 != 0 && r1 < r2 && r2 <= kNine && !ourConvention("myRevSignF") &&
-            g.bidderHcp + g.playSeatHcp + 9 > 37 && theirSideBidFlag() && anOpponentMadeJumpShift()) {
+            g.bidderHcp + g.playSeatHcp + 9 > 37 && theirSideBidFlag() &&
+            anOpponentMadeJumpShift()) {
             return true;
         }
     }
     // A low trump led by the seat whose defence plan is to lead trumps, at the four or five
     // level.
-    return g.defencePlanSuit == g.trumpSuit && g.defencePlanSeat == g.curSeat && !g.defencePlanFlag &&
-           g.defencePlanSuit == g.ledCardSuit && g.actingLetter == g.leaderLetter &&
-           g.ledCardRank <= kNine && (g.callLevel == '4' || g.callLevel == '5') &&
-           g.defencePlanSuit == g.leadMemo;
+    return g.defencePlanSuit == g.trumpSuit && g.defencePlanSeat == g.curSeat &&
+           !g.defencePlanFlag && g.defencePlanSuit == g.ledCardSuit &&
+           g.actingLetter == g.leaderLetter && g.ledCardRank <= kNine &&
+           (g.callLevel == '4' || g.callLevel == '5') && g.defencePlanSuit == g.leadMemo;
 }

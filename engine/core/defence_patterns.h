@@ -42,10 +42,11 @@ bool workHandAceQueenOverShortDummy(bool set);
 bool aceThirdAgainstLowDummySuit();
 
 // Tests.
-bool partnerSuitPlayMemoSet();       // partner's play memo for curSuit is set
-bool queenPlayedWithOwnJackSecond(); // the queen of curSuit has gone and curSeat's second is the jack
-bool queenNearTopOfSide();           // the queen is near the top of curSeat's or partner's holding
-bool dummyHasFourTopHonours();       // the dummy's aces on top plus kings second number four
+bool partnerSuitPlayMemoSet();        // partner's play memo for curSuit is set
+bool queenPlayedWithOwnJackSecond();  // the queen of curSuit has gone and curSeat's second is the
+                                      // jack
+bool queenNearTopOfSide();            // the queen is near the top of curSeat's or partner's holding
+bool dummyHasFourTopHonours();        // the dummy's aces on top plus kings second number four
 // An untouched side suit where workHand holds exactly A-Q-x and the dummy started with two.
 bool untouchedAceQueenThirdSuit();
 // curSuit is untouched and in a suit not named in the auction curSeat holds K-x-x against

@@ -29,8 +29,7 @@ bool touches(Rank high, Rank low) {
     return high == low + 1;
 }
 
-// The first question of followSuitChoice for a seat whose top card is the king: good when
-// the ace has gone, or when partner holds it.
+// A king is as good as the ace once the ace has gone, or when partner holds the ace.
 bool kingCovered(Rank t1, Rank partnerTop) {
     return t1 == kAce || partnerTop == kAce;
 }
@@ -47,7 +46,7 @@ struct PlanView {
     bool open;        // trumps are not all accounted for in a trump contract
     bool out;         // an opponent has shown out of the suit led
     bool ledIsTrump;
-    bool f;           // an East-West rule has chosen a card beating the winner
+    bool f;  // an East-West rule has chosen a card beating the winner
     int position;
 };
 
@@ -214,8 +213,8 @@ bool planOnSuitLed(const PlanView& p) {
         return true;
     }
     const std::int32_t playedCount = playedCountInSuit(false);
-    if ((!p.open || (playedCount < 8 && !opponentShowedOutOf(p.led))) && p.position >= 3 &&
-        !p.f && m == kAce && !p.def && p.t2 == kKing && p.pw && p.q1 == kQueen &&
+    if ((!p.open || (playedCount < 8 && !opponentShowedOutOf(p.led))) && p.position >= 3 && !p.f &&
+        m == kAce && !p.def && p.t2 == kKing && p.pw && p.q1 == kQueen &&
         isEquivalentDown(kQueen, p.w, p.led)) {
         return true;
     }

@@ -341,7 +341,19 @@ void explainBidMeaning() {
 char inferContractDeclarer() {
     AGlobal& g = sharedGlobal();
     const char strain = g.callStrain;
-    const char bidder = g.callBidder;
+    // A doubled or redoubled call is still the bid of the seat that made it, kept with the
+    // contract as it stood when doubled.
+    const char doubledBidder = g.doubledContract[kCallLetter];
+    const bool doubled = (g.callBidder == kDoubledMark || g.callBidder == kRedoubledMark) &&
+                         seatNumber(doubledBidder) != kNoSeat;
+    const char bidder = doubled ? doubledBidder : g.callBidder;
+    const auto placeDummy = [doubled](bool bidderIsDeclarer, char& out) {
+        if (doubled) {
+            placeDummyByDoubledBidder(bidderIsDeclarer, out);
+        } else {
+            placeDummyByCallBidder(bidderIsDeclarer, out);
+        }
+    };
     const CallChars a = readCall(&theirSavedCallA);
     const CallChars b = readCall(&theirLastBid);
 
@@ -356,7 +368,7 @@ char inferContractDeclarer() {
         found = true;
         bidderDeclares = true;
     } else if (a[kCallLetter] == kUnset && isLevelChar(g.callLevel) && g.callLevel > '5' &&
-               b[kCallStrain] == strain && b[kCallLetter] == g.doubledContract[kCallLetter]) {
+               b[kCallStrain] == strain && b[kCallLetter] == doubledBidder) {
         // A slam in the strain of the contract that was doubled: the bidder plays it.
         found = true;
         bidderDeclares = true;
@@ -379,13 +391,12 @@ char inferContractDeclarer() {
     char out = kUnset;
     if (!found) {
         // Nobody on their side named it: the bidder declares.
-        placeDummyByCallBidder(true, out);
+        placeDummy(true, out);
         return bidder;
     }
 
     // A doubled notrump contract below slam: declarer is the seat that bid the notrump.
-    const char doubledBidder = g.doubledContract[kCallLetter];
-    if (bidder == kDoubledMark && strain == kNotrumpLetter && g.callLevel <= '5' &&
+    if (g.callBidder == kDoubledMark && strain == kNotrumpLetter && g.callLevel <= '5' &&
         a[kCallStrain] != kNotrumpLetter && b[kCallStrain] != kNotrumpLetter &&
         g.doubledContract[kCallStrain] == kNotrumpLetter && doubledBidder != partnerLetter() &&
         doubledBidder != g.actingLetter && (!inSeatRange(g.bidderSeat) || ourStage() == 1)) {
@@ -394,7 +405,7 @@ char inferContractDeclarer() {
     }
 
     out = theirSavedCallE(static_cast<std::int32_t>(kCallStrain));
-    placeDummyByCallBidder(bidderDeclares, out);
+    placeDummy(bidderDeclares, out);
     return bidderDeclares ? bidder : out;
 }
 

@@ -35,15 +35,15 @@ std::int32_t playedCount(Suit suit) {
 
 // The finished trick as the memos read it.
 struct FinishedTrick {
-    Suit led;        // L
-    Rank w;          // the winning card
-    Suit s;          // its suit
-    Seat ws;         // its seat
-    Seat wp;         // the winner's partner
-    Seat leader;     // the seat that led
-    Seat fourth;     // the seat of the fourth card
-    Suit fourthSuit; // the suit of the fourth card
-    bool def;        // a defender was acting when the trick ended
+    Suit led;         // L
+    Rank w;           // the winning card
+    Suit s;           // its suit
+    Seat ws;          // its seat
+    Seat wp;          // the winner's partner
+    Seat leader;      // the seat that led
+    Seat fourth;      // the seat of the fourth card
+    Suit fourthSuit;  // the suit of the fourth card
+    bool def;         // a defender was acting when the trick ended
 };
 
 // The winner's side holds honours in the suit led that make the winning card a running one.

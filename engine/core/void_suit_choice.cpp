@@ -61,12 +61,18 @@ constexpr Suit S = kSpades, H = kHearts, C = kClubs, D = kDiamonds;
 
 // The candidates in order for each pair of voids of the acting hand.
 const CandidateList* candidatesFor(Suit void1, Suit void2) {
-    static const CandidateList kSpadesHearts = {{{D, C, S, H}, {S, D, H, C}, {H, D, S, C}, {C, D, S, H}}};
-    static const CandidateList kSpadesClubs = {{{S, D, C, H}, {H, D, S, C}, {C, D, S, H}, {D, H, S, C}}};
-    static const CandidateList kSpadesDiamonds = {{{H, C, S, D}, {S, C, H, D}, {D, C, S, H}, {C, H, S, D}}};
-    static const CandidateList kHeartsClubs = {{{S, D, C, H}, {H, D, S, C}, {C, D, S, H}, {D, C, S, H}}};
-    static const CandidateList kHeartsDiamonds = {{{S, C, D, H}, {H, C, S, D}, {D, C, H, S}, {C, S, 0, 0}}};
-    static const CandidateList kClubsDiamonds = {{{S, H, C, D}, {C, H, S, D}, {D, H, C, S}, {H, S, 0, 0}}};
+    static const CandidateList kSpadesHearts = {
+        {{D, C, S, H}, {S, D, H, C}, {H, D, S, C}, {C, D, S, H}}};
+    static const CandidateList kSpadesClubs = {
+        {{S, D, C, H}, {H, D, S, C}, {C, D, S, H}, {D, H, S, C}}};
+    static const CandidateList kSpadesDiamonds = {
+        {{H, C, S, D}, {S, C, H, D}, {D, C, S, H}, {C, H, S, D}}};
+    static const CandidateList kHeartsClubs = {
+        {{S, D, C, H}, {H, D, S, C}, {C, D, S, H}, {D, C, S, H}}};
+    static const CandidateList kHeartsDiamonds = {
+        {{S, C, D, H}, {H, C, S, D}, {D, C, H, S}, {C, S, 0, 0}}};
+    static const CandidateList kClubsDiamonds = {
+        {{S, H, C, D}, {C, H, S, D}, {D, H, C, S}, {H, S, 0, 0}}};
     if (void1 == S && void2 == H) return &kSpadesHearts;
     if (void1 == S && void2 == C) return &kSpadesClubs;
     if (void1 == S && void2 == D) return &kSpadesDiamonds;
@@ -98,19 +104,25 @@ bool longHonourHolding(Suit suit) {
     return cards[3].rank != 0 && cards[1].rank >= kKing;
 }
 
-// The suit to move to from curSuit for the acting hand's held pair; 0 to stay.
+// The suit to move to from curSuit for the acting hand's held pair; 0 to stay. Each row: the
+// held pair (lower suit first), the current suit, the suit to move to.
 Suit switchTarget(Suit x, Suit y, Suit current) {
     struct Row {
         Suit x, y, from, to;
     };
     static constexpr std::array<Row, 11> kRows = {{
-        {C, D, D, C}, {C, D, C, D},  // clubs and diamonds held (walked as 3 and 4)
-        {H, C, C, H}, {H, C, H, C},
-        {H, D, D, H}, {H, D, H, D},
-        {S, H, H, S}, {S, H, S, H},
+        {C, D, D, C},
+        {C, D, C, D},
+        {H, C, C, H},
+        {H, C, H, C},
+        {H, D, D, H},
+        {H, D, H, D},
+        {S, H, H, S},
+        {S, H, S, H},
         {S, C, C, S},
         // With spades and diamonds held, the hearts-and-clubs rows are the ones applied.
-        {S, D, C, H}, {S, D, H, C},
+        {S, D, C, H},
+        {S, D, H, C},
     }};
     for (const Row& row : kRows) {
         if (row.x == x && row.y == y && row.from == current) return row.to;

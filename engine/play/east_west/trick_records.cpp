@@ -30,7 +30,8 @@ Rank playedRank(Suit suit, int slot) {
 // The trick is being won in the suit led.
 bool winningInSuitLed() {
     const AGlobal& g = sharedGlobal();
-    return inSuitRange(g.trickWinningCard.suit) && g.trickWinningCard.suit == g.currentTrick[1].suit;
+    return inSuitRange(g.trickWinningCard.suit) &&
+           g.trickWinningCard.suit == g.currentTrick[1].suit;
 }
 
 // The winner's seat, its partner's, the winning suit and the card to beat.
@@ -76,7 +77,8 @@ bool trickWonAgainstMemoSide() {
 bool winnerSideKingSecondPattern() {
     if (!winningInSuitLed()) return false;
     const Winner w = winner();
-    const bool kingSecond = heldRank(w.seat, w.suit, 2) == kKing || heldRank(w.partner, w.suit, 2) == kKing;
+    const bool kingSecond =
+        heldRank(w.seat, w.suit, 2) == kKing || heldRank(w.partner, w.suit, 2) == kKing;
     return kingSecond && heldRank(w.partner, w.suit, 3) != kQueen &&
            heldRank(w.partner, w.suit, 1) != kQueen && heldRank(w.seat, w.suit, 1) != kQueen &&
            w.rank <= kJack && playedRank(w.suit, 1) != kQueen;

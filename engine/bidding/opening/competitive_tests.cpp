@@ -1,0 +1,27 @@
+#include "engine/bidding/opening/competitive_tests.h"
+
+#include "engine/core/auction_records.h"
+#include "engine/core/global.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/types.h"
+
+namespace {
+
+bool holdsFourIn(Suit suit) {
+    return sharedGlobal().workHand[static_cast<std::size_t>(suit)][4].rank != kNoCard;
+}
+
+}  // namespace
+
+bool theirHighBidUnmarked() {
+    const char level = theirLastBid(static_cast<std::int32_t>(kCallLevel));
+    return level >= '3' && level <= '9' && theirSeatMark() == kUnset;
+}
+
+bool otherMajorFourCards() {
+    const char theirSuit = theirLastBid(static_cast<std::int32_t>(kCallStrain));
+    const char theirFirst = theirSavedCallA(static_cast<std::int32_t>(kCallStrain));
+    if (theirSuit == kHeartLetter) return holdsFourIn(kSpades) && theirFirst != kSpadeLetter;
+    if (theirSuit == kSpadeLetter) return holdsFourIn(kHearts) && theirFirst != kHeartLetter;
+    return false;
+}

@@ -1,0 +1,863 @@
+#include "engine/core/user_double.h"
+
+#include <cstdint>
+
+#include "engine/bidding/framework/auction_patterns.h"
+#include "engine/bidding/framework/doubles.h"
+#include "engine/bidding/framework/honours.h"
+#include "engine/bidding/framework/sequence_context.h"
+#include "engine/bidding/framework/stoppers.h"
+#include "engine/bidding/framework/suit_finders.h"
+#include "engine/bidding/opener_rebid/strong_suit_below.h"
+#include "engine/bidding/opening/competitive_tests.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/opponents_auction.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/types.h"
+#include "engine/core/valuation.h"
+
+namespace {
+
+// ---- What the double is read against -------------------------------------------------------
+
+// The auction as it stands when the user doubles, read once at entry.
+struct DoubleView {
+    std::int32_t t;   // strain index of the opponents' last bid: 0 notrump, -1 none
+    CallChars ol;     // our side's last bid
+    std::int32_t oi;  // its strain index
+    char a2;          // strain of our saved call A
+    char a3;          // its bidder
+    char tl1;         // level of the opponents' last bid
+    char tl2;         // its strain
+};
+
+char part(char (*reader)(std::int32_t), std::size_t index) {
+    return reader(static_cast<std::int32_t>(index));
+}
+
+DoubleView readDoubleView() {
+    AGlobal& g = sharedGlobal();
+    bidderHonourTricks(g.bidderExtraPoints);
+    DoubleView v{};
+    v.t = strainIndex(theirLastBidStrain());
+    v.ol[kCallLevel] = kUnset;
+    v.ol[kCallStrain] = kUnset;
+    v.ol[kCallLetter] = kUnset;
+    ourLastBid(v.ol);
+    v.oi = ourLastBidStrainIndex();
+    v.a2 = part(&ourSavedCallA, kCallStrain);
+    v.a3 = part(&ourSavedCallA, kCallLetter);
+    v.tl1 = part(&theirLastBid, kCallLevel);
+    v.tl2 = part(&theirLastBid, kCallStrain);
+    return v;
+}
+
+bool isMinor(char strain) {
+    return strain == kClubLetter || strain == kDiamondLetter;
+}
+bool isMajor(char strain) {
+    return strain == kHeartLetter || strain == kSpadeLetter;
+}
+bool isSuitLetter(char strain) {
+    return isMinor(strain) || isMajor(strain);
+}
+// 'h', 's' or 't': above every minor.
+bool aboveMinors(char strain) {
+    return strain > 'g';
+}
+
+// The k-th highest card of a suit of the hand under evaluation; 0 past its length or for a
+// suit outside 1..4.
+Rank card(std::int32_t suit, std::size_t k) {
+    if (!inSuitRange(suit)) return kNoCard;
+    return sharedGlobal().workHand[static_cast<std::size_t>(suit)][k].rank;
+}
+bool holds(std::int32_t suit, std::size_t k) {
+    return card(suit, k) != kNoCard;
+}
+// Five cards or more with the given third card or better and top card or better.
+bool goodLongSuit(std::int32_t suit, Rank third, Rank top) {
+    return holds(suit, 5) && card(suit, 3) >= third && card(suit, 1) >= top;
+}
+
+std::int32_t levelNumber(char level) {
+    return isLevelChar(level) ? level - '0' : 0;
+}
+
+char partner() {
+    return partnerLetter();
+}
+char self() {
+    return sharedGlobal().actingLetter;
+}
+bool isDoubledMark(char letter) {
+    return letter == kDoubledMark || letter == kRedoubledMark;
+}
+// The current call is a bid of our side, or stands doubled or redoubled.
+bool currentCallOursOrDoubled() {
+    const char bidder = sharedGlobal().callBidder;
+    return bidder == partner() || bidder == self() || isDoubledMark(bidder);
+}
+// The current call is an opponent's undoubled bid.
+bool opponentsBid() {
+    return !currentCallOursOrDoubled();
+}
+bool contractIs3NT() {
+    const AGlobal& g = sharedGlobal();
+    return g.contractCall[kCallLevel] == '3' && g.contractCall[kCallStrain] == kNotrumpLetter;
+}
+bool theirCallAHasBidder() {
+    return part(&theirSavedCallA, kCallLetter) != kUnset;
+}
+bool isPartnersBid(const CallChars& bid, char level, char strain) {
+    return bid[kCallLetter] == partner() && bid[kCallLevel] == level &&
+           bid[kCallStrain] == strain;
+}
+bool isSetLetter(char letter) {
+    return letter != kUnset && letter != '\0';
+}
+
+void raiseAlert(std::size_t element) {
+    sharedGlobal().callAlertFlags[element] = 1;
+}
+void raiseAlertIf(Flag alertSwitch, std::size_t element) {
+    if (alertSwitch) raiseAlert(element);
+}
+void leadAlert() {
+    raiseAlertIf(sharedGlobal().alertLeadDirBid, kAlertLeadDirectingDouble);
+}
+// The double asks partner for a particular lead.
+void leadMark() {
+    sharedGlobal().auctionFlagG = 1;
+    leadAlert();
+}
+
+// The double recorded as a call of our side, without a reading of its own.
+void recordPlainDouble() {
+    sharedGlobal().userCallAccepted = 1;
+    recordDoubleOrRedouble();
+    incOurStage();
+}
+void recordPlainDoubleStartingAuction() {
+    recordPlainDouble();
+    sharedGlobal().auctionStartedByUser = 1;
+}
+
+// The support double: a three-card raise of partner's major shown by doubling their
+// low-level overcall.
+bool isSupportDouble(const DoubleView& v) {
+    const AGlobal& g = sharedGlobal();
+    return g.callStrain != kNotrumpLetter && ourConvention("mySupportDbF") && ourStage() == 2 &&
+           ourSeatMark() == kUnset && g.contractCall[kCallLevel] <= '2' &&
+           v.ol[kCallLetter] == self() && v.a3 == partner() && isMajor(v.a2) &&
+           v.a2 >= g.callStrain && lhoIsPassedHand();
+}
+void recordSupportDouble(const DoubleView& v) {
+    recordPlainDouble();
+    raiseAlert(kAlertSupportDouble);
+    raiseOurHighestSuitBid(v.a2);
+    sharedGlobal().auctionStartedByUser = 1;
+}
+
+// ---- The rows read before the two branches -------------------------------------------------
+
+bool firstRows(const DoubleView& v) {
+    const AGlobal& g = sharedGlobal();
+
+    // After partner's double and their major, a double at the two level is responsive.
+    const char theirHighest = theirHighestSuitBid();
+    if (g.callLevel <= '2' && g.auctionCharB == partner() && ourStage() == 2 &&
+        isMajor(theirHighest)) {
+        recordUserTakeoutDouble();
+        raiseAlert(kAlertResponsiveDouble);
+        return true;
+    }
+    // Our side has shown its strength by doubling; a double of their new suit is for penalty.
+    if ((g.auctionCharB == self() || g.auctionCharB == partner()) && ourStage() >= 2 &&
+        theirCallAHasBidder() && v.tl2 != part(&theirSavedCallA, kCallStrain)) {
+        recordUserPenaltyDouble();
+        return true;
+    }
+    // Their 3NT reached after a long auction of theirs, while we kept silent.
+    if (!g.levelBasic && v.tl2 != kNotrumpLetter && ourStage() == 0 && contractIs3NT() &&
+        theirStage() >= 3) {
+        recordUserPenaltyDouble();
+        return true;
+    }
+    // A double of a gambling 3NT.
+    if (g.levelAdvanced && ourStage() == 0 && g.gambling3NtLetter() != '0' && contractIs3NT()) {
+        recordPlainDoubleStartingAuction();
+        raiseAlertIf(g.alertConsultM, kAlertConsultManual);
+        return true;
+    }
+    return false;
+}
+
+// ---- Branch A: the opponents have called at most twice, and we have not bid or partner has
+// passed ------------------------------------------------------------------------------------
+
+// A double of their notrump opening or response.
+void doubleOfTheirNotrump(const DoubleView& v) {
+    const AGlobal& g = sharedGlobal();
+    // Over their two-level notrump-sequence bid, with partner passed: take-out.
+    if (!theirConvention("myJTBF") && g.callLevel == '2' && v.t >= 1 && ourStage() == 0 &&
+        partnerIsPassedHand()) {
+        recordUserTakeoutDouble();
+        return;
+    }
+    // Astro over their strong notrump: the double shows a one-suiter.
+    if (g.callLevel == '1' && ourConvention("myAstroF") && !theirConvention("myT12_14")) {
+        recordUserTakeoutDouble();
+        return;
+    }
+    // A double of their transfer, with partner passed.
+    if (g.callLevel == '2' && ourConvention("myJTBF") && g.auctionFlagB && v.t > 0 &&
+        ourStage() == 0 && partnerIsPassedHand()) {
+        recordUserTakeoutDouble();
+        return;
+    }
+    // Over a weak notrump, with partner passed: take-out.
+    if (theirConvention("myT12_14") && !g.auctionFlagB && partnerIsPassedHand() &&
+        ((v.t < 0 && ourStage() == 0 && !theirCallAHasBidder()) || (v.t > 0 && ourStage() == 1))) {
+        recordUserTakeoutDouble();
+        return;
+    }
+    // Otherwise a penalty double of their notrump.
+    recordUserPenaltyDouble();
+    if (g.callLevel == '1' && g.callStrain == kNotrumpLetter) {
+        // Under D.O.N.T. the double shows a one-suiter; in natural defence it marks our seat.
+        if (ourConvention("myD_O_N_TF")) {
+            recordOurLastBid();
+        } else if (ourConvention("myNaturalF")) {
+            recordOurSeatMark();
+        }
+    }
+}
+
+void branchAFromRow18(const DoubleView& v);
+
+// The rows from the take-out double of a pre-empt on.
+void branchAFromRow14(const DoubleView& v) {
+    const AGlobal& g = sharedGlobal();
+    const bool notDoubled = g.callBidder != kDoubledMark && g.callBidder != self() &&
+                            g.callBidder != kRedoubledMark;
+
+    // Their pre-empt at the three level, passed round to us: take-out.
+    if (theirHighBidUnmarked() && g.callLevel == '3' && theirStage() == 1 &&
+        theirSeatMark() == kUnset && !lhoPassCountPositive() && v.tl2 != kNotrumpLetter &&
+        g.callStrain != kNotrumpLetter && notDoubled && v.t > 0 && !theirCallAHasBidder() &&
+        rhoPassCountPositive()) {
+        recordUserTakeoutDouble();
+        return;
+    }
+    // Over their three-level major, with a stopper, four of the other major and stoppers
+    // elsewhere: take-out.
+    if (theirHighBidUnmarked() && g.callLevel == '3' && theirStage() == 1 &&
+        theirSeatMark() == kUnset && v.tl2 != kNotrumpLetter && aboveMinors(g.callStrain) &&
+        notDoubled && v.t > 0 && ourSideBidFlag() != 1 && !theirCallAHasBidder() &&
+        !lhoPassCountPositive() && checkTheirTransferOrBrozel(true) && otherMajorFourCards() &&
+        stoppedSuitCount(true) > 2) {
+        recordUserTakeoutDouble();
+        return;
+    }
+    // After our opening and their jump, with partner passed: take-out.
+    if (theirSeatMark() != kUnset) {
+        if (g.callLevel != '3' && g.callLevel != '4') {
+            branchAFromRow18(v);
+            return;
+        }
+        if (g.callBidder != kDoubledMark && theirStage() == 1 && ourStage() == 1 &&
+            v.tl2 != kNotrumpLetter && g.callStrain != kNotrumpLetter && v.t > 0 &&
+            ourSideBidFlag() != 1 && !lhoPassCountPositive() && !theirCallAHasBidder() &&
+            partnerIsPassedHand() && v.ol[kCallLetter] == self() && rhoPassCountPositive()) {
+            recordUserTakeoutDouble();
+            return;
+        }
+    }
+    // Their three-level opening when we have not bid: take-out.
+    if (g.callLevel == '3' && v.ol[kCallLetter] == kUnset && theirStage() == 1 &&
+        theirHighBidUnmarked() && v.t >= 1 && theirSeatMark() == kUnset && !theirCallAHasBidder()) {
+        recordUserTakeoutDouble();
+        return;
+    }
+    branchAFromRow18(v);
+}
+
+// The last rows of branch A.
+void branchAFromRow18(const DoubleView&) {
+    const AGlobal& g = sharedGlobal();
+    // Their high-level major or notrump: the double stands unless it cannot.
+    if (theirHighBidUnmarked() && aboveMinors(g.callStrain)) {
+        recordUserDoubleIfAllowed();
+        return;
+    }
+    // Their four-level minor: take-out.
+    if (theirHighBidUnmarked() && !currentCallOursOrDoubled() && g.callLevel == '4') {
+        recordUserTakeoutDouble();
+        return;
+    }
+    // Anything but our side's competitive double of their three-level minor: penalty.
+    if (aboveMinors(g.callStrain) || currentCallOursOrDoubled() || g.callLevel != '3' ||
+        ourStage() != 1 || !ourSideBidFlag() || theirHighestSuitBid() == kNoStrain ||
+        !partnerIsPassedHand()) {
+        recordUserDoubleIfAllowed();
+        return;
+    }
+    recordUserTakeoutDouble();
+}
+
+void branchA(const DoubleView& v) {
+    AGlobal& g = sharedGlobal();
+    const char contractBidder = g.contractCall[kCallLetter];
+
+    // A second double of partner's redoubled bid is no call at all.
+    if (g.redoubleCallMark && g.doubleCallMark && g.callBidder == partner() &&
+        g.doublerLetter == self() && theirStage() == 0 && ourStage() == 0) {
+        g.userCallConventionMark = 1;
+        return;
+    }
+    // Sitting over their notrump sequence with a good holding in their suit: penalty.
+    if (g.auctionFlagB && g.auctionFlagC && holds(v.t, 5) && card(v.t, 3) >= kTen) {
+        recordUserPenaltyDouble();
+        return;
+    }
+    // They bid our suit, and we hold it five long headed by the ace: penalty.
+    if (g.levelAdvanced && g.callStrain == v.ol[kCallStrain] && g.bidderPoints <= 15 &&
+        g.callBidder != v.ol[kCallLetter] && g.callBidder != partner() && v.oi > 0 &&
+        goodLongSuit(v.oi, kJack, kAce)) {
+        recordUserPenaltyDouble();
+        return;
+    }
+    // Their notrump.
+    if (v.tl2 == kNotrumpLetter && theirSeatMark() == kUnset) {
+        doubleOfTheirNotrump(v);
+        return;
+    }
+    // Their response to partner's weak two, after our two clubs.
+    if (ourConvention("myTwoWeakBidF") && theirSeatMark() != kUnset && !lhoPassCountPositive() &&
+        g.callBidder != kDoubledMark && g.callLevel <= '3' && contractBidder != kDoubledMark &&
+        v.ol[kCallLevel] == '2' && v.ol[kCallStrain] == kClubLetter) {
+        recordUserDoubleIfAllowed();
+        return;
+    }
+    // Their notrump after our opening, with partner passed: lead-directing.
+    if (!lhoPassCountPositive() && v.ol[kCallLetter] == self() && partnerIsPassedHand() &&
+        g.callBidder != kDoubledMark && theirSeatMark() != kUnset && g.callLevel > '1' &&
+        g.contractCall[kCallStrain] == kNotrumpLetter && contractBidder != self() &&
+        contractBidder != partner() && contractBidder != kDoubledMark) {
+        recordUserDoubleIfAllowed();
+        g.auctionFlagG = 1;
+        raiseAlertIf(g.alertLeadDirBid, kAlertLeadDirectingDouble);
+        raiseAlertIf(g.alertConsultM, kAlertConsultManual);
+        return;
+    }
+    // Their two clubs (or Benjamin two diamonds) opening: the double shows the suit.
+    if (g.callLevel <= '2' && ((v.t == kClubs && ourSideFlagF()) ||
+                               (v.t == kDiamonds && ourConvention("myBenjF") && ourSideFlagF()))) {
+        recordUserDoubleIfAllowed();
+        return;
+    }
+    // Our two-level opening overcalled in a new suit, with partner passed.
+    if (ourStage() == 1 && v.ol[kCallLetter] == self() && ourSideBidFlag() &&
+        v.tl2 != theirLastBidStrain() && theirCallAHasBidder() && partnerIsPassedHand() &&
+        g.callBidder != kRedoubledMark && ourSideFlagF() && v.tl2 != kClubLetter &&
+        !((theirConvention("myBenjF") && v.tl2 == kDiamondLetter) || lhoPassCountPositive() ||
+          g.callBidder == kDoubledMark || g.callLevel > '3' || contractBidder == kDoubledMark)) {
+        recordUserDoubleIfAllowed();
+        return;
+    }
+    // Support double.
+    if (isSupportDouble(v)) {
+        recordSupportDouble(v);
+        return;
+    }
+    // A low-level suit bid, or their game bid over partner's silence: take-out.
+    const bool notDoubled = g.callBidder != kDoubledMark && g.callBidder != self();
+    if ((!lhoPassCountPositive() && g.callBidder != kDoubledMark && g.callLevel <= '2' &&
+         contractBidder != kDoubledMark && g.contractCall[kCallStrain] != kNotrumpLetter) ||
+        (theirHighBidUnmarked() && !lhoPassCountPositive() && notDoubled && g.callLevel == '4' &&
+         v.t == kHearts && contractBidder != kDoubledMark) ||
+        (theirHighBidUnmarked() && theirSeatMark() == kUnset && notDoubled &&
+         g.callLevel == '5' && contractBidder != kDoubledMark)) {
+        recordUserTakeoutDouble();
+        return;
+    }
+    // Their weak two raised to game, partner passed and we have not: take-out.
+    if (theirConvention("myTwoWeakBidF") && theirSeatMark() == kUnset && !lhoPassCountPositive() &&
+        g.callBidder != kDoubledMark && g.callLevel == '4' && contractBidder != kDoubledMark &&
+        theirHighestSuitBid() >= kHeartLetter && !isPassedHand() && partnerIsPassedHand() &&
+        v.tl1 == '2' &&
+        (v.tl2 == kDiamondLetter || v.tl2 == kHeartLetter || v.tl2 == kSpadeLetter)) {
+        recordUserTakeoutDouble();
+        return;
+    }
+    // Their high major when we have not bid: take-out with values and shortness in their suit.
+    if (theirHighBidUnmarked() && v.ol[kCallLetter] == kUnset && aboveMinors(theirHighestSuitBid())) {
+        if (g.callLevel > '5') {
+            branchAFromRow14(v);
+            return;
+        }
+        if (g.bidderExtraPoints > 2 && inSuitRange(v.t) && !holds(v.t, 3)) {
+            recordUserTakeoutDouble();
+            return;
+        }
+    }
+    // A one-level bid after they have called twice: take-out.
+    if (g.callLevel <= '1' && theirStage() >= 2) {
+        recordUserTakeoutDouble();
+        return;
+    }
+    branchAFromRow14(v);
+}
+
+// ---- Branch B: every other auction ---------------------------------------------------------
+
+// Calls over partner's notrump and over their conventional two clubs.
+bool conventionalRowsOverPartner(const DoubleView& v) {
+    const AGlobal& g = sharedGlobal();
+    const bool partnersOneNotrump = isPartnersBid(v.ol, '1', kNotrumpLetter);
+
+    // Lebensohl: a double of their three-level bid over partner's 1NT is for take-out.
+    if (ourConvention("myLebensohlF") && g.callBidder != partner() && partnersOneNotrump &&
+        g.callLevel == '3' && theirSeatMark() != kUnset && ourStage() == 1) {
+        recordUserTakeoutDouble();
+        return true;
+    }
+    // Their conventional two clubs over partner's opening: the double asks with Stayman.
+    if (((ourConvention("myLebensohlF") && theirConvention("myCappellettiF")) ||
+         theirConvention("myD_O_N_TF")) &&
+        g.callBidder != partner() && v.ol[kCallLetter] == partner() && v.ol[kCallLevel] == '1' &&
+        g.callLevel == '2' && g.callStrain == kClubLetter && theirSeatMark() != kUnset &&
+        ourStage() == 1) {
+        markSideUsedStayman();
+        recordPlainDoubleStartingAuction();
+        return true;
+    }
+    return false;
+}
+
+bool lebensohlAndNegativeRows(const DoubleView& v) {
+    const AGlobal& g = sharedGlobal();
+    const bool partnersOneNotrump = isPartnersBid(v.ol, '1', kNotrumpLetter);
+
+    // Lebensohl (or D.O.N.T. against a two-level major): the double of their overcall of
+    // partner's 1NT.
+    if ((ourConvention("myLebensohlF") ||
+         (theirConvention("myD_O_N_TF") && g.callLevel == '2' &&
+          (v.t == kHearts || v.t == kDiamonds))) &&
+        !theirConvention("myCappellettiF") && g.callBidder != partner() && partnersOneNotrump &&
+        g.callBidder != self() && g.callLevel <= '3' && theirSeatMark() != kUnset &&
+        ourStage() == 1) {
+        recordPlainDoubleStartingAuction();
+        if (!theirConvention("myD_O_N_TF")) raiseAlert(kAlertLebensohl);
+        return true;
+    }
+    // Negative double of their overcall of partner's suit opening.
+    if (ourConvention("myNegDblF") && g.callBidder != partner() &&
+        v.ol[kCallLetter] == partner() && v.ol[kCallStrain] != kNotrumpLetter &&
+        g.callBidder != self() && g.callStrain != kNotrumpLetter && g.callLevel <= '2' &&
+        theirSeatMark() != kUnset && ourStage() == 1) {
+        recordUserTakeoutDouble();
+        sharedGlobal().auctionCharB = self();
+        raiseAlertIf(g.alertNegDbl, kAlertNegativeDouble);
+        return true;
+    }
+    return false;
+}
+
+bool competitiveDoubleRows(const DoubleView& v) {
+    const AGlobal& g = sharedGlobal();
+    const char theirHighest = theirHighestSuitBid();
+    const char theirLast = theirLastBidStrain();
+    const bool theirOneCall = lhoIsPassedHand() && theirStage() == 1 && ourStage() > 1;
+
+    // Maximal overcall double: a game try in our major when they have bid up to three.
+    if (g.levelAdvanced &&
+        (ourStage() == 2 ||
+         (ourStage() == 3 && v.ol[kCallLevel] == '1' && v.ol[kCallStrain] == kClubLetter)) &&
+        ourSeatMark() == kUnset && g.contractCall[kCallLevel] == '3' &&
+        v.ol[kCallLetter] == self() && v.a3 == partner() &&
+        ((theirHighest == kHeartLetter && theirLast == kDiamondLetter && theirOneCall) ||
+         (ourHighestSuitBid() == kSpadeLetter &&
+          (theirHighest == kHeartLetter || (theirLast == kHeartLetter && theirOneCall))))) {
+        recordPlainDoubleStartingAuction();
+        raiseAlertIf(g.alertMaxOverCallDb, kAlertMaximalOvercallDouble);
+        return true;
+    }
+    // Support double.
+    if (isSupportDouble(v)) {
+        recordSupportDouble(v);
+        return true;
+    }
+    // Responsive double after partner's double of their two-level opening and their raise.
+    const bool responsiveBase = g.levelAdvanced && ourSideFlagF() && ourSideBidFlag() &&
+                                v.ol[kCallLetter] == partner() && v.ol[kCallStrain] == kUnset &&
+                                !partnerIsPassedHand() && g.contractCall[kCallLevel] <= '3';
+    if (responsiveBase && theirHighest != kNoStrain && !isTheirStrongTwoBid()) {
+        recordUserTakeoutDouble();
+        raiseAlert(kAlertResponsiveDouble);
+        return true;
+    }
+    if (responsiveBase && aboveMinors(v.tl2) && theirHighest > kDiamondLetter) {
+        recordUserTakeoutDouble();
+        raiseAlert(kAlertResponsiveDouble);
+        return true;
+    }
+    return false;
+}
+
+bool laterTakeoutRows(const DoubleView& v) {
+    const AGlobal& g = sharedGlobal();
+
+    // Both of us passed, and they run from their notrump: the double stands unless it cannot.
+    if (g.callLevel == '2' && theirStage() == 3 && ourStage() == 0 && !ourSideBidFlag() &&
+        isPassedHand() && partnerIsPassedHand() && v.tl2 == g.callStrain &&
+        part(&theirSavedCallA, kCallStrain) == kNotrumpLetter) {
+        recordUserDoubleIfAllowed();
+        return true;
+    }
+    // Their suit bid up to the three level, before our side has called: take-out.
+    if (g.callLevel <= '3' && !ourSideBidFlag() && opponentsBid() &&
+        g.callStrain != kNotrumpLetter && v.t > 0 && v.ol[kCallLetter] == kUnset &&
+        v.a3 == kUnset && theirSeatMark() == kUnset &&
+        (g.callLevel < '3' || !theirStrongOpeningMark())) {
+        recordUserTakeoutDouble();
+        return true;
+    }
+    // Their four hearts after a four-level start: take-out.
+    if (v.t == kHearts && g.callBidder != partner() && g.callBidder != self() && v.tl1 == '4' &&
+        g.callLevel == '4' && g.callStrain != kNotrumpLetter && theirSeatMark() == kUnset &&
+        ourStage() == 0) {
+        recordUserTakeoutDouble();
+        return true;
+    }
+    // After our own overcall, with partner passed: take-out.
+    if (g.callLevel <= '3' && g.callStrain != kNotrumpLetter && !ourSideBidFlag() &&
+        opponentsBid() && v.t > 0 && v.ol[kCallLetter] == self() && v.a3 == kUnset &&
+        theirSeatMark() != kUnset && partnerIsPassedHand()) {
+        recordUserTakeoutDouble();
+        return true;
+    }
+    // A balanced hand re-opening with a double after partner's minor: take-out.
+    if (g.callLevel <= '1' && theirSideBidFlag() && g.auctionCharB != kUnset &&
+        g.callBidder == kDoubledMark && isBalanced() &&
+        (isMinor(v.ol[kCallStrain]) || v.ol[kCallStrain] == kUnset ||
+         v.ol[kCallStrain] == kNoStrain) &&
+        v.ol[kCallLetter] == partner() && v.a3 == kUnset) {
+        recordUserTakeoutDouble();
+        return true;
+    }
+    // Negative doubles at the two level: take-out.
+    if (g.callLevel <= '2' && g.callStrain != kNotrumpLetter && !ourSideBidFlag() &&
+        opponentsBid() && v.t > 0 && theirSeatMark() != kUnset && ourConvention("myNegDblF")) {
+        recordUserTakeoutDouble();
+        return true;
+    }
+    // Astro over their strong notrump.
+    if (g.callLevel == '1' && v.tl2 == kNotrumpLetter && theirSeatMark() == kUnset &&
+        ourConvention("myAstroF") && !theirConvention("myT12_14")) {
+        recordUserTakeoutDouble();
+        return true;
+    }
+    // Their suit bid at the two level after their notrump: take-out.
+    if (!(g.callLevel > '2' || v.tl2 == kNotrumpLetter || g.callStrain == kNotrumpLetter ||
+          ourSideBidFlag() || currentCallOursOrDoubled() || v.t <= 0 ||
+          part(&theirSavedCallA, kCallStrain) != kNotrumpLetter)) {
+        recordUserTakeoutDouble();
+        return true;
+    }
+    return false;
+}
+
+void branchB(const DoubleView& v) {
+    AGlobal& g = sharedGlobal();
+    if (conventionalRowsOverPartner(v)) return;
+
+    // A low suit bid of theirs with nothing else to read: take-out.
+    if (!(g.callLevel > '3' || g.callBidder == 'N' || g.callBidder == 'S' ||
+          g.callStrain == kNotrumpLetter || v.t < 1 ||
+          part(&ourLastCall, kCallStrain) != kNoStrain || v.a3 != kDoubledMark)) {
+        recordUserTakeoutDouble();
+        return;
+    }
+    if (lebensohlAndNegativeRows(v)) return;
+    if (competitiveDoubleRows(v)) return;
+    if (laterTakeoutRows(v)) return;
+
+    const bool overcallByThem = isSetLetter(g.overcallMark) && g.overcallMark != self() &&
+                                g.overcallMark != partner();
+    // Negative double of their three-level jump over partner's one of a suit.
+    if (overcallByThem && g.callLevel == '3' && opponentsBid() && ourConvention("myNegDblF") &&
+        v.ol[kCallLetter] == partner() && v.ol[kCallLevel] == '1' &&
+        isSuitLetter(v.ol[kCallStrain]) && v.tl2 != kNotrumpLetter && v.tl1 == '3' &&
+        g.callStrain != kNotrumpLetter && !ourSideBidFlag() && theirSeatMark() != kUnset &&
+        v.t >= 1 && !theirCallAHasBidder()) {
+        recordUserTakeoutDouble();
+        g.auctionCharB = self();
+        raiseAlertIf(g.alertNegDbl, kAlertNegativeDouble);
+        return;
+    }
+    // Their four-level minor after an overcall: take-out.
+    if (overcallByThem && isMinor(g.callStrain) && !currentCallOursOrDoubled() &&
+        g.callLevel == '4') {
+        recordUserTakeoutDouble();
+        return;
+    }
+    // Unless our side doubles their raise of their three-level minor, the double stands when
+    // it can.
+    if (!g.levelAdvanced || isMajor(v.ol[kCallStrain]) || v.ol[kCallStrain] == kNotrumpLetter ||
+        ourStage() != 1 || g.callLevel != '3' || aboveMinors(g.callStrain) || ourSideBidFlag() ||
+        currentCallOursOrDoubled() || v.t < 1 || ourSeatMark() != partner() ||
+        v.tl2 != g.callStrain) {
+        recordUserDoubleIfAllowed();
+        return;
+    }
+    recordUserTakeoutDouble();
+}
+
+// ---- The penalty reading's lead-directing rules --------------------------------------------
+
+// The slam double: void in a side suit, it asks partner to find the ruff.
+void markSlamDouble() {
+    AGlobal& g = sharedGlobal();
+    if (!(g.callLevel > '5' && isLevelChar(g.callLevel) && g.auctionLetters[2] == kUnset &&
+          g.levelAdvanced && g.callStrain != kNotrumpLetter && hasVoid() &&
+          isRhoOfInferredDeclarer() &&
+          (detectOpponentsSuitCueBid() || aceCount() >= 1 ||
+           (g.callLevel == '7' && theirStage() == 1)) &&
+          g.callBidder == kDoubledMark)) {
+        return;
+    }
+    if (!holds(strainIndex(g.doubledContract[kCallStrain]), 1) && !holds(g.trumpSuit, 1)) return;
+    leadMark();
+    g.partnerContractStrain = ourLastCallStrainIndex();
+    g.partnerContractLevel = levelNumber(part(&ourLastCall, kCallLevel));
+}
+
+// The rules that end the penalty reading: the lead each double asks for.
+void penaltyLeadRulesFromRule5(const DoubleView& v);
+void penaltyFinalStep(const DoubleView& v);
+
+void penaltyLeadRules(const DoubleView& v) {
+    AGlobal& g = sharedGlobal();
+    const bool weHaveNoBid = !isLevelChar(v.ol[kCallLevel]);
+    const bool currentIs3NT = g.callLevel == '3' && g.callStrain == kNotrumpLetter;
+
+    // Their two clubs (or Benjamin two diamonds) opening doubled low: lead their suit.
+    if (g.callLevel <= '2' && v.tl1 == '2' && v.t > 0 && ourSideFlagF() &&
+        (v.tl2 == kClubLetter || (v.tl2 == kDiamondLetter && ourConvention("myBenjF")))) {
+        leadMark();
+        g.partnerContractStrain = v.t;
+        penaltyLeadRulesFromRule5(v);
+        return;
+    }
+    // Their 3NT after a low notrump sequence, doubled in front of declarer.
+    if (g.levelAdvanced && weHaveNoBid && currentIs3NT && v.tl2 == kNotrumpLetter &&
+        v.tl1 <= '2' && isRhoOfInferredDeclarer() && theirStage() == 2) {
+        leadMark();
+        penaltyLeadRulesFromRule5(v);
+        return;
+    }
+    // Their 3NT after a low suit bid: lead dummy's suit.
+    if (g.levelAdvanced && weHaveNoBid && currentIs3NT && isSuitLetter(v.tl2) && v.tl1 <= '2' &&
+        isRhoOfInferredDeclarer()) {
+        leadMark();
+        const char dummy = g.dummyLetter;
+        if (dummy == part(&theirSavedCallA, kCallLetter)) {
+            g.partnerContractStrain = strainIndex(v.tl2);
+            g.leadMemo = g.partnerContractStrain;
+        } else if (dummy == part(&theirSavedCallD, kCallLetter) &&
+                   isSuitLetter(part(&theirSavedCallD, kCallStrain))) {
+            g.partnerContractStrain = strainIndex(part(&theirSavedCallD, kCallStrain));
+            g.leadMemo = g.partnerContractStrain;
+        }
+        penaltyLeadRulesFromRule5(v);
+        return;
+    }
+    // Sitting over their strong two-level opening with a good holding in their suit.
+    if (ourSideFlagF() &&
+        ((v.tl2 == kClubLetter && theirConvention("myTwoWeakBidF")) ||
+         (v.tl2 == kDiamondLetter && theirConvention("myBenjF"))) &&
+        g.callStrain != kNotrumpLetter && goodLongSuit(v.t, kTen, kKing) && theirStage() == 2) {
+        leadMark();
+        g.partnerContractLevel = levelNumber(g.callLevel);
+        g.partnerContractStrain = v.t;
+        g.opponentsCueBidSuit = v.t;
+        g.opponentsCueBidFlag = 0;
+        penaltyLeadRulesFromRule5(v);
+        return;
+    }
+    penaltyLeadRulesFromRule5(v);
+}
+
+void penaltyLeadRulesFromRule5(const DoubleView& v) {
+    AGlobal& g = sharedGlobal();
+    const char theirHighest = theirHighestSuitBid();
+    const char splinterLetter = g.auctionLetters[2];
+    const bool theirSplinter = theirConvention("mySplinterF") && !theirConvention("myGerberF") &&
+                               g.levelAdvanced && isSetLetter(splinterLetter) &&
+                               splinterLetter != partner() && splinterLetter != self();
+
+    // Their slam in a suit, with a void and our major: ask for the ruff in the void suit.
+    if (g.levelAdvanced && g.auctionLetters[2] == kUnset && isLevelChar(g.callLevel) &&
+        g.callLevel >= '6' && g.callStrain != kNotrumpLetter && hasVoid() &&
+        isRhoOfInferredDeclarer() && isMajor(ourHighestSuitBid()) &&
+        holds(strainIndex(g.callStrain), 2)) {
+        leadMark();
+        g.partnerContractStrain = strainIndex(suitWithLength(0));
+        return;
+    }
+    // Their slam in the suit they bid: lead the other suit they showed.
+    if (g.callLevel > '5' && isLevelChar(g.callLevel) && g.callStrain != kNotrumpLetter &&
+        g.callStrain == theirHighest) {
+        g.partnerContractStrain = strainIndex(g.callStrain);
+        g.opponentsCueBidSuit = g.partnerContractStrain;
+        g.opponentsCueBidFlag = 0;
+        const char theirFirst = part(&theirSavedCallA, kCallStrain);
+        if (isSuitLetter(theirFirst) && theirFirst != theirHighest) {
+            g.partnerContractStrain = strainIndex(theirFirst);
+            g.opponentsCueBidSuit = g.partnerContractStrain;
+        }
+        leadMark();
+        g.partnerContractLevel = levelNumber(g.callLevel);
+        return;
+    }
+    // Their transfer over partner's notrump doubled: their cue of the suit shown.
+    if (ourConvention("myJTBF") && ourStage() == 1 && g.auctionFlagC &&
+        v.tl2 == kNotrumpLetter && theirSeatMark() == kUnset) {
+        g.opponentsCueBidSuit = strainIndex(g.callStrain);
+        g.opponentsCueBidFlag = 1;
+        leadAlert();
+        penaltyFinalStep(v);
+        return;
+    }
+    // They bid our long suit headed by the ace: lead it.
+    const char contractBidder = g.contractCall[kCallLetter];
+    if (theirSideBidFlag() && g.levelAdvanced && v.ol[kCallLetter] == self() &&
+        g.contractCall[kCallStrain] == v.ol[kCallStrain] && g.bidderPoints <= 15 &&
+        v.ol[kCallLetter] != contractBidder && contractBidder != partner() && v.oi > 0 &&
+        goodLongSuit(v.oi, kJack, kAce)) {
+        leadMark();
+        g.partnerContractLevel = levelNumber(g.callLevel);
+        g.partnerContractStrain = v.oi;
+        return;
+    }
+    // Their splinter doubled at a safe vulnerability: lead our strong suit below theirs.
+    if (g.callLevel <= '4' && theirSplinter && (ourSideVulnerable() || !theirSideVulnerable())) {
+        leadMark();
+        g.partnerContractLevel = levelNumber(g.callLevel);
+        g.partnerContractStrain = strongSuitBelowTheirBid();
+        return;
+    }
+    // Any other double of their splinter: lead their suit.
+    if (theirSplinter) {
+        leadAlert();
+        penaltyFinalStep(v);
+        return;
+    }
+    // Partner's redouble after our 1NT and their double: back into our transfer sequence.
+    if (v.ol[kCallStrain] == kNotrumpLetter && g.callBidder == kRedoubledMark &&
+        v.ol[kCallLetter] == self() && ourConvention("myJTBF") && ourStage() == 3 &&
+        g.partnerContractLevel == 2 && g.partnerContractStrain > 0) {
+        g.auctionFlagB = 1;
+        g.auctionFlagC = 0;
+        return;
+    }
+    // Their Stayman over their notrump, with a long club suit: lead clubs.
+    if (theirSideBidStayman() && partnerIsPassedHand() && theirSeatMark() == kUnset &&
+        !theirConvention("myGerberF") && g.auctionLetters[2] == kUnset && theirStage() == 2 &&
+        holds(kClubs, 5)) {
+        leadAlert();
+        penaltyFinalStep(v);
+    }
+}
+
+// Lead the suit they bid last, at the level of the contract doubled.
+void penaltyFinalStep(const DoubleView& v) {
+    AGlobal& g = sharedGlobal();
+    g.auctionFlagG = 1;
+    g.partnerContractLevel = levelNumber(g.callLevel);
+    g.partnerContractStrain = v.t;
+}
+
+}  // namespace
+
+void interpretUserDouble() {
+    const DoubleView v = readDoubleView();
+    if (firstRows(v)) return;
+    const bool earlyInTheirAuction =
+        theirStage() <= 2 && (ourStage() == 0 || partnerIsPassedHand());
+    if (earlyInTheirAuction) {
+        branchA(v);
+    } else {
+        branchB(v);
+    }
+}
+
+void recordUserTakeoutDouble() {
+    AGlobal& g = sharedGlobal();
+    g.userCallAccepted = 1;
+    g.auctionFlagD = 1;
+    // A double in the pass-out seat behind a passed partner is noted for the later calls.
+    if (partnerIsPassedHand() && rhoPassedSinceMyBid()) g.auctionCharC = g.actingLetter;
+    copyBidFlagToOurSide();
+    recordDoubleOrRedouble();
+    incOurStage();
+    g.auctionStartedByUser = 1;
+}
+
+void recordUserPenaltyDouble() {
+    AGlobal& g = sharedGlobal();
+    const DoubleView v = readDoubleView();
+    g.userCallAccepted = 1;
+    recordDouble();
+    recordDoubleOrRedouble();
+    if (g.doubleFactor == 4) {
+        g.callBidder = kRedoubledMark;
+        g.doubleStateMark = 0;
+    } else {
+        g.callBidder = kDoubledMark;
+    }
+    recordLastCall(static_cast<std::int32_t>(kCallLevel), g.callLevel);
+    recordLastCall(static_cast<std::int32_t>(kCallStrain), g.callStrain);
+    recordLastCall(static_cast<std::int32_t>(kCallLetter), g.callBidder);
+    markSlamDouble();
+    incOurStage();
+    g.auctionStartedByUser = 1;
+    penaltyLeadRules(v);
+}
+
+void recordUserDoubleIfAllowed() {
+    AGlobal& g = sharedGlobal();
+    const char doubler = g.doublerLetter;
+    const bool doublerSet = doubler != kNoLevel && doubler != '\0';
+    // Partner's bid doubled by an opponent: the user redoubles.
+    if (g.callBidder == partner() && doublerSet && doubler != partner() && doubler != self()) {
+        recordUserPenaltyDouble();
+        return;
+    }
+    // A second double, a double of a redoubled contract or of partner's bid: no call.
+    if ((g.doubleCallMark && g.doubleStateMark) || g.callBidder == kRedoubledMark ||
+        g.callBidder == partner()) {
+        g.userCallConventionMark = 1;
+        return;
+    }
+    // An opponent's double of our side's bid may be redoubled; so may any double while
+    // they have not called.
+    if (doubler != partner() && theirStage() != 0 && doubler != self()) {
+        recordUserPenaltyDouble();
+        return;
+    }
+    if (!g.doubleCallMark) {
+        recordUserPenaltyDouble();
+        return;
+    }
+    g.userCallConventionMark = 1;
+}

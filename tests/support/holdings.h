@@ -1,0 +1,42 @@
+// Holdings of one suit written straight into the record, for tables of cases that set up a
+// position card by card: "AK5" is the ace, king and five, highest first; "" is a void.
+//
+//   setHolding(kSouth, kSpades, "KJ4");
+//   setPlayed(kSpades, "AQ");
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/core/types.h"
+
+// The slots of a suit holding the ranks written, highest first (letters 2..9, T, J, Q, K, A).
+inline Table1<TheDeckRec, 13> suitSlots(Suit suit, std::string_view ranks, Seat seat = kNoSeat) {
+    constexpr std::string_view kRanks = "?23456789TJQKA";
+    Table1<TheDeckRec, 13> slots{};
+    int slot = 1;
+    for (char ch : ranks) {
+        const std::size_t rank = kRanks.find(ch);
+        if (rank == std::string_view::npos || rank == 0 || slot > 13) continue;
+        slots[slot].rank = static_cast<Rank>(rank);
+        slots[slot].suit = suit;
+        slots[slot].seat = seat;
+        ++slot;
+    }
+    return slots;
+}
+
+// A seat's cards of a suit in play (handCards).
+inline void setHolding(Seat seat, Suit suit, std::string_view ranks) {
+    sharedGlobal().handCards[seat][suit] = suitSlots(suit, ranks, seat);
+}
+
+// The cards of a suit already played (suitCardsOut).
+inline void setPlayed(Suit suit, std::string_view ranks) {
+    sharedGlobal().suitCardsOut[suit] = suitSlots(suit, ranks);
+}
+
+// The hand under evaluation's cards of a suit (workHand).
+inline void setWorkHolding(Suit suit, std::string_view ranks) {
+    sharedGlobal().workHand[suit] = suitSlots(suit, ranks);
+}
