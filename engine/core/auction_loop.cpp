@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/bidding/framework/stage_dispatch.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
@@ -12,7 +13,6 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/start_of_play.h"
 #include "engine/core/valuation.h"
-#include "engine/bidding/framework/stage_dispatch.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ bool quickBidAfterUser() {
 
 // The dealer's auction is over, or the interface holds the table.
 bool marksSet(Seat dealer) {
-    return rec().auctionOverByDealer[static_cast<std::size_t>(dealer)] ||
-           rec().tableHoldFlags[2];
+    return rec().auctionOverByDealer[static_cast<std::size_t>(dealer)] || rec().tableHoldFlags[2];
 }
 
 // A hold asked for by the interface becomes the hold that the play sees.
@@ -187,10 +186,10 @@ EntryEnd runDealerNorth() {
                 // North's turn.
                 bool northCalls = !g.computerCalledMark && !quickBidAfterUser();
                 if (stepMode()) {
-                    northCalls = northCalls &&
-                                 (historyEmpty() ||
-                                  (g.callBidder == 'W' && g.nextBidderLetter != 'N') ||
-                                  (g.callBidder != 'W' && g.nextBidderLetter == 'W'));
+                    northCalls =
+                        northCalls &&
+                        (historyEmpty() || (g.callBidder == 'W' && g.nextBidderLetter != 'N') ||
+                         (g.callBidder != 'W' && g.nextBidderLetter == 'W'));
                 }
                 if (northCalls) {
                     makeNorthCall();
@@ -601,10 +600,10 @@ EntryEnd runDealerWest() {
                     step = Step::South;
                     break;
                 }
-                const bool doubledWestContract =
-                    passed(kSouth) && !passed(kEast) && g.doubledContract[kCallLetter] == 'W' &&
-                    g.doubledContract[kCallLevel] == g.callLevel &&
-                    g.doubledContract[kCallStrain] == g.callStrain;
+                const bool doubledWestContract = passed(kSouth) && !passed(kEast) &&
+                                                 g.doubledContract[kCallLetter] == 'W' &&
+                                                 g.doubledContract[kCallLevel] == g.callLevel &&
+                                                 g.doubledContract[kCallStrain] == g.callStrain;
                 const bool calledAroundToSouth = g.computerCalledMark &&
                                                  (g.callBidder == 'E' || g.callBidder == 'N') &&
                                                  !passed(kEast) && !passed(kWest);
@@ -615,12 +614,11 @@ EntryEnd runDealerWest() {
                     break;
                 }
                 // Whether West's turn is considered on this entry.
-                const bool unbidAuction =
-                    !passed(kWest) && g.callBidder == kUnset &&
-                    ((g.westCallMade && g.nextBidderLetter != 'S') ||
-                     (!g.westCallMade && g.nextBidderLetter != 'W') ||
-                     (!g.westCallMade && g.nextBidderLetter == 'W' && g.newDealReady &&
-                      historyEmpty()));
+                const bool unbidAuction = !passed(kWest) && g.callBidder == kUnset &&
+                                          ((g.westCallMade && g.nextBidderLetter != 'S') ||
+                                           (!g.westCallMade && g.nextBidderLetter != 'W') ||
+                                           (!g.westCallMade && g.nextBidderLetter == 'W' &&
+                                            g.newDealReady && historyEmpty()));
                 const bool considered =
                     fastPlay() ||
                     (!g.hintRequested && g.callBidder == 'S' && g.nextBidderLetter == 'S') ||
@@ -811,9 +809,10 @@ constexpr std::array<AlertRow, 6> kSwitchedAlertsLater = {{
 // Meanings always explained, whatever the switches say: the under jump shift, the defences
 // to notrump and the responsive double.
 constexpr std::array<std::size_t, 11> kAlwaysAlerted = {
-    kAlertUnderJumpShift, kAlertLebensohl, kAlertLandy,  kAlertRipstra,
-    kAlertBecker,         kAlertAstro,     kAlertBrozel, kAlertTransfersOver1NT,
-    kAlertCappelletti,    kAlertDont,      kAlertResponsiveDouble,
+    kAlertUnderJumpShift, kAlertLebensohl,        kAlertLandy,
+    kAlertRipstra,        kAlertBecker,           kAlertAstro,
+    kAlertBrozel,         kAlertTransfersOver1NT, kAlertCappelletti,
+    kAlertDont,           kAlertResponsiveDouble,
 };
 
 bool meaningSet(std::size_t meaning) {
@@ -899,8 +898,8 @@ bool isAuctionOver(std::int32_t cycle) {
     AGlobal& g = rec();
     bool over = false;
     // Four passes in the first round and no bid: the deal is passed out.
-    if (g.callBidder == kUnset && cycle == 1 && passed(kNorth) && passed(kEast) &&
-        passed(kSouth) && passed(kWest)) {
+    if (g.callBidder == kUnset && cycle == 1 && passed(kNorth) && passed(kEast) && passed(kSouth) &&
+        passed(kWest)) {
         g.auctionOverMark = 0;
         g.auctionEndedMark = 1;
         over = true;

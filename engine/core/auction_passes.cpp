@@ -176,8 +176,8 @@ bool anOpponentHasDoubled() {
 void clearDoubleOnBid() {
     AGlobal& g = sharedGlobal();
     g.doubleFactor = 1;
-    // A bid over a doubled contract takes the double off; a redoubled mark stays.
-    if (g.callBidder == kDoubledMark) {
+    // A bid over a doubled or redoubled contract takes the double or redouble off.
+    if (g.callBidder == kDoubledMark || g.callBidder == kRedoubledMark) {
         g.doubleMark = 0;
         g.callBidder = g.actingLetter;
     }

@@ -121,11 +121,6 @@ void recordFittedBid(bool suitBid) {
     pushAuctionCall(g.auctionHistory, std::string{g.callLevel, g.callStrain});
     if (suitBid) recordLastBidStrain(g.newBidStrain);
     clearDoubleOnBid();
-    // A new bid lifts a redouble as well: the contract is no longer the redoubled one.
-    if (g.callBidder == kRedoubledMark) {
-        g.doubleMark = 0;
-        g.callBidder = g.actingLetter;
-    }
     if (CallChars* last = ourLastCallRecord()) {
         (*last)[kCallLevel] = g.callLevel;
         (*last)[kCallStrain] = g.callStrain;

@@ -197,7 +197,7 @@ bool theirTransferShowsSuit(const CallChars& theirBid) {
 
 void explainBidMeaning() {
     AGlobal& g = sharedGlobal();
-    TheirAuction t = readTheirAuction();
+    const TheirAuction t = readTheirAuction();
     const CallChars& a = t.a;
     const CallChars& b = t.b;
     const char ours = t.ours;
@@ -208,61 +208,60 @@ void explainBidMeaning() {
 
     // The call that tells their suit: after Stayman over their notrump the reply (or a later
     // call), past an ace ask the call before it, otherwise their saved call D.
-    CallChars x = t.d;
+    CallChars shown = t.d;
     if (b[kCallStrain] == kNotrumpLetter && a[kCallStrain] == kClubLetter && stayman) {
-        x = t.d[kCallStrain] >= kHeartLetter ? t.d : t.f;
+        shown = t.d[kCallStrain] >= kHeartLetter ? t.d : t.f;
     } else if (isLevel(a, '4')) {
-        x = isTheirAceAsk(a) ? t.d : blankCall();
+        shown = isTheirAceAsk(a) ? t.d : blankCall();
     }
 
-    // The call whose suit they showed next (E), and whether their three-diamond reply
-    // after a strong two clubs hides the suit (K).
-    char eStrain = kUnset;
-    char eLetter = kUnset;
+    // The call in which they showed their next suit, and whether their three-diamond reply
+    // after a strong two clubs hides the suit.
+    char nextStrain = kUnset;
+    char nextLetter = kUnset;
     bool hidden = false;
-    if (x[kCallStrain] == kNotrumpLetter && t.twoClubs && t.twos && ourSeatMark() == kUnset &&
+    if (shown[kCallStrain] == kNotrumpLetter && t.twoClubs && t.twos && ourSeatMark() == kUnset &&
         stayman) {
         // Stayman after their two clubs: the suits come from their later calls.
-        x = t.f;
+        shown = t.f;
         noteSuit(1, g.callStrain);
-        hidden = isCall(x, '3', kDiamondLetter);
-        eStrain = ourSavedCallE(static_cast<std::int32_t>(kCallStrain));
-        eLetter = ourSavedCallE(static_cast<std::int32_t>(kCallLetter));
+        hidden = isCall(shown, '3', kDiamondLetter);
+        nextStrain = ourSavedCallE(static_cast<std::int32_t>(kCallStrain));
+        nextLetter = ourSavedCallE(static_cast<std::int32_t>(kCallLetter));
     } else if (isLevel(a, '2') && a[kCallStrain] < kHeartLetter &&
                a[kCallStrain] == b[kCallStrain] && theirConvention("myBlackWoodF") &&
-               theirConvention("myZelInvMinorR") && isLevel(x, '4') &&
-               x[kCallStrain] == a[kCallStrain] && g.auctionLetterPair[2] == b[kCallLetter]) {
+               theirConvention("myZelInvMinorR") && isLevel(shown, '4') &&
+               shown[kCallStrain] == a[kCallStrain] && g.auctionLetterPair[2] == b[kCallLetter]) {
         // A minor raised to the four level as a key-card ask shows no new suit.
     } else {
-        eStrain = t.e[kCallStrain];
-        eLetter = t.e[kCallLetter];
+        nextStrain = t.e[kCallStrain];
+        nextLetter = t.e[kCallLetter];
         const bool aceAskLevel = isLevel(a, '4');
-        if (isCall(x, '4', kNotrumpLetter)) {
-            eStrain = kUnset;
-            eLetter = aceAskLevel ? kUnset : '4';
+        if (isCall(shown, '4', kNotrumpLetter)) {
+            nextStrain = kUnset;
+            nextLetter = aceAskLevel ? kUnset : '4';
         } else if (t.e[kCallLetter] == g.auctionCharD) {
-            eStrain = kUnset;
-            eLetter = aceAskLevel ? kUnset : g.auctionCharD;
+            nextStrain = kUnset;
+            nextLetter = aceAskLevel ? kUnset : g.auctionCharD;
         } else if (aceAskLevel && !isTheirAceAsk(a)) {
-            eStrain = kUnset;
-            eLetter = kUnset;
+            nextStrain = kUnset;
+            nextLetter = kUnset;
         }
     }
 
-    // The strain of X, dropped at the Advanced level when it answered a grand-slam force made
-    // by another seat over their five-level call.
-    char xStrain = x[kCallStrain];
+    // The strain of the telling call, dropped at the Advanced level when it answered a grand-slam
+    // force made by another seat over their five-level call.
+    char shownStrain = shown[kCallStrain];
     const char forceLetter = g.grandSlamForceLetter();
-    if (g.levelAdvanced && forceLetter != kUnset && x[kCallStrain] != g.callStrain &&
-        forceLetter != x[kCallLetter] && isLevel(a, '5')) {
-        xStrain = kUnset;
+    if (g.levelAdvanced && forceLetter != kUnset && shown[kCallStrain] != g.callStrain &&
+        forceLetter != shown[kCallLetter] && isLevel(a, '5')) {
+        shownStrain = kUnset;
     }
 
     if (b[kCallStrain] != kNotrumpLetter) {
         // Their last bid's suit, unless it was a weak or conventional two-level bid.
-        const bool conventionalTwo =
-            (isLevel(b, '2') && b[kCallStrain] != kClubLetter) ||
-            (t.twoClubs && t.twos && theirSeatMark() == kUnset);
+        const bool conventionalTwo = (isLevel(b, '2') && b[kCallStrain] != kClubLetter) ||
+                                     (t.twoClubs && t.twos && theirSeatMark() == kUnset);
         if (ours != b[kCallStrain] && !conventionalTwo) noteSuit(1, b[kCallStrain]);
         // Their first suit, unless it answered a two-level opening.
         const bool twoLevelAnswer = (isLevel(b, '2') && !t.twoClubs) ||
@@ -272,12 +271,12 @@ void explainBidMeaning() {
         }
     }
 
-    // The suit of X, unless it was notrump, our own suit or a relay.
+    // The suit of the telling call, unless it was notrump, our own suit or a relay.
     const bool staymanOverTwoClubs =
         isCall(a, '2', kClubLetter) && b[kCallStrain] == kNotrumpLetter && stayman;
-    if (xStrain != kUnset && xStrain != kNotrumpLetter && ours != xStrain && !g.auctionFlagB &&
-        !hidden && !staymanOverTwoClubs) {
-        noteSuit(3, xStrain);
+    if (shownStrain != kUnset && shownStrain != kNotrumpLetter && ours != shownStrain &&
+        !g.auctionFlagB && !hidden && !staymanOverTwoClubs) {
+        noteSuit(3, shownStrain);
     }
 
     // The strain of the current call, unless it is our suit or a cue bid of theirs.
@@ -287,19 +286,20 @@ void explainBidMeaning() {
         noteSuit(4, current);
     }
 
-    // When their last bid repeated X's suit, the suit of E in its place.
-    if (b[kCallStrain] == xStrain && eStrain != kUnset && ours != eStrain && t.twoLevelOpen) {
-        noteSuit(3, eStrain);
+    // When their last bid repeated that suit, the next suit they showed in its place.
+    if (b[kCallStrain] == shownStrain && nextStrain != kUnset && ours != nextStrain &&
+        t.twoLevelOpen) {
+        noteSuit(3, nextStrain);
     }
 
-    if (eStrain != kUnset) {
+    if (nextStrain != kUnset) {
         // After their strong two clubs, the suit shown in reply.
-        if (t.twoClubs && t.twos && eStrain != kNotrumpLetter && eStrain != ours &&
+        if (t.twoClubs && t.twos && nextStrain != kNotrumpLetter && nextStrain != ours &&
             g.auctionCharD == kNoStrain) {
-            noteSuit(1, eStrain);
+            noteSuit(1, nextStrain);
         }
         // A notrump reply to their two clubs: the contract's strain.
-        if (g.auctionSuits[1] == 0 && eStrain == kNotrumpLetter && t.twoClubs && t.twos &&
+        if (g.auctionSuits[1] == 0 && nextStrain == kNotrumpLetter && t.twoClubs && t.twos &&
             ours != kNotrumpLetter) {
             noteSuit(1, current);
         }
@@ -317,22 +317,22 @@ void explainBidMeaning() {
     }
 
     // A third suit of theirs, different from every other they bid.
-    if (b[kCallStrain] != kNotrumpLetter && eStrain != b[kCallStrain] && eStrain != xStrain &&
-        eStrain != a[kCallStrain] && eStrain != kNotrumpLetter && xStrain != kNotrumpLetter &&
-        xStrain != b[kCallStrain] && a[kCallStrain] != b[kCallStrain] &&
-        a[kCallStrain] != xStrain && a[kCallStrain] != kNotrumpLetter && eLetter != kUnset &&
-        cueBidAllowsNote()) {
-        noteSuit(4, eStrain);
+    if (b[kCallStrain] != kNotrumpLetter && nextStrain != b[kCallStrain] &&
+        nextStrain != shownStrain && nextStrain != a[kCallStrain] && nextStrain != kNotrumpLetter &&
+        shownStrain != kNotrumpLetter && shownStrain != b[kCallStrain] &&
+        a[kCallStrain] != b[kCallStrain] && a[kCallStrain] != shownStrain &&
+        a[kCallStrain] != kNotrumpLetter && nextLetter != kUnset && cueBidAllowsNote()) {
+        noteSuit(4, nextStrain);
     }
 
-    if (b[kCallStrain] == kNotrumpLetter && isLevelChar(b[kCallLevel]) &&
-        b[kCallLevel] <= '2' && g.auctionFlagB) {
+    if (b[kCallStrain] == kNotrumpLetter && isLevelChar(b[kCallLevel]) && b[kCallLevel] <= '2' &&
+        g.auctionFlagB) {
         // Over their low notrump: the contract's suit and the suit their transfer showed.
         if (current != kNotrumpLetter) noteSuit(3, current);
         g.auctionSuits[4] = theirRecordedStrainCode();
     } else if (g.auctionSuits[2] == 0 && ourSideFlagF() && b[kCallStrain] == kClubLetter &&
-               eStrain != kNotrumpLetter && xStrain != kNotrumpLetter && eLetter != kUnset &&
-               current != kNotrumpLetter && t.f[kCallStrain] != current) {
+               nextStrain != kNotrumpLetter && shownStrain != kNotrumpLetter &&
+               nextLetter != kUnset && current != kNotrumpLetter && t.f[kCallStrain] != current) {
         // After their two-level opening, the suit of their saved call F.
         noteSuit(2, t.f[kCallStrain]);
     }
@@ -374,12 +374,8 @@ char inferContractDeclarer() {
         bidderDeclares = true;
     } else {
         // The first of their calls in this strain tells who named it first.
-        const CallChars records[] = {b,
-                                     a,
-                                     readCall(&theirSavedCallD),
-                                     a,
-                                     readCall(&theirSavedCallE),
-                                     readCall(&oppBidRecF)};
+        const CallChars records[] = {
+            b, a, readCall(&theirSavedCallD), a, readCall(&theirSavedCallE), readCall(&oppBidRecF)};
         for (const CallChars& record : records) {
             if (record[kCallStrain] != strain) continue;
             found = true;
@@ -428,7 +424,8 @@ bool compareAuctionRecords() {
     const bool partnerRhoPassed = partnerRhoPassedSinceBid();
 
     // Their only bidder sits on our left: we are over it.
-    if ((weBid && rhoPassed && wePassed && oneBidder) || (ours == kUnset && rhoPassed && oneBidder)) {
+    if ((weBid && rhoPassed && wePassed && oneBidder) ||
+        (ours == kUnset && rhoPassed && oneBidder)) {
         return g.actingLetter == rightHandOpponentOf(b[kCallLetter]);
     }
     // We bid and passed since, and the auction came round to us.

@@ -7,15 +7,18 @@
 // Clears the four slots of auctionSuits and notes in them the suits the opponents have shown.
 void explainBidMeaning();
 
-// The letter of the seat that would declare the current call (callStrain by callBidder);
-// dummyLetter receives that seat's partner on the way.
+// The letter of the seat that would declare the current call (callStrain by callBidder, or by
+// the bidder of the contract as it stood when doubled); dummyLetter receives that seat's
+// partner on the way.
 char inferContractDeclarer();
 
 // The acting seat sits on the right of the seat inferContractDeclarer names (which moves
 // dummyLetter as it does).
 bool isRhoOfInferredDeclarer();
 
-// Passes since our last call against the opponents' last bidder; see the .cpp for the rules.
+// The acting seat speaks with the opponents' bid passed round to it: in the pass-out seat
+// behind their only bidder, after our own bid and pass, or, before our side has bid, over
+// their two-level bid with a five-card suit ranking above it.
 bool compareAuctionRecords();
 
 // The hand under evaluation holds a strong guard in the opponents' suit (A-K, A-Q-x,

@@ -161,10 +161,12 @@ void resetTrickAndPlayCounters(AGlobal& g) {
     g.nextBidderLetter = kBlank;
     g.reviewPosition = 0;
     g.cardSelectUiFlag = 0;
-    // A hand just dealt or redealt keeps the counts so that the redo can take its score back.
+    // A hand just dealt or redealt keeps the counts (and the row mark that goes with them) so
+    // that the redo can take its score back; otherwise they speak for the new deal only.
     if (!g.freshHandMark) {
         g.lastHandScoreEntriesNs = 0;
         g.lastHandScoreEntriesEw = 0;
+        g.rowWrittenMark = 0;
     }
 }
 
@@ -266,6 +268,8 @@ void resetAuctionState() {
     g.eastPassCount = 0;
     g.northPassCount = 0;
     g.southPassCount = 0;
+    // A new auction, a rebid of the same deal included, is not over for any dealer yet.
+    for (std::size_t dealer = 1; dealer <= 4; ++dealer) g.auctionOverByDealer[dealer] = 0;
     resetSlamAskStates();
     g.nsGameForcing = 0;
     g.ewGameForcing = 0;

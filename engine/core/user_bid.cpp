@@ -39,8 +39,7 @@ bool bidMustBeRefused() {
     const AGlobal& g = sharedGlobal();
     const char remembered = g.userCallCheckDigits[kCheckStrain];
     if (g.userCallStrain != remembered && g.competitiveNotrumpMark) return true;
-    return remembered != kNoMisbid &&
-           g.userCallLevel <= g.userCallCheckDigits[kCheckLevel] + 1;
+    return remembered != kNoMisbid && g.userCallLevel <= g.userCallCheckDigits[kCheckLevel] + 1;
 }
 
 // The accepted bid in the order the recorders write it.

@@ -117,8 +117,7 @@ bool theirCallAHasBidder() {
     return part(&theirSavedCallA, kCallLetter) != kUnset;
 }
 bool isPartnersBid(const CallChars& bid, char level, char strain) {
-    return bid[kCallLetter] == partner() && bid[kCallLevel] == level &&
-           bid[kCallStrain] == strain;
+    return bid[kCallLetter] == partner() && bid[kCallLevel] == level && bid[kCallStrain] == strain;
 }
 bool isSetLetter(char letter) {
     return letter != kUnset && letter != '\0';
@@ -166,9 +165,9 @@ void recordSupportDouble(const DoubleView& v) {
     sharedGlobal().auctionStartedByUser = 1;
 }
 
-// ---- The rows read before the two branches -------------------------------------------------
+// ---- Doubles read before the state of the auction is weighed --------------------------------
 
-bool firstRows(const DoubleView& v) {
+bool overridingReadings(const DoubleView& v) {
     const AGlobal& g = sharedGlobal();
 
     // After partner's double and their major, a double at the two level is responsive.
@@ -200,8 +199,8 @@ bool firstRows(const DoubleView& v) {
     return false;
 }
 
-// ---- Branch A: the opponents have called at most twice, and we have not bid or partner has
-// passed ------------------------------------------------------------------------------------
+// ---- Early in their auction: they have called at most twice, and we have not bid or partner
+// has passed -----------------------------------------------------------------------------------
 
 // A double of their notrump opening or response.
 void doubleOfTheirNotrump(const DoubleView& v) {
@@ -241,13 +240,13 @@ void doubleOfTheirNotrump(const DoubleView& v) {
     }
 }
 
-void branchAFromRow18(const DoubleView& v);
+void closingEarlyReadings(const DoubleView& v);
 
-// The rows from the take-out double of a pre-empt on.
-void branchAFromRow14(const DoubleView& v) {
+// Doubles of pre-empts and of their jumps over our opening.
+void preemptReadings(const DoubleView& v) {
     const AGlobal& g = sharedGlobal();
-    const bool notDoubled = g.callBidder != kDoubledMark && g.callBidder != self() &&
-                            g.callBidder != kRedoubledMark;
+    const bool notDoubled =
+        g.callBidder != kDoubledMark && g.callBidder != self() && g.callBidder != kRedoubledMark;
 
     // Their pre-empt at the three level, passed round to us: take-out.
     if (theirHighBidUnmarked() && g.callLevel == '3' && theirStage() == 1 &&
@@ -270,7 +269,7 @@ void branchAFromRow14(const DoubleView& v) {
     // After our opening and their jump, with partner passed: take-out.
     if (theirSeatMark() != kUnset) {
         if (g.callLevel != '3' && g.callLevel != '4') {
-            branchAFromRow18(v);
+            closingEarlyReadings(v);
             return;
         }
         if (g.callBidder != kDoubledMark && theirStage() == 1 && ourStage() == 1 &&
@@ -287,11 +286,11 @@ void branchAFromRow14(const DoubleView& v) {
         recordUserTakeoutDouble();
         return;
     }
-    branchAFromRow18(v);
+    closingEarlyReadings(v);
 }
 
-// The last rows of branch A.
-void branchAFromRow18(const DoubleView&) {
+// The last readings early in their auction: penalty unless it is our competitive double.
+void closingEarlyReadings(const DoubleView&) {
     const AGlobal& g = sharedGlobal();
     // Their high-level major or notrump: the double stands unless it cannot.
     if (theirHighBidUnmarked() && aboveMinors(g.callStrain)) {
@@ -313,17 +312,18 @@ void branchAFromRow18(const DoubleView&) {
     recordUserTakeoutDouble();
 }
 
-void branchA(const DoubleView& v) {
+// The readings early in their auction, in order; the first that applies records the double.
+void earlyReadings(const DoubleView& v) {
     AGlobal& g = sharedGlobal();
     const char contractBidder = g.contractCall[kCallLetter];
 
-    // A second double of partner's redoubled bid is no call at all.
+    // Doubling again while the user's own double on partner's bid is unsettled: no call.
     if (g.redoubleCallMark && g.doubleCallMark && g.callBidder == partner() &&
         g.doublerLetter == self() && theirStage() == 0 && ourStage() == 0) {
         g.userCallConventionMark = 1;
         return;
     }
-    // Sitting over their notrump sequence with a good holding in their suit: penalty.
+    // In their notrump sequence, their suit held five long with the ten or better: penalty.
     if (g.auctionFlagB && g.auctionFlagC && holds(v.t, 5) && card(v.t, 3) >= kTen) {
         recordUserPenaltyDouble();
         return;
@@ -340,7 +340,7 @@ void branchA(const DoubleView& v) {
         doubleOfTheirNotrump(v);
         return;
     }
-    // Their response to partner's weak two, after our two clubs.
+    // Their overcall of our strong two clubs: the double stands unless it cannot.
     if (ourConvention("myTwoWeakBidF") && theirSeatMark() != kUnset && !lhoPassCountPositive() &&
         g.callBidder != kDoubledMark && g.callLevel <= '3' && contractBidder != kDoubledMark &&
         v.ol[kCallLevel] == '2' && v.ol[kCallStrain] == kClubLetter) {
@@ -384,8 +384,8 @@ void branchA(const DoubleView& v) {
          contractBidder != kDoubledMark && g.contractCall[kCallStrain] != kNotrumpLetter) ||
         (theirHighBidUnmarked() && !lhoPassCountPositive() && notDoubled && g.callLevel == '4' &&
          v.t == kHearts && contractBidder != kDoubledMark) ||
-        (theirHighBidUnmarked() && theirSeatMark() == kUnset && notDoubled &&
-         g.callLevel == '5' && contractBidder != kDoubledMark)) {
+        (theirHighBidUnmarked() && theirSeatMark() == kUnset && notDoubled && g.callLevel == '5' &&
+         contractBidder != kDoubledMark)) {
         recordUserTakeoutDouble();
         return;
     }
@@ -399,9 +399,10 @@ void branchA(const DoubleView& v) {
         return;
     }
     // Their high major when we have not bid: take-out with values and shortness in their suit.
-    if (theirHighBidUnmarked() && v.ol[kCallLetter] == kUnset && aboveMinors(theirHighestSuitBid())) {
+    if (theirHighBidUnmarked() && v.ol[kCallLetter] == kUnset &&
+        aboveMinors(theirHighestSuitBid())) {
         if (g.callLevel > '5') {
-            branchAFromRow14(v);
+            preemptReadings(v);
             return;
         }
         if (g.bidderExtraPoints > 2 && inSuitRange(v.t) && !holds(v.t, 3)) {
@@ -414,13 +415,13 @@ void branchA(const DoubleView& v) {
         recordUserTakeoutDouble();
         return;
     }
-    branchAFromRow14(v);
+    preemptReadings(v);
 }
 
-// ---- Branch B: every other auction ---------------------------------------------------------
+// ---- Every other auction ---------------------------------------------------------------------
 
 // Calls over partner's notrump and over their conventional two clubs.
-bool conventionalRowsOverPartner(const DoubleView& v) {
+bool conventionalReadingsOverPartner(const DoubleView& v) {
     const AGlobal& g = sharedGlobal();
     const bool partnersOneNotrump = isPartnersBid(v.ol, '1', kNotrumpLetter);
 
@@ -443,15 +444,14 @@ bool conventionalRowsOverPartner(const DoubleView& v) {
     return false;
 }
 
-bool lebensohlAndNegativeRows(const DoubleView& v) {
+bool lebensohlAndNegativeReadings(const DoubleView& v) {
     const AGlobal& g = sharedGlobal();
     const bool partnersOneNotrump = isPartnersBid(v.ol, '1', kNotrumpLetter);
 
     // Lebensohl (or D.O.N.T. against a two-level major): the double of their overcall of
     // partner's 1NT.
-    if ((ourConvention("myLebensohlF") ||
-         (theirConvention("myD_O_N_TF") && g.callLevel == '2' &&
-          (v.t == kHearts || v.t == kDiamonds))) &&
+    if ((ourConvention("myLebensohlF") || (theirConvention("myD_O_N_TF") && g.callLevel == '2' &&
+                                           (v.t == kHearts || v.t == kDiamonds))) &&
         !theirConvention("myCappellettiF") && g.callBidder != partner() && partnersOneNotrump &&
         g.callBidder != self() && g.callLevel <= '3' && theirSeatMark() != kUnset &&
         ourStage() == 1) {
@@ -460,10 +460,10 @@ bool lebensohlAndNegativeRows(const DoubleView& v) {
         return true;
     }
     // Negative double of their overcall of partner's suit opening.
-    if (ourConvention("myNegDblF") && g.callBidder != partner() &&
-        v.ol[kCallLetter] == partner() && v.ol[kCallStrain] != kNotrumpLetter &&
-        g.callBidder != self() && g.callStrain != kNotrumpLetter && g.callLevel <= '2' &&
-        theirSeatMark() != kUnset && ourStage() == 1) {
+    if (ourConvention("myNegDblF") && g.callBidder != partner() && v.ol[kCallLetter] == partner() &&
+        v.ol[kCallStrain] != kNotrumpLetter && g.callBidder != self() &&
+        g.callStrain != kNotrumpLetter && g.callLevel <= '2' && theirSeatMark() != kUnset &&
+        ourStage() == 1) {
         recordUserTakeoutDouble();
         sharedGlobal().auctionCharB = self();
         raiseAlertIf(g.alertNegDbl, kAlertNegativeDouble);
@@ -472,7 +472,7 @@ bool lebensohlAndNegativeRows(const DoubleView& v) {
     return false;
 }
 
-bool competitiveDoubleRows(const DoubleView& v) {
+bool competitiveReadings(const DoubleView& v) {
     const AGlobal& g = sharedGlobal();
     const char theirHighest = theirHighestSuitBid();
     const char theirLast = theirLastBidStrain();
@@ -513,7 +513,7 @@ bool competitiveDoubleRows(const DoubleView& v) {
     return false;
 }
 
-bool laterTakeoutRows(const DoubleView& v) {
+bool laterTakeoutReadings(const DoubleView& v) {
     const AGlobal& g = sharedGlobal();
 
     // Both of us passed, and they run from their notrump: the double stands unless it cannot.
@@ -531,7 +531,7 @@ bool laterTakeoutRows(const DoubleView& v) {
         recordUserTakeoutDouble();
         return true;
     }
-    // Their four hearts after a four-level start: take-out.
+    // Their four-heart opening before we have called: take-out.
     if (v.t == kHearts && g.callBidder != partner() && g.callBidder != self() && v.tl1 == '4' &&
         g.callLevel == '4' && g.callStrain != kNotrumpLetter && theirSeatMark() == kUnset &&
         ourStage() == 0) {
@@ -545,7 +545,7 @@ bool laterTakeoutRows(const DoubleView& v) {
         recordUserTakeoutDouble();
         return true;
     }
-    // A balanced hand re-opening with a double after partner's minor: take-out.
+    // Their double of partner's one-level minor, redoubled with a balanced hand: take-out.
     if (g.callLevel <= '1' && theirSideBidFlag() && g.auctionCharB != kUnset &&
         g.callBidder == kDoubledMark && isBalanced() &&
         (isMinor(v.ol[kCallStrain]) || v.ol[kCallStrain] == kUnset ||
@@ -554,7 +554,7 @@ bool laterTakeoutRows(const DoubleView& v) {
         recordUserTakeoutDouble();
         return true;
     }
-    // Negative doubles at the two level: take-out.
+    // Their marked two-level suit bid, where our doubles are negative: take-out.
     if (g.callLevel <= '2' && g.callStrain != kNotrumpLetter && !ourSideBidFlag() &&
         opponentsBid() && v.t > 0 && theirSeatMark() != kUnset && ourConvention("myNegDblF")) {
         recordUserTakeoutDouble();
@@ -576,23 +576,25 @@ bool laterTakeoutRows(const DoubleView& v) {
     return false;
 }
 
-void branchB(const DoubleView& v) {
+// The readings of every other auction, in order; the first that applies records the double.
+void laterReadings(const DoubleView& v) {
     AGlobal& g = sharedGlobal();
-    if (conventionalRowsOverPartner(v)) return;
+    if (conventionalReadingsOverPartner(v)) return;
 
-    // A low suit bid of theirs with nothing else to read: take-out.
+    // Our side opened the bidding with a double and has passed since: a double of their suit
+    // bid up to the three level is for take-out again.
     if (!(g.callLevel > '3' || g.callBidder == 'N' || g.callBidder == 'S' ||
           g.callStrain == kNotrumpLetter || v.t < 1 ||
           part(&ourLastCall, kCallStrain) != kNoStrain || v.a3 != kDoubledMark)) {
         recordUserTakeoutDouble();
         return;
     }
-    if (lebensohlAndNegativeRows(v)) return;
-    if (competitiveDoubleRows(v)) return;
-    if (laterTakeoutRows(v)) return;
+    if (lebensohlAndNegativeReadings(v)) return;
+    if (competitiveReadings(v)) return;
+    if (laterTakeoutReadings(v)) return;
 
-    const bool overcallByThem = isSetLetter(g.overcallMark) && g.overcallMark != self() &&
-                                g.overcallMark != partner();
+    const bool overcallByThem =
+        isSetLetter(g.overcallMark) && g.overcallMark != self() && g.overcallMark != partner();
     // Negative double of their three-level jump over partner's one of a suit.
     if (overcallByThem && g.callLevel == '3' && opponentsBid() && ourConvention("myNegDblF") &&
         v.ol[kCallLetter] == partner() && v.ol[kCallLevel] == '1' &&
@@ -642,10 +644,10 @@ void markSlamDouble() {
 }
 
 // The rules that end the penalty reading: the lead each double asks for.
-void penaltyLeadRulesFromRule5(const DoubleView& v);
-void penaltyFinalStep(const DoubleView& v);
+void slamAndConventionLeads(const DoubleView& v);
+void askForTheirLastSuit(const DoubleView& v);
 
-void penaltyLeadRules(const DoubleView& v) {
+void leadDirectingReadings(const DoubleView& v) {
     AGlobal& g = sharedGlobal();
     const bool weHaveNoBid = !isLevelChar(v.ol[kCallLevel]);
     const bool currentIs3NT = g.callLevel == '3' && g.callStrain == kNotrumpLetter;
@@ -655,14 +657,14 @@ void penaltyLeadRules(const DoubleView& v) {
         (v.tl2 == kClubLetter || (v.tl2 == kDiamondLetter && ourConvention("myBenjF")))) {
         leadMark();
         g.partnerContractStrain = v.t;
-        penaltyLeadRulesFromRule5(v);
+        slamAndConventionLeads(v);
         return;
     }
     // Their 3NT after a low notrump sequence, doubled in front of declarer.
-    if (g.levelAdvanced && weHaveNoBid && currentIs3NT && v.tl2 == kNotrumpLetter &&
-        v.tl1 <= '2' && isRhoOfInferredDeclarer() && theirStage() == 2) {
+    if (g.levelAdvanced && weHaveNoBid && currentIs3NT && v.tl2 == kNotrumpLetter && v.tl1 <= '2' &&
+        isRhoOfInferredDeclarer() && theirStage() == 2) {
         leadMark();
-        penaltyLeadRulesFromRule5(v);
+        slamAndConventionLeads(v);
         return;
     }
     // Their 3NT after a low suit bid: lead dummy's suit.
@@ -678,7 +680,7 @@ void penaltyLeadRules(const DoubleView& v) {
             g.partnerContractStrain = strainIndex(part(&theirSavedCallD, kCallStrain));
             g.leadMemo = g.partnerContractStrain;
         }
-        penaltyLeadRulesFromRule5(v);
+        slamAndConventionLeads(v);
         return;
     }
     // Sitting over their strong two-level opening with a good holding in their suit.
@@ -691,13 +693,13 @@ void penaltyLeadRules(const DoubleView& v) {
         g.partnerContractStrain = v.t;
         g.opponentsCueBidSuit = v.t;
         g.opponentsCueBidFlag = 0;
-        penaltyLeadRulesFromRule5(v);
+        slamAndConventionLeads(v);
         return;
     }
-    penaltyLeadRulesFromRule5(v);
+    slamAndConventionLeads(v);
 }
 
-void penaltyLeadRulesFromRule5(const DoubleView& v) {
+void slamAndConventionLeads(const DoubleView& v) {
     AGlobal& g = sharedGlobal();
     const char theirHighest = theirHighestSuitBid();
     const char splinterLetter = g.auctionLetters[2];
@@ -729,13 +731,13 @@ void penaltyLeadRulesFromRule5(const DoubleView& v) {
         g.partnerContractLevel = levelNumber(g.callLevel);
         return;
     }
-    // Their transfer over partner's notrump doubled: their cue of the suit shown.
-    if (ourConvention("myJTBF") && ourStage() == 1 && g.auctionFlagC &&
-        v.tl2 == kNotrumpLetter && theirSeatMark() == kUnset) {
+    // In our transfer auction over their notrump: note the strain doubled, ask for their suit.
+    if (ourConvention("myJTBF") && ourStage() == 1 && g.auctionFlagC && v.tl2 == kNotrumpLetter &&
+        theirSeatMark() == kUnset) {
         g.opponentsCueBidSuit = strainIndex(g.callStrain);
         g.opponentsCueBidFlag = 1;
         leadAlert();
-        penaltyFinalStep(v);
+        askForTheirLastSuit(v);
         return;
     }
     // They bid our long suit headed by the ace: lead it.
@@ -759,10 +761,10 @@ void penaltyLeadRulesFromRule5(const DoubleView& v) {
     // Any other double of their splinter: lead their suit.
     if (theirSplinter) {
         leadAlert();
-        penaltyFinalStep(v);
+        askForTheirLastSuit(v);
         return;
     }
-    // Partner's redouble after our 1NT and their double: back into our transfer sequence.
+    // The user's redouble in the transfer sequence after our 1NT: the transfers stay on.
     if (v.ol[kCallStrain] == kNotrumpLetter && g.callBidder == kRedoubledMark &&
         v.ol[kCallLetter] == self() && ourConvention("myJTBF") && ourStage() == 3 &&
         g.partnerContractLevel == 2 && g.partnerContractStrain > 0) {
@@ -775,12 +777,12 @@ void penaltyLeadRulesFromRule5(const DoubleView& v) {
         !theirConvention("myGerberF") && g.auctionLetters[2] == kUnset && theirStage() == 2 &&
         holds(kClubs, 5)) {
         leadAlert();
-        penaltyFinalStep(v);
+        askForTheirLastSuit(v);
     }
 }
 
 // Lead the suit they bid last, at the level of the contract doubled.
-void penaltyFinalStep(const DoubleView& v) {
+void askForTheirLastSuit(const DoubleView& v) {
     AGlobal& g = sharedGlobal();
     g.auctionFlagG = 1;
     g.partnerContractLevel = levelNumber(g.callLevel);
@@ -791,13 +793,13 @@ void penaltyFinalStep(const DoubleView& v) {
 
 void interpretUserDouble() {
     const DoubleView v = readDoubleView();
-    if (firstRows(v)) return;
+    if (overridingReadings(v)) return;
     const bool earlyInTheirAuction =
         theirStage() <= 2 && (ourStage() == 0 || partnerIsPassedHand());
     if (earlyInTheirAuction) {
-        branchA(v);
+        earlyReadings(v);
     } else {
-        branchB(v);
+        laterReadings(v);
     }
 }
 
@@ -831,7 +833,7 @@ void recordUserPenaltyDouble() {
     markSlamDouble();
     incOurStage();
     g.auctionStartedByUser = 1;
-    penaltyLeadRules(v);
+    leadDirectingReadings(v);
 }
 
 void recordUserDoubleIfAllowed() {

@@ -305,7 +305,7 @@ TEST_F(AuctionPassesTest, ClearDoubleOnBid) {
     };
     const std::vector<Case> cases = {
         {'D', 1, 'W', 0},  // a bid over a doubled contract lifts the double
-        {'Z', 1, 'Z', 1},  // a redoubled mark stays
+        {'Z', 1, 'W', 0},  // and a redouble too: the new bid stands undoubled
         {'N', 0, 'N', 0},
     };
     for (const Case& c : cases) {

@@ -16,17 +16,14 @@ TEST_F(CallRecordingTest, BidIsPlacedAtTheLevelItNeeds) {
         std::string opening;  // East's bid ("" when nobody has bid)
         char level;           // the level South's rule asks for
         char strain;
-        std::string made;     // the bid South makes
+        std::string made;  // the bid South makes
     };
     const std::vector<Case> cases = {
-        {"", '1', 'c', "1c"},
-        {"1h", '1', 's', "1s"},  // a higher strain fits at the same level
-        {"1h", '1', 'd', "2d"},  // a lower strain needs the next level
+        {"", '1', 'c', "1c"},   {"1h", '1', 's', "1s"},  // a higher strain fits at the same level
+        {"1h", '1', 'd', "2d"},                          // a lower strain needs the next level
         {"3d", '2', 's', "4s"},  // a level too low becomes one above the current call
-        {"1h", '3', 'h', "3h"},
-        {"2s", '2', 's', "3s"},  // the same bid again goes one higher
-        {"1c", '4', 't', "4t"},
-        {"6s", '1', 't', "6t"},
+        {"1h", '3', 'h', "3h"}, {"2s", '2', 's', "3s"},  // the same bid again goes one higher
+        {"1c", '4', 't', "4t"}, {"6s", '1', 't', "6t"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opening + " then " + c.level + c.strain);
@@ -52,7 +49,7 @@ TEST_F(CallRecordingTest, BidIsPlacedAtTheLevelItNeeds) {
 
 TEST_F(CallRecordingTest, BidClearsTheBiddersAndTheNextSeatsPassCounts) {
     calls(kNorth, {"1c", "P", "P"});
-    ASSERT_EQ(g.westPassCount, 1);   // South passed
+    ASSERT_EQ(g.westPassCount, 1);  // South passed
     ASSERT_EQ(g.northPassCount, 0);
     call(kWest, "1h");
     EXPECT_EQ(g.westPassCount, 0);   // West's own counter
@@ -191,8 +188,8 @@ TEST_F(CallRecordingTest, PassIsRecordedForTheSeatThatPasses) {
         EXPECT_EQ(history(), "P");
         EXPECT_EQ(g.callEntryFlag, c.southEntry);
         EXPECT_EQ(g.lastPasserLetter, c.letter);
-        const CallChars& last = (c.passer == kNorth || c.passer == kSouth) ? g.nsLastCall
-                                                                             : g.ewLastCall;
+        const CallChars& last =
+            (c.passer == kNorth || c.passer == kSouth) ? g.nsLastCall : g.ewLastCall;
         EXPECT_EQ(std::string(last.begin() + 1, last.end()), "0b ");
         EXPECT_EQ(currentCall(), "0b ");
     }

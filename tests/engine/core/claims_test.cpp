@@ -75,7 +75,7 @@ TEST_F(ClaimsTest, HintIsTakenBackOnceTheUsersSideHasCompletedTheTrick) {
         Flag hintAfter;
     };
     const std::vector<Case> cases = {
-        {kNorth, true, 0}, {kSouth, true, 0}, {kEast, true, 1},
+        {kNorth, true, 0}, {kSouth, true, 0},  {kEast, true, 1},
         {kWest, true, 1},  {kSouth, false, 1},
     };
     for (const Case& c : cases) {
@@ -98,8 +98,8 @@ TEST_F(ClaimsTest, DeclarerSitsOppositeDummy) {
         char dummy;
         Seat declarer;  // kNoSeat: nobody is declarer
     };
-    const std::vector<Case> cases = {
-        {'N', kSouth}, {'E', kWest}, {'S', kNorth}, {'W', kEast}, {' ', kNoSeat}, {'0', kNoSeat}};
+    const std::vector<Case> cases = {{'N', kSouth}, {'E', kWest},   {'S', kNorth},
+                                     {'W', kEast},  {' ', kNoSeat}, {'0', kNoSeat}};
     for (const Case& c : cases) {
         g.dummyLetter = c.dummy;
         for (Seat seat = 0; seat <= 5; ++seat) {

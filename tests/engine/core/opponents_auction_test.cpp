@@ -21,9 +21,7 @@ void setCall(CallChars& call, std::string_view text) {
 class OpponentsAuctionTest : public AuctionTest {
 protected:
     // South to act, as East-West's records stand; "their" records are East-West's.
-    void southToAct() {
-        actAs(kSouth);
-    }
+    void southToAct() { actAs(kSouth); }
 
     void currentCallIs(std::string_view text) {
         g.callLevel = text[0];
@@ -56,7 +54,14 @@ TEST_F(OpponentsAuctionTest, OpponentsSuitsAreNotedForTheDefence) {
         {"our suit is not theirs", "2hE", "4hW", "   ", "1sN", "4hW", false, false, {2, 2, 0, 2}},
         {"weak two opening", "2hE", "2hE", "   ", "   ", "2hE", true, false, {2, 0, 0, 0}},
         // 1NT, 2D transfer: the diamonds bid and the hearts it shows.
-        {"transfer over their notrump", "2dW", "1tE", "   ", "   ", "2dW", false, true,
+        {"transfer over their notrump",
+         "2dW",
+         "1tE",
+         "   ",
+         "   ",
+         "2dW",
+         false,
+         true,
          {0, 0, 4, 2}},
     };
     for (const Case& c : cases) {
@@ -150,8 +155,7 @@ const std::string kAllRanks = "AKQJT98765432";
 
 // South holds `hearts` and fills the hand with spades.
 std::string southWithHearts(std::string_view hearts) {
-    return "S:" + kAllRanks.substr(0, 13 - hearts.size()) + "." + std::string(hearts) +
-           ".. - - -";
+    return "S:" + kAllRanks.substr(0, 13 - hearts.size()) + "." + std::string(hearts) + ".. - - -";
 }
 
 TEST_F(OpponentsAuctionTest, GuardsAndStoppersInTheirSuit) {
@@ -161,14 +165,14 @@ TEST_F(OpponentsAuctionTest, GuardsAndStoppersInTheirSuit) {
         bool stopper;  // stops the suit once
     };
     const std::vector<Case> cases = {
-        {"AK", true, true},       {"AQ2", true, true},      {"AQ", false, true},
-        {"AJ32", true, true},     {"AT32", true, true},     {"AJ3", false, true},
-        {"A432", false, true},    {"KQ2", true, true},      {"KQ", false, true},
-        {"KJ32", true, true},     {"KJT", false, true},     {"K2", false, true},
-        {"K", false, false},      {"QJ32", true, true},     {"QJ3", false, true},
-        {"Q32", false, true},     {"Q2", false, false},     {"JT432", true, true},
-        {"JT43", false, true},    {"J432", false, true},    {"J43", false, false},
-        {"T9876", false, false},  {"", false, false},
+        {"AK", true, true},      {"AQ2", true, true},   {"AQ", false, true},
+        {"AJ32", true, true},    {"AT32", true, true},  {"AJ3", false, true},
+        {"A432", false, true},   {"KQ2", true, true},   {"KQ", false, true},
+        {"KJ32", true, true},    {"KJT", false, true},  {"K2", false, true},
+        {"K", false, false},     {"QJ32", true, true},  {"QJ3", false, true},
+        {"Q32", false, true},    {"Q2", false, false},  {"JT432", true, true},
+        {"JT43", false, true},   {"J432", false, true}, {"J43", false, false},
+        {"T9876", false, false}, {"", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("hearts " + c.hearts);
@@ -213,8 +217,8 @@ TEST_F(OpponentsAuctionTest, TheirTransferMakesTheSuitShownTheOneToStop) {
 
 TEST_F(OpponentsAuctionTest, BrozelOverOurNotrumpShowsClubs) {
     // Their Brozel call over our 1NT shows clubs, whatever their last bid's strain.
-    for (const auto& [clubs, stopped] : std::vector<std::pair<std::string, bool>>{
-             {"K2", true}, {"32", false}}) {
+    for (const auto& [clubs, stopped] :
+         std::vector<std::pair<std::string, bool>>{{"K2", true}, {"32", false}}) {
         SCOPED_TRACE("clubs " + clubs);
         ASSERT_TRUE(dealFromPbn(
             "S:" + kAllRanks.substr(0, 11 - clubs.size()) + ".AK.." + clubs + " - - -", kSouth));

@@ -50,10 +50,20 @@ TEST_F(PartScoreTest, BidIsFittedToThePartScore) {
         {"30 raising 1s", {30}, kNorth, "1s", "4s", "1s P 3s", "3sS"},
         {"20 raising 1s", {20}, kNorth, "1s", "4s", "1s P 3s", "3sS"},
         // East-West in the third game: every threshold is compared with their 45 (or 35).
-        {"East-West 45 in the third game", {120, 0, 0, 0, 100, 45}, kWest, "2h", "4h",
-         "2h P P", "2hW"},
-        {"East-West 35 in the third game", {120, 0, 0, 0, 100, 35}, kWest, "2h", "4h",
-         "2h P 4h", "4hE"},
+        {"East-West 45 in the third game",
+         {120, 0, 0, 0, 100, 45},
+         kWest,
+         "2h",
+         "4h",
+         "2h P P",
+         "2hW"},
+        {"East-West 35 in the third game",
+         {120, 0, 0, 0, 100, 35},
+         kWest,
+         "2h",
+         "4h",
+         "2h P 4h",
+         "4hE"},
         // North-South's part score does not count for East-West.
         {"East-West without a part score", {40}, kEast, "2h", "4h", "2h P 4h", "4hW"},
     };
@@ -93,6 +103,18 @@ TEST_F(PartScoreTest, PartnersDoubledContractStaysDoubledWhenTheBidIsRefused) {
     EXPECT_EQ(history(), "2h Db P");
     EXPECT_EQ(currentCall(), "2hD");
     EXPECT_EQ(g.doubleFactor, 2);
+}
+
+TEST_F(PartScoreTest, WeakBidRefusedInCompetitionLeavesTheCurrentCallAlone) {
+    writeRows(g, {80});
+    calls(kNorth, {"1h", "P", "1s", "P", "2h", "P"});
+    g.sideHighestSuitNamed[1] = 'h';
+    actAs(kSouth);
+    g.bidderPoints = 5;
+    g.newBidLevel = '4';
+    makeCall('d');
+    EXPECT_EQ(history(), "1h P 1s P 2h P P");
+    EXPECT_EQ(currentCall(), "2hN");
 }
 
 TEST_F(PartScoreTest, CheapestBidClearsTheJumpAlerts) {

@@ -204,9 +204,11 @@ TEST_F(ResetsTest, ANewDealKeepsLastHandsScoreCountsOnlyWhileTheHandIsFresh) {
         g.freshHandMark = static_cast<Flag>(c.fresh);
         g.lastHandScoreEntriesNs = 3;
         g.lastHandScoreEntriesEw = 2;
+        g.rowWrittenMark = 1;
         resetForNewDeal();
         EXPECT_EQ(g.lastHandScoreEntriesNs, c.expectedNs) << "fresh " << c.fresh;
         EXPECT_EQ(g.lastHandScoreEntriesEw, c.expectedEw) << "fresh " << c.fresh;
+        EXPECT_EQ(g.rowWrittenMark, c.fresh) << "fresh " << c.fresh;
     }
 }
 
@@ -226,6 +228,9 @@ TEST_F(ResetsTest, ANewAuctionStartsEverySideAtStageZero) {
     expectAfter(
         resetAuctionState,
         {
+            {"no dealer's auction over (a rebid keeps the dealer)",
+             [](AGlobal& r) { r.auctionOverByDealer = {0, 1, 1, 1, 1}; },
+             [](const AGlobal& r) { return r.auctionOverByDealer == PerSeat<Flag>{}; }},
             {"trumps",
              [](AGlobal& r) { r.trumpSuit = kClubs, r.nsTrumpsPlayed = 3, r.ewTrumpsPlayed = 2; },
              [](const AGlobal& r) {

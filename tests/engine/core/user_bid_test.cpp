@@ -105,7 +105,7 @@ TEST_F(UserBidTest, SufficientBidIsRecordedForNorthSouth) {
         EXPECT_EQ(g.nsLastBidStrain, c.sideStrain);
         EXPECT_EQ(g.nsCallStage, c.stage);
         EXPECT_EQ(g.lastBidderSeat, kSouth);
-        EXPECT_EQ(g.doubleFactor, 1);  // a bid lifts a double
+        EXPECT_EQ(g.doubleFactor, 1);   // a bid lifts a double
         EXPECT_EQ(g.westPassCount, 0);  // South's passes are no longer counted for West
         EXPECT_EQ(g.misBidMark, 0);
         EXPECT_EQ(g.callEntryState, 0);
@@ -141,9 +141,7 @@ TEST_F(UserBidTest, InsufficientBidIsRefusedUntilCorrectedHighEnough) {
         {"2h", "2c", '1', "2c", "3c"},  // a lower strain at the same level
         {"2h", "1s", '0', "1s", "2s"},  // a higher strain one level too low
         {"2h", "2h", '1', "2h", "3h"},  // the same bid
-        {"2s", "1t", '0', "1t", "2t"},
-        {"3d", "3c", '2', "3c", "4c"},
-        {"4s", "4h", '3', "4h", "5h"},
+        {"2s", "1t", '0', "1t", "2t"}, {"3d", "3c", '2', "3c", "4c"}, {"4s", "4h", '3', "4h", "5h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.misbid + " over " + c.over);

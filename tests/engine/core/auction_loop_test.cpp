@@ -1,0 +1,455 @@
+#include "engine/core/auction_loop.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/auction_records.h"
+#include "engine/core/claims.h"
+#include "engine/core/start_of_play.h"
+#include "engine/core/user_bid.h"
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+// The auction as the table plays it: the computer seats call through the auction loop, and
+// South's calls are entered the way the bidding box enters them (Quick Bid off).
+class AuctionLoopTest : public AuctionTest {
+protected:
+    // A new deal as the interface starts it: the bidding box's marks cleared, and the
+    // computer seats set going when the dealer is not South.
+    void deal(Seat dealer, bool fastPlay = true) {
+        newBoard(dealer);
+        g.optFastPlay = fastPlay;
+        g.callEntryFlag = 0;
+        g.auctionStartedByUser = 0;
+        g.computerCalledMark = 0;
+        if (dealer != kSouth) runComputerBids();
+    }
+
+    // South's call ("1s", "2t", "P") entered and confirmed with Enter.
+    void southCalls(std::string_view text) {
+        startPress();
+        const bool pass = text == "P";
+        g.userCallLevel = pass ? 'P' : text[0];
+        g.userCallStrain = pass ? 'p' : text[1];
+        // The call is executed with South as the acting seat.
+        g.hintRequested = 0;
+        actAsSouth();
+        g.userCallPending = 0;
+        if (pass) {
+            recordPass();
+            if (!g.optFastPlay) g.nextBidderLetter = 'S';
+            countPassForLho();
+            g.callEntryFlag = 1;
+        } else {
+            g.doubleMark = 0;
+            g.userCallStrain == 't' ? recordUserBid() : recordUserSuitBid();
+            g.auctionStartedByUser = 1;
+        }
+        ASSERT_EQ(g.misBidMark, 0) << "South's " << text << " is insufficient";
+        g.callEntryState = 0;
+        if (!pass) markLastBidder();
+        if (!g.optFastPlay && !g.callEntryFlag) g.nextBidderLetter = 'S';
+        g.userCallAccepted = 0;
+        runComputerBids();
+        // After the call has been handled.
+        recordFinalContract();
+        g.auctionStartedByUser = 0;
+        g.computerCalledMark = 1;
+        if (!g.optFastPlay && ((g.nextBidderLetter == 'S' && g.eastIsActing) ||
+                               (g.dealerSeat == kNorth && g.nextBidderLetter == 'N'))) {
+            g.nextBidderLetter = 'W';
+            g.westCallMade = 1;
+            g.eastIsActing = 0;
+        }
+    }
+
+    // Enter with nothing typed, with Fast Play off: the next computer seat calls.
+    void pressEnter() {
+        startPress();
+        runComputerBids();
+        if (g.nextBidderLetter == 'S' && g.eastIsActing && !g.auctionOverFlag &&
+            g.dealerSeat == kWest) {
+            g.nextBidderLetter = 'W';
+        }
+    }
+
+    // The "Hint" command during the auction.
+    void hint() {
+        g.hintRequested = 1;
+        runComputerBids();
+    }
+
+    // The seat that leads to the first trick once the play is prepared.
+    Seat openingLeader() const { return g.curSeat; }
+
+private:
+    // Every press of a bidding-box button starts the same way.
+    void startPress() {
+        g.userCallMark = 'S';
+        g.computerCalledMark = 0;
+        if (g.optFastPlay || g.nextBidderLetter == 'S' || g.dealerSeat == kEast) {
+            actAsSouth();
+            loadHandForEvaluation();
+        }
+    }
+};
+
+constexpr Seat kDealers[] = {kNorth, kEast, kSouth, kWest};
+
+// ---- Fast Play: the computer seats call until South's turn or the end ---------------------
+
+TEST_F(AuctionLoopTest, FourPassesEndTheDealWithoutPlay) {
+    for (const Seat dealer : kDealers) {
+        SCOPED_TRACE(seatLetter(dealer));
+        deal(dealer);
+        southCalls("P");
+        EXPECT_EQ(history(), "P P P P");
+        EXPECT_EQ(g.auctionEndedMark, 1);
+        EXPECT_EQ(g.auctionOverFlag, 0);
+        EXPECT_EQ(g.auctionOverByDealer[static_cast<std::size_t>(dealer)], 1);
+        EXPECT_EQ(g.contractDeclarer, kNoSeat);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+TEST_F(AuctionLoopTest, ComputerSeatsCallUntilSouthsTurn) {
+    struct Case {
+        Seat dealer;
+        std::string beforeSouth;
+    };
+    const std::vector<Case> cases = {{kNorth, "P P"}, {kEast, "P"}, {kSouth, ""}, {kWest, "P P P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(seatLetter(c.dealer));
+        deal(c.dealer);
+        EXPECT_EQ(history(), c.beforeSouth);
+        EXPECT_EQ(g.auctionOverFlag, 0);
+        EXPECT_EQ(g.auctionOverByDealer[static_cast<std::size_t>(c.dealer)], 0);
+    }
+}
+
+TEST_F(AuctionLoopTest, ThreePassesAfterSouthsBidFixTheContract) {
+    struct Case {
+        Seat dealer;
+        std::string auction;
+    };
+    const std::vector<Case> cases = {
+        {kNorth, "P P 1s P P P"},
+        {kEast, "P 1s P P P"},
+        {kSouth, "1s P P P"},
+        {kWest, "P P P 1s P P P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(seatLetter(c.dealer));
+        deal(c.dealer);
+        southCalls("1s");
+        EXPECT_EQ(history(), c.auction);
+        EXPECT_EQ(g.auctionOverFlag, 1);
+        EXPECT_EQ(g.auctionEndedMark, 0);
+        EXPECT_EQ(g.trickPosition, 1);
+        EXPECT_EQ(g.contractDeclarer, kSouth);
+        EXPECT_EQ(g.dummyLetter, 'N');
+        EXPECT_EQ(g.trumpSuit, kSpades);
+        EXPECT_EQ(openingLeader(), kWest);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+TEST_F(AuctionLoopTest, DeclarerIsThePartnerWhoFirstNamedTheStrain) {
+    struct Case {
+        std::string name;
+        Seat dealer;
+        std::vector<std::string_view> before;  // calls from the dealer up to South
+        std::string south;
+        std::string auction;
+        Seat declarer;
+        char dummy;
+        Suit trumps;
+        Seat leader;
+    };
+    const std::vector<Case> cases = {
+        {"North opens 1h, South raises",
+         kNorth,
+         {"1h", "P"},
+         "2h",
+         "1h P 2h P P P",
+         kNorth,
+         'S',
+         kHearts,
+         kEast},
+        {"North opens 1h, South bids 1NT",
+         kNorth,
+         {"1h", "P"},
+         "1t",
+         "1h P 1t P P P",
+         kSouth,
+         'N',
+         kNoSuit,
+         kWest},
+        {"East opens, South overcalls",
+         kEast,
+         {"1h"},
+         "2c",
+         "1h 2c P P P",
+         kSouth,
+         'N',
+         kClubs,
+         kWest},
+        {"West opens, North overcalls",
+         kWest,
+         {"1c", "1s", "P"},
+         "2s",
+         "1c 1s P 2s P P P",
+         kNorth,
+         'S',
+         kSpades,
+         kEast},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newBoard(c.dealer);
+        g.optFastPlay = 1;
+        Seat seat = c.dealer;
+        for (std::string_view text : c.before) {
+            call(seat, text);
+            seat = seat % 4 + 1;
+        }
+        ASSERT_EQ(seat, kSouth);
+        southCalls(c.south);
+        EXPECT_EQ(history(), c.auction);
+        ASSERT_EQ(g.auctionOverFlag, 1);
+        EXPECT_EQ(g.contractDeclarer, c.declarer);
+        EXPECT_EQ(g.dummyLetter, c.dummy);
+        EXPECT_EQ(g.trumpSuit, c.trumps);
+        EXPECT_EQ(openingLeader(), c.leader);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+TEST_F(AuctionLoopTest, DoubledContractEndsThreePassesAfterTheDouble) {
+    newBoard(kNorth);
+    g.optFastPlay = 1;
+    calls(kNorth, {"1h", "X"});
+    southCalls("P");
+    EXPECT_EQ(history(), "1h Db P P P");
+    ASSERT_EQ(g.auctionOverFlag, 1);
+    EXPECT_EQ(g.contractDeclarer, kNorth);
+    EXPECT_EQ(g.doubleFactor, 2);
+    EXPECT_EQ(g.finalContract[kCallLevel], '1');
+    EXPECT_EQ(g.finalContract[kCallStrain], 'h');
+    EXPECT_EQ(g.finalContract[kCallLetter], 'D');
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+// ---- The hint: the computer makes South's call --------------------------------------------
+
+TEST_F(AuctionLoopTest, HintMakesSouthsCallAndTheAuctionGoesOn) {
+    for (const Seat dealer : kDealers) {
+        SCOPED_TRACE(seatLetter(dealer));
+        deal(dealer);
+        hint();
+        EXPECT_EQ(history(), "P P P P");  // South's rules, like the others', still pass
+        EXPECT_EQ(g.auctionEndedMark, 1);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+// ---- Step mode: one computer call per Enter -------------------------------------------------
+
+TEST_F(AuctionLoopTest, StepModeMakesOneCallPerEntry) {
+    struct Step {
+        std::string action;  // "Enter", or South's call
+        std::string auction;
+        char next;  // the seat that has just called
+    };
+    struct Case {
+        Seat dealer;
+        std::string first;  // after the deal's entry
+        char firstNext;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {kNorth,
+         "P",
+         'N',
+         {{"Enter", "P P", 'E'},
+          {"1s", "P P 1s P", 'W'},
+          {"Enter", "P P 1s P P", 'N'},
+          {"Enter", "P P 1s P P P", 'E'}}},
+        {kWest,
+         "P",
+         'W',
+         {{"Enter", "P P", 'N'},
+          {"Enter", "P P P", 'E'},
+          {"1s", "P P P 1s P", 'W'},
+          {"Enter", "P P P 1s P P", 'N'},
+          {"Enter", "P P P 1s P P P", 'E'}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(seatLetter(c.dealer));
+        deal(c.dealer, false);
+        EXPECT_EQ(history(), c.first);
+        EXPECT_EQ(g.nextBidderLetter, c.firstNext);
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.action);
+            step.action == "Enter" ? pressEnter() : southCalls(step.action);
+            EXPECT_EQ(history(), step.auction);
+            EXPECT_EQ(g.nextBidderLetter, step.next);
+        }
+        EXPECT_EQ(g.auctionOverFlag, 1);
+        EXPECT_EQ(g.contractDeclarer, kSouth);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+// ---- Holding the table ------------------------------------------------------------------------
+
+TEST_F(AuctionLoopTest, HeldTableMakesNoCall) {
+    deal(kSouth);
+    g.tableHoldFlags[2] = 1;
+    southCalls("1s");
+    EXPECT_EQ(history(), "1s");
+}
+
+TEST_F(AuctionLoopTest, EndedAuctionMakesNoFurtherCall) {
+    deal(kWest);
+    southCalls("P");
+    ASSERT_EQ(history(), "P P P P");
+    runComputerBids();
+    EXPECT_EQ(history(), "P P P P");
+}
+
+// ---- The end test -------------------------------------------------------------------------------
+
+TEST_F(AuctionLoopTest, AuctionEndsAfterThreePassesFollowingTheLastBidOrDouble) {
+    struct Case {
+        Seat dealer;
+        std::vector<std::string_view> calls;  // the last one ends the auction
+    };
+    const std::vector<Case> cases = {
+        {kNorth, {"1c", "P", "P", "P"}},
+        {kEast, {"1d", "P", "P", "P"}},
+        {kSouth, {"1h", "P", "P", "P"}},
+        {kWest, {"1s", "P", "P", "P"}},
+        {kNorth, {"P", "P", "P", "1c", "P", "P", "P"}},
+        // The three seats after the doubler pass.
+        {kNorth, {"1c", "X", "P", "P", "P"}},
+        {kNorth, {"1c", "P", "P", "X", "P", "P", "P"}},
+        {kEast, {"1d", "X", "P", "P", "P"}},
+        {kEast, {"1d", "P", "P", "X", "P", "P", "P"}},
+        {kSouth, {"1h", "X", "P", "P", "P"}},
+        {kSouth, {"1h", "P", "P", "X", "P", "P", "P"}},
+        {kWest, {"1s", "X", "P", "P", "P"}},
+        {kWest, {"1s", "P", "P", "X", "P", "P", "P"}},
+        {kNorth, {"1c", "X", "XX", "P", "P", "P"}},
+        // A double that leaves the bidder as the last caller: three passes after the doubler.
+        {kNorth, {"1c", "x", "P", "P", "P"}},
+        {kEast, {"1d", "x", "P", "P", "P"}},
+        {kSouth, {"1h", "x", "P", "P", "P"}},
+        {kWest, {"1s", "x", "P", "P", "P"}},
+        {kNorth, {"1c", "1d", "1h", "1s", "P", "P", "P"}},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        for (std::string_view call : c.calls) text += std::string(call) + " ";
+        SCOPED_TRACE(std::string(1, seatLetter(c.dealer)) + ": " + text);
+        newBoard(c.dealer);
+        Seat seat = c.dealer;
+        for (std::size_t i = 0; i < c.calls.size(); ++i) {
+            call(seat, c.calls[i]);
+            seat = seat % 4 + 1;
+            EXPECT_EQ(isAuctionOver(2), i + 1 == c.calls.size()) << "after call " << i + 1;
+        }
+    }
+}
+
+TEST_F(AuctionLoopTest, FourPassesEndTheAuctionInTheFirstCycleOnly) {
+    calls(kNorth, {"P", "P", "P", "P"});
+    g.lastBidderSeat = kNoSeat;  // nobody has called
+    EXPECT_FALSE(isAuctionOver(2));
+    EXPECT_EQ(g.auctionEndedMark, 0);
+    EXPECT_TRUE(isAuctionOver(1));
+    EXPECT_EQ(g.auctionEndedMark, 1);
+}
+
+// ---- The alert before the user's prompt
+// ----------------------------------------------------------
+
+TEST_F(AuctionLoopTest, PromptWaitsForAnAlertThatIsSwitchedOn) {
+    struct Case {
+        std::string name;
+        Flag AGlobal::*alertSwitch;  // null: explained without a switch
+        std::size_t meaning;
+    };
+    const std::vector<Case> cases = {
+        {"jump shift", &AGlobal::alertJumpShift, kAlertJumpShift},
+        {"Stayman", &AGlobal::alertStayman, kAlertStayman},
+        {"two clubs", &AGlobal::alert2OpGameF, kAlertTwoClubGameForce},
+        {"two diamonds", &AGlobal::alert2OpGameF, kAlertTwoDiamondGameForce},
+        {"strong two", &AGlobal::alert2OpGameF, kAlertStrongTwoOpening},
+        {"double negative", &AGlobal::alert2OpGameF, kAlertDoubleNegative},
+        {"maximal double", &AGlobal::alertMaxOverCallDb, kAlertMaximalOvercallDouble},
+        {"consult manual", &AGlobal::alertConsultM, kAlertConsultManual},
+        {"Lebensohl", nullptr, kAlertLebensohl},
+        {"D.O.N.T.", nullptr, kAlertDont},
+        {"under jump shift", nullptr, kAlertUnderJumpShift},
+        {"responsive double", nullptr, kAlertResponsiveDouble},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        EXPECT_FALSE(isBidPromptBlocked());
+        g.callAlertFlags[c.meaning] = 1;
+        if (c.alertSwitch != nullptr) {
+            EXPECT_FALSE(isBidPromptBlocked()) << "the switch is off";
+            g.*c.alertSwitch = 1;
+        }
+        EXPECT_TRUE(isBidPromptBlocked());
+    }
+}
+
+TEST_F(AuctionLoopTest, PromptWaitsForSpecialAlerts) {
+    g.alertGambling3NT = 1;
+    g.callAlertFlags[kAlertGambling3NT] = 'E';
+    EXPECT_TRUE(isBidPromptBlocked());
+
+    SetUp();
+    g.alertIntermJpOvercall = 1;
+    g.callAlertFlags[kAlertIntermediateJumpOvercall] = 1;
+    EXPECT_FALSE(isBidPromptBlocked());  // neither the convention nor the mark
+    g.auctionCharC = 'W';
+    EXPECT_TRUE(isBidPromptBlocked());
+
+    SetUp();
+    g.alertAskerLetters[1] = 'E';
+    EXPECT_TRUE(isBidPromptBlocked());
+}
+
+TEST_F(AuctionLoopTest, HerbertNegativeIsTheLastAlertAsked) {
+    g.alertAskerLetters[2] = 'N';
+    g.callAlertFlags[kAlertHerbertNegative] = 1;
+    EXPECT_FALSE(isBidPromptBlocked());
+    EXPECT_EQ(g.alertAskerLetters[2], ' ');
+    g.alertHerbNegB = 1;
+    EXPECT_TRUE(isBidPromptBlocked());
+}
+
+TEST_F(AuctionLoopTest, DealerIsTheLeftHandOpponentOfThePreviousDealer) {
+    struct Case {
+        Seat previous;
+        Seat dealer;
+        bool lho;
+    };
+    const std::vector<Case> cases = {
+        {kWest, kNorth, true},    {kNorth, kEast, true},   {kEast, kSouth, true},
+        {kSouth, kWest, true},    {kNorth, kNorth, false}, {kNorth, kWest, false},
+        {kNoSeat, kNorth, false}, {kWest, kNoSeat, false},
+    };
+    for (const Case& c : cases) {
+        g.printBoardDealer = c.previous;
+        g.dealerSeat = c.dealer;
+        EXPECT_EQ(isDealerLho(), c.lho) << c.previous << " then " << c.dealer;
+    }
+}
+
+}  // namespace

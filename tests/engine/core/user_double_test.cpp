@@ -1,0 +1,283 @@
+#include "engine/core/user_double.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/auction_passes.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+// How the double was read, as the marks it leaves show.
+enum class Reading {
+    Takeout,  // recorded with the competitive-double flag, without the seat's has-doubled flag
+    Penalty,  // recorded with the seat's has-doubled flag
+    Plain,    // recorded with neither
+    Refused,  // nothing recorded
+};
+
+std::string readingName(Reading r) {
+    switch (r) {
+        case Reading::Takeout:
+            return "take-out";
+        case Reading::Penalty:
+            return "penalty";
+        case Reading::Plain:
+            return "plain";
+        default:
+            return "refused";
+    }
+}
+
+class UserDoubleTest : public AuctionTest {
+protected:
+    void SetUp() override {
+        AuctionTest::SetUp();
+        g.levelIntermediate = 1;
+    }
+
+    // The calls in turn from `first`, as the bidding rules (and South's earlier calls) made them.
+    void auction(Seat first, const std::vector<std::string_view>& texts) {
+        Seat seat = first;
+        for (std::string_view text : texts) {
+            call(seat, text);
+            seat = seat % 4 + 1;
+        }
+    }
+
+    // The seat mark the overcall and opening rules leave for a side.
+    void markSeat(Seat seat) {
+        actAs(seat);
+        recordOurSeatMark();
+    }
+
+    // The user presses the double button: South is the acting seat with its hand evaluated.
+    Reading userDoubles() {
+        actAs(kSouth);
+        const std::size_t before = g.auctionHistory.size();
+        interpretUserDouble();
+        if (g.auctionHistory.size() == before) return Reading::Refused;
+        if (g.auctionFlagD) return Reading::Takeout;
+        return hasDoubled() ? Reading::Penalty : Reading::Plain;
+    }
+};
+
+// ---- Which reading the double gets, and the marks it leaves ---------------------------------
+
+TEST_F(UserDoubleTest, DoubleIsReadByTheAuction) {
+    struct Case {
+        std::string name;
+        Seat dealer;
+        std::vector<std::string_view> calls;  // up to South's double
+        std::function<void()> setup;          // switches and notes of the bidding rules
+        Reading reading;
+        std::string history;                        // the auction afterwards
+        std::function<void(const AGlobal&)> marks;  // what else the reading leaves
+    };
+    const auto none = [] {};
+    const auto nothing = [](const AGlobal&) {};
+    const std::vector<Case> cases = {
+        {"take-out of a one-level opening",
+         kEast,
+         {"1h"},
+         none,
+         Reading::Takeout,
+         "1h Db",
+         [](const AGlobal& g) {
+             EXPECT_EQ(g.callBidder, 'D');
+             EXPECT_EQ(g.doubleFactor, 2);
+             EXPECT_EQ(g.nsBidRuleMark, 1);  // North-South have made a competitive double
+         }},
+        {"penalty of a strong notrump",
+         kEast,
+         {"1t"},
+         [this] { g.nsNatural = 1; },
+         Reading::Penalty,
+         "1t Db",
+         [](const AGlobal& g) {
+             EXPECT_EQ(g.nsLastCall[kCallLetter], 'D');
+             EXPECT_EQ(g.nsLastCall[kCallStrain], 't');
+             EXPECT_EQ(g.nsLastCall[kCallLevel], '1');
+             EXPECT_EQ(ourSeatMark(), 'S');  // natural defence notes the doubler
+             EXPECT_EQ(g.auctionFlagG, 0);   // no particular lead asked for
+         }},
+        {"Astro over a strong notrump",
+         kEast,
+         {"1t"},
+         [this] { g.nsAstro = 1; },
+         Reading::Takeout,
+         "1t Db",
+         nothing},
+        {"negative double of an overcall",
+         kNorth,
+         {"1d", "1s"},
+         [this] {
+             g.nsNegDbl = 1;
+             g.alertNegDbl = 1;
+             markSeat(kEast);
+         },
+         Reading::Takeout,
+         "1d 1s Db",
+         [](const AGlobal& g) {
+             EXPECT_EQ(g.auctionCharB, 'S');
+             EXPECT_EQ(g.callAlertFlags[kAlertNegativeDouble], 1);
+             EXPECT_EQ(g.nsCallStage, 2);
+         }},
+        {"support double of partner's major",
+         kSouth,
+         {"1c", "P", "1s", "2h"},
+         [this] {
+             g.nsSupportDb = 1;
+             g.nsSavedCallA = {0, '1', 's', 'N'};  // partner's response
+             actAs(kWest);
+             markPassedHand();
+         },
+         Reading::Plain,
+         "1c P 1s 2h Db",
+         [](const AGlobal& g) {
+             EXPECT_EQ(g.callAlertFlags[kAlertSupportDouble], 1);
+             EXPECT_EQ(g.sideHighestSuitNamed[1], 's');  // spades agreed
+             EXPECT_EQ(g.auctionStartedByUser, 1);
+         }},
+        // North's negative double of West's 1H, raised by East: South's double is responsive.
+        {"responsive double after partner's double",
+         kSouth,
+         {"1c", "1h", "x", "2h"},
+         [this] {
+             g.auctionCharB = 'N';             // partner's double, as its rule noted it
+             g.sideHighestSuitNamed[2] = 'h';  // East-West's hearts
+         },
+         Reading::Takeout,
+         "1c 1h Db 2h Db",
+         [](const AGlobal& g) {
+             EXPECT_EQ(g.callAlertFlags[kAlertResponsiveDouble], 1);
+             EXPECT_EQ(g.nsCallStage, 3);
+         }},
+        {"Stayman over their D.O.N.T. two clubs",
+         kNorth,
+         {"1t", "2c"},
+         [this] {
+             g.ewDont = 1;
+             g.alertStayman = 1;
+             markSeat(kEast);
+         },
+         Reading::Plain,
+         "1t 2c Db",
+         [](const AGlobal& g) {
+             EXPECT_EQ(g.nsAskedStayman, 1);
+             EXPECT_EQ(g.callAlertFlags[kAlertStayman], 1);
+             EXPECT_EQ(g.auctionStartedByUser, 1);
+         }},
+        {"Lebensohl over partner's notrump",
+         kNorth,
+         {"1t", "2h"},
+         [this] {
+             g.nsLebensohl = 1;
+             markSeat(kEast);
+         },
+         Reading::Plain,
+         "1t 2h Db",
+         [](const AGlobal& g) {
+             EXPECT_EQ(g.callAlertFlags[kAlertLebensohl], 1);
+             EXPECT_EQ(g.nsAskedStayman, 0);
+         }},
+        // East doubled partner's 1H for take-out: the user's double is a redouble.
+        {"redouble of partner's doubled bid",
+         kNorth,
+         {"1h", "x"},
+         none,
+         Reading::Penalty,
+         "1h Db RD",
+         [](const AGlobal& g) {
+             EXPECT_EQ(g.callBidder, 'Z');
+             EXPECT_EQ(g.doubleFactor, 4);
+             EXPECT_EQ(g.doubleStateMark, 0);
+             EXPECT_EQ(g.nsLastCall[kCallLetter], 'Z');
+         }},
+        {"double of a redoubled contract",
+         kEast,
+         {"1h", "x", "XX", "P", "P"},
+         none,
+         Reading::Refused,
+         "1h Db RD P P",
+         [](const AGlobal& g) {
+             EXPECT_EQ(g.userCallConventionMark, 1);
+             EXPECT_EQ(g.userCallAccepted, 0);
+             EXPECT_EQ(g.doubleFactor, 4);
+             EXPECT_EQ(g.callBidder, 'Z');
+             EXPECT_EQ(g.nsCallStage, 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();  // no switch of an earlier case carries over
+        g.levelIntermediate = 1;
+        newBoard(c.dealer);
+        auction(c.dealer, c.calls);
+        c.setup();
+        const int stageBefore = g.nsCallStage;
+        const Reading reading = userDoubles();
+        EXPECT_EQ(readingName(reading), readingName(c.reading));
+        EXPECT_EQ(history(), c.history);
+        if (c.reading != Reading::Refused) {
+            EXPECT_EQ(g.userCallAccepted, 1);
+            EXPECT_EQ(g.nsCallStage, stageBefore + 1);
+        }
+        c.marks(g);
+    }
+}
+
+// ---- Lead-directing doubles ---------------------------------------------------------------------
+
+TEST_F(UserDoubleTest, DoubleOfTheirThreeNotrumpAsksForDummysSuit) {
+    // East opened 1D and showed the suit again; West, on South's left, bid 3NT. South's double
+    // asks North to lead East's (dummy's) diamonds.
+    g.levelIntermediate = 0;
+    g.levelAdvanced = 1;
+    g.alertLeadDirBid = 1;
+    newBoard(kEast);
+    auction(kEast, {"1d", "P", "1s", "P", "2d", "P", "3t", "P", "P"});
+    g.ewSavedCallA = {0, '1', 'd', 'E'};  // East's opening, as its rules saved it
+    EXPECT_EQ(readingName(userDoubles()), readingName(Reading::Penalty));
+    EXPECT_EQ(history(), "1d P 1s P 2d P 3t P P Db");
+    EXPECT_EQ(g.dummyLetter, 'E');
+    EXPECT_EQ(g.auctionFlagG, 1);
+    EXPECT_EQ(g.callAlertFlags[kAlertLeadDirectingDouble], 1);
+    EXPECT_EQ(g.partnerContractStrain, kDiamonds);
+    EXPECT_EQ(g.leadMemo, kDiamonds);
+}
+
+TEST_F(UserDoubleTest, SlamDoubleWithAVoidAsksForTheRuff) {
+    // West's 6S, South void in diamonds with the ace of clubs: the double asks partner to lead
+    // a diamond for South to ruff.
+    g.levelIntermediate = 0;
+    g.levelAdvanced = 1;
+    g.alertLeadDirBid = 1;
+    newBoard(kWest, "N:A3.AKQJT.5432.J3 654.432.JT9876.2 92.8765..AKQ9876 KQJT87.9.AKQ.T54");
+    auction(kWest, {"1s", "2h", "3s", "P", "6s", "P", "P"});
+    g.sideHighestSuitNamed[1] = 'h';  // North's hearts, as its rules noted them
+    EXPECT_EQ(readingName(userDoubles()), readingName(Reading::Penalty));
+    EXPECT_EQ(history(), "1s 2h 3s P 6s P P Db");
+    EXPECT_EQ(g.callBidder, 'D');
+    EXPECT_EQ(g.dummyLetter, 'E');
+    EXPECT_EQ(g.auctionFlagG, 1);
+    EXPECT_EQ(g.callAlertFlags[kAlertLeadDirectingDouble], 1);
+    EXPECT_EQ(g.partnerContractStrain, kDiamonds);
+    EXPECT_EQ(g.partnerContractLevel, 6);
+}
+
+TEST_F(UserDoubleTest, SlamDoubleWithoutAVoidAsksForNothing) {
+    g.levelIntermediate = 0;
+    g.levelAdvanced = 1;
+    newBoard(kWest, "N:A3.AKQJT.542.J32 654.432.JT9876.6 92.8765.3.AKQ987 KQJT87.9.AKQ.T54");
+    auction(kWest, {"1s", "2h", "3s", "P", "6s", "P", "P"});
+    g.sideHighestSuitNamed[1] = 'h';
+    EXPECT_EQ(readingName(userDoubles()), readingName(Reading::Penalty));
+    EXPECT_EQ(g.auctionFlagG, 0);
+    EXPECT_EQ(g.partnerContractStrain, 0);
+}
+
+}  // namespace
