@@ -1,0 +1,155 @@
+// Menus, printing, help, the browser, the preferences window and quitting.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include "tests/ui/support/qt_printers.h"
+#include "ui/platform/application.h"
+#include "ui/platform/help.h"
+#include "ui/platform/menu.h"
+#include "ui/platform/preferences_window_base.h"
+#include "ui/platform/printing.h"
+#include "ui/platform/sound.h"
+#include "ui/platform/workspace.h"
+
+namespace {
+
+TEST(MenuTest, ItemsAreKnownByTheirExactTitleAndFollowTheValidator) {
+    QMenuBar bar;
+    QMap<QString, bool> enabled{{"Claim...", false}, {"Hint", true}};
+    platform::MenuBarBuilder menus(
+        &bar, [&](const QString& title) { return enabled.value(title, false); });
+    QMenu* game = menus.addMenu("Game");
+    int claims = 0, hints = 0;
+    QAction* claim = menus.addItem(game, "Claim...", QKeySequence(), [&] { ++claims; });
+    QAction* hint = menus.addItem(game, "Hint", QKeySequence("Ctrl+H"), [&] { ++hints; });
+    QAction* other = menus.addItem(game, "Not In The Table", QKeySequence(), [] {});
+
+    EXPECT_EQ(platform::MenuBarBuilder::titleOf(claim), "Claim...");
+    EXPECT_EQ(menus.itemWithTitle("Hint"), hint);
+    emit game->aboutToShow();
+    EXPECT_FALSE(claim->isEnabled());
+    EXPECT_TRUE(hint->isEnabled());
+    EXPECT_FALSE(other->isEnabled());  // a title missing from the table is disabled
+
+    // A shortcut bypasses the menu: the item asks again when triggered.
+    emit game->aboutToHide();
+    claim->trigger();
+    EXPECT_EQ(claims, 0);
+    EXPECT_EQ(platform::beepCount(), 1);
+    enabled["Claim..."] = true;
+    claim->trigger();
+    hint->trigger();
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(hints, 1);
+}
+
+TEST(MenuTest, CommandsAreAlwaysEnabledAndTitlesCanChange) {
+    QMenuBar bar;
+    platform::MenuBarBuilder menus(&bar, [](const QString&) { return false; });
+    QMenu* view = menus.addMenu("View");
+    int toggles = 0;
+    QAction* fullScreen =
+        menus.addCommand(view, "Enter Full Screen", QKeySequence(), [&] { ++toggles; });
+    emit view->aboutToShow();
+    EXPECT_TRUE(fullScreen->isEnabled());
+    fullScreen->trigger();
+    EXPECT_EQ(toggles, 1);
+    platform::MenuBarBuilder::setTitle(fullScreen, "Exit Full Screen");
+    EXPECT_EQ(platform::MenuBarBuilder::titleOf(fullScreen), "Exit Full Screen");
+    EXPECT_EQ(fullScreen->text(), "Exit Full Screen");
+}
+
+TEST(PrintingTest, AViewPrintsFittedToThePageWidth) {
+    QTemporaryDir dir;
+    const QString pdf = dir.path() + "/review.pdf";
+    platform::Printing::setPdfOutputForTesting(pdf);
+    QWidget view;
+    view.resize(397, 300);
+    view.setAutoFillBackground(true);
+    ASSERT_TRUE(platform::Printing::printView(&view, nullptr));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+    EXPECT_FALSE(platform::Printing::printView(nullptr, nullptr));
+}
+
+TEST(HelpTest, AnAnchorOpensItsPageOrTheIndex) {
+    const QUrl index = platform::Help::urlForAnchor("LandyInfo");
+    ASSERT_FALSE(index.isEmpty());
+    EXPECT_EQ(index.scheme(), "qrc");
+    EXPECT_TRUE(index.path() == "/help/LandyInfo.html" || index.fragment() == "LandyInfo");
+    EXPECT_TRUE(platform::Help::urlForAnchor("").isEmpty());
+
+    QStringList opened;
+    platform::Help::setHook([&](const QString& anchor) { opened << anchor; });
+    platform::Help::openAnchor("DruryInfo");
+    EXPECT_EQ(opened, QStringList({"DruryInfo"}));
+}
+
+TEST(HelpTest, TheBrowserIsReachedThroughTheWorkspace) {
+    QList<QUrl> opened;
+    platform::Workspace::setHook([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    EXPECT_TRUE(platform::Workspace::openUrl(QUrl("https://example.org/trumpwell")));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().host(), "example.org");
+}
+
+TEST(PreferencesWindowTest, ToolbarItemsComeAndGoWhileThePanesStay) {
+    platform::PreferencesWindowBase window;
+    for (const char* label :
+         {"General", "Conventions", "Enemy Conventions", "Convention Alerts", "Score"}) {
+        window.addPane(new QWidget, label);
+    }
+    EXPECT_EQ(window.selectedPane(), "General");
+    EXPECT_EQ(window.toolbarItemIdentifiers().size(), 5);
+    window.removeToolbarItem(3);
+    EXPECT_FALSE(window.hasToolbarItem("Convention Alerts"));
+    EXPECT_NE(window.paneView("Convention Alerts"), nullptr);
+    window.insertToolbarItem("Convention Alerts", 3);
+    window.insertToolbarItem("Convention Alerts", 3);  // only when absent
+    EXPECT_EQ(
+        window.toolbarItemIdentifiers(),
+        QStringList({"General", "Conventions", "Enemy Conventions", "Convention Alerts", "Score"}));
+    window.selectPane("Score", false);
+    EXPECT_EQ(window.selectedPane(), "Score");
+    EXPECT_TRUE(window.paneView("General")->isHidden());
+}
+
+TEST(ApplicationTest, QuittingAsksAndMayWaitForTheAnswer) {
+    platform::Application& app = platform::Application::shared();
+    int asked = 0;
+    platform::Application::TerminateReply reply = platform::Application::TerminateReply::Cancel;
+    app.setShouldTerminate([&] {
+        ++asked;
+        return reply;
+    });
+    int willTerminate = 0;
+    QObject::connect(&app, &platform::Application::willTerminate, [&] { ++willTerminate; });
+
+    app.terminate();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(app.hasTerminated());
+
+    reply = platform::Application::TerminateReply::Later;  // the exit window decides
+    app.terminate();
+    EXPECT_TRUE(app.isTerminationPending());
+    app.terminate();  // asked once while the answer is pending
+    EXPECT_EQ(asked, 2);
+    app.replyToApplicationShouldTerminate(false);
+    EXPECT_FALSE(app.hasTerminated());
+    app.terminate();
+    app.replyToApplicationShouldTerminate(true);
+    EXPECT_TRUE(app.hasTerminated());
+    EXPECT_EQ(willTerminate, 1);
+    QObject::disconnect(&app, &platform::Application::willTerminate, nullptr, nullptr);
+}
+
+}  // namespace

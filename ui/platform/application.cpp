@@ -1,0 +1,78 @@
+#include "ui/platform/application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "ui/platform/fonts.h"
+#include "ui/platform/images.h"
+
+namespace platform {
+
+Application& Application::shared() {
+    static Application* application = new Application;  // lives for the whole process
+    return *application;
+}
+
+Application::Application() {
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::lastWindowClosed, this, [this] {
+            if (m_afterLastWindow) terminate();
+        });
+    }
+}
+
+void Application::initialize() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    QCoreApplication::setOrganizationName(QStringLiteral("Trumpwell"));
+    QCoreApplication::setApplicationName(QStringLiteral("Trumpwell"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Trumpwell"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("trumpwell"));
+    // Quitting is ours to decide (the exit window), never Qt's on the last window closed.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    initializeResources();
+    loadBundledFonts();
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/AppIcon.svg")));
+    shared();
+}
+
+void Application::setTerminatesAfterLastWindowClosed(bool terminates) {
+    m_afterLastWindow = terminates;
+}
+
+void Application::terminate() {
+    if (m_pending || m_terminated) return;
+    const TerminateReply reply = m_shouldTerminate ? m_shouldTerminate() : TerminateReply::Now;
+    switch (reply) {
+        case TerminateReply::Now:
+            finish();
+            return;
+        case TerminateReply::Cancel:
+            return;
+        case TerminateReply::Later:
+            m_pending = true;
+            return;
+    }
+}
+
+void Application::replyToApplicationShouldTerminate(bool shouldTerminate) {
+    if (!m_pending) return;
+    m_pending = false;
+    if (shouldTerminate) finish();
+}
+
+void Application::finish() {
+    m_terminated = true;
+    emit willTerminate();
+    QCoreApplication::quit();
+}
+
+void Application::resetForTesting() {
+    m_shouldTerminate = nullptr;
+    m_pending = false;
+    m_terminated = false;
+    m_afterLastWindow = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+// The application: start-up of the toolkit layer and the termination dialogue.
+//
+// Application::initialize() is called once after the QApplication is made: it names the
+// program (so settings land in the "Trumpwell" folders), loads the bundled resources and
+// fonts and sets the window icon.
+//
+// Quitting goes through terminate(), as the toolkit's did: it asks the shouldTerminate
+// handler, which answers Now, Cancel or Later; after Later the program waits until
+// replyToApplicationShouldTerminate() gives the final answer (the exit window's buttons).
+// Closing the last window counts as a quit when terminatesAfterLastWindowClosed is set.
+// willTerminate() is emitted just before the event loop is asked to end.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+namespace platform {
+
+class Application : public QObject {
+    Q_OBJECT
+
+public:
+    enum class TerminateReply { Now, Cancel, Later };
+    using ShouldTerminate = std::function<TerminateReply()>;
+
+    static Application& shared();
+    // Sets up the layer; needs the QApplication. Later calls do nothing.
+    static void initialize();
+
+    void setShouldTerminate(ShouldTerminate handler) { m_shouldTerminate = std::move(handler); }
+    void setTerminatesAfterLastWindowClosed(bool terminates);
+
+    // Asks to quit (the Quit command).
+    void terminate();
+    // The final answer after TerminateReply::Later.
+    void replyToApplicationShouldTerminate(bool shouldTerminate);
+    bool isTerminationPending() const { return m_pending; }
+    // True once the program has decided to quit (the event loop has been asked to end).
+    bool hasTerminated() const { return m_terminated; }
+    // Tests: forgets the handler and the state.
+    void resetForTesting();
+
+signals:
+    void willTerminate();
+
+private:
+    Application();
+    void finish();
+
+    ShouldTerminate m_shouldTerminate;
+    bool m_pending = false;
+    bool m_terminated = false;
+    bool m_afterLastWindow = false;
+};
+
+}  // namespace platform

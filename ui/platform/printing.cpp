@@ -1,0 +1,73 @@
+#include "ui/platform/printing.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/platform/run_loop.h"
+
+namespace platform {
+
+namespace {
+
+QString& pdfPath() {
+    static QString path;
+    return path;
+}
+
+}  // namespace
+
+QPrinter& Printing::sharedPrinter() {
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);  // kept for the run
+    return *printer;
+}
+
+bool Printing::renderView(QWidget* view, QPrinter& printer) {
+    if (!view || view->width() <= 0 || view->height() <= 0) return false;
+    view->ensurePolished();
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    const qreal scale = page.width() / view->width();
+    const qreal pageHeightInView = page.height() / scale;
+    const int pages = std::max(1, static_cast<int>(std::ceil(view->height() / pageHeightInView)));
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0) printer.newPage();
+        painter.save();
+        painter.scale(scale, scale);
+        painter.translate(0, -index * pageHeightInView);
+        view->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        painter.restore();
+    }
+    painter.end();
+    return true;
+}
+
+bool Printing::printView(QWidget* view, QWidget* dialogParent) {
+    QPrinter& printer = sharedPrinter();
+    if (!pdfPath().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath());
+        return renderView(view, printer);
+    }
+    QPrintDialog dialog(&printer, dialogParent ? dialogParent->window() : nullptr);
+    RunLoop::main().beginModalSession();
+    const int answer = dialog.exec();
+    RunLoop::main().endModalSession();
+    if (answer != QDialog::Accepted) return false;
+    return renderView(view, printer);
+}
+
+void Printing::setPdfOutputForTesting(const QString& path) {
+    pdfPath() = path;
+    if (path.isEmpty()) {
+        sharedPrinter().setOutputFileName(QString());
+        sharedPrinter().setOutputFormat(QPrinter::NativeFormat);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,195 @@
+#include "ui/platform/window.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "ui/platform/images.h"
+#include "ui/platform/modal.h"
+#include "ui/platform/run_loop.h"
+#include "ui/platform/scaled_host.h"
+#include "ui/platform/user_defaults.h"
+
+namespace platform {
+
+Window::Window(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+}
+
+Window::~Window() {
+    if (m_modalRunning) stopModal(kModalResponseAbort);
+}
+
+void Window::setContentView(QWidget* view) {
+    if (m_host) {
+        m_host->setContentView(view);
+        return;
+    }
+    if (view == m_content) return;
+    if (m_content) {
+        m_layout->removeWidget(m_content);
+        m_content->hide();
+        m_content->setParent(nullptr);
+    }
+    m_content = view;
+    if (view) {
+        m_layout->addWidget(view, 1);
+        view->show();
+    }
+}
+
+QWidget* Window::contentView() const {
+    return m_host ? m_host->contentView() : m_content.data();
+}
+
+void Window::setScaledContent(const QSize& designSize) {
+    if (m_host) return;
+    QWidget* view = m_content;
+    setContentView(nullptr);
+    m_host = new ScaledHost(designSize, this);
+    m_layout->addWidget(m_host, 1);
+    m_host->setContentView(view);
+}
+
+void Window::setBackgroundImage(const Image& tile) {
+    if (tile.isNull()) return;
+    if (m_host) m_host->setBackgroundImage(tile);
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::Window, QBrush(tile.render()));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void Window::setMenuBar(QMenuBar* menuBar) {
+    m_menuBar = menuBar;
+    m_layout->setMenuBar(menuBar);
+}
+
+void Window::makeKeyAndOrderFront() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Window::orderOut() {
+    hide();
+}
+
+int Window::runModal() {
+    if (m_modalRunning) return kModalResponseAbort;
+    m_modalRunning = true;
+    m_modalResult = kModalResponseAbort;
+    RunLoop::main().beginModalSession();
+    if (!isVisible()) setWindowModality(Qt::ApplicationModal);
+    makeKeyAndOrderFront();
+    if (ModalResponder* responder = modalResponder()) {
+        responder->respondToModalWindow(*this);
+        m_modalRunning = false;  // a run the responder left going ends as aborted
+    } else {
+        QEventLoop loop;
+        m_modalLoop = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        m_modalLoop = nullptr;
+    }
+    RunLoop::main().endModalSession();
+    return m_modalResult;
+}
+
+void Window::stopModal(int code) {
+    if (!m_modalRunning) return;
+    m_modalRunning = false;
+    m_modalResult = code;
+    if (m_modalLoop) m_modalLoop->exit(0);
+}
+
+void Window::abortModal() {
+    stopModal(kModalResponseAbort);
+}
+
+void Window::beginSheet(Window* sheet, std::function<void(int)> completion) {
+    if (!sheet || sheet == this || sheet->m_sheetParent) return;
+    sheet->m_sheetParent = this;
+    sheet->m_sheetCompletion = std::move(completion);
+    QPointer<Window> guard(sheet);
+    sheets::enqueue(this, sheet, [this, guard] {
+        if (!guard || guard->m_sheetParent != this) {
+            if (guard) sheets::ended(this, guard);
+            return;
+        }
+        Window* shown = guard;
+        QWidget* host = window();
+        shown->setParent(host, Qt::Dialog);
+        shown->setWindowModality(Qt::WindowModal);
+        shown->adjustSize();
+        const QRect area = host->geometry();
+        shown->move(area.center().x() - shown->width() / 2, area.top() + 24);
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+        if (ModalResponder* responder = modalResponder()) responder->sheetPresented(*shown);
+    });
+}
+
+void Window::endSheet(Window* sheet, int returnCode) {
+    if (!sheet || sheet->m_sheetParent != this) return;
+    sheet->hide();
+    sheet->m_sheetParent = nullptr;
+    auto completion = std::move(sheet->m_sheetCompletion);
+    sheet->m_sheetCompletion = nullptr;
+    sheets::ended(this, sheet);
+    if (completion) completion(returnCode);
+}
+
+Window* Window::attachedSheet() const {
+    return qobject_cast<Window*>(sheets::attached(const_cast<Window*>(this)));
+}
+
+void Window::setFrameAutosaveName(const QString& name) {
+    m_autosaveName = name;
+    if (name.isEmpty()) return;
+    const QString stored =
+        UserDefaults::standard().stringForKey(QStringLiteral("WindowFrame ") + name);
+    const QStringList parts = stored.split(QLatin1Char(' '));
+    if (parts.size() != 4) return;
+    bool ok[4] = {};
+    const QRect frame(parts[0].toInt(&ok[0]), parts[1].toInt(&ok[1]), parts[2].toInt(&ok[2]),
+                      parts[3].toInt(&ok[3]));
+    if (ok[0] && ok[1] && ok[2] && ok[3] && frame.width() > 0 && frame.height() > 0) {
+        setGeometry(frame);
+    }
+}
+
+void Window::saveFrame() {
+    if (m_autosaveName.isEmpty() || !isVisible()) return;
+    const QRect frame = geometry();
+    UserDefaults::standard().setString(QStringLiteral("WindowFrame ") + m_autosaveName,
+                                       QStringLiteral("%1 %2 %3 %4")
+                                           .arg(frame.x())
+                                           .arg(frame.y())
+                                           .arg(frame.width())
+                                           .arg(frame.height()));
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    if (m_sheetParent) {
+        m_sheetParent->endSheet(this, kModalResponseAbort);
+    } else if (m_modalRunning) {
+        abortModal();
+    }
+    QWidget::closeEvent(event);
+}
+
+void Window::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    saveFrame();
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    saveFrame();
+}
+
+}  // namespace platform

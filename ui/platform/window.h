@@ -1,0 +1,98 @@
+// Windows: ordinary, modal, and sheets.
+//
+// A Window is a top-level window with a content view (and optionally a menu bar). It can be
+// - shown as an ordinary window: makeKeyAndOrderFront(), and put away with orderOut();
+// - run modally: runModal() blocks in a modal session (delayed messages are held) until
+//   stopModal() or abortModal() ends it, and answers the code given; the window stays on
+//   screen until orderOut();
+// - shown as a sheet on another window: beginSheet() returns at once, the sheet is modal for
+//   that window only, and endSheet() ends it and runs its completion. A window shows one
+//   sheet at a time; a second one waits for the first to end.
+// With setScaledContent() the content view is laid out at a fixed design size and scaled to
+// the window (scaled_host.h); contentView() is then that design-size view.
+//
+// Parent every dialog, alert and sheet to a Window (or QWidget::window()), never to a widget
+// inside a scaled content view.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QEventLoop;
+class QMenuBar;
+class QVBoxLayout;
+
+namespace platform {
+
+class Image;
+class ScaledHost;
+
+class Window : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Window(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
+    ~Window() override;
+
+    void setTitle(const QString& title) { setWindowTitle(title); }
+    QString title() const { return windowTitle(); }
+
+    // The view that fills the window (below the menu bar); the window owns it while it is the
+    // content. The previous content view is taken out, hidden and handed back without a
+    // parent: whoever swapped it in owns it again.
+    void setContentView(QWidget* view);
+    QWidget* contentView() const;
+    // Hosts the content view at `designSize`, scaled to fit the window.
+    void setScaledContent(const QSize& designSize);
+    ScaledHost* scaledHost() const { return m_host; }
+    // The pattern behind the content (the felt of the table).
+    void setBackgroundImage(const Image& tile);
+    // A menu bar inside the window, above the content (also in full screen).
+    void setMenuBar(QMenuBar* menuBar);
+    QMenuBar* menuBar() const { return m_menuBar; }
+
+    // Ordinary windows.
+    void makeKeyAndOrderFront();
+    void orderOut();
+
+    // Modal runs.
+    int runModal();
+    void stopModal(int code = -1000);
+    void abortModal();
+    bool isRunningModal() const { return m_modalRunning; }
+
+    // Sheets on this window.
+    void beginSheet(Window* sheet, std::function<void(int returnCode)> completion = {});
+    void endSheet(Window* sheet, int returnCode = -1000);
+    // The sheet shown on this window now, or null.
+    Window* attachedSheet() const;
+    // The window this window is a sheet of, while it is one.
+    Window* sheetParent() const { return m_sheetParent; }
+
+    // Saves the window's frame under a name and restores it from there.
+    void setFrameAutosaveName(const QString& name);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void saveFrame();
+
+    QVBoxLayout* m_layout = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QPointer<QWidget> m_content;
+    ScaledHost* m_host = nullptr;
+    bool m_modalRunning = false;
+    int m_modalResult = -1001;
+    QEventLoop* m_modalLoop = nullptr;
+    QPointer<Window> m_sheetParent;
+    std::function<void(int)> m_sheetCompletion;
+    QString m_autosaveName;
+};
+
+}  // namespace platform
