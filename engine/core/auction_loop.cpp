@@ -827,17 +827,20 @@ bool switchedAlertDue(const AlertRow& row) {
 
 void runComputerBids() {
     AGlobal& g = rec();
-    // A new deal after the score was shown starts with a clean table.
+    // A new deal after the score was shown starts with a clean table. When South deals, the
+    // loop first runs after South's own call, whose pass must stay counted.
     if (g.newDealReady && (g.scoreShownFlags[1] || g.scoreShownFlags[2])) {
         g.tableHoldFlags[2] = 0;
         g.newDealReady = 0;
         g.auctionEndedMark = 0;
         g.scoreShownFlags[1] = 0;
         g.scoreShownFlags[2] = 0;
-        g.northPassCount = 0;
-        g.eastPassCount = 0;
-        g.southPassCount = 0;
-        g.westPassCount = 0;
+        if (historyEmpty()) {
+            g.northPassCount = 0;
+            g.eastPassCount = 0;
+            g.southPassCount = 0;
+            g.westPassCount = 0;
+        }
     }
     EntryEnd end = EntryEnd::Returned;
     switch (g.dealerSeat) {

@@ -1,6 +1,5 @@
 #include "engine/core/auction_passes.h"
 
-#include <array>
 #include <cstdint>
 
 #include "engine/core/global.h"
@@ -11,21 +10,6 @@ namespace {
 
 Seat actingSeat() {
     return sharedGlobal().bidderSeat;
-}
-
-// Seats relative to a seat, by the table of the clockwise order; kNoSeat for no seat.
-constexpr std::array<Seat, 5> kLho = {kNoSeat, kEast, kSouth, kWest, kNorth};
-constexpr std::array<Seat, 5> kRho = {kNoSeat, kWest, kNorth, kEast, kSouth};
-constexpr std::array<Seat, 5> kPartner = {kNoSeat, kSouth, kWest, kNorth, kEast};
-
-Seat lhoOf(Seat seat) {
-    return inSeatRange(seat) ? kLho[seat] : kNoSeat;
-}
-Seat rhoOf(Seat seat) {
-    return inSeatRange(seat) ? kRho[seat] : kNoSeat;
-}
-Seat partnerOf(Seat seat) {
-    return inSeatRange(seat) ? kPartner[seat] : kNoSeat;
 }
 
 // A seat's pass counter; null for no seat.

@@ -1,6 +1,7 @@
 #include "engine/core/card_inferences.h"
 
 #include "engine/core/auction_records.h"
+#include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
@@ -15,24 +16,6 @@
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {
-
-constexpr Rank kSeven = 6;
-
-Seat partnerOf(Seat seat) {
-    return (seat + 1) % 4 + 1;
-}
-
-Rank heldRank(Seat seat, Suit suit, int slot) {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(seat) || !inSuitRange(suit) || slot < 1 || slot > 13) return 0;
-    return g.handCards[seat][suit][slot].rank;
-}
-
-// The rank of the card at the cursor (still in the hand while its inferences are drawn).
-Rank cursorCardRank() {
-    const AGlobal& g = sharedGlobal();
-    return heldRank(g.curSeat, g.curSuit, g.curCardIndex);
-}
 
 bool isTrump(Suit suit) {
     const AGlobal& g = sharedGlobal();

@@ -47,18 +47,6 @@ bool seatInNotrumpDefenceInference(Seat seat) {
     return g.ntDefenceInference[1].seat == seat || g.ntDefenceInference[2].seat == seat;
 }
 
-Seat leftHandOpponent(Seat seat) {
-    return seat % 4 + 1;
-}
-
-Seat rightHandOpponent(Seat seat) {
-    return (seat + 2) % 4 + 1;
-}
-
-Seat partnerOf(Seat seat) {
-    return (seat + 1) % 4 + 1;
-}
-
 std::int32_t honourPointsOfSeat(Seat seat) {
     const int index = seatIndexNSEW(seat);
     return index == 0 ? 0 : sharedGlobal().honourPointsPlayed[index];
@@ -224,13 +212,13 @@ std::int32_t honourPointsPlayedByPartner() {
 
 std::int32_t honourPointsPlayedByLho() {
     const Seat seat = sharedGlobal().curSeat;
-    return inSeatRange(seat) ? honourPointsOfSeat(leftHandOpponent(seat)) : 0;
+    return inSeatRange(seat) ? honourPointsOfSeat(lhoOf(seat)) : 0;
 }
 
 std::int32_t honourPointsPlayedByOpponents() {
     const Seat seat = sharedGlobal().curSeat;
     if (!inSeatRange(seat)) return 0;
-    return honourPointsOfSeat(leftHandOpponent(seat)) + honourPointsOfSeat(rightHandOpponent(seat));
+    return honourPointsOfSeat(lhoOf(seat)) + honourPointsOfSeat(rhoOf(seat));
 }
 
 void countTrumpPlayedBySide() {

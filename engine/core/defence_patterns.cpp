@@ -2,6 +2,7 @@
 
 #include "engine/bidding/framework/auction_position.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
@@ -18,20 +19,6 @@
 
 namespace {
 
-constexpr Rank kSeven = 6;
-constexpr Rank kEight = 7;
-constexpr Rank kNine = 8;
-
-Seat partnerOf(Seat seat) {
-    return (seat + 1) % 4 + 1;
-}
-
-Rank heldRank(Seat seat, Suit suit, int slot) {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(seat) || !inSuitRange(suit) || slot < 1 || slot > 13) return 0;
-    return g.handCards[seat][suit][slot].rank;
-}
-
 Rank dummyRank(Suit suit, int slot) {
     return heldRank(dummySeat(), suit, slot);
 }
@@ -40,12 +27,6 @@ Rank workRank(Suit suit, int slot) {
     const AGlobal& g = sharedGlobal();
     if (!inSuitRange(suit) || slot < 1 || slot > 13) return 0;
     return g.workHand[suit][slot].rank;
-}
-
-Rank playedRank(Suit suit, int slot) {
-    const AGlobal& g = sharedGlobal();
-    if (!inSuitRange(suit) || slot < 1 || slot > 13) return 0;
-    return g.suitCardsOut[suit][slot].rank;
 }
 
 bool untouched(Suit suit) {

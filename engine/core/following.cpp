@@ -1,5 +1,6 @@
 #include "engine/core/following.h"
 
+#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
@@ -8,22 +9,6 @@
 #include "engine/play/support/master_cards.h"
 
 namespace {
-
-Seat partnerOf(Seat seat) {
-    return (seat + 1) % 4 + 1;
-}
-
-Rank heldRank(Seat seat, Suit suit, int slot) {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(seat) || !inSuitRange(suit) || slot < 1 || slot > 13) return 0;
-    return g.handCards[seat][suit][slot].rank;
-}
-
-Rank playedRank(Suit suit, int slot) {
-    const AGlobal& g = sharedGlobal();
-    if (!inSuitRange(suit) || slot < 1 || slot > 13) return 0;
-    return g.suitCardsOut[suit][slot].rank;
-}
 
 bool touches(Rank high, Rank low) {
     return high == low + 1;

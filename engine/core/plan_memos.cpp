@@ -1,5 +1,6 @@
 #include "engine/core/plan_memos.h"
 
+#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -11,18 +12,6 @@
 #include "engine/play/support/combined_lengths.h"
 
 namespace {
-
-constexpr Rank kNine = 8;
-
-Rank heldRank(Seat seat, Suit suit, int slot) {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(seat) || !inSuitRange(suit) || slot < 1 || slot > 13) return 0;
-    return g.handCards[seat][suit][slot].rank;
-}
-
-Rank highestPlayed(Suit suit) {
-    return inSuitRange(suit) ? sharedGlobal().suitCardsOut[suit][1].rank : 0;
-}
 
 std::int32_t playedCount(Suit suit) {
     if (!inSuitRange(suit)) return 0;

@@ -8,10 +8,6 @@
 
 namespace {
 
-Seat partnerOf(Seat seat) {
-    return (seat + 1) % 4 + 1;
-}
-
 // Filled slots of a suit's played cards, counted from slot 1 up to the first empty one.
 std::int32_t playedRunCount(std::int32_t suit) {
     if (!inSuitRange(suit)) return 0;
@@ -173,12 +169,12 @@ bool chosenSuitControlled() {
 
 bool lhoVoidInTrumps() {
     const Seat seat = sharedGlobal().curSeat;
-    return inSeatRange(seat) && seatShownOutOfTrumps(seat % 4 + 1);
+    return inSeatRange(seat) && seatShownOutOfTrumps(lhoOf(seat));
 }
 
 bool rhoVoidInTrumps() {
     const Seat seat = sharedGlobal().curSeat;
-    return inSeatRange(seat) && seatShownOutOfTrumps((seat + 2) % 4 + 1);
+    return inSeatRange(seat) && seatShownOutOfTrumps(rhoOf(seat));
 }
 
 bool cardHeldOrPlayed(bool partnerToo, std::int32_t kind, std::int32_t rank) {

@@ -240,10 +240,6 @@ Flow runStep(Step step, bool keepLeaderOnLook, std::int32_t completedAtStart) {
     return Flow::Next;
 }
 
-Seat seatAfter(Seat seat, int places) {
-    return (seat - 1 + places) % 4 + 1;
-}
-
 }  // namespace
 
 void sequencePlayTurn() {

@@ -2,7 +2,8 @@
 // for the honour points and the shown-out marks; E, S, W, N for the void marks; ...), and a
 // few per-suit tables keep spades, hearts, diamonds, clubs. These give the element of a seat
 // (1..4 North, East, South, West) or a suit (1..4 spades, hearts, clubs, diamonds) in each
-// order, and 0 for a seat or suit outside 1..4, which the callers test before writing.
+// order, and 0 for a seat or suit outside 1..4, which the callers test before writing. Last,
+// the seats around the table from a seat.
 #pragma once
 
 #include "engine/core/types.h"
@@ -55,4 +56,19 @@ constexpr bool inSeatRange(Seat seat) {
 }
 constexpr bool inSuitRange(Suit suit) {
     return suit >= 1 && suit <= 4;
+}
+
+// The seat `steps` places clockwise after a seat: 1 its left-hand opponent, 2 its partner, 3
+// its right-hand opponent. kNoSeat for a seat outside 1..4.
+constexpr Seat seatAfter(Seat seat, int steps) {
+    return inSeatRange(seat) ? ((seat - 1 + steps) % 4 + 4) % 4 + 1 : kNoSeat;
+}
+constexpr Seat lhoOf(Seat seat) {
+    return seatAfter(seat, 1);
+}
+constexpr Seat partnerOf(Seat seat) {
+    return seatAfter(seat, 2);
+}
+constexpr Seat rhoOf(Seat seat) {
+    return seatAfter(seat, 3);
 }

@@ -1,6 +1,5 @@
 #include "engine/core/side_flags.h"
 
-#include <array>
 #include <cstdint>
 
 #include "engine/core/auction_passes.h"
@@ -63,10 +62,6 @@ Flag* theirByte(Flag AGlobal::*ns, Flag AGlobal::*ew) {
     return sideMember(theirSide(), ns, ew);
 }
 
-constexpr std::array<Seat, 5> kLho = {kNoSeat, kEast, kSouth, kWest, kNorth};
-constexpr std::array<Seat, 5> kRho = {kNoSeat, kWest, kNorth, kEast, kSouth};
-constexpr std::array<Seat, 5> kPartner = {kNoSeat, kSouth, kWest, kNorth, kEast};
-
 // The jump-shift flags keep the order N, E, W, S.
 Flag* jumpShiftFlag(Seat seat) {
     return inSeatRange(seat)
@@ -75,9 +70,9 @@ Flag* jumpShiftFlag(Seat seat) {
 }
 
 // The acting seat's or a seat related to it: partner, left-hand or right-hand opponent.
-Flag jumpShiftOf(const std::array<Seat, 5>& relation) {
+Flag jumpShiftOf(Seat (*relation)(Seat)) {
     const Seat seat = sharedGlobal().bidderSeat;
-    return inSeatRange(seat) ? valueOr<Flag>(jumpShiftFlag(relation[seat]), 0) : 0;
+    return inSeatRange(seat) ? valueOr<Flag>(jumpShiftFlag(relation(seat)), 0) : 0;
 }
 
 void setAlert(std::size_t element, char value) {
@@ -235,11 +230,11 @@ Flag madeJumpShift() {
 }
 
 Flag partnerMadeJumpShift() {
-    return jumpShiftOf(kPartner);
+    return jumpShiftOf(partnerOf);
 }
 
 bool anOpponentMadeJumpShift() {
-    return jumpShiftOf(kLho) != 0 || jumpShiftOf(kRho) != 0;
+    return jumpShiftOf(lhoOf) != 0 || jumpShiftOf(rhoOf) != 0;
 }
 
 bool eitherOpponentMadeJumpShift() {

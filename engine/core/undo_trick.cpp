@@ -14,10 +14,6 @@
 
 namespace {
 
-Seat partnerOf(Seat seat) {
-    return (seat + 1) % 4 + 1;
-}
-
 std::int32_t honourPoints(Rank rank) {
     return rank >= kJack ? rank - kJack + 1 : 0;
 }

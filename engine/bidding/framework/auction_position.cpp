@@ -3,6 +3,7 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
@@ -51,7 +52,6 @@ bool seatHasPassed(Seat seat) {
     }
 }
 
-Seat seatAfter(Seat seat, std::int32_t steps) { return (seat - 1 + steps) % 4 + 1; }
 
 CallChars& actingSavedCallA() {
     AGlobal& g = sharedGlobal();

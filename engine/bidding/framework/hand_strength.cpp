@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr Rank kNine = 8;
-constexpr Rank kEight = 7;
-
 bool isSuit(std::int32_t suit) { return suit >= kSpades && suit <= kDiamonds; }
 bool isMajor(Suit suit) { return suit == kSpades || suit == kHearts; }
 bool isMinorLetter(char strain) { return strain == 'c' || strain == 'd'; }

@@ -1,31 +1,11 @@
 #include "engine/play/east_west/trick_records.h"
 
+#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/support/card_accounting.h"
 
 namespace {
-
-constexpr Rank kSeven = 6;
-constexpr Rank kEight = 7;
-constexpr Rank kNine = 8;
-
-Seat partnerOf(Seat seat) {
-    return (seat + 1) % 4 + 1;
-}
-
-// The rank of a seat's card at a slot of a suit; 0 when there is none.
-Rank heldRank(Seat seat, Suit suit, int slot) {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(seat) || !inSuitRange(suit) || slot < 1 || slot > 13) return 0;
-    return g.handCards[seat][suit][slot].rank;
-}
-
-// The n-th highest played card of a suit; 0 when there is none.
-Rank playedRank(Suit suit, int slot) {
-    if (!inSuitRange(suit) || slot < 1 || slot > 13) return 0;
-    return sharedGlobal().suitCardsOut[suit][slot].rank;
-}
 
 // The trick is being won in the suit led.
 bool winningInSuitLed() {

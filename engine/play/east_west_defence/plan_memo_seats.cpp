@@ -3,18 +3,10 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 
-namespace {
-
-std::int32_t partnerOrNone(Seat seat) {
-    return inSeatRange(seat) ? (seat + 1) % 4 + 1 : 0;
-}
-
-}  // namespace
-
 std::int32_t partnerOfPlanMemoBSeat() {
-    return partnerOrNone(sharedGlobal().planMemoB.seat);
+    return partnerOf(sharedGlobal().planMemoB.seat);
 }
 
 std::int32_t partnerOfPlanMemoASeat() {
-    return partnerOrNone(sharedGlobal().planMemoA.seat);
+    return partnerOf(sharedGlobal().planMemoA.seat);
 }

@@ -6,10 +6,6 @@
 
 namespace {
 
-Seat partnerOf(Seat seat) {
-    return (seat + 1) % 4 + 1;
-}
-
 bool amongFirstSix(const Table1<TheDeckRec, 13>& cards, Rank rank) {
     for (int slot = 1; slot <= 6; ++slot) {
         if (cards[slot].rank == rank) return true;

@@ -1,24 +1,11 @@
 #include "engine/play/east_west_defence/trick_tests.h"
 
+#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 
 namespace {
-
-Seat partnerOf(Seat seat) {
-    return (seat + 1) % 4 + 1;
-}
-
-Rank heldRank(Seat seat, Suit suit, int slot) {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(seat) || !inSuitRange(suit) || slot < 1 || slot > 13) return 0;
-    return g.handCards[seat][suit][slot].rank;
-}
-
-Rank highestPlayed(Suit suit) {
-    return inSuitRange(suit) ? sharedGlobal().suitCardsOut[suit][1].rank : 0;
-}
 
 // The seat holds the rank among the first twelve cards of the suit.
 bool amongFirstTwelve(Seat seat, Suit suit, Rank rank) {

@@ -7,14 +7,6 @@
 #include "engine/core/seats.h"
 #include "engine/play/support/master_cards.h"
 
-namespace {
-
-Seat partnerOf(Seat seat) {
-    return (seat + 1) % 4 + 1;
-}
-
-}  // namespace
-
 bool declaringSideWinningTrick() {
     const Seat winner = sharedGlobal().trickWinningCard.seat;
     if (!inSeatRange(winner)) return false;

@@ -17,7 +17,7 @@ bool amongFirstSix(const Table1<TheDeckRec, 13>& cards, std::int32_t rank) {
 bool isRankAccountedFor(std::int32_t rank) {
     const AGlobal& g = sharedGlobal();
     if (!inSeatRange(g.curSeat) || !inSuitRange(g.curSuit)) return false;
-    const Seat partner = (g.curSeat + 1) % 4 + 1;
+    const Seat partner = partnerOf(g.curSeat);
     return amongFirstSix(g.handCards[g.curSeat][g.curSuit], rank) ||
            amongFirstSix(g.handCards[partner][g.curSuit], rank) ||
            amongFirstSix(g.suitCardsOut[g.curSuit], rank);

@@ -1,5 +1,6 @@
 #include "engine/play/support/master_cards.h"
 
+#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
@@ -7,26 +8,6 @@
 #include "engine/play/support/card_accounting.h"
 
 namespace {
-
-constexpr Rank kNine = 8;
-
-Seat partnerOf(Seat seat) {
-    return (seat + 1) % 4 + 1;
-}
-
-// The rank of a seat's card at a slot of a suit; 0 when there is none.
-Rank heldRank(Seat seat, Suit suit, int slot) {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(seat) || !inSuitRange(suit) || slot < 1 || slot > 13) return 0;
-    return g.handCards[seat][suit][slot].rank;
-}
-
-// The rank of the n-th highest played card of a suit; 0 when there is none.
-Rank playedRank(Suit suit, int slot) {
-    const AGlobal& g = sharedGlobal();
-    if (!inSuitRange(suit) || slot < 1 || slot > 13) return 0;
-    return g.suitCardsOut[suit][slot].rank;
-}
 
 // The lowest card of the unbroken run of played cards that starts with the highest played
 // card (at most twelve steps down).

@@ -1,13 +1,10 @@
 #include "engine/play/support/play_memory.h"
 
+#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 
 namespace {
-
-Seat partnerOf(Seat seat) {
-    return (seat + 1) % 4 + 1;
-}
 
 // Sets the seat's mark for the suit (seat and suit 1..4 only).
 void markSeatInSuit(Seat seat, Suit suit) {
@@ -22,16 +19,6 @@ SignalCell* rememberedCell(Seat seat, Suit suit) {
     const int cell = suitIndexSHDC(suit);
     if (row == 0 || cell == 0) return nullptr;
     return &sharedGlobal().seatSuitSignalTable[row][cell];
-}
-
-// The rank of the card at the cursor; 0 when the cursor is off the hand.
-Rank cursorCardRank() {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(g.curSeat) || !inSuitRange(g.curSuit) || g.curCardIndex < 1 ||
-        g.curCardIndex > 13) {
-        return 0;
-    }
-    return g.handCards[g.curSeat][g.curSuit][g.curCardIndex].rank;
 }
 
 }  // namespace

@@ -302,6 +302,44 @@ TEST_F(AuctionLoopTest, StepModeMakesOneCallPerEntry) {
     }
 }
 
+// ---- The same deal bid again ------------------------------------------------------------------
+
+// "Rebid" on the pass-out sheet deals the same cards with newDealReady and the sheet's answer
+// mark set; the loop's first entry clears them. When South deals, that entry comes after
+// South's own call, which must still count.
+TEST_F(AuctionLoopTest, DealBidAgainAfterPassOutCountsSouthsFirstCall) {
+    struct Case {
+        Seat dealer;
+        std::string_view south;
+        std::string auction;
+        bool contract;
+    };
+    const std::vector<Case> cases = {
+        {kSouth, "P", "P P P P", false},
+        {kSouth, "2h", "2h P P P", true},
+        {kWest, "P", "P P P P", false},
+        {kEast, "P", "P P P P", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, seatLetter(c.dealer)) + " deals, South " + std::string(c.south));
+        newBoard(c.dealer);
+        g.optFastPlay = 1;
+        g.callEntryFlag = 0;
+        g.auctionStartedByUser = 0;
+        g.computerCalledMark = 0;
+        g.newDealReady = 1;
+        g.scoreShownFlags[1] = 1;
+        if (c.dealer != kSouth) runComputerBids();
+        southCalls(c.south);
+        EXPECT_EQ(history(), c.auction);
+        EXPECT_EQ(g.auctionOverFlag, c.contract ? 1 : 0);
+        EXPECT_EQ(g.auctionEndedMark, c.contract ? 0 : 1);
+        EXPECT_EQ(g.contractDeclarer, c.contract ? kSouth : kNoSeat);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(g.newDealReady, 0);
+    }
+}
+
 // ---- Holding the table ------------------------------------------------------------------------
 
 TEST_F(AuctionLoopTest, HeldTableMakesNoCall) {

@@ -57,9 +57,6 @@ TEST_P(FollowSuitChoiceTest, WeighsTheSeatsTopCardAgainstTheWinner) {
     EXPECT_EQ(followSuitChoice(c.keepSuit), c.expected);
 }
 
-constexpr Rank kEight = 7;
-constexpr Rank kSeven = 6;
-
 INSTANTIATE_TEST_SUITE_P(
     Holdings, FollowSuitChoiceTest,
     ::testing::Values(

@@ -1,14 +1,18 @@
-// The program's entry point.
+// The program's entry point: the application framework's main loop, with the application
+// controller's start-up before it.
 #include <QApplication>
-#include <QLabel>
 
 #include "ui/platform/application.h"
+#include "ui/platform/run_loop.h"
+#include "ui/shell/app/app_controller.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::Application::initialize();
-    QLabel table("Trumpwell");
-    table.resize(1012, 686);
-    table.show();
+    AppController controller;
+    controller.awakeFromNib();
+    // Launching ends once the main loop runs.
+    platform::RunLoop::main().post(&controller,
+                                   [&controller] { controller.applicationDidFinishLaunching(); });
     return app.exec();
 }

@@ -1,0 +1,84 @@
+#include "bench/selfplay.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "bench/selfplay_table.h"
+
+namespace selfplay {
+
+namespace {
+
+// FNV-1a, 64 bits: the signature of the report.
+constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ULL;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
+
+std::uint64_t hashLine(std::uint64_t hash, const std::string& line) {
+    for (const char ch : line) {
+        hash ^= static_cast<unsigned char>(ch);
+        hash *= kFnvPrime;
+    }
+    hash ^= static_cast<unsigned char>('\n');
+    return hash * kFnvPrime;
+}
+
+}  // namespace
+
+Habits plainHabits() {
+    Habits habits;
+    habits.hintInAuction = 0;
+    habits.hintInPlay = 0;
+    habits.undoAtTurn = 0;
+    habits.claimAtTrick = 0;
+    habits.forceLead = 0;
+    habits.replayCards = 0;
+    habits.rebid = 0;
+    return habits;
+}
+
+std::string signatureText(std::uint64_t signature) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(signature));
+    return text;
+}
+
+Summary run(const Options& options, std::ostream* out) {
+    Summary summary;
+    std::uint64_t hash = kFnvOffset;
+    // Every line is hashed; the details of a deal are printed only when verbose.
+    const auto emit = [&](const std::string& line, bool detail) {
+        hash = hashLine(hash, line);
+        if (out && (!detail || options.verbose)) *out << line << '\n';
+    };
+
+    emit("self-play: seed " + std::to_string(options.seed) + ", " +
+             std::to_string(options.deals) + " deals, " +
+             (options.chicago ? "Chicago scoring" : "rubber scoring"),
+         false);
+    Table table(options, summary);
+    table.startUp();
+    for (int number = 1; number <= options.deals; ++number) {
+        const DealLog deal = table.playDeal(number, number == options.deals);
+        for (const std::string& line : deal.lines) emit("  " + line, true);
+        emit(deal.summary, false);
+    }
+    summary.violations = table.checker().violations();
+    summary.signature = hash;
+
+    if (out) {
+        *out << "deals " << summary.deals << " (played " << summary.played << ", passed out "
+             << summary.passedOut << "), calls " << summary.calls << ", cards " << summary.cards
+             << "\n";
+        *out << "undos " << summary.undos << ", hints " << summary.hints << ", claims "
+             << summary.claims << ", forced leads " << summary.forcedLeads << ", replays "
+             << summary.replays << ", rebids " << summary.rebids << "\n";
+        *out << "rubbers won: NS " << summary.rubbersNs << ", EW " << summary.rubbersEw << "\n";
+        for (const std::string& violation : summary.violations) {
+            *out << "VIOLATION " << violation << "\n";
+        }
+        *out << "signature " << signatureText(summary.signature) << "\n";
+    }
+    return summary;
+}
+
+}  // namespace selfplay

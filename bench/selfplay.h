@@ -1,0 +1,74 @@
+// The headless self-play driver: plays whole deals through the engine's entry points in the
+// order the table's controllers call them (the new hand, the bidding box, the auction loop, the
+// play-phase controller, the score sheet), with a simulated user at South whose every choice
+// follows from the seed. The computer seats call and play through the engine; where a rule set
+// of theirs is not built yet (the stage routines, the play trees) the computer seat passes, and
+// the driver chooses the seat's card in place of the missing tree, a legal card drawn from the
+// seed, committed through the same commit path the table uses.
+//
+// A run prints one block per deal (the calls, the contract, the cards and the score) and a
+// signature, a hash of everything printed, so that any change in the engine's behaviour shows.
+// After every call and every card the driver checks the deal's invariants (selfplay_checks.h)
+// and lists whatever it finds wrong.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace selfplay {
+
+// How often the simulated user does something besides calling and playing a card, in percent
+// of the occasions to do it.
+struct Habits {
+    int bidAtFirstTurn = 80;       // South bids (rather than passes) at its first turn
+    int doubleWhenPossible = 30;   // South doubles the opponents' bid when it may
+    int hintInAuction = 4;         // "Hint" at South's turn to call
+    int hintInPlay = 3;            // "Hint" at a turn of the user's in the play
+    int undoAtTurn = 3;            // "Undo" at a turn of the user's while it is enabled
+    int claimAtTrick = 1;          // "Claim..." at a turn of the user's that starts a trick
+    int forceLead = 4;             // "Force Lead Card..." before a computer seat's opening lead
+    int forceLeadNotHeld = 30;     // of those, a card the leader does not hold
+    int replayCards = 5;           // "Replay Cards" on the score sheet
+    int rebid = 3;                 // "Rebid" on the score sheet or the pass-out sheet
+};
+
+// Nothing but calls and cards: no hints, undos, claims, forced leads, replays or rebids.
+Habits plainHabits();
+
+struct Options {
+    std::uint64_t seed = 1;
+    int deals = 10;         // deals to finish (scored, or passed out)
+    bool chicago = false;   // Chicago scoring instead of rubber scoring
+    bool verbose = false;   // the hands and every trick in the report, not only the summary line
+    bool checks = true;     // check the invariants after every call and card
+    Habits habits;
+};
+
+struct Summary {
+    int deals = 0;      // deals finished
+    int played = 0;     // of those, deals played to the end or claimed
+    int passedOut = 0;
+    int calls = 0;
+    int cards = 0;      // cards committed, taken-back cards included
+    int undos = 0;
+    int hints = 0;
+    int claims = 0;
+    int forcedLeads = 0;
+    int replays = 0;
+    int rebids = 0;
+    int rubbersNs = 0;  // rubbers (Chicago: sets) won
+    int rubbersEw = 0;
+    std::uint64_t signature = 0;          // hash of the whole report
+    std::vector<std::string> violations;  // invariants found broken, in order (at most 50)
+};
+
+// Plays options.deals deals from a fresh game record. The report goes to out when it is not
+// null; the summary is returned either way.
+Summary run(const Options& options, std::ostream* out);
+
+// The signature as the report prints it: sixteen hexadecimal digits.
+std::string signatureText(std::uint64_t signature);
+
+}  // namespace selfplay

@@ -1,0 +1,620 @@
+// The play-phase controller of the self-play table and the user's card play: whose turn it is,
+// the computer's moves, the user's clicks, "Undo", "Hint", "Claim...", "Force Lead Card..." and
+// "Replay Cards", each calling the engine as the table does.
+#include <array>
+
+#include "bench/selfplay_table.h"
+#include "engine/core/claims.h"
+#include "engine/core/global.h"
+#include "engine/core/opening_lead_driver.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_sequencer.h"
+#include "engine/core/resets.h"
+#include "engine/core/scoring.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
+#include "engine/core/start_of_play.h"
+#include "engine/core/trick.h"
+#include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_memory.h"
+
+namespace selfplay {
+
+namespace {
+
+// A deal's play never needs more table steps than this; more is a play that does not end.
+constexpr int kMaxPlaySteps = 600;
+
+AGlobal& rec() {
+    return sharedGlobal();
+}
+
+int nextSeat(int seat) {
+    return seat >= kWest || seat < kNorth ? kNorth : seat + 1;
+}
+
+char seatChar(int seat) {
+    return inSeatRange(seat) ? "?NESW"[seat] : '?';
+}
+
+std::string cardText(const TheDeckRec& card) {
+    if (card.rank < 1 || card.rank > 13 || !inSuitRange(card.suit)) return "--";
+    return {"SHCD"[card.suit - 1], "23456789TJQKA"[card.rank - 1]};
+}
+
+// k tricks are complete when row k of the trick history holds its first card.
+int completedTricks() {
+    const AGlobal& g = rec();
+    int k = 0;
+    while (k < 13 && g.trickHistory[static_cast<std::size_t>(k + 1)][1].rank != 0) ++k;
+    return k;
+}
+
+int cardsInCurrentTrick() {
+    const AGlobal& g = rec();
+    int k = 0;
+    while (k < 4 && g.currentTrick[static_cast<std::size_t>(k + 1)].rank != 0) ++k;
+    return k;
+}
+
+bool northSouthDeclare() {
+    return isNorthSouth(rec().contractDeclarer);
+}
+
+// The seats the user plays: South always, and North when North-South declare.
+bool userPlays(int seat) {
+    return seat == kSouth || (seat == kNorth && northSouthDeclare());
+}
+
+// The seat to play next, by the laws: the trick's leader, then clockwise.
+int seatToPlay() {
+    const AGlobal& g = rec();
+    const int leader = completedTricks() == 0 ? nextSeat(g.contractDeclarer) : g.lastTrickWinner.seat;
+    return (leader - 1 + cardsInCurrentTrick()) % 4 + 1;
+}
+
+bool everySeatHasPlayedThirteen() {
+    const AGlobal& g = rec();
+    for (std::size_t k = 1; k <= 4; ++k) {
+        if (g.seatCardsPlayed[k] < 13) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Table::showGameView() {
+    AGlobal& g = rec();
+    clearTrickHistory();
+    g.menuEnabled["Claim..."] = true;
+}
+
+void Table::viewWillAppear() {
+    AGlobal& g = rec();
+    g.menuEnabled["Force Lead Card..."] = true;
+    g.menuEnabled["Undo"] = true;
+    m_checker.setPlace("deal " + std::to_string(m_log ? m_log->number : 0) + ", start of play");
+    m_checker.afterCard();
+}
+
+// ---- The play loop ---------------------------------------------------------------------------------
+
+Table::PlayEnd Table::runPlay() {
+    AGlobal& g = rec();
+    enum class State { AutoMove, ComputerMove, UserTurn, LeadRefused, WaitForClear };
+    const Habits& habits = m_options.habits;
+
+    // The user may type the opening lead of a computer seat before it is made.
+    State state = State::AutoMove;
+    const int leader = nextSeat(g.contractDeclarer);
+    if (completedTricks() == 0 && cardsInCurrentTrick() == 0 && !userPlays(leader) &&
+        m_forcedLeadsLeft > 0 && m_choices.percent(habits.forceLead)) {
+        forceLead();
+    }
+
+    for (int steps = 0; steps < kMaxPlaySteps; ++steps) {
+        const int trick = completedTricks() + 1;
+        m_checker.setPlace("deal " + std::to_string(m_log ? m_log->number : 0) + ", trick " +
+                           std::to_string(trick));
+        if (g.logicErrorFlag) {
+            m_checker.report("the engine reported a logic error in the play");
+            return PlayEnd::Abandoned;
+        }
+        switch (state) {
+            case State::AutoMove:
+                switch (checkForComputerAutoMove()) {
+                    case Turn::WaitForClear:
+                        state = State::WaitForClear;
+                        break;
+                    case Turn::Computer:
+                        state = State::ComputerMove;
+                        break;
+                    case Turn::User:
+                        state = State::UserTurn;
+                        break;
+                }
+                break;
+            case State::WaitForClear: {
+                // A click clears the trick from the table; after the thirteenth the deal is scored.
+                std::string line = "trick " + std::to_string(completedTricks()) + ":";
+                for (int k = 1; k <= 4; ++k) {
+                    const TheDeckRec& card = g.lastTrick[static_cast<std::size_t>(k)];
+                    line += std::string(" ") + seatChar(card.seat) + cardText(card);
+                }
+                log(line + " won by " + seatChar(g.lastTrickWinner.seat));
+                if (everySeatHasPlayedThirteen()) return PlayEnd::Scored;
+                state = State::AutoMove;
+                break;
+            }
+            case State::ComputerMove:
+                switch (nextMove()) {
+                    case Move::Committed:
+                        state = State::AutoMove;
+                        break;
+                    case Move::Stopped:
+                        state = g.currentTrick[1].rank == 0 && completedTricks() == 0
+                                    ? State::LeadRefused
+                                    : State::UserTurn;
+                        break;
+                    case Move::Failed:
+                        return PlayEnd::Abandoned;
+                }
+                break;
+            case State::LeadRefused:
+                // The typed lead was not in the leader's hand: the user types another card or
+                // asks for a hint, which leads by the computer's own choice.
+                if (m_forcedLeadsLeft > 0 && m_choices.percent(50)) {
+                    forceLead();
+                    state = State::AutoMove;
+                } else {
+                    hintInPlay();
+                    state = State::ComputerMove;
+                }
+                break;
+            case State::UserTurn: {
+                bool claimed = false;
+                const int before = m_summary.cards;
+                const int undos = m_summary.undos;
+                const int hints = m_summary.hints;
+                userTurn(claimed);
+                if (claimed) return PlayEnd::Claimed;
+                if (m_abandoned) return PlayEnd::Abandoned;
+                if (m_summary.hints != hints && m_summary.cards == before) {
+                    // The hint was refused (a lead that is not the user's): the user plays on.
+                    state = State::UserTurn;
+                } else if (m_summary.undos != undos) {
+                    // After "Undo" the user leads, or the computer's seat leads again at once.
+                    const int next = g.nextSeatUi;
+                    state = userPlays(next) && m_summary.cards == before ? State::UserTurn
+                                                                        : State::AutoMove;
+                } else {
+                    state = State::AutoMove;
+                }
+                break;
+            }
+        }
+    }
+    m_checker.report("the play did not end within " + std::to_string(kMaxPlaySteps) + " steps");
+    return PlayEnd::Abandoned;
+}
+
+// Works out the seat to move (nextSeatUi): the left-hand neighbour of the seat whose card went
+// down last, or the winner of the last trick at the start of a trick.
+Table::Turn Table::checkForComputerAutoMove() {
+    AGlobal& g = rec();
+    const int complete = completedTricks();
+    if (g.cardViewFlag && complete == 12 && g.trickHistory[13][1].rank == 0) {
+        g.penaltyCardState = 0;
+        g.nextSeatUi = g.lastTrickWinner.seat;
+    } else if (g.trickPosition == 5) {
+        // A completed trick waits on the table for the user's click.
+        g.nextSeatUi = g.trickWinningCard.seat;
+        g.trickPosition = 1;
+        g.cardViewFlag = 1;
+        return Turn::WaitForClear;
+    }
+    g.cardViewFlag = 0;
+    const int a = g.nextSeatUi;
+    if (a == 0 || a > 5) {
+        g.nextSeatUi = g.curSeat;
+    } else {
+        const int k = cardsInCurrentTrick();
+        if (k >= 1 && k <= 3) {
+            const bool skipPositionTest =
+                (a == kWest && k == 1) || (a == kNorth && k == 2) || (a == kEast && k == 3);
+            if (skipPositionTest || g.trickPosition == k + 1) g.nextSeatUi = nextSeat(a);
+        }
+    }
+    if (g.trickHistory[1][4].rank != 0) g.menuEnabled["Last Trick"] = true;
+    if (complete == 12) return Turn::Computer;
+    switch (g.nextSeatUi) {
+        case kNorth:
+            g.actingLetter = 'N';
+            g.bidderSeat = kNorth;
+            if (isDefenderActing()) return Turn::Computer;
+            break;
+        case kEast:
+        case kWest:
+            return Turn::Computer;
+        default:
+            break;
+    }
+    // The user's turn.
+    g.menuEnabled["Hint"] = true;
+    if (complete >= 2) g.menuEnabled["Undo"] = true;
+    if (complete >= 1) g.menuEnabled["Review Tricks"] = true;
+    g.hintRequestedB = 0;
+    return Turn::User;
+}
+
+// One move of a seat the computer plays (or of the user's seat on a hint, and every seat in
+// the last trick): the engine (or, where its play rules are not built, the driver in their
+// place) leaves the card at the cursor, and the table commits it.
+Table::Move Table::nextMove() {
+    AGlobal& g = rec();
+    if (g.logicErrorFlag) {
+        m_checker.report("the engine reported a logic error before a move");
+        return Move::Failed;
+    }
+    const int complete = completedTricks();
+    g.menuEnabled["Undo"] = complete >= 2;
+    g.strayClickCount = 0;
+    g.menuEnabled["Replay Cards"] = true;
+    if (g.trickHistory[1][4].rank != 0) {
+        for (const char* title :
+             {"Review Tricks", "Print Trick Review", "Current NS Hand", "Current EW Hand"}) {
+            g.menuEnabled[title] = true;
+        }
+    }
+    const int expected = seatToPlay();
+    if (complete >= 1) {
+        // The play-turn sequencer makes the seat to play the acting seat; its play tree (not
+        // built yet) would choose the card, except in the last trick, which plays itself.
+        const bool lastTrick = allSeatsNearEnd();
+        sequencePlayTurn();
+        if (!lastTrick) {
+            if (g.curSeat != expected) {
+                m_checker.report(std::string("the sequencer made ") + seatChar(g.curSeat) +
+                                 " the seat to play, the laws say " + seatChar(expected));
+                return Move::Failed;
+            }
+            chooseCardFor(expected);
+        }
+    } else if (g.currentTrick[1].rank != 0) {
+        // The first trick: the start of play prepares each card.
+        startPlayPhase();
+        if (!g.hintRequested && ((g.bidderSeat == kNorth && g.contractDeclarer == kSouth) ||
+                                 (g.bidderSeat == kSouth && g.contractDeclarer == kWest))) {
+            g.nextSeatUi = nextSeat(g.nextSeatUi);
+            g.menuEnabled["Hint"] = true;
+            return Move::Stopped;
+        }
+        if (g.curSeat != expected) {
+            m_checker.report(std::string("the start of play made ") + seatChar(g.curSeat) +
+                             " the seat to play, the laws say " + seatChar(expected));
+            return Move::Failed;
+        }
+        chooseCardFor(expected);
+    } else {
+        // The opening lead.
+        if (g.curSeat != expected) {
+            m_checker.report(std::string("the opening lead is asked of ") + seatChar(g.curSeat) +
+                             ", the laws say " + seatChar(expected));
+            return Move::Failed;
+        }
+        g.trickPosition = 1;
+        g.bidderSeat = g.curSeat;
+        const bool forced = !(g.forcedLeadCard.empty() || g.forcedLeadCard == " ");
+        if (forced) {
+            playOpeningLead();
+            const bool held = inSuitRange(g.curSuit) && g.curCardIndex >= 1 &&
+                              g.curCardIndex <= 13 &&
+                              g.handCards[g.curSeat][g.curSuit][g.curCardIndex].rank != 0;
+            if (!held) {
+                log("forced lead " + g.forcedLeadCard + " refused: " + seatChar(g.curSeat) +
+                    " does not hold it");
+                g.forcedLeadCard = " ";
+                return Move::Stopped;
+            }
+            log("forced lead " + g.forcedLeadCard);
+        } else if (!chooseOpeningLead()) {
+            chooseCardFor(expected);
+        }
+        g.nextSeatUi = g.curSeat;
+    }
+
+    const int seat = g.curSeat;
+    std::string why;
+    if (!cursorCardIsLegal(seat, why)) {
+        m_checker.report(std::string("the card chosen for ") + seatChar(seat) + " " + why);
+        return Move::Failed;
+    }
+    if (seat == kEast || seat == kWest || (seat == kNorth && !northSouthDeclare())) {
+        g.nextSeatUi = seat;
+    } else {
+        g.hintRequested = 0;
+    }
+    commitComputerCard();
+    afterCardCommitted(seat);
+    return Move::Committed;
+}
+
+// The opening lead rules choose the card when one of their rules applies; true when they did.
+bool Table::chooseOpeningLead() {
+    AGlobal& g = rec();
+    const int leader = g.curSeat;
+    const int suitBefore = g.curSuit;
+    const int indexBefore = g.curCardIndex;
+    playOpeningLead();
+    if (!inSuitRange(g.curSuit) || g.curCardIndex < 1 || g.curCardIndex > 13) return false;
+    const TheDeckRec& card = g.handCards[leader][g.curSuit][g.curCardIndex];
+    const bool moved = g.curSuit != suitBefore || g.curCardIndex != indexBefore;
+    const TheDeckRec& winning = g.trickWinningCard;
+    return card.rank != 0 && moved && g.curSeat == leader && winning.rank == card.rank &&
+           winning.suit == card.suit && winning.seat == leader;
+}
+
+// In place of the play tree that is not built yet: a legal card of the seat (of the suit led
+// when it holds one), left at the cursor and compared with the trick as the trees do.
+void Table::chooseCardFor(int seat) {
+    AGlobal& g = rec();
+    const int led = g.currentTrick[1].rank != 0 ? g.currentTrick[1].suit : kNoSuit;
+    const bool canFollow = inSuitRange(led) && g.handCards[seat][led][1].rank != 0;
+    std::vector<std::pair<int, int>> cards;
+    for (int suit = 1; suit <= 4; ++suit) {
+        if (canFollow && suit != led) continue;
+        for (int slot = 1; slot <= 13; ++slot) {
+            if (g.handCards[seat][suit][slot].rank != 0) cards.emplace_back(suit, slot);
+        }
+    }
+    if (cards.empty()) return;
+    const auto [suit, slot] = cards[static_cast<std::size_t>(m_choices.below(static_cast<int>(cards.size())))];
+    g.curSeat = seat;
+    g.curSuit = suit;
+    g.curCardIndex = slot;
+    g.chosenSuit = suit;
+    g.chosenCardIndex = slot;
+    if (g.trickPosition == 1) {
+        recordCardToPlay();
+    } else {
+        updateTrickWinner();
+    }
+}
+
+bool Table::cursorCardIsLegal(int seat, std::string& why) const {
+    const AGlobal& g = rec();
+    if (!inSuitRange(g.curSuit) || g.curCardIndex < 1 || g.curCardIndex > 13) {
+        why = "is no card (suit " + std::to_string(g.curSuit) + ", slot " +
+              std::to_string(g.curCardIndex) + ")";
+        return false;
+    }
+    const TheDeckRec& card = g.handCards[seat][g.curSuit][g.curCardIndex];
+    if (card.rank == 0) {
+        why = "is an empty slot of its hand";
+        return false;
+    }
+    const int led = g.currentTrick[1].rank != 0 ? g.currentTrick[1].suit : kNoSuit;
+    if (inSuitRange(led) && card.suit != led && g.handCards[seat][led][1].rank != 0) {
+        why = cardText(card) + " does not follow suit";
+        return false;
+    }
+    return true;
+}
+
+// The table commits the card at the cursor that the computer chose.
+void Table::commitComputerCard() {
+    AGlobal& g = rec();
+    const TheDeckRec card = g.handCards[g.curSeat][g.curSuit][g.curCardIndex];
+    playCardToTrick();
+    if (g.trickPosition == 1 || g.tricksPlayed == 12) updateTrickWinner();
+    if (!cardHeldOrPlayed(false, 2, card.rank)) {
+        recordPlayedCard();
+        correctRevokeIfNeeded();
+    }
+    removeCardFromHand();
+    if (g.currentTrick[4].rank != 0) clearCurrentTrick();
+    if (completedTricks() == 0) refreshDummySuitCounts();
+    g.trickPosition += 1;
+}
+
+// The card has reached the trick pile.
+void Table::afterCardCommitted(int seat) {
+    AGlobal& g = rec();
+    ++m_summary.cards;
+    ++m_cardsInDeal;
+    g.hintShownFlag = 0;
+    (void)seat;
+    m_checker.afterCard();
+}
+
+// ---- The user's turn -------------------------------------------------------------------------------
+
+void Table::userTurn(bool& claimed) {
+    AGlobal& g = rec();
+    const Habits& habits = m_options.habits;
+    const int seat = g.nextSeatUi;
+    if (!userPlays(seat) || seat != seatToPlay()) {
+        m_checker.report(std::string("the table waits for the user to play ") + seatChar(seat) +
+                         ", the laws say " + seatChar(seatToPlay()) + " is to play");
+        m_abandoned = true;
+        return;
+    }
+    if (m_undosLeft > 0 && isMenuItemEnabled(menu_title::kUndo) &&
+        m_choices.percent(habits.undoAtTurn)) {
+        undoCommand();
+        return;
+    }
+    if (m_hintsLeft > 0 && m_choices.percent(habits.hintInPlay)) {
+        hintInPlay();
+        if (g.hintRequested) {
+            const Move move = nextMove();
+            if (move == Move::Failed) m_abandoned = true;
+        }
+        return;
+    }
+    if (m_claimsLeft > 0 && cardsInCurrentTrick() == 0 && m_choices.percent(habits.claimAtTrick)) {
+        claim();
+        claimed = true;
+        return;
+    }
+    userPlaysCard(seat);
+}
+
+// The user clicks a card of the seat to move: a legal card, committed as the hand controller
+// commits the user's cards.
+void Table::userPlaysCard(int seat) {
+    AGlobal& g = rec();
+    if (completedTricks() >= 1) g.menuEnabled["Undo"] = true;
+    g.revokeUiFlag = 0;
+    g.curSeat = seat;
+    const int led = g.currentTrick[1].rank != 0 ? g.currentTrick[1].suit : kNoSuit;
+    const bool canFollow = inSuitRange(led) && g.handCards[seat][led][1].rank != 0;
+    std::vector<std::pair<int, int>> cards;
+    for (int suit = 1; suit <= 4; ++suit) {
+        if (canFollow && suit != led) continue;
+        for (int slot = 1; slot <= 13; ++slot) {
+            if (g.handCards[seat][suit][slot].rank != 0) cards.emplace_back(suit, slot);
+        }
+    }
+    if (cards.empty()) {
+        m_checker.report(std::string("the user's seat ") + seatChar(seat) + " has no card to play");
+        m_abandoned = true;
+        return;
+    }
+    const auto [suit, slot] = cards[static_cast<std::size_t>(m_choices.below(static_cast<int>(cards.size())))];
+    const TheDeckRec card = g.handCards[seat][suit][slot];
+    const TheDeckRec next = slot < 13 ? g.handCards[seat][suit][static_cast<std::size_t>(slot + 1)]
+                                      : TheDeckRec{};
+    g.curSuit = suit;
+    g.curCardIndex = slot;
+    playCardToTrick();
+    if (g.trickPosition <= 3) updateTrickWinner();
+    // A defender's high card above a low one of the same suit signals the suit.
+    const bool signal = isDefenderActing() && g.tricksPlayed <= 5 && g.currentTrick[1].rank != 0 &&
+                        g.currentTrick[2].rank != 0 && g.actingLetter != g.dummyLetter &&
+                        !isCurrentSeatDeclarer() && g.lastTrickWinner.seat != seat && slot >= 2 &&
+                        slot <= 12 && card.rank >= 7 && next.rank <= 6;
+    if (signal) recordSeatSuit();
+    recordPlayedCard();
+    correctRevokeIfNeeded();
+    removeCardFromHand();
+    if (g.currentTrick[4].rank != 0) clearCurrentTrick();
+    g.trickPosition = g.trickPosition >= 5 ? 1 : g.trickPosition + 1;
+    afterCardCommitted(seat);
+}
+
+// "Undo": the last trick (or the cards of the trick in progress) goes back to the hands.
+void Table::undoCommand() {
+    AGlobal& g = rec();
+    --m_undosLeft;
+    ++m_summary.undos;
+    if (g.trickWinners[1] <= 0) {
+        log("undo refused: no trick is complete");
+        return;
+    }
+    log("undo");
+    g.trickPosition = 1;
+    g.trickDisplayFlag = 1;
+    undoLastTrick();
+    m_checker.afterCard();
+    g.nextSeatUi = g.lastTrickWinner.seat;
+    const int leader = g.nextSeatUi;
+    if ((leader == kSouth || leader == kNorth) && !isDefenderActing()) return;
+    if (nextMove() == Move::Failed) m_abandoned = true;
+}
+
+// "Hint" during the play: the computer plays the user's card (the table then calls nextMove).
+void Table::hintInPlay() {
+    AGlobal& g = rec();
+    --m_hintsLeft;
+    ++m_summary.hints;
+    if (g.cardSelectUiFlag) {
+        g.menuEnabled["Hint"] = false;
+        log("hint not available");
+        return;
+    }
+    g.hintRequested = 1;
+    g.hintRequestedB = 1;
+    const bool firstTrickComplete = g.trickHistory[1][4].rank != 0;
+    if (firstTrickComplete && g.trickPosition == 1) {
+        const int leader = g.lastTrickWinner.seat;
+        const bool ours = leader == kSouth ||
+                          (leader == kNorth && (g.dummyLetter == 'N' || g.dummyLetter == 'S'));
+        if (!ours) {
+            g.hintRequested = 0;
+            g.hintRequestedB = 0;
+            log("hint refused");
+            return;
+        }
+    }
+    log("hint");
+}
+
+// "Claim...": North-South take the tricks they have won and some of the rest; the deal is
+// scored at once.
+void Table::claim() {
+    AGlobal& g = rec();
+    --m_claimsLeft;
+    ++m_summary.claims;
+    const int remaining = 13 - completedTricks();
+    const int claimedTricks = g.nsTricksWon + m_choices.below(remaining + 1);
+    log("claim: North-South take " + std::to_string(claimedTricks) + " tricks");
+    m_checker.beforeScore(claimedTricks);
+    g.nsTricksWon = claimedTricks;
+    claimRemainingTricks();
+    g.nextSeatUi = 0;
+    m_checker.afterScore();
+    g.lastBoardAuction = g.auctionHistory;
+}
+
+// "Force Lead Card...": the user types the opening lead, mostly a card of the leader's.
+void Table::forceLead() {
+    AGlobal& g = rec();
+    --m_forcedLeadsLeft;
+    ++m_summary.forcedLeads;
+    const int leader = nextSeat(g.contractDeclarer);
+    const bool notHeld = m_choices.percent(m_options.habits.forceLeadNotHeld);
+    std::vector<TheDeckRec> cards;
+    for (int seat = 1; seat <= 4; ++seat) {
+        if ((seat == leader) == notHeld) continue;
+        for (int slot = 1; slot <= 13; ++slot) cards.push_back(g.dealtHands[seat][slot]);
+    }
+    const TheDeckRec card = cards[static_cast<std::size_t>(m_choices.below(static_cast<int>(cards.size())))];
+    std::string text = card.rank == kTen ? "10" : std::string(1, "23456789TJQKA"[card.rank - 1]);
+    text += "SHCD"[card.suit - 1];
+    g.forcedLeadCard = text;
+    log("force lead card " + text);
+    replayCardsMenuAction();
+}
+
+// "Replay Cards": the play of the same contract starts again from the opening lead.
+void Table::replayCardsMenuAction() {
+    AGlobal& g = rec();
+    clearPlayedCardsTable();
+    clearCurrentTrick();
+    resetForReplay();
+    clearPendingCard();
+    g.trickPosition = 1;
+    clearTrickHistory();
+    g.allowNewHand = 0;
+    g.lastTrickWinner.seat = 0;
+    resetTrickCounters();
+    g.hintRequested = 0;
+    startPlayPhase();
+    if (g.logicErrorFlag) m_checker.report("the engine reported a logic error restarting the play");
+    g.replayMode = 1;
+    g.logicErrorFlag = 0;
+    g.menuEnabled["Undo"] = false;
+    g.menuEnabled["Last Trick"] = false;
+    g.menuEnabled["Rebid Hand"] = true;
+    // The table starts from the opening leader that the start of play made the cursor seat,
+    // not from the seat that played the last card before.
+    g.nextSeatUi = 0;
+    g.cardViewFlag = 0;
+    viewWillAppear();
+    g.replayMode = 0;
+    m_checker.playRestarted();
+}
+
+}  // namespace selfplay

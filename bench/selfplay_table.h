@@ -1,0 +1,137 @@
+// The table of the self-play driver: the steps of the main window (a new hand), the bidding
+// box, the play-phase controller and the score sheet, each calling the engine in the order the
+// interface does, with a simulated user whose choices come from the seed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bench/selfplay.h"
+#include "bench/selfplay_checks.h"
+
+namespace selfplay {
+
+// The simulated user's choices: a fixed pseudo-random sequence from the seed, the same on every
+// platform.
+class Choices {
+public:
+    explicit Choices(std::uint64_t seed) : m_state(seed ^ 0x9e3779b97f4a7c15ULL) {}
+    std::uint64_t next();
+    int below(int bound);        // 0 .. bound - 1; 0 when bound < 1
+    bool percent(int chance);    // true chance times in a hundred
+
+private:
+    std::uint64_t m_state;
+};
+
+// What the report tells of one deal.
+struct DealLog {
+    int number = 0;
+    std::vector<std::string> lines;
+    std::string summary;  // the one-line account: dealer, contract, tricks, score
+};
+
+class Table {
+public:
+    Table(const Options& options, Summary& summary);
+
+    // Start-up: the record's start-up values, the registered settings, the first deal.
+    void startUp();
+    // Plays the deal on the table to its end; then "Continue" deals the next one, unless this
+    // is the last deal of the run.
+    DealLog playDeal(int number, bool last);
+
+    const Checker& checker() const { return m_checker; }
+
+private:
+    enum class AuctionEnd { PassedOut, Contract, Abandoned };
+    enum class PlayEnd { Scored, Claimed, Abandoned };
+    enum class Turn { WaitForClear, Computer, User };
+    enum class Move { Committed, Stopped, Failed };
+
+    // Start-up and the new hand (the main window).
+    void initStartupValues();
+    void applyRegisteredSettings();
+    void newHandAction();
+    void playNewHand();
+    void startGame();
+    void setDealer();
+    void playChicagoDeal();
+    void dealt(DealKind kind);
+    void abandonDeal(const std::string& why);
+
+    // The auction (the bidding box).
+    AuctionEnd runAuction();
+    void southCalls();
+    void startCallEntry();
+    void pressBid(char level, char strain);
+    void pressPass();
+    void pressEnter();
+    void executeGameBid();
+    void pressDouble();
+    void hintInAuction();
+    void afterUserCall();
+    void playBidAlertIfDue();
+    void refreshAuctionViews();
+    bool allPositionsPassed() const;
+    bool passedOut() const;
+    int nextCaller() const;
+
+    // The play (the play-phase controller and the user's card play).
+    void showGameView();
+    void viewWillAppear();
+    PlayEnd runPlay();
+    Turn checkForComputerAutoMove();
+    Move nextMove();
+    bool chooseOpeningLead();
+    void chooseCardFor(int seat);
+    bool cursorCardIsLegal(int seat, std::string& why) const;
+    void commitComputerCard();
+    void userTurn(bool& claimed);
+    void userPlaysCard(int seat);
+    void undoCommand();
+    void hintInPlay();
+    void claim();
+    void forceLead();
+    void replayCardsMenuAction();
+    void afterCardCommitted(int seat);
+
+    // The score sheet.
+    void scoreDeal();
+    void continueAfterScore();
+    void continueAfterPassOut();
+    void reDo();
+    void displayRebidHand();
+    void displayNewRubber();
+    void closingSteps();
+    void countRubbersWon();
+    void quit();
+
+    // The report.
+    void log(const std::string& line);
+    std::string handsText() const;
+    std::string auctionText() const;
+    std::string scoreText() const;
+
+    const Options& m_options;
+    Summary& m_summary;
+    Checker m_checker;
+    Choices m_choices;
+    DealLog* m_log = nullptr;
+
+    DealKind m_nextDealKind = DealKind::First;
+    bool m_abandoned = false;
+    bool m_hintPassOut = false;     // the hint's own pass-out test opened the pass-out sheet
+    bool m_pendingMisbid = false;   // the bidding box holds a misbid alert for the next step
+    int m_southBids = 0;            // South's bids in this auction
+    int m_undosLeft = 0;            // the simulated user's budget of table actions per deal
+    int m_hintsLeft = 0;
+    int m_claimsLeft = 0;
+    int m_forcedLeadsLeft = 0;
+    int m_replaysLeft = 0;
+    int m_rebidsLeft = 0;
+    int m_cardsInDeal = 0;
+};
+
+}  // namespace selfplay

@@ -1,0 +1,135 @@
+// MainWindowController: the one main window of the game.
+//
+// The window shows one of two content views: the bidding view (South's hand, the bidding box
+// and the auction grid, the message line) from a new deal until the contract is made, and the
+// play-phase controller's table view from then until the next deal. The controller starts
+// every new hand (newHandAction, playNewHand, startGame), prompts the user to bid
+// (playHand, showEnterBidMessage) and swaps the content (showBiddingView, showGameView). At
+// start-up it moves the table into a borderless window over the whole screen, scaled to fit,
+// and plays the shuffle and deal sounds while the bidding view fades in.
+//
+// It works on the game record through the game core: the dealer, the per-deal flags, the deck
+// and the deal, the resets, and the menu-enable table (keys are the menu items' titles).
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+
+#include "ui/platform/run_loop.h"
+
+class BiddingBoxController;
+class BiddingView;
+class FullScreenWindow;
+class HandController;
+class HandView;
+class PlayTableController;
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace platform {
+class MenuBarBuilder;
+class Sound;
+class Window;
+}  // namespace platform
+
+class MainWindowController : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MainWindowController(QObject* parent = nullptr);
+    ~MainWindowController() override;
+
+    // ---- The controllers that share the window (each lives as long as the window) ----
+    void setBiddingBoxController(BiddingBoxController* controller);
+    void setPlayTableController(PlayTableController* controller);
+    // The preferences controller: any object with a doGerberChangeBackSetPrefEnabled() slot.
+    void setPrefsWindowController(QObject* controller) { m_prefsWindowController = controller; }
+
+    // ---- Set-up, full screen, sounds and refresh ----
+    // Builds the window, the bidding view, the menus, and observes the notifications.
+    void awakeFromNib();
+    // Start-up: full screen, the first deal, the start-up sounds.
+    void showWindow();
+    void toggleFullScreen();
+    void mainWindowAjustedToFullScreen();
+    void userDefaultsDidChange();
+    // Shows the bidding box, or North's face-down hand without Visual Bidding.
+    void updateVisualBid();
+    void updateVulnerability();
+    // Redraws the table's views after a deal or a replay.
+    void refreshGameBoard();
+
+    // ---- New hand and the table's phases ----
+    void newHandAction();
+    void playNewHand();
+    void startGame();
+    void playHand();
+    void showEnterBidMessage();
+    void showBiddingView();
+    void showGameView();
+    void contentViewDidFinishAnimating();
+
+    // ---- What the window shows ----
+    // The window that shows the table now: the full-screen window, or the ordinary one.
+    platform::Window* window() const;
+    platform::Window* ordinaryWindow() const;
+    BiddingView* biddingView() const;
+    HandController* biddingHandController() const { return m_biddingHandController; }
+    HandController* northBiddingHandController() const { return m_northBiddingHandController; }
+    // The message line's text.
+    QString biddingMessage() const;
+    platform::MenuBarBuilder* menus() const { return m_menus; }
+    // The application menu, where the application controller adds its commands.
+    QMenu* applicationMenu() const { return m_applicationMenu; }
+    QAction* fullScreenMenuItem() const { return m_fullScreenMenuItem; }
+    bool isFullScreen() const { return m_isFullScreen; }
+    bool isFirstFullScreenDone() const { return m_isFirstFullScreenDone; }
+    float ratioBigger() const { return m_ratioBigger; }
+
+signals:
+    // The user closed the window that shows the table: a request to quit.
+    void windowCloseRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void setBiddingMessage(const QString& text);
+    void playStartupSound(const QString& name, bool withDelegate);
+    void soundDidFinishPlaying(platform::Sound* sound, bool finished);
+    void playSoundSecondTime();
+    void playSoundThirdTime();
+    void setDealer();
+    void playChicagoDeal();
+    void setStartGameMenus();
+    void gerberChangeBack();
+    void moveContent(platform::Window* from, platform::Window* to);
+
+    QPointer<platform::Window> m_mainWindow;
+    QPointer<FullScreenWindow> m_fullScreenWindow;
+    QPointer<platform::Window> m_window;
+    QMenuBar* m_menuBar = nullptr;
+    platform::MenuBarBuilder* m_menus = nullptr;
+    QMenu* m_applicationMenu = nullptr;
+    QAction* m_fullScreenMenuItem = nullptr;
+
+    QPointer<BiddingView> m_biddingView;
+    QPointer<QWidget> m_startupView;  // the window's content until the bidding view fades in
+    HandController* m_biddingHandController = nullptr;
+    HandController* m_northBiddingHandController = nullptr;
+    BiddingBoxController* m_bidButtonsController = nullptr;
+    PlayTableController* m_gameViewController = nullptr;
+    QPointer<QObject> m_prefsWindowController;
+
+    bool m_isFullScreen = false;
+    bool m_isFirstFullScreenDone = false;
+    bool m_firstSwapStarted = false;
+    float m_ratioBigger = 1;
+    QRectF m_originalContentViewBoundsRect;
+    platform::RunLoop::MessageId m_pendingNewHand = 0;
+    platform::RunLoop::MessageId m_pendingPrompt = 0;
+};

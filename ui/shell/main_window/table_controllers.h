@@ -1,0 +1,46 @@
+// What the main window asks of the two controllers that share its content: the bidding-box
+// controller (the bidding box and the auction grid, shown in the bidding view) and the
+// play-phase controller (the table view with the four hands and the trick pile). Each
+// controller implements its interface and is given to the main window controller, which
+// hosts its views; both live as long as the main window.
+#pragma once
+
+class HandView;
+class QWidget;
+
+class BiddingBoxController {
+public:
+    virtual ~BiddingBoxController() = default;
+
+    // The bidding box, placed in the bidding view (hidden when Visual Bidding is off).
+    virtual QWidget* bidButtonsView() = 0;
+    // The auction grid beside it.
+    virtual QWidget* bidStatusView() = 0;
+    // Shows the auction of the record in the grid.
+    virtual void populateBidStatusViewDataSource(bool animate) = 0;
+    // The bidding box back to its state at the start of an auction.
+    virtual void resetBidButtonController() = 0;
+    // Explains the conventional call that holds the user's prompt.
+    virtual void PlayBidAlert() = 0;
+};
+
+class PlayTableController {
+public:
+    virtual ~PlayTableController() = default;
+
+    // The table view shown during the play.
+    virtual QWidget* tableView() = 0;
+    // Prepares the table for the contract (wires the hands by dummy and declarer).
+    virtual void viewWillAppear(bool animated) = 0;
+    virtual void flashGameMsg(bool flash) = 0;
+    // The seat marks and the hands' places for the seat to move.
+    virtual void setPositionOnScreen() = 0;
+    // Empties the trick pile.
+    virtual void resetDiscardPile() = 0;
+    virtual HandView* topHandView() = 0;
+    virtual HandView* bottomHandView() = 0;
+    virtual HandView* leftHandView() = 0;
+    virtual HandView* rightHandView() = 0;
+    // The penalty pile's card view.
+    virtual QWidget* revokedCardView() = 0;
+};

@@ -1,0 +1,166 @@
+#include "ui/table/auction/auction_grid.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/global.h"
+#include "ui/platform/canvas.h"
+#include "ui/platform/fonts.h"
+
+namespace {
+
+struct GridLayout {
+    std::array<qreal, 4> columnX;
+    qreal firstRowOffset;  // below the top
+    qreal rowSpacing;
+};
+
+constexpr GridLayout kLargeLayout{{45, 120, 195, 263}, 90, 34};
+constexpr GridLayout kSmallLayout{{14, 88, 169, 238}, 68, 24};
+
+const GridLayout& layoutFor(int viewSize) {
+    return viewSize == BiddingViewFormatter::kLargeGrid ? kLargeLayout : kSmallLayout;
+}
+
+// A pass is shown a little to the right, under the middle of the bids.
+constexpr qreal kSingleCharacterShift = 8;
+constexpr int kCellsPerRow = 4;
+constexpr int kRoomForCells = 50;
+
+const QColor kGridBackground = QColor::fromRgbF(1.0, 0.82, 0.62, 1.0);
+
+// The empty cells before the dealer's first call: the columns run South, West, North, East.
+int leadingEmptyCells(std::int32_t dealer) {
+    switch (dealer) {
+        case kNorth:
+            return 2;
+        case kEast:
+            return 3;
+        case kWest:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+StyledString cellForCall(const QString& call, qreal baseSize, qreal symbolSize) {
+    // A pass, a double, a redouble: the call as it stands.
+    if (call.size() == 1 || call == QLatin1String("Db") || call == QLatin1String("RD")) {
+        return {{call, BiddingViewFormatter::attrsForBid(call, baseSize)}};
+    }
+    const QString level = call.left(1);
+    const QString strain = call.mid(1, 1);
+    // Notrump: the level and "N".
+    if (strain == QLatin1String("t")) {
+        const QString text = level + QStringLiteral("N");
+        return {{text, BiddingViewFormatter::attrsForBid(text, baseSize)}};
+    }
+    // A suit: the level and the symbol, both in the suit's colour.
+    const int suit = BiddingViewFormatter::suitFromBidLetter(strain);
+    if (suit != 0) {
+        const QColor color = BiddingViewFormatter::colorForSuit(suit);
+        return {{level, {platform::serifFont(baseSize), color}},
+                {BiddingViewFormatter::suitStringAsUnicode(suit),
+                 {platform::serifFont(symbolSize), color}}};
+    }
+    return {{call, BiddingViewFormatter::attrsForBid(call, baseSize)}};
+}
+
+}  // namespace
+
+QString plainText(const StyledString& cell) {
+    QString text;
+    for (const StyledRun& run : cell) text += run.text;
+    return text;
+}
+
+// ---- BiddingViewFormatter ----------------------------------------------------------------
+
+QList<StyledString> BiddingViewFormatter::formattBiddingVectorForViewSize(int viewSize) {
+    const bool large = viewSize == kLargeGrid;
+    const qreal baseSize = large ? 32 : 24;
+    const qreal symbolSize = large ? 34 : 26;
+    const AGlobal& g = sharedGlobal();
+
+    QList<StyledString> cells;
+    cells.reserve(kRoomForCells);
+    for (int i = 0; i < leadingEmptyCells(g.dealerSeat); ++i) cells.append(StyledString());
+    for (const CallString& entry : g.auctionHistory) {
+        cells.append(cellForCall(QString::fromStdString(entry), baseSize, symbolSize));
+    }
+    return cells;
+}
+
+TextAttributes BiddingViewFormatter::attrsForBid(const QString& call, qreal fontSize) {
+    const bool doubled = call == QLatin1String("Db") || call == QLatin1String("RD");
+    return {platform::serifFont(fontSize), doubled ? QColor(Qt::red) : QColor(Qt::black)};
+}
+
+int BiddingViewFormatter::suitFromBidLetter(const QString& letter) {
+    if (letter == QLatin1String("s")) return kSpades;
+    if (letter == QLatin1String("h")) return kHearts;
+    if (letter == QLatin1String("c")) return kClubs;
+    if (letter == QLatin1String("d")) return kDiamonds;
+    return 0;
+}
+
+QString BiddingViewFormatter::suitStringAsUnicode(int suit) {
+    static const QString symbols = QStringLiteral("_\u2660\u2665\u2663\u2666");
+    if (suit < kSpades || suit > kDiamonds) return symbols.left(1);
+    return symbols.mid(suit, 1);
+}
+
+QColor BiddingViewFormatter::colorForSuit(int suit) {
+    return suit == kHearts || suit == kDiamonds ? QColor(Qt::red) : QColor(Qt::black);
+}
+
+// ---- BidStatusView -----------------------------------------------------------------------
+
+BidStatusView::BidStatusView(QWidget* parent) : platform::View(parent) {}
+
+BidStatusView::BidStatusView(const QRectF& frame, QWidget* parent)
+    : platform::View(frame, parent) {}
+
+void BidStatusView::setBidViewSize(int size) {
+    if (size == m_bidViewSize) return;
+    m_bidViewSize = size;
+}
+
+QPointF BidStatusView::cellOrigin(int index) const {
+    const GridLayout& layout = layoutFor(m_bidViewSize);
+    const int row = index / kCellsPerRow;
+    const int column = index % kCellsPerRow;
+    qreal x = layout.columnX[static_cast<std::size_t>(column)];
+    if (index < m_dataSource.size() && plainText(m_dataSource[index]).size() == 1) {
+        x += kSingleCharacterShift;
+    }
+    return QPointF(std::trunc(x), height() - layout.firstRowOffset - row * layout.rowSpacing);
+}
+
+void BidStatusView::drawRect(platform::Canvas& canvas, const QRectF& dirty) {
+    (void)dirty;
+    // A yellow frame, and the tan card inside it.
+    const QRectF framed = bounds().adjusted(1, 1, -1, -1);
+    canvas.frameRect(framed, 1, Qt::yellow);
+    canvas.fillRect(framed.adjusted(6, 6, -6, -6), kGridBackground);
+
+    // Each cell's runs share one baseline, as a styled string is drawn.
+    for (int i = 0; i < m_dataSource.size(); ++i) {
+        const StyledString& cell = m_dataSource[i];
+        if (cell.isEmpty()) continue;
+        qreal descent = 0;
+        for (const StyledRun& run : cell) {
+            descent = std::max(descent, platform::unitMetrics(run.attributes.font).descent());
+        }
+        QPointF origin = cellOrigin(i);
+        for (const StyledRun& run : cell) {
+            const QFontMetricsF metrics = platform::unitMetrics(run.attributes.font);
+            canvas.drawText(run.text, QPointF(origin.x(), origin.y() + descent - metrics.descent()),
+                            run.attributes.font, run.attributes.color);
+            origin.rx() += metrics.horizontalAdvance(run.text);
+        }
+    }
+}

@@ -1,0 +1,410 @@
+#include "ui/table/cards/hand_view.h"
+
+#include <array>
+
+#include "engine/core/global.h"
+#include "ui/platform/canvas.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/geometry.h"
+#include "ui/platform/sound.h"
+#include "ui/table/cards/card_view.h"
+#include "ui/table/cards/hand_controller.h"
+
+namespace {
+
+constexpr qreal kFanStep = 30;      // each fanned card shows a 30-unit strip of the one beneath
+constexpr qreal kDummyStep = 23;    // dummy's cards overlap more tightly
+constexpr qreal kRaisedRoom = 210;  // a bottom hand keeps this much room to raise a card
+constexpr qreal kSideRaisedRoom = 20;
+
+// Dummy's layout by the trump suit (rows; spades also for notrump) and the card's suit
+// (columns spades, hearts, clubs, diamonds): the trump suit takes the first column or row.
+constexpr std::array<std::array<qreal, 4>, 5> kDummyColumnX = {{
+    {0, 0, 0, 0},
+    {15, 132, 249, 366},
+    {132, 15, 366, 249},
+    {132, 249, 15, 366},
+    {132, 249, 366, 15},
+}};
+constexpr std::array<std::array<qreal, 4>, 5> kDummyRowY = {{
+    {0, 0, 0, 0},
+    {288, 248, 208, 168},
+    {248, 288, 168, 208},
+    {248, 208, 288, 168},
+    {248, 208, 168, 288},
+}};
+
+enum ViewPosition { kTop = 1, kRight = 2, kBottom = 3, kLeft = 4 };
+
+bool isCard(const CardRef& card) {
+    return card && card->rank() >= kTwo && card->rank() <= kAce && card->suit() >= kSpades &&
+           card->suit() <= kDiamonds;
+}
+
+bool isSuit(int suit) {
+    return suit >= kSpades && suit <= kDiamonds;
+}
+
+// The current trick holds a card at that position (1 to 4).
+bool trickHasCard(std::size_t position) {
+    return sharedGlobal().currentTrick[position].rank != 0;
+}
+
+// Play has started once the penalty-card state leaves -1.
+bool playHasStarted() {
+    return sharedGlobal().penaltyCardState >= 0;
+}
+
+}  // namespace
+
+HandView::HandView(QWidget* parent) : platform::View(parent) {}
+
+HandView::HandView(const QRectF& frame, QWidget* parent) : platform::View(frame, parent) {}
+
+HandView::~HandView() = default;
+
+// ---- Layout ------------------------------------------------------------------------------
+
+void HandView::setNeedsLayout() {
+    m_needsLayout = true;
+    setNeedsDisplay();
+    if (m_layoutQueued) return;
+    m_layoutQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_layoutQueued = false;
+            // A hidden view lays out when it is next drawn, as drawing lays it out.
+            if (!isHidden()) layoutIfNeeded();
+        },
+        Qt::QueuedConnection);
+}
+
+void HandView::layoutIfNeeded() {
+    if (!m_needsLayout || m_displaySmall) return;
+    m_needsLayout = false;
+    layoutSubviews();
+}
+
+void HandView::layoutSubviews() {
+    AGlobal& g = sharedGlobal();
+
+    // 1. A West dummy stays hidden until the card after the opening lead is down.
+    const bool hideWestDummy = m_viewPosition == kLeft && g.dummyLetter == 'W' &&
+                               g.trickHistory[1][1].rank == 0 && !trickHasCard(2);
+    setVisible(!hideWestDummy);
+
+    // 2. The view must know its side of the screen.
+    Q_ASSERT_X(m_viewPosition >= 1, "HandView", "The view position has not been set.");
+    if (m_viewPosition < 1) return;
+
+    // 3. The old card views go only once the new ones are in place.
+    const QList<QWidget*> oldViews = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+
+    // 4. The start point, by the side of the screen.
+    const int seat = m_controller ? m_controller->position() : 0;
+    const bool eastWest = seat == kEast || seat == kWest;
+    const qreal step =
+        eastWest && m_viewStyle == kFannedStyle ? CardView::kHeight : CardView::kWidth;
+    qreal x = 0;
+    qreal y = height() - CardView::kHeight;
+    switch (m_viewPosition) {
+        case kBottom:
+            if (m_canSelectCards) y -= kRaisedRoom;
+            break;
+        case kLeft:
+            if (m_canSelectCards) y -= kSideRaisedRoom;
+            break;
+        case kTop:
+            x = m_canSelectCards ? 15 : 0;
+            break;
+        case kRight:
+            x = width() - step;
+            if (m_canSelectCards) y -= kSideRaisedRoom;
+            break;
+        default:
+            break;
+    }
+
+    // 5. Once any seat has played all its cards, dummy's hand is a fan again.
+    for (std::size_t index = 1; index <= 4; ++index) {
+        if (g.seatCardsPlayed[index] == 13) m_viewStyle = kFannedStyle;
+    }
+
+    // 6. and 7. The new card views.
+    QList<CardView*> made;
+    const bool complete = m_viewStyle == kDummyStyle
+                              ? layoutDummyHand(playHasStarted(), x, y, made)
+                              : layoutFannedHand(playHasStarted(), x, y, eastWest, made);
+    if (!complete) {
+        // An impossible card stopped the layout: the hand keeps its old card views.
+        for (CardView* view : made) {
+            view->hide();
+            view->deleteLater();
+        }
+        return;
+    }
+
+    // 8. The new views become the hand; the old ones go (a selected one is kept, hidden).
+    m_cardViewsInHand = made;
+    for (QWidget* old : oldViews) {
+        if (old == m_selectedCardView) {
+            old->hide();
+            continue;
+        }
+        old->hide();
+        old->deleteLater();
+    }
+}
+
+// A fan of cards. False when an impossible card stopped the layout.
+bool HandView::layoutFannedHand(bool playStarted, qreal x, qreal y, bool eastWest,
+                                QList<CardView*>& made) {
+    const int count = m_controller ? m_controller->numberOfCardsInHand() : 0;
+    for (int index = 1; index <= count; ++index) {
+        CardRef card = m_controller->cardForIndex(this, index);
+        if (playStarted && !isCard(card)) {
+            platform::beep();
+            sharedGlobal().logicErrorFlag = 1;
+            return false;
+        }
+        // Before play a missing card (no deal yet) is left out.
+        if (!card) continue;
+        card->setFaceUp(m_controller->isFaceUp());
+        CardView* view = makeCardView(card, QPointF(x, y));
+        platform::addSubview(this, view);
+        made.append(view);
+        if (!eastWest || m_viewPosition == kBottom) {
+            x += kFanStep;
+        } else {
+            view->setRotated(true);
+            platform::setFrame(view, QRectF(x, y, CardView::kHeight, CardView::kHeight));
+            y -= kFanStep;
+        }
+    }
+    return true;
+}
+
+// Dummy's columns (top) or rows (left and right) of suits, trumps first. False when an
+// impossible card stopped the layout.
+bool HandView::layoutDummyHand(bool playStarted, qreal x, qreal y, QList<CardView*>& made) {
+    AGlobal& g = sharedGlobal();
+    const int count = m_controller ? m_controller->numberOfCardsInHand() : 0;
+    const int trumpRow = m_controller ? m_controller->trumpSuit() : kSpades;
+    const std::size_t row = isSuit(trumpRow) ? static_cast<std::size_t>(trumpRow) : 1;
+    int currentSuit = 0;
+    CardView* previous = nullptr;
+    for (int index = 1; index <= count; ++index) {
+        CardRef card = m_controller->cardForIndex(this, index);
+        if (playStarted && !isCard(card)) {
+            g.logicErrorFlag = 1;
+            if (m_mainWindowController) {
+                QMetaObject::invokeMethod(m_mainWindowController, "doHint", Qt::DirectConnection);
+            }
+            return false;
+        }
+        if (g.logicErrorFlag) return false;
+        if (!isCard(card)) continue;
+        if (index == 1) currentSuit = card->suit();
+        const std::size_t column = static_cast<std::size_t>(card->suit() - 1);
+        if (m_viewPosition == kTop) x = kDummyColumnX[row][column];
+        if (m_viewPosition == kLeft || m_viewPosition == kRight) y = kDummyRowY[row][column];
+        const bool newSuit = card->suit() != currentSuit;
+        if (newSuit) {
+            if (m_viewPosition == kTop) y = height() - CardView::kHeight;
+            if (m_viewPosition == kLeft) x = 0;
+            if (m_viewPosition == kRight) x = width() - CardView::kWidth;
+            currentSuit = card->suit();
+        }
+        card->setFaceUp(m_controller->isFaceUp());
+        CardView* view = makeCardView(card, QPointF(x, y));
+        // On the right each card lies beneath the one before it in its suit, so the suit's
+        // highest card shows whole at the right end.
+        if (m_viewPosition == kRight && previous && !newSuit) {
+            platform::addSubviewBelow(this, view, previous);
+        } else {
+            platform::addSubview(this, view);
+        }
+        made.append(view);
+        previous = view;
+        if (m_viewPosition == kTop) {
+            y -= kDummyStep;
+        } else if (m_viewPosition == kRight) {
+            x -= kDummyStep;
+        } else {
+            x += kDummyStep;
+        }
+    }
+    return true;
+}
+
+CardView* HandView::makeCardView(const CardRef& card, const QPointF& origin) {
+    auto* view = new CardView(origin, this);
+    if (m_clickable) {
+        connect(view, &CardView::clicked, this, [this, view] { cardClickAction(view); });
+    }
+    view->setCard(card);
+    return view;
+}
+
+// ---- State ---------------------------------------------------------------------------------
+
+HandController* HandView::controller() const {
+    return m_controller;
+}
+
+void HandView::setController(HandController* controller) {
+    m_controller = controller;
+}
+
+void HandView::takeController(ViewController* controller) {
+    if (auto* handController = qobject_cast<HandController*>(controller)) {
+        setController(handController);
+    }
+}
+
+void HandView::setCanSelectCards(bool canSelect) {
+    if (m_canSelectCards != canSelect) m_canSelectCards = canSelect;
+}
+
+void HandView::setDisplaySmall(bool small) {
+    if (m_displaySmall == small) return;
+    m_displaySmall = small;
+    setNeedsDisplay();
+}
+
+void HandView::setClickable(bool clickable) {
+    if (m_clickable != clickable) m_clickable = clickable;
+}
+
+void HandView::setClickDisabled(bool disabled) {
+    if (m_clickDisabled != disabled) m_clickDisabled = disabled;
+}
+
+void HandView::setSelectedCardView(CardView* cardView) {
+    CardView* old = m_selectedCardView;
+    m_selectedCardView = cardView;
+    release(old);
+}
+
+void HandView::release(CardView* cardView) {
+    if (!cardView || cardView == m_selectedCardView || m_cardViewsInHand.contains(cardView)) return;
+    if (cardView->isVisible()) return;  // still on show (in flight or laid out elsewhere)
+    cardView->deleteLater();
+}
+
+// ---- Queries -------------------------------------------------------------------------------
+
+int HandView::cardViewIndexForRank(int rank, int suit) {
+    for (int index = 0; index < m_cardViewsInHand.size(); ++index) {
+        const CardRef& card = m_cardViewsInHand[index]->card();
+        if (card && card->rank() == rank && card->suit() == suit) return index;
+    }
+    platform::beep();
+    sharedGlobal().logicErrorFlag = 1;
+    return 0;
+}
+
+QPointF HandView::cardOrigin() const {
+    switch (m_viewPosition) {
+        case kTop:
+            return QPointF(-15, 0);
+        case kRight:
+            return QPointF(0, 20);
+        case kBottom:
+            return QPointF(0, 210);
+        case kLeft:
+            return QPointF(0, 20);
+        default:
+            return QPointF(0, 0);
+    }
+}
+
+QPointF HandView::selectedCardOffset() const {
+    switch (m_viewPosition) {
+        case kTop:
+            return QPointF(-15, 0);
+        case kRight:
+        case kBottom:
+        case kLeft:
+            return QPointF(0, 20);
+        default:
+            return QPointF(0, 0);
+    }
+}
+
+QPointF HandView::discardPileCardOrigin() const {
+    switch (m_viewPosition) {
+        case kTop:
+            return QPointF(210, 80);
+        case kRight:
+            return QPointF(100, 200);
+        case kBottom:
+            return QPointF(201, 210);
+        case kLeft:
+            return QPointF(300, 200);
+        default:
+            return QPointF(0, 0);
+    }
+}
+
+QString HandView::stringForPosition(int position) {
+    switch (position) {
+        case kNorth:
+            return QStringLiteral("North");
+        case kEast:
+            return QStringLiteral("East");
+        case kSouth:
+            return QStringLiteral("South");
+        case kWest:
+            return QStringLiteral("West");
+        default:
+            return QStringLiteral(" ");
+    }
+}
+
+QColor HandView::colorForSuit(int suit) {
+    return suit == kHearts || suit == kDiamonds ? QColor(Qt::red) : QColor(Qt::black);
+}
+
+QString HandView::suitStringAsUnicode(int suit) {
+    static const QString glyphs = QStringLiteral("_\u2660\u2665\u2663\u2666");
+    return suit >= 0 && suit <= kDiamonds ? glyphs.mid(suit, 1) : QString();
+}
+
+// ---- Drawing -------------------------------------------------------------------------------
+
+void HandView::drawRect(platform::Canvas& canvas, const QRectF& dirty) {
+    (void)dirty;
+    if (m_displaySmall) {
+        layoutHandForReviewBoard(canvas);
+        return;
+    }
+    layoutIfNeeded();
+}
+
+void HandView::layoutHandForReviewBoard(platform::Canvas& canvas) {
+    // One line per suit from the bottom: clubs, diamonds, hearts, spades.
+    struct Line {
+        int suit;
+        qreal y;
+    };
+    constexpr std::array<Line, 4> kLines = {
+        {{kClubs, 1}, {kDiamonds, 23}, {kHearts, 45}, {kSpades, 67}}};
+    const QFont glyphFont = platform::serifFont(28);
+    const QFont rankFont = platform::serifFont(20);
+    const int count = m_controller ? m_controller->numberOfCardsInHand() : 0;
+    QList<CardRef> cards;
+    for (int index = 1; index <= count; ++index)
+        cards.append(m_controller->cardForIndex(this, index));
+    for (const Line& line : kLines) {
+        const QString glyph = suitStringAsUnicode(line.suit) + QLatin1Char(' ');
+        QString ranks;
+        for (const CardRef& card : cards) {
+            if (card && card->suit() == line.suit) ranks += card->stringValueOfRank();
+        }
+        canvas.drawText(glyph, QPointF(1, line.y), glyphFont, colorForSuit(line.suit));
+        const qreal after = 1 + platform::textSize(glyph, glyphFont).width();
+        canvas.drawText(ranks, QPointF(after, line.y), rankFont, Qt::black);
+    }
+}
