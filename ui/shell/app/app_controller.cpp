@@ -7,17 +7,17 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/scoring.h"
+#include "ui/platform/help.h"
 #include "ui/platform/menu.h"
 #include "ui/platform/run_loop.h"
 #include "ui/platform/text_field.h"
 #include "ui/platform/user_defaults.h"
 #include "ui/platform/window.h"
-#include "ui/platform/workspace.h"
 #include "ui/shell/app/exit_window.h"
 #include "ui/shell/main_window/main_window_controller.h"
 #include "ui/shell/prefs/settings_registry.h"
+#include "ui/table/auction/bid_buttons_controller.h"
 
-const QUrl AppController::kHomePage(QStringLiteral("https://trumpwell.org/"));
 
 namespace {
 
@@ -57,6 +57,21 @@ AppController::AppController(QObject* parent) : QObject(parent) {
             &AppController::applicationExitWindowResetAction);
 }
 
+// The bidding box and the auction grid live in the main window's bidding view; the box asks
+// the main window for a new hand, the bid prompt and the switch to the table view.
+void AppController::connectBiddingBox() {
+    MainWindowController* window = m_mainWindowController;
+    auto* box = new BidButtonsController(window);
+    box->setWindowProvider([window]() -> QWidget* { return window->window(); });
+    connect(box, &BidButtonsController::newHandRequested, window,
+            &MainWindowController::newHandAction);
+    connect(box, &BidButtonsController::enterBidMessageRequested, window,
+            &MainWindowController::showEnterBidMessage);
+    connect(box, &BidButtonsController::gameViewRequested, window,
+            &MainWindowController::showGameView);
+    window->setBiddingBoxController(box);
+}
+
 AppController::~AppController() {
     delete m_exitWindow;
 }
@@ -86,6 +101,7 @@ void AppController::awakeFromNib() {
 
     // The main window and its application menu.
     m_mainWindowController->awakeFromNib();
+    connectBiddingBox();
     platform::MenuBarBuilder* menus = m_mainWindowController->menus();
     QMenu* application = m_mainWindowController->applicationMenu();
     menus->addCommand(application, QStringLiteral("Preferences..."), QKeySequence::Preferences,
@@ -194,8 +210,9 @@ void AppController::displayPreferencesWindow() {
     }
 }
 
+// The program has no web site: its home page is the bundled help, shown in the help viewer.
 void AppController::openHomePageInBrowser() {
-    platform::Workspace::openUrl(kHomePage);
+    platform::Help::openAnchor(QStringLiteral("index"));
 }
 
 // ---- Shut-down ---------------------------------------------------------------------------------

@@ -24,7 +24,6 @@ class AppController : public QObject {
 
 public:
     // The program's home page.
-    static const QUrl kHomePage;
 
     explicit AppController(QObject* parent = nullptr);
     ~AppController() override;
@@ -71,6 +70,7 @@ public:
     }
 
 private:
+    void connectBiddingBox();
     bool handPlayedOut() const;
     void invokeOnMainWindow(const char* method, QObject* sender);
 

@@ -10,7 +10,9 @@
 
 namespace {
 
-AGlobal& rec() { return sharedGlobal(); }
+AGlobal& rec() {
+    return sharedGlobal();
+}
 
 // The complete call stays in the field this long under Quick Bid.
 constexpr double kQuickBidShowSeconds = 0.5;
@@ -24,14 +26,15 @@ bool alertDue() {
 }  // namespace
 
 void BidButtonsController::showTextFieldLater() {
-    platform::RunLoop::main().performAfter(kQuickBidShowSeconds, this, [this] { showAccumulator(); });
+    platform::RunLoop::main().performAfter(kQuickBidShowSeconds, this,
+                                           [this] { showAccumulator(); });
 }
 
 void BidButtonsController::showGameViewLater() {
     // One table view is enough, however many presses follow the end of the auction.
     if (platform::RunLoop::main().isPending(m_pendingGameView)) return;
-    m_pendingGameView = platform::RunLoop::main().performAfter(kGameViewPause, this,
-                                                               [this] { emit gameViewRequested(); });
+    m_pendingGameView = platform::RunLoop::main().performAfter(
+        kGameViewPause, this, [this] { emit gameViewRequested(); });
 }
 
 // "Enter" with a call typed, or at South's turn: the call is executed.

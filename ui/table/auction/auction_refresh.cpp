@@ -13,7 +13,9 @@
 
 namespace {
 
-AGlobal& rec() { return sharedGlobal(); }
+AGlobal& rec() {
+    return sharedGlobal();
+}
 
 constexpr int kContinue = platform::kAlertFirstButton;
 constexpr int kRebid = platform::kAlertSecondButton;
@@ -65,9 +67,8 @@ void BidButtonsController::enableClaimMenu(const QList<StyledString>& cells) {
 
 bool BidButtonsController::allPositionsPassed() const {
     const std::vector<CallString>& auction = rec().auctionHistory;
-    return auction.size() >= 4 &&
-           std::all_of(auction.begin(), auction.begin() + 4,
-                       [](const CallString& call) { return call == "P"; });
+    return auction.size() >= 4 && std::all_of(auction.begin(), auction.begin() + 4,
+                                              [](const CallString& call) { return call == "P"; });
 }
 
 void BidButtonsController::allPositionsPassedAlert() {
@@ -130,4 +131,6 @@ void BidButtonsController::alertDidEnd(int returnCode) {
     emit newHandRequested();
 }
 
-void BidButtonsController::invisibleGameViewButtonAction() { emit reverseFlipRequested(); }
+void BidButtonsController::invisibleGameViewButtonAction() {
+    emit reverseFlipRequested();
+}

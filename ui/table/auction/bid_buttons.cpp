@@ -65,11 +65,17 @@ void BidButton::storeColor(QColor& stored, const QColor& color) {
     setNeedsDisplay();
 }
 
-void BidButton::setTitleColor(const QColor& color) { storeColor(m_titleColor, color); }
+void BidButton::setTitleColor(const QColor& color) {
+    storeColor(m_titleColor, color);
+}
 
-void BidButton::setOutlineColor(const QColor& color) { storeColor(m_outlineColor, color); }
+void BidButton::setOutlineColor(const QColor& color) {
+    storeColor(m_outlineColor, color);
+}
 
-void BidButton::setBackgroundColor(const QColor& color) { storeColor(m_backgroundColor, color); }
+void BidButton::setBackgroundColor(const QColor& color) {
+    storeColor(m_backgroundColor, color);
+}
 
 QSizeF BidButton::titleSize(const QString& title, const QFont& font) {
     const QStringList lines = title.split(QLatin1Char('\n'));
@@ -140,7 +146,9 @@ void BidButton::drawTitle(platform::Canvas& canvas) {
 
 // ---- The presets -------------------------------------------------------------------------
 
-BidSquareButton::BidSquareButton(QWidget* parent) : BidButton(parent) { setDefaults(); }
+BidSquareButton::BidSquareButton(QWidget* parent) : BidButton(parent) {
+    setDefaults();
+}
 
 BidSquareButton::BidSquareButton(const QRectF& frame, QWidget* parent) : BidButton(frame, parent) {
     setDefaults();
@@ -152,7 +160,9 @@ void BidSquareButton::setDefaults() {
     setOutlineColor(Qt::yellow);
 }
 
-BidRoundedButton::BidRoundedButton(QWidget* parent) : BidButton(parent) { setDefaults(); }
+BidRoundedButton::BidRoundedButton(QWidget* parent) : BidButton(parent) {
+    setDefaults();
+}
 
 BidRoundedButton::BidRoundedButton(const QRectF& frame, QWidget* parent)
     : BidButton(frame, parent) {

@@ -125,7 +125,8 @@ void BidButtonsController::buildBidButtons() {
     BidButtonsView* box = m_bidButtonsView;
 
     auto connectPress = [this](BidButton* button) {
-        connect(button, &QAbstractButton::clicked, this, [this, button] { bidButtonAction(button); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, button] { bidButtonAction(button); });
         return button;
     };
 
@@ -142,15 +143,13 @@ void BidButtonsController::buildBidButtons() {
     // The strains, lowest first: clubs, diamonds, hearts, spades, notrump.
     auto strainButton = [&](int index, const QString& title, qreal fontSize) {
         const qreal x = kRowLeft + index * (kStrainWidth + kStrainGap);
-        auto* button =
-            new BidRoundedButton(QRectF(x, kStrainY, kStrainWidth, kStrainHeight), box);
+        auto* button = new BidRoundedButton(QRectF(x, kStrainY, kStrainWidth, kStrainHeight), box);
         button->setText(title);
         button->setFont(platform::serifFont(fontSize));
         return connectPress(button);
     };
     m_bidButtonClubs = strainButton(0, BiddingViewFormatter::suitStringAsUnicode(kClubs), 38);
-    m_bidButtonDiamonds =
-        strainButton(1, BiddingViewFormatter::suitStringAsUnicode(kDiamonds), 38);
+    m_bidButtonDiamonds = strainButton(1, BiddingViewFormatter::suitStringAsUnicode(kDiamonds), 38);
     m_bidButtonHearts = strainButton(2, BiddingViewFormatter::suitStringAsUnicode(kHearts), 38);
     m_bidButtonSpades = strainButton(3, BiddingViewFormatter::suitStringAsUnicode(kSpades), 38);
     m_bidButtonNT = strainButton(4, kNotrumpTitle, 21);
@@ -195,10 +194,11 @@ void BidButtonsController::buildBidButtons() {
 }
 
 void BidButtonsController::buildKeys() {
-    const std::array keys = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_1, Qt::Key_2, Qt::Key_3,
-                             Qt::Key_4,      Qt::Key_5,     Qt::Key_6, Qt::Key_7, Qt::Key_C,
-                             Qt::Key_D,      Qt::Key_H,     Qt::Key_S, Qt::Key_N, Qt::Key_P,
-                             Qt::Key_X,      Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Escape};
+    const std::array keys = {Qt::Key_Return,    Qt::Key_Enter,  Qt::Key_1,     Qt::Key_2,
+                             Qt::Key_3,         Qt::Key_4,      Qt::Key_5,     Qt::Key_6,
+                             Qt::Key_7,         Qt::Key_C,      Qt::Key_D,     Qt::Key_H,
+                             Qt::Key_S,         Qt::Key_N,      Qt::Key_P,     Qt::Key_X,
+                             Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Escape};
     for (const Qt::Key key : keys) {
         auto* shortcut = new QShortcut(QKeySequence(key), m_bidButtonsView);
         shortcut->setContext(Qt::WindowShortcut);
@@ -242,13 +242,19 @@ BidButton* BidButtonsController::bidButtonLevel(int level) const {
     return m_levelButtons[static_cast<std::size_t>(level - 1)];
 }
 
-QWidget* BidButtonsController::bidButtonsView() { return m_bidButtonsView; }
+QWidget* BidButtonsController::bidButtonsView() {
+    return m_bidButtonsView;
+}
 
-QWidget* BidButtonsController::bidStatusView() { return m_gridPanel; }
+QWidget* BidButtonsController::bidStatusView() {
+    return m_gridPanel;
+}
 
 // ---- Settings --------------------------------------------------------------------------------
 
-void BidButtonsController::userDefaultsDidChange() { updateQuickBid(); }
+void BidButtonsController::userDefaultsDidChange() {
+    updateQuickBid();
+}
 
 void BidButtonsController::updateQuickBid() {
     m_bidButtonEnter->setEnabled(
@@ -257,7 +263,9 @@ void BidButtonsController::updateQuickBid() {
 
 // ---- The call being entered ----------------------------------------------------------------
 
-void BidButtonsController::showAccumulator() { m_bidTextField->setStringValue(m_bidAccumulator); }
+void BidButtonsController::showAccumulator() {
+    m_bidTextField->setStringValue(m_bidAccumulator);
+}
 
 void BidButtonsController::clearCall() {
     AGlobal& g = sharedGlobal();

@@ -116,13 +116,13 @@ public:
 
 signals:
     // Requests to the main window controller.
-    void newHandRequested();             // newHandAction
-    void enterBidMessageRequested();     // showEnterBidMessage: the prompt in the message line
-    void gameViewRequested();            // showGameView: the table view replaces the bidding
-    void reDoRequested();                // ReDo: the last hand's score is taken back
-    void rebidHandRequested();           // displayRebidHand: the same deal is bid again
-    void reverseFlipRequested();         // reverseFlipAction
-    void logicErrorWindowRequested();    // run the logic-error window modally
+    void newHandRequested();           // newHandAction
+    void enterBidMessageRequested();   // showEnterBidMessage: the prompt in the message line
+    void gameViewRequested();          // showGameView: the table view replaces the bidding
+    void reDoRequested();              // ReDo: the last hand's score is taken back
+    void rebidHandRequested();         // displayRebidHand: the same deal is bid again
+    void reverseFlipRequested();       // reverseFlipAction
+    void logicErrorWindowRequested();  // run the logic-error window modally
 
 private:
     // Building the box.

@@ -2,6 +2,8 @@
 // that completes a call under Quick Bid) checks it and records it for South.
 #include <QAbstractButton>
 
+#include <utility>
+
 #include "engine/core/auction_loop.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -17,7 +19,9 @@
 
 namespace {
 
-AGlobal& rec() { return sharedGlobal(); }
+AGlobal& rec() {
+    return sharedGlobal();
+}
 
 // The strain letter of a suit button's symbol, or 0 for any other title.
 char suitLetterForTitle(const QString& title) {
@@ -38,6 +42,16 @@ char suitLetterForTitle(const QString& title) {
 
 bool isSuitLetter(char strain) {
     return strain == 'c' || strain == 'd' || strain == 'h' || strain == 's';
+}
+
+// The bid a new bid must outrank: the last bid of the auction (the record's contract so far
+// does not yet follow the user's own bids), else the contract so far.
+std::pair<char, char> contractSoFar() {
+    const AGlobal& g = rec();
+    for (auto call = g.auctionHistory.rbegin(); call != g.auctionHistory.rend(); ++call) {
+        if (call->size() == 2 && isLevelChar((*call)[0])) return {(*call)[0], (*call)[1]};
+    }
+    return {g.contractCall[kCallLevel], g.contractCall[kCallStrain]};
 }
 
 }  // namespace
@@ -81,6 +95,14 @@ void BidButtonsController::bidButtonAction(QAbstractButton* sender) {
     // 3. The hint is offered when the computer bids on, or at South's turn.
     g.menuEnabled["Hint"] = g.optFastPlay || g.actingLetter == 'S';
 
+    // Once the auction is over no call is taken: the table view follows.
+    if (g.auctionOverFlag) {
+        resetBidButtonController();
+        showGameViewLater();
+        g.newDealReady = 0;
+        return;
+    }
+
     // 4. A press after a finished entry starts a new call.
     const bool levelAwaitingStrain = isLevelChar(g.userCallLevel) && g.userCallStrain == ' ';
     bool newCallStarted = false;
@@ -90,16 +112,10 @@ void BidButtonsController::bidButtonAction(QAbstractButton* sender) {
         newCallStarted = true;
     }
 
-    // 5. A hint has made South's call after West: the user only confirms.
+    // 5. A hint has made South's call after West: the prompt says what to press.
     if (!newCallStarted && !g.optFastPlay && !enter && g.nextBidderLetter == 'W' &&
         g.hintRequested && !isLevelChar(g.userCallLevel) && !isStrainChar(g.userCallStrain)) {
-        if (!g.auctionOverFlag) {
-            emit enterBidMessageRequested();
-            return;
-        }
-        clearCall();
-        showGameViewLater();
-        g.newDealReady = 0;
+        emit enterBidMessageRequested();
         return;
     }
 
@@ -171,8 +187,8 @@ void BidButtonsController::bidButtonAction(QAbstractButton* sender) {
         }
         m_bidAccumulator += title;
         // A call entered out of turn: refused, and the press lets the computer call instead.
-        const bool callTyped = (g.userCallStrain != ' ' && g.userCallLevel != ' ') ||
-                               g.userCallStrain == 'p';
+        const bool callTyped =
+            (g.userCallStrain != ' ' && g.userCallLevel != ' ') || g.userCallStrain == 'p';
         bool outOfTurn = false;
         if (!g.optFastPlay && enter && callTyped && g.nextBidderLetter != ' ' &&
             g.nextBidderLetter != 'S' && !(g.nextBidderLetter == 'E' && g.eastIsActing)) {
@@ -180,9 +196,10 @@ void BidButtonsController::bidButtonAction(QAbstractButton* sender) {
             outOfTurn = true;
         }
         if (!outOfTurn) {
-            // South's turn needs a call.
-            if (!g.optFastPlay && enter && g.nextBidderLetter == 'S' &&
-                !isLevelChar(g.userCallLevel) && g.userCallStrain == ' ') {
+            // South's turn (or South's deal, before any call) needs a call.
+            const bool southToCall = g.nextBidderLetter == 'S' || g.nextBidderLetter == ' ';
+            if (!g.optFastPlay && enter && southToCall && !isLevelChar(g.userCallLevel) &&
+                g.userCallStrain == ' ') {
                 doErr();
                 return;
             }
@@ -224,8 +241,8 @@ void BidButtonsController::pressDouble() {
     // A double needs an opponent's bid (or their double, to redouble), South's turn, and no
     // level typed.
     const char bidder = g.callBidder;
-    const bool opponentsCall = bidder == 'E' || bidder == 'W' || bidder == 'N' || bidder == 'S' ||
-                               bidder == kDoubledMark;
+    const bool opponentsCall =
+        bidder == 'E' || bidder == 'W' || bidder == 'N' || bidder == 'S' || bidder == kDoubledMark;
     if (g.userCallLevel != ' ' || g.auctionOverFlag || !opponentsCall) {
         doErr();
         return;
@@ -300,8 +317,7 @@ void BidButtonsController::executeGameBid() {
 
     // 3. A bid must outrank the contract so far (levels, then strains c < d < h < s < t).
     if (!pass && hasLevel) {
-        const char contractLevel = g.contractCall[kCallLevel];
-        const char contractStrain = g.contractCall[kCallStrain];
+        const auto [contractLevel, contractStrain] = contractSoFar();
         if (level < contractLevel || (level == contractLevel && strain <= contractStrain)) {
             commitUserCall();
             if (g.optQuickBid) {

@@ -10,7 +10,9 @@
 
 namespace {
 
-AGlobal& rec() { return sharedGlobal(); }
+AGlobal& rec() {
+    return sharedGlobal();
+}
 
 const QString kNone = QStringLiteral(" ");
 const QString kMalowan = QStringLiteral("Malowan Six Club Force");
@@ -69,8 +71,7 @@ constexpr AlertRow kUnusualNT{kAlertUnusualNotrump, "Unusual NT Bid", "UnusualNT
 constexpr AlertRow kTruscott{kAlertTruscott, "Truscott Response", "TruscottInfo"};
 constexpr AlertRow kStrongTwo{kAlertStrongTwoOpening, "Strong Two Opening", "Strong2Info"};
 constexpr AlertRow kTwoClubs{kAlertTwoClubGameForce, "Two Club Game Force", "TwoCGameFInfo"};
-constexpr AlertRow kTwoDiamonds{kAlertTwoDiamondGameForce, "2 Diamond Game Force",
-                                "TwoDGameFInfo"};
+constexpr AlertRow kTwoDiamonds{kAlertTwoDiamondGameForce, "2 Diamond Game Force", "TwoDGameFInfo"};
 constexpr AlertRow kDoubleNegative{kAlertDoubleNegative, "Double Negative", "DoubleNegInfo"};
 constexpr AlertRow kHerbert{kAlertHerbertNegative, "Herbert Negative", "HerbInfo"};
 constexpr AlertRow kWeakTwo{kAlertWeakTwoOpening, "Weak Two Opening", "Weak2Info"};
@@ -88,25 +89,43 @@ constexpr AlertRow kLeadDirecting{kAlertLeadDirectingDouble, "Lead-Directing Dbl
 
 // Title order, between the weak jump overcall and the slam asks (rows 10 to 48).
 constexpr std::array kMiddleRows = {
-    kJumpBid,      kForcing1NT, kNewMinor,      kHelpSuit,        kJacoby2NT,     kCueBidding,
-    kLandy,        kRipstra,    kBecker,        kAstro,           kBrozel,        kTransfersOver1NT,
-    kCappelletti,  kDont,       kLebensohl,     kStayman,         kFourthSuit,    kTwoOverOne,
-    kPreempt,      kNegativeDouble, kSplinter,  kTransferBid,     kUnusualNT,     kTruscott,
-    kStrongTwo,    kTwoClubs,   kTwoDiamonds,   kDoubleNegative,  kHerbert,       kWeakTwo,
-    kReverse,      kGrandSlam,  kConsultManual, kDrury,           kUnderJumpShift, kJumpShift,
-    kSupportDouble, kMaximalDouble, kResponsiveDouble,
+    kJumpBid,        kForcing1NT,     kNewMinor,
+    kHelpSuit,       kJacoby2NT,      kCueBidding,
+    kLandy,          kRipstra,        kBecker,
+    kAstro,          kBrozel,         kTransfersOver1NT,
+    kCappelletti,    kDont,           kLebensohl,
+    kStayman,        kFourthSuit,     kTwoOverOne,
+    kPreempt,        kNegativeDouble, kSplinter,
+    kTransferBid,    kUnusualNT,      kTruscott,
+    kStrongTwo,      kTwoClubs,       kTwoDiamonds,
+    kDoubleNegative, kHerbert,        kWeakTwo,
+    kReverse,        kGrandSlam,      kConsultManual,
+    kDrury,          kUnderJumpShift, kJumpShift,
+    kSupportDouble,  kMaximalDouble,  kResponsiveDouble,
 };
 
 // Anchor order: after the asker letters, the first of these flags that is set gives the page.
 constexpr std::array kAnchorRows = {
-    kLimitRaise,   kInvertedMinor, kGambling,      kIntermediateJump, kMichaelsRow,
-    kWeakJump,     kForcing1NT,    kNewMinor,      kHelpSuit,         kJacoby2NT,
-    kLandy,        kRipstra,       kBecker,        kAstro,            kBrozel,
-    kTransfersOver1NT, kCappelletti, kDont,        kLebensohl,        kFourthSuit,
-    kPreempt,      kNegativeDouble, kSplinter,     kTransferBid,      kUnusualNT,
-    kTruscott,     kStrongTwo,     kTwoClubs,      kTwoDiamonds,      kDoubleNegative,
-    kHerbert,      kWeakTwo,       kReverse,       kGrandSlam,        kDrury,
-    kSupportDouble, kMaximalDouble, kResponsiveDouble, kConsultManual,
+    kLimitRaise,    kInvertedMinor,
+    kGambling,      kIntermediateJump,
+    kMichaelsRow,   kWeakJump,
+    kForcing1NT,    kNewMinor,
+    kHelpSuit,      kJacoby2NT,
+    kLandy,         kRipstra,
+    kBecker,        kAstro,
+    kBrozel,        kTransfersOver1NT,
+    kCappelletti,   kDont,
+    kLebensohl,     kFourthSuit,
+    kPreempt,       kNegativeDouble,
+    kSplinter,      kTransferBid,
+    kUnusualNT,     kTruscott,
+    kStrongTwo,     kTwoClubs,
+    kTwoDiamonds,   kDoubleNegative,
+    kHerbert,       kWeakTwo,
+    kReverse,       kGrandSlam,
+    kDrury,         kSupportDouble,
+    kMaximalDouble, kResponsiveDouble,
+    kConsultManual,
 };
 
 bool isSeatLetter(char letter) {
@@ -126,8 +145,12 @@ bool askerIsOurSide(char asker) {
     return asker == rec().actingLetter || asker == partnerLetter();
 }
 
-bool malowanPending() { return askerIsOurSide(rec().alertAskerLetters[2]); }
-bool dopiPending() { return askerIsOurSide(rec().alertAskerLetters[1]); }
+bool malowanPending() {
+    return askerIsOurSide(rec().alertAskerLetters[2]);
+}
+bool dopiPending() {
+    return askerIsOurSide(rec().alertAskerLetters[1]);
+}
 
 // Michaels read as Top & Bottom: the cue-bidder's side plays it and its last bid was at the
 // two level.
@@ -264,8 +287,7 @@ bool isRomanKeyCardAsk() {
     if (suit != 'b' && rkc && (ourStage() > 2 || level > '2')) {
         // 3. A suit agreed after the first rounds, or above the two level.
         answer = true;
-    } else if (suit != 'b' && rkc && ourConvention("myJTBF") && g.auctionFlagB &&
-               ourStage() == 2) {
+    } else if (suit != 'b' && rkc && ourConvention("myJTBF") && g.auctionFlagB && ourStage() == 2) {
         // 4. A transfer sequence that agreed the suit.
         answer = true;
     } else if (g.callBidder == partnerLetter()) {
@@ -277,6 +299,12 @@ bool isRomanKeyCardAsk() {
 
     g.bidderSeat = savedBidder;
     return answer;
+}
+
+QStringList conventionHelpAnchors() {
+    QStringList anchors = {QStringLiteral("MalowanInfo"), QStringLiteral("DOPIInfo")};
+    for (const AlertRow& row : kAnchorRows) anchors.append(QString::fromUtf8(row.anchor));
+    return anchors;
 }
 
 QString conventionAlertMessage(const QString& title) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The title for the pending flags, " " when none. Clears the Jump Shift flag when "Under Jump
 // Shift" is also set (only the latter is shown).
@@ -19,6 +20,9 @@ QString getMyAnchor();
 // True when the pending slam ask is read as Roman Key Card (Blackwood or Gerber); the acting
 // seat is put back before it returns.
 bool isRomanKeyCardAsk();
+
+// Every help anchor the alerts can offer, each with a page of the help book.
+QStringList conventionHelpAnchors();
 
 // The text of the alert: the lead-in, two line breaks and the title.
 QString conventionAlertMessage(const QString& title);

@@ -59,4 +59,6 @@ void MessageTextField::playSoundSecondTime() {
     platform::RunLoop::main().performAfter(kSoundGap, this, [this] { playSoundThirdTime(); });
 }
 
-void MessageTextField::playSoundThirdTime() { playDit(); }
+void MessageTextField::playSoundThirdTime() {
+    playDit();
+}

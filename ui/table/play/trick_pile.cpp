@@ -62,7 +62,8 @@ void DiscardPileController::clearDiscardPile() {
     }
     m_cards.clear();
     if (pile) {
-        platform::RunLoop::main().performAfter(kFadeDelay, pile, [pile] { pile->clearPileAnimated(); });
+        platform::RunLoop::main().performAfter(kFadeDelay, pile,
+                                               [pile] { pile->clearPileAnimated(); });
     }
 }
 

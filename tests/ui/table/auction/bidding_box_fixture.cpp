@@ -1,23 +1,64 @@
 #include "tests/ui/table/auction/bidding_box_fixture.h"
 
 #include "engine/core/auction_loop.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/global.h"
+#include "engine/core/seats.h"
+#include "engine/core/valuation.h"
 #include "tests/support/deal_fixture.h"
 #include "ui/platform/text_field.h"
 #include "ui/platform/user_defaults.h"
 #include "ui/platform/window.h"
 #include "ui/table/auction/bid_buttons.h"
 
+namespace {
+
+void actAs(Seat seat) {
+    switch (seat) {
+        case kNorth:
+            actAsNorth();
+            break;
+        case kEast:
+            actAsEast();
+            break;
+        case kWest:
+            actAsWest();
+            break;
+        default:
+            actAsSouth();
+            break;
+    }
+    loadHandForEvaluation();
+}
+
+}  // namespace
+
+void computerSeatBids(Seat seat, char level, char strain) {
+    actAs(seat);
+    sharedGlobal().newBidLevel = level;
+    makeCall(strain);
+}
+
+void computerSeatPasses(Seat seat) {
+    actAs(seat);
+    recordPass();
+    countPassForLho();
+}
+
 BiddingBoxTest::BiddingBoxTest() {
     window = std::make_unique<platform::Window>();
     box = std::make_unique<BidButtonsController>();
     window->setContentView(box->bidButtonsView());
     box->setWindowProvider([this] { return window.get(); });
-    QObject::connect(box.get(), &BidButtonsController::gameViewRequested, [this] { ++gameViewRequests; });
+    QObject::connect(box.get(), &BidButtonsController::gameViewRequested,
+                     [this] { ++gameViewRequests; });
     QObject::connect(box.get(), &BidButtonsController::enterBidMessageRequested,
                      [this] { ++promptRequests; });
-    QObject::connect(box.get(), &BidButtonsController::newHandRequested, [this] { ++newHandRequests; });
-    QObject::connect(box.get(), &BidButtonsController::rebidHandRequested, [this] { ++rebidRequests; });
+    QObject::connect(box.get(), &BidButtonsController::newHandRequested,
+                     [this] { ++newHandRequests; });
+    QObject::connect(box.get(), &BidButtonsController::rebidHandRequested,
+                     [this] { ++rebidRequests; });
     QObject::connect(box.get(), &BidButtonsController::reDoRequested, [this] { ++reDoRequests; });
 }
 
@@ -26,7 +67,7 @@ BiddingBoxTest::~BiddingBoxTest() {
     window.reset();
 }
 
-void BiddingBoxTest::startDeal(Seat dealer, bool fastPlay, bool quickBid) {
+void BiddingBoxTest::startDeal(Seat dealer, bool fastPlay, bool quickBid, bool computerCalls) {
     platform::UserDefaults& defaults = platform::UserDefaults::standard();
     defaults.setBool(QStringLiteral("TWFastPlay"), fastPlay);
     defaults.setBool(QStringLiteral("TWQuickBid"), quickBid);
@@ -53,7 +94,7 @@ void BiddingBoxTest::startDeal(Seat dealer, bool fastPlay, bool quickBid) {
     g.userCallStrain = ' ';
     g.userCallMark = ' ';
     g.auctionHistory.clear();
-    if (dealer != kSouth) runComputerBids();
+    if (dealer != kSouth && computerCalls) runComputerBids();
     box->populateBidStatusViewDataSource(false);
     clock.advance(0);
 }
@@ -73,14 +114,18 @@ void BiddingBoxTest::press(const QStringList& titles) {
 
 QStringList BiddingBoxTest::auction() {
     QStringList calls;
-    for (const CallString& call : sharedGlobal().auctionHistory) calls.append(QString::fromStdString(call));
+    for (const CallString& call : sharedGlobal().auctionHistory)
+        calls.append(QString::fromStdString(call));
     return calls;
 }
 
 QStringList BiddingBoxTest::gridCells() const {
     QStringList cells;
-    for (const StyledString& cell : box->largeBidStatusView()->dataSource()) cells.append(plainText(cell));
+    for (const StyledString& cell : box->largeBidStatusView()->dataSource())
+        cells.append(plainText(cell));
     return cells;
 }
 
-QString BiddingBoxTest::shown() const { return box->bidTextField()->stringValue(); }
+QString BiddingBoxTest::shown() const {
+    return box->bidTextField()->stringValue();
+}

@@ -24,14 +24,34 @@ class Window;
 inline constexpr const char* kEvenDeal =
     "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765";
 
+// The buttons' titles.
+inline const QString kSpade = QStringLiteral("\u2660");
+inline const QString kHeart = QStringLiteral("\u2665");
+inline const QString kDiamond = QStringLiteral("\u2666");
+inline const QString kClub = QStringLiteral("\u2663");
+inline const QString kNT = QStringLiteral("N\nT");
+inline const QString kPass = QStringLiteral("Pass");
+inline const QString kDouble = QStringLiteral("Db");
+inline const QString kClear = QStringLiteral("Clear");
+inline const QString kEnter = QStringLiteral("Enter");
+
+inline const QString kIncompleteBid =
+    QStringLiteral("Hi computer buddy, you have made an incomplete bid.  Kindly bid again.");
+
+// Records a bid for a computer seat as the bidding rules do (the stand-in for a stage routine
+// in tests that need the opponents to bid): the seat acts and makeCall records the bid.
+void computerSeatBids(Seat seat, char level, char strain);
+void computerSeatPasses(Seat seat);
+
 class BiddingBoxTest : public ::testing::Test {
 protected:
     BiddingBoxTest();
     ~BiddingBoxTest() override;
 
     // Deals kEvenDeal with the options given and starts the auction as a new hand does: the
-    // computer seats call from the dealer when the dealer is not South.
-    void startDeal(Seat dealer, bool fastPlay, bool quickBid = false);
+    // computer seats call from the dealer when the dealer is not South (unless the test
+    // makes their calls itself).
+    void startDeal(Seat dealer, bool fastPlay, bool quickBid = false, bool computerCalls = true);
 
     // Presses the buttons of these titles in turn ("1".."7", "♠", "♥", "♦", "♣", "N\nT",
     // "Pass", "Db", "Clear", "Enter"); each press is followed by the run loop's 0 s messages.
