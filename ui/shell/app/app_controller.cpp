@@ -69,6 +69,9 @@ void AppController::connectBiddingBox() {
             &MainWindowController::showEnterBidMessage);
     connect(box, &BidButtonsController::gameViewRequested, window,
             &MainWindowController::showGameView);
+    connect(box, &BidButtonsController::reDoRequested, window, &MainWindowController::ReDo);
+    connect(box, &BidButtonsController::rebidHandRequested, window,
+            &MainWindowController::displayRebidHand);
     window->setBiddingBoxController(box);
 }
 

@@ -72,6 +72,12 @@ public:
     void showGameView();
     void contentViewDidFinishAnimating();
 
+    // ---- Deal-level commands ----
+    // Takes the last deal's score back off both sides.
+    void ReDo();
+    // The same deal is bid again: same dealer, same hands, a fresh auction.
+    void displayRebidHand();
+
     // ---- What the window shows ----
     // The window that shows the table now: the full-screen window, or the ordinary one.
     platform::Window* window() const;

@@ -210,3 +210,28 @@ TEST_F(NewHandTest, NewHandClearsTheReverseAndFlipStates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NewHandTest, ARebidBidsTheSameDealAgainFromAFreshAuction) {
+    window->startGame();
+    afterTheFirstHand();
+    window->startGame();  // West deals
+    const DealTable dealt = g().dealtHands;
+    // The deal was passed out.
+    g().auctionHistory = {"P", "P", "P", "P"};
+    g().auctionOverByDealer[kWest] = 1;
+    g().auctionEndedMark = 1;
+
+    window->displayRebidHand();
+    clock.advance(1.0);
+
+    EXPECT_EQ(g().dealerSeat, kWest);
+    EXPECT_EQ(g().dealtHands, dealt);
+    EXPECT_EQ(g().auctionOverByDealer[kWest], 0);
+    // West, North and East call again before South's turn (they pass until they have rules).
+    EXPECT_EQ(g().auctionHistory.size(), 3u);
+    for (const auto& call : g().auctionHistory) EXPECT_EQ(call, "P");
+}
+
+}  // namespace
