@@ -54,7 +54,7 @@ void prepareDeal() {
     dealNewHand();
     g.dealerSeat = kWest;
     g.lastBidderSeat = kWest;
-    g.forcedLeadCard = " ";
+    g.forcedLeadCard.assign(1, ' ');
     g.penaltyCardState = -1;
 }
 
@@ -111,8 +111,8 @@ void playOutDeal() {
         while (inTrick < 4 && g.currentTrick[static_cast<std::size_t>(inTrick + 1)].rank != 0) {
             ++inTrick;
         }
-        const int leader = g.tricksPlayed == 0 ? seatAfter(g.contractDeclarer, 1)
-                                               : g.lastTrickWinner.seat;
+        const int leader =
+            g.tricksPlayed == 0 ? seatAfter(g.contractDeclarer, 1) : g.lastTrickWinner.seat;
         const int seat = seatAfter(leader, inTrick);
         if (g.tricksPlayed == 0 && inTrick == 0) {
             g.trickPosition = 1;
@@ -164,6 +164,8 @@ BENCHMARK(BM_DealAndValue);
 void BM_AuctionLoop(benchmark::State& state) {
     prepareDeal();
     const AGlobal saved = sharedGlobal();
+    runAuction();
+    if (!sharedGlobal().auctionOverFlag) state.SkipWithError("the auction did not end");
     for (auto _ : state) {
         sharedGlobal() = saved;
         runAuction();
@@ -176,13 +178,15 @@ void BM_PlayDeal(benchmark::State& state) {
     prepareDeal();
     runAuction();
     const AGlobal saved = sharedGlobal();
+    playOutDeal();
+    if (sharedGlobal().tricksPlayed != 13) state.SkipWithError("the play did not end");
     for (auto _ : state) {
         sharedGlobal() = saved;
         playOutDeal();
         benchmark::DoNotOptimize(sharedGlobal().nsTricksWon);
     }
-    state.counters["cards/s"] =
-        benchmark::Counter(52.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["cards/s"] = benchmark::Counter(52.0 * static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PlayDeal);
 

@@ -26,6 +26,7 @@ std::uint64_t hashLine(std::uint64_t hash, const std::string& line) {
 
 Habits plainHabits() {
     Habits habits;
+    habits.scriptedAuction = 0;
     habits.hintInAuction = 0;
     habits.hintInPlay = 0;
     habits.undoAtTurn = 0;
@@ -51,15 +52,14 @@ Summary run(const Options& options, std::ostream* out) {
         if (out && (!detail || options.verbose)) *out << line << '\n';
     };
 
-    emit("self-play: seed " + std::to_string(options.seed) + ", " +
-             std::to_string(options.deals) + " deals, " +
-             (options.chicago ? "Chicago scoring" : "rubber scoring"),
+    emit("self-play: seed " + std::to_string(options.seed) + ", " + std::to_string(options.deals) +
+             " deals, " + (options.chicago ? "Chicago scoring" : "rubber scoring"),
          false);
     Table table(options, summary);
     table.startUp();
     for (int number = 1; number <= options.deals; ++number) {
         const DealLog deal = table.playDeal(number, number == options.deals);
-        for (const std::string& line : deal.lines) emit("  " + line, true);
+        for (const DealLog::Line& line : deal.lines) emit("  " + line.text, line.detail);
         emit(deal.summary, false);
     }
     summary.violations = table.checker().violations();

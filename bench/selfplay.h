@@ -19,19 +19,23 @@
 
 namespace selfplay {
 
-// How often the simulated user does something besides calling and playing a card, in percent
-// of the occasions to do it.
+// How often, in percent of the occasions, the driver records a whole auction itself and the
+// simulated user calls, doubles, or does something besides calling and playing a card.
 struct Habits {
-    int bidAtFirstTurn = 80;       // South bids (rather than passes) at its first turn
-    int doubleWhenPossible = 30;   // South doubles the opponents' bid when it may
-    int hintInAuction = 4;         // "Hint" at South's turn to call
-    int hintInPlay = 3;            // "Hint" at a turn of the user's in the play
-    int undoAtTurn = 3;            // "Undo" at a turn of the user's while it is enabled
-    int claimAtTrick = 1;          // "Claim..." at a turn of the user's that starts a trick
-    int forceLead = 4;             // "Force Lead Card..." before a computer seat's opening lead
-    int forceLeadNotHeld = 30;     // of those, a card the leader does not hold
-    int replayCards = 5;           // "Replay Cards" on the score sheet
-    int rebid = 3;                 // "Rebid" on the score sheet or the pass-out sheet
+    // Deals whose auction the driver records seat by seat, from South's first turn, through the
+    // recorders the bidding rules use, in place of the stage routines not built yet: so that
+    // East-West declare, North defends and doubles are scored.
+    int scriptedAuction = 35;
+    int bidAtFirstTurn = 80;      // South bids (rather than passes) at its first turn
+    int doubleWhenPossible = 30;  // South doubles the opponents' bid when it may
+    int hintInAuction = 4;        // "Hint" at South's turn to call
+    int hintInPlay = 3;           // "Hint" at a turn of the user's in the play
+    int undoAtTurn = 3;           // "Undo" at a turn of the user's while it is enabled
+    int claimAtTrick = 1;         // "Claim..." at a turn of the user's that starts a trick
+    int forceLead = 4;            // "Force Lead Card..." before a computer seat's opening lead
+    int forceLeadNotHeld = 30;    // of those, a card the leader does not hold
+    int replayCards = 5;          // "Replay Cards" on the score sheet
+    int rebid = 3;                // "Rebid" on the score sheet or the pass-out sheet
 };
 
 // Nothing but calls and cards: no hints, undos, claims, forced leads, replays or rebids.
@@ -39,19 +43,19 @@ Habits plainHabits();
 
 struct Options {
     std::uint64_t seed = 1;
-    int deals = 10;         // deals to finish (scored, or passed out)
-    bool chicago = false;   // Chicago scoring instead of rubber scoring
-    bool verbose = false;   // the hands and every trick in the report, not only the summary line
-    bool checks = true;     // check the invariants after every call and card
+    int deals = 10;        // deals to finish (scored, or passed out)
+    bool chicago = false;  // Chicago scoring instead of rubber scoring
+    bool verbose = false;  // the hands, the user's table actions and each trick in the report
+    bool checks = true;    // check the invariants after every call and card
     Habits habits;
 };
 
 struct Summary {
-    int deals = 0;      // deals finished
-    int played = 0;     // of those, deals played to the end or claimed
+    int deals = 0;   // deals finished
+    int played = 0;  // of those, deals played to the end or claimed
     int passedOut = 0;
     int calls = 0;
-    int cards = 0;      // cards committed, taken-back cards included
+    int cards = 0;  // cards committed, taken-back cards included
     int undos = 0;
     int hints = 0;
     int claims = 0;
@@ -60,6 +64,8 @@ struct Summary {
     int rebids = 0;
     int rubbersNs = 0;  // rubbers (Chicago: sets) won
     int rubbersEw = 0;
+    int eastWestDeclared = 0;             // contracts reached, East or West declaring
+    int doubled = 0;                      // contracts reached doubled or redoubled
     std::uint64_t signature = 0;          // hash of the whole report
     std::vector<std::string> violations;  // invariants found broken, in order (at most 50)
 };

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "bench/selfplay_cards.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 
@@ -14,55 +15,9 @@ namespace {
 constexpr std::size_t kMaxViolations = 50;
 constexpr int kGame = 100;
 
-const AGlobal& rec() {
-    return sharedGlobal();
-}
-
-char seatChar(int seat) {
-    return inSeatRange(seat) ? "?NESW"[seat] : '?';
-}
-
-int nextSeat(int seat) {
-    return seat % 4 + 1;
-}
-
-int partnerOf(int seat) {
-    return (seat + 1) % 4 + 1;
-}
-
 // Cards are numbered 1..52: 13 * (suit - 1) + rank.
 int cardId(const TheDeckRec& card) {
     return 13 * (card.suit - 1) + card.rank;
-}
-
-bool isCard(const TheDeckRec& card) {
-    return card.rank >= 1 && card.rank <= 13 && inSuitRange(card.suit);
-}
-
-std::string cardText(const TheDeckRec& card) {
-    if (!isCard(card)) {
-        std::ostringstream text;
-        text << "(" << card.rank << "," << card.suit << ")";
-        return text.str();
-    }
-    return {"SHCD"[card.suit - 1], "23456789TJQKA"[card.rank - 1]};
-}
-
-int strainOrder(char strain) {
-    switch (strain) {
-        case 'c':
-            return 1;
-        case 'd':
-            return 2;
-        case 'h':
-            return 3;
-        case 's':
-            return 4;
-        case 't':
-            return 5;
-        default:
-            return 0;
-    }
 }
 
 // The trump suit of a strain: spades 1, hearts 2, clubs 3, diamonds 4; 0 at notrump.
@@ -138,11 +93,13 @@ void Checker::report(const std::string& what) {
 void Checker::violation(const std::string& what) {
     if (m_violations.size() >= kMaxViolations) return;
     const std::string text = m_place + ": " + what;
+    m_dealFaulty = true;
     if (std::find(m_violations.begin(), m_violations.end(), text) != m_violations.end()) return;
     m_violations.push_back(text);
 }
 
-// ---- The deal ------------------------------------------------------------------------------------
+// ---- The deal
+// ------------------------------------------------------------------------------------
 
 void Checker::dealt(DealKind kind) {
     if (!m_enabled) return;
@@ -150,6 +107,7 @@ void Checker::dealt(DealKind kind) {
     m_contract = Contract{};
     m_auctionOver = false;
     m_claimed = false;
+    m_dealFaulty = false;
     if (g.logicErrorFlag) violation("the engine reported a logic error while dealing");
 
     // Fifty-two distinct cards, thirteen to each seat.
@@ -177,7 +135,7 @@ void Checker::dealt(DealKind kind) {
     }
     m_dealtCards = cards;
     checkDealer(kind);
-    afterCalls();
+    afterCalls(true);
 }
 
 // The dealer moves one seat clockwise each deal (South deals first); a rebid keeps it. Under
@@ -221,14 +179,15 @@ void Checker::checkDealer(DealKind kind) {
             break;
     }
     m_lastDealer = m_dealer;
-    // A score taken back before this deal is scored is the last scored deal's no more.
-    if (kind != DealKind::Rebid) m_sheetBeforeDeal = s;
     if (m_chicago) {
         const bool nsDealt = isNorthSouth(m_dealer);
-        s.ns.vulnerable = s.dealNumber == 4 || ((s.dealNumber == 2 || s.dealNumber == 3) && nsDealt);
+        s.ns.vulnerable =
+            s.dealNumber == 4 || ((s.dealNumber == 2 || s.dealNumber == 3) && nsDealt);
         s.ew.vulnerable =
             s.dealNumber == 4 || ((s.dealNumber == 2 || s.dealNumber == 3) && !nsDealt);
     }
+    // A score taken back before this deal is scored is the last scored deal's no more.
+    if (kind != DealKind::Rebid) m_sheetBeforeDeal = s;
     if (!m_sheetTrusted) return;
     if (g.dealerSeat != m_dealer) {
         violation(std::string("dealer is ") + seatChar(g.dealerSeat) + ", expected " +
@@ -250,7 +209,8 @@ void Checker::checkDealer(DealKind kind) {
     }
 }
 
-// ---- The auction ---------------------------------------------------------------------------------
+// ---- The auction
+// ---------------------------------------------------------------------------------
 
 // Reads the auction history as the laws of the auction allow it: each bid above the last,
 // a double only of the opponents' undoubled bid, a redouble only of the opponents' double,
@@ -271,8 +231,8 @@ void Checker::readAuction(bool& legal, bool& over, bool& passedOut, int& nextCal
     const auto& calls = g.auctionHistory;
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const std::string& call = calls[i];
-        const std::string where = "call " + std::to_string(i + 1) + " (" + call + ") by " +
-                                  seatChar(caller);
+        const std::string where =
+            "call " + std::to_string(i + 1) + " (" + call + ") by " + seatChar(caller);
         if (over || passedOut) {
             violation(where + " comes after the end of the auction");
             legal = false;
@@ -297,7 +257,8 @@ void Checker::readAuction(bool& legal, bool& over, bool& passedOut, int& nextCal
         } else if (call.size() == 2 && call[0] >= '1' && call[0] <= '7' &&
                    strainOrder(call[1]) != 0) {
             const int newLevel = call[0] - '0';
-            if (newLevel < level || (newLevel == level && strainOrder(call[1]) <= strainOrder(strain))) {
+            if (newLevel < level ||
+                (newLevel == level && strainOrder(call[1]) <= strainOrder(strain))) {
                 violation(where + " is not above the last bid");
                 legal = false;
             }
@@ -325,8 +286,8 @@ void Checker::readAuction(bool& legal, bool& over, bool& passedOut, int& nextCal
     }
 }
 
-void Checker::afterCalls() {
-    if (!m_enabled) return;
+void Checker::afterCalls(bool loopReturned) {
+    if (!m_enabled || m_dealFaulty) return;
     const AGlobal& g = rec();
     if (g.logicErrorFlag) violation("the engine reported a logic error in the auction");
     if (m_auctionOver) return;
@@ -354,7 +315,7 @@ void Checker::afterCalls() {
         return;
     }
     // The loop stops only for South's call.
-    if (nextCaller != kSouth) {
+    if (loopReturned && nextCaller != kSouth) {
         violation(std::string("the auction loop stopped with ") + seatChar(nextCaller) +
                   " to call");
     }
@@ -365,8 +326,8 @@ void Checker::checkContract() {
     const AGlobal& g = rec();
     const Contract& c = m_contract;
     if (g.callLevel - '0' != c.level || g.callStrain != c.strain) {
-        violation(std::string("the contract is ") + g.callLevel + g.callStrain + ", the auction says " +
-                  std::to_string(c.level) + c.strain);
+        violation(std::string("the contract is ") + g.callLevel + g.callStrain +
+                  ", the auction says " + std::to_string(c.level) + c.strain);
     }
     if (g.doubleFactor != c.factor) {
         violation("the contract's double factor is " + std::to_string(g.doubleFactor) +
@@ -384,7 +345,8 @@ void Checker::checkContract() {
     }
 }
 
-// ---- The play --------------------------------------------------------------------------------------
+// ---- The play
+// --------------------------------------------------------------------------------------
 
 void Checker::playRestarted() {
     if (!m_enabled) return;
@@ -393,7 +355,7 @@ void Checker::playRestarted() {
 }
 
 void Checker::afterCard() {
-    if (!m_enabled) return;
+    if (!m_enabled || m_dealFaulty) return;
     const AGlobal& g = rec();
     if (g.logicErrorFlag) violation("the engine reported a logic error in the play");
     if (!m_auctionOver) return;
@@ -447,8 +409,9 @@ void Checker::checkHands() {
         }
         const int counted = g.seatCardsPlayed[static_cast<std::size_t>(seatIndexNSEW(seat))];
         if (counted != static_cast<int>(played[seat].size())) {
-            violation(std::string("seat ") + seatChar(seat) + " counted " + std::to_string(counted) +
-                      " cards played, played " + std::to_string(played[seat].size()));
+            violation(std::string("seat ") + seatChar(seat) + " counted " +
+                      std::to_string(counted) + " cards played, played " +
+                      std::to_string(played[seat].size()));
         }
     }
 }
@@ -484,13 +447,14 @@ void Checker::checkTricks() {
             auto& hand = hands[seat];
             const auto held = std::find(hand.begin(), hand.end(), cardId(card));
             if (held == hand.end()) {
-                violation(where + " " + cardText(card) + " is not in " + seatChar(seat) + "'s hand");
+                violation(where + " " + cardText(card) + " is not in " + seatChar(seat) +
+                          "'s hand");
                 return 0;
             }
             const int led = cards[1].suit;
-            if (k > 1 && card.suit != led &&
-                std::any_of(hand.begin(), hand.end(),
-                            [led](int id) { return (id - 1) / 13 + 1 == led; })) {
+            if (k > 1 && card.suit != led && std::any_of(hand.begin(), hand.end(), [led](int id) {
+                    return (id - 1) / 13 + 1 == led;
+                })) {
                 violation(where + " " + cardText(card) + " by " + seatChar(seat) +
                           " does not follow suit");
             }
@@ -568,7 +532,8 @@ void Checker::checkPlayedCards() {
     }
 }
 
-// ---- The score -----------------------------------------------------------------------------------
+// ---- The score
+// -----------------------------------------------------------------------------------
 
 // Honours held by the declaring side: all five trump honours in one hand 150, four 100; at
 // notrump the four aces in one hand 150. The defenders' honours score nothing here.
@@ -652,8 +617,8 @@ void Checker::beforeScore(int claimedNsTricks) {
     if (!m_auctionOver || !m_sheetTrusted) return;
     int nsTricks = claimedNsTricks;
     if (!m_claimed) {
-        if (g.tricksPlayed != 13) violation("the deal is scored after " +
-                                            std::to_string(g.tricksPlayed) + " tricks");
+        if (g.tricksPlayed != 13)
+            violation("the deal is scored after " + std::to_string(g.tricksPlayed) + " tricks");
         nsTricks = 0;
         for (int t = 1; t <= 13; ++t) nsTricks += isNorthSouth(g.trickWinners[t]) ? 1 : 0;
     }
@@ -683,8 +648,9 @@ void Checker::afterScore() {
         m_sheetTrusted = false;
     }
     // Rubber scoring: a side that has won a game is vulnerable for the next deal.
-    if (!m_chicago && !ended && ((g.nsVulnerable != 0) != m_sheet.ns.vulnerable ||
-                                 (g.ewVulnerable != 0) != m_sheet.ew.vulnerable)) {
+    if (!m_chicago && !ended &&
+        ((g.nsVulnerable != 0) != m_sheet.ns.vulnerable ||
+         (g.ewVulnerable != 0) != m_sheet.ew.vulnerable)) {
         violation("vulnerability NS " + std::to_string(g.nsVulnerable) + " EW " +
                   std::to_string(g.ewVulnerable) + " after the score, expected NS " +
                   std::to_string(m_sheet.ns.vulnerable) + " EW " +
@@ -736,12 +702,11 @@ void Checker::checkSheetAgrees(const char* when) {
     if (nsItems != s.ns.above || ewItems != s.ew.above || nsBelow != s.ns.below ||
         ewBelow != s.ew.below) {
         std::ostringstream text;
-        text << when << ": the sheet reads NS " << nsItems << " above " << nsBelow
-             << " below, EW " << ewItems << " above " << ewBelow << " below; by the laws NS "
-             << s.ns.above << " / " << s.ns.below << ", EW " << s.ew.above << " / "
-             << s.ew.below << " (contract " << m_contract.level << m_contract.strain << " x"
-             << m_contract.factor << " by " << seatChar(m_contract.declarer) << ", NS tricks "
-             << g.nsTricksWon << ")";
+        text << when << ": the sheet reads NS " << nsItems << " above " << nsBelow << " below, EW "
+             << ewItems << " above " << ewBelow << " below; by the laws NS " << s.ns.above << " / "
+             << s.ns.below << ", EW " << s.ew.above << " / " << s.ew.below << " (contract "
+             << m_contract.level << m_contract.strain << " x" << m_contract.factor << " by "
+             << seatChar(m_contract.declarer) << ", NS tricks " << g.nsTricksWon << ")";
         violation(text.str());
         m_sheetTrusted = false;
     }

@@ -15,18 +15,18 @@ namespace selfplay {
 
 // How the table came to deal the hand the checker is told about.
 enum class DealKind {
-    First,          // the first deal of the run
-    Next,           // "Continue" on the score sheet, or the next deal of a new rubber
-    AfterPassOut,   // "Continue" on the pass-out sheet
-    Rebid,          // "Rebid": the same cards bid again
+    First,         // the first deal of the run
+    Next,          // "Continue" on the score sheet, or the next deal of a new rubber
+    AfterPassOut,  // "Continue" on the pass-out sheet
+    Rebid,         // "Rebid": the same cards bid again
 };
 
 // A contract as the checker reads it from the auction.
 struct Contract {
-    int level = 0;       // 0: no contract (passed out, or the auction is not over)
-    char strain = 'b';   // 'c', 'd', 'h', 's', 't'
-    int factor = 1;      // 1, 2 doubled, 4 redoubled
-    int declarer = 0;    // seat 1..4: the first of the side to name the strain
+    int level = 0;      // 0: no contract (passed out, or the auction is not over)
+    char strain = 'b';  // 'c', 'd', 'h', 's', 't'
+    int factor = 1;     // 1, 2 doubled, 4 redoubled
+    int declarer = 0;   // seat 1..4: the first of the side to name the strain
 };
 
 class Checker {
@@ -44,9 +44,10 @@ public:
 
     // The hand is dealt and the computer seats have called up to South's first turn.
     void dealt(DealKind kind);
-    // The auction loop has returned: the calls so far form a legal auction, it is South's
-    // turn unless the auction is over, and an ended auction has fixed the right contract.
-    void afterCalls();
+    // After calls: the calls so far form a legal auction, an ended auction has fixed the right
+    // contract, and (when the auction loop has just returned) it is South's turn unless the
+    // auction is over.
+    void afterCalls(bool loopReturned);
     // A card has been committed (or tricks taken back): every card is in its hand or in a
     // trick, every trick was played in turn and followed suit, and its winner is right.
     void afterCard();
@@ -96,8 +97,9 @@ private:
     std::string m_place;
     std::vector<std::string> m_violations;
     bool m_sheetTrusted = true;  // false after the first disagreement, which is reported once
+    bool m_dealFaulty = false;   // a violation was found in this deal: its later checks are moot
 
-    int m_dealer = 0;          // the dealer the checker expects for the deal
+    int m_dealer = 0;  // the dealer the checker expects for the deal
     int m_lastDealer = 0;
     std::array<std::array<int, 14>, 5> m_dealtCards{};  // the last deal, as cards 1..52 by seat
     Contract m_contract;

@@ -3,6 +3,7 @@
 // "Replay Cards", each calling the engine as the table does.
 #include <array>
 
+#include "bench/selfplay_cards.h"
 #include "bench/selfplay_table.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
@@ -25,23 +26,6 @@ namespace {
 
 // A deal's play never needs more table steps than this; more is a play that does not end.
 constexpr int kMaxPlaySteps = 600;
-
-AGlobal& rec() {
-    return sharedGlobal();
-}
-
-int nextSeat(int seat) {
-    return seat >= kWest || seat < kNorth ? kNorth : seat + 1;
-}
-
-char seatChar(int seat) {
-    return inSeatRange(seat) ? "?NESW"[seat] : '?';
-}
-
-std::string cardText(const TheDeckRec& card) {
-    if (card.rank < 1 || card.rank > 13 || !inSuitRange(card.suit)) return "--";
-    return {"SHCD"[card.suit - 1], "23456789TJQKA"[card.rank - 1]};
-}
 
 // k tricks are complete when row k of the trick history holds its first card.
 int completedTricks() {
@@ -70,7 +54,8 @@ bool userPlays(int seat) {
 // The seat to play next, by the laws: the trick's leader, then clockwise.
 int seatToPlay() {
     const AGlobal& g = rec();
-    const int leader = completedTricks() == 0 ? nextSeat(g.contractDeclarer) : g.lastTrickWinner.seat;
+    const int leader =
+        completedTricks() == 0 ? nextSeat(g.contractDeclarer) : g.lastTrickWinner.seat;
     return (leader - 1 + cardsInCurrentTrick()) % 4 + 1;
 }
 
@@ -98,7 +83,8 @@ void Table::viewWillAppear() {
     m_checker.afterCard();
 }
 
-// ---- The play loop ---------------------------------------------------------------------------------
+// ---- The play loop
+// ---------------------------------------------------------------------------------
 
 Table::PlayEnd Table::runPlay() {
     AGlobal& g = rec();
@@ -172,27 +158,19 @@ Table::PlayEnd Table::runPlay() {
                     state = State::ComputerMove;
                 }
                 break;
-            case State::UserTurn: {
-                bool claimed = false;
-                const int before = m_summary.cards;
-                const int undos = m_summary.undos;
-                const int hints = m_summary.hints;
-                userTurn(claimed);
-                if (claimed) return PlayEnd::Claimed;
-                if (m_abandoned) return PlayEnd::Abandoned;
-                if (m_summary.hints != hints && m_summary.cards == before) {
-                    // The hint was refused (a lead that is not the user's): the user plays on.
-                    state = State::UserTurn;
-                } else if (m_summary.undos != undos) {
-                    // After "Undo" the user leads, or the computer's seat leads again at once.
-                    const int next = g.nextSeatUi;
-                    state = userPlays(next) && m_summary.cards == before ? State::UserTurn
-                                                                        : State::AutoMove;
-                } else {
-                    state = State::AutoMove;
+            case State::UserTurn:
+                switch (userTurn()) {
+                    case UserAction::CardPlayed:
+                        state = State::AutoMove;
+                        break;
+                    case UserAction::StillToPlay:
+                        break;
+                    case UserAction::Claimed:
+                        return PlayEnd::Claimed;
+                    case UserAction::Failed:
+                        return PlayEnd::Abandoned;
                 }
                 break;
-            }
         }
     }
     m_checker.report("the play did not end within " + std::to_string(kMaxPlaySteps) + " steps");
@@ -314,7 +292,7 @@ Table::Move Table::nextMove() {
             if (!held) {
                 log("forced lead " + g.forcedLeadCard + " refused: " + seatChar(g.curSeat) +
                     " does not hold it");
-                g.forcedLeadCard = " ";
+                g.forcedLeadCard.assign(1, ' ');
                 return Move::Stopped;
             }
             log("forced lead " + g.forcedLeadCard);
@@ -336,7 +314,7 @@ Table::Move Table::nextMove() {
         g.hintRequested = 0;
     }
     commitComputerCard();
-    afterCardCommitted(seat);
+    afterCardCommitted();
     return Move::Committed;
 }
 
@@ -369,7 +347,8 @@ void Table::chooseCardFor(int seat) {
         }
     }
     if (cards.empty()) return;
-    const auto [suit, slot] = cards[static_cast<std::size_t>(m_choices.below(static_cast<int>(cards.size())))];
+    const auto [suit, slot] =
+        cards[static_cast<std::size_t>(m_choices.below(static_cast<int>(cards.size())))];
     g.curSeat = seat;
     g.curSuit = suit;
     g.curCardIndex = slot;
@@ -419,51 +398,49 @@ void Table::commitComputerCard() {
 }
 
 // The card has reached the trick pile.
-void Table::afterCardCommitted(int seat) {
-    AGlobal& g = rec();
+void Table::afterCardCommitted() {
     ++m_summary.cards;
-    ++m_cardsInDeal;
-    g.hintShownFlag = 0;
-    (void)seat;
+    rec().hintShownFlag = 0;
     m_checker.afterCard();
 }
 
-// ---- The user's turn -------------------------------------------------------------------------------
+// ---- The user's turn
+// -------------------------------------------------------------------------------
 
-void Table::userTurn(bool& claimed) {
+Table::UserAction Table::userTurn() {
     AGlobal& g = rec();
     const Habits& habits = m_options.habits;
     const int seat = g.nextSeatUi;
     if (!userPlays(seat) || seat != seatToPlay()) {
         m_checker.report(std::string("the table waits for the user to play ") + seatChar(seat) +
                          ", the laws say " + seatChar(seatToPlay()) + " is to play");
-        m_abandoned = true;
-        return;
+        return UserAction::Failed;
     }
     if (m_undosLeft > 0 && isMenuItemEnabled(menu_title::kUndo) &&
         m_choices.percent(habits.undoAtTurn)) {
-        undoCommand();
-        return;
+        return undoCommand();
     }
     if (m_hintsLeft > 0 && m_choices.percent(habits.hintInPlay)) {
-        hintInPlay();
-        if (g.hintRequested) {
-            const Move move = nextMove();
-            if (move == Move::Failed) m_abandoned = true;
+        if (!hintInPlay()) return UserAction::StillToPlay;
+        switch (nextMove()) {
+            case Move::Committed:
+                return UserAction::CardPlayed;
+            case Move::Stopped:
+                return UserAction::StillToPlay;
+            case Move::Failed:
+                return UserAction::Failed;
         }
-        return;
     }
     if (m_claimsLeft > 0 && cardsInCurrentTrick() == 0 && m_choices.percent(habits.claimAtTrick)) {
         claim();
-        claimed = true;
-        return;
+        return UserAction::Claimed;
     }
-    userPlaysCard(seat);
+    return userPlaysCard(seat) ? UserAction::CardPlayed : UserAction::Failed;
 }
 
 // The user clicks a card of the seat to move: a legal card, committed as the hand controller
 // commits the user's cards.
-void Table::userPlaysCard(int seat) {
+bool Table::userPlaysCard(int seat) {
     AGlobal& g = rec();
     if (completedTricks() >= 1) g.menuEnabled["Undo"] = true;
     g.revokeUiFlag = 0;
@@ -479,13 +456,13 @@ void Table::userPlaysCard(int seat) {
     }
     if (cards.empty()) {
         m_checker.report(std::string("the user's seat ") + seatChar(seat) + " has no card to play");
-        m_abandoned = true;
-        return;
+        return false;
     }
-    const auto [suit, slot] = cards[static_cast<std::size_t>(m_choices.below(static_cast<int>(cards.size())))];
+    const auto [suit, slot] =
+        cards[static_cast<std::size_t>(m_choices.below(static_cast<int>(cards.size())))];
     const TheDeckRec card = g.handCards[seat][suit][slot];
-    const TheDeckRec next = slot < 13 ? g.handCards[seat][suit][static_cast<std::size_t>(slot + 1)]
-                                      : TheDeckRec{};
+    const TheDeckRec next =
+        slot < 13 ? g.handCards[seat][suit][static_cast<std::size_t>(slot + 1)] : TheDeckRec{};
     g.curSuit = suit;
     g.curCardIndex = slot;
     playCardToTrick();
@@ -501,17 +478,19 @@ void Table::userPlaysCard(int seat) {
     removeCardFromHand();
     if (g.currentTrick[4].rank != 0) clearCurrentTrick();
     g.trickPosition = g.trickPosition >= 5 ? 1 : g.trickPosition + 1;
-    afterCardCommitted(seat);
+    afterCardCommitted();
+    return true;
 }
 
-// "Undo": the last trick (or the cards of the trick in progress) goes back to the hands.
-void Table::undoCommand() {
+// "Undo": the last trick (or the cards of the trick in progress) goes back to the hands; the
+// user leads again, or the computer's seat that led it leads again at once.
+Table::UserAction Table::undoCommand() {
     AGlobal& g = rec();
     --m_undosLeft;
     ++m_summary.undos;
     if (g.trickWinners[1] <= 0) {
         log("undo refused: no trick is complete");
-        return;
+        return UserAction::StillToPlay;
     }
     log("undo");
     g.trickPosition = 1;
@@ -519,20 +498,31 @@ void Table::undoCommand() {
     undoLastTrick();
     m_checker.afterCard();
     g.nextSeatUi = g.lastTrickWinner.seat;
-    const int leader = g.nextSeatUi;
-    if ((leader == kSouth || leader == kNorth) && !isDefenderActing()) return;
-    if (nextMove() == Move::Failed) m_abandoned = true;
+    // The user leads again when the leader is a seat the user plays; North defending leads by
+    // itself (whichever seat happens to be acting after the undo).
+    if (userPlays(g.nextSeatUi)) return UserAction::StillToPlay;
+    switch (nextMove()) {
+        case Move::Committed:
+            return UserAction::CardPlayed;
+        case Move::Stopped:
+            return UserAction::StillToPlay;
+        case Move::Failed:
+            break;
+    }
+    return UserAction::Failed;
 }
 
-// "Hint" during the play: the computer plays the user's card (the table then calls nextMove).
-void Table::hintInPlay() {
+// "Hint" during the play: the computer is to play the user's card (the table then calls
+// nextMove). False when the hint is not given: a trick led by a seat that is not the user's,
+// or an auction that a hint completed.
+bool Table::hintInPlay() {
     AGlobal& g = rec();
     --m_hintsLeft;
     ++m_summary.hints;
     if (g.cardSelectUiFlag) {
         g.menuEnabled["Hint"] = false;
         log("hint not available");
-        return;
+        return false;
     }
     g.hintRequested = 1;
     g.hintRequestedB = 1;
@@ -545,10 +535,11 @@ void Table::hintInPlay() {
             g.hintRequested = 0;
             g.hintRequestedB = 0;
             log("hint refused");
-            return;
+            return false;
         }
     }
     log("hint");
+    return true;
 }
 
 // "Claim...": North-South take the tricks they have won and some of the rest; the deal is
@@ -580,7 +571,8 @@ void Table::forceLead() {
         if ((seat == leader) == notHeld) continue;
         for (int slot = 1; slot <= 13; ++slot) cards.push_back(g.dealtHands[seat][slot]);
     }
-    const TheDeckRec card = cards[static_cast<std::size_t>(m_choices.below(static_cast<int>(cards.size())))];
+    const TheDeckRec card =
+        cards[static_cast<std::size_t>(m_choices.below(static_cast<int>(cards.size())))];
     std::string text = card.rank == kTen ? "10" : std::string(1, "23456789TJQKA"[card.rank - 1]);
     text += "SHCD"[card.suit - 1];
     g.forcedLeadCard = text;

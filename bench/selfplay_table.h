@@ -18,17 +18,22 @@ class Choices {
 public:
     explicit Choices(std::uint64_t seed) : m_state(seed ^ 0x9e3779b97f4a7c15ULL) {}
     std::uint64_t next();
-    int below(int bound);        // 0 .. bound - 1; 0 when bound < 1
-    bool percent(int chance);    // true chance times in a hundred
+    int below(int bound);      // 0 .. bound - 1; 0 when bound < 1
+    bool percent(int chance);  // true chance times in a hundred
 
 private:
     std::uint64_t m_state;
 };
 
-// What the report tells of one deal.
+// What the report tells of one deal: the auction, the cards and the score of each time it
+// was bid and played, and as details the hands, the user's table actions and each trick.
 struct DealLog {
+    struct Line {
+        bool detail;
+        std::string text;
+    };
     int number = 0;
-    std::vector<std::string> lines;
+    std::vector<Line> lines;
     std::string summary;  // the one-line account: dealer, contract, tricks, score
 };
 
@@ -49,6 +54,9 @@ private:
     enum class PlayEnd { Scored, Claimed, Abandoned };
     enum class Turn { WaitForClear, Computer, User };
     enum class Move { Committed, Stopped, Failed };
+    // What came of a turn of the user's: a card played (or the computer's, after "Undo" or on
+    // a hint), the user still to play, a claim, or a fault that ends the deal.
+    enum class UserAction { CardPlayed, StillToPlay, Claimed, Failed };
 
     // Start-up and the new hand (the main window).
     void initStartupValues();
@@ -63,6 +71,8 @@ private:
 
     // The auction (the bidding box).
     AuctionEnd runAuction();
+    AuctionEnd runScriptedAuction();
+    void scriptedCall(int seat);
     void southCalls();
     void startCallEntry();
     void pressBid(char level, char strain);
@@ -88,14 +98,14 @@ private:
     void chooseCardFor(int seat);
     bool cursorCardIsLegal(int seat, std::string& why) const;
     void commitComputerCard();
-    void userTurn(bool& claimed);
-    void userPlaysCard(int seat);
-    void undoCommand();
-    void hintInPlay();
+    UserAction userTurn();
+    bool userPlaysCard(int seat);
+    UserAction undoCommand();
+    bool hintInPlay();
     void claim();
     void forceLead();
     void replayCardsMenuAction();
-    void afterCardCommitted(int seat);
+    void afterCardCommitted();
 
     // The score sheet.
     void scoreDeal();
@@ -109,8 +119,9 @@ private:
     void quit();
 
     // The report.
-    void log(const std::string& line);
+    void log(const std::string& line, bool detail = true);
     std::string handsText() const;
+    std::string cardsText() const;
     std::string auctionText() const;
     std::string scoreText() const;
 
@@ -122,16 +133,16 @@ private:
 
     DealKind m_nextDealKind = DealKind::First;
     bool m_abandoned = false;
-    bool m_hintPassOut = false;     // the hint's own pass-out test opened the pass-out sheet
-    bool m_pendingMisbid = false;   // the bidding box holds a misbid alert for the next step
-    int m_southBids = 0;            // South's bids in this auction
-    int m_undosLeft = 0;            // the simulated user's budget of table actions per deal
+    bool m_scripted = false;       // the driver records every seat's calls in this auction
+    bool m_hintPassOut = false;    // the hint's own pass-out test opened the pass-out sheet
+    bool m_pendingMisbid = false;  // the bidding box holds a misbid alert for the next step
+    int m_southBids = 0;           // South's bids in this auction
+    int m_undosLeft = 0;           // the simulated user's budget of table actions per deal
     int m_hintsLeft = 0;
     int m_claimsLeft = 0;
     int m_forcedLeadsLeft = 0;
     int m_replaysLeft = 0;
     int m_rebidsLeft = 0;
-    int m_cardsInDeal = 0;
 };
 
 }  // namespace selfplay

@@ -9,6 +9,7 @@
 #include "engine/core/claims.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
+#include "engine/core/seat_members.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/start_of_play.h"
@@ -58,24 +59,9 @@ void moveTableHold() {
     g.tableHoldFlags[2] = 0;
 }
 
-std::int32_t passCount(Seat seat) {
-    const AGlobal& g = rec();
-    switch (seat) {
-        case kNorth:
-            return g.northPassCount;
-        case kEast:
-            return g.eastPassCount;
-        case kSouth:
-            return g.southPassCount;
-        case kWest:
-            return g.westPassCount;
-        default:
-            return 0;
-    }
-}
-
 bool passed(Seat seat) {
-    return passCount(seat) > 0;
+    const std::int32_t* count = passCounter(seat);
+    return count != nullptr && *count > 0;
 }
 
 bool allPassed(Seat a, Seat b, Seat c) {

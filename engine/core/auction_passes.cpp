@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/global.h"
+#include "engine/core/seat_members.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 
@@ -12,25 +13,8 @@ Seat actingSeat() {
     return sharedGlobal().bidderSeat;
 }
 
-// A seat's pass counter; null for no seat.
-std::int32_t* passCount(Seat seat) {
-    AGlobal& g = sharedGlobal();
-    switch (seat) {
-        case kNorth:
-            return &g.northPassCount;
-        case kEast:
-            return &g.eastPassCount;
-        case kSouth:
-            return &g.southPassCount;
-        case kWest:
-            return &g.westPassCount;
-        default:
-            return nullptr;
-    }
-}
-
 bool passCountPositive(Seat seat) {
-    const std::int32_t* count = passCount(seat);
+    const std::int32_t* count = passCounter(seat);
     return count != nullptr && *count > 0;
 }
 
@@ -62,12 +46,12 @@ void set(Flag* flag) {
 }  // namespace
 
 void countPassForLho() {
-    std::int32_t* count = passCount(lhoOf(actingSeat()));
+    std::int32_t* count = passCounter(lhoOf(actingSeat()));
     if (count != nullptr) ++*count;
 }
 
 void clearLhoPassCount() {
-    std::int32_t* count = passCount(lhoOf(actingSeat()));
+    std::int32_t* count = passCounter(lhoOf(actingSeat()));
     if (count != nullptr) *count = 0;
 }
 

@@ -2,40 +2,11 @@
 
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/seat_members.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 
 namespace {
-
-// The side of a seat as the per-side tables number it; 0 for no seat.
-std::int32_t sideOfSeat(Seat seat) {
-    if (isNorthSouth(seat)) return kNorthSouth;
-    return isEastWest(seat) ? kEastWest : 0;
-}
-
-std::int32_t ourSide() {
-    return sideOfSeat(sharedGlobal().bidderSeat);
-}
-
-std::int32_t theirSide() {
-    switch (ourSide()) {
-        case kNorthSouth:
-            return kEastWest;
-        case kEastWest:
-            return kNorthSouth;
-        default:
-            return 0;
-    }
-}
-
-// The member of one side: the North-South or the East-West twin; null without a side.
-template <class T>
-T* sideMember(std::int32_t side, T AGlobal::*ns, T AGlobal::*ew) {
-    AGlobal& g = sharedGlobal();
-    if (side == kNorthSouth) return &(g.*ns);
-    if (side == kEastWest) return &(g.*ew);
-    return nullptr;
-}
 
 CallChars* ourRecord(CallChars AGlobal::*ns, CallChars AGlobal::*ew) {
     return sideMember(ourSide(), ns, ew);

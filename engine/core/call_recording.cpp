@@ -6,49 +6,22 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/part_score.h"
+#include "engine/core/seat_members.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
 
-bool isSeat(Seat seat) {
-    return inSeatRange(seat);
-}
-
 // The acting side's last-call record and stage counter; null without an acting seat.
 CallChars* ourLastCallRecord() {
-    AGlobal& g = sharedGlobal();
-    if (!isSeat(g.bidderSeat)) return nullptr;
-    return isNorthSouth(g.bidderSeat) ? &g.nsLastCall : &g.ewLastCall;
+    return sideMember(ourSide(), &AGlobal::nsLastCall, &AGlobal::ewLastCall);
 }
 
 std::int32_t* ourStageCounter() {
-    AGlobal& g = sharedGlobal();
-    if (!isSeat(g.bidderSeat)) return nullptr;
-    return isNorthSouth(g.bidderSeat) ? &g.nsCallStage : &g.ewCallStage;
-}
-
-// The pass counter of a seat: the passes of its right-hand opponent since either last called.
-std::int32_t* passCounter(Seat seat) {
-    AGlobal& g = sharedGlobal();
-    switch (seat) {
-        case kNorth:
-            return &g.northPassCount;
-        case kEast:
-            return &g.eastPassCount;
-        case kSouth:
-            return &g.southPassCount;
-        case kWest:
-            return &g.westPassCount;
-        default:
-            return nullptr;
-    }
-}
-
-bool isDoubledMark(char letter) {
-    return letter == kDoubledMark || letter == kRedoubledMark;
+    return sideMember(ourSide(), &AGlobal::nsCallStage, &AGlobal::ewCallStage);
 }
 
 // The current call goes back to the contract when a bid cannot be placed above it. A double or
@@ -188,8 +161,8 @@ void fitNewBidToAuction() {
     g.keepContractMark = 0;
     loadBidderHighCardPoints();
     char gameForcingByte = 0;
-    const bool gameForcing = isSeat(g.bidderSeat) && ourSideGameForcing(gameForcingByte) != 0;
-    const bool notrumpAuction = isSeat(g.bidderSeat) && ourNotrumpAuction();
+    const bool gameForcing = inSeatRange(g.bidderSeat) && ourSideGameForcing(gameForcingByte) != 0;
+    const bool notrumpAuction = inSeatRange(g.bidderSeat) && ourNotrumpAuction();
 
     if (weakBidRefused(gameForcing, notrumpAuction)) {
         g.keepContractMark = 1;
@@ -252,7 +225,7 @@ void doubledLetterForLastCall(char& letter) {
 
 void recordOurLastBid() {
     AGlobal& g = sharedGlobal();
-    if (!isSeat(g.bidderSeat)) return;
+    if (!inSeatRange(g.bidderSeat)) return;
     CallChars& bid = isNorthSouth(g.bidderSeat) ? g.nsLastBid : g.ewLastBid;
     bid[kCallLevel] = g.callLevel;
     bid[kCallStrain] = g.callStrain;
@@ -261,13 +234,13 @@ void recordOurLastBid() {
 
 void recordLastBidStrain(char strain) {
     AGlobal& g = sharedGlobal();
-    if (!isSeat(g.workHandSeat)) return;
+    if (!inSeatRange(g.workHandSeat)) return;
     (isNorthSouth(g.workHandSeat) ? g.nsLastBidStrain : g.ewLastBidStrain) = strain;
 }
 
 void stampCallerAndLastCall() {
     AGlobal& g = sharedGlobal();
-    if (!g.doubleStateMark && g.actingLetter != g.doublerLetter && isSeat(g.bidderSeat)) {
+    if (!g.doubleStateMark && g.actingLetter != g.doublerLetter && inSeatRange(g.bidderSeat)) {
         g.callBidder = seatLetter(g.bidderSeat);
     }
     if (g.redoubleCallMark) return;
@@ -335,7 +308,7 @@ void raiseTwoLevels() {
 
 void loadBidderHighCardPoints() {
     AGlobal& g = sharedGlobal();
-    if (!isSeat(g.bidderSeat)) return;
+    if (!inSeatRange(g.bidderSeat)) return;
     g.bidderHcp = g.seatHcp[static_cast<std::size_t>(g.bidderSeat)];
 }
 

@@ -775,6 +775,8 @@ struct AGlobal {
     std::int32_t redoCount;                    // times the last hand's score was taken back
     Table1<std::int32_t, 6> savedPartScoreNs;  // by saved-hand slot 1..6
     Table1<std::int32_t, 6> savedPartScoreEw;
+    // The pass-out sheet's answers, "Rebid" [1] and "Continue" under Chicago [2]: they keep the
+    // dealer for the next deal; the auction loop clears both at the start of the deal.
     Table1<Flag, 2> scoreShownFlags;
     Flag reviewUiFlag;  // the previous board is being played
     Flag hintShownFlag;
@@ -782,7 +784,7 @@ struct AGlobal {
     Flag cardSelectUiFlag;
     Flag reviewWindowFlag;             // the previous board is being printed or reviewed
     std::int32_t nextSeatUi;           // the seat to move as the table sees it; 0 none
-    Table1<Flag, 2> startGameUiFlags;  // the pass-out sheet's "Rebid" [1] and "Continue" [2]
+    Table1<Flag, 2> startGameUiFlags;
     Flag cardViewFlag;                 // a complete trick waits on the table for a click
     Flag revokeUiFlag;                 // an accepted revoke: the card goes to the penalty pile
     Flag scoreWindowFlag;

@@ -11,6 +11,7 @@
 #include "engine/core/hand_shape.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 
 namespace {
 
@@ -22,20 +23,8 @@ struct PartScore {
     ScoreCopy copy = ScoreCopy::NsFirst;
 };
 
-bool isMajor(char strain) {
-    return strain == kHeartLetter || strain == kSpadeLetter;
-}
-
-bool isMinor(char strain) {
-    return strain == kClubLetter || strain == kDiamondLetter;
-}
-
-bool isSuitLetter(char strain) {
-    return isMinor(strain) || isMajor(strain);
-}
-
 bool isMajorOrNotrump(char strain) {
-    return isMajor(strain) || strain == kNotrumpLetter;
+    return isMajorLetter(strain) || strain == kNotrumpLetter;
 }
 
 bool isPartScore(std::int32_t points) {
@@ -166,8 +155,9 @@ void adjustLowBid(const PartScore& z) {
     }
     // Partner's two-level suit contract already makes game: do not bid a major over it.
     const bool partnerOpenedStrongly = theirSideFlagFBit() && g.callBidder == partnerLetter();
-    if (z.points >= 40 && c == '2' && t != kNotrumpLetter && isMajor(s) && partnerHoldsContract() &&
-        (cs == ourHighestSuitBid() || cs == t) && !partnerOpenedStrongly) {
+    if (z.points >= 40 && c == '2' && t != kNotrumpLetter && isMajorLetter(s) &&
+        partnerHoldsContract() && (cs == ourHighestSuitBid() || cs == t) &&
+        !partnerOpenedStrongly) {
         keepPartnersContract();
     }
 }
@@ -198,7 +188,7 @@ void adjustGameBid(const PartScore& z) {
             bidCheapestOverContract();
             return;
         }
-        if (z.points >= 70 && ((c < '5' && isMajorOrNotrump(t)) || (c < '3' && isMajor(s)))) {
+        if (z.points >= 70 && ((c < '5' && isMajorOrNotrump(t)) || (c < '3' && isMajorLetter(s)))) {
             bidCheapestOverContract();
             return;
         }
@@ -209,7 +199,7 @@ void adjustGameBid(const PartScore& z) {
         }
     }
     // Partner's three-level contract already makes game: no major game bid over it.
-    if (c == '3' && isMajor(s)) {
+    if (c == '3' && isMajorLetter(s)) {
         const bool strongTwo = theirSideFlagFBit() && isOurStrongTwoBid();
         if (!(firstCopy && strongTwo)) {
             keepPartnersContract();
@@ -223,12 +213,12 @@ void adjustGameBid(const PartScore& z) {
     }
     if (z.points < 40) return;
     // A minor game over partner's contract is not needed while the opponents are silent.
-    if (c > '2' && isMinor(s) && theirStage() == 0) {
+    if (c > '2' && isMinorLetter(s) && theirStage() == 0) {
         keepPartnersContract();
         return;
     }
     // Partner's two-level contract makes game: no major game, except over partner's Drury.
-    if (c == '2' && isMajor(s)) {
+    if (c == '2' && isMajorLetter(s)) {
         const bool drury = firstCopy && cs == kClubLetter && partnerHoldsContract() &&
                            g.auctionCharE == partnerLetter() && ourConvention("myDruryF");
         if (!drury) {
@@ -255,7 +245,7 @@ bool partScoreAdjustmentSkipped() {
         return true;
     }
     if (g.auctionFlagC) return true;
-    const bool majorAgreed = isMajor(ourHighestSuitBid());
+    const bool majorAgreed = isMajorLetter(ourHighestSuitBid());
     // Jacoby 2NT after our own jump shift.
     if (ourStage() == 3 && majorAgreed && savedCallAIsTwoNotrump() && madeJumpShift() &&
         ourConvention("myJacoby2NT")) {

@@ -281,6 +281,10 @@ void resetAuctionState() {
 
 void resetForReplay() {
     AGlobal& g = sharedGlobal();
+    // The play starts again: the hold that a claim put on the table is lifted, so that the
+    // start of play deals the hands in again and the play-turn sequencer runs.
+    g.tableHoldFlags[1] = 0;
+    g.tableHoldFlags[2] = 0;
     // The plans, memos and marks of the first play.
     g.playPhaseChar = kNoStrain;
     g.revokeUiFlag = 0;

@@ -24,7 +24,8 @@ void resetForNewDeal();
 // and pass counters, slam asks, game forcing, and the first- and second-round controls.
 void resetAuctionState();
 
-// Back to the start of the play with the same deal, auction and contract.
+// Back to the start of the play with the same deal, auction and contract (a claim's hold on
+// the table lifted).
 void resetForReplay();
 
 // No trick played, no trick won, no card played by any seat, no card winning the trick.

@@ -1,5 +1,6 @@
 // Taking back the last hand's score (for a rebid or a replay of the same deal), and clearing
 // the score sheet for a new rubber.
+#include "engine/core/chicago.h"
 #include "engine/core/global.h"
 #include "engine/core/scoring.h"
 
@@ -77,6 +78,8 @@ void takeBackRowEntry(bool& done) {
 
 void undoLastDealScore() {
     AGlobal& g = sharedGlobal();
+    const bool handWasScored =
+        g.rowWrittenMark || g.lastHandScoreEntriesNs > 0 || g.lastHandScoreEntriesEw > 0;
     bool done = false;
     // Below the line: the winning side's rows from the highest; only one entry is removed.
     const std::int32_t firstRow = g.handWinnerSide == kNorthSouth ? 1 : 4;
@@ -91,6 +94,15 @@ void undoLastDealScore() {
     g.lastHandScoreEntriesNs = 0;
     g.lastHandScoreEntriesEw = 0;
     reopenRubberIfUndecided();
+    // The hand is played or bid again at the vulnerability it was dealt with: the games
+    // the sheet still holds, or under Chicago scoring the deal's number in the set.
+    if (handWasScored) {
+        if (g.scoringMode != 0) {
+            setChicagoVulnerability();
+        } else {
+            updateVulnerabilityFromGames();
+        }
+    }
 }
 
 void clearScoreRows() {

@@ -109,7 +109,8 @@ bool holdsFourAces(Seat seat);
 // ---- Taking back a hand's score, and new rubbers -------------------------------------------
 
 // Removes what the last hand wrote: its items above the line and its trick score below it,
-// stepping the game in play back when a row becomes empty.
+// stepping the game in play back when a row becomes empty; the vulnerability goes back to
+// what the hand was dealt with.
 void undoLastDealScore();
 
 // On the row in gameRowIndex: removes its last entry unless done is already set (then sets

@@ -6,34 +6,10 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
+#include "engine/core/seat_members.h"
 #include "engine/core/seat_order.h"
 
 namespace {
-
-// The side of a seat as the per-side tables number it; 0 for no seat.
-std::int32_t sideOfSeat(Seat seat) {
-    if (isNorthSouth(seat)) return kNorthSouth;
-    return isEastWest(seat) ? kEastWest : 0;
-}
-
-std::int32_t ourSide() {
-    return sideOfSeat(sharedGlobal().bidderSeat);
-}
-
-std::int32_t theirSide() {
-    const std::int32_t side = ourSide();
-    if (side == 0) return 0;
-    return side == kNorthSouth ? kEastWest : kNorthSouth;
-}
-
-// The member of one side: the North-South or the East-West twin; null without a side.
-template <class T>
-T* sideMember(std::int32_t side, T AGlobal::*ns, T AGlobal::*ew) {
-    AGlobal& g = sharedGlobal();
-    if (side == kNorthSouth) return &(g.*ns);
-    if (side == kEastWest) return &(g.*ew);
-    return nullptr;
-}
 
 // The element of a two-element per-side table ([1] North-South, [2] East-West).
 template <class T>

@@ -11,6 +11,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west_defence/solid_suit_marks.h"
@@ -21,10 +22,6 @@
 #include "engine/play/support/start_of_play_notes.h"
 
 namespace {
-
-bool isDoubledMark(char letter) {
-    return letter == kDoubledMark || letter == kRedoubledMark;
-}
 
 bool namesStrain(char strain) {
     return strain == 'c' || strain == 'd' || strain == 'h' || strain == 's' || strain == 't';

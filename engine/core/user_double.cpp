@@ -20,6 +20,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
 #include "engine/core/valuation.h"
 
@@ -59,15 +60,6 @@ DoubleView readDoubleView() {
     return v;
 }
 
-bool isMinor(char strain) {
-    return strain == kClubLetter || strain == kDiamondLetter;
-}
-bool isMajor(char strain) {
-    return strain == kHeartLetter || strain == kSpadeLetter;
-}
-bool isSuitLetter(char strain) {
-    return isMinor(strain) || isMajor(strain);
-}
 // 'h', 's' or 't': above every minor.
 bool aboveMinors(char strain) {
     return strain > 'g';
@@ -96,9 +88,6 @@ char partner() {
 }
 char self() {
     return sharedGlobal().actingLetter;
-}
-bool isDoubledMark(char letter) {
-    return letter == kDoubledMark || letter == kRedoubledMark;
 }
 // The current call is a bid of our side, or stands doubled or redoubled.
 bool currentCallOursOrDoubled() {
@@ -155,7 +144,7 @@ bool isSupportDouble(const DoubleView& v) {
     const AGlobal& g = sharedGlobal();
     return g.callStrain != kNotrumpLetter && ourConvention("mySupportDbF") && ourStage() == 2 &&
            ourSeatMark() == kUnset && g.contractCall[kCallLevel] <= '2' &&
-           v.ol[kCallLetter] == self() && v.a3 == partner() && isMajor(v.a2) &&
+           v.ol[kCallLetter] == self() && v.a3 == partner() && isMajorLetter(v.a2) &&
            v.a2 >= g.callStrain && lhoIsPassedHand();
 }
 void recordSupportDouble(const DoubleView& v) {
@@ -173,7 +162,7 @@ bool overridingReadings(const DoubleView& v) {
     // After partner's double and their major, a double at the two level is responsive.
     const char theirHighest = theirHighestSuitBid();
     if (g.callLevel <= '2' && g.auctionCharB == partner() && ourStage() == 2 &&
-        isMajor(theirHighest)) {
+        isMajorLetter(theirHighest)) {
         recordUserTakeoutDouble();
         raiseAlert(kAlertResponsiveDouble);
         return true;
@@ -548,7 +537,7 @@ bool laterTakeoutReadings(const DoubleView& v) {
     // Their double of partner's one-level minor, redoubled with a balanced hand: take-out.
     if (g.callLevel <= '1' && theirSideBidFlag() && g.auctionCharB != kUnset &&
         g.callBidder == kDoubledMark && isBalanced() &&
-        (isMinor(v.ol[kCallStrain]) || v.ol[kCallStrain] == kUnset ||
+        (isMinorLetter(v.ol[kCallStrain]) || v.ol[kCallStrain] == kUnset ||
          v.ol[kCallStrain] == kNoStrain) &&
         v.ol[kCallLetter] == partner() && v.a3 == kUnset) {
         recordUserTakeoutDouble();
@@ -607,17 +596,17 @@ void laterReadings(const DoubleView& v) {
         return;
     }
     // Their four-level minor after an overcall: take-out.
-    if (overcallByThem && isMinor(g.callStrain) && !currentCallOursOrDoubled() &&
+    if (overcallByThem && isMinorLetter(g.callStrain) && !currentCallOursOrDoubled() &&
         g.callLevel == '4') {
         recordUserTakeoutDouble();
         return;
     }
     // Unless our side doubles their raise of their three-level minor, the double stands when
     // it can.
-    if (!g.levelAdvanced || isMajor(v.ol[kCallStrain]) || v.ol[kCallStrain] == kNotrumpLetter ||
-        ourStage() != 1 || g.callLevel != '3' || aboveMinors(g.callStrain) || ourSideBidFlag() ||
-        currentCallOursOrDoubled() || v.t < 1 || ourSeatMark() != partner() ||
-        v.tl2 != g.callStrain) {
+    if (!g.levelAdvanced || isMajorLetter(v.ol[kCallStrain]) ||
+        v.ol[kCallStrain] == kNotrumpLetter || ourStage() != 1 || g.callLevel != '3' ||
+        aboveMinors(g.callStrain) || ourSideBidFlag() || currentCallOursOrDoubled() || v.t < 1 ||
+        ourSeatMark() != partner() || v.tl2 != g.callStrain) {
         recordUserDoubleIfAllowed();
         return;
     }
@@ -710,7 +699,7 @@ void slamAndConventionLeads(const DoubleView& v) {
     // Their slam in a suit, with a void and our major: ask for the ruff in the void suit.
     if (g.levelAdvanced && g.auctionLetters[2] == kUnset && isLevelChar(g.callLevel) &&
         g.callLevel >= '6' && g.callStrain != kNotrumpLetter && hasVoid() &&
-        isRhoOfInferredDeclarer() && isMajor(ourHighestSuitBid()) &&
+        isRhoOfInferredDeclarer() && isMajorLetter(ourHighestSuitBid()) &&
         holds(strainIndex(g.callStrain), 2)) {
         leadMark();
         g.partnerContractStrain = strainIndex(suitWithLength(0));

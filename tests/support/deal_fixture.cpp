@@ -8,6 +8,7 @@
 #include "engine/core/deal.h"
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
+#include "engine/core/seats.h"
 #include "engine/core/start_of_play.h"
 #include "engine/core/valuation.h"
 
@@ -171,6 +172,13 @@ bool dealFromPbn(std::string_view pbn, Seat dealer) {
     sortAllHands();
     evaluateAllHands();
     return true;
+}
+
+bool dealHandTo(Seat seat, std::string_view hand, Seat dealer) {
+    std::string text{seatLetter(seat), ':'};
+    text += hand;
+    text += " - - -";
+    return dealFromPbn(text, dealer);
 }
 
 void loadHandsForPlay() {

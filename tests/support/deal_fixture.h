@@ -36,6 +36,15 @@ std::string parsePbnDeal(std::string_view pbn, DealTable& hands);
 // returns false; use ASSERT_TRUE(dealFromPbn(...)).
 bool dealFromPbn(std::string_view pbn, Seat dealer = kNorth);
 
+// Deals one hand (spades.hearts.diamonds.clubs) to the seat and the rest of the pack to the
+// other seats: dealFromPbn of "S:<hand> - - -" for South.
+bool dealHandTo(Seat seat, std::string_view hand, Seat dealer = kNorth);
+
+// Each seat holds one solid suit and three small ones: North the spades, East the clubs, South
+// the diamonds, West the hearts.
+inline constexpr std::string_view kFourSolidSuits =
+    "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765";
+
 // Loads every seat's dealt hand into its hand in play (handCards), as the start of play does,
 // seat by seat North, East, South, West. Leaves West as the acting seat.
 void loadHandsForPlay();

@@ -1,6 +1,8 @@
-// Holdings of one suit written straight into the record, for tables of cases that set up a
-// position card by card: "AK5" is the ace, king and five, highest first; "" is a void.
+// A position of the play written straight into the record, for tables of cases that set it up
+// card by card: the contract, and holdings of one suit, "AK5" the ace, king and five, highest
+// first; "" a void.
 //
+//   setPlayContract(kNorth, kHearts);  // North declares in hearts, South is dummy
 //   setHolding(kSouth, kSpades, "KJ4");
 //   setPlayed(kSpades, "AQ");
 #pragma once
@@ -8,7 +10,24 @@
 #include <string_view>
 
 #include "engine/core/global.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
 #include "engine/core/types.h"
+
+// Trumps (kNoSuit for notrump): trumpSuit, and trumpContract on for a suit.
+inline void setTrumps(Suit trumps) {
+    AGlobal& g = sharedGlobal();
+    g.trumpSuit = trumps;
+    g.trumpContract = trumps != kNoSuit ? 1 : 0;
+}
+
+// The contract: declarer, dummy (declarer's partner, dummyLetter) and trumps.
+inline void setPlayContract(Seat declarer, Suit trumps) {
+    AGlobal& g = sharedGlobal();
+    g.contractDeclarer = declarer;
+    g.dummyLetter = seatLetter(partnerOf(declarer));
+    setTrumps(trumps);
+}
 
 // The slots of a suit holding the ranks written, highest first (letters 2..9, T, J, Q, K, A).
 inline Table1<TheDeckRec, 13> suitSlots(Suit suit, std::string_view ranks, Seat seat = kNoSeat) {

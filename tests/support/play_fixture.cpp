@@ -12,6 +12,8 @@
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/support/play_cursor.h"
+#include "tests/support/auction_state.h"
+#include "tests/support/holdings.h"
 
 namespace {
 
@@ -29,24 +31,6 @@ std::string cardName(Rank rank, Suit suit) {
 
 std::string cardName(const TheDeckRec& card) {
     return cardName(card.rank, card.suit);
-}
-
-void actAs(Seat seat) {
-    switch (seat) {
-        case kNorth:
-            actAsNorth();
-            break;
-        case kEast:
-            actAsEast();
-            break;
-        case kSouth:
-            actAsSouth();
-            break;
-        default:
-            actAsWest();
-            break;
-    }
-    sharedGlobal().curSeat = seat;
 }
 
 // The slot of the card in the seat's hand; 0 when the seat does not hold it.
@@ -106,12 +90,8 @@ TestCard testCard(std::string_view text) {
 
 void startPlayForTest(Seat declarer, Suit trumps, char level) {
     AGlobal& g = sharedGlobal();
-    const Seat dummy = (declarer + 1) % 4 + 1;
     const Seat leader = declarer % 4 + 1;
-    g.contractDeclarer = declarer;
-    g.dummyLetter = seatLetter(dummy);
-    g.trumpSuit = trumps;
-    g.trumpContract = trumps != kNoSuit ? 1 : 0;
+    setPlayContract(declarer, trumps);
     g.callLevel = level;
     g.callStrain = strainChar(trumps);
     g.callBidder = seatLetter(declarer);
@@ -152,7 +132,12 @@ void startPlayForTest(Seat declarer, Suit trumps, char level) {
     g.handInProgress = 1;
     refreshDummySuitCounts();
     g.dummyOriginalLengths = g.dummyHeldCounts;
-    actAs(leader);
+    playAsSeat(leader);
+}
+
+void playAsSeat(Seat seat) {
+    actAsSeat(seat);
+    sharedGlobal().curSeat = seat;
 }
 
 Seat seatToPlay() {
@@ -170,7 +155,7 @@ Seat seatToPlay() {
         return ::testing::AssertionFailure()
                << kSeatNames[seat] << " is to play and does not hold " << text;
     }
-    actAs(seat);
+    playAsSeat(seat);
     g.curSuit = card.suit;
     g.curCardIndex = slot;
     commitAtCursor(position, false);
@@ -249,7 +234,7 @@ void clearTrickFromTable() {
                << kSeatNames[seat] << " is to play and has no card in the penalty pile";
     }
     const TrickPosition position = g.trickPosition;
-    actAs(seat);
+    playAsSeat(seat);
     g.curSuit = pile.suit;
     g.curCardIndex = 1;
     commitAtCursor(position, true);

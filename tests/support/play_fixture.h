@@ -17,6 +17,24 @@
 
 #include "engine/core/types.h"
 
+// The whole play of kFourSolidSuits in 3NT by South, West leading: West takes its four hearts,
+// North its spades, South its diamonds and East the last club; North-South make eight tricks.
+inline constexpr std::array<std::array<std::string_view, 4>, 13> kFourSolidSuitsNotrumpPlay = {{
+    {"HA", "H8", "H5", "H2"},
+    {"HK", "H9", "H6", "H3"},
+    {"HQ", "HT", "H7", "H4"},
+    {"HJ", "C2", "S8", "C8"},
+    {"S2", "SA", "S9", "S5"},
+    {"SK", "ST", "S6", "S3"},
+    {"SQ", "D2", "S7", "S4"},
+    {"SJ", "CJ", "C9", "D8"},
+    {"D5", "D3", "DA", "D9"},
+    {"DK", "DT", "D6", "D4"},
+    {"DQ", "C5", "D7", "CQ"},
+    {"DJ", "C6", "C3", "CK"},
+    {"CT", "C7", "C4", "CA"},
+}};
+
 // A card named in a test.
 struct TestCard {
     Rank rank = 0;
@@ -27,6 +45,9 @@ TestCard testCard(std::string_view text);  // a bad name fails the test and give
 // The play starts after the auction: the contract (level, trumps, declarer, dummy), every
 // seat's dealt hand loaded into its hand in play, declarer's left-hand opponent on lead.
 void startPlayForTest(Seat declarer, Suit trumps, char level = '3');
+
+// Makes the seat the acting seat with the cursor on it (curSeat), as before a seat's card.
+void playAsSeat(Seat seat);
 
 // The seat to play: the leader of the trick advanced by trickPosition - 1.
 Seat seatToPlay();

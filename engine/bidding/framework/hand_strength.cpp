@@ -8,21 +8,13 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seats.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
 
 bool isSuit(std::int32_t suit) { return suit >= kSpades && suit <= kDiamonds; }
 bool isMajor(Suit suit) { return suit == kSpades || suit == kHearts; }
-bool isMinorLetter(char strain) { return strain == 'c' || strain == 'd'; }
-
-bool kingFirstOrSecond(Suit suit) {
-    return workRank(suit, 1) == kKing || workRank(suit, 2) == kKing;
-}
-bool queenInTopThree(Suit suit) {
-    return workRank(suit, 1) == kQueen || workRank(suit, 2) == kQueen ||
-           workRank(suit, 3) == kQueen;
-}
 
 // Cards of the ten or better among the top five of a suit.
 std::int32_t tensOrBetterInTopFive(Suit suit) {

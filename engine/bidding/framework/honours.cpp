@@ -15,13 +15,6 @@ namespace {
 bool isSuit(std::int32_t suit) { return suit >= kSpades && suit <= kDiamonds; }
 
 bool aceOnTop(Suit suit) { return workRank(suit, 1) == kAce; }
-bool kingFirstOrSecond(Suit suit) {
-    return workRank(suit, 1) == kKing || workRank(suit, 2) == kKing;
-}
-bool queenInTopThree(Suit suit) {
-    return workRank(suit, 1) == kQueen || workRank(suit, 2) == kQueen ||
-           workRank(suit, 3) == kQueen;
-}
 
 // High-card points of a suit, each honour looked for only where a sorted suit can hold it.
 std::int32_t hcpOfSuit(Suit suit) {

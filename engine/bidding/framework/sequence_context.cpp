@@ -5,6 +5,7 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ CallChars ourLastBidRecord() {
     CallChars record{};
     ourLastBid(record);
     return record;
-}
-
-bool isSuitLetter(char strain) {
-    return strain == 'c' || strain == 'd' || strain == 'h' || strain == 's';
 }
 
 bool isLevelFiveOrHigher(char level) { return level >= '5' && level <= '9'; }

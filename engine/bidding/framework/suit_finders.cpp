@@ -7,6 +7,7 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seats.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -74,10 +75,6 @@ std::int32_t lengthAtCursor(std::int32_t suit, Reader reader) {
     const std::int32_t length = reader();
     g.curSuit = savedSuit;
     return length;
-}
-
-bool isSuitLetter(char strain) {
-    return strain == 'c' || strain == 'd' || strain == 'h' || strain == 's';
 }
 
 bool opponentsHaveLastBid() {

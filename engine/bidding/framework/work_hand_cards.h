@@ -1,5 +1,5 @@
 // Reading the hand under evaluation (workHand) card by card, for the bidding tests: the rank in
-// a slot of a suit and a suit's length.
+// a slot of a suit, the king and queen where a sorted suit holds them, and a suit's length.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,16 @@
 inline Rank workRank(Suit suit, std::int32_t slot) {
     if (suit < kSpades || suit > kDiamonds || slot < 1 || slot > 13) return kNoCard;
     return sharedGlobal().workHand[suit][slot].rank;
+}
+
+// The king or the queen where a sorted suit of the hand under evaluation can hold it as an
+// honour: the king first or second, the queen in the top three.
+inline bool kingFirstOrSecond(Suit suit) {
+    return workRank(suit, 1) == kKing || workRank(suit, 2) == kKing;
+}
+inline bool queenInTopThree(Suit suit) {
+    return workRank(suit, 1) == kQueen || workRank(suit, 2) == kQueen ||
+           workRank(suit, 3) == kQueen;
 }
 
 // Number of cards of `suit` in the hand under evaluation, counted from its slots; 0 for a suit

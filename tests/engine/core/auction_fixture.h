@@ -17,6 +17,7 @@
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/record_fixture.h"
 
@@ -42,23 +43,9 @@ protected:
         g.lastBidderSeat = dealer;
     }
 
+    // Makes the seat the acting seat with its hand under evaluation and its points loaded.
     static void actAs(Seat seat) {
-        switch (seat) {
-            case kNorth:
-                actAsNorth();
-                break;
-            case kEast:
-                actAsEast();
-                break;
-            case kSouth:
-                actAsSouth();
-                break;
-            default:
-                actAsWest();
-                break;
-        }
-        loadHandForEvaluation();
-        countDealtSuitLengths();
+        evaluateHandOf(seat);
         loadBidderHandPoints();
     }
 

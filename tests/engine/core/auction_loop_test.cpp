@@ -321,7 +321,8 @@ TEST_F(AuctionLoopTest, DealBidAgainAfterPassOutCountsSouthsFirstCall) {
         {kEast, "P", "P P P P", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(1, seatLetter(c.dealer)) + " deals, South " + std::string(c.south));
+        SCOPED_TRACE(std::string(1, seatLetter(c.dealer)) + " deals, South " +
+                     std::string(c.south));
         newBoard(c.dealer);
         g.optFastPlay = 1;
         g.callEntryFlag = 0;

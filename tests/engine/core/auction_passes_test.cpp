@@ -4,29 +4,10 @@
 #include <vector>
 
 #include "engine/core/seats.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
-
-void actAs(Seat seat) {
-    switch (seat) {
-        case kNorth:
-            actAsNorth();
-            break;
-        case kEast:
-            actAsEast();
-            break;
-        case kSouth:
-            actAsSouth();
-            break;
-        case kWest:
-            actAsWest();
-            break;
-        default:
-            sharedGlobal().bidderSeat = seat;
-            sharedGlobal().actingLetter = '0';
-    }
-}
 
 std::int32_t& passCountOf(AGlobal& g, Seat seat) {
     switch (seat) {
@@ -56,7 +37,7 @@ TEST_F(AuctionPassesTest, A_PassCountsForTheLeftHandOpponent) {
         {kNorth, kEast}, {kEast, kSouth}, {kSouth, kWest}, {kWest, kNorth}};
     for (const Case& c : cases) {
         SetUp();
-        actAs(c.passer);
+        actAsSeat(c.passer);
         countPassForLho();
         countPassForLho();
         for (Seat seat : kSeats) {
@@ -98,7 +79,7 @@ TEST_F(AuctionPassesTest, CounterReadersFromEachActingSeat) {
     for (const Case& c : cases) {
         SetUp();
         passCountOf(g, c.counterSet) = 1;
-        actAs(c.acting);
+        actAsSeat(c.acting);
         SCOPED_TRACE(std::string("acting ") + seatLetter(c.acting) + ", counter of " +
                      seatLetter(c.counterSet));
         EXPECT_EQ(rhoPassedSinceMyBid(), c.own);
@@ -126,7 +107,7 @@ TEST_F(AuctionPassesTest, CountersWithoutAnActingSeat) {
 void passInTurn(Seat dealer, int passes) {
     Seat seat = dealer;
     for (int i = 0; i < passes; ++i) {
-        actAs(seat);
+        actAsSeat(seat);
         countPassForLho();
         seat = seat % 4 + 1;
     }
@@ -202,9 +183,9 @@ std::vector<FlagCase> flagCases() {
 TEST_F(AuctionPassesTest, PassedHandFlagsFromEachActingSeat) {
     for (const FlagCase& c : flagCases()) {
         SetUp();
-        actAs(c.flagged);
+        actAsSeat(c.flagged);
         markPassedHand();
-        actAs(c.acting);
+        actAsSeat(c.acting);
         SCOPED_TRACE(std::string("acting ") + seatLetter(c.acting) + ", passed hand " +
                      seatLetter(c.flagged));
         EXPECT_EQ(isPassedHand(), c.own);
@@ -217,10 +198,10 @@ TEST_F(AuctionPassesTest, PassedHandFlagsFromEachActingSeat) {
 TEST_F(AuctionPassesTest, HasPassedAndHasDoubledFlagsFromEachActingSeat) {
     for (const FlagCase& c : flagCases()) {
         SetUp();
-        actAs(c.flagged);
+        actAsSeat(c.flagged);
         markSeatPassed();
         recordDouble();
-        actAs(c.acting);
+        actAsSeat(c.acting);
         SCOPED_TRACE(std::string("acting ") + seatLetter(c.acting) + ", flagged " +
                      seatLetter(c.flagged));
         EXPECT_EQ(hasPassed(), c.own);
@@ -242,7 +223,7 @@ TEST_F(AuctionPassesTest, FlagsKeepTheirSeatOrders) {
     for (const Case& c :
          std::vector<Case>{{kNorth, 1, 1}, {kEast, 4, 2}, {kSouth, 2, 3}, {kWest, 3, 4}}) {
         SetUp();
-        actAs(c.seat);
+        actAsSeat(c.seat);
         markPassedHand();
         markSeatPassed();
         recordDouble();

@@ -4,46 +4,10 @@
 #include <vector>
 
 #include "engine/core/seats.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
-
-// Writes a three-character call such as "1hN" into a call record.
-void setCall(CallChars& rec, const std::string& call) {
-    rec[kCallLevel] = call[0];
-    rec[kCallStrain] = call[1];
-    rec[kCallLetter] = call[2];
-}
-
-std::string callOf(const CallChars& rec) {
-    return {rec[kCallLevel], rec[kCallStrain], rec[kCallLetter]};
-}
-
-void setCurrentCall(AGlobal& g, const std::string& call) {
-    g.callLevel = call[0];
-    g.callStrain = call[1];
-    g.callBidder = call[2];
-}
-
-void actAs(Seat seat) {
-    switch (seat) {
-        case kNorth:
-            actAsNorth();
-            break;
-        case kEast:
-            actAsEast();
-            break;
-        case kSouth:
-            actAsSouth();
-            break;
-        case kWest:
-            actAsWest();
-            break;
-        default:
-            sharedGlobal().bidderSeat = seat;
-            sharedGlobal().actingLetter = '0';
-    }
-}
 
 class AuctionRecordsTest : public RecordTest {
 protected:
@@ -96,7 +60,7 @@ TEST_F(AuctionRecordsTest, EachReaderReadsTheRecordOfItsSideFromEverySeat) {
             SetUp();
             setCall(g.*c.ns, "1hS");  // North-South's call
             setCall(g.*c.ew, "2dW");  // East-West's call
-            actAs(seat);
+            actAsSeat(seat);
             const bool northSouthActs = seat == kNorth || seat == kSouth;
             const std::string expected = (c.ours == northSouthActs) ? "1hS" : "2dW";
             SCOPED_TRACE(std::string(c.name) + " acting " + seatLetter(seat));
@@ -148,8 +112,8 @@ TEST_F(AuctionRecordsTest, ReadersWithoutAnActingSeat) {
         EXPECT_EQ(theirTransferTargetSuit(), 'b');
     }
     // Nothing was written to any record.
-    EXPECT_EQ(callOf(g.nsSavedCallA), "1hN");
-    EXPECT_EQ(callOf(g.ewSavedCallA), "1sE");
+    EXPECT_EQ(callText(g.nsSavedCallA), "1hN");
+    EXPECT_EQ(callText(g.ewSavedCallA), "1sE");
 }
 
 // ---- The blanking of our records that hold the other side's call ------------------------
@@ -176,13 +140,13 @@ TEST_F(AuctionRecordsTest, OurSavedCallHoldingTheOpponentsCallIsBlanked) {
     for (const Case& c : cases) {
         SetUp();
         setCall(g.*c.record, c.held);
-        actAs(c.acting);
+        actAsSeat(c.acting);
         SCOPED_TRACE(std::string(c.held) + " acting " + seatLetter(c.acting));
         const std::string expected = c.blanked ? "   " : c.held;
         EXPECT_EQ(c.read(2), expected[1]);
         EXPECT_EQ(c.read(1), expected[0]);
         EXPECT_EQ(c.read(3), expected[2]);
-        EXPECT_EQ(callOf(g.*c.record), expected);
+        EXPECT_EQ(callText(g.*c.record), expected);
     }
 }
 
@@ -192,8 +156,8 @@ TEST_F(AuctionRecordsTest, TheirRecordsAreNeverBlanked) {
     actAsNorth();
     EXPECT_EQ(theirSavedCallA(3), 'N');
     EXPECT_EQ(theirSavedCallD(2), 'h');
-    EXPECT_EQ(callOf(g.ewSavedCallA), "1hN");
-    EXPECT_EQ(callOf(g.ewSavedCallD), "1hS");
+    EXPECT_EQ(callText(g.ewSavedCallA), "1hN");
+    EXPECT_EQ(callText(g.ewSavedCallD), "1hS");
 }
 
 TEST_F(AuctionRecordsTest, OurLastBidCopiesBeforeBlanking) {
@@ -203,14 +167,14 @@ TEST_F(AuctionRecordsTest, OurLastBidCopiesBeforeBlanking) {
     buf[0] = 'x';
     ourLastBid(buf);
     EXPECT_EQ(buf[0], 'x');
-    EXPECT_EQ(callOf(buf), "2cW");
-    EXPECT_EQ(callOf(g.nsLastBid), "   ");
+    EXPECT_EQ(callText(buf), "2cW");
+    EXPECT_EQ(callText(g.nsLastBid), "   ");
 
     setCall(g.ewLastBid, "1sW");
     actAsEast();
     ourLastBid(buf);
-    EXPECT_EQ(callOf(buf), "1sW");
-    EXPECT_EQ(callOf(g.ewLastBid), "1sW");
+    EXPECT_EQ(callText(buf), "1sW");
+    EXPECT_EQ(callText(g.ewLastBid), "1sW");
 }
 
 // ---- Strains of our last bid and call ------------------------------------------------------
@@ -236,7 +200,7 @@ TEST_F(AuctionRecordsTest, StrainIndexesOfTheLastBids) {
     // Our last bid holding the opponents' bid is read once more as it stood, then blanked.
     setCall(g.ewLastBid, "2dN");
     EXPECT_EQ(ourLastBidStrainIndex(), kDiamonds);
-    EXPECT_EQ(callOf(g.ewLastBid), "   ");
+    EXPECT_EQ(callText(g.ewLastBid), "   ");
     EXPECT_EQ(ourLastBidStrainIndex(), -1);
 }
 
@@ -268,7 +232,7 @@ TEST_F(AuctionRecordsTest, PartnerMadeOurLastBidFromEachSeat) {
         SetUp();
         setCall(g.nsLastBid, c.bid);
         setCall(g.ewLastBid, c.bid);
-        actAs(c.acting);
+        actAsSeat(c.acting);
         EXPECT_EQ(partnerMadeOurLastBid(), c.partners) << c.bid << " acting " << c.acting;
     }
 }
@@ -332,7 +296,7 @@ TEST_F(AuctionRecordsTest, PartnerLastCallStrain) {
         SetUp();
         setCall(g.nsLastCall, c.lastCall);
         setCall(g.ewLastCall, c.lastCall);
-        actAs(c.acting);
+        actAsSeat(c.acting);
         SCOPED_TRACE(std::string(c.lastCall) + " acting " + seatLetter(c.acting));
         EXPECT_EQ(partnerLastCallStrain(), c.strain);
         EXPECT_EQ(partnerLastCallStrainIndex(), c.index);
@@ -406,7 +370,7 @@ TEST_F(AuctionRecordsTest, TheirMatching3NTBidder) {
         SetUp();
         g.levelBasic = c.basic;
         setCall(g.ewLastBid, c.theirBid);
-        setCurrentCall(g, c.current);
+        setCurrentCall(c.current);
         actAsSouth();
         EXPECT_EQ(theirMatching3NTBidder(), c.letter) << c.theirBid << " / " << c.current;
     }
@@ -487,31 +451,31 @@ TEST_F(AuctionRecordsTest, SavedCallsTakeTheCurrentCallForOurSide) {
     };
     for (const Case& c : cases) {
         SetUp();
-        setCurrentCall(g, "2hE");
+        setCurrentCall("2hE");
         actAsWest();
         c.save();
-        EXPECT_EQ(callOf(g.*c.ew), "2hE");
-        EXPECT_EQ(callOf(g.*c.ns), "   ");
-        setCurrentCall(g, "3dS");
+        EXPECT_EQ(callText(g.*c.ew), "2hE");
+        EXPECT_EQ(callText(g.*c.ns), "   ");
+        setCurrentCall("3dS");
         actAsNorth();
         c.save();
-        EXPECT_EQ(callOf(g.*c.ns), "3dS");
+        EXPECT_EQ(callText(g.*c.ns), "3dS");
         // Without an acting seat nothing is written.
-        setCurrentCall(g, "7tN");
+        setCurrentCall("7tN");
         g.bidderSeat = 0;
         c.save();
-        EXPECT_EQ(callOf(g.*c.ns), "3dS");
-        EXPECT_EQ(callOf(g.*c.ew), "2hE");
+        EXPECT_EQ(callText(g.*c.ns), "3dS");
+        EXPECT_EQ(callText(g.*c.ew), "2hE");
     }
 }
 
 TEST_F(AuctionRecordsTest, SaveFirstBidKeepsTheFirstCall) {
     actAsNorth();
-    setCurrentCall(g, "1dN");
+    setCurrentCall("1dN");
     saveFirstBid();
-    setCurrentCall(g, "2sS");
+    setCurrentCall("2sS");
     saveFirstBid();
-    EXPECT_EQ(callOf(g.nsFirstBid), "1dN");
+    EXPECT_EQ(callText(g.nsFirstBid), "1dN");
     EXPECT_EQ(ourFirstBid(2), 'd');
 }
 
@@ -524,10 +488,10 @@ TEST_F(AuctionRecordsTest, SaveContractSkipsDoublesAndRedoubles) {
         {"4sE", "4sE"}, {"4sD", "1hN"}, {"4sZ", "1hN"}, {"1tS", "1tS"}};
     for (const Case& c : cases) {
         setCall(g.contractCall, "1hN");
-        setCurrentCall(g, c.current);
+        setCurrentCall(c.current);
         g.bidderSeat = 0;  // the contract copy does not depend on the acting seat
         saveContract();
-        EXPECT_EQ(callOf(g.contractCall), c.contract) << c.current;
+        EXPECT_EQ(callText(g.contractCall), c.contract) << c.current;
     }
 }
 
@@ -582,7 +546,7 @@ TEST_F(AuctionRecordsTest, TrickPointsAndTheirValueDoubledOrRedoubled) {
         {"1tN", 40, 80, 160},   {"6cE", 120, 240, 480},
     };
     for (const Case& c : cases) {
-        setCurrentCall(g, c.call);
+        setCurrentCall(c.call);
         EXPECT_EQ(callTrickPoints(), c.points) << c.call;
         g.doubleFactor = 1;
         updateCallTrickValue();
@@ -598,13 +562,13 @@ TEST_F(AuctionRecordsTest, TrickPointsAndTheirValueDoubledOrRedoubled) {
 
 TEST_F(AuctionRecordsTest, NoTrickPointsWithoutABid) {
     for (const char* call : {"0bN", "   ", "0tN"}) {
-        setCurrentCall(g, call);
+        setCurrentCall(call);
         EXPECT_EQ(callTrickPoints(), 0) << call;
     }
 }
 
 TEST_F(AuctionRecordsTest, ReplayedCardsScoreNoTrickValue) {
-    setCurrentCall(g, "4hS");
+    setCurrentCall("4hS");
     g.doubleFactor = 2;
     g.noScoreMode = 1;
     g.callTrickValue = 77;

@@ -10,6 +10,7 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "tests/support/deal_fixture.h"
+#include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
@@ -443,26 +444,14 @@ void PrintTo(const SequenceCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-Table1<TheDeckRec, 13> spadeSlots(std::string_view ranks) {
-    constexpr std::string_view kRanks = "?23456789TJQKA";
-    Table1<TheDeckRec, 13> slots{};
-    int slot = 1;
-    for (char ch : ranks) {
-        slots[slot].rank = static_cast<Rank>(kRanks.find(ch));
-        slots[slot].suit = kSpades;
-        ++slot;
-    }
-    return slots;
-}
-
 class SequenceTest : public RecordTest, public ::testing::WithParamInterface<SequenceCase> {};
 
 TEST_P(SequenceTest, ForcedCardsBesideKnownSequences) {
     const SequenceCase& c = GetParam();
     g.dummyLetter = 'N';
-    g.handCards[kNorth][kSpades] = spadeSlots(c.dummy);
-    g.suitCardsOut[kSpades] = spadeSlots(c.played);
-    g.handCards[kEast][kSpades] = spadeSlots(c.east);
+    setHolding(kNorth, kSpades, c.dummy);
+    setPlayed(kSpades, c.played);
+    setHolding(kEast, kSpades, c.east);
     g.curSeat = kEast;
     g.curSuit = kSpades;
     g.curCardIndex = 1;

@@ -8,6 +8,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/scoring.h"
 #include "tests/support/record_fixture.h"
+#include "tests/support/scoring_fixture.h"
 
 namespace {
 
@@ -116,30 +117,6 @@ protected:
         g.chicagoState[kChicagoDealNumber] = number;
         g.dealerSeat = (kSouth - 1 + number - 1) % 4 + 1;
         setChicagoVulnerability();
-    }
-
-    // The deal's contract ("4sS": level, strain, declarer), played to `tricks` for declarer.
-    void playHand(std::string_view call, std::int32_t factor, std::int32_t tricks) {
-        resetForNewDeal();
-        resetAuctionState();
-        const char declarer = call[2];
-        g.callLevel = call[0];
-        g.callStrain = call[1];
-        g.contractCall = {0, call[0], call[1], declarer};
-        g.doubledContract = g.contractCall;
-        g.callBidder = factor == 4 ? 'Z' : factor == 2 ? 'D' : declarer;
-        g.doubleFactor = factor;
-        g.contractDeclarer = declarer == 'N' ? 1 : declarer == 'E' ? 2 : declarer == 'S' ? 3 : 4;
-        const char strain = call[1];
-        g.trumpSuit = strain == 's'   ? 1
-                      : strain == 'h' ? 2
-                      : strain == 'c' ? 3
-                      : strain == 'd' ? 4
-                                      : 0;
-        g.trumpContract = g.trumpSuit != 0;
-        const bool northSouth = declarer == 'N' || declarer == 'S';
-        g.nsTricksWon = northSouth ? tricks : 13 - tricks;
-        closeHandScoring();
     }
 
     void deal(std::int32_t number, std::string_view call, std::int32_t tricks,
@@ -263,6 +240,16 @@ TEST_F(ChicagoScoringTest, VulnerabilityIsClearedForTheShellToSetAgain) {
     deal(3, "1cS", 7);  // North-South were vulnerable on deal 3
     EXPECT_FALSE(g.nsVulnerable);
     EXPECT_FALSE(g.ewVulnerable);
+}
+
+TEST_F(ChicagoScoringTest, TakenBackDealIsReplayedAtItsOwnVulnerability) {
+    deal(3, "2sN", 7);  // North-South vulnerable on deal 3: one down, 100
+    ASSERT_EQ(g.scoreEntriesEw, (Items{100}));
+    undoLastDealScore();
+    EXPECT_TRUE(g.nsVulnerable);
+    EXPECT_FALSE(g.ewVulnerable);
+    playHand("2sN", 1, 7);  // "Replay Cards": the same deal of the set
+    EXPECT_EQ(g.scoreEntriesEw, (Items{100}));
 }
 
 TEST_F(ChicagoScoringTest, TakenBackDealIsScoredAfreshByTheRebid) {

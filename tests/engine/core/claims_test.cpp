@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/auction_loop.h"
+#include "engine/core/resets.h"
 #include "engine/core/scoring.h"
 #include "engine/core/start_of_play.h"
 #include "tests/engine/core/auction_fixture.h"
@@ -140,6 +141,50 @@ TEST_F(ClaimsTest, AfterAClaimTricksAndCallsWaitForTheNextHand) {
     g.dealerSeat = kEast;
     runComputerBids();
     EXPECT_EQ(g.auctionHistory.size(), calls);
+}
+
+// "Replay Cards" after a claim plays the same contract again from the opening lead, whoever
+// declares: the claim's hold on the table must not keep the hands from being dealt in again.
+TEST_F(ClaimsTest, CardsReplayedAfterAClaimStartFromFullHands) {
+    struct Case {
+        Seat dealer;
+        std::vector<std::string_view> auction;
+        Seat declarer;
+    };
+    const std::vector<Case> cases = {
+        {kNorth, {"1s", "P", "P", "P"}, kNorth},
+        {kEast, {"1d", "P", "P", "P"}, kEast},
+        {kSouth, {"1h", "P", "P", "P"}, kSouth},
+        {kWest, {"1c", "P", "P", "P"}, kWest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(seatLetter(c.declarer));
+        resetRubber();
+        newBoard(c.dealer);
+        for (std::size_t i = 0; i < c.auction.size(); ++i) {
+            call(static_cast<Seat>((c.dealer - 1 + static_cast<int>(i)) % 4 + 1), c.auction[i]);
+        }
+        g.trickPosition = 1;
+        recordFinalContract();
+        startPlayPhase();
+        ASSERT_EQ(g.contractDeclarer, c.declarer);
+        // Cards are gone from the hands, then the claim scores the deal.
+        for (Seat seat = kNorth; seat <= kWest; ++seat) g.handCards[seat][kSpades] = {};
+        g.nsTricksWon = 7;
+        claimRemainingTricks();
+
+        // The replay: the play's records cleared, then the start of play for the first card.
+        resetForReplay();
+        resetTrickCounters();
+        g.trickPosition = 1;
+        startPlayPhase();
+        EXPECT_EQ(g.curSeat, c.declarer % 4 + 1) << "the opening leader";
+        EXPECT_TRUE(handsInPlayAgreeWithDeal());
+        for (Seat seat = kNorth; seat <= kWest; ++seat) {
+            EXPECT_EQ(g.handCards[seat][kSpades][1].rank, g.dealtHands[seat][1].rank)
+                << "spades back in " << seatLetter(seat) << "'s hand";
+        }
+    }
 }
 
 }  // namespace

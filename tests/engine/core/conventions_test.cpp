@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "engine/core/conventions.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
@@ -165,11 +166,6 @@ protected:
         g.auctionLetterPair = {0, 'b', 'b'};
     }
 
-    void actAs(std::int32_t seat) {
-        g.bidderSeat = seat;
-        g.actingLetter = "0NESW"[seat];
-    }
-
     struct Switches {
         Flag blackwood, gerber, splinter, rkc, slamOn;
         bool operator==(const Switches&) const = default;
@@ -186,7 +182,7 @@ protected:
 };
 
 TEST_F(SlamSuspension, NorthSouthSwitchToGerberAndBack) {
-    actAs(3);
+    actAsSeat(kSouth);
     suspendConventionSwitches();
     EXPECT_EQ(northSouth(), kSuspendedNoSuit);
     EXPECT_EQ(eastWest(), kSettings);
@@ -203,7 +199,7 @@ TEST_F(SlamSuspension, NorthSouthSwitchToGerberAndBack) {
 
 TEST_F(SlamSuspension, RkcStaysWhenTheSideHasNamedASuit) {
     g.sideHighestSuitNamed[1] = 'h';
-    actAs(1);
+    actAsSeat(kNorth);
     suspendConventionSwitches();
     EXPECT_EQ(northSouth(), kSuspendedWithSuit);
     EXPECT_EQ(g.auctionLetterPair[1], 'N');
@@ -211,7 +207,7 @@ TEST_F(SlamSuspension, RkcStaysWhenTheSideHasNamedASuit) {
 
 TEST_F(SlamSuspension, EastWestUseTheirOwnSlotsAndMark) {
     g.sideHighestSuitNamed[1] = 'h';  // North-South's suit does not count for East-West
-    actAs(4);
+    actAsSeat(kWest);
     suspendConventionSwitches();
     EXPECT_EQ(eastWest(), kSuspendedNoSuit);
     EXPECT_EQ(northSouth(), kSettings);
@@ -252,7 +248,7 @@ TEST_F(SlamSuspension, NoActingSeatChangesNoSwitch) {
 TEST_F(SlamSuspension, SecondSuspensionKeepsTheSettings) {
     for (std::int32_t seat : {1, 2}) {
         SetUp();
-        actAs(seat);
+        actAsSeat(seat);
         suspendConventionSwitches();
         g.sideHighestSuitNamed = {0, 's', 's'};
         suspendConventionSwitches();
@@ -270,9 +266,9 @@ TEST_F(SlamSuspension, RestoreWithNothingSuspendedKeepsTheSettings) {
 }
 
 TEST_F(SlamSuspension, BothSidesSuspendedAreBothRestored) {
-    actAs(2);
+    actAsSeat(kEast);
     suspendConventionSwitches();
-    actAs(3);
+    actAsSeat(kSouth);
     suspendConventionSwitches();
     restoreConventionSwitches();
     EXPECT_EQ(northSouth(), kSettings);

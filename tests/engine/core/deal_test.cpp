@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kSampleDeal =
-    "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765";
-
 class DeckTest : public RecordTest {
 protected:
     // Every card of the deck, counted by suit and rank.
@@ -447,10 +444,10 @@ TEST_F(DeckTest, BoardCopiesTakeRankAndSuitAndSkipEmptySlots) {
 class DealTextTest : public RecordTest {};
 
 TEST_F(DealTextTest, EverySeatReceivesTheHandWrittenForIt) {
-    ASSERT_TRUE(dealFromPbn(kSampleDeal, kEast));
+    ASSERT_TRUE(dealFromPbn(kFourSolidSuits, kEast));
     EXPECT_TRUE(dealIsWhole());
     EXPECT_EQ(g.dealerSeat, kEast);
-    EXPECT_EQ(dealAsPbn(), kSampleDeal);
+    EXPECT_EQ(dealAsPbn(), kFourSolidSuits);
     // North: AKQJ of spades first; the clubs (4-3-2) before the diamonds (7-6-5).
     EXPECT_EQ(g.dealtHands[kNorth][1], (TheDeckRec{kAce, kSpades, 0, 0}));
     EXPECT_EQ(g.dealtHands[kNorth][8], (TheDeckRec{3, kClubs, 0, 0}));
@@ -463,7 +460,7 @@ TEST_F(DealTextTest, EverySeatReceivesTheHandWrittenForIt) {
 TEST_F(DealTextTest, TheFirstLetterNamesTheFirstHandAndTheRestFollowClockwise) {
     ASSERT_TRUE(
         dealFromPbn("W:432.AKQJ.T98.765 AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98"));
-    EXPECT_EQ(dealAsPbn(), kSampleDeal);
+    EXPECT_EQ(dealAsPbn(), kFourSolidSuits);
 }
 
 TEST_F(DealTextTest, UnknownHandsReceiveTheRemainingCards) {
@@ -480,7 +477,7 @@ TEST_F(DealTextTest, UnknownHandsReceiveTheRemainingCards) {
 }
 
 TEST_F(DealTextTest, AReversedDealOfTheSameTextGivesSouthWestsHand) {
-    ASSERT_TRUE(dealFromPbn(kSampleDeal));
+    ASSERT_TRUE(dealFromPbn(kFourSolidSuits));
     const DealTable normal = g.dealtHands;
     g.reverseHandsOn = 1;
     dealDeckIntoHands();
@@ -521,7 +518,7 @@ TEST_F(DealTextTest, BadTextIsRefusedWithAMessageThatSaysWhy) {
 }
 
 TEST_F(DealTextTest, AWholeDealCheckCatchesAMissingOrDoubledCard) {
-    ASSERT_TRUE(dealFromPbn(kSampleDeal));
+    ASSERT_TRUE(dealFromPbn(kFourSolidSuits));
     EXPECT_TRUE(dealIsWhole());
     g.dealtHands[kWest][5] = g.dealtHands[kNorth][1];
     EXPECT_FALSE(dealIsWhole());
@@ -530,7 +527,7 @@ TEST_F(DealTextTest, AWholeDealCheckCatchesAMissingOrDoubledCard) {
 }
 
 TEST_F(DealTextTest, HandsLoadedForPlayAgreeWithTheDealUntilACardGoesAstray) {
-    ASSERT_TRUE(dealFromPbn(kSampleDeal));
+    ASSERT_TRUE(dealFromPbn(kFourSolidSuits));
     loadHandsForPlay();
     EXPECT_TRUE(handsInPlayAgreeWithDeal());
     // North's spade ace leaves the hand and is counted as played (North is first in the

@@ -19,8 +19,7 @@ class DefencePatternsTest : public RecordTest {
 protected:
     void SetUp() override {
         RecordTest::SetUp();
-        g.dummyLetter = 'E';
-        g.contractDeclarer = kWest;
+        setPlayContract(kWest, kNoSuit);
         g.bidderSeat = kNorth;
         g.actingLetter = 'N';
         g.curSeat = kNorth;
@@ -28,10 +27,6 @@ protected:
 
     void holds(Seat seat, const Hand& hand) {
         for (Suit suit = 1; suit <= 4; ++suit) setHolding(seat, suit, hand[suit - 1]);
-    }
-    void trumps(Suit suit) {
-        g.trumpSuit = suit;
-        g.trumpContract = suit != kNoSuit ? 1 : 0;
     }
     void playMemo(Seat seat, Suit suit) { g.seatSuitPlayMemo[seatIndexNSEW(seat)][suit] = 1; }
 };
@@ -52,7 +47,7 @@ class DummyDoubletonTest : public DefencePatternsTest,
                            public ::testing::WithParamInterface<DoubletonCase> {};
 
 TEST_P(DummyDoubletonTest, FindsDummysLowDoubletonOutsideTrumps) {
-    trumps(kHearts);
+    setTrumps(kHearts);
     holds(kEast, GetParam().dummy);
     EXPECT_EQ(dummyLowDoubletonSuit(), GetParam().expected);
 }
@@ -132,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Dummy's suits --------------------------------------------------------------------------
 
 TEST_F(DefencePatternsTest, UntouchedDummyHonourSuit) {
-    trumps(kHearts);
+    setTrumps(kHearts);
     holds(kEast, {"Q4", "K3", "AJ62", "K52"});
     g.auctionSuits[1] = kHearts;
     // Spades are touched, hearts are trumps, clubs hold four: diamonds.
@@ -253,7 +248,7 @@ TEST_F(DefencePatternsTest, QueenNearTheTopOfTheSide) {
 // ---- The defence plan and the lead ----------------------------------------------------------
 
 TEST_F(DefencePatternsTest, LowTrumpLedByThePlansSeat) {
-    trumps(kClubs);
+    setTrumps(kClubs);
     g.callLevel = '4';
     g.defencePlanSuit = kClubs;
     g.defencePlanSeat = kNorth;

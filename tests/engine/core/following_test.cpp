@@ -111,8 +111,7 @@ class FollowSuitPlanTest : public FollowingTest, public ::testing::WithParamInte
 
 TEST_P(FollowSuitPlanTest, WeighsTheWinnerAgainstTheSidesCards) {
     const PlanCase& c = GetParam();
-    g.trumpSuit = c.trumps;
-    g.trumpContract = c.trumps != kNoSuit ? 1 : 0;
+    setTrumps(c.trumps);
     if (c.trumpsAccounted) g.nsTrumpsPlayed = 13;
     if (c.westShowedOut) g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
     setHolding(kSouth, kSpades, c.south);

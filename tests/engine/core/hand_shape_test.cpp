@@ -5,26 +5,19 @@
 
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
-
-void setCall(CallChars& rec, const std::string& call) {
-    rec[kCallLevel] = call[0];
-    rec[kCallStrain] = call[1];
-    rec[kCallLetter] = call[2];
-}
 
 class HandShapeTest : public RecordTest {
 protected:
     // Deals South the hand, written "spades.hearts.diamonds.clubs" as in PBN, and makes it the
     // hand under evaluation with South acting. East-West are the opponents.
     void evaluate(const std::string& hand) {
-        ASSERT_TRUE(dealFromPbn("S:" + hand + " - - -", kSouth)) << hand;
-        actAsSouth();
-        loadHandForEvaluation();
-        countDealtSuitLengths();
+        ASSERT_TRUE(dealHandTo(kSouth, hand, kSouth)) << hand;
+        evaluateHandOf(kSouth);
     }
 };
 

@@ -18,7 +18,7 @@ protected:
     // West leads against South's contract; West's hand is the first of the text
     // (spades.hearts.diamonds.clubs).
     void westLeads(std::string_view westHand, Suit trumps, char level = '4') {
-        ASSERT_TRUE(dealFromPbn(std::string("W:") + std::string(westHand) + " - - -"));
+        ASSERT_TRUE(dealHandTo(kWest, westHand));
         startPlayForTest(kSouth, trumps, level);
         loadHandForEvaluation();
         countDealtSuitLengths();

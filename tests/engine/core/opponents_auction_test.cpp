@@ -11,23 +11,10 @@
 
 namespace {
 
-// A call record written as three characters: level, strain, seat letter ("1hE", "   ").
-void setCall(CallChars& call, std::string_view text) {
-    call[kCallLevel] = text[0];
-    call[kCallStrain] = text[1];
-    call[kCallLetter] = text[2];
-}
-
 class OpponentsAuctionTest : public AuctionTest {
 protected:
     // South to act, as East-West's records stand; "their" records are East-West's.
     void southToAct() { actAs(kSouth); }
-
-    void currentCallIs(std::string_view text) {
-        g.callLevel = text[0];
-        g.callStrain = text[1];
-        g.callBidder = text[2];
-    }
 
     std::array<std::int32_t, 4> suits() const {
         return {g.auctionSuits[1], g.auctionSuits[2], g.auctionSuits[3], g.auctionSuits[4]};
@@ -71,7 +58,7 @@ TEST_F(OpponentsAuctionTest, OpponentsSuitsAreNotedForTheDefence) {
         setCall(g.ewLastBid, c.b);
         setCall(g.ewSavedCallD, c.d);
         setCall(g.nsLastBid, c.ours);
-        currentCallIs(c.current);
+        setCurrentCall(c.current);
         g.ewWeakTwoBids = c.weakTwos;
         g.auctionFlagB = c.notrumpFlag;
         g.auctionSuits = {0, 7, 7, 7, 7};  // left over from an earlier reading
@@ -108,7 +95,7 @@ TEST_F(OpponentsAuctionTest, DeclarerIsTheFirstOfTheSideToNameTheStrain) {
         setCall(g.ewLastBid, c.b);
         g.auctionCharsA[2] = c.noted[0];
         g.auctionCharsA[3] = c.noted[1];
-        currentCallIs(c.current);
+        setCurrentCall(c.current);
         setCall(g.doubledContract, c.doubled);
         southToAct();
         g.dummyLetter = 'N';
@@ -125,7 +112,7 @@ TEST_F(OpponentsAuctionTest, DoubledNotrumpIsDeclaredByItsBidder) {
     setCall(g.ewSavedCallA, "1dE");
     setCall(g.ewLastBid, "1dE");
     setCall(g.ewSavedCallD, "3tW");
-    currentCallIs("3tD");
+    setCurrentCall("3tD");
     setCall(g.doubledContract, "3tW");
     g.nsCallStage = 1;
     southToAct();

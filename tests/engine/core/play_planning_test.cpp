@@ -12,44 +12,26 @@
 #include "engine/core/start_of_play.h"
 #include "engine/play/support/play_cursor.h"
 #include "tests/support/deal_fixture.h"
+#include "tests/support/holdings.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
-
-constexpr std::string_view kRanks = "??23456789TJQKA";
 
 class PlayPlanningTest : public RecordTest {
 protected:
     void SetUp() override {
         RecordTest::SetUp();
-        g.contractDeclarer = kNorth;
-        g.dummyLetter = 'S';
+        setPlayContract(kNorth, kHearts);
         g.callLevel = '4';
-        setTrumps(kHearts);
         g.seatSuitMarksD = {};
-        actAsNorth();
-        g.curSeat = kNorth;
-    }
-
-    void setTrumps(Suit trumps) {
-        g.trumpSuit = trumps;
-        g.trumpContract = trumps != kNoSuit ? 1 : 0;
-    }
-
-    // A holding written as rank letters, highest first: "AQ32"; "" is a void.
-    void hold(Seat seat, Suit suit, std::string_view cards) {
-        g.handCards[seat][suit] = {};
-        int slot = 0;
-        for (char letter : cards) {
-            const auto rank = static_cast<Rank>(kRanks.find(letter) - 1);
-            g.handCards[seat][suit][++slot] = TheDeckRec{rank, suit, 0, 0};
-        }
+        playAsSeat(kNorth);
     }
 
     // North's and dummy South's holdings in one suit, with the counts brought up to date.
     void holdBoth(Suit suit, std::string_view north, std::string_view south) {
-        hold(kNorth, suit, north);
-        hold(kSouth, suit, south);
+        setHolding(kNorth, suit, north);
+        setHolding(kSouth, suit, south);
         recount();
     }
 
@@ -122,8 +104,8 @@ TEST_F(PlayPlanningTest, SuitsWorthRunningArePlanned) {
         g.solidSuitRunNs = 0;
         setTrumps(c.trumps);
         g.callLevel = c.level;
-        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) hold(kNorth, suit, "");
-        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) hold(kSouth, suit, "");
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) setHolding(kNorth, suit, "");
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) setHolding(kSouth, suit, "");
         holdBoth(kSpades, c.north, c.south);
         g.curSuit = kDiamonds;
         markSuitPlans();

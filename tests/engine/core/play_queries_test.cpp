@@ -238,8 +238,7 @@ TEST_F(PlayQueriesTest, EquivalentCards) {
 }
 
 TEST_F(PlayQueriesTest, ChooseSuitForSeatAndResumeFromTheLeader) {
-    ASSERT_TRUE(
-        dealFromPbn("N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765"));
+    ASSERT_TRUE(dealFromPbn(kFourSolidSuits));
     startPlayForTest(kSouth, kNoSuit);  // West and East defend
     g.lastTrickWinner = {kAce, kHearts, 0, kWest};
 

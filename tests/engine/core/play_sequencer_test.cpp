@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kFourSolidSuits =
-    "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765";
-
 class PlaySequencerTest : public RecordTest {
 protected:
     void SetUp() override {
@@ -120,22 +117,10 @@ TEST_F(PlaySequencerTest, DummysShortestSuitCountsTheActingHand) {
 }
 
 TEST_F(PlaySequencerTest, LastTrickIsPlayedOutOneCardPerTurn) {
-    const std::array<std::array<std::string_view, 4>, 12> play = {{
-        {"HA", "H8", "H5", "H2"},
-        {"HK", "H9", "H6", "H3"},
-        {"HQ", "HT", "H7", "H4"},
-        {"HJ", "C2", "S8", "C8"},
-        {"S2", "SA", "S9", "S5"},
-        {"SK", "ST", "S6", "S3"},
-        {"SQ", "D2", "S7", "S4"},
-        {"SJ", "CJ", "C9", "D8"},
-        {"D5", "D3", "DA", "D9"},
-        {"DK", "DT", "D6", "D4"},
-        {"DQ", "C5", "D7", "CQ"},
-        {"DJ", "C6", "C3", "CK"},
-    }};
     startPlayForTest(kSouth, kNoSuit);
-    for (const auto& trick : play) ASSERT_TRUE(playTrick(trick));
+    for (int t = 0; t < 12; ++t) {
+        ASSERT_TRUE(playTrick(kFourSolidSuitsNotrumpPlay[static_cast<std::size_t>(t)]));
+    }
     ASSERT_TRUE(allSeatsNearEnd());
     // South, the winner of trick 12, leads its last card; then West, North, East.
     for (Seat seat : {kSouth, kWest, kNorth, kEast}) {

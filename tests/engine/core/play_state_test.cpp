@@ -8,6 +8,8 @@
 #include "engine/core/seats.h"
 #include "engine/play/support/play_cursor.h"
 #include "tests/support/deal_fixture.h"
+#include "tests/support/holdings.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
@@ -24,31 +26,14 @@ protected:
         RecordTest::SetUp();
         ASSERT_TRUE(dealFromPbn(kBoard));
         loadHandsForPlay();
-        g.contractDeclarer = kNorth;
-        g.dummyLetter = 'S';
-        g.trumpSuit = kSpades;
-        g.trumpContract = 1;
+        setPlayContract(kNorth, kSpades);
         refreshDummySuitCounts();
         act(kNorth);
     }
 
     // The seat becomes the acting seat, under the cursor, with its cards counted.
     void act(Seat seat) {
-        switch (seat) {
-            case kNorth:
-                actAsNorth();
-                break;
-            case kEast:
-                actAsEast();
-                break;
-            case kSouth:
-                actAsSouth();
-                break;
-            default:
-                actAsWest();
-                break;
-        }
-        g.curSeat = seat;
+        playAsSeat(seat);
         recountActingHand();
     }
 

@@ -213,8 +213,7 @@ TEST_F(ResetsTest, ANewDealKeepsLastHandsScoreCountsOnlyWhileTheHandIsFresh) {
 }
 
 TEST_F(ResetsTest, ANewDealLeavesTheDealAlone) {
-    ASSERT_TRUE(
-        dealFromPbn("N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765"));
+    ASSERT_TRUE(dealFromPbn(kFourSolidSuits));
     const DealTable dealt = g.dealtHands;
     resetForNewDeal();
     resetAuctionState();
@@ -275,8 +274,7 @@ TEST_F(ResetsTest, ANewAuctionStartsEverySideAtStageZero) {
 // ---- Replaying the cards ----------------------------------------------------------------
 
 TEST_F(ResetsTest, AReplayKeepsTheDealTheAuctionAndTheContract) {
-    ASSERT_TRUE(
-        dealFromPbn("N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765"));
+    ASSERT_TRUE(dealFromPbn(kFourSolidSuits));
     g.callLevel = '4';
     g.callStrain = 'h';
     g.callBidder = 'S';
@@ -324,6 +322,9 @@ TEST_F(ResetsTest, AReplayKeepsTheDealTheAuctionAndTheContract) {
              [](const AGlobal& r) { return allSeatSuits(r.seatShownOut, 0); }},
             {"cursor of the last clear", [](AGlobal& r) { r.curSeat = 1; },
              [](const AGlobal& r) { return r.curSeat == kWest && r.curSuit == kDiamonds; }},
+            {"a claim's hold on the table is lifted",
+             [](AGlobal& r) { r.tableHoldFlags[1] = 1, r.tableHoldFlags[2] = 1; },
+             [](const AGlobal& r) { return r.tableHoldFlags[1] == 0 && r.tableHoldFlags[2] == 0; }},
         });
     EXPECT_EQ(g.callLevel, '4');
     EXPECT_EQ(g.callStrain, 'h');

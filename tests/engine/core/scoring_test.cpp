@@ -8,6 +8,7 @@
 #include "engine/core/scoring.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/record_fixture.h"
+#include "tests/support/scoring_fixture.h"
 
 namespace {
 
@@ -18,36 +19,6 @@ protected:
     void SetUp() override {
         RecordTest::SetUp();
         resetRubber();
-    }
-
-    // A new deal's contract: call is level, strain and declarer's letter ("4sS"); factor 1, 2
-    // doubled or 4 redoubled. The record is left as the auction leaves it.
-    void setContract(std::string_view call, std::int32_t factor = 1) {
-        resetForNewDeal();
-        resetAuctionState();
-        g.callLevel = call[0];
-        g.callStrain = call[1];
-        const char declarer = call[2];
-        g.contractCall = {0, call[0], call[1], declarer};
-        g.doubledContract = factor > 1 ? g.contractCall : CallChars{0, ' ', ' ', ' '};
-        g.callBidder = factor == 4 ? 'Z' : factor == 2 ? 'D' : declarer;
-        g.doubleFactor = factor;
-        g.contractDeclarer = declarer == 'N' ? 1 : declarer == 'E' ? 2 : declarer == 'S' ? 3 : 4;
-        const char strain = call[1];
-        g.trumpSuit = strain == 's'   ? 1
-                      : strain == 'h' ? 2
-                      : strain == 'c' ? 3
-                      : strain == 'd' ? 4
-                                      : 0;
-        g.trumpContract = g.trumpSuit != 0;
-    }
-
-    // Declarer's side takes `tricks` tricks and the hand is closed.
-    void playHand(std::string_view call, std::int32_t factor, std::int32_t tricks) {
-        setContract(call, factor);
-        const bool northSouth = call[2] == 'N' || call[2] == 'S';
-        g.nsTricksWon = northSouth ? tricks : 13 - tricks;
-        closeHandScoring();
     }
 
     std::int32_t rowTotal(std::size_t row) const { return g.scoreRows[row][6]; }
@@ -482,6 +453,45 @@ TEST_F(ScoringTest, RubberTakenBackGoesOnAfterTheRebid) {
     playHand("1sS", 1, 7);  // 120: game 2 and the rubber
     EXPECT_TRUE(isRubberOver());
     EXPECT_EQ(g.scoreEntriesNs, (Items{20, 700}));
+}
+
+// A hand taken back for a rebid or a replay of the cards is played again at the vulnerability
+// it was dealt with, not at the one its own game gave for the next deal.
+TEST_F(ScoringTest, TakenBackHandKeepsTheVulnerabilityItWasDealtWith) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> before;
+        const char* call;
+        std::int32_t tricks;
+    };
+    const std::vector<Case> cases = {
+        {"GameOneForNorthSouth", {}, "4sS", 10},
+        {"GameOneForEastWest", {"2cN"}, "3tW", 9},
+        {"GameTwoForNorthSouth", {"4hE"}, "4sS", 10},
+        {"RubberWonTwoOne", {"4sS", "4hE"}, "6tW", 12},
+        {"DefeatedContract", {"4hE"}, "3cS", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetRubber();
+        g.nsVulnerable = 0;
+        g.ewVulnerable = 0;
+        for (const char* call : c.before) playHand(call, 1, call[0] - '0' + 6);
+        const Flag ns = g.nsVulnerable;
+        const Flag ew = g.ewVulnerable;
+        playHand(c.call, 1, c.tricks);
+        undoLastDealScore();
+        EXPECT_EQ(g.nsVulnerable, ns);
+        EXPECT_EQ(g.ewVulnerable, ew);
+    }
+}
+
+TEST_F(ScoringTest, ReplayedCardsAfterATakenBackGameScoreNotVulnerable) {
+    playHand("4sS", 1, 10);  // North-South's first game
+    ASSERT_TRUE(g.nsVulnerable);
+    undoLastDealScore();
+    playHand("4sS", 1, 9);  // played again: one down, not vulnerable
+    EXPECT_EQ(g.scoreEntriesEw, (Items{50}));
 }
 
 // ---- New rubber --------------------------------------------------------------------------------

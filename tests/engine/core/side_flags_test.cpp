@@ -4,29 +4,10 @@
 #include <vector>
 
 #include "engine/core/seats.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
-
-void actAs(Seat seat) {
-    switch (seat) {
-        case kNorth:
-            actAsNorth();
-            break;
-        case kEast:
-            actAsEast();
-            break;
-        case kSouth:
-            actAsSouth();
-            break;
-        case kWest:
-            actAsWest();
-            break;
-        default:
-            sharedGlobal().bidderSeat = seat;
-            sharedGlobal().actingLetter = '0';
-    }
-}
 
 constexpr Seat kSeats[] = {kNorth, kEast, kSouth, kWest};
 
@@ -93,7 +74,7 @@ TEST_F(SideFlagsTest, EachSideNoteBelongsToTheSettersSide) {
     for (const SideNoteCase& c : kSideNotes) {
         for (Seat setter : kSeats) {
             SetUp();
-            actAs(setter);
+            actAsSeat(setter);
             c.set();
             SCOPED_TRACE(std::string(c.name) + " set by " + seatLetter(setter));
             // The byte of the setter's side, and only that one.
@@ -103,7 +84,7 @@ TEST_F(SideFlagsTest, EachSideNoteBelongsToTheSettersSide) {
             EXPECT_EQ(ewByte, isNorthSouth(setter) ? 0 : 1);
             for (Seat reader : kSeats) {
                 const bool sameSide = isNorthSouth(reader) == isNorthSouth(setter);
-                actAs(reader);
+                actAsSeat(reader);
                 if (c.ours) {
                     EXPECT_EQ(c.ours() != 0, sameSide) << "read by " << seatLetter(reader);
                 }
@@ -112,7 +93,7 @@ TEST_F(SideFlagsTest, EachSideNoteBelongsToTheSettersSide) {
                 }
             }
             if (c.clear) {
-                actAs(setter);
+                actAsSeat(setter);
                 c.clear();
                 EXPECT_EQ(c.table ? (g.*c.table)[1] : g.*c.ns, 0);
                 EXPECT_EQ(c.table ? (g.*c.table)[2] : g.*c.ew, 0);
@@ -191,11 +172,11 @@ TEST_F(SideFlagsTest, BidRuleMarkCopiesTheBiddingFlag) {
 TEST_F(SideFlagsTest, SeatMarkOfEachSide) {
     for (Seat marker : kSeats) {
         SetUp();
-        actAs(marker);
+        actAsSeat(marker);
         recordOurSeatMark();
         const char letter = seatLetter(marker);
         for (Seat reader : kSeats) {
-            actAs(reader);
+            actAsSeat(reader);
             const bool sameSide = isNorthSouth(reader) == isNorthSouth(marker);
             EXPECT_EQ(ourSeatMark(), sameSide ? letter : ' ') << letter << " read by " << reader;
             EXPECT_EQ(theirSeatMark(), sameSide ? ' ' : letter) << letter << " read by " << reader;
@@ -242,7 +223,7 @@ TEST_F(SideFlagsTest, GameForcing) {
 TEST_F(SideFlagsTest, NoSeatFlagH) {
     g.sideFlagH.fill(1);
     for (Seat seat : kSeats) {
-        actAs(seat);
+        actAsSeat(seat);
         EXPECT_FALSE(ourSideSeatFlagHSet());
     }
 }
@@ -347,9 +328,9 @@ TEST_F(SideFlagsTest, JumpShiftsFromEachActingSeat) {
     for (Seat shifter : kSeats) {
         for (Seat reader : kSeats) {
             SetUp();
-            actAs(shifter);
+            actAsSeat(shifter);
             setJumpShift('h');
-            actAs(reader);
+            actAsSeat(reader);
             const Seat lho = reader % 4 + 1;
             const Seat partner = lho % 4 + 1;
             const Seat rho = partner % 4 + 1;
@@ -370,7 +351,7 @@ TEST_F(SideFlagsTest, JumpShiftFlagsKeepTheOrderNorthEastWestSouth) {
     };
     for (const Case& c : std::vector<Case>{{kNorth, 1}, {kEast, 2}, {kWest, 3}, {kSouth, 4}}) {
         SetUp();
-        actAs(c.seat);
+        actAsSeat(c.seat);
         setJumpShift('s');
         for (std::size_t i = 1; i <= 4; ++i) {
             EXPECT_EQ(g.seatFlagG[i], i == c.place ? 1 : 0) << seatLetter(c.seat);

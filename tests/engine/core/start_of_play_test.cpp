@@ -9,6 +9,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/start_of_play.h"
 #include "tests/engine/core/auction_fixture.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/record_fixture.h"
 
@@ -28,12 +29,6 @@ protected:
         g.optStopConvAlerts = 1;
     }
 
-    // A record of a call: "2hS" is two hearts by South.
-    static void setRecord(CallChars& record, std::string_view text) {
-        record.fill(kUnset);
-        for (std::size_t i = 0; i < text.size() && i < 3; ++i) record[i + 1] = text[i];
-    }
-
     // The auction ended with this bid by this seat as the current call; the side's last bid
     // was the same call unless the test says otherwise.
     void endAuctionWith(char level, char strain, char bidder) {
@@ -43,7 +38,7 @@ protected:
         g.doubleFactor = 1;
         g.redoublerLetter = kUnset;
         const bool ns = bidder == 'N' || bidder == 'S';
-        setRecord(ns ? g.nsLastBid : g.ewLastBid, std::string{level, strain, bidder});
+        setCall(ns ? g.nsLastBid : g.ewLastBid, std::string{level, strain, bidder});
         recordFinalContract();
     }
 
@@ -133,12 +128,12 @@ TEST_F(StartOfPlayTest, DeclarerIsTheFirstOfTheSideToNameTheStrain) {
         g.callLevel = c.contract[0];
         g.callStrain = c.contract[1];
         g.callBidder = c.contract[2];
-        setRecord(g.doubledContract, c.doubledAs);
+        setCall(g.doubledContract, c.doubledAs);
         const char bidder =
             (g.callBidder == 'D' || g.callBidder == 'Z') ? c.doubledAs[2] : g.callBidder;
         const bool ns = bidder == 'N' || bidder == 'S';
-        setRecord(ns ? g.nsLastBid : g.ewLastBid, c.lastBid);
-        setRecord(ns ? g.nsSavedCallA : g.ewSavedCallA, c.savedA);
+        setCall(ns ? g.nsLastBid : g.ewLastBid, c.lastBid);
+        setCall(ns ? g.nsSavedCallA : g.ewSavedCallA, c.savedA);
         if (c.charsA[0] != '\0') {
             g.auctionCharsA[2] = c.charsA[0];
             g.auctionCharsA[3] = c.charsA[1];
@@ -163,7 +158,7 @@ TEST_F(StartOfPlayTest, FirstToNameTestReportsWhetherTheBidderDeclares) {
         g.callStrain = 'h';
         g.callBidder = 'E';
         g.bidderSeat = kEast;
-        setRecord(g.ewLastBid, c.lastBid);
+        setCall(g.ewLastBid, c.lastBid);
         char out = kUnset;
         Flag bidderDeclares = 9;
         EXPECT_EQ(findDeclarerLetter(out, bidderDeclares), c.result);
@@ -189,8 +184,8 @@ TEST_F(StartOfPlayTest, ContractWithoutABidderIsALogicErrorAndKeepsTheOldDeclare
         g.callLevel = '1';
         g.callStrain = 't';
         g.callBidder = c.bidder;
-        setRecord(g.doubledContract, c.doubledAs);
-        setRecord(g.ewLastBid, "1tE");
+        setCall(g.doubledContract, c.doubledAs);
+        setCall(g.ewLastBid, "1tE");
         g.contractDeclarer = kEast;
         g.dummyLetter = 'W';
         determineDeclarer();
@@ -371,8 +366,8 @@ TEST_F(StartOfPlayTest, PassedOutDealHasNoPlay) {
         g.callLevel = c.level;
         g.callStrain = c.level == '0' ? 'b' : 's';
         g.callBidder = c.bidder;
-        setRecord(g.doubledContract, std::string{c.level, 's', 'S'});
-        setRecord(g.nsLastBid, std::string{c.level, 's', 'S'});
+        setCall(g.doubledContract, std::string{c.level, 's', 'S'});
+        setCall(g.nsLastBid, std::string{c.level, 's', 'S'});
         g.dummyLetter = kUnset;
         startAtTheLead();
         EXPECT_EQ(g.contractDeclarer != kNoSeat, c.plays);
@@ -386,7 +381,7 @@ TEST_F(StartOfPlayTest, ReplayKeepsTheDeclarerAlreadyFound) {
     startAtTheLead();
     ASSERT_EQ(g.contractDeclarer, kNorth);
     // Records that would now name South do not move declarer during a replay.
-    setRecord(g.nsLastBid, "2hS");
+    setCall(g.nsLastBid, "2hS");
     g.replayMode = 1;
     startAtTheLead();
     EXPECT_EQ(g.contractDeclarer, kNorth);

@@ -9,6 +9,8 @@
 #include "engine/core/suit_plans.h"
 #include "engine/play/support/play_cursor.h"
 #include "tests/support/deal_fixture.h"
+#include "tests/support/holdings.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
@@ -30,29 +32,12 @@ protected:
 
     // Declarer and trumps (kNoSuit for notrump); dummy is declarer's partner.
     void playWith(Seat declarer, Suit trumps) {
-        g.contractDeclarer = declarer;
-        g.dummyLetter = seatLetter((declarer + 1) % 4 + 1);
-        g.trumpSuit = trumps;
-        g.trumpContract = trumps != kNoSuit ? 1 : 0;
+        setPlayContract(declarer, trumps);
         refreshDummySuitCounts();
     }
 
     void act(Seat seat) {
-        switch (seat) {
-            case kNorth:
-                actAsNorth();
-                break;
-            case kEast:
-                actAsEast();
-                break;
-            case kSouth:
-                actAsSouth();
-                break;
-            default:
-                actAsWest();
-                break;
-        }
-        g.curSeat = seat;
+        playAsSeat(seat);
         recountActingHand();
     }
 
@@ -382,8 +367,7 @@ TEST_F(SuitPlansTest, ShortSuitsBesideTheChosenSuit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g.trumpSuit = c.trumps;
-        g.trumpContract = c.trumps != kNoSuit ? 1 : 0;
+        setTrumps(c.trumps);
         g.chosenSuit = c.chosen;
         g.actingHeldCounts = c.acting;
         g.dummyHeldCounts = c.dummy;

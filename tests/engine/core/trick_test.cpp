@@ -14,11 +14,6 @@
 
 namespace {
 
-// Each seat holds one solid suit and three small ones: North the spades, East the clubs,
-// South the diamonds, West the hearts.
-constexpr std::string_view kFourSolidSuits =
-    "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765";
-
 struct PlayedTrick {
     std::array<std::string_view, 4> cards;
     Seat winner;
@@ -218,8 +213,7 @@ TEST_F(TrickTest, RemovingACardClosesUpTheSuit) {
 }
 
 TEST_F(TrickTest, HonourPointsCountJackOneToAceFour) {
-    ASSERT_TRUE(
-        dealFromPbn("N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765"));
+    ASSERT_TRUE(dealFromPbn(kFourSolidSuits));
     startPlayForTest(kSouth, kNoSuit);
     struct Case {
         Seat seat;

@@ -14,26 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kFourSolidSuits =
-    "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765";
-
-// 3NT by South, West leading: the whole play.
-const std::array<std::array<std::string_view, 4>, 13> kNotrumpPlay = {{
-    {"HA", "H8", "H5", "H2"},
-    {"HK", "H9", "H6", "H3"},
-    {"HQ", "HT", "H7", "H4"},
-    {"HJ", "C2", "S8", "C8"},
-    {"S2", "SA", "S9", "S5"},
-    {"SK", "ST", "S6", "S3"},
-    {"SQ", "D2", "S7", "S4"},
-    {"SJ", "CJ", "C9", "D8"},
-    {"D5", "D3", "DA", "D9"},
-    {"DK", "DT", "D6", "D4"},
-    {"DQ", "C5", "D7", "CQ"},
-    {"DJ", "C6", "C3", "CK"},
-    {"CT", "C7", "C4", "CA"},
-}};
-
 // 4H by West, North leading: ruffs, an over-ruff, trumps drawn and a ruff at the end.
 const std::array<std::array<std::string_view, 4>, 13> kHeartPlay = {{
     {"SA", "S8", "S5", "S2"},
@@ -127,7 +107,7 @@ TEST_F(UndoTrickTest, EachTrickTakenBackRestoresTheStateBeforeIt) {
         Suit trumps;
         const std::array<std::array<std::string_view, 4>, 13>* play;
     };
-    for (const Case& c : {Case{"notrump", kSouth, kNoSuit, &kNotrumpPlay},
+    for (const Case& c : {Case{"notrump", kSouth, kNoSuit, &kFourSolidSuitsNotrumpPlay},
                           Case{"hearts", kWest, kHearts, &kHeartPlay}}) {
         SCOPED_TRACE(c.name);
         start(c.declarer, c.trumps);
@@ -152,12 +132,14 @@ TEST_F(UndoTrickTest, EachTrickTakenBackRestoresTheStateBeforeIt) {
 
 TEST_F(UndoTrickTest, TrickInProgressIsTakenBackAloneAndCompletedTricksStay) {
     start(kSouth, kNoSuit);
-    for (int t = 0; t < 4; ++t) ASSERT_TRUE(playTrick(kNotrumpPlay[static_cast<std::size_t>(t)]));
+    for (int t = 0; t < 4; ++t) {
+        ASSERT_TRUE(playTrick(kFourSolidSuitsNotrumpPlay[static_cast<std::size_t>(t)]));
+    }
     for (int cards = 1; cards <= 3; ++cards) {
         SCOPED_TRACE(testing::Message() << cards << " cards of trick 5");
         const AGlobal before = g;
         for (int k = 0; k < cards; ++k)
-            ASSERT_TRUE(playCard(kNotrumpPlay[4][static_cast<std::size_t>(k)]));
+            ASSERT_TRUE(playCard(kFourSolidSuitsNotrumpPlay[4][static_cast<std::size_t>(k)]));
         undoLastTrick();
         EXPECT_EQ(differences(before, g), "");
         EXPECT_EQ(g.curSeat, kWest);  // the winner of trick 4 leads again
@@ -210,7 +192,9 @@ TEST_F(UndoTrickTest, RevokedLastCardOfItsSuitIsNotLost) {
     // with a diamond. South then holds no club, but taking the trick back must still give the
     // ten back, or it would vanish from the deal.
     start(kSouth, kNoSuit);
-    for (int t = 0; t < 8; ++t) ASSERT_TRUE(playTrick(kNotrumpPlay[static_cast<std::size_t>(t)]));
+    for (int t = 0; t < 8; ++t) {
+        ASSERT_TRUE(playTrick(kFourSolidSuitsNotrumpPlay[static_cast<std::size_t>(t)]));
+    }
     const AGlobal before = g;
     ASSERT_TRUE(playCard("D5"));
     ASSERT_TRUE(playCard("D3"));
@@ -233,7 +217,9 @@ TEST_F(UndoTrickTest, PenaltyCardPlayedLaterFromThePileCompletesTheDeal) {
     ASSERT_TRUE(revokeToPenaltyPile("C8"));
     ASSERT_TRUE(playCard("H2"));
     clearTrickFromTable();
-    for (int t = 1; t < 3; ++t) ASSERT_TRUE(playTrick(kNotrumpPlay[static_cast<std::size_t>(t)]));
+    for (int t = 1; t < 3; ++t) {
+        ASSERT_TRUE(playTrick(kFourSolidSuitsNotrumpPlay[static_cast<std::size_t>(t)]));
+    }
     for (std::string_view card : {"HJ", "C2", "S8"}) ASSERT_TRUE(playCard(card));
     ASSERT_TRUE(playPenaltyCard());  // the club goes to trick 4 as South's discard
     EXPECT_EQ(g.penaltyCard.rank, 0);
@@ -241,7 +227,7 @@ TEST_F(UndoTrickTest, PenaltyCardPlayedLaterFromThePileCompletesTheDeal) {
     clearTrickFromTable();
     ASSERT_TRUE(playInvariantsHold());
     for (int t = 4; t < 13; ++t) {
-        ASSERT_TRUE(playTrick(kNotrumpPlay[static_cast<std::size_t>(t)]));
+        ASSERT_TRUE(playTrick(kFourSolidSuitsNotrumpPlay[static_cast<std::size_t>(t)]));
         ASSERT_TRUE(playInvariantsHold());
     }
     EXPECT_EQ(g.nsTricksWon, 8);

@@ -4,6 +4,7 @@
 
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/record_fixture.h"
 
@@ -14,10 +15,8 @@ protected:
     // Deals South the hand (spades.hearts.diamonds.clubs), the other hands at random order,
     // and makes South the acting seat with its hand under evaluation.
     bool dealSouth(const std::string& hand) {
-        if (!dealFromPbn("S:" + hand + " - - -", kSouth)) return false;
-        actAsSouth();
-        loadHandForEvaluation();
-        countDealtSuitLengths();
+        if (!dealHandTo(kSouth, hand, kSouth)) return false;
+        evaluateHandOf(kSouth);
         return true;
     }
 };

@@ -13,21 +13,22 @@ namespace {
 
 using platform::ViewAnimation;
 
+// A view in a window, and an animation whose ends are counted.
 struct AnimationTest : ::testing::Test {
     FakeClock clock;
     QWidget parent;
     QWidget* view = new QWidget(&parent);
     ViewAnimation animation;
+    int ends = 0;
 
     AnimationTest() {
         parent.resize(400, 300);
         platform::setFrame(view, QRectF(10, 20, 97, 160));
+        QObject::connect(&animation, &ViewAnimation::finished, [this] { ++ends; });
     }
 };
 
 TEST_F(AnimationTest, MovesTheViewToItsEndFrameAndEndsOnTheRunLoop) {
-    int ends = 0;
-    QObject::connect(&animation, &ViewAnimation::finished, [&] { ++ends; });
     animation.addTarget(view, QRectF(210, 80, 97, 160));
     animation.setDuration(0.4);
     animation.setCurve(platform::AnimationCurve::Linear);
@@ -43,8 +44,6 @@ TEST_F(AnimationTest, MovesTheViewToItsEndFrameAndEndsOnTheRunLoop) {
 }
 
 TEST_F(AnimationTest, AZeroSecondAnimationStillEndsLater) {
-    int ends = 0;
-    QObject::connect(&animation, &ViewAnimation::finished, [&] { ++ends; });
     animation.addTarget(view, QRectF(0, 0, 97, 160));
     animation.setDuration(0);
     animation.start();
@@ -81,8 +80,6 @@ TEST_F(AnimationTest, ProgressMarksComeBeforeTheEnd) {
 }
 
 TEST_F(AnimationTest, AnimationsRunWhileAModalSessionHoldsDelayedMessages) {
-    int ends = 0;
-    QObject::connect(&animation, &ViewAnimation::finished, [&] { ++ends; });
     animation.addTarget(view, QRectF(50, 50, 97, 160));
     animation.setDuration(0.35);
     platform::RunLoop::main().beginModalSession();
@@ -93,8 +90,6 @@ TEST_F(AnimationTest, AnimationsRunWhileAModalSessionHoldsDelayedMessages) {
 }
 
 TEST_F(AnimationTest, AStoppedAnimationDoesNotEnd) {
-    int ends = 0;
-    QObject::connect(&animation, &ViewAnimation::finished, [&] { ++ends; });
     animation.addTarget(view, QRectF(50, 50, 97, 160));
     animation.setDuration(0.4);
     animation.start();
@@ -105,8 +100,6 @@ TEST_F(AnimationTest, AStoppedAnimationDoesNotEnd) {
 }
 
 TEST_F(AnimationTest, ADestroyedTargetIsSkipped) {
-    int ends = 0;
-    QObject::connect(&animation, &ViewAnimation::finished, [&] { ++ends; });
     animation.addTarget(view, QRectF(50, 50, 97, 160));
     animation.setDuration(0.4);
     animation.start();

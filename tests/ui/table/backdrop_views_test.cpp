@@ -6,24 +6,15 @@
 #include <QTest>
 
 #include "engine/core/global.h"
+#include "tests/ui/support/fake_play_phase.h"
 #include "tests/ui/support/qt_printers.h"
 #include "tests/ui/support/responders.h"
 #include "ui/platform/sound.h"
 
 namespace {
 
-// Stands in for the play-phase controller.
-class TableController : public QObject {
-    Q_OBJECT
-
-public:
-    int clears = 0;
-public slots:
-    void clickScreenToClear() { ++clears; }
-};
-
 struct BackdropTest : ::testing::Test {
-    TableController controller;
+    FakePlayPhase controller;
     GameViewMouseDownView table;
     TestResponder responder;
 
@@ -88,5 +79,3 @@ TEST(WhiteBackgroundViewTest, PaintsItsAreaWhite) {
 }
 
 }  // namespace
-
-#include "backdrop_views_test.moc"

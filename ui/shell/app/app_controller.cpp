@@ -165,7 +165,7 @@ void AppController::initStartupValues() {
     g.chicagoState[3] = 0;
     g.chicagoState[4] = 0;
     g.auctionOverFlag = 0;
-    g.startGameUiFlags[1] = 0;
+    g.scoreShownFlags[1] = 0;
     g.nextBidderLetter = ' ';
     // 7. The first menu values; nobody vulnerable.
     g.menuEnabled["Play Previous Board"] = false;

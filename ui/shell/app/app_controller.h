@@ -23,8 +23,6 @@ class AppController : public QObject {
     Q_OBJECT
 
 public:
-    // The program's home page.
-
     explicit AppController(QObject* parent = nullptr);
     ~AppController() override;
 

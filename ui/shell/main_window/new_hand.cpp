@@ -241,8 +241,8 @@ void MainWindowController::setDealer() {
             clearChicagoChart();
         }
     } else {
-        const bool keepDealer = g.newDealReady || (g.startGameUiFlags[1] && !g.handInProgress) ||
-                                g.startGameUiFlags[2] || g.noScoreMode;
+        const bool keepDealer = g.newDealReady || (g.scoreShownFlags[1] && !g.handInProgress) ||
+                                g.scoreShownFlags[2] || g.noScoreMode;
         if (!keepDealer) {
             if (g.dealerSeat >= 5) {
                 g.dealerSeat = kNorth;
@@ -259,7 +259,7 @@ void MainWindowController::setDealer() {
 void MainWindowController::playChicagoDeal() {
     AGlobal& g = sharedGlobal();
     std::int32_t& deal = g.chicagoState[kChicagoDealNumber];
-    if (deal <= 5 && !g.startGameUiFlags[2] && !g.newDealReady && !g.noScoreMode) {
+    if (deal <= 5 && !g.scoreShownFlags[2] && !g.newDealReady && !g.noScoreMode) {
         deal += 1;
         if (!g.allowNewHand) {
             g.dealerSeat = nextSeatClockwise(g.dealerSeat);

@@ -9,6 +9,7 @@
 #include "engine/core/global.h"
 #include "ui/platform/canvas.h"
 #include "ui/platform/fonts.h"
+#include "ui/table/cards/suits_and_seats.h"
 
 namespace {
 
@@ -108,13 +109,11 @@ int BiddingViewFormatter::suitFromBidLetter(const QString& letter) {
 }
 
 QString BiddingViewFormatter::suitStringAsUnicode(int suit) {
-    static const QString symbols = QStringLiteral("_\u2660\u2665\u2663\u2666");
-    if (suit < kSpades || suit > kDiamonds) return symbols.left(1);
-    return symbols.mid(suit, 1);
+    return suitSymbol(suit);
 }
 
 QColor BiddingViewFormatter::colorForSuit(int suit) {
-    return suit == kHearts || suit == kDiamonds ? QColor(Qt::red) : QColor(Qt::black);
+    return suitColor(suit);
 }
 
 // ---- BidStatusView -----------------------------------------------------------------------

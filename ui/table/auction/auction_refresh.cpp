@@ -96,7 +96,7 @@ void BidButtonsController::alertDidEnd(int returnCode) {
         // The same deal is bid again.
         emit reDoRequested();
         g.auctionOverByDealer = {};
-        g.startGameUiFlags[1] = 1;
+        g.scoreShownFlags[1] = 1;
         emit rebidHandRequested();
         return;
     }
@@ -127,7 +127,7 @@ void BidButtonsController::alertDidEnd(int returnCode) {
     g.allowNewHand = 0;
     g.userCallLevel = ' ';
     g.userCallStrain = ' ';
-    if (g.scoringMode) g.startGameUiFlags[2] = 1;
+    if (g.scoringMode) g.scoreShownFlags[2] = 1;
     emit newHandRequested();
 }
 

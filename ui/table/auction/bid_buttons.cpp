@@ -146,51 +146,34 @@ void BidButton::drawTitle(platform::Canvas& canvas) {
 
 // ---- The presets -------------------------------------------------------------------------
 
-BidSquareButton::BidSquareButton(QWidget* parent) : BidButton(parent) {
-    setDefaults();
+namespace {
+
+// The level buttons: a thin yellow outline, no fill.
+const BidButtonPreset kSquarePreset{1.0, 0, false, QColor(Qt::yellow), QColor()};
+// The suits and calls: a thick black outline, rounded, tan fill.
+const BidButtonPreset kRoundedPreset{4.0, 8.0, false, QColor(), kTan};
+// "Enter": tan fill, slightly rounded, a blue inner outline.
+const BidButtonPreset kEnterPreset{1.0, 2.0, true, QColor(), kTan};
+
+}  // namespace
+
+BidButton::BidButton(const QRectF& frame, QWidget* parent, const BidButtonPreset& preset)
+    : BidButton(frame, parent) {
+    setOutlineWidth(preset.outlineWidth);
+    setCornerRadius(preset.cornerRadius);
+    setInnerOutline(preset.innerOutline);
+    setOutlineColor(preset.outlineColor);
+    setBackgroundColor(preset.backgroundColor);
 }
 
-BidSquareButton::BidSquareButton(const QRectF& frame, QWidget* parent) : BidButton(frame, parent) {
-    setDefaults();
-}
-
-void BidSquareButton::setDefaults() {
-    setOutlineWidth(1.0);
-    setCornerRadius(0);
-    setOutlineColor(Qt::yellow);
-}
-
-BidRoundedButton::BidRoundedButton(QWidget* parent) : BidButton(parent) {
-    setDefaults();
-}
+BidSquareButton::BidSquareButton(const QRectF& frame, QWidget* parent)
+    : BidButton(frame, parent, kSquarePreset) {}
 
 BidRoundedButton::BidRoundedButton(const QRectF& frame, QWidget* parent)
-    : BidButton(frame, parent) {
-    setDefaults();
-}
-
-void BidRoundedButton::setDefaults() {
-    setOutlineWidth(4.0);
-    setCornerRadius(8.0);
-    setBackgroundColor(kTan);
-}
-
-BidSquareEnterButton::BidSquareEnterButton(QWidget* parent) : BidSquareButton(parent) {
-    setDefaults();
-}
+    : BidButton(frame, parent, kRoundedPreset) {}
 
 BidSquareEnterButton::BidSquareEnterButton(const QRectF& frame, QWidget* parent)
-    : BidSquareButton(frame, parent) {
-    setDefaults();
-}
-
-void BidSquareEnterButton::setDefaults() {
-    setOutlineWidth(1.0);
-    setCornerRadius(2.0);
-    setInnerOutline(true);
-    setBackgroundColor(kTan);
-    setOutlineColor(QColor());
-}
+    : BidSquareButton(frame, parent, kEnterPreset) {}
 
 // ---- BidButtonsView ------------------------------------------------------------------------
 

@@ -17,6 +17,15 @@
 
 #include "ui/platform/view.h"
 
+// The style a kind of bid button starts with. An invalid colour stores "none".
+struct BidButtonPreset {
+    qreal outlineWidth = 1.0;
+    qreal cornerRadius = 0;
+    bool innerOutline = false;
+    QColor outlineColor;
+    QColor backgroundColor;
+};
+
 class BidButton : public platform::Button {
     Q_OBJECT
 
@@ -49,6 +58,10 @@ public:
     // The size of a title in a font: its widest line and its lines' height.
     static QSizeF titleSize(const QString& title, const QFont& font);
 
+protected:
+    // A button of a preset kind: the preset replaces the style of a plain button.
+    BidButton(const QRectF& frame, QWidget* parent, const BidButtonPreset& preset);
+
 private:
     void storeColor(QColor& stored, const QColor& color);
     void drawTitle(platform::Canvas& canvas);
@@ -65,34 +78,27 @@ class BidSquareButton : public BidButton {
     Q_OBJECT
 
 public:
-    explicit BidSquareButton(QWidget* parent = nullptr);
     BidSquareButton(const QRectF& frame, QWidget* parent);
 
 protected:
-    void setDefaults();
+    // A kind of square button with a preset of its own.
+    BidSquareButton(const QRectF& frame, QWidget* parent, const BidButtonPreset& preset)
+        : BidButton(frame, parent, preset) {}
 };
 
 class BidRoundedButton : public BidButton {
     Q_OBJECT
 
 public:
-    explicit BidRoundedButton(QWidget* parent = nullptr);
     BidRoundedButton(const QRectF& frame, QWidget* parent);
-
-private:
-    void setDefaults();
 };
 
+// Its own preset replaces the square button's: the outline keeps the default black.
 class BidSquareEnterButton : public BidSquareButton {
     Q_OBJECT
 
 public:
-    explicit BidSquareEnterButton(QWidget* parent = nullptr);
     BidSquareEnterButton(const QRectF& frame, QWidget* parent);
-
-private:
-    // Replaces the square button's preset: the outline keeps the default black.
-    void setDefaults();
 };
 
 // The panel of the bidding box: a black frame 3 wide around the buttons, leaving the bottom

@@ -172,11 +172,12 @@ struct Titles {
     QString first = kNone;
     QString second = kNone;
 
-    // The plain rule: the first title that holds, then the last other one.
-    void offer(const QString& title) {
+    // The plain rule: the first title that holds, then the last other one. A convention read
+    // one of two ways does not come second to its other reading.
+    void offer(const QString& title, const QString& otherReading = QString()) {
         if (first == kNone) {
             first = title;
-        } else if (first != title) {
+        } else if (first != title && first != otherReading) {
             second = title;
         }
     }
@@ -204,16 +205,10 @@ QString ChoseAlert() {
     titles.offer(kIntermediateJump);
     // Michaels as Top & Bottom, else plain Michaels; never both.
     if (topAndBottomCueBid()) titles.offer(kTopAndBottom);
-    if (flagSet(kAlertMichaelsCueBid)) {
-        if (titles.first == kNone) {
-            titles.first = kMichaels;
-        } else if (titles.first != kTopAndBottom && titles.first != kMichaels) {
-            titles.second = kMichaels;
-        }
-    }
+    if (flagSet(kAlertMichaelsCueBid)) titles.offer(kMichaels, kTopAndBottom);
     titles.offer(kWeakJump);
     for (const AlertRow& row : kMiddleRows) {
-        // The weak help-suit try is always shown first, with "Game Try" beside it.
+        // The weak help-suit try is only ever the first title, and brings "Game Try" with it.
         if (row.element == kAlertWeakHelpSuit) {
             if (flagSet(row.element) && titles.first == kNone) {
                 titles.first = kWeakHelpSuit;
@@ -235,13 +230,7 @@ QString ChoseAlert() {
     if (gerber && titles.first == kNone && rkcOn && isRomanKeyCardAsk()) {
         titles.first = kRkcGerber;
     }
-    if (gerber) {
-        if (titles.first == kNone) {
-            titles.first = kGerber;
-        } else if (titles.first != kRkcGerber && titles.first != kGerber) {
-            titles.second = kGerber;
-        }
-    }
+    if (gerber) titles.offer(kGerber, kRkcGerber);
     titles.offer(kLeadDirecting);
 
     if (titles.second == kNone) return titles.first;

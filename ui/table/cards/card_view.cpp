@@ -9,6 +9,7 @@
 #include "ui/platform/images.h"
 #include "ui/platform/sound.h"
 #include "ui/platform/user_defaults.h"
+#include "ui/table/cards/suits_and_seats.h"
 
 Q_LOGGING_CATEGORY(lcCardView, "trumpwell.cardview", QtInfoMsg)
 
@@ -102,18 +103,16 @@ QString CardView::suitLetter() const {
 }
 
 QString CardView::suitCharacter() {
-    static const QString kGlyphs = QStringLiteral("_\u2660\u2665\u2663\u2666");
     const int suit = m_card ? m_card->suit() : 0;
     if (suit < 1 || suit > 4) {
         sharedGlobal().logicErrorFlag = 1;
         return QStringLiteral("0");
     }
-    return kGlyphs.mid(suit, 1);
+    return suitSymbol(suit);
 }
 
 QColor CardView::suitColor() const {
-    const int suit = m_card ? m_card->suit() : 0;
-    return suit == kHearts || suit == kDiamonds ? QColor(Qt::red) : QColor(Qt::black);
+    return ::suitColor(m_card ? m_card->suit() : 0);
 }
 
 CardTextStyle CardView::rankFontAttributesWithSize(qreal size) const {

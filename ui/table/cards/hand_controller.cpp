@@ -5,6 +5,7 @@
 #include "engine/core/global.h"
 #include "ui/platform/sound.h"
 #include "ui/table/cards/hand_view.h"
+#include "ui/table/cards/suits_and_seats.h"
 
 namespace {
 
@@ -98,18 +99,7 @@ QString HandController::positionAsLetter() const {
 }
 
 QString HandController::positionAsWord() const {
-    switch (m_position) {
-        case kNorth:
-            return QStringLiteral("North");
-        case kEast:
-            return QStringLiteral("East");
-        case kSouth:
-            return QStringLiteral("South");
-        case kWest:
-            return QStringLiteral("West");
-        default:
-            return QStringLiteral("error");
-    }
+    return seatName(m_position, QStringLiteral("error"));
 }
 
 void HandController::handViewDidClickCardView(HandView* view, CardView* cardView) {

@@ -9,6 +9,7 @@
 #include "ui/platform/sound.h"
 #include "ui/table/cards/card_view.h"
 #include "ui/table/cards/hand_controller.h"
+#include "ui/table/cards/suits_and_seats.h"
 
 namespace {
 
@@ -36,6 +37,26 @@ constexpr std::array<std::array<qreal, 4>, 5> kDummyRowY = {{
 
 enum ViewPosition { kTop = 1, kRight = 2, kBottom = 3, kLeft = 4 };
 
+// By view position: the room kept for a raised card, the move of a raised card, and where a
+// played card flies to. Row 0 serves a position that is not set.
+struct PositionOffsets {
+    QPointF cardOrigin;
+    QPointF selectedCardOffset;
+    QPointF discardPileCardOrigin;
+};
+constexpr std::array<PositionOffsets, 5> kPositionOffsets = {{
+    {{0, 0}, {0, 0}, {0, 0}},
+    {{-15, 0}, {-15, 0}, {210, 80}},  // top
+    {{0, 20}, {0, 20}, {100, 200}},   // right
+    {{0, 210}, {0, 20}, {201, 210}},  // bottom
+    {{0, 20}, {0, 20}, {300, 200}},   // left
+}};
+
+const PositionOffsets& offsetsAt(int viewPosition) {
+    const bool known = viewPosition >= kTop && viewPosition <= kLeft;
+    return kPositionOffsets[known ? static_cast<std::size_t>(viewPosition) : 0];
+}
+
 bool isCard(const CardRef& card) {
     return card && card->rank() >= kTwo && card->rank() <= kAce && card->suit() >= kSpades &&
            card->suit() <= kDiamonds;
@@ -57,34 +78,13 @@ bool playHasStarted() {
 
 }  // namespace
 
-HandView::HandView(QWidget* parent) : platform::View(parent) {}
+HandView::HandView(QWidget* parent) : LazyLayoutView(parent) {}
 
-HandView::HandView(const QRectF& frame, QWidget* parent) : platform::View(frame, parent) {}
+HandView::HandView(const QRectF& frame, QWidget* parent) : LazyLayoutView(frame, parent) {}
 
 HandView::~HandView() = default;
 
 // ---- Layout ------------------------------------------------------------------------------
-
-void HandView::setNeedsLayout() {
-    m_needsLayout = true;
-    setNeedsDisplay();
-    if (m_layoutQueued) return;
-    m_layoutQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_layoutQueued = false;
-            // A hidden view lays out when it is next drawn, as drawing lays it out.
-            if (!isHidden()) layoutIfNeeded();
-        },
-        Qt::QueuedConnection);
-}
-
-void HandView::layoutIfNeeded() {
-    if (!m_needsLayout || m_displaySmall) return;
-    m_needsLayout = false;
-    layoutSubviews();
-}
 
 void HandView::layoutSubviews() {
     AGlobal& g = sharedGlobal();
@@ -306,70 +306,27 @@ int HandView::cardViewIndexForRank(int rank, int suit) {
 }
 
 QPointF HandView::cardOrigin() const {
-    switch (m_viewPosition) {
-        case kTop:
-            return QPointF(-15, 0);
-        case kRight:
-            return QPointF(0, 20);
-        case kBottom:
-            return QPointF(0, 210);
-        case kLeft:
-            return QPointF(0, 20);
-        default:
-            return QPointF(0, 0);
-    }
+    return offsetsAt(m_viewPosition).cardOrigin;
 }
 
 QPointF HandView::selectedCardOffset() const {
-    switch (m_viewPosition) {
-        case kTop:
-            return QPointF(-15, 0);
-        case kRight:
-        case kBottom:
-        case kLeft:
-            return QPointF(0, 20);
-        default:
-            return QPointF(0, 0);
-    }
+    return offsetsAt(m_viewPosition).selectedCardOffset;
 }
 
 QPointF HandView::discardPileCardOrigin() const {
-    switch (m_viewPosition) {
-        case kTop:
-            return QPointF(210, 80);
-        case kRight:
-            return QPointF(100, 200);
-        case kBottom:
-            return QPointF(201, 210);
-        case kLeft:
-            return QPointF(300, 200);
-        default:
-            return QPointF(0, 0);
-    }
+    return offsetsAt(m_viewPosition).discardPileCardOrigin;
 }
 
 QString HandView::stringForPosition(int position) {
-    switch (position) {
-        case kNorth:
-            return QStringLiteral("North");
-        case kEast:
-            return QStringLiteral("East");
-        case kSouth:
-            return QStringLiteral("South");
-        case kWest:
-            return QStringLiteral("West");
-        default:
-            return QStringLiteral(" ");
-    }
+    return seatName(position, QStringLiteral(" "));
 }
 
 QColor HandView::colorForSuit(int suit) {
-    return suit == kHearts || suit == kDiamonds ? QColor(Qt::red) : QColor(Qt::black);
+    return suitColor(suit);
 }
 
 QString HandView::suitStringAsUnicode(int suit) {
-    static const QString glyphs = QStringLiteral("_\u2660\u2665\u2663\u2666");
-    return suit >= 0 && suit <= kDiamonds ? glyphs.mid(suit, 1) : QString();
+    return suitSymbol(suit);
 }
 
 // ---- Drawing -------------------------------------------------------------------------------

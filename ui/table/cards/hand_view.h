@@ -23,14 +23,14 @@
 #include <QPointer>
 #include <QString>
 
-#include "ui/platform/view.h"
 #include "ui/table/cards/card.h"
 #include "ui/table/cards/card_view.h"
+#include "ui/table/lazy_layout_view.h"
 #include "ui/table/view_controller.h"
 
 class HandController;
 
-class HandView : public platform::View, public ControlledView {
+class HandView : public LazyLayoutView, public ControlledView {
     Q_OBJECT
 
 public:
@@ -41,13 +41,8 @@ public:
     HandView(const QRectF& frame, QWidget* parent);
     ~HandView() override;
 
-    // ---- Layout ----
-    void setNeedsLayout();
-    bool needsLayout() const { return m_needsLayout; }
-    // Rebuilds the card views when marked, and clears the mark.
-    void layoutIfNeeded();
-    // Rebuilds the card views now.
-    void layoutSubviews();
+    // ---- Layout (lazy: see LazyLayoutView) ----
+    void layoutSubviews() override;
 
     // ---- State ----
     HandController* controller() const;
@@ -105,12 +100,16 @@ public:
     static QString stringForPosition(int position);
     // Red for hearts and diamonds, black otherwise.
     static QColor colorForSuit(int suit);
-    // The suit glyph: ♠ ♥ ♣ ♦ for 1 to 4.
+    // The suit glyph: ♠ ♥ ♣ ♦ for 1 to 4; "_" otherwise.
     static QString suitStringAsUnicode(int suit);
 
     void drawRect(platform::Canvas& canvas, const QRectF& dirty) override;
     // Draws the hand as four lines of text, spades on top (the review boards).
     void layoutHandForReviewBoard(platform::Canvas& canvas);
+
+protected:
+    // The text form of the review boards is drawn without card views.
+    bool holdsLayoutBack() const override { return m_displaySmall; }
 
 private:
     bool layoutFannedHand(bool playStarted, qreal x, qreal y, bool eastWest,
@@ -122,8 +121,6 @@ private:
     void release(CardView* cardView);
     void strayClick();
 
-    bool m_needsLayout = true;
-    bool m_layoutQueued = false;
     bool m_clickable = true;
     bool m_clickDisabled = false;
     QPointer<HandController> m_controller;

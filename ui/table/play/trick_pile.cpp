@@ -84,10 +84,10 @@ void DiscardPileController::gatherAndClearTrick() {
 
 // ---- DiscardPileView ---------------------------------------------------------------------
 
-DiscardPileView::DiscardPileView(QWidget* parent) : platform::View(parent) {}
+DiscardPileView::DiscardPileView(QWidget* parent) : LazyLayoutView(parent) {}
 
 DiscardPileView::DiscardPileView(const QRectF& frame, QWidget* parent)
-    : platform::View(frame, parent) {}
+    : LazyLayoutView(frame, parent) {}
 
 void DiscardPileView::takeController(ViewController* controller) {
     if (auto* pile = qobject_cast<DiscardPileController*>(controller)) m_controller = pile;
@@ -98,28 +98,9 @@ void DiscardPileView::setReadyToClearDiscard(bool ready) {
     m_readyToClearDiscard = ready;
 }
 
-void DiscardPileView::setNeedsLayout() {
-    m_needsLayout = true;
-    setNeedsDisplay();
-    if (m_layoutQueued) return;
-    m_layoutQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_layoutQueued = false;
-            if (!isHidden()) layoutIfNeeded();
-        },
-        Qt::QueuedConnection);
-}
-
-void DiscardPileView::layoutIfNeeded() {
-    if (!m_needsLayout) return;
-    m_needsLayout = false;
-    layoutSubviews();
-}
-
 void DiscardPileView::layoutSubviews() {
-    m_needsLayout = false;
+    // A layout run at once serves any layout still marked.
+    clearNeedsLayout();
     // 1. The old card views go.
     for (CardView* cardView : m_cardViews) cardView->deleteLater();
     for (CardView* cardView : m_cardViews) cardView->hide();

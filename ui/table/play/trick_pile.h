@@ -19,8 +19,8 @@
 
 #include <optional>
 
-#include "ui/platform/view.h"
 #include "ui/table/cards/card.h"
+#include "ui/table/lazy_layout_view.h"
 #include "ui/table/view_controller.h"
 
 class CardView;
@@ -61,7 +61,7 @@ private:
     QList<Entry> m_cards;
 };
 
-class DiscardPileView : public platform::View, public ControlledView {
+class DiscardPileView : public LazyLayoutView, public ControlledView {
     Q_OBJECT
 
 public:
@@ -75,11 +75,8 @@ public:
     void setReadyToClearDiscard(bool ready);
     int positionTurn() const { return m_positionTurn; }
 
-    // ---- Layout (lazy: runs before the next drawing) ----
-    void setNeedsLayout();
-    bool needsLayout() const { return m_needsLayout; }
-    void layoutIfNeeded();
-    void layoutSubviews();
+    // ---- Layout (lazy: see LazyLayoutView) ----
+    void layoutSubviews() override;
     // The card views of the last layout, in the order played.
     const QList<CardView*>& cardViews() const { return m_cardViews; }
 
@@ -96,8 +93,6 @@ public:
 private:
     QPointer<DiscardPileController> m_controller;
     QList<CardView*> m_cardViews;
-    bool m_needsLayout = true;
-    bool m_layoutQueued = false;
     bool m_readyToClearDiscard = false;
     int m_positionTurn = 1;
 };

@@ -16,7 +16,7 @@ class LeadHelpersTest : public RecordTest {
 protected:
     // West on lead against South's contract; West's hand is the first of the deal text.
     void westHolds(std::string_view hand) {
-        ASSERT_TRUE(dealFromPbn(std::string("W:") + std::string(hand) + " - - -"));
+        ASSERT_TRUE(dealHandTo(kWest, hand));
         startPlayForTest(kSouth, kNoSuit);
         g.curSeat = kWest;
         g.curSuit = 0;

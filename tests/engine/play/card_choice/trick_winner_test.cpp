@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/card_choice/trick_winner.h"
+#include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
@@ -21,8 +22,7 @@ protected:
     // The earlier cards go into the trick; the last card is put at the cursor, in its
     // seat's hand, as the card about to be played.
     void setTrick(Suit trumps, const std::vector<Played>& cards) {
-        g.trumpSuit = trumps;
-        g.trumpContract = trumps != kNoSuit ? 1 : 0;
+        setTrumps(trumps);
         for (std::size_t k = 0; k + 1 < cards.size(); ++k) {
             const TestCard card = testCard(cards[k].card);
             g.currentTrick[k + 1] = {card.rank, card.suit, 0, cards[k].seat};

@@ -4,23 +4,12 @@
 
 #include "engine/core/global.h"
 #include "engine/play/east_west/ace_king_queen.h"
+#include "tests/support/holdings.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
 
-constexpr std::string_view kRanks = "??23456789TJQKA";
-
-class AceKingQueenTest : public RecordTest {
-protected:
-    void hold(Seat seat, Suit suit, std::string_view cards) {
-        g.handCards[seat][suit] = {};
-        int slot = 0;
-        for (char letter : cards) {
-            const auto rank = static_cast<Rank>(kRanks.find(letter) - 1);
-            g.handCards[seat][suit][++slot] = TheDeckRec{rank, suit, 0, 0};
-        }
-    }
-};
+using AceKingQueenTest = RecordTest;
 
 TEST_F(AceKingQueenTest, TopHonoursSplitAnyWayBetweenTheHands) {
     struct Case {
@@ -34,8 +23,8 @@ TEST_F(AceKingQueenTest, TopHonoursSplitAnyWayBetweenTheHands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.west) + " opposite " + c.east);
-        hold(kWest, kHearts, c.west);
-        hold(kEast, kHearts, c.east);
+        setHolding(kWest, kHearts, c.west);
+        setHolding(kEast, kHearts, c.east);
         g.curSeat = kWest;
         g.curSuit = kHearts;
         Flag flag = 0;
@@ -46,8 +35,8 @@ TEST_F(AceKingQueenTest, TopHonoursSplitAnyWayBetweenTheHands) {
 }
 
 TEST_F(AceKingQueenTest, ChosenSuitInsteadOfTheCurrentSuit) {
-    hold(kNorth, kClubs, "AK2");
-    hold(kSouth, kClubs, "Q43");
+    setHolding(kNorth, kClubs, "AK2");
+    setHolding(kSouth, kClubs, "Q43");
     g.curSeat = kSouth;
     g.curSuit = kSpades;
     g.chosenSuit = kClubs;

@@ -5,39 +5,16 @@
 #include "engine/core/seats.h"
 #include "engine/play/east_west_defence/dummy_long_suit.h"
 #include "engine/play/east_west_defence/solid_suit_marks.h"
+#include "tests/support/holdings.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
-
-constexpr std::string_view kRanks = "??23456789TJQKA";
 
 class SolidSuitTest : public RecordTest {
 protected:
     void SetUp() override {
         RecordTest::SetUp();
-        g.contractDeclarer = kNorth;
-        g.dummyLetter = 'S';
-        g.trumpSuit = kHearts;
-        g.trumpContract = 1;
-    }
-
-    void hold(Seat seat, Suit suit, std::string_view cards) {
-        g.handCards[seat][suit] = {};
-        int slot = 0;
-        for (char letter : cards) {
-            const auto rank = static_cast<Rank>(kRanks.find(letter) - 1);
-            g.handCards[seat][suit][++slot] = TheDeckRec{rank, suit, 0, 0};
-        }
-    }
-
-    // The cards of the suit already played, highest first: "AK".
-    void played(Suit suit, std::string_view cards) {
-        g.suitCardsOut[suit] = {};
-        int slot = 0;
-        for (char letter : cards) {
-            const auto rank = static_cast<Rank>(kRanks.find(letter) - 1);
-            g.suitCardsOut[suit][++slot] = TheDeckRec{rank, suit, 0, kEast};
-        }
+        setPlayContract(kNorth, kHearts);
     }
 };
 
@@ -69,8 +46,8 @@ TEST_F(SolidSuitTest, SuitsThatRunFromTheTop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g.solidSuitRunNsBySuit = {};
-        hold(kNorth, kSpades, c.holding);
-        played(kSpades, c.played);
+        setHolding(kNorth, kSpades, c.holding);
+        setPlayed(kSpades, c.played);
         g.trickWinningCard = c.winning;
         actAsNorth();
         g.curSeat = kNorth;
@@ -94,9 +71,8 @@ TEST_F(SolidSuitTest, DefenderAtNotrumpRunsFiveCardsHeadedByTwoHonours) {
         SCOPED_TRACE(c.acting);
         g.solidSuitRunNsBySuit = {};
         g.solidSuitRunEwBySuit = {};
-        g.trumpSuit = c.trumps;
-        g.trumpContract = c.trumps != kNoSuit ? 1 : 0;
-        hold(c.acting, kDiamonds, "QJ432");
+        setTrumps(c.trumps);
+        setHolding(c.acting, kDiamonds, "QJ432");
         if (c.acting == kEast) actAsEast(); else actAsNorth();
         g.curSeat = c.acting;
         markSolidSuits();

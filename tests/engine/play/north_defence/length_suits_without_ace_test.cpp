@@ -3,11 +3,10 @@
 
 #include "engine/core/global.h"
 #include "engine/play/north_defence/length_suits_without_ace.h"
+#include "tests/support/holdings.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
-
-constexpr std::string_view kRanks = "??23456789TJQKA";
 
 class LengthSuitsTest : public RecordTest {};
 
@@ -21,12 +20,7 @@ TEST_F(LengthSuitsTest, FourCardsWithoutTheAceAndATenSecond) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.holding);
         g.defencePlanTable = {};
-        g.handCards[kEast][kClubs] = {};
-        int slot = 0;
-        for (char letter : std::string_view(c.holding)) {
-            const auto rank = static_cast<Rank>(kRanks.find(letter) - 1);
-            g.handCards[kEast][kClubs][++slot] = TheDeckRec{rank, kClubs, 0, 0};
-        }
+        setHolding(kEast, kClubs, c.holding);
         g.curSeat = kEast;
         markLengthSuitsWithoutAce();
         // Rows North, South, East, West; within a row spades, hearts, diamonds, clubs.

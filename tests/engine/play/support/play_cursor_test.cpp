@@ -51,8 +51,7 @@ TEST_F(PlayCursorTest, LowestCardOfTheChosenSuit) {
 }
 
 TEST_F(PlayCursorTest, DummyCountsRefreshWithoutMovingTheActingSeat) {
-    ASSERT_TRUE(
-        dealFromPbn("N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765"));
+    ASSERT_TRUE(dealFromPbn(kFourSolidSuits));
     startPlayForTest(kWest, kHearts);  // dummy East: 3 spades, 3 hearts, 4 clubs, 3 diamonds
     ASSERT_TRUE(playTrick({"SA", "S8", "S5", "S2"}));
     actAsSouth();

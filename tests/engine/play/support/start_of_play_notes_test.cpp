@@ -10,39 +10,28 @@
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/start_of_play_notes.h"
+#include "tests/support/holdings.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
-
-constexpr std::string_view kRanks = "??23456789TJQKA";
 
 class StartNotesTest : public RecordTest {
 protected:
     void SetUp() override {
         RecordTest::SetUp();
-        g.contractDeclarer = kNorth;
-        g.dummyLetter = 'S';
+        setPlayContract(kNorth, kNoSuit);
         g.callLevel = '3';
-        actAsNorth();
-        g.curSeat = kNorth;
-    }
-
-    void hold(Seat seat, Suit suit, std::string_view cards) {
-        g.handCards[seat][suit] = {};
-        int slot = 0;
-        for (char letter : cards) {
-            const auto rank = static_cast<Rank>(kRanks.find(letter) - 1);
-            g.handCards[seat][suit][++slot] = TheDeckRec{rank, suit, 0, 0};
-        }
+        playAsSeat(kNorth);
     }
 
     // A hand as four holdings: spades, hearts, clubs, diamonds.
     void holdHand(Seat seat, std::string_view s, std::string_view h, std::string_view c,
                   std::string_view d) {
-        hold(seat, kSpades, s);
-        hold(seat, kHearts, h);
-        hold(seat, kClubs, c);
-        hold(seat, kDiamonds, d);
+        setHolding(seat, kSpades, s);
+        setHolding(seat, kHearts, h);
+        setHolding(seat, kClubs, c);
+        setHolding(seat, kDiamonds, d);
     }
 
     // Declarer North's counts and dummy South's, as the start of play takes them.
@@ -83,7 +72,7 @@ TEST_F(StartNotesTest, DummyCountsAndTheLongestSuitAtTheStart) {
         EXPECT_EQ(g.curCardIndex, 3);
     }
     // During the play only the counts move; the lengths at the start stay.
-    hold(kSouth, kClubs, "AK");
+    setHolding(kSouth, kClubs, "AK");
     countDummyHand(false);
     EXPECT_EQ(g.dummyHeldCounts[kClubs], 2);
     EXPECT_EQ(g.dummyOriginalLengths[kClubs], 7);
@@ -101,7 +90,7 @@ TEST_F(StartNotesTest, PartnershipLengthsAndHighCards) {
     EXPECT_EQ(countPartnershipTensOrBetter(kDiamonds), 1);
     EXPECT_EQ(g.curSuit, kClubs);
     // A shared longest total gives no suit.
-    hold(kSouth, kHearts, "AK6543");
+    setHolding(kSouth, kHearts, "AK6543");
     countBoth();
     EXPECT_EQ(longestSuitWithDummy(), kNoSuit);
 }
@@ -124,7 +113,7 @@ TEST_F(StartNotesTest, PartnersSideSuitSingletons) {
 
 TEST_F(StartNotesTest, HonourCountsAgainstDummysLength) {
     // Dummy South started with five cards in every suit shown here.
-    holdHand(kSouth, "54321", "54321", "54321", "54321");
+    holdHand(kSouth, "65432", "65432", "65432", "65432");
     struct Case {
         const char* holding;
         bool noted;

@@ -58,6 +58,8 @@ TEST(AppControllerStartupTest, TheRecordStartsAsANewRun) {
     EXPECT_EQ(g().ewSlamConventionsOn, 1);
     EXPECT_EQ(g().nsStrongNtRange, "T15_17");
     EXPECT_FALSE(g().menuEnabled.at("Play Previous Board"));
+    EXPECT_FALSE(g().menuEnabled.at("Play/Review Previous Board"));
+    EXPECT_TRUE(g().menuEnabled.at("Save Hand..."));
     EXPECT_TRUE(g().menuEnabled.at("Open Saved Hand..."));
     EXPECT_FALSE(g().menuEnabled.at("Undo"));
     // The settings are in the record.

@@ -1,6 +1,7 @@
 // New hands: the dealer, the Chicago sets and their vulnerability, the deck, the menus.
 #include <gtest/gtest.h>
 
+#include "engine/core/auction_loop.h"
 #include "engine/core/chicago.h"
 #include "engine/core/global.h"
 #include "tests/support/deal_fixture.h"
@@ -56,7 +57,7 @@ TEST_F(NewHandTest, TheDealerStaysForARebidOrAPassedOutDealDealtAgain) {
     window->startGame();
     EXPECT_EQ(g().dealerSeat, kWest);
     g().newDealReady = 0;
-    g().startGameUiFlags[1] = 1;  // "Rebid" on the pass-out sheet
+    g().scoreShownFlags[1] = 1;  // "Rebid" on the pass-out sheet
     window->startGame();
     EXPECT_EQ(g().dealerSeat, kWest);
     g().handInProgress = 1;  // ... unless the hand went on
@@ -107,12 +108,19 @@ TEST_F(NewHandTest, APassedOutChicagoDealIsDealtAgainAlike) {
     window->startGame();
     afterTheFirstHand();
     window->startGame();          // deal 2, West, East-West vulnerable
-    g().startGameUiFlags[2] = 1;  // "Continue" on the pass-out sheet
+    g().scoreShownFlags[2] = 1;  // "Continue" on the pass-out sheet
     window->startGame();
     EXPECT_EQ(g().dealerSeat, kWest);
     EXPECT_EQ(g().chicagoState[kChicagoDealNumber], 2);
     EXPECT_EQ(g().ewVulnerable, 1);
     EXPECT_EQ(g().nsVulnerable, 0);
+
+    // The redealt deal's auction clears the sheet's answer: the set goes on to deal 3.
+    runComputerBids();
+    EXPECT_EQ(g().scoreShownFlags[2], 0);
+    window->startGame();
+    EXPECT_EQ(g().dealerSeat, kNorth);
+    EXPECT_EQ(g().chicagoState[kChicagoDealNumber], 3);
 }
 
 TEST_F(NewHandTest, RubberScoringLeavesTheVulnerabilityToTheScore) {

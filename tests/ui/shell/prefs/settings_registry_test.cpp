@@ -72,6 +72,90 @@ TEST_F(SettingsRegistryTest, RegistersEveryKeyWithItsTypeAndDefault) {
     EXPECT_EQ(defaults().integerForKey(kCumulativeNsWinsKey), 0);
 }
 
+// The whole registry, key by key: a key spelled otherwise would read its default forever and
+// lose what earlier runs stored.
+TEST_F(SettingsRegistryTest, EveryKeyIsRegisteredWithExactlyItsSpelling) {
+    QVariantMap expected = {
+        {"TWVisualBidding", true},
+        {"TWFastPlay", true},
+        {"TWShowHCPs", true},
+        {"TWQuickBid", false},
+        {"TWTricks", true},
+        {"TWRevoke", false},
+        {"TWAnimate", true},
+        {"TWHighlightCard", true},
+        {"TWAlertBeep", true},
+        {"TWPlaySounds", true},
+        {"TWCursorAlert", true},
+        {"TWStopConvAlerts", false},
+        {"TWLevel", 2},
+        {"TWScoring", 0},
+        {"TWNY", false},
+        {"TWSvHdFocus", 1},
+    };
+    // Each convention for North-South ("TW") and for East-West ("TWEnemy").
+    const std::pair<const char*, QVariant> conventions[] = {
+        {"AmerStd", 0},      {"BlackWood_Gerber", 0}, {"JpOverCall", 0},     {"Wk2Bid", 0},
+        {"No_Trump", 1},     {"HerbNeg", false},      {"Benj2", false},      {"WkNT", false},
+        {"RKC", true},       {"Drury", true},         {"InvertMinor", true}, {"LmtR", true},
+        {"Michaels", true},  {"Top_Bottom", false},   {"NgDbl", true},       {"NwMnF", true},
+        {"RevSign", false},  {"Splinter", true},      {"SupportDbl", true},  {"TransfBd", true},
+        {"MajOnly", true},   {"HelpBid", false},      {"1NTForce", true},    {"2NTJacoby", true},
+        {"Truscott", false}, {"DefTo1NT", 5},         {"Lebensohl", false},
+    };
+    for (const auto& [suffix, value] : conventions) {
+        expected.insert(QStringLiteral("TW") + suffix, value);
+        expected.insert(QStringLiteral("TWEnemy") + suffix, value);
+    }
+    // The Convention Alerts, all on.
+    const char* alerts[] = {
+        "TWBlackW",
+        "TWConsultM",
+        "TWCueB",
+        "TWRevDrury",
+        "TWGerb",
+        "TWGambling3NT",
+        "TWHerbNegB",
+        "TWIntermJpOvercall",
+        "TWInvertMinorR",
+        "TWJumpB",
+        "TWJumpShift",
+        "TWLead_DirBid",
+        "TWLimitR",
+        "TWMaxOverCallDb",
+        "TWMichaelsCB",
+        "TWNegDbl",
+        "TWNwMinF",
+        "TWPre_empt",
+        "TWReverse",
+        "TWRKB",
+        "TWSplintB",
+        "TWStayman",
+        "TWSupportDblAlert",
+        "TWTransfB",
+        "TWTruscottB",
+        "TW2OpGameF",
+        "TWTwoOver1",
+        "TWUnusualNT",
+        "TWWkHelpB",
+        "TWWkJpOvercall",
+        "TWWk2Open",
+        "TW2NTJacobyR",
+        "TW4thSuitF",
+        "TW5NTGrandSlamF",
+        "TW1NTForcing",
+    };
+    for (const char* key : alerts) expected.insert(key, true);
+
+    const QVariantMap registered = defaults().registeredDefaults();
+    EXPECT_EQ(registered.keys(), expected.keys());
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+        EXPECT_EQ(registered.value(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(registered.value(it.key()).typeId(), it.value().typeId())
+            << it.key().toStdString();
+    }
+}
+
 TEST_F(SettingsRegistryTest, EveryConventionHasAnOpponentsTwinWithTheSameDefault) {
     const QVariantMap registered = defaults().registeredDefaults();
     int twins = 0;

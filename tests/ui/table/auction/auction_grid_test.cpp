@@ -24,6 +24,13 @@ void setAuction(Seat dealer, std::vector<CallString> calls) {
     g().auctionHistory = std::move(calls);
 }
 
+// Sizes the grid and fills it with the record's auction, formatted for that view size.
+void showAuction(BidStatusView& view, int viewSize, int width, int height) {
+    view.resize(width, height);
+    view.setBidViewSize(viewSize);
+    view.setDataSource(BiddingViewFormatter::formattBiddingVectorForViewSize(viewSize));
+}
+
 QStringList texts(const QList<StyledString>& cells) {
     QStringList result;
     for (const StyledString& cell : cells) result.append(plainText(cell));
@@ -99,9 +106,7 @@ TEST(AuctionGridTest, TheLargeGridPlacesRowsOfFourAndShiftsPasses) {
     // South deals: 1♠ under South, West's pass under West, moved 8 points right.
     setAuction(kSouth, {"1s", "P", "P", "P", "2c"});
     BidStatusView view;
-    view.resize(340, 262);
-    view.setBidViewSize(1);
-    view.setDataSource(BiddingViewFormatter::formattBiddingVectorForViewSize(1));
+    showAuction(view, 1, 340, 262);
     RecordingCanvas canvas(262);
     view.drawRect(canvas, view.bounds());
 
@@ -127,9 +132,7 @@ TEST(AuctionGridTest, TheLargeGridPlacesRowsOfFourAndShiftsPasses) {
 TEST(AuctionGridTest, TheSmallGridUsesItsOwnSpacing) {
     setAuction(kWest, {"P", "1t", "P", "P", "P"});
     BidStatusView view;
-    view.resize(300, 200);
-    view.setBidViewSize(0);
-    view.setDataSource(BiddingViewFormatter::formattBiddingVectorForViewSize(0));
+    showAuction(view, 0, 300, 200);
     EXPECT_EQ(view.cellOrigin(1), QPointF(88 + 8, 200 - 68));
     EXPECT_EQ(view.cellOrigin(2), QPointF(169, 200 - 68));
     EXPECT_EQ(view.cellOrigin(5), QPointF(88 + 8, 200 - 68 - 24));
@@ -138,8 +141,7 @@ TEST(AuctionGridTest, TheSmallGridUsesItsOwnSpacing) {
 TEST(AuctionGridTest, OnScreenTheHeartIsRedAndTheSpadeBlack) {
     setAuction(kSouth, {"2h", "2s"});
     BidStatusView view;
-    view.resize(340, 262);
-    view.setDataSource(BiddingViewFormatter::formattBiddingVectorForViewSize(1));
+    showAuction(view, 1, 340, 262);
     const QImage image = view.grab().toImage();
 
     // Count strongly red and strongly dark pixels in each call's cell: the first row's boxes

@@ -236,6 +236,32 @@ TEST_F(BidEntryTest, AnInsufficientBidIsRefusedUntilCorrectedInItsStrain) {
     EXPECT_EQ(responder.alerts().size(), 2);
 }
 
+TEST_F(BidEntryTest, TheMisbidAlertNamesTheStrainOfTheLastDeclaredBid) {
+    struct Case {
+        char strain;
+        const char* name;
+    };
+    const Case cases[] = {
+        {'c', "Clubs"},  {'d', "Diamonds"}, {'h', "Hearts"},
+        {'s', "Spades"}, {'t', "No-Trump"}, {'x', "This is an illegal bid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g().userCallCheckDigits[2] = c.strain;
+        g().misBidMark = 1;
+        responder.answerNextAlert(QStringLiteral("OK"));
+        box->MisBidAlert();
+        ASSERT_FALSE(responder.alerts().isEmpty());
+        EXPECT_EQ(responder.alerts().last().message,
+                  QStringLiteral("You have misbid.  Without penalty you may Pass or bid your last "
+                                 "declared bid [%1] at the proper level.")
+                      .arg(QLatin1String(c.name)));
+        EXPECT_EQ(responder.alerts().last().informative, QString());
+        EXPECT_EQ(responder.alerts().last().buttons, QStringList{"OK"});
+        EXPECT_EQ(g().misBidMark, 0);
+    }
+}
+
 TEST_F(BidEntryTest, APassIsAcceptedAfterAMisbid) {
     startDeal(kEast, true, false, false);
     computerSeatBids(kEast, '3', 'c');
@@ -389,7 +415,7 @@ TEST_F(BidEntryTest, FourPassesBringThePassOutSheet) {
             EXPECT_TRUE(g().tableHoldFlags[1] && g().tableHoldFlags[2]);
         }
         if (c.answer == QLatin1String("Rebid")) {
-            EXPECT_TRUE(g().startGameUiFlags[1]);
+            EXPECT_TRUE(g().scoreShownFlags[1]);
         }
     }
 }

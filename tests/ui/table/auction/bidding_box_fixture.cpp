@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
 #include "ui/platform/text_field.h"
 #include "ui/platform/user_defaults.h"
@@ -14,21 +15,9 @@
 
 namespace {
 
+// The seat acts, with its hand under evaluation.
 void actAs(Seat seat) {
-    switch (seat) {
-        case kNorth:
-            actAsNorth();
-            break;
-        case kEast:
-            actAsEast();
-            break;
-        case kWest:
-            actAsWest();
-            break;
-        default:
-            actAsSouth();
-            break;
-    }
+    actAsSeat(seat);
     loadHandForEvaluation();
 }
 

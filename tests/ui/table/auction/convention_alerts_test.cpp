@@ -26,6 +26,7 @@ void clearAlerts() {
     clearBidAlertFlags();
     g().alertAskerLetters[1] = ' ';
     g().alertAskerLetters[2] = ' ';
+    g().michaelsBidderLetter() = ' ';
     g().auctionLetterPair[1] = 'b';
     g().auctionLetterPair[2] = 'b';
     g().bidderSeat = kSouth;
@@ -38,9 +39,10 @@ void raise(std::initializer_list<std::size_t> elements) {
     for (std::size_t element : elements) g().callAlertFlags[element] = 1;
 }
 
-// North asked with Blackwood after North-South agreed spades at the four level.
-void northAsksWithSpadesAgreed() {
-    g().auctionLetterPair[2] = 'N';
+// North asked for aces after North-South agreed spades at the four level. The slam
+// conversation's letters name North second for a Blackwood ask, first for a Gerber ask.
+void northAsksWithSpadesAgreed(std::size_t namedAt = 2) {
+    g().auctionLetterPair[namedAt] = 'N';
     g().sideHighestSuitNamed[1] = 's';
     g().nsLastBid[kCallLevel] = '4';
     g().nsLastBid[kCallStrain] = 's';
@@ -135,6 +137,105 @@ TEST(ConventionAlertsTest, TitlesAndHelpPagesForThePendingFlags) {
         EXPECT_EQ(ChoseAlert(), c.title);
         EXPECT_EQ(getMyAnchor(), c.anchor);
     }
+}
+
+// Each convention alone, as the alert shows it: the lead-in, two line breaks, the title, and
+// the help button of its page where it has one.
+TEST(ConventionAlertsTest, EveryConventionAloneReadsAsItsTitle) {
+    struct Case {
+        const char* title;
+        std::function<void()> pending;
+        const char* anchor;
+    };
+    auto flag = [](std::size_t element) { return [element] { raise({element}); }; };
+    // North's slam ask, read as key cards when North-South play Roman Key Card.
+    auto slamAsk = [](std::size_t ask, std::size_t namedAt, Flag romanKeyCard) {
+        return [=] {
+            raise({ask});
+            northAsksWithSpadesAgreed(namedAt);
+            g().nsRkc = romanKeyCard;
+        };
+    };
+    const Case cases[] = {
+        {"Malowan Six Club Force", [] { g().alertAskerLetters[2] = 'S'; }, "MalowanInfo"},
+        {"         DOPI", [] { g().alertAskerLetters[1] = 'N'; }, "DOPIInfo"},
+        {"    Limit Raise", flag(kAlertLimitRaise), "LmtRInfo"},
+        {"Inverted Minor Raise", flag(kAlertInvertedMinorRaise), "InvertedMinorInfo"},
+        {"  Gambling 3NT", [] { g().callAlertFlags[kAlertGambling3NT] = 'E'; }, "Gambling3NTInfo"},
+        {"Intm. Jump Overcall", flag(kAlertIntermediateJumpOvercall),
+         "IntermediateJumpOvercallInfo"},
+        {"Top & Bottom Cue Bid",
+         [] {
+             raise({kAlertMichaelsCueBid});
+             g().michaelsBidderLetter() = 'N';
+             g().nsMichaels2Higher = 1;
+             g().nsLastBid[kCallLevel] = '2';
+         },
+         "MichaelsInfo"},
+        {"Michaels Cue Bid", flag(kAlertMichaelsCueBid), "MichaelsInfo"},
+        {"Weak Jump Overcall", flag(kAlertWeakJumpOvercall), "WkJpOvercallInfo"},
+        {"     Jump Bid", flag(kAlertJumpBid), ""},
+        {"Forcing 1NT Response", flag(kAlertForcing1NT), "Forcing1NTInfo"},
+        {"New Minor Forcing", flag(kAlertNewMinorForcing), "NwMinorForceInfo"},
+        {"Weak[help] Suit\n and      Game Try", flag(kAlertWeakHelpSuit), "HelpSuitInfo"},
+        {"Jacoby 2NT Response", flag(kAlertJacoby2NT), "Jacoby2NTRespInfo"},
+        {" Cue Bidding", flag(kAlertCueBidding), ""},
+        {"  Landy Defense", flag(kAlertLandy), "LandyInfo"},
+        {"Ripstra Defense", flag(kAlertRipstra), "RipstraInfo"},
+        {"Becker Defense", flag(kAlertBecker), "BeckerInfo"},
+        {"Pinpoint Astro Defense", flag(kAlertAstro), "AstroInfo"},
+        {"   Brozel Defense", flag(kAlertBrozel), "BrozelInfo"},
+        {"Transfers over 1NT", flag(kAlertTransfersOver1NT), "TransfOver1NTInfo"},
+        {"Cappelletti Defense", flag(kAlertCappelletti), "CappellettiInfo"},
+        {"      D.O.N.T.", flag(kAlertDont), "DONTInfo"},
+        {"Lebensohl Response", flag(kAlertLebensohl), "LebensohlInfo"},
+        {"Stayman Response", flag(kAlertStayman), ""},
+        {"4th Suit Forcing", flag(kAlertFourthSuitForcing), "FourthSuitForcingInfo"},
+        {"Two Over One Bid", flag(kAlertTwoOverOne), ""},
+        {"Pre-Emptive Bid", flag(kAlertPreemptiveBid), "Pre_emptInfo"},
+        {"Negative Double", flag(kAlertNegativeDouble), "NgDbInfo"},
+        {"  Splinter Bid", flag(kAlertSplinterBid), "SplinterInfo"},
+        {"Transfer Bid", flag(kAlertTransferBid), "TransfBdInfo"},
+        {"Unusual NT Bid", flag(kAlertUnusualNotrump), "UnusualNTInfo"},
+        {"Truscott Response", flag(kAlertTruscott), "TruscottInfo"},
+        {"Strong Two Opening", flag(kAlertStrongTwoOpening), "Strong2Info"},
+        {"Two Club Game Force", flag(kAlertTwoClubGameForce), "TwoCGameFInfo"},
+        {"2 Diamond Game Force", flag(kAlertTwoDiamondGameForce), "TwoDGameFInfo"},
+        {"Double Negative", flag(kAlertDoubleNegative), "DoubleNegInfo"},
+        {"Herbert Negative", flag(kAlertHerbertNegative), "HerbInfo"},
+        {"Weak Two Opening", flag(kAlertWeakTwoOpening), "Weak2Info"},
+        {"  Reverse Bid", flag(kAlertReverseBid), "RevInfo"},
+        {"5NT Grand Slam Force", flag(kAlertGrandSlamForce), "GrandSlamInfo"},
+        {"  Consult Manual", flag(kAlertConsultManual), "ConsultMFInfo"},
+        {"  Reverse Drury", flag(kAlertReverseDrury), "DruryInfo"},
+        {"\"Under Jump Shift\"", flag(kAlertUnderJumpShift), ""},
+        {"Jump Shift Bid", flag(kAlertJumpShift), ""},
+        {" Support Double", flag(kAlertSupportDouble), "SupportDbInfo"},
+        {"Maximal Overcall Double", flag(kAlertMaximalOvercallDouble), "MaxOvercallDb"},
+        {"Responsive Double", flag(kAlertResponsiveDouble), "RespDb"},
+        {"RKC - Blackwood", slamAsk(kAlertBlackwood, 2, 1), ""},
+        {"    Blackwood", slamAsk(kAlertBlackwood, 2, 0), ""},
+        {"RKC - Gerber", slamAsk(kAlertGerber, 1, 1), ""},
+        {"     Gerber", slamAsk(kAlertGerber, 1, 0), ""},
+        {"Lead-Directing Dbl.", flag(kAlertLeadDirectingDouble), ""},
+    };
+    TestResponder responder;
+    BidButtonsController box;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        clearAlerts();
+        c.pending();
+        responder.answerNextAlert(QStringLiteral("OK"));
+        box.PlayBidAlert();
+        ASSERT_FALSE(responder.alerts().isEmpty());
+        const TestResponder::AlertRecord& shown = responder.alerts().last();
+        EXPECT_EQ(shown.message, QStringLiteral("Bid[s] represent standard convention[s]...\n\n") +
+                                     QString::fromUtf8(c.title));
+        EXPECT_EQ(shown.informative, QString());
+        EXPECT_EQ(shown.buttons, QStringList{"OK"});
+        EXPECT_EQ(shown.helpAnchor, QString::fromUtf8(c.anchor));
+    }
+    EXPECT_EQ(responder.alerts().size(), static_cast<int>(std::size(cases)));
 }
 
 TEST(ConventionAlertsTest, UnderJumpShiftStandsForTheJumpShift) {

@@ -7,6 +7,7 @@
 #include "engine/core/global.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/ui/support/fake_clock.h"
+#include "tests/ui/support/fake_play_phase.h"
 #include "tests/ui/support/qt_printers.h"
 #include "tests/ui/support/recording_canvas.h"
 #include "tests/ui/support/responders.h"
@@ -36,17 +37,6 @@ public:
         clicked.append(cardView->card());
     }
     QList<CardRef> clicked;
-};
-
-// The play-phase controller as the hand view sees it.
-class FakeTable : public QObject {
-    Q_OBJECT
-
-public:
-    bool full = false;
-    int clears = 0;
-    Q_INVOKABLE bool isDiscardPileFull() const { return full; }
-    Q_INVOKABLE void clickScreenToClear() { ++clears; }
 };
 
 // The trick pile as a delegate of the hand controllers.
@@ -285,7 +275,7 @@ TEST_F(HandViewClickTest, EveryThirdStrayClickRemindsTheUserWhichHandIsToMove) {
 }
 
 TEST_F(HandViewClickTest, AClickWhileTheFullTrickWaitsClearsItAndPicksNothing) {
-    FakeTable table;
+    FakePlayPhase table;
     table.full = true;
     view->setGameViewController(&table);
     click(3);
@@ -321,6 +311,27 @@ TEST_F(HandViewClickTest, CardViewsAreFoundByRankAndSuit) {
     EXPECT_EQ(g().logicErrorFlag, 1);
 }
 
+TEST(HandViewOffsetsTest, EachSideOfTheScreenHasItsRaisedCardRoomAndItsWayToThePile) {
+    struct Case {
+        int viewPosition;
+        QPointF cardOrigin;
+        QPointF selectedCardOffset;
+        QPointF discardPileCardOrigin;
+    };
+    const Case cases[] = {
+        {1, {-15, 0}, {-15, 0}, {210, 80}}, {2, {0, 20}, {0, 20}, {100, 200}},
+        {3, {0, 210}, {0, 20}, {201, 210}}, {4, {0, 20}, {0, 20}, {300, 200}},
+        {0, {0, 0}, {0, 0}, {0, 0}},        {5, {0, 0}, {0, 0}, {0, 0}},
+    };
+    HandView view;
+    for (const Case& c : cases) {
+        view.setViewPosition(c.viewPosition);
+        EXPECT_EQ(view.cardOrigin(), c.cardOrigin) << c.viewPosition;
+        EXPECT_EQ(view.selectedCardOffset(), c.selectedCardOffset) << c.viewPosition;
+        EXPECT_EQ(view.discardPileCardOrigin(), c.discardPileCardOrigin) << c.viewPosition;
+    }
+}
+
 TEST(HandViewNamesTest, PositionsAndSuits) {
     EXPECT_EQ(HandView::stringForPosition(1), "North");
     EXPECT_EQ(HandView::stringForPosition(4), "West");
@@ -332,5 +343,3 @@ TEST(HandViewNamesTest, PositionsAndSuits) {
 }
 
 }  // namespace
-
-#include "hand_view_test.moc"

@@ -1,0 +1,166 @@
+// The score sheet and the pass-out sheet of the self-play table, and the commands that take a
+// deal's score back, bid the deal again or start a new rubber.
+#include <string>
+
+#include "bench/selfplay_cards.h"
+#include "bench/selfplay_table.h"
+#include "engine/core/chicago.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
+#include "engine/core/resets.h"
+#include "engine/core/scoring.h"
+
+namespace selfplay {
+
+// ---- The score sheet
+// -----------------------------------------------------------------------------
+
+void Table::scoreDeal() {
+    AGlobal& g = rec();
+    m_checker.setPlace("deal " + std::to_string(m_log ? m_log->number : 0) + ", score");
+    m_checker.beforeScore(-1);
+    closeHandScoring();
+    m_checker.afterScore();
+    g.lastBoardAuction = g.auctionHistory;
+}
+
+void Table::countRubbersWon() {
+    AGlobal& g = rec();
+    if (g.rubberScoreUi[1] > 0 && g.rubberScoreUi[1] > g.rubberScoreUi[2]) {
+        ++g.rubbersWonNs;
+        ++m_summary.rubbersNs;
+    } else if (g.rubberScoreUi[2] > 0 && g.rubberScoreUi[2] > g.rubberScoreUi[1]) {
+        ++g.rubbersWonEw;
+        ++m_summary.rubbersEw;
+    }
+}
+
+// "Continue" on the score sheet: the next deal, after a new rubber when this one has ended.
+void Table::continueAfterScore() {
+    AGlobal& g = rec();
+    countRubbersWon();
+    g.curSuit = 0;
+    g.curCardIndex = 1;
+    g.scoreResetFlag = 0;
+    g.scoreWindowFlag = 0;
+    g.auctionOverMark = 1;
+    g.handInProgress = 1;
+    g.reviewUiFlag = g.noScoreMode;
+    g.newDealReady = 0;
+    g.redoCount = 0;
+    g.tableHoldFlags[1] = 1;
+    g.tableHoldFlags[2] = 1;
+    g.allowNewHand = 0;
+    g.userCallLevel = ' ';
+    g.userCallStrain = ' ';
+    if (g.rubberScoreUi[1] > 0 || g.rubberScoreUi[2] > 0) {
+        g.auctionHistory.clear();
+        g.menuEnabled["Claim..."] = false;
+        for (std::size_t cell = 1; cell <= 4; ++cell) g.scoreLineUi[cell] = 0;
+        displayNewRubber();
+    } else {
+        newHandAction();
+    }
+    closingSteps();
+    m_nextDealKind = DealKind::Next;
+    playNewHand();
+}
+
+void Table::closingSteps() {
+    AGlobal& g = rec();
+    if (g.scoreWindowFlag) return;
+    g.auctionHistory.clear();
+    for (std::size_t cell = 1; cell <= 4; ++cell) g.scoreLineUi[cell] = 0;
+    g.menuEnabled["Undo"] = false;
+}
+
+// "Continue" on the pass-out sheet: the next deal (under Chicago scoring the same deal number,
+// dealt again by the same dealer).
+void Table::continueAfterPassOut() {
+    AGlobal& g = rec();
+    g.auctionHistory.clear();
+    g.curSuit = 0;
+    g.curCardIndex = 1;
+    g.auctionOverMark = 1;
+    g.newDealReady = 0;
+    g.handInProgress = 1;
+    g.hintRequested = 0;
+    g.reviewUiFlag = g.noScoreMode;
+    g.noScoreMode = 0;
+    if (g.redoCount > 0) g.redoCount = 0;
+    g.tableHoldFlags[1] = 1;
+    g.tableHoldFlags[2] = 1;
+    g.allowNewHand = 0;
+    g.userCallLevel = ' ';
+    g.userCallStrain = ' ';
+    if (g.scoringMode) g.scoreShownFlags[2] = 1;
+    newHandAction();
+    m_nextDealKind = DealKind::AfterPassOut;
+    playNewHand();
+}
+
+// "ReDo": the last deal's score is taken back.
+void Table::reDo() {
+    AGlobal& g = rec();
+    g.allowNewHand = 0;
+    undoLastDealScore();
+    g.curSuit = 0;
+    g.redoCount += 1;
+    g.hintRequested = 0;
+}
+
+// "Rebid": the same deal is bid again.
+void Table::displayRebidHand() {
+    AGlobal& g = rec();
+    ++m_summary.rebids;
+    --m_rebidsLeft;
+    log("rebid");
+    g.allowNewHand = 0;
+    g.curSuit = 0;
+    g.newDealReady = 1;
+    g.freshHandMark = 1;
+    g.replayMode = 0;
+    g.tableHoldFlags[1] = 1;
+    g.tableHoldFlags[2] = 1;
+    g.auctionStartedByUser = 0;
+    g.userCallAccepted = 0;
+    g.competitiveNotrumpMark = 0;
+    g.auctionOverFlag = 0;
+    g.auctionHistory.clear();
+    resetForNewDeal();
+    resetAuctionState();
+    g.nextSeatUi = 0;
+    if (g.conventionsSaved) restoreConventionSwitches();
+    playNewHand();
+    dealt(DealKind::Rebid);
+}
+
+void Table::displayNewRubber() {
+    AGlobal& g = rec();
+    resetRubber();
+    clearSeatSuitPlayTable();
+    clearCurrentTrick();
+    clearHonourPointsPlayed();
+    g.trickPosition = 1;
+    resetCallEntryState();
+    g.rubberStartedMark = 1;
+    g.scoreResetFlag = 0;
+    clearScoreRows();
+    g.scoreEntriesNs.clear();
+    g.scoreEntriesEw.clear();
+    g.rubberScoreUi[1] = 0;
+    g.rubberScoreUi[2] = 0;
+    g.redoCount = 0;
+    g.menuEnabled["Play Previous Board"] = true;
+    g.menuEnabled["Print/Review Previous Board"] = true;
+    g.nsVulnerable = 0;
+    g.ewVulnerable = 0;
+    newHandAction();
+    if (g.conventionsSaved) restoreConventionSwitches();
+}
+
+void Table::quit() {
+    countRubbersWon();
+}
+
+}  // namespace selfplay

@@ -1,0 +1,112 @@
+// Whole deals played headless through the engine's entry points, in the order the table calls
+// them, by the self-play driver; after every call and every card the deal's invariants are
+// checked: no logic error, a legal auction that ends (four passes, or three after the last bid
+// or double) with the contract, declarer (the first of the side to name the strain), dummy and
+// trumps it gives, fifty-two distinct cards with every seat's hand plus its played cards making
+// its dealt hand, tricks played in turn, following suit, won by the right card and counted for
+// the right side, and a score sheet that adds up and agrees, deal after deal, with the laws of
+// rubber bridge and of Chicago. The sanitizers and the library's assertions watch every table
+// of the record while this runs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/selfplay.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+std::string listed(const std::vector<std::string>& violations) {
+    std::string text;
+    for (const std::string& violation : violations) text += "\n  " + violation;
+    return text;
+}
+
+struct SoakCase {
+    const char* name;
+    std::uint64_t seed;
+    int deals;
+    bool chicago;
+    bool plain;  // calls and cards only: no hints, undos, claims, forced leads, replays, rebids
+};
+
+const SoakCase kSoaks[] = {
+    {"RubberAtTheTable", 1, 150, false, false},
+    {"RubberAtTheTableAgain", 2, 150, false, false},
+    {"RubberCallsAndCardsOnly", 3, 100, false, true},
+    {"ChicagoAtTheTable", 4, 150, true, false},
+    {"ChicagoAtTheTableAgain", 5, 150, true, false},
+    {"ChicagoCallsAndCardsOnly", 6, 100, true, true},
+};
+
+class SelfPlaySoak : public RecordTest, public ::testing::WithParamInterface<SoakCase> {};
+
+TEST_P(SelfPlaySoak, EveryInvariantHoldsAfterEveryCallAndCard) {
+    const SoakCase& c = GetParam();
+    selfplay::Options options;
+    options.seed = c.seed;
+    options.deals = c.deals;
+    options.chicago = c.chicago;
+    if (c.plain) options.habits = selfplay::plainHabits();
+    const selfplay::Summary summary = selfplay::run(options, nullptr);
+    EXPECT_TRUE(summary.violations.empty()) << listed(summary.violations);
+    EXPECT_EQ(summary.deals, c.deals);
+    EXPECT_EQ(summary.played + summary.passedOut, summary.deals);
+    // South bids at four first turns in five, so most deals reach the play.
+    EXPECT_GT(summary.played, c.deals / 2);
+    EXPECT_GT(summary.cards, 40 * summary.played);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SelfPlaySoak, ::testing::ValuesIn(kSoaks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The soak reaches every table action it means to test, and contracts of both sides, doubled
+// or not: a run that silently stopped hinting, undoing, claiming, forcing leads, replaying,
+// rebidding or letting East-West declare would test less than it says.
+TEST_F(RecordTest, SelfPlayUsesEveryTableAction) {
+    selfplay::Summary total;
+    for (const SoakCase& c : kSoaks) {
+        if (c.plain) continue;
+        selfplay::Options options;
+        options.seed = c.seed;
+        options.deals = c.deals;
+        options.chicago = c.chicago;
+        const selfplay::Summary s = selfplay::run(options, nullptr);
+        total.undos += s.undos;
+        total.hints += s.hints;
+        total.claims += s.claims;
+        total.forcedLeads += s.forcedLeads;
+        total.replays += s.replays;
+        total.rebids += s.rebids;
+        total.rubbersNs += s.rubbersNs;
+        total.rubbersEw += s.rubbersEw;
+        total.eastWestDeclared += s.eastWestDeclared;
+        total.doubled += s.doubled;
+    }
+    EXPECT_GT(total.undos, 0);
+    EXPECT_GT(total.hints, 0);
+    EXPECT_GT(total.claims, 0);
+    EXPECT_GT(total.forcedLeads, 0);
+    EXPECT_GT(total.replays, 0);
+    EXPECT_GT(total.rebids, 0);
+    EXPECT_GT(total.rubbersNs + total.rubbersEw, 0);
+    EXPECT_GT(total.eastWestDeclared, 0);
+    EXPECT_GT(total.doubled, 0);
+}
+
+// The same seed plays the same game: calls, cards and scores, and so the signature.
+TEST_F(RecordTest, SelfPlayIsReproducibleFromItsSeed) {
+    selfplay::Options options;
+    options.seed = 77;
+    options.deals = 12;
+    const std::uint64_t first = selfplay::run(options, nullptr).signature;
+    EXPECT_EQ(selfplay::run(options, nullptr).signature, first);
+    options.seed = 78;
+    EXPECT_NE(selfplay::run(options, nullptr).signature, first);
+    options.seed = 77;
+    options.chicago = true;
+    EXPECT_NE(selfplay::run(options, nullptr).signature, first);
+}
+
+}  // namespace
