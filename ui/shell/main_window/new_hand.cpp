@@ -144,8 +144,12 @@ void MainWindowController::playNewHand() {
             points->hide();
         }
     }
-    // 18. The computer seats call from the dealer until South's turn.
-    if (g.dealerSeat != kSouth) runComputerBids();
+    // 18. The computer seats call from the dealer until South's turn, and the grid shows their
+    // calls.
+    if (g.dealerSeat != kSouth) {
+        runComputerBids();
+        if (m_bidButtonsController) m_bidButtonsController->populateBidStatusViewDataSource(false);
+    }
     // 19. The auction's prompt, and South's new cards.
     playHand();
     if (m_biddingView) m_biddingView->biddingHandView->setNeedsLayout();

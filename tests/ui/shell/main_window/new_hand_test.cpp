@@ -7,7 +7,9 @@
 #include "tests/support/deal_fixture.h"
 #include "tests/ui/support/fake_clock.h"
 #include "ui/shell/app/app_controller.h"
+#include "ui/shell/main_window/bidding_view.h"
 #include "ui/shell/main_window/main_window_controller.h"
+#include "ui/table/auction/auction_grid.h"
 
 namespace {
 
@@ -240,6 +242,33 @@ TEST_F(NewHandTest, ARebidBidsTheSameDealAgainFromAFreshAuction) {
     // West, North and East call again before South's turn (they pass until they have rules).
     EXPECT_EQ(g().auctionHistory.size(), 3u);
     for (const auto& call : g().auctionHistory) EXPECT_EQ(call, "P");
+}
+
+}  // namespace
+
+namespace {
+
+// The text of the auction grid's cells that hold a call.
+QStringList gridCalls(MainWindowController* window) {
+    QStringList calls;
+    auto* grid = window->biddingView()->findChild<BidStatusView*>();
+    if (!grid) return calls;
+    for (const StyledString& cell : grid->dataSource()) {
+        QString text;
+        for (const StyledRun& run : cell) text += run.text;
+        if (!text.trimmed().isEmpty()) calls << text.trimmed();
+    }
+    return calls;
+}
+
+TEST_F(NewHandTest, TheGridShowsTheComputersCallsBeforeSouthsFirstTurn) {
+    window->contentViewDidFinishAnimating();  // past the start-up fade
+    window->playNewHand();
+    afterTheFirstHand();
+    window->playNewHand();  // West deals: West, North and East call before South
+    ASSERT_EQ(g().dealerSeat, kWest);
+    ASSERT_EQ(g().auctionHistory.size(), 3u);
+    EXPECT_EQ(gridCalls(window).count(QStringLiteral("P")), 3);
 }
 
 }  // namespace
