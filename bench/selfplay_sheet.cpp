@@ -9,6 +9,7 @@
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "engine/core/scoring.h"
+#include "ui/logic/deal_commands.h"
 
 namespace selfplay {
 
@@ -77,23 +78,8 @@ void Table::closingSteps() {
 // "Continue" on the pass-out sheet: the next deal (under Chicago scoring the same deal number,
 // dealt again by the same dealer).
 void Table::continueAfterPassOut() {
-    AGlobal& g = rec();
-    g.auctionHistory.clear();
-    g.curSuit = 0;
-    g.curCardIndex = 1;
-    g.auctionOverMark = 1;
-    g.newDealReady = 0;
-    g.handInProgress = 1;
-    g.hintRequested = 0;
-    g.reviewUiFlag = g.noScoreMode;
-    g.noScoreMode = 0;
-    if (g.redoCount > 0) g.redoCount = 0;
-    g.tableHoldFlags[1] = 1;
-    g.tableHoldFlags[2] = 1;
-    g.allowNewHand = 0;
-    g.userCallLevel = ' ';
-    g.userCallStrain = ' ';
-    if (g.scoringMode) g.scoreShownFlags[2] = 1;
+    rec().auctionHistory.clear();
+    ui_logic::readyDealAfterPassOut();
     newHandAction();
     m_nextDealKind = DealKind::AfterPassOut;
     playNewHand();
@@ -101,36 +87,16 @@ void Table::continueAfterPassOut() {
 
 // "ReDo": the last deal's score is taken back.
 void Table::reDo() {
-    AGlobal& g = rec();
-    g.allowNewHand = 0;
-    undoLastDealScore();
-    g.curSuit = 0;
-    g.redoCount += 1;
-    g.hintRequested = 0;
+    ui_logic::takeBackLastDealScore();
 }
 
 // "Rebid": the same deal is bid again.
 void Table::displayRebidHand() {
-    AGlobal& g = rec();
     ++m_summary.rebids;
     --m_rebidsLeft;
     log("rebid");
-    g.allowNewHand = 0;
-    g.curSuit = 0;
-    g.newDealReady = 1;
-    g.freshHandMark = 1;
-    g.replayMode = 0;
-    g.tableHoldFlags[1] = 1;
-    g.tableHoldFlags[2] = 1;
-    g.auctionStartedByUser = 0;
-    g.userCallAccepted = 0;
-    g.competitiveNotrumpMark = 0;
-    g.auctionOverFlag = 0;
-    g.auctionHistory.clear();
-    resetForNewDeal();
-    resetAuctionState();
-    g.nextSeatUi = 0;
-    if (g.conventionsSaved) restoreConventionSwitches();
+    ui_logic::clearDealForRebid();
+    if (conventionSwitchesSuspended()) restoreConventionSwitches();
     playNewHand();
     dealt(DealKind::Rebid);
 }
@@ -156,7 +122,7 @@ void Table::displayNewRubber() {
     g.nsVulnerable = 0;
     g.ewVulnerable = 0;
     newHandAction();
-    if (g.conventionsSaved) restoreConventionSwitches();
+    if (conventionSwitchesSuspended()) restoreConventionSwitches();
 }
 
 void Table::quit() {

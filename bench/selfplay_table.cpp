@@ -15,12 +15,13 @@
 #include "engine/core/resets.h"
 #include "engine/core/scoring.h"
 #include "engine/core/valuation.h"
+#include "ui/logic/deal_commands.h"
+#include "ui/logic/new_hand.h"
+#include "ui/logic/startup_values.h"
 
 namespace selfplay {
 
 namespace {
-
-constexpr int kShufflePasses = 7;
 
 // The contract as the engine fixed it at the end of the auction.
 Contract engineContract() {
@@ -67,58 +68,12 @@ Table::Table(const Options& options, Summary& summary)
 void Table::startUp() {
     resetSharedGlobalForTests();
     setShuffleSeed(m_options.seed);
-    initStartupValues();
+    ui_logic::initStartupValues();
     applyRegisteredSettings();
     m_checker.setPlace("start-up");
     m_nextDealKind = DealKind::First;
     newHandAction();
     playNewHand();
-}
-
-// The application controller's start-up values.
-void Table::initStartupValues() {
-    AGlobal& g = rec();
-    g.reviewWindowFlag = 0;
-    g.scoreResetFlag = 0;
-    g.bidderSeat = kSouth;
-    g.scoreWindowFlag = 0;
-    g.nsSlamConventionsOn = 1;
-    g.ewSlamConventionsOn = 1;
-    g.reverseHandsOn = 0;
-    g.flipPositionsOn = 0;
-    g.allowNewHand = 1;
-    g.newDealReady = 0;
-    resetRubber();
-    g.auctionHistory.clear();
-    g.scoreEntriesNs.clear();
-    g.scoreEntriesEw.clear();
-    clearScoreRows();
-    saveStartupConventionSwitches();
-    g.freshHandMark = 0;
-    g.rubbersWonNs = 0;
-    g.rubbersWonEw = 0;
-    g.tableHoldFlags[1] = 0;
-    g.tableHoldFlags[2] = 0;
-    g.noScoreMode = 0;
-    g.playFlagsE[2] = 0;
-    g.hintRequested = 0;
-    g.chicagoState[1] = 0;
-    g.chicagoState[3] = 0;
-    g.chicagoState[4] = 0;
-    g.auctionOverFlag = 0;
-    g.scoreShownFlags[1] = 0;
-    g.nextBidderLetter = ' ';
-    g.menuEnabled["Play Previous Board"] = false;
-    g.menuEnabled["Play/Review Previous Board"] = false;
-    g.nsVulnerable = 0;
-    g.ewVulnerable = 0;
-    g.menuEnabled["Save Hand..."] = true;
-    g.menuEnabled["Open Saved Hand..."] = true;
-    g.rubberScoreUi[1] = 0;
-    g.rubberScoreUi[2] = 0;
-    g.menuEnabled["Undo"] = false;
-    g.nextSeatUi = 0;
-    g.strayClickCount = 0;
 }
 
 // The settings as they are registered (the Advanced level), copied into the option and
@@ -200,177 +155,25 @@ void Table::applyRegisteredSettings() {
 // "New Hand" (and "Continue"): a fresh deal; the deal itself follows in playNewHand, once the
 // bidding view is in place.
 void Table::newHandAction() {
-    AGlobal& g = rec();
-    g.menuEnabled["Play Previous Board"] = true;
-    g.newDealReady = 0;
-    g.freshHandMark = 0;
-    g.scoreResetFlag = 0;
-    g.flipPositionsOn = 0;
-    g.reverseFlipInProgress = 0;
-    g.reverseHandsOn = 0;
-    g.noScoreMode = 0;
-    g.nextSeatUi = 0;
-    g.auctionHistory.clear();
-    g.redoCount = 0;
+    ui_logic::clearNewHandFlags();
 }
 
 void Table::playNewHand() {
     AGlobal& g = rec();
-    g.callEntryFlag = 0;
-    g.forcedLeadCard.clear();
-    if (!g.noScoreMode) {
-        savePreviousBoard();
-        g.replayBoardVulnerable = g.printBoardVulnerable;
-        g.replayBoardDealer = g.dealerSeat;
-        g.stashedAuction = g.lastBoardAuction;
-    }
-    if (!g.allowNewHand && !g.reviewWindowFlag && g.dealerSeat != 0) {
-        g.printBoardDealer = g.dealerSeat;
-        saveDealCopy();
-    }
-    if (g.penaltyCardState < 0) g.lastBoardAuction = g.auctionHistory;
-    if (!g.noScoreMode && !isDealerLho() && !g.allowNewHand) {
-        g.menuEnabled["Play Previous Board"] = true;
-    }
-    g.auctionStartedByUser = 0;
-    g.auctionHistory.clear();
-    startGame();
+    ui_logic::setAsidePreviousBoard();
+    ui_logic::startGame();
     g.auctionOverByDealer = {};
     if (!g.newDealReady) g.redoCount = 0;
     g.reviewUiFlag = g.noScoreMode;
-    if (g.conventionsSaved) restoreConventionSwitches();
-    if (!g.noScoreMode && !g.newDealReady && !g.reverseHandsOn && !g.flipPositionsOn) {
-        for (int pass = 0; pass < kShufflePasses; ++pass) shuffleDeck();
-    }
-    g.northDeclarerNoticeShown = 0;
-    resetForNewDeal();
-    resetAuctionState();
-    if (!g.noScoreMode && !g.newDealReady) {
-        dealDeckIntoHands();
-        sortAllHands();
-    }
+    if (conventionSwitchesSuspended()) restoreConventionSwitches();
+    ui_logic::shuffleAndDeal();
     evaluateAllHands();
     // The computer seats call from the dealer up to South's turn.
     if (g.dealerSeat != kSouth) runComputerBids();
     // The auction's prompt: a dealer South starts from an empty auction.
     if (!g.auctionHistory.empty() && g.dealerSeat == kSouth) g.auctionHistory.clear();
-    g.handInProgress = 0;
-    if (g.reviewUiFlag) {
-        g.newDealReady = 0;
-        g.reviewUiFlag = 0;
-    }
-    saveReviewBoard();
-    clearSeatHandBlocks();
+    ui_logic::finishDealSetUp();
     g.trickPosition = 1;
-}
-
-void Table::startGame() {
-    AGlobal& g = rec();
-    g.computerCalledMark = 0;
-    g.callEntryState = 0;
-    g.penaltyCardState = -1;
-    g.tableHoldFlags[1] = 0;
-    g.tableHoldFlags[2] = 0;
-    clearSeatSuitPlayTable();
-    clearDeclarerControlledSuits();
-    clearPlayedCardsTable();
-    resetCallEntryState();
-    clearHonourPointsPlayed();
-    g.trickPosition = 1;
-    g.forcedLeadCard.assign(1, ' ');
-    g.auctionOverFlag = 0;
-    g.revokeUiFlag = 0;
-    g.playingPenaltyCard = 0;
-    for (const char* title :
-         {"Hint", "Replay Saved Hand...", "Partner's Hand", "Opponents' Hands", "Reverse Hands",
-          "Flip Positions", "Review Bids", "Print/Review Current Board", "Save a Hand...",
-          "New Rubber", "Score", "Current Score", "Review Tricks", "Rebid Hand"}) {
-        g.menuEnabled[title] = true;
-    }
-    for (const char* title :
-         {"Claim...", "Replay Cards", "Print Previous Board", "Undo", "Current NS Hand",
-          "Current EW Hand", "Last Trick", "Force Lead Card..."}) {
-        g.menuEnabled[title] = false;
-    }
-    if (!g.scoringMode) g.menuEnabled["New Hand"] = true;
-    g.menuEnabled["Print/Review Previous Board"] = !g.allowNewHand;
-    if (!g.allowNewHand) g.menuEnabled["Print Trick Review"] = true;
-    g.auctionStartedByUser = 0;
-    g.callEntryFlag = 0;
-    setDealer();
-    if (g.scoringMode) playChicagoDeal();
-    if (g.rubberStartedMark) {
-        resetRubber();
-        g.scoreEntriesNs.clear();
-        g.scoreEntriesEw.clear();
-        g.rubberStartedMark = 0;
-        g.noScoreMode = 0;
-    }
-    if (!g.reverseHandsOn && !g.flipPositionsOn && !g.freshHandMark) buildOrderedDeck();
-    g.userCallStrain = ' ';
-    g.userCallLevel = ' ';
-    g.userCallMark = ' ';
-    g.doubleMark = 0;
-    g.gameStartedMark = 0;
-    g.firstDealOfGame = 0;
-    g.logicErrorFlag = 0;
-    g.misBidMark = 0;
-    if (g.noScoreMode) {
-        resetForNewDeal();
-        resetAuctionState();
-        g.auctionOverByDealer = {};
-    }
-}
-
-// South deals first; then the next seat clockwise, unless the same deal is bid again or the
-// pass-out sheet's answers keep the dealer.
-void Table::setDealer() {
-    AGlobal& g = rec();
-    if (g.allowNewHand && !g.noScoreMode) {
-        g.dealerSeat = kSouth;
-        if (g.scoringMode) {
-            g.chicagoState[kChicagoDealNumber] = 0;
-            g.chicagoState[kChicagoFirstDealer] = kSouth;
-            g.chicagoState[kChicagoCarryNs] = 0;
-            g.chicagoState[kChicagoCarryEw] = 0;
-            clearChicagoChart();
-        }
-    } else {
-        const bool keepDealer = g.newDealReady || (g.scoreShownFlags[1] && !g.handInProgress) ||
-                                g.scoreShownFlags[2] || g.noScoreMode;
-        if (!keepDealer) {
-            if (g.dealerSeat >= 5) {
-                g.dealerSeat = kNorth;
-            } else if (!g.scoringMode) {
-                g.dealerSeat = nextSeat(g.dealerSeat);
-            }
-        }
-    }
-    g.lastBidderSeat = g.dealerSeat;
-}
-
-// Chicago scoring: the deal number of the set moves on (and the dealer with it); after the
-// fourth deal a new set starts with the seat after the last set's first dealer.
-void Table::playChicagoDeal() {
-    AGlobal& g = rec();
-    std::int32_t& deal = g.chicagoState[kChicagoDealNumber];
-    if (deal <= 5 && !g.scoreShownFlags[2] && !g.newDealReady && !g.noScoreMode) {
-        deal += 1;
-        if (!g.allowNewHand) {
-            g.dealerSeat = nextSeat(g.dealerSeat);
-            g.lastBidderSeat = g.dealerSeat;
-        }
-    }
-    if (deal >= 5) {
-        std::int32_t& firstDealer = g.chicagoState[kChicagoFirstDealer];
-        deal = 1;
-        firstDealer = nextSeat(firstDealer);
-        g.dealerSeat = firstDealer;
-        g.lastBidderSeat = firstDealer;
-        g.chicagoState[kChicagoCarryNs] = 0;
-        g.chicagoState[kChicagoCarryEw] = 0;
-    }
-    setChicagoVulnerability();
 }
 
 void Table::dealt(DealKind kind) {
@@ -394,7 +197,7 @@ void Table::abandonDeal(const std::string& why) {
     g.tableHoldFlags[2] = 1;
     g.handInProgress = 1;
     g.auctionStartedByUser = 0;
-    if (g.conventionsSaved) restoreConventionSwitches();
+    if (conventionSwitchesSuspended()) restoreConventionSwitches();
     if (g.scoringMode) {
         g.chicagoState[kChicagoDealNumber] -= 1;
         g.chicagoState[kChicagoFirstDealer] = g.lastBidderSeat;

@@ -59,13 +59,9 @@ private:
     enum class UserAction { CardPlayed, StillToPlay, Claimed, Failed };
 
     // Start-up and the new hand (the main window).
-    void initStartupValues();
     void applyRegisteredSettings();
     void newHandAction();
     void playNewHand();
-    void startGame();
-    void setDealer();
-    void playChicagoDeal();
     void dealt(DealKind kind);
     void abandonDeal(const std::string& why);
 

@@ -212,6 +212,11 @@ void suspendConventionSwitches() {
     if (g.alertGerb) g.callAlertFlags[kAlertGerber] = 1;
 }
 
+bool conventionSwitchesSuspended() {
+    const AGlobal& g = sharedGlobal();
+    return g.conventionsSaved || g.savedConventionSwitches[6];
+}
+
 void restoreConventionSwitches() {
     AGlobal& g = sharedGlobal();
     // Each side gets back what it saved; a side that suspended nothing keeps its switches.

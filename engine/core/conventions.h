@@ -19,3 +19,6 @@ void suspendConventionSwitches();
 
 // Puts back the slam switches of each side whose switches are suspended.
 void restoreConventionSwitches();
+
+// Either side's slam switches are suspended and wait to be put back.
+bool conventionSwitchesSuspended();

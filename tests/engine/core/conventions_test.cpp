@@ -278,3 +278,16 @@ TEST_F(SlamSuspension, BothSidesSuspendedAreBothRestored) {
 }
 
 }  // namespace
+
+// Whichever side suspended its slam switches, the new deal must know to put them back.
+TEST_F(SlamSuspension, EitherSideSuspendedIsSeen) {
+    EXPECT_FALSE(conventionSwitchesSuspended());
+    for (Seat seat : {kSouth, kWest}) {
+        SetUp();
+        actAsSeat(seat);
+        suspendConventionSwitches();
+        EXPECT_TRUE(conventionSwitchesSuspended()) << "seat " << seat;
+        restoreConventionSwitches();
+        EXPECT_FALSE(conventionSwitchesSuspended()) << "seat " << seat;
+    }
+}

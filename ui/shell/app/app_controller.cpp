@@ -7,6 +7,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/scoring.h"
+#include "ui/logic/startup_values.h"
 #include "ui/platform/help.h"
 #include "ui/platform/menu.h"
 #include "ui/platform/run_loop.h"
@@ -132,54 +133,7 @@ void AppController::initUserDefaults() {
 }
 
 void AppController::initStartupValues() {
-    AGlobal& g = sharedGlobal();
-    // 1. Nothing reviewed, South acting, both sides' slam conventions on, a first deal to come.
-    g.reviewWindowFlag = 0;
-    g.scoreResetFlag = 0;
-    g.bidderSeat = kSouth;
-    g.scoreWindowFlag = 0;
-    g.nsSlamConventionsOn = 1;
-    g.ewSlamConventionsOn = 1;
-    g.reverseHandsOn = 0;
-    g.flipPositionsOn = 0;
-    g.allowNewHand = 1;
-    g.newDealReady = 0;
-    // 2. to 4. A new rubber with an empty score sheet and no auction.
-    resetRubber();
-    g.auctionHistory.clear();
-    g.scoreEntriesNs.clear();
-    g.scoreEntriesEw.clear();
-    clearScoreRows();
-    // 5. North-South's slam switches as the run starts.
-    saveStartupConventionSwitches();
-    // 6. No rubber won, no game over, no claim, no hint, no Chicago deal yet.
-    g.freshHandMark = 0;
-    g.rubbersWonNs = 0;
-    g.rubbersWonEw = 0;
-    g.tableHoldFlags[2] = 0;
-    g.tableHoldFlags[1] = 0;
-    g.noScoreMode = 0;
-    g.playFlagsE[2] = 0;
-    g.hintRequested = 0;
-    g.chicagoState[1] = 0;
-    g.chicagoState[3] = 0;
-    g.chicagoState[4] = 0;
-    g.auctionOverFlag = 0;
-    g.scoreShownFlags[1] = 0;
-    g.nextBidderLetter = ' ';
-    // 7. The first menu values; nobody vulnerable.
-    g.menuEnabled["Play Previous Board"] = false;
-    g.menuEnabled["Play/Review Previous Board"] = false;
-    g.nsVulnerable = 0;
-    g.ewVulnerable = 0;
-    g.menuEnabled["Save Hand..."] = true;
-    g.menuEnabled["Open Saved Hand..."] = true;
-    g.rubberScoreUi[1] = 0;
-    g.rubberScoreUi[2] = 0;
-    g.menuEnabled["Undo"] = false;
-    // 8.
-    g.nextSeatUi = 0;
-    g.strayClickCount = 0;
+    ui_logic::initStartupValues();
 }
 
 void AppController::applicationDidFinishLaunching() {
@@ -308,7 +262,7 @@ void AppController::applicationExitWindowResetAction() {
 void AppController::applicationWillTerminate() {
     AGlobal& g = sharedGlobal();
     // 1. Slam conventions the bidding switched to Gerber are switched back.
-    if (g.conventionsSaved) {
+    if (conventionSwitchesSuspended()) {
         invokeIfAnswered(m_prefsWindowController, "doGerberChangeBackSetPrefEnabled");
         restoreConventionSwitches();
     }

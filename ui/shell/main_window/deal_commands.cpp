@@ -1,39 +1,17 @@
 // The deal-level commands: taking back the last deal's score, and bidding the same deal again.
 #include "engine/core/conventions.h"
-#include "engine/core/global.h"
-#include "engine/core/resets.h"
-#include "engine/core/scoring.h"
+#include "ui/logic/deal_commands.h"
 #include "ui/shell/main_window/main_window_controller.h"
 
 void MainWindowController::ReDo() {
-    AGlobal& g = sharedGlobal();
-    g.allowNewHand = 0;
-    undoLastDealScore();
-    g.curSuit = 0;
-    g.redoCount += 1;
-    g.hintRequested = 0;
+    ui_logic::takeBackLastDealScore();
 }
 
 void MainWindowController::displayRebidHand() {
-    AGlobal& g = sharedGlobal();
-    g.allowNewHand = 0;
-    g.curSuit = 0;
-    g.newDealReady = 1;
-    g.freshHandMark = 1;
-    g.replayMode = 0;
-    g.tableHoldFlags[1] = 1;
-    g.tableHoldFlags[2] = 1;
-    g.auctionStartedByUser = 0;
-    g.userCallAccepted = 0;
-    g.competitiveNotrumpMark = 0;
-    g.auctionOverFlag = 0;
-    g.auctionHistory.clear();
-    resetForNewDeal();
-    resetAuctionState();
-    g.nextSeatUi = 0;
+    ui_logic::clearDealForRebid();
     // Slam conventions suspended during the last auction come back for the new one, for
     // whichever side suspended them.
-    if (g.conventionsSaved || g.savedConventionSwitches[6]) {
+    if (conventionSwitchesSuspended()) {
         gerberChangeBack();
         restoreConventionSwitches();
     }

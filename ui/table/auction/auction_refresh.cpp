@@ -5,6 +5,7 @@
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "engine/core/scoring.h"
+#include "ui/logic/deal_commands.h"
 #include "ui/platform/application.h"
 #include "ui/platform/modal.h"
 #include "ui/platform/sound.h"
@@ -113,21 +114,7 @@ void BidButtonsController::alertDidEnd(int returnCode) {
         g.scoreEntriesNs.clear();
         g.scoreEntriesEw.clear();
     }
-    g.curSuit = 0;
-    g.curCardIndex = 1;
-    g.auctionOverMark = 1;
-    g.newDealReady = 0;
-    g.handInProgress = 1;
-    g.hintRequested = 0;
-    g.reviewUiFlag = replayedBoard ? 1 : 0;
-    g.noScoreMode = 0;
-    if (g.redoCount > 0) g.redoCount = 0;
-    g.tableHoldFlags[1] = 1;
-    g.tableHoldFlags[2] = 1;
-    g.allowNewHand = 0;
-    g.userCallLevel = ' ';
-    g.userCallStrain = ' ';
-    if (g.scoringMode) g.scoreShownFlags[2] = 1;
+    ui_logic::readyDealAfterPassOut();
     emit newHandRequested();
 }
 
