@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "bench/selfplay_cards.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 
@@ -237,6 +238,13 @@ void Checker::readAuction(bool& legal, bool& over, bool& passedOut, int& nextCal
             violation(where + " comes after the end of the auction");
             legal = false;
             break;
+        }
+        // The call recorder's own reading of the laws must accept every call it recorded.
+        const std::vector<std::string> earlier(calls.begin(),
+                                               calls.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!callIsLegal(earlier, call)) {
+            violation(where + " was recorded although the call recorder reads it as illegal");
+            legal = false;
         }
         if (call == "P") {
             ++passesInRow;

@@ -86,12 +86,23 @@ void placeBidAboveCurrentCall() {
     g.callLevel = g.newBidLevel;
 }
 
-// Pushes the fitted bid and keeps the side's records; shared by suit and notrump bids.
+// A bid: a level digit and a strain letter.
+bool isBidCall(std::string_view call) {
+    return call.size() == 2 && call[0] >= '1' && call[0] <= '7' &&
+           (isSuitLetter(call[1]) || call[1] == kNotrumpLetter);
+}
+
+// Pushes the fitted bid and keeps the side's records; shared by suit and notrump bids. A bid
+// that would not be sufficient is a logic error: the current call goes back to the contract
+// and the seat passes instead.
 void recordFittedBid(bool suitBid) {
     AGlobal& g = sharedGlobal();
     fitNewBidToAuction();
     if (g.keepContractMark) return;
-    pushAuctionCall(g.auctionHistory, std::string{g.callLevel, g.callStrain});
+    if (!recordLegalCall(std::string{g.callLevel, g.callStrain})) {
+        revertCurrentCallToContract();
+        return;
+    }
     if (suitBid) recordLastBidStrain(g.newBidStrain);
     clearDoubleOnBid();
     if (CallChars* last = ourLastCallRecord()) {
@@ -188,7 +199,7 @@ void fitNewBidToAuction() {
 
 void recordPass() {
     AGlobal& g = sharedGlobal();
-    pushAuctionCall(g.auctionHistory, "P");
+    recordLegalCall("P");
     recordLastCall(kCallLevel, kNoLevel);
     recordLastCall(kCallStrain, kNoStrain);
     recordLastCall(kCallLetter, kUnset);
@@ -314,4 +325,41 @@ void loadBidderHighCardPoints() {
 
 void pushAuctionCall(std::vector<std::string>& sequence, std::string_view call) {
     sequence.emplace_back(call);
+}
+
+bool callIsLegal(const std::vector<std::string>& auction, std::string_view call) {
+    if (call == "P") return true;
+    // The last call other than a pass, and whether an opponent made it: the seats call in
+    // turn, so an odd distance back is an opponent.
+    std::size_t back = 0;
+    const std::string* lastAction = nullptr;
+    for (auto it = auction.rbegin(); it != auction.rend(); ++it) {
+        ++back;
+        if (*it != "P") {
+            lastAction = &*it;
+            break;
+        }
+    }
+    const bool byOpponent = lastAction != nullptr && back % 2 == 1;
+    if (call == "Db") return byOpponent && isBidCall(*lastAction);
+    if (call == "RD") return byOpponent && *lastAction == "Db";
+    if (!isBidCall(call)) return false;
+    // A bid must rank above the last bid: a higher level, or the same level in a higher strain
+    // (the strain letters compare in bridge order).
+    for (auto it = auction.rbegin(); it != auction.rend(); ++it) {
+        if (!isBidCall(*it)) continue;
+        const std::string& last = *it;
+        return call[0] > last[0] || (call[0] == last[0] && call[1] > last[1]);
+    }
+    return true;
+}
+
+bool recordLegalCall(std::string_view call) {
+    AGlobal& g = sharedGlobal();
+    if (!callIsLegal(g.auctionHistory, call)) {
+        g.logicErrorFlag = 1;
+        return false;
+    }
+    pushAuctionCall(g.auctionHistory, call);
+    return true;
 }

@@ -65,3 +65,12 @@ void loadBidderHighCardPoints();  // bidderHcp := seatHcp of the acting seat
 
 // Appends one call ("1c".."7t", "P", "Db", "RD") to an auction sequence.
 void pushAuctionCall(std::vector<std::string>& sequence, std::string_view call);
+
+// Whether the call may follow the auction so far by the laws of the auction, made by the seat
+// whose turn it is: a pass always; a bid above the last bid; a double only of an opponent's
+// undoubled bid; a redouble only of an opponent's double of our bid. Anything else is no call.
+bool callIsLegal(const std::vector<std::string>& auction, std::string_view call);
+
+// Appends the acting seat's call to the auction history when it is legal; an illegal call is
+// never recorded: it sets logicErrorFlag and answers false.
+bool recordLegalCall(std::string_view call);

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "bench/selfplay.h"
+#include "bench/selfplay_checks.h"
+#include "engine/core/global.h"
+#include "tests/support/deal_fixture.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
@@ -107,6 +110,31 @@ TEST_F(RecordTest, SelfPlayIsReproducibleFromItsSeed) {
     options.seed = 77;
     options.chicago = true;
     EXPECT_NE(selfplay::run(options, nullptr).signature, first);
+}
+
+// The checker reads every call of the history against the laws, and against the call recorder's
+// own reading of them: a call the recorder would refuse is a violation wherever it stands.
+TEST_F(RecordTest, CheckerReportsAnIllegalCallInTheHistory) {
+    struct Case {
+        std::vector<std::string> auction;  // dealer North
+        bool legal;
+    };
+    const std::vector<Case> cases = {
+        {{"1h", "P", "2h"}, true},
+        {{"1h", "Db", "RD"}, true},
+        {{"1h", "P", "Db"}, false},         // South doubles partner's bid
+        {{"1h", "Db", "P", "RD"}, false},   // West redoubles partner's double
+        {{"1h", "1d"}, false},              // insufficient
+        {{"1h", "Db", "RD", "Db"}, false},  // a redoubled bid doubled again
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(dealFromPbn(kFourSolidSuits, kNorth));
+        selfplay::Checker checker(false, true);
+        g.auctionHistory = c.auction;
+        checker.afterCalls(false);
+        EXPECT_EQ(checker.clean(), c.legal)
+            << c.auction.size() << " calls" << listed(checker.violations());
+    }
 }
 
 }  // namespace

@@ -49,6 +49,18 @@ void recordDoubleOrRedouble() {
     // Partner's bid is never doubled.
     if (g.callBidder == partnerLetter()) return;
     settleDoubleMarks();
+    // A double of no opponent's undoubled bid, or a redouble of no opponent's double, is never
+    // recorded: it is a logic error, and the call is not made.
+    if (g.doubleCallMark || g.redoubleCallMark) {
+        const char* call = g.redoubleCallMark ? "RD" : "Db";
+        if (!callIsLegal(g.auctionHistory, call)) {
+            g.logicErrorFlag = 1;
+            g.doubleCallMark = 0;
+            g.redoubleCallMark = 0;
+            g.doubleStateMark = 0;
+            return;
+        }
+    }
 
     char mark = kUnset;
     char level = g.callLevel;

@@ -1,5 +1,7 @@
 #include "engine/bidding/opening/competitive_tests.h"
 
+#include <cstddef>
+
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/side_flags.h"
@@ -24,4 +26,25 @@ bool otherMajorFourCards() {
     if (theirSuit == kHeartLetter) return holdsFourIn(kSpades) && theirFirst != kSpadeLetter;
     if (theirSuit == kSpadeLetter) return holdsFourIn(kHearts) && theirFirst != kHeartLetter;
     return false;
+}
+
+bool shortOtherMajorAfterTheirMajor() {
+    const char theirSuit = theirLastBidStrain();
+    if (theirSuit == kHeartLetter) return !holdsFourIn(kSpades);
+    if (theirSuit == kSpadeLetter) return !holdsFourIn(kHearts);
+    return false;
+}
+
+bool bidderMadeOurLastBid() {
+    const AGlobal& g = sharedGlobal();
+    if (g.bidderSeat < kNorth || g.bidderSeat > kWest) return false;
+    CallChars bid{};
+    ourLastBid(bid);
+    return bid[kCallLetter] == g.actingLetter;
+}
+
+bool ourStageAboveOne() {
+    const AGlobal& g = sharedGlobal();
+    if (g.bidderSeat < kNorth || g.bidderSeat > kWest) return false;
+    return ourStage() > 1;
 }

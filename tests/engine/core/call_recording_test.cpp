@@ -223,4 +223,69 @@ TEST_F(CallRecordingTest, BidOverARedoubleLiftsIt) {
     EXPECT_EQ(std::string(g.contractCall.begin() + 1, g.contractCall.end()), "1hW");
 }
 
+// ---- The laws of the auction --------------------------------------------------------------
+
+TEST(CallLegalityTest, EachCallIsCheckedAgainstTheAuctionSoFar) {
+    struct Case {
+        std::vector<std::string> auction;
+        std::string call;
+        bool legal;
+    };
+    const std::vector<Case> cases = {
+        {{}, "P", true},
+        {{}, "1c", true},
+        {{}, "Db", false},               // nothing to double
+        {{"1h"}, "1s", true},            // a higher strain at the same level
+        {{"1h"}, "1d", false},           // a lower strain needs the next level
+        {{"1h"}, "1h", false},           // the same bid again
+        {{"1s", "P", "P"}, "1t", true},  // passes do not count
+        {{"3t"}, "4c", true},
+        {{"7t"}, "7t", false},
+        {{"1h"}, "Db", true},                  // right-hand opponent's bid
+        {{"1h", "P", "P"}, "Db", true},        // the pass-out seat doubles the opening
+        {{"1h", "P"}, "Db", false},            // partner's bid
+        {{"1h", "Db"}, "Db", false},           // already doubled
+        {{"1h", "Db"}, "RD", true},            // the opener's partner redoubles
+        {{"1h", "Db", "P", "P"}, "RD", true},  // the opener redoubles
+        {{"1h", "Db", "P"}, "RD", false},      // the doubler's partner
+        {{"1h", "Db", "RD"}, "Db", false},     // a redoubled bid cannot be doubled
+        {{"1h", "Db", "RD"}, "RD", false},
+        {{"1h", "Db", "2c"}, "Db", true},  // a new bid lifts the double
+        {{"1h"}, "8c", false},             // no call at all
+        {{"1h"}, "2x", false},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        for (const std::string& call : c.auction) text += call + ' ';
+        SCOPED_TRACE(text + "then " + c.call);
+        EXPECT_EQ(callIsLegal(c.auction, c.call), c.legal);
+    }
+}
+
+TEST_F(CallRecordingTest, IllegalCallIsNeverRecordedAndIsALogicError) {
+    calls(kNorth, {"1h", "P"});
+    EXPECT_FALSE(recordLegalCall("1c"));
+    EXPECT_FALSE(recordLegalCall("Db"));
+    EXPECT_EQ(history(), "1h P");
+    EXPECT_EQ(g.logicErrorFlag, 1);
+    g.logicErrorFlag = 0;
+    EXPECT_TRUE(recordLegalCall("2c"));
+    EXPECT_EQ(history(), "1h P 2c");
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+TEST_F(CallRecordingTest, InsufficientBidOutOfStepWithTheHistoryBecomesAPass) {
+    // The history holds 2S while the current call was left at 1H: the bid that makeCall
+    // places above the current call is not sufficient, so the seat passes and the engine
+    // reports the fault.
+    calls(kNorth, {"1h"});
+    g.auctionHistory.back() = "2s";
+    actAs(kEast);
+    g.newBidLevel = '1';
+    makeCall('s');
+    EXPECT_EQ(history(), "2s P");
+    EXPECT_EQ(g.logicErrorFlag, 1);
+    EXPECT_EQ(currentCall(), "1hN");
+}
+
 }  // namespace

@@ -47,10 +47,28 @@ TEST_F(DoublesTest, RedoubleMultipliesByFourAndSettlesTheDouble) {
     EXPECT_EQ(record(g.doubledContract), "1cN");
 }
 
-TEST_F(DoublesTest, FurtherDoublingCallKeepsTheFactorAtFour) {
-    calls(kNorth, {"1c", "X", "XX", "X"});
+TEST_F(DoublesTest, DoublingARedoubledBidIsRefusedAsALogicError) {
+    calls(kNorth, {"1c", "X", "XX"});
+    actAs(kWest);
+    recordDouble();
+    recordDoubleOrRedouble();
+    EXPECT_EQ(history(), "1c Db RD");
     EXPECT_EQ(g.doubleFactor, 4);
     EXPECT_EQ(g.callBidder, 'Z');
+    EXPECT_EQ(record(g.doubledContract), "1cN");
+    EXPECT_EQ(g.logicErrorFlag, 1);
+}
+
+TEST_F(DoublesTest, RedoublingOneselfOrPartnersDoubleIsRefused) {
+    // East doubles North's 1C; West (East's partner) cannot redouble East's double.
+    calls(kNorth, {"1c", "X", "P"});
+    actAs(kWest);
+    g.doubleCallMark = 0;
+    g.redoubleCallMark = 1;
+    recordDoubleOrRedouble();
+    EXPECT_EQ(history(), "1c Db P");
+    EXPECT_EQ(g.doubleFactor, 2);
+    EXPECT_EQ(g.logicErrorFlag, 1);
 }
 
 TEST_F(DoublesTest, TakeoutDoubleAsFirstCallStandsForTheSidesBid) {

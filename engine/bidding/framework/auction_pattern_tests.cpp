@@ -1,0 +1,236 @@
+#include "engine/bidding/framework/auction_pattern_tests.h"
+
+#include <array>
+
+#include "engine/bidding/framework/rule_terms.h"
+#include "engine/bidding/framework/stoppers.h"
+#include "engine/bidding/framework/suit_finders.h"
+#include "engine/bidding/framework/hand_strength.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/valuation.h"
+
+namespace {
+
+char ourLastBidPart(std::size_t part) {
+    CallChars bid{};
+    ourLastBid(bid);
+    return bid[part];
+}
+
+// A stopper for the test of the first stopped suit: the ace, K-x or Q-x-x.
+bool plainStopper(Suit suit) {
+    const Rank top = workRank(suit, 1);
+    return top == kAce || (top >= kKing && workRank(suit, 2) != kNoCard) ||
+           (top == kQueen && workRank(suit, 3) != kNoCard);
+}
+
+// suitBidInAuction holds spades, hearts, diamonds, clubs.
+bool marked(Suit suit) {
+    return sharedGlobal().suitBidInAuction[static_cast<std::size_t>(suitIndexSHDC(suit))] != 0;
+}
+
+}  // namespace
+
+bool hasKingHeadedSuit() {
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (workRank(suit, 1) == kKing) return true;
+    }
+    return false;
+}
+
+bool isNextStepPair() {
+    const char level = ourLastBidPart(kCallLevel);
+    const char strain = ourLastBidPart(kCallStrain);
+    const char savedLevel = ourSavedCallA(static_cast<std::int32_t>(kCallLevel));
+    const char savedStrain = ourSavedCallA(static_cast<std::int32_t>(kCallStrain));
+    if (level != '2') return false;
+    if (strain == kSpadeLetter) return savedLevel == '3' && savedStrain == kClubLetter;
+    if (savedLevel != '2') return false;
+    return (strain == kClubLetter && savedStrain == kDiamondLetter) ||
+           (strain == kDiamondLetter && savedStrain == kHeartLetter) ||
+           (strain == kHeartLetter && savedStrain == kSpadeLetter);
+}
+
+bool isClubDiamondHeartSequence() {
+    return ourLastBidPart(kCallStrain) == kClubLetter &&
+           ourSavedCallA(static_cast<std::int32_t>(kCallStrain)) == kDiamondLetter &&
+           ourSavedCallD(static_cast<std::int32_t>(kCallStrain)) == kHeartLetter;
+}
+
+bool partnerJumpShiftAfterUserFour(bool flag) {
+    const AGlobal& g = sharedGlobal();
+    if (flag) return false;
+    if (g.userCallLevel == '4' && isStrainChar(g.userCallStrain) && g.userCallStrain < kSpadeLetter) {
+        return partnerMadeJumpShift() != 0;
+    }
+    return false;
+}
+
+bool noShortnessNoTopHonour() {
+    if (hasVoid() || hasSingleton()) return false;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (workRank(suit, 1) > kQueen) return false;
+    }
+    return true;
+}
+
+char otherMajorThanTheirLastBid() {
+    return theirLastBid(static_cast<std::int32_t>(kCallStrain)) == kSpadeLetter ? kHeartLetter
+                                                                                : kSpadeLetter;
+}
+
+bool holdsFourInUnbidMajor() {
+    const char first = theirSavedCallA(static_cast<std::int32_t>(kCallStrain));
+    const char last = theirLastBid(static_cast<std::int32_t>(kCallStrain));
+    if (first == kSpadeLetter && last != kHeartLetter) return workRank(kHearts, 4) != kNoCard;
+    if (first == kHeartLetter && last != kSpadeLetter) return workRank(kSpades, 4) != kNoCard;
+    return false;
+}
+
+bool sixFourInMajors() {
+    if (longestSuitLength() != 6) return false;
+    const std::int32_t longest = longestSuit();
+    if (longest == kSpades) return workRank(kHearts, 4) != kNoCard;
+    if (longest == kHearts) return workRank(kSpades, 4) != kNoCard;
+    return false;
+}
+
+std::int32_t firstStoppedSuitOutsideOurs() {
+    const std::int32_t ours = ourLastBidStrainIndex();
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (suit != ours && plainStopper(suit)) return suit;
+    }
+    return 0;
+}
+
+bool longSuitQualityForVulnerability() {
+    const std::int32_t longest = longestSuit();
+    if (longest == 0) return false;
+    const Rank second = ourSideVulnerable() ? kJack : kTen;
+    return workRank(longest, 1) >= kQueen && workRank(longest, 2) >= second;
+}
+
+char otherMajorWithThreeCards() {
+    const char strain = ourLastBidPart(kCallStrain);
+    if (strain == kHeartLetter && workRank(kSpades, 3) != kNoCard) return kSpadeLetter;
+    if (strain == kSpadeLetter && workRank(kHearts, 3) != kNoCard) return kHeartLetter;
+    return kNoStrain;
+}
+
+std::int32_t findSuitWithHonourAndLength() {
+    std::int32_t anchor = 0;
+    if (equalTwoSuiterTopSuit() != '0') {
+        anchor = kSpades;
+    } else if (longestSuitLength() >= 5) {
+        anchor = longestSuit();
+    } else {
+        // A shorter hand skips the suit numbered by its longest length (none when shared).
+        anchor = longestSuitLength();
+    }
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (suit != anchor && workRank(suit, 1) >= kJack && workRank(suit, 4) != kNoCard) {
+            return suit;
+        }
+    }
+    return 0;
+}
+
+void setSideMarkAtFirstCall() {
+    AGlobal& g = sharedGlobal();
+    if (isNorthSouth(g.bidderSeat)) g.ewSideMarkF = 1;
+    if (isEastWest(g.bidderSeat)) g.nsSideMarkF = 1;
+}
+
+char unbidFourthSuit(bool flag) {
+    AGlobal& g = sharedGlobal();
+    markSuitsBidBySide();
+    if (theirLastBidStrainIndex() != -1) return kNoStrain;
+    if (ourSideMadeJumpBid()) return kNoStrain;
+    if (madeJumpShift() && flag) return kNoStrain;
+    if (partnerMadeJumpShift() && !partnerJumpShiftAfterUserFour(flag)) return kNoStrain;
+    const bool userThreeBelowHearts =
+        g.userCallLevel == '3' && isStrainChar(g.userCallStrain) && g.userCallStrain < kHeartLetter;
+    if (ourSideMadeTwoOverOne() && g.callLevel != '2' && !userThreeBelowHearts &&
+        g.callStrain > 'g') {
+        return kNoStrain;
+    }
+    const bool spades = marked(kSpades);
+    const bool hearts = marked(kHearts);
+    const bool diamonds = marked(kDiamonds);
+    const bool clubs = marked(kClubs);
+    if (!spades && hearts && diamonds && clubs) {
+        if (workRank(kSpades, 4) == kNoCard && isClubDiamondHeartSequence()) {
+            g.newBidLevel = '2';
+            setJumpShift(kSpadeLetter);
+        }
+        return kSpadeLetter;
+    }
+    if (spades && !hearts && diamonds && clubs) return kHeartLetter;
+    if (spades && hearts && !diamonds && clubs) return kDiamondLetter;
+    if (spades && hearts && diamonds && !clubs) return kClubLetter;
+    return kNoStrain;
+}
+
+void chooseSplinterBid(Flag& decided, char& strain) {
+    AGlobal& g = sharedGlobal();
+    const char theirs = theirLastBidStrain();
+    const char ours = ourLastCall(static_cast<std::int32_t>(kCallStrain));
+    const char singleton = suitWithLength(1);
+    const char voidSuit = suitWithLength(0);
+    // The short suit: theirs when it is the singleton or void, else the singleton (a second
+    // one rather than a bare ace), else the void.
+    char shortSuit = voidSuit;
+    if ((singleton == theirs || voidSuit == theirs) && isSuitLetter(theirs)) {
+        shortSuit = theirs;
+        raiseAlert(g.alertConsultM, kAlertConsultManual);
+    } else if (!hasVoid()) {
+        shortSuit = singleton;
+        const std::int32_t second = secondSingletonSuit();
+        if (cardOf(singleton, 1) == kAce && hasTwoOrMoreSingletons() && workRank(second, 1) != kAce) {
+            shortSuit = strainChar(second);
+        }
+    }
+    const bool threeLevel = (ours == kHeartLetter && shortSuit == kSpadeLetter) ||
+                            (ours < kHeartLetter && !(shortSuit == kClubLetter && ours == kDiamondLetter));
+    g.newBidLevel = threeLevel ? '3' : '4';
+    const char ourLevel = ourLastCall(static_cast<std::int32_t>(kCallLevel));
+    const char weakJumper = g.weakJumpOvercallLetter();
+    const bool room = g.callLevel == '3' || g.callLevel <= g.newBidLevel - 2 ||
+                      (g.callLevel == '2' && shortSuit > g.callStrain);
+    if (ourLevel < '3' && weakJumper != partnerLetter() && weakJumper != g.actingLetter && room) {
+        g.auctionLetters[3] = g.actingLetter;
+        g.auctionLetters[4] = shortSuit;
+        raiseAlert(g.alertSplintB, kAlertSplinterBid);
+        setOurSideGameForcing(1);
+        raiseOurHighestSuitBid(ours);
+        strain = shortSuit;
+        decided = 1;
+        return;
+    }
+    if (shortSuit == theirs && g.alertConsultM) g.callAlertFlags[kAlertConsultManual] = 0;
+    g.newBidLevel = '1';
+    strain = kNoStrain;
+    decided = 0;
+}
+
+void setGameLevelForOurSuit(bool flag) {
+    AGlobal& g = sharedGlobal();
+    const char strain = flag ? ourLastBidPart(kCallStrain)
+                             : ourLastCall(static_cast<std::int32_t>(kCallStrain));
+    if (isMajorLetter(strain)) {
+        if (g.callLevel <= '4') {
+            g.newBidLevel = '4';
+        } else {
+            g.keepContractMark = 1;
+        }
+    } else if (isMinorLetter(strain)) {
+        if (g.callLevel <= '5') {
+            g.newBidLevel = '5';
+        } else {
+            g.keepContractMark = 1;
+        }
+    }
+}

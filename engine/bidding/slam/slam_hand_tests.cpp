@@ -1,0 +1,15 @@
+#include "engine/bidding/slam/slam_hand_tests.h"
+
+#include "engine/bidding/framework/work_hand_cards.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/seats.h"
+
+bool hasUsefulSingleton() {
+    if (!hasSingleton()) return false;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (workLength(suit) != 1) continue;
+        const Rank card = workRank(suit, 1);
+        return card == kAce || card <= kTen;
+    }
+    return false;
+}

@@ -1,0 +1,77 @@
+// The opening suit and the strong-two rules on South's hand (PBN, spades.hearts.diamonds.clubs).
+#include "engine/bidding/framework/opening_suit_rules.h"
+
+#include <string>
+#include <vector>
+
+#include "tests/engine/bidding/framework/bidding_fixture.h"
+
+namespace {
+
+using OpeningSuitTest = BiddingTest;
+
+TEST_F(OpeningSuitTest, OneLevelOpeningSuit) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        char suit;
+    };
+    const std::vector<Case> cases = {
+        {"four-four majors, three-two minors: hearts", "AK32.KQ32.432.32", 'h'},
+        {"4-4-4-1 with a singleton club: hearts", "AK32.KQ32.Q432.2", 'h'},
+        {"4-4-4-1 with a singleton diamond: clubs", "AK32.KQ32.2.Q432", 'c'},
+        {"strong hand: the longest suit", "AKQ32.K32.K32.32", 's'},
+        {"five-five spades and clubs, a minimum: clubs", "AQ432.2.32.KJ432", 'c'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(actWithHand(c.hand));
+        g.callBidder = kUnset;
+        Flag decided = 0;
+        char strain = 'b';
+        chooseOpeningSuit(decided, strain);
+        EXPECT_EQ(g.newBidLevel, '1');
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(strain, c.suit);
+    }
+}
+
+TEST_F(OpeningSuitTest, StrongTwoValuesNeverInClubsNorBenjaminDiamonds) {
+    ASSERT_TRUE(actWithHand("A2.K2.K32.AKQJ32"));
+    EXPECT_FALSE(strongTwoOpeningValues());
+    ASSERT_TRUE(actWithHand("A2.K2.AKQJ32.K32"));
+    g.nsBenj = 1;
+    EXPECT_FALSE(strongTwoOpeningValues());
+}
+
+TEST_F(OpeningSuitTest, NegativeAnswerToPartnersStrongTwo) {
+    for (const bool herbert : {false, true}) {
+        SCOPED_TRACE(herbert ? "Herbert negatives" : "2NT negative");
+        ASSERT_TRUE(actWithHand("Q32.J432.K32.432"));
+        g.nsHerbNeg = herbert;
+        g.alertHerbNegB = 1;
+        setCall(g.nsLastBid, "2hN");
+        setCall(g.nsLastCall, "2hN");
+        setCurrentCall("2hN");
+        char strain = 'b';
+        Flag decided = 0;
+        strongTwoResponse(strain, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(strain, herbert ? 's' : 't');  // the step over hearts
+        EXPECT_EQ(g.responseMeaningA, 1);
+        EXPECT_EQ(g.callAlertFlags[kAlertHerbertNegative], herbert ? 1 : 0);
+    }
+}
+
+TEST_F(OpeningSuitTest, ResponderWithAVoidPassesPartnersNotrump) {
+    ASSERT_TRUE(actWithHand("5432.5432.65432."));
+    setCall(g.nsLastCall, "2tN");
+    setCurrentCall("2tN");
+    g.auctionHistory = {"2t", "P"};
+    Flag decided = 0;
+    strongTwoResponderRebid(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.auctionHistory.back(), "P");
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The opener's side at its third call after East's Michaels cue bid: South opened, East
+// cue-bid, North answered; South's hand in PBN (spades.hearts.diamonds.clubs).
+#include "engine/bidding/framework/rebids_over_their_michaels.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/seat_order.h"
+#include "tests/engine/bidding/framework/bidding_fixture.h"
+
+namespace {
+
+class RebidOverTheirMichaelsTest : public BiddingTest {
+protected:
+    void answered(std::string_view ourBid, std::string_view partners) {
+        setCall(g.nsLastBid, ourBid);
+        setCall(g.nsLastCall, partners);
+        setCall(g.ewLastBid, "2dE");
+        g.ewLastBidStrain = 'd';
+        setCurrentCall(partners);
+        g.newBidLevel = '1';
+    }
+    void points(std::int32_t hcp, std::int32_t points, std::int32_t combined) {
+        g.bidderHcp = hcp;
+        g.bidderPoints = points;
+        g.combinedPoints = combined;
+    }
+    Flag decided = 0;
+    Flag pass = 0;
+    char strain = 'b';
+};
+
+TEST_F(RebidOverTheirMichaelsTest, SixteenWithThreeOfPartnersSuitEscapesToClubs) {
+    struct Case {
+        const char* name;
+        std::int32_t points;
+        char strain;
+        char agreed;
+    };
+    const std::vector<Case> cases = {
+        {"16 points: clubs, whatever the clubs", 16, 'c', 'b'},
+        {"17 points: the minor raise block, notrump with the majors stopped", 17, 't', 'b'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(actWithHand("K32.Q32.AQ32.K32"));
+        answered("1dS", "2hN");
+        points(14, c.points, c.points);
+        decided = 0;
+        strain = 'b';
+        rebidOverTheirMichaelsRulesA(decided, pass, strain);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(strain, c.strain);
+        EXPECT_EQ(g.sideHighestSuitNamed[1], c.agreed);
+    }
+}
+
+TEST_F(RebidOverTheirMichaelsTest,
+       PartnersRaiseWithOnlyOneMajorStoppedLeavesTheCursorOnPartnersSuit) {
+    ASSERT_TRUE(actWithHand("432.K32.AKQ2.A32"));
+    answered("1dS", "3dN");
+    points(18, 18, 18);
+    g.curSuit = kSpades;
+    rebidOverTheirMichaelsRulesA(decided, pass, strain);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(pass, 0);
+    EXPECT_EQ(g.curSuit, kDiamonds);
+}
+
+TEST_F(RebidOverTheirMichaelsTest, SevenDiamondsAfterPartnersSpadesWithThePassedLeftHandOpponent) {
+    struct Case {
+        const char* name;
+        std::int32_t points;
+        char level;
+    };
+    const std::vector<Case> cases = {
+        {"22 points: five diamonds", 22, '5'},
+        {"21 points: four diamonds", 21, '4'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(actWithHand("2.32.AKQJ432.K32"));
+        answered("1dS", "1sN");
+        g.seatFlagA[static_cast<std::size_t>(seatIndexNSWE(kWest))] = 1;
+        points(13, c.points, c.points);
+        decided = 0;
+        strain = 'b';
+        rebidOverTheirMichaelsRulesB(decided, pass, strain);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(strain, 'd');
+        EXPECT_EQ(g.newBidLevel, c.level);
+    }
+}
+
+}  // namespace

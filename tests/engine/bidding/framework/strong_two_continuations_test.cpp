@@ -1,0 +1,74 @@
+// The strong-two continuation rules: South opened 2C and North answered 2D (the waiting reply),
+// on South's hand (PBN, spades.hearts.diamonds.clubs).
+#include <string>
+#include <vector>
+
+#include "engine/bidding/framework/strong_two_entry.h"
+#include "tests/engine/bidding/framework/bidding_fixture.h"
+
+namespace {
+
+class StrongTwoTest : public BiddingTest {
+protected:
+    // 2C - 2D - `ours` - `partners`, dealer South, the opponents silent.
+    void auction(std::string_view ours, std::string_view partners) {
+        g.auctionHistory = {"2c",
+                            "P",
+                            "2d",
+                            "P",
+                            std::string(ours.substr(0, 2)),
+                            "P",
+                            std::string(partners.substr(0, 2)),
+                            "P"};
+        setCall(g.nsSavedCallA, "2dN");
+        setCall(g.nsSavedCallD, ours);
+        setCall(g.nsSavedCallE, partners);
+        setCall(g.nsLastBid, partners);
+        setCall(g.nsLastCall, partners);
+        setCurrentCall(partners);
+        g.sideHighestSuitNamed[1] = 'b';
+    }
+};
+
+TEST_F(StrongTwoTest, AfterOurThreeNotrumpAndPartnersFourHearts) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {"26 points and three aces: 6NT", "AKQ2.AK2.AQ2.KJ2", "6t"},
+        {"25 points or fewer with a void: pass", "AKQ32.AK32.AQ32.", "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(actWithHand(c.hand, kSouth, kSouth));
+        auction("3tS", "4hN");
+        g.combinedPoints = 27;
+        strongTwoContinuationRules();
+        EXPECT_EQ(g.auctionHistory.back(), c.call);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+TEST_F(StrongTwoTest, StaymanOverOurTwoNotrumpShowsHearts) {
+    ASSERT_TRUE(actWithHand("AK32.AQ32.K2.Q32", kSouth, kSouth));
+    auction("2tS", "3cN");
+    g.nsAskedStayman = 1;
+    strongTwoContinuationRules();
+    EXPECT_EQ(g.auctionHistory.back(), "3h");
+}
+
+TEST_F(StrongTwoTest, NotrumpSequenceDoublesTheirFourLevelCall) {
+    ASSERT_TRUE(actWithHand("AK32.AQ32.K2.Q32", kSouth, kSouth));
+    auction("2tS", "3dN");
+    g.auctionFlagC = 1;
+    g.auctionHistory.back() = "4h";
+    setCall(g.ewLastBid, "4hW");
+    setCurrentCall("4hW");
+    strongTwoContinuationRules();
+    EXPECT_EQ(g.auctionHistory.back(), "Db");
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+}  // namespace
