@@ -12,7 +12,6 @@
 #include "engine/core/call_recording.h"
 #include "engine/core/deal.h"
 #include "engine/core/global.h"
-#include "engine/core/opening_lead_driver.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_sequencer.h"
 #include "engine/core/random_source.h"
@@ -24,6 +23,7 @@
 #include "engine/core/user_bid.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/opening_lead/opening_lead_driver.h"
 #include "engine/play/support/play_cursor.h"
 
 namespace {

@@ -12,11 +12,13 @@
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/start_of_play.h"
 #include "engine/core/user_bid.h"
 #include "engine/core/user_double.h"
 #include "engine/core/valuation.h"
+#include "ui/logic/call_entry.h"
 
 namespace selfplay {
 
@@ -32,7 +34,7 @@ constexpr char kStrains[] = {'c', 'd', 'h', 's', 't'};
 int cheapestLevel(char strain) {
     int lastLevel = 0;
     char lastStrain = 'b';
-    for (const std::string& call : rec().auctionHistory) {
+    for (const std::string& call : sharedGlobal().auctionHistory) {
         if (call.size() == 2 && call[0] >= '1' && call[0] <= '7') {
             lastLevel = call[0] - '0';
             lastStrain = call[1];
@@ -42,8 +44,28 @@ int cheapestLevel(char strain) {
     return strainOrder(strain) > strainOrder(lastStrain) ? lastLevel : lastLevel + 1;
 }
 
+// The bidding box of the self-play table: the call entry with the record's part alone. The
+// simulated user bids only above the last bid, so any refusal is a fault.
+ui_logic::CallEntry biddingBox(Checker& checker) {
+    ui_logic::CallEntryHooks hooks;
+    hooks.refused = [&checker](ui_logic::Refusal refusal) {
+        switch (refusal) {
+            case ui_logic::Refusal::Misbid:
+                checker.report("a sufficient bid was refused as a misbid");
+                break;
+            case ui_logic::Refusal::IncompleteBid:
+                checker.report("a complete call was refused as incomplete");
+                break;
+            case ui_logic::Refusal::WrongPosition:
+                checker.report("South's call was refused as out of turn");
+                break;
+        }
+    };
+    return ui_logic::CallEntry(std::move(hooks));
+}
+
 bool allPassCountersPositive() {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     return g.westPassCount > 0 && g.eastPassCount > 0 && g.northPassCount > 0 &&
            g.southPassCount > 0;
 }
@@ -53,9 +75,7 @@ bool allPassCountersPositive() {
 // ---- The auction -------------------------------------------------------------------------------
 
 bool Table::allPositionsPassed() const {
-    const auto& calls = rec().auctionHistory;
-    return calls.size() >= 4 && calls[0] == "P" && calls[1] == "P" && calls[2] == "P" &&
-           calls[3] == "P";
+    return ui_logic::allPositionsPassed();
 }
 
 bool Table::passedOut() const {
@@ -64,7 +84,7 @@ bool Table::passedOut() const {
 
 // The seat whose call comes next: the dealer, then clockwise.
 int Table::nextCaller() const {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     return (g.dealerSeat - 1 + static_cast<int>(g.auctionHistory.size())) % 4 + 1;
 }
 
@@ -72,9 +92,9 @@ Table::AuctionEnd Table::runAuction() {
     if (m_scripted) return runScriptedAuction();
     for (int turn = 0; turn < kMaxSouthTurns; ++turn) {
         m_checker.afterCalls(true);
-        if (rec().logicErrorFlag) return AuctionEnd::Abandoned;
+        if (sharedGlobal().logicErrorFlag) return AuctionEnd::Abandoned;
         if (passedOut()) return AuctionEnd::PassedOut;
-        if (rec().auctionOverFlag) return AuctionEnd::Contract;
+        if (sharedGlobal().auctionOverFlag) return AuctionEnd::Contract;
         if (nextCaller() != kSouth) return AuctionEnd::Abandoned;
         southCalls();
     }
@@ -89,7 +109,7 @@ Table::AuctionEnd Table::runAuction() {
 // partner has named: who of a side named a strain first is read from records that the
 // bidding rules keep, which these recorders alone do not.
 Table::AuctionEnd Table::runScriptedAuction() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     for (int call = 0; call < kMaxScriptedCalls; ++call) {
         m_checker.afterCalls(false);
         if (g.logicErrorFlag) return AuctionEnd::Abandoned;
@@ -108,7 +128,7 @@ Table::AuctionEnd Table::runScriptedAuction() {
 // refuse it and record a pass), a pass, a double of the opponents' bid or a redouble of their
 // double. Bids grow rarer as the auction goes on, so that it ends.
 void Table::scriptedCall(int seat) {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     ++m_summary.calls;
     switch (seat) {
         case kNorth:
@@ -131,12 +151,9 @@ void Table::scriptedCall(int seat) {
     const int calls = static_cast<int>(g.auctionHistory.size());
     const char bidder = g.callBidder;
     const bool ours = isNorthSouth(seat);
-    const auto sideOf = [](char letter) { return letter == 'N' || letter == 'S'; };
-    const bool theirBid = bidder == 'N' || bidder == 'E' || bidder == 'S' || bidder == 'W'
-                              ? sideOf(bidder) != ours
-                              : false;
+    const bool theirBid = seatNumber(bidder) != 0 && isNorthSouthLetter(bidder) != ours;
     const bool ourBidDoubled = bidder == kDoubledMark &&
-                               sideOf(g.doubledContract[kCallLetter]) == ours &&
+                               isNorthSouthLetter(g.doubledContract[kCallLetter]) == ours &&
                                g.doubledContract[kCallLetter] != kUnset;
     if ((theirBid && m_choices.percent(12)) || (ourBidDoubled && m_choices.percent(30))) {
         const std::size_t before = g.auctionHistory.size();
@@ -175,7 +192,7 @@ void Table::scriptedCall(int seat) {
 
 // South's turn: a hint, a double, a bid or a pass, as the seed has it.
 void Table::southCalls() {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     const Habits& habits = m_options.habits;
     if (m_hintsLeft > 0 && m_choices.percent(habits.hintInAuction)) {
         --m_hintsLeft;
@@ -212,176 +229,40 @@ void Table::southCalls() {
     pressPass();
 }
 
-// The common start of every bidding-box press: South is the caller and the hand evaluated, and
-// a convention alert that is due is shown first.
-void Table::startCallEntry() {
-    AGlobal& g = rec();
-    g.menuEnabled["Undo"] = false;
-    g.menuEnabled["Hint"] = g.optFastPlay || g.actingLetter == 'S';
-    g.userCallMark = 'S';
-    m_pendingMisbid = false;
-    g.computerCalledMark = 0;
-    actAsSouth();
-    loadHandForEvaluation();
-    playBidAlertIfDue();
-}
-
 // The convention alert explains the pending meanings; the alert flags are then cleared.
 void Table::playBidAlertIfDue() {
-    if (!rec().optStopConvAlerts && isBidPromptBlocked()) clearBidAlertFlags();
+    if (ui_logic::isCallAlertDue()) clearBidAlertFlags();
 }
 
+// South's bid, or South's pass, as the bidding box enters it: the buttons, then "Enter".
 void Table::pressBid(char level, char strain) {
-    AGlobal& g = rec();
-    startCallEntry();
-    g.userCallLevel = level;
-    startCallEntry();
-    g.userCallStrain = strain;
     ++m_summary.calls;
-    pressEnter();
+    ui_logic::CallEntry box = biddingBox(m_checker);
+    ui_logic::enterCall(box, level, strain);
 }
 
 void Table::pressPass() {
-    AGlobal& g = rec();
-    startCallEntry();
-    g.userCallStrain = 'p';
-    g.bidButtonsUsedMark = 1;
-    if (ourStage() == 0) markPassedHand();
-    if (g.userCallPending) {
-        g.callLevel = g.contractCall[kCallLevel];
-        g.callStrain = g.contractCall[kCallStrain];
-        g.callBidder = g.contractCall[kCallLetter];
-    }
-    // "Enter": the call typed is "P".
-    g.userCallLevel = 'P';
     ++m_summary.calls;
-    pressEnter();
-}
-
-// "Enter" with a complete call under Fast Play: the call is executed, the computer seats call
-// until South's turn or the end, and the grids are refreshed.
-void Table::pressEnter() {
-    AGlobal& g = rec();
-    startCallEntry();
-    executeGameBid();
-    if (m_pendingMisbid) {
-        // The misbid alert: the call is cleared for another try.
-        m_checker.report("a sufficient bid was refused as a misbid");
-        g.userCallLevel = ' ';
-        g.userCallStrain = ' ';
-        g.misBidMark = 0;
-        return;
-    }
-    if (allPositionsPassed()) return;
-    if (g.callBidder == 'S') playBidAlertIfDue();
-    recordFinalContract();
-    g.auctionStartedByUser = 0;
-    g.computerCalledMark = 1;
-    refreshAuctionViews();
-    if (g.callBidder != 'S') playBidAlertIfDue();
-    if (g.auctionOverFlag) g.newDealReady = 0;
-}
-
-void Table::executeGameBid() {
-    AGlobal& g = rec();
-    const char level = g.userCallLevel;
-    const char strain = g.userCallStrain;
-    const bool pass = strain == 'p';
-    g.workHandSeat = kSouth;
-    // After a misbid only a pass, or the misbid's strain high enough, is accepted.
-    if (g.callEntryState > 0 && !pass &&
-        (strain != g.userCallCheckDigits[2] || level <= g.userCallCheckDigits[1])) {
-        m_pendingMisbid = true;
-        return;
-    }
-    // A bid must be above the contract so far.
-    if (!pass) {
-        const char contractLevel = g.contractCall[kCallLevel];
-        const char contractStrain = g.contractCall[kCallStrain];
-        if (level < contractLevel || (level == contractLevel && strain <= contractStrain)) {
-            commitUserCall();
-            m_pendingMisbid = true;
-            return;
-        }
-    }
-    g.hintRequested = 0;
-    g.bidderSeat = kSouth;
-    g.userCallPending = 0;
-    if (strain == 't') {
-        g.doubleMark = 0;
-        recordUserBid();
-        g.auctionStartedByUser = 1;
-    } else if (!pass) {
-        g.doubleMark = 0;
-        recordUserSuitBid();
-        g.auctionStartedByUser = 1;
-    } else if (level == 'P' || !g.optFastPlay) {
-        recordPass();
-        countPassForLho();
-        g.callEntryFlag = 1;
-    }
-    if (g.misBidMark) {
-        m_pendingMisbid = true;
-        return;
-    }
-    g.callEntryState = 0;
-    if (!pass) markLastBidder();
-    playBidAlertIfDue();
-    g.userCallAccepted = 0;
-    runComputerBids();
-    afterUserCall();
-}
-
-// The end of the user's call once the computer seats have called.
-void Table::afterUserCall() {
-    AGlobal& g = rec();
-    if (g.auctionOverFlag) {
-        if (allPassCountersPositive()) {
-            if (!g.auctionHistory.empty()) g.auctionHistory.pop_back();
-        } else {
-            g.westPassCount = 0;
-        }
-    }
-    g.allowNewHand = 0;
-    g.userCallStrain = ' ';
-    g.userCallLevel = ' ';
+    ui_logic::CallEntry box = biddingBox(m_checker);
+    ui_logic::enterCall(box, ' ', 'p');
 }
 
 // "Db": a double of the opponents' bid, or a redouble of their double.
 void Table::pressDouble() {
-    AGlobal& g = rec();
-    startCallEntry();
-    const std::size_t callsBefore = g.auctionHistory.size();
-    interpretUserDouble();
-    if (g.auctionHistory.size() == callsBefore) {
+    ui_logic::CallEntry box = biddingBox(m_checker);
+    box.press(ui_logic::BoxButton::Double);
+    if (box.lastRefusal()) {
         // The rules could not stand the double: the bidding box refuses it; South passes.
         log("double refused");
         pressPass();
         return;
     }
     ++m_summary.calls;
-    if (g.callBidder == kRedoubledMark) {
-        g.doubleStateMark = 1;
-    } else if (g.callBidder == kDoubledMark) {
-        g.doubleCallMark = 1;
-    }
-    markLastBidder();
-    playBidAlertIfDue();
-    g.auctionStartedByUser = 1;
-    g.hintRequested = 0;
-    g.userCallAccepted = 0;
-    runComputerBids();
-    recordFinalContract();
-    g.userCallPending = 0;
-    g.auctionStartedByUser = 0;
-    refreshAuctionViews();
-    g.allowNewHand = 0;
-    if (g.auctionOverFlag) g.newDealReady = 0;
 }
 
 // "Hint" during the auction: the computer makes South's call and the others call on.
 void Table::hintInAuction() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     ++m_summary.hints;
     log("hint for South's call");
     if (g.logicErrorFlag) return;
@@ -412,15 +293,10 @@ void Table::hintInAuction() {
     playBidAlertIfDue();
 }
 
-// The auction grids are refilled: "Force Lead Card..." goes off, "Claim..." follows the
-// auction, and a passed-out auction brings up the pass-out sheet (which the caller answers).
+// The auction grids are refilled: "Force Lead Card..." goes off and "Claim..." follows the
+// auction; a passed-out auction brings up the pass-out sheet (which the caller answers).
 void Table::refreshAuctionViews() {
-    AGlobal& g = rec();
-    g.menuEnabled["Force Lead Card..."] = false;
-    const auto& calls = g.auctionHistory;
-    bool onlyPasses = calls.size() <= 3;
-    for (const std::string& call : calls) onlyPasses = onlyPasses && call == "P";
-    g.menuEnabled["Claim..."] = !calls.empty() && !onlyPasses;
+    ui_logic::refreshAuctionMenus();
 }
 
 }  // namespace selfplay

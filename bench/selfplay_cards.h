@@ -1,5 +1,5 @@
 // Small helpers the self-play driver and its checks share: seats, strains and cards as the
-// report writes them.
+// report writes them. Seats around the table come from engine/core/seat_order.h.
 #pragma once
 
 #include <string>
@@ -8,19 +8,6 @@
 #include "engine/core/seat_order.h"
 
 namespace selfplay {
-
-inline AGlobal& rec() {
-    return sharedGlobal();
-}
-
-// The next seat clockwise: North, East, South, West, North.
-inline int nextSeat(int seat) {
-    return seat >= kWest || seat < kNorth ? kNorth : seat + 1;
-}
-
-inline int partnerOf(int seat) {
-    return (seat + 1) % 4 + 1;
-}
 
 inline char seatChar(int seat) {
     return inSeatRange(seat) ? "?NESW"[seat] : '?';

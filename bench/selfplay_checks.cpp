@@ -79,7 +79,7 @@ int slamBonus(int level, bool vulnerable) {
 }
 
 int rowTotal(int row) {
-    return rec().scoreRows[static_cast<std::size_t>(row)][6];
+    return sharedGlobal().scoreRows[static_cast<std::size_t>(row)][6];
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void Checker::violation(const std::string& what) {
 
 void Checker::dealt(DealKind kind) {
     if (!m_enabled) return;
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     m_contract = Contract{};
     m_auctionOver = false;
     m_claimed = false;
@@ -144,7 +144,7 @@ void Checker::dealt(DealKind kind) {
 // a passed-out deal is dealt again by the same dealer, and the deal number fixes the
 // vulnerability.
 void Checker::checkDealer(DealKind kind) {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     Sheet& s = m_sheet;
     if (kind == DealKind::Next && s.over) {
         // A new rubber (a new set) starts from a clean sheet.
@@ -162,18 +162,18 @@ void Checker::checkDealer(DealKind kind) {
             break;
         case DealKind::Next:
             if (!m_chicago) {
-                m_dealer = nextSeat(m_lastDealer);
+                m_dealer = lhoOf(m_lastDealer);
             } else if (s.dealNumber >= 4) {
                 s.dealNumber = 1;
-                s.firstDealer = nextSeat(s.firstDealer);
+                s.firstDealer = lhoOf(s.firstDealer);
                 m_dealer = s.firstDealer;
             } else {
                 s.dealNumber += 1;
-                m_dealer = nextSeat(m_lastDealer);
+                m_dealer = lhoOf(m_lastDealer);
             }
             break;
         case DealKind::AfterPassOut:
-            m_dealer = m_chicago ? m_lastDealer : nextSeat(m_lastDealer);
+            m_dealer = m_chicago ? m_lastDealer : lhoOf(m_lastDealer);
             break;
         case DealKind::Rebid:
             m_dealer = m_lastDealer;
@@ -217,7 +217,7 @@ void Checker::checkDealer(DealKind kind) {
 // a double only of the opponents' undoubled bid, a redouble only of the opponents' double,
 // and no call after the auction has ended.
 void Checker::readAuction(bool& legal, bool& over, bool& passedOut, int& nextCaller) {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     legal = true;
     over = false;
     passedOut = false;
@@ -283,7 +283,7 @@ void Checker::readAuction(bool& legal, bool& over, bool& passedOut, int& nextCal
         }
         if (bidder == 0 && passesInRow == 4) passedOut = true;
         if (bidder != 0 && passesInRow == 3) over = true;
-        caller = nextSeat(caller);
+        caller = lhoOf(caller);
     }
     nextCaller = caller;
     if (over) {
@@ -296,7 +296,7 @@ void Checker::readAuction(bool& legal, bool& over, bool& passedOut, int& nextCal
 
 void Checker::afterCalls(bool loopReturned) {
     if (!m_enabled || m_dealFaulty) return;
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     if (g.logicErrorFlag) violation("the engine reported a logic error in the auction");
     if (m_auctionOver) return;
     bool legal = true;
@@ -331,7 +331,7 @@ void Checker::afterCalls(bool loopReturned) {
 
 // The contract, declarer, dummy and trumps the engine fixed agree with the auction.
 void Checker::checkContract() {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     const Contract& c = m_contract;
     if (g.callLevel - '0' != c.level || g.callStrain != c.strain) {
         violation(std::string("the contract is ") + g.callLevel + g.callStrain +
@@ -364,7 +364,7 @@ void Checker::playRestarted() {
 
 void Checker::afterCard() {
     if (!m_enabled || m_dealFaulty) return;
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     if (g.logicErrorFlag) violation("the engine reported a logic error in the play");
     if (!m_auctionOver) return;
     checkHands();
@@ -375,7 +375,7 @@ void Checker::afterCard() {
 // Every seat's cards in hand and the cards it has played make its dealt hand; the hand in play
 // holds each card under its own suit, highest first, without gaps.
 void Checker::checkHands() {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     std::array<std::vector<int>, 5> played;
     for (int t = 1; t <= 13; ++t) {
         for (int k = 1; k <= 4; ++k) {
@@ -428,7 +428,7 @@ void Checker::checkHands() {
 // opponent), went round clockwise, followed suit whenever the seat could, and was won by the
 // highest trump or the highest card of the suit led.
 void Checker::checkTricks() {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     if (g.tricksPlayed < 0 || g.tricksPlayed > 13) {
         violation("tricks played: " + std::to_string(g.tricksPlayed));
         return;
@@ -438,7 +438,7 @@ void Checker::checkTricks() {
     for (int seat = 1; seat <= 4; ++seat) {
         hands[seat].assign(m_dealtCards[seat].begin() + 1, m_dealtCards[seat].end());
     }
-    int leader = nextSeat(m_contract.declarer);
+    int leader = lhoOf(m_contract.declarer);
     int nsWon = 0;
     const auto checkTrick = [&](const auto& cards, int count, int t) -> int {
         int winner = 0;
@@ -512,7 +512,7 @@ void Checker::checkTricks() {
 
 // The played cards of each suit are exactly the cards of that suit in the tricks.
 void Checker::checkPlayedCards() {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     std::array<std::vector<int>, 5> inTricks;
     for (int t = 1; t <= g.tricksPlayed && t <= 13; ++t) {
         for (int k = 1; k <= 4; ++k) {
@@ -619,7 +619,7 @@ void Checker::scoreOnSheet(int nsTricks) {
 
 void Checker::beforeScore(int claimedNsTricks) {
     if (!m_enabled) return;
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     m_claimed = claimedNsTricks >= 0;
     m_sheetBeforeDeal = m_sheet;
     if (!m_auctionOver || !m_sheetTrusted) return;
@@ -635,7 +635,7 @@ void Checker::beforeScore(int claimedNsTricks) {
 
 void Checker::afterScore() {
     if (!m_enabled) return;
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     if (g.logicErrorFlag) violation("the engine reported a logic error in the scoring");
     checkSheetAgrees("after the deal was scored");
     if (!m_sheetTrusted) return;
@@ -669,7 +669,7 @@ void Checker::afterScore() {
 
 void Checker::scoreTakenBack() {
     if (!m_enabled) return;
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     m_sheet = m_sheetBeforeDeal;
     m_claimed = false;
     checkSheetAgrees("after the score was taken back");
@@ -688,7 +688,7 @@ void Checker::scoreTakenBack() {
 // The engine's sheet adds up (each side's items sum to its total above the line, each row's
 // total is the sum of its columns) and agrees with the checker's sheet above and below the line.
 void Checker::checkSheetAgrees(const char* when) {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     const int nsItems = std::accumulate(g.scoreEntriesNs.begin(), g.scoreEntriesNs.end(), 0);
     const int ewItems = std::accumulate(g.scoreEntriesEw.begin(), g.scoreEntriesEw.end(), 0);
     if (nsItems != g.nsScoreTotal || ewItems != g.ewScoreTotal) {

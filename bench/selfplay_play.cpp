@@ -7,7 +7,6 @@
 #include "bench/selfplay_table.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
-#include "engine/core/opening_lead_driver.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_sequencer.h"
 #include "engine/core/resets.h"
@@ -17,6 +16,7 @@
 #include "engine/core/start_of_play.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/opening_lead/opening_lead_driver.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 
@@ -29,21 +29,21 @@ constexpr int kMaxPlaySteps = 600;
 
 // k tricks are complete when row k of the trick history holds its first card.
 int completedTricks() {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     int k = 0;
     while (k < 13 && g.trickHistory[static_cast<std::size_t>(k + 1)][1].rank != 0) ++k;
     return k;
 }
 
 int cardsInCurrentTrick() {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     int k = 0;
     while (k < 4 && g.currentTrick[static_cast<std::size_t>(k + 1)].rank != 0) ++k;
     return k;
 }
 
 bool northSouthDeclare() {
-    return isNorthSouth(rec().contractDeclarer);
+    return isNorthSouth(sharedGlobal().contractDeclarer);
 }
 
 // The seats the user plays: South always, and North when North-South declare.
@@ -53,14 +53,14 @@ bool userPlays(int seat) {
 
 // The seat to play next, by the laws: the trick's leader, then clockwise.
 int seatToPlay() {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     const int leader =
-        completedTricks() == 0 ? nextSeat(g.contractDeclarer) : g.lastTrickWinner.seat;
+        completedTricks() == 0 ? lhoOf(g.contractDeclarer) : g.lastTrickWinner.seat;
     return (leader - 1 + cardsInCurrentTrick()) % 4 + 1;
 }
 
 bool everySeatHasPlayedThirteen() {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     for (std::size_t k = 1; k <= 4; ++k) {
         if (g.seatCardsPlayed[k] < 13) return false;
     }
@@ -70,13 +70,13 @@ bool everySeatHasPlayedThirteen() {
 }  // namespace
 
 void Table::showGameView() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     clearTrickHistory();
     g.menuEnabled["Claim..."] = true;
 }
 
 void Table::viewWillAppear() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     g.menuEnabled["Force Lead Card..."] = true;
     g.menuEnabled["Undo"] = true;
     m_checker.setPlace("deal " + std::to_string(m_log ? m_log->number : 0) + ", start of play");
@@ -87,13 +87,13 @@ void Table::viewWillAppear() {
 // ---------------------------------------------------------------------------------
 
 Table::PlayEnd Table::runPlay() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     enum class State { AutoMove, ComputerMove, UserTurn, LeadRefused, WaitForClear };
     const Habits& habits = m_options.habits;
 
     // The user may type the opening lead of a computer seat before it is made.
     State state = State::AutoMove;
-    const int leader = nextSeat(g.contractDeclarer);
+    const int leader = lhoOf(g.contractDeclarer);
     if (completedTricks() == 0 && cardsInCurrentTrick() == 0 && !userPlays(leader) &&
         m_forcedLeadsLeft > 0 && m_choices.percent(habits.forceLead)) {
         forceLead();
@@ -180,7 +180,7 @@ Table::PlayEnd Table::runPlay() {
 // Works out the seat to move (nextSeatUi): the left-hand neighbour of the seat whose card went
 // down last, or the winner of the last trick at the start of a trick.
 Table::Turn Table::checkForComputerAutoMove() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     const int complete = completedTricks();
     if (g.cardViewFlag && complete == 12 && g.trickHistory[13][1].rank == 0) {
         g.penaltyCardState = 0;
@@ -201,7 +201,7 @@ Table::Turn Table::checkForComputerAutoMove() {
         if (k >= 1 && k <= 3) {
             const bool skipPositionTest =
                 (a == kWest && k == 1) || (a == kNorth && k == 2) || (a == kEast && k == 3);
-            if (skipPositionTest || g.trickPosition == k + 1) g.nextSeatUi = nextSeat(a);
+            if (skipPositionTest || g.trickPosition == k + 1) g.nextSeatUi = lhoOf(a);
         }
     }
     if (g.trickHistory[1][4].rank != 0) g.menuEnabled["Last Trick"] = true;
@@ -230,7 +230,7 @@ Table::Turn Table::checkForComputerAutoMove() {
 // the last trick): the engine (or, where its play rules are not built, the driver in their
 // place) leaves the card at the cursor, and the table commits it.
 Table::Move Table::nextMove() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     if (g.logicErrorFlag) {
         m_checker.report("the engine reported a logic error before a move");
         return Move::Failed;
@@ -264,7 +264,7 @@ Table::Move Table::nextMove() {
         startPlayPhase();
         if (!g.hintRequested && ((g.bidderSeat == kNorth && g.contractDeclarer == kSouth) ||
                                  (g.bidderSeat == kSouth && g.contractDeclarer == kWest))) {
-            g.nextSeatUi = nextSeat(g.nextSeatUi);
+            g.nextSeatUi = lhoOf(g.nextSeatUi);
             g.menuEnabled["Hint"] = true;
             return Move::Stopped;
         }
@@ -320,7 +320,7 @@ Table::Move Table::nextMove() {
 
 // The opening lead rules choose the card when one of their rules applies; true when they did.
 bool Table::chooseOpeningLead() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     const int leader = g.curSeat;
     const int suitBefore = g.curSuit;
     const int indexBefore = g.curCardIndex;
@@ -336,7 +336,7 @@ bool Table::chooseOpeningLead() {
 // In place of the play tree that is not built yet: a legal card of the seat (of the suit led
 // when it holds one), left at the cursor and compared with the trick as the trees do.
 void Table::chooseCardFor(int seat) {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     const int led = g.currentTrick[1].rank != 0 ? g.currentTrick[1].suit : kNoSuit;
     const bool canFollow = inSuitRange(led) && g.handCards[seat][led][1].rank != 0;
     std::vector<std::pair<int, int>> cards;
@@ -362,7 +362,7 @@ void Table::chooseCardFor(int seat) {
 }
 
 bool Table::cursorCardIsLegal(int seat, std::string& why) const {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     if (!inSuitRange(g.curSuit) || g.curCardIndex < 1 || g.curCardIndex > 13) {
         why = "is no card (suit " + std::to_string(g.curSuit) + ", slot " +
               std::to_string(g.curCardIndex) + ")";
@@ -383,7 +383,7 @@ bool Table::cursorCardIsLegal(int seat, std::string& why) const {
 
 // The table commits the card at the cursor that the computer chose.
 void Table::commitComputerCard() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     const TheDeckRec card = g.handCards[g.curSeat][g.curSuit][g.curCardIndex];
     playCardToTrick();
     if (g.trickPosition == 1 || g.tricksPlayed == 12) updateTrickWinner();
@@ -400,7 +400,7 @@ void Table::commitComputerCard() {
 // The card has reached the trick pile.
 void Table::afterCardCommitted() {
     ++m_summary.cards;
-    rec().hintShownFlag = 0;
+    sharedGlobal().hintShownFlag = 0;
     m_checker.afterCard();
 }
 
@@ -408,7 +408,7 @@ void Table::afterCardCommitted() {
 // -------------------------------------------------------------------------------
 
 Table::UserAction Table::userTurn() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     const Habits& habits = m_options.habits;
     const int seat = g.nextSeatUi;
     if (!userPlays(seat) || seat != seatToPlay()) {
@@ -441,7 +441,7 @@ Table::UserAction Table::userTurn() {
 // The user clicks a card of the seat to move: a legal card, committed as the hand controller
 // commits the user's cards.
 bool Table::userPlaysCard(int seat) {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     if (completedTricks() >= 1) g.menuEnabled["Undo"] = true;
     g.revokeUiFlag = 0;
     g.curSeat = seat;
@@ -485,7 +485,7 @@ bool Table::userPlaysCard(int seat) {
 // "Undo": the last trick (or the cards of the trick in progress) goes back to the hands; the
 // user leads again, or the computer's seat that led it leads again at once.
 Table::UserAction Table::undoCommand() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     --m_undosLeft;
     ++m_summary.undos;
     if (g.trickWinners[1] <= 0) {
@@ -516,7 +516,7 @@ Table::UserAction Table::undoCommand() {
 // nextMove). False when the hint is not given: a trick led by a seat that is not the user's,
 // or an auction that a hint completed.
 bool Table::hintInPlay() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     --m_hintsLeft;
     ++m_summary.hints;
     if (g.cardSelectUiFlag) {
@@ -545,7 +545,7 @@ bool Table::hintInPlay() {
 // "Claim...": North-South take the tricks they have won and some of the rest; the deal is
 // scored at once.
 void Table::claim() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     --m_claimsLeft;
     ++m_summary.claims;
     const int remaining = 13 - completedTricks();
@@ -561,10 +561,10 @@ void Table::claim() {
 
 // "Force Lead Card...": the user types the opening lead, mostly a card of the leader's.
 void Table::forceLead() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     --m_forcedLeadsLeft;
     ++m_summary.forcedLeads;
-    const int leader = nextSeat(g.contractDeclarer);
+    const int leader = lhoOf(g.contractDeclarer);
     const bool notHeld = m_choices.percent(m_options.habits.forceLeadNotHeld);
     std::vector<TheDeckRec> cards;
     for (int seat = 1; seat <= 4; ++seat) {
@@ -582,7 +582,7 @@ void Table::forceLead() {
 
 // "Replay Cards": the play of the same contract starts again from the opening lead.
 void Table::replayCardsMenuAction() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     clearPlayedCardsTable();
     clearCurrentTrick();
     resetForReplay();

@@ -17,7 +17,7 @@ namespace selfplay {
 // -----------------------------------------------------------------------------
 
 void Table::scoreDeal() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     m_checker.setPlace("deal " + std::to_string(m_log ? m_log->number : 0) + ", score");
     m_checker.beforeScore(-1);
     closeHandScoring();
@@ -26,7 +26,7 @@ void Table::scoreDeal() {
 }
 
 void Table::countRubbersWon() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     if (g.rubberScoreUi[1] > 0 && g.rubberScoreUi[1] > g.rubberScoreUi[2]) {
         ++g.rubbersWonNs;
         ++m_summary.rubbersNs;
@@ -38,7 +38,7 @@ void Table::countRubbersWon() {
 
 // "Continue" on the score sheet: the next deal, after a new rubber when this one has ended.
 void Table::continueAfterScore() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     countRubbersWon();
     g.curSuit = 0;
     g.curCardIndex = 1;
@@ -68,7 +68,7 @@ void Table::continueAfterScore() {
 }
 
 void Table::closingSteps() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     if (g.scoreWindowFlag) return;
     g.auctionHistory.clear();
     for (std::size_t cell = 1; cell <= 4; ++cell) g.scoreLineUi[cell] = 0;
@@ -78,7 +78,7 @@ void Table::closingSteps() {
 // "Continue" on the pass-out sheet: the next deal (under Chicago scoring the same deal number,
 // dealt again by the same dealer).
 void Table::continueAfterPassOut() {
-    rec().auctionHistory.clear();
+    sharedGlobal().auctionHistory.clear();
     ui_logic::readyDealAfterPassOut();
     newHandAction();
     m_nextDealKind = DealKind::AfterPassOut;
@@ -102,7 +102,7 @@ void Table::displayRebidHand() {
 }
 
 void Table::displayNewRubber() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     resetRubber();
     clearSeatSuitPlayTable();
     clearCurrentTrick();

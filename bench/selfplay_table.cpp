@@ -25,7 +25,7 @@ namespace {
 
 // The contract as the engine fixed it at the end of the auction.
 Contract engineContract() {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     Contract c;
     c.level = g.callLevel - '0';
     c.strain = g.callStrain;
@@ -79,7 +79,7 @@ void Table::startUp() {
 // The settings as they are registered (the Advanced level), copied into the option and
 // convention bytes; Chicago scoring when the run asks for it.
 void Table::applyRegisteredSettings() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     g.levelAdvanced = 1;
     for (Flag AGlobal::*option :
          {&AGlobal::optVisualBidding, &AGlobal::optFastPlay, &AGlobal::optShowHCPs,
@@ -159,7 +159,7 @@ void Table::newHandAction() {
 }
 
 void Table::playNewHand() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     ui_logic::setAsidePreviousBoard();
     ui_logic::startGame();
     g.auctionOverByDealer = {};
@@ -181,15 +181,15 @@ void Table::dealt(DealKind kind) {
     m_hintPassOut = false;
     m_pendingMisbid = false;
     m_checker.dealt(kind);
-    log("dealer " + std::string(1, seatChar(rec().dealerSeat)) + ", vulnerable " +
-        (rec().nsVulnerable ? (rec().ewVulnerable ? "both" : "NS")
-                            : (rec().ewVulnerable ? "EW" : "none")));
+    const AGlobal& g = sharedGlobal();
+    log("dealer " + std::string(1, seatChar(g.dealerSeat)) + ", vulnerable " +
+        (g.nsVulnerable ? (g.ewVulnerable ? "both" : "NS") : (g.ewVulnerable ? "EW" : "none")));
     log("hands " + handsText());
 }
 
 // The logic-error window's "new deal": the deal is given up and the next one dealt.
 void Table::abandonDeal(const std::string& why) {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     m_abandoned = true;
     m_checker.report(why);
     log("abandoned: " + why);
@@ -209,6 +209,7 @@ void Table::abandonDeal(const std::string& why) {
 // ---------------------------------------
 
 DealLog Table::playDeal(int number, bool last) {
+    AGlobal& g = sharedGlobal();
     DealLog deal;
     deal.number = number;
     m_log = &deal;
@@ -231,7 +232,7 @@ DealLog Table::playDeal(int number, bool last) {
         m_checker.setPlace("deal " + std::to_string(number) + ", auction");
         // The auction loop has already called for the seats before South; with South to
         // deal it runs only after South's call, so those auctions stay the loop's.
-        m_scripted = rec().dealerSeat != kSouth && m_choices.percent(habits.scriptedAuction);
+        m_scripted = g.dealerSeat != kSouth && m_choices.percent(habits.scriptedAuction);
         const AuctionEnd end = runAuction();
         log("auction " + auctionText(), false);
         if (end == AuctionEnd::Abandoned) {
@@ -243,8 +244,8 @@ DealLog Table::playDeal(int number, bool last) {
                 // The pass-out sheet's "Rebid".
                 reDo();
                 m_checker.scoreTakenBack();
-                rec().auctionOverByDealer = {};
-                rec().scoreShownFlags[1] = 1;
+                g.auctionOverByDealer = {};
+                g.scoreShownFlags[1] = 1;
                 displayRebidHand();
                 continue;
             }
@@ -268,7 +269,7 @@ DealLog Table::playDeal(int number, bool last) {
                 abandonDeal("the play did not reach an end");
                 break;
             }
-            nsTricks = rec().nsTricksWon;
+            nsTricks = g.nsTricksWon;
             if (played == PlayEnd::Scored) scoreDeal();
             log("cards" + cardsText(), false);
             log("score " + scoreText(), false);
@@ -277,8 +278,8 @@ DealLog Table::playDeal(int number, bool last) {
                 --m_replaysLeft;
                 ++m_summary.replays;
                 log("replay cards");
-                rec().rubberScoreUi[1] = 0;
-                rec().rubberScoreUi[2] = 0;
+                g.rubberScoreUi[1] = 0;
+                g.rubberScoreUi[2] = 0;
                 reDo();
                 m_checker.scoreTakenBack();
                 replayCardsMenuAction();
@@ -288,9 +289,9 @@ DealLog Table::playDeal(int number, bool last) {
             if (m_rebidsLeft > 0 && m_choices.percent(habits.rebid)) {
                 reDo();
                 m_checker.scoreTakenBack();
-                rec().menuEnabled["Claim..."] = false;
-                rec().rubberScoreUi[1] = 0;
-                rec().rubberScoreUi[2] = 0;
+                g.menuEnabled["Claim..."] = false;
+                g.rubberScoreUi[1] = 0;
+                g.rubberScoreUi[2] = 0;
                 displayRebidHand();
                 rebid = true;
             }
@@ -303,7 +304,7 @@ DealLog Table::playDeal(int number, bool last) {
 
     ++m_summary.deals;
     std::ostringstream summary;
-    summary << "deal " << number << ": dealer " << seatChar(rec().dealerSeat) << ", "
+    summary << "deal " << number << ": dealer " << seatChar(g.dealerSeat) << ", "
             << (contractText.empty() ? "passed out" : contractText);
     if (nsTricks >= 0) summary << ", NS tricks " << nsTricks;
     summary << ", score " << scoreText();
@@ -336,7 +337,7 @@ void Table::log(const std::string& line, bool detail) {
 }
 
 std::string Table::handsText() const {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     std::string text;
     for (int seat = 1; seat <= 4; ++seat) {
         if (seat > 1) text += ' ';
@@ -358,7 +359,7 @@ std::string Table::handsText() const {
 
 // The tricks as played, each led card first, tricks apart by '|'.
 std::string Table::cardsText() const {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     std::string text;
     for (int t = 1; t <= g.tricksPlayed && t <= 13; ++t) {
         if (t > 1) text += " |";
@@ -375,7 +376,7 @@ std::string Table::cardsText() const {
 
 std::string Table::auctionText() const {
     std::string text;
-    for (const std::string& call : rec().auctionHistory) {
+    for (const std::string& call : sharedGlobal().auctionHistory) {
         if (!text.empty()) text += ' ';
         text += call;
     }
@@ -383,7 +384,7 @@ std::string Table::auctionText() const {
 }
 
 std::string Table::scoreText() const {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     const int nsBelow = g.scoreRows[1][6] + g.scoreRows[2][6] + g.scoreRows[3][6];
     const int ewBelow = g.scoreRows[4][6] + g.scoreRows[5][6] + g.scoreRows[6][6];
     return "NS " + std::to_string(g.nsScoreTotal) + "/" + std::to_string(nsBelow) + " EW " +

@@ -1,10 +1,12 @@
 #include "engine/core/auction_records.h"
 
+#include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seat_members.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 
 namespace {
 
@@ -56,14 +58,6 @@ void saveCurrentCall(CallChars AGlobal::*ns, CallChars AGlobal::*ew) {
     (*rec)[kCallLevel] = g.callLevel;
     (*rec)[kCallStrain] = g.callStrain;
     (*rec)[kCallLetter] = g.callBidder;
-}
-
-// Our last bid as a local copy, with the blanking of ourLastBid.
-CallChars ourLastBidCopy() {
-    CallChars buf{};
-    buf.fill(kUnset);
-    ourLastBid(buf);
-    return buf;
 }
 
 char highestSuitNamed(std::int32_t side) {
@@ -128,6 +122,13 @@ void ourLastBid(CallChars& buf) {
     buf[kCallStrain] = (*rec)[kCallStrain];
     buf[kCallLetter] = (*rec)[kCallLetter];
     if (holdsOtherSidesCall(ourSide(), *rec)) blank(*rec);
+}
+
+CallChars ourLastBidCopy() {
+    CallChars buf{};
+    buf.fill(kUnset);
+    ourLastBid(buf);
+    return buf;
 }
 
 char theirLastBidStrain() {
@@ -251,6 +252,26 @@ std::int32_t theirStage() {
     const std::int32_t* stage =
         sideMember(theirSide(), &AGlobal::nsCallStage, &AGlobal::ewCallStage);
     return stage != nullptr ? *stage : 0;
+}
+
+bool isOurStrongTwoBid() {
+    const CallChars lastBid = ourLastBidCopy();
+    if (lastBid[kCallLevel] != '2' || ourSeatMark() != kUnset) return false;
+    const char strain = lastBid[kCallStrain];
+    return strain == 'c' || (strain == 'd' && ourConvention("myBenjF"));
+}
+
+bool isTheirStrongTwoBid() {
+    if (theirLastBid(kCallLevel) != '2' || theirSeatMark() != kUnset) return false;
+    const char strain = theirLastBid(kCallStrain);
+    return strain == 'c' || (strain == 'd' && theirConvention("myBenjF"));
+}
+
+bool isBenjaminTwoDiamondContext() {
+    const bool twoDiamondsOrNone =
+        (ourSavedCallA(kCallLevel) == '2' && ourSavedCallA(kCallStrain) == 'd') ||
+        ourSavedCallA(kCallLetter) == kUnset;
+    return twoDiamondsOrNone && ourConvention("myBenjF") && ourLastBidCopy()[kCallStrain] == 'c';
 }
 
 void saveCallD() {

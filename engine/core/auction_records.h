@@ -31,6 +31,9 @@ char ourFirstBid(std::int32_t part);
 // the other side's bid is then blanked, the caller still receiving the copied characters.
 void ourLastBid(CallChars& buf);
 
+// Our last bid as a copy, by ourLastBid on a record filled with ' '.
+CallChars ourLastBidCopy();
+
 char theirLastBidStrain();  // their last-bid strain character; ' ' without an acting seat
 std::int32_t theirLastBidStrainIndex();  // strain index of their last bid; -1 none
 std::int32_t ourLastBidStrainIndex();    // strain index of our last bid; -1 none
@@ -60,6 +63,13 @@ char theirHighestSuitBid();
 std::int32_t ourHighestSuitBidIndex();
 std::int32_t ourStage();
 std::int32_t theirStage();
+
+// Strong two-level bids: 2C always, 2D when the side plays Benjamin twos ("myBenjF"); not
+// when the side has a seat mark. isBenjaminTwoDiamondContext: with our Benjamin twos, our
+// saved call A is 2D (or there is none) and our last bid is in clubs.
+bool isOurStrongTwoBid();
+bool isTheirStrongTwoBid();
+bool isBenjaminTwoDiamondContext();
 
 // Writers. Those that pick our record do nothing without an acting seat.
 void saveCallD();  // our saved call D := the current call

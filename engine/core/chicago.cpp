@@ -6,6 +6,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/scoring.h"
+#include "engine/core/seat_order.h"
 
 namespace {
 
@@ -119,8 +120,8 @@ void setChicagoVulnerability() {
         case 2:
         case 3: {  // the dealer's side; the N-Y variant makes the other side vulnerable
             const Seat dealer = g.dealerSeat;
-            if (dealer < kNorth || dealer > kWest) return;
-            const bool northSouthDealt = dealer == kNorth || dealer == kSouth;
+            if (!inSeatRange(dealer)) return;
+            const bool northSouthDealt = isNorthSouth(dealer);
             const bool northSouthVulnerable = northSouthDealt != (g.optNY != 0);
             g.nsVulnerable = northSouthVulnerable ? 1 : 0;
             g.ewVulnerable = northSouthVulnerable ? 0 : 1;

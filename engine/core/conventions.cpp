@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/global.h"
+#include "engine/core/seat_order.h"
 
 namespace {
 
@@ -69,13 +70,6 @@ bool switchOn(std::string_view key, Side side) {
         }
     }
     return false;
-}
-
-bool declarerIsNorthSouth(Seat declarer) {
-    return declarer == kNorth || declarer == kSouth;
-}
-bool declarerIsEastWest(Seat declarer) {
-    return declarer == kEast || declarer == kWest;
 }
 
 // Slots of the slam switches in startupConventionCopy and savedConventionSwitches.
@@ -161,8 +155,7 @@ bool ourConvention(std::string_view key) {
     }
     // No acting seat: once the contract is known, the defenders' switches answer.
     if (g.contractDeclarer == kNoSeat) return false;
-    return switchOn(key,
-                    declarerIsNorthSouth(g.contractDeclarer) ? Side::EastWest : Side::NorthSouth);
+    return switchOn(key, isNorthSouth(g.contractDeclarer) ? Side::EastWest : Side::NorthSouth);
 }
 
 bool theirConvention(std::string_view key) {
@@ -178,8 +171,7 @@ bool theirConvention(std::string_view key) {
             break;
     }
     if (g.contractDeclarer == kNoSeat) return false;
-    return switchOn(key,
-                    declarerIsEastWest(g.contractDeclarer) ? Side::NorthSouth : Side::EastWest);
+    return switchOn(key, isEastWest(g.contractDeclarer) ? Side::NorthSouth : Side::EastWest);
 }
 
 void saveStartupConventionSwitches() {

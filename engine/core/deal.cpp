@@ -4,19 +4,13 @@
 
 #include "engine/core/global.h"
 #include "engine/core/random_source.h"
+#include "engine/core/seat_order.h"
 
 namespace {
 
 constexpr std::int32_t kDeckSize = 52;
 constexpr std::int32_t kHandSize = 13;
 constexpr std::int32_t kLastSortPass = 12;
-
-bool isSeat(std::int32_t seat) {
-    return seat >= kNorth && seat <= kWest;
-}
-bool isSuit(std::int32_t suit) {
-    return suit >= kSpades && suit <= kDiamonds;
-}
 
 // The seats that receive the 1st, 2nd, 3rd and 4th card of each round of the deal, by
 // "Reverse Hands" and "Flip Positions".
@@ -134,7 +128,7 @@ void sortAllHands() {
 
 void sortHand(std::int32_t mode) {
     AGlobal& g = sharedGlobal();
-    if (!isSeat(g.workHandSeat)) return;
+    if (!inSeatRange(g.workHandSeat)) return;
     Table1<TheDeckRec, kHandSize>& hand = g.dealtHands[g.workHandSeat];
     if (mode == 1) {
         sortByRank(hand);
@@ -148,13 +142,13 @@ void sortHand(std::int32_t mode) {
 
 void sortHandSuit() {
     AGlobal& g = sharedGlobal();
-    if (!isSeat(g.curSeat) || !isSuit(g.curSuit)) return;
+    if (!inSeatRange(g.curSeat) || !inSuitRange(g.curSuit)) return;
     bubbleSort(g.handCards[g.curSeat][g.curSuit], lowerRank, swapHandSuitEntries);
 }
 
 void swapHandSuitEntries(std::int32_t a) {
     AGlobal& g = sharedGlobal();
-    if (!isSeat(g.curSeat) || !isSuit(g.curSuit) || a < 1 || a >= kHandSize) return;
+    if (!inSeatRange(g.curSeat) || !inSuitRange(g.curSuit) || a < 1 || a >= kHandSize) return;
     Table1<TheDeckRec, kHandSize>& suitCards = g.handCards[g.curSeat][g.curSuit];
     std::swap(suitCards[a], suitCards[a + 1]);
     // Keep the slot under the cursor marked with its suit as the cards move through it.
@@ -165,7 +159,7 @@ void swapHandSuitEntries(std::int32_t a) {
 
 void sortPlayedCardsOfSuit() {
     AGlobal& g = sharedGlobal();
-    if (!isSuit(g.curSuit)) return;
+    if (!inSuitRange(g.curSuit)) return;
     sortByRank(g.suitCardsOut[g.curSuit]);
 }
 

@@ -5,8 +5,6 @@
 #include <functional>
 #include <utility>
 
-#include "engine/bidding/framework/sequence_context.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
@@ -267,6 +265,20 @@ std::int32_t firstEightCardSuit(char& out) {
         }
     }
     return 0;
+}
+
+char suitWithLength(std::int32_t n) {
+    for (Suit s : kSuits) {
+        if (heldIn(s) == n) return strainChar(s);
+    }
+    return kNoStrain;
+}
+
+char doubletonSuitChar() {
+    for (Suit s : kSuits) {
+        if (heldIn(s) == 2) return strainChar(s);
+    }
+    return '0';
 }
 
 std::int32_t secondSingletonSuit() {

@@ -33,6 +33,8 @@ char fourFourSuitChoice();  // the suit to bid among equal four-card suits
 bool michaelsShapeAllowed();
 
 // Lengths.
+char suitWithLength(std::int32_t n);     // the first suit of exactly n cards; 'b' none
+char doubletonSuitChar();                // the first doubleton; '0' none
 std::int32_t currentSuitLength();        // cards of workHand in curSuit; 0 for no suit
 std::int32_t currentSuitLengthAtDeal();  // workSuitLengths of curSuit; 0 for no suit
 // Length of the first suit of eight or more cards, its letter into out; 0 (out untouched)

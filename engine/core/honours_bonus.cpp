@@ -3,6 +3,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/scoring.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/start_of_play.h"
 
 namespace {
@@ -15,20 +16,13 @@ bool rowHoldsGame(std::size_t row) {
     return sharedGlobal().scoreRows[row][6] >= 100;
 }
 
-bool isNorthSouthSeat(std::int32_t seat) {
-    return seat == kNorth || seat == kSouth;
-}
-bool isSeat(std::int32_t seat) {
-    return seat >= kNorth && seat <= kWest;
-}
-
 bool sameSide(std::int32_t a, std::int32_t b) {
-    return isSeat(a) && isSeat(b) && isNorthSouthSeat(a) == isNorthSouthSeat(b);
+    return inSeatRange(a) && inSeatRange(b) && isNorthSouth(a) == isNorthSouth(b);
 }
 
 // Loads the seat's dealt hand into workHand, with the seat acting; false for no seat.
 bool loadSeatHand(Seat seat) {
-    if (!isSeat(seat)) return false;
+    if (!inSeatRange(seat)) return false;
     loadHandForPlayOfSeat(seat);
     return true;
 }
@@ -84,7 +78,7 @@ void scoreHonours() {
     AGlobal& g = sharedGlobal();
     g.honoursScoredMark = 0;
     for (Seat seat = kNorth; seat <= kWest; ++seat) {
-        const std::int32_t side = isNorthSouthSeat(seat) ? kNorthSouth : kEastWest;
+        const std::int32_t side = isNorthSouth(seat) ? kNorthSouth : kEastWest;
         // Only the declaring side's honours score.
         const bool declaringSide = sameSide(seat, g.contractDeclarer);
         std::int32_t value = 0;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/game_test.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"

@@ -2,13 +2,12 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/cue_bid_controls.h"
-#include "engine/bidding/framework/sequence_context.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
@@ -54,8 +53,7 @@ bool savedCallAIsTwoNotrump() {
 
 // North-South's Jacoby transfers without the majors-only restriction, whichever side calls.
 bool northSouthTransfersOnAllSuits() {
-    const Seat seat = sharedGlobal().bidderSeat;
-    if (seat == kNorth || seat == kSouth) {
+    if (isNorthSouth(sharedGlobal().bidderSeat)) {
         return ourConvention("myJTBF") && !ourConvention("myMajOnly");
     }
     return theirConvention("myJTBF") && !theirConvention("myMajOnly");
@@ -65,7 +63,7 @@ bool northSouthTransfersOnAllSuits() {
 // game uses; nothing when the side has no part score there.
 bool findPartScore(PartScore& score) {
     const Seat seat = sharedGlobal().bidderSeat;
-    if (seat == kNorth || seat == kSouth) {
+    if (isNorthSouth(seat)) {
         if (rowTotal(4) < 100 && rowTotal(2) == 0 && isPartScore(rowTotal(1))) {
             score = {rowTotal(1), ScoreCopy::NsFirst};
         } else if (rowTotal(5) >= 100 || rowTotal(3) != 0) {
@@ -73,7 +71,7 @@ bool findPartScore(PartScore& score) {
         } else {
             score = {rowTotal(2), ScoreCopy::NsSecond};
         }
-    } else if (seat == kEast || seat == kWest) {
+    } else if (isEastWest(seat)) {
         if (rowTotal(1) < 100 && isPartScore(rowTotal(4))) {
             score = {rowTotal(4), ScoreCopy::EwFirst};
         } else if (rowTotal(6) == 0) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/chicago.h"
 #include "engine/core/global.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
 
@@ -28,13 +29,6 @@ bool rowHoldsGame(std::int32_t row) {
 // The contract's level as a number ('1'..'7' give 1..7).
 std::int32_t contractLevel() {
     return sharedGlobal().callLevel - '0';
-}
-
-bool isNorthSouthLetter(char letter) {
-    return letter == 'N' || letter == 'S';
-}
-bool isNorthSouthSeat(std::int32_t seat) {
-    return seat == kNorth || seat == kSouth;
 }
 
 // First row of a side's three game rows: 1 for North-South, 4 for East-West.
@@ -122,7 +116,7 @@ char handWinningSide() {
         g.contractDeclarer = seatNumber(letter);
     }
     const std::int32_t need = contractLevel() + 6;
-    if (isNorthSouthSeat(g.contractDeclarer)) return g.nsTricksWon >= need ? 'N' : 'E';
+    if (isNorthSouth(g.contractDeclarer)) return g.nsTricksWon >= need ? 'N' : 'E';
     return 13 - g.nsTricksWon < need ? 'N' : 'E';
 }
 
@@ -224,7 +218,7 @@ void scoreSlamBonus() {
 
 bool trickScoreMakesGame() {
     const AGlobal& g = sharedGlobal();
-    const bool northSouth = isNorthSouthSeat(g.bidderSeat);
+    const bool northSouth = isNorthSouth(g.bidderSeat);
     const std::int32_t value = g.callTrickValue;
     if (g.noScoreMode) return false;
     const bool f1 = g.gameRowFlags[1] != 0;
@@ -290,7 +284,7 @@ void scoreDeal() {
     if (chicagoScoring()) {
         // A defeated contract scores nothing below the line for anyone.
         const std::int32_t declaringSide =
-            isNorthSouthSeat(g.contractDeclarer) ? kNorthSouth : kEastWest;
+            isNorthSouth(g.contractDeclarer) ? kNorthSouth : kEastWest;
         if (g.handWinnerSide != declaringSide) g.callTrickValue = 0;
         carryChicagoPartScores();
     }
@@ -351,7 +345,7 @@ void computeGrandTotals() {
 
 std::int32_t sideTotalScore() {
     const AGlobal& g = sharedGlobal();
-    return isNorthSouthSeat(g.bidderSeat) ? g.nsScoreTotal : g.ewScoreTotal;
+    return isNorthSouth(g.bidderSeat) ? g.nsScoreTotal : g.ewScoreTotal;
 }
 
 void updateVulnerabilityFromGames() {

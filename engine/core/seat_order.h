@@ -2,8 +2,9 @@
 // for the honour points and the shown-out marks; E, S, W, N for the void marks; ...), and a
 // few per-suit tables keep spades, hearts, diamonds, clubs. These give the element of a seat
 // (1..4 North, East, South, West) or a suit (1..4 spades, hearts, clubs, diamonds) in each
-// order, and 0 for a seat or suit outside 1..4, which the callers test before writing. Last,
-// the seats around the table from a seat.
+// order, and 0 for a seat or suit outside 1..4, which the callers test before writing. Then
+// the side of a seat or a seat letter and the range tests of seats and suits, the one home of
+// these small questions; last, the seats around the table from a seat.
 #pragma once
 
 #include "engine/core/types.h"
@@ -50,6 +51,13 @@ constexpr bool isNorthSouth(Seat seat) {
 }
 constexpr bool isEastWest(Seat seat) {
     return seat == kEast || seat == kWest;
+}
+// The same for a seat's letter ('N', 'E', 'S', 'W').
+constexpr bool isNorthSouthLetter(char letter) {
+    return letter == 'N' || letter == 'S';
+}
+constexpr bool isEastWestLetter(char letter) {
+    return letter == 'E' || letter == 'W';
 }
 constexpr bool inSeatRange(Seat seat) {
     return seat >= 1 && seat <= 4;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/global.h"
+#include "engine/core/seat_order.h"
 
 namespace {
 
@@ -10,10 +11,6 @@ constexpr std::array<char, 5> kSeatLetters = {'0', 'N', 'E', 'S', 'W'};
 constexpr std::array<char, 5> kPartnerLetters = {'\0', 'S', 'W', 'N', 'E'};
 constexpr std::array<std::int32_t, 5> kPartnerSeats = {0, kSouth, kWest, kNorth, kEast};
 constexpr std::array<char, 5> kStrainLetters = {'t', 's', 'h', 'c', 'd'};
-
-bool isSeat(std::int32_t seat) {
-    return seat >= kNorth && seat <= kWest;
-}
 
 // The partner's letter of a seat letter; '\0' for a character that is no seat letter.
 char partnerOfLetter(char letter) {
@@ -57,7 +54,7 @@ std::int32_t seatNumber(char letter) {
 }
 
 char seatLetter(std::int32_t seat) {
-    return isSeat(seat) ? kSeatLetters[seat] : '0';
+    return inSeatRange(seat) ? kSeatLetters[seat] : '0';
 }
 
 bool isLevelChar(char ch) {
@@ -80,12 +77,12 @@ bool isStrainChar(char ch) {
 
 char partnerLetter() {
     const Seat seat = sharedGlobal().bidderSeat;
-    return isSeat(seat) ? kPartnerLetters[seat] : '\0';
+    return inSeatRange(seat) ? kPartnerLetters[seat] : '\0';
 }
 
 std::int32_t partnerSeat() {
     const Seat seat = sharedGlobal().curSeat;
-    return isSeat(seat) ? kPartnerSeats[seat] : seat - 1;
+    return inSeatRange(seat) ? kPartnerSeats[seat] : seat - 1;
 }
 
 std::int32_t dummySeat() {

@@ -217,6 +217,16 @@ bool eitherOpponentMadeJumpShift() {
     return anOpponentMadeJumpShift();
 }
 
+Flag sideCueBidMade() {
+    const AGlobal& g = sharedGlobal();
+    return isNorthSouth(g.bidderSeat) ? g.nsCueBidMade : g.ewCueBidMade;
+}
+
+Flag theirCueBidMade() {
+    const AGlobal& g = sharedGlobal();
+    return isEastWest(g.bidderSeat) ? g.nsCueBidMade : g.ewCueBidMade;
+}
+
 char ourSlamAskState() {
     return valueOr(sideMember(ourSide(), &AGlobal::nsSlamAskState, &AGlobal::ewSlamAskState), '0');
 }

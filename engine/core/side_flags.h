@@ -1,6 +1,7 @@
 // Notes the bidding rules leave about the auction, per side or per seat, for their own later
 // calls and for partner's: Stayman asked, a seat mark, strong openings and strong bids, a
-// notrump auction, game forcing, two-over-one, jump bids and jump shifts, the slam-ask state.
+// notrump auction, game forcing, two-over-one, jump bids and jump shifts, cue bids, the slam-ask
+// state.
 //
 // "Our" notes are those of the acting seat's side (bidderSeat), "their" notes the other
 // side's. Without an acting seat the readers give 0 (' ' for a letter, '0' for a slam-ask
@@ -59,6 +60,11 @@ Flag madeJumpShift();
 Flag partnerMadeJumpShift();
 bool anOpponentMadeJumpShift();
 bool eitherOpponentMadeJumpShift();
+
+// The side has made a cue bid in this auction. Without an acting seat both read East-West's
+// flag.
+Flag sideCueBidMade();
+Flag theirCueBidMade();
 
 // The side's slam conversation: '0' while nothing has been asked.
 char ourSlamAskState();

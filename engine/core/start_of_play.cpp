@@ -40,9 +40,7 @@ CallRecord readRecord(Reader reader) {
 }
 
 CallRecord ourLastBidRecord() {
-    CallChars buf{};
-    buf.fill(kUnset);
-    ourLastBid(buf);
+    const CallChars buf = ourLastBidCopy();
     return {buf[kCallLevel], buf[kCallStrain], buf[kCallLetter]};
 }
 

@@ -1,6 +1,6 @@
 // Questions about the characters of a call: whether a strain letter names a minor, a major or
-// any suit (notrump and the no-strain marks name none), and whether a caller letter marks a
-// doubled or redoubled call.
+// any suit (notrump and the no-strain marks name none), whether a character is set at all, and
+// whether a caller letter marks a doubled or redoubled call.
 #pragma once
 
 #include "engine/core/types.h"
@@ -13,6 +13,10 @@ constexpr bool isMajorLetter(char strain) {
 }
 constexpr bool isSuitLetter(char strain) {
     return isMinorLetter(strain) || isMajorLetter(strain);
+}
+// A character of a call record or a mark that holds something: neither unset nor empty.
+constexpr bool isSetLetter(char letter) {
+    return letter != kUnset && letter != '\0';
 }
 constexpr bool isDoubledMark(char letter) {
     return letter == kDoubledMark || letter == kRedoubledMark;

@@ -5,9 +5,7 @@
 #include "engine/bidding/framework/auction_patterns.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/stoppers.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/bidding/opener_rebid/strong_suit_below.h"
 #include "engine/bidding/opening/competitive_tests.h"
 #include "engine/core/auction_passes.h"
@@ -108,10 +106,6 @@ bool theirCallAHasBidder() {
 bool isPartnersBid(const CallChars& bid, char level, char strain) {
     return bid[kCallLetter] == partner() && bid[kCallLevel] == level && bid[kCallStrain] == strain;
 }
-bool isSetLetter(char letter) {
-    return letter != kUnset && letter != '\0';
-}
-
 void raiseAlert(std::size_t element) {
     sharedGlobal().callAlertFlags[element] = 1;
 }

@@ -11,21 +11,12 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 
 namespace {
 
 constexpr std::int32_t kHandSize = 13;
-
-bool isSeat(std::int32_t seat) {
-    return seat >= kNorth && seat <= kWest;
-}
-bool isSuit(std::int32_t suit) {
-    return suit >= kSpades && suit <= kDiamonds;
-}
-bool isNorthSouth(std::int32_t seat) {
-    return seat == kNorth || seat == kSouth;
-}
 
 std::int32_t highCardPoints(Rank rank) {
     switch (rank) {
@@ -45,7 +36,7 @@ std::int32_t highCardPoints(Rank rank) {
 // Rank of the card in a slot (1..13) of a suit of the hand under evaluation; 0 when the suit
 // holds fewer cards.
 Rank workCard(Suit suit, std::int32_t slot) {
-    if (!isSuit(suit) || slot < 1 || slot > kHandSize) return kNoCard;
+    if (!inSuitRange(suit) || slot < 1 || slot > kHandSize) return kNoCard;
     return sharedGlobal().workHand[suit][slot].rank;
 }
 
@@ -87,7 +78,7 @@ std::int32_t shapeLengthValue() {
     const char twoSuiter = twoSuiterBidSuit();
     if (twoSuiter != '0') {
         const Suit suit = strainIndex(twoSuiter);
-        return isSuit(suit) && g.workSuitLengths[suit] >= 6 ? 13 : 11;
+        return inSuitRange(suit) && g.workSuitLengths[suit] >= 6 ? 13 : 11;
     }
     if (notFour333() == 0) return 7;
     if (notFour432() == 0 || notFive332() == 0 || notFour441() == 0) return 8;
@@ -140,11 +131,11 @@ void loadHandForEvaluation() {
             g.workHand[suit][slot].suit = 0;
         }
     }
-    if (isSeat(g.workHandSeat)) {
+    if (inSeatRange(g.workHandSeat)) {
         PerSuit<std::int32_t> filled{};
         for (std::int32_t slot = 1; slot <= kHandSize; ++slot) {
             const TheDeckRec& card = g.dealtHands[g.workHandSeat][slot];
-            if (!isSuit(card.suit) || filled[card.suit] >= kHandSize) continue;
+            if (!inSuitRange(card.suit) || filled[card.suit] >= kHandSize) continue;
             g.workHand[card.suit][++filled[card.suit]] = card;
         }
     }
@@ -154,10 +145,10 @@ void loadHandForEvaluation() {
 void countDealtSuitLengths() {
     AGlobal& g = sharedGlobal();
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) g.workSuitLengths[suit] = 0;
-    if (!isSeat(g.workHandSeat)) return;
+    if (!inSeatRange(g.workHandSeat)) return;
     for (std::int32_t slot = 1; slot <= kHandSize; ++slot) {
         const Suit suit = g.dealtHands[g.workHandSeat][slot].suit;
-        if (isSuit(suit)) ++g.workSuitLengths[suit];
+        if (inSuitRange(suit)) ++g.workSuitLengths[suit];
     }
 }
 
@@ -175,24 +166,24 @@ void evaluateAllHands() {
 
 void loadBidderHandPoints() {
     AGlobal& g = sharedGlobal();
-    if (isSeat(g.bidderSeat)) g.bidderPoints = g.seatPoints[g.bidderSeat];
+    if (inSeatRange(g.bidderSeat)) g.bidderPoints = g.seatPoints[g.bidderSeat];
 }
 
 void loadBidderSupportValue() {
     AGlobal& g = sharedGlobal();
-    if (isSeat(g.bidderSeat)) g.combinedPoints = g.seatSuitQuality[g.bidderSeat];
+    if (inSeatRange(g.bidderSeat)) g.combinedPoints = g.seatSuitQuality[g.bidderSeat];
 }
 
 std::int32_t bidderHonourTricks(std::int32_t& out) {
     const AGlobal& g = sharedGlobal();
-    if (!isSeat(g.bidderSeat)) return 0;
+    if (!inSeatRange(g.bidderSeat)) return 0;
     out = g.seatHandValueB[g.bidderSeat];
     return out;
 }
 
 void setBidderSideFlag() {
     AGlobal& g = sharedGlobal();
-    if (!isSeat(g.bidderSeat)) return;
+    if (!inSeatRange(g.bidderSeat)) return;
     if (isNorthSouth(g.bidderSeat)) {
         g.bidderSideFlagNs = 1;
     } else {
@@ -202,31 +193,31 @@ void setBidderSideFlag() {
 
 bool bidderSideFlag() {
     const AGlobal& g = sharedGlobal();
-    if (!isSeat(g.bidderSeat)) return false;
+    if (!inSeatRange(g.bidderSeat)) return false;
     return (isNorthSouth(g.bidderSeat) ? g.bidderSideFlagNs : g.bidderSideFlagEw) != 0;
 }
 
 bool ourSideVulnerable() {
     const AGlobal& g = sharedGlobal();
-    if (!isSeat(g.bidderSeat)) return false;
+    if (!inSeatRange(g.bidderSeat)) return false;
     return (isNorthSouth(g.bidderSeat) ? g.nsVulnerable : g.ewVulnerable) != 0;
 }
 
 bool theirSideVulnerable() {
     const AGlobal& g = sharedGlobal();
-    if (!isSeat(g.bidderSeat)) return false;
+    if (!inSeatRange(g.bidderSeat)) return false;
     return (isNorthSouth(g.bidderSeat) ? g.ewVulnerable : g.nsVulnerable) != 0;
 }
 
 bool theirSideBidFlag() {
     const AGlobal& g = sharedGlobal();
-    if (!isSeat(g.bidderSeat)) return false;
+    if (!inSeatRange(g.bidderSeat)) return false;
     return (isNorthSouth(g.bidderSeat) ? g.ewBidRuleMark : g.nsBidRuleMark) != 0;
 }
 
 void saveContractAsSavedCallA() {
     AGlobal& g = sharedGlobal();
-    if (!isSeat(g.bidderSeat)) return;
+    if (!inSeatRange(g.bidderSeat)) return;
     (isNorthSouth(g.bidderSeat) ? g.nsSavedCallA : g.ewSavedCallA) = g.contractCall;
 }
 
@@ -249,7 +240,7 @@ bool userStrainAnswersContract() {
 
 std::int32_t seatHighCardPoints() {
     const AGlobal& g = sharedGlobal();
-    if (!isSeat(g.workHandSeat)) return 0;
+    if (!inSeatRange(g.workHandSeat)) return 0;
     std::int32_t points = 0;
     for (std::int32_t slot = 1; slot <= kHandSize; ++slot) {
         points += highCardPoints(g.dealtHands[g.workHandSeat][slot].rank);
@@ -274,7 +265,7 @@ std::int32_t seatPointsForDeal() {
 
 std::int32_t quickTricks(bool strict) {
     const AGlobal& g = sharedGlobal();
-    if (!isSeat(g.workHandSeat)) return 0;
+    if (!inSeatRange(g.workHandSeat)) return 0;
     const Table1<TheDeckRec, kHandSize>& hand = g.dealtHands[g.workHandSeat];
     // Counted in half tricks; the hand is sorted by suit, highest first.
     std::int32_t halves = 0;
@@ -344,7 +335,7 @@ std::int32_t adjustedLengthPointsCount() {
 
     // Honours in the first doubleton are worth less.
     const Suit doubleton = strainIndex(doubletonSuitChar());
-    if (isSuit(doubleton)) {
+    if (inSuitRange(doubleton)) {
         if (workCard(doubleton, 2) >= kJack) {
             honours -= 2;
         } else if (workCard(doubleton, 1) >= kJack) {
@@ -377,14 +368,14 @@ std::int32_t lowBit(std::int32_t value) {
 
 bool currentSuitHasFour() {
     const Suit suit = sharedGlobal().curSuit;
-    if (!isSuit(suit)) return false;
+    if (!inSuitRange(suit)) return false;
     return workCard(suit, 4) != kNoCard && workCard(suit, 3) != kNoCard &&
            workCard(suit, 2) != kNoCard && workCard(suit, 1) != kNoCard;
 }
 
 bool currentSuitFourOfTopFive() {
     const Suit suit = sharedGlobal().curSuit;
-    if (!isSuit(suit)) return false;
+    if (!inSuitRange(suit)) return false;
     return headedBy(suit, {kAce, kKing, kQueen, kJack}) ||
            headedBy(suit, {kAce, kKing, kQueen, kTen}) ||
            headedBy(suit, {kAce, kKing, kJack, kTen}) ||
@@ -394,7 +385,7 @@ bool currentSuitFourOfTopFive() {
 
 bool currentSuitHasFiveTop() {
     const Suit suit = sharedGlobal().curSuit;
-    if (!isSuit(suit)) return false;
+    if (!inSuitRange(suit)) return false;
     const std::int32_t length = workSuitCount(suit);
     if (length >= 5) return true;
     if (length != 4) return false;
@@ -405,7 +396,7 @@ bool currentSuitHasFiveTop() {
 
 bool currentSuitHeadedByTwoHonours() {
     const Suit suit = sharedGlobal().curSuit;
-    if (!isSuit(suit)) return false;
+    if (!inSuitRange(suit)) return false;
     return workCard(suit, 1) >= kKing && workCard(suit, 2) >= kJack;
 }
 
@@ -422,7 +413,7 @@ std::int32_t notFour441() {
 std::int32_t secondSuitLengthCapped() {
     const AGlobal& g = sharedGlobal();
     const Suit longest = longestSuit();
-    if (!isSuit(longest)) return 0;
+    if (!inSuitRange(longest)) return 0;
     std::int32_t second = 0;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (suit != longest) second = std::max(second, g.workSuitLengths[suit]);
@@ -434,7 +425,7 @@ bool suitGoodForPreempt() {
     AGlobal& g = sharedGlobal();
     g.curCardIndex = 1;
     const Suit suit = g.curSuit;
-    if (!isSuit(suit)) return false;
+    if (!inSuitRange(suit)) return false;
     const std::int32_t longest = longestDealtLength();
     // A five-card suit with two of the top three honours, or three of the top five.
     if (longest >= 5 &&

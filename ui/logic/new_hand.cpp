@@ -85,7 +85,7 @@ void startGame() {
     resetCallEntryState();
     clearHonourPointsPlayed();
     g.trickPosition = 1;
-    g.forcedLeadCard = " ";
+    g.forcedLeadCard.assign(1, ' ');
     g.auctionOverFlag = 0;
     g.revokeUiFlag = 0;
     g.playingPenaltyCard = 0;

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "ui/platform/help.h"
 #include "ui/platform/modal.h"
 #include "ui/platform/run_loop.h"
+#include "ui/platform/window.h"
 
 namespace platform {
 
@@ -102,6 +104,9 @@ void Alert::setHelpAnchor(const QString& anchor) {
 
 int Alert::runModal() {
     if (m_buttons.isEmpty()) addButton(QStringLiteral("OK"));
+    // The keyboard goes back to the alert's window afterwards, or to the window that had it.
+    const QPointer<QWidget> keyWindow =
+        parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
     RunLoop::main().beginModalSession();
     int response = kAlertFirstButton;
     if (ModalResponder* responder = modalResponder()) {
@@ -111,6 +116,7 @@ int Alert::runModal() {
         response = exec();
     }
     RunLoop::main().endModalSession();
+    if (keyWindow != this) takeKeyboardFocus(keyWindow);
     return response;
 }
 

@@ -1,4 +1,4 @@
-// Our alert dialog, in place of the toolkit's alert.
+// Our own alert dialog, run modally or as a sheet on a window.
 //
 // Buttons answer 1000, 1001, 1002 ... in the order they are added. Return presses the first
 // button; Escape presses a button titled "Cancel" (and nothing when there is none). With a

@@ -49,6 +49,7 @@ void Application::terminate() {
             finish();
             return;
         case TerminateReply::Cancel:
+            emit terminationCancelled();
             return;
         case TerminateReply::Later:
             m_pending = true;
@@ -59,7 +60,11 @@ void Application::terminate() {
 void Application::replyToApplicationShouldTerminate(bool shouldTerminate) {
     if (!m_pending) return;
     m_pending = false;
-    if (shouldTerminate) finish();
+    if (shouldTerminate) {
+        finish();
+    } else {
+        emit terminationCancelled();
+    }
 }
 
 void Application::finish() {

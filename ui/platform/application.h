@@ -1,14 +1,16 @@
-// The application: start-up of the toolkit layer and the termination dialogue.
+// The application: start-up of the platform layer and the termination dialogue.
 //
 // Application::initialize() is called once after the QApplication is made: it names the
 // program (so settings land in the "Trumpwell" folders), loads the bundled resources and
 // fonts and sets the window icon.
 //
-// Quitting goes through terminate(), as the toolkit's did: it asks the shouldTerminate
+// Quitting goes through terminate(): it asks the shouldTerminate
 // handler, which answers Now, Cancel or Later; after Later the program waits until
 // replyToApplicationShouldTerminate() gives the final answer (the exit window's buttons).
 // Closing the last window counts as a quit when terminatesAfterLastWindowClosed is set.
-// willTerminate() is emitted just before the event loop is asked to end.
+// willTerminate() is emitted just before the event loop is asked to end;
+// terminationCancelled() when the answer was not to quit, so that whoever asked can put the
+// program back where it was.
 #pragma once
 
 #include <QObject>
@@ -43,6 +45,7 @@ public:
 
 signals:
     void willTerminate();
+    void terminationCancelled();
 
 private:
     Application();

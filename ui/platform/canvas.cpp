@@ -1,7 +1,6 @@
 #include "ui/platform/canvas.h"
 
 #include <QFontMetricsF>
-#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -16,14 +15,6 @@ namespace {
 
 qreal g_defaultLineWidth = 1;
 Qt::PenCapStyle g_defaultLineCap = Qt::FlatCap;
-
-// The unit font as the painter's device needs it: one view unit per point of the font.
-QFont deviceFont(const QFont& unitFont, const QPaintDevice* device) {
-    QFont font(unitFont);
-    const int dpi = device ? device->logicalDpiY() : 72;
-    font.setPointSizeF(unitFont.pointSizeF() * 72.0 / (dpi > 0 ? dpi : 72));
-    return font;
-}
 
 // The scale of a transform (how many device pixels one unit covers).
 qreal scaleOf(const QTransform& transform) {
@@ -130,14 +121,15 @@ void Canvas::fillPathWithPattern(const QPainterPath& path, const Image& tile) {
 void Canvas::drawText(const QString& text, const QPointF& origin, const QFont& font,
                       const QColor& color) {
     if (!m_painter || text.isEmpty()) return;
+    // The outline is filled, so the text scales exactly with the view: no glyph grows or
+    // shifts by a pixel's rounding when the table is drawn small.
     QTransform local;
     local.translate(origin.x(), origin.y());
     local.scale(1, -1);
+    // `origin` is the bottom of the text's box, which lies `descent` below the baseline.
+    local.translate(0, -unitMetrics(font).descent());
     applyTransform(local);
-    m_painter->setFont(deviceFont(font, m_painter->device()));
-    m_painter->setPen(color);
-    // The toolkit places the text's box, whose bottom is `descent` below the baseline.
-    m_painter->drawText(QPointF(0, -unitMetrics(font).descent()), text);
+    m_painter->fillPath(textOutline(text, font), color);
 }
 
 void Canvas::drawImage(const Image& image, const QRectF& target, const QRectF& source) {

@@ -1,14 +1,13 @@
-// Drawing in the Parts' coordinates: origin at the lower-left corner, y growing upwards.
+// Drawing with the origin at the view's lower-left corner and y growing upwards.
 //
-// A Canvas wraps a QPainter so that the Parts' coordinates, translations and rotations copy
-// over unchanged: translate(0, 160) then rotate(-90) turns a card on its side exactly as the
-// toolkit did (positive angles turn counter-clockwise). Text and images stand upright:
-// drawText() takes the lower-left corner of the text's box (not its baseline), drawImage()
-// the y-up rectangle to fill.
+// A Canvas wraps a QPainter in y-up view coordinates: positive angles turn counter-clockwise,
+// so translate(0, 160) then rotate(-90) lays a 97 x 160 card on its side in the top of a
+// 160 x 160 view. Text and images stand upright: drawText() takes the lower-left corner of
+// the text's box (not its baseline), drawImage() the y-up rectangle to fill.
 //
 // The line width and cap used by strokes without an explicit width are process-wide
-// defaults, like the toolkit's path class defaults: a Part that sets them "for later
-// drawing" affects every later stroke that uses the defaults, in any view.
+// defaults: a view that sets them for its later drawing affects every later stroke that
+// uses the defaults, in any view.
 //
 // Every drawing operation goes through five virtual primitives, so a test can record the
 // calls (in y-up view coordinates) instead of painting.
@@ -80,7 +79,7 @@ public:
     // A frame `width` wide along the inside of the rectangle's edge.
     void frameRect(const QRectF& rect, qreal width, const QColor& color);
 
-    // The rounded rectangle of the toolkit's path additions: an empty rectangle adds nothing;
+    // A rounded rectangle: an empty rectangle adds nothing;
     // a radius of 0 or less adds a plain rectangle; otherwise the radius is cut to half the
     // smaller side and the path runs from the middle of the top edge through arcs at the
     // top-left, bottom-left, bottom-right and top-right corners, then closes.

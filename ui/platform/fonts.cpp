@@ -64,4 +64,17 @@ QSizeF textSize(const QString& text, const QFont& unitFont) {
     return QSizeF(metrics.horizontalAdvance(text), metrics.height());
 }
 
+QPainterPath textOutline(const QString& text, const QFont& unitFont) {
+    QPainterPath outline;
+    // Laid out for the unit device, on which a point is one view unit.
+    outline.addText(0, 0, QFont(unitFont, &unitDevice()), text);
+    return outline;
+}
+
+QRectF textInkRect(const QString& text, const QFont& unitFont) {
+    const QRectF ink = textOutline(text, unitFont).boundingRect();
+    const qreal descent = unitMetrics(unitFont).descent();
+    return QRectF(ink.left(), descent - ink.bottom(), ink.width(), ink.height());
+}
+
 }  // namespace platform

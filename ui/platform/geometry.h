@@ -1,6 +1,6 @@
 // y-up frames for widgets, and the order of sibling views.
 //
-// The table's Parts place every view by a frame (x, y, width, height) in its superview's
+// The table places every view by a frame (x, y, width, height) in its superview's
 // coordinates with the origin at the lower-left corner and y growing upwards. setFrame()
 // takes such a frame, maps it to Qt's y-down geometry and keeps it there when the parent is
 // resized (the frame stays anchored to the parent's lower-left corner). Use it for every
@@ -31,7 +31,7 @@ QRectF frame(const QWidget* widget);
 // Moves the widget's origin (its lower-left corner) and keeps its size.
 void setFrameOrigin(QWidget* widget, const QPointF& origin);
 
-// Adds `child` to `parent` on top of its siblings and shows it (the toolkit's addSubview).
+// Adds `child` to `parent` on top of its siblings and shows it.
 void addSubview(QWidget* parent, QWidget* child);
 // Adds `child` to `parent` just beneath `sibling` and shows it.
 void addSubviewBelow(QWidget* parent, QWidget* child, QWidget* sibling);

@@ -1,8 +1,8 @@
 // Named images of the application's resources.
 //
 // Image::named("CardBackPattern") finds ":/images/CardBackPattern.svg" (or .png); a name given
-// with an extension ("chicagoScore2.png") is looked up by its base name too, so the Parts'
-// names work as they stand. Images are drawn from vector art where we have it, so they stay
+// with an extension ("chicagoScore2.png") is looked up by its base name too, so either form
+// of a name finds the image. Images are drawn from vector art where we have it, so they stay
 // sharp at any scale of the table.
 #pragma once
 

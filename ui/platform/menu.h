@@ -39,7 +39,8 @@ public:
     // An item validated by its title.
     QAction* addItem(QMenu* menu, const QString& title, const QKeySequence& shortcut,
                      std::function<void()> handler);
-    // An item that is always enabled (application commands such as "Preferences...").
+    // An item outside the validation (application commands such as "Preferences..."):
+    // enabled unless its owner disables it with QAction::setEnabled().
     QAction* addCommand(QMenu* menu, const QString& title, const QKeySequence& shortcut,
                         std::function<void()> handler);
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ui/platform/run_loop.h"
+#include "ui/platform/window.h"
 
 namespace platform {
 
@@ -94,6 +95,8 @@ void ended(QWidget* host, QWidget* sheet) {
     if (found == queues().end() || found->second.attached != sheet) return;
     found->second.attached = nullptr;
     presentNext(window);
+    // With no other sheet on its way, the window has the keyboard again.
+    if (!found->second.attached) takeKeyboardFocus(window);
 }
 
 void reset() {

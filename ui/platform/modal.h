@@ -22,7 +22,7 @@ namespace platform {
 class Alert;
 class Window;
 
-// Responses of modal windows, as the toolkit's modal run returns them.
+// Responses of modal windows: stopped, aborted.
 constexpr int kModalResponseStop = -1000;
 constexpr int kModalResponseAbort = -1001;
 // Responses of an alert's buttons, in the order they were added.

@@ -21,7 +21,7 @@ QElapsedTimer& realClock() {
 }  // namespace
 
 RunLoop& RunLoop::main() {
-    static RunLoop* loop = new RunLoop;  // lives for the whole process, like the toolkit's
+    static RunLoop* loop = new RunLoop;  // lives for the whole process
     return *loop;
 }
 

@@ -5,8 +5,8 @@
 // - A message is always queued, even at 0 s: performAfter() never runs it before returning.
 // - Messages run in the order they fall due; two due at the same time run in the order sent.
 // - While a modal session is up (a modal alert or a modal window, not a sheet), messages are
-//   held and run in order once the session ends, as the toolkit's run loop did. Messages sent
-//   with ModalPolicy::RunDuringModal (animation frames and ends, sound ends) are not held.
+//   held and run in order once the session ends. Messages sent with
+//   ModalPolicy::RunDuringModal (animation frames and ends, sound ends) are not held.
 // - A message whose context object is destroyed before it falls due is dropped.
 //
 // The clock is injectable: in a test, setManualClock(true) stops real time, and advanceBy()

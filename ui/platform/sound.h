@@ -1,7 +1,7 @@
 // Named sounds and the beep.
 //
 // Sound::named("Dit") is the one shared sound of that name, played from the bundled
-// ":/sounds/Dit.wav". As with the toolkit's named sounds:
+// ":/sounds/Dit.wav":
 // - play() while the sound is playing is ignored (it does not restart);
 // - a sound has one delegate; it is told, through the run loop, when a play ends by itself;
 // - with no audio device nothing plays and the delegate is never called.

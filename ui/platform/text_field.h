@@ -3,8 +3,8 @@
 // TextField is an editable one-line field; textDidChange() reports each edit the user
 // makes (not changes made in code). Label shows text the program sets, on one or more
 // lines, and lets clicks through to the view beneath (as the table's captions do). Both
-// take the toolkit's string value and text colour; fonts sized in view units go through
-// widgetFont() (fonts.h).
+// take a string value and a text colour; fonts sized in view units go through widgetFont()
+// (fonts.h).
 #pragma once
 
 #include <QColor>

@@ -34,7 +34,7 @@ public:
     // Draws the view; `dirty` is the y-up rectangle to redraw.
     virtual void drawRect(Canvas& canvas, const QRectF& dirty);
     // A press of the left mouse button at a y-up point. The default passes the click on to
-    // the parent view (the toolkit's superview).
+    // the parent view.
     virtual void mouseDown(const QPointF& point, QMouseEvent* event);
 
 protected:

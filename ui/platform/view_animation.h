@@ -1,10 +1,9 @@
 // View animations: views move between frames and fade, on the run loop's clock.
 //
-// Like the toolkit's non-blocking view animation: start() returns at once, the frames and
-// the opacity change on the main run loop, and finished() is always emitted later through
-// the run loop, even for a 0 s animation. Animation frames and the end run during modal
-// sessions too (they are not delayed messages). Under a manual clock (tests) they advance
-// with RunLoop::advanceBy().
+// Animations do not block: start() returns at once, the frames and the opacity change on
+// the main run loop, and finished() is always emitted later through the run loop, even for a
+// 0 s animation. Animation frames and the end run during modal sessions too (they are not
+// delayed messages). Under a manual clock (tests) they advance with RunLoop::advanceBy().
 //
 //   auto* flight = new platform::ViewAnimation(this);
 //   flight->addTarget(cardView, QRectF(210, 80, 97, 160));

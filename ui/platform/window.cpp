@@ -1,5 +1,6 @@
 #include "ui/platform/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
@@ -70,8 +71,19 @@ void Window::setMenuBar(QMenuBar* menuBar) {
 
 void Window::makeKeyAndOrderFront() {
     show();
-    raise();
-    activateWindow();
+    takeKeyboardFocus(this);
+}
+
+void takeKeyboardFocus(QWidget* widget) {
+    QWidget* window = widget ? widget->window() : nullptr;
+    if (!window || !window->isVisible()) return;
+    window->raise();
+    window->activateWindow();
+    if (auto* platformWindow = qobject_cast<Window*>(window)) {
+        if (ScaledHost* host = platformWindow->scaledHost()) {
+            host->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
 }
 
 void Window::orderOut() {
@@ -80,6 +92,7 @@ void Window::orderOut() {
 
 int Window::runModal() {
     if (m_modalRunning) return kModalResponseAbort;
+    const QPointer<QWidget> keyWindow = QApplication::activeWindow();
     m_modalRunning = true;
     m_modalResult = kModalResponseAbort;
     RunLoop::main().beginModalSession();
@@ -95,6 +108,8 @@ int Window::runModal() {
         m_modalLoop = nullptr;
     }
     RunLoop::main().endModalSession();
+    // The window that had the keyboard has it again.
+    if (keyWindow != this) takeKeyboardFocus(keyWindow);
     return m_modalResult;
 }
 

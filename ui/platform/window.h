@@ -95,4 +95,10 @@ private:
     QString m_autosaveName;
 };
 
+// Gives the keyboard to `widget`'s window: it comes to the front, becomes the active window,
+// and a scaled content view takes the focus. Where no window manager hands the focus over (a
+// bare X server), this is what lets the first key reach the window when it appears and after
+// an alert or a sheet over it closes. A hidden window is left alone.
+void takeKeyboardFocus(QWidget* widget);
+
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include "engine/core/trick.h"
 #include "ui/platform/canvas.h"
 #include "ui/platform/sound.h"
-#include "ui/shell/app/window_utilities.h"
+#include "ui/platform/window_utilities.h"
 
 namespace {
 

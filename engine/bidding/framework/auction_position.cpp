@@ -10,15 +10,9 @@
 
 namespace {
 
-bool hasActingSeat() {
-    const Seat seat = sharedGlobal().bidderSeat;
-    return seat >= kNorth && seat <= kWest;
-}
+bool hasActingSeat() { return inSeatRange(sharedGlobal().bidderSeat); }
 
-bool actingSideIsNorthSouth() {
-    const Seat seat = sharedGlobal().bidderSeat;
-    return seat == kNorth || seat == kSouth;
-}
+bool actingSideIsNorthSouth() { return isNorthSouth(sharedGlobal().bidderSeat); }
 
 // Letters of the acting seat's right-hand and left-hand opponents, by seat N, E, S, W.
 constexpr char kRhoLetters[] = {'0', 'W', 'N', 'E', 'S'};

@@ -1,12 +1,11 @@
 // Cue-bid controls: choosing and recording cue bids, and the control tests of the slam rules.
 #include "engine/bidding/framework/cue_bid_controls.h"
 
-#include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -126,16 +125,6 @@ void setSideCueBidMade() {
     else if (isEastWest(g.bidderSeat))
         g.ewCueBidMade = 1;
     raiseCueAlert();
-}
-
-Flag sideCueBidMade() {
-    const AGlobal& g = sharedGlobal();
-    return isNorthSouth(g.bidderSeat) ? g.nsCueBidMade : g.ewCueBidMade;
-}
-
-Flag theirCueBidMade() {
-    const AGlobal& g = sharedGlobal();
-    return isEastWest(g.bidderSeat) ? g.nsCueBidMade : g.ewCueBidMade;
 }
 
 void clearSideCueBidMade() {

@@ -15,9 +15,8 @@
 
 // ---- The side's cue-bid flags, and recording a cue bid ---------------------------------------
 
+// The side's cue-bid flags are read with sideCueBidMade and theirCueBidMade (side_flags.h).
 void setSideCueBidMade();  // the acting side has cue-bid, with the alert
-Flag sideCueBidMade();
-Flag theirCueBidMade();
 void clearSideCueBidMade();
 void clearSecondRoundControlFlag(char letter);  // the suit's second-round control is shown
 

@@ -10,16 +10,13 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/scoring.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 
 namespace {
 
 constexpr std::array<Suit, 4> kSuits = {kSpades, kHearts, kClubs, kDiamonds};
-
-bool isSuit(std::int32_t suit) {
-    return suit >= kSpades && suit <= kDiamonds;
-}
 
 Rank top(Suit suit) {
     return workRank(suit, 1);
@@ -192,20 +189,13 @@ char bidSuitChoiceA() {
 
 char firstOtherFiveCardSuit() {
     std::int32_t longSuit = longestSuit();
-    if (!isSuit(longSuit) || workLength(longSuit) < 6) {
+    if (!inSuitRange(longSuit) || workLength(longSuit) < 6) {
         const char twoSuiterTop = equalTwoSuiterTopSuit();
         longSuit = twoSuiterTop == '0' ? kNoSuit : strainIndex(twoSuiterTop);
     }
-    if (!isSuit(longSuit)) return '0';
+    if (!inSuitRange(longSuit)) return '0';
     for (const Suit suit : kSuits) {
         if (suit != longSuit && workLength(suit) >= 5) return strainChar(suit);
-    }
-    return '0';
-}
-
-char doubletonSuitChar() {
-    for (const Suit suit : kSuits) {
-        if (workLength(suit) == 2) return strainChar(suit);
     }
     return '0';
 }
@@ -254,7 +244,7 @@ std::int32_t theirRecordedStrainCode() {
 
 bool shortInTheirStrain() {
     const std::int32_t suit = strainIndex(theirLastBidStrain());
-    return isSuit(suit) && workLength(suit) <= 1;
+    return inSuitRange(suit) && workLength(suit) <= 1;
 }
 
 bool goodLongSuitWithKing() {
@@ -300,7 +290,8 @@ bool markedSuitsPatternTest() {
 bool holdsBothUnbidSuits() {
     const std::int32_t lastSuit = strainIndex(theirLastBid(kCallStrain));
     const std::int32_t openingSuit = strainIndex(theirSavedCallA(kCallStrain));
-    if (!isSuit(lastSuit) || !isSuit(openingSuit) || lastSuit == openingSuit) return false;
+    if (!inSuitRange(lastSuit) || !inSuitRange(openingSuit) || lastSuit == openingSuit)
+        return false;
     for (const Suit suit : kSuits) {
         if (suit != lastSuit && suit != openingSuit && workLength(suit) < 4) return false;
     }

@@ -36,7 +36,6 @@ char bidSuitChoiceA();
 // Beside a long suit (six cards, or the top suit of an equal two-suiter), the first other
 // five-card suit; '0' none.
 char firstOtherFiveCardSuit();
-char doubletonSuitChar();          // the first doubleton, 's', 'h', 'c', 'd'; '0' none
 char kingDoubletonSuit();          // the first doubleton headed by the king; '0' none
 char otherMajorThanTheirStrain();  // 'h' over their spades, else 's'
 char otherMajorThanOurLastCall();  // 'h' after our spades, else 's'

@@ -7,13 +7,13 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
 
-bool isSuit(std::int32_t suit) { return suit >= kSpades && suit <= kDiamonds; }
 bool isMajor(Suit suit) { return suit == kSpades || suit == kHearts; }
 
 // Cards of the ten or better among the top five of a suit.
@@ -73,7 +73,8 @@ std::int32_t sideSuitHalfTricks(Suit side, Suit longSuit) {
                             (first == kQueen && length >= 5);
     if (queenWorks) return v + 2;
     // A long, solid major ruffs this short suit.
-    if (isSuit(longSuit) && workRank(longSuit, 3) >= kJack && length <= 1 && isMajor(longSuit)) {
+    if (inSuitRange(longSuit) && workRank(longSuit, 3) >= kJack && length <= 1 &&
+        isMajor(longSuit)) {
         const std::int32_t longLength = workLength(longSuit);
         if (longLength >= 8 || (longLength == 7 && !ourSideVulnerable())) v += 2;
     }
@@ -118,7 +119,7 @@ TrumpCount baseTrumpTricks(Suit suit) {
 
 std::int32_t playingTricksLongSuit() {
     const Suit suit = longestSuit();
-    if (!isSuit(suit)) return 0;
+    if (!inSuitRange(suit)) return 0;
     const std::int32_t length = workLength(suit);
     const Rank top = workRank(suit, 1);
     const Rank second = workRank(suit, 2);
@@ -138,7 +139,7 @@ std::int32_t playingTricksLongSuit() {
 
 bool longSuitWorthBidAtLevel() {
     const Suit suit = longestSuit();
-    if (!isSuit(suit)) return false;
+    if (!inSuitRange(suit)) return false;
     const std::int32_t worth = longestSuitLength() + playingTricksLongSuit();
     switch (levelToBidOver(suit)) {
         case 1: return worth > 6;
@@ -150,12 +151,12 @@ bool longSuitWorthBidAtLevel() {
 
 std::int32_t topHonoursInLongestSuit() {
     const Suit suit = longestSuit();
-    if (!isSuit(suit) || workRank(suit, 1) < kQueen) return 0;
+    if (!inSuitRange(suit) || workRank(suit, 1) < kQueen) return 0;
     return tensOrBetterInTopFive(suit);
 }
 
 bool longSuitPlusQuickTricksOver9() {
-    if (!isSuit(longestSuit())) return false;
+    if (!inSuitRange(longestSuit())) return false;
     return longestSuitLength() + topHonoursInLongestSuit() > 9;
 }
 
@@ -164,7 +165,7 @@ std::int32_t longSuitStrength(bool useLongest) {
     const std::int32_t longestLength = longestSuitLength();
     std::int32_t v = 0;
     // The long suit's top honours, and its length when it is the longest suit.
-    if (isSuit(longSuit)) {
+    if (inSuitRange(longSuit)) {
         if (workRank(longSuit, 1) == kAce) v += 2;
         if (kingFirstOrSecond(longSuit)) v += 2;
         if (queenInTopThree(longSuit)) v += 2;
@@ -237,7 +238,7 @@ std::int32_t twoSuiterSuitStrength(char& letter) {
 }
 
 std::int32_t honourCountInTopFive(std::int32_t suit) {
-    if (!isSuit(suit) || workRank(suit, 1) < kQueen || workRank(suit, 2) < kTen) return 0;
+    if (!inSuitRange(suit) || workRank(suit, 1) < kQueen || workRank(suit, 2) < kTen) return 0;
     return tensOrBetterInTopFive(suit);
 }
 
@@ -279,7 +280,7 @@ std::int32_t shortHonourPenalty(std::int32_t suit) {
 bool enoughTricksInContractSuit() {
     const AGlobal& g = sharedGlobal();
     const Suit suit = strainIndex(g.callStrain);
-    if (!isSuit(suit)) return false;
+    if (!inSuitRange(suit)) return false;
     const Rank a = workRank(suit, 1);
     const Rank b = workRank(suit, 2);
     const Rank c = workRank(suit, 3);
@@ -337,7 +338,7 @@ bool hasRaiseValues() {
     }
     const Suit suit = strainIndex(strain);
     std::int32_t value = g.bidderPoints;
-    if (isSuit(suit)) {
+    if (inSuitRange(suit)) {
         const std::int32_t length = workLength(suit);
         if (length == 0) value += 5;
         if (length == 1) value += 3;
@@ -425,7 +426,7 @@ bool hasSingletonAce() {
 
 bool singletonHonourNotAce() {
     const Suit first = firstSingleton();
-    return isSuit(first) && isSingletonHonourBelowAce(first);
+    return inSuitRange(first) && isSingletonHonourBelowAce(first);
 }
 
 bool twoSingletonHonours() {
@@ -435,7 +436,7 @@ bool twoSingletonHonours() {
 
 bool otherSingletonHonour() {
     const Suit first = firstSingleton();
-    if (!isSuit(first)) return false;
+    if (!inSuitRange(first)) return false;
     const Rank card = workRank(first, 1);
     if (card == kKing || card == kQueen) return false;
     return anotherSingletonHonour(first);
@@ -443,7 +444,7 @@ bool otherSingletonHonour() {
 
 bool hasLowSingletonInTheirSuit(bool aceToo) {
     const Suit first = firstSingleton();
-    if (!isSuit(first) || strainChar(first) != theirLastBidStrain()) return false;
+    if (!inSuitRange(first) || strainChar(first) != theirLastBidStrain()) return false;
     const Rank card = workRank(first, 1);
     return card <= kTen || (aceToo && card == kAce);
 }
@@ -500,7 +501,7 @@ void twoSuiterSixCardBonus(char strain, std::int32_t& suit, std::int32_t& count)
     if (top != '0' && strainIndex(top) != lastBidSuit &&
         strain == unbidSuitFiveOrGoodFourExcept()) {
         const Suit named = strainIndex(strain);
-        if (isSuit(named) && named == lastBidSuit && workLength(named) >= 6) ++count;
+        if (inSuitRange(named) && named == lastBidSuit && workLength(named) >= 6) ++count;
     }
     suit = strainIndex(strain);
 }

@@ -12,13 +12,11 @@
 
 namespace {
 
-bool isSuit(std::int32_t suit) { return suit >= kSpades && suit <= kDiamonds; }
-
 bool aceOnTop(Suit suit) { return workRank(suit, 1) == kAce; }
 
 // High-card points of a suit, each honour looked for only where a sorted suit can hold it.
 std::int32_t hcpOfSuit(Suit suit) {
-    if (!isSuit(suit)) return 0;
+    if (!inSuitRange(suit)) return 0;
     std::int32_t points = 0;
     if (aceOnTop(suit)) points += 4;
     if (kingFirstOrSecond(suit)) points += 3;
@@ -32,13 +30,13 @@ std::int32_t hcpOfSuit(Suit suit) {
 // The side's agreed suit as a suit number; 0 when it has named none.
 Suit agreedSuit() {
     const std::int32_t index = ourHighestSuitBidIndex();
-    return isSuit(index) ? index : kNoSuit;
+    return inSuitRange(index) ? index : kNoSuit;
 }
 
 // A control byte of a table kept spades, hearts, diamonds, clubs, by suit number.
 // A suit out of range reads as not yet shown.
 Flag controlByte(const PerSuit<Flag>& table, Suit suit) {
-    return isSuit(suit) ? table[suitIndexSHDC(suit)] : Flag{1};
+    return inSuitRange(suit) ? table[suitIndexSHDC(suit)] : Flag{1};
 }
 
 // The control tables' own order, spades, hearts, diamonds, clubs, as suit numbers.
@@ -178,18 +176,18 @@ bool hasSlamControlsInOurSuit() {
 
 std::int32_t suitControlFlagByLetter(char strain) {
     const Suit suit = strainIndex(strain);
-    if (!isSuit(suit)) return 1;
+    if (!inSuitRange(suit)) return 1;
     return controlByte(sharedGlobal().firstRoundControls, suit);
 }
 
 void clearSuitControlFlag(char strain) {
     const Suit suit = strainIndex(strain);
-    if (!isSuit(suit)) return;
+    if (!inSuitRange(suit)) return;
     sharedGlobal().firstRoundControls[suitIndexSHDC(suit)] = 0;
 }
 
 bool secondRoundControlShown(std::int32_t suit) {
-    if (!isSuit(suit)) return false;
+    if (!inSuitRange(suit)) return false;
     return controlByte(sharedGlobal().secondRoundControls, suit) == 0;
 }
 

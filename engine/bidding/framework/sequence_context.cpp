@@ -18,34 +18,9 @@ bool savedCallAIs(char level, char strain) {
     return isCall(ourSavedCallA(kCallLevel), ourSavedCallA(kCallStrain), level, strain);
 }
 
-CallChars ourLastBidRecord() {
-    CallChars record{};
-    ourLastBid(record);
-    return record;
-}
-
 bool isLevelFiveOrHigher(char level) { return level >= '5' && level <= '9'; }
 
 }  // namespace
-
-bool isOurStrongTwoBid() {
-    const CallChars lastBid = ourLastBidRecord();
-    if (lastBid[kCallLevel] != '2' || ourSeatMark() != kUnset) return false;
-    const char strain = lastBid[kCallStrain];
-    return strain == 'c' || (strain == 'd' && ourConvention("myBenjF"));
-}
-
-bool isTheirStrongTwoBid() {
-    if (theirLastBid(kCallLevel) != '2' || theirSeatMark() != kUnset) return false;
-    const char strain = theirLastBid(kCallStrain);
-    return strain == 'c' || (strain == 'd' && theirConvention("myBenjF"));
-}
-
-bool isBenjaminTwoDiamondContext() {
-    const bool twoDiamondsOrNone = savedCallAIs('2', 'd') || ourSavedCallA(kCallLetter) == kUnset;
-    return twoDiamondsOrNone && ourConvention("myBenjF") &&
-           ourLastBidRecord()[kCallStrain] == 'c';
-}
 
 bool twoClubOpeningContext() {
     const bool theyOpenedTwoClubs =
@@ -59,7 +34,7 @@ bool partnerBidMeaning() {
     // Benjamin twos: 2D was the game force, answered in the waiting way.
     if (isBenjaminTwoDiamondContext()) return true;
     // Benjamin twos and our last bid in clubs: the 2C was the Acol-style two.
-    if (benjamin && ourLastBidRecord()[kCallStrain] == 'c') return false;
+    if (benjamin && ourLastBidCopy()[kCallStrain] == 'c') return false;
     // Saved call A has no caller while the opponents have a seat mark.
     if (ourSavedCallA(kCallLetter) == kUnset && theirSeatMark() != kUnset) return true;
     // Without Benjamin twos 2D is the waiting reply to 2C.
@@ -75,7 +50,7 @@ bool partnerBidMeaning() {
 }
 
 bool isStepAboveOurTwoBid() {
-    switch (ourLastBidRecord()[kCallStrain]) {
+    switch (ourLastBidCopy()[kCallStrain]) {
         case 'd': return savedCallAIs('2', 'h');
         case 'h': return savedCallAIs('2', 's');
         case 's': return savedCallAIs('3', 'c');
@@ -96,7 +71,7 @@ char herbertStepStrain() {
 bool threeSuitsThenNotrump() {
     const char a = ourSavedCallA(kCallStrain);
     const char d = ourSavedCallD(kCallStrain);
-    const char last = ourLastBidRecord()[kCallStrain];
+    const char last = ourLastBidCopy()[kCallStrain];
     if (!isSuitLetter(a) || !isSuitLetter(d) || !isSuitLetter(last)) return false;
     if (a == d || a == last || d == last) return false;
 
@@ -125,7 +100,7 @@ bool partnerNewStrainAfterRepeat() {
     const char a = ourSavedCallA(kCallStrain);
     const char d = ourSavedCallD(kCallStrain);
     const char e = ourSavedCallE(kCallStrain);
-    const char last = ourLastBidRecord()[kCallStrain];
+    const char last = ourLastBidCopy()[kCallStrain];
     return d == ourSavedCallF(kCallStrain) && a != d && d != e && last != a && last != d &&
            last != e;
 }

@@ -3,10 +3,7 @@
 // fixed shapes of the side's own auction.
 #pragma once
 
-// Strong two-level calls.
-bool isOurStrongTwoBid();
-bool isTheirStrongTwoBid();
-bool isBenjaminTwoDiamondContext();
+// Two-level openings (the strong-two tests themselves are in auction_records.h).
 bool twoClubOpeningContext();
 bool partnerBidMeaning();  // partner's two-level call was the strong or waiting one
 

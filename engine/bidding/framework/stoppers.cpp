@@ -11,14 +11,12 @@
 
 namespace {
 
-bool isSuit(std::int32_t suit) { return suit >= kSpades && suit <= kDiamonds; }
-
 // The marks are kept spades, hearts, diamonds, clubs.
 constexpr std::array<Suit, 4> kMarkOrder = {kSpades, kHearts, kDiamonds, kClubs};
 
 Flag& markOf(Suit suit) { return sharedGlobal().suitBidInAuction[suitIndexSHDC(suit)]; }
 
-bool isMarked(Suit suit) { return isSuit(suit) && markOf(suit) != 0; }
+bool isMarked(Suit suit) { return inSuitRange(suit) && markOf(suit) != 0; }
 
 // Runs a test on each suit with curSuit moved to it, then puts curSuit back.
 template <class Test>
@@ -112,7 +110,7 @@ bool clubsNamed(const RecordedStrains& calls) {
 }  // namespace
 
 bool suitStopper(std::int32_t suit) {
-    if (!isSuit(suit)) return false;
+    if (!inSuitRange(suit)) return false;
     switch (workRank(suit, 1)) {
         case kAce: return true;
         case kKing: return workRank(suit, 2) != kNoCard;
@@ -123,7 +121,7 @@ bool suitStopper(std::int32_t suit) {
 
 bool suitStopperWithJack(std::int32_t suit) {
     if (suitStopper(suit)) return true;
-    return isSuit(suit) && workRank(suit, 1) == kJack && workRank(suit, 4) != kNoCard;
+    return inSuitRange(suit) && workRank(suit, 1) == kJack && workRank(suit, 4) != kNoCard;
 }
 
 bool currentSuitStopped() { return suitStopperWithJack(sharedGlobal().curSuit); }

@@ -6,13 +6,12 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
-
-bool isSuit(std::int32_t suit) { return suit >= kSpades && suit <= kDiamonds; }
 
 constexpr Suit kNormalOrder[] = {kSpades, kHearts, kClubs, kDiamonds};
 
@@ -20,10 +19,10 @@ constexpr Suit kNormalOrder[] = {kSpades, kHearts, kClubs, kDiamonds};
 class Exclusions {
 public:
     void add(std::int32_t suit) {
-        if (isSuit(suit)) excluded_[suit] = true;
+        if (inSuitRange(suit)) excluded_[suit] = true;
     }
     void addStrain(char strain) { add(strainIndex(strain)); }
-    bool contains(Suit suit) const { return isSuit(suit) && excluded_[suit]; }
+    bool contains(Suit suit) const { return inSuitRange(suit) && excluded_[suit]; }
 
     // The opponents' last bid, by both of its records.
     Exclusions& theirLastBid() {
@@ -147,18 +146,19 @@ char chooseUnbidSuit() {
         if (ourStrain == 'c') f = kDiamonds;
     } else {
         // Over their suit bid, before our side has bid, a two-suiter's bidding suit is ours.
-        if (isSuit(theirLastBidStrainIndex()) && !isSuitLetter(ourStrain) && ourStrain != 't') {
+        if (inSuitRange(theirLastBidStrainIndex()) && !isSuitLetter(ourStrain) &&
+            ourStrain != 't') {
             const std::int32_t twoSuiter = strainIndex(twoSuiterBidSuit());
             const std::int32_t equalTop = strainIndex(equalTwoSuiterTopSuit());
-            if (isSuit(twoSuiter) && twoSuiter != f) {
+            if (inSuitRange(twoSuiter) && twoSuiter != f) {
                 h = twoSuiter;
-            } else if (isSuit(equalTop) && equalTop != f) {
+            } else if (inSuitRange(equalTop) && equalTop != f) {
                 h = equalTop;
             }
         }
         if (h == kNoSuit) {
             h = strainIndex(ourStrain);
-            if (!isSuit(h)) return kNoStrain;
+            if (!inSuitRange(h)) return kNoStrain;
         }
     }
 
@@ -266,10 +266,6 @@ char threeCardSuitBelowOurBid() {
     });
     if (aceHeaded != kNoStrain) return aceHeaded;
     return firstSuit(kCheapestFirst, excluded, [](Suit suit) { return workLength(suit) == 3; });
-}
-
-char suitWithLength(std::int32_t n) {
-    return firstSuit(kNormalOrder, Exclusions(), [n](Suit suit) { return workLength(suit) == n; });
 }
 
 char longMinorWithShortOther() {

@@ -32,8 +32,7 @@ char firstSuitWithoutAceBesideVoid();  // with a void: the first other suit not 
 // then any; 'b' when our last bid is clubs, notrump or none.
 char threeCardSuitBelowOurBid();
 
-// Length finders and tests.
-char suitWithLength(std::int32_t n);  // the first suit of exactly n cards
+// Length finders and tests (suitWithLength is in hand_shape.h).
 char longMinorWithShortOther();  // five of one minor and at most two of the other
 char strongFourCardSuit();  // 4-4-3-2 or 4-4-4-1: a four-card S, H or C suit with J+ second
 // A second suit beside the long one; the found suit's index is left in chosenSuit.

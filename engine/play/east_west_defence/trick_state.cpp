@@ -18,8 +18,8 @@ bool amongFirstSix(const Table1<TheDeckRec, 13>& cards, Rank rank) {
 bool trickWinnerOnDeclaringSide() {
     const Seat winner = sharedGlobal().trickWinningCard.seat;
     const char dummy = sharedGlobal().dummyLetter;
-    if (dummy == 'E' || dummy == 'W') return isEastWest(winner);
-    if (dummy == 'N' || dummy == 'S') return isNorthSouth(winner);
+    if (isEastWestLetter(dummy)) return isEastWest(winner);
+    if (isNorthSouthLetter(dummy)) return isNorthSouth(winner);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/play/support/seat_action_notes.h"
 
+#include "engine/core/card_inferences.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 
@@ -25,4 +26,19 @@ void noteSeatActionA() {
 
 void noteSeatActionB() {
     noteSeatAction(1);
+}
+
+void noteUserCardSignal() {
+    const AGlobal& g = sharedGlobal();
+    if (!inSeatRange(g.curSeat) || !inSuitRange(g.curSuit) || g.curCardIndex < 1 ||
+        g.curCardIndex > 13) {
+        return;
+    }
+    const Rank rank = g.handCards[g.curSeat][g.curSuit][g.curCardIndex].rank;
+    if (rank >= 5 && rank <= kJack) {
+        noteSeatActionA();
+    } else {
+        noteSeatActionB();
+    }
+    recordSignalCard();
 }

@@ -15,6 +15,7 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
 #include "tests/support/auction_state.h"
@@ -66,7 +67,7 @@ protected:
             g.newBidLevel = text[0];
             makeCall(text[1]);
             // The first-call rules keep a side's first bid as its last bid.
-            CallChars& sideBid = (seat == kNorth || seat == kSouth) ? g.nsLastBid : g.ewLastBid;
+            CallChars& sideBid = isNorthSouth(seat) ? g.nsLastBid : g.ewLastBid;
             if (g.auctionHistory.back() != "P" && sideBid[kCallStrain] == kUnset) {
                 recordOurLastBid();
             }

@@ -6,8 +6,8 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/start_of_play.h"
-#include "engine/core/user_bid.h"
 #include "tests/engine/core/auction_fixture.h"
+#include "ui/logic/call_entry.h"
 
 namespace {
 
@@ -26,42 +26,15 @@ protected:
         if (dealer != kSouth) runComputerBids();
     }
 
-    // South's call ("1s", "2t", "P") entered and confirmed with Enter.
+    // South's call ("1s", "2t", "P") entered on the bidding box and confirmed with Enter,
+    // through the very steps the bidding-box controller runs; the box starts empty, as the
+    // main window leaves it at a new hand.
     void southCalls(std::string_view text) {
-        startPress();
         const bool pass = text == "P";
-        g.userCallLevel = pass ? 'P' : text[0];
-        g.userCallStrain = pass ? 'p' : text[1];
-        // The call is executed with South as the acting seat.
-        g.hintRequested = 0;
-        actAsSouth();
-        g.userCallPending = 0;
-        if (pass) {
-            recordPass();
-            if (!g.optFastPlay) g.nextBidderLetter = 'S';
-            countPassForLho();
-            g.callEntryFlag = 1;
-        } else {
-            g.doubleMark = 0;
-            g.userCallStrain == 't' ? recordUserBid() : recordUserSuitBid();
-            g.auctionStartedByUser = 1;
-        }
-        ASSERT_EQ(g.misBidMark, 0) << "South's " << text << " is insufficient";
-        g.callEntryState = 0;
-        if (!pass) markLastBidder();
-        if (!g.optFastPlay && !g.callEntryFlag) g.nextBidderLetter = 'S';
-        g.userCallAccepted = 0;
-        runComputerBids();
-        // After the call has been handled.
-        recordFinalContract();
-        g.auctionStartedByUser = 0;
-        g.computerCalledMark = 1;
-        if (!g.optFastPlay && ((g.nextBidderLetter == 'S' && g.eastIsActing) ||
-                               (g.dealerSeat == kNorth && g.nextBidderLetter == 'N'))) {
-            g.nextBidderLetter = 'W';
-            g.westCallMade = 1;
-            g.eastIsActing = 0;
-        }
+        ui_logic::CallEntry box;
+        box.reset();
+        const auto refusal = ui_logic::enterCall(box, pass ? ' ' : text[0], pass ? 'p' : text[1]);
+        ASSERT_FALSE(refusal.has_value()) << "South's " << text << " was refused";
     }
 
     // Enter with nothing typed, with Fast Play off: the next computer seat calls.
@@ -241,6 +214,42 @@ TEST_F(AuctionLoopTest, DoubledContractEndsThreePassesAfterTheDouble) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
+// East deals, North doubles, East passes and so does South: the double has had only two
+// passes, so West calls before the auction ends, whatever the level and whoever's bid was
+// doubled.
+TEST_F(AuctionLoopTest, WestCallsAfterSouthsPassOverADoubledContract) {
+    struct Case {
+        std::vector<std::string_view> before;  // from East up to South's pass
+        std::string auction;
+        Seat declarer;
+    };
+    const std::vector<Case> cases = {
+        {{"1h", "P", "P", "X", "P"}, "1h P P Db P P P", kEast},
+        {{"3h", "P", "P", "X", "P"}, "3h P P Db P P P", kEast},
+        {{"1h", "P", "1s", "X", "P"}, "1h P 1s Db P P P", kWest},
+        {{"1h", "P", "2h", "X", "P"}, "1h P 2h Db P P P", kEast},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.auction);
+        newBoard(kEast);
+        g.optFastPlay = 1;
+        Seat seat = kEast;
+        for (std::string_view text : c.before) {
+            call(seat, text);
+            seat = seat % 4 + 1;
+        }
+        g.callEntryFlag = 0;
+        g.auctionStartedByUser = 0;
+        g.computerCalledMark = 0;
+        southCalls("P");
+        EXPECT_EQ(history(), c.auction);
+        ASSERT_EQ(g.auctionOverFlag, 1);
+        EXPECT_EQ(g.contractDeclarer, c.declarer);
+        EXPECT_EQ(g.doubleFactor, 2);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 // ---- The hint: the computer makes South's call --------------------------------------------
 
 TEST_F(AuctionLoopTest, HintMakesSouthsCallAndTheAuctionGoesOn) {
@@ -298,6 +307,47 @@ TEST_F(AuctionLoopTest, StepModeMakesOneCallPerEntry) {
         }
         EXPECT_EQ(g.auctionOverFlag, 1);
         EXPECT_EQ(g.contractDeclarer, kSouth);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+// East bids, South passes: West calls next, in the same entry as South's pass, whoever dealt,
+// as with Fast Play; then North's pass ends the auction. A pass West made before East's bid
+// answers nothing.
+TEST_F(AuctionLoopTest, StepModeWestAnswersSouthsPassOverEastsBid) {
+    struct Case {
+        Seat dealer;
+        std::vector<std::string_view> before;  // from the dealer up to East's bid
+        std::string afterSouth;                // after South's pass
+        std::string end;                       // after the next Enter
+    };
+    const std::vector<Case> cases = {
+        {kWest, {"P", "P", "1h"}, "P P 1h P P", "P P 1h P P P"},
+        {kNorth, {"P", "1h"}, "P 1h P P", "P 1h P P P"},
+        {kEast, {"1h"}, "1h P P", "1h P P P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(seatLetter(c.dealer));
+        newBoard(c.dealer);
+        g.optFastPlay = 0;
+        g.callEntryFlag = 0;
+        g.auctionStartedByUser = 0;
+        g.computerCalledMark = 0;
+        Seat seat = c.dealer;
+        for (std::string_view text : c.before) {
+            call(seat, text);
+            seat = seat % 4 + 1;
+        }
+        ASSERT_EQ(seat, kSouth);
+        g.nextBidderLetter = 'E';  // East has just called, one call per entry
+        southCalls("P");
+        EXPECT_EQ(history(), c.afterSouth);
+        EXPECT_EQ(g.nextBidderLetter, 'W');
+        EXPECT_EQ(g.auctionOverFlag, 0);
+        pressEnter();
+        EXPECT_EQ(history(), c.end);
+        EXPECT_EQ(g.auctionOverFlag, 1);
+        EXPECT_EQ(g.contractDeclarer, kEast);
         EXPECT_EQ(g.logicErrorFlag, 0);
     }
 }
@@ -398,6 +448,49 @@ TEST_F(AuctionLoopTest, AuctionEndsAfterThreePassesFollowingTheLastBidOrDouble) 
             call(seat, c.calls[i]);
             seat = seat % 4 + 1;
             EXPECT_EQ(isAuctionOver(2), i + 1 == c.calls.size()) << "after call " << i + 1;
+        }
+    }
+}
+
+// The end test read from the pass counters alone: after a double by either opponent of the
+// last caller, the auction is over once the three seats after the doubler have passed, and
+// not while one of them has still to pass. A seat's counter shows the passes of the seat on
+// its right, so a pass by a seat shows in its left-hand opponent's counter.
+TEST_F(AuctionLoopTest, EveryDoublerRowOfTheEndTest) {
+    const auto counterOf = [this](Seat seat) -> std::int32_t& {
+        switch (seat) {
+            case kNorth:
+                return g.northPassCount;
+            case kEast:
+                return g.eastPassCount;
+            case kSouth:
+                return g.southPassCount;
+            default:
+                return g.westPassCount;
+        }
+    };
+    for (const Seat lastCaller : kDealers) {
+        for (const Seat doubler : {lhoOf(lastCaller), rhoOf(lastCaller)}) {
+            const Seat passers[] = {lhoOf(doubler), partnerOf(doubler), rhoOf(doubler)};
+            for (int missing = -1; missing < 3; ++missing) {
+                std::string trace = "last caller ";
+                trace += seatLetter(lastCaller);
+                trace += ", doubler ";
+                trace += seatLetter(doubler);
+                if (missing >= 0) {
+                    trace += ", still to pass ";
+                    trace += seatLetter(passers[missing]);
+                }
+                SCOPED_TRACE(trace);
+                SetUp();
+                g.lastBidderSeat = lastCaller;
+                g.callBidder = kDoubledMark;
+                g.doublerLetter = seatLetter(doubler);
+                for (int k = 0; k < 3; ++k) {
+                    if (k != missing) counterOf(lhoOf(passers[k])) = 1;
+                }
+                EXPECT_EQ(isAuctionOver(2), missing < 0);
+            }
         }
     }
 }

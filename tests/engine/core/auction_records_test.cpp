@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "tests/support/auction_state.h"
 #include "tests/support/record_fixture.h"
@@ -61,7 +62,7 @@ TEST_F(AuctionRecordsTest, EachReaderReadsTheRecordOfItsSideFromEverySeat) {
             setCall(g.*c.ns, "1hS");  // North-South's call
             setCall(g.*c.ew, "2dW");  // East-West's call
             actAsSeat(seat);
-            const bool northSouthActs = seat == kNorth || seat == kSouth;
+            const bool northSouthActs = isNorthSouth(seat);
             const std::string expected = (c.ours == northSouthActs) ? "1hS" : "2dW";
             SCOPED_TRACE(std::string(c.name) + " acting " + seatLetter(seat));
             EXPECT_EQ(c.read(1), expected[0]);
@@ -396,6 +397,66 @@ TEST_F(AuctionRecordsTest, TheirBidAndSavedCallANamed) {
 }
 
 // ---- Highest suit named and the stages ---------------------------------------------------
+
+// ---- Strong two-level bids: South acts, "ours" are North-South's records -------------------
+
+struct StrongTwoCase {
+    const char* lastBid;
+    bool benjamin;
+    char seatMark;
+    bool expected;
+};
+
+constexpr StrongTwoCase kStrongTwoCases[] = {
+    {"2cN", false, ' ', true},                               // 2C is always the strong opening
+    {"2dN", false, ' ', false},                              // 2D is weak without Benjamin twos
+    {"2dN", true, ' ', true},                                // ... and strong with them
+    {"2hN", true, ' ', false},                               // 2H and 2S never are
+    {"2sS", false, ' ', false}, {"3cN", false, ' ', false},  // not a two-level bid, however strong
+    {"2cN", false, 'N', false},  // a seat mark was recorded for the side first
+};
+
+TEST_F(AuctionRecordsTest, OurStrongTwoBidDependsOnOurBenjaminSwitch) {
+    actAsSeat(kSouth);
+    for (const StrongTwoCase& c : kStrongTwoCases) {
+        setCall(g.nsLastBid, c.lastBid);
+        g.nsBenj = c.benjamin;
+        g.ewBenjaminTwos = !c.benjamin;  // the opponents' switch plays no part
+        g.sideSeatLetterMark[1] = c.seatMark;
+        g.sideSeatLetterMark[2] = ' ';
+        EXPECT_EQ(isOurStrongTwoBid(), c.expected) << c.lastBid << " benj " << c.benjamin;
+    }
+}
+
+TEST_F(AuctionRecordsTest, TheirStrongTwoBidDependsOnTheirBenjaminSwitch) {
+    actAsSeat(kSouth);
+    for (const StrongTwoCase& c : kStrongTwoCases) {
+        setCall(g.ewLastBid, c.lastBid);
+        g.ewBenjaminTwos = c.benjamin;
+        g.nsBenj = !c.benjamin;
+        g.sideSeatLetterMark[1] = ' ';
+        g.sideSeatLetterMark[2] = c.seatMark;
+        EXPECT_EQ(isTheirStrongTwoBid(), c.expected) << c.lastBid << " benj " << c.benjamin;
+    }
+}
+
+TEST_F(AuctionRecordsTest, BenjaminTwoDiamondContext) {
+    actAsSeat(kSouth);
+    g.nsBenj = 1;
+    setCall(g.nsSavedCallA, "2dN");
+    setCall(g.nsLastBid, "3cS");
+    EXPECT_TRUE(isBenjaminTwoDiamondContext());
+    setCall(g.nsSavedCallA, "   ");  // no saved call A yet
+    EXPECT_TRUE(isBenjaminTwoDiamondContext());
+    setCall(g.nsSavedCallA, "2hN");  // a saved call A other than 2D
+    EXPECT_FALSE(isBenjaminTwoDiamondContext());
+    setCall(g.nsSavedCallA, "2dN");
+    setCall(g.nsLastBid, "3dS");  // the last bid is not in clubs
+    EXPECT_FALSE(isBenjaminTwoDiamondContext());
+    setCall(g.nsLastBid, "3cS");
+    g.nsBenj = 0;
+    EXPECT_FALSE(isBenjaminTwoDiamondContext());
+}
 
 TEST_F(AuctionRecordsTest, RaiseOurHighestSuitBid) {
     struct Case {

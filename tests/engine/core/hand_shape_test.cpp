@@ -322,6 +322,31 @@ TEST_F(HandShapeTest, LengthOfTheSuitUnderTheCursor) {
     EXPECT_EQ(currentSuitLengthAtDeal(), 5);
 }
 
+TEST_F(HandShapeTest, SuitOfALengthAndTheFirstDoubleton) {
+    // Suits are walked spades, hearts, clubs, diamonds: clubs come before diamonds.
+    evaluate("AK432..QJ32.5432");
+    EXPECT_EQ(suitWithLength(0), 'h');
+    EXPECT_EQ(suitWithLength(5), 's');
+    EXPECT_EQ(suitWithLength(4), 'c');
+    EXPECT_EQ(suitWithLength(3), 'b');
+
+    struct Case {
+        const char* hand;
+        char doubleton;
+    };
+    const std::vector<Case> cases = {
+        {"AQ32.K5.A9843.76", 'h'},  // hearts and clubs: hearts first
+        {"AQ32.K5432.93.87", 'c'},  // diamonds and clubs: clubs first
+        {"A32.K54.QJ.A9876", 'd'},  // diamonds only
+        {"AQ32.K54.A93.876", '0'},  // 4-3-3-3: none
+        {"AQ.K543.93.87654", 's'},
+    };
+    for (const Case& c : cases) {
+        evaluate(c.hand);
+        EXPECT_EQ(doubletonSuitChar(), c.doubleton) << c.hand;
+    }
+}
+
 TEST_F(HandShapeTest, FirstEightCardSuit) {
     struct Case {
         const char* hand;

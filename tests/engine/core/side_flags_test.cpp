@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "tests/support/auction_state.h"
 #include "tests/support/record_fixture.h"
@@ -10,10 +11,6 @@
 namespace {
 
 constexpr Seat kSeats[] = {kNorth, kEast, kSouth, kWest};
-
-bool isNorthSouth(Seat seat) {
-    return seat == kNorth || seat == kSouth;
-}
 
 class SideFlagsTest : public RecordTest {
 protected:

@@ -142,6 +142,38 @@ TEST_F(UserDoubleTest, DoubleIsReadByTheAuction) {
              EXPECT_EQ(g.sideHighestSuitNamed[1], 's');  // spades agreed
              EXPECT_EQ(g.auctionStartedByUser, 1);
          }},
+        // Their bid in partner's own suit still leaves room for the support double.
+        {"support double over their bid of partner's suit",
+         kSouth,
+         {"1c", "P", "1h", "2h"},
+         [this] {
+             g.nsSupportDb = 1;
+             g.nsSavedCallA = {0, '1', 'h', 'N'};
+             actAs(kWest);
+             markPassedHand();
+         },
+         Reading::Plain,
+         "1c P 1h 2h Db",
+         [](const AGlobal& g) {
+             EXPECT_EQ(g.callAlertFlags[kAlertSupportDouble], 1);
+             EXPECT_EQ(g.sideHighestSuitNamed[1], 'h');
+         }},
+        // Partner's hearts cannot be raised below their 2S: no support double.
+        {"no support double over a higher suit",
+         kSouth,
+         {"1c", "P", "1h", "2s"},
+         [this] {
+             g.nsSupportDb = 1;
+             g.nsSavedCallA = {0, '1', 'h', 'N'};
+             actAs(kWest);
+             markPassedHand();
+         },
+         Reading::Penalty,
+         "1c P 1h 2s Db",
+         [](const AGlobal& g) {
+             EXPECT_EQ(g.callAlertFlags[kAlertSupportDouble], 0);
+             EXPECT_EQ(g.callBidder, 'D');
+         }},
         // North's negative double of West's 1H, raised by East: South's double is responsive.
         {"responsive double after partner's double",
          kSouth,
@@ -155,6 +187,20 @@ TEST_F(UserDoubleTest, DoubleIsReadByTheAuction) {
          [](const AGlobal& g) {
              EXPECT_EQ(g.callAlertFlags[kAlertResponsiveDouble], 1);
              EXPECT_EQ(g.nsCallStage, 3);
+         }},
+        // South opened behind a passed partner; West's jump to 3S is passed round to South.
+        {"take-out of their three-level bid passed round",
+         kNorth,
+         {"P", "P", "1c", "3s", "P", "P"},
+         [this] {
+             actAs(kNorth);
+             markPassedHand();
+         },
+         Reading::Takeout,
+         "P P 1c 3s P P Db",
+         [](const AGlobal& g) {
+             EXPECT_EQ(g.callBidder, 'D');
+             EXPECT_EQ(g.auctionCharC, 'S');  // in the pass-out seat behind a passed partner
          }},
         {"Stayman over their D.O.N.T. two clubs",
          kNorth,

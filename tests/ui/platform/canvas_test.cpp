@@ -37,7 +37,7 @@ TEST(CanvasTest, TheOriginIsTheLowerLeftCornerAndYGrowsUpwards) {
     EXPECT_FALSE(isDark(image.pixel(5, 5)));  // top-left stays white
 }
 
-TEST(CanvasTest, TurningACardOnItsSideMatchesTheToolkit) {
+TEST(CanvasTest, TurningACardOnItsSideFillsTheTopOfASquareView) {
     RecordingCanvas canvas(160);
     canvas.translate(0, 160);
     canvas.rotate(-90);
@@ -110,7 +110,7 @@ TEST(CanvasTest, StrokeDefaultsStayInForceForLaterDrawing) {
     EXPECT_EQ(Canvas::defaultLineWidth(), 1);
 }
 
-TEST(CanvasTest, RoundedRectanglesFollowTheToolkitsRules) {
+TEST(CanvasTest, RoundedRectanglesCutTheRadiusToFit) {
     // An empty rectangle adds nothing; no radius gives a plain rectangle.
     EXPECT_TRUE(Canvas::roundedRect(QRectF(0, 0, 0, 10), 5).isEmpty());
     const QPainterPath plain = Canvas::roundedRect(QRectF(0, 0, 20, 10), 0);

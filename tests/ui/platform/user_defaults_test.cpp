@@ -108,11 +108,18 @@ TEST(UserDefaultsTest, BoundControlsShowTheirDefaultWithoutRunningTheirActions) 
 }
 
 TEST(UserDefaultsTest, ABindingEndsWithItsControl) {
-    auto* checkbox = new QCheckBox;
-    defaults().bindCheckbox("TWTricks", checkbox);
-    delete checkbox;
-    defaults().setBool("TWTricks", true);  // must not touch the deleted control
-    SUCCEED();
+    auto* control = new QObject;
+    int refreshes = 0;
+    defaults().bind("TWTricks", control, [&] { ++refreshes; });
+    EXPECT_EQ(refreshes, 1);  // shown when bound
+    QCheckBox survivor;
+    defaults().bindCheckbox("TWTricks", &survivor);
+    delete control;
+
+    defaults().setBool("TWTricks", true);
+    EXPECT_EQ(refreshes, 1);  // the deleted control is not refreshed
+    EXPECT_TRUE(survivor.isChecked());  // the key's other binding still follows it
+    EXPECT_TRUE(defaults().boolForKey("TWTricks"));
 }
 
 }  // namespace

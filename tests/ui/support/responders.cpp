@@ -42,6 +42,7 @@ QStringList TestResponder::alertMessages() const {
 int TestResponder::respondToAlert(platform::Alert& alert) {
     m_alerts.append(AlertRecord{alert.messageText(), alert.informativeText(), alert.buttonTitles(),
                                 alert.helpAnchor()});
+    if (m_look) m_look(m_alerts.last());
     if (m_answers.empty()) {
         ADD_FAILURE() << "Unexpected alert: " << alert.messageText().toStdString();
         return platform::kAlertFirstButton;

@@ -44,6 +44,9 @@ public:
     // The next modal window (or sheet) gets this action.
     void onModalWindow(std::function<void(platform::Window&)> action);
     void onSheet(std::function<void(platform::Window&)> action);
+    // Called for every alert as it shows, before it is answered (to look at what stands
+    // behind it).
+    void whenAlertShows(std::function<void(const AlertRecord&)> look) { m_look = std::move(look); }
 
     const QList<AlertRecord>& alerts() const { return m_alerts; }
     QStringList alertMessages() const;
@@ -63,6 +66,7 @@ private:
     std::deque<Answer> m_answers;
     std::deque<std::function<void(platform::Window&)>> m_windowActions;
     std::deque<std::function<void(platform::Window&)>> m_sheetActions;
+    std::function<void(const AlertRecord&)> m_look;
     QList<AlertRecord> m_alerts;
     QList<QPointer<platform::Window>> m_modalWindows;
     QList<QPointer<platform::Window>> m_sheets;

@@ -1,5 +1,6 @@
 #include "ui/shell/app/app_controller.h"
 
+#include <QAction>
 #include <QMenu>
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 #include "ui/shell/main_window/main_window_controller.h"
 #include "ui/shell/prefs/settings_registry.h"
 #include "ui/table/auction/bid_buttons_controller.h"
-
 
 namespace {
 
@@ -84,6 +84,13 @@ ExitWindow* AppController::exitWindow() const {
     return m_exitWindow;
 }
 
+void AppController::setSharedPrefsWindowController(std::function<QObject*()> sharedController) {
+    m_sharedPrefsWindowController = std::move(sharedController);
+    if (m_preferencesMenuItem) {
+        m_preferencesMenuItem->setEnabled(static_cast<bool>(m_sharedPrefsWindowController));
+    }
+}
+
 void AppController::setPrefsWindowController(QObject* controller) {
     m_prefsWindowController = controller;
     m_mainWindowController->setPrefsWindowController(controller);
@@ -108,8 +115,10 @@ void AppController::awakeFromNib() {
     connectBiddingBox();
     platform::MenuBarBuilder* menus = m_mainWindowController->menus();
     QMenu* application = m_mainWindowController->applicationMenu();
-    menus->addCommand(application, QStringLiteral("Preferences..."), QKeySequence::Preferences,
-                      [this] { displayPreferencesWindow(); });
+    m_preferencesMenuItem =
+        menus->addCommand(application, QStringLiteral("Preferences..."), QKeySequence::Preferences,
+                          [this] { displayPreferencesWindow(); });
+    m_preferencesMenuItem->setEnabled(static_cast<bool>(m_sharedPrefsWindowController));
     menus->addCommand(application, QStringLiteral("Trumpwell Home Page"), QKeySequence(),
                       [this] { openHomePageInBrowser(); });
     application->addSeparator();
@@ -242,7 +251,8 @@ void AppController::applicationExitWindowCancelAction() {
         sharedGlobal().scoreWindowFlag = 1;
         invokeOnMainWindow("hideScoreWindow", nullptr);
     }
-    // 3. The program keeps running.
+    // 3. The program keeps running, and the table has the keyboard again.
+    platform::takeKeyboardFocus(m_mainWindowController->window());
     platform::Application::shared().replyToApplicationShouldTerminate(false);
     // 4. The finished hand's score window is on screen again.
     if (playedOut) invokeOnMainWindow("showScoreWindow", m_exitWindow->cancelButton);

@@ -8,6 +8,7 @@
 // bidding suspended are switched back and the saved-hand slot in focus is stored.
 #pragma once
 
+#include <QAction>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -62,10 +63,9 @@ public:
     void setPrefsWindowController(QObject* controller);
     // The shared preferences window's controller, made on first use: any object with the slots
     // showWindow(), levelBasicSetPrefsEnabled(), levelIntermediateSetPrefsEnabled() and
-    // levelAdvancedSetPrefsEnabled().
-    void setSharedPrefsWindowController(std::function<QObject*()> sharedController) {
-        m_sharedPrefsWindowController = std::move(sharedController);
-    }
+    // levelAdvancedSetPrefsEnabled(). "Preferences..." is enabled only once there is one.
+    void setSharedPrefsWindowController(std::function<QObject*()> sharedController);
+    QAction* preferencesMenuItem() const { return m_preferencesMenuItem; }
 
 private:
     void connectBiddingBox();
@@ -76,6 +76,7 @@ private:
     QPointer<ExitWindow> m_exitWindow;
     QPointer<QObject> m_prefsWindowController;
     std::function<QObject*()> m_sharedPrefsWindowController;
+    QPointer<QAction> m_preferencesMenuItem;
     bool m_resetButton = false;
     // The running totals as they stood at launch; a reset makes the run's rubbers so far count
     // for nothing.

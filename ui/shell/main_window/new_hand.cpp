@@ -1,5 +1,6 @@
 // A new hand: the deal flags, the dealer and the vulnerability, the deck, the shuffle and the
 // deal, and the computer's first calls when the dealer is not South.
+#include "ui/logic/new_hand.h"
 #include "engine/core/auction_loop.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
@@ -7,15 +8,14 @@
 #include "engine/core/scoring.h"
 #include "engine/core/valuation.h"
 #include "ui/logic/deal_rotation.h"
-#include "ui/logic/new_hand.h"
 #include "ui/platform/text_field.h"
 #include "ui/platform/user_defaults.h"
 #include "ui/platform/window.h"
 #include "ui/shell/main_window/bidding_view.h"
 #include "ui/shell/main_window/main_window_controller.h"
-#include "ui/shell/main_window/table_controllers.h"
 #include "ui/table/auction/hcp_view.h"
 #include "ui/table/cards/hand_view.h"
+#include "ui/table/table_controllers.h"
 
 namespace {
 

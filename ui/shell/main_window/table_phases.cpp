@@ -4,11 +4,11 @@
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "ui/platform/window.h"
-#include "ui/shell/app/window_utilities.h"
+#include "ui/platform/window_utilities.h"
 #include "ui/shell/main_window/bidding_view.h"
 #include "ui/shell/main_window/main_window_controller.h"
-#include "ui/shell/main_window/table_controllers.h"
 #include "ui/table/cards/hand_controller.h"
+#include "ui/table/table_controllers.h"
 
 namespace {
 
@@ -66,6 +66,7 @@ void MainWindowController::showBiddingView() {
         if (m_bidButtonsController) m_bidButtonsController->populateBidStatusViewDataSource(false);
     }
     if (m_isFirstFullScreenDone) setContentView(m_window, m_biddingView, false);
+    platform::takeKeyboardFocus(m_window);
 }
 
 void MainWindowController::showGameView() {
@@ -75,12 +76,15 @@ void MainWindowController::showGameView() {
         m_gameViewController->viewWillAppear(true);
         setContentView(m_window, m_gameViewController->tableView(), false);
     }
+    platform::takeKeyboardFocus(m_window);
     g.menuEnabled["Claim..."] = true;
     if (m_gameViewController) m_gameViewController->flashGameMsg(true);
 }
 
 void MainWindowController::contentViewDidFinishAnimating() {
     m_isFirstFullScreenDone = true;
+    // The table has appeared: the keys go to it.
+    platform::takeKeyboardFocus(m_window);
     // The start-up view has served its turn.
     if (m_startupView && !m_startupView->parent()) m_startupView->deleteLater();
 }

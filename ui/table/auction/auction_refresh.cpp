@@ -1,22 +1,17 @@
 // The auction's refresh after every call (the three grids, "Claim..." and "Force Lead Card..."),
 // and the end of a deal that all four seats passed.
-#include <algorithm>
-
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "engine/core/scoring.h"
+#include "ui/logic/call_entry.h"
 #include "ui/logic/deal_commands.h"
 #include "ui/platform/application.h"
 #include "ui/platform/modal.h"
 #include "ui/platform/sound.h"
-#include "ui/shell/app/window_utilities.h"
+#include "ui/platform/window_utilities.h"
 #include "ui/table/auction/bid_buttons_controller.h"
 
 namespace {
-
-AGlobal& rec() {
-    return sharedGlobal();
-}
 
 constexpr int kContinue = platform::kAlertFirstButton;
 constexpr int kRebid = platform::kAlertSecondButton;
@@ -38,14 +33,11 @@ void BidButtonsController::populateBidStatusViewDataSource(bool animate) {
     enableClaimMenu(
         BiddingViewFormatter::formattBiddingVectorForViewSize(BiddingViewFormatter::kLargeGrid));
     // Four passes end the deal; one sheet asks what next.
-    if (allPositionsPassed() && !m_passOutSheetUp) {
-        platform::beep();
-        allPositionsPassedAlert();
-    }
+    if (allPositionsPassed()) showPassOutSheet();
 }
 
 void BidButtonsController::refreshLargeBidViews() {
-    rec().menuEnabled["Force Lead Card..."] = false;
+    sharedGlobal().menuEnabled["Force Lead Card..."] = false;
     refill(m_bidStatusView, BiddingViewFormatter::kLargeGrid,
            BiddingViewFormatter::formattBiddingVectorForViewSize(BiddingViewFormatter::kLargeGrid));
 }
@@ -59,22 +51,27 @@ void BidButtonsController::refreshSmallBidViews() {
 
 // "Claim..." is possible once a bid has been made or four calls stand.
 void BidButtonsController::enableClaimMenu(const QList<StyledString>& cells) {
-    const std::vector<CallString>& auction = rec().auctionHistory;
-    const bool anyBid = std::any_of(auction.begin(), auction.end(),
-                                    [](const CallString& call) { return call != "P"; });
-    const bool enabled = !cells.isEmpty() && (anyBid || auction.size() >= 4);
-    rec().menuEnabled["Claim..."] = enabled;
+    sharedGlobal().menuEnabled["Claim..."] = !cells.isEmpty() && ui_logic::claimPossibleInAuction();
 }
 
 bool BidButtonsController::allPositionsPassed() const {
-    const std::vector<CallString>& auction = rec().auctionHistory;
-    return auction.size() >= 4 && std::all_of(auction.begin(), auction.begin() + 4,
-                                              [](const CallString& call) { return call == "P"; });
+    return ui_logic::allPositionsPassed();
+}
+
+// Four passes: a beep and the sheet, unless the sheet is up already.
+void BidButtonsController::showPassOutSheet() {
+    if (m_passOutSheetUp) return;
+    platform::beep();
+    allPositionsPassedAlert();
 }
 
 void BidButtonsController::allPositionsPassedAlert() {
     if (m_passOutSheetUp) return;
     m_passOutSheetUp = true;
+    // The sheet stands over the whole auction: the field and the grids show every call.
+    showAccumulator();
+    refreshLargeBidViews();
+    refreshSmallBidViews();
     std::unique_ptr<platform::Alert> alert = alertWithText(
         QStringLiteral("All positions have passed."), QStringLiteral("Continue"),
         QStringLiteral("Rebid"), QStringLiteral("Quit"),
@@ -85,14 +82,22 @@ void BidButtonsController::allPositionsPassedAlert() {
 }
 
 void BidButtonsController::alertDidEnd(int returnCode) {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     m_passOutSheetUp = false;
-    g.auctionHistory.clear();
 
+    // "Quit" leaves the deal as it stands: if the user cancels the exit window, the sheet
+    // comes back over the same passed-out auction.
     if (returnCode == kQuit) {
-        platform::Application::shared().terminate();
+        m_quitFromPassOut = true;
+        platform::Application& application = platform::Application::shared();
+        application.terminate();
+        if (!application.isTerminationPending() && !application.hasTerminated()) {
+            offerPassOutSheetAgain();
+        }
         return;
     }
+    g.auctionHistory.clear();
+
     if (returnCode == kRebid) {
         // The same deal is bid again.
         emit reDoRequested();
@@ -116,6 +121,16 @@ void BidButtonsController::alertDidEnd(int returnCode) {
     }
     ui_logic::readyDealAfterPassOut();
     emit newHandRequested();
+}
+
+// The exit window was cancelled after "Quit" on the pass-out sheet: once the modal windows
+// are down, the sheet asks again.
+void BidButtonsController::offerPassOutSheetAgain() {
+    if (!m_quitFromPassOut) return;
+    m_quitFromPassOut = false;
+    platform::RunLoop::main().performAfter(0, this, [this] {
+        if (allPositionsPassed()) allPositionsPassedAlert();
+    });
 }
 
 void BidButtonsController::invisibleGameViewButtonAction() {

@@ -7,12 +7,13 @@
 
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
+#include "ui/platform/application.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/geometry.h"
 #include "ui/platform/sound.h"
 #include "ui/platform/text_field.h"
 #include "ui/platform/user_defaults.h"
-#include "ui/shell/app/window_utilities.h"
+#include "ui/platform/window_utilities.h"
 #include "ui/table/auction/bid_buttons.h"
 #include "ui/table/auction/convention_alerts.h"
 
@@ -96,7 +97,8 @@ private:
 
 }  // namespace
 
-BidButtonsController::BidButtonsController(QObject* parent) : QObject(parent) {
+BidButtonsController::BidButtonsController(QObject* parent)
+    : QObject(parent), m_entry(entryHooks()) {
     buildBidButtons();
     buildKeys();
 
@@ -105,12 +107,13 @@ BidButtonsController::BidButtonsController(QObject* parent) : QObject(parent) {
     m_gridPanel = new AuctionGridPanel(m_bidStatusView);
 
     // Nothing typed; "Enter" follows Quick Bid; no undo from the bidding box.
-    m_bidAccumulator.clear();
     showAccumulator();
     connect(&platform::UserDefaults::standard(), &platform::UserDefaults::didChange, this,
             [this](const QString&) { userDefaultsDidChange(); });
     updateQuickBid();
     sharedGlobal().menuEnabled["Undo"] = false;
+    connect(&platform::Application::shared(), &platform::Application::terminationCancelled, this,
+            [this] { offerPassOutSheetAgain(); });
 }
 
 BidButtonsController::~BidButtonsController() {
@@ -263,20 +266,8 @@ void BidButtonsController::updateQuickBid() {
 
 // ---- The call being entered ----------------------------------------------------------------
 
-void BidButtonsController::showAccumulator() {
-    m_bidTextField->setStringValue(m_bidAccumulator);
-}
-
-void BidButtonsController::clearCall() {
-    AGlobal& g = sharedGlobal();
-    g.userCallLevel = ' ';
-    g.userCallStrain = ' ';
-    m_bidAccumulator.clear();
-}
-
 void BidButtonsController::resetBidButtonController() {
-    clearCall();
-    showAccumulator();
+    m_entry.reset();
 }
 
 // ---- Refusals and alerts -------------------------------------------------------------------
@@ -291,16 +282,31 @@ void BidButtonsController::runAlert(const QString& message, const QString& infor
 }
 
 void BidButtonsController::doErr() {
-    m_refused = true;
-    platform::beep();
-    runAlert(kIncompleteBid, QString());
-    resetBidButtonController();
+    m_entry.refuse(ui_logic::Refusal::IncompleteBid);
 }
 
 void BidButtonsController::doErr2() {
+    m_entry.refuse(ui_logic::Refusal::WrongPosition);
+}
+
+void BidButtonsController::MisBidAlert() {
+    m_entry.refuse(ui_logic::Refusal::Misbid);
+}
+
+// The alert of a refusal, with a beep; the call entry then clears the call.
+void BidButtonsController::showRefusal(ui_logic::Refusal refusal) {
     platform::beep();
-    runAlert(kWrongPosition, kWrongPositionInformative);
-    resetBidButtonController();
+    switch (refusal) {
+        case ui_logic::Refusal::IncompleteBid:
+            runAlert(kIncompleteBid, QString());
+            break;
+        case ui_logic::Refusal::WrongPosition:
+            runAlert(kWrongPosition, kWrongPositionInformative);
+            break;
+        case ui_logic::Refusal::Misbid:
+            runAlert(kMisbid.arg(ChoseSuit(sharedGlobal().userCallCheckDigits[2])), QString());
+            break;
+    }
 }
 
 QString BidButtonsController::ChoseSuit(char strain) {
@@ -318,15 +324,6 @@ QString BidButtonsController::ChoseSuit(char strain) {
         default:
             return QStringLiteral("This is an illegal bid");
     }
-}
-
-void BidButtonsController::MisBidAlert() {
-    AGlobal& g = sharedGlobal();
-    m_refused = true;
-    platform::beep();
-    runAlert(kMisbid.arg(ChoseSuit(g.userCallCheckDigits[2])), QString());
-    resetBidButtonController();
-    g.misBidMark = 0;
 }
 
 void BidButtonsController::PlayBidAlert() {

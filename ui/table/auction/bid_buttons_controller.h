@@ -1,14 +1,15 @@
 // BidButtonsController: the bidding box under the table and the auction grid beside it.
 //
-// Every button of the box sends bidButtonAction(). The controller builds the user's call as a
-// short text (the accumulator, shown under the buttons) and in the record's call-entry fields
-// (userCallLevel, userCallStrain, userCallMark); "Enter" (or, under Quick Bid, the button
-// that completes the call) has it checked, recorded through the game core and followed by the
-// computer seats' calls (runComputerBids). "Db" doubles or redoubles at once. With Fast Play
-// off the auction is paced by the user: each "Enter" with nothing typed lets one computer
-// seat call, and the user's own call is taken only at South's turn. After every call the
-// grids are refilled; four passes bring the pass-out sheet ("Continue", "Rebid", "Quit"); a
-// conventional call raises its alert.
+// Every button of the box sends bidButtonAction(), which hands the press to the call entry
+// (ui/logic/call_entry.h): it builds the user's call as a short text (the accumulator, shown
+// under the buttons) and in the record's call-entry fields; "Enter" (or, under Quick Bid, the
+// button that completes the call) has it checked, recorded through the game core and followed
+// by the computer seats' calls (runComputerBids). "Db" doubles or redoubles at once. With
+// Fast Play off the auction is paced by the user: each "Enter" with nothing typed lets one
+// computer seat call, and the user's own call is taken only at South's turn. The controller
+// shows what the entry asks for: the field, the refusals' alerts, the grids refilled after
+// every call, the pass-out sheet ("Continue", "Rebid", "Quit") after four passes, and the
+// alert of a conventional call.
 //
 // Keys: Return or Enter presses "Enter"; 1 to 7 the levels; C, D, H, S the suits; N notrump;
 // P "Pass"; X "Db"; Backspace, Delete or Escape "Clear".
@@ -25,9 +26,10 @@
 #include <array>
 #include <functional>
 
+#include "ui/logic/call_entry.h"
 #include "ui/platform/run_loop.h"
-#include "ui/shell/main_window/table_controllers.h"
 #include "ui/table/auction/auction_grid.h"
+#include "ui/table/table_controllers.h"
 
 class BidButton;
 class BidButtonsView;
@@ -74,7 +76,8 @@ public:
     void bidButtonAction(QAbstractButton* sender);
     // Checks, records and follows up the call held in userCallLevel / userCallStrain.
     void executeGameBid();
-    // The incomplete-bid and wrong-position refusals, and the misbid alert.
+    // The incomplete-bid and wrong-position refusals, and the misbid alert; each clears the
+    // call typed.
     void doErr();
     void doErr2();
     void MisBidAlert();
@@ -90,15 +93,16 @@ public:
     void refreshSmallBidViews();
     void enableClaimMenu(const QList<StyledString>& cells);
     bool allPositionsPassed() const;
+    // The pass-out sheet, over grids that show every call. "Quit" asks the application to
+    // terminate; if the user then cancels, the sheet is offered again on the same auction.
     void allPositionsPassedAlert();
     void alertDidEnd(int returnCode);
     // The game view's invisible button: asks the main window to reverse and flip the hands.
     void invisibleGameViewButtonAction();
 
     // ---- State and outlets ----
-    const QString& bidAccumulator() const { return m_bidAccumulator; }
-    void setBidAccumulator(const QString& text) { m_bidAccumulator = text; }
-    bool pendingMisbidAlert() const { return m_pendingMisbidAlert; }
+    QString bidAccumulator() const;
+    void setBidAccumulator(const QString& text);
     platform::TextField* bidTextField() const { return m_bidTextField; }
     BidStatusView* largeBidStatusView() const { return m_bidStatusView; }
     BidButton* bidButtonLevel(int level) const;  // 1 to 7
@@ -129,24 +133,18 @@ private:
     void buildBidButtons();
     void buildKeys();
 
-    // The double, recorded at once.
-    void pressDouble();
-    // With Fast Play off, the user's call is taken only at South's turn.
-    bool isSouthsTurn() const;
+    // What the call entry asks of the interface.
+    ui_logic::CallEntryHooks entryHooks();
     void runComputerCalls();
-
-    // The steps of a press after the call has been built (the auction's pacing).
-    void pressEnterWithCall(const QString& title);
-    void pressEnterForComputer();
-    bool quickBidStep();
-    void showEntry(const QString& title);
+    void showRefusal(ui_logic::Refusal refusal);
+    void showPassOutSheet();
     // Delayed messages.
     void showTextFieldLater();
     void showGameViewLater();
+    void offerPassOutSheetAgain();
 
     // Helpers of the entry.
     void showAccumulator();
-    void clearCall();
     QWidget* alertWindow() const;
     void runAlert(const QString& message, const QString& informative);
 
@@ -167,11 +165,10 @@ private:
     BidButton* m_bidButtonClear = nullptr;
     BidButton* m_bidButtonEnter = nullptr;
 
-    QString m_bidAccumulator;
-    bool m_pendingMisbidAlert = false;
-    bool m_refused = false;  // this press has been refused (an alert said why)
+    ui_logic::CallEntry m_entry;
     platform::RunLoop::MessageId m_pendingGameView = 0;
     std::function<void()> m_computerBids;
     bool m_passOutSheetUp = false;
+    bool m_quitFromPassOut = false;  // "Quit" on the pass-out sheet awaits the exit window
     std::function<QWidget*()> m_windowProvider;
 };

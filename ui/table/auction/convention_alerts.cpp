@@ -10,10 +10,6 @@
 
 namespace {
 
-AGlobal& rec() {
-    return sharedGlobal();
-}
-
 const QString kNone = QStringLiteral(" ");
 const QString kMalowan = QStringLiteral("Malowan Six Club Force");
 const QString kDopi = QStringLiteral("         DOPI");
@@ -128,34 +124,30 @@ constexpr std::array kAnchorRows = {
     kConsultManual,
 };
 
-bool isSeatLetter(char letter) {
-    return letter == 'N' || letter == 'E' || letter == 'S' || letter == 'W';
-}
-
 // A flag of the alert table is set. The Gambling 3NT element holds a letter, blank when clear.
 bool flagSet(std::size_t element) {
-    const char value = rec().callAlertFlags[element];
+    const char value = sharedGlobal().callAlertFlags[element];
     if (element == kAlertGambling3NT) return value != ' ' && value != '\0';
     return value != 0;
 }
 
 // The asker of a pending ace ask is the acting seat or its partner.
 bool askerIsOurSide(char asker) {
-    if (!isSeatLetter(asker)) return false;
-    return asker == rec().actingLetter || asker == partnerLetter();
+    if (seatNumber(asker) == 0) return false;
+    return asker == sharedGlobal().actingLetter || asker == partnerLetter();
 }
 
 bool malowanPending() {
-    return askerIsOurSide(rec().alertAskerLetters[2]);
+    return askerIsOurSide(sharedGlobal().alertAskerLetters[2]);
 }
 bool dopiPending() {
-    return askerIsOurSide(rec().alertAskerLetters[1]);
+    return askerIsOurSide(sharedGlobal().alertAskerLetters[1]);
 }
 
 // Michaels read as Top & Bottom: the cue-bidder's side plays it and its last bid was at the
 // two level.
 bool topAndBottomCueBid() {
-    const AGlobal& g = rec();
+    const AGlobal& g = sharedGlobal();
     if (!flagSet(kAlertMichaelsCueBid)) return false;
     const char bidder = g.michaelsBidderLetter();
     if (bidder == 'N' || bidder == 'S') {
@@ -189,7 +181,7 @@ struct Titles {
 }  // namespace
 
 QString ChoseAlert() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     // Under Jump Shift stands for the jump shift: only it is shown.
     if (flagSet(kAlertJumpShift) && flagSet(kAlertUnderJumpShift)) {
         g.callAlertFlags[kAlertJumpShift] = 0;
@@ -247,7 +239,7 @@ QString getMyAnchor() {
 }
 
 bool isRomanKeyCardAsk() {
-    AGlobal& g = rec();
+    AGlobal& g = sharedGlobal();
     const std::int32_t savedBidder = g.bidderSeat;
 
     // 1. The asker: the Malowan asker, else the slam conversation's letters.

@@ -3,6 +3,8 @@
 #include <QLoggingCategory>
 #include <QVector>
 
+#include <algorithm>
+
 #include "engine/core/global.h"
 #include "ui/platform/canvas.h"
 #include "ui/platform/fonts.h"
@@ -19,9 +21,23 @@ constexpr qreal kCornerRadius = 10;
 constexpr qreal kPipSize = 30.4;
 constexpr qreal kDiamondPipSize = 36.48;
 constexpr qreal kAcePipSize = 80;
+// The corner index keeps its ink this far from the card's outer edge (inside the black
+// border), and this far from a picture's frame.
+constexpr qreal kEdgeClearance = 1.5;
+constexpr qreal kFrameClearance = 1;
 
 bool isPictureCard(int rank, int suit) {
     return (rank >= kJack && rank <= kKing) || (rank == kAce && suit == kSpades);
+}
+
+// Where a text of the top-left index stands: at `wanted`, moved towards the edge when its
+// ink would come nearer than kFrameClearance to a picture frame starting at `frameLeft` (0:
+// no picture), and never nearer than kEdgeClearance to the card's edge.
+qreal indexX(const QString& text, const QFont& font, qreal wanted, qreal frameLeft) {
+    const QRectF ink = platform::textInkRect(text, font);
+    qreal x = wanted;
+    if (frameLeft > 0) x = std::min(x, frameLeft - kFrameClearance - ink.right());
+    return std::max(x, kEdgeClearance - ink.left());
 }
 
 // Where the pips of a card stand, relative to the lower-left corner of a w x h centre
@@ -186,11 +202,22 @@ void CardView::drawFaceUp(platform::Canvas& canvas) {
     const bool isJack = rank == QLatin1String("J");
     const bool isAce = rank == QLatin1String("A");
 
+    // The centre rectangle, which a picture's frame lines.
+    const int suit = m_card->suit();
+    const int cardRank = m_card->rank();
+    const bool aceOfSpades = cardRank == kAce && suit == kSpades;
+    const bool picture = isPictureCard(cardRank, suit);
+    const qreal inset = aceOfSpades ? 18.55 : 16.55;
+    const QRectF centre(inset, inset, kWidth - 2 * inset, kHeight - 2 * inset);
+    const qreal frameLeft = picture ? inset : 0;
+
     // 1. The rank in the top-left corner.
     const qreal rankX = (isTen || rank == QLatin1String("Q") || rank == QLatin1String("K")) ? 1
                         : isJack                                                            ? 5
                                                                                             : 4;
-    drawText(canvas, rank, QPointF(rankX, 134), rankFontAttributesWithSize(20));
+    const CardTextStyle rankStyle = rankFontAttributesWithSize(20);
+    const QPointF rankAt(indexX(rank, rankStyle.font, rankX, frameLeft), 134);
+    drawText(canvas, rank, rankAt, rankStyle);
 
     // 2. An impossible rank ends the face here.
     if (record.logicErrorFlag) {
@@ -200,27 +227,22 @@ void CardView::drawFaceUp(platform::Canvas& canvas) {
 
     // 3. The suit under it.
     const QString glyph = suitCharacter();
-    const qreal glyphSize = m_card->suit() == kDiamonds ? 22 : 21;
+    const qreal glyphSize = suit == kDiamonds ? 22 : 21;
     const qreal suitX = isTen ? 5 : isJack ? 2 : isAce ? 4 : 3;
-    drawText(canvas, glyph, QPointF(suitX, 117), suitFontAttributesWithSize(glyphSize));
+    const CardTextStyle suitStyle = suitFontAttributesWithSize(glyphSize);
+    const QPointF suitAt(indexX(glyph, suitStyle.font, suitX, frameLeft), 117);
+    drawText(canvas, glyph, suitAt, suitStyle);
 
-    // 4. The same index upside down in the bottom-right corner.
+    // 4. The same index in the bottom-right corner, turned about the card's centre.
     canvas.save();
-    canvas.translate(93, 26);
+    canvas.translate(kWidth, kHeight);
     canvas.rotate(180);
-    const qreal turnedRankX = isTen ? -2 : isJack ? 2 : 0;
-    drawText(canvas, rank, QPointF(turnedRankX, 0), rankFontAttributesWithSize(20));
-    const qreal turnedSuitX = isTen ? 0 : isJack ? -3 : isAce ? -1 : -2;
-    drawText(canvas, glyph, QPointF(turnedSuitX, -17), suitFontAttributesWithSize(glyphSize));
+    drawText(canvas, rank, rankAt, rankStyle);
+    drawText(canvas, glyph, suitAt, suitStyle);
     canvas.restore();
 
     // 5. The centre: a picture in a frame, or the pips.
-    const int suit = m_card->suit();
-    const int cardRank = m_card->rank();
-    const bool aceOfSpades = cardRank == kAce && suit == kSpades;
-    const qreal inset = aceOfSpades ? 18.55 : 16.55;
-    const QRectF centre(inset, inset, kWidth - 2 * inset, kHeight - 2 * inset);
-    if (isPictureCard(cardRank, suit)) {
+    if (picture) {
         if (aceOfSpades) canvas.frameRect(centre, 3, Qt::black);
         canvas.frameRect(centre, 2, Qt::black);
         const qreal pictureInset = aceOfSpades ? 4 : 2;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/global.h"
+#include "engine/core/seat_order.h"
 #include "ui/platform/sound.h"
 #include "ui/table/cards/hand_view.h"
 #include "ui/table/cards/suits_and_seats.h"
@@ -18,18 +19,14 @@ constexpr std::array<std::array<int, 4>, 5> kSuitOrders = {{
     {kDiamonds, kSpades, kHearts, kClubs},
 }};
 
-bool isSeat(int seat) {
-    return seat >= kNorth && seat <= kWest;
-}
-
 bool isCard(const TheDeckRec& card) {
-    return card.rank >= kTwo && card.rank <= kAce && card.suit >= kSpades && card.suit <= kDiamonds;
+    return card.rank >= kTwo && card.rank <= kAce && inSuitRange(card.suit);
 }
 
 // A deal is in place when the tested slot of the hand last loaded holds a card.
 bool isDealInPlace(int index) {
     const AGlobal& g = sharedGlobal();
-    if (!isSeat(g.workHandSeat) || index < 1 || index > 13) return false;
+    if (!inSeatRange(g.workHandSeat) || index < 1 || index > 13) return false;
     return isCard(
         g.dealtHands[static_cast<std::size_t>(g.workHandSeat)][static_cast<std::size_t>(index)]);
 }
@@ -68,7 +65,7 @@ int HandController::indexOfCard(const HandView* view, const CardRef& card) {
 }
 
 const Table1<TheDeckRec, 13>* HandController::dealtRow() const {
-    if (!isSeat(m_position)) return nullptr;
+    if (!inSeatRange(m_position)) return nullptr;
     const AGlobal& g = sharedGlobal();
     const DealTable& deal = g.reviewWindowFlag ? g.printBoardDeal : g.dealtHands;
     return &deal[static_cast<std::size_t>(m_position)];

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/global.h"
+#include "engine/core/seat_order.h"
 #include "ui/platform/canvas.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/geometry.h"
@@ -58,12 +59,7 @@ const PositionOffsets& offsetsAt(int viewPosition) {
 }
 
 bool isCard(const CardRef& card) {
-    return card && card->rank() >= kTwo && card->rank() <= kAce && card->suit() >= kSpades &&
-           card->suit() <= kDiamonds;
-}
-
-bool isSuit(int suit) {
-    return suit >= kSpades && suit <= kDiamonds;
+    return card && card->rank() >= kTwo && card->rank() <= kAce && inSuitRange(card->suit());
 }
 
 // The current trick holds a card at that position (1 to 4).
@@ -191,7 +187,7 @@ bool HandView::layoutDummyHand(bool playStarted, qreal x, qreal y, QList<CardVie
     AGlobal& g = sharedGlobal();
     const int count = m_controller ? m_controller->numberOfCardsInHand() : 0;
     const int trumpRow = m_controller ? m_controller->trumpSuit() : kSpades;
-    const std::size_t row = isSuit(trumpRow) ? static_cast<std::size_t>(trumpRow) : 1;
+    const std::size_t row = inSuitRange(trumpRow) ? static_cast<std::size_t>(trumpRow) : 1;
     int currentSuit = 0;
     CardView* previous = nullptr;
     for (int index = 1; index <= count; ++index) {

@@ -2,11 +2,12 @@
 #include <QPointer>
 
 #include "engine/core/global.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/trick.h"
 #include "ui/platform/geometry.h"
 #include "ui/platform/sound.h"
 #include "ui/platform/view_animation.h"
-#include "ui/shell/app/window_utilities.h"
+#include "ui/platform/window_utilities.h"
 #include "ui/table/cards/card_view.h"
 #include "ui/table/cards/hand_controller.h"
 #include "ui/table/cards/hand_view.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr double kSelectionSeconds = 0.35;
 constexpr double kDiscardSeconds = 0.4;
-
-bool isEastOrWest(int seat) {
-    return seat == kEast || seat == kWest;
-}
 
 // A trick has been completed and its cards still wait on the table for the user's click.
 bool completedTrickWaits() {
@@ -51,7 +48,7 @@ void HandView::cardClickAction(CardView* cardView) {
         return;
     }
     // 3. The opponents are to play: a beep, and the click goes on.
-    if (isEastOrWest(g.nextSeatUi)) platform::beep();
+    if (isEastWest(g.nextSeatUi)) platform::beep();
     // 4. The click only dismisses a completed trick.
     if (completedTrickWaits()) {
         g.cardViewFlag = 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
 #include "engine/core/valuation.h"
 #include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/side_flags.h"
 #include "tests/engine/bidding/framework/bidding_fixture.h"
 
 namespace {

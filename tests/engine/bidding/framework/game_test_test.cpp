@@ -341,7 +341,7 @@ const QualityCase kQualities[] = {
     {"AJT32", true, true, true, true},    {"AT932", false, true, true, true},
     {"AQJT2", false, true, true, true},   {"AK432", false, true, true, true},
     {"Q8765", false, false, true, true},  {"K8765", false, false, true, true},
-    {"98765", false, false, false, true},
+    {"98765", false, false, false, true}, {"J8765", false, false, true, true},
 };
 
 TEST_F(GameTest, OtherMajorQualityForTheLevel) {

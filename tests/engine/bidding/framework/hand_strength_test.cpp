@@ -240,6 +240,7 @@ TEST_F(HandStrengthTest, EnoughTricksInTheTrumpSuitForTheLevel) {
         {"K5432", false, ' ', false, false, true},  // a king and small
         {"Q5432", false, ' ', false, false, true},
         {"5432", false, ' ', false, false, false},
+        {"J432", false, ' ', false, false, true},   // the jack fourth
         {"AT432", false, ' ', false, false, true},
         {"AT432", false, 'N', true, true, true},    // partner's raise: four more at low levels
         {"KT432", false, ' ', false, false, true},

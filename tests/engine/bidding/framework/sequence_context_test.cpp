@@ -7,58 +7,9 @@ namespace {
 // South acts throughout: "ours" are North-South's records and switches, "theirs" East-West's.
 using SequenceContextTest = BiddingTest;
 
-// ---- Strong two-level calls ---------------------------------------------------------------------
+// ---- Two-level openings --------------------------------------------------------------------
 
-struct StrongTwoCase {
-    const char* lastBid;
-    bool benjamin;
-    char seatMark;
-    bool expected;
-};
-
-constexpr StrongTwoCase kStrongTwoCases[] = {
-    {"2cN", false, ' ', true},   // 2C is always the strong opening
-    {"2dN", false, ' ', false},  // 2D is weak without Benjamin twos
-    {"2dN", true, ' ', true},    // ... and strong with them
-    {"2hN", true, ' ', false},   // 2H and 2S never are
-    {"2sS", false, ' ', false},
-    {"3cN", false, ' ', false},  // not a two-level bid, however strong
-    {"2cN", false, 'N', false},  // a seat mark was recorded for the side first
-};
-
-TEST_F(SequenceContextTest, OurStrongTwoBidDependsOnOurBenjaminSwitch) {
-    for (const StrongTwoCase& c : kStrongTwoCases) {
-        setCall(g.nsLastBid, c.lastBid);
-        g.nsBenj = c.benjamin;
-        g.ewBenjaminTwos = !c.benjamin;  // the opponents' switch plays no part
-        g.sideSeatLetterMark[1] = c.seatMark;
-        EXPECT_EQ(isOurStrongTwoBid(), c.expected) << c.lastBid << " benj " << c.benjamin;
-    }
-}
-
-TEST_F(SequenceContextTest, TheirStrongTwoBidDependsOnTheirBenjaminSwitch) {
-    for (const StrongTwoCase& c : kStrongTwoCases) {
-        setCall(g.ewLastBid, c.lastBid);
-        g.ewBenjaminTwos = c.benjamin;
-        g.nsBenj = !c.benjamin;
-        g.sideSeatLetterMark[2] = c.seatMark;
-        EXPECT_EQ(isTheirStrongTwoBid(), c.expected) << c.lastBid << " benj " << c.benjamin;
-    }
-}
-
-TEST_F(SequenceContextTest, BenjaminTwoDiamondAndTwoClubContexts) {
-    g.nsBenj = 1;
-    setCall(g.nsSavedCallA, "2dN");
-    setCall(g.nsLastBid, "3cS");
-    EXPECT_TRUE(isBenjaminTwoDiamondContext());
-    setCall(g.nsSavedCallA, "   ");  // no saved call A yet
-    EXPECT_TRUE(isBenjaminTwoDiamondContext());
-    setCall(g.nsLastBid, "3dS");  // the last bid is not in clubs
-    EXPECT_FALSE(isBenjaminTwoDiamondContext());
-    setCall(g.nsLastBid, "3cS");
-    g.nsBenj = 0;
-    EXPECT_FALSE(isBenjaminTwoDiamondContext());
-
+TEST_F(SequenceContextTest, TwoClubOpeningContext) {
     // The opponents opened 2C and we said 2D; or we hold the 2C saved call A.
     setCall(g.ewLastBid, "2cE");
     setCall(g.nsSavedCallA, "2dS");

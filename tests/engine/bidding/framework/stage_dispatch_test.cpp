@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/seat_order.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -16,7 +17,7 @@ TEST_F(StageDispatchTest, EveryStageRecordsOneCallForTheActingSeat) {
         for (const Seat seat : {kNorth, kEast, kSouth, kWest}) {
             SCOPED_TRACE(std::to_string(stage) + " seat " + seatLetter(seat));
             newBoard(kNorth);
-            const bool northSouth = seat == kNorth || seat == kSouth;
+            const bool northSouth = isNorthSouth(seat);
             (northSouth ? g.nsCallStage : g.ewCallStage) = stage;
             actAs(seat);
             northSouth ? chooseCallNorthSouth() : chooseCallEastWest();

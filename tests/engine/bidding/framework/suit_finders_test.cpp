@@ -211,14 +211,6 @@ TEST_F(SuitFindersTest, SecondFourCardSuitIsLeftInChosenSuit) {
     EXPECT_FALSE(hasSecondFourCardSuit());
 }
 
-TEST_F(SuitFindersTest, SuitWithLengthWalksClubsBeforeDiamonds) {
-    ASSERT_TRUE(actWithHand("AK432..QJ32.5432"));
-    EXPECT_EQ(suitWithLength(0), 'h');
-    EXPECT_EQ(suitWithLength(5), 's');
-    EXPECT_EQ(suitWithLength(4), 'c');
-    EXPECT_EQ(suitWithLength(3), 'b');
-}
-
 TEST_F(SuitFindersTest, FourCardOtherMajorByTheSuitUnderTheCursor) {
     ASSERT_TRUE(actWithHand("AK32.432.QJ32.32"));
     const struct {

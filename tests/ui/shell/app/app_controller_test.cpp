@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
 #include "engine/core/global.h"
 #include "tests/ui/support/fake_clock.h"
 #include "tests/ui/support/qt_printers.h"
 #include "tests/ui/support/responders.h"
 #include "ui/platform/text_field.h"
 #include "ui/platform/user_defaults.h"
+#include "ui/platform/window.h"
 #include "ui/shell/app/exit_window.h"
 #include "ui/shell/main_window/main_window_controller.h"
 #include "ui/shell/prefs/settings_registry.h"
+#include "ui/table/auction/bid_buttons.h"
+#include "ui/table/auction/bid_buttons_controller.h"
 
 namespace {
 
@@ -111,6 +118,19 @@ TEST(AppControllerStartupTest, TheSavedHandSlotInFocusComesBackAfterLaunch) {
         app.applicationDidFinishLaunching();
         EXPECT_EQ(g().savedHandFocus, c.slot) << c.stored.toInt();
     }
+}
+
+TEST(AppControllerStartupTest, PreferencesIsOnlyOfferedOnceThereIsAPreferencesWindow) {
+    AppController app;
+    app.awakeFromNib();
+    QAction* preferences = app.preferencesMenuItem();
+    ASSERT_NE(preferences, nullptr);
+    EXPECT_FALSE(preferences->isEnabled());
+    FakePreferences window;
+    app.setSharedPrefsWindowController([&window]() -> QObject* { return &window; });
+    EXPECT_TRUE(preferences->isEnabled());
+    app.setSharedPrefsWindowController(nullptr);
+    EXPECT_FALSE(preferences->isEnabled());
 }
 
 class AppControllerExitTest : public ::testing::Test {
@@ -233,6 +253,124 @@ TEST_F(AppControllerExitTest, AnImpossibleSlotInFocusIsStoredAsTheFirst) {
     g().savedHandFocus = 0;
     app.applicationWillTerminate();
     EXPECT_EQ(defaults().integerForKey(kSavedHandFocusKey), 1);
+}
+
+// ---- The program as a new user meets it ---------------------------------------------------------
+
+// Launched, the first hand dealt (South deals it) and the bidding view faded in; the keys
+// typed go to the table's window as the keyboard would send them. As on an X server without a
+// window manager, no window is given the keyboard unless the program asks for it.
+class AppControllerTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.awakeFromNib();
+        app.applicationDidFinishLaunching();
+        leaveTheKeyboardNowhere();
+        clock.advance(6);
+        box = app.mainWindowController()->findChild<BidButtonsController*>();
+        ASSERT_NE(box, nullptr);
+    }
+
+    // The keyboard is left with no window of the table's, as when a window that took it
+    // closes without a window manager to hand it on: a stray window takes it and goes.
+    static void leaveTheKeyboardNowhere() {
+        QWidget stray;
+        stray.show();
+        stray.activateWindow();
+        QCoreApplication::processEvents();
+        stray.hide();
+        QCoreApplication::processEvents();
+    }
+
+    // Keys typed into whichever window has the keyboard: the bidding box hears them only if
+    // that is the table's window.
+    void type(std::initializer_list<Qt::Key> keys) {
+        for (const Qt::Key key : keys) {
+            QCoreApplication::processEvents();
+            QWidget* keyWindow = QApplication::activeWindow();
+            ASSERT_NE(keyWindow, nullptr) << "no window has the keyboard";
+            QTest::keyClick(keyWindow, key);
+            clock.advance(0);
+        }
+    }
+    static QStringList auction() {
+        QStringList calls;
+        for (const CallString& call : g().auctionHistory)
+            calls.append(QString::fromStdString(call));
+        return calls;
+    }
+    platform::Window* tableWindow() const { return app.mainWindowController()->window(); }
+
+    FakeClock clock;
+    TestResponder responder;
+    AppController app;
+    BidButtonsController* box = nullptr;
+};
+
+TEST_F(AppControllerTableTest, TheTableHasTheKeyboardOnceItAppearsAndAfterEveryAlert) {
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), tableWindow());
+    // A call the box refuses brings an alert; once it is answered the keys reach the box.
+    responder.answerNextAlert(QStringLiteral("OK"));
+    responder.whenAlertShows([](const TestResponder::AlertRecord&) { leaveTheKeyboardNowhere(); });
+    type({Qt::Key_S});
+    ASSERT_EQ(responder.alerts().size(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), tableWindow());
+    type({Qt::Key_2, Qt::Key_H});
+    EXPECT_EQ(box->bidTextField()->stringValue(), QStringLiteral("2H"));
+    type({Qt::Key_Return});
+    EXPECT_EQ(auction(), (QStringList{"2h", "P", "P", "P"}));
+}
+
+// A deal passed out with South as dealer: "Quit" on the pass-out sheet, then Cancel in the
+// exit window. The deal stays passed out and the sheet asks again; its second answer then
+// starts an auction that goes on as any other: the computer seats answer South's 1NT.
+class QuitCancelledTest : public AppControllerTableTest {
+protected:
+    void quitCancelThen(const QString& secondAnswer) {
+        ASSERT_EQ(g().dealerSeat, kSouth);
+        QList<QStringList> auctionsBehindSheets;
+        responder.whenAlertShows([&](const TestResponder::AlertRecord&) {
+            auctionsBehindSheets.append(auction());
+            leaveTheKeyboardNowhere();
+        });
+        responder.answerNextAlert(QStringLiteral("Quit"));
+        responder.onModalWindow([this](platform::Window&) {
+            leaveTheKeyboardNowhere();
+            app.exitWindow()->cancelButton->click();
+        });
+        responder.answerNextAlert(secondAnswer);
+        type({Qt::Key_P, Qt::Key_Return});
+        clock.advance(4);
+        responder.whenAlertShows(nullptr);
+
+        // The sheet, the exit window, the sheet again over the same four passes.
+        ASSERT_EQ(responder.alerts().size(), 2);
+        EXPECT_EQ(responder.alerts().last().message, QStringLiteral("All positions have passed."));
+        EXPECT_EQ(responder.modalWindows().size(), 1);
+        EXPECT_EQ(auctionsBehindSheets, QList<QStringList>(2, QStringList(4, QStringLiteral("P"))));
+        EXPECT_FALSE(platform::Application::shared().hasTerminated());
+        EXPECT_FALSE(platform::Application::shared().isTerminationPending());
+        EXPECT_EQ(box->bidTextField()->stringValue(), QString());
+        type({Qt::Key_1, Qt::Key_N, Qt::Key_Return});
+    }
+};
+
+TEST_F(QuitCancelledTest, RebidBidsTheSameDealAgain) {
+    quitCancelThen(QStringLiteral("Rebid"));
+    EXPECT_EQ(g().dealerSeat, kSouth);
+    EXPECT_EQ(auction(), (QStringList{"1t", "P", "P", "P"}));
+    EXPECT_TRUE(g().auctionOverFlag);
+    EXPECT_EQ(g().contractDeclarer, kSouth);
+}
+
+TEST_F(QuitCancelledTest, ContinueDealsTheNextHand) {
+    quitCancelThen(QStringLiteral("Continue"));
+    EXPECT_EQ(g().dealerSeat, kWest);
+    EXPECT_EQ(auction(), (QStringList{"P", "P", "P", "1t", "P", "P", "P"}));
+    EXPECT_TRUE(g().auctionOverFlag);
+    EXPECT_EQ(g().contractDeclarer, kSouth);
 }
 
 }  // namespace

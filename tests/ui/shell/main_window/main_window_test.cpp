@@ -19,14 +19,14 @@
 #include "ui/platform/text_field.h"
 #include "ui/platform/user_defaults.h"
 #include "ui/platform/window.h"
+#include "ui/platform/window_utilities.h"
 #include "ui/shell/app/app_controller.h"
-#include "ui/shell/app/window_utilities.h"
 #include "ui/shell/main_window/bidding_view.h"
-#include "ui/shell/main_window/table_controllers.h"
 #include "ui/table/auction/hcp_view.h"
 #include "ui/table/auction/message_line.h"
 #include "ui/table/cards/card_view.h"
 #include "ui/table/cards/hand_view.h"
+#include "ui/table/table_controllers.h"
 
 namespace {
 

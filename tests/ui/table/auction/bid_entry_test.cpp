@@ -380,6 +380,7 @@ TEST_F(BidEntryTest, FourPassesBringThePassOutSheet) {
         int rebids;
         bool quits;
     };
+    // "Quit" keeps the auction: the exit window may yet be cancelled.
     const Case cases[] = {{"Continue", 1, 0, false}, {"Rebid", 0, 1, false}, {"Quit", 0, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.toStdString());
@@ -403,7 +404,7 @@ TEST_F(BidEntryTest, FourPassesBringThePassOutSheet) {
             QStringLiteral("If you wish to proceed with a new game, please click 'Continue'."));
         EXPECT_EQ(sheet.buttons, (QStringList{"Continue", "Rebid", "Quit"}));
         EXPECT_EQ(platform::beepCount(), beeps + 1);
-        EXPECT_TRUE(auction().isEmpty()) << "the answer empties the auction";
+        EXPECT_EQ(auction(), c.quits ? passes(4) : QStringList()) << "the answer empties it";
         EXPECT_EQ(newHandRequests, c.newHands);
         EXPECT_EQ(rebidRequests, c.rebids);
         EXPECT_EQ(reDoRequests, c.rebids);
@@ -418,6 +419,76 @@ TEST_F(BidEntryTest, FourPassesBringThePassOutSheet) {
             EXPECT_TRUE(g().scoreShownFlags[1]);
         }
     }
+}
+
+// Whoever deals, the grid and the field show the whole auction (South's pass too) before the
+// pass-out sheet opens over them.
+TEST_F(BidEntryTest, ThePassOutSheetOpensOverTheWholeAuction) {
+    struct Case {
+        Seat dealer;
+        QStringList grid;  // South, West, North, East from the dealer's column on
+    };
+    const Case cases[] = {
+        {kSouth, {"P", "P", "P", "P"}},
+        {kWest, {"", "P", "P", "P", "P"}},
+        {kNorth, {"", "", "P", "P", "P", "P"}},
+        {kEast, {"", "", "", "P", "P", "P", "P"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid.join(QLatin1Char(' ')).toStdString());
+        startDeal(c.dealer, true);
+        QStringList gridBehindSheet;
+        QString fieldBehindSheet = QStringLiteral("unseen");
+        responder.whenAlertShows([&](const TestResponder::AlertRecord&) {
+            gridBehindSheet = gridCells();
+            fieldBehindSheet = shown();
+        });
+        responder.answerNextAlert(QStringLiteral("Continue"));
+        press({kPass, kEnter});
+        clock.advance(0);
+        responder.whenAlertShows(nullptr);
+        EXPECT_EQ(gridBehindSheet, c.grid);
+        EXPECT_EQ(fieldBehindSheet, QString());
+    }
+}
+
+// "Quit" on the pass-out sheet, then Cancel in the exit window: the deal stays passed out and
+// the sheet asks again, whether the answer came later or at once.
+TEST_F(BidEntryTest, CancellingTheQuitOffersThePassOutSheetAgain) {
+    using Reply = platform::Application::TerminateReply;
+    for (const Reply reply : {Reply::Later, Reply::Cancel}) {
+        SCOPED_TRACE(reply == Reply::Later ? "the exit window cancelled" : "cancelled at once");
+        platform::Application& application = platform::Application::shared();
+        application.resetForTesting();
+        application.setShouldTerminate([reply] { return reply; });
+        rebidRequests = 0;
+        startDeal(kSouth, true);
+        const int alertsBefore = static_cast<int>(responder.alerts().size());
+        QList<QStringList> gridsBehindSheets;
+        responder.whenAlertShows(
+            [&](const TestResponder::AlertRecord&) { gridsBehindSheets.append(gridCells()); });
+        responder.answerNextAlert(QStringLiteral("Quit"));
+        responder.answerNextAlert(QStringLiteral("Rebid"));
+        press({kPass, kEnter});
+        clock.advance(0);
+        if (reply == Reply::Later) {
+            ASSERT_TRUE(application.isTerminationPending());
+            EXPECT_EQ(responder.alerts().size(), alertsBefore + 1);
+            EXPECT_EQ(auction(), passes(4));
+            application.replyToApplicationShouldTerminate(false);
+            clock.advance(0);
+        }
+        responder.whenAlertShows(nullptr);
+
+        ASSERT_EQ(responder.alerts().size(), alertsBefore + 2);
+        EXPECT_EQ(responder.alerts().last().message, QStringLiteral("All positions have passed."));
+        EXPECT_EQ(gridsBehindSheets, QList<QStringList>(2, passes(4)));
+        EXPECT_FALSE(application.hasTerminated());
+        // The second answer is acted on as the first would have been.
+        EXPECT_EQ(rebidRequests, 1);
+        EXPECT_TRUE(auction().isEmpty());
+    }
+    platform::Application::shared().resetForTesting();
 }
 
 // ---- The box's own state ---------------------------------------------------------------------

@@ -10,8 +10,11 @@
 #include "tests/ui/support/recording_canvas.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/images.h"
+#include "ui/platform/scaled_host.h"
 #include "ui/platform/sound.h"
 #include "ui/platform/user_defaults.h"
+#include "ui/platform/view.h"
+#include "ui/platform/window.h"
 
 namespace {
 
@@ -106,13 +109,14 @@ TEST(CardViewTest, TheIndexStandsInTheTopLeftAndUpsideDownInTheBottomRight) {
         int rank;
         QPointF rankAt, suitAt, turnedRankAt, turnedSuitAt;
     };
-    // Turned coordinates: translate (93, 26), rotate 180, so (x, y) lands on (93 - x, 26 - y).
+    // The bottom-right index is the top-left one turned about the card's centre: a point
+    // (x, y) of it lands on (97 - x, 160 - y).
     const Case cases[] = {
-        {11, {1, 134}, {3, 117}, {93, 26}, {95, 43}},  // queen
-        {9, {1, 134}, {5, 117}, {95, 26}, {93, 43}},   // ten
-        {10, {5, 134}, {2, 117}, {91, 26}, {96, 43}},  // jack
-        {13, {4, 134}, {4, 117}, {93, 26}, {94, 43}},  // ace
-        {3, {4, 134}, {3, 117}, {93, 26}, {95, 43}},   // four
+        {11, {1, 134}, {3, 117}, {96, 26}, {94, 43}},  // queen
+        {9, {1, 134}, {5, 117}, {96, 26}, {92, 43}},   // ten
+        {10, {5, 134}, {2, 117}, {92, 26}, {95, 43}},  // jack
+        {13, {4, 134}, {4, 117}, {93, 26}, {93, 43}},  // ace
+        {3, {4, 134}, {3, 117}, {93, 26}, {94, 43}},   // four
     };
     for (const Case& c : cases) {
         auto view = viewOf(c.rank, 2);
@@ -133,6 +137,136 @@ TEST(CardViewTest, TheIndexStandsInTheTopLeftAndUpsideDownInTheBottomRight) {
         EXPECT_EQ(suits[0].font.pointSizeF(), 21);
         EXPECT_NEAR(suits[1].origin.x(), c.turnedSuitAt.x(), 1e-9) << c.rank;
         EXPECT_NEAR(suits[1].origin.y(), c.turnedSuitAt.y(), 1e-9) << c.rank;
+    }
+}
+
+// The corner index is drawn in 20 units (the rank) and 21 or 22 (the suit); pips are larger.
+bool isIndex(const DrawCall& text) {
+    const qreal size = text.font.pointSizeF();
+    return size == 20 || size == 21 || size == 22;
+}
+
+// Where a text's ink lies on the card, y-up, from what the card drew.
+QRectF inkOnCard(const DrawCall& text) {
+    const QRectF ink = platform::textInkRect(text.text, text.font);
+    if (text.angle == 0) return ink.translated(text.origin);
+    // Turned half round about its origin.
+    return QRectF(text.origin.x() - ink.right(), text.origin.y() - ink.bottom(), ink.width(),
+                  ink.height());
+}
+
+// The corner indices (ranks in 20 units, suits in 21 or 22) of every card stay inside the
+// card's black edge with room to spare, and clear of a picture's frame: the wide letters (Q,
+// K, A) and the club glyph must not touch it at any size of the table.
+TEST(CardViewTest, EveryIndexStaysInsideTheCardAndClearOfThePictureFrame) {
+    const QRectF inside = QRectF(0, 0, CardView::kWidth, CardView::kHeight)
+                              .adjusted(1.5 - 1e-6, 1.5 - 1e-6, -1.5 + 1e-6, -1.5 + 1e-6);
+    for (int suit = 1; suit <= 4; ++suit) {
+        for (int rank = 1; rank <= 13; ++rank) {
+            auto view = viewOf(rank, suit);
+            const Recording canvas = record(*view);
+            const bool aceOfSpades = rank == 13 && suit == 1;
+            const bool picture = (rank >= 10 && rank <= 12) || aceOfSpades;
+            const qreal inset = aceOfSpades ? 18.55 : 16.55;
+            const QRectF frameKeptClear = QRectF(inset, inset, 97 - 2 * inset, 160 - 2 * inset)
+                                              .adjusted(-1 + 1e-6, -1 + 1e-6, 1 - 1e-6, 1 - 1e-6);
+            int indices = 0;
+            for (const DrawCall& text : canvas.texts()) {
+                if (!isIndex(text)) continue;
+                ++indices;
+                const QRectF ink = inkOnCard(text);
+                EXPECT_TRUE(inside.contains(ink))
+                    << view->rankString().toStdString() << suit << " " << text.text.toStdString();
+                if (picture) {
+                    EXPECT_FALSE(frameKeptClear.intersects(ink))
+                        << view->rankString().toStdString() << suit << " "
+                        << text.text.toStdString();
+                }
+            }
+            EXPECT_EQ(indices, 4);
+        }
+    }
+}
+
+// The red indices drawn on the scaled table, from the full size down to the table of an
+// 800 x 560 window and smaller: each stands whole where the card's own units put it (a glyph
+// cut, shifted or swollen by the pixel grid would show), inside the black edge and short of
+// the picture frame.
+TEST(CardViewTest, RedIndicesStayWholeAtEverySizeOfTheTable) {
+    // The content area of the window: full size, an 800 x 560 window less its menu bar, less.
+    const QSize areas[] = {{1012, 686}, {800, 535}, {640, 434}};
+    const QPointF cardOrigin(100, 100);  // y-up, in the table's units
+    for (const QSize& area : areas) {
+        for (const auto& [rank, suit] : {std::pair{9, 2}, {10, 4}, {11, 2}, {12, 4}, {13, 2}}) {
+            platform::Window window;
+            window.setScaledContent(QSize(1012, 686));
+            auto* table = new platform::View;
+            auto* view = new CardView(cardOrigin, table);
+            CardRef card = makeCard(rank, suit);
+            card->setFaceUp(true);
+            view->setCard(card);
+            window.setContentView(table);
+            window.resize(area);
+            window.show();
+            QImage image(window.size(), QImage::Format_ARGB32);
+            window.render(&image);
+            const QTransform toPixels = window.scaledHost()->viewportTransform();
+            // A point of the card (y-up, card units) in the window's pixels.
+            const auto pixel = [&](qreal x, qreal y) {
+                return toPixels.map(QPointF(cardOrigin.x() + x, 686 - cardOrigin.y() - y));
+            };
+            const std::string name = view->rankString().toStdString() + std::to_string(suit) +
+                                     " in " + std::to_string(area.width());
+
+            const bool picture = rank >= 10 && rank <= 12;
+            const Recording drawn = record(*view);
+            // Both corners: the top-left index, and the bottom-right one turned half round.
+            for (const bool turned : {false, true}) {
+                const std::string where = name + (turned ? " bottom right" : " top left");
+                // Where the index should be, from what the card draws.
+                QRectF expected;
+                for (const DrawCall& text : drawn.texts()) {
+                    if (isIndex(text) && (text.angle != 0) == turned) expected |= inkOnCard(text);
+                }
+                const QRectF expectedPixels = QRectF(pixel(expected.left(), expected.bottom()),
+                                                     pixel(expected.right(), expected.top()))
+                                                  .normalized();
+                // The pixels of the corner (short of a picture's frame, or of the pips) that red
+                // ink covers even in part.
+                const qreal across = picture ? 16.55 : 23;
+                const QRectF corner = turned ? QRectF(pixel(97 - across, 50), pixel(97, 0))
+                                             : QRectF(pixel(0, 160), pixel(across, 110));
+                QRect red;
+                for (int y = static_cast<int>(corner.top()); y < corner.bottom(); ++y) {
+                    for (int x = static_cast<int>(corner.left()); x < corner.right(); ++x) {
+                        const QRgb colour = image.pixel(x, y);
+                        if (qRed(colour) > qGreen(colour) + 40 &&
+                            qRed(colour) > qBlue(colour) + 40) {
+                            red |= QRect(x, y, 1, 1);
+                        }
+                    }
+                }
+                ASSERT_FALSE(red.isEmpty()) << where;
+                EXPECT_NEAR(red.left(), expectedPixels.left(), 1.0) << where;
+                EXPECT_NEAR(red.right() + 1, expectedPixels.right(), 1.0) << where;
+                EXPECT_NEAR(red.top(), expectedPixels.top(), 1.0) << where;
+                EXPECT_NEAR(red.bottom() + 1, expectedPixels.bottom(), 1.0) << where;
+                // Inside the black edge, and short of the frame.
+                if (!turned) {
+                    EXPECT_GE(red.left(), std::floor(pixel(1, 0).x())) << where;
+                    if (picture) {
+                        EXPECT_LE(red.right() + 1, pixel(16.55, 0).x()) << where;
+                    }
+                } else {
+                    EXPECT_LE(red.right() + 1, std::ceil(pixel(96, 0).x())) << where;
+                    if (picture) {
+                        EXPECT_GE(red.left(), pixel(97 - 16.55, 0).x()) << where;
+                    }
+                }
+            }
+            window.setContentView(nullptr);
+            delete table;
+        }
     }
 }
 

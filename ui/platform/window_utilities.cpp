@@ -1,4 +1,4 @@
-#include "ui/shell/app/window_utilities.h"
+#include "ui/platform/window_utilities.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-// Small additions to the window toolkit that the table and the shell use: alert builders,
+// Window and alert conveniences that the table and the shell share: alert builders,
 // alert and window sheets with completions, the content-view swap with a fade, the
 // underline switch of text fields, and the borderless full-screen window.
 #pragma once

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/core/global.h"
-#include "engine/core/opening_lead_driver.h"
-#include "engine/core/seats.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/valuation.h"
+#include "engine/play/opening_lead/opening_lead_driver.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -179,6 +179,79 @@ TEST_F(OpeningLeadTest, ShortSuitAgainstThreeNotrumpAfterPartnersDouble) {
         EXPECT_EQ(cardAtCursor(), c.led);
         EXPECT_EQ(g.ledCardSuit, kHearts);
         EXPECT_EQ(g.leaderLetter, 'W');
+    }
+}
+
+TEST_F(OpeningLeadTest, TrumpAfterOurOwnPenaltyDoubleOfALowContract) {
+    // South's 2H, doubled; West (on lead) made our side's last bid, 1S, and the bidding marked
+    // the double for penalties. Holding at most one trump, West leads it, unless it is the
+    // ace; this rule leaves the defence plan alone. Failing it, West's own low double still
+    // draws trumps by the later rule, which makes trumps the plan (leadMemo, defencePlanSuit).
+    struct Case {
+        const char* name;
+        std::string_view west;
+        char theirLevel;  // the level of South's last bid
+        bool guardHolds;  // the double was not of their last bidder's call, or nobody passed
+        std::string led;
+        Suit plan;  // leadMemo after the lead
+    };
+    const Case cases[] = {
+        {"a singleton small trump", "KQJ87.5.A9876.43", '2', true, "H5", kNoSuit},
+        {"the singleton ace goes to the later rule", "KQJ87.A.98765.43", '2', true, "HA", kHearts},
+        {"two trumps go to the later rule", "KQJ8.75.A9876.43", '2', true, "H5", kHearts},
+        {"both passed hands behind their last bidder", "KQJ87.5.A9876.43", '2', false, "H5",
+         kHearts},
+        {"their three-level bid: neither rule", "KQJ87.5.A9876.43", '3', true, "none", kNoSuit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        westLeads(c.west, kHearts, c.theirLevel);
+        g.callBidder = kDoubledMark;
+        g.nsLastBid = {0, c.theirLevel, kHeartLetter, 'S'};
+        g.ewLastBid = {0, '1', kSpadeLetter, 'W'};
+        g.ewBidRuleMark = 1;
+        g.doubledContract = {0, c.theirLevel, kHeartLetter, c.guardHolds ? 'N' : 'S'};
+        if (!c.guardHolds) {
+            g.auctionCharC = 'W';
+            g.seatFlagA[seatIndexNSWE(kNorth)] = 1;  // left-hand opponent passed
+            g.seatFlagA[seatIndexNSWE(kEast)] = 1;   // partner passed
+        }
+        g.leadMemo = 0;
+        g.forcedLeadCard = " ";
+        playOpeningLead();
+        EXPECT_EQ(g.trickWinningCard.rank == 0 ? std::string("none") : cardAtCursor(), c.led);
+        EXPECT_EQ(g.leadMemo, c.plan);
+    }
+}
+
+TEST_F(OpeningLeadTest, SecondThoughtsOnAWeakLongSuitWhenTheOpponentsHaveNotBid) {
+    // East bid diamonds and doubled; West leads partner's suit (the fourth from five). When
+    // the opponents have not bid and the suit led is five or more cards headed by the ten or
+    // lower, West leads instead the top of K-J-x in a suit nobody named.
+    struct Case {
+        const char* name;
+        std::string_view west;
+        bool theyBid;
+        std::string led;
+    };
+    const Case cases[] = {
+        {"five to the ten", "KJ4.32.T8643.Q52", false, "SK"},
+        {"five to the nine", "KJ4.32.98643.Q52", false, "SK"},
+        {"five to the jack", "KJ4.32.J8643.Q52", false, "D4"},
+        {"four to the ten", "KJ4.32.T864.Q652", false, "D4"},
+        {"the opponents bid", "KJ4.32.T8643.Q52", true, "D4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        westLeads(c.west, kHearts);
+        g.ewLastBid = {0, '1', kDiamondLetter, 'E'};
+        if (c.theyBid) g.nsLastBid = {0, '1', kHeartLetter, 'N'};
+        g.auctionFlagG = 1;
+        g.seatFlagJ[kEast] = 1;  // partner has doubled
+        g.forcedLeadCard = "";
+        playOpeningLead();
+        EXPECT_EQ(cardAtCursor(), c.led);
+        EXPECT_EQ(g.ledCardRank, g.trickWinningCard.rank);
     }
 }
 

@@ -1,18 +1,16 @@
-// The top of three in an unbid suit, and the sorting of the user's card into the signal
-// notes.
+// The top of three honour-headed cards in a suit nobody named, as an opening lead.
 #include <array>
-#include <string>
 #include <string_view>
 
-#include "engine/bidding/framework/lead_helpers.h"
 #include "engine/core/global.h"
+#include "engine/play/opening_lead/opening_lead_choices.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
 
-class LeadHelpersTest : public RecordTest {
+class OpeningLeadChoicesTest : public RecordTest {
 protected:
     // West on lead against South's contract; West's hand is the first of the deal text.
     void westHolds(std::string_view hand) {
@@ -25,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(LeadHelpersTest, TopOfThreeWithTwoHonoursInAnUnbidSuit) {
+TEST_F(OpeningLeadChoicesTest, TopOfThreeWithTwoHonoursInAnUnbidSuit) {
     struct Case {
         const char* name;
         std::string_view hand;  // spades.hearts.diamonds.clubs
@@ -59,28 +57,6 @@ TEST_F(LeadHelpersTest, TopOfThreeWithTwoHonoursInAnUnbidSuit) {
             EXPECT_EQ(g.trickWinningCard.rank, g.handCards[kWest][c.ledSuit][1].rank);
             EXPECT_EQ(g.trickWinningCard.seat, kWest);
         }
-    }
-}
-
-TEST_F(LeadHelpersTest, UserCardSortedIntoMiddleOrEdgeNote) {
-    // South's spades A Q J 7 5 2: the middle cards (six to jack) go to the first kind of note,
-    // the others to the second.
-    struct Case {
-        int slot;
-        std::int32_t note;  // 2 middle card, 1 edge card
-    };
-    for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{4, 2}, Case{5, 1}, Case{6, 1}}) {
-        SCOPED_TRACE(testing::Message() << "slot " << c.slot);
-        ASSERT_TRUE(dealFromPbn("S:AQJ752.K2.Q32.K2 - - -"));
-        startPlayForTest(kEast, kNoSuit);
-        g.currentTrick[1] = {3, kSpades, 0, kWest};  // West led a small spade
-        g.curSeat = kSouth;
-        g.curSuit = kSpades;
-        g.curCardIndex = c.slot;
-        noteUserCardSignal();
-        EXPECT_EQ(g.ntDefenceInference[1].seat, kSouth);
-        EXPECT_EQ(g.ntDefenceInference[1].a[kSpades], kSpades);
-        EXPECT_EQ(g.ntDefenceInference[1].b[kSpades], c.note);
     }
 }
 

@@ -1,13 +1,7 @@
-#include "engine/core/opening_lead_driver.h"
+#include "engine/play/opening_lead/opening_lead_driver.h"
 
 #include <string>
 
-#include "engine/bidding/framework/cue_bid_controls.h"
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/lead_helpers.h"
-#include "engine/bidding/framework/sequence_context.h"
-#include "engine/bidding/framework/suit_finders.h"
-#include "engine/bidding/notrump/opening_lead_choices.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -18,7 +12,9 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
+#include "engine/play/opening_lead/opening_lead_choices.h"
 #include "engine/play/support/play_cursor.h"
 
 namespace {
@@ -79,10 +75,6 @@ bool noForcedLead(const std::string& text) {
 }
 
 // ---- The auction as the cascade reads it ---------------------------------------------
-
-bool isSet(char ch) {
-    return ch != ' ' && ch != '\0';
-}
 
 bool slamLevel() {
     const char level = sharedGlobal().callLevel;
@@ -258,7 +250,7 @@ void leadAfterLeadDirectingDouble(const AuctionView& a, Flag& decided) {
         return;
     }
     // Their notrump over our suit: a suit beside partner's, else the suit our side bid.
-    if (isSet(theirSeatMark()) && g.callStrain == kNotrumpLetter &&
+    if (isSetLetter(theirSeatMark()) && g.callStrain == kNotrumpLetter &&
         strainIndex(ourLastCall(kCallStrain)) < 0 && a.ts == kNotrumpLetter) {
         if (!(a.ob == partnerLetter() && chooseShortSuitLead())) {
             g.curSuit = suitOfStrain(a.os);
@@ -268,7 +260,7 @@ void leadAfterLeadDirectingDouble(const AuctionView& a, Flag& decided) {
         return;
     }
     // Their artificial two clubs doubled: low in the doubled suit.
-    if (!isSet(theirSeatMark()) && a.tl == '2' && a.ts == kClubLetter && ourSideFlagF()) {
+    if (!isSetLetter(theirSeatMark()) && a.tl == '2' && a.ts == kClubLetter && ourSideFlagF()) {
         leadLowestCard(doubledSuit, true, decided);
         return;
     }
@@ -333,7 +325,7 @@ void leadSingletonTrumpAgainstSlam(const AuctionView&, Flag& decided) {
     const AGlobal& g = sharedGlobal();
     const char savedD = theirSavedCallD(kCallLevel);
     if (g.callLevel == '6' && g.trumpContract && leaderLength(g.trumpSuit) == 1 &&
-        isLevelChar(savedD) && savedD > '3' && isSet(theirSeatMark())) {
+        isLevelChar(savedD) && savedD > '3' && isSetLetter(theirSeatMark())) {
         leadTrumps(decided);
     }
 }
@@ -343,7 +335,7 @@ void leadSingletonTrumpAgainstSlam(const AuctionView&, Flag& decided) {
 void leadTrumpAfterOurPenaltyDouble(const AuctionView& a, Flag& decided) {
     const AGlobal& g = sharedGlobal();
     if (!(a.tl < '3' && g.callBidder == kDoubledMark && a.ob == g.actingLetter &&
-          ourSideBidFlag() && g.auctionCharB == ' ' && !isSet(ourSavedCallA(kCallLetter)) &&
+          ourSideBidFlag() && g.auctionCharB == ' ' && !isSetLetter(ourSavedCallA(kCallLetter)) &&
           g.trumpContract && inSuitRange(g.trumpSuit) && g.workSuitLengths[g.trumpSuit] <= 1 &&
           leaderHoldsTrump())) {
         return;
@@ -363,7 +355,8 @@ void leadTrumpAfterOurPenaltyDouble(const AuctionView& a, Flag& decided) {
 void leadAfterPartnersHighDouble(const AuctionView& a, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const bool partnerDoubled = g.doublerLetter == partnerLetter() || partnerHasDoubled();
-    if (!(isSet(g.auctionLetters[3]) && a.al > '2' && isLevelChar(a.al) && partnerDoubled)) return;
+    if (!(isSetLetter(g.auctionLetters[3]) && a.al > '2' && isLevelChar(a.al) && partnerDoubled))
+        return;
     const bool weVulnerable = isNorthSouth(g.bidderSeat) ? g.nsVulnerable : g.ewVulnerable;
     const bool theyVulnerable = isNorthSouth(g.bidderSeat) ? g.ewVulnerable : g.nsVulnerable;
     const Suit suit = !weVulnerable && theyVulnerable
@@ -379,7 +372,7 @@ void leadAfterPartnersHighDouble(const AuctionView& a, Flag& decided) {
 // We never bid, partner doubled their first suit for the lead: low in it.
 void leadTheirDoubledOpeningSuit(const AuctionView& a, Flag& decided) {
     const AGlobal& g = sharedGlobal();
-    if (!isLevelChar(a.ol) && ourSideBidFlag() && !isSet(ourSavedCallA(kCallLetter)) &&
+    if (!isLevelChar(a.ol) && ourSideBidFlag() && !isSetLetter(ourSavedCallA(kCallLetter)) &&
         g.auctionFlagB && a.as != kNotrumpLetter && a.al != '4' && leaderHoldsTrump()) {
         leadLowestCard(suitOfStrain(a.as), true, decided);
     }
@@ -423,7 +416,7 @@ void leadTrumpAgainstMinorPartScore(const AuctionView& a, Flag& decided) {
     const AGlobal& g = sharedGlobal();
     if (a.ol == '1' && g.trumpContract && (g.trumpSuit == kClubs || g.trumpSuit == kDiamonds) &&
         leaderHoldsTrump() && a.tl == '2' && a.ts == kNotrumpLetter && g.callLevel == '3' &&
-        isSet(theirSeatMark())) {
+        isSetLetter(theirSeatMark())) {
         leadTrumps(decided);
     }
 }
@@ -445,13 +438,13 @@ void leadAgainstSuitContract(const AuctionView& a, Flag& decided) {
         return;
     }
     // Partner doubled their high contract and the leader's trumps are small.
-    if (isSet(a.ob) && a.tl > '2' && a.os == ' ' && leaderTop(g.trumpSuit) <= 8 &&
+    if (isSetLetter(a.ob) && a.tl > '2' && a.os == ' ' && leaderTop(g.trumpSuit) <= 8 &&
         partnerHasDoubled() && leadTrumps(decided)) {
         return;
     }
     // A doubled low contract the bidding marked for us.
-    if (isSet(a.ob) && isSet(a.os) && g.callBidder == kDoubledMark && g.callLevel < '3' &&
-        g.auctionCharB == g.actingLetter && leadTrumps(decided)) {
+    if (isSetLetter(a.ob) && isSetLetter(a.os) && g.callBidder == kDoubledMark &&
+        g.callLevel < '3' && g.auctionCharB == g.actingLetter && leadTrumps(decided)) {
         return;
     }
     // The ace of their first suit, with three or more of it, two aces and few trumps.

@@ -1,5 +1,6 @@
-// Three opening-lead choices read from the leader's hand (curSeat, with its dealt hand under
-// evaluation): the top of a sequence or a trump, a short suit beside partner's, an ace.
+// Opening-lead choices read from the leader's hand (curSeat, with its dealt hand under
+// evaluation): the top of a sequence or a trump, a short suit beside partner's, an ace, and
+// the top of three honour-headed cards in a suit nobody named.
 #pragma once
 
 #include "engine/core/types.h"
@@ -18,3 +19,8 @@ bool chooseShortSuitLead();
 // The ace of the first suit headed by it: recorded as the card to lead, decided set; nothing
 // changes without an ace-headed suit.
 void leadFromAceHeadedSuit(Flag& decided);
+
+// For curSeat: the first suit (spades, hearts, clubs, diamonds) named nowhere in
+// auctionSuits in which the seat holds exactly three cards with the jack or better second;
+// its top card becomes the card to lead. Nothing changes when no suit qualifies.
+void leadTopOfThreeInUnbidSuit();

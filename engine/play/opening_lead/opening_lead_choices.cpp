@@ -1,4 +1,4 @@
-#include "engine/bidding/notrump/opening_lead_choices.h"
+#include "engine/play/opening_lead/opening_lead_choices.h"
 
 #include <array>
 
@@ -43,6 +43,14 @@ int cardsHeld(const Table1<TheDeckRec, 13>& cards) {
     int count = 0;
     while (count < 13 && cards[count + 1].rank != 0) ++count;
     return count;
+}
+
+bool namedInAuction(Suit suit) {
+    const auto& suits = sharedGlobal().auctionSuits;
+    for (int k = 1; k <= 4; ++k) {
+        if (suits[k] == suit) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -106,5 +114,20 @@ void leadFromAceHeadedSuit(Flag& decided) {
             decided = 1;
             return;
         }
+    }
+}
+
+void leadTopOfThreeInUnbidSuit() {
+    AGlobal& g = sharedGlobal();
+    if (!inSeatRange(g.curSeat)) return;
+    for (Suit suit = 1; suit <= 4; ++suit) {
+        const auto& cards = g.handCards[g.curSeat][suit];
+        const bool threeCards = cards[3].rank != 0 && cards[4].rank == 0;
+        if (namedInAuction(suit) || !threeCards || cards[2].rank < kJack) continue;
+        g.curSuit = suit;
+        g.curCardIndex = 1;
+        g.trickPosition = 1;
+        recordCardToPlay();
+        return;
     }
 }

@@ -1,0 +1,642 @@
+#include "ui/logic/call_entry.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/auction_loop.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/global.h"
+#include "engine/core/resets.h"
+#include "engine/core/seats.h"
+#include "engine/core/start_of_play.h"
+#include "engine/core/strain_letters.h"
+#include "engine/core/user_bid.h"
+#include "engine/core/user_double.h"
+#include "engine/core/valuation.h"
+
+namespace ui_logic {
+
+namespace {
+
+// The strain letter a suit button names, or 0 for any other button.
+char suitLetterOf(BoxButton button) {
+    switch (button) {
+        case BoxButton::Clubs:
+            return kClubLetter;
+        case BoxButton::Diamonds:
+            return kDiamondLetter;
+        case BoxButton::Hearts:
+            return kHeartLetter;
+        case BoxButton::Spades:
+            return kSpadeLetter;
+        default:
+            return 0;
+    }
+}
+
+// A level and a strain letter: a bid ready to be entered.
+bool isCompleteBid(const AGlobal& g) {
+    return isLevelChar(g.userCallLevel) && isStrainChar(g.userCallStrain);
+}
+
+// The bid a new bid must outrank: the last bid of the auction (the record's contract so far
+// does not yet follow the user's own bids), else the contract so far.
+std::pair<char, char> contractSoFar() {
+    const AGlobal& g = sharedGlobal();
+    for (auto call = g.auctionHistory.rbegin(); call != g.auctionHistory.rend(); ++call) {
+        if (call->size() == 2 && isLevelChar((*call)[0])) return {(*call)[0], (*call)[1]};
+    }
+    return {g.contractCall[kCallLevel], g.contractCall[kCallStrain]};
+}
+
+// With Fast Play off the user's call is taken only at South's turn.
+bool isSouthsTurn() {
+    const AGlobal& g = sharedGlobal();
+    if (g.optFastPlay) return true;
+    return g.nextBidderLetter == ' ' || g.nextBidderLetter == 'S' ||
+           (g.nextBidderLetter == 'E' && g.eastIsActing);
+}
+
+bool allPassCountersPositive() {
+    const AGlobal& g = sharedGlobal();
+    return g.westPassCount > 0 && g.eastPassCount > 0 && g.northPassCount > 0 &&
+           g.southPassCount > 0;
+}
+
+}  // namespace
+
+// ---- Questions ---------------------------------------------------------------------------------
+
+bool allPositionsPassed() {
+    const std::vector<CallString>& auction = sharedGlobal().auctionHistory;
+    return auction.size() >= 4 && std::all_of(auction.begin(), auction.begin() + 4,
+                                              [](const CallString& call) { return call == "P"; });
+}
+
+bool isCallAlertDue() {
+    return !sharedGlobal().optStopConvAlerts && isBidPromptBlocked();
+}
+
+bool claimPossibleInAuction() {
+    const std::vector<CallString>& auction = sharedGlobal().auctionHistory;
+    const bool anyBid = std::any_of(auction.begin(), auction.end(),
+                                    [](const CallString& call) { return call != "P"; });
+    return anyBid || auction.size() >= 4;
+}
+
+void refreshAuctionMenus() {
+    AGlobal& g = sharedGlobal();
+    g.menuEnabled["Force Lead Card..."] = false;
+    g.menuEnabled["Claim..."] = claimPossibleInAuction();
+}
+
+std::optional<Refusal> enterCall(CallEntry& entry, char level, char strain) {
+    std::optional<Refusal> refusal;
+    const auto pressed = [&entry, &refusal](BoxButton button, char typed = ' ') {
+        entry.press(button, typed);
+        if (!refusal) refusal = entry.lastRefusal();
+    };
+    if (strain == 'p') {
+        pressed(BoxButton::Pass);
+    } else {
+        pressed(BoxButton::Level, level);
+        switch (strain) {
+            case kClubLetter:
+                pressed(BoxButton::Clubs);
+                break;
+            case kDiamondLetter:
+                pressed(BoxButton::Diamonds);
+                break;
+            case kHeartLetter:
+                pressed(BoxButton::Hearts);
+                break;
+            case kSpadeLetter:
+                pressed(BoxButton::Spades);
+                break;
+            default:
+                pressed(BoxButton::Notrump);
+                break;
+        }
+    }
+    pressed(BoxButton::Enter);
+    return refusal;
+}
+
+// ---- The entry ---------------------------------------------------------------------------------
+
+CallEntry::CallEntry(CallEntryHooks hooks) : m_hooks(std::move(hooks)) {}
+
+void CallEntry::call(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+void CallEntry::runComputerBids() {
+    if (m_hooks.runComputerBids) {
+        m_hooks.runComputerBids();
+    } else {
+        ::runComputerBids();
+    }
+}
+
+void CallEntry::refreshAuction() {
+    if (m_hooks.refreshAuction) {
+        m_hooks.refreshAuction();
+    } else {
+        refreshAuctionMenus();
+    }
+}
+
+void CallEntry::playBidAlertIfDue() {
+    if (!isCallAlertDue()) return;
+    if (m_hooks.playBidAlert) {
+        m_hooks.playBidAlert();
+    } else {
+        clearBidAlertFlags();
+    }
+}
+
+void CallEntry::clearCall() {
+    AGlobal& g = sharedGlobal();
+    g.userCallLevel = ' ';
+    g.userCallStrain = ' ';
+    m_accumulator.clear();
+}
+
+void CallEntry::reset() {
+    clearCall();
+    call(m_hooks.showEntry);
+}
+
+void CallEntry::refuse(Refusal refusal) {
+    m_lastRefusal = refusal;
+    if (refusal != Refusal::WrongPosition) m_refused = true;
+    if (m_hooks.refused) m_hooks.refused(refusal);
+    reset();
+    if (refusal == Refusal::Misbid) sharedGlobal().misBidMark = 0;
+}
+
+// Every press: South's mark on the call; South acts when the call can be South's, and a
+// convention alert still unexplained is explained first.
+void CallEntry::startPress() {
+    AGlobal& g = sharedGlobal();
+    m_refused = false;
+    g.userCallMark = 'S';
+    g.computerCalledMark = 0;
+    if (g.optFastPlay || g.nextBidderLetter == 'S' || g.dealerSeat == kEast) {
+        actAsSouth();
+        loadHandForEvaluation();
+    } else {
+        g.lastPasserLetter = ' ';
+    }
+    playBidAlertIfDue();
+}
+
+void CallEntry::press(BoxButton button, char level) {
+    AGlobal& g = sharedGlobal();
+    const bool enter = button == BoxButton::Enter;
+    m_lastRefusal.reset();
+
+    // 1. Chicago scoring was just chosen: this press deals the first hand of the set.
+    if (g.newHandOnNextBidClick) {
+        g.newHandOnNextBidClick = 0;
+        call(m_hooks.newHand);
+        return;
+    }
+
+    // 2. No undo during the auction; a logic error is reported before anything else.
+    g.menuEnabled["Undo"] = false;
+    if (g.logicErrorFlag) {
+        call(m_hooks.logicErrorWindow);
+        g.logicErrorFlag = 0;
+        return;
+    }
+
+    // 3. The hint is offered when the computer bids on, or at South's turn.
+    g.menuEnabled["Hint"] = g.optFastPlay || g.actingLetter == 'S';
+
+    // Once the auction is over no call is taken: the table view follows.
+    if (g.auctionOverFlag) {
+        reset();
+        call(m_hooks.showGameView);
+        g.newDealReady = 0;
+        return;
+    }
+
+    // 4. Step by step, a press after a finished entry starts a new call.
+    const bool levelAwaitingStrain = isLevelChar(g.userCallLevel) && g.userCallStrain == ' ';
+    bool newCallStarted = false;
+    if (!g.hintRequested && !g.optFastPlay && g.dealerSeat != kEast && !levelAwaitingStrain &&
+        !enter && g.nextBidderLetter != 'E' && g.userCallLevel == ' ' &&
+        button != BoxButton::Double) {
+        clearCall();
+        newCallStarted = true;
+    }
+
+    // 5. A hint has made South's call after West: the prompt says what to press.
+    if (!newCallStarted && !g.optFastPlay && !enter && g.nextBidderLetter == 'W' &&
+        g.hintRequested && !isLevelChar(g.userCallLevel) && !isStrainChar(g.userCallStrain)) {
+        call(m_hooks.showEnterBidMessage);
+        return;
+    }
+
+    // 6. Every press starts alike.
+    startPress();
+
+    // 7. By the button.
+    const char suit = suitLetterOf(button);
+    if (button == BoxButton::Clear) {
+        reset();
+        return;
+    }
+    if (suit != 0) {
+        // A suit names the strain of the level typed.
+        if (g.userCallLevel == ' ') {
+            refuse(Refusal::IncompleteBid);
+            return;
+        }
+        g.userCallStrain = suit;
+        m_accumulator += static_cast<char>(suit - 'a' + 'A');
+    } else if (button == BoxButton::Double) {
+        pressDouble();
+        return;
+    } else if (button == BoxButton::Pass) {
+        pressPass();
+        if (m_refused) return;
+    } else if (button == BoxButton::Notrump) {
+        g.userCallStrain = 't';
+        if (g.userCallLevel == ' ') {
+            refuse(Refusal::IncompleteBid);
+            return;
+        }
+        m_accumulator += "NT";
+    } else {
+        // A level, or "Enter". A second level only while the computer is calling, step by step.
+        if (!enter && g.userCallLevel != ' ' && (g.optFastPlay || g.actingLetter == 'S')) {
+            refuse(Refusal::IncompleteBid);
+            return;
+        }
+        m_accumulator += enter ? std::string("Enter") : std::string(1, level);
+        // A call entered out of turn: refused, and the press lets the computer call instead.
+        const bool callTyped =
+            (g.userCallStrain != ' ' && g.userCallLevel != ' ') || g.userCallStrain == 'p';
+        bool outOfTurn = false;
+        if (!g.optFastPlay && enter && callTyped && g.nextBidderLetter != ' ' &&
+            g.nextBidderLetter != 'S' && !(g.nextBidderLetter == 'E' && g.eastIsActing)) {
+            refuse(Refusal::WrongPosition);
+            outOfTurn = true;
+        }
+        if (!outOfTurn) {
+            // South's turn (or South's deal, before any call) needs a call.
+            const bool southToCall = g.nextBidderLetter == 'S' || g.nextBidderLetter == ' ';
+            if (!g.optFastPlay && enter && southToCall && !isLevelChar(g.userCallLevel) &&
+                g.userCallStrain == ' ') {
+                refuse(Refusal::IncompleteBid);
+                return;
+            }
+            if (g.hintRequested && !g.optFastPlay && g.nextBidderLetter != 'N' &&
+                g.nextBidderLetter != 'S') {
+                call(m_hooks.showEnterBidMessage);
+            }
+            g.userCallLevel = m_accumulator.front();
+        }
+    }
+
+    // 8. A call is at most two characters, three for a notrump bid.
+    if (!enter && m_accumulator.size() >= 3 &&
+        !(button == BoxButton::Notrump && m_accumulator.size() == 3)) {
+        refuse(Refusal::IncompleteBid);
+        return;
+    }
+
+    // 9. to 13. The call is entered, or the computer calls, or the entry is shown.
+    if (g.optQuickBid) {
+        if (!quickBidStep()) return;
+        showEntry(enter);
+        return;
+    }
+    if (!enter) {
+        showEntry(enter);
+        return;
+    }
+    if (g.optFastPlay || g.userCallStrain == 'p' || isLevelChar(g.userCallLevel) ||
+        isStrainChar(g.userCallStrain) || g.nextBidderLetter == 'S') {
+        pressEnterWithCall();
+        return;
+    }
+    pressEnterForComputer();
+}
+
+// "Pass": at most once, and not after a level under Fast Play. Under Quick Bid it is entered
+// at once.
+void CallEntry::pressPass() {
+    AGlobal& g = sharedGlobal();
+    if ((g.optFastPlay && g.userCallLevel != ' ') || g.userCallStrain == 'p') {
+        refuse(Refusal::IncompleteBid);
+        return;
+    }
+    g.userCallStrain = 'p';
+    g.bidButtonsUsedMark = 1;
+    if (g.bidderSeat == kSouth && ourStage() == 0) markPassedHand();
+    if (g.userCallPending) {
+        g.callLevel = g.contractCall[kCallLevel];
+        g.callStrain = g.contractCall[kCallStrain];
+        g.callBidder = g.contractCall[kCallLetter];
+    }
+    m_accumulator += 'P';
+    if (g.optQuickBid) {
+        recordPass();
+        countPassForLho();
+        executeGameBid();
+        if (m_refused) return;
+        call(m_hooks.showEntryLater);
+    }
+}
+
+// "Db": a double of the opponents' bid or a redouble of their double, recorded at once.
+void CallEntry::pressDouble() {
+    AGlobal& g = sharedGlobal();
+    // A double needs an opponent's bid (or their double, to redouble), South's turn, and no
+    // level typed.
+    const char bidder = g.callBidder;
+    const bool opponentsCall =
+        bidder == 'E' || bidder == 'W' || bidder == 'N' || bidder == 'S' || bidder == kDoubledMark;
+    if (g.userCallLevel != ' ' || g.auctionOverFlag || !opponentsCall) {
+        refuse(Refusal::IncompleteBid);
+        return;
+    }
+    if (!isSouthsTurn()) {
+        refuse(Refusal::WrongPosition);
+        return;
+    }
+    actAsSouth();
+    loadHandForEvaluation();
+    if (bidder == partnerLetter() || bidder == g.actingLetter) {
+        refuse(Refusal::IncompleteBid);
+        return;
+    }
+
+    // The double is read and recorded; a double the rules cannot stand is refused.
+    const std::size_t callsBefore = g.auctionHistory.size();
+    interpretUserDouble();
+    if (g.auctionHistory.size() == callsBefore) {
+        refuse(Refusal::IncompleteBid);
+        return;
+    }
+    if (g.callBidder == kRedoubledMark) {
+        g.doubleStateMark = 1;
+    } else if (g.callBidder == kDoubledMark) {
+        g.doubleCallMark = 1;
+    }
+    markLastBidder();
+    playBidAlertIfDue();
+
+    // The computer seats answer.
+    g.auctionStartedByUser = 1;
+    g.hintRequested = 0;
+    g.userCallAccepted = 0;
+    runComputerBids();
+    recordFinalContract();
+    g.userCallPending = 0;
+    m_accumulator.clear();
+    call(m_hooks.showEntry);
+    if (g.optQuickBid) call(m_hooks.showEntryLater);
+    g.auctionStartedByUser = 0;
+    refreshAuction();
+    g.allowNewHand = 0;
+    if (g.auctionOverFlag) {
+        call(m_hooks.showGameView);
+        g.newDealReady = 0;
+    }
+}
+
+// "Enter" with a call typed, or at South's turn: the call is executed.
+void CallEntry::pressEnterWithCall() {
+    AGlobal& g = sharedGlobal();
+    executeGameBid();
+    if (m_refused) return;
+    // Four passes end the deal.
+    if (allPositionsPassed()) {
+        call(m_hooks.passedOut);
+        return;
+    }
+    if (g.callBidder == 'S') playBidAlertIfDue();
+    recordFinalContract();
+    g.auctionStartedByUser = 0;
+    g.computerCalledMark = 1;
+
+    // Step by step: the prompt for the next press.
+    if (!g.optFastPlay) {
+        if (g.nextBidderLetter != 'S' && g.nextBidderLetter != 'N' && !g.eastIsActing) {
+            call(m_hooks.showEnterBidMessage);
+        }
+        if ((g.nextBidderLetter == 'S' && g.eastIsActing) ||
+            (g.dealerSeat == kNorth && g.nextBidderLetter == 'N')) {
+            g.nextBidderLetter = 'W';
+            call(m_hooks.showEnterBidMessage);
+            g.westCallMade = 1;
+            g.eastIsActing = 0;
+        }
+    }
+    showEntry(true);
+}
+
+// "Enter" with nothing typed while the computer seats call step by step: one of them calls.
+void CallEntry::pressEnterForComputer() {
+    AGlobal& g = sharedGlobal();
+    // Right after East's call it is South's turn (unless East dealt).
+    if (g.eastIsActing && !g.auctionOverFlag && g.dealerSeat != kEast) {
+        refuse(Refusal::IncompleteBid);
+        return;
+    }
+
+    runComputerBids();
+    refreshAuction();
+
+    // The prompt for the next press.
+    const bool overAfterNorth = g.auctionOverFlag && g.nextBidderLetter == 'N';
+    if (!g.hintRequested && g.nextBidderLetter != 'S' && g.eastIsActing && !overAfterNorth) {
+        call(m_hooks.showEnterBidMessage);
+    } else if (g.nextBidderLetter == 'S' && g.eastIsActing && !g.auctionOverFlag &&
+               g.dealerSeat == kWest) {
+        g.nextBidderLetter = 'S';
+        call(m_hooks.showEnterBidMessage);
+        g.nextBidderLetter = 'W';
+    } else if (!g.hintRequested && g.nextBidderLetter != 'S' && !overAfterNorth) {
+        call(m_hooks.showEnterBidMessage);
+    }
+
+    m_accumulator.clear();
+    if (g.auctionOverFlag) {
+        g.userCallLevel = ' ';
+        g.userCallStrain = ' ';
+        if (g.westPassCount > 0 && g.eastPassCount > 0 && g.southPassCount > 0 &&
+            g.northPassCount == 0 && g.callBidder == 'W') {
+            g.auctionHistory.pop_back();
+            refreshAuction();
+            g.hintRequested = 1;
+        } else if (g.westPassCount == 0 && g.eastPassCount > 0 && g.southPassCount > 0 &&
+                   g.northPassCount > 0 && g.eastIsActing) {
+            refreshAuction();
+        }
+        call(m_hooks.showGameView);
+        g.newDealReady = 0;
+    }
+    if (g.hintRequested && g.nextBidderLetter == 'E') call(m_hooks.showEnterBidMessage);
+}
+
+// Quick Bid: a complete call is executed at once. False when the press was refused.
+bool CallEntry::quickBidStep() {
+    AGlobal& g = sharedGlobal();
+    if (isCompleteBid(g)) {
+        executeGameBid();
+        if (m_refused) return false;
+        playBidAlertIfDue();
+    } else if (isLevelChar(g.userCallLevel)) {
+        g.userCallStrain = ' ';
+    } else if (g.userCallStrain != 'p') {
+        refuse(Refusal::IncompleteBid);
+        return false;
+    }
+    return true;
+}
+
+// The call as it stands in the field; under Quick Bid a complete call is cleared a moment
+// later. After "Enter" (or any call under Quick Bid) the grids follow the auction.
+void CallEntry::showEntry(bool enterPressed) {
+    AGlobal& g = sharedGlobal();
+    call(m_hooks.showEntry);
+    if (g.optQuickBid && (isCompleteBid(g) || g.userCallStrain == 'p')) {
+        m_accumulator.clear();
+        call(m_hooks.showEntryLater);
+        g.userCallLevel = ' ';
+        g.userCallStrain = ' ';
+    }
+    if (g.optQuickBid || enterPressed) {
+        refreshAuction();
+        if (g.callBidder != 'S') playBidAlertIfDue();
+    }
+    if (g.auctionOverFlag) {
+        call(m_hooks.showGameView);
+        g.newDealReady = 0;
+    }
+}
+
+void CallEntry::executeGameBid() {
+    AGlobal& g = sharedGlobal();
+    const char level = g.userCallLevel;
+    const char strain = g.userCallStrain;
+    const bool pass = strain == 'p';
+    const bool hasLevel = isLevelChar(level);
+
+    // 1. South's hand is the one evaluated.
+    g.workHandSeat = kSouth;
+
+    // A level without a strain is not yet a bid.
+    if (hasLevel && !isStrainChar(strain)) {
+        refuse(Refusal::IncompleteBid);
+        return;
+    }
+
+    // 2. After a misbid only a pass, or the misbid strain at a sufficient level, is allowed.
+    if (g.callEntryState > 0 && !pass &&
+        (strain != g.userCallCheckDigits[2] || level <= g.userCallCheckDigits[1])) {
+        refuse(Refusal::Misbid);
+        return;
+    }
+
+    // 3. A bid must outrank the contract so far (levels, then strains c < d < h < s < t).
+    if (!pass && hasLevel) {
+        const auto [contractLevel, contractStrain] = contractSoFar();
+        if (level < contractLevel || (level == contractLevel && strain <= contractStrain)) {
+            commitUserCall();
+            refuse(Refusal::Misbid);
+            return;
+        }
+    }
+
+    // 4. Nothing typed: refused under Fast Play; otherwise ignored during the computer's turns.
+    if (!pass && !hasLevel) {
+        if (g.optFastPlay) {
+            refuse(Refusal::IncompleteBid);
+            return;
+        }
+        if (!g.auctionOverFlag && g.nextBidderLetter != 'S') return;
+    }
+
+    // 5. The user's own call ends any hint.
+    g.hintRequested = 0;
+
+    // 6. With nothing typed the entry goes on only over North-South's pass.
+    if (!pass && !hasLevel) {
+        const bool nsPassed =
+            g.nsLastCall[kCallLevel] == kNoLevel && g.nsLastCall[kCallStrain] == kNoStrain;
+        if (!nsPassed || g.auctionHistory.empty() || g.auctionHistory.back() != "P") return;
+    }
+
+    // 7. South calls.
+    actAsSouth();
+    if (!g.optQuickBid) m_accumulator.clear();
+    g.userCallPending = 0;
+
+    // 8. The call is recorded by its strain.
+    bool bid = false;
+    if (strain == kNotrumpLetter) {
+        g.doubleMark = 0;
+        recordUserBid();
+        g.auctionStartedByUser = 1;
+        bid = true;
+    } else if (isSuitLetter(strain)) {
+        g.doubleMark = 0;
+        recordUserSuitBid();
+        g.auctionStartedByUser = 1;
+        bid = true;
+    } else if (pass && (level == 'P' || !g.optFastPlay)) {
+        // A pass typed with "Pass" under Quick Bid was recorded by the button.
+        recordPass();
+        if (!g.optFastPlay) {
+            if (ourStage() == 0) markPassedHand();
+            g.nextBidderLetter = 'S';
+        }
+        countPassForLho();
+        if (g.optQuickBid && allPositionsPassed()) {
+            call(m_hooks.passedOut);
+            return;
+        }
+        g.callEntryFlag = 1;
+    }
+
+    // 9. The recorder found the bid insufficient.
+    if (g.misBidMark) {
+        refuse(Refusal::Misbid);
+        return;
+    }
+
+    // 10. The call stands: the computer seats call on.
+    g.callEntryState = 0;
+    if (bid) markLastBidder();
+    if (g.optQuickBid) recordFinalContract();
+    playBidAlertIfDue();
+    if (!g.optFastPlay && !g.callEntryFlag) g.nextBidderLetter = 'S';
+    g.userCallAccepted = 0;
+    runComputerBids();
+
+    // 11. The entry is done.
+    if (g.optQuickBid) {
+        g.allowNewHand = 0;
+        return;
+    }
+    if (g.auctionOverFlag) {
+        if (allPassCountersPositive()) {
+            if (!g.auctionHistory.empty()) g.auctionHistory.pop_back();
+        } else {
+            g.westPassCount = 0;
+        }
+    }
+    g.allowNewHand = 0;
+    g.userCallStrain = ' ';
+    g.userCallLevel = ' ';
+}
+
+}  // namespace ui_logic
