@@ -19,6 +19,9 @@
 #include "engine/play/opening_lead/opening_lead_driver.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "ui/logic/computer_card.h"
+#include "ui/logic/game_commands.h"
+#include "ui/logic/user_card.h"
 
 namespace selfplay {
 
@@ -54,8 +57,7 @@ bool userPlays(int seat) {
 // The seat to play next, by the laws: the trick's leader, then clockwise.
 int seatToPlay() {
     const AGlobal& g = sharedGlobal();
-    const int leader =
-        completedTricks() == 0 ? lhoOf(g.contractDeclarer) : g.lastTrickWinner.seat;
+    const int leader = completedTricks() == 0 ? lhoOf(g.contractDeclarer) : g.lastTrickWinner.seat;
     return (leader - 1 + cardsInCurrentTrick()) % 4 + 1;
 }
 
@@ -246,60 +248,35 @@ Table::Move Table::nextMove() {
         }
     }
     const int expected = seatToPlay();
-    if (complete >= 1) {
-        // The play-turn sequencer makes the seat to play the acting seat; its play tree (not
-        // built yet) would choose the card, except in the last trick, which plays itself.
-        const bool lastTrick = allSeatsNearEnd();
-        sequencePlayTurn();
-        if (!lastTrick) {
-            if (g.curSeat != expected) {
-                m_checker.report(std::string("the sequencer made ") + seatChar(g.curSeat) +
-                                 " the seat to play, the laws say " + seatChar(expected));
-                return Move::Failed;
-            }
-            chooseCardFor(expected);
-        }
-    } else if (g.currentTrick[1].rank != 0) {
-        // The first trick: the start of play prepares each card.
-        startPlayPhase();
-        if (!g.hintRequested && ((g.bidderSeat == kNorth && g.contractDeclarer == kSouth) ||
-                                 (g.bidderSeat == kSouth && g.contractDeclarer == kWest))) {
+    const bool lastTrick = allSeatsNearEnd();
+    const std::string typedLead = g.forcedLeadCard;
+    const bool openingLead = complete == 0 && g.currentTrick[1].rank == 0;
+    // The table's very step: the engine chooses (or, where its play trees are not built, the
+    // stand-in with the simulated user's seed in place of the table's chance).
+    const ui_logic::ComputerMove move =
+        ui_logic::chooseComputerCard([this](int count) { return m_choices.below(count); });
+    switch (move.choice) {
+        case ui_logic::ComputerChoice::UsersCard:
             g.nextSeatUi = lhoOf(g.nextSeatUi);
             g.menuEnabled["Hint"] = true;
             return Move::Stopped;
-        }
-        if (g.curSeat != expected) {
-            m_checker.report(std::string("the start of play made ") + seatChar(g.curSeat) +
-                             " the seat to play, the laws say " + seatChar(expected));
-            return Move::Failed;
-        }
-        chooseCardFor(expected);
-    } else {
-        // The opening lead.
-        if (g.curSeat != expected) {
-            m_checker.report(std::string("the opening lead is asked of ") + seatChar(g.curSeat) +
-                             ", the laws say " + seatChar(expected));
-            return Move::Failed;
-        }
-        g.trickPosition = 1;
-        g.bidderSeat = g.curSeat;
-        const bool forced = !(g.forcedLeadCard.empty() || g.forcedLeadCard == " ");
-        if (forced) {
-            playOpeningLead();
-            const bool held = inSuitRange(g.curSuit) && g.curCardIndex >= 1 &&
-                              g.curCardIndex <= 13 &&
-                              g.handCards[g.curSeat][g.curSuit][g.curCardIndex].rank != 0;
-            if (!held) {
-                log("forced lead " + g.forcedLeadCard + " refused: " + seatChar(g.curSeat) +
-                    " does not hold it");
-                g.forcedLeadCard.assign(1, ' ');
-                return Move::Stopped;
-            }
-            log("forced lead " + g.forcedLeadCard);
-        } else if (!chooseOpeningLead()) {
-            chooseCardFor(expected);
-        }
-        g.nextSeatUi = g.curSeat;
+        case ui_logic::ComputerChoice::ForcedLeadNotHeld:
+            log("forced lead " + typedLead + " refused: " + seatChar(move.seatSequenced) +
+                " does not hold it");
+            return Move::Stopped;
+        case ui_logic::ComputerChoice::NoCard:
+        case ui_logic::ComputerChoice::CardAtCursor:
+            break;
+    }
+    if (!lastTrick && move.seatSequenced != expected) {
+        m_checker.report(
+            std::string(openingLead ? "the opening lead is asked of " : "the engine made ") +
+            seatChar(move.seatSequenced) + (openingLead ? "" : " the seat to play") +
+            ", the laws say " + seatChar(expected));
+        return Move::Failed;
+    }
+    if (openingLead && move.leadByRules && !(typedLead.empty() || typedLead == " ")) {
+        log("forced lead " + typedLead);
     }
 
     const int seat = g.curSeat;
@@ -313,52 +290,9 @@ Table::Move Table::nextMove() {
     } else {
         g.hintRequested = 0;
     }
-    commitComputerCard();
+    ui_logic::commitComputerCard();
     afterCardCommitted();
     return Move::Committed;
-}
-
-// The opening lead rules choose the card when one of their rules applies; true when they did.
-bool Table::chooseOpeningLead() {
-    AGlobal& g = sharedGlobal();
-    const int leader = g.curSeat;
-    const int suitBefore = g.curSuit;
-    const int indexBefore = g.curCardIndex;
-    playOpeningLead();
-    if (!inSuitRange(g.curSuit) || g.curCardIndex < 1 || g.curCardIndex > 13) return false;
-    const TheDeckRec& card = g.handCards[leader][g.curSuit][g.curCardIndex];
-    const bool moved = g.curSuit != suitBefore || g.curCardIndex != indexBefore;
-    const TheDeckRec& winning = g.trickWinningCard;
-    return card.rank != 0 && moved && g.curSeat == leader && winning.rank == card.rank &&
-           winning.suit == card.suit && winning.seat == leader;
-}
-
-// In place of the play tree that is not built yet: a legal card of the seat (of the suit led
-// when it holds one), left at the cursor and compared with the trick as the trees do.
-void Table::chooseCardFor(int seat) {
-    AGlobal& g = sharedGlobal();
-    const int led = g.currentTrick[1].rank != 0 ? g.currentTrick[1].suit : kNoSuit;
-    const bool canFollow = inSuitRange(led) && g.handCards[seat][led][1].rank != 0;
-    std::vector<std::pair<int, int>> cards;
-    for (int suit = 1; suit <= 4; ++suit) {
-        if (canFollow && suit != led) continue;
-        for (int slot = 1; slot <= 13; ++slot) {
-            if (g.handCards[seat][suit][slot].rank != 0) cards.emplace_back(suit, slot);
-        }
-    }
-    if (cards.empty()) return;
-    const auto [suit, slot] =
-        cards[static_cast<std::size_t>(m_choices.below(static_cast<int>(cards.size())))];
-    g.curSeat = seat;
-    g.curSuit = suit;
-    g.curCardIndex = slot;
-    g.chosenSuit = suit;
-    g.chosenCardIndex = slot;
-    if (g.trickPosition == 1) {
-        recordCardToPlay();
-    } else {
-        updateTrickWinner();
-    }
 }
 
 bool Table::cursorCardIsLegal(int seat, std::string& why) const {
@@ -379,22 +313,6 @@ bool Table::cursorCardIsLegal(int seat, std::string& why) const {
         return false;
     }
     return true;
-}
-
-// The table commits the card at the cursor that the computer chose.
-void Table::commitComputerCard() {
-    AGlobal& g = sharedGlobal();
-    const TheDeckRec card = g.handCards[g.curSeat][g.curSuit][g.curCardIndex];
-    playCardToTrick();
-    if (g.trickPosition == 1 || g.tricksPlayed == 12) updateTrickWinner();
-    if (!cardHeldOrPlayed(false, 2, card.rank)) {
-        recordPlayedCard();
-        correctRevokeIfNeeded();
-    }
-    removeCardFromHand();
-    if (g.currentTrick[4].rank != 0) clearCurrentTrick();
-    if (completedTricks() == 0) refreshDummySuitCounts();
-    g.trickPosition += 1;
 }
 
 // The card has reached the trick pile.
@@ -460,24 +378,7 @@ bool Table::userPlaysCard(int seat) {
     }
     const auto [suit, slot] =
         cards[static_cast<std::size_t>(m_choices.below(static_cast<int>(cards.size())))];
-    const TheDeckRec card = g.handCards[seat][suit][slot];
-    const TheDeckRec next =
-        slot < 13 ? g.handCards[seat][suit][static_cast<std::size_t>(slot + 1)] : TheDeckRec{};
-    g.curSuit = suit;
-    g.curCardIndex = slot;
-    playCardToTrick();
-    if (g.trickPosition <= 3) updateTrickWinner();
-    // A defender's high card above a low one of the same suit signals the suit.
-    const bool signal = isDefenderActing() && g.tricksPlayed <= 5 && g.currentTrick[1].rank != 0 &&
-                        g.currentTrick[2].rank != 0 && g.actingLetter != g.dummyLetter &&
-                        !isCurrentSeatDeclarer() && g.lastTrickWinner.seat != seat && slot >= 2 &&
-                        slot <= 12 && card.rank >= 7 && next.rank <= 6;
-    if (signal) recordSeatSuit();
-    recordPlayedCard();
-    correctRevokeIfNeeded();
-    removeCardFromHand();
-    if (g.currentTrick[4].rank != 0) clearCurrentTrick();
-    g.trickPosition = g.trickPosition >= 5 ? 1 : g.trickPosition + 1;
+    ui_logic::commitUserCard(seat, suit, slot);
     afterCardCommitted();
     return true;
 }
@@ -552,9 +453,7 @@ void Table::claim() {
     const int claimedTricks = g.nsTricksWon + m_choices.below(remaining + 1);
     log("claim: North-South take " + std::to_string(claimedTricks) + " tricks");
     m_checker.beforeScore(claimedTricks);
-    g.nsTricksWon = claimedTricks;
-    claimRemainingTricks();
-    g.nextSeatUi = 0;
+    ui_logic::acceptClaim(claimedTricks);
     m_checker.afterScore();
     g.lastBoardAuction = g.auctionHistory;
 }
@@ -582,30 +481,11 @@ void Table::forceLead() {
 
 // "Replay Cards": the play of the same contract starts again from the opening lead.
 void Table::replayCardsMenuAction() {
-    AGlobal& g = sharedGlobal();
-    clearPlayedCardsTable();
-    clearCurrentTrick();
-    resetForReplay();
-    clearPendingCard();
-    g.trickPosition = 1;
-    clearTrickHistory();
-    g.allowNewHand = 0;
-    g.lastTrickWinner.seat = 0;
-    resetTrickCounters();
-    g.hintRequested = 0;
-    startPlayPhase();
-    if (g.logicErrorFlag) m_checker.report("the engine reported a logic error restarting the play");
-    g.replayMode = 1;
-    g.logicErrorFlag = 0;
-    g.menuEnabled["Undo"] = false;
-    g.menuEnabled["Last Trick"] = false;
-    g.menuEnabled["Rebid Hand"] = true;
-    // The table starts from the opening leader that the start of play made the cursor seat,
-    // not from the seat that played the last card before.
-    g.nextSeatUi = 0;
-    g.cardViewFlag = 0;
+    if (ui_logic::startReplayOfCards()) {
+        m_checker.report("the engine reported a logic error restarting the play");
+    }
     viewWillAppear();
-    g.replayMode = 0;
+    ui_logic::endReplayOfCards();
     m_checker.playRestarted();
 }
 

@@ -90,10 +90,7 @@ private:
     PlayEnd runPlay();
     Turn checkForComputerAutoMove();
     Move nextMove();
-    bool chooseOpeningLead();
-    void chooseCardFor(int seat);
     bool cursorCardIsLegal(int seat, std::string& why) const;
-    void commitComputerCard();
     UserAction userTurn();
     bool userPlaysCard(int seat);
     UserAction undoCommand();

@@ -377,10 +377,12 @@ void CallEntry::pressDouble() {
         return;
     }
 
-    // The double is read and recorded; a double the rules cannot stand is refused.
-    const std::size_t callsBefore = g.auctionHistory.size();
+    // The double is read and recorded; a double the rules cannot stand is refused and leaves
+    // the record as it was (no call, no marks, no alert pending for the computer's calls).
+    const AGlobal before = g;
     interpretUserDouble();
-    if (g.auctionHistory.size() == callsBefore) {
+    if (g.auctionHistory.size() == before.auctionHistory.size()) {
+        g = before;
         refuse(Refusal::IncompleteBid);
         return;
     }

@@ -22,6 +22,8 @@ public:
     virtual void resetBidButtonController() = 0;
     // Explains the conventional call that holds the user's prompt.
     virtual void PlayBidAlert() = 0;
+    // All four seats have passed: the pass-out sheet.
+    virtual void allPositionsPassedAlert() {}
 };
 
 class PlayTableController {

@@ -19,6 +19,7 @@
 #include "ui/shell/main_window/main_window_controller.h"
 #include "ui/shell/prefs/settings_registry.h"
 #include "ui/table/auction/bid_buttons_controller.h"
+#include "ui/table/play/game_view_controller.h"
 
 namespace {
 
@@ -76,6 +77,22 @@ void AppController::connectBiddingBox() {
     window->setBiddingBoxController(box);
 }
 
+// The card table takes over from the bidding view once the auction ends; at the end of the
+// deal it hands over to the score sheet.
+void AppController::connectPlayTable() {
+    MainWindowController* window = m_mainWindowController;
+    auto* table = new GameViewController(window);
+    table->awakeFromNib();
+    table->setMainWindowController(window);
+    connect(table, &GameViewController::handFinished, window, [window] {
+        if (window->metaObject()->indexOfMethod("showScoreWindow(QObject*)") >= 0) {
+            QMetaObject::invokeMethod(window, "showScoreWindow", Qt::DirectConnection,
+                                      Q_ARG(QObject*, nullptr));
+        }
+    });
+    window->setPlayTableController(table);
+}
+
 AppController::~AppController() {
     delete m_exitWindow;
 }
@@ -113,6 +130,7 @@ void AppController::awakeFromNib() {
     // The main window and its application menu.
     m_mainWindowController->awakeFromNib();
     connectBiddingBox();
+    connectPlayTable();
     platform::MenuBarBuilder* menus = m_mainWindowController->menus();
     QMenu* application = m_mainWindowController->applicationMenu();
     m_preferencesMenuItem =

@@ -69,6 +69,7 @@ public:
 
 private:
     void connectBiddingBox();
+    void connectPlayTable();
     bool handPlayedOut() const;
     void invokeOnMainWindow(const char* method, QObject* sender);
 

@@ -21,6 +21,7 @@
 
 class BiddingBoxController;
 class BiddingView;
+class ScoreWindowController;
 class FullScreenWindow;
 class HandController;
 class HandView;
@@ -30,8 +31,10 @@ class QMenu;
 class QMenuBar;
 
 namespace platform {
+class Label;
 class MenuBarBuilder;
 class Sound;
+class TextField;
 class Window;
 }  // namespace platform
 
@@ -78,6 +81,53 @@ public:
     // The same deal is bid again: same dealer, same hands, a fresh auction.
     void displayRebidHand();
 
+public slots:
+    // ---- Game commands (each also a menu item; a command not enabled only beeps) ----
+    // Whether the menu item of that title is enabled: its flag in the menu-enable table.
+    bool validateUserInterfaceItem(const QString& title) const;
+    // The computer makes the user's call or plays the user's card; a pending logic error
+    // opens the logic-error window instead.
+    void doHint();
+    void showClaimWindow();
+    void claimButtonAction();
+    // A new rubber: an empty sheet, then a new hand.
+    void displayNewRubber();
+    // The same contract played again from the opening lead.
+    void replayCardsMenuAction();
+    // The previous board played again, without scoring.
+    void playPreviousBoardMenuAction();
+    // The hands exchanged between the seats; `sender` is the menu item (its check state), or
+    // null from the table's invisible button.
+    void reverseHandAction(QAction* sender = nullptr);
+    void flipPositionsAction(QAction* sender = nullptr);
+    void reverseFlipAction(QAction* sender = nullptr);
+    // The play-phase controller takes back the last trick.
+    void undoLastTrick();
+
+    // ---- End of a deal: the score sheet, the logic-error and penalty-pile windows ----
+    // `sender`: a button (the sheet with its buttons), a menu item (a narrow window without
+    // them), or none (the sheet).
+    void showScoreWindow(QObject* sender = nullptr);
+    // One of the score sheet's buttons: "Continue", "Rebid", "Replay Cards" or "Quit".
+    void hideScoreWindow(QObject* sender = nullptr);
+    // Runs the logic-error window modally (its buttons rebid, quit or deal anew).
+    void runLogicErrorWindow();
+    // 0 rebid, 1 quit, 2 a new deal.
+    void logicErrorButtonAction(int tag);
+    void penaltyPileViolation();
+    // "New Game", "ReBid", "Quit" or "Replay Cards".
+    void closePenaltyPileVoilationWindow(QObject* sender);
+
+public:
+    ScoreWindowController* scoreWindowController() const { return m_scoreWindowController; }
+    platform::Window* claimWindow() const;
+    platform::TextField* claimTextField() const { return m_claimTextField; }
+    platform::Label* claimErrorTextField() const { return m_claimErrorTextField; }
+    platform::Window* logicErrorWindow() const;
+    platform::Window* penaltyPileViolationWindow() const;
+    QAction* reversePositionsMenuItem() const { return m_reversePositionsMenuItem; }
+    QAction* flipPositionsMenuItem() const { return m_flipPositionsMenuItem; }
+
     // ---- What the window shows ----
     // The window that shows the table now: the full-screen window, or the ordinary one.
     platform::Window* window() const;
@@ -104,6 +154,14 @@ protected:
 
 private:
     void buildMenus();
+    void buildGameMenus(QMenu* game, QMenu* view);
+    void buildEndOfHandWindows();
+    void buildClaimWindow();
+    void hintDuringAuction();
+    void arrangeHands(QAction* sender, QAction* menuItem, bool reverse);
+    void endScoreSheet();
+    void endPenaltyPileSheet();
+    QObject* playController() const;
     void setBiddingMessage(const QString& text);
     void playStartupSound(const QString& name, bool withDelegate);
     void soundDidFinishPlaying(platform::Sound* sound, bool finished);
@@ -136,6 +194,17 @@ private:
     bool m_firstSwapStarted = false;
     float m_ratioBigger = 1;
     QRectF m_originalContentViewBoundsRect;
+    ScoreWindowController* m_scoreWindowController = nullptr;
+    QPointer<platform::Window> m_logicErrorWindow;
+    QPointer<platform::Window> m_penaltyPileViolationWindow;
+    QPointer<platform::Window> m_claimWindow;
+    platform::TextField* m_claimTextField = nullptr;
+    platform::Label* m_claimErrorTextField = nullptr;
+    QAction* m_reversePositionsMenuItem = nullptr;
+    QAction* m_flipPositionsMenuItem = nullptr;
+    bool m_revFlipF = false;  // the combined reverse-and-flip is on
+    bool m_scoreSheetUp = false;  // the score sheet is begun on the window and not yet ended
+    platform::RunLoop::MessageId m_pendingGameView = 0;
     platform::RunLoop::MessageId m_pendingNewHand = 0;
     platform::RunLoop::MessageId m_pendingPrompt = 0;
 };

@@ -22,6 +22,8 @@
 #include "ui/table/auction/message_line.h"
 #include "ui/table/cards/hand_controller.h"
 #include "ui/table/cards/hand_view.h"
+#include "ui/table/play/game_view_controller.h"
+#include "ui/table/score/score_window_controller.h"
 #include "ui/table/table_controllers.h"
 
 namespace {
@@ -53,6 +55,12 @@ MainWindowController::MainWindowController(QObject* parent) : QObject(parent) {}
 MainWindowController::~MainWindowController() {
     platform::RunLoop::main().cancel(m_pendingNewHand);
     platform::RunLoop::main().cancel(m_pendingPrompt);
+    platform::RunLoop::main().cancel(m_pendingGameView);
+    // The windows that end a deal, and the claim window, are top-level windows of their own.
+    delete m_scoreWindowController;
+    delete m_logicErrorWindow;
+    delete m_penaltyPileViolationWindow;
+    delete m_claimWindow;
     // Put away first, so the system leaves its full-screen mode; the windows delete the
     // content they show, and the views swapped out are ours.
     if (m_fullScreenWindow) {
@@ -67,6 +75,16 @@ MainWindowController::~MainWindowController() {
 
 void MainWindowController::setBiddingBoxController(BiddingBoxController* controller) {
     m_bidButtonsController = controller;
+    // The box's requests that the main window answers: the table's invisible button, and a
+    // logic error met during the auction.
+    if (auto* box = dynamic_cast<QObject*>(controller)) {
+        if (box->metaObject()->indexOfSignal("reverseFlipRequested()") >= 0) {
+            connect(box, SIGNAL(reverseFlipRequested()), this, SLOT(reverseFlipAction()));
+        }
+        if (box->metaObject()->indexOfSignal("logicErrorWindowRequested()") >= 0) {
+            connect(box, SIGNAL(logicErrorWindowRequested()), this, SLOT(runLogicErrorWindow()));
+        }
+    }
     if (!controller || !m_biddingView) return;
     m_biddingView->hostView(controller->bidStatusView(), BiddingView::kBidStatusFrame);
     m_biddingView->hostView(controller->bidButtonsView(), BiddingView::kBidButtonsFrame);
@@ -75,6 +93,10 @@ void MainWindowController::setBiddingBoxController(BiddingBoxController* control
 
 void MainWindowController::setPlayTableController(PlayTableController* controller) {
     m_gameViewController = controller;
+    // An impossible state met during the play opens the logic-error window.
+    if (auto* game = dynamic_cast<GameViewController*>(controller)) {
+        game->setLogicErrorHandler([this] { runLogicErrorWindow(); });
+    }
 }
 
 platform::Window* MainWindowController::window() const {
@@ -172,6 +194,9 @@ void MainWindowController::awakeFromNib() {
     // The bidding box or North's hand, as the settings stand now.
     updateVisualBid();
     updateVulnerability();
+
+    // The score sheet, the logic-error and penalty-pile windows.
+    buildEndOfHandWindows();
 }
 
 void MainWindowController::buildMenus() {
@@ -189,6 +214,7 @@ void MainWindowController::buildMenus() {
     m_menus->addItem(game, QStringLiteral("New Hand"), QKeySequence::New,
                      [this] { newHandAction(); });
     QMenu* view = m_menus->addMenu(QStringLiteral("View"));
+    buildGameMenus(game, view);
     // Leaving full screen must always be possible, so the item is not in the menu table.
     m_fullScreenMenuItem =
         m_menus->addCommand(view, QStringLiteral("Enter Full Screen"), QKeySequence(Qt::Key_F11),

@@ -1,5 +1,7 @@
 // A new hand: the deal flags, the dealer and the vulnerability, the deck, the shuffle and the
 // deal, and the computer's first calls when the dealer is not South.
+#include <QAction>
+
 #include "ui/logic/new_hand.h"
 #include "engine/core/auction_loop.h"
 #include "engine/core/conventions.h"
@@ -26,6 +28,9 @@ constexpr double kPauseWhileBiddingViewSlidesIn = 3.0;
 void MainWindowController::newHandAction() {
     // 1. to 3. A fresh deal: no rebid, no replay, hands neither reversed nor flipped; no auction.
     ui_logic::clearNewHandFlags();
+    if (m_reversePositionsMenuItem) m_reversePositionsMenuItem->setChecked(false);
+    if (m_flipPositionsMenuItem) m_flipPositionsMenuItem->setChecked(false);
+    m_revFlipF = false;
     // 4. and 5. The deal follows once the bidding view is in place; one deal is pending at most.
     showBiddingView();
     if (!platform::RunLoop::main().isPending(m_pendingNewHand)) {

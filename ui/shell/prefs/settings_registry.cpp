@@ -291,6 +291,55 @@ void initializeTWEnemyDefTo1NT() {
     clearDefencesTo1NT(false);
 }
 
+bool copySettingValueToRecord(const QString& key, int value) {
+    const Flag flag = flagOf(value != 0);
+    for (const OptionRow& row : kOptions) {
+        if (row.member && key == QLatin1String(row.key)) {
+            sharedGlobal().*row.member = flag;
+            return true;
+        }
+    }
+    for (const AlertRow& row : kAlerts) {
+        if (key == QLatin1String(row.key)) {
+            sharedGlobal().*row.member = flag;
+            return true;
+        }
+    }
+    const bool eastWest = key.startsWith(QLatin1String("TWEnemy"));
+    if (!eastWest && !key.startsWith(QLatin1String("TW"))) return false;
+    const QString suffix = key.mid(eastWest ? 7 : 2);
+    for (const ConventionRow& row : kConventions) {
+        if (suffix != QLatin1String(row.suffix) || !row.northSouth) continue;
+        sharedGlobal().*(eastWest ? row.eastWest : row.northSouth) = flag;
+        return true;
+    }
+    const auto is = [&suffix](const char* name) { return suffix == QLatin1String(name); };
+    if (is("AmerStd")) {
+        eastWest ? setPair(value, &AGlobal::ewAmericanStandard, &AGlobal::ewAcol)
+                 : setPair(value, &AGlobal::nsAmStd, &AGlobal::nsAcol);
+    } else if (is("BlackWood_Gerber")) {
+        eastWest ? setPair(value, &AGlobal::ewBlackwood, &AGlobal::ewGerber)
+                 : setPair(value, &AGlobal::nsBlackwood, &AGlobal::nsGerber);
+    } else if (is("JpOverCall")) {
+        eastWest ? setPair(value, &AGlobal::ewWeakJumpOvercalls, &AGlobal::ewIntermediateOvercalls)
+                 : setPair(value, &AGlobal::nsWeakOvercall, &AGlobal::nsIntOvercall);
+    } else if (is("Wk2Bid")) {
+        eastWest ? setPair(value, &AGlobal::ewWeakTwoBids, &AGlobal::ewStrongTwoBids)
+                 : setPair(value, &AGlobal::nsTwoWeakBid, &AGlobal::nsTwoStrongBid);
+    } else if (is("No_Trump")) {
+        eastWest
+            ? setNotrumpRange(value, &AGlobal::ewNtRange12to14, &AGlobal::ewNtRange15to17,
+                              &AGlobal::ewNtRange16to18)
+            : setNotrumpRange(value, &AGlobal::nsT12To14, &AGlobal::nsT15To17, &AGlobal::nsT16To18);
+    } else if (is("DefTo1NT")) {
+        clearDefencesTo1NT(!eastWest);
+        setDefenceTo1NT(value, !eastWest);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void setCPPPrefstoCocoaPrefValues() {
     AGlobal& g = sharedGlobal();
     platform::UserDefaults& settings = defaults();

@@ -51,3 +51,11 @@ void setCPPPrefstoCocoaPrefValues();
 // The nine defence-to-1NT members of a side := 0.
 void initializeTWDefTo1NT();
 void initializeTWEnemyDefTo1NT();
+
+// Writes one setting's value into its game-record members as the start-up copy does: an
+// on/off key sets its member; a radio group (the system, Blackwood or Gerber, jump overcalls,
+// two-bids, the 1NT range) sets its members one-hot and a value outside the group changes
+// nothing; a defence to 1NT clears the side's nine members and sets the chosen one. The level,
+// the scoring and the slot in focus have steps of their own and are not handled here. Returns
+// false for a key without members of its own.
+bool copySettingValueToRecord(const QString& key, int value);

@@ -1,0 +1,120 @@
+// The table's record steps for the user's cards and the penalty pile, on a real deal: a revoke
+// taken into the penalty pile, the penalty card played from the pile (fourth to a trick) or
+// by the program, and the rule of when it must be played.
+#include <gtest/gtest.h>
+
+#include "engine/core/global.h"
+#include "engine/core/trick.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "ui/logic/computer_card.h"
+#include "ui/logic/user_card.h"
+
+namespace {
+
+// West wins the first trick with the ace of spades; South holds two spades and four hearts.
+constexpr std::string_view kRevokeDeal =
+    "N:5432.765.JT9.T98 T98.432.8765.765 76.AKQJ.AKQ.AKQJ AKQJ.T98.432.432";
+
+bool playedCardsHold(Suit suit, Rank rank) {
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (sharedGlobal().suitCardsOut[suit][slot].rank == rank) return true;
+    }
+    return false;
+}
+
+class PenaltyPileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dealFromPbn(kRevokeDeal, kSouth));
+        startPlayForTest(kSouth, kNoSuit);
+        // Trick 1: West leads the ace of spades; South, fourth, revokes the jack of hearts
+        // into the penalty pile and then follows with a spade.
+        ASSERT_TRUE(playCard("SA"));
+        ASSERT_TRUE(playCard("S2"));
+        ASSERT_TRUE(playCard("ST"));
+        const TheDeckRec pile = ui_logic::revokeIntoPenaltyPile(kSouth, kHearts, 4);
+        ASSERT_EQ(pile.rank, kJack);
+        ASSERT_EQ(pile.suit, kHearts);
+        ASSERT_EQ(pile.seat, kSouth);
+        EXPECT_EQ(pile.third, 0);  // no trick complete when it went into the pile
+        EXPECT_TRUE(playInvariantsHold());
+        ASSERT_TRUE(playCard("S7"));
+        clearTrickFromTable();
+    }
+};
+
+TEST_F(PenaltyPileTest, ThePenaltyCardPlayedFourthIsRecordedAmongThePlayedCards) {
+    AGlobal& g = sharedGlobal();
+    // Trick 2: West leads a heart; the jack in the pile must be played.
+    ASSERT_TRUE(playCard("HT"));
+    ASSERT_TRUE(playCard("H7"));
+    ASSERT_TRUE(playCard("H4"));
+    EXPECT_TRUE(ui_logic::penaltyCardMustBePlayed(kSouth));
+    const TheDeckRec played = ui_logic::commitPenaltyCardFromPile(kSouth);
+    EXPECT_EQ(played.rank, kJack);
+    EXPECT_EQ(g.trickHistory[2][4].rank, kJack);
+    EXPECT_EQ(g.trickHistory[2][4].seat, kSouth);
+    EXPECT_EQ(g.trickWinners[2], kSouth);  // the jack beats the ten
+    EXPECT_EQ(g.penaltyCard.rank, 0);
+    EXPECT_EQ(g.trickPosition, 5);
+    EXPECT_TRUE(playedCardsHold(kHearts, kJack));
+    EXPECT_TRUE(playInvariantsHold());
+}
+
+TEST_F(PenaltyPileTest, TheProgramPlaysThePenaltyCardBackThroughTheHand) {
+    AGlobal& g = sharedGlobal();
+    ASSERT_TRUE(playCard("HT"));
+    ASSERT_TRUE(playCard("H7"));
+    ASSERT_TRUE(playCard("H4"));
+    const TheDeckRec played = ui_logic::commitPenaltyCardForSeat(kSouth);
+    EXPECT_EQ(played.rank, kJack);
+    EXPECT_EQ(played.suit, kHearts);
+    EXPECT_EQ(g.trickHistory[2][4].rank, kJack);
+    EXPECT_EQ(g.trickWinners[2], kSouth);
+    // South keeps the ace, king and queen of hearts, in order.
+    EXPECT_EQ(g.handCards[kSouth][kHearts][1].rank, kAce);
+    EXPECT_EQ(g.handCards[kSouth][kHearts][3].rank, kQueen);
+    EXPECT_EQ(g.handCards[kSouth][kHearts][4].rank, 0);
+    EXPECT_TRUE(playedCardsHold(kHearts, kJack));
+    EXPECT_TRUE(playInvariantsHold());
+}
+
+TEST_F(PenaltyPileTest, ThePenaltyCardMustBePlayedAtTheFirstProperTurn) {
+    // South, fourth in trick 2: to a heart lead the heart in the pile must go; to a spade lead
+    // South follows from the hand (it holds the six of spades).
+    struct Case {
+        const char* lead;
+        bool mustPlay;
+    };
+    for (const Case& c : {Case{"HT", true}, Case{"SK", false}}) {
+        SCOPED_TRACE(c.lead);
+        SetUp();
+        ASSERT_TRUE(playCard(c.lead));
+        EXPECT_EQ(ui_logic::penaltyCardMustBePlayed(kSouth), c.mustPlay);
+        EXPECT_FALSE(ui_logic::penaltyCardMustBePlayed(kNorth));
+    }
+}
+
+TEST(ComputerCardTest, TheStandInPlaysALegalCardOfTheSeatToPlay) {
+    ASSERT_TRUE(dealFromPbn(kRevokeDeal, kSouth));
+    startPlayForTest(kSouth, kNoSuit);
+    ASSERT_TRUE(playCard("SA"));
+    // North must follow to the spade: every pick is a spade of North's.
+    for (int pick = 0; pick < 4; ++pick) {
+        ASSERT_TRUE(ui_logic::chooseStandInCard(kNorth, [pick](int count) {
+            EXPECT_EQ(count, 4);
+            return pick;
+        }));
+        const AGlobal& g = sharedGlobal();
+        EXPECT_EQ(g.curSeat, kNorth);
+        EXPECT_EQ(g.curSuit, kSpades);
+        EXPECT_EQ(g.curCardIndex, pick + 1);
+    }
+    // A pick out of range takes the first card; a seat out of range has none.
+    ASSERT_TRUE(ui_logic::chooseStandInCard(kNorth, [](int) { return 99; }));
+    EXPECT_EQ(sharedGlobal().curCardIndex, 1);
+    EXPECT_FALSE(ui_logic::chooseStandInCard(7, nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,377 @@
+// The main window's game commands and the windows that end a deal: which menu items each phase
+// enables, the score sheet's buttons, the claim, a new rubber, the previous board, reversing and
+// flipping the hands, the hint, and the logic-error window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/claims.h"
+#include "engine/core/global.h"
+#include "engine/core/scoring.h"
+#include "engine/core/start_of_play.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/scoring_fixture.h"
+#include "tests/ui/support/fake_clock.h"
+#include "tests/ui/support/responders.h"
+#include "ui/platform/menu.h"
+#include "ui/platform/sound.h"
+#include "ui/platform/text_field.h"
+#include "ui/platform/window.h"
+#include "ui/shell/app/app_controller.h"
+#include "ui/shell/main_window/main_window_controller.h"
+#include "ui/table/score/score_window_controller.h"
+#include "ui/table/table_controllers.h"
+
+namespace {
+
+AGlobal& g() {
+    return sharedGlobal();
+}
+
+// The play-phase controller as the main window sees it.
+class FakePlayTable : public QObject, public PlayTableController {
+    Q_OBJECT
+
+public:
+    QWidget* tableView() override { return &table; }
+    void viewWillAppear(bool) override { calls.append("viewWillAppear"); }
+    void flashGameMsg(bool) override {}
+    void setPositionOnScreen() override {}
+    void resetDiscardPile() override { calls.append("resetDiscardPile"); }
+    HandView* topHandView() override { return nullptr; }
+    HandView* bottomHandView() override { return nullptr; }
+    HandView* leftHandView() override { return nullptr; }
+    HandView* rightHandView() override { return nullptr; }
+    QWidget* revokedCardView() override { return nullptr; }
+    Q_INVOKABLE void undoLastTrick() { calls.append("undoLastTrick"); }
+    Q_INVOKABLE void nextMove() { calls.append("nextMove"); }
+
+    QWidget table;
+    QStringList calls;
+};
+
+class GameCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.awakeFromNib();
+        window = app.mainWindowController();
+        window->setPlayTableController(&play);
+        window->ordinaryWindow()->show();
+        // The first hand is dealt (South deals); later deals move the dealer on.
+        window->newHandAction();
+        clock.advance(4);
+    }
+
+    // The contract ("4hS") is played, declarer's side takes `tricks`, and the deal is scored.
+    void finishDeal(std::string_view call, int tricks) {
+        setContract(call);
+        const bool northSouth = call[2] == 'N' || call[2] == 'S';
+        g().auctionOverFlag = 1;
+        g().penaltyCardState = 0;
+        g().nsTricksWon = northSouth ? tricks : 13 - tricks;
+        closeHandScoring();
+        g().allowNewHand = 0;
+    }
+
+    // The score sheet as the play-phase controller opens it, then one of its buttons.
+    void showSheet() { window->showScoreWindow(nullptr); }
+    void press(const QString& title) {
+        window->scoreWindowController()->button(title)->click();
+        clock.advance(4);
+    }
+    platform::Window* sheet() const { return window->scoreWindowController()->window(); }
+    bool sheetIsUp() const { return sheet()->sheetParent() == window->window(); }
+
+    FakeClock clock;
+    TestResponder responder;
+    AppController app;
+    MainWindowController* window = nullptr;
+    FakePlayTable play;
+};
+
+// ---- Menu validation ------------------------------------------------------------------------
+
+TEST_F(GameCommandsTest, EachPhaseEnablesItsMenuItems) {
+    struct Phase {
+        const char* name;
+        std::function<void()> enter;
+        std::map<QString, bool> items;
+    };
+    const Phase phases[] = {
+        {"auction", [] {},
+         {{"Hint", true}, {"Claim...", false}, {"Undo", false}, {"Rebid Hand", true},
+          {"Replay Cards", false}, {"New Rubber", true}, {"Score", true},
+          {"Reverse Hands", true}, {"Flip Positions", true}}},
+        {"play", [this] {
+             g().menuEnabled["Replay Cards"] = true;  // the first card has been played
+             window->showGameView();
+         },
+         {{"Claim...", true}, {"Replay Cards", true}, {"Rebid Hand", true}}},
+        {"score sheet", [this] {
+             finishDeal("4hS", 10);
+             showSheet();
+         },
+         {{"Play Previous Board", true}, {"Undo", false}}},
+    };
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.name);
+        phase.enter();
+        for (const auto& [title, enabled] : phase.items) {
+            EXPECT_EQ(window->validateUserInterfaceItem(title), enabled) << title.toStdString();
+            EXPECT_EQ(window->menus()->isEnabled(title), enabled) << title.toStdString();
+        }
+    }
+    // A title the table does not know is always disabled; a key switched on and off again.
+    EXPECT_FALSE(window->validateUserInterfaceItem("Deal Again"));
+    setMenuItemEnabled("Hint", false);
+    EXPECT_FALSE(window->menus()->isEnabled("Hint"));
+    setMenuItemEnabled("Hint", true);
+    EXPECT_TRUE(window->menus()->isEnabled("Hint"));
+}
+
+TEST_F(GameCommandsTest, EveryCommandHasItsShortcut) {
+    for (const char* title : {"New Hand", "Rebid Hand", "Replay Cards", "Play Previous Board",
+                              "New Rubber", "Hint", "Claim...", "Undo", "Reverse Hands",
+                              "Flip Positions", "Score", "Current Score"}) {
+        QAction* item = window->menus()->itemWithTitle(title);
+        ASSERT_NE(item, nullptr) << title;
+        EXPECT_FALSE(item->shortcut().isEmpty()) << title;
+    }
+}
+
+// ---- The score sheet's buttons ----------------------------------------------------------------
+
+TEST_F(GameCommandsTest, TheSheetOpensWithItsButtonsAndTheScoreCommandShowsItAlone) {
+    finishDeal("4hS", 10);
+    // The end of the play and a claim may both ask for the sheet: it opens once.
+    showSheet();
+    showSheet();
+    clock.advance(1);
+    EXPECT_EQ(responder.sheets().size(), 1);
+    EXPECT_TRUE(sheetIsUp());
+    EXPECT_EQ(sheet()->width(), ScoreWindowController::kWidthWithButtons);
+    EXPECT_TRUE(window->scoreWindowController()->buttonsAndMsgBox()->isVisibleTo(sheet()));
+    press("Continue");
+    EXPECT_FALSE(sheetIsUp());
+
+    window->showScoreWindow(window->menus()->itemWithTitle("Score"));
+    EXPECT_EQ(sheet()->width(), ScoreWindowController::kWidthWithoutButtons);
+    EXPECT_FALSE(window->scoreWindowController()->buttonsAndMsgBox()->isVisibleTo(sheet()));
+    EXPECT_EQ(sheet()->sheetParent(), nullptr);
+    EXPECT_TRUE(sheet()->isVisible());
+}
+
+TEST_F(GameCommandsTest, RebidTakesTheScoreBackAndBidsTheSameCardsAgain) {
+    const DealTable hands = g().dealtHands;
+    const std::int32_t dealer = g().dealerSeat;
+    finishDeal("4hS", 10);
+    ASSERT_EQ(g().scoreRows[1][6], 120);
+    showSheet();
+    press("Rebid");
+    EXPECT_FALSE(sheetIsUp());
+    EXPECT_EQ(g().scoreRows[1][6], 0);
+    EXPECT_TRUE(g().scoreEntriesNs.empty());
+    EXPECT_EQ(g().dealtHands, hands);
+    EXPECT_EQ(g().dealerSeat, dealer);
+    EXPECT_EQ(g().auctionOverFlag, 0);
+    EXPECT_EQ(g().nsVulnerable, 0);
+}
+
+TEST_F(GameCommandsTest, ReplayCardsTakesTheScoreBackAndPlaysTheContractAgain) {
+    finishDeal("4hS", 8);
+    ASSERT_EQ(g().scoreEntriesEw.size(), 1u);
+    play.calls.clear();
+    showSheet();
+    press("Replay Cards");
+    EXPECT_FALSE(sheetIsUp());
+    EXPECT_TRUE(g().scoreEntriesEw.empty());
+    EXPECT_EQ(g().tricksPlayed, 0);
+    EXPECT_EQ(g().trickPosition, 1);
+    EXPECT_EQ(g().replayMode, 0);
+    EXPECT_TRUE(play.calls.contains("viewWillAppear"));
+    EXPECT_FALSE(isMenuItemEnabled("Undo"));
+    EXPECT_FALSE(isMenuItemEnabled("Last Trick"));
+    EXPECT_TRUE(isMenuItemEnabled("Rebid Hand"));
+}
+
+TEST_F(GameCommandsTest, ContinueDealsTheNextHandOrStartsANewRubber) {
+    // A part of the rubber: the next hand, dealt by West.
+    finishDeal("4hS", 10);
+    showSheet();
+    press("Continue");
+    EXPECT_EQ(g().dealerSeat, kWest);
+    EXPECT_EQ(g().scoreRows[1][6], 120);
+    EXPECT_EQ(g().rubbersWonNs, 0);
+
+    // The rubber's second game: counted for North-South, and the sheet starts clean.
+    finishDeal("4hS", 10);
+    ASSERT_GT(g().rubberScoreUi[1], 0);
+    showSheet();
+    press("Continue");
+    EXPECT_EQ(g().rubbersWonNs, 1);
+    EXPECT_EQ(g().rubbersWonEw, 0);
+    EXPECT_EQ(g().scoreRows[1][6], 0);
+    EXPECT_EQ(g().rubberScoreUi[1], 0);
+    EXPECT_TRUE(g().scoreEntriesNs.empty());
+    EXPECT_EQ(g().nsVulnerable, 0);
+}
+
+// ---- The claim --------------------------------------------------------------------------------
+
+TEST_F(GameCommandsTest, AClaimIsTheTricksNorthSouthTakeInAll) {
+    // Before the auction has a contract, no claim.
+    window->showClaimWindow();
+    window->claimTextField()->setStringValue("7");
+    window->claimButtonAction();
+    EXPECT_TRUE(window->claimErrorTextField()->isVisibleTo(window->claimWindow()));
+
+    setContract("4hS");
+    g().auctionOverFlag = 1;
+    for (const char* text : {"", "abc", "14", "-1", "1S", "7 "}) {
+        SCOPED_TRACE(text);
+        const int beeps = platform::beepCount();
+        window->claimTextField()->setStringValue(text);
+        window->claimButtonAction();
+        if (std::string(text) == "7 ") break;  // surrounding blanks are forgiven
+        EXPECT_EQ(platform::beepCount(), beeps + 1);
+        EXPECT_TRUE(window->claimErrorTextField()->isVisibleTo(window->claimWindow()));
+        EXPECT_TRUE(g().scoreEntriesEw.empty());
+    }
+    // Seven tricks in 4♥: three down, not vulnerable, 150 to East-West; the sheet opens.
+    EXPECT_EQ(g().nsTricksWon, 7);
+    EXPECT_EQ(g().scoreEntriesEw, (std::vector<std::int32_t>{150}));
+    EXPECT_FALSE(window->claimWindow()->isVisible());
+    EXPECT_TRUE(sheetIsUp());
+    EXPECT_TRUE(window->scoreWindowController()->buttonsAndMsgBox()->isVisibleTo(sheet()));
+}
+
+// ---- Deal-level commands ------------------------------------------------------------------------
+
+TEST_F(GameCommandsTest, NewRubberClearsTheSheetAndDeals) {
+    finishDeal("4hS", 10);
+    ASSERT_EQ(g().nsVulnerable, 1);
+    window->displayNewRubber();
+    clock.advance(4);
+    EXPECT_EQ(g().scoreRows[1][6], 0);
+    EXPECT_TRUE(g().scoreEntriesNs.empty());
+    EXPECT_EQ(g().nsVulnerable, 0);
+    EXPECT_EQ(g().ewVulnerable, 0);
+    EXPECT_EQ(g().redoCount, 0);
+    EXPECT_TRUE(isMenuItemEnabled("Play Previous Board"));
+}
+
+TEST_F(GameCommandsTest, ThePreviousBoardIsPlayedAgainOnceWithoutScoring) {
+    const DealTable first = g().dealtHands;
+    const std::int32_t firstDealer = g().dealerSeat;
+    finishDeal("4hS", 10);
+    window->newHandAction();
+    clock.advance(4);
+    ASSERT_NE(g().dealtHands, first);
+    window->playPreviousBoardMenuAction();
+    EXPECT_EQ(g().dealtHands, first);
+    EXPECT_EQ(g().dealerSeat, firstDealer);
+    EXPECT_EQ(g().noScoreMode, 1);
+    // Right after it was used, the command only disables itself.
+    g().reviewUiFlag = 1;
+    window->playPreviousBoardMenuAction();
+    EXPECT_FALSE(isMenuItemEnabled("Play Previous Board"));
+    EXPECT_EQ(g().dealtHands, first);
+}
+
+TEST_F(GameCommandsTest, ReversingMovesTheVulnerabilityAndTheHands) {
+    struct Case {
+        Flag ns, ew, nsAfter, ewAfter;
+    };
+    for (const Case c : {Case{1, 0, 0, 1}, Case{0, 1, 1, 0}, Case{1, 1, 1, 1}, Case{0, 0, 0, 0}}) {
+        window->newHandAction();
+        clock.advance(4);
+        g().nsVulnerable = c.ns;
+        g().ewVulnerable = c.ew;
+        const DealTable dealt = g().dealtHands;
+        window->reverseHandAction(window->reversePositionsMenuItem());
+        EXPECT_EQ(g().nsVulnerable, c.nsAfter);
+        EXPECT_EQ(g().ewVulnerable, c.ewAfter);
+        EXPECT_EQ(g().reverseHandsOn, 1);
+        EXPECT_TRUE(window->reversePositionsMenuItem()->isChecked());
+        // Each seat holds its left-hand opponent's cards.
+        EXPECT_EQ(g().dealtHands[kSouth], dealt[kWest]);
+        EXPECT_EQ(g().dealtHands[kNorth], dealt[kEast]);
+    }
+}
+
+TEST_F(GameCommandsTest, TwoReverseAndFlipsReturnTheHandsToTheirSeats) {
+    const DealTable dealt = g().dealtHands;
+    window->reverseFlipAction();
+    EXPECT_EQ(g().reverseHandsOn, 1);
+    EXPECT_EQ(g().flipPositionsOn, 1);
+    // Both switches on: each seat holds its right-hand opponent's cards.
+    EXPECT_EQ(g().dealtHands[kSouth], dealt[kEast]);
+    window->reverseFlipAction();
+    EXPECT_EQ(g().reverseHandsOn, 0);
+    EXPECT_EQ(g().flipPositionsOn, 0);
+    EXPECT_EQ(g().dealtHands, dealt);
+}
+
+TEST_F(GameCommandsTest, UndoAsksThePlayToTakeTheLastTrickBack) {
+    window->undoLastTrick();
+    EXPECT_TRUE(play.calls.contains("undoLastTrick"));
+}
+
+// ---- Hint -----------------------------------------------------------------------------------
+
+TEST_F(GameCommandsTest, AHintDuringThePlayIsRefusedWhenTheOpponentsLead) {
+    setContract("4hS");
+    g().dummyLetter = 'N';
+    g().auctionOverFlag = 1;
+    g().penaltyCardState = 0;
+    g().trickHistory[1][4].rank = 5;
+    g().trickPosition = 1;
+    g().lastTrickWinner.seat = kEast;
+    const int beeps = platform::beepCount();
+    window->doHint();
+    EXPECT_EQ(platform::beepCount(), beeps + 1);
+    EXPECT_EQ(g().hintRequested, 0);
+    EXPECT_FALSE(play.calls.contains("nextMove"));
+
+    // South to lead: the play-phase controller plays South's card.
+    g().lastTrickWinner.seat = kSouth;
+    window->doHint();
+    EXPECT_EQ(g().hintRequested, 1);
+    EXPECT_TRUE(play.calls.contains("nextMove"));
+}
+
+TEST_F(GameCommandsTest, AHintAfterAHintThatEndedTheAuctionOnlyDisablesItself) {
+    g().cardSelectUiFlag = 1;
+    const std::size_t calls = g().auctionHistory.size();
+    window->doHint();
+    EXPECT_FALSE(isMenuItemEnabled("Hint"));
+    EXPECT_EQ(g().auctionHistory.size(), calls);
+}
+
+// ---- The logic-error window -------------------------------------------------------------------
+
+TEST_F(GameCommandsTest, ALogicErrorOpensItsWindowWhoseButtonsRebidQuitOrDeal) {
+    g().logicErrorFlag = 1;
+    const DealTable hands = g().dealtHands;
+    responder.onModalWindow([](platform::Window& modal) {
+        for (QPushButton* button : modal.findChildren<QPushButton*>()) {
+            if (button->text() == "Rebid Hand") button->click();
+        }
+    });
+    window->doHint();
+    ASSERT_EQ(responder.modalWindows().size(), 1);
+    EXPECT_EQ(responder.modalWindows()[0]->title(), "Logic Error");
+    EXPECT_EQ(g().logicErrorFlag, 0);
+    // The same deal is bid again.
+    EXPECT_EQ(g().dealtHands, hands);
+    EXPECT_EQ(g().newDealReady, 1);
+}
+
+}  // namespace
+
+#include "game_commands_test.moc"

@@ -1,0 +1,442 @@
+// The play on the card table, driven as the user drives it: the computer plays its seats by
+// itself on the run loop's clock, the user's seats are clicked, completed tricks are gathered
+// with Return, and the deal ends with the score and handFinished().
+#include "ui/table/play/game_view_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/global.h"
+#include "engine/core/resets.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/start_of_play.h"
+#include "engine/core/trick.h"
+#include "tests/support/auction_state.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/ui/support/fake_clock.h"
+#include "tests/ui/support/responders.h"
+#include "ui/logic/computer_card.h"
+#include "ui/platform/geometry.h"
+#include "ui/platform/sound.h"
+#include "ui/platform/text_field.h"
+#include "ui/table/cards/card_view.h"
+#include "ui/table/cards/hand_view.h"
+#include "ui/table/play/game_hand_controller.h"
+#include "ui/table/play/trick_pile.h"
+
+namespace {
+
+constexpr double kStep = 0.1;
+
+// West wins the first trick with the ace of spades and can lead hearts to the second, where
+// South, fourth to play, holds hearts.
+constexpr std::string_view kRevokeDeal =
+    "N:5432.765.JT9.T98 T98.432.8765.765 76.AKQJ.AKQ.AKQJ AKQJ.T98.432.432";
+
+class PlayPhaseTest : public ::testing::Test {
+protected:
+    PlayPhaseTest() {
+        table.awakeFromNib();
+        // The computer's stand-in plays its first legal card, unless a test picks another.
+        table.setCardPicker([this](int count) { return picker ? picker(count) : 0; });
+        QObject::connect(&table, &GameViewController::handFinished, [this] { ++finished; });
+    }
+
+    // The auction ends in `call` (e.g. "3t") bid by the declarer, who dealt, and three passes;
+    // the contract is fixed, the play prepared and the table shown as at the end of an auction.
+    void startContract(std::string_view deal, Seat declarer, const std::string& call) {
+        ASSERT_TRUE(dealFromPbn(deal, declarer));
+        clearTrickHistory();
+        AGlobal& g = sharedGlobal();
+        g.optHighlightCard = 0;
+        g.optRevoke = 1;
+        g.optAnimate = 1;
+        g.auctionHistory = {call, "P", "P", "P"};
+        setCurrentCall(call + seatLetter(declarer));
+        g.doubleFactor = 1;
+        recordFinalContract();
+        g.trickPosition = 1;
+        g.auctionOverFlag = 1;
+        startPlayPhase();
+        ASSERT_EQ(g.contractDeclarer, declarer);
+        table.viewWillAppear(true);
+        table.flashGameMsg(true);
+    }
+
+    // The user's seat to play, when the table waits for it.
+    int userSeatToPlay() const {
+        const AGlobal& g = sharedGlobal();
+        const int seat = ui_logic::seatToPlayByLaws();
+        if (table.isDiscardPileFull() || ui_logic::completedTricks() == 13) return kNoSeat;
+        if (!ui_logic::userPlaysSeat(seat) || g.nextSeatUi != seat) return kNoSeat;
+        if (ui_logic::completedTricks() == 12) return kNoSeat;  // the last trick plays itself
+        HandView* view = table.handViewForSeat(seat);
+        return view && !view->clickDisabled() ? seat : kNoSeat;
+    }
+
+    // Clicks the card ("SA", "HT") in the seat's hand view; false when the view shows no such
+    // card.
+    bool click(int seat, std::string_view text) {
+        const TestCard wanted = testCard(text);
+        HandView* view = table.handViewForSeat(seat);
+        if (!view) return false;
+        view->layoutIfNeeded();
+        for (CardView* cardView : view->cardViewsInHand()) {
+            const CardRef& card = cardView->card();
+            if (card && card->rank() == wanted.rank && card->suit() == wanted.suit) {
+                ++clicks[static_cast<std::size_t>(seat)];
+                view->cardClickAction(cardView);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Clicks the seat's first card that follows suit (any card when it cannot).
+    void clickLegalCard(int seat) {
+        HandView* view = table.handViewForSeat(seat);
+        ASSERT_NE(view, nullptr);
+        view->layoutIfNeeded();
+        const int led = ui_logic::suitLed();
+        const bool follows = ui_logic::holdsSuit(seat, led);
+        for (CardView* cardView : view->cardViewsInHand()) {
+            const CardRef& card = cardView->card();
+            if (!card || (follows && card->suit() != led)) continue;
+            ++clicks[static_cast<std::size_t>(seat)];
+            view->cardClickAction(cardView);
+            return;
+        }
+        FAIL() << "no card to play for seat " << seat;
+    }
+
+    // Runs the clock until the condition holds (false after a minute of table time).
+    bool runUntil(const std::function<bool()>& condition) {
+        for (double t = 0; t < 60; t += kStep) {
+            if (condition()) return true;
+            clock.advance(kStep);
+        }
+        return condition();
+    }
+
+    // The user plays the first legal card at each turn and gathers each trick with Return.
+    void playOut() {
+        for (double t = 0; t < 600 && finished == 0; t += kStep) {
+            clock.advance(kStep);
+            if (finished) break;
+            if (table.isDiscardPileFull() && sharedGlobal().cardViewFlag) {
+                // Each trick on the table is whole and rightly won before it is gathered.
+                EXPECT_TRUE(playInvariantsHold()) << "trick " << ui_logic::completedTricks();
+                table.returnKeyPressed();
+                continue;
+            }
+            if (const int seat = userSeatToPlay()) clickLegalCard(seat);
+        }
+    }
+
+    // The whole deal is on record: thirteen tricks in the history, every seat's thirteen cards
+    // played, the deal scored (each trick was checked whole as it waited on the table).
+    void expectDealPlayedOut() {
+        const AGlobal& g = sharedGlobal();
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(g.tricksPlayed, 13);
+        EXPECT_EQ(ui_logic::completedTricks(), 13);
+        for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(g.seatCardsPlayed[seat], 13);
+        // The deal was scored: the side that won the hand is known.
+        EXPECT_TRUE(g.handWinnerSide == 1 || g.handWinnerSide == 2) << g.handWinnerSide;
+        EXPECT_FALSE(table.isDiscardPileFull());
+    }
+
+    FakeClock clock;
+    TestResponder responder;
+    GameViewController table;
+    std::function<int(int)> picker;
+    int finished = 0;
+    std::array<int, 5> clicks{};
+};
+
+// ---- A whole deal, by each declarer ------------------------------------------------------------
+
+TEST_F(PlayPhaseTest, SouthDeclaresAndPlaysItsOwnAndDummysCards) {
+    startContract(kFourSolidSuits, kSouth, "3t");
+    // North, dummy, face up in dummy's columns at the top; South at the bottom.
+    EXPECT_EQ(table.topHandView()->controller()->position(), kNorth);
+    EXPECT_EQ(table.topHandView()->viewStyle(), HandView::kDummyStyle);
+    EXPECT_TRUE(table.topHandView()->controller()->isFaceUp());
+    EXPECT_EQ(table.bottomHandView()->controller()->position(), kSouth);
+    EXPECT_FALSE(table.leftHandView()->controller()->isFaceUp());
+    EXPECT_EQ(table.bottomHandPositionLabel()->stringValue(), QStringLiteral("S"));
+
+    // West leads by itself half a second after the table appears.
+    clock.advance(0.45);
+    EXPECT_EQ(ui_logic::cardsInCurrentTrick(), 0);
+    ASSERT_TRUE(runUntil([] { return ui_logic::cardsInCurrentTrick() == 1; }));
+    EXPECT_EQ(sharedGlobal().currentTrick[1].seat, kWest);
+
+    playOut();
+    expectDealPlayedOut();
+    // The user played North's and South's cards but the last, which the table played.
+    EXPECT_EQ(clicks[kNorth], 12);
+    EXPECT_EQ(clicks[kSouth], 12);
+    EXPECT_EQ(clicks[kEast] + clicks[kWest], 0);
+    EXPECT_TRUE(responder.alerts().isEmpty()) << responder.alertMessages().join('\n').toStdString();
+}
+
+TEST_F(PlayPhaseTest, NorthDeclaresWithTheTableTurned) {
+    startContract(kFourSolidSuits, kNorth, "3t");
+    // North plays from the bottom, South is dummy at the top, East on the left.
+    EXPECT_EQ(table.bottomHandView()->controller()->position(), kNorth);
+    EXPECT_TRUE(table.bottomHandView()->controller()->isFaceUp());
+    EXPECT_EQ(table.topHandView()->controller()->position(), kSouth);
+    EXPECT_EQ(table.topHandView()->viewStyle(), HandView::kDummyStyle);
+    EXPECT_EQ(table.leftHandView()->controller()->position(), kEast);
+    EXPECT_EQ(table.rightHandView()->controller()->position(), kWest);
+    responder.acceptAlerts(1);
+    playOut();
+    expectDealPlayedOut();
+    // The compass turned at the first card: N at the bottom, S at the top, E on the left, W on the
+    // right.
+    EXPECT_EQ(table.bottomHandPositionLabel()->stringValue(), QStringLiteral("N"));
+    EXPECT_EQ(platform::frame(table.positionLabel(kNorth)), QRectF(942, 557, 30, 29));
+    EXPECT_EQ(platform::frame(table.positionLabel(kSouth)), QRectF(942, 617, 30, 29));
+    EXPECT_EQ(platform::frame(table.positionLabel(kEast)), QRectF(910, 585, 30, 29));
+    EXPECT_EQ(platform::frame(table.positionLabel(kWest)), QRectF(975, 585, 30, 29));
+
+    EXPECT_EQ(clicks[kNorth], 12);
+    EXPECT_EQ(clicks[kSouth], 12);
+    // The notice of the turned table came once in the deal.
+    ASSERT_EQ(responder.alerts().size(), 1);
+    EXPECT_EQ(responder.alerts()[0].message,
+              QStringLiteral("South will be the Dummy at the top of your screen."));
+    EXPECT_EQ(responder.alerts()[0].informative,
+              QStringLiteral("The Declarer is North at the bottom of your screen."));
+}
+
+TEST_F(PlayPhaseTest, EastWestDeclareAndTheUserDefendsWithSouth) {
+    for (const Seat declarer : {kEast, kWest}) {
+        SCOPED_TRACE(declarer == kEast ? "East declares" : "West declares");
+        finished = 0;
+        clicks = {};
+        startContract(kFourSolidSuits, declarer, "2c");
+        // Dummy face up on its side; North face down at the top.
+        HandView* dummyView = declarer == kEast ? table.leftHandView() : table.rightHandView();
+        EXPECT_EQ(dummyView->viewStyle(), HandView::kDummyStyle);
+        EXPECT_TRUE(dummyView->controller()->isFaceUp());
+        EXPECT_FALSE(table.topHandView()->controller()->isFaceUp());
+        if (declarer == kEast) {
+            // South leads: the table waits for the user, South's compass label marked.
+            clock.advance(1.0);
+            EXPECT_EQ(ui_logic::cardsInCurrentTrick(), 0);
+            EXPECT_EQ(sharedGlobal().nextSeatUi, kSouth);
+            EXPECT_EQ(table.positionLabel(kSouth)->backgroundColor(), QColor(Qt::yellow));
+        }
+        playOut();
+        expectDealPlayedOut();
+        EXPECT_EQ(clicks[kSouth], 12);
+        EXPECT_EQ(clicks[kNorth], 0);  // North defends by itself
+    }
+}
+
+// ---- Tricks, messages, the status ----------------------------------------------------------
+
+TEST_F(PlayPhaseTest, ACompletedTrickWaitsForReturnAndTheCountersFollow) {
+    startContract(kFourSolidSuits, kSouth, "3t");
+    ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kNorth; }));
+    clickLegalCard(kNorth);
+    ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kSouth; }));
+    clickLegalCard(kSouth);
+    ASSERT_TRUE(runUntil([this] { return table.isDiscardPileFull(); }));
+    clock.advance(1.0);
+    // The trick stays: the message asks for a click or Return, "Hint" is off.
+    EXPECT_TRUE(table.isDiscardPileFull());
+    EXPECT_TRUE(sharedGlobal().cardViewFlag);
+    EXPECT_FALSE(table.clearDiscardButton()->isHidden());
+    EXPECT_EQ(table.gameMsgTextField()->stringValue(),
+              QStringLiteral("Press the mouse button or enter key to continue."));
+    EXPECT_FALSE(sharedGlobal().menuEnabled["Hint"]);
+    // Return gathers it; the counters show the trick.
+    table.returnKeyPressed();
+    table.returnKeyPressed();  // a second press does not gather twice
+    clock.advance(0.2);
+    EXPECT_FALSE(table.isDiscardPileFull());
+    EXPECT_EQ(table.gameMsgTextField()->stringValue(),
+              QStringLiteral("Use cursor to select a card and press the mouse button."));
+    const AGlobal& g = sharedGlobal();
+    EXPECT_EQ(table.gameScoreWon()->stringValue(), QString::number(g.nsTricksWon));
+    EXPECT_EQ(table.gameScoreLost()->stringValue(), QString::number(1 - g.nsTricksWon));
+    EXPECT_EQ(table.gameScoreContract()->stringValue(), QStringLiteral("3NT"));
+    EXPECT_EQ(ui_logic::completedTricks(), 1);
+    // The next move, 0.9 s on, makes the last trick available for review.
+    clock.advance(1.0);
+    EXPECT_TRUE(sharedGlobal().menuEnabled["Last Trick"]);
+}
+
+TEST_F(PlayPhaseTest, TheContractShowsItsDoubledMarkInRed) {
+    struct Case {
+        const char* call;
+        int factor;
+        const char* text;
+        int tail;
+    };
+    for (const Case& c :
+         {Case{"4s", 2, "4S _Db", 4}, Case{"3t", 4, "3NT _RDb", 5}, Case{"2h", 1, "2H", 0}}) {
+        AGlobal& g = sharedGlobal();
+        setCurrentCall(std::string(c.call) + "S");
+        recordFinalContract();
+        g.doubleFactor = c.factor;
+        int tail = -1;
+        EXPECT_EQ(GameViewController::contractText(&tail), QString::fromLatin1(c.text));
+        EXPECT_EQ(tail, c.tail);
+    }
+}
+
+TEST_F(PlayPhaseTest, TheKeyboardChoosesAndPlaysACard) {
+    startContract(kFourSolidSuits, kEast, "2c");
+    ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kSouth; }));
+    // South leads: Right chooses the first card, Right again the second, Left goes back.
+    table.chooseCardByKey(1);
+    table.chooseCardByKey(1);
+    table.chooseCardByKey(-1);
+    HandView* south = table.bottomHandView();
+    ASSERT_NE(south->selectedCardView(), nullptr);
+    const CardRef chosen = south->selectedCardView()->card();
+    EXPECT_TRUE(isSameCard(chosen, south->cardViewsInHand().first()->card()));
+    table.returnKeyPressed();
+    EXPECT_EQ(sharedGlobal().currentTrick[1].rank, chosen->rank());
+    EXPECT_EQ(sharedGlobal().currentTrick[1].suit, chosen->suit());
+    EXPECT_EQ(sharedGlobal().currentTrick[1].seat, kSouth);
+}
+
+// ---- Revokes and the penalty pile --------------------------------------------------------
+
+TEST_F(PlayPhaseTest, ARevokeIsWarnedThenTakenIntoThePenaltyPileAndPlayedOut) {
+    // West leads the ace of spades, then a heart to the second trick.
+    picker = [](int) {
+        const bool westLeadsSecond = ui_logic::seatToPlayByLaws() == kWest &&
+                                     ui_logic::completedTricks() == 1 &&
+                                     ui_logic::cardsInCurrentTrick() == 0;
+        return westLeadsSecond ? 3
+                               : 0;  // after the king, queen and jack of spades, the ten of hearts
+    };
+    startContract(kRevokeDeal, kSouth, "3t");
+    AGlobal& g = sharedGlobal();
+    ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kNorth; }));
+    ASSERT_TRUE(click(kNorth, "S2"));
+    ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kSouth; }));
+
+    // "TWRevoke" on: the heart is refused with the warning and stays in the hand.
+    responder.acceptAlerts(1);
+    const int beeps = platform::beepCount();
+    ASSERT_TRUE(click(kSouth, "HJ"));
+    EXPECT_GT(platform::beepCount(), beeps);
+    ASSERT_EQ(responder.alerts().size(), 1);
+    EXPECT_EQ(responder.alerts()[0].message,
+              QStringLiteral("A revoke will occur. You MUST select a card from the Spade suit."));
+    EXPECT_EQ(g.currentTrick[4].rank, 0);
+    EXPECT_FALSE(g.menuEnabled["Undo"]);
+
+    // "TWRevoke" off: the revoke stands; the heart goes to the penalty pile, South still to play.
+    g.optRevoke = 0;
+    responder.acceptAlerts(1);
+    ASSERT_TRUE(click(kSouth, "HJ"));
+    ASSERT_EQ(responder.alerts().size(), 2);
+    EXPECT_TRUE(responder.alerts()[1].message.startsWith(
+        QStringLiteral("A Revoke has occurred! You MUST play a suit card that has been led "
+                       "(Spade).")));
+    EXPECT_FALSE(table.penaltyPileView()->isHidden());
+    ASSERT_TRUE(table.penaltyPileView()->card());
+    EXPECT_EQ(table.penaltyPileView()->card()->rank(), kJack);
+    EXPECT_EQ(g.penaltyCard.seat, kSouth);
+    EXPECT_EQ(table.penaltyPileSeat(), kSouth);
+    EXPECT_EQ(g.currentTrick[4].rank, 0);
+    EXPECT_EQ(ui_logic::seatToPlayByLaws(), kSouth);
+    EXPECT_TRUE(playInvariantsHold());
+
+    // South follows with a spade; West wins and leads a heart.
+    ASSERT_TRUE(click(kSouth, "S7"));
+    ASSERT_TRUE(runUntil([this] { return table.isDiscardPileFull(); }));
+    table.returnKeyPressed();
+    ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kNorth; }));
+    EXPECT_EQ(g.currentTrick[1].suit, kHearts);
+    ASSERT_TRUE(click(kNorth, "H7"));
+    ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kSouth; }));
+
+    // The heart in the pile must be played: another heart from the hand is refused.
+    responder.acceptAlerts(1);
+    ASSERT_TRUE(click(kSouth, "HA"));
+    ASSERT_EQ(responder.alerts().size(), 3);
+    EXPECT_TRUE(responder.alerts()[2].message.startsWith(
+        QStringLiteral("You MUST play the card in the Penalty Pile.")));
+    EXPECT_EQ(g.currentTrick[4].rank, 0);
+
+    // A click on the pile plays it, fourth to the trick, and it wins.
+    table.penaltyPileView()->click();
+    EXPECT_EQ(g.currentTrick[4].rank, 0);  // the full trick lives on in the history
+    EXPECT_EQ(g.trickHistory[2][4].rank, kJack);
+    EXPECT_EQ(g.trickHistory[2][4].suit, kHearts);
+    EXPECT_EQ(g.trickWinners[2], kSouth);
+    EXPECT_TRUE(table.penaltyPileView()->isHidden());
+    EXPECT_EQ(g.penaltyCard.rank, 0);
+    // The played-cards table knows the card played from the pile.
+    bool recorded = false;
+    for (int slot = 1; slot <= 13; ++slot) {
+        recorded = recorded || g.suitCardsOut[kHearts][slot].rank == kJack;
+    }
+    EXPECT_TRUE(recorded);
+    EXPECT_TRUE(playInvariantsHold());
+
+    picker = nullptr;
+    playOut();
+    expectDealPlayedOut();
+    EXPECT_EQ(responder.unusedAnswers(), 0);
+}
+
+// ---- Undo --------------------------------------------------------------------------------
+
+TEST_F(PlayPhaseTest, UndoTakesTheLastTrickBackAndThePlayGoesOn) {
+    startContract(kFourSolidSuits, kSouth, "3t");
+    AGlobal& g = sharedGlobal();
+    // Before any trick is complete "Undo" only beeps.
+    const int beeps = platform::beepCount();
+    table.undoLastTrick();
+    EXPECT_EQ(platform::beepCount(), beeps + 1);
+
+    // Two tricks played; the second waits on the table.
+    while (ui_logic::completedTricks() < 2 || !table.isDiscardPileFull()) {
+        clock.advance(kStep);
+        if (table.isDiscardPileFull() && g.cardViewFlag && ui_logic::completedTricks() < 2) {
+            table.returnKeyPressed();
+        }
+        if (const int seat = userSeatToPlay()) clickLegalCard(seat);
+        ASSERT_LT(clock.elapsed(), 120.0);
+    }
+    const int secondLeader = g.trickWinners[1];
+
+    // "Undo" takes the second trick back into the hands.
+    table.undoLastTrick();
+    EXPECT_EQ(ui_logic::completedTricks(), 1);
+    EXPECT_TRUE(handsInPlayAgreeWithDeal());
+    EXPECT_EQ(g.trickHistory[2][1].rank, 0);
+    EXPECT_EQ(
+        g.seatCardsPlayed[1] + g.seatCardsPlayed[2] + g.seatCardsPlayed[3] + g.seatCardsPlayed[4],
+        4);
+    EXPECT_FALSE(table.isDiscardPileFull());
+    EXPECT_TRUE(table.clearDiscardButton()->isHidden());
+
+    // The leader of the trick taken back leads it again, and the deal plays out.
+    EXPECT_EQ(g.lastTrickWinner.seat, secondLeader);
+    if (ui_logic::userPlaysSeat(secondLeader)) {
+        EXPECT_EQ(g.nextSeatUi, secondLeader);
+    } else {
+        EXPECT_EQ(ui_logic::cardsInCurrentTrick(), 1);  // led again at once
+        EXPECT_EQ(g.currentTrick[1].seat, secondLeader);
+    }
+    playOut();
+    expectDealPlayedOut();
+}
+
+}  // namespace

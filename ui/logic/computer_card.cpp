@@ -1,0 +1,185 @@
+#include "ui/logic/computer_card.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_sequencer.h"
+#include "engine/core/resets.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/start_of_play.h"
+#include "engine/core/trick.h"
+#include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/opening_lead/opening_lead_driver.h"
+#include "engine/play/support/play_cursor.h"
+
+namespace ui_logic {
+
+namespace {
+
+bool forcedLeadTyped() {
+    const std::string& text = sharedGlobal().forcedLeadCard;
+    return !(text.empty() || text == " ");
+}
+
+bool cursorOnHeldCard(int seat) {
+    const AGlobal& g = sharedGlobal();
+    return g.curSeat == seat && heldRank(seat, g.curSuit, g.curCardIndex) != kNoCard;
+}
+
+// The opening lead rules moved the cursor onto a card of the leader's and made it the card
+// winning the trick: they chose the lead.
+bool leadChosenByRules(int leader, int suitBefore, int indexBefore) {
+    const AGlobal& g = sharedGlobal();
+    if (!cursorOnHeldCard(leader)) return false;
+    const TheDeckRec& card = g.handCards[leader][g.curSuit][g.curCardIndex];
+    const bool moved = g.curSuit != suitBefore || g.curCardIndex != indexBefore;
+    const TheDeckRec& winning = g.trickWinningCard;
+    return moved && winning.rank == card.rank && winning.suit == card.suit &&
+           winning.seat == leader;
+}
+
+}  // namespace
+
+int completedTricks() {
+    const AGlobal& g = sharedGlobal();
+    int k = 0;
+    while (k < 13 && g.trickHistory[k + 1][1].rank != 0) ++k;
+    return k;
+}
+
+int cardsInCurrentTrick() {
+    const AGlobal& g = sharedGlobal();
+    int k = 0;
+    while (k < 4 && g.currentTrick[k + 1].rank != 0) ++k;
+    return k;
+}
+
+bool userPlaysSeat(int seat) {
+    return seat == kSouth || (seat == kNorth && isNorthSouth(sharedGlobal().contractDeclarer));
+}
+
+int seatToPlayByLaws() {
+    const AGlobal& g = sharedGlobal();
+    const int leader = completedTricks() == 0 ? lhoOf(g.contractDeclarer) : g.lastTrickWinner.seat;
+    if (!inSeatRange(leader)) return kNoSeat;
+    return (leader - 1 + cardsInCurrentTrick()) % 4 + 1;
+}
+
+bool holdsSuit(int seat, int suit) {
+    return heldRank(seat, suit, 1) != kNoCard;
+}
+
+int suitLed() {
+    const AGlobal& g = sharedGlobal();
+    return g.currentTrick[1].rank != 0 ? g.currentTrick[1].suit : kNoSuit;
+}
+
+ComputerMove chooseComputerCard(const CardPicker& pick) {
+    AGlobal& g = sharedGlobal();
+    ComputerMove move;
+    const int expected = seatToPlayByLaws();
+
+    if (completedTricks() >= 1) {
+        // A later trick: the play-turn sequencer makes the seat to play the acting seat; its play
+        // trees would leave the card at the cursor. The last trick plays itself.
+        const bool lastTrick = allSeatsNearEnd();
+        sequencePlayTurn();
+        move.seatSequenced = g.curSeat;
+        if (!lastTrick && !chooseStandInCard(expected, pick)) return move;
+    } else if (g.currentTrick[1].rank != 0) {
+        // The rest of the first trick: the start of play prepares each card.
+        startPlayPhase();
+        move.seatSequenced = g.curSeat;
+        const bool usersCard = (g.bidderSeat == kNorth && g.contractDeclarer == kSouth) ||
+                               (g.bidderSeat == kSouth && g.contractDeclarer == kWest);
+        if (!g.hintRequested && usersCard) {
+            move.choice = ComputerChoice::UsersCard;
+            return move;
+        }
+        // East-West's card rules of the first trick are not built: the stand-in plays.
+        if (!chooseStandInCard(expected, pick)) return move;
+    } else {
+        // The opening lead.
+        move.seatSequenced = g.curSeat;
+        g.trickPosition = 1;
+        g.bidderSeat = g.curSeat;
+        const int leader = g.curSeat;
+        const int suitBefore = g.curSuit;
+        const int indexBefore = g.curCardIndex;
+        const bool forced = forcedLeadTyped();
+        playOpeningLead();
+        if (forced) {
+            if (!cursorOnHeldCard(leader)) {
+                g.forcedLeadCard.assign(1, ' ');
+                move.choice = ComputerChoice::ForcedLeadNotHeld;
+                return move;
+            }
+            move.leadByRules = true;
+        } else if (leadChosenByRules(leader, suitBefore, indexBefore)) {
+            move.leadByRules = true;
+        } else if (!chooseStandInCard(expected, pick)) {
+            return move;
+        }
+        g.nextSeatUi = g.curSeat;
+    }
+    move.choice = ComputerChoice::CardAtCursor;
+    return move;
+}
+
+// The stand-in until the play trees choose the computer's cards: any legal card.
+bool chooseStandInCard(int seat, const CardPicker& pick) {
+    AGlobal& g = sharedGlobal();
+    if (!inSeatRange(seat)) return false;
+    const int led = suitLed();
+    const bool canFollow = holdsSuit(seat, led);
+    std::vector<std::pair<int, int>> cards;
+    for (int suit = 1; suit <= 4; ++suit) {
+        if (canFollow && suit != led) continue;
+        for (int slot = 1; slot <= 13; ++slot) {
+            if (heldRank(seat, suit, slot) != kNoCard) cards.emplace_back(suit, slot);
+        }
+    }
+    if (cards.empty()) return false;
+    const int count = static_cast<int>(cards.size());
+    int index = pick ? pick(count) : 0;
+    if (index < 0 || index >= count) index = 0;
+    const auto [suit, slot] = cards[static_cast<std::size_t>(index)];
+    g.curSeat = seat;
+    g.curSuit = suit;
+    g.curCardIndex = slot;
+    g.chosenSuit = suit;
+    g.chosenCardIndex = slot;
+    if (g.trickPosition == 1) {
+        recordCardToPlay();
+    } else {
+        updateTrickWinner();
+    }
+    return true;
+}
+
+TheDeckRec commitComputerCard() {
+    AGlobal& g = sharedGlobal();
+    TheDeckRec card{};
+    if (inSeatRange(g.curSeat) && inSuitRange(g.curSuit) && g.curCardIndex >= 1 &&
+        g.curCardIndex <= 13) {
+        card = g.handCards[g.curSeat][g.curSuit][g.curCardIndex];
+        card.seat = g.curSeat;
+    }
+    playCardToTrick();
+    if (g.trickPosition == 1 || g.tricksPlayed == 12) updateTrickWinner();
+    if (!cardHeldOrPlayed(false, 2, card.rank)) {
+        recordPlayedCard();
+        correctRevokeIfNeeded();
+    }
+    removeCardFromHand();
+    if (g.currentTrick[4].rank != 0) clearCurrentTrick();
+    if (completedTricks() == 0) refreshDummySuitCounts();
+    g.trickPosition += 1;
+    return card;
+}
+
+}  // namespace ui_logic

@@ -1,0 +1,134 @@
+#include "ui/logic/user_card.h"
+
+#include "engine/core/card_ranks.h"
+#include "engine/core/claims.h"
+#include "engine/core/deal.h"
+#include "engine/core/global.h"
+#include "engine/core/resets.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
+#include "engine/core/trick.h"
+#include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/support/play_memory.h"
+#include "ui/logic/computer_card.h"
+
+namespace ui_logic {
+
+namespace {
+
+void putCursorOn(int seat, int suit, int slot) {
+    AGlobal& g = sharedGlobal();
+    g.curSeat = seat;
+    g.curSuit = suit;
+    g.curCardIndex = slot;
+}
+
+// A defender's eight or higher played above a seven or lower of the same suit, early in the
+// deal and not as the trick's lead, signals the suit: the seat's suit is noted.
+bool signalsSuit(int seat, int slot, const TheDeckRec& card, const TheDeckRec& next) {
+    const AGlobal& g = sharedGlobal();
+    return isDefenderActing() && g.tricksPlayed <= 5 && g.currentTrick[1].rank != 0 &&
+           g.currentTrick[2].rank != 0 && g.actingLetter != g.dummyLetter &&
+           !isCurrentSeatDeclarer() && g.lastTrickWinner.seat != seat && slot >= 2 && slot <= 12 &&
+           card.rank >= 7 && next.rank <= 6;
+}
+
+// After a card: a full trick stays in the history only; the next position in the trick.
+void advanceTrickPosition() {
+    AGlobal& g = sharedGlobal();
+    if (g.currentTrick[4].rank != 0) clearCurrentTrick();
+    g.trickPosition = g.trickPosition >= 5 ? 1 : g.trickPosition + 1;
+}
+
+}  // namespace
+
+bool isUsersOwnHand(int seat) {
+    const AGlobal& g = sharedGlobal();
+    return seat == kSouth ? g.dummyLetter != 'S' : seat == kNorth && g.dummyLetter == 'S';
+}
+
+bool holdsPenaltyCard(int seat) {
+    const TheDeckRec& pile = sharedGlobal().penaltyCard;
+    return pile.rank > 0 && pile.seat == seat && inSeatRange(seat);
+}
+
+bool penaltyCardMustBePlayed(int seat) {
+    if (!holdsPenaltyCard(seat)) return false;
+    const int led = suitLed();
+    return led == kNoSuit || !holdsSuit(seat, led) || led == sharedGlobal().penaltyCard.suit;
+}
+
+TheDeckRec commitUserCard(int seat, int suit, int slot) {
+    AGlobal& g = sharedGlobal();
+    if (heldRank(seat, suit, slot) == kNoCard) return {};
+    TheDeckRec card = g.handCards[seat][suit][slot];
+    card.seat = seat;
+    const TheDeckRec next = slot < 13 ? g.handCards[seat][suit][slot + 1] : TheDeckRec{};
+    putCursorOn(seat, suit, slot);
+    playCardToTrick();
+    if (g.trickPosition <= 3) updateTrickWinner();
+    if (signalsSuit(seat, slot, card, next)) recordSeatSuit();
+    recordPlayedCard();
+    correctRevokeIfNeeded();
+    removeCardFromHand();
+    advanceTrickPosition();
+    return card;
+}
+
+TheDeckRec revokeIntoPenaltyPile(int seat, int suit, int slot) {
+    AGlobal& g = sharedGlobal();
+    if (heldRank(seat, suit, slot) == kNoCard) return {};
+    const TheDeckRec card = g.handCards[seat][suit][slot];
+    g.penaltyCard = TheDeckRec{card.rank, card.suit, completedTrickCount(), seat};
+    g.penaltyCardPending = 1;
+    putCursorOn(seat, suit, slot);
+    removeCardFromHand();
+    return g.penaltyCard;
+}
+
+TheDeckRec commitPenaltyCardFromPile(int seat) {
+    AGlobal& g = sharedGlobal();
+    if (!holdsPenaltyCard(seat)) return {};
+    const TheDeckRec card = g.penaltyCard;
+    // The cursor names the seat and the suit; the card itself comes from the pile.
+    putCursorOn(seat, card.suit, 1);
+    g.playingPenaltyCard = 1;
+    playCardToTrick();
+    g.playingPenaltyCard = 0;
+    clearPendingCard();
+    g.penaltyCardPending = 0;
+    // The card in the trick is weighed against the others, as any card of the user's is.
+    if (g.trickPosition <= 3) updateTrickWinner();
+    // The played-cards tables learn of the card wherever it falls in the trick, the fourth
+    // place included, so that the memory of the cards played stays whole.
+    recordPlayedCard();
+    correctRevokeIfNeeded();
+    advanceTrickPosition();
+    return card;
+}
+
+TheDeckRec commitPenaltyCardForSeat(int seat) {
+    AGlobal& g = sharedGlobal();
+    if (!holdsPenaltyCard(seat)) return {};
+    const TheDeckRec card = g.penaltyCard;
+    // The card goes back into the hand at the foot of its suit, and the suit is sorted again.
+    putCursorOn(seat, card.suit, 13);
+    g.handCards[seat][card.suit][13] = TheDeckRec{card.rank, card.suit, 0, 0};
+    sortHandSuit();
+    int slot = 1;
+    while (slot < 13 && g.handCards[seat][card.suit][slot].rank != card.rank) ++slot;
+    putCursorOn(seat, card.suit, slot);
+    clearPendingCard();
+    g.penaltyCardPending = 0;
+    TheDeckRec played = g.handCards[seat][card.suit][slot];
+    played.seat = seat;
+    playCardToTrick();
+    updateTrickWinner();
+    recordPlayedCard();
+    correctRevokeIfNeeded();
+    removeCardFromHand();
+    advanceTrickPosition();
+    return played;
+}
+
+}  // namespace ui_logic

@@ -1,0 +1,102 @@
+// The General and Score panes: display, sound and play options, Fast Play and Quick Bid, the
+// switch that stops every convention alert, and rubber or Chicago scoring with its N-Y option.
+#include <QCheckBox>
+
+#include "engine/core/chicago.h"
+#include "engine/core/types.h"
+#include "ui/platform/preferences_window_base.h"
+#include "ui/platform/window_utilities.h"
+#include "ui/shell/prefs/prefs_support.h"
+#include "ui/shell/prefs/prefs_window_controller.h"
+
+using namespace prefs;
+
+namespace {
+
+// The Convention Alerts pane's place on the toolbar (fourth of five).
+constexpr int kConventionAlertsToolbarIndex = 3;
+
+}  // namespace
+
+void PrefsWindowController::optionCheckboxAction(const QString& key, bool on) {
+    storeSetting(key, on ? 1 : 0);
+}
+
+void PrefsWindowController::TWNYCheckboxAction(bool on) {
+    storeSetting(QStringLiteral("TWNY"), on ? 1 : 0);
+}
+
+// Quick Bid works only with Fast Play: without it Quick Bid is off and cannot be chosen.
+void PrefsWindowController::TWFastPlayCheckboxAction(bool on) {
+    AGlobal& g = sharedGlobal();
+    g.optFastPlay = flagOf(on);
+    if (on) {
+        setEnabled(quickBidCheckbox, true);
+    } else {
+        defaults().setBool(QStringLiteral("TWQuickBid"), false);
+        setEnabled(quickBidCheckbox, false);
+        g.optQuickBid = 0;
+    }
+    defaults().setInteger(QStringLiteral("TWFastPlay"), on ? 1 : 0);
+}
+
+void PrefsWindowController::TWQuickBidCheckboxAction(bool on) {
+    AGlobal& g = sharedGlobal();
+    g.optQuickBid = flagOf(on);
+    bool state = on;
+    if (g.optFastPlay == 0) {
+        defaults().setBool(QStringLiteral("TWQuickBid"), false);
+        setChecked(quickBidCheckbox, false);
+        g.optQuickBid = 0;
+        setEnabled(quickBidCheckbox, false);
+        state = false;
+        alertWithMessageText(tr("You cannot use Quick Bid when Fast Play is unchecked. "),
+                             QString(), tr("OK"), QString(), QString(), QString(), m_window.data());
+    }
+    defaults().setInteger(QStringLiteral("TWQuickBid"), state ? 1 : 0);
+}
+
+// Stopping the convention alerts silences them all and takes their pane off the toolbar.
+void PrefsWindowController::TWStopConvAlertCheckboxAction(bool on) {
+    sharedGlobal().optStopConvAlerts = flagOf(on);
+    if (m_window) {
+        if (on) {
+            if (m_window->hasToolbarItem(kConventionAlertsPaneTitle)) {
+                m_window->removeToolbarItem(kConventionAlertsToolbarIndex);
+            }
+        } else {
+            m_window->insertToolbarItem(kConventionAlertsPaneTitle, kConventionAlertsToolbarIndex);
+        }
+    }
+    defaults().setInteger(QStringLiteral("TWStopConvAlerts"), on ? 1 : 0);
+}
+
+// Rubber bridge (row 0) or Chicago (row 1). Chicago starts a new set: East deals first, and
+// the next click on the bidding box deals instead of entering a call.
+void PrefsWindowController::TWScoreRadioAction(int row) {
+    AGlobal& g = sharedGlobal();
+    if (row == 0) {
+        g.scoringMode = 0;
+        setEnabled(TWNYCheckbox, false);
+        setChecked(TWNYCheckbox, false);
+        g.optNY = 0;
+        g.scoreEntriesNs.clear();
+        g.scoreEntriesEw.clear();
+        g.callTrickValue = 0;
+    } else if (row == 1) {
+        g.scoringMode = 1;
+        setEnabled(TWNYCheckbox, true);
+        g.dealerSeat = kEast;
+        for (std::size_t i = 1; i <= 4; ++i) g.chicagoState[i] = 0;
+        g.scoreEntriesNs.clear();
+        g.scoreEntriesEw.clear();
+        g.callTrickValue = 0;
+        clearChicagoChart();
+        g.newHandOnNextBidClick = 1;
+    }
+    defaults().setInteger(QStringLiteral("TWScoring"), row);
+}
+
+void PrefsWindowController::alertCheckboxAction(const QString& key, bool on) {
+    storeSetting(key, on ? 1 : 0);
+}

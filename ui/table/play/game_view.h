@@ -1,0 +1,44 @@
+// GameView: the card table, the main window's content during the play (1012 x 686 units, y-up).
+// Clicks on the bare table (and those the hand views pass on) gather a completed trick; the
+// play-phase controller places its hands, piles and status fields at the frames below.
+#pragma once
+
+#include <QRectF>
+#include <QSize>
+
+#include "ui/table/backdrop_views.h"
+
+class GameView : public GameViewMouseDownView {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kSize{1012, 686};
+
+    // The hands. A bottom hand keeps room above its cards for a raised card; dummy's layout at
+    // the top runs down towards the trick pile, and on the sides it runs across.
+    static constexpr QRectF kBottomHandFrame{277, 4, 460, 370};
+    static constexpr QRectF kTopFannedFrame{262, 522, 480, 160};
+    static constexpr QRectF kTopDummyFrame{262, 222, 480, 460};
+    static constexpr QRectF kLeftFannedFrame{8, 40, 160, 580};
+    static constexpr QRectF kLeftDummyFrame{8, 210, 380, 460};
+    static constexpr QRectF kRightFannedFrame{844, 60, 160, 490};
+    static constexpr QRectF kRightDummyFrame{624, 200, 380, 460};
+    // The trick pile, the penalty pile and the button that gathers a waiting trick.
+    static constexpr QRectF kDiscardPileFrame{340, 236, 332, 270};
+    static constexpr QRectF kPenaltyPileFrame{745, 10, 97, 160};
+    static constexpr QRectF kClearDiscardFrame{860, 14, 130, 30};
+    // The status beside the cards.
+    static constexpr QRectF kMessageFrame{22, 196, 968, 26};
+    static constexpr QRectF kBottomLetterFrame{236, 60, 36, 36};
+    static constexpr QRectF kContractFrame{10, 640, 120, 36};
+    static constexpr QRectF kVulnerabilityNSFrame{136, 646, 40, 26};
+    static constexpr QRectF kVulnerabilityEWFrame{180, 646, 40, 26};
+    static constexpr QRectF kWonLabelFrame{752, 652, 62, 24};
+    static constexpr QRectF kWonFrame{816, 652, 40, 24};
+    static constexpr QRectF kWonLineFrame{752, 650, 104, 1};
+    static constexpr QRectF kLostLabelFrame{752, 622, 62, 24};
+    static constexpr QRectF kLostFrame{816, 622, 40, 24};
+    static constexpr QRectF kLostLineFrame{752, 620, 104, 1};
+
+    explicit GameView(QWidget* parent = nullptr);
+};
