@@ -22,7 +22,8 @@ void countDummyHand(bool keepLengths) {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         bool longer = true;
         for (Suit other = kSpades; other <= kDiamonds; ++other) {
-            if (other != suit && g.dummyHeldCounts[other] >= g.dummyHeldCounts[suit]) longer = false;
+            if (other != suit && g.dummyHeldCounts[other] >= g.dummyHeldCounts[suit])
+                longer = false;
         }
         if (longer) longest = suit;
     }

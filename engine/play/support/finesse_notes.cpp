@@ -75,8 +75,8 @@ void noteFinesseHolding(std::int32_t seat) {
         return;
     }
     // Our A-Q (A-J under partner's queen): partner leads toward it.
-    if ((memo || g.callLevel <= '3') && s1 == kAce && s2 != kNoCard && s2 != kKing &&
-        p1 != kKing && s2 == (p1 == kQueen ? kJack : kQueen)) {
+    if ((memo || g.callLevel <= '3') && s1 == kAce && s2 != kNoCard && s2 != kKing && p1 != kKing &&
+        s2 == (p1 == kQueen ? kJack : kQueen)) {
         noteForPartner();
         g.curSeat = seat;
         return;

@@ -24,7 +24,7 @@ std::int32_t longestSuitWithDummy() {
 
 std::int32_t countPartnershipTensOrBetter(std::int32_t suit) {
     const AGlobal& g = sharedGlobal();
-    const Suit counted = suit == 0 ? g.curSuit : suit;
+    const Suit counted = suit < 1 ? g.curSuit : suit;
     const Seat seat = g.curSeat;
     if (!inSeatRange(seat) || !inSuitRange(counted)) return 0;
     std::int32_t count = 0;

@@ -9,7 +9,7 @@
 std::int32_t longestSuitWithDummy();
 
 // Cards ten or higher among the first five cards of curSeat and of its partner in the suit
-// (0 for curSuit), 0..10; curSuit is kept.
+// (curSuit for a suit below 1), 0..10; curSuit is kept.
 std::int32_t countPartnershipTensOrBetter(std::int32_t suit);
 
 // Partner of curSeat holds exactly one card of some suit other than trumps: chosenSuit := the

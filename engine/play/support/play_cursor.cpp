@@ -1,6 +1,9 @@
 #include "engine/play/support/play_cursor.h"
 
+#include "engine/core/card_ranks.h"
+#include "engine/core/claims.h"
 #include "engine/core/global.h"
+#include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/play/support/dummy_hand_count.h"
@@ -69,4 +72,96 @@ void refreshDummySuitCounts() {
     g.workHandSeat = savedWorkHandSeat;
     g.bidderSeat = savedBidder;
     g.actingLetter = savedLetter;
+}
+
+void commitPlayDecision(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    g.chosenCardIndex = 1;
+    decided = 1;
+}
+
+std::int32_t chooseLowestCardOfSuit() {
+    AGlobal& g = sharedGlobal();
+    // Declarer and the defenders play from the acting hand; dummy from its own counts.
+    const std::int32_t count = isCurrentSeatDeclarer() || isDefenderActing()
+                                   ? heldCountOfCurrentSuit()
+                                   : dummyHeldCount(true);
+    g.curCardIndex = count;
+    return count;
+}
+
+std::int32_t chooseLowestCardForLeadSeat() {
+    AGlobal& g = sharedGlobal();
+    g.curSeat = g.savedLeadSeat;
+    if (inSeatRange(g.curSeat) && inSuitRange(g.curSuit) && g.curSuit != g.trumpSuit) {
+        const auto& cards = g.handCards[g.curSeat][g.curSuit];
+        for (int slot = 13; slot >= 1; --slot) {
+            if (cards[slot].rank != kNoCard) {
+                g.curCardIndex = slot;
+                g.chosenCardIndex = slot;
+                return slot;
+            }
+        }
+    }
+    g.curCardIndex = 1;
+    return 0;
+}
+
+void rememberPlanSuit() {
+    AGlobal& g = sharedGlobal();
+    g.planSuit = g.curSuit;
+    g.planSeat = g.curSeat;
+    // A plan needs two cards of the suit in both hands.
+    if (heldRank(g.curSeat, g.curSuit, 2) == kNoCard ||
+        heldRank(partnerOf(g.curSeat), g.curSuit, 2) == kNoCard) {
+        g.planSuit = 0;
+        g.planSeat = 0;
+    }
+}
+
+char lhoSeatLetter() {
+    const Seat seat = sharedGlobal().curSeat;
+    return inSeatRange(seat) ? seatLetter(lhoOf(seat)) : 'S';
+}
+
+char rhoSeatLetter() {
+    const Seat seat = sharedGlobal().curSeat;
+    return inSeatRange(seat) ? seatLetter(rhoOf(seat)) : 'S';
+}
+
+void setActingSeatToPartner() {
+    AGlobal& g = sharedGlobal();
+    if (inSeatRange(g.curSeat)) g.bidderSeat = partnerOf(g.curSeat);
+    recountActingHand();
+}
+
+void makePartnerActing() {
+    AGlobal& g = sharedGlobal();
+    if (inSeatRange(g.curSeat)) g.bidderSeat = partnerSeat();
+    recountActingHand();
+}
+
+std::int32_t partnerSuitCount(bool useChosen) {
+    AGlobal& g = sharedGlobal();
+    const Seat savedSeat = g.curSeat;
+    const Seat savedBidder = g.bidderSeat;
+    setActingSeatToPartner();
+    const std::int32_t count = useChosen ? heldCountOfChosenSuit() : heldCountOfCurrentSuit();
+    g.curSeat = savedSeat;
+    g.bidderSeat = savedBidder;
+    recountActingHand();
+    return count;
+}
+
+bool isDeclarersLho() {
+    const AGlobal& g = sharedGlobal();
+    // Declarer's left-hand opponent sits on dummy's right.
+    const Seat dummy = seatNumber(g.dummyLetter);
+    if (dummy == kNoSeat) return false;
+    return g.actingLetter == seatLetter(rhoOf(dummy));
+}
+
+bool dummyLedTrick() {
+    const AGlobal& g = sharedGlobal();
+    return g.currentTrick[1].rank != kNoCard && g.currentTrick[1].seat == dummySeat();
 }

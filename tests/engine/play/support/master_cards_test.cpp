@@ -127,3 +127,107 @@ TEST_F(MasterCardsTest, SuitToRunMustNotBlockPartner) {
 }
 
 }  // namespace
+
+namespace {
+
+// Who holds the master with the partner, and where the top cards run together.
+TEST_F(MasterCardsTest, MasterSequenceOfTheSide) {
+    struct Case {
+        const char* name;
+        std::string_view south;
+        std::string_view north;
+        std::string_view played;
+        int position;
+        bool expected;
+    } const cases[] = {
+        {"our ace", "A2", "54", "", 2, true},
+        {"ace with the opponents", "KQ", "J4", "", 1, false},
+        {"void opposite the king after the ace", "", "K4", "A", 2, true},
+        {"partner's queen master, ours lower, following", "54", "Q3", "AK", 2, false},
+        {"partner's queen master, leading", "54", "Q3", "AK", 1, true},
+        {"our queen master above partner's cards", "Q4", "J3", "AK", 3, true},
+    };
+    for (const Case& c : cases) {
+        setHolding(kSouth, kSpades, c.south);
+        setHolding(kNorth, kSpades, c.north);
+        setPlayed(kSpades, c.played);
+        g.trickPosition = c.position;
+        EXPECT_EQ(ourSideHasMasterSequence(), c.expected) << c.name;
+    }
+}
+
+TEST_F(MasterCardsTest, SmallSequenceTests) {
+    // Partner's K-Q-J sequence continued by our ten.
+    setHolding(kNorth, kSpades, "KQJ4");
+    setHolding(kSouth, kSpades, "T3");
+    EXPECT_TRUE(seatTopExtendsPartnerSequence());
+    setHolding(kSouth, kSpades, "93");
+    EXPECT_FALSE(seatTopExtendsPartnerSequence());
+    // The chosen card touches partner's card at the same slot.
+    g.chosenSuit = kSpades;
+    g.chosenCardIndex = 2;
+    setHolding(kSouth, kSpades, "A5");
+    setHolding(kNorth, kSpades, "K4");
+    EXPECT_TRUE(chosenCardTouchesPartner());
+    g.chosenCardIndex = 0;
+    EXPECT_FALSE(chosenCardTouchesPartner());
+}
+
+TEST_F(MasterCardsTest, MasterPickersKeepTheCursor) {
+    setTrumps(kHearts);
+    setHolding(kSouth, kSpades, "Q4");
+    setHolding(kSouth, kHearts, "A2");
+    setHolding(kSouth, kClubs, "K");
+    setHolding(kNorth, kDiamonds, "A3");
+    setPlayed(kClubs, "A");
+    g.chosenSuit = 0;
+    // The trump ace does not count among side suits; the king of clubs after the ace does.
+    EXPECT_TRUE(findMasterSuit(true));
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_TRUE(findMasterSuit(false));
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_TRUE(partnerHoldsSideMaster());
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_TRUE(holdsMasterInTrumps());
+    EXPECT_TRUE(holdsMasterInSuit(kClubs));
+    EXPECT_FALSE(holdsMasterInSuit(kSpades));
+    EXPECT_EQ(g.curSeat, kSouth);
+    EXPECT_EQ(g.curSuit, kSpades);
+}
+
+// Hearts trumps; North holds the top spades over South's void. The answer is yes only when that
+// is the side's one suit of top cards.
+TEST_F(MasterCardsTest, TopCardsOnlyWhereTheSeatIsVoid) {
+    struct Case {
+        const char* name;
+        std::string_view southClubs;
+        std::string_view northClubs;
+        std::string_view southDiamonds;
+        std::string_view northDiamonds;
+        bool expected;
+    } const cases[] = {
+        {"spades alone", "86", "75", "93", "T4", true},
+        {"a second void suit with partner's ace", "", "A5", "93", "T4", false},
+        {"our ace over partner's king in diamonds", "86", "75", "A3", "K4", false},
+    };
+    setTrumps(kHearts);
+    for (const Case& c : cases) {
+        setHolding(kSouth, kSpades, "");
+        setHolding(kNorth, kSpades, "AK5");
+        setHolding(kSouth, kClubs, c.southClubs);
+        setHolding(kNorth, kClubs, c.northClubs);
+        setHolding(kSouth, kDiamonds, c.southDiamonds);
+        setHolding(kNorth, kDiamonds, c.northDiamonds);
+        EXPECT_EQ(onlyTopCardSuitIsSeatVoid(), c.expected) << c.name;
+        EXPECT_EQ(g.curSuit, kSpades) << c.name;
+    }
+    // South holding spades too: the side's top cards are not where South is void.
+    setHolding(kSouth, kSpades, "4");
+    setHolding(kSouth, kClubs, "86");
+    setHolding(kNorth, kClubs, "75");
+    setHolding(kSouth, kDiamonds, "93");
+    setHolding(kNorth, kDiamonds, "T4");
+    EXPECT_FALSE(onlyTopCardSuitIsSeatVoid());
+}
+
+}  // namespace

@@ -1,0 +1,455 @@
+#include "engine/play/card_choice/second_tier.h"
+
+#include "engine/play/card_choice/card_reads.h"
+
+#include "engine/core/following.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seats.h"
+#include "engine/core/suit_plans.h"
+#include "engine/core/trick.h"
+#include "engine/core/void_suit_choice.h"
+#include "engine/play/card_choice/card_reads.h"
+#include "engine/play/card_choice/chosen_card.h"
+#include "engine/play/card_choice/development_finders.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/card_choice/play_rule_finders.h"
+#include "engine/play/card_choice/suit_marks.h"
+#include "engine/play/notrump/winner_tests.h"
+#include "engine/play/support/both_hands_pickers.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_choice_holdings.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/current_suit_tests.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/support/honour_holding_pickers.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_memory.h"
+#include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/start_of_play_notes.h"
+
+namespace {
+
+// Marks the current suit as the memo suit; suitMarked set when asked.
+void markCurrentSuit(SuitMarks& marks, Flag& suitMarked, bool setMarked) {
+    AGlobal& g = sharedGlobal();
+    g.cardChoiceMemo = g.curSuit;
+    markMemoSuit(marks);
+    if (setMarked) suitMarked = 1;
+}
+
+// The seat led the first trick in curSuit, partner did not win it, an ace fell on it under the
+// second card (the queen or lower), and the king of the suit is not the second card played.
+bool aceDroppedOnFirstTrick() {
+    const AGlobal& g = sharedGlobal();
+    const auto& first = g.trickHistory[1];
+    return g.leaderLetter == g.actingLetter && g.ledCardSuit == g.curSuit &&
+           first[2].rank <= kQueen && (first[1].rank == kAce || first[3].rank == kAce) &&
+           g.trickWinners[1] != partnerOf(g.curSeat) && playedRank(g.curSuit, 2) != kKing;
+}
+
+// The defender's card in a two-suit ending against dummy's void: a low card of the suit whose
+// master is not needed; a card is played in every case.
+void playInTwoSuitEnding(Suit a, Suit b, Suit entrySuit, int tricksDone, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const auto otherOf = [a, b](Suit suit) { return suit == a ? b : a; };
+    bool skipToPlay = false;
+    const bool dummyOneSuit = dummyHoldsSuitCount(1);
+    if (tricksDone >= 8 && tricksDone <= 11 && dummyOneSuit && g.chosenSuit != g.curSuit &&
+        holdsMasterInSuit(g.curSuit) && seatLength() == 1 &&
+        (g.chosenSuit == a || g.chosenSuit == b)) {
+        g.curSuit = g.chosenSuit;
+        const bool dummySecondLow =
+            seatRank(2) == kNoCard || dummyRankIn(g.curSuit, 2) <= seatRank(2);
+        if (dummySecondLow && (!topCardWinsByPlayedCount() || seatRank(3) == kNoCard)) {
+            g.curSuit = entrySuit;
+        } else {
+            decided = 1;
+            skipToPlay = true;
+        }
+    }
+    if (!skipToPlay && decided == 0) {
+        const bool eightOk = tricksDone != 8 || seatRank(1) != kAce || playedAt(1) >= kKing;
+        const bool early = tricksDone < 9 && eightOk;
+        const auto takeOther = [&]() {
+            g.chosenSuit = otherOf(g.curSuit);
+            if (heldCountOfChosenSuit() > dummyHeldCountOfChosenSuit()) g.curSuit = g.chosenSuit;
+        };
+        if (early || !dummyHoldsSuitCount(1)) {
+            takeOther();
+        } else if (g.chosenSuit != g.curSuit && seatLengthIn(g.chosenSuit) > 0 &&
+                   seatLength() == 1) {
+            g.curSuit = g.chosenSuit;
+        } else {
+            takeOther();
+        }
+    }
+    chooseLowestCardOfSuit();
+    playChosenCard(decided);
+}
+
+// The later rules of the second tier: partner's suit, the declaring side's notrump marks, and
+// the defender's switches when dummy is void.
+void laterRules(bool defending, bool settled, Suit suitLed, int tricksDone, SuitMarks& marks,
+                Flag& suitMarked) {
+    AGlobal& g = sharedGlobal();
+    const bool leadingOrDiscarding =
+        g.trickPosition == 1 || (suitLed != kNoSuit && g.curSuit != suitLed);
+    // Partner's recorded suit held singly: lead it back (marked as led by the seat).
+    if (defending && leadingOrDiscarding && !isTrumpSuit(g.curSuit) && g.curCardIndex > 0 &&
+        seatHoldsCursorCard() && partnerRecordedSuit() == g.curSuit && seatLength() == 1 &&
+        dummyRankIn(g.curSuit, 1) != kNoCard && !partnerShowedOutOfCurrentSuit() &&
+        (!g.trumpContract || trumpsAccountedFor() || !opponentShowedOutOf(g.curSuit))) {
+        clearSuitMarksExceptMemoB(marks);
+        g.chosenSuit = g.curSuit;
+        markSuitLedBySeat();
+        markCurrentSuit(marks, suitMarked, true);
+    }
+    if (!defending && !g.trumpContract) {
+        // A jack-fourth or queen-third of a short combined suit is kept.
+        if (tricksDone < 5 && playedRank(g.curSuit, 1) == kNoCard && partnerRank(1) <= kTen &&
+            ((seatRank(1) == kJack && seatLength() == 4) ||
+             (seatRank(1) == kQueen && seatLength() == 3)) &&
+            lengthWithDummy() < 6) {
+            clearSuitMarksExceptMemoB(marks);
+            markCurrentSuit(marks, suitMarked, true);
+        }
+        // The low card of a doubleton whose honours all win, beside a long pair suit.
+        std::int32_t a = 0;
+        std::int32_t b = 0;
+        if (g.curCardIndex == 2 && seatRank(3) == kNoCard && ourSideHonoursAllWin() &&
+            longSuitsPattern(a, b) && (seatLengthIn(a) >= 3 || seatLengthIn(b) >= 3)) {
+            clearSuitMarksExceptMemoB(marks);
+            markCurrentSuit(marks, suitMarked, true);
+        }
+        // A doubleton with the side's tops over partner's length: lead toward partner's honour.
+        if ((holdsMasterCard() || seatRank(1) + 1 == partnerRank(1)) &&
+            ourSideHoldsTopCards(false) && seatLength() == 2 && partnerLength() >= 3 &&
+            findSuitSecondHonourPartner()) {
+            g.curSuit = g.chosenSuit;
+            chooseLowestCardOfSuit();
+        }
+    }
+    // A defender keeps its master and the length of dummy's void suit.
+    if (defending && settled && g.trickPosition > 1 && seatLengthIn(suitLed) == 0 &&
+        isDummyInCurrentTrick() && holdsMasterInSuit(g.curSuit) && g.curCardIndex == 2 &&
+        wouldSetContractWith(2)) {
+        const Suit dummyVoid = dummyFirstVoidSuit();
+        if (inSuitRange(dummyVoid) && seatLengthIn(dummyVoid) >= 2 &&
+            !holdsMasterInSuit(dummyVoid)) {
+            g.curSuit = dummyVoid;
+            chooseLowestCardOfSuit();
+        }
+    }
+}
+
+// The rules that end the sequence at their first firing (the final step follows).
+// keySuit and stage are the caller's; the cursor index saved before them is put back when none
+// fires.
+void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySuit,
+                 std::int32_t stage, SuitMarks& marks, Flag& suitMarked) {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t savedIndex = g.curCardIndex;
+    const bool voidInLed = g.trickPosition > 1 && seatLengthIn(suitLed) == 0;
+    const Seat partner = partnerOf(g.curSeat);
+    const bool partnerWinning = g.trickWinningCard.seat == partner;
+    const Suit longSuit = longestSuit();
+    if (suitMarked == 0) {
+        // Declaring: Q-J-x beside partner's winner: lead toward the long placed suit instead.
+        if (stage < 4 && !defending && g.trickPosition > 2 && voidInLed && partnerWinning &&
+            followSuitPlan() && seatLength() == 3 && seatRank(1) == kQueen &&
+            seatRank(2) == kJack && playedAt(1) <= kTen &&
+            !ourSideDealtTopHonours(g.curSuit, true) && findSuitLongPlacedLowTop()) {
+            g.cardChoiceMemoB = g.curSuit;
+            g.curSuit = g.chosenSuit;
+            chooseLowestCardOfSuit();
+            return;
+        }
+        // Declaring: keep partner's low key suit and run the long suit with its top cards.
+        if (stage < 4 && !defending && g.trickPosition >= 3 && voidInLed && !partnerWinning &&
+            keySuit > 0 && g.curSuit == keySuit && partnerLengthIn(keySuit) >= 3 &&
+            partnerRankIn(keySuit, 1) <= 8 && playedRank(keySuit, 1) == kNoCard &&
+            longestSuitLength() >= 6 && !isTrumpSuit(longSuit) && holdsMasterInSuit(longSuit) &&
+            playedRank(longSuit, 1) == kNoCard && ourSideDealtTopHonours(longSuit, true)) {
+            g.cardChoiceMemoB = g.curSuit;
+            g.curSuit = longSuit;
+            chooseLowestCardOfSuit();
+            return;
+        }
+        // Defending in notrump with a master and a long suit dummy is higher in.
+        if (keySuit > 0 && !g.trumpContract && stage < 3 && defending && g.trickPosition > 1 &&
+            voidInLed && holdsMasterCard() &&
+            heldCountOfCurrentSuit() + playedCountOf(g.curSuit) > 11 &&
+            wouldSetContractWith(heldCountOfCurrentSuit() + 1) && findSuitDummyHigher(keySuit)) {
+            g.defenceTarget = g.curSuit;
+            g.defencePlanSuit = g.curSuit;
+            g.defencePlanSeat = g.curSeat;
+            g.defencePlanFlag = 0;
+            g.curSuit = g.chosenSuit;
+            chooseLowestCardOfSuit();
+            return;
+        }
+        // Declaring: the suit nearly run, partner short or low elsewhere.
+        if (settled && stage < 3 && !defending && g.trickPosition > 1 && partnerLength() > 0 &&
+            sideLengthInCurrentSuit() + playedCountOf(g.curSuit) >= 12 && holdsMasterCard() &&
+            !wouldMakeContractWith(1) && findSuitPartnerShortOrLow() &&
+            chooseLowestCardOfChosenSuit()) {
+            g.curSuit = g.chosenSuit;
+            g.curCardIndex = g.chosenCardIndex;
+            return;
+        }
+    }
+    // Defending: a bare master the opponents still follow to is kept as the memo suit.
+    if (defending && suitLed != kNoSuit && g.curSuit != suitLed && !isTrumpSuit(g.curSuit) &&
+        holdsMasterInSuit(g.curSuit) && seatLength() == 1 && !opponentShowedOutOfCurrentSuit() &&
+        playedCountOf(g.curSuit) + 1 <= 12 && stage < 4) {
+        suitMarked = 1;
+        clearSuitMarksExceptMemoB(marks);
+        markCurrentSuit(marks, suitMarked, true);
+        return;
+    }
+    // Declaring: the key suit led toward partner's equal honour.
+    if (!defending && suitLed != kNoSuit && stage < 4 && g.curSuit == keySuit &&
+        keySuit != suitLed && !isTrumpSuit(keySuit) && findSuitToLeadTowardsPartner() &&
+        chooseLowestCardOfChosenSuit()) {
+        g.curCardIndex = g.chosenCardIndex;
+        return;
+    }
+    // Defending: Q-x-x of a fresh side suit is kept.
+    if (defending && suitLed != kNoSuit && stage < 4 && g.curSuit != suitLed &&
+        !isTrumpSuit(g.curSuit) && seatLength() == 3 && seatRank(1) == kQueen &&
+        playedRank(g.curSuit, 1) == kNoCard) {
+        suitMarked = 1;
+        clearSuitMarksExceptMemoB(marks);
+        markCurrentSuit(marks, suitMarked, true);
+        return;
+    }
+    // Defending: partner void and dummy void, a suit all placed without the seat's master.
+    if (defending && settled && g.trickPosition > 1 && dummyRankIn(g.curSuit, 1) == kNoCard &&
+        heldCountOfCurrentSuit() + playedCountOf(g.curSuit) < 13 &&
+        partnerShowedOutOfCurrentSuit() && findSuitWithoutMasterAllPlaced()) {
+        g.curSuit = g.chosenSuit;
+        g.curCardIndex = handHeldCount(g.curSuit);
+        return;
+    }
+    // Defending in notrump: the suit whose honour dummy holds, with the seat's length over it.
+    const Suit counted = g.countedLongestSuit;
+    if (defending && !g.trumpContract && g.trickPosition > 1 && g.curSuit > 0 &&
+        g.curSuit != g.defenceTarget && counted > 0 &&
+        dummyMasterSuitOtherThan(counted) == kNoSuit && dummyHoldsMaster() &&
+        playedCountOf(g.curSuit) < 3 && workHandLength(g.curSuit) >= 3 &&
+        workHandRank(g.curSuit, 2) > dummyRankIn(g.curSuit, 2)) {
+        suitMarked = 1;
+        clearSuitMarksExceptMemoB(marks);
+        markCurrentSuit(marks, suitMarked, true);
+        g.defenceTarget = g.curSuit;
+        return;
+    }
+    if (defending && !g.trumpContract && g.trickPosition == 1 && g.curSuit > 0 &&
+        g.curSuit != g.defenceTarget && dummyHoldsMaster() &&
+        dummyRankIn(g.curSuit, 2) != kNoCard &&
+        isEquivalentUp(dummyRankIn(g.curSuit, 1), dummyRankIn(g.curSuit, 2)) && seatLength() > 0 &&
+        workHandRank(g.curSuit, 1) < dummyRankIn(g.curSuit, 2)) {
+        suitMarked = 1;
+        clearSuitMarksExceptMemoB(marks);
+        markCurrentSuit(marks, suitMarked, true);
+        g.defenceTarget = g.curSuit;
+        return;
+    }
+    g.curCardIndex = savedIndex;
+}
+
+}  // namespace
+
+void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
+                                std::int32_t fallbackSuit, std::int32_t memoAltSuit,
+                                std::int32_t restoreSuit, std::int32_t stage, Flag skipSwitch,
+                                Flag spades, Flag hearts, Flag diamonds, Flag clubs, Flag& decided,
+                                Flag& markOut, Flag& suitMarked) {
+    AGlobal& g = sharedGlobal();
+    const Suit entrySuit = g.curSuit;
+    const bool defending = isDefenderActing();
+    const bool trumpsKnown = trumpsAccountedFor();
+    const bool settled = !g.trumpContract || trumpsKnown;
+    const Suit suitLed = g.trickPosition > 1 ? g.currentTrick[1].suit : kNoSuit;
+    const int tricksDone = completedTrickCount();
+    SuitMarks marks{};
+
+    if (!defending) {
+        // A low card from a doubleton pair suit; in a slam the low lead that keeps the entries.
+        if (suitLed != kNoSuit && g.curSuit > 0 && g.curSuit != suitLed && g.callLevel < '6' &&
+            pickDoubletonPairSuit()) {
+            g.curSuit = g.chosenSuit;
+            chooseLowestCardOfSuit();
+        }
+        const bool trumpless =
+            (trumpsKnown && partnerLengthIn(g.trumpSuit) == 0) || !g.trumpContract;
+        if (suitLed != kNoSuit && g.curSuit > 0 && trumpless &&
+            (g.callLevel == '6' || g.callLevel == '7') && opponentsWouldSetWith(1, false) &&
+            suitForLowLead()) {
+            chooseLowestCardOfSuit();
+        }
+        suitMarked = 0;
+    } else {
+        // A defender switches against two voids, or keeps the suit after dummy's cover.
+        if (settled && switchSuitAgainstTwoVoids()) playChosenCard(decided);
+        if (stage < 5 && settled && seatTopCardOverDummy()) {
+            markMemoSuitAndPlayLow(stage, memoAltSuit, markOut, marks, suitMarked);
+        } else {
+            suitMarked = 0;
+        }
+        // Late in the hand a defender plays its lowest card of a suit dummy still holds.
+        if (tricksDone > 4 && settled) {
+            const std::int32_t held = heldCountOfCurrentSuit();
+            const std::int32_t dummyHeld = dummyHeldCount(true);
+            bool anyTrue = dummyHeld < held;
+            // (when it holds it leaves curSuit on dummy's void suit that the seat holds)
+            if (!anyTrue) anyTrue = !firstSuitDummyVoidSeatHolds();
+            if (!anyTrue) {
+                anyTrue = g.trickPosition > 2 && g.trumpContract && isTrumpSuit(g.curSuit) &&
+                          followSuitPlan() && (g.trickPosition == 4 || !lhoMarkInWinnerSuit());
+            }
+            if (!anyTrue) {
+                anyTrue = !trumpsKnown &&
+                          (g.trumpContract || suitMarkedOrRestore(restoreSuit, g.curSuit, marks));
+            }
+            if (anyTrue) {
+                if (!g.trumpContract && seatLengthIn(entrySuit) > 0 &&
+                    firstSuitDummyVoidSeatHolds()) {
+                    g.curSuit = entrySuit;
+                }
+            } else {
+                g.curCardIndex = heldCountOfCurrentSuit();
+            }
+        }
+    }
+
+    if (!defending) {
+        const bool eitherHoldsTrump =
+            g.trumpContract && (seatLengthIn(g.trumpSuit) > 0 || partnerLengthIn(g.trumpSuit) > 0);
+        const bool rules7and8 = !g.trumpContract || (trumpsKnown && !eitherHoldsTrump);
+        const bool rule8Only = g.trumpContract && trumpsKnown && eitherHoldsTrump;
+        if (rules7and8) {
+            // The side's top honours in a short suit: keep it marked for later.
+            if (playedRank(g.curSuit, 1) <= kTen && seatLength() <= 3 &&
+                ourSideDealtTopHonours(g.curSuit, false) && cardAfterCountIsLast()) {
+                markCurrentSuit(marks, suitMarked, stage < 5);
+            } else if (ourSideHoldsTopCards(false) && partnerLength() <= 1 &&
+                       ourSideHonoursAllWin() && seatLength() >= 3) {
+                markCurrentSuit(marks, suitMarked, stage < 5);
+            }
+        }
+        if (rules7and8 || rule8Only) {
+            // An honour doubleton opposite partner's void: unblock to the other hand's ruff.
+            if (cardAfterCountIsLast() && seatLength() == 2 && seatRank(1) >= kKing &&
+                ourSideHoldsTopCards(false) && pickSuitSeatShortPartnerVoid()) {
+                g.curSuit = g.chosenSuit;
+                chooseLowestCardOfSuit();
+                playChosenCard(decided);
+            }
+        }
+        // A switch to the suit the side has planned.
+        if (skipSwitch == 0 && switchSuit > 0 && (!g.trumpContract || trumpsKnown) && stage > 4 &&
+            g.curSuit != switchSuit) {
+            g.chosenSuit = switchSuit;
+            if (seatLengthIn(switchSuit) > 0 && seatHoldsCursorCard() &&
+                heldRank(g.curSeat, g.curSuit, g.curCardIndex) < kTen && !sidePlannedChosenSuit() &&
+                sidePlannedCurrentSuit()) {
+                g.curSuit = switchSuit;
+                chooseLowestCardOfSuit();
+            }
+        }
+        // A doubleton with the top cards is kept for the unblock.
+        if (stage <= 3 && settled && seatLength() == 2 && ourSideHoldsTopCards(false) &&
+            (seatRank(1) + 1 == partnerRank(1) || holdsMasterCard()) &&
+            !partnerCanWinElsewhere(false)) {
+            markCurrentSuit(marks, suitMarked, true);
+        }
+    } else {
+        // Leading or void: a low card beside the master sequence.
+        if ((g.trickPosition == 1 || (suitLed != kNoSuit && seatLengthIn(suitLed) == 0)) &&
+            settled && pickShortSuitBesideMasterSequence()) {
+            g.curSuit = g.chosenSuit;
+            chooseLowestCardOfSuit();
+            playChosenCard(decided);
+        }
+    }
+
+    // A defender's two-suit ending against a dummy void in the suit: which master to keep.
+    if (defending && dummyRankIn(g.curSuit, 1) == kNoCard &&
+        !(g.trumpContract && dummyRankIn(g.trumpSuit, 1) != kNoCard)) {
+        std::int32_t a = 0;
+        std::int32_t b = 0;
+        if (longSuitsPattern(a, b) && (g.curSuit == a || g.curSuit == b) && holdsMasterCard() &&
+            !suitCountsAddUp(false)) {
+            playInTwoSuitEnding(a, b, entrySuit, tricksDone, decided);
+        }
+    }
+
+    // Notrump defence: a single card above dummy's top keeps the memo suit.
+    if (!g.trumpContract && defending && dummyRankIn(g.curSuit, 1) < seatRank(1) &&
+        seatLength() == 1) {
+        markMemoSuitAndPlayLow(stage, memoAltSuit, markOut, marks, suitMarked);
+    }
+    // A defender with the master over dummy's doubleton honour marks the suit as led.
+    if (defending && seatHoldsCursorCard() && dummyHeldCount(true) == 2 && holdsMasterCard() &&
+        seatLength() <= 2 && dummyRankIn(g.curSuit, 2) < seatRank(2) &&
+        dummyRankIn(g.curSuit, 1) >= kQueen &&
+        (!g.trumpContract || trumpsKnown || !opponentShowedOutOf(g.curSuit))) {
+        clearSuitMarksExceptMemoB(marks);
+        g.chosenSuit = g.curSuit;
+        markSuitLedBySeat();
+        markCurrentSuit(marks, suitMarked, true);
+    }
+
+    // Late in the hand, with dummy's doubleton honour over the seat's short holding (or after
+    // partner's ace was dropped at trick one), a side suit the seat is long in gives the low card.
+    if (defending && tricksDone > 5 && seatHoldsCursorCard() && !isTrumpSuit(g.curSuit) &&
+        dummyHeldCount(true) == 2 && (holdsMasterCard() || aceDroppedOnFirstTrick()) &&
+        seatLength() <= 2 && dummyRankIn(g.curSuit, 2) != kNoCard &&
+        dummyRankIn(g.curSuit, 2) < seatRank(2) &&
+        (!g.trumpContract || trumpsKnown || !opponentShowedOutOf(g.curSuit))) {
+        const std::int32_t lowSuit = sideSuitForLowCard();
+        if (lowSuit != kNoSuit) {
+            g.curSuit = lowSuit;
+            markMemoSuitAndPlayLow(stage, memoAltSuit, markOut, marks, suitMarked);
+        }
+    }
+
+    laterRules(defending, settled, suitLed, tricksDone, marks, suitMarked);
+    endingRules(defending, settled, suitLed, keySuit, stage, marks, suitMarked);
+
+    // The final step: the cursor card, or the memo suit's low card, or a fallback suit.
+    if (suitMarked == 0 && seatHoldsCursorCard()) {
+        playChosenCardWithSuitFlags(spades, hearts, diamonds, clubs, decided);
+        return;
+    }
+    const Suit memo = g.cardChoiceMemo;
+    if (inSuitRange(memo) && seatLengthIn(memo) > 0) {
+        g.curSuit = (seatLengthIn(memo) == 1 && memoAltSuit > 0 && seatLengthIn(memoAltSuit) >= 2)
+                        ? memoAltSuit
+                        : memo;
+        chooseLowestCardOfSuit();
+        playChosenCardWithSuitFlags(spades, hearts, diamonds, clubs, decided);
+        return;
+    }
+    if (!g.trumpContract) {
+        Suit fallback = kNoSuit;
+        if (fallbackSuit > 0 && seatLengthIn(fallbackSuit) > 0) {
+            fallback = fallbackSuit;
+        } else if (keySuit > 0 && seatLengthIn(keySuit) > 0) {
+            fallback = keySuit;
+        }
+        if (fallback != kNoSuit) {
+            g.curSuit = fallback;
+            chooseLowestCardOfSuit();
+            playChosenCard(decided);
+            return;
+        }
+    }
+    g.logicErrorFlag = 1;
+}

@@ -1,0 +1,355 @@
+#include "engine/play/card_choice/user_card_reading.h"
+
+#include "engine/play/card_choice/card_reads.h"
+
+#include "engine/core/auction_records.h"
+#include "engine/core/card_inferences.h"
+#include "engine/core/claims.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/seats.h"
+#include "engine/core/trick.h"
+#include "engine/core/valuation.h"
+#include "engine/play/opening_lead/lead_memory.h"
+#include "engine/play/opening_lead/side_singleton.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/defence_lead_suits.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/support/honour_structure_choice.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/pattern_pickers.h"
+#include "engine/play/support/play_memory.h"
+#include "engine/play/support/seat_action_notes.h"
+#include "engine/play/support/start_of_play_notes.h"
+
+namespace {
+
+// The working values of one reading.
+struct Reading {
+    bool defending = false;
+    int tricks = 0;  // completed tricks (N)
+    Suit suitLed = kNoSuit;
+    Seat dummy = kNoSeat;
+    Suit suit = kNoSuit;  // South's suit, the card's
+    Rank rank = kNoCard;  // the card's rank
+    int position = 0;
+};
+
+bool reversedSignals() {
+    return ourConvention("myRevSignF");
+}
+
+bool northWinning() {
+    return sharedGlobal().trickWinningCard.seat == kNorth;
+}
+
+// South's card following suit is a signal card worth registering.
+bool isSignalWhileFollowing(const Reading& r) {
+    const AGlobal& g = sharedGlobal();
+    if (r.suit != r.suitLed || r.position == 1) return false;
+    const bool basic = g.levelBasic != 0;
+    const TheDeckRec& winner = g.trickWinningCard;
+    // Third hand under partner's ace: attitude.
+    if (r.tricks < 6 && r.position == 3 && !basic && northWinning() && winner.rank == kAce &&
+        seatRankIn(r.suit, 1) <= kTen && playedCountOf(r.suit) < 3) {
+        return true;
+    }
+    // Fourth hand unable to beat an opponent's card while the ace is out: count.
+    return g.callLevel < '6' && r.tricks < 6 && playedCountOf(r.suit) < 4 && r.position == 4 &&
+           seatRankIn(r.suit, 1) < winner.rank && winner.suit == r.suit && !northWinning() &&
+           r.rank < kQueen && !highCardPlayedInSuit(kAce);
+}
+
+// The side's last bid was made by the seat with this letter.
+bool sideLastBidBy(char letter) {
+    CallChars bid{};
+    ourLastBid(bid);
+    return bid[3] == letter;
+}
+
+// The suit is one the auction made unattractive to lead.
+bool namedInAuctionSuits(Suit suit) {
+    const AGlobal& g = sharedGlobal();
+    for (int k = 1; k <= 4; ++k) {
+        if (g.auctionSuits[k] == suit) return true;
+    }
+    return false;
+}
+
+// The side's highest bid suit, or with no suit bid its last-bid strain, is this suit.
+bool sideBidSuitIs(Suit suit) {
+    const std::int32_t highest = ourHighestSuitBidIndex();
+    if (highest >= 1 && highest <= 4) return highest == suit;
+    return ourLastBidStrainIndex() == suit;
+}
+
+void recordSignalSuit(Suit suit) {
+    sharedGlobal().signalSuit = suit;
+    recordSeatSuit();
+}
+
+// Rules read one after another, each acting when it holds.
+void readPlainRules(const Reading& r) {
+    AGlobal& g = sharedGlobal();
+    const bool basic = g.levelBasic != 0;
+    const bool trumps = g.trumpContract != 0;
+    const bool southHoldsTrump = trumps && seatLengthIn(g.trumpSuit) > 0;
+    // A singleton side-suit lead after South's own bid asks for a ruff.
+    if (trumps && r.tricks == 0 && r.position == 1 && sideLastBidBy('S') && southHoldsTrump &&
+        pickSideSingleton() && g.chosenSuit == r.suit && ourLastBidStrainIndex() != r.suit) {
+        recordSignalSuit(r.suit);
+        rememberLeadRankBySeatAndSuit();
+    }
+    // Leading partner's suit with a low card asks for a switch.
+    if (!basic && r.position == 1 && partnerRecordedSuit() == r.suit && r.rank < kQueen &&
+        g.trickWinningCard.suit != r.suit) {
+        const std::int32_t switchSuit = pickHonourSuitForSwitch();
+        if (inSuitRange(switchSuit)) recordSignalSuit(switchSuit);
+    }
+    // The second card of touching honours led through dummy shows the ace elsewhere.
+    if (!basic && trumps && r.position == 1 && g.curCardIndex == 2 &&
+        seatRankIn(r.suit, 1) == seatRankIn(r.suit, 2) + 1 &&
+        (holdingLength(r.dummy, r.suit) >= 2 || holdingLength(r.dummy, g.trumpSuit) == 0) &&
+        holdsMasterCard()) {
+        g.chosenSuit = r.suit;
+        g.signalSuit = findAceSuitAgainstDummy();
+        recordSeatSuit();
+    }
+    // A trump at the first trick of a low doubled contract starts a trump-lead defence.
+    if (!basic && trumps && r.tricks == 0 && r.suitLed == g.trumpSuit && r.suit == g.trumpSuit &&
+        ((r.position == 3 && sideLastBidBy('N')) || (r.position == 1 && sideLastBidBy('S'))) &&
+        g.callBidder == 'D' && g.callLevel < '3') {
+        g.defencePlanSuit = g.trumpSuit;
+        g.defencePlanSeat = r.position == 3 ? kSouth : kNorth;
+        g.leadMemo = g.trumpSuit;
+    }
+    // Third hand at trick two after North's lead, holding the master of its own suit.
+    if (!basic && trumps && r.tricks == 1 && r.position == 3 && g.leaderLetter == 'N' &&
+        holdingLength(r.dummy, g.ledCardSuit) > 0 && inSuitRange(seatRecordedSuit()) &&
+        holdsMasterCard()) {
+        g.defenceTarget = seatRecordedSuit();
+        g.signalSuit = 0;
+        recordSeatSuit();
+    }
+}
+
+// The chain of inference rules: the first that reads the card ends it.
+void readInferenceChain(const Reading& r) {
+    AGlobal& g = sharedGlobal();
+    const bool following = r.suit == r.suitLed;
+    // A discarded top card of an unbroken run shows the suit in notrump at the three level.
+    if (!g.trumpContract && g.callLevel == '3' && r.position == 2 && !following &&
+        g.curCardIndex == 1) {
+        const Rank top = seatRankIn(r.suit, 1);
+        if ((top == kKing && seatRankIn(r.suit, 5) == top - 4) ||
+            (top == kAce && seatRankIn(r.suit, 6) == top - 5)) {
+            recordSignalSuit(r.suit);
+            recordSuitForPartner();
+            return;
+        }
+    }
+    // Leading the second of two cards that sandwich dummy's top card.
+    if (!g.trumpContract && r.position == 1 && g.curCardIndex == 2 &&
+        seatRankIn(r.suit, 2) == seatRankIn(r.suit, 3) + 2 &&
+        heldRank(r.dummy, r.suit, 1) == seatRankIn(r.suit, 2) - 1) {
+        recordSignalSuit(r.suit);
+        return;
+    }
+    // After dropping an honour under the last trick's honour lead, South leads its own suit.
+    if (g.levelAdvanced != 0 && g.trumpContract && r.position == 1 && g.curCardIndex == 1 &&
+        r.tricks >= 1 && r.tricks <= 4 && g.lastTrick[3].seat == kSouth &&
+        g.lastTrick[3].rank >= kKing && g.lastTrick[3].suit != r.suit &&
+        g.lastTrick[1].rank >= kQueen) {
+        recordSignalSuit(r.suit);
+        return;
+    }
+    // Attitude under North's ace: encouraging from the six to the jack (the five or lower when
+    // signals are reversed).
+    if ((r.position == 3 || r.position == 4) && r.tricks >= 1 && r.tricks <= 5 && northWinning() &&
+        g.trickWinningCard.rank == kAce) {
+        const bool encouraging = reversedSignals() ? r.rank <= 4 : (r.rank >= 5 && r.rank <= kJack);
+        if (encouraging) {
+            g.signalSuit = r.suit;
+            recordSeatSuit();
+            return;
+        }
+    }
+    // Echo: the top card of a doubleton under North's winner.
+    if ((r.position == 3 || r.position == 4) && r.tricks >= 1 && g.curCardIndex == 1 &&
+        seatLengthIn(r.suit) == 2 && northWinning() && playedCountOf(r.suit) < 4 &&
+        r.rank < kQueen) {
+        g.signalSuit = r.suit;
+        recordSeatSuit();
+        return;
+    }
+    // Attitude discards while South is not winning the trick.
+    const bool discarding = (r.position == 3 || r.position == 4) && r.tricks < 6 && !following &&
+                            g.trickWinningCard.seat != kSouth;
+    if (discarding && !reversedSignals()) {
+        if (r.rank >= 5) recordSignalSuit(r.suit);
+        return;
+    }
+    if (discarding && r.rank <= 4) {
+        recordSignalSuit(r.suit);
+        return;
+    }
+    // An unbid side suit led to the first trick after North's bid.
+    const bool trumps = g.trumpContract != 0;
+    if (trumps && r.tricks == 0 && r.position == 1 && seatLengthIn(g.trumpSuit) > 0 &&
+        sideLastBidBy('N') && r.suit != g.trumpSuit && !sideBidSuitIs(r.suit) &&
+        !namedInAuctionSuits(r.suit)) {
+        recordSignalSuit(r.suit);
+        return;
+    }
+    // Third hand at the first trick after South's own bid: the suit South would lead.
+    if (trumps && r.tricks == 0 && r.position == 3 && r.suit != g.trumpSuit && sideLastBidBy('S') &&
+        !namedInAuctionSuits(r.suit) && !sideBidSuitIs(r.suit)) {
+        recordSuitSouthWouldLead();
+        return;
+    }
+}
+
+// A discouraging discard in notrump marks the suit as one North should not return.
+void readDiscouragingDiscard(const Reading& r) {
+    AGlobal& g = sharedGlobal();
+    if (g.trumpContract || r.position < 2 || r.tricks >= 5 || r.suit == r.suitLed) return;
+    const bool discouraging = reversedSignals() ? (r.rank >= 5 && r.rank <= kJack) : r.rank <= 4;
+    if (!discouraging) return;
+    g.chosenSuit = r.suit;
+    markSuitLedBySeat();
+}
+
+}  // namespace
+
+void registerSignalCard() {
+    const AGlobal& g = sharedGlobal();
+    const Rank rank = heldRank(g.curSeat, g.curSuit, g.curCardIndex);
+    if (rank == kNoCard) return;
+    if (rank >= 5 && rank <= kJack) {
+        noteSeatActionA();
+    } else {
+        noteSeatActionB();
+    }
+    recordSignalCard();
+}
+
+void readUserCardPlay() {
+    AGlobal& g = sharedGlobal();
+    const Suit cursorSuit = g.curSuit;
+    const std::int32_t cursorIndex = g.curCardIndex;
+    actAsSouth();
+    loadHandForEvaluation();
+    g.bidderSeat = g.curSeat;
+    g.actingLetter = 'S';
+
+    Reading r;
+    r.defending = isDefenderActing();
+    r.tricks = completedTrickCount();
+    r.position = g.trickPosition;
+    r.suitLed = r.position > 1 ? g.currentTrick[1].suit : cursorSuit;
+    r.dummy = dummySeat();
+    r.suit = cursorSuit;
+    r.rank = heldRank(g.curSeat, cursorSuit, cursorIndex);
+
+    if (!r.defending && r.tricks == 0 && g.currentTrick[1].seat != r.dummy) {
+        computeCombinedSuitLengths();
+    }
+    if (r.defending && r.rank != kNoCard) {
+        // The opening lead.
+        if (r.position == 1 && r.tricks == 0) {
+            g.leaderLetter = 'S';
+            g.ledCardSuit = r.suit;
+            g.ledCardRank = r.rank;
+        }
+        if (isSignalWhileFollowing(r)) registerSignalCard();
+        readPlainRules(r);
+        g.curSuit = cursorSuit;
+        g.curCardIndex = cursorIndex;
+        if (g.levelBasic == 0) {
+            readInferenceChain(r);
+            g.curSuit = cursorSuit;
+            g.curCardIndex = cursorIndex;
+            readDiscouragingDiscard(r);
+        }
+    }
+    // Closing: in notrump a third-hand card under South's own suit's winner is a count signal.
+    if (r.defending && !g.trumpContract && r.position == 3 && g.lastTrick[3].seat == kSouth &&
+        g.lastTrickWinner.suit == r.suit) {
+        const int dealt = workHandLength(r.suit);
+        const bool shape = (dealt == 3 && workHandRank(r.suit, 2) < kQueen) || dealt == 5;
+        if (shape && playedCountOf(r.suit) == 4 && holdingLength(r.dummy, r.suit) <= 1)
+            recordSignalCard();
+    }
+    g.curSuit = cursorSuit;
+    g.curCardIndex = cursorIndex;
+    g.replayState = 0;
+    g.penaltyCardState = 0;
+    g.userCardClickMark = 0;
+    hintRequest();
+}
+
+std::int32_t recordSuitSouthWouldLead() {
+    AGlobal& g = sharedGlobal();
+    const Suit southSuit = g.curSuit;
+    const std::int32_t cursorIndex = g.curCardIndex;
+    const std::int32_t target = g.defenceTarget;
+    g.defenceTarget = g.ledCardSuit;
+    Flag decided = 0;
+    Flag outFlag = 0;
+    chooseLeadSuitByRules(true, decided, outFlag);
+    if (decided != 0 && inSuitRange(g.curSuit)) {
+        const Suit lead = g.curSuit;
+        const Seat dummy = dummySeat();
+        if (holdingLength(dummy, lead) > 0 ||
+            (g.trumpContract && holdingLength(dummy, g.trumpSuit) == 0)) {
+            g.signalSuit = lead;
+            recordSeatSuit();
+        }
+    }
+    g.curSuit = southSuit;
+    g.curCardIndex = cursorIndex;
+    g.defenceTarget = target;
+    return southSuit;
+}
+
+bool signalCardsOrderTest(bool highLow, std::int32_t k) {
+    const AGlobal& g = sharedGlobal();
+    const Suit suit = g.currentTrick[1].suit;
+    if (!inSeatRange(g.curSeat) || !inSuitRange(suit)) return false;
+    const Rank first = g.playNoteTable[g.curSeat][suit][1].rank;
+    const Rank second = g.playNoteTable[g.curSeat][suit][2].rank;
+    // Slots beyond the three noted cards read as no card.
+    const Rank atK = k >= 1 && k <= 3 ? g.playNoteTable[g.curSeat][suit][k].rank : kNoCard;
+    if (highLow) return second < first && first < atK && second < atK;
+    return first < second && atK < first && atK < second;
+}
+
+void readSuitPreferenceAfterTheirBid() {
+    AGlobal& g = sharedGlobal();
+    const Rank rank = heldRank(g.curSeat, g.curSuit, g.curCardIndex);
+    const auto dealtAce = [&g](Suit suit) { return g.workHand[suit][1].rank == kAce; };
+    Suit shown = kNoSuit;
+    switch (theirSavedCallA(2)) {
+        case 'c':
+            if (rank >= 6 && dealtAce(kSpades))
+                shown = kSpades;
+            else if (rank <= 5 && dealtAce(kHearts))
+                shown = kHearts;
+            break;
+        case 'd':
+            if (rank >= 6 && dealtAce(kSpades))
+                shown = kSpades;
+            else if (rank <= 5 && dealtAce(kClubs))
+                shown = kClubs;
+            break;
+        case 'h':
+            if (rank >= 6 && dealtAce(kDiamonds)) shown = kDiamonds;
+            break;
+        default:
+            break;
+    }
+    if (shown == kNoSuit) return;
+    g.signalSuit = shown;
+    recordSeatSuit();
+}

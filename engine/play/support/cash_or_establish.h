@@ -1,0 +1,17 @@
+// Suits to cash and suits to establish: whether the side of the seat under the cursor (curSeat)
+// can take tricks in a suit at once, and whether a suit can be set up. Suits are tried spades,
+// hearts, clubs, diamonds; the suit found goes to chosenSuit; curSuit is kept.
+#pragma once
+
+// The first suit in which curSeat and its partner can cash winners now (partner must hold the
+// suit); with excludeChosen, the suit in chosenSuit on entry is not considered.
+bool findSuitToCashOrEstablish(bool excludeChosen);
+// findSuitToCashOrEstablish over the suits other than trumps; chosenSuit kept on failure.
+bool trumpSuitToCash();
+// A second suit to cash beside the first one found.
+bool findSecondSuitToCash();
+// curSuit can be established for curSeat's side.
+bool canEstablishSuit();
+// In the suit the side plans (or dummy's only suit), curSeat holds the master and dummy still
+// holds cards, with trumps drawn or none.
+bool masterInPlannedSuitDummyHolds();

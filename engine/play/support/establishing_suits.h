@@ -1,0 +1,36 @@
+// The declaring side's choice of a suit to set up (establish) or a suit plan to follow: long
+// suits with honours, short suits with the master sequence, king-jack finesses, and suits in
+// which partner can ruff. Each answers true when it chose (its suit in chosenSuit unless it
+// says otherwise).
+#pragma once
+
+#include <cstdint>
+
+bool partnerSingletonUnderSeatHonour();
+bool singletonHonourWithDealtTops();  // also sets playRuleFlagA
+bool bothHandsKingTenQueenOut();
+bool kingSecondOppositeTenSecond();
+bool aceTenOppositeKingEightCards();   // also northPlanRecord
+bool kingSecondOppositeTenFourth();    // also chosenSuitMemo
+bool jackAfterAcePlayedPartnerVoid();  // leaves the suit in curSuit
+bool evaluatedKingDoubletonOppositeJack();
+bool lastCardOfSuitWithPartnerTrump();
+bool plannedSuitAceOut();
+bool opponentsSuitRuffPlan();  // writes the plan, not chosenSuit
+bool partnerTwoSingletons();   // the last qualifying suit
+bool memoSuitAceOnlyOut();
+bool singletonKingUnplayed();  // curSuit := the suit
+bool singletonOppositeThreeShortTrumps();
+bool singleEarlierTopSuitIsChosen();  // writes nothing
+bool twoAceKingSixCardSuits();        // chosenSuitMemo := the earlier suit
+bool chosenSuitNotRunDown();
+bool suitLhoShownOutToLead();
+
+bool chooseSuitToEstablish();
+// The long suit to establish (also playMemoF); 0 when none.
+std::int32_t chooseLongSuitToEstablish();
+bool shortSuitWithMasterSequence();
+bool sideHasThreeTopHonours();
+bool planKingJackFinesse();
+bool planTrumpsBeforePartnerSuit();
+bool partnerRuffPlanForLongSuit();

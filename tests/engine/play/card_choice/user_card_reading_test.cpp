@@ -1,0 +1,125 @@
+// What the user's cards record: the opening lead, attitude under North's ace (normal and
+// reversed), attitude discards, and the notrump discouraging discard; the cursor is kept.
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/core/seat_order.h"
+#include "engine/play/card_choice/user_card_reading.h"
+#include "engine/play/support/play_memory.h"
+#include "tests/support/holdings.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class UserCardReadingTest : public RecordTest {
+protected:
+    // East declares (West dummy); South defends with North.
+    void southDefends(Suit trumps, bool reversed) {
+        setPlayContract(kEast, trumps);
+        g.callLevel = '3';
+        g.nsRevSign = reversed ? 1 : 0;
+        g.levelBasic = 0;
+        setHolding(kSouth, kSpades, "Q86");
+        setHolding(kSouth, kHearts, "K9832");
+        setHolding(kSouth, kDiamonds, "73");
+        setHolding(kSouth, kClubs, "T52");
+        setHolding(kWest, kSpades, "KJ4");
+    }
+    // South's card at the cursor.
+    void southPlays(std::string_view text) {
+        const TestCard card = testCard(text);
+        g.curSeat = kSouth;
+        g.curSuit = card.suit;
+        g.curCardIndex = 0;
+        for (int slot = 1; slot <= 13; ++slot) {
+            if (g.handCards[kSouth][card.suit][slot].rank == card.rank) g.curCardIndex = slot;
+        }
+    }
+    std::int32_t southRecordedSuit() {
+        g.curSeat = kSouth;
+        return seatRecordedSuit();
+    }
+};
+
+TEST_F(UserCardReadingTest, OpeningLeadIsRecordedOnce) {
+    southDefends(kNoSuit, false);
+    g.trickPosition = 1;
+    southPlays("H8");
+    readUserCardPlay();
+    EXPECT_EQ(g.leaderLetter, 'S');
+    EXPECT_EQ(g.ledCardSuit, kHearts);
+    EXPECT_EQ(g.ledCardRank, 7);
+    EXPECT_EQ(g.curSuit, kHearts);  // the cursor is kept
+    EXPECT_EQ(g.curCardIndex, 3);
+
+    g.tricksPlayed = 3;
+    southPlays("S6");
+    readUserCardPlay();
+    EXPECT_EQ(g.ledCardSuit, kHearts);  // a later lead changes nothing
+    EXPECT_EQ(g.ledCardRank, 7);
+}
+
+// North leads the ace of spades at the second trick and wins; South plays third.
+TEST_F(UserCardReadingTest, AttitudeUnderPartnersAce) {
+    const struct {
+        const char* name;
+        bool reversed;
+        std::string_view card;
+        Suit recorded;
+    } cases[] = {
+        {"normal: the eight encourages", false, "S8", kSpades},
+        {"reversed: the eight does not", true, "S8", kNoSuit},
+        {"reversed: the six does not either", true, "S6", kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        southDefends(kNoSuit, c.reversed);
+        g.tricksPlayed = 1;
+        g.currentTrick[1] = {13, kSpades, 0, kNorth};
+        g.currentTrick[2] = {3, kSpades, 0, kEast};
+        setPlayed(kSpades, "A4");
+        g.trickWinningCard = g.currentTrick[1];
+        g.trickPosition = 3;
+        southPlays(c.card);
+        readUserCardPlay();
+        EXPECT_EQ(southRecordedSuit(), c.recorded);
+    }
+}
+
+// South discards a club on a diamond trick East is winning. Under normal signals the ten
+// records clubs as South's suit and the two, in notrump, marks clubs as a suit North should
+// not return; reversed signals read the two cards the other way round.
+TEST_F(UserCardReadingTest, AttitudeDiscards) {
+    const struct {
+        const char* name;
+        bool reversed;
+        std::string_view card;
+        Suit recorded;
+        bool markedNotWanted;
+    } cases[] = {
+        {"normal: the ten encourages", false, "CT", kClubs, false},
+        {"normal: the two discourages", false, "C2", kNoSuit, true},
+        {"reversed: the two encourages", true, "C2", kClubs, false},
+        {"reversed: the ten discourages", true, "CT", kNoSuit, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        southDefends(kNoSuit, c.reversed);
+        setHolding(kSouth, kDiamonds, "");
+        g.tricksPlayed = 2;
+        g.currentTrick[1] = {8, kDiamonds, 0, kWest};
+        g.currentTrick[2] = {2, kDiamonds, 0, kNorth};
+        g.currentTrick[3] = {12, kDiamonds, 0, kEast};
+        g.trickWinningCard = g.currentTrick[3];
+        g.trickPosition = 4;
+        southPlays(c.card);
+        readUserCardPlay();
+        EXPECT_EQ(southRecordedSuit(), c.recorded);
+        EXPECT_EQ(g.seatLedSuit[seatIndexNSWE(kSouth)][kClubs] != 0, c.markedNotWanted);
+    }
+}
+
+}  // namespace

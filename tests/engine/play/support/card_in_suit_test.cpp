@@ -1,0 +1,98 @@
+// Naming the card in the chosen suit: the lowest card, or the top of a sequence played second or
+// later, a defender's ace over dummy's singleton; and the lowest card over dummy's top card.
+#include "engine/play/support/card_in_suit.h"
+
+#include "engine/core/global.h"
+#include "tests/support/holdings.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class CardInSuitTest : public RecordTest {
+protected:
+    void SetUp() override {
+        RecordTest::SetUp();
+        setPlayContract(kSouth, kHearts);  // dummy North; East and West defend
+        g.curSuit = kSpades;
+    }
+    void actAs(Seat seat, char letter) {
+        g.curSeat = seat;
+        g.bidderSeat = seat;
+        g.actingLetter = letter;
+    }
+};
+
+TEST_F(CardInSuitTest, LowestOrTopCard) {
+    struct Case {
+        const char* name;
+        Seat seat;
+        char letter;
+        const char* holding;
+        const char* dummy;
+        int position;
+        std::int32_t answer;
+        int chosenIndex;
+    } const cases[] = {
+        {"defender's ace over dummy's singleton", kEast, 'E', "A73", "5", 2, 1, 1},
+        {"defender's ace over dummy's doubleton", kEast, 'E', "A73", "54", 2, 3, 3},
+        {"K-Q-J-4 second in hand: the king", kEast, 'E', "KQJ4", "54", 2, -1, 1},
+        {"K-Q-J-10 continues the sequence: the ten", kEast, 'E', "KQJT", "54", 2, 4, 4},
+        {"K-Q-J-4 on lead: the lowest", kEast, 'E', "KQJ4", "54", 1, 4, 4},
+        {"declarer's king under dummy's ace: the lowest", kSouth, 'S', "KQJ4", "A5", 2, 4, 4},
+    };
+    for (const Case& c : cases) {
+        actAs(c.seat, c.letter);
+        setHolding(c.seat, kSpades, c.holding);
+        setHolding(kNorth, kSpades, c.dummy);
+        g.trickPosition = c.position;
+        g.chosenCardIndex = 0;
+        EXPECT_EQ(chooseLowestOrTopInSuit(), c.answer) << c.name;
+        EXPECT_EQ(g.chosenCardIndex, c.chosenIndex) << c.name;
+        EXPECT_EQ(g.chosenSuit, kSpades) << c.name;
+        EXPECT_EQ(g.bidderSeat, c.seat) << c.name;
+    }
+}
+
+TEST_F(CardInSuitTest, VoidSeatChoosesNothing) {
+    actAs(kEast, 'E');
+    g.chosenSuit = kClubs;
+    g.curCardIndex = 5;
+    EXPECT_EQ(chooseLowestOrTopInSuit(), 0);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.curCardIndex, 1);
+}
+
+TEST_F(CardInSuitTest, LowestCardOverDummysTop) {
+    actAs(kEast, 'E');
+    g.establishSuit = kSpades;
+    g.notrumpLeadSuit = kDiamonds;  // East holds none: the suit being established is used
+    setHolding(kEast, kSpades, "KT72");
+    setHolding(kNorth, kSpades, "95");
+    EXPECT_TRUE(lowestCardOverDummyTop(false));
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 2);  // the ten
+    setHolding(kNorth, kSpades, "");  // a void dummy: the lowest card
+    EXPECT_TRUE(lowestCardOverDummyTop(false));
+    EXPECT_EQ(g.chosenCardIndex, 4);
+    setHolding(kNorth, kSpades, "A");
+    EXPECT_FALSE(lowestCardOverDummyTop(false));
+    g.establishSuit = 0;
+    g.chosenSuit = kClubs;
+    EXPECT_FALSE(lowestCardOverDummyTop(false));
+    EXPECT_EQ(g.chosenSuit, 0);
+}
+
+TEST_F(CardInSuitTest, HighestTopCardSuitPrefersTheLowerSuitOnATie) {
+    setPlayContract(kSouth, kNoSuit);
+    g.savedLeadSeat = kNorth;
+    g.actingLetter = 'N';  // dummy acts: every suit is looked at
+    setHolding(kNorth, kSpades, "K4");
+    setHolding(kNorth, kHearts, "K9");
+    setHolding(kNorth, kClubs, "Q2");
+    EXPECT_TRUE(highestTopCardSuit());
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.curSeat, kNorth);
+}
+
+}  // namespace

@@ -1,0 +1,320 @@
+// The declaring side's rule sets, on positions worked out by hand that reach their main rules:
+// the cash-or-lead rule, North's switch rules, the establishment rules, the rules for the
+// chosen suit, the plan and the trumps, the noted notrump suit and the lead plan.
+#include "engine/core/global.h"
+#include "engine/play/card_choice/side_winner_count.h"
+#include "engine/play/support/cash_or_lead.h"
+#include "engine/play/support/declarer_switch_rules.h"
+#include "engine/play/support/declaring_side_rules.h"
+#include "engine/play/support/establishment_rules.h"
+#include "engine/play/support/lead_plan.h"
+#include "engine/play/support/notrump_suit_rules.h"
+#include "tests/support/holdings.h"
+#include "tests/support/partnership_position.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class DeclarerRuleSetsTest : public RecordTest {
+protected:
+    void SetUp() override {
+        RecordTest::SetUp();
+        setPlayContract(kSouth, kNoSuit);  // South declares, North is dummy
+        g.callLevel = '3';
+        g.trickPosition = 1;
+        g.leadPlanSuit = -1;
+    }
+
+    void position(const char* south, const char* north, const char* east = "-.-.-.-",
+                  const char* west = "-.-.-.-") {
+        holdHand(kSouth, south);
+        holdHand(kNorth, north);
+        holdHand(kEast, east);
+        holdHand(kWest, west);
+        askFor(kSouth);
+        g.savedLeadSeat = kSouth;
+    }
+
+    Flag decided = 0;
+};
+
+TEST_F(DeclarerRuleSetsTest, CashOrLeadAlwaysDecides) {
+    // Our A-K of spades from the leader: the closing steps play the king, the lower of the
+    // two touching top cards.
+    position("AK2.432.432.5432", "543.AK5.AK5.AK6");
+    g.curSuit = kSpades;
+    playCashOrLeadRule(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 2);
+    EXPECT_EQ(g.curSeat, kSouth);
+
+    // A suit the leader does not hold still ends decided.
+    decided = 0;
+    position("-.432.432.AK5432", "543.AK5.AK5.-");
+    g.curSuit = kSpades;
+    playCashOrLeadRule(decided);
+    EXPECT_EQ(decided, 1);
+}
+
+TEST_F(DeclarerRuleSetsTest, CashOrLeadAceOverPartnersTenOnlyInTheSuitToPlay) {
+    // After one trick, with the king and queen of hearts gone: our A-x-x of hearts faces
+    // partner's T-x-x. Playing hearts, South first turns to the diamonds, all ours, from the
+    // lowest card.
+    const auto setUp = [&](Suit suit) {
+        decided = 0;
+        position("AK2.A32.AK2.5432", "543.T54.QJ.876");
+        setPlayed(kHearts, "KQ");
+        setPlayed(kDiamonds, "T9876543");
+        g.tricksPlayed = 1;
+        g.curSuit = suit;
+        g.chosenSuit = suit;
+    };
+    setUp(kHearts);
+    playCashOrLeadRule(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+    // Playing spades, the ace-ten in hearts is no reason to switch: the spades are cashed
+    // from the leader, the king under the ace.
+    setUp(kSpades);
+    playCashOrLeadRule(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 2);
+}
+
+TEST_F(DeclarerRuleSetsTest, SwitchRulesPlayThePlanSuitWhenAsked) {
+    position("AK2.432.432.5432", "543.AK5.AK5.AK6");
+    g.planSuit = kSpades;
+    g.playRuleFlagD = 1;
+    northDeclarerSwitchRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.playRuleFlagD, 0);
+    EXPECT_EQ(g.curSuit, kSpades);
+}
+
+TEST_F(DeclarerRuleSetsTest, SwitchRulesEndWithoutTheClosingChecksWhenNothingRuns) {
+    // Hearts are trumps, all of them played: the trumps are drawn. South's low singleton spade
+    // is the plan; no suit has a master between the hands.
+    setPlayContract(kSouth, kHearts);
+    g.callLevel = '4';
+    position("2.-.5432.5432", "-.-.6543.6543", "AKQJ.-.AK.AK", "T987.-.QJ.QJ");
+    setPlayed(kHearts, "AKQJT98765432");
+    g.nsTrumpsPlayed = 6;
+    g.ewTrumpsPlayed = 7;
+    g.planSuit = kSpades;
+    g.planSeat = kSouth;
+    northDeclarerSwitchRules(decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.planSuit, kSpades);  // the closing checks did not run
+    EXPECT_EQ(g.planSeat, kSouth);
+
+    // With trumps still out the fallback commits the plan suit, and the closing checks drop a
+    // plan whose leading hand is down to one card.
+    setPlayed(kHearts, "");
+    g.nsTrumpsPlayed = 0;
+    g.ewTrumpsPlayed = 0;
+    holdHand(kEast, "AKQJ.AKQJT98.AK.AK");
+    holdHand(kWest, "T987.765432.QJ.QJ");
+    northDeclarerSwitchRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.planSuit, 0);
+    EXPECT_EQ(g.planSeat, 0);
+}
+
+TEST_F(DeclarerRuleSetsTest, EstablishmentRulesDoNothingOnceDecided) {
+    setPlayContract(kSouth, kHearts);
+    position("AK2.AK2.432.5432", "543.QJ5.AK5.AK6");
+    decided = 1;
+    g.curSuit = kClubs;
+    g.chosenSuit = kDiamonds;
+    g.chosenCardIndex = 3;
+    playEstablishSuitRule(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kClubs);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
+TEST_F(DeclarerRuleSetsTest, EstablishmentRulesCashASuitOnlyTheSeatHolds) {
+    // Hearts are trumps and all drawn; the clubs still out are all South's: at the Advanced
+    // level South cashes them from the top.
+    setPlayContract(kSouth, kHearts);
+    g.levelAdvanced = 1;
+    position("-.-.-.5432", "-.-.2.-", "-.-.K.-", "-.-.3.-");
+    setPlayed(kClubs, "AKQJT9876");
+    g.nsTrumpsPlayed = 6;
+    g.ewTrumpsPlayed = 7;
+    g.curSuit = kDiamonds;
+    playEstablishSuitRule(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(DeclarerRuleSetsTest, TrumpTargetsOutsideTheTable) {
+    setPlayContract(kSouth, kSpades);
+    position("AKQ2.2.2.2", "J543.3.3.3");
+    g.curSuit = kHearts;
+    g.planTrickTarget = 7;
+    EXPECT_FALSE(trumpWinnersMakeContract());
+    EXPECT_EQ(g.curSuit, kSpades);  // left on trumps
+    g.planTrickTarget = 0;
+    EXPECT_FALSE(trumpWinnersMakeContract());
+}
+
+TEST_F(DeclarerRuleSetsTest, ChosenSuitHonourRuleCountsTheHandsControls) {
+    // Partner's bare king of clubs; our Q-T-9-8-7-6 of clubs, nothing played.
+    const auto setUp = [&](const char* spades, const char* hearts, const char* diamonds) {
+        position("-.-.-.QT9876", "-.-.-.K");
+        setWorkHolding(kSpades, spades);
+        setWorkHolding(kHearts, hearts);
+        setWorkHolding(kDiamonds, diamonds);
+        setWorkHolding(kClubs, "QT9876");
+        g.curSuit = kSpades;
+        g.chosenSuit = kClubs;
+        decided = 0;
+    };
+    // Three aces and kings: the plan is recorded and the top card led.
+    setUp("A2", "A2", "K2");
+    EXPECT_TRUE(playChosenSuitHonourRule(decided));
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.chosenSuitMemo, kClubs);
+    EXPECT_EQ(g.planSuit, kClubs);
+    EXPECT_EQ(g.planSeat, kSouth);
+    // Two: the lowest club.
+    g.planSuit = 0;
+    setUp("A2", "K2", "32");
+    EXPECT_TRUE(playChosenSuitHonourRule(decided));
+    EXPECT_EQ(g.chosenCardIndex, 6);
+    EXPECT_EQ(g.planSuit, 0);
+}
+
+TEST_F(DeclarerRuleSetsTest, EntryRulesLeadTheLongSuitOverPartnersLowCards) {
+    setPlayContract(kSouth, kHearts);
+    position("A2.K2.432.AKQ543", "543.QJ5.AK5.T2");
+    g.workSuitLengths = {0, 2, 2, 6, 3};  // the hand under evaluation: six clubs
+    g.curSuit = kDiamonds;
+    declarerEntryAndRuffRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.curSuit, kDiamonds);
+}
+
+TEST_F(DeclarerRuleSetsTest, EntryRulesGoOnWhenNoLowTrumpCanBeLed) {
+    // Hearts are trumps and drawn: partner's last trump is the only one left. South has no
+    // trump to lead under it, so the rules go on and cash the spade ace beside partner's
+    // singleton spade while partner keeps a trump.
+    setPlayContract(kSouth, kHearts);
+    position("A32.-.432.5432", "5.2.765.876", "KQJT.-.AKQ.AKQ", "9876.-.JT98.JT9");
+    setPlayed(kHearts, "AKQJT9876543");
+    g.nsTrumpsPlayed = 6;
+    g.ewTrumpsPlayed = 6;
+    g.curSuit = kDiamonds;
+    declarerEntryAndRuffRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.curSuit, kDiamonds);
+}
+
+TEST_F(DeclarerRuleSetsTest, EntryRulesLookForAnotherEntryWhenOurTrumpsAreHigher) {
+    // Dummy (North) holds the last trumps, A-2; declarer has none, so no low trump gets
+    // under partner's. Partner's diamond ace is an entry, but dummy's way across is its
+    // losing singleton club.
+    setPlayContract(kSouth, kHearts);
+    position("543.-.A43.876", "-.A2.65.2", "AKQJ.-.KQJ.AKQJ", "T9876.-.T987.T9");
+    setPlayed(kHearts, "KQJT9876543");
+    g.nsTrumpsPlayed = 6;
+    g.ewTrumpsPlayed = 5;
+    askFor(kNorth);
+    g.savedLeadSeat = kNorth;
+    g.curSuit = kClubs;
+    declarerEntryAndRuffRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.planSuit, kDiamonds);  // partner's entry suit is noted
+    EXPECT_EQ(g.planSeat, kSouth);
+}
+
+TEST_F(DeclarerRuleSetsTest, FollowThePlanSuitThatRunsToTheContract) {
+    // One notrump: seven spades that are all ours run to the contract.
+    g.callLevel = '1';
+    position("AKQJT98.2.2.2", "765432.3.3.3");
+    g.curSuit = kSpades;
+    g.solidSuitRunNsBySuit[kSpades].flag = 1;
+    EXPECT_TRUE(followPlanSuitRule(decided));
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.chosenSuitMemo, kSpades);
+}
+
+TEST_F(DeclarerRuleSetsTest, NoNotedSuitBringsTheCursorToTheLastWinner) {
+    position("AK2.432.432.5432", "543.AK5.AK5.AK6");
+    g.notrumpLeadSuit = kNoSuit;
+    g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+    g.curSuit = kSpades;
+    playNotrumpLeadSuitRules(decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curSuit, kDiamonds);
+}
+
+TEST_F(DeclarerRuleSetsTest, NotedSuitWithOurTopCardsIsPlayedFromTheSeat) {
+    // The noted suit is spades, headed by our ace and king: the seat's lowest spade.
+    position("AK2.432.432.5432", "543.AK5.AK5.AK6");
+    g.notrumpLeadSuit = kSpades;
+    g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+    playNotrumpLeadSuitRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kSpades);
+    EXPECT_EQ(g.savedLeadSeat, kSouth);
+}
+
+TEST_F(DeclarerRuleSetsTest, NotedSuitStaysUnderTheCursorAfterPartnersMasterElsewhere) {
+    // Spades are noted; the ace is gone, partner's K-T-x-x-x-x faces our J-3-2 with the queen
+    // out. Partner's ace of hearts is a master elsewhere, so partner's king is not cashed
+    // first; our top spades still lead: the seat's lowest spade.
+    position("J32.432.432.5432", "KT9876.A5.65.76");
+    setPlayed(kSpades, "A");
+    g.notrumpLeadSuit = kSpades;
+    g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kEast};
+    playNotrumpLeadSuitRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
+TEST_F(DeclarerRuleSetsTest, LeadPlanAtTheBasicLevelWithoutMarks) {
+    position("AK2.432.432.5432", "543.AK5.AK5.AK6");
+    g.levelBasic = 1;
+    g.leadPlanSuit = kSpades;
+    Flag memoDecided = 0;
+    Flag toMemoRules = 0;
+    EXPECT_FALSE(planLeadSuitFromNotes(decided, memoDecided, toMemoRules));
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(memoDecided, 0);
+    EXPECT_EQ(toMemoRules, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeclarerRuleSetsTest, SideWinnersCountedFromBothHands) {
+    // Three notrump, nothing won yet: our A-K-Q-J of spades opposite four small run four
+    // tricks; nothing else is ours. With five more the contract is made, with three not.
+    position("AKQJ.432.432.432", "5432.765.765.765", "T98.AKQ.AKQ.AKQ", "76.JT98.JT98.JT98");
+    g.curSuit = kHearts;
+    EXPECT_TRUE(countWinnersWithPartner(5));
+    EXPECT_FALSE(countWinnersWithPartner(3));
+    EXPECT_EQ(g.curSeat, kSouth);
+    EXPECT_EQ(g.bidderSeat, kSouth);
+    EXPECT_EQ(g.curSuit, kHearts);
+}
+
+}  // namespace

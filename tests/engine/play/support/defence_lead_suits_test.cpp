@@ -1,0 +1,79 @@
+// The defence's lead or switch: South defends against East's contract, West is dummy.
+#include "engine/play/support/defence_lead_suits.h"
+
+#include "tests/engine/play/support/support_position.h"
+
+namespace {
+
+class DefenceLeadSuitsTest : public SupportPositionTest {
+protected:
+    void SetUp() override {
+        SupportPositionTest::SetUp();
+        contract(kEast, kNoSuit, '3');
+    }
+};
+
+TEST_F(DefenceLeadSuitsTest, VoidInTheTargetSuitWithoutASignalCase) {
+    setHolding(kSouth, kSpades, "AKQ");
+    g.defenceTarget = kHearts;
+    Flag decided = 0;
+    Flag out = 1;
+    EXPECT_FALSE(playTargetSuitWithPreference(false, decided, out));
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(out, 0);
+}
+
+TEST_F(DefenceLeadSuitsTest, TargetSuitPlaysItsLowestCard) {
+    setHolding(kSouth, kHearts, "Q73");
+    g.defenceTarget = kHearts;
+    Flag decided = 0;
+    Flag out = 0;
+    ASSERT_TRUE(playTargetSuitWithPreference(false, decided, out));
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+    EXPECT_EQ(g.curSuit, kHearts);
+}
+
+TEST_F(DefenceLeadSuitsTest, DryRunDecidesWithoutChoosingACard) {
+    setHolding(kSouth, kSpades, "AKQ4");
+    setHolding(kWest, kSpades, "75");
+    g.defenceTarget = kSpades;
+    g.curSuit = kHearts;
+    g.chosenCardIndex = 9;
+    Flag decided = 0;
+    Flag out = 0;
+    ASSERT_TRUE(chooseLeadSuitByRules(true, decided, out));
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 9);
+}
+
+TEST_F(DefenceLeadSuitsTest, NoRulePlaysLeavesTheCursorOnTheSuitLed) {
+    setHolding(kSouth, kHearts, "753");
+    setHolding(kSouth, kClubs, "842");
+    g.curSuit = kHearts;
+    Flag decided = 0;
+    Flag out = 0;
+    EXPECT_FALSE(chooseLeadSuitByRules(false, decided, out));
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curSuit, kHearts);
+}
+
+TEST_F(DefenceLeadSuitsTest, SuitPreferenceSignalInTheTargetSuit) {
+    // Hearts trumps, target spades, the suit chosen diamonds: a suit-preference card.
+    contract(kEast, kHearts, '4');
+    setHolding(kSouth, kSpades, "9642");
+    countHands();
+    g.defenceTarget = kSpades;
+    g.chosenSuit = kDiamonds;
+    Flag decided = 0;
+    Flag out = 0;
+    ASSERT_TRUE(playTargetSuitWithPreference(false, decided, out));
+    EXPECT_EQ(g.chosenCardIndex, 1);  // the nine
+    // Any other chosen suit with hearts trumps refuses the target suit.
+    g.chosenSuit = kClubs;
+    decided = 0;
+    EXPECT_FALSE(playTargetSuitWithPreference(false, decided, out));
+}
+
+}  // namespace

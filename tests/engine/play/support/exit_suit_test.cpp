@@ -1,0 +1,101 @@
+// Whether the seat on lead goes on in a suit or gives up the lead: South is the seat, North
+// its partner, in notrump.
+#include "engine/play/support/exit_suit.h"
+
+#include "tests/engine/play/support/support_position.h"
+
+namespace {
+
+using ExitSuitTest = SupportPositionTest;
+
+TEST_F(ExitSuitTest, NoMasterGivesUpAtOnce) {
+    setHolding(kSouth, kSpades, "KJ4");
+    setHolding(kSouth, kHearts, "Q53");
+    setHolding(kNorth, kSpades, "Q32");
+    setHolding(kNorth, kHearts, "J62");
+    g.curSuit = kHearts;
+    g.chosenSuit = kClubs;
+    EXPECT_FALSE(pickSuitForExit(false));
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.curSuit, kHearts);
+}
+
+TEST_F(ExitSuitTest, TwoVoidMasterSuitsAndOneLosingSuitCashTheFirst) {
+    // Aces of spades and hearts where partner is void; clubs go with partner's honours; the
+    // void in diamonds is the one suit that gives the lead away.
+    setHolding(kSouth, kSpades, "A");
+    setHolding(kSouth, kHearts, "A");
+    setHolding(kSouth, kClubs, "543");
+    setHolding(kNorth, kClubs, "KQJ");
+    setHolding(kNorth, kDiamonds, "765");
+    g.curSuit = kHearts;
+    ASSERT_TRUE(pickSuitForExit(false));
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.curSuit, kHearts);
+}
+
+TEST_F(ExitSuitTest, MasterAndPartnerEntryAnswersTheMasterSuit) {
+    setHolding(kSouth, kSpades, "A4");
+    setHolding(kNorth, kSpades, "53");
+    setHolding(kSouth, kClubs, "A6");
+    setHolding(kNorth, kClubs, "72");
+    g.curSuit = kDiamonds;
+    ASSERT_TRUE(masterAndPartnerEntry());
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.curSuit, kDiamonds);
+}
+
+TEST_F(ExitSuitTest, InterleavedTopCardsGiveNoEntry) {
+    // A-Q opposite K-x: the top cards interleave, so the suit blocks.
+    setHolding(kSouth, kHearts, "AQ");
+    setHolding(kNorth, kHearts, "K4");
+    setHolding(kSouth, kClubs, "A6");
+    setHolding(kNorth, kClubs, "72");
+    EXPECT_TRUE(topCardsInterleaved(kHearts));
+    EXPECT_FALSE(masterAndPartnerEntry());
+}
+
+TEST_F(ExitSuitTest, ShortOrPlannedLeavesTheCursorOnItsSuit) {
+    combinedLengths(5, 8, 0, 0);
+    g.curSuit = kClubs;
+    EXPECT_TRUE(exitSuitShortOrPlanned(kSpades));
+    EXPECT_EQ(g.curSuit, kSpades);
+    EXPECT_FALSE(exitSuitShortOrPlanned(kHearts));
+    EXPECT_EQ(g.curSuit, kHearts);
+}
+
+struct EntryCase {
+    const char* name;
+    std::string_view south;
+    std::string_view north;
+    std::string_view played;
+    bool entry;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SuitGivesEntryTest : public SupportPositionTest,
+                           public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(SuitGivesEntryTest, Holdings) {
+    const EntryCase& c = GetParam();
+    g.curSuit = kHearts;
+    setHolding(kSouth, kHearts, c.south);
+    setHolding(kNorth, kHearts, c.north);
+    setPlayed(kHearts, c.played);
+    combinedLengths(0, 6, 0, 0);
+    EXPECT_EQ(suitGivesEntry(kHearts), c.entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holdings, SuitGivesEntryTest,
+    ::testing::Values(EntryCase{"QueenThirdBothThree", "Q54", "763", "", true},
+                      EntryCase{"QueenThirdPartnerTwo", "Q54", "76", "", false},
+                      EntryCase{"KingSecondPartnerTwo", "K5", "76", "", true},
+                      EntryCase{"JackFourthPartnerLow", "J543", "76", "", true},
+                      EntryCase{"SmallCards", "854", "763", "", false}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace

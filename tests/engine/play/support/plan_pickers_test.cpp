@@ -1,0 +1,156 @@
+// Pickers that record a plan, and the declarer's plan pickers and trump tests, on positions
+// worked out by hand. South declares with North as dummy.
+#include "engine/core/global.h"
+#include "engine/core/seat_order.h"
+#include "engine/play/support/declarer_plan_pickers.h"
+#include "engine/play/support/declarer_trump_tests.h"
+#include "engine/play/support/plan_recording_pickers.h"
+#include "tests/support/holdings.h"
+#include "tests/support/partnership_position.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class PlanPickersTest : public RecordTest {
+protected:
+    void SetUp() override {
+        RecordTest::SetUp();
+        setPlayContract(kSouth, kNoSuit);
+        g.callLevel = '3';
+    }
+
+    void position(const char* south, const char* north) {
+        holdHand(kSouth, south);
+        holdHand(kNorth, north);
+        askFor(kSouth);
+        g.curSuit = kSpades;
+        g.chosenSuit = kNoSuit;
+    }
+};
+
+TEST_F(PlanPickersTest, AceSuitsWithTheKingGoneTakeTheLast) {
+    // Spades and diamonds both fit: our A-Q with the king played.
+    position("AQ.-.AQ.-", "543.-.654.-");
+    setPlayed(kSpades, "K");
+    setPlayed(kDiamonds, "K");
+    EXPECT_TRUE(planAceSuitWithKingQueenGone());
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.planSuit, kDiamonds);
+    EXPECT_EQ(g.planSeat, kSouth);
+    EXPECT_EQ(g.curSuit, kSpades);
+    // At the six level the suit led is skipped, and nothing at all when it is chosen.
+    g.callLevel = '6';
+    g.ledCardSuit = kDiamonds;
+    g.chosenSuit = kSpades;
+    EXPECT_TRUE(planAceSuitWithKingQueenGone());
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    g.chosenSuit = kDiamonds;
+    EXPECT_FALSE(planAceSuitWithKingQueenGone());
+}
+
+TEST_F(PlanPickersTest, PartnersKingWithTheOpponentsSignal) {
+    // Partner K-x-x-x, our J-T doubleton, ace and queen out.
+    position("-.-.-.JT", "-.-.-.K543");
+    const int rho = kEast;  // South's right-hand opponent
+    for (const bool reversed : {false, true}) {
+        g.nsRevSign = reversed ? 1 : 0;
+        for (const int value : {0, 3, 6}) {
+            SCOPED_TRACE(std::string(reversed ? "reversed" : "normal") + " signals, value " +
+                         std::to_string(value));
+            g.seatSuitPlayTable[rho][kClubs][1].rank = value;
+            g.chosenSuit = kNoSuit;
+            g.playRuleFlagA = 0;
+            const bool expected = reversed ? value == 6 : value == 3;
+            EXPECT_EQ(findPartnerKingSuitWithSignal(), expected);
+            EXPECT_EQ(g.playRuleFlagA, expected ? 1 : 0);
+        }
+    }
+}
+
+TEST_F(PlanPickersTest, TiedLongSuitsGoToTheBetterHeldPlannedOne) {
+    // Spades and hearts eight cards each between the hands, the others shorter.
+    position("AKJ2.Q432.32.32", "Q543.AKJ5.54.54");
+    g.notrumpLeadSuit = kClubs;
+    // Neither suit planned: no choice, the lead suit stays.
+    EXPECT_FALSE(chooseBetweenTiedLongSuits());
+    EXPECT_EQ(g.notrumpLeadSuit, kClubs);
+    // Both planned, equal scores (four tens-or-better each): the lower-numbered suit.
+    g.solidSuitRunNsBySuit[kSpades].flag = 1;
+    g.solidSuitRunNsBySuit[kHearts].flag = 1;
+    EXPECT_TRUE(chooseBetweenTiedLongSuits());
+    EXPECT_EQ(g.notrumpLeadSuit, kSpades);
+    EXPECT_EQ(g.chosenSuitMemo, kSpades);
+    // Hearts better held: hearts.
+    holdHand(kNorth, "Q543.AKJT.54.54");
+    holdHand(kSouth, "AK32.Q432.32.32");
+    askFor(kSouth);
+    EXPECT_TRUE(chooseBetweenTiedLongSuits());
+    EXPECT_EQ(g.notrumpLeadSuit, kHearts);
+    EXPECT_EQ(g.curSeat, kSouth);
+    EXPECT_EQ(g.bidderSeat, kSouth);
+}
+
+TEST_F(PlanPickersTest, PartnersLongSuitPlanKeepsTheEntrySuit) {
+    position("-.-.-.-", "-.-.-.-");
+    g.chosenSuit = kHearts;
+    g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kSouth};
+    g.countedLongestSuit = kClubs;
+    // No planned suit with six nines and tens: false, chosenSuit back to the entry suit.
+    EXPECT_FALSE(planPartnersLongSuitAfterTrick());
+    EXPECT_EQ(g.chosenSuit, kHearts);
+}
+
+TEST_F(PlanPickersTest, DeclarerPlanPickers) {
+    setTrumps(kSpades);
+    // The top four spades played and our ten on top: answered even in the trump suit.
+    position("T2.-.-.-", "-.-.-.-");
+    setPlayed(kSpades, "AKQJ");
+    EXPECT_TRUE(pickSuitTenAfterTopFour());
+    EXPECT_EQ(g.chosenSuit, kSpades);
+
+    // Establishing under partner's second card compares our lowest card with partner's top:
+    // our A-K over partner's Q-J-x cannot get under it.
+    setTrumps(kNoSuit);
+    position("-.AK.-.-", "-.QJ5.-.-");
+    EXPECT_FALSE(pickSuitEstablishUnderPartnerSecond());
+    EXPECT_FALSE(pickSuitEstablishUnderPartnerTop());
+
+    // The ace doubleton is read from the dealt hand, not from the cards still held.
+    position("-.-.3.-", "-.-.QJ54.-");
+    setWorkHolding(kDiamonds, "A3");
+    EXPECT_TRUE(findAceDoubletonFacingJack());
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    setWorkHolding(kDiamonds, "K3");
+    g.chosenSuit = kNoSuit;
+    EXPECT_FALSE(findAceDoubletonFacingJack());
+}
+
+TEST_F(PlanPickersTest, DeclarerTrumpTests) {
+    setTrumps(kSpades);
+    position("AKQ2.2.2.2", "J543.3.3.3");
+    // The opponents hold no trump: none of the counts of the test is 0.
+    setPlayed(kSpades, "T9876");
+    EXPECT_FALSE(partnerTrumpWinnerTest());
+    EXPECT_FALSE(pairedHonourSuitsTest());
+
+    // The counted longest suit goes into chosenSuit whatever the answer.
+    g.countedLongestSuit = kHearts;
+    EXPECT_FALSE(longestSuitTopsToTrumps());
+    EXPECT_EQ(g.chosenSuit, kHearts);
+
+    // No suit with three honours out: the count of diamonds (the last suit) is answered.
+    position("AKQ2.AK2.A2.AK2", "J543.QJ3.3.QJ3");
+    EXPECT_EQ(countTopHonoursOut(), 3);  // diamonds: king, queen, jack out
+    position("AKQ2.AK2.AQ2.AK2", "J543.QJ3.3.QJ3");
+    EXPECT_EQ(countTopHonoursOut(), 2);
+
+    // otherSuitHasTopCards leaves curSuit on the suit it stopped at; the safe form puts it back.
+    g.curSuit = kClubs;
+    otherSuitHasTopCards(kClubs);
+    EXPECT_NE(g.curSuit, kClubs);
+    g.curSuit = kClubs;
+    noOtherTopCardsWhenSafe();
+    EXPECT_EQ(g.curSuit, kClubs);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The signal card: South follows in hearts in notrump, North is dummy.
+#include "engine/play/support/signal_cards.h"
+
+#include "engine/core/seat_order.h"
+#include "tests/engine/play/support/support_position.h"
+
+namespace {
+
+class SignalCardsTest : public SupportPositionTest {
+protected:
+    void SetUp() override {
+        SupportPositionTest::SetUp();
+        contract(kEast, kNoSuit, '3');  // East declares, West is dummy, South defends
+        g.curSuit = kHearts;
+        g.trickPosition = 2;
+    }
+    void shown(Rank first, Rank second) {
+        g.playNoteTable[kSouth][kHearts][1].rank = first;
+        g.playNoteTable[kSouth][kHearts][2].rank = second;
+    }
+};
+
+TEST_F(SignalCardsTest, AttitudeCardIsTheHighestFromTheSixToTheJack) {
+    setHolding(kSouth, kHearts, "Q83");
+    countHands();
+    Flag decided = 0;
+    chooseSignalCard(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curCardIndex, 2);  // the eight
+}
+
+TEST_F(SignalCardsTest, AfterOneCardShownLateTheLowestFollows) {
+    setHolding(kSouth, kHearts, "Q83");
+    countHands();
+    g.tricksPlayed = 3;
+    shown(kNine, 0);
+    Flag decided = 0;
+    chooseSignalCard(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curCardIndex, 3);  // the three
+}
+
+TEST_F(SignalCardsTest, LateFirstSignalRecordsTheSuit) {
+    setHolding(kSouth, kHearts, "Q83");
+    countHands();
+    g.tricksPlayed = 3;
+    Flag decided = 0;
+    chooseSignalCard(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.signalSuit, kHearts);
+}
+
+TEST_F(SignalCardsTest, NoMiddleCardLeavesTheChoiceOpen) {
+    setHolding(kSouth, kHearts, "K42");
+    countHands();
+    g.curCardIndex = 7;
+    Flag decided = 0;
+    chooseSignalCard(decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curCardIndex, 7);
+}
+
+TEST_F(SignalCardsTest, ReversedSignalsPlayTheTopOfSmallCards) {
+    // Nothing from the six up: under reversed signals the top card encourages.
+    setHolding(kSouth, kHearts, "542");
+    countHands();
+    g.curCardIndex = 3;
+    Flag decided = 0;
+    chooseSignalCard(decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curCardIndex, 3);
+    g.nsRevSign = 1;
+    chooseSignalCard(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curCardIndex, 1);
+}
+
+TEST_F(SignalCardsTest, HonourHoldingSignalsTheCountCard) {
+    // A-J-10-7-2 after the queen has gone: the seven, the card below the ten.
+    setHolding(kSouth, kHearts, "AJT72");
+    setPlayed(kHearts, "Q");
+    countHands();
+    Flag decided = 0;
+    chooseSignalCard(decided);
+    EXPECT_EQ(g.curCardIndex, 4);  // the seven
+}
+
+}  // namespace
