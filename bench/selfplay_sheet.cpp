@@ -10,6 +10,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/scoring.h"
 #include "ui/logic/deal_commands.h"
+#include "ui/logic/game_commands.h"
 
 namespace selfplay {
 
@@ -102,25 +103,7 @@ void Table::displayRebidHand() {
 }
 
 void Table::displayNewRubber() {
-    AGlobal& g = sharedGlobal();
-    resetRubber();
-    clearSeatSuitPlayTable();
-    clearCurrentTrick();
-    clearHonourPointsPlayed();
-    g.trickPosition = 1;
-    resetCallEntryState();
-    g.rubberStartedMark = 1;
-    g.scoreResetFlag = 0;
-    clearScoreRows();
-    g.scoreEntriesNs.clear();
-    g.scoreEntriesEw.clear();
-    g.rubberScoreUi[1] = 0;
-    g.rubberScoreUi[2] = 0;
-    g.redoCount = 0;
-    g.menuEnabled["Play Previous Board"] = true;
-    g.menuEnabled["Print/Review Previous Board"] = true;
-    g.nsVulnerable = 0;
-    g.ewVulnerable = 0;
+    ui_logic::clearForNewRubber();
     newHandAction();
     if (conventionSwitchesSuspended()) restoreConventionSwitches();
 }
