@@ -108,9 +108,9 @@ void decidePenaltyDoubleByTricks(std::int32_t& kind, Flag& decided) {
     // 3. The kind of test, by who bid last for our side.
     if (partners && (ourBid[kCallLevel] == '1' || ourBid[kCallLevel] == '2')) {
         kind = 3;
-    } else if (bidderMadeOurLastBid() && ourStageAboveOne()) {
+    } else if (ourLastBidIsMine() && ourSideCalledTwice()) {
         kind = 2;
-    } else if (!bidderMadeOurLastBid() && theirStage() < 2) {
+    } else if (!ourLastBidIsMine() && theirStage() < 2) {
         return;
     } else {
         kind = 0;

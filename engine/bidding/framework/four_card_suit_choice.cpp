@@ -7,6 +7,7 @@
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/suit_finders.h"
 #include "engine/bidding/framework/work_hand_cards.h"
+#include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -184,8 +185,7 @@ void contestedNewSuitOrNotrump(Flag& decided, char& strain) {
     if (opening && !theyBid(kDiamondLetter) && diamonds >= 4) {
         return choose(clubs == 4 && hasSingleton() ? kClubLetter : kDiamondLetter);
     }
-    // 6.5. The ACOL jump shift in a four-card suit. When neither suit finder decides, the
-    // support count for partner's suit would be next; it is not available, so nothing is bid.
+    // 6.5. The ACOL jump shift in a four-card suit, or failing that in a three-card suit.
     const bool someFour = spades == 4 || hearts == 4 || clubs == 4 || diamonds == 4;
     if (!isPassedHand() && g.callLevel == '1' && t2 == kUnset && someFour && hcp > 15 &&
         ourConvention("myACOLF")) {
@@ -193,6 +193,7 @@ void contestedNewSuitOrNotrump(Flag& decided, char& strain) {
         if (jump == kNoStrain) {
             Flag found = 0;
             jump = chooseFourCardSuit(false, found);
+            if (!found) jump = threeCardSuitChoice(found);
             if (!found) return;
         }
         setJumpShift(jump);

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/bidding/opening/first_call.h"
+#include "engine/bidding/responses/second_call_after_suit_bid.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
@@ -27,7 +29,17 @@ struct StageRoutines {
 //   10 every later stage: bidEleventhOrLaterCall
 // A stage joins the table when its rule set is built; until then it holds no routine.
 constexpr std::size_t kLastStageSlot = 10;
-constexpr std::array<StageRoutines, kLastStageSlot + 1> kStageRoutines{};
+// Stage 0 of either side: the first call, with the stopper count as its scratch value.
+char firstCall() {
+    std::int32_t stoppedSuits = 0;
+    bidFirstCall(stoppedSuits);
+    return kUnset;
+}
+
+constexpr std::array<StageRoutines, kLastStageSlot + 1> kStageRoutines{{
+    {firstCall, firstCall},  // 0
+    {selectSecondCallNorthSouth, selectSecondCallEastWest},  // 1
+}};
 
 // Stages 0 to 9 have a slot of their own; every other counter value, negative ones
 // included, takes the last.

@@ -2,6 +2,8 @@
 // evaluation, relative to the acting seat.
 #pragma once
 
+#include <cstdint>
+
 // The opponents' last bid is at the three level or higher and they carry no seat mark.
 bool theirHighBidUnmarked();
 
@@ -9,11 +11,17 @@ bool theirHighBidUnmarked();
 // their saved call A has not named.
 bool otherMajorFourCards();
 
+// Over the opponents' heart (spade) bid, the hand holds five or more spades (hearts).
+bool otherMajorFiveCards();
+
+// The n-th card of our agreed suit is the queen or higher; false without an agreed suit.
+bool agreedSuitCardIsHigh(std::int32_t n);
+
 // Over the opponents' heart (spade) bid, the hand holds at most three spades (hearts); false
 // over any other strain.
 bool shortOtherMajorAfterTheirMajor();
 
 // The acting seat made our side's last bid itself; false without an acting seat.
-bool bidderMadeOurLastBid();
+bool ourLastBidIsMine();
 // Our side has made more than one call other than a pass; false without an acting seat.
-bool ourStageAboveOne();
+bool ourSideCalledTwice();

@@ -15,10 +15,16 @@ namespace {
 // South's calls are entered the way the bidding box enters them (Quick Bid off).
 class AuctionLoopTest : public AuctionTest {
 protected:
+    // South holds the top honours and the computer seats three points or fewer between them,
+    // so that every computer seat passes whatever South bids: the loop's own steps are then
+    // what a test sees.
+    static constexpr std::string_view kQuietBoard =
+        "N:T98.JT9.JT9.JT98 765.876.876.7654 AKQJ.AKQ.AKQ.AKQ 432.5432.5432.32";
+
     // A new deal as the interface starts it: the bidding box's marks cleared, and the
     // computer seats set going when the dealer is not South.
-    void deal(Seat dealer, bool fastPlay = true) {
-        newBoard(dealer);
+    void deal(Seat dealer, bool fastPlay = true, std::string_view board = kBoard) {
+        newBoard(dealer, board);
         g.optFastPlay = fastPlay;
         g.callEntryFlag = 0;
         g.auctionStartedByUser = 0;
@@ -114,7 +120,7 @@ TEST_F(AuctionLoopTest, ThreePassesAfterSouthsBidFixTheContract) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(seatLetter(c.dealer));
-        deal(c.dealer);
+        deal(c.dealer, true, kQuietBoard);
         southCalls("1s");
         EXPECT_EQ(history(), c.auction);
         EXPECT_EQ(g.auctionOverFlag, 1);
@@ -180,7 +186,7 @@ TEST_F(AuctionLoopTest, DeclarerIsThePartnerWhoFirstNamedTheStrain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        newBoard(c.dealer);
+        newBoard(c.dealer, kQuietBoard);
         g.optFastPlay = 1;
         Seat seat = c.dealer;
         for (std::string_view text : c.before) {
@@ -200,7 +206,7 @@ TEST_F(AuctionLoopTest, DeclarerIsThePartnerWhoFirstNamedTheStrain) {
 }
 
 TEST_F(AuctionLoopTest, DoubledContractEndsThreePassesAfterTheDouble) {
-    newBoard(kNorth);
+    newBoard(kNorth, kQuietBoard);
     g.optFastPlay = 1;
     calls(kNorth, {"1h", "X"});
     southCalls("P");
@@ -296,7 +302,7 @@ TEST_F(AuctionLoopTest, StepModeMakesOneCallPerEntry) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(seatLetter(c.dealer));
-        deal(c.dealer, false);
+        deal(c.dealer, false, kQuietBoard);
         EXPECT_EQ(history(), c.first);
         EXPECT_EQ(g.nextBidderLetter, c.firstNext);
         for (const Step& step : c.steps) {
@@ -373,7 +379,7 @@ TEST_F(AuctionLoopTest, DealBidAgainAfterPassOutCountsSouthsFirstCall) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(1, seatLetter(c.dealer)) + " deals, South " +
                      std::string(c.south));
-        newBoard(c.dealer);
+        newBoard(c.dealer, kQuietBoard);
         g.optFastPlay = 1;
         g.callEntryFlag = 0;
         g.auctionStartedByUser = 0;

@@ -1,6 +1,8 @@
 // New hands: the dealer, the Chicago sets and their vulnerability, the deck, the menus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/auction_loop.h"
 #include "engine/core/chicago.h"
 #include "engine/core/global.h"
@@ -267,8 +269,15 @@ TEST_F(NewHandTest, TheGridShowsTheComputersCallsBeforeSouthsFirstTurn) {
     afterTheFirstHand();
     window->playNewHand();  // West deals: West, North and East call before South
     ASSERT_EQ(g().dealerSeat, kWest);
-    ASSERT_EQ(g().auctionHistory.size(), 3u);
-    EXPECT_EQ(gridCalls(window).count(QStringLiteral("P")), 3);
+    // The computer seats have called from West on, now by their rules: the grid shows every
+    // call made, its passes among them.
+    const auto& history = g().auctionHistory;
+    ASSERT_FALSE(history.empty());
+    ASSERT_LE(history.size(), 3u);
+    const QStringList shown = gridCalls(window);
+    EXPECT_EQ(shown.size(), static_cast<qsizetype>(history.size()));
+    EXPECT_EQ(shown.count(QStringLiteral("P")),
+              static_cast<qsizetype>(std::count(history.begin(), history.end(), "P")));
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "engine/bidding/opening/competitive_actions.h"
+
+#include "engine/bidding/framework/doubles.h"
+#include "engine/bidding/framework/rule_terms.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/global.h"
+#include "engine/core/side_flags.h"
+
+void bidAtLevelOrRaise(char strain) {
+    const AGlobal& g = sharedGlobal();
+    if (g.callStrain < strain) {
+        raiseOneLevel();
+    } else {
+        raiseTwoLevels();
+    }
+    setJumpShift(strain);
+}
+
+void doubleTakeoutOrPenalty(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    decided = 1;
+    const bool belowGameInSuit = g.callLevel < '4' && g.callStrain != kNotrumpLetter;
+    const bool fourOfAMinor = g.callLevel == '4' && isMinorLetter(g.callStrain);
+    if (belowGameInSuit || fourOfAMinor) {
+        g.auctionFlagD = 1;
+        copyBidFlagToOurSide();
+    } else {
+        recordDouble();
+    }
+    recordDoubleOrRedouble();
+    g.auctionCharC = g.actingLetter;
+}
+
+void negativeDoubleCall(std::int32_t& count, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    g.auctionFlagD = 1;
+    copyBidFlagToOurSide();
+    recordDoubleOrRedouble();
+    g.responseMeaningA = 1;
+    g.auctionCharB = g.actingLetter;
+    raiseAlert(g.alertNegDbl, kAlertNegativeDouble);
+    decided = 1;
+    count = 2;
+}
+
+void passAndKeepContract() {
+    recordPass();
+    countPassForLho();
+    sharedGlobal().keepContractMark = 1;
+    markPassedHand();
+}

@@ -1,0 +1,210 @@
+#include "engine/bidding/opening/first_call.h"
+
+#include "engine/bidding/framework/auction_position.h"
+#include "engine/bidding/framework/hand_strength.h"
+#include "engine/bidding/framework/honours.h"
+#include "engine/bidding/framework/stoppers.h"
+#include "engine/bidding/framework/support_rules.h"
+#include "engine/bidding/framework/work_hand_cards.h"
+#include "engine/bidding/opening/first_call_state.h"
+#include "engine/bidding/opening/first_call_tests.h"
+#include "engine/bidding/opening/notrump_range.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
+#include "engine/core/valuation.h"
+
+void FirstCallState::bid(char level, char strain) {
+    sharedGlobal().newBidLevel = level;
+    bidStrain = strain;
+    decided = 1;
+}
+
+Rank longSuitCard(const FirstCallState& s, std::int32_t k) {
+    return workRank(s.longSuit, k);
+}
+
+namespace {
+
+// The entry: the seat's hand becomes the hand under evaluation and the values every rule reads
+// are computed once.
+void loadEntryValues(FirstCallState& s) {
+    AGlobal& g = sharedGlobal();
+    g.keepContractMark = 0;
+    g.doubleMark = 0;
+    s.stoppedSuits = 0;
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    s.longSuit = longestSuit();
+    s.longSuitLetter = s.longSuit == 0 ? kNotrumpLetter : strainChar(s.longSuit);
+    loadBidderHighCardPoints();
+    loadBidderHandPoints();
+    s.losers = losingTrickCount();
+    bidderHonourTricks(g.bidderExtraPoints);
+    clearOurSideFlagB();
+    s.theirStrain = theirLastBidStrain();
+    s.theirStrainIndex = strainIndex(s.theirStrain);
+    s.ourCallLevel = ourLastCall(kCallLevel);
+    s.ourCallStrain = ourLastCall(kCallStrain);
+    s.stoppedSuits = stoppedSuitCount(true);
+    s.eightSuitLength = firstEightCardSuit(s.eightSuitLetter);
+    s.topRunLength = solidTopRunOutsideLongest();
+    s.aces = aceCount();
+    s.akqSuits = akqSuitCount();
+    s.longLength = longestSuitLength();
+    s.theirBidStrain = theirLastBid(kCallStrain);
+    s.theirBidLevel = theirLastBid(kCallLevel);
+    s.theirBidder = theirLastBid(kCallLetter);
+    s.theirSavedLevel = theirSavedCallA(kCallLevel);
+    s.theirSavedStrain = theirSavedCallA(kCallStrain);
+    s.theirSavedBidder = theirSavedCallA(kCallLetter);
+    s.weVulnerable = ourSideVulnerable();
+    s.equalTwoSuitTop = equalTwoSuiterTopSuit();
+    storeSuitQualityForSeat();
+    loadBidderSupportValue();
+    s.bidStrain = kNoStrain;
+    // Under ACOL with a strong notrump the range follows the vulnerability.
+    const Flag weakNotrump = isNorthSouth(g.bidderSeat) ? g.nsWeakNotrump : g.ewWeakNt;
+    if (ourConvention("myACOLF") && !weakNotrump) acolNotrumpRangeByVulnerability(s.weVulnerable);
+    ourLastBid(s.ourBid);
+}
+
+void passAtOnce() {
+    recordPass();
+    countPassForLho();
+    markPassedHand();
+}
+
+// The pass guard: over the opponents' bid at the three level or higher a bid without extra
+// values or a long suit that competes turns into a pass.
+bool passGuardHolds(const FirstCallState& s) {
+    const AGlobal& g = sharedGlobal();
+    if (g.actingLetter == g.auctionCharC || g.bidderPoints >= 16) return false;
+    if (s.theirBidLevel < '3' || s.theirBidLevel > '9') return false;
+    if (slamDoubleCheck(s.decided != 0)) return false;
+    const char seatMark = ourSeatMark();
+    const bool markAllows =
+        seatMark == kUnset ||
+        (seatMark == g.actingLetter && !longSuitOutbidsTheirPreempt(s.bidStrain) &&
+         !((isMajorLetter(s.bidStrain) || s.bidStrain == kNotrumpLetter) &&
+           theirMatching3NTBidder() != kNoStrain));
+    return markAllows && g.overcallMark == kUnset && s.bidStrain != kNotrumpLetter &&
+           !g.auctionFlagD;
+}
+
+// The memo of the call in our side's records.
+void recordCallMemo(const FirstCallState& s, bool passed) {
+    AGlobal& g = sharedGlobal();
+    const char partner = partnerLetter();
+    const bool firstBid = s.ourCallLevel == kNoLevel && !passed;
+    const bool restartAfterRedouble =
+        g.auctionFlagA && g.redoublerLetter == partner && ourStage() == 0 && theirSideBidFlag();
+    if (!g.auctionFlagD && (firstBid || restartAfterRedouble)) {
+        if (!g.auctionFlagA && g.redoublerLetter == g.actingLetter && ourStage() == 1 &&
+            theirSideBidFlag()) {
+            recordContractAsSideBid();
+            saveContract();
+        } else {
+            recordOurLastBid();
+        }
+        g.lastCallerLetter = g.actingLetter;
+        return;
+    }
+    if (s.restartCleared) {
+        saveCallD();
+    } else if (g.auctionCharC == g.actingLetter && g.callBidder == g.auctionCharC &&
+               !isStrainChar(s.ourBid[kCallStrain])) {
+        recordOurLastBid();
+    }
+}
+
+// The closing block: the decision becomes the recorded call.
+void recordFirstCall(FirstCallState& s) {
+    AGlobal& g = sharedGlobal();
+    bool passed = false;
+    bool bookkeeping = false;
+    // 1. The pass guard.
+    if (passGuardHolds(s)) {
+        passAtOnce();
+        passed = true;
+    } else if ((g.auctionFlagD && !g.stageRetryMark) || g.partnerContractStrain == 3) {
+        // 2. The rule recorded the call itself.
+        bookkeeping = true;
+    } else {
+        // 3. The bid.
+        if (s.decided) applyCallChar(s.bidStrain);
+        // 4. A refused bid while the opponents' bid rule stands keeps their contract.
+        if (!g.doubleMark && theirSideBidFlag() && (!s.decided || g.keepContractMark)) {
+            clearOurLastBidStrain();
+            g.callLevel = g.contractCall[kCallLevel];
+            g.callStrain = g.contractCall[kCallStrain];
+            g.callBidder = g.contractCall[kCallLetter];
+            recordPass();
+            countPassForLho();
+            setBidderSideFlag();
+            markPassedHand();
+            passed = true;
+        } else if (s.decided) {
+            const bool oneNotrump = g.newBidLevel == '1' && g.newBidStrain == kNotrumpLetter;
+            if (setBalancingFlag() && !oneNotrump) g.auctionCharC = g.actingLetter;
+            bookkeeping = !g.keepContractMark;
+        }
+        if (!passed && !bookkeeping) {
+            passAtOnce();
+            passed = true;
+        }
+    }
+    // 5.
+    if (bookkeeping) finishCallBookkeeping();
+    // 6.
+    recordCallMemo(s, passed);
+    // 7.
+    g.bidDecidedFlag = 0;
+}
+
+}  // namespace
+
+void bidFirstCall(std::int32_t& stoppedSuits) {
+    const AGlobal& g = sharedGlobal();
+    FirstCallState s{stoppedSuits};
+    loadEntryValues(s);
+
+    // The competitive branch over the opponents' bid ends, when nothing decides, in a pass.
+    // Our side has not bid, so any bid on record is theirs (the user's bids reach the strain
+    // record and the current call before the side's last-bid record).
+    const bool opponentsHaveBid =
+        s.theirBidStrain != kUnset || s.theirStrain != kUnset || isLevelChar(g.callLevel);
+    if (opponentsHaveBid) {
+        passAtOnce();
+        return;
+    }
+
+    // The opening block.
+    strongAndNotrumpOpenings(s);
+    strongTwosAndGamePreempts(s);
+    threeLevelPreemptsAndNotrump(s);
+    const bool skipMainOpenings = longSuitPreempts(s);
+    if (!skipMainOpenings) mainOpenings(s);
+    weakTwosAndWeakNotrump(s);
+    ruleOfTwentyOpenings(s);
+    if (s.passNow) {
+        passAtOnce();
+        return;
+    }
+
+    // The closing section and the last rules.
+    firstCallClosingSection(s);
+    if (s.passNow) {
+        passAtOnce();
+        return;
+    }
+    firstCallLastRules(s);
+    recordFirstCall(s);
+}

@@ -1,0 +1,139 @@
+#include "engine/bidding/responses/second_call_after_suit_bid.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/bidding/framework/auction_position.h"
+#include "engine/bidding/framework/hand_strength.h"
+#include "engine/bidding/framework/rule_terms.h"
+#include "engine/bidding/framework/stoppers.h"
+#include "engine/bidding/responses/suit_opening_response_rules.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/strain_letters.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/global.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
+#include "engine/core/valuation.h"
+
+namespace {
+
+// No call from this seat.
+void passHere() {
+    recordPass();
+    countPassForLho();
+}
+
+// A side whose first bid was notrump: its answers are not part of this stage yet, so the
+// seat passes.
+char secondCallAfterNotrumpStart() {
+    passHere();
+    return kUnset;
+}
+
+// The current call is the last bid of the auction history (no level before any bid).
+bool currentCallAgreesWithHistory() {
+    const AGlobal& g = sharedGlobal();
+    for (auto it = g.auctionHistory.rbegin(); it != g.auctionHistory.rend(); ++it) {
+        const std::string& call = *it;
+        if (call.size() != 2 || !isLevelChar(call[0])) continue;
+        return g.callLevel == call[0] && g.callStrain == call[1];
+    }
+    return !isLevelChar(g.callLevel);
+}
+
+// The first-call rules keep the side's first bid as its last bid; a bid the user made is not
+// kept there. Partner's bid then stands as the side's last bid, so the rules read partner's
+// suit and the declarer is the partner who named the strain first.
+void keepPartnersBidAsOurLastBid() {
+    AGlobal& g = sharedGlobal();
+    CallChars& lastBid = isNorthSouth(g.bidderSeat) ? g.nsLastBid : g.ewLastBid;
+    const char level = ourLastCall(kCallLevel);
+    const char strain = ourLastCall(kCallStrain);
+    const char letter = ourLastCall(kCallLetter);
+    if (lastBid[kCallStrain] != kUnset || !isLevelChar(level) || letter != partnerLetter() ||
+        !(isSuitLetter(strain) || strain == kNotrumpLetter)) {
+        return;
+    }
+    lastBid[kCallLevel] = level;
+    lastBid[kCallStrain] = strain;
+    lastBid[kCallLetter] = letter;
+}
+
+// A bid just made is noted as our side's bid, so that the declarer is found by who named
+// the strain first.
+void keepOurBidAsSideBid() {
+    const AGlobal& g = sharedGlobal();
+    if (g.auctionHistory.empty() || g.callBidder != g.actingLetter) return;
+    recordContractAsSideBid();
+}
+
+}  // namespace
+
+char selectSecondCallNorthSouth() {
+    if (sharedGlobal().nsNotrumpAuction) return secondCallAfterNotrumpStart();
+    bidSecondCallAfterSuitBid();
+    return kUnset;
+}
+
+char selectSecondCallEastWest() {
+    if (sharedGlobal().ewNotrumpAuction) return secondCallAfterNotrumpStart();
+    bidSecondCallAfterSuitBid();
+    return kUnset;
+}
+
+void bidSecondCallAfterSuitBid() {
+    AGlobal& g = sharedGlobal();
+    g.keepContractMark = 0;
+    g.doubleMark = 0;
+    g.responseMeaningA = 0;
+    // The rules place their bids above the current call and fall back on the contract: when
+    // those records are out of step with the auction, no bid can be placed safely.
+    if (!currentCallAgreesWithHistory()) {
+        passHere();
+        return;
+    }
+    if (!isDoubledMark(g.callBidder)) saveContract();
+    keepPartnersBidAsOurLastBid();
+    // Value the hand.
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    loadBidderHighCardPoints();
+    loadBidderHandPoints();
+    storeSuitQualityForSeat();
+    loadBidderSupportValue();
+
+    Flag decided = 0;
+    Flag minorJumpRaiseMark = 0;
+    Flag cueRaiseMark = 0;
+    Flag goodSuitMark = 0;
+    Flag passRequested = 0;
+    Flag callMade = 0;
+    Flag continuationFlag = 0;
+    char strain = kNoStrain;
+    suitOpeningResponseRules(stoppedSuitCount(false), decided, minorJumpRaiseMark, cueRaiseMark,
+                             goodSuitMark, passRequested, callMade, continuationFlag, strain);
+    if (callMade) {
+        keepOurBidAsSideBid();
+        return;
+    }
+    // A pass asked for, chosen, or nothing decided: the seat passes.
+    if (passRequested || !decided || g.keepContractMark) {
+        g.keepContractMark = 0;
+        passHere();
+        return;
+    }
+    // A double chosen above closes its bookkeeping; a strain that names no bid is a pass.
+    if (!isSuitLetter(strain) && strain != kNotrumpLetter) {
+        if (g.doubleMark) {
+            makeCall(kNoStrain);
+        } else {
+            passHere();
+        }
+        return;
+    }
+    // The chosen bid at the level in newBidLevel.
+    makeCall(strain);
+    keepOurBidAsSideBid();
+}

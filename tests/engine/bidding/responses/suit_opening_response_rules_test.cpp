@@ -1,0 +1,153 @@
+// The response to partner's suit opening, made by South through the stage dispatch: North
+// deals and opens (or South's side opens later), the calls go round, and South's response is
+// the last call of the auction. Hands in PBN (spades.hearts.diamonds.clubs).
+#include "engine/bidding/responses/suit_opening_response_rules.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/bidding/framework/stage_dispatch.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+// The switches a row turns on; every other convention is off.
+struct Switches {
+    bool limitRaises = false;
+    bool forcingNotrump = false;
+    bool jacoby = false;
+    bool drury = false;
+    bool inverted = false;
+    bool splinters = false;
+    bool negativeDoubles = false;
+};
+
+class ResponseTest : public AuctionTest {
+protected:
+    // South holds `hand`; the dealer and the calls before South's turn are given; South then
+    // responds through the stage dispatch. Answers the auction as history() writes it.
+    std::string respond(std::string_view hand, Seat dealer, std::initializer_list<std::string_view> before,
+                        const Switches& on) {
+        newBoard(dealer, "S:" + std::string(hand) + " - - -");
+        g.levelAdvanced = 1;
+        g.levelBasic = 0;
+        g.nsLmtR = on.limitRaises;
+        g.nsForcing1NT = on.forcingNotrump;
+        g.nsJacoby2NT = on.jacoby;
+        g.nsDrury = on.drury;
+        g.nsZelInvMinorR = on.inverted;
+        g.nsSplinter = on.splinters;
+        g.nsNegDbl = on.negativeDoubles;
+        g.alertLimitR = 1;
+        g.alert1NTForcing = 1;
+        g.alertRevDrury = 1;
+        g.alertInvertMinorR = 1;
+        // A seat that passes before its side has bid is a passed hand, as the first call
+        // notes it.
+        Seat seat = dealer;
+        for (std::string_view text : before) {
+            const bool sideHasBid = (seat == kNorth || seat == kSouth) ? g.nsCallStage > 0 : g.ewCallStage > 0;
+            call(seat, text);
+            if (text == "P" && !sideHasBid) markPassedHand();
+            seat = seat % 4 + 1;
+        }
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        return history();
+    }
+};
+
+TEST_F(ResponseTest, RaisesOfPartnersMajorBySupportAndStrength) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        Switches on;
+        const char* auction;
+    };
+    Switches limit;
+    limit.limitRaises = true;
+    const std::vector<Case> cases = {
+        // Ten points and four trumps: the limit raise jumps to three; without limit raises the
+        // hand shows its support by the single raise.
+        {"limit raise with four trumps", "K432.KQ32.Q32.32", limit, "1h P 3h"},
+        {"no limit raises: the single raise", "K432.KQ32.Q32.32", {}, "1h P 2h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(respond(c.hand, kNorth, {"1h", "P"}, c.on), c.auction);
+    }
+    EXPECT_EQ(g.callAlertFlags[kAlertLimitRaise], 0);
+    respond("K432.KQ32.Q32.32", kNorth, {"1h", "P"}, limit);
+    EXPECT_EQ(g.callAlertFlags[kAlertLimitRaise], 1);
+}
+
+TEST_F(ResponseTest, NotrumpResponsesByRangeAndSwitches) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        Switches on;
+        const char* auction;
+    };
+    Switches forcing;
+    forcing.forcingNotrump = true;
+    Switches jacoby;
+    jacoby.jacoby = true;
+    const std::vector<Case> cases = {
+        // Seven points, two hearts, no four-card major: 1NT, forcing when the switch is on.
+        {"weak 1NT", "K32.32.Q843.Q543", {}, "1h P 1t"},
+        {"forcing 1NT", "K32.32.Q843.Q543", forcing, "1h P 1t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(respond(c.hand, kNorth, {"1h", "P"}, c.on), c.auction);
+        EXPECT_EQ(g.callAlertFlags[kAlertForcing1NT], c.on.forcingNotrump ? 1 : 0);
+    }
+    // A balanced 13 without support or a four-card major: the natural 2NT jump; with Jacoby
+    // 2NT on, 2NT is conventional and the hand bids 3NT instead.
+    EXPECT_EQ(respond("AQ3.32.KJ32.K432", kNorth, {"1h", "P"}, {}), "1h P 2t");
+    EXPECT_EQ(madeJumpShift(), 1);
+    EXPECT_EQ(respond("AQ3.32.KJ32.K432", kNorth, {"1h", "P"}, jacoby), "1h P 3t");
+}
+
+TEST_F(ResponseTest, PassedHandDruryOverPartnersThirdSeatMajor) {
+    // South passed as dealer, North opened 1S in third seat: ten points and three spades
+    // answer two clubs with Drury on, and never two clubs with it off.
+    Switches drury;
+    drury.drury = true;
+    const char* hand = "K32.KJ32.Q432.J2";
+    EXPECT_EQ(respond(hand, kSouth, {"P", "P", "1s", "P"}, drury), "P P 1s P 2c");
+    EXPECT_NE(respond(hand, kSouth, {"P", "P", "1s", "P"}, {}), "P P 1s P 2c");
+}
+
+TEST_F(ResponseTest, MinorRaisesWithAndWithoutInvertedMinors) {
+    // A balanced eleven with five clubs and no major opposite 1C: the inverted raise to 2C
+    // with its alert; without inverted minors, the 2NT jump.
+    Switches inverted;
+    inverted.inverted = true;
+    const char* hand = "32.K32.Q32.AQ432";
+    EXPECT_EQ(respond(hand, kNorth, {"1c", "P"}, inverted), "1c P 2c");
+    EXPECT_EQ(g.callAlertFlags[kAlertInvertedMinorRaise], 1);
+    EXPECT_EQ(respond(hand, kNorth, {"1c", "P"}, {}), "1c P 2t");
+}
+
+TEST_F(ResponseTest, EveryResponseIsOneLegalCall) {
+    // Whatever the hand, South's turn ends with one call recorded and no logic error.
+    const std::vector<const char*> hands = {
+        "AKQJ.AKQ.AK2.A32", "5432.5432.432.32", "AKQJT98.2.32.432", ".AKJ32.KQJ32.432",
+        "K2.Q2.J5432.Q432", "AQ32.KJ32.2.KQ32"};
+    for (const char* hand : hands) {
+        for (const char* opening : {"1c", "1d", "1h", "1s", "2h", "3s"}) {
+            SCOPED_TRACE(std::string(hand) + " over " + opening);
+            const std::string auction = respond(hand, kNorth, {opening, "P"}, {});
+            EXPECT_EQ(g.auctionHistory.size(), 3U) << auction;
+            EXPECT_EQ(g.logicErrorFlag, 0);
+            EXPECT_TRUE(callIsLegal({g.auctionHistory.begin(), g.auctionHistory.end() - 1},
+                                    g.auctionHistory.back()));
+        }
+    }
+}
+
+}  // namespace
