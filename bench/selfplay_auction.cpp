@@ -45,10 +45,14 @@ int cheapestLevel(char strain) {
 }
 
 // The bidding box of the self-play table: the call entry with the record's part alone. The
-// simulated user bids only above the last bid, so any refusal is a fault.
-ui_logic::CallEntry biddingBox(Checker& checker) {
+// simulated user bids only above the last bid, so any refusal is a fault, save one: a double
+// (of the opponents' bid, or a redouble of their double of ours, at South's turn) that the
+// rules for reading the user's double cannot stand is refused as incomplete by design, and
+// `doubling` lets that one through for the caller to check.
+ui_logic::CallEntry biddingBox(Checker& checker, bool doubling = false) {
     ui_logic::CallEntryHooks hooks;
-    hooks.refused = [&checker](ui_logic::Refusal refusal) {
+    hooks.refused = [&checker, doubling](ui_logic::Refusal refusal) {
+        if (doubling && refusal == ui_logic::Refusal::IncompleteBid) return;
         switch (refusal) {
             case ui_logic::Refusal::Misbid:
                 checker.report("a sufficient bid was refused as a misbid");
@@ -249,10 +253,15 @@ void Table::pressPass() {
 
 // "Db": a double of the opponents' bid, or a redouble of their double.
 void Table::pressDouble() {
-    ui_logic::CallEntry box = biddingBox(m_checker);
+    const auto auctionBefore = sharedGlobal().auctionHistory;
+    ui_logic::CallEntry box = biddingBox(m_checker, true);
     box.press(ui_logic::BoxButton::Double);
     if (box.lastRefusal()) {
-        // The rules could not stand the double: the bidding box refuses it; South passes.
+        // The rules could not stand the double: the bidding box refuses it, leaving the
+        // auction as it was; South passes.
+        if (sharedGlobal().auctionHistory != auctionBefore) {
+            m_checker.report("a refused double changed the auction");
+        }
         log("double refused");
         pressPass();
         return;

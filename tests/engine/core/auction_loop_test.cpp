@@ -222,7 +222,8 @@ TEST_F(AuctionLoopTest, DoubledContractEndsThreePassesAfterTheDouble) {
 
 // East deals, North doubles, East passes and so does South: the double has had only two
 // passes, so West calls before the auction ends, whatever the level and whoever's bid was
-// doubled.
+// doubled. On the quiet board North, East and West have nothing to bid, so West's call is
+// the pass that ends the auction.
 TEST_F(AuctionLoopTest, WestCallsAfterSouthsPassOverADoubledContract) {
     struct Case {
         std::vector<std::string_view> before;  // from East up to South's pass
@@ -237,7 +238,7 @@ TEST_F(AuctionLoopTest, WestCallsAfterSouthsPassOverADoubledContract) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.auction);
-        newBoard(kEast);
+        newBoard(kEast, kQuietBoard);
         g.optFastPlay = 1;
         Seat seat = kEast;
         for (std::string_view text : c.before) {
@@ -254,6 +255,35 @@ TEST_F(AuctionLoopTest, WestCallsAfterSouthsPassOverADoubledContract) {
         EXPECT_EQ(g.doubleFactor, 2);
         EXPECT_EQ(g.logicErrorFlag, 0);
     }
+}
+
+// East doubles South's 4♣ after two passes; South's redouble is one the rules for reading
+// the user's double do not stand while East's double is still pending. The bidding box
+// refuses it and leaves the record as it was, and South's pass then ends the auction
+// doubled.
+TEST_F(AuctionLoopTest, RefusedRedoubleLeavesTheAuctionForSouthsPass) {
+    newBoard(kNorth, kQuietBoard);
+    g.optFastPlay = 1;
+    calls(kNorth, {"P", "1d", "4c", "P", "P", "X"});
+    ASSERT_EQ(history(), "P 1d 4c P P Db");
+    const std::string callBefore = currentCall();
+    const std::int32_t factorBefore = g.doubleFactor;
+
+    ui_logic::CallEntry box;
+    box.reset();
+    box.press(ui_logic::BoxButton::Double);
+    EXPECT_EQ(box.lastRefusal(), ui_logic::Refusal::IncompleteBid);
+    EXPECT_EQ(history(), "P 1d 4c P P Db");
+    EXPECT_EQ(currentCall(), callBefore);
+    EXPECT_EQ(g.doubleFactor, factorBefore);
+    EXPECT_EQ(g.auctionOverFlag, 0);
+
+    southCalls("P");
+    EXPECT_EQ(history(), "P 1d 4c P P Db P P P");
+    ASSERT_EQ(g.auctionOverFlag, 1);
+    EXPECT_EQ(g.contractDeclarer, kSouth);
+    EXPECT_EQ(g.doubleFactor, 2);
+    EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
 // ---- The hint: the computer makes South's call --------------------------------------------

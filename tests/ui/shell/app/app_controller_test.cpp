@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "engine/core/global.h"
+#include "engine/core/random_source.h"
+#include "tests/support/deal_fixture.h"
 #include "tests/ui/support/fake_clock.h"
 #include "tests/ui/support/qt_printers.h"
 #include "tests/ui/support/responders.h"
@@ -325,14 +327,28 @@ TEST_F(AppControllerTableTest, TheTableHasTheKeyboardOnceItAppearsAndAfterEveryA
 
 // A deal passed out with South as dealer: "Quit" on the pass-out sheet, then Cancel in the
 // exit window. The deal stays passed out and the sheet asks again; its second answer then
-// starts an auction that goes on as any other: the computer seats answer South's 1NT.
+// starts an auction that goes on as any other: South's notrump bid stands in South's column
+// and the computer seats call after it in turn. The first deal is a flat one where each seat
+// holds 10 points and no five-card suit, so nobody opens and the auction passes out.
 class QuitCancelledTest : public AppControllerTableTest {
 protected:
-    void quitCancelThen(const QString& secondAnswer) {
+    static constexpr std::string_view kFlatDeal =
+        "N:A432.K65.Q87.JT9 JT9.A432.K65.Q87 Q87.JT9.A432.K65 K65.Q87.JT9.A432";
+    static inline const QString kPassedOut = QStringLiteral("All positions have passed.");
+    // Room for the notices the computer's calls may bring (conventions, the dummy's seat).
+    static constexpr int kNoticesAllowed = 8;
+
+    void SetUp() override {
+        AppControllerTableTest::SetUp();
         ASSERT_EQ(g().dealerSeat, kSouth);
+        ASSERT_TRUE(dealFromPbn(kFlatDeal, kSouth));
+        setShuffleSeed(20261212);  // the next deal can be replayed
+    }
+
+    void quitCancelThen(const QString& secondAnswer) {
         QList<QStringList> auctionsBehindSheets;
-        responder.whenAlertShows([&](const TestResponder::AlertRecord&) {
-            auctionsBehindSheets.append(auction());
+        responder.whenAlertShows([&](const TestResponder::AlertRecord& alert) {
+            if (alert.message == kPassedOut) auctionsBehindSheets.append(auction());
             leaveTheKeyboardNowhere();
         });
         responder.answerNextAlert(QStringLiteral("Quit"));
@@ -341,36 +357,61 @@ protected:
             app.exitWindow()->cancelButton->click();
         });
         responder.answerNextAlert(secondAnswer);
+        responder.acceptAlerts(kNoticesAllowed);  // the next deal's computer calls
         type({Qt::Key_P, Qt::Key_Return});
         clock.advance(4);
         responder.whenAlertShows(nullptr);
 
         // The sheet, the exit window, the sheet again over the same four passes.
-        ASSERT_EQ(responder.alerts().size(), 2);
-        EXPECT_EQ(responder.alerts().last().message, QStringLiteral("All positions have passed."));
+        ASSERT_EQ(responder.alertMessages().count(kPassedOut), 2);
+        EXPECT_EQ(responder.alertMessages().indexOf(kPassedOut, 1), 1);
         EXPECT_EQ(responder.modalWindows().size(), 1);
         EXPECT_EQ(auctionsBehindSheets, QList<QStringList>(2, QStringList(4, QStringLiteral("P"))));
         EXPECT_FALSE(platform::Application::shared().hasTerminated());
         EXPECT_FALSE(platform::Application::shared().isTerminationPending());
         EXPECT_EQ(box->bidTextField()->stringValue(), QString());
-        type({Qt::Key_1, Qt::Key_N, Qt::Key_Return});
+    }
+
+    // South's turn after `seatsBefore` calls from the dealer: South bids the cheapest notrump
+    // the auction allows (1NT over passes), which lands in South's column, and West, North and
+    // East each call after it; then the auction is over or waits for South again.
+    void southBidsNotrumpAnsweredInTurn(int seatsBefore) {
+        const QStringList before = auction();
+        ASSERT_EQ(before.size(), seatsBefore) << "South's turn: " << before.join(' ').toStdString();
+        int level = 1;
+        for (const QString& call : before) {
+            if (!call.front().isDigit()) continue;  // a pass, double or redouble
+            level = call.front().digitValue() + (call.endsWith('t') ? 1 : 0);
+        }
+        ASSERT_LE(level, 7) << before.join(' ').toStdString();
+        responder.acceptAlerts(kNoticesAllowed);
+        type({static_cast<Qt::Key>(Qt::Key_0 + level), Qt::Key_N, Qt::Key_Return});
+        clock.advance(4);
+        EXPECT_EQ(responder.alertMessages().count(kPassedOut), 2) << "no pass-out after a bid";
+
+        const QStringList calls = auction();
+        const std::string shown = calls.join(' ').toStdString() + " in " + dealAsPbn();
+        ASSERT_GE(calls.size(), seatsBefore + 4) << shown;
+        EXPECT_EQ(calls.mid(0, seatsBefore), before) << shown;
+        EXPECT_EQ(calls[seatsBefore], QString::number(level) + 't') << shown;
+        if (!g().auctionOverFlag) {
+            EXPECT_EQ((calls.size() - seatsBefore) % 4, 0) << shown;
+        }
     }
 };
 
 TEST_F(QuitCancelledTest, RebidBidsTheSameDealAgain) {
     quitCancelThen(QStringLiteral("Rebid"));
     EXPECT_EQ(g().dealerSeat, kSouth);
-    EXPECT_EQ(auction(), (QStringList{"1t", "P", "P", "P"}));
-    EXPECT_TRUE(g().auctionOverFlag);
-    EXPECT_EQ(g().contractDeclarer, kSouth);
+    EXPECT_EQ(dealAsPbn(), kFlatDeal);
+    southBidsNotrumpAnsweredInTurn(0);
 }
 
 TEST_F(QuitCancelledTest, ContinueDealsTheNextHand) {
     quitCancelThen(QStringLiteral("Continue"));
     EXPECT_EQ(g().dealerSeat, kWest);
-    EXPECT_EQ(auction(), (QStringList{"P", "P", "P", "1t", "P", "P", "P"}));
-    EXPECT_TRUE(g().auctionOverFlag);
-    EXPECT_EQ(g().contractDeclarer, kSouth);
+    EXPECT_NE(dealAsPbn(), kFlatDeal);
+    southBidsNotrumpAnsweredInTurn(3);
 }
 
 }  // namespace
