@@ -6,17 +6,24 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/random_source.h"
 #include "tests/ui/support/ui_state.h"
 #include "ui/platform/application.h"
 
 namespace {
 
-// Puts the shared state back after each test, so tests run alike alone or together.
+// Puts the shared state back after each test, so tests run alike alone or together, and
+// starts each test from the same shuffle: the computer seats bid, so the deals a test meets
+// must not depend on the tests run before it.
 class ResetUiState : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { setShuffleSeed(kShuffleSeed); }
     void OnTestEnd(const ::testing::TestInfo&) override { resetUiState(); }
+
+    static constexpr std::uint64_t kShuffleSeed = 20261212;
 };
 
 }  // namespace
