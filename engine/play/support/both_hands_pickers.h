@@ -46,6 +46,6 @@ bool pickDoubletonMasterOfPair();
 // In curSuit: the seat's master doubleton beside a long second suit; chosenSuit := curSuit and
 // chosen := true; answers curSuit when the seat holds the master, else 0.
 std::int32_t doubletonMasterBesideLength(std::int32_t second, bool& chosen);
-// The three suits other than curSuit are headed by the ten or lower (a void counts only when curSuit is trumps or
-// the seat holds no trump).
+// The three suits other than curSuit are headed by the ten or lower (a void counts only when
+// curSuit is trumps or the seat holds no trump).
 bool otherSuitsHeadedLow();
