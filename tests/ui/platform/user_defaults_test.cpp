@@ -117,7 +117,7 @@ TEST(UserDefaultsTest, ABindingEndsWithItsControl) {
     delete control;
 
     defaults().setBool("TWTricks", true);
-    EXPECT_EQ(refreshes, 1);  // the deleted control is not refreshed
+    EXPECT_EQ(refreshes, 1);            // the deleted control is not refreshed
     EXPECT_TRUE(survivor.isChecked());  // the key's other binding still follows it
     EXPECT_TRUE(defaults().boolForKey("TWTricks"));
 }
