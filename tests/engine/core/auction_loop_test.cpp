@@ -257,32 +257,23 @@ TEST_F(AuctionLoopTest, WestCallsAfterSouthsPassOverADoubledContract) {
     }
 }
 
-// East doubles South's 4♣ after two passes; South's redouble is one the rules for reading
-// the user's double do not stand while East's double is still pending. The bidding box
-// refuses it and leaves the record as it was, and South's pass then ends the auction
-// doubled.
-TEST_F(AuctionLoopTest, RefusedRedoubleLeavesTheAuctionForSouthsPass) {
+// East doubles South's 4♣ after two passes; South's double is a redouble, recorded at once,
+// and the three passes after it end the auction redoubled.
+TEST_F(AuctionLoopTest, SouthRedoublesTheOpponentsDoubleOfItsOwnBid) {
     newBoard(kNorth, kQuietBoard);
     g.optFastPlay = 1;
     calls(kNorth, {"P", "1d", "4c", "P", "P", "X"});
     ASSERT_EQ(history(), "P 1d 4c P P Db");
-    const std::string callBefore = currentCall();
-    const std::int32_t factorBefore = g.doubleFactor;
 
     ui_logic::CallEntry box;
     box.reset();
     box.press(ui_logic::BoxButton::Double);
-    EXPECT_EQ(box.lastRefusal(), ui_logic::Refusal::IncompleteBid);
-    EXPECT_EQ(history(), "P 1d 4c P P Db");
-    EXPECT_EQ(currentCall(), callBefore);
-    EXPECT_EQ(g.doubleFactor, factorBefore);
-    EXPECT_EQ(g.auctionOverFlag, 0);
-
-    southCalls("P");
-    EXPECT_EQ(history(), "P 1d 4c P P Db P P P");
+    EXPECT_FALSE(box.lastRefusal().has_value());
+    EXPECT_EQ(history(), "P 1d 4c P P Db RD P P P");
     ASSERT_EQ(g.auctionOverFlag, 1);
     EXPECT_EQ(g.contractDeclarer, kSouth);
-    EXPECT_EQ(g.doubleFactor, 2);
+    EXPECT_EQ(g.doubleFactor, 4);
+    EXPECT_EQ(g.userCallConventionMark, 0);
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 

@@ -580,17 +580,27 @@ void GameViewController::undoLastTrick() {
     }
     platform::RunLoop::main().cancel(m_pendingAutoMove);
     platform::RunLoop::main().cancel(m_pendingClear);
-    // 2. and 3. The trick is taken back, with a penalty card put into the pile during it.
-    g.trickPosition = 1;
-    g.trickDisplayFlag = 1;
-    if (g.penaltyCard.rank > 0 && m_penaltyPileSeat > 0 &&
-        g.penaltyCard.third == completedTrickCount()) {
-        m_revokedCardView->hide();
-        g.revokeUiFlag = 0;
-        m_penaltyPileSeat = 0;
+    // 2. to 4. The trick is taken back, with a penalty card put into the pile during it; the
+    // engine puts the cards back.
+    const auto takeBack = [&] {
+        g.trickPosition = 1;
+        g.trickDisplayFlag = 1;
+        if (g.penaltyCard.rank > 0 && m_penaltyPileSeat > 0 &&
+            g.penaltyCard.third == completedTrickCount()) {
+            m_revokedCardView->hide();
+            g.revokeUiFlag = 0;
+            m_penaltyPileSeat = 0;
+        }
+        ::undoLastTrick();
+    };
+    const bool trickUnderWay = ui_logic::cardsInCurrentTrick() > 0;
+    takeBack();
+    // Taking back only the computer's cards of the trick under way would change nothing: the
+    // computer would lead the same card again. The last complete trick goes back with them.
+    if (trickUnderWay && !ui_logic::userPlaysSeat(g.lastTrickWinner.seat) &&
+        g.trickWinners[1] > 0) {
+        takeBack();
     }
-    // 4. The engine puts the cards back.
-    ::undoLastTrick();
     g.cardViewFlag = 0;
     // 5. The hands and the pile as they now stand.
     for (HandView* hand : {m_bottomHandView, m_topHandView, m_rightHandView, m_leftHandView}) {

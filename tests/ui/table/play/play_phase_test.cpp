@@ -439,4 +439,39 @@ TEST_F(PlayPhaseTest, UndoTakesTheLastTrickBackAndThePlayGoesOn) {
     expectDealPlayedOut();
 }
 
+TEST_F(PlayPhaseTest, UndoAfterTheComputerLedTakesBackTheLastCompleteTrickToo) {
+    // West declares spades; the defending user plays South's cards only.
+    startContract(kRevokeDeal, kWest, "4s");
+    AGlobal& g = sharedGlobal();
+    // Play on until, after two complete tricks, a computer seat has led and South is to play.
+    const auto computerLedToSouth = [this, &g] {
+        return ui_logic::completedTricks() >= 2 && ui_logic::cardsInCurrentTrick() > 0 &&
+               !ui_logic::userPlaysSeat(g.currentTrick[1].seat) && userSeatToPlay() == kSouth;
+    };
+    for (double t = 0; t < 600 && !computerLedToSouth(); t += kStep) {
+        clock.advance(kStep);
+        if (computerLedToSouth()) break;
+        if (table.isDiscardPileFull() && g.cardViewFlag) {
+            table.returnKeyPressed();
+            continue;
+        }
+        if (const int seat = userSeatToPlay()) clickLegalCard(seat);
+    }
+    ASSERT_TRUE(computerLedToSouth());
+    const int complete = ui_logic::completedTricks();
+    const int lastLeader = g.trickWinners[complete - 1];
+
+    // Taking back the computer's lead alone would change nothing; the last complete trick goes
+    // back too, and its leader leads it again.
+    table.undoLastTrick();
+    EXPECT_EQ(ui_logic::completedTricks(), complete - 1);
+    EXPECT_TRUE(handsInPlayAgreeWithDeal());
+    EXPECT_EQ(g.lastTrickWinner.seat, lastLeader);
+    int played = 0;
+    for (int seat = 1; seat <= 4; ++seat) played += g.seatCardsPlayed[seat];
+    EXPECT_EQ(played, 4 * (complete - 1) + ui_logic::cardsInCurrentTrick());
+    playOut();
+    expectDealPlayedOut();
+}
+
 }  // namespace
