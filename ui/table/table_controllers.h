@@ -45,4 +45,7 @@ public:
     virtual HandView* rightHandView() = 0;
     // The penalty pile's card view.
     virtual QWidget* revokedCardView() = 0;
+    // The table waits for a card of the user's: no trick waits to be gathered, no card is in
+    // the air, and the seat to move is one the user plays.
+    virtual bool waitsForUsersCard() const = 0;
 };

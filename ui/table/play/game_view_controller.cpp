@@ -661,6 +661,11 @@ HandView* GameViewController::handViewToMove() const {
     return view && !view->isHidden() ? view : nullptr;
 }
 
+bool GameViewController::waitsForUsersCard() const {
+    HandView* view = handViewToMove();
+    return view && !isDiscardPileFull() && !view->clickDisabled();
+}
+
 void GameViewController::chooseCardByKey(int step) {
     HandView* view = handViewToMove();
     if (!view || isDiscardPileFull() || view->clickDisabled()) {

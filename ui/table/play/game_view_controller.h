@@ -156,6 +156,7 @@ private:
     void messageColour(const QColor& colour);
     void invokeOnMainWindow(const char* method);
     HandView* handViewToMove() const;
+    bool waitsForUsersCard() const override;
 
     QPointer<GameView> m_gameView;
     HandView* m_topHandView = nullptr;
