@@ -299,6 +299,30 @@ TEST_F(AuctionLoopTest, HintMakesSouthsCallAndTheAuctionGoesOn) {
     }
 }
 
+TEST_F(AuctionLoopTest, HintAtSouthsTurnAfterWestsBidIsSouthsCall) {
+    // West deals. South's own call went through the bidding box, whose Enter ran the computer
+    // seats (the box's mark stays set): West bid, North and East passed. A hint now makes
+    // South's call; North and East never call in South's place, and the loop stops at the
+    // end of the auction or at South's next turn.
+    newBoard(kWest, kQuietBoard);
+    g.optFastPlay = 1;
+    calls(kWest, {"P", "P", "P", "1s", "2c", "P", "P"});
+    g.callEntryFlag = 0;
+    g.auctionStartedByUser = 0;
+    g.computerCalledMark = 1;
+    hint();
+    EXPECT_EQ(g.logicErrorFlag, 0);
+    const std::size_t made = g.auctionHistory.size();
+    ASSERT_GE(made, 8U);
+    // No call comes after three passes that follow a bid.
+    for (std::size_t i = 4; i + 1 < made; ++i) {
+        const bool threePasses = g.auctionHistory[i - 2] == "P" && g.auctionHistory[i - 1] == "P" &&
+                                 g.auctionHistory[i] == "P";
+        EXPECT_FALSE(threePasses) << "call " << i + 2 << " follows the end: " << history();
+    }
+    EXPECT_TRUE(g.auctionOverFlag || made % 4 == 3) << history();
+}
+
 // ---- Step mode: one computer call per Enter -------------------------------------------------
 
 TEST_F(AuctionLoopTest, StepModeMakesOneCallPerEntry) {
