@@ -373,7 +373,7 @@ TEST_F(AuctionLoopTest, StepModeMakesOneCallPerEntry) {
 
 // East bids, South passes: West calls next, in the same entry as South's pass, whoever dealt,
 // as with Fast Play; then North's pass ends the auction. A pass West made before East's bid
-// answers nothing.
+// answers nothing. West and North hold nothing, so that their rules pass.
 TEST_F(AuctionLoopTest, StepModeWestAnswersSouthsPassOverEastsBid) {
     struct Case {
         Seat dealer;
@@ -388,7 +388,7 @@ TEST_F(AuctionLoopTest, StepModeWestAnswersSouthsPassOverEastsBid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(seatLetter(c.dealer));
-        newBoard(c.dealer);
+        newBoard(c.dealer, kQuietBoard);
         g.optFastPlay = 0;
         g.callEntryFlag = 0;
         g.auctionStartedByUser = 0;

@@ -21,7 +21,7 @@ protected:
 TEST_F(HighLevelControlsTest, SideAcesKingsAndShortSuitsLeavePartnersSuitOut) {
     // Partner's suit hearts. Spades A-K: one side ace and one side king; diamonds K-x: a side
     // king; the heart ace is partner's suit and does not count; clubs a singleton.
-    hold("AK32.A4321.K32.2", "3hN");
+    hold("AK32.A5432.K32.2", "3hN");
     EXPECT_EQ(sideSuitHonourCount(kAce), 1);
     EXPECT_EQ(sideSuitHonourCount(kKing), 2);
     EXPECT_EQ(sideSuitLengthCount(1), 1);

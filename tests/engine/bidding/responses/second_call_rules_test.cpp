@@ -47,12 +47,18 @@ TEST_F(ResponseTest, AnswersToPartnersPreempt) {
         // Twenty-five points, three aces, balanced, partner's hearts headed by the lone queen:
         // the grand slam force, never Blackwood.
         {"grand slam force", "AKQ2.Q32.AK2.AK2", "3h", "3h P 5t"},
+        // Four trumps opposite a non-vulnerable 3S (ten trumps between the hands): game.
+        {"ten trumps: game", "K432.A32.Q32.432", "3s", "3s P 4s"},
+        // A singleton in partner's minor and nothing else: pass.
+        {"no fit, no values: pass", "5432.5432.5432.2", "3c", "3c P P"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(respond(c.hand, kNorth, {c.opening, "P"}, {}), c.auction);
         EXPECT_EQ(g.auctionHistory.size(), 3U);
     }
+    // The 5NT asker is noted.
+    respond("AKQ2.Q32.AK2.AK2", kNorth, {"3h", "P"}, {});
     EXPECT_EQ(g.grandSlamForceLetter(), 'S');
 }
 
@@ -76,15 +82,15 @@ TEST_F(ResponseTest, EveryAnswerToAHighLevelBidIsOneLegalCall) {
     }
 }
 
-TEST_F(ResponseTest, SplinterRaiseOfPartnersMajorWithTheSwitch) {
-    // Four spades, a low singleton heart and twelve points opposite 1S, unopposed: the
-    // splinter jumps to four hearts and is alerted; without splinters it is never 4H.
+TEST_F(ResponseTest, SplinterRaiseOverTheirTwoLevelOvercall) {
+    // Partner's 1H overcalled 2C; four hearts, a low singleton diamond and ten points: the
+    // splinter jumps to four diamonds and is alerted; without splinters it is never 4D.
     Switches splinters;
     splinters.splinters = true;
-    const char* hand = "K432.2.AQ432.K32";
-    EXPECT_EQ(respond(hand, kNorth, {"1s", "P"}, splinters), "1s P 4h");
+    const char* hand = "AQ32.KJ32.2.5432";
+    EXPECT_EQ(respond(hand, kNorth, {"1h", "2c"}, splinters), "1h 2c 4d");
     EXPECT_EQ(g.callAlertFlags[kAlertSplinterBid], 1);
-    EXPECT_NE(respond(hand, kNorth, {"1s", "P"}, {}), "1s P 4h");
+    EXPECT_NE(respond(hand, kNorth, {"1h", "2c"}, {}), "1h 2c 4d");
     EXPECT_EQ(g.callAlertFlags[kAlertSplinterBid], 0);
 }
 
