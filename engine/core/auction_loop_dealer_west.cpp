@@ -27,9 +27,14 @@ EntryEnd runDealerWest() {
                     return EntryEnd::Returned;
                 }
                 g.bidderSeat = kWest;
-                // South's turn first: a hint, or South's pass after East's bid.
-                if (fastPlay() && !g.auctionOverFlag && !g.computerCalledMark && !historyEmpty() &&
-                    (g.hintRequested || (g.callEntryFlag && g.callBidder == 'E'))) {
+                // South's turn first: a hint, or South's pass after East's bid. A hint asked
+                // at South's turn is South's call even after the bidding box has run the
+                // computer seats, whoever of them bid last.
+                const bool hintAtSouthsTurn = g.hintRequested && southToCall(dealer);
+                if (fastPlay() && !g.auctionOverFlag && !historyEmpty() &&
+                    ((!g.computerCalledMark &&
+                      (g.hintRequested || (g.callEntryFlag && g.callBidder == 'E'))) ||
+                     hintAtSouthsTurn)) {
                     fastEntry = fastPlay();
                     step = Step::South;
                     break;

@@ -33,6 +33,12 @@ inline bool historyEmpty() {
     return sharedGlobal().auctionHistory.empty();
 }
 
+// By the calls made so far, South calls next: the dealer calls first, then clockwise.
+inline bool southToCall(Seat dealer) {
+    const std::size_t made = sharedGlobal().auctionHistory.size();
+    return (static_cast<std::size_t>(dealer) - 1 + made) % 4 + 1 == static_cast<std::size_t>(kSouth);
+}
+
 // Quick Bid after the user's own call: the computer's calls of this entry are skipped.
 inline bool quickBidAfterUser() {
     const AGlobal& g = sharedGlobal();

@@ -7,6 +7,8 @@
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/stoppers.h"
+#include "engine/bidding/responses/second_call_suit_rules.h"
+#include "engine/bidding/responses/special_second_call_rules.h"
 #include "engine/bidding/responses/suit_opening_response_rules.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -15,6 +17,7 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -69,6 +72,16 @@ void keepOurBidAsSideBid() {
     recordContractAsSideBid();
 }
 
+// Partner's last call is a suit bid at the three to five level, not redoubled by partner, and
+// our side's strong-bid mark F is clear.
+bool partnersHighLevelSuitBid() {
+    const AGlobal& g = sharedGlobal();
+    const char level = ourLastCall(kCallLevel);
+    return ourLastCall(kCallLetter) == partnerLetter() && level >= '3' && level <= '5' &&
+           isSuitLetter(ourLastCall(kCallStrain)) && g.redoublerLetter != partnerLetter() &&
+           !g.keepContractMark && !ourSideFlagF();
+}
+
 }  // namespace
 
 char selectSecondCallNorthSouth() {
@@ -112,8 +125,22 @@ void bidSecondCallAfterSuitBid() {
     Flag callMade = 0;
     Flag continuationFlag = 0;
     char strain = kNoStrain;
-    suitOpeningResponseRules(stoppedSuitCount(false), decided, minorJumpRaiseMark, cueRaiseMark,
-                             goodSuitMark, passRequested, callMade, continuationFlag, strain);
+    // Partner's slam bids, cue bids and the other special cases come first, with the current
+    // suit on our side's last call.
+    std::int32_t partnersSuitLength = 0;
+    selectOurLastCallSuit(partnersSuitLength);
+    specialSecondCallRules(decided, passRequested, goodSuitMark, strain);
+    // Partner's pre-empt or jump to the three, four or five level is answered, call and all,
+    // by its own rules.
+    if (!decided && !passRequested && partnersHighLevelSuitBid()) {
+        secondCallSuitRules();
+        return;
+    }
+    if (!decided && !passRequested && !g.keepContractMark) {
+        suitOpeningResponseRules(stoppedSuitCount(false), decided, minorJumpRaiseMark,
+                                 cueRaiseMark, goodSuitMark, passRequested, callMade,
+                                 continuationFlag, strain);
+    }
     if (callMade) {
         keepOurBidAsSideBid();
         return;

@@ -290,6 +290,30 @@ TEST_F(AuctionLoopTest, HintMakesSouthsCallAndTheAuctionGoesOn) {
     }
 }
 
+TEST_F(AuctionLoopTest, HintAtSouthsTurnAfterWestsBidIsSouthsCall) {
+    // West deals. South's own call went through the bidding box, whose Enter ran the computer
+    // seats (the box's mark stays set): West bid, North and East passed. A hint now makes
+    // South's call; North and East never call in South's place, and the loop stops at the
+    // end of the auction or at South's next turn.
+    newBoard(kWest, kQuietBoard);
+    g.optFastPlay = 1;
+    calls(kWest, {"P", "P", "P", "1s", "2c", "P", "P"});
+    g.callEntryFlag = 0;
+    g.auctionStartedByUser = 0;
+    g.computerCalledMark = 1;
+    hint();
+    EXPECT_EQ(g.logicErrorFlag, 0);
+    const std::size_t made = g.auctionHistory.size();
+    ASSERT_GE(made, 8U);
+    // No call comes after three passes that follow a bid.
+    for (std::size_t i = 4; i + 1 < made; ++i) {
+        const bool threePasses = g.auctionHistory[i - 2] == "P" && g.auctionHistory[i - 1] == "P" &&
+                                 g.auctionHistory[i] == "P";
+        EXPECT_FALSE(threePasses) << "call " << i + 2 << " follows the end: " << history();
+    }
+    EXPECT_TRUE(g.auctionOverFlag || made % 4 == 3) << history();
+}
+
 // ---- Step mode: one computer call per Enter -------------------------------------------------
 
 TEST_F(AuctionLoopTest, StepModeMakesOneCallPerEntry) {
@@ -340,7 +364,7 @@ TEST_F(AuctionLoopTest, StepModeMakesOneCallPerEntry) {
 
 // East bids, South passes: West calls next, in the same entry as South's pass, whoever dealt,
 // as with Fast Play; then North's pass ends the auction. A pass West made before East's bid
-// answers nothing.
+// answers nothing. West and North hold nothing, so that their rules pass.
 TEST_F(AuctionLoopTest, StepModeWestAnswersSouthsPassOverEastsBid) {
     struct Case {
         Seat dealer;
@@ -355,7 +379,7 @@ TEST_F(AuctionLoopTest, StepModeWestAnswersSouthsPassOverEastsBid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(seatLetter(c.dealer));
-        newBoard(c.dealer);
+        newBoard(c.dealer, kQuietBoard);
         g.optFastPlay = 0;
         g.callEntryFlag = 0;
         g.auctionStartedByUser = 0;
