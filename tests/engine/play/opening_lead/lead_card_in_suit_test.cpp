@@ -1,5 +1,6 @@
 // The card within the lead suit, the club lead after partner's double of two clubs, the
-// lead-card table by holding, and the choice between two equal suits.
+// lead-card table by holding, the choice between two equal suits or of a 4-4-4-1 hand, the
+// lead picks, and the lead memory.
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@
 #include "engine/play/opening_lead/equal_length_pair.h"
 #include "engine/play/opening_lead/four_four_four_one.h"
 #include "engine/play/opening_lead/lead_auction_picks.h"
+#include "engine/play/opening_lead/lead_auction_tests.h"
+#include "engine/play/opening_lead/lead_memory.h"
 #include "engine/play/opening_lead/lead_card_by_holding.h"
 #include "engine/play/opening_lead/lead_card_in_suit.h"
 #include "tests/support/deal_fixture.h"
@@ -245,6 +248,53 @@ TEST_F(LeadCardInSuitTest, UnbidShortSuitForARuff) {
     pickUnbidShortSuit(true, 2, decided);
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.chosenSuit, kSpades);  // J-x is below the queen
+}
+
+}  // namespace
+
+// The lead memory and the auction's unbid suit, read by the later play.
+namespace {
+
+class LeadMemoryTest : public RecordTest {};
+
+TEST_F(LeadMemoryTest, LeadRankIsRememberedBySeatAndSuit) {
+    ASSERT_TRUE(dealFromPbn(kFourSolidSuits));
+    loadHandsForPlay();
+    // West's clubs (7-6-5): row West, column clubs of the N, S, W, E by S, H, D, C cells.
+    g.curSeat = kWest;
+    g.curSuit = kClubs;
+    g.curCardIndex = 1;
+    rememberLeadRankBySeatAndSuit();
+    EXPECT_EQ(g.seatSuitSignalTable[3][4].first, 6);  // the seven
+    // North's diamonds (7-6-5): row North, column diamonds.
+    g.curSeat = kNorth;
+    g.curSuit = kDiamonds;
+    g.curCardIndex = 3;
+    rememberLeadRankBySeatAndSuit();
+    EXPECT_EQ(g.seatSuitSignalTable[1][3].first, 4);  // the five
+    // A cursor off the hand writes nothing.
+    g.curSuit = 0;
+    rememberLeadRankBySeatAndSuit();
+    g.curSeat = 0;
+    g.curSuit = kClubs;
+    rememberLeadRankBySeatAndSuit();
+    EXPECT_EQ(g.seatSuitSignalTable[3][4].first, 6);
+}
+
+TEST_F(LeadMemoryTest, UnbidSuitAgainstNotrumpIsNeverAMajor) {
+    ASSERT_TRUE(dealHandTo(kWest, "KJ32.Q432.J32.32"));
+    startPlayForTest(kSouth, kNoSuit, '3');
+    g.curSeat = kWest;
+    g.bidderSeat = kWest;
+    g.auctionSuits = {};
+    g.chosenSuit = 0;
+    ASSERT_TRUE(pickUnbidSuitForLead());
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    g.auctionSuits[1] = kClubs;
+    ASSERT_TRUE(pickUnbidSuitForLead());
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    g.auctionSuits[2] = kDiamonds;
+    EXPECT_FALSE(pickUnbidSuitForLead());
 }
 
 }  // namespace
