@@ -18,6 +18,7 @@
 #include "engine/play/opening_lead/lead_auction_tests.h"
 #include "engine/play/opening_lead/lead_card_in_suit.h"
 #include "engine/play/opening_lead/opening_lead_choices.h"
+#include "engine/play/opening_lead/partner_bid_leads.h"
 #include "engine/play/opening_lead/slam_leads.h"
 #include "engine/play/support/play_cursor.h"
 
@@ -502,6 +503,13 @@ void leadAgainstSuitContract(const AuctionView& a, Flag& decided) {
     }
 }
 
+// Against notrump after partner's bidding, or our double of their first suit: partner's suit.
+void leadAfterPartnersBidAgainstNotrump(const AuctionView& a, Flag& decided) {
+    if (sharedGlobal().trumpContract) return;
+    const bool doubledTheirFirstSuit = ourLastCall(kCallLetter) == kDoubledMark && a.os == a.as;
+    if (doubledTheirFirstSuit || partnerBiddingAsksForLead()) chooseLeadAfterMichaelsHigher(decided);
+}
+
 // The last rule set, on the leader's own holdings.
 void leadByDefaultRules(const AuctionView&, Flag& decided) {
     chooseLeadDefaultRules(decided);
@@ -529,6 +537,7 @@ constexpr LeadRule kLeadRules[] = {
     leadSequenceAfterConventionalCalls,
     leadAceOfLongSuit,
     leadTrumpAgainstMinorPartScore,
+    leadAfterPartnersBidAgainstNotrump,
     leadAgainstSuitContract,
     leadByDefaultRules,
 };

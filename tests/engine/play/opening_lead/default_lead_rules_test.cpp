@@ -97,6 +97,33 @@ TEST_F(DefaultLeadTest, LeadAgainstANotrumpSlam) {
     }
 }
 
+TEST_F(DefaultLeadTest, PartnersSuitAgainstNotrump) {
+    // East, West's partner, bid 2H over North's 1H: a natural overcall, or a Michaels cue bid
+    // showing spades.
+    struct Case {
+        const char* name;
+        std::string_view west;
+        bool michaels;
+        std::string led;
+    };
+    const Case cases[] = {
+        {"ace-king of five first", "AK853.42.J42.Q53", false, "SA"},
+        {"low from K-x-x in partner's hearts", "Q853.K42.J42.Q53", false, "H2"},
+        {"the cue bid shows spades: low from J-8-x", "J84.K42.Q942.Q53", true, "S4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(dealHandTo(kWest, c.west));
+        westLeads(kNoSuit, '3');
+        g.nsLastBid = {0, '1', kHeartLetter, 'N'};
+        g.ewLastBid = {0, '2', kHeartLetter, 'E'};
+        g.doublerLetter = '0';
+        g.michaelsBidderLetter() = c.michaels ? 'E' : ' ';
+        playOpeningLead();
+        EXPECT_EQ(cardAtCursor(), c.led);
+    }
+}
+
 TEST_F(DefaultLeadTest, FirstUnbidSuitHeldReadsTheAuctionsOrder) {
     ASSERT_TRUE(dealHandTo(kWest, "8765.K42.T93.Q52"));
     westLeads(kHearts, '4');
