@@ -24,3 +24,7 @@ void leadOtherSuitPair(std::int32_t a, std::int32_t b, std::int32_t& first, std:
 std::int32_t leadSuitControlUnshown(char strain) {
     return suitControlFlagByLetter(strain);
 }
+
+std::int32_t leadTransferShownSuit() {
+    return theirRecordedStrainCode();
+}

@@ -21,3 +21,7 @@ void leadOtherSuitPair(std::int32_t a, std::int32_t b, std::int32_t& first, std:
 // The side of the acting seat has not shown the control of the suit of this strain letter by
 // a cue bid (1 for letters that name no suit).
 std::int32_t leadSuitControlUnshown(char strain);
+
+// The suit the opponents' first call shows read as a transfer (diamonds hearts, hearts
+// spades, spades clubs, clubs diamonds unless they used Stayman); -1 for none.
+std::int32_t leadTransferShownSuit();

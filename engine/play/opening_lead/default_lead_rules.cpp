@@ -539,69 +539,18 @@ void fourCardSuitBesideTheirs(const Rules& r, Flag& decided) {
     }
 }
 
-// The card of the equal pair's suit by its holding.
-int equalPairCard(Suit s) {
-    const AGlobal& g = sharedGlobal();
-    const int n = len(s);
-    const Rank s1 = top(s), s2 = top(s, 2), s3 = top(s, 3), s4 = top(s, 4);
-    const bool bid = !unbid(s);
-    if (s1 >= kTen && s3 == s1 - 2) return 1;
-    if (s1 == kAce && (s2 == kKing || s2 == kQueen) && s3 == kTen && s4 == kNine && n >= 5) return 3;
-    if (s1 == kAce && s3 == s2 - 1 && s3 >= kNine) {
-        const std::int32_t theirSuit = theirLastBidStrainIndex();
-        const bool fewInTheirs = theirSuit < 1 || theirSuit > 4 || len(theirSuit) <= 4;
-        const bool lastNotNotrump = theirLastBid(kCallStrain) != kNotrumpLetter;
-        if (g.callLevel == '3' && n >= 5 && theirSeatMark() != kUnset &&
-            hasEqualFiveOrSixCardPair() && lastNotNotrump && fewInTheirs) {
-            return 1;
-        }
-        return 2;
-    }
-    if (s2 == s1 - 1 && s3 >= kJack) return 1;
-    if (s1 == kAce && s2 == kKing) {
-        if (bid) return 4;
-        if (g.callLevel > '2' || leadHandAceCount() >= 2) return s3 == kTen && s4 == kNine ? 2 : 4;
-        return 1;
-    }
-    if (s1 == kKing && s2 == kQueen) return s3 == kTen ? 1 : 4;
-    if (s2 == s1 - 1 && s3 == s2 - 2 && s3 >= kEight) return 1;
-    if (s1 >= kQueen && s2 != s1 - 1 && s3 == s2 - 1 && s4 == s3 - 1) return 2;
-    if (s2 == s1 - 2 && s3 == s1 - 3) return 2;
-    if (bid || s1 >= kTen) return 4;
-    if (n == 4) return s3 == s1 - 2 ? 1 : 2;
-    return 4;
-}
-
 // 26. Two equal suits at notrump below the slam: the better suit of the pair, moved to a
 // touching major, or to the unbid major after their Stayman.
 void equalPairAtNotrump(const Rules& r, Flag& decided) {
-    AGlobal& g = sharedGlobal();
     if (r.longest != 0 || suitContract() || slamLevel()) return;
     const std::string pair = equalLengthSuitPair();
     if (pair == "xx") return;
     const Suit s = chooseSuitOfEqualPair();
     if (!inSuitRange(s) || len(s) == 0) return;
-    const int card = equalPairCard(s);
+    const int card = equalPairLeadCard(s, false);
     lead(s, card, decided);
     if (card != 4) return;
-    // A minor from K-J or Q-T: the top of a touching major instead.
-    const bool minorFromBrokenHonour = (s == kClubs || s == kDiamonds) &&
-                                       (top(s) == kKing || top(s) == kQueen) &&
-                                       top(s, 2) == top(s) - 2;
-    if (minorFromBrokenHonour && !theirSideBidStayman() && !g.auctionFlagB) {
-        const Suit savedChoice = g.chosenSuit;
-        if (pickMajorWithTouchingTop()) return lead(g.chosenSuit, 1, decided);
-        g.chosenSuit = savedChoice;
-        return;
-    }
-    // After their Stayman: the major of a major-minor pair.
-    const Suit major = pair[0] == 's' ? kSpades : pair[0] == 'h' ? kHearts : 0;
-    const bool majorMinor = major != 0 && (pair[1] == 'c' || pair[1] == 'd');
-    if (theirSideBidStayman() && majorMinor && strainIndex(theirSavedCallA(kCallStrain)) != major &&
-        (workHandRank(s, 1) < kJack || workHandRank(major, 1) >= kJack) &&
-        !anOpponentMadeJumpShift()) {
-        lead(major, 4, decided);
-    }
+    switchAfterEqualPairFourth(s, pair, decided);
 }
 
 }  // namespace
@@ -703,4 +652,58 @@ std::int32_t firstUnbidSuitHeld() {
         if (!g.suitBidInAuction[suitIndexSHDC(suit)] && len(suit) > 0) return suit;
     }
     return 0;
+}
+
+int equalPairLeadCard(std::int32_t s, bool touchingJackGivesSecond) {
+    const AGlobal& g = sharedGlobal();
+    const int n = len(s);
+    const Rank s1 = top(s), s2 = top(s, 2), s3 = top(s, 3), s4 = top(s, 4);
+    const bool bid = !unbid(s);
+    if (s1 >= kTen && s3 == s1 - 2) return 1;
+    if (s1 == kAce && (s2 == kKing || s2 == kQueen) && s3 == kTen && s4 == kNine && n >= 5) return 3;
+    if (s1 == kAce && s3 == s2 - 1 && s3 >= kNine) {
+        const std::int32_t theirSuit = theirLastBidStrainIndex();
+        const bool fewInTheirs = theirSuit < 1 || theirSuit > 4 || len(theirSuit) <= 4;
+        const bool lastNotNotrump = theirLastBid(kCallStrain) != kNotrumpLetter;
+        if (g.callLevel == '3' && n >= 5 && theirSeatMark() != kUnset &&
+            hasEqualFiveOrSixCardPair() && lastNotNotrump && fewInTheirs) {
+            return 1;
+        }
+        return 2;
+    }
+    if (s2 == s1 - 1 && s3 >= kJack) return touchingJackGivesSecond ? 2 : 1;
+    if (s1 == kAce && s2 == kKing) {
+        if (bid) return 4;
+        if (g.callLevel > '2' || leadHandAceCount() >= 2) return s3 == kTen && s4 == kNine ? 2 : 4;
+        return 1;
+    }
+    if (s1 == kKing && s2 == kQueen) return s3 == kTen ? 1 : 4;
+    if (s2 == s1 - 1 && s3 == s2 - 2 && s3 >= kEight) return 1;
+    if (s1 >= kQueen && s2 != s1 - 1 && s3 == s2 - 1 && s4 == s3 - 1) return 2;
+    if (s2 == s1 - 2 && s3 == s1 - 3) return 2;
+    if (bid || s1 >= kTen) return 4;
+    if (n == 4) return s3 == s1 - 2 ? 1 : 2;
+    return 4;
+}
+
+void switchAfterEqualPairFourth(std::int32_t s, const std::string& pair, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    // A minor from K-J or Q-T: the top of a touching major instead.
+    const bool minorFromBrokenHonour = (s == kClubs || s == kDiamonds) &&
+                                       (top(s) == kKing || top(s) == kQueen) &&
+                                       top(s, 2) == top(s) - 2;
+    if (minorFromBrokenHonour && !theirSideBidStayman() && !g.auctionFlagB) {
+        const Suit savedChoice = g.chosenSuit;
+        if (pickMajorWithTouchingTop()) return lead(g.chosenSuit, 1, decided);
+        g.chosenSuit = savedChoice;
+        return;
+    }
+    // After their Stayman: the major of a major-minor pair.
+    const Suit major = pair[0] == 's' ? kSpades : pair[0] == 'h' ? kHearts : 0;
+    const bool majorMinor = major != 0 && (pair[1] == 'c' || pair[1] == 'd');
+    if (theirSideBidStayman() && majorMinor && strainIndex(theirSavedCallA(kCallStrain)) != major &&
+        (workHandRank(s, 1) < kJack || workHandRank(major, 1) >= kJack) &&
+        !anOpponentMadeJumpShift()) {
+        lead(major, 4, decided);
+    }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/types.h"
 
@@ -21,3 +22,12 @@ bool leadFourthBestAfterTheirSuitRebid();
 
 // The first suit (spades, hearts, diamonds, clubs) nobody bid that the leader holds; 0 none.
 std::int32_t firstUnbidSuitHeld();
+
+// The card to lead from suit s of an equal pair, by its holding (the top of a sequence, the
+// second of an interior one, the fourth); touching top cards over the jack give the second
+// card when touchingJackGivesSecond.
+int equalPairLeadCard(std::int32_t s, bool touchingJackGivesSecond);
+
+// After the fourth card of suit s of the pair: the top of a touching major instead of a minor
+// from K-J or Q-T, or the pair's major after the opponents' Stayman (its fourth card).
+void switchAfterEqualPairFourth(std::int32_t s, const std::string& pair, Flag& decided);

@@ -18,6 +18,7 @@
 #include "engine/play/opening_lead/lead_auction_tests.h"
 #include "engine/play/opening_lead/lead_card_in_suit.h"
 #include "engine/play/opening_lead/opening_lead_choices.h"
+#include "engine/play/opening_lead/opponents_system_lead.h"
 #include "engine/play/opening_lead/partner_bid_leads.h"
 #include "engine/play/opening_lead/slam_leads.h"
 #include "engine/play/support/play_cursor.h"
@@ -503,11 +504,13 @@ void leadAgainstSuitContract(const AuctionView& a, Flag& decided) {
     }
 }
 
-// Against notrump after partner's bidding, or our double of their first suit: partner's suit.
-void leadAfterPartnersBidAgainstNotrump(const AuctionView& a, Flag& decided) {
+// Against notrump: partner's suit after partner's bidding or our double of their first suit;
+// else the lead read from the opponents' system.
+void leadAgainstNotrump(const AuctionView& a, Flag& decided) {
     if (sharedGlobal().trumpContract) return;
     const bool doubledTheirFirstSuit = ourLastCall(kCallLetter) == kDoubledMark && a.os == a.as;
     if (doubledTheirFirstSuit || partnerBiddingAsksForLead()) chooseLeadAfterMichaelsHigher(decided);
+    if (!decided) chooseLeadByOpponentsSystem(decided);
 }
 
 // The last rule set, on the leader's own holdings.
@@ -537,7 +540,7 @@ constexpr LeadRule kLeadRules[] = {
     leadSequenceAfterConventionalCalls,
     leadAceOfLongSuit,
     leadTrumpAgainstMinorPartScore,
-    leadAfterPartnersBidAgainstNotrump,
+    leadAgainstNotrump,
     leadAgainstSuitContract,
     leadByDefaultRules,
 };

@@ -1,10 +1,16 @@
-// The small lead picks of the lead against notrump by the opponents' system. A pick answers in
-// chosenSuit (and curCardIndex where said) and returns true; false leaves them alone.
+// The main lead against notrump, read from the opponents' system (Stayman, transfers, their
+// notrump range, weak hands at the slam level) and the leader's honours, and its small lead
+// picks. A pick answers in chosenSuit (and curCardIndex where said) and returns true; false
+// leaves them alone.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/core/types.h"
+
+// Clears the flag and chooses the lead into chosenSuit / curCardIndex; when it chooses,
+// curSuit := chosenSuit and the card is recorded.
+void chooseLeadByOpponentsSystem(Flag& decided);
 
 // The one suit both unbid and four or more long in the hand under evaluation; 0 otherwise.
 std::int32_t onlyUnbidFourCardSuit();

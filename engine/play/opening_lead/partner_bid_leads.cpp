@@ -15,6 +15,7 @@
 #include "engine/play/opening_lead/lead_card_in_suit.h"
 #include "engine/play/opening_lead/lead_pattern_tests.h"
 #include "engine/play/opening_lead/lead_reads.h"
+#include "engine/play/opening_lead/opponents_system_lead.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/start_of_play_notes.h"
 
@@ -179,6 +180,11 @@ void chooseLeadAfterMichaelsHigher(Flag& decided) {
                                   seatRankIn(s, 3) == s2 - 1;
             leadChosen(s, interior ? 2 : 4, decided);
         }
+    }
+    // 9. Otherwise the lead by the opponents' system, which records its own card.
+    if (!decided && !toSingleton) {
+        chooseLeadByOpponentsSystem(decided);
+        if (decided) return;
     }
     // 10. A singleton in partner's unbid suit.
     if (!decided && inSuitRange(p) && seatLengthIn(p) == 1 && !isListedSuit(p)) {

@@ -53,11 +53,10 @@ TEST_F(DefaultLeadTest, LeadFromTheLeadersHoldings) {
         std::string led;
     };
     const Case cases[] = {
-        // A six-card major with three top tricks at notrump: the second from A-Q-J.
+        // Against notrump the opponents' system rules lead first: A-Q-J-x-x-x by the lead
+        // table, the top of K-Q-J-x-x-x.
         {"long major A-Q-J at notrump", "AQJ753.K4.T93.52", kNoSuit, '3', "SQ"},
-        {"long major K-Q-J at notrump", "KQJ642.K4.T93.52", kNoSuit, '3', "S6"},
-        // Two broken four-card suits at notrump: the later one, its fourth card.
-        {"broken honour four-card suits", "KT52.A8.Q93.QT63", kNoSuit, '3', "C3"},
+        {"long major K-Q-J at notrump", "KQJ642.K4.T93.52", kNoSuit, '3', "SK"},
         // A side singleton queen against a suit contract.
         {"side singleton", "Q8642.Q.T9753.52", kSpades, '4', "HQ"},
         // Three small trumps and no better lead: a trump, the middle one.
@@ -71,6 +70,55 @@ TEST_F(DefaultLeadTest, LeadFromTheLeadersHoldings) {
         EXPECT_EQ(cardAtCursor(), c.led);
         EXPECT_EQ(g.trickWinningCard.seat, kWest);
         EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+TEST_F(DefaultLeadTest, LeadAgainstNotrumpByTheOpponentsSystem) {
+    // 3NT after a silent auction of the leader's side, no Stayman.
+    struct Case {
+        const char* name;
+        std::string_view west;
+        std::string led;
+    };
+    const Case cases[] = {
+        // Three points, no longest suit, a king doubleton: the king.
+        {"king doubleton of a weak hand", "K4.8652.9753.642", "SK"},
+        {"A-K-Q-T: the ace", "AKQT.842.753.642", "SA"},
+        {"K-Q-J-x-x: the king", "KQJ63.842.75.642", "SK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(dealHandTo(kWest, c.west));
+        westLeads(kNoSuit, '3');
+        playOpeningLead();
+        EXPECT_EQ(cardAtCursor(), c.led);
+    }
+}
+
+TEST_F(DefaultLeadTest, DefaultRulesAtNotrump) {
+    struct Case {
+        const char* name;
+        std::string_view west;
+        std::string led;
+    };
+    const Case cases[] = {
+        // Six cards and three playing tricks make nine: the second from A-Q-J, else the fourth.
+        {"long major A-Q-J", "AQJ753.K4.T93.52", "SQ"},
+        {"long major K-Q-J", "KQJ642.K4.T93.52", "S6"},
+        // Two broken four-card suits: the later one, its fourth card.
+        {"broken honour four-card suits", "KT52.A8.Q93.QT63", "C3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(dealHandTo(kWest, c.west));
+        westLeads(kNoSuit, '3');
+        g.curSeat = kWest;
+        g.bidderSeat = kWest;
+        Flag decided = 0;
+        chooseLeadDefaultRules(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(cardAtCursor(), c.led);
+        EXPECT_EQ(g.trickWinningCard.seat, kWest);
     }
 }
 
