@@ -345,9 +345,14 @@ void leadAfterPartnersDoubleOfTheSlam(const AuctionView&, Flag& decided) {
     }
 }
 
-// Against a notrump slam, the slam rules.
+// Against a slam, the slam rules: for notrump, else by the opponents' system options.
 void leadBySlamRules(const AuctionView&, Flag& decided) {
-    if (slamLevel() && !sharedGlobal().trumpContract) chooseLeadAgainstNotrumpSlam(decided);
+    if (!slamLevel()) return;
+    if (sharedGlobal().trumpContract) {
+        chooseLeadWithSystemOptions(decided);
+    } else {
+        chooseLeadAgainstNotrumpSlam(decided);
+    }
 }
 
 // Our low-level double for penalties with a trump shortage: a trump, unless the only one is

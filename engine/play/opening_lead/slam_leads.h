@@ -1,5 +1,5 @@
-// The opening lead against a slam: after partner's lead-directing double of the slam, and
-// against a notrump slam.
+// The opening lead against a slam: after partner's lead-directing double of the slam, against
+// a notrump slam, and against a suit slam by the opponents' system options.
 #pragma once
 
 #include "engine/core/types.h"
@@ -15,3 +15,11 @@ void chooseLeadAgainstNotrumpSlam(Flag& decided);
 // curSuit := the leader's strictly longest suit; unless the contract is in the strain of the
 // opponents' first call, its fourth card from five or more, else its lowest (flag set).
 void leadLowFromLongestSuit(Flag& decided);
+
+// Against a small or grand slam in a suit: clears the flag and chosenSuit; on a decision sets
+// the flag and the lead and records the card.
+void chooseLeadWithSystemOptions(Flag& decided);
+
+// From a broken four-card honour suit beside another four-card suit: an interior-sequence
+// card, or a safer four-card suit. True with chosenSuit and curCardIndex; curSuit changes.
+bool pickLeadAwayFromBrokenSuit();

@@ -172,6 +172,30 @@ TEST_F(DefaultLeadTest, PartnersSuitAgainstNotrump) {
     }
 }
 
+TEST_F(DefaultLeadTest, LeadAgainstASuitSlam) {
+    struct Case {
+        const char* name;
+        std::string_view west;
+        char level;
+        std::string led;
+    };
+    const Case cases[] = {
+        // An unbid side ace-king: the ace, before any auction test.
+        {"ace-king at the six level", "AK53.962.J842.93", '6', "SA"},
+        // A-Q-x beside trumps to the ten and a K-Q-J elsewhere: the king.
+        {"safe sequence beside A-Q-x", "AQ5.T62.KQJ42.93", '6', "DK"},
+        // A grand slam: Q-J-T leads the queen.
+        {"Q-J-T against a grand slam", "QJT5.962.8742.93", '7', "SQ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(dealHandTo(kWest, c.west));
+        westLeads(kHearts, c.level);
+        playOpeningLead();
+        EXPECT_EQ(cardAtCursor(), c.led);
+    }
+}
+
 TEST_F(DefaultLeadTest, FirstUnbidSuitHeldReadsTheAuctionsOrder) {
     ASSERT_TRUE(dealHandTo(kWest, "8765.K42.T93.Q52"));
     westLeads(kHearts, '4');
@@ -188,10 +212,10 @@ TEST_F(DefaultLeadTest, FirstUnbidSuitHeldReadsTheAuctionsOrder) {
 
 TEST_F(DefaultLeadTest, LeaderStillLeadsWhenTheDefaultRulesFindNothing) {
     // North-South bid all four suits (1S, 2D, 3C, 6H) and every suit is marked bid. West holds
-    // five small trumps, honours in its three-card side suits and a small doubleton that the
-    // slam rule passes over: no default rule chooses.
+    // five small trumps, kings in its three-card side suits and a small doubleton that the
+    // slam rule passes over: neither the slam rules nor the default rules choose.
     const auto setUp = [this] {
-        ASSERT_TRUE(dealHandTo(kWest, "KQJ.T9876.KQ3.32"));
+        ASSERT_TRUE(dealHandTo(kWest, "K53.T9876.KQ3.32"));
         westLeads(kHearts, '6');
         g.nsLastBid = {0, '6', kHeartLetter, 'S'};
         g.nsSavedCallA = {0, '1', kSpadeLetter, 'N'};
@@ -216,7 +240,7 @@ TEST_F(DefaultLeadTest, LeaderStillLeadsWhenTheDefaultRulesFindNothing) {
     // for the table to report.
     setUp();
     playOpeningLead();
-    EXPECT_EQ(cardAtCursor(), "SJ");
+    EXPECT_EQ(cardAtCursor(), "S3");
     EXPECT_EQ(g.trickWinningCard.seat, kWest);
     EXPECT_EQ(g.ledCardSuit, kSpades);
     EXPECT_EQ(g.logicErrorFlag, 0);
