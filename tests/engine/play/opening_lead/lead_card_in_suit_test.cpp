@@ -12,6 +12,7 @@
 #include "engine/play/opening_lead/lead_auction_picks.h"
 #include "engine/play/opening_lead/lead_auction_tests.h"
 #include "engine/play/opening_lead/lead_memory.h"
+#include "engine/play/opening_lead/partners_suit_lead.h"
 #include "engine/play/opening_lead/lead_card_by_holding.h"
 #include "engine/play/opening_lead/lead_card_in_suit.h"
 #include "tests/support/deal_fixture.h"
@@ -197,6 +198,31 @@ TEST_F(LeadCardInSuitTest, LeadSuitOfAFourFourFourOneHand) {
         EXPECT_EQ(fourCardSuitsPattern(), c.pattern);
         EXPECT_EQ(chooseLeadFromFourFourFourOne(), c.expected);
         EXPECT_EQ(g.curSuit, kHearts);
+    }
+}
+
+TEST_F(LeadCardInSuitTest, LeadInPartnersSuit) {
+    // Spades are trumps; East, West's partner, bid 2H.
+    struct Case {
+        const char* name;
+        std::string_view hand;
+        std::string led;
+    };
+    const Case cases[] = {
+        {"low from K-8-4 in partner's suit", "J52.K84.Q75.9863", "H4"},
+        {"an unbid doubleton instead", "J52.K84.Q7.98653", "DQ"},
+        {"touching honours in partner's suit: the top", "J52.QJ4.Q75.9863", "HQ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        westHolds(c.hand, kSpades);
+        g.ewLastBid = {0, '2', kHeartLetter, 'E'};
+        g.doublerLetter = '0';
+        Flag decided = 0;
+        leadInPartnersSuitRules(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(cardAtCursor(), c.led);
+        EXPECT_EQ(g.chosenSuit, g.curSuit);
     }
 }
 
