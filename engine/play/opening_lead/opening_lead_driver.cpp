@@ -577,7 +577,10 @@ void ensureCardLed(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const bool onCard = inSuitRange(g.curSuit) && g.curCardIndex >= 1 && g.curCardIndex <= 13 &&
                         leaderCards(g.curSuit)[g.curCardIndex].rank != kNoCard;
-    if (decided && onCard) return;
+    if (decided && onCard) {
+        recordCardToPlay();  // the card at the cursor is the one the table commits
+        return;
+    }
     if (decided && leaderHolds(g.curSuit)) {
         g.curCardIndex = leaderLength(g.curSuit);
     } else {
