@@ -21,6 +21,18 @@ bool firstSideSuitBothHoldNoMaster(bool store) {
     return false;
 }
 
+std::int32_t firstSuitBothHold(bool skipTrumps) {
+    AGlobal& g = sharedGlobal();
+    CurSuitGuard keep;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (skipTrumps && isTrumpSuit(suit)) continue;
+        g.curSuit = suit;
+        if (ourSideHasMasterSequence() || seatLength() == 0 || partnerLength() == 0) continue;
+        return suit;
+    }
+    return kNoSuit;
+}
+
 bool firstShortCombinedSuit(bool store) {
     AGlobal& g = sharedGlobal();
     CurSuitGuard keep;

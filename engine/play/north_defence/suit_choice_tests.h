@@ -7,6 +7,9 @@
 // The first side suit both curSeat and its partner hold without our master sequence; with
 // store, chosenSuit := it. curSuit is kept.
 bool firstSideSuitBothHoldNoMaster(bool store);
+// The first suit (trumps skipped with skipTrumps) that curSeat and its partner both hold
+// without our master sequence; 0 when none. Nothing is written; curSuit is kept.
+std::int32_t firstSuitBothHold(bool skipTrumps);
 // The first suit (trumps too) where the dealt hand's length plus partner's cards make five or
 // fewer; with store, chosenSuit := it. curSuit is kept.
 bool firstShortCombinedSuit(bool store);
