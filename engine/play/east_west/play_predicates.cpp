@@ -1,5 +1,8 @@
 #include "engine/play/east_west/play_predicates.h"
 
+#include <initializer_list>
+
+#include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
@@ -7,14 +10,21 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/suit_plans.h"
+#include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
+#include "engine/play/north_play/side_suit_notes.h"
+#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
 
 namespace {
@@ -246,6 +256,122 @@ bool firstShortMasterSuit() {
         if (ourSideHonoursAllWin() || playedCountOf(u) >= 6 || lengthWithDummy() >= 6) continue;
         g.chosenSuit = u;
         return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The rank is held by the seat or the other given hand, or is one of the listed trick cards.
+bool rankLocated(Suit suit, Rank rank, Seat other, std::initializer_list<int> trickPositions) {
+    const AGlobal& g = sharedGlobal();
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (seatRankIn(suit, slot) == rank || heldRank(other, suit, slot) == rank) return true;
+    }
+    for (int position : trickPositions) {
+        const TheDeckRec& card = g.currentTrick[position];
+        if (card.rank == rank && card.suit == suit) return true;
+    }
+    return false;
+}
+
+bool playCardOfLed(Suit led, int index) {
+    AGlobal& g = sharedGlobal();
+    g.curSuit = led;
+    g.curCardIndex = index;
+    recordCardToPlay();
+    return true;
+}
+
+}  // namespace
+
+bool playByHigherCardsOutstanding() {
+    AGlobal& g = sharedGlobal();
+    const Suit led = suitLed();
+    if (!inSuitRange(led)) return false;
+    g.curSuit = led;
+    const bool defender = isDefenderActing();
+    const Rank ledRank = g.currentTrick[1].rank;
+    const Rank toBeat = g.trickWinningCard.rank;
+    const bool secondCardDown = g.currentTrick[2].rank != kNoCard;
+    const bool thirdCardDown = g.currentTrick[3].rank != kNoCard;
+
+    // 1. The higher cards located: our two hands (dummy's for a defender) and the trick.
+    int located = 0;
+    for (Rank rank = ledRank + 1; rank <= kAce; ++rank) {
+        const bool found = defender ? rankLocated(led, rank, dummySeat(), {2})
+                                    : rankLocated(led, rank, partnerSeat(), {2, 3});
+        if (found) ++located;
+    }
+    const int outstanding = 10 - ledRank - located;
+    const bool threeOut = outstanding == 0;
+    const int length = seatLength();
+
+    // 2. Declaring side in a slam: the top card from king-second beside a long dummy suit.
+    if (!defender && threeOut && seatRank(2) == kKing && length <= 3 && g.callLevel >= '6') {
+        const bool longDummy = findSuitByLength(0, false);
+        g.curSuit = led;
+        if (longDummy && workHandLength(g.playMemoSuitD) >= 2 && partnerRank(4) >= kTen) {
+            return playCardOfLed(led, 1);
+        }
+    }
+    // 3. Declaring side only.
+    if (!defender) {
+        // Notrump at trick one with tricks to spare: the top card, and note the suit.
+        if (completedTrickCount() == 0 && planTrickMargin() > 1 && !g.trumpContract &&
+            g.callLevel <= '3' && !secondCardDown && threeOut && seatRank(1) >= kQueen &&
+            seatRank(1) > toBeat && length <= 3 && partnerLength() <= 2 && partnerRank(1) == kAce &&
+            findSuitWithMasterForPlay(led) >= 1 && opponentsLastBidByLho() &&
+            pickLongSuitNotYetPlayed()) {
+            const Suit chosen = g.chosenSuit;
+            g.curSuit = led;
+            if (seatRankIn(chosen, 1) <= kTen && partnerRankIn(chosen, 1) == kAce &&
+                partnerRankIn(chosen, 2) == kQueen) {
+                g.curCardIndex = 1;
+                updateTrickWinner();
+                recordLastSuitBySide();
+                return true;
+            }
+        }
+        g.curSuit = led;
+        // Second to a lead, the second card beats it and partner holds a high card.
+        if (!secondCardDown && threeOut && seatRank(2) > toBeat && length <= 3 &&
+            partnerRank(1) >= kTen) {
+            return playCardOfLed(led, 2);
+        }
+        // Fourth with the ace over a high second card: keep the card the seat has.
+        if (thirdCardDown && threeOut && seatRank(1) == kAce && seatRank(2) >= kTen &&
+            seatRank(2) > toBeat && g.trickWinningCard.seat != partnerSeat() &&
+            ledRank < g.currentTrick[3].rank && length <= 3 && partnerRank(1) >= kTen &&
+            partnerRank(2) <= kSeven) {
+            return true;
+        }
+        // A trump contract with two higher cards out: the lowest card.
+        if (g.trumpContract && lengthWithDummy() <= 6 && ledRank >= 4 && outstanding == 2) {
+            return selectLowestInSuit() != 0;
+        }
+    }
+    g.curSuit = led;
+    // 4. Notrump, second hand: the jack second under partner's top honour when they did not bid.
+    if (!g.trumpContract && threeOut && !secondCardDown && !defender && playedCountOf(led) < 2 &&
+        partnerRank(1) >= kKing && seatRank(2) == kJack && toBeat <= kEight &&
+        theirLastBid(3) == kUnset) {
+        return playCardOfLed(led, 2);
+    }
+    // 6. Three out: low from the ace, or low under partner's ace.
+    if (threeOut) {
+        if (seatRank(1) == kAce) {
+            if (selectLowestInSuit() != 0) return true;
+            if (!defender) return false;
+        } else if (!defender) {
+            return partnerRank(1) == kAce && selectLowestInSuit() != 0;
+        }
+    }
+    // 7. Not three out: the declaring side keeps its own choice.
+    if (!threeOut && !defender) return false;
+    // 8. A defender's king when dummy has not the ace and one higher card is out.
+    if (defender && seatRank(1) == kKing && heldRank(dummySeat(), led, 1) != kAce) {
+        return outstanding == 1 && ledRank < kSeven;
     }
     return false;
 }

@@ -56,3 +56,8 @@ bool trumpMasterCannotSet();
 // the side's honours do not all win, fewer than six cards are played and the hands were dealt
 // fewer than six between them: chosenSuit. curSuit restored.
 bool firstShortMasterSuit();
+
+// Second hand or later in the suit led: counts the higher cards not yet located and, with
+// three of them out or a known split, chooses the card (top, second, lowest) or answers that
+// the seat keeps the card it has. True when a card was chosen or is to be kept.
+bool playByHigherCardsOutstanding();

@@ -348,3 +348,10 @@ std::int32_t eastWestDeclarerSecondHandRules(PlayContext& ctx) {
     g.curSuit = h.suit;
     return 0;
 }
+
+void markSeatSuitF() {
+    AGlobal& g = sharedGlobal();
+    const int block = seatIndexNSEW(g.curSeat);
+    if (block == 0 || !inSuitRange(g.curSuit)) return;
+    g.seatSuitMarksF[block][g.curSuit] = 1;
+}

@@ -9,3 +9,6 @@
 // Chooses the seat's card with curSuit the suit led; the answer is the decided flag, the cursor
 // and the recorded card. The result is not used by callers.
 std::int32_t eastWestDeclarerSecondHandRules(PlayContext& ctx);
+
+// Sets curSeat's mark in seatSuitMarksF for curSuit.
+void markSeatSuitF();
