@@ -7,6 +7,7 @@
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/second_hand_predicates.h"
 #include "tests/support/deal_fixture.h"
+#include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
@@ -66,6 +67,51 @@ TEST_F(PlayPredicatesTest, CardToBeatIsASureWinner) {
         g.curSuit = kDiamonds;
         EXPECT_EQ(cardToBeatIsSureWinner(), c.expected);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class HigherCardsOutstandingTest : public RecordTest {
+protected:
+    // North leads the five of hearts; East, second hand, is to play.
+    void eastSecondToHeartFive(Seat declarer, std::string_view east, std::string_view west,
+                               std::string_view south) {
+        setPlayContract(declarer, kNoSuit);
+        g.callLevel = '3';
+        g.curSeat = kEast;
+        g.bidderSeat = kEast;
+        g.actingLetter = 'E';
+        setHolding(kEast, kHearts, east);
+        setHolding(kWest, kHearts, west);
+        setHolding(kSouth, kHearts, south);
+        g.currentTrick[1] = {4, kHearts, 0, kNorth};
+        g.trickWinningCard = g.currentTrick[1];
+        g.suitCardsOut[kHearts][1] = g.currentTrick[1];
+        g.trickPosition = 2;
+        g.tricksPlayed = 3;
+    }
+};
+
+TEST_F(HigherCardsOutstandingTest, SecondHandByTheHigherCardsOut) {
+    // Declarer East with K-J-3 opposite dummy's Q-10-8-7: of the cards above the five only the
+    // ace, the nine and the six are out, so East plays its second card, the jack.
+    eastSecondToHeartFive(kEast, "KJ3", "QT87", "A96");
+    ASSERT_TRUE(playByHigherCardsOutstanding());
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(g.curCardIndex, 2);
+    EXPECT_EQ(g.trickWinningCard.rank, 10);  // the jack is recorded as the card to play
+}
+
+TEST_F(HigherCardsOutstandingTest, DefenderKeepsTheKingWithFourHigherCardsOut) {
+    // East defends with K-3-2 behind dummy's Q-J-10-9 (South declares). Of the cards above the
+    // five, the ace, eight, seven and six are out of sight: East keeps the king back.
+    eastSecondToHeartFive(kSouth, "K32", "876", "A4");
+    setHolding(kNorth, kHearts, "QJT9");
+    const int indexBefore = g.curCardIndex;
+    EXPECT_TRUE(playByHigherCardsOutstanding());
+    EXPECT_EQ(g.curCardIndex, indexBefore);  // no card chosen: the seat keeps its choice
 }
 
 }  // namespace
