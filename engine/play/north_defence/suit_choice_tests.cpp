@@ -1,6 +1,7 @@
 #include "engine/play/north_defence/suit_choice_tests.h"
 
 #include "engine/core/global.h"
+#include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/support/holding_reads.h"
@@ -78,4 +79,36 @@ std::int32_t bestMarkedSuit() {
 void recordSolidMarkedSuit() {
     AGlobal& g = sharedGlobal();
     if (sidePlannedCurrentSuit()) g.playMemoE = g.curSuit;
+}
+
+bool chosenSuitNearlyAllCounted() {
+    AGlobal& g = sharedGlobal();
+    g.curSuit = g.chosenSuit;
+    return sideLengthInCurrentSuit() + playedCountInSuit(false) >= 12;
+}
+
+bool onlySideSuitWithTrumps() {
+    AGlobal& g = sharedGlobal();
+    const Suit trumps = g.trumpSuit;
+    if (!g.trumpContract || !inSuitRange(trumps)) return false;
+    auto onlySideSuit = [trumps](Seat seat) {
+        if (holdingLength(seat, trumps) == 0) return Suit{kNoSuit};
+        Suit only = kNoSuit;
+        int count = 0;
+        for (Suit u = kSpades; u <= kDiamonds; ++u) {
+            if (u == trumps || holdingLength(seat, u) == 0) continue;
+            only = u;
+            ++count;
+        }
+        return count == 1 ? only : Suit{kNoSuit};
+    };
+    for (Seat seat : {g.curSeat, partnerOf(g.curSeat)}) {
+        if (!inSeatRange(seat)) continue;
+        const Suit only = onlySideSuit(seat);
+        if (only != kNoSuit) {
+            g.chosenSuit = only;
+            return true;
+        }
+    }
+    return false;
 }

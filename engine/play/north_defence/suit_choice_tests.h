@@ -21,3 +21,9 @@ bool anySuitPlanFlagSet();
 std::int32_t bestMarkedSuit();
 // playMemoE := curSuit when the side has planned it.
 void recordSolidMarkedSuit();
+// At most one card of chosenSuit is outside the two hands and the played cards (curSuit is
+// left at chosenSuit).
+bool chosenSuitNearlyAllCounted();
+// The seat holds trumps and cards in exactly one side suit, or else partner does: that suit in
+// chosenSuit. False (chosenSuit as it was) otherwise.
+bool onlySideSuitWithTrumps();
