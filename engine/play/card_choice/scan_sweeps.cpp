@@ -7,6 +7,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
 #include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/candidate_suit.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/chooser_predicates.h"
 #include "engine/play/card_choice/development_finders.h"
@@ -35,21 +36,6 @@
 
 namespace {
 
-// The values the sweeps keep from one to the next.
-struct Sweeps {
-    int r = 0;
-    Suit previous = kNoSuit;
-    Suit setAside = kNoSuit;
-    Suit firstCandidate = kNoSuit;
-    PerSuit<Flag> tried{};
-    bool selected = false;
-    Suit keep1 = kNoSuit;  // suits the guard keeping tells the seat to keep
-    Suit keep2 = kNoSuit;
-    bool memoFlag = false;
-    bool strength = false;   // set when a sweep ended without the seat holding the suit
-    bool trumpMemo = false;  // set the first time a sweep reaches trumps
-};
-
 enum class Step { Played, Final, NextSweep, LeaveLoop };
 
 // One scan: the lowest card of the first suit, diamonds, clubs, hearts, spades, that no
@@ -72,6 +58,13 @@ bool scan(const Chooser& c, const Sweeps& s) {
         if (g.cardChoiceSuitFlags[flagIndex] != 0) continue;
         g.curCardIndex = seatLengthIn(suit);
         return true;
+    }
+    return false;
+}
+
+bool seatHoldsAnyCard() {
+    for (Suit suit = 1; suit <= 4; ++suit) {
+        if (seatLengthIn(suit) > 0) return true;
     }
     return false;
 }
@@ -417,6 +410,10 @@ Step sweep(Chooser& c, Sweeps& s) {
             exitPlay(c);
             return Step::Played;
         }
+        // A seat whose every suit the sweeps kept out (suits it led before, solid suits, the
+        // kept suit, suits not to lead) still holds cards: the final adjustments and the
+        // second tier find its card. Only a seat without a card is an impossible state.
+        if (!seatHoldsCursorCard() && seatHoldsAnyCard()) return Step::Final;
         if (!seatHoldsCursorCard()) g.logicErrorFlag = 1;
         exitDecided(c);
         return Step::Played;
@@ -447,6 +444,19 @@ Step sweep(Chooser& c, Sweeps& s) {
         dummyRankIn(g.curSuit, 1) >= kQueen && seatLength() == 1 && holdsMasterCard()) {
         s.setAside = g.curSuit;
         return Step::NextSweep;
+    }
+    // The candidate-suit rules: with no candidate selected, or with one the discard check keeps.
+    const bool firstMode = !s.selected;
+    if (firstMode || (seatHoldsCursorCard() && checkCardChoiceSuit(true) &&
+                      !onlyChosenSuitLeft() && !trumpAndChosenBothHeld())) {
+        switch (chooseFromCandidateSuit(c, s, firstMode)) {
+            case CandidateOutcome::Played:
+                return Step::Played;
+            case CandidateOutcome::SweepAgain:
+                return Step::NextSweep;
+            case CandidateOutcome::None:
+                break;
+        }
     }
     return endOfSweep(c, s);
 }
