@@ -209,6 +209,17 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
     const Suit suit = g.curSuit;
     const TheDeckRec& winner = g.trickWinningCard;
     const bool onlyChosen = onlyChosenSuitLeft();
+    // A defender at trick eleven plays its second card while its tops beat dummy's in both
+    // suits of the ending.
+    const bool trumpsOrDummyTrumpless = c.trumpsSettled || g.dummyHeldCounts[g.trumpSuit] == 0;
+    if (c.defender && c.tricks == 10 && g.curCardIndex == 2 && inSuitRange(suit) &&
+        playedCountOf(suit) < 8 && trumpsOrDummyTrumpless &&
+        !(winner.suit == suit && winner.rank > seatRank(1)) && !isTrumpSuit(suit) &&
+        seatRank(2) != kNoCard && c.suitLed != kNoSuit && !dummyHasPlayedToTrick() &&
+        !onlyChosen && dummyHeadsBelowSeatInPair()) {
+        exitPlay(c);
+        return Step::Played;
+    }
     // A defender with a master and a second card keeps the master for later.
     if (c.defender && g.curCardIndex == 2 && playedCountOf(suit) < 8) {
         const bool keepTest = suit > 0 && !(winner.suit == suit && winner.rank > seatRank(1)) &&
@@ -321,7 +332,32 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             c.pendingSuit = kNoSuit;
             return Step::NextSweep;
         }
+        // At the Advanced level the declaring side keeps a planned suit whose four top cards
+        // it holds, while partner has no card to match the seat's.
+        if (g.levelAdvanced != 0 && !c.defender && c.trumpsSettled && seatHoldsCursorCard() &&
+            sidePlannedCurrentSuit() && fourTopCardsBetweenUs() &&
+            partnerRank(g.curCardIndex) == kNoCard) {
+            g.cardChoiceMemo = suit;
+            markMemoSuit(c.ledMarks);
+            c.pendingSuit = kNoSuit;
+            return Step::NextSweep;
+        }
         return Step::LeaveLoop;
+    }
+    // A suit tried and given up earlier is played after all in the late sweeps.
+    if ((s.r > 2 && s.strength) || s.r == 5) {
+        const Suit tried = firstHeldSuitAmong(s.tried[kSpades], s.tried[kHearts],
+                                              s.tried[kClubs], s.tried[kDiamonds]);
+        if (tried != kNoSuit) {
+            std::int32_t entry = kNoSuit;
+            g.curSuit = tried;
+            if (singleOtherSuitUnblockTest(entry)) g.curSuit = g.chosenSuit;
+            if (seatLength() > 0) {
+                chooseLowestCardOfSuit();
+                exitPlay(c);
+                return Step::Played;
+            }
+        }
     }
     // The seat does not hold the suit: late sweeps clear the marks and take a kept suit.
     if (s.r >= 3) {
