@@ -667,6 +667,13 @@ Final finalSection(Chooser& c, Sweeps& s) {
         g.curCardIndex = 0;
         return Final::SweepAgain;
     }
+    // A defender discarding keeps K1 and throws a low card of a suit it is longer in than
+    // dummy.
+    if (c.defender && c.voidInSuitLed() && inSuitRange(s.keep1) &&
+        pickLowSuitLongerThanDummy(s.keep1)) {
+        exitRestoreFlags(c);
+        return Final::Played;
+    }
     // Hand-over: a defender over dummy's lower honour leads from an honour sequence.
     if (c.defender && c.suitLed != kNoSuit && g.defenceTarget == 0 && seatRank(1) > kJack &&
         dummyRankIn(g.curSuit, 1) < seatRank(1) && findHonourSequenceSuit()) {
