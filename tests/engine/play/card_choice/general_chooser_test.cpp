@@ -11,6 +11,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/trick.h"
+#include "engine/play/card_choice/candidate_suit.h"
 #include "engine/play/card_choice/general_chooser.h"
 #include "engine/play/card_choice/second_tier.h"
 #include "tests/support/deal_fixture.h"
@@ -317,4 +318,41 @@ TEST_F(GeneralChooserTest, SecondTierDiscardsWhenNoRuleLeftACard) {
         EXPECT_EQ(decided, 1);
         EXPECT_TRUE(cursorCardIsLegal());
     }
+}
+
+// The candidate-suit rules at trick twelve: partner wins the trick and holds the suit the
+// declaring side keeps, so the seat, discarding, plays the other suit of its two and keeps
+// partner's entry.
+TEST_F(GeneralChooserTest, CandidateSuitAtTrickTwelveKeepsPartnersSuit) {
+    setPlayContract(kSouth, kSpades);
+    g.callLevel = '4';
+    g.tricksPlayed = 11;
+    setHolding(kNorth, kHearts, "9");
+    setHolding(kNorth, kDiamonds, "3");
+    setHolding(kSouth, kHearts, "2");
+    setHolding(kEast, kDiamonds, "K");
+    setHolding(kWest, kHearts, "A");
+    g.currentTrick[1] = {4, kClubs, 0, kEast};
+    g.currentTrick[2] = {13, kClubs, 0, kSouth};
+    g.currentTrick[3] = {2, kClubs, 0, kWest};
+    g.trickWinningCard = g.currentTrick[2];
+    g.trickPosition = 4;
+    playAsSeat(kNorth);
+    recountActingHand();
+    g.cardChoiceMemo = kHearts;
+    g.curSuit = kClubs;
+    Flag decided = 0;
+    Chooser c(decided);
+    c.entrySuit = kClubs;
+    c.partner = kSouth;
+    c.dummy = kNorth;
+    c.suitLed = kClubs;
+    c.tricks = 11;
+    c.pairA = kHearts;
+    c.pairB = kDiamonds;
+    Sweeps s;
+    EXPECT_EQ(chooseFromCandidateSuit(c, s, true), CandidateOutcome::Played);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kDiamonds);
+    EXPECT_EQ(g.curCardIndex, 1);
 }
