@@ -278,7 +278,8 @@ void Table::pressPass() {
 // "Db": a double of the opponents' bid, or a redouble of their double.
 void Table::pressDouble() {
     const auto auctionBefore = sharedGlobal().auctionHistory;
-    ui_logic::CallEntry box = biddingBox(m_checker, [this] { computerBids(); }, true);
+    ui_logic::CallEntry box = biddingBox(
+        m_checker, [this] { computerBids(); }, true);
     box.press(ui_logic::BoxButton::Double);
     if (box.lastRefusal()) {
         // The rules could not stand the double: the bidding box refuses it, leaving the

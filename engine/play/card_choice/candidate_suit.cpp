@@ -114,14 +114,13 @@ Out memoSuitCard(Chooser& c, Sweeps& s, bool firstMode) {
     if (c.voidInSuitLed()) markVoidInSuitLed(c);
     // 1.4 Three suits void or a bare master: the low card of the fourth.
     const bool noTrumpsLeft = !c.defender && trumpsAccountedFor() &&
-                              seatLengthIn(g.trumpSuit) == 0 &&
-                              g.dummyHeldCounts[g.trumpSuit] == 0;
+                              seatLengthIn(g.trumpSuit) == 0 && g.dummyHeldCounts[g.trumpSuit] == 0;
     if ((noTrumpsLeft || !g.trumpContract) && threeSuitsVoidOrSingleMaster()) {
         lowestOfChosenAtCursor();
     }
     // 1.5 Partner void in the suit with no second card here: the set-aside suit instead.
-    const bool sideTrumps =
-        (trumpsAccountedFor() && (partnerLengthIn(g.trumpSuit) > 0 || seatLengthIn(g.trumpSuit) > 0));
+    const bool sideTrumps = (trumpsAccountedFor() &&
+                             (partnerLengthIn(g.trumpSuit) > 0 || seatLengthIn(g.trumpSuit) > 0));
     if (!c.defender && inSuitRange(g.curSuit) && (sideTrumps || !g.trumpContract) &&
         partnerLengthIn(g.curSuit) == 0 && seatRank(2) == kNoCard && s.setAside != kNoSuit &&
         playedCountOf(g.curSuit) < 11 && seatLengthIn(s.setAside) > 0) {
@@ -140,7 +139,8 @@ Out memoSuitCard(Chooser& c, Sweeps& s, bool firstMode) {
     }
     // 1.7 The declaring side's bare master that partner cannot overtake is kept as K1.
     if (!c.defender && c.trumpsSettled && seatRank(2) == kNoCard && holdsMasterCard() &&
-        (partnerLength() == 0 || (partnerRank(1) < seatRank(1) && partnerRank(1) + 1 != seatRank(1))) &&
+        (partnerLength() == 0 ||
+         (partnerRank(1) < seatRank(1) && partnerRank(1) + 1 != seatRank(1))) &&
         (!g.trumpContract || partnerLengthIn(g.trumpSuit) > 0) && !allCardsOfSuitAccounted()) {
         s.keep1 = g.curSuit;
         return Out::None;
@@ -169,11 +169,11 @@ Out memoSuitCard(Chooser& c, Sweeps& s, bool firstMode) {
     }
     // 1.10 The cursor card is played, unless the seat's master is the last card dummy can be
     // squeezed in, or the declaring side's trump would waste partner's trick.
-    const bool masterOverDummy =
-        seatHoldsCursorCard() && c.trumpsSettled &&
-        ((seatRank(2) == kNoCard && c.defender) ||
-         (seatLength() == 2 && c.defender && simulateTopCardPlay())) &&
-        holdsMasterCard() && dummyOnlySuit() == g.curSuit && !holdsOnlyOneSuit();
+    const bool masterOverDummy = seatHoldsCursorCard() && c.trumpsSettled &&
+                                 ((seatRank(2) == kNoCard && c.defender) ||
+                                  (seatLength() == 2 && c.defender && simulateTopCardPlay())) &&
+                                 holdsMasterCard() && dummyOnlySuit() == g.curSuit &&
+                                 !holdsOnlyOneSuit();
     if (masterOverDummy) return Out::None;
     if (isTrumpSuit(g.curSuit) && partnerWinning(c) && secondCardOnTrick() && !c.defender &&
         c.voidInSuitLed()) {
@@ -204,12 +204,11 @@ Out lastTricksOverDummy(Chooser& c) {
         if (!c.hasPair()) {
             g.curCardIndex = 2;
         } else {
-            const bool cardsOut = seatLengthIn(dummySuit) + g.dummyHeldCounts[dummySuit] +
-                                      playedCountOf(dummySuit) <
-                                  13;
-            g.curSuit = g.trickWinningCard.seat == c.dummy || cardsOut
-                            ? c.otherPairSuit(dummySuit)
-                            : dummySuit;
+            const bool cardsOut =
+                seatLengthIn(dummySuit) + g.dummyHeldCounts[dummySuit] + playedCountOf(dummySuit) <
+                13;
+            g.curSuit = g.trickWinningCard.seat == c.dummy || cardsOut ? c.otherPairSuit(dummySuit)
+                                                                       : dummySuit;
             g.cardChoiceMemo = 0;
         }
     }
@@ -247,8 +246,8 @@ Out unblockIntoOtherSuit(Chooser& c, Suit e) {
     if (!eTopTouches) g.curSuit = g.chosenSuit = e;
     if (g.curSuit > 0) {
         const bool marked = suitMarkedOrRestore(e, g.curSuit, c.ledMarks);
-        if (marked && !pickSideSingleton() && c.hasPair() && otherSuitOfPairWins(c.pairA, c.pairB) &&
-            lowestOfChosenAtCursor()) {
+        if (marked && !pickSideSingleton() && c.hasPair() &&
+            otherSuitOfPairWins(c.pairA, c.pairB) && lowestOfChosenAtCursor()) {
             return play(c);
         }
         if (!marked && lowestOfChosenAtCursor()) return play(c);
@@ -263,11 +262,11 @@ Out unblockIntoOtherSuit(Chooser& c, Suit e) {
     }
     // Keeping E's bare master for partner, the low card of the chosen suit.
     if (!c.defender && c.trumpsSettled && c.suitLed != kNoSuit && c.suitLed != e &&
-        !isTrumpSuit(c.suitLed) && seatRankIn(e, 2) == kNoCard &&
-        inSuitRange(g.chosenSuit) && seatRankIn(g.chosenSuit, 2) != kNoCard &&
-        holdsMasterInSuit(e) && seatLengthIn(e) + playedCountOf(e) <= 12 &&
-        g.curSuit != g.chosenSuit && c.hasPair() && !isTrumpSuit(c.pairA) &&
-        !isTrumpSuit(c.pairB) && !isTrumpSuit(e) && lowestOfChosenAtCursor()) {
+        !isTrumpSuit(c.suitLed) && seatRankIn(e, 2) == kNoCard && inSuitRange(g.chosenSuit) &&
+        seatRankIn(g.chosenSuit, 2) != kNoCard && holdsMasterInSuit(e) &&
+        seatLengthIn(e) + playedCountOf(e) <= 12 && g.curSuit != g.chosenSuit && c.hasPair() &&
+        !isTrumpSuit(c.pairA) && !isTrumpSuit(c.pairB) && !isTrumpSuit(e) &&
+        lowestOfChosenAtCursor()) {
         return play(c);
     }
     return playLowestOf(c, e);
@@ -279,8 +278,8 @@ Out twoSuitEnding(Chooser& c, const Sweeps& s, bool& applied) {
     AGlobal& g = sharedGlobal();
     applied = false;
     if (!c.hasPair() || (g.curSuit != c.pairA && g.curSuit != c.pairB)) return Out::None;
-    const bool secondHeld = seatRank(2) != kNoCard ||
-                            (seatRankIn(c.pairA, 2) == kNoCard && seatRankIn(c.pairB, 2) == kNoCard);
+    const bool secondHeld = seatRank(2) != kNoCard || (seatRankIn(c.pairA, 2) == kNoCard &&
+                                                       seatRankIn(c.pairB, 2) == kNoCard);
     if (!secondHeld || !masterWithPartnerInSuit(c.pairA, c.pairB)) return Out::None;
     applied = true;
     g.chosenSuit = g.curSuit;
@@ -290,8 +289,8 @@ Out twoSuitEnding(Chooser& c, const Sweeps& s, bool& applied) {
         // Partner's last winner: keep the suit partner holds.
         g.chosenSuit = partnerLengthIn(c.pairA) == 0 ? c.pairA : c.pairB;
     } else if ((seatLength() > 3 || !switchFromAllWinnerSuit(c.pairA, c.pairB)) &&
-               !g.trumpContract && partnerWinning(c) && followSuitPlan() &&
-               g.trickPosition == 3 && s.keep1 == g.chosenSuit && sideLacksTopCardsWithCardsOut() &&
+               !g.trumpContract && partnerWinning(c) && followSuitPlan() && g.trickPosition == 3 &&
+               s.keep1 == g.chosenSuit && sideLacksTopCardsWithCardsOut() &&
                lacksMasterOutsideSuit(c.suitLed, false)) {
         if (seatLengthIn(c.pairB) < seatLengthIn(c.pairA) && partnerLengthIn(c.pairA) > 0 &&
             holdsMasterInSuit(c.pairA)) {

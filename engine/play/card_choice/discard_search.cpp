@@ -171,8 +171,7 @@ bool plannedSuitLowCard() {
     const int played = playedCountOf(p);
     const bool untouched = played == 0 && (seatLengthIn(p) == 1 || seatLengthIn(p) == 2) &&
                            seatTrumps && partnerLengthIn(p) > 0;
-    const bool started =
-        played > 0 && partnerTrumps && trumpsAccountedFor() && seatLengthIn(p) > 0;
+    const bool started = played > 0 && partnerTrumps && trumpsAccountedFor() && seatLengthIn(p) > 0;
     if (!untouched && !started) return false;
     // A singleton under partner's ace is kept to unblock.
     if (seatLengthIn(p) == 1 && partnerRankIn(p, 1) == kAce && played < 4) return false;

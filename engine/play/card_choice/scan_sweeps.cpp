@@ -215,8 +215,8 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
     if (c.defender && c.tricks == 10 && g.curCardIndex == 2 && inSuitRange(suit) &&
         playedCountOf(suit) < 8 && trumpsOrDummyTrumpless &&
         !(winner.suit == suit && winner.rank > seatRank(1)) && !isTrumpSuit(suit) &&
-        seatRank(2) != kNoCard && c.suitLed != kNoSuit && !dummyHasPlayedToTrick() &&
-        !onlyChosen && dummyHeadsBelowSeatInPair()) {
+        seatRank(2) != kNoCard && c.suitLed != kNoSuit && !dummyHasPlayedToTrick() && !onlyChosen &&
+        dummyHeadsBelowSeatInPair()) {
         exitPlay(c);
         return Step::Played;
     }
@@ -346,8 +346,8 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
     }
     // A suit tried and given up earlier is played after all in the late sweeps.
     if ((s.r > 2 && s.strength) || s.r == 5) {
-        const Suit tried = firstHeldSuitAmong(s.tried[kSpades], s.tried[kHearts],
-                                              s.tried[kClubs], s.tried[kDiamonds]);
+        const Suit tried = firstHeldSuitAmong(s.tried[kSpades], s.tried[kHearts], s.tried[kClubs],
+                                              s.tried[kDiamonds]);
         if (tried != kNoSuit) {
             std::int32_t entry = kNoSuit;
             g.curSuit = tried;
@@ -483,8 +483,8 @@ Step sweep(Chooser& c, Sweeps& s) {
     }
     // The candidate-suit rules: with no candidate selected, or with one the discard check keeps.
     const bool firstMode = !s.selected;
-    if (firstMode || (seatHoldsCursorCard() && checkCardChoiceSuit(true) &&
-                      !onlyChosenSuitLeft() && !trumpAndChosenBothHeld())) {
+    if (firstMode || (seatHoldsCursorCard() && checkCardChoiceSuit(true) && !onlyChosenSuitLeft() &&
+                      !trumpAndChosenBothHeld())) {
         switch (chooseFromCandidateSuit(c, s, firstMode)) {
             case CandidateOutcome::Played:
                 return Step::Played;

@@ -485,8 +485,7 @@ bool partnerCanRuffChosenSuit() {
     // The side's ace and king still stand: the suit runs and partner keeps its trumps to ruff.
     if (ourSideDealtTopHonours(suit, true) && playedRank(suit, 1) < kKing) return true;
     // The opponents' trumps are gone and both hands hold trumps: partner can ruff safely.
-    if (trumpsAccountedFor() && seatLengthIn(g.trumpSuit) > 0 &&
-        partnerLengthIn(g.trumpSuit) > 0) {
+    if (trumpsAccountedFor() && seatLengthIn(g.trumpSuit) > 0 && partnerLengthIn(g.trumpSuit) > 0) {
         return true;
     }
     // Otherwise only when the opponents cannot take the tricks that set the contract.
