@@ -10,6 +10,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/start_of_play.h"
 #include "engine/core/valuation.h"
+#include "engine/play/card_choice/general_chooser.h"
 #include "engine/play/support/play_cursor.h"
 
 namespace {
@@ -207,14 +208,16 @@ Flow runStep(Step step, bool keepLeaderOnLook, std::int32_t completedAtStart) {
         }
         case Step::Lead:
         case Step::Follow:
+            chooseActingSeatCard();
+            break;
         case Step::HintLead:
         case Step::HintFollow:
-            // North's leading tree and East-West's following tree choose the card here; the
-            // engine does not hold them yet, so the table commits the seat's card itself.
+            if (hintAsked()) chooseActingSeatCard();
             break;
         case Step::DefenderLead:
         case Step::DefenderFollow:
             if (!hintAsked() && !isDefenderActing()) return Flow::EndTurn;
+            chooseActingSeatCard();
             break;
         case Step::UndoOff:
             setUndoEnabled(false);
@@ -274,6 +277,13 @@ void sequencePlayTurn() {
         }
         if (flow != Flow::RunAgain) return;
     }
+}
+
+void chooseActingSeatCard() {
+    // The play trees' roots for North and for East-West are not built: the general chooser
+    // picks the suit and the card of the acting seat, and always decides.
+    Flag decided = 0;
+    chooseCardToPlayInSuit(decided);
 }
 
 void setupNorthForHuman() {

@@ -6,16 +6,19 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/chosen_card.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/support/both_hands_pickers.h"
+#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/start_of_play_notes.h"
+#include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/trump_control.h"
 
 namespace {
@@ -33,6 +36,7 @@ struct Search {
     Suit voidSuit = kNoSuit;
     Suit marked = kNoSuit;
     Suit remembered = kNoSuit;
+    Suit entry = kNoSuit;
     bool secondPhase = false;
     bool decided = false;
     bool cardFound = false;
@@ -106,6 +110,81 @@ bool discardCheckHolds() {
 }
 
 enum class Pass { Finish, SearchAgain, Next };
+
+// The declaring side, second to fourth: the candidate's suit is one the side still needs.
+// The candidate is at the cursor.
+// Rules 16 and 17 come before the planned suit's rule 19, rules 21 to 24 after it (`late`).
+bool declarerKeepsCandidateSuit(const Search& s, int pass, Suit suitLed, bool late) {
+    AGlobal& g = sharedGlobal();
+    const Suit suit = g.curSuit;
+    const int slot = g.curCardIndex;
+    if (!inSuitRange(suit) || slot < 1 || slot > 13) return false;
+    const int length = seatLengthIn(suit);
+    const int played = playedCountOf(suit);
+    // 16. Length with good middle cards in a suit whose honours are falling.
+    if (!late && suit != suitLed && length >= 3 && seatRankIn(suit, 2) >= kTen && played >= 4 &&
+        playedRank(suit, 2) >= kJack && length + partnerLengthIn(suit) + played >= 9) {
+        return true;
+    }
+    // 17. Winners of the side's top cards: a doubleton's low card, or a singleton.
+    const bool doubletonLow = slot == 2 && length == 2;
+    if (!late && ((doubletonLow && ourSideHoldsTopCards(false) && ourSideWinnersAfterPlay()) ||
+                  (length == 1 && ourSideHoldsTopCards(false)))) {
+        return true;
+    }
+    if (!late) return false;
+    // 21. Early, a master level with the candidate, while the suit is safe to cash.
+    if (length > 0 && seatLengthIn(s.entry) == 0 && completedTrickCount() < 5 &&
+        holdsMasterCard() && isEquivalentUp(seatRankIn(suit, slot), seatRankIn(suit, 1)) &&
+        (trumpsAccountedFor() ||
+         (g.trumpContract && played < 8 && !opponentShowedOutOfCurrentSuit()))) {
+        return true;
+    }
+    // 23. In a big contract, the side's three cards of a suit it holds the top of.
+    if (g.planTrickTarget > 9 && seatRankIn(suit, slot) != kNoCard &&
+        length + partnerLengthIn(suit) == 3 && !opponentShowedOutOfCurrentSuit() &&
+        ourSideHoldsTopCards(false) &&
+        (holdsMasterCard() || isEquivalentUp(partnerRankIn(suit, 1), seatRankIn(suit, 1)))) {
+        return true;
+    }
+    // 24. The fourth card under a jack third, while the ace is out.
+    return pass < 3 && slot == 4 && seatRankIn(suit, 4) <= 8 && seatRankIn(suit, 3) == kJack &&
+           !isRankAccountedFor(kAce) && !opponentShowedOutOfCurrentSuit() &&
+           !ourSideHoldsTopCards(false);
+}
+
+// The declaring side, second to fourth: the lowest card of the planned suit (planSuitCount) in
+// place of the candidate, when the side is working on that suit and partner neither ruffs it
+// nor wins the only entry with it. True when the card was chosen.
+bool plannedSuitLowCard() {
+    AGlobal& g = sharedGlobal();
+    const Suit p = g.planSuitCount;
+    if (!inSuitRange(p)) return false;
+    const Suit candidate = g.chosenSuit;
+    const bool seatTrumps = g.trumpContract && seatLengthIn(g.trumpSuit) > 0;
+    const bool partnerTrumps = g.trumpContract && partnerLengthIn(g.trumpSuit) > 0;
+    // Partner ruffs the planned suit in place of the candidate's, or the seat holds its master.
+    if ((candidate != p && partnerLengthIn(p) == 0 && trumpsAccountedFor() && partnerTrumps) ||
+        holdsMasterInSuit(p)) {
+        return false;
+    }
+    const int played = playedCountOf(p);
+    const bool untouched = played == 0 && (seatLengthIn(p) == 1 || seatLengthIn(p) == 2) &&
+                           seatTrumps && partnerLengthIn(p) > 0;
+    const bool started = played > 0 && partnerTrumps && trumpsAccountedFor() && seatLengthIn(p) > 0;
+    if (!untouched && !started) return false;
+    // A singleton under partner's ace is kept to unblock.
+    if (seatLengthIn(p) == 1 && partnerRankIn(p, 1) == kAce && played < 4) return false;
+    if (partnerCanRuffChosenSuit() || partnerShortTrumpsLowTopTest() ||
+        partnerMasterOfPlanSuitOnly()) {
+        g.chosenSuit = candidate;
+        return false;
+    }
+    g.curSuit = g.chosenSuit = p;
+    chooseLowestCardOfSuit();
+    g.chosenCardIndex = g.curCardIndex;
+    return true;
+}
 
 // The defender's checks on its candidate: no king or queen is bared, nothing dummy can ruff.
 Pass defenderChecks(Search& s, int pass) {
@@ -218,6 +297,13 @@ Pass vet(Search& s, int pass) {
         const Pass checked = defenderChecks(s, pass);
         if (checked != Pass::Next) return checked;
     } else {
+        // 13. Early in a big contract, a suit partner can ruff with length in trumps is kept.
+        if (completedTrickCount() < 6 && g.planTrickTarget > 9 && inSuitRange(g.curSuit) &&
+            partnerLengthIn(g.curSuit) == 0 && g.trumpContract &&
+            partnerLengthIn(g.trumpSuit) >= 3) {
+            rejectCandidateSuit(s);
+            return Pass::SearchAgain;
+        }
         // The suit noted for the play (playMemoF) is not thrown, unless it is the suit led.
         if (inSuitRange(g.playMemoF) && g.chosenSuit == g.playMemoF && g.chosenSuit != suitLed) {
             rejectCandidateSuit(s);
@@ -241,6 +327,19 @@ Pass vet(Search& s, int pass) {
             return Pass::Finish;
         }
     }
+    if (!defender && suitLed != kNoSuit && declarerKeepsCandidateSuit(s, pass, suitLed, false)) {
+        rejectCandidateSuit(s);
+        return Pass::SearchAgain;
+    }
+    // 19. The planned suit's low card, unless partner needs it for a ruff or an entry.
+    if (!defender && suitLed != kNoSuit && plannedSuitLowCard()) {
+        s.cardFound = true;
+        return Pass::Finish;
+    }
+    if (!defender && suitLed != kNoSuit && declarerKeepsCandidateSuit(s, pass, suitLed, true)) {
+        rejectCandidateSuit(s);
+        return Pass::SearchAgain;
+    }
     // 28. The candidate stands.
     g.chosenSuit = g.curSuit;
     if (inSuitRange(g.curSuit) && seatRankIn(g.curSuit, g.curCardIndex) == kNoCard) {
@@ -258,6 +357,7 @@ bool searchAndVetDiscard(const DiscardSearchStart& start) {
     s.keepMarks = start.keepMarks;
     s.keepCounts = start.keepCounts;
     s.avoid = start.avoidSuit;
+    s.entry = start.entrySuit;
     s.voidSuit = firstSuitOpponentShowedOut();
     s.marked = kNoSuit;
     bool needSearch = !start.startWithCandidate;

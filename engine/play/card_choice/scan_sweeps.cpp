@@ -7,6 +7,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
 #include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/candidate_suit.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/chooser_predicates.h"
 #include "engine/play/card_choice/development_finders.h"
@@ -35,21 +36,6 @@
 
 namespace {
 
-// The values the sweeps keep from one to the next.
-struct Sweeps {
-    int r = 0;
-    Suit previous = kNoSuit;
-    Suit setAside = kNoSuit;
-    Suit firstCandidate = kNoSuit;
-    PerSuit<Flag> tried{};
-    bool selected = false;
-    Suit keep1 = kNoSuit;  // suits the guard keeping tells the seat to keep
-    Suit keep2 = kNoSuit;
-    bool memoFlag = false;
-    bool strength = false;   // set when a sweep ended without the seat holding the suit
-    bool trumpMemo = false;  // set the first time a sweep reaches trumps
-};
-
 enum class Step { Played, Final, NextSweep, LeaveLoop };
 
 // One scan: the lowest card of the first suit, diamonds, clubs, hearts, spades, that no
@@ -72,6 +58,13 @@ bool scan(const Chooser& c, const Sweeps& s) {
         if (g.cardChoiceSuitFlags[flagIndex] != 0) continue;
         g.curCardIndex = seatLengthIn(suit);
         return true;
+    }
+    return false;
+}
+
+bool seatHoldsAnyCard() {
+    for (Suit suit = 1; suit <= 4; ++suit) {
+        if (seatLengthIn(suit) > 0) return true;
     }
     return false;
 }
@@ -216,6 +209,17 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
     const Suit suit = g.curSuit;
     const TheDeckRec& winner = g.trickWinningCard;
     const bool onlyChosen = onlyChosenSuitLeft();
+    // A defender at trick eleven plays its second card while its tops beat dummy's in both
+    // suits of the ending.
+    const bool trumpsOrDummyTrumpless = c.trumpsSettled || g.dummyHeldCounts[g.trumpSuit] == 0;
+    if (c.defender && c.tricks == 10 && g.curCardIndex == 2 && inSuitRange(suit) &&
+        playedCountOf(suit) < 8 && trumpsOrDummyTrumpless &&
+        !(winner.suit == suit && winner.rank > seatRank(1)) && !isTrumpSuit(suit) &&
+        seatRank(2) != kNoCard && c.suitLed != kNoSuit && !dummyHasPlayedToTrick() && !onlyChosen &&
+        dummyHeadsBelowSeatInPair()) {
+        exitPlay(c);
+        return Step::Played;
+    }
     // A defender with a master and a second card keeps the master for later.
     if (c.defender && g.curCardIndex == 2 && playedCountOf(suit) < 8) {
         const bool keepTest = suit > 0 && !(winner.suit == suit && winner.rank > seatRank(1)) &&
@@ -328,7 +332,32 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             c.pendingSuit = kNoSuit;
             return Step::NextSweep;
         }
+        // At the Advanced level the declaring side keeps a planned suit whose four top cards
+        // it holds, while partner has no card to match the seat's.
+        if (g.levelAdvanced != 0 && !c.defender && c.trumpsSettled && seatHoldsCursorCard() &&
+            sidePlannedCurrentSuit() && fourTopCardsBetweenUs() &&
+            partnerRank(g.curCardIndex) == kNoCard) {
+            g.cardChoiceMemo = suit;
+            markMemoSuit(c.ledMarks);
+            c.pendingSuit = kNoSuit;
+            return Step::NextSweep;
+        }
         return Step::LeaveLoop;
+    }
+    // A suit tried and given up earlier is played after all in the late sweeps.
+    if ((s.r > 2 && s.strength) || s.r == 5) {
+        const Suit tried = firstHeldSuitAmong(s.tried[kSpades], s.tried[kHearts], s.tried[kClubs],
+                                              s.tried[kDiamonds]);
+        if (tried != kNoSuit) {
+            std::int32_t entry = kNoSuit;
+            g.curSuit = tried;
+            if (singleOtherSuitUnblockTest(entry)) g.curSuit = g.chosenSuit;
+            if (seatLength() > 0) {
+                chooseLowestCardOfSuit();
+                exitPlay(c);
+                return Step::Played;
+            }
+        }
     }
     // The seat does not hold the suit: late sweeps clear the marks and take a kept suit.
     if (s.r >= 3) {
@@ -417,6 +446,10 @@ Step sweep(Chooser& c, Sweeps& s) {
             exitPlay(c);
             return Step::Played;
         }
+        // A seat whose every suit the sweeps kept out (suits it led before, solid suits, the
+        // kept suit, suits not to lead) still holds cards: the final adjustments and the
+        // second tier find its card. Only a seat without a card is an impossible state.
+        if (!seatHoldsCursorCard() && seatHoldsAnyCard()) return Step::Final;
         if (!seatHoldsCursorCard()) g.logicErrorFlag = 1;
         exitDecided(c);
         return Step::Played;
@@ -447,6 +480,19 @@ Step sweep(Chooser& c, Sweeps& s) {
         dummyRankIn(g.curSuit, 1) >= kQueen && seatLength() == 1 && holdsMasterCard()) {
         s.setAside = g.curSuit;
         return Step::NextSweep;
+    }
+    // The candidate-suit rules: with no candidate selected, or with one the discard check keeps.
+    const bool firstMode = !s.selected;
+    if (firstMode || (seatHoldsCursorCard() && checkCardChoiceSuit(true) && !onlyChosenSuitLeft() &&
+                      !trumpAndChosenBothHeld())) {
+        switch (chooseFromCandidateSuit(c, s, firstMode)) {
+            case CandidateOutcome::Played:
+                return Step::Played;
+            case CandidateOutcome::SweepAgain:
+                return Step::NextSweep;
+            case CandidateOutcome::None:
+                break;
+        }
     }
     return endOfSweep(c, s);
 }
@@ -620,6 +666,13 @@ Final finalSection(Chooser& c, Sweeps& s) {
         s.setAside = g.curSuit;
         g.curCardIndex = 0;
         return Final::SweepAgain;
+    }
+    // A defender discarding keeps K1 and throws a low card of a suit it is longer in than
+    // dummy.
+    if (c.defender && c.voidInSuitLed() && inSuitRange(s.keep1) &&
+        pickLowSuitLongerThanDummy(s.keep1)) {
+        exitRestoreFlags(c);
+        return Final::Played;
     }
     // Hand-over: a defender over dummy's lower honour leads from an honour sequence.
     if (c.defender && c.suitLed != kNoSuit && g.defenceTarget == 0 && seatRank(1) > kJack &&

@@ -263,6 +263,15 @@ void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySui
     g.curCardIndex = savedIndex;
 }
 
+// The seat's longest suit (the first in suit order on equal length); none when it holds no card.
+Suit longestHeldSuit() {
+    Suit longest = kNoSuit;
+    for (Suit suit = 1; suit <= 4; ++suit) {
+        if (seatLengthIn(suit) > seatLengthIn(longest)) longest = suit;
+    }
+    return longest;
+}
+
 }  // namespace
 
 void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
@@ -451,5 +460,16 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
             return;
         }
     }
-    g.logicErrorFlag = 1;
+    // No rule left a card, and neither the memo suit nor the fallback suits are held (a seat
+    // discarding leaves the cursor on the suit led, and a trump contract has no fallback): a
+    // seat holding cards still plays, following with its lowest card or else discarding the
+    // lowest card of its longest suit. Only a seat without a card is an impossible state.
+    const Suit lowSuit = seatLengthIn(suitLed) > 0 ? suitLed : longestHeldSuit();
+    if (lowSuit == kNoSuit) {
+        g.logicErrorFlag = 1;
+        return;
+    }
+    g.curSuit = lowSuit;
+    chooseLowestCardOfSuit();
+    playChosenCard(decided);
 }

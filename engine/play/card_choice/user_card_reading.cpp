@@ -222,18 +222,6 @@ void readDiscouragingDiscard(const Reading& r) {
 
 }  // namespace
 
-void registerSignalCard() {
-    const AGlobal& g = sharedGlobal();
-    const Rank rank = heldRank(g.curSeat, g.curSuit, g.curCardIndex);
-    if (rank == kNoCard) return;
-    if (rank >= 5 && rank <= kJack) {
-        noteSeatActionA();
-    } else {
-        noteSeatActionB();
-    }
-    recordSignalCard();
-}
-
 void readUserCardPlay() {
     AGlobal& g = sharedGlobal();
     const Suit cursorSuit = g.curSuit;
@@ -262,7 +250,7 @@ void readUserCardPlay() {
             g.ledCardSuit = r.suit;
             g.ledCardRank = r.rank;
         }
-        if (isSignalWhileFollowing(r)) registerSignalCard();
+        if (isSignalWhileFollowing(r)) noteUserCardSignal();
         readPlainRules(r);
         g.curSuit = cursorSuit;
         g.curCardIndex = cursorIndex;

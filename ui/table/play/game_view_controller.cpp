@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QShortcut>
 
 #include <array>
@@ -413,11 +412,7 @@ void GameViewController::nextMove() {
     refreshHandViewsArray();
 
     // 5. The card: the engine's choice, left at the cursor.
-    const ui_logic::CardPicker atRandom = [](int count) {
-        return count > 0 ? static_cast<int>(QRandomGenerator::global()->bounded(count)) : 0;
-    };
-    const ui_logic::ComputerMove move =
-        ui_logic::chooseComputerCard(m_cardPicker ? m_cardPicker : atRandom);
+    const ui_logic::ComputerMove move = ui_logic::chooseComputerCard();
     switch (move.choice) {
         case ui_logic::ComputerChoice::UsersCard:
             setPositionOnScreen();

@@ -42,8 +42,6 @@ class PlayPhaseTest : public ::testing::Test {
 protected:
     PlayPhaseTest() {
         table.awakeFromNib();
-        // The computer's stand-in plays its first legal card, unless a test picks another.
-        table.setCardPicker([this](int count) { return picker ? picker(count) : 0; });
         QObject::connect(&table, &GameViewController::handFinished, [this] { ++finished; });
     }
 
@@ -154,7 +152,6 @@ protected:
     FakeClock clock;
     TestResponder responder;
     GameViewController table;
-    std::function<int(int)> picker;
     int finished = 0;
     std::array<int, 5> clicks{};
 };
@@ -315,13 +312,6 @@ TEST_F(PlayPhaseTest, TheKeyboardChoosesAndPlaysACard) {
 
 TEST_F(PlayPhaseTest, ARevokeIsWarnedThenTakenIntoThePenaltyPileAndPlayedOut) {
     // West leads the ace of spades, then a heart to the second trick.
-    picker = [](int) {
-        const bool westLeadsSecond = ui_logic::seatToPlayByLaws() == kWest &&
-                                     ui_logic::completedTricks() == 1 &&
-                                     ui_logic::cardsInCurrentTrick() == 0;
-        return westLeadsSecond ? 3
-                               : 0;  // after the king, queen and jack of spades, the ten of hearts
-    };
     startContract(kRevokeDeal, kSouth, "3t");
     AGlobal& g = sharedGlobal();
     ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kNorth; }));
@@ -389,7 +379,6 @@ TEST_F(PlayPhaseTest, ARevokeIsWarnedThenTakenIntoThePenaltyPileAndPlayedOut) {
     EXPECT_TRUE(recorded);
     EXPECT_TRUE(playInvariantsHold());
 
-    picker = nullptr;
     playOut();
     expectDealPlayedOut();
     EXPECT_EQ(responder.unusedAnswers(), 0);

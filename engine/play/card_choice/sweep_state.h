@@ -1,0 +1,18 @@
+// The values the general chooser's candidate scan keeps from one sweep to the next.
+#pragma once
+
+#include "engine/core/types.h"
+
+struct Sweeps {
+    int r = 0;
+    Suit previous = kNoSuit;
+    Suit setAside = kNoSuit;
+    Suit firstCandidate = kNoSuit;
+    PerSuit<Flag> tried{};
+    bool selected = false;
+    Suit keep1 = kNoSuit;  // suits the guard keeping tells the seat to keep
+    Suit keep2 = kNoSuit;
+    bool memoFlag = false;
+    bool strength = false;   // set when a sweep ended without the seat holding the suit
+    bool trumpMemo = false;  // set the first time a sweep reaches trumps
+};
