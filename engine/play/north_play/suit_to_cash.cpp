@@ -52,7 +52,7 @@ bool dummyHonourBlocksCash(std::int32_t suit, std::int32_t seat) {
         // 6. The ace over a third card with the king out, dummy's ten third behind a fourth
         // card, in a suit the side has started.
         if (heldRank(seat, u, 1) == kAce && heldRank(seat, u, 3) != kNoCard &&
-            !highCardPlayedInSuit(kKing) && dummyRankIn(u, 3) == kNine &&
+            !highCardPlayedInSuit(kKing) && dummyRankIn(u, 3) == kTen &&
             dummyRankIn(u, 4) != kNoCard && sidePlannedCurrentSuit()) {
             return true;
         }

@@ -272,16 +272,15 @@ bool aceOppositeJack(const Line& line) {
         const int len = lengthWithDummyOf(u);
         const bool holding = missing(kKing) && out(u, 1) <= kNine && len >= 8 && len <= 11 &&
                              p(u, 1) == kAce && p(u, 2) != kNoCard && s(u, 2) == kJack;
-        // 3e-1, 3e-2. Trumps: the singleton king may drop, or the jack stands after the ace.
+        // 3e-1, 3e-2. Trumps to come: first cash the side singleton king, or the jack of the
+        // suit whose ace has gone while partner can ruff; the finder leaves that suit in curSuit.
         if (line.suitContract && u == t && holding) {
-            const bool kingDrops = singletonKingUnplayed();
-            g.curSuit = u;
-            const bool jackStands = !kingDrops && jackAfterAcePlayedPartnerVoid();
-            g.curSuit = u;
-            if (kingDrops || jackStands) {
+            const bool cashFirst = singletonKingUnplayed() || jackAfterAcePlayedPartnerVoid();
+            if (cashFirst) {
                 topOfSequence(line.decided);
                 return true;
             }
+            g.curSuit = u;
         }
         // 3e-3. After an honour lead: eight cards, the king out, play from the seat.
         if (g.ledCardRank >= kJack && missing(kKing) && out(u, 1) == kNoCard && len == 8 &&

@@ -40,6 +40,23 @@ TEST_F(SuitToCashTest, DummysAceInAnotherSuitBlocksTheCash) {
     EXPECT_TRUE(dummyHonourBlocksCash(kSpades, kSouth));
 }
 
+TEST_F(SuitToCashTest, DummysTenThirdBehindTheSeatsAceBlocksInAStartedSuit) {
+    // The seat's A-x-x of clubs with the king out, the suit started: dummy's Q-J-10-x still
+    // has to be unblocked before another suit runs; with the nine third it does not.
+    struct Row {
+        const char* dummyClubs;
+        bool blocks;
+    };
+    for (const Row& row : {Row{"QJT4", true}, Row{"QJ94", false}}) {
+        setHolding(kSouth, kClubs, "A53");
+        setHolding(kNorth, kClubs, row.dummyClubs);
+        dealHoldings();
+        markStarted(kClubs);
+        g.curSeat = kSouth;
+        EXPECT_EQ(dummyHonourBlocksCash(kSpades, kSouth), row.blocks) << row.dummyClubs;
+    }
+}
+
 TEST_F(SuitToCashTest, NoWayBackWithoutARuff) {
     setHolding(kNorth, kDiamonds, "432");
     dealHoldings();

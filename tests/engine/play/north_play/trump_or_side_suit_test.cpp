@@ -3,6 +3,7 @@
 #include "engine/play/north_play/trump_or_side_suit.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -79,6 +80,42 @@ TEST_F(TrumpOrSideSuitTest, SlamTrumpLeadWhilePartnerCanRuff) {
     EXPECT_EQ(g.chosenSuit, kHearts);
     EXPECT_EQ(g.chosenCardIndex, 1);
     EXPECT_EQ(g.chosenSuitMemo, kHearts);
+}
+
+TEST_F(TrumpOrSideSuitTest, SideWinnerGoesBeforeTheTrumpQueen) {
+    // Four hearts: South's Q-J-x-x-x opposite A-x-x, the king out. Before leading trumps,
+    // South cashes its singleton club king after West's bid (partner holds the queen), or the
+    // club jack once the ace has gone and partner, void, can ruff.
+    struct Row {
+        const char* name;
+        const char* southClubs;
+        const char* northClubs;
+        const char* clubsPlayed;
+        bool westBid;
+    };
+    const Row rows[] = {
+        {"singleton king", "K", "Q32", "", true},
+        {"jack after the ace", "J4", "", "A", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        contract(kSouth, kHearts, '4');
+        setHolding(kSouth, kHearts, "QJ543");
+        setHolding(kNorth, kHearts, "A76");
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kNorth, kClubs, row.northClubs);
+        setPlayed(kClubs, row.clubsPlayed);
+        dealHoldings();
+        combinedLengths(0, 8, 4, 0);
+        g.planTrickTarget = 8;
+        if (row.westBid) setCall(g.ewLastBid, "2cW");
+        Flag decided = 0;
+        chooseTrumpOrSideSuitAfterPlan(decided);
+        ASSERT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
 }
 
 }  // namespace
