@@ -737,13 +737,17 @@ void finalWithLevel(HighAnswer& a) {
         passNow();
         return;
     }
-    g.bidDecidedFlag = 1;
-    if (a.c == kNoStrain && a.ourBidStrain != kNoStrain) {
-        a.strainOut = a.ourBidStrain;
-    } else {
-        a.strainOut = a.c;
-        raiseOurHighestSuitBid(a.c);
+    const char strain = a.c == kNoStrain && a.ourBidStrain != kNoStrain ? a.ourBidStrain : a.c;
+    // The auction has gone past the chosen level in that strain: a bid now would land a level
+    // or two above it (five of a minor over their six hearts would be seven), so pass.
+    const char cheapest = strain > g.callStrain ? g.callLevel : static_cast<char>(g.callLevel + 1);
+    if (isLevelChar(g.callLevel) && chosen != '1' && chosen < cheapest) {
+        passNow();
+        return;
     }
+    g.bidDecidedFlag = 1;
+    a.strainOut = strain;
+    if (strain == a.c) raiseOurHighestSuitBid(a.c);
     call(a);
 }
 

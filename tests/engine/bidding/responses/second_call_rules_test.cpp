@@ -62,6 +62,27 @@ TEST_F(ResponseTest, AnswersToPartnersPreempt) {
     EXPECT_EQ(g.grandSlamForceLetter(), 'S');
 }
 
+TEST_F(ResponseTest, AFiveLevelRaiseTheAuctionHasPassedIsAPass) {
+    // Six clubs headed by the king, queen and jack and thirteen points opposite partner's 3C,
+    // not vulnerable: over their four-level bid the jump to five clubs. Over their five or six
+    // hearts five clubs can no longer be bid, and a bid of six or seven clubs is a slam nobody
+    // chose: pass.
+    struct Case {
+        const char* name;
+        const char* overcall;
+        const char* auction;
+    };
+    const std::vector<Case> cases = {
+        {"over 4H: five clubs", "4h", "3c 4h 5c"},
+        {"over 5H: pass, not six clubs", "5h", "3c 5h P"},
+        {"over 6H: pass, not seven clubs", "6h", "3c 6h P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(respond("K2.32.A32.KQJ432", kNorth, {"3c", c.overcall}, {}), c.auction);
+    }
+}
+
 TEST_F(ResponseTest, EveryAnswerToAHighLevelBidIsOneLegalCall) {
     // Whatever the hand, South's answer to partner's three- to five-level bid is one legal
     // call with no logic error, whether the opponents pass or compete.
