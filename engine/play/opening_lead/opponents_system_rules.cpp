@@ -166,7 +166,10 @@ int cardOfThePair(const View& v, Flag& decided) {
         card = r(g.chosenSuit, 1) == kTen ? 2 : 1;
         g.curCardIndex = card;
     }
-    if (card == 4) switchAfterEqualPairFourth(g.chosenSuit, v.pair, decided);
+    if (card == 4) {
+        switchAfterEqualPairFourth(g.chosenSuit, v.pair, decided);
+        if (decided) g.chosenSuit = g.curSuit;  // the suit switched to is the lead
+    }
     return card;
 }
 
@@ -208,13 +211,14 @@ void reviewPairLead(const View& v, Flag& decided) {
     if (g.curCardIndex == 4 && r(c, 1) >= kQueen && r(c, 2) < kJack && isMinor(doubleton) &&
         strainChar(doubleton) != v.ts && strainChar(doubleton) != v.aS &&
         strainChar(doubleton) == v.b[kCallStrain] && workHandRank(doubleton, 1) < kQueen) {
-        return lead(doubleton, 1, decided);
+        lead(doubleton, 1, decided);
     }
-    const int n = len(c);
-    const bool stands = (g.curCardIndex == 1 && n >= 4 && r(c, 1) >= kTen && run3(c)) ||
-                        (g.curCardIndex == 4 && n >= 4 && touch(c)) ||
-                        (g.curCardIndex == 1 && isMajor(c) && n >= 4 &&
-                         (r(c, 2) == kQueen || r(c, 2) == kKing) && touch(c));
+    const Suit led = g.chosenSuit;
+    const int n = len(led);
+    const bool stands = (g.curCardIndex == 1 && n >= 4 && r(led, 1) >= kTen && run3(led)) ||
+                        (g.curCardIndex == 4 && n >= 4 && touch(led)) ||
+                        (g.curCardIndex == 1 && isMajor(led) && n >= 4 &&
+                         (r(led, 2) == kQueen || r(led, 2) == kKing) && touch(led));
     if (!stands) leadUnbidSmallSuit(decided);
 }
 
