@@ -631,8 +631,9 @@ void majorAfterTheirThreeNotrump(const View& v, Flag& decided) {
     const Suit major = hearts > spades ? kHearts : kSpades;
     if (len(major) == 0) return;
     const Rank top = r(major, 1);
-    bool card1 = top == kTen || (top >= kJack && top <= kKing && touch(major));
-    if (spades == hearts) card1 = card1 && workHandRank(kHearts, 1) >= kJack;
+    const bool touchingHonour = top >= kJack && top <= kKing && touch(major);
+    bool card1 = top == kTen || touchingHonour;
+    if (spades == hearts) card1 = touchingHonour && workHandRank(kHearts, 1) >= kJack;
     lead(major, card1 ? 1 : len(major), decided);
 }
 

@@ -74,4 +74,26 @@ TEST_F(OpponentsSystemLeadTest, EqualSuitsAgainstNotrump) {
     }
 }
 
+TEST_F(OpponentsSystemLeadTest, ShortMajorInsteadOfAMinorAfterTheirThreeNotrump) {
+    // Their first call was 3NT and their last bid at the one level: the king from K-Q-J of
+    // diamonds gives way to a short major. With three cards in each major the spades are
+    // led, their top only from touching honours: the ten of T-5-2 is not, so the two.
+    struct Case {
+        std::string_view west;
+        std::string led;
+    };
+    for (const Case& c : {Case{"T52.J63.KQJ74.92", "S2"}, Case{"QJ2.J63.KQJ74.92", "SQ"},
+                          Case{"T5.QJ3.KQJ743.92", "HQ"}}) {
+        SCOPED_TRACE(std::string(c.west));
+        westLeadsAgainstThreeNotrump(c.west);
+        g.nsSavedCallA = {0, '3', kNotrumpLetter, 'S'};
+        g.nsLastBid = {0, '1', kClubLetter, 'N'};
+        g.nsSavedCallD = {0, ' ', ' ', ' '};
+        Flag decided = 0;
+        chooseLeadByOpponentsSystem(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(cardAtCursor(), c.led);
+    }
+}
+
 }  // namespace
