@@ -19,18 +19,20 @@ bool theirLastBidTwoClubs() {
 
 // A seat named strain s, not the contract strain, in one of the opponents' records: their
 // last bid (not a weak-two system's two clubs), saved call A (not diamonds over a weak-two
-// system's two clubs; with aCountsOnlyWithoutFlagB, only while auctionFlagB is clear), D, E.
-bool opponentNamedSideSuit(char seat, char s, bool aCountsOnlyWithoutFlagB) {
+// system's two clubs), D, E. For dummy the records are read in that order and the first that
+// dummy made in s answers: its weak-two system's two clubs shows no clubs, and its call A
+// counts only while auctionFlagB is clear.
+bool opponentNamedSideSuit(char seat, char s, bool forDummy) {
     const AGlobal& g = sharedGlobal();
     if (s == g.callStrain) return false;
     const bool weakTwos = theirConvention("myTwoWeakBidF");
-    if (theirLastBid(kCallLetter) == seat && theirLastBid(kCallStrain) == s &&
-        !(weakTwos && s == kClubLetter && theirLastBid(kCallLevel) == '2')) {
-        return true;
+    if (theirLastBid(kCallLetter) == seat && theirLastBid(kCallStrain) == s) {
+        const bool artificial = weakTwos && s == kClubLetter && theirLastBid(kCallLevel) == '2';
+        if (!artificial || forDummy) return !artificial;
     }
-    if (theirSavedCallA(kCallLetter) == seat && theirSavedCallA(kCallStrain) == s &&
-        !(aCountsOnlyWithoutFlagB && g.auctionFlagB)) {
-        return !(weakTwos && theirLastBidTwoClubs() && s == kDiamondLetter);
+    if (theirSavedCallA(kCallLetter) == seat && theirSavedCallA(kCallStrain) == s) {
+        const bool overTwoClubs = weakTwos && theirLastBidTwoClubs() && s == kDiamondLetter;
+        if (!overTwoClubs || forDummy) return !overTwoClubs && !(forDummy && g.auctionFlagB);
     }
     if (theirSavedCallD(kCallLetter) == seat && theirSavedCallD(kCallStrain) == s) return true;
     return theirSavedCallE(kCallLetter) == seat && theirSavedCallE(kCallStrain) == s;

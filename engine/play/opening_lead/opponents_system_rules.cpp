@@ -166,7 +166,10 @@ int cardOfThePair(const View& v, Flag& decided) {
         card = r(g.chosenSuit, 1) == kTen ? 2 : 1;
         g.curCardIndex = card;
     }
-    if (card == 4) switchAfterEqualPairFourth(g.chosenSuit, v.pair, decided);
+    if (card == 4) {
+        switchAfterEqualPairFourth(g.chosenSuit, v.pair, decided);
+        if (decided) g.chosenSuit = g.curSuit;  // the suit switched to is the lead
+    }
     return card;
 }
 
@@ -208,13 +211,14 @@ void reviewPairLead(const View& v, Flag& decided) {
     if (g.curCardIndex == 4 && r(c, 1) >= kQueen && r(c, 2) < kJack && isMinor(doubleton) &&
         strainChar(doubleton) != v.ts && strainChar(doubleton) != v.aS &&
         strainChar(doubleton) == v.b[kCallStrain] && workHandRank(doubleton, 1) < kQueen) {
-        return lead(doubleton, 1, decided);
+        lead(doubleton, 1, decided);
     }
-    const int n = len(c);
-    const bool stands = (g.curCardIndex == 1 && n >= 4 && r(c, 1) >= kTen && run3(c)) ||
-                        (g.curCardIndex == 4 && n >= 4 && touch(c)) ||
-                        (g.curCardIndex == 1 && isMajor(c) && n >= 4 &&
-                         (r(c, 2) == kQueen || r(c, 2) == kKing) && touch(c));
+    const Suit led = g.chosenSuit;
+    const int n = len(led);
+    const bool stands = (g.curCardIndex == 1 && n >= 4 && r(led, 1) >= kTen && run3(led)) ||
+                        (g.curCardIndex == 4 && n >= 4 && touch(led)) ||
+                        (g.curCardIndex == 1 && isMajor(led) && n >= 4 &&
+                         (r(led, 2) == kQueen || r(led, 2) == kKing) && touch(led));
     if (!stands) leadUnbidSmallSuit(decided);
 }
 
@@ -627,8 +631,9 @@ void majorAfterTheirThreeNotrump(const View& v, Flag& decided) {
     const Suit major = hearts > spades ? kHearts : kSpades;
     if (len(major) == 0) return;
     const Rank top = r(major, 1);
-    bool card1 = top == kTen || (top >= kJack && top <= kKing && touch(major));
-    if (spades == hearts) card1 = card1 && workHandRank(kHearts, 1) >= kJack;
+    const bool touchingHonour = top >= kJack && top <= kKing && touch(major);
+    bool card1 = top == kTen || touchingHonour;
+    if (spades == hearts) card1 = touchingHonour && workHandRank(kHearts, 1) >= kJack;
     lead(major, card1 ? 1 : len(major), decided);
 }
 

@@ -226,6 +226,49 @@ TEST_F(LeadCardInSuitTest, LeadInPartnersSuit) {
     }
 }
 
+TEST_F(LeadCardInSuitTest, SuitsNamedByDummyAndDeclarer) {
+    // West leads against South's 4S; North is dummy. Each row gives the opponents' last bid
+    // and their saved calls A and D.
+    struct Case {
+        const char* name;
+        CallChars last, callA, callD;
+        bool weakTwos;
+        Flag flagB;
+        Suit suit;
+        bool byDummy, byDeclarer;
+    };
+    const CallChars none{};
+    const Case cases[] = {
+        // Dummy's two clubs in a weak-two system is artificial: dummy showed no clubs.
+        {"dummy's artificial two clubs", {0, '2', kClubLetter, 'N'}, {0, '2', kClubLetter, 'N'},
+         none, true, 0, kClubs, false, false},
+        {"dummy's natural two clubs", {0, '2', kClubLetter, 'N'}, {0, '2', kClubLetter, 'N'},
+         none, false, 0, kClubs, true, false},
+        // Dummy's first suit counts only while flag B is clear, even when dummy rebid it.
+        {"dummy's rebid hearts, flag B set", {0, '4', kSpadeLetter, 'S'},
+         {0, '1', kHeartLetter, 'N'}, {0, '2', kHeartLetter, 'N'}, false, 1, kHearts, false, false},
+        {"dummy's rebid hearts, flag B clear", {0, '4', kSpadeLetter, 'S'},
+         {0, '1', kHeartLetter, 'N'}, {0, '2', kHeartLetter, 'N'}, false, 0, kHearts, true, false},
+        // Declarer's diamonds over dummy's weak-two two clubs still count when declarer bid
+        // them again.
+        {"declarer's diamonds bid twice", {0, '2', kClubLetter, 'N'},
+         {0, '1', kDiamondLetter, 'S'}, {0, '3', kDiamondLetter, 'S'}, true, 0, kDiamonds, false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        westHolds("T8642.K42.975.Q5", kSpades);
+        g.dummyLetter = 'N';
+        g.nsLastBid = c.last;
+        g.nsSavedCallA = c.callA;
+        g.nsSavedCallD = c.callD;
+        g.nsTwoWeakBid = c.weakTwos ? 1 : 0;
+        g.auctionFlagB = c.flagB;
+        EXPECT_EQ(dummyNamedSuitInAuction(c.suit), c.byDummy);
+        EXPECT_EQ(declarerBidSideSuit(c.suit), c.byDeclarer);
+    }
+}
+
 TEST_F(LeadCardInSuitTest, TrumpLeadByParity) {
     struct Case {
         std::string_view hand;  // hearts are trumps
