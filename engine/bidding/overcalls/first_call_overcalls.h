@@ -1,0 +1,10 @@
+// The first call of a side over the opponents' bid: the overcall rules in the pass-out seat,
+// the take-out double, cue bid or overcall over their suit, the first competitive rules, and
+// the overcall rules over their four-level bid.
+#pragma once
+
+struct FirstCallState;
+
+// Runs the competitive groups of the first call in order; leaves decided set when one chose a
+// call (the first call's closing section records it), clear when the seat is to pass.
+void firstCallOverTheirBid(FirstCallState& s);
