@@ -2,6 +2,7 @@
 
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/bidding/overcalls/first_competitive_rules.h"
+#include "engine/bidding/overcalls/over_their_high_bids.h"
 #include "engine/bidding/overcalls/over_their_suit_bid.h"
 #include "engine/bidding/overcalls/overcall_rules.h"
 #include "engine/core/auction_passes.h"
@@ -26,23 +27,12 @@ void overcallWhenPassedRound(FirstCallState& s) {
     if (s.decided && isStrainChar(s.theirBidStrain)) recordOurSeatMark();
 }
 
-// Over their four-level bid with partner and the right-hand opponent silent.
-void overcallOverTheirFourLevelBid(FirstCallState& s) {
-    const AGlobal& g = sharedGlobal();
-    if (s.decided || g.callLevel != '4' || s.theirBidLevel != '4' || !partnerIsPassedHand() ||
-        !rhoPassedSinceMyBid() || theirSeatMark() != kUnset) {
-        return;
-    }
-    overcallRules(s.decided, s.bidStrain);
-    if (s.decided && isStrainChar(s.theirBidStrain)) recordOurSeatMark();
-}
-
 }  // namespace
 
 void firstCallOverTheirBid(FirstCallState& s) {
     overcallWhenPassedRound(s);
     if (!s.decided && overTheirSuitGateHolds(s)) firstCallOverTheirSuit(s);
     firstCompetitiveRules(s);
-    if (s.passNow) return;
-    overcallOverTheirFourLevelBid(s);
+    if (s.passNow || s.decided) return;
+    firstCallOverHighBids(s);
 }
