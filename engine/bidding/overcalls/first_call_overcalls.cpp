@@ -1,6 +1,7 @@
 #include "engine/bidding/overcalls/first_call_overcalls.h"
 
 #include "engine/bidding/opening/first_call_state.h"
+#include "engine/bidding/overcalls/competitive_entries.h"
 #include "engine/bidding/overcalls/first_competitive_rules.h"
 #include "engine/bidding/overcalls/over_their_high_bids.h"
 #include "engine/bidding/overcalls/over_their_suit_bid.h"
@@ -33,6 +34,8 @@ void firstCallOverTheirBid(FirstCallState& s) {
     overcallWhenPassedRound(s);
     if (!s.decided && overTheirSuitGateHolds(s)) firstCallOverTheirSuit(s);
     firstCompetitiveRules(s);
+    if (s.passNow || s.decided) return;
+    if (!competitiveOvercallEntryHolds(s)) competitiveEntries(s);
     if (s.passNow || s.decided) return;
     firstCallOverHighBids(s);
 }

@@ -1,6 +1,7 @@
 // The first call of a side over the opponents' bid: the overcall rules in the pass-out seat,
-// the take-out double, cue bid or overcall over their suit, the first competitive rules, and
-// the calls over their game and three-level bids.
+// the take-out double, cue bid or overcall over their suit, the first competitive rules, the
+// entries over their jump shifts and high-level bids, and the calls over their game and
+// three-level bids.
 #pragma once
 
 struct FirstCallState;

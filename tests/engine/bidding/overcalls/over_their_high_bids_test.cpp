@@ -1,4 +1,4 @@
-// South's first call over East's game or three-level opening (PBN, spades.hearts.diamonds.clubs).
+// South's first call over East's three-level opening (PBN, spades.hearts.diamonds.clubs).
 #include <string>
 #include <vector>
 
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(OverTheirHighBidsTest, LongSuitsCueBidsAndDoubles) {
+TEST_F(OverTheirHighBidsTest, CueBidsAndDoublesOverTheirPreempt) {
     struct Case {
         std::string why;
         std::string hand;
@@ -31,10 +31,6 @@ TEST_F(OverTheirHighBidsTest, LongSuitsCueBidsAndDoubles) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        // Eight hearts to the nine fifth, void in spades, three aces and two kings: six.
-        {"eight hearts over four spades", ".AKQT9876.A32.AK", "4s", "4s 6h"},
-        // Seven hearts: the cheapest heart bid.
-        {"seven hearts over four spades", ".AKQT987.A32.AK2", "4s", "4s 5h"},
         // A balanced 22 with four clubs over their three clubs cue-bids ...
         {"22 with four clubs", "AQ2.AK2.KQ2.KJ32", "3c", "3c 4c"},
         // ... and with three clubs doubles.
