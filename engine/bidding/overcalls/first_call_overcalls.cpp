@@ -2,6 +2,7 @@
 
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/bidding/overcalls/competitive_entries.h"
+#include "engine/bidding/overcalls/competitive_jumps_and_cues.h"
 #include "engine/bidding/overcalls/first_competitive_rules.h"
 #include "engine/bidding/overcalls/over_their_high_bids.h"
 #include "engine/bidding/overcalls/over_their_suit_bid.h"
@@ -35,7 +36,11 @@ void firstCallOverTheirBid(FirstCallState& s) {
     if (!s.decided && overTheirSuitGateHolds(s)) firstCallOverTheirSuit(s);
     firstCompetitiveRules(s);
     if (s.passNow || s.decided) return;
-    if (!competitiveOvercallEntryHolds(s)) competitiveEntries(s);
+    if (competitiveOvercallEntryHolds(s)) {
+        competitiveJumpsAndCues(s);
+    } else {
+        competitiveEntries(s);
+    }
     if (s.passNow || s.decided) return;
     firstCallOverHighBids(s);
 }
