@@ -17,8 +17,8 @@
 
 namespace {
 
-// A side whose first bid was notrump has no third-call rules here: the seat passes.
-char passAfterNotrumpStart() {
+// No call from this seat.
+char passHere() {
     recordPass();
     countPassForLho();
     return kUnset;
@@ -55,13 +55,13 @@ void keepPartnersBidAsOurLastBid() {
 }  // namespace
 
 char bidThirdCallNorthSouth() {
-    if (sharedGlobal().nsNotrumpAuction) return passAfterNotrumpStart();
+    if (sharedGlobal().nsNotrumpAuction) return passHere();
     bidThirdCallAfterSuitBid();
     return kUnset;
 }
 
 char bidThirdCallEastWest() {
-    if (sharedGlobal().ewNotrumpAuction) return passAfterNotrumpStart();
+    if (sharedGlobal().ewNotrumpAuction) return passHere();
     bidThirdCallAfterSuitBid();
     return kUnset;
 }
@@ -73,7 +73,7 @@ void bidThirdCallAfterSuitBid() {
     // The rules place their bids above the current call: when it is out of step with the
     // auction, no bid can be placed safely.
     if (!currentCallAgreesWithHistory()) {
-        passAfterNotrumpStart();
+        passHere();
         return;
     }
     // A refused bid falls back on the contract: it must be the current call.
