@@ -9,6 +9,7 @@
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/bidding/opening/first_call_tests.h"
 #include "engine/bidding/opening/notrump_range.h"
+#include "engine/bidding/overcalls/first_call_overcalls.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -169,6 +170,17 @@ void recordFirstCall(FirstCallState& s) {
     g.bidDecidedFlag = 0;
 }
 
+// The closing section and the last rules, then the decision becomes the recorded call.
+void closeFirstCall(FirstCallState& s) {
+    firstCallClosingSection(s);
+    if (s.passNow) {
+        passAtOnce();
+        return;
+    }
+    firstCallLastRules(s);
+    recordFirstCall(s);
+}
+
 }  // namespace
 
 void bidFirstCall(std::int32_t& stoppedSuits) {
@@ -182,7 +194,12 @@ void bidFirstCall(std::int32_t& stoppedSuits) {
     const bool opponentsHaveBid =
         s.theirBidStrain != kUnset || s.theirStrain != kUnset || isLevelChar(g.callLevel);
     if (opponentsHaveBid) {
-        passAtOnce();
+        firstCallOverTheirBid(s);
+        if (!s.decided) {
+            passAtOnce();
+            return;
+        }
+        closeFirstCall(s);
         return;
     }
 
@@ -199,12 +216,5 @@ void bidFirstCall(std::int32_t& stoppedSuits) {
         return;
     }
 
-    // The closing section and the last rules.
-    firstCallClosingSection(s);
-    if (s.passNow) {
-        passAtOnce();
-        return;
-    }
-    firstCallLastRules(s);
-    recordFirstCall(s);
+    closeFirstCall(s);
 }

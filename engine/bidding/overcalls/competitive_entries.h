@@ -1,0 +1,18 @@
+// The first call in competition when the seat is not handed to the competitive overcall rules:
+// the take-out double of their inverted minor raise, the overcall after their jump shift, the
+// unusual notrump over their four-level major, entries over their four- and five-level bids,
+// the lead-directing double of their club and the light overcall at favourable vulnerability.
+#pragma once
+
+struct FirstCallState;
+
+// The competitive overcall rules take the call: nothing decided yet, no seat noted in the
+// auction letters, no jump shift of theirs, and points enough for the level.
+bool competitiveOvercallEntryHolds(const FirstCallState& s);
+
+// Sets s.decided for a call chosen or recorded here, s.passNow when the seat is to pass at once.
+void competitiveEntries(FirstCallState& s);
+
+// Our long suit asks for the lead: six cards with the jack second, five with the jack third,
+// or five with the king second and a major of two cards or fewer.
+bool leadDirectingSuitQuality();

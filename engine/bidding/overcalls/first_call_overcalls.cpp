@@ -1,0 +1,46 @@
+#include "engine/bidding/overcalls/first_call_overcalls.h"
+
+#include "engine/bidding/opening/first_call_state.h"
+#include "engine/bidding/overcalls/competitive_entries.h"
+#include "engine/bidding/overcalls/competitive_jumps_and_cues.h"
+#include "engine/bidding/overcalls/first_competitive_rules.h"
+#include "engine/bidding/overcalls/over_their_high_bids.h"
+#include "engine/bidding/overcalls/over_their_suit_bid.h"
+#include "engine/bidding/overcalls/overcall_rules.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/global.h"
+#include "engine/core/opponents_auction.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+
+namespace {
+
+// The overcall rules in the seat the auction has come round to, below their two-level bid.
+void overcallWhenPassedRound(FirstCallState& s) {
+    const AGlobal& g = sharedGlobal();
+    const bool levelAllows = g.callLevel <= '2' ||
+                             (s.theirBidLevel >= '3' && partnerIsPassedHand() && rhoIsPassedHand());
+    if (s.decided || s.theirBidLevel == '2' || g.auctionLetters[3] != kUnset || g.levelBasic ||
+        !levelAllows || !compareAuctionRecords() ||
+        (ourSideFlagF() && s.theirBidStrain == kClubLetter)) {
+        return;
+    }
+    overcallRules(s.decided, s.bidStrain);
+    if (s.decided && isStrainChar(s.theirBidStrain)) recordOurSeatMark();
+}
+
+}  // namespace
+
+void firstCallOverTheirBid(FirstCallState& s) {
+    overcallWhenPassedRound(s);
+    if (!s.decided && overTheirSuitGateHolds(s)) firstCallOverTheirSuit(s);
+    firstCompetitiveRules(s);
+    if (s.passNow || s.decided) return;
+    if (competitiveOvercallEntryHolds(s)) {
+        competitiveJumpsAndCues(s);
+    } else {
+        competitiveEntries(s);
+    }
+    if (s.passNow || s.decided) return;
+    firstCallOverHighBids(s);
+}

@@ -1,0 +1,11 @@
+// The overcall rules: the call of a seat whose side enters an auction the opponents have
+// started (a suit, jump or notrump overcall, a Michaels cue bid, a take-out or penalty double,
+// or a pass it decides itself).
+#pragma once
+
+#include "engine/core/types.h"
+
+// decided tells whether a call was chosen. The caller records it: a bid from newBidLevel and
+// bidStrain, a double already recorded here, a pass when keepContractMark is set. A penalty or
+// take-out double of their notrump is recorded here in full.
+void overcallRules(Flag& decided, char& bidStrain);

@@ -1,0 +1,47 @@
+// South's first call over East's three-level opening (PBN, spades.hearts.diamonds.clubs).
+#include <string>
+#include <vector>
+
+#include "engine/bidding/framework/stage_dispatch.h"
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+class OverTheirHighBidsTest : public AuctionTest {
+protected:
+    std::string southOver(const std::string& hand, std::string_view opening) {
+        resetSharedGlobalForTests();
+        g.levelAdvanced = 1;
+        g.nsTwoWeakBid = 1;
+        g.ewWeakTwoBids = 1;
+        newBoard(kEast, "S:" + hand + " - - -");
+        call(kEast, opening);
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return history();
+    }
+};
+
+TEST_F(OverTheirHighBidsTest, CueBidsAndDoublesOverTheirPreempt) {
+    struct Case {
+        std::string why;
+        std::string hand;
+        std::string_view opening;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        // A balanced 22 with four clubs over their three clubs cue-bids ...
+        {"22 with four clubs", "AQ2.AK2.KQ2.KJ32", "3c", "3c 4c"},
+        // ... and with three clubs doubles.
+        {"22 with three clubs", "AQ32.AK2.KQ2.KJ3", "3c", "3c Db"},
+        // A weak hand passes over their pre-empt.
+        {"nothing over three clubs", "8765.432.J54.432", "3c", "3c P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(southOver(c.hand, c.opening), c.expected);
+    }
+}
+
+}  // namespace
