@@ -101,6 +101,7 @@ bool queenTenNineThirdCard() {
 
 bool ledSuitHonourGapLong() {
     AGlobal& g = sharedGlobal();
+    const CurSuitGuard restore;
     g.curSuit = suitLed();
     return playedCountOf(g.curSuit) < 7 && (seatRank(2) == kQueen || seatRank(2) == kKing) &&
            seatRank(3) >= kNine && seatRank(3) != seatRank(2) - 1 && playedAt(1) >= kQueen &&

@@ -28,7 +28,7 @@ bool longSuitPlanHolds();
 bool queenTenNineThirdCard();
 
 // The suit led is long, with the seat's queen or king second over a broken third card and a
-// high card already played. Leaves curSuit at the suit led.
+// high card already played. curSuit is restored.
 bool ledSuitHonourGapLong();
 
 // No other suit is under control, and the seat's second card sits below the played run.

@@ -242,6 +242,7 @@ bool noteTopCardsForLeadSuit() {
 
 bool trumpMasterCannotSet() {
     AGlobal& g = sharedGlobal();
+    const CurSuitGuard restore;
     g.curSuit = g.trumpSuit;
     return holdsMasterCard() && !ourSideHonoursAllWin() && !wouldSetContractWith(1);
 }

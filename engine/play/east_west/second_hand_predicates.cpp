@@ -209,6 +209,7 @@ bool pickSuitHighOverDummyFour() {
 
 bool partnerKingJackTrumpsQueenOut() {
     AGlobal& g = sharedGlobal();
+    const CurSuitGuard restore;
     g.curSuit = g.trumpSuit;
     return partnerRank(2) == kKing && partnerRank(3) == kJack && partnerRank(4) != kNoCard &&
            !isRankAccountedFor(kQueen);

@@ -60,7 +60,7 @@ std::int32_t remainingLengthMargin();
 bool pickSuitHighOverDummyFour();
 
 // Partner's trumps are the king and the jack second and third with a fourth card, the queen
-// out. Leaves curSuit at the trump suit.
+// out. curSuit is restored.
 bool partnerKingJackTrumpsQueenOut();
 
 // A suit of seven to ten cards between the hands with partner's queen second over a low third,

@@ -63,4 +63,33 @@ TEST_F(DummyPredicatesTest, RememberedDiscardSuitStaysUntilOneCardIsLeft) {
     EXPECT_EQ(g.ewSuitPairs[1][1], 0);
 }
 
+TEST_F(DummyPredicatesTest, LongLedSuitWithAnHonourGapKeepsTheCursorsSuit) {
+    // Diamonds led; the seat holds K-Q-9-x of them and the ace has gone, nine cards between
+    // the hands. The answer is about the suit led whatever suit the cursor is on.
+    struct Case {
+        const char* name;
+        const char* seatDiamonds;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"queen second over the nine", "KQ92", true},
+        {"the third card touches the second", "KQJ2", false},
+        {"the third card below the nine", "KQ82", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setPlayContract(kNorth, kNoSuit);
+        g.curSeat = kNorth;
+        setHolding(kNorth, kDiamonds, c.seatDiamonds);
+        setPlayed(kDiamonds, "A");
+        g.currentTrick[1].rank = kAce;
+        g.currentTrick[1].suit = kDiamonds;
+        g.ourSuitLengths[kDiamonds] = 9;
+        g.curSuit = kSpades;
+        EXPECT_EQ(ledSuitHonourGapLong(), c.expected);
+        EXPECT_EQ(g.curSuit, kSpades);
+    }
+}
+
 }  // namespace

@@ -69,6 +69,56 @@ TEST_F(PlayPredicatesTest, CardToBeatIsASureWinner) {
     }
 }
 
+TEST_F(PlayPredicatesTest, PartnersKingJackOfTrumpsWithTheQueenOut) {
+    // West to play with spades trumps; East is West's partner. The answer reads the trump suit
+    // whatever suit the cursor is on, and leaves the cursor's suit as it was.
+    const struct {
+        const char* name;
+        const char* east;
+        const char* playedSpades;
+        bool expected;
+    } cases[] = {
+        {"ace-king-jack-two, queen out", "AKJ2", "", true},
+        {"ace-king-jack with no fourth card", "AKJ", "", false},
+        {"the queen already played", "AKJ2", "Q", false},
+        {"king-queen-jack: the king is not second", "KQJ2", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setPlayContract(kEast, kSpades);
+        setHolding(kEast, kSpades, c.east);
+        setHolding(kWest, kSpades, "43");
+        setPlayed(kSpades, c.playedSpades);
+        g.curSeat = kWest;
+        g.curSuit = kHearts;
+        EXPECT_EQ(partnerKingJackTrumpsQueenOut(), c.expected);
+        EXPECT_EQ(g.curSuit, kHearts);
+    }
+}
+
+TEST_F(PlayPredicatesTest, TrumpMasterTestKeepsTheCursorsSuit) {
+    // Four spades by North; North asks about the trumps while the cursor is on hearts.
+    setPlayContract(kNorth, kSpades);
+    setHolding(kSouth, kSpades, "54");
+    setHolding(kWest, kSpades, "QJT9");
+    g.curSeat = kNorth;
+
+    // Without the ace of trumps North does not hold the master.
+    setHolding(kNorth, kSpades, "K32");
+    setHolding(kEast, kSpades, "A876");
+    g.curSuit = kHearts;
+    EXPECT_FALSE(trumpMasterCannotSet());
+    EXPECT_EQ(g.curSuit, kHearts);
+
+    // With it the answer turns on the contract; the cursor's suit stays either way.
+    setHolding(kNorth, kSpades, "A32");
+    setHolding(kEast, kSpades, "K876");
+    g.curSuit = kHearts;
+    trumpMasterCannotSet();
+    EXPECT_EQ(g.curSuit, kHearts);
+}
+
 }  // namespace
 
 namespace {
