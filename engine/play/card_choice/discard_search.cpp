@@ -135,7 +135,7 @@ bool declarerKeepsCandidateSuit(const Search& s, int pass, Suit suitLed, bool la
     if (!late) return false;
     // 21. Early, a master level with the candidate, while the suit is safe to cash.
     if (length > 0 && seatLengthIn(s.entry) == 0 && completedTrickCount() < 5 &&
-        holdsMasterCard() && isEquivalentUp(seatRankIn(suit, slot), seatRankIn(suit, 1)) &&
+        holdsMasterCard() && isEquivalentUp(seatRankIn(suit, 1), seatRankIn(suit, slot)) &&
         (trumpsAccountedFor() ||
          (g.trumpContract && played < 8 && !opponentShowedOutOfCurrentSuit()))) {
         return true;

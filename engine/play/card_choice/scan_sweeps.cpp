@@ -431,10 +431,17 @@ Step sweep(Chooser& c, Sweeps& s) {
             return Step::Played;
         }
         if (c.voidInSuitLed()) {
+            // The discard comes from a suit other than the one the seat keeps (K1).
             for (Suit suit : {kDiamonds, kClubs, kHearts, kSpades}) {
-                if (seatLengthIn(suit) == 0) continue;
+                if (suit == s.keep1 || seatLengthIn(suit) == 0) continue;
                 if (seatLengthIn(suit) == 1 && holdsMasterInSuit(suit) && c.tricks <= 10) continue;
                 lowestOf(suit);
+                exitPlay(c);
+                return Step::Played;
+            }
+            // A seat left with no card at the cursor still discards, from the kept suit.
+            if (!seatHoldsCursorCard() && inSuitRange(s.keep1) && seatLengthIn(s.keep1) > 0) {
+                lowestOf(s.keep1);
                 exitPlay(c);
                 return Step::Played;
             }
@@ -659,6 +666,13 @@ Final finalSection(Chooser& c, Sweeps& s) {
         exitRestoreFlags(c);
         return Final::Played;
     }
+    // A defender discarding keeps K1 and throws a low card of a suit it is longer in than
+    // dummy.
+    if (c.defender && c.voidInSuitLed() && inSuitRange(s.keep1) &&
+        pickLowSuitLongerThanDummy(s.keep1)) {
+        exitRestoreFlags(c);
+        return Final::Played;
+    }
     // Early, a defender does not lead from under dummy's length.
     if (c.defender && c.tricks <= 5 && c.suitLed != kNoSuit &&
         dummyRankIn(g.curSuit, 1) < seatRank(2) && g.dummyHeldCounts[g.curSuit] >= seatLength() &&
@@ -666,13 +680,6 @@ Final finalSection(Chooser& c, Sweeps& s) {
         s.setAside = g.curSuit;
         g.curCardIndex = 0;
         return Final::SweepAgain;
-    }
-    // A defender discarding keeps K1 and throws a low card of a suit it is longer in than
-    // dummy.
-    if (c.defender && c.voidInSuitLed() && inSuitRange(s.keep1) &&
-        pickLowSuitLongerThanDummy(s.keep1)) {
-        exitRestoreFlags(c);
-        return Final::Played;
     }
     // Hand-over: a defender over dummy's lower honour leads from an honour sequence.
     if (c.defender && c.suitLed != kNoSuit && g.defenceTarget == 0 && seatRank(1) > kJack &&
