@@ -11,6 +11,7 @@
 #include "engine/core/start_of_play.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/general_chooser.h"
+#include "engine/play/following/east_west_card.h"
 #include "engine/play/support/play_cursor.h"
 
 namespace {
@@ -280,8 +281,13 @@ void sequencePlayTurn() {
 }
 
 void chooseActingSeatCard() {
-    // The play trees' roots for North and for East-West are not built: the general chooser
-    // picks the suit and the card of the acting seat, and always decides.
+    // A seat that follows to the trick plays from the following tree, whatever its seat. The
+    // leading tree is not built: the general chooser picks the lead's suit and card. Both
+    // always decide.
+    if (sharedGlobal().currentTrick[1].rank != 0) {
+        playEastWestCard();
+        return;
+    }
     Flag decided = 0;
     chooseCardToPlayInSuit(decided);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/bidding/framework/later_call_entry.h"
 #include "engine/bidding/framework/auction_position.h"
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/rule_terms.h"
@@ -33,35 +34,6 @@ void passHere() {
 char secondCallAfterNotrumpStart() {
     passHere();
     return kUnset;
-}
-
-// The current call is the last bid of the auction history (no level before any bid).
-bool currentCallAgreesWithHistory() {
-    const AGlobal& g = sharedGlobal();
-    for (auto it = g.auctionHistory.rbegin(); it != g.auctionHistory.rend(); ++it) {
-        const std::string& call = *it;
-        if (call.size() != 2 || !isLevelChar(call[0])) continue;
-        return g.callLevel == call[0] && g.callStrain == call[1];
-    }
-    return !isLevelChar(g.callLevel);
-}
-
-// The first-call rules keep the side's first bid as its last bid; a bid the user made is not
-// kept there. Partner's bid then stands as the side's last bid, so the rules read partner's
-// suit and the declarer is the partner who named the strain first.
-void keepPartnersBidAsOurLastBid() {
-    AGlobal& g = sharedGlobal();
-    CallChars& lastBid = isNorthSouth(g.bidderSeat) ? g.nsLastBid : g.ewLastBid;
-    const char level = ourLastCall(kCallLevel);
-    const char strain = ourLastCall(kCallStrain);
-    const char letter = ourLastCall(kCallLetter);
-    if (lastBid[kCallStrain] != kUnset || !isLevelChar(level) || letter != partnerLetter() ||
-        !(isSuitLetter(strain) || strain == kNotrumpLetter)) {
-        return;
-    }
-    lastBid[kCallLevel] = level;
-    lastBid[kCallStrain] = strain;
-    lastBid[kCallLetter] = letter;
 }
 
 // A bid just made is noted as our side's bid, so that the declarer is found by who named

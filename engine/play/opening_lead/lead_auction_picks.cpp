@@ -18,19 +18,12 @@
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/signal_cards.h"
 
+using namespace lead_terms;
+
 namespace {
 
 constexpr Rank kFive = 4;
 
-Rank r(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-int len(Suit suit) {
-    return seatLengthIn(suit);
-}
-bool listed(Suit suit) {
-    return isListedSuit(suit);
-}
 bool sideSuit(Suit suit) {
     return suit != sharedGlobal().trumpSuit;
 }

@@ -36,3 +36,22 @@ inline void setLead(Suit suit, int slot, Flag& decided) {
     g.curCardIndex = slot;
     decided = 1;
 }
+
+// Short names for the leader's holding, for rule sets that read many holdings in a row.
+namespace lead_terms {
+inline Rank r(Suit suit, int slot) {
+    return seatRankIn(suit, slot);
+}
+inline int len(Suit suit) {
+    return seatLengthIn(suit);
+}
+inline bool listed(Suit suit) {
+    return isListedSuit(suit);
+}
+inline bool touch(Suit suit) {
+    return seatTopTwoTouch(suit);
+}
+inline bool run3(Suit suit) {
+    return seatTopInSequence(suit, 3);
+}
+}  // namespace lead_terms

@@ -25,26 +25,13 @@
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/play_cursor.h"
 
+using namespace lead_terms;
+
 namespace {
 
 constexpr Rank kSix = 5;
 constexpr Rank kSeven = 6;
 
-Rank r(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-int len(Suit suit) {
-    return seatLengthIn(suit);
-}
-bool listed(Suit suit) {
-    return isListedSuit(suit);
-}
-bool touch(Suit suit) {
-    return seatTopTwoTouch(suit);
-}
-bool run3(Suit suit) {
-    return seatTopInSequence(suit, 3);
-}
 bool isMajor(Suit suit) {
     return suit == kSpades || suit == kHearts;
 }

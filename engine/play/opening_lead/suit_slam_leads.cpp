@@ -18,23 +18,10 @@
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/void_suit_pickers.h"
 
+using namespace lead_terms;
+
 namespace {
 
-Rank r(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-int len(Suit suit) {
-    return seatLengthIn(suit);
-}
-bool listed(Suit suit) {
-    return isListedSuit(suit);
-}
-bool touch(Suit suit) {
-    return seatTopTwoTouch(suit);
-}
-bool run3(Suit suit) {
-    return seatTopInSequence(suit, 3);
-}
 Suit trumps() {
     return sharedGlobal().trumpSuit;
 }
