@@ -87,8 +87,11 @@ void leadSingleton(AuctionLeadState& s) {
     const bool weakLongest = s.longest == 0 || seatRankIn(s.longest, 2) <= kNine;
     if (theirSideBidStayman() && weakLongest) {
         pickUnbidShortSuit(false, 1, s.decided);
-        if (s.decided) leadCard(s, g.chosenSuit, 1);
-        return;
+        if (s.decided) {
+            leadCard(s, g.chosenSuit, 1);
+            return;
+        }
+        // No low unbid singleton: the other singletons are still tried below.
     }
     for (Suit i = 1; i <= 4 && !s.decided; ++i) {
         g.curSuit = i;

@@ -243,6 +243,27 @@ TEST_F(LeadByAuctionTest, LengthAndShape) {
     }
 }
 
+TEST_F(LeadByAuctionTest, SingletonAfterTheirStayman) {
+    // Four spades after their Stayman, a weak long suit: a low unbid singleton first; with
+    // only a singleton king (no low one to pick), the king is still led as the singleton.
+    struct Case {
+        const char* name;
+        std::string_view west;
+        std::string led;
+    };
+    const Case cases[] = {
+        {"a low singleton heart", "8642.5.97654.Q85", "H5"},
+        {"a singleton king of hearts", "8642.K.97654.Q85", "HK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        westLeads(c.west, kSpades, '4', Auction{});
+        g.bidderPoints = 8;
+        g.nsAskedStayman = 1;
+        EXPECT_EQ(leadByAuction(), c.led);
+    }
+}
+
 TEST_F(LeadByAuctionTest, TheDriverLeadsByAuctionType) {
     // The trump queen from Q-J-10 against their corrected part-score, through the driver.
     westLeads("K83.QJT5.T97.852", kHearts, '2',
