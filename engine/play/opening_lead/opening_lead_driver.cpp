@@ -16,6 +16,7 @@
 #include "engine/core/valuation.h"
 #include "engine/play/opening_lead/default_lead_rules.h"
 #include "engine/play/opening_lead/lead_auction_tests.h"
+#include "engine/play/opening_lead/lead_by_auction.h"
 #include "engine/play/opening_lead/lead_card_in_suit.h"
 #include "engine/play/opening_lead/opening_lead_choices.h"
 #include "engine/play/opening_lead/opponents_system_lead.h"
@@ -518,6 +519,20 @@ void leadAgainstNotrump(const AuctionView& a, Flag& decided) {
     if (!decided) chooseLeadByOpponentsSystem(decided);
 }
 
+// Against a suit contract: the lead by auction type, unless partner's bidding asks for the
+// lead or partner made our side's last suit bid; then the lead after partner's bidding.
+// Five or more cards headed by ace-king outside their top suit always go by auction type.
+void leadByAuctionOrAfterPartnersBid(const AuctionView& a, Flag& decided) {
+    if (!sharedGlobal().trumpContract) return;
+    const bool aceKingFive = akLongSuitOutsideTheirs() != kNoSuit;
+    const bool partnersSuitBid = ourHighestSuitBid() != kNoStrain && a.ob == partnerLetter();
+    if (aceKingFive || (!partnerBiddingAsksForLead() && !partnersSuitBid)) {
+        chooseOpeningLeadByAuction(decided);
+    } else {
+        chooseLeadAfterConventionalBid(decided);
+    }
+}
+
 // The last rule set, on the leader's own holdings.
 void leadByDefaultRules(const AuctionView&, Flag& decided) {
     chooseLeadDefaultRules(decided);
@@ -547,6 +562,7 @@ constexpr LeadRule kLeadRules[] = {
     leadTrumpAgainstMinorPartScore,
     leadAgainstNotrump,
     leadAgainstSuitContract,
+    leadByAuctionOrAfterPartnersBid,
     leadByDefaultRules,
 };
 

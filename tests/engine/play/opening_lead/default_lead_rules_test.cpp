@@ -59,8 +59,8 @@ TEST_F(DefaultLeadTest, LeadFromTheLeadersHoldings) {
         {"long major K-Q-J at notrump", "KQJ642.K4.T93.52", kNoSuit, '3', "SK"},
         // A side singleton queen against a suit contract.
         {"side singleton", "Q8642.Q.T9753.52", kSpades, '4', "HQ"},
-        // Three small trumps and no better lead: a trump, the middle one.
-        {"three small trumps", "AK2.954.Q873.K52", kHearts, '4', "H5"},
+        // Three small trumps beside ace-king: the lead by auction type takes the ace first.
+        {"three small trumps beside ace-king", "AK2.954.Q873.K52", kHearts, '4', "SA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
