@@ -9,7 +9,7 @@
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/responses/second_call_suit_rules.h"
-#include "engine/bidding/responses/special_second_call_rules.h"
+#include "engine/bidding/responses/second_call_prior_rules.h"
 #include "engine/bidding/responses/suit_opening_response_rules.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -97,7 +97,7 @@ void bidSecondCallAfterSuitBid() {
     Flag callMade = 0;
     Flag continuationFlag = 0;
     char strain = kNoStrain;
-    // Partner's slam bids, cue bids and the other special cases come first, with the current
+    // Partner's slam bids, cue bids and the other exceptional cases come first, with the current
     // suit on our side's last call.
     std::int32_t partnersSuitLength = 0;
     selectOurLastCallSuit(partnersSuitLength);

@@ -1,8 +1,9 @@
-// South's second call through the stage dispatch when the special rules or the answers to
-// partner's high-level suit bid decide it: partner's slam bids, partner's pre-empts, and the
-// splinter raises with the switch on and off. Hands in PBN (spades.hearts.diamonds.clubs).
+// South's second call through the stage dispatch when the rules that run before the responses
+// or the answers to partner's high-level suit bid decide it: partner's slam bids, partner's
+// pre-empts, and the splinter raises with the switch on and off. Hands in PBN
+// (spades.hearts.diamonds.clubs).
 #include "engine/bidding/responses/second_call_suit_rules.h"
-#include "engine/bidding/responses/special_second_call_rules.h"
+#include "engine/bidding/responses/second_call_prior_rules.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-// The special rules of a side's second call, run before the response rules: partner's slam
+// The rules of a side's second call that run before the response rules: partner's slam
 // bids, a redouble sequence, the opponents' four-level major, cue-bid and new-suit answers,
 // partner's two- and three-level bids over interference, a weak two against us, and the
 // doubles of their 1NT with transfers.

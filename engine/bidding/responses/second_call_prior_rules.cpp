@@ -1,4 +1,4 @@
-#include "engine/bidding/responses/special_second_call_rules.h"
+#include "engine/bidding/responses/second_call_prior_rules.h"
 
 #include <cstdint>
 
@@ -22,7 +22,7 @@
 
 namespace {
 
-struct Special {
+struct PriorCall {
     Flag& decided;
     Flag& passRequested;
     Flag& goodSuitMark;
@@ -63,7 +63,7 @@ bool cueBidAnswerAllowed(char theirStrain) {
 }
 
 // 1. Partner's slam bids, the opponents silent.
-void partnersSlamBid(Special& s) {
+void partnersSlamBid(PriorCall& s) {
     AGlobal& g = sharedGlobal();
     if (s.theirBidder != kUnset) return;
     // 1. Partner's grand slam: pass.
@@ -77,7 +77,7 @@ void partnersSlamBid(Special& s) {
             g.newBidLevel = '1';
             s.decide(s.k);
             raiseOurHighestSuitBid(s.k);
-            Special::marks();
+            PriorCall::marks();
         } else {
             s.pass();
         }
@@ -97,12 +97,12 @@ void partnersSlamBid(Special& s) {
             s.decide(s.k);
             raiseOurHighestSuitBid(s.k);
         }
-        Special::marks();
+        PriorCall::marks();
     }
 }
 
 // 2. After our redouble of their double of partner's one of a major.
-void afterOurRedouble(Special& s) {
+void afterOurRedouble(PriorCall& s) {
     AGlobal& g = sharedGlobal();
     if (g.redoublerLetter != g.actingLetter || g.auctionCharsA[kCallLevel] != '1' ||
         !isMajorLetter(g.auctionCharsA[kCallStrain]) || !isPartner(g.auctionCharsA[kCallLetter]) ||
@@ -115,19 +115,19 @@ void afterOurRedouble(Special& s) {
         g.newBidLevel = '1';
         s.decide(s.k);
         raiseOurHighestSuitBid(s.k);
-        Special::marks();
+        PriorCall::marks();
     } else {
         s.pass();
     }
 }
 
-bool overTheirFourLevelMajor(const Special& s) {
+bool overTheirFourLevelMajor(const PriorCall& s) {
     return isMajorLetter(s.theirStrain) && s.theirLevel == '4' && theirSeatMark() == kUnset &&
            (s.k == kNotrumpLetter || ourSideBidFlag());
 }
 
 // 3. Over the opponents' four-level major.
-void overFourLevelMajor(Special& s) {
+void overFourLevelMajor(PriorCall& s) {
     AGlobal& g = sharedGlobal();
     const std::int32_t spades = lengthOf(kSpadeLetter);
     // 1. Their 4H over partner's notrump: a minor noted, nothing decided.
@@ -181,7 +181,7 @@ void overFourLevelMajor(Special& s) {
 }
 
 // 4. A sacrifice over partner's sacrifice, and the answers to partner's cue bid.
-void cueBidAnswers(Special& s) {
+void cueBidAnswers(PriorCall& s) {
     AGlobal& g = sharedGlobal();
     // 1. Weak and vulnerable over their sacrifice in our suit: pass.
     if (s.theirLevel < s.ourLevel && s.theirStrain == s.ourStrain && theirSavedCallA(3) != kUnset &&
@@ -230,7 +230,7 @@ void cueBidAnswers(Special& s) {
 }
 
 // 5. Partner cue-bid their suit with our side's strong mark: a new suit.
-void newSuitAnswer(Special& s) {
+void newSuitAnswer(PriorCall& s) {
     AGlobal& g = sharedGlobal();
     if (s.theirLevel != '3' && g.levelAdvanced && ourConvention("myMichaelsCueBF") &&
         partnerBidOpponentsMajorAtThree()) {
@@ -260,7 +260,7 @@ void newSuitAnswer(Special& s) {
 }
 
 // 8. Partner's two-level cue bid of their suit, without Michaels: a suit of ours or notrump.
-void afterPartnersTwoLevelCue(Special& s) {
+void afterPartnersTwoLevelCue(PriorCall& s) {
     AGlobal& g = sharedGlobal();
     if (s.ourLevel != '2' || g.auctionLetters[3] != kUnset || !g.levelAdvanced ||
         ourConvention("myMichaelsCueBF") || s.theirStrain == kNotrumpLetter ||
@@ -292,7 +292,7 @@ void afterPartnersTwoLevelCue(Special& s) {
     g.bidDecidedFlag = 1;
 }
 
-bool overPartnersThreeLevelCue(const Special& s) {
+bool overPartnersThreeLevelCue(const PriorCall& s) {
     const AGlobal& g = sharedGlobal();
     return s.k != kNotrumpLetter && isPartner(ourSeatMark()) && s.k == s.theirStrain &&
            ourLastCall(kCallLevel) == '3' && ourStage() == 1 && theirStage() <= 2 &&
@@ -300,7 +300,7 @@ bool overPartnersThreeLevelCue(const Special& s) {
 }
 
 // 9. Partner's three-level cue bid of their suit: 3NT with it held, else the longer minor.
-void afterPartnersThreeLevelCue(Special& s) {
+void afterPartnersThreeLevelCue(PriorCall& s) {
     AGlobal& g = sharedGlobal();
     if (g.callLevel > '4') {
         s.pass();
@@ -323,7 +323,7 @@ void afterPartnersThreeLevelCue(Special& s) {
 }
 
 // 10. Partner's 4NT over their weak two: a long major, else the better minor.
-void overTheirWeakTwo(Special& s) {
+void overTheirWeakTwo(PriorCall& s) {
     AGlobal& g = sharedGlobal();
     if (!g.levelAdvanced || g.auctionLetters[3] != kUnset || !theirConvention("myTwoWeakBidF") ||
         s.theirStrain == kClubLetter || s.theirLevel != '2' || !isPartner(ourSeatMark()) ||
@@ -338,10 +338,13 @@ void overTheirWeakTwo(Special& s) {
         return;
     }
     // 2. A good seven-card major.
-    const auto goodSeven = [](char major) { return lengthOf(major) >= 7 && cardOf(major, 2) >= kJack; };
+    const auto goodSeven = [](char major) {
+        return lengthOf(major) >= 7 && cardOf(major, 2) >= kJack;
+    };
+    const bool eitherMajor = goodSeven(kHeartLetter) || goodSeven(kSpadeLetter);
     const bool longMajor = s.theirStrain == kSpadeLetter   ? goodSeven(kHeartLetter)
                            : s.theirStrain == kHeartLetter ? goodSeven(kSpadeLetter)
-                                                           : goodSeven(kHeartLetter) || goodSeven(kSpadeLetter);
+                                                           : eitherMajor;
     if (longMajor) {
         s.decide(lengthOf(kSpadeLetter) >= 7 ? kSpadeLetter : kHeartLetter);
         g.newBidLevel = '1';
@@ -370,7 +373,7 @@ char specialSecondCallRules(Flag& decided, Flag& passRequested, Flag& goodSuitMa
                             char& bidStrain) {
     AGlobal& g = sharedGlobal();
     g.bidDecidedFlag = 0;
-    Special s{decided, passRequested, goodSuitMark, bidStrain};
+    PriorCall s{decided, passRequested, goodSuitMark, bidStrain};
     s.longest = longestSuit();
     s.longestLetter = longestSuitLetter(s.longest);
     s.k = ourLastCall(kCallStrain);
