@@ -151,6 +151,11 @@ bool lhoSuitMarkIn(std::int32_t suit) {
     return seatMarkedIn(lhoOf(sharedGlobal().curSeat), suit);
 }
 
+bool rhoTrumpMark() {
+    const AGlobal& g = sharedGlobal();
+    return inSeatRange(g.curSeat) && seatMarkedIn(rhoOf(g.curSeat), g.trumpSuit);
+}
+
 std::int32_t firstSuitLhoMarked() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (lhoSuitMarkIn(suit)) return suit;
