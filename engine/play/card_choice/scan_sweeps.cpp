@@ -358,6 +358,48 @@ Step plannedSuitLowCard(Chooser& c, Sweeps& s) {
     return Step::LeaveLoop;
 }
 
+// A notrump defender whose holding matches dummy's length: with only two other suits, the
+// low card of the held-back suit (a doubleton) or of K1; else the held-back suit is tried
+// again, and played from the fourth sweep on.
+Step defenderLevelWithDummy(Chooser& c, Sweeps& s) {
+    AGlobal& g = sharedGlobal();
+    const Suit heldBack = c.heldBack;
+    const Suit k1 = s.keep1;
+    int others = 0;
+    for (Suit x = 1; x <= 4; ++x) {
+        if (x != heldBack && x != k1) ++others;
+    }
+    if (s.r > 2 && others == 2) {
+        const Suit play = seatLengthIn(heldBack) == 2 ? heldBack : k1;
+        if (inSuitRange(play) && seatLengthIn(play) > 0) {
+            lowestCardOf(play);
+            exitPlay(c);
+            return Step::Played;
+        }
+    }
+    g.curSuit = heldBack;
+    g.curCardIndex = 0;
+    const Suit dummyVoid = dummyFirstVoidSuit();
+    if (inSuitRange(dummyVoid)) c.solidMarks[dummyVoid] = 0;
+    if (s.r >= 3) {
+        bool markedHeld = false;
+        for (Suit x = 1; x <= 4; ++x) {
+            if (c.solidMarks[x] != 0 && seatLengthIn(x) > 0) markedHeld = true;
+        }
+        if (markedHeld) {
+            c.solidMarks = {};
+        } else {
+            clearSuitMarksExceptMemoB(c.ledMarks);
+        }
+    }
+    if (s.r >= 4 && inSuitRange(heldBack) && seatLengthIn(heldBack) > 0) {
+        lowestCardOf(heldBack);
+        exitPlay(c);
+        return Step::Played;
+    }
+    return Step::NextSweep;
+}
+
 // A planned suit with the side's top honours: K1's second card to unblock for partner's
 // honour, else the suit (or trumps) becomes the memo suit and another sweep starts.
 Step plannedSuitWithTopHonours(Chooser& c, Sweeps& s) {
@@ -538,6 +580,12 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             pickPlannedSuitWithLowCard()) {
             g.curSuit = suit;
             return plannedSuitLowCard(c, s);
+        }
+        g.curSuit = suit;
+        // A notrump defender level with dummy's length: the held-back suit is played late,
+        // else kept for another sweep.
+        if (c.defender && !g.trumpContract && !s.strength && compareSecondCardsWithDummy()) {
+            return defenderLevelWithDummy(c, s);
         }
         g.curSuit = suit;
         // A planned suit with the side's top honours.
