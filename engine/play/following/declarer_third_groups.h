@@ -1,0 +1,30 @@
+// The rule groups of declarer playing third to a trick that dummy led, in the order the
+// driver runs them. Each tries its rules in order with curSuit the suit led and answers true
+// when the group ended (with or without a card); the driver stops once a card is decided.
+#pragma once
+
+#include "engine/play/east_west/play_context.h"
+#include "engine/play/following/following_state.h"
+
+// Plans of earlier tricks, winning cheaply over a marked opponent, and slam trump timing.
+bool declarerThirdOpeningRules(PlayContext& ctx, const FollowingState& s);
+
+// An opponent winning a side suit that declarer, void, can ruff: the ruff rules. False at once
+// (not run) when the trick is not such a trick.
+bool declarerThirdRuffRules(PlayContext& ctx, const FollowingState& s);
+
+// Every other case: following under an opponent's card or dummy's, unblocking, finessing from
+// a tenace, or the general choice in the suit led.
+bool declarerThirdFollowingRules(PlayContext& ctx, const FollowingState& s);
+
+// Slams (ruffing high, drawing trumps with a side suit ready), tenaces over an outstanding
+// honour, and following under a card of dummy's that is already winning.
+bool declarerThirdSlamTenaceRules(PlayContext& ctx, const FollowingState& s);
+
+// Following to dummy's winner, ruffing or discarding under it, and the trump suit led from
+// dummy. A rule that leaves the card to the driver's exit sets the finished flag.
+bool declarerThirdMiddleRules(PlayContext& ctx, const FollowingState& s);
+
+// The trump suit led once declarer holds the master, and the king-jack or king-ten of an
+// eight-card suit (finesse, cover, unblock), with plan notes for later tricks.
+bool declarerThirdTrumpRules(PlayContext& ctx, const FollowingState& s);
