@@ -14,6 +14,7 @@
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 
@@ -209,4 +210,35 @@ bool slamTrumpQueenOutDoubletons() {
     const Suit other = g.chosenSuit;
     return inSuitRange(other) && other != t && seatLengthIn(other) == 2 &&
            partnerLengthIn(other) == 2;
+}
+
+bool seatTopIsMasterIn(std::int32_t suit) {
+    if (!inSuitRange(suit)) return false;
+    const Rank top = seatRankIn(suit, 1);
+    if (top == kNoCard) return false;
+    if (top == kAce) return true;
+    if (highestPlayed(suit) != kAce) return false;
+    if (top == kKing) return true;
+    int slot = 1;
+    while (slot < 13 && playedRank(suit, slot + 1) == playedRank(suit, slot) - 1) ++slot;
+    return top == playedRank(suit, slot) - 1;
+}
+
+bool topCardOverSplitGap() {
+    AGlobal& g = sharedGlobal();
+    const Suit led = ledSuit();
+    g.curSuit = led;
+    if (!inSuitRange(led) || (g.trumpContract && !trumpsAccountedFor())) return false;
+    g.curSuit = led;
+    const Rank top = seatRank(1);
+    if (!holdsMasterCard() || seatRank(2) == kNoCard || top != seatRank(2) + 3) return false;
+    g.curSuit = led;
+    if (opponentsWouldSetWith(1, false)) return false;
+    g.curSuit = led;
+    const Rank upper = top - 1;
+    const Rank lower = top - 2;
+    const bool result = (rankPlayed(led, upper) && !isRankAccountedFor(lower)) ||
+                        (rankPlayed(led, lower) && !isRankAccountedFor(upper));
+    g.curSuit = led;
+    return result;
 }

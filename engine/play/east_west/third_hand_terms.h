@@ -1,6 +1,8 @@
-// Small terms of the declaring side's third-hand rules: an opponent's ruff of the trick and the
-// play of the top trump.
+// Small terms, pickers and card plays of the declaring side's third-hand rules: an opponent's
+// ruff of the trick, tenaces and masters in the suit led, and the top or second trump.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/types.h"
 
@@ -64,3 +66,13 @@ bool ledSuitNearlyCounted();
 // low in partner's hand, where the seat and partner hold exactly two cards each. curSuit
 // restored.
 bool slamTrumpQueenOutDoubletons();
+
+// The seat's top card of the suit is its master: the ace, or, once the ace has been played,
+// the king or the card just below the unbroken run of played cards from the ace. False when
+// the seat is void there.
+bool seatTopIsMasterIn(std::int32_t suit);
+
+// curSuit := the suit led (left so). Notrump or trumps placed, the seat's master three above
+// its second card, one more loser not setting us, and of the two cards between one played and
+// the other out.
+bool topCardOverSplitGap();

@@ -28,3 +28,15 @@ bool declarerThirdMiddleRules(PlayContext& ctx, const FollowingState& s);
 // The trump suit led once declarer holds the master, and the king-jack or king-ten of an
 // eight-card suit (finesse, cover, unblock), with plan notes for later tricks.
 bool declarerThirdTrumpRules(PlayContext& ctx, const FollowingState& s);
+
+// Dummy winning with the ten or better while the seat can beat it (Advanced level): overtake,
+// unblock or let dummy's card hold. Always decides.
+bool declarerThirdDummyHighRules(PlayContext& ctx, const FollowingState& s);
+
+// Finessing the queen from ace-queen, the tenace rule over the card winning, and a few
+// unblocking and plan-switching plays.
+bool declarerThirdAceQueenRules(PlayContext& ctx, const FollowingState& s);
+
+// Nearly exhausted suits (unblock, overtake dummy or keep the master) and the intermediate
+// card of broken holdings such as king-jack or ace-king-jack.
+bool declarerThirdUnblockRules(PlayContext& ctx, const FollowingState& s);

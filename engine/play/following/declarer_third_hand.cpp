@@ -1,6 +1,7 @@
 #include "engine/play/following/declarer_third_hand.h"
 
 #include "engine/core/global.h"
+#include "engine/core/types.h"
 #include "engine/play/following/declarer_third_groups.h"
 
 bool declarerThirdHandAfterDummyLead(PlayContext& ctx, const FollowingState& s) {
@@ -27,6 +28,21 @@ bool declarerThirdHandAfterDummyLead(PlayContext& ctx, const FollowingState& s) 
     g.curSuit = s.led;
     // Slams, tenaces, and following under dummy's winner.
     declarerThirdSlamTenaceRules(ctx, s);
+    if (ctx.decided) return true;
+    g.curSuit = s.led;
+    // Dummy winning high at the Advanced level while the seat can beat it.
+    const TheDeckRec& w = g.trickWinningCard;
+    if (g.ewCardChosenFlag && g.levelAdvanced && w.seat == s.partner && w.rank >= kTen) {
+        declarerThirdDummyHighRules(ctx, s);
+        g.curSuit = s.led;
+        return ctx.decided != 0;
+    }
+    // Ace-queen finesses and the tenace rule.
+    declarerThirdAceQueenRules(ctx, s);
+    if (ctx.decided) return true;
+    g.curSuit = s.led;
+    // Unblocking in nearly exhausted suits and intermediate cards.
+    declarerThirdUnblockRules(ctx, s);
     g.curSuit = s.led;
     return ctx.decided != 0;
 }
