@@ -11,6 +11,7 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/combined_lengths.h"
@@ -241,4 +242,13 @@ bool topCardOverSplitGap() {
                         (rankPlayed(led, lower) && !isRankAccountedFor(upper));
     g.curSuit = led;
     return result;
+}
+
+bool aceJackOppositeQueenIsSafe() {
+    AGlobal& g = sharedGlobal();
+    const CurSuitGuard restore;
+    if (seatRank(1) != kAce || seatRank(2) != kJack || partnerRank(1) != kQueen) return false;
+    if (!findSuitToCashOrEstablish(false)) return false;
+    g.curSuit = restore.saved();
+    return !opponentsWouldSetWith(1, false);
 }

@@ -76,3 +76,7 @@ bool seatTopIsMasterIn(std::int32_t suit);
 // its second card, one more loser not setting us, and of the two cards between one played and
 // the other out.
 bool topCardOverSplitGap();
+
+// The seat's ace-jack on top of curSuit opposite partner's queen, a suit to cash or establish
+// elsewhere, and one more loser not setting us.
+bool aceJackOppositeQueenIsSafe();

@@ -40,3 +40,11 @@ bool declarerThirdAceQueenRules(PlayContext& ctx, const FollowingState& s);
 // Nearly exhausted suits (unblock, overtake dummy or keep the master) and the intermediate
 // card of broken holdings such as king-jack or ace-king-jack.
 bool declarerThirdUnblockRules(PlayContext& ctx, const FollowingState& s);
+
+// Long holdings headed by the ace or king, the suits the plan memos noted, and the master
+// block that cashes, ducks or unblocks whenever the seat's master has a second card to spare.
+bool declarerThirdMasterRules(PlayContext& ctx, const FollowingState& s);
+
+// Particular honour combinations of the seat and dummy, slam follow-ups in notrump, and the
+// end of a suit the second hand has shown out of.
+bool declarerThirdHonourRules(PlayContext& ctx, const FollowingState& s);

@@ -43,6 +43,14 @@ bool declarerThirdHandAfterDummyLead(PlayContext& ctx, const FollowingState& s) 
     g.curSuit = s.led;
     // Unblocking in nearly exhausted suits and intermediate cards.
     declarerThirdUnblockRules(ctx, s);
+    if (ctx.decided) return true;
+    g.curSuit = s.led;
+    // Long ace and king holdings, noted suits, and the master block.
+    declarerThirdMasterRules(ctx, s);
+    if (ctx.decided) return true;
+    g.curSuit = s.led;
+    // Honour combinations and the end of a suit.
+    declarerThirdHonourRules(ctx, s);
     g.curSuit = s.led;
     return ctx.decided != 0;
 }
