@@ -252,3 +252,15 @@ bool aceJackOppositeQueenIsSafe() {
     g.curSuit = restore.saved();
     return !opponentsWouldSetWith(1, false);
 }
+
+bool findCheapestWinnerBelowTop() {
+    AGlobal& g = sharedGlobal();
+    for (int slot = 13; slot >= 2; --slot) {
+        const Rank rank = seatRank(slot);
+        if (rank != kNoCard && rank > g.trickWinningCard.rank) {
+            g.chosenCardIndex = slot;
+            return true;
+        }
+    }
+    return false;
+}

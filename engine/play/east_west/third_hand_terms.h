@@ -80,3 +80,7 @@ bool topCardOverSplitGap();
 // The seat's ace-jack on top of curSuit opposite partner's queen, a suit to cash or establish
 // elsewhere, and one more loser not setting us.
 bool aceJackOppositeQueenIsSafe();
+
+// The seat's lowest card of curSuit below its top card that beats the winning card:
+// chosenCardIndex := its slot. False when only the top card (or none) beats it.
+bool findCheapestWinnerBelowTop();

@@ -407,6 +407,7 @@ void eastWestDeclarerSecondHandFirstTrick(PlayContext& ctx) {
         // Trumps: a doubleton whose second card beats the card led.
         trumpOpening(ctx, t);
     }
+    if (ctx.decided) return;
     g.curSuit = t.suit;
     // Notrump, four cards over partner's three: the third card beneath a master elsewhere.
     if (!ctx.decided && !g.levelBasic && !trumpContract() && seatHoldsExactly(4) &&
@@ -418,8 +419,8 @@ void eastWestDeclarerSecondHandFirstTrick(PlayContext& ctx) {
         g.curCardIndex = 3;
         clearEwPlayPair();
     }
-    g.curSuit = t.suit;
     if (ctx.decided) return;
+    g.curSuit = t.suit;
 
     // Gate of the honour rules: Advanced only, and not with a long trump fit and a side suit
     // to plan under the ace.
@@ -432,6 +433,5 @@ void eastWestDeclarerSecondHandFirstTrick(PlayContext& ctx) {
         handOverInSuitLed(ctx);
         return;
     }
-    honourRules(ctx, t);
-    g.curSuit = t.suit;
+    if (!honourRules(ctx, t)) g.curSuit = t.suit;
 }

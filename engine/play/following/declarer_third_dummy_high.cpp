@@ -240,7 +240,6 @@ bool declarerThirdDummyHighRules(PlayContext& ctx, const FollowingState& s) {
             g.planSeat = s.partner;
             g.planFlag = 0;
         }
-        reset();
         return true;
     }
     reset();

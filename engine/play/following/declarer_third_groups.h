@@ -48,3 +48,7 @@ bool declarerThirdMasterRules(PlayContext& ctx, const FollowingState& s);
 // Particular honour combinations of the seat and dummy, slam follow-ups in notrump, and the
 // end of a suit the second hand has shown out of.
 bool declarerThirdHonourRules(PlayContext& ctx, const FollowingState& s);
+
+// Over-ruffing the left-hand opponent, the first tricks read from the opening lead and the
+// last trick, and holdings read as dealt.
+bool declarerThirdDealtRules(PlayContext& ctx, const FollowingState& s);

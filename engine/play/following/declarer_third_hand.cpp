@@ -33,9 +33,7 @@ bool declarerThirdHandAfterDummyLead(PlayContext& ctx, const FollowingState& s) 
     // Dummy winning high at the Advanced level while the seat can beat it.
     const TheDeckRec& w = g.trickWinningCard;
     if (g.ewCardChosenFlag && g.levelAdvanced && w.seat == s.partner && w.rank >= kTen) {
-        declarerThirdDummyHighRules(ctx, s);
-        g.curSuit = s.led;
-        return ctx.decided != 0;
+        return declarerThirdDummyHighRules(ctx, s) && ctx.decided != 0;
     }
     // Ace-queen finesses and the tenace rule.
     declarerThirdAceQueenRules(ctx, s);
@@ -51,6 +49,11 @@ bool declarerThirdHandAfterDummyLead(PlayContext& ctx, const FollowingState& s) 
     g.curSuit = s.led;
     // Honour combinations and the end of a suit.
     declarerThirdHonourRules(ctx, s);
+    if (ctx.decided) return true;
     g.curSuit = s.led;
-    return ctx.decided != 0;
+    // Over-ruffs, the first tricks, and holdings as dealt.
+    declarerThirdDealtRules(ctx, s);
+    if (ctx.decided) return true;
+    g.curSuit = s.led;
+    return false;
 }

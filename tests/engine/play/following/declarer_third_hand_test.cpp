@@ -80,3 +80,24 @@ TEST_F(DeclarerThirdHandTest, APlannedLowCardDucks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeclarerThirdHandTest, OverRuffsWithTheCheapestTrumpThatWins) {
+    // 4S by East, dummy West. South has shown out of trumps; dummy leads a diamond, North
+    // ruffs with the nine, and East, void in diamonds with the ace-ten of trumps, over-ruffs
+    // with the ten.
+    ASSERT_TRUE(dealFromPbn("N:KQJ983.T985..JT9 AT4.AKQJ2..AKQ32 .43.JT987652.876 "
+                            "7652.76.AKQ43.54"));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playTrick({"H3", "H6", "H5", "HA"}));
+    ASSERT_TRUE(playTrick({"S4", "C6", "S7", "S3"}));
+    ASSERT_TRUE(playCard("D3"));
+    ASSERT_TRUE(playCard("S9"));
+    loadSeatToPlay();
+    playEastWestCard();
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "ST");
+}
+
+}  // namespace
