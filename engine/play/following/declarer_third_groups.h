@@ -52,3 +52,7 @@ bool declarerThirdHonourRules(PlayContext& ctx, const FollowingState& s);
 // Over-ruffing the left-hand opponent, the first tricks read from the opening lead and the
 // last trick, and holdings read as dealt.
 bool declarerThirdDealtRules(PlayContext& ctx, const FollowingState& s);
+
+// Notrump in the first tricks, keeping or giving up the master in dummy's noted suit, and
+// discards from a suit both hands master.
+bool declarerThirdNotrumpEarlyRules(PlayContext& ctx, const FollowingState& s);

@@ -55,5 +55,9 @@ bool declarerThirdHandAfterDummyLead(PlayContext& ctx, const FollowingState& s) 
     declarerThirdDealtRules(ctx, s);
     if (ctx.decided) return true;
     g.curSuit = s.led;
+    // Notrump's first tricks and discards from a mastered suit.
+    declarerThirdNotrumpEarlyRules(ctx, s);
+    if (ctx.decided) return true;
+    g.curSuit = s.led;
     return false;
 }
