@@ -56,3 +56,7 @@ bool declarerThirdDealtRules(PlayContext& ctx, const FollowingState& s);
 // Notrump in the first tricks, keeping or giving up the master in dummy's noted suit, and
 // discards from a suit both hands master.
 bool declarerThirdNotrumpEarlyRules(PlayContext& ctx, const FollowingState& s);
+
+// Slams with the trumps drawn, the last tricks, and rules that read the auction and the
+// opening lead.
+bool declarerThirdLateRules(PlayContext& ctx, const FollowingState& s);

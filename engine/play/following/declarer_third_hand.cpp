@@ -59,5 +59,9 @@ bool declarerThirdHandAfterDummyLead(PlayContext& ctx, const FollowingState& s) 
     declarerThirdNotrumpEarlyRules(ctx, s);
     if (ctx.decided) return true;
     g.curSuit = s.led;
+    // Slams with trumps drawn and the last tricks.
+    declarerThirdLateRules(ctx, s);
+    if (ctx.decided) return true;
+    g.curSuit = s.led;
     return false;
 }
