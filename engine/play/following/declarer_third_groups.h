@@ -60,3 +60,7 @@ bool declarerThirdNotrumpEarlyRules(PlayContext& ctx, const FollowingState& s);
 // Slams with the trumps drawn, the last tricks, and rules that read the auction and the
 // opening lead.
 bool declarerThirdLateRules(PlayContext& ctx, const FollowingState& s);
+
+// The last rules: balanced hands early, long trump fits, slam tenaces and the last tricks.
+// Ends the cascade: without a rule firing, the general choice in the suit led decides.
+bool declarerThirdLastRules(PlayContext& ctx, const FollowingState& s);

@@ -63,5 +63,9 @@ bool declarerThirdHandAfterDummyLead(PlayContext& ctx, const FollowingState& s) 
     declarerThirdLateRules(ctx, s);
     if (ctx.decided) return true;
     g.curSuit = s.led;
+    // The last rules, ending in the general choice in the suit led.
+    declarerThirdLastRules(ctx, s);
+    if (ctx.decided) return true;
+    g.curSuit = s.led;
     return false;
 }
