@@ -17,6 +17,7 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/suit_pickers.h"
+#include "engine/play/following/hand_over.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
@@ -72,8 +73,7 @@ bool atMostOne(Rank second) {
 }
 
 bool handOver(PlayContext& ctx) {
-    chooseCardToPlayInSuit(ctx.decided);
-    return true;
+    return handOverInSuitLed(ctx);
 }
 
 bool winOrLow(PlayContext& ctx) {

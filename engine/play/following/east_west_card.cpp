@@ -163,7 +163,7 @@ std::int32_t playEastWestCard() {
     const FollowingState s = prepare(ctx.decided);
     // The early rules of the seat's side; at third hand the rules before the role routing;
     // then the tail, whose first step is the fourth hand's own rule set.
-    if (!runEarlyRules(ctx, s) && s.cardsOnTrick == 2) thirdHandEarlyRules(ctx, s);
+    if (!runEarlyRules(ctx, s) && s.cardsOnTrick == 2) thirdHandPlay(ctx, s);
     runTail(ctx, s);
     return finishEastWestCardChoice(ctx.decided);
 }
