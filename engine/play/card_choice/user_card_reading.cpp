@@ -13,7 +13,7 @@
 #include "engine/core/trick.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/valuation.h"
-#include "engine/play/east_west/count_signal_records.h"
+#include "engine/play/east_west/count_signals.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west_defence/defence_holding_finders.h"
 #include "engine/play/north_defence/cash_and_signal_suits.h"
@@ -194,9 +194,8 @@ void readPlainRules(const Reading& r) {
     // A discard from a low side suit South can spare: the suit to aim at, or its count shown.
     if ((r.position == 2 || r.position == 4) && !southHoldsTrump && !northWinning()) {
         g.curSuit = r.suit;
-        const std::int32_t low = pickLowSideSuitToPlay();
-        if (inSuitRange(low)) {
-            g.chosenSuit = low;
+        if (pickLowSideSuitToPlay()) {
+            const Suit low = g.chosenSuit;
             const bool discarding = seatLengthIn(r.suitLed) == 0 ||
                                     (r.suitLed == low && playedCountOf(low) < 8);
             if (discarding && r.suit == low) {

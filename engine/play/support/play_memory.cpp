@@ -139,7 +139,7 @@ bool rhoSuitMark() {
 
 bool rhoTrumpMark() {
     const AGlobal& g = sharedGlobal();
-    return g.trumpContract && seatMarkedIn(rhoOf(g.curSeat), g.trumpSuit);
+    return g.trumpContract && inSeatRange(g.curSeat) && seatMarkedIn(rhoOf(g.curSeat), g.trumpSuit);
 }
 
 bool lhoSuitMark() {
@@ -154,11 +154,6 @@ bool lhoSuitMarkInChosen() {
 
 bool lhoSuitMarkIn(std::int32_t suit) {
     return seatMarkedIn(lhoOf(sharedGlobal().curSeat), suit);
-}
-
-bool rhoTrumpMark() {
-    const AGlobal& g = sharedGlobal();
-    return inSeatRange(g.curSeat) && seatMarkedIn(rhoOf(g.curSeat), g.trumpSuit);
 }
 
 std::int32_t firstSuitLhoMarked() {

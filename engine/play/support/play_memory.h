@@ -19,7 +19,6 @@ bool rhoTrumpMark();                    // right-hand opponent, the trump suit (
 bool lhoSuitMark();                     // left-hand opponent, curSuit
 bool lhoSuitMarkInChosen();             // left-hand opponent, chosenSuit
 bool lhoSuitMarkIn(std::int32_t suit);  // left-hand opponent, the suit
-bool rhoTrumpMark();                    // right-hand opponent, the trump suit
 std::int32_t firstSuitLhoMarked();      // the first suit the left-hand opponent is marked in
 // The left-hand opponent is marked in some suit, and curSeat leads or that suit is both the
 // suit led and the suit of the card winning the trick.

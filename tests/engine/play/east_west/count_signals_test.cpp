@@ -1,6 +1,6 @@
 // The count each defender showed: whose record holds it, and what partner's reads give.
 #include "engine/core/global.h"
-#include "engine/play/east_west/count_signal_records.h"
+#include "engine/play/east_west/count_signals.h"
 #include "engine/play/support/seat_action_notes.h"
 #include "tests/support/holdings.h"
 #include "tests/support/record_fixture.h"
