@@ -4,6 +4,7 @@
 #include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/honours.h"
+#include "engine/bidding/framework/stoppers.h"
 
 bool leadContractIsGame() {
     return isGameContract();
@@ -11,6 +12,10 @@ bool leadContractIsGame() {
 
 std::int32_t leadHandAceCount() {
     return aceCount();
+}
+
+bool leadHandStopsSuit(std::int32_t suit) {
+    return suitStopper(suit);
 }
 
 std::int32_t leadLongSuitPlayingTricks() {
