@@ -16,6 +16,7 @@
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/main_block_rules.h"
 #include "engine/play/north_defence/shown_out_rules.h"
+#include "engine/play/north_defence/trump_master_rules.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
@@ -133,6 +134,8 @@ bool northDefenceRules(Flag& decided) {
     shownOutRules(terms, decided);
     // Cashing, partner's ruffs and the third- and fourth-trick continuations.
     cashingRules(terms, decided);
+    // Trump leads over a master in the suit won, and the third-trick leads.
+    trumpMasterRules(terms, decided);
     // The closing rules, with the partner's-suit and target-suit rules.
     closingLeadRules(terms, decided);
     return decided != 0;

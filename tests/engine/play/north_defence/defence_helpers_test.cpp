@@ -3,6 +3,7 @@
 #include "engine/play/north_defence/defence_pickers.h"
 #include "engine/play/north_defence/defence_rule_predicates.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/trump_master_rules.h"
 #include "tests/engine/play/support/support_position.h"
 
 namespace {
@@ -132,6 +133,19 @@ TEST_F(DefenceHelpersTest, DummysAceSuitsAndTheFourthSuitUnderThem) {
     setHolding(kWest, kDiamonds, "K72");
     EXPECT_FALSE(dummyHoldsTwoSideAces());
     EXPECT_EQ(g.chosenSuit, kSpades);
+}
+
+TEST_F(DefenceHelpersTest, DealtTopTricksCountAceKingAsTwoWhereDummyFollows) {
+    // South was dealt A-K of spades, the club ace and the diamond ace; dummy West still holds
+    // trumps and was dealt two spades, no club and one diamond.
+    setWorkHolding(kSpades, "AK4");
+    setWorkHolding(kClubs, "A82");
+    setWorkHolding(kDiamonds, "A93");
+    setWorkHolding(kHearts, "32");
+    g.dummyOriginalLengths = {0, 2, 2, 0, 1};
+    EXPECT_EQ(countDealtTopTricks(), 3);  // the club ace would be ruffed
+    setHolding(kWest, kHearts, "");       // dummy out of trumps: the club ace counts
+    EXPECT_EQ(countDealtTopTricks(), 4);
 }
 
 }  // namespace
