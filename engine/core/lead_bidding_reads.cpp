@@ -6,6 +6,7 @@
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/bidding/framework/honours.h"
+#include "engine/bidding/framework/stoppers.h"
 
 bool leadContractIsGame() {
     return isGameContract();
@@ -13,6 +14,10 @@ bool leadContractIsGame() {
 
 std::int32_t leadHandAceCount() {
     return aceCount();
+}
+
+bool leadHandStopsSuit(std::int32_t suit) {
+    return suitStopper(suit);
 }
 
 std::int32_t leadLongSuitPlayingTricks() {

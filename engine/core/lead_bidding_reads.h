@@ -12,6 +12,9 @@ bool leadContractIsGame();
 // Aces in the hand under evaluation.
 std::int32_t leadHandAceCount();
 
+// The hand under evaluation stops the suit (the bidding's stopper test).
+bool leadHandStopsSuit(std::int32_t suit);
+
 // Playing tricks of the hand under evaluation's strictly longest suit of five or more.
 std::int32_t leadLongSuitPlayingTricks();
 
