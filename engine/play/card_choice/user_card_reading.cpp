@@ -16,7 +16,7 @@
 #include "engine/play/east_west/count_signals.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west_defence/defence_holding_finders.h"
-#include "engine/play/north_defence/cash_and_signal_suits.h"
+#include "engine/play/north_defence/defence_pickers.h"
 #include "engine/play/opening_lead/lead_memory.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/combined_lengths.h"

@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "engine/core/global.h"
-#include "engine/play/north_defence/cash_and_signal_suits.h"
+#include "engine/play/north_defence/defence_pickers.h"
+#include "engine/play/north_defence/main_block_rules.h"
 #include "engine/play/opening_lead/lead_memory.h"
 #include "tests/support/holdings.h"
 #include "tests/support/record_fixture.h"
