@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
+#include "engine/play/leading/honour_suit_rule.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/support/play_cursor.h"
@@ -108,6 +109,33 @@ TEST_F(TrumpPlanTest, SuitPartnerIsVoidInIsFoundWithoutMovingTheAnswer) {
     EXPECT_EQ(g.planSuit, kDiamonds);
     EXPECT_EQ(g.planSeat, kSouth);
     EXPECT_EQ(g.curSuit, kDiamonds);
+}
+
+TEST_F(TrumpPlanTest, HonourSuitRuleHoldsTheMasterTrumpBesideTheJack) {
+    // In trumps South holds the ace with the jack third while the queen is out: no card yet.
+    // With ace, king and queen the ace is played.
+    struct Case {
+        const char* name;
+        std::string_view deal;
+        bool decides;
+    };
+    const Case cases[] = {
+        {"ace-king-jack, the queen out", "N:7654.432.AK2.543 - AKJ2.A98.QJT9.AK -", false},
+        {"ace-king-queen", "N:7654.432.AK2.543 - AKQ2.A98.QJT9.AK -", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        spadeGame(c.deal, kSouth, 8);
+        g.curSuit = kSpades;
+        Flag decided = 0;
+        playHonourSuitRule(decided);
+        EXPECT_EQ(decided != 0, c.decides);
+        if (c.decides) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
 }
 
 }  // namespace
