@@ -708,6 +708,13 @@ struct AGlobal {
     Flag leadRuleFlag;
     SeatSuitCards signalCardTable;  // [seat][suit][card 1..3] kept for reading signals
 
+    // ---- The declaring side's notes of its suit-contract rule sets -----------------------
+    // Written and read by the main, late, trump-control and opening-trick rules of the
+    // declaring side; cleared per deal.
+    std::int32_t trumpFitLength;  // the side's combined trump length, noted when play starts
+    std::int32_t planSideSuit;    // a side suit noted for the plan
+    Flag strongTrumpFitFlag;      // nine or more trumps headed by honours
+
     // ---- Backups of the trick undo, and the penalty pile ---------------------------------
     Table1<std::int32_t, 8> revokeBackupA;
     UndoPlanSnapshot undoSnapshotA;

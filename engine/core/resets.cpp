@@ -214,14 +214,15 @@ void resetPlayPlansAndMemos(AGlobal& g) {
          {&g.playMemoE, &g.playMemoF, &g.playMemoG, &g.playMemoH, &g.playMemoI, &g.playMemoJ,
           &g.playMemoK, &g.playMemoL, &g.playMemoM, &g.playMemoSuitA, &g.playMemoSuitB,
           &g.playMemoSuitC, &g.playMemoSuitD, &g.plannedSuitB, &g.cardChoiceMemo,
-          &g.cardChoiceMemoB, &g.defenceTarget}) {
+          &g.cardChoiceMemoB, &g.defenceTarget, &g.trumpFitLength, &g.planSideSuit}) {
         *memo = 0;
     }
     fillFromOne(g.declarerPlanPair, 0);
     for (Flag* flag : {&g.playFlagA, &g.playFlagB, &g.playFlagD, &g.playRuleFlagB, &g.playFlagE,
                        &g.playRuleFlagA, &g.playRuleFlagC, &g.moreTrumpsOutFlag, &g.drawTrumpsFlag,
                        &g.ntPlayFlag, &g.playRuleFlagE, &g.auctionFlagF, &g.playRuleFlagF,
-                       &g.cardChoiceFlag, &g.trumpSafetyFlag, &g.northTreeFlag, &g.leadRuleFlag}) {
+                       &g.cardChoiceFlag, &g.trumpSafetyFlag, &g.northTreeFlag, &g.leadRuleFlag,
+                       &g.strongTrumpFitFlag}) {
         *flag = 0;
     }
     fillFromOne(g.playFlagsE, Flag{0});
