@@ -5,11 +5,13 @@
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_rules/declarer_predicates.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
@@ -204,6 +206,26 @@ bool findSolidLongSideSuit() {
         return (own(s, 4) == kJack && lengthWithDummyOf(s) >= 7) ||
                (own(s, 3) >= kJack && partners(s, 1) >= kJack && lengthWithDummyOf(s) >= 6);
     });
+}
+
+bool findPlannedShortHonourSuit() {
+    return pickFirstSuit([](Suit s) {
+        const int length = seatLengthIn(s);
+        return (length == 1 || length == 2) && own(s, 1) >= kTen && sidePlannedTrumpSuit() &&
+               nextCardIsSafe() && !ourSideHasMasterSequence() && sidePlannedCurrentSuit();
+    });
+}
+
+bool findOtherSuitWithThreeHonours() {
+    const Suit current = sharedGlobal().curSuit;
+    return pickFirstSuitDirect([current](Suit s) {
+        return s != current && sideSuit(s) && ourSideDealtTopHonours(s, false);
+    });
+}
+
+bool findSideSuitWhenDefenceNearSet() {
+    return opponentsWouldSetWith(2, false) && trumpControlTest() &&
+           firstSideSuitBothHoldNoMaster(false);
 }
 
 bool planPartnersKingNineSuit() {

@@ -157,3 +157,27 @@ TEST_F(DeclarerHoldingFindersTest, PlanLayersNoteTheSuitForLaterTricks) {
     setPlayed(kDiamonds, "5");
     EXPECT_FALSE(cashAceOfAceKingJackSuit());
 }
+
+TEST_F(DeclarerHoldingFindersTest, PlannedShortHonourSuitIncludesTheTrumpSuit) {
+    // Trumps and hearts planned for the side; the seat's K-x of hearts opposite four low.
+    markStarted(kSpades);
+    markStarted(kHearts);
+    setHolding(kSouth, kSpades, "A654");
+    setHolding(kNorth, kSpades, "K32");
+    setHolding(kSouth, kHearts, "K5");
+    setHolding(kNorth, kHearts, "J432");
+    dealHoldings();
+    g.curSuit = kClubs;
+    ASSERT_TRUE(findPlannedShortHonourSuit());
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.curSuit, kClubs);
+    // The seat's T-x of trumps opposite four: the trump suit comes first.
+    setHolding(kSouth, kSpades, "T5");
+    setHolding(kNorth, kSpades, "9876");
+    dealHoldings();
+    ASSERT_TRUE(findPlannedShortHonourSuit());
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    // Without the trump plan nothing is answered.
+    g.solidSuitRunNsBySuit[kSpades].flag = 0;
+    EXPECT_FALSE(findPlannedShortHonourSuit());
+}
