@@ -11,6 +11,7 @@
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
+#include "engine/play/declarer_rules/trump_control_slam.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -371,4 +372,12 @@ void northDeclarerTrumpRules(Flag& decided) {
         shortFitRules(st, decided);
     }
     g.curSuit = st.lastWinner;
+    if (decided) return;
+    // With one trump left out, the last-trump rules would take over here; they are not part
+    // of this set yet, so the slam rules wait for a position they own.
+    if (!g.playRuleFlagE && trumpsAllOut(1) &&
+        (ourLastBidCopy()[kCallLevel] < '3' || g.playMemoSuitC == 0)) {
+        return;
+    }
+    slamTrumpControlRules(decided, st.lastWinner);
 }

@@ -113,3 +113,34 @@ TEST_F(TrumpControlRulesTest, DecidedOnEntryOnlyMovesCurSuitToTheLastWinnersSuit
     EXPECT_EQ(g.playMemoI, 0);
     EXPECT_EQ(g.curSuit, kHearts);
 }
+
+TEST_F(TrumpControlRulesTest, SlamTrumpManagementOnlyInSlams) {
+    // Nine trumps without the top three, trumps and hearts planned by the side; the seat's
+    // Q-x of hearts under partner's A-x-x-x with the king out: in six spades the queen is led
+    // towards the ace. In five spades the slam rules stay silent.
+    for (char level : {'6', '5'}) {
+        SCOPED_TRACE(level);
+        SetUp();
+        g.callLevel = level;
+        setHolding(kSouth, kSpades, "J9876");
+        setHolding(kNorth, kSpades, "T432");
+        setHolding(kSouth, kHearts, "Q2");
+        setHolding(kNorth, kHearts, "A543");
+        combinedLengths(9, 6, 0, 0);
+        dealHoldings();
+        markStarted(kSpades);
+        markStarted(kHearts);
+        g.trumpFitLength = 9;
+        g.chosenSuit = 0;
+        Flag decided = 0;
+        northDeclarerTrumpRules(decided);
+        if (level == '6') {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        } else {
+            EXPECT_EQ(decided, 0);
+            EXPECT_EQ(g.curSuit, kHearts);  // the last trick's suit
+        }
+    }
+}
