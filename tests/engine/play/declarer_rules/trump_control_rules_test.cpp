@@ -5,6 +5,8 @@
 #include "engine/play/declarer_rules/trump_control_rules.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
 
 namespace {
 
@@ -143,4 +145,28 @@ TEST_F(TrumpControlRulesTest, SlamTrumpManagementOnlyInSlams) {
             EXPECT_EQ(g.curSuit, kHearts);  // the last trick's suit
         }
     }
+}
+
+TEST(TrumpControlRulesDealTest, LowTrumpTowardsTheAceJackOnceEastShowsOut) {
+    // Four spades by South. West leads the king of trumps and East shows out; South wins the
+    // second trick and leads a low trump towards North's A-J: West's queen is caught.
+    resetSharedGlobalForTests();
+    AGlobal& g = sharedGlobal();
+    ASSERT_TRUE(
+        dealFromPbn("N:AJ32.AK32.432.32 .9876.9876.T9876 T654.54.AK5.AK54 "
+                    "KQ987.QJT.QJT.QJ"));
+    startPlayForTest(kSouth, kSpades, '4');
+    g.levelAdvanced = 1;
+    g.trumpFitLength = 8;
+    ASSERT_TRUE(playTrick({"SK", "S2", "C6", "S4"}));
+    ASSERT_TRUE(playTrick({"DQ", "D2", "D6", "DA"}));
+    ASSERT_EQ(seatToPlay(), kSouth);
+    playAsSeat(kSouth);
+    Flag decided = 0;
+    northDeclarerTrumpRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 3);  // the five of T-6-5
+    EXPECT_EQ(g.playMemoI, kSpades);
+    EXPECT_TRUE(playInvariantsHold());
 }
