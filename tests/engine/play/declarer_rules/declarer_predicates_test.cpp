@@ -128,3 +128,22 @@ TEST_F(DeclarerPredicatesTest, LowTowardsPartnersHonourOrTheTopCard) {
     setHolding(kSouth, kHearts, "K54");
     EXPECT_FALSE(playLowTowardsPartnerOrTop());
 }
+
+TEST_F(DeclarerPredicatesTest, PlannedRuffSuitNeedsPartnersVoidAndATrump) {
+    // The noted side suit hearts: the seat's low hearts opposite partner's void, partner with
+    // trumps to ruff.
+    g.planSideSuit = kHearts;
+    setHolding(kSouth, kHearts, "543");
+    setHolding(kNorth, kSpades, "K32");
+    setHolding(kNorth, kClubs, "A2");
+    setHolding(kSouth, kClubs, "K3");
+    g.chosenSuit = kDiamonds;
+    EXPECT_TRUE(plannedRuffSuitTest(kHearts));
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_FALSE(plannedRuffSuitTest(kClubs));  // not the noted suit, and partner holds it
+    setHolding(kSouth, kHearts, "A43");         // the seat's master: no ruff needed
+    EXPECT_FALSE(plannedRuffSuitTest(kHearts));
+    setHolding(kSouth, kHearts, "543");
+    setHolding(kNorth, kSpades, "");  // partner has no trump to ruff with
+    EXPECT_FALSE(plannedRuffSuitTest(kHearts));
+}
