@@ -5,7 +5,6 @@
 #include "engine/core/play_state.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/suit_finders.h"
-#include "engine/play/north_defence/fallback_suit_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -38,6 +37,22 @@ bool lowCard(Rank rank) {
 // The cards of the suit the two hands still hold plus those played.
 int cardsSeen(Suit suit) {
     return seatLengthIn(suit) + partnerLengthIn(suit) + playedSlotCount(suit);
+}
+// The seat's ace-king doubleton opposite partner's queen third (five cards between the hands):
+// the suit is planned from the seat and noted, chosenSuit is left to the caller.
+bool planAceKingDoubletonOppositeQueenThird() {
+    AGlobal& g = sharedGlobal();
+    for (Suit s = kSpades; s <= kDiamonds; ++s) {
+        if (!isSideSuit(s) || seatLengthIn(s) != 2 || own(s, 2) != kKing) continue;
+        if (partnerLengthIn(s) < 3 || partners(s, 1) != kQueen || lengthWithDummyOf(s) > 5) {
+            continue;
+        }
+        g.planSeat = g.curSeat;
+        g.planSuit = s;
+        g.chosenSuitMemo = s;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -293,7 +308,7 @@ bool kingSecondLongSuitRule() {
     if (seatLengthIn(suit) < 6 || own(suit, 5) < kEight) return false;
     if (partners(suit, 1) < kEight || partners(suit, 1) <= own(suit, 6)) return false;
     if (partnerLengthIn(suit) < 3 || aceCount() != 4 || kingCount() != 4) return false;
-    if (findSuitToCashOrEstablish(false) || !planAceKingDoubletonOppositeQueen()) return false;
+    if (findSuitToCashOrEstablish(false) || !planAceKingDoubletonOppositeQueenThird()) return false;
     g.chosenCardIndex = 5;
     g.playRuleFlagA = 1;
     return true;

@@ -373,11 +373,6 @@ void northDeclarerTrumpRules(Flag& decided) {
     }
     g.curSuit = st.lastWinner;
     if (decided) return;
-    // With one trump left out, the last-trump rules would take over here; they are not part
-    // of this set yet, so the slam rules wait for a position they own.
-    if (!g.playRuleFlagE && trumpsAllOut(1) &&
-        (ourLastBidCopy()[kCallLevel] < '3' || g.playMemoSuitC == 0)) {
-        return;
-    }
+    // The slam rules follow (the rules for one trump left out are not in this set yet).
     slamTrumpControlRules(decided, st.lastWinner);
 }

@@ -154,3 +154,47 @@ TEST_F(DeclarerPlanFindersTest, SideSuitLowInBothHands) {
     combinedLengths(7, 0, 0, 7);
     EXPECT_FALSE(sideSuitWithoutHonoursBothHold());
 }
+
+TEST_F(DeclarerPlanFindersTest, KingSecondLongSuitPlansTheAceKingDoubletonOppositeQueenThird) {
+    // The seat's A-K-10-9-8-7 of hearts opposite J-x-x with the queen out, and a hand with
+    // every ace and king: the fifth heart is the card, and the clubs A-K doubleton opposite
+    // partner's queen third is planned from the seat. With the queen fourth opposite (six
+    // clubs between the hands) the doubleton is no plan and the rule does not apply.
+    struct Case {
+        const char* name;
+        const char* partnerClubs;
+        int clubs;
+        bool applies;
+    };
+    const Case cases[] = {
+        {"queen third", "Q54", 5, true},
+        {"queen fourth", "Q543", 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "432");
+        setHolding(kSouth, kHearts, "AKT987");
+        setHolding(kSouth, kClubs, "AK");
+        setHolding(kSouth, kDiamonds, "32");
+        setHolding(kNorth, kSpades, "765");
+        setHolding(kNorth, kHearts, "J43");
+        setHolding(kNorth, kClubs, c.partnerClubs);
+        setHolding(kNorth, kDiamonds, "654");
+        setWorkHolding(kSpades, "AK2");
+        setWorkHolding(kHearts, "AKT987");
+        setWorkHolding(kClubs, "AK");
+        setWorkHolding(kDiamonds, "AK");
+        combinedLengths(6, 9, c.clubs, 5);
+        dealHoldings();
+        g.curSuit = kHearts;
+        EXPECT_EQ(kingSecondLongSuitRule(), c.applies);
+        if (c.applies) {
+            EXPECT_EQ(g.chosenCardIndex, 5);
+            EXPECT_EQ(g.playRuleFlagA, 1);
+            EXPECT_EQ(g.planSuit, kClubs);
+            EXPECT_EQ(g.planSeat, kSouth);
+            EXPECT_EQ(g.chosenSuitMemo, kClubs);
+        }
+    }
+}

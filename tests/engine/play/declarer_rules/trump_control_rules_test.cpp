@@ -4,6 +4,8 @@
 // the Basic level. South is the seat and declarer in spades, North partner and dummy.
 #include "engine/play/declarer_rules/trump_control_rules.h"
 
+#include "engine/core/play_queries.h"
+
 #include "tests/engine/play/north_play/declarer_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -145,6 +147,29 @@ TEST_F(TrumpControlRulesTest, SlamTrumpManagementOnlyInSlams) {
             EXPECT_EQ(g.curSuit, kHearts);  // the last trick's suit
         }
     }
+}
+
+TEST_F(TrumpControlRulesTest, SlamRulesStillPlayWithOneTrumpLeftOut) {
+    // The same six-spade position after three rounds of trumps have drawn all but the ace:
+    // the queen of hearts still goes towards partner's ace.
+    g.callLevel = '6';
+    setHolding(kSouth, kSpades, "J9876");
+    setHolding(kNorth, kSpades, "T432");
+    setPlayed(kSpades, "KQ5");
+    setHolding(kSouth, kHearts, "Q2");
+    setHolding(kNorth, kHearts, "A543");
+    combinedLengths(9, 6, 0, 0);
+    dealHoldings();
+    markStarted(kSpades);
+    markStarted(kHearts);
+    g.trumpFitLength = 9;
+    g.chosenSuit = 0;
+    ASSERT_TRUE(trumpsAllOut(1));
+    Flag decided = 0;
+    northDeclarerTrumpRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
 }
 
 TEST(TrumpControlRulesDealTest, LowTrumpTowardsTheAceJackOnceEastShowsOut) {
