@@ -92,7 +92,7 @@ void leadLongestSuit(AuctionLeadState& s) {
         g.chosenSuit = g.curSuit;
         return;
     }
-    if (byHolding && g.chosenSuit != s.trumps) {
+    if (g.curSuit == l && g.chosenSuit != s.trumps) {
         // King-fifth and nothing else: a small unbid doubleton; else a singleton to ruff.
         if (topOf(l) == kKing && r(l, 2) <= kJack && len(l) >= 5 && picksShortSuit(false, 2)) {
             leadCard(s, g.chosenSuit, 1);
@@ -114,13 +114,11 @@ void leadLongestSuit(AuctionLeadState& s) {
         }
         return;
     }
-    if (!byHolding) {
-        // A strong unbid long suit of our own beats the sequence from a shorter suit.
-        const Suit chosen = g.chosenSuit;
-        if (!listed(l) && l != chosen && s.longestLength >= 5 && len(chosen) >= 4 &&
-            len(g.curSuit) < s.longestLength && dealt(l, 2) >= kJack && !leaderMadeOurLastBid(s)) {
-            leadCard(s, l, 4);
-        }
+    // A strong unbid long suit of our own beats the sequence from a shorter suit.
+    const Suit chosen = g.chosenSuit;
+    if (!listed(l) && l != chosen && s.longestLength >= 5 && len(chosen) >= 4 &&
+        len(g.curSuit) < s.longestLength && dealt(l, 2) >= kJack && !leaderMadeOurLastBid(s)) {
+        leadCard(s, l, 4);
     }
 }
 
@@ -224,21 +222,23 @@ bool leadDoubleton(AuctionLeadState& s) {
     return false;
 }
 
-// Partner's notrump: their minor opening held four long with a top sequence; an ace
-// doubleton; a trump doubleton after their jump shift. True when the lead is fixed.
+// A long suit not headed by the ace: their minor held four long with a top sequence after
+// partner's notrump; else, with or without it, an unbid ace doubleton, or a small trump
+// doubleton after their jump shift to notrump. True when the lead is fixed.
 bool leadAfterPartnersNotrump(AuctionLeadState& s) {
     AGlobal& g = sharedGlobal();
-    const bool partnersNotrump = g.curSuit != s.trumps && g.trumpContract &&
-                                 dealt(s.longest, 1) != kAce && s.os == kNotrumpLetter &&
-                                 isSetLetter(s.ob) && s.ob == partnerLetter();
-    if (!partnersNotrump) return false;
+    if (g.curSuit == s.trumps || !g.trumpContract || dealt(s.longest, 1) == kAce) return false;
+    const bool partnersNotrump =
+        s.os == kNotrumpLetter && isSetLetter(s.ob) && s.ob == partnerLetter();
     const auto strongMinor = [&](Suit minor, char letter) {
         return s.ts == letter && dealtLength(minor) >= 4 && dealt(minor, 1) >= kJack &&
                dealt(minor, 3) == dealt(minor, 1) - 2;
     };
-    // Their minor, four long with the top of a sequence.
-    if (strongMinor(kClubs, kClubLetter)) return leadCard(s, kClubs, 1);
-    if (strongMinor(kDiamonds, kDiamondLetter)) return leadCard(s, kDiamonds, 1);
+    // After partner's notrump: their minor, four long with the top of a sequence.
+    if (partnersNotrump && strongMinor(kClubs, kClubLetter)) return leadCard(s, kClubs, 1);
+    if (partnersNotrump && strongMinor(kDiamonds, kDiamondLetter)) {
+        return leadCard(s, kDiamonds, 1);
+    }
     // An unbid ace doubleton.
     if (pickUnbidAceDoubleton()) {
         s.decided = 1;
@@ -416,7 +416,7 @@ void leadByAuctionLongSuitRules(AuctionLeadState& s) {
         if (isFiveFour()) leadFromFiveFour(s);
         // Small doubletons.
         if (!s.decided && leadDoubleton(s)) return;
-        // After partner's notrump: their minor, an ace doubleton, a trump doubleton.
+        // Their minor after partner's notrump; an ace doubleton; a trump doubleton.
         if (!s.decided && leadAfterPartnersNotrump(s)) return;
         // The longest suit by its own holding (not from an ace-headed long suit).
         const bool skipToUnbid = g.curSuit == s.trumps || (g.trumpContract && dealt(l, 1) == kAce);

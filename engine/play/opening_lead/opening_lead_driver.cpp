@@ -460,10 +460,8 @@ void leadTrumpAgainstMinorPartScore(const AuctionView& a, Flag& decided) {
     }
 }
 
-// Against a suit contract: trumps after our own low double, or when partner doubled a high
-// contract and the leader's trumps are small; after a doubled low contract where the bidding
-// marked us; the ace of their first suit when it is short in trumps beside two aces; a
-// minor from a 3NT bidder against their four-level contract.
+// Their first suit opened and repeated, four of it held with the trump ace and two aces: the
+// suit, the lowest card unless a card asking for partner's switch is found.
 bool leadTheirRepeatedSuitWithTrumpAce(const AuctionView& a, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit suit = suitOfStrain(theirSavedCallD(kCallStrain));
@@ -496,6 +494,10 @@ bool leadTheirRepeatedSuitWithTrumpAce(const AuctionView& a, Flag& decided) {
     return true;
 }
 
+// Against a suit contract: trumps after our own low double, or when partner doubled a high
+// contract and the leader's trumps are small; after a doubled low contract where the bidding
+// marked us; the ace of their first suit when it is short in trumps beside two aces; a
+// minor from a 3NT bidder against their four-level contract.
 void leadAgainstSuitContract(const AuctionView& a, Flag& decided) {
     AGlobal& g = sharedGlobal();
     if (!g.trumpContract) return;

@@ -328,6 +328,44 @@ TEST_F(LeadByAuctionTest, LongestSuitAndItsShortSuits) {
     }
 }
 
+TEST_F(LeadByAuctionTest, LongSuitWithoutATableCard) {
+    // A long suit the lead-card table does not cover, our side silent.
+    struct Case {
+        const char* name;
+        std::string_view west;
+        Suit trumps;
+        char level;
+        Auction auction;
+        bool heartsListed;
+        std::string led;
+    };
+    const Auction theirThreeSpades{{'3', 's', 'N'}, {}, {}, {}, 'b', 'b'};
+    const Auction theirHearts{{'4', 'h', 'S'}, {'1', 'h', 'N'}, {}, {}, 'h', 'b'};
+    const Auction theirSpades{{'4', 's', 'S'}, {'1', 's', 'N'}, {}, {}, 's', 'b'};
+    const Case cases[] = {
+        // The top of T-9-7-x-x is led as a broken sequence; the singleton beside three small
+        // trumps still goes first, as it does beside the table's K-Q-10-x-x.
+        {"T-9-7-x-x and a singleton beside small trumps", "862.5.T9743.J852", kSpades, '3',
+         theirThreeSpades, true, "H5"},
+        {"T-9-7-x-x and a singleton beside the ten of trumps", "T62.5.T9743.J852", kSpades, '3',
+         theirThreeSpades, true, "DT"},
+        // No doubleton to lead and partner silent: the unbid ace doubleton.
+        {"K-x-x-x-x beside an ace doubleton", "K8643.752.A5.974", kHearts, '4', theirHearts,
+         false, "DA"},
+        // Fourth best of a weak six-card suit stands; K-J-10-x elsewhere does not take over
+        // the card already chosen.
+        {"9-x-x-x-x-x beside K-J-10-x", "852.KJT6.976432.", kSpades, '4', theirSpades, false,
+         "D4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        westLeads(c.west, c.trumps, c.level, c.auction);
+        g.bidderPoints = 12;  // too strong for the singleton rules before the long suit's
+        if (c.heartsListed) g.auctionSuits[2] = kHearts;
+        EXPECT_EQ(leadByAuction(), c.led);
+    }
+}
+
 TEST_F(LeadByAuctionTest, NoSingleLongestSuit) {
     // Four hearts, declarer's rebid of their heart suit; two four-card suits of equal length.
     struct Case {
@@ -427,6 +465,7 @@ TEST_F(LeadByAuctionTest, TheDriverLeadsTheirRepeatedSuitWithTheTrumpAce) {
     // trump ace, two aces and four hearts: a heart, the lowest with no switch to show.
     westLeads("A73.A864.975.842", kSpades, '4',
               {{'4', 's', 'S'}, {'1', 'h', 'N'}, {'2', 'h', 'N'}, {}, 's', 'b'});
+    g.curCardIndex = 2;  // a card left at the cursor by earlier rules does not stand
     playOpeningLead();
     EXPECT_EQ(cardAtCursor(), "H4");
     EXPECT_EQ(g.trickWinningCard.seat, kWest);
