@@ -623,8 +623,9 @@ Pass vet(Search& s, int pass) {
             rejectCandidateSuit(s);
             return Pass::SearchAgain;
         }
-        // The side's shapes second to fourth decide the discard or keep the suit.
-        if (suitLed != kNoSuit && inSuitRange(g.curSuit)) {
+        // The side's kept honours and shapes (those second to fourth only when following)
+        // decide the discard or keep the suit, also when the seat leads.
+        if (inSuitRange(g.curSuit)) {
             const Pass shaped = declarerShapeRules(s, suitLed);
             if (shaped != Pass::Next) return shaped;
         }
