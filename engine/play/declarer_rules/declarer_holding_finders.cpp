@@ -216,18 +216,6 @@ bool findPlannedShortHonourSuit() {
     });
 }
 
-bool findOtherSuitWithThreeHonours() {
-    const Suit current = sharedGlobal().curSuit;
-    return pickFirstSuitDirect([current](Suit s) {
-        return s != current && sideSuit(s) && ourSideDealtTopHonours(s, false);
-    });
-}
-
-bool findSideSuitWhenDefenceNearSet() {
-    return opponentsWouldSetWith(2, false) && trumpControlTest() &&
-           firstSideSuitBothHoldNoMaster(false);
-}
-
 bool planPartnersKingNineSuit() {
     AGlobal& g = sharedGlobal();
     for (Suit s = kSpades; s <= kDiamonds; ++s) {

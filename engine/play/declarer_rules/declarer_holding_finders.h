@@ -62,12 +62,6 @@ bool findSolidLongSideSuit();
 // by the ten or better, safe to lead, without a master sequence, while trumps are planned too.
 bool findPlannedShortHonourSuit();
 
-// The first suit other than curSuit and trumps dealt to our side with ace, king and queen.
-bool findOtherSuitWithThreeHonours();
-// The defence is two tricks from setting us and trumps are under control: the first side suit
-// both hands hold without our master sequence.
-bool findSideSuitWhenDefenceNearSet();
-
 // Plan layers: true when the plan is laid.
 // Partner's K-x-x-9-x in a side suit the seat is void in, nothing above the jack played:
 // planSuit, planSeat (partner), chosenSuitMemo and the suit-choice mark; chosenSuit untouched.

@@ -27,6 +27,7 @@
 #include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 
 namespace {
 

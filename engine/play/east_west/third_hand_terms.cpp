@@ -108,30 +108,6 @@ void playSecondCard(Flag& decided) {
     decided = 1;
 }
 
-bool pickSuitHighOppositeLow() {
-    AGlobal& g = sharedGlobal();
-    const CurSuitGuard restore;
-    auto highOppositeLow = [](Rank top, Rank second, Rank otherTop) {
-        return (top >= kQueen || second >= kTen) && otherTop <= kTen;
-    };
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (isTrumpSuit(suit)) continue;
-        g.curSuit = suit;
-        if (lengthWithDummy() < 6 || seatLength() < 2 || partnerLength() < 2 ||
-            playedCountOf(suit) >= 2) {
-            continue;
-        }
-        if (!highOppositeLow(partnerRank(1), partnerRank(2), seatRank(1)) &&
-            !highOppositeLow(seatRank(1), seatRank(2), partnerRank(1))) {
-            continue;
-        }
-        if (ourSideHasMasterSequence()) continue;
-        g.chosenSuit = suit;
-        return true;
-    }
-    return false;
-}
-
 bool playSecondOrThirdTrump() {
     AGlobal& g = sharedGlobal();
     const TheDeckRec& w = g.trickWinningCard;

@@ -32,12 +32,6 @@ std::int32_t pickSuitWithWinningHonours(bool);
 // The seat's second card of curSuit, the trick's winner brought up to date; decided.
 void playSecondCard(Flag& decided);
 
-// The first side suit of six or more cards between the hands, both holding two or more, fewer
-// than two played, where one hand's queen-or-better top (or ten-or-better second card) faces
-// the other's ten or lower on top, and the side has no master sequence: chosenSuit. curSuit
-// restored.
-bool pickSuitHighOppositeLow();
-
 // Below a jack winning for the opponents, with two or more trumps: the seat's third trump when
 // it beats the winning card, else its second; the trick's winner brought up to date. False
 // (nothing chosen) otherwise.

@@ -10,6 +10,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/valuation.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/high_card_counts.h"
