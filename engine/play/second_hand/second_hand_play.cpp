@@ -144,6 +144,7 @@ bool topCardTouchesPartners() {
 
 bool lastSideSuitWonByPartner() {
     AGlobal& g = sharedGlobal();
+    CurSuitGuard keep;
     if (!onlyOneSideSuitLeft(false)) return false;
     const Suit x = g.chosenSuit;
     if (!inSuitRange(x) || seatLengthIn(x) > 2) return false;

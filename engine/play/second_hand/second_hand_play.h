@@ -15,7 +15,7 @@ bool pickSuitSeatHoldsAllOutstanding();
 // partner short of the seat's count, the seat's and partner's top cards touching.
 bool topCardTouchesPartners();
 // The seat's last side suit (two cards or fewer) is one partner's top card wins, and the seat's
-// trumps and the tricks played make eleven. curSuit is left on that suit.
+// trumps and the tricks played make eleven; the suit is left in chosenSuit. curSuit restored.
 bool lastSideSuitWonByPartner();
 // The left-hand opponent's cards in curSuit show a high-low signal (a low-high one under
 // reversed signals), or the contract is already at risk; then partner can be left to win

@@ -5,6 +5,7 @@
 #include "engine/play/second_hand/second_hand_play.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
+#include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
@@ -40,6 +41,31 @@ TEST_F(SecondHandPlayTest, LeftHandOpponentsSignal) {
         g.playNoteTable[kSouth][kSpades][1].rank = c.first;
         g.playNoteTable[kSouth][kSpades][2].rank = c.second;
         EXPECT_EQ(lhoSignalPermitsWin(), c.expected);
+    }
+}
+
+// East, in South's heart contract, holds one trump and a singleton spade: whether or not West's
+// top spade wins, the question about that last side suit leaves the cursor on the suit led.
+TEST_F(SecondHandPlayTest, LastSideSuitQuestionKeepsTheSuitLed) {
+    const struct {
+        const char* name;
+        const char* westSpades;
+    } cases[] = {
+        {"West's ace wins the spade", "A"},
+        {"West's queen loses to the ace still out", "Q"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setPlayContract(kSouth, kHearts);
+        setHolding(kEast, kSpades, "2");
+        setHolding(kEast, kHearts, "5");
+        setHolding(kWest, kSpades, c.westSpades);
+        g.curSeat = kEast;
+        g.curSuit = kClubs;
+        (void)lastSideSuitWonByPartner();
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.curSuit, kClubs);
     }
 }
 
