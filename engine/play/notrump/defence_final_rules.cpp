@@ -97,7 +97,9 @@ bool findUnbidSuitUnderDummyAce() {
 
 bool findWeakTwoMajorKingJackOverQueenTen() {
     AGlobal& g = sharedGlobal();
+    CurSuitGuard keep;  // the played-ace test reads the suit under the cursor
     for (Suit suit : {kSpades, kHearts}) {
+        g.curSuit = suit;
         if (playedCountOf(suit) >= 4 || highCardPlayedInSuit(kAce)) continue;
         if (leaderCard(suit, 1) != kKing || leaderCard(suit, 2) != kJack ||
             leaderCard(suit, 3) == kNoCard) {

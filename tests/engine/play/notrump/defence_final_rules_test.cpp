@@ -4,6 +4,7 @@
 
 #include "engine/core/card_ranks.h"
 #include "tests/engine/play/support/support_position.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -59,6 +60,33 @@ TEST_F(DefenceFinalRulesTest, NothingFiresAndTheLastTricksSuitIsCurrent) {
     notrumpDefenceFinalRules(decided);
     EXPECT_EQ(decided, 0);
     EXPECT_EQ(g.curSuit, kClubs);
+}
+
+TEST_F(DefenceFinalRulesTest, WeakTwoFinderAsksAboutTheAceOfItsOwnSuit) {
+    // Dummy opened a weak two in spades: South's K-J-x sits over dummy's Q-10-x. The suit
+    // qualifies only while the spade ace is still out, whatever suit the cursor is on.
+    g.ewWeakTwoBids = 1;
+    setCall(g.ewSavedCallA, "2sW");
+    setHolding(kWest, kSpades, "QT5");
+    setHolding(kSouth, kSpades, "KJ4");
+    countHands();
+    const struct {
+        const char* spadesPlayed;
+        const char* clubsPlayed;
+        bool found;
+    } cases[] = {
+        {"", "A", true},    // the club ace is gone, the spade ace still out
+        {"A", "", false},   // the spade ace is gone
+    };
+    for (const auto& c : cases) {
+        setPlayed(kSpades, c.spadesPlayed);
+        setPlayed(kClubs, c.clubsPlayed);
+        g.curSuit = kClubs;
+        g.chosenSuit = kNoSuit;
+        EXPECT_EQ(findWeakTwoMajorKingJackOverQueenTen(), c.found) << c.spadesPlayed;
+        EXPECT_EQ(g.chosenSuit, c.found ? kSpades : kNoSuit) << c.spadesPlayed;
+        EXPECT_EQ(g.curSuit, kClubs) << c.spadesPlayed;
+    }
 }
 
 }  // namespace
