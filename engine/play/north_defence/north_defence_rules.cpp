@@ -83,9 +83,9 @@ bool openingChecks(const DefenceTerms& t, Flag& decided) {
         leadLow(t.partnerSuit, decided);
         return true;
     }
-    if (g.levelAdvanced && t.completed == 1 && t.partnerSuit == kNoSuit && seatLedOpening() &&
-        w == led) {
-        // 2. Continue the suit when the opponents' long suit is placed and ours short in trumps.
+    if (g.levelAdvanced && t.completed == 1 && seatLedOpening() && w == led) {
+        // 2. Continue the suit when the opponents' long suit is placed and ours short in trumps,
+        // whether or not partner has shown a suit.
         if (g.auctionFlagB && ownLength(w) > 0 && dealt(trumps, 3) == kNoCard &&
             theirSavedSuitNineSeen()) {
             g.chosenSuit = w;
@@ -93,8 +93,9 @@ bool openingChecks(const DefenceTerms& t, Flag& decided) {
             return true;
         }
         // 3. Continue from the ten or higher lead over dummy's higher card, the ace unseen.
-        if (g.ledCardRank >= kTen && dummy(w, 1) != kAce && highestPlayed(w) != kAce &&
-            dealt(w, 1) < dummy(w, 1) && own(w, 1) >= kNine && !queenLeadThroughDummyKing()) {
+        if (t.partnerSuit == kNoSuit && g.ledCardRank >= kTen && dummy(w, 1) != kAce &&
+            highestPlayed(w) != kAce && dealt(w, 1) < dummy(w, 1) && own(w, 1) >= kNine &&
+            !queenLeadThroughDummyKing()) {
             g.chosenSuit = w;
             commitPlayDecision(decided);
             return true;

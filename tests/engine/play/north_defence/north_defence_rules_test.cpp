@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/global.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/play/north_defence/discouraged_lead_rules.h"
 #include "engine/play/north_defence/north_defence_rules.h"
@@ -167,6 +168,31 @@ TEST_F(NorthDefenceRulesTest, GivePartnerASecondRuff) {
     EXPECT_TRUE(northDefenceRules(decided));
     EXPECT_EQ(g.chosenSuit, kDiamonds);
     EXPECT_EQ(g.chosenCardIndex, 2);  // the three, North's lowest diamond
+}
+
+TEST_F(NorthDefenceRulesTest, ContinueTheOpponentsSuitOnceItsCountIsPlaced) {
+    // The opponents' saved call was in hearts and nine hearts are seen after North's king won
+    // trick one (North's three, dummy's two and the four played): with two trumps North goes on
+    // with the ace at the Advanced level, whether or not partner has shown a suit of its own.
+    struct Case {
+        const char* name;
+        Suit partnerSuit;
+    };
+    for (const Case& c : {Case{"no suit from partner", kNoSuit}, Case{"partner's clubs", kClubs}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(
+            playFromDeal("N:Q2.AK54.Q32.8765 85.Q76.AKJ98.432 63.T982.7654.JT9 AKJT974.J3.T.AKQ",
+                         {{"HK", "H6", "H2", "H3"}}));
+        g.levelAdvanced = 1;
+        g.auctionFlagB = 1;
+        g.ewSavedCallD[kCallLevel] = '2';
+        g.ewSavedCallD[kCallStrain] = kHeartLetter;
+        g.ewSavedCallD[kCallLetter] = 'W';
+        g.seatSignalSuit[seatIndexNEWS(kSouth)] = c.partnerSuit;
+        decided = 0;
+        northDefenceRules(decided);
+        EXPECT_TRUE(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1);
+    }
 }
 
 }  // namespace
