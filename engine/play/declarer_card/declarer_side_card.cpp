@@ -132,7 +132,7 @@ int lastSideSuitFirstRules(DeclarerCardChoice& c, Suit side) {
 
     // Rule 6: a noted trump plan with the side suit still to run.
     if (g.planMemoB.suit == trumps && levelAtMost('5') && partnerCard(c, trumps, 1) >= kKing &&
-        seatCard(trumps, 1) >= kKing && !c.trumpsAccounted && g.workHand[trumps][3].rank == kTen &&
+        seatCard(trumps, 1) >= kKing && !c.trumpsAccounted && g.workHand[trumps][3].rank == kNine &&
         g.planMemoB.seat == g.curSeat && g.playRuleFlagB == 0 && g.planMemoB.flag != 0 &&
         onlyOneSideSuitLeft(true) && seatHolds(g.chosenSuit) && ourSideHoldsTopCards(true) &&
         !isRankAccountedFor(kTen) && !isRankAccountedFor(kQueen) &&

@@ -3,8 +3,10 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
+#include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/trick.h"
 #include "engine/play/card_choice/general_chooser.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -106,6 +108,7 @@ void chooseGenerally(Flag& decided) {
 Flag playNorthChosenCard(Flag& decided) {
     AGlobal& g = sharedGlobal();
     g.curSeat = g.savedLeadSeat;
+    const bool trumpsAccounted = trumpsAccountedFor();
     if (decided && defenderKeepsMaster()) decided = 0;
 
     if (!decided) {
@@ -131,6 +134,10 @@ Flag playNorthChosenCard(Flag& decided) {
     g.curCardIndex = g.chosenCardIndex;
     g.curSeat = g.savedLeadSeat;
     if (g.curCardIndex != 0) recordCardToPlay();
-    if (trumpsAccountedFor()) g.playRuleFlagB = 0;
+    // With every trump accounted for, the suits the sides noted and the hand-over mark lapse.
+    if (trumpsAccounted) {
+        if (currentSideLastSuit() != 0) clearSideValues();
+        g.playRuleFlagB = 0;
+    }
     return decided;
 }
