@@ -1,15 +1,9 @@
-// The last step of North's play tree: turning the suit the rules chose (and perhaps the card)
-// into the card to play, and the small suit tests the tree asks on its way.
+// Small suit tests that North's play tree asks on its way to the card.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/core/types.h"
-
-// Plays chosenSuit at chosenCardIndex when the decided flag is set; otherwise the card in the
-// suit comes from the card choice, with a trump instead where the opponents would otherwise
-// set the contract. The cursor ends on the card, which is recorded as the card to play.
-void playNorthChosenCard(Flag& decided);
 
 // The two suits other than the given one and trumps are headed by the seat's ten or lower.
 bool otherSideSuitsLow(std::int32_t suit);

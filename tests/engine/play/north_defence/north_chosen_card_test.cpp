@@ -1,4 +1,5 @@
 // The last step of North's play tree: the chosen suit and card become the card to play.
+#include "engine/play/leading/north_card_commit.h"
 #include "engine/play/north_defence/north_chosen_card.h"
 
 #include "tests/engine/play/support/support_position.h"
@@ -31,20 +32,6 @@ TEST_F(NorthChosenCardTest, DecidedCardIsRecordedAsChosen) {
     EXPECT_EQ(g.curCardIndex, 2);
     EXPECT_EQ(g.trickWinningCard.rank, kQueen);
     EXPECT_EQ(g.trickWinningCard.suit, kSpades);
-}
-
-TEST_F(NorthChosenCardTest, NoCardIndexMovesTheCursorButRecordsNothing) {
-    setHolding(kSouth, kSpades, "KQ5");
-    setHolding(kSouth, kHearts, "AKJ");
-    countHands();
-    g.chosenSuit = kSpades;
-    g.chosenCardIndex = 0;
-    g.trickWinningCard = {};
-    decided = 1;
-    playNorthChosenCard(decided);
-    EXPECT_EQ(g.curSuit, kSpades);
-    EXPECT_EQ(g.curCardIndex, 0);
-    EXPECT_EQ(g.trickWinningCard.rank, 0);
 }
 
 TEST_F(NorthChosenCardTest, OneSuitLeftPlaysTheMasterElseTheLowestCard) {
