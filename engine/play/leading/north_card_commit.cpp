@@ -12,14 +12,9 @@
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/holding_reads.h"
 
 namespace {
-
-std::int32_t cardsHeld(Seat seat, Suit suit) {
-    std::int32_t n = 0;
-    while (n < 13 && heldRank(seat, suit, n + 1) != kNoCard) ++n;
-    return n;
-}
 
 Suit suitLed() {
     const AGlobal& g = sharedGlobal();
@@ -46,7 +41,7 @@ bool defenderKeepsMaster() {
     if (!ranksBetweenAccounted(chosen, dummyTop, ownTop)) return false;
     const Suit longest = g.countedLongestSuit;
     const Suit remembered = isNorthSouth(g.curSeat) ? g.rememberedSuitNs : g.rememberedSuitEw;
-    return inSuitRange(longest) && cardsHeld(dummySeat(), longest) > 0 && remembered == longest;
+    return inSuitRange(longest) && holdingLength(dummySeat(), longest) > 0 && remembered == longest;
 }
 
 // A seat with one suit left plays its top card when that wins (the master, or touching top
@@ -63,7 +58,7 @@ void playOnlySuit(Suit only, Flag& decided) {
             if (!isRankAccountedForIn(only, r)) topWins = false;
         }
     }
-    g.chosenCardIndex = topWins ? 1 : cardsHeld(g.curSeat, only);
+    g.chosenCardIndex = topWins ? 1 : holdingLength(g.curSeat, only);
     decided = 1;
 }
 
@@ -76,7 +71,7 @@ void preferTrumpLead() {
         return;
     }
     const Suit chosen = g.chosenSuit;
-    const std::int32_t trumpCount = cardsHeld(g.curSeat, trumps);
+    const std::int32_t trumpCount = holdingLength(g.curSeat, trumps);
     if (chosen == trumps || !inSuitRange(chosen) || trumpCount == 0) return;
     if (holdsMasterInSuit(chosen) || !opponentsWouldSetWith(1, false)) return;
     g.chosenSuit = trumps;
@@ -89,7 +84,7 @@ bool answerIsLegal() {
     const AGlobal& g = sharedGlobal();
     if (heldRank(g.curSeat, g.chosenSuit, g.chosenCardIndex) == kNoCard) return false;
     const Suit led = suitLed();
-    return led == kNoSuit || g.chosenSuit == led || cardsHeld(g.curSeat, led) == 0;
+    return led == kNoSuit || g.chosenSuit == led || holdingLength(g.curSeat, led) == 0;
 }
 
 // The general chooser plays; its card becomes the answer.
@@ -115,7 +110,7 @@ Flag playNorthChosenCard(Flag& decided) {
         Suit only = kNoSuit;
         int suitsHeld = 0;
         for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-            if (cardsHeld(g.curSeat, suit) > 0) {
+            if (holdingLength(g.curSeat, suit) > 0) {
                 ++suitsHeld;
                 only = suit;
             }

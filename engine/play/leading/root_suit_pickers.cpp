@@ -11,6 +11,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/support/holding_reads.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ Rank seatCard(Suit suit, int k) {
 
 Rank partnerCard(Suit suit, int k) {
     return heldRank(partnerSeat(), suit, k);
-}
-
-std::int32_t cardsHeld(Seat seat, Suit suit) {
-    std::int32_t n = 0;
-    while (n < 13 && heldRank(seat, suit, n + 1) != kNoCard) ++n;
-    return n;
 }
 
 bool isSideSuit(Suit suit) {
@@ -58,12 +53,6 @@ bool accounted(Suit suit, Rank rank) {
 
 Rank workHandCard(Suit suit, int k) {
     return sharedGlobal().workHand[suit][k].rank;
-}
-
-std::int32_t workHandLength(Suit suit) {
-    std::int32_t n = 0;
-    while (n < 13 && workHandCard(suit, n + 1) != kNoCard) ++n;
-    return n;
 }
 
 }  // namespace
@@ -140,7 +129,7 @@ bool pickPartnerTouchingHonoursOverDoubleton() {
             partnerCard(suit, 4) == kNoCard) {
             continue;
         }
-        if (cardsHeld(seat, suit) == 2 && seatCard(suit, 1) <= kTen) return answer(suit);
+        if (holdingLength(seat, suit) == 2 && seatCard(suit, 1) <= kTen) return answer(suit);
     }
     return false;
 }
@@ -232,7 +221,7 @@ bool pickHonourSuitAceOut() {
 std::int32_t partnershipSuitLength(std::int32_t suit) {
     const Seat seat = sharedGlobal().curSeat;
     if (!inSeatRange(seat) || !inSuitRange(suit)) return 0;
-    return cardsHeld(seat, suit) + cardsHeld(partnerOf(seat), suit);
+    return holdingLength(seat, suit) + holdingLength(partnerOf(seat), suit);
 }
 
 bool opponentsRecordedSuitIs(std::int32_t suit) {
