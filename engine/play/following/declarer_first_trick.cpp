@@ -30,8 +30,11 @@
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/trump_control.h"
+#include "engine/play/following/declarer_third_groups.h"
 
 namespace {
+
+using namespace third_hand_steps;
 
 constexpr Rank kSix = kSeven - 1;
 
@@ -70,11 +73,6 @@ Rank partnerLoaded(const FirstTrick& t, int slot) {
 // Partner's lowest card of the suit led.
 Rank partnerLowest() {
     return partnerRank(partnerSuitCount(false));
-}
-
-bool winOrLow(PlayContext& ctx) {
-    playWinningOrLow(ctx.decided);
-    return true;
 }
 
 bool handOverAndNote(PlayContext& ctx) {

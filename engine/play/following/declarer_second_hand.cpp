@@ -32,8 +32,11 @@
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/following/declarer_third_groups.h"
 
 namespace {
+
+using namespace third_hand_steps;
 
 // The terms every rule reads, fixed at entry.
 struct SecondHand {
@@ -74,11 +77,6 @@ bool atMostOne(Rank second) {
 
 bool handOver(PlayContext& ctx) {
     return handOverInSuitLed(ctx);
-}
-
-bool winOrLow(PlayContext& ctx) {
-    playWinningOrLow(ctx.decided);
-    return true;
 }
 
 bool top(PlayContext& ctx) {

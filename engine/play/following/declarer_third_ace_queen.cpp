@@ -31,6 +31,8 @@
 
 namespace {
 
+using namespace third_hand_steps;
+
 // The terms of the group, read at its start (curSuit the suit led).
 struct AceQueen {
     Suit led = kNoSuit;
@@ -43,25 +45,11 @@ struct AceQueen {
     Rank w = kNoCard;
 };
 
-bool winOrLow(PlayContext& ctx) {
-    playWinningOrLow(ctx.decided);
-    return true;
-}
-
-bool second(PlayContext& ctx) {
-    playSecondCard(ctx.decided);
-    return true;
-}
-
 bool playIndex(PlayContext& ctx, int index) {
     sharedGlobal().curCardIndex = index;
     updateTrickWinner();
     ctx.decided = 1;
     return true;
-}
-
-int sideCount() {
-    return sideLengthInCurrentSuit() + playedCountInSuit(false);
 }
 
 // The tenace rule past its gate: the card, or the general choice. Always decides.

@@ -28,6 +28,8 @@
 
 namespace {
 
+using namespace third_hand_steps;
+
 // The terms of the group, read at its start (curSuit the suit led).
 struct Dealt {
     Suit led = kNoSuit;
@@ -39,16 +41,6 @@ struct Dealt {
     Rank w = kNoCard;
     Suit opening = kNoSuit;  // the suit of the opening lead
 };
-
-bool winOrLow(PlayContext& ctx) {
-    playWinningOrLow(ctx.decided);
-    return true;
-}
-
-bool second(PlayContext& ctx) {
-    playSecondCard(ctx.decided);
-    return true;
-}
 
 bool playIndex(PlayContext& ctx, int index) {
     sharedGlobal().curCardIndex = index;

@@ -34,6 +34,8 @@
 
 namespace {
 
+using namespace third_hand_steps;
+
 // The terms of the group, read at its start (curSuit the suit led).
 struct High {
     Suit led = kNoSuit;
@@ -47,11 +49,6 @@ struct High {
     bool planned = false;
     bool theyBid = false;  // the opponents have made a bid
 };
-
-bool winOrLow(PlayContext& ctx) {
-    playWinningOrLow(ctx.decided);
-    return true;
-}
 
 // The three fall-backs that rules 3 and 4 share before going on: win or low when trumps are
 // safe, when one more loser does not set us, or when trumps are led with fewer than nine.

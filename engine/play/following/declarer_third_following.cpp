@@ -38,6 +38,8 @@
 
 namespace {
 
+using namespace third_hand_steps;
+
 // The terms of the group, read at its start.
 struct Following {
     Suit led = kNoSuit;
@@ -49,11 +51,6 @@ struct Following {
 
 bool trumpContract() {
     return sharedGlobal().trumpContract != 0;
-}
-
-bool winOrLow(PlayContext& ctx) {
-    playWinningOrLow(ctx.decided);
-    return true;
 }
 
 bool seatHoldsExactlyTwo() {

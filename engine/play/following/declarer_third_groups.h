@@ -6,6 +6,43 @@
 #include "engine/play/east_west/play_context.h"
 #include "engine/play/following/following_state.h"
 
+#include "engine/core/global.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/play/east_west/card_setters.h"
+#include "engine/play/east_west/third_hand_terms.h"
+#include "engine/play/support/play_cursor.h"
+
+// The small card actions the groups end their rules with; each answers that the rule decided.
+namespace third_hand_steps {
+
+// Win the trick as cheaply as possible, or play low.
+inline bool winOrLow(PlayContext& ctx) {
+    playWinningOrLow(ctx.decided);
+    return true;
+}
+
+// The seat's second card of the suit.
+inline bool second(PlayContext& ctx) {
+    playSecondCard(ctx.decided);
+    return true;
+}
+
+// The card at the slot, recorded as the card to play.
+inline bool recordIndex(PlayContext& ctx, int index) {
+    sharedGlobal().curCardIndex = index;
+    recordCardToPlay();
+    ctx.decided = 1;
+    return true;
+}
+
+// The cards of curSuit the side holds and has played.
+inline int sideCount() {
+    return sideLengthInCurrentSuit() + playedCountInSuit(false);
+}
+
+}  // namespace third_hand_steps
+
 // Plans of earlier tricks, winning cheaply over a marked opponent, and slam trump timing.
 bool declarerThirdOpeningRules(PlayContext& ctx, const FollowingState& s);
 

@@ -31,6 +31,8 @@
 
 namespace {
 
+using namespace third_hand_steps;
+
 // The terms of the group, read at its start (curSuit the suit led).
 struct Honours {
     Suit led = kNoSuit;
@@ -45,27 +47,6 @@ struct Honours {
     bool canBeat = false;
     Rank w = kNoCard;
 };
-
-bool winOrLow(PlayContext& ctx) {
-    playWinningOrLow(ctx.decided);
-    return true;
-}
-
-bool second(PlayContext& ctx) {
-    playSecondCard(ctx.decided);
-    return true;
-}
-
-bool recordIndex(PlayContext& ctx, int index) {
-    sharedGlobal().curCardIndex = index;
-    recordCardToPlay();
-    ctx.decided = 1;
-    return true;
-}
-
-int sideCount() {
-    return sideLengthInCurrentSuit() + playedCountInSuit(false);
-}
 
 // Against a card of nine or better, only over an opponent's card below the second card.
 bool overLowOrBeatable(const Honours& h) {

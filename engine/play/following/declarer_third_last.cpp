@@ -30,6 +30,8 @@
 
 namespace {
 
+using namespace third_hand_steps;
+
 // The terms of the group, read at its start (curSuit the suit led).
 struct Last {
     Suit led = kNoSuit;
@@ -43,16 +45,6 @@ struct Last {
     Rank w = kNoCard;
     int tricks = 0;
 };
-
-bool winOrLow(PlayContext& ctx) {
-    playWinningOrLow(ctx.decided);
-    return true;
-}
-
-bool second(PlayContext& ctx) {
-    playSecondCard(ctx.decided);
-    return true;
-}
 
 // The hand-over that ends the cascade: the plan flag is spent.
 bool handOverAtEnd(PlayContext& ctx) {

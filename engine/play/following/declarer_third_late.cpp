@@ -33,6 +33,8 @@
 
 namespace {
 
+using namespace third_hand_steps;
+
 // The terms of the group, read at its start (curSuit the suit led).
 struct Late {
     Suit led = kNoSuit;
@@ -43,16 +45,6 @@ struct Late {
     bool canBeat = false;
     Rank w = kNoCard;
 };
-
-bool winOrLow(PlayContext& ctx) {
-    playWinningOrLow(ctx.decided);
-    return true;
-}
-
-bool second(PlayContext& ctx) {
-    playSecondCard(ctx.decided);
-    return true;
-}
 
 }  // namespace
 

@@ -26,6 +26,8 @@
 
 namespace {
 
+using namespace third_hand_steps;
+
 // The terms of the group, read at its start (curSuit the suit led).
 struct Masters {
     Suit led = kNoSuit;
@@ -36,23 +38,6 @@ struct Masters {
     bool dummyWinning = false;
     Rank w = kNoCard;
 };
-
-bool winOrLow(PlayContext& ctx) {
-    playWinningOrLow(ctx.decided);
-    return true;
-}
-
-bool second(PlayContext& ctx) {
-    playSecondCard(ctx.decided);
-    return true;
-}
-
-bool recordIndex(PlayContext& ctx, int index) {
-    sharedGlobal().curCardIndex = index;
-    recordCardToPlay();
-    ctx.decided = 1;
-    return true;
-}
 
 // The master block past its gate: cash, duck or unblock. Always decides.
 bool masterBlock(PlayContext& ctx, const Masters& m, const FollowingState& s) {

@@ -46,6 +46,8 @@
 
 namespace {
 
+using namespace third_hand_steps;
+
 // The terms of the group, read at its start (curSuit the suit led).
 struct Middle {
     Suit led = kNoSuit;
@@ -78,10 +80,6 @@ int trumpCount() {
     return sideLengthInCurrentSuit() + playedCountInSuit(true);
 }
 
-int sideCount() {
-    return sideLengthInCurrentSuit() + playedCountInSuit(false);
-}
-
 bool low(PlayContext& ctx) {
     playWinningOrLow(ctx.decided);
     return true;
@@ -91,11 +89,6 @@ bool top(PlayContext& ctx) {
     sharedGlobal().curCardIndex = 1;
     recordCardToPlay();
     ctx.decided = 1;
-    return true;
-}
-
-bool second(PlayContext& ctx) {
-    playSecondCard(ctx.decided);
     return true;
 }
 

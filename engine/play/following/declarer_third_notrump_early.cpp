@@ -31,6 +31,8 @@
 
 namespace {
 
+using namespace third_hand_steps;
+
 // The terms of the group, read at its start (curSuit the suit led).
 struct Early {
     Suit led = kNoSuit;
@@ -43,16 +45,6 @@ struct Early {
     bool canBeat = false;
     Rank w = kNoCard;
 };
-
-bool winOrLow(PlayContext& ctx) {
-    playWinningOrLow(ctx.decided);
-    return true;
-}
-
-bool second(PlayContext& ctx) {
-    playSecondCard(ctx.decided);
-    return true;
-}
 
 // The seat's exactly three cards of a side suit headed by the king over a low second card,
 // opposite dummy's three or more headed by the ten or lower.

@@ -31,6 +31,8 @@
 
 namespace {
 
+using namespace third_hand_steps;
+
 bool trumpContract() {
     return sharedGlobal().trumpContract != 0;
 }
@@ -72,11 +74,6 @@ bool playLowestOf(PlayContext& ctx, Suit suit) {
     g.curSuit = suit;
     g.curCardIndex = seatLengthIn(suit);
     ctx.decided = 1;
-    return true;
-}
-
-bool winOrLow(PlayContext& ctx) {
-    playWinningOrLow(ctx.decided);
     return true;
 }
 

@@ -36,6 +36,8 @@
 
 namespace {
 
+using namespace third_hand_steps;
+
 // The terms of the group, read at its start.
 struct Group {
     Suit led = kNoSuit;
@@ -52,23 +54,6 @@ bool trumpContract() {
 
 Rank winning() {
     return sharedGlobal().trickWinningCard.rank;
-}
-
-bool winOrLow(PlayContext& ctx) {
-    playWinningOrLow(ctx.decided);
-    return true;
-}
-
-bool second(PlayContext& ctx) {
-    playSecondCard(ctx.decided);
-    return true;
-}
-
-bool recordIndex(PlayContext& ctx, int index) {
-    sharedGlobal().curCardIndex = index;
-    recordCardToPlay();
-    ctx.decided = 1;
-    return true;
 }
 
 bool playIndex(PlayContext& ctx, int index) {

@@ -36,6 +36,8 @@
 
 namespace {
 
+using namespace third_hand_steps;
+
 // The terms of the group, read at its start (curSuit the suit led).
 struct Trumps {
     Suit led = kNoSuit;
@@ -59,18 +61,6 @@ int trumpCount() {
 
 bool low(PlayContext& ctx) {
     playWinningOrLow(ctx.decided);
-    return true;
-}
-
-bool second(PlayContext& ctx) {
-    playSecondCard(ctx.decided);
-    return true;
-}
-
-bool recordIndex(PlayContext& ctx, int index) {
-    sharedGlobal().curCardIndex = index;
-    recordCardToPlay();
-    ctx.decided = 1;
     return true;
 }
 

@@ -28,6 +28,8 @@
 
 namespace {
 
+using namespace third_hand_steps;
+
 // The terms of the group, read at its start (curSuit the suit led).
 struct Late {
     Suit led = kNoSuit;
@@ -38,23 +40,6 @@ struct Late {
     bool canBeat = false;
     Rank w = kNoCard;
 };
-
-bool winOrLow(PlayContext& ctx) {
-    playWinningOrLow(ctx.decided);
-    return true;
-}
-
-bool second(PlayContext& ctx) {
-    playSecondCard(ctx.decided);
-    return true;
-}
-
-bool recordIndex(PlayContext& ctx, int index) {
-    sharedGlobal().curCardIndex = index;
-    recordCardToPlay();
-    ctx.decided = 1;
-    return true;
-}
 
 // The seat's and dummy's cards of curSuit with the played ones make twelve or more.
 bool nearlyExhausted() {
