@@ -28,35 +28,11 @@
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/leading/tree_terms.h"
 
 namespace {
 
-Rank seatCard(Suit suit, int k) {
-    return heldRank(sharedGlobal().curSeat, suit, k);
-}
-
-Rank partnerCard(Suit suit, int k) {
-    return heldRank(partnerSeat(), suit, k);
-}
-
-bool isSideSuit(Suit suit) {
-    return suit != sharedGlobal().trumpSuit;
-}
-
-template <typename Test>
-auto inSuit(Suit suit, Test test) {
-    AGlobal& g = sharedGlobal();
-    const Suit saved = g.curSuit;
-    g.curSuit = suit;
-    const auto answer = test();
-    g.curSuit = saved;
-    return answer;
-}
-
-bool answer(Suit suit) {
-    sharedGlobal().chosenSuit = suit;
-    return true;
-}
+using namespace tree_terms;
 
 bool playTop(Suit suit, Flag& decided) {
     if (seatCard(suit, 1) == kNoCard) return false;
