@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -34,6 +36,11 @@ PreferencesWindowBase::PreferencesWindowBase(QWidget* parent) : Window(parent) {
     m_paneLayout->setContentsMargins(16, 12, 16, 16);
     column->addWidget(m_paneArea, 1);
     setContentView(content);
+    // The window closes from the keyboard as a settings window does: Escape or the close key.
+    for (const QKeySequence& key : {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 void PreferencesWindowBase::addPane(QWidget* view, const QString& label, const QIcon& icon) {
@@ -92,6 +99,8 @@ void PreferencesWindowBase::rebuildToolbar() {
         m_group->addAction(item);
         connect(item, &QAction::triggered, this, [this, identifier] { selectPane(identifier); });
     }
+    // Every pane's button stays in sight: the window is never narrower than the toolbar.
+    setMinimumWidth(m_toolbar->sizeHint().width());
 }
 
 void PreferencesWindowBase::selectPane(const QString& identifier, bool animate) {

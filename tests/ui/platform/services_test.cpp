@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
 
 #include "tests/ui/support/qt_printers.h"
 #include "ui/platform/application.h"
@@ -121,6 +123,22 @@ TEST(PreferencesWindowTest, ToolbarItemsComeAndGoWhileThePanesStay) {
     window.selectPane("Score", false);
     EXPECT_EQ(window.selectedPane(), "Score");
     EXPECT_TRUE(window.paneView("General")->isHidden());
+}
+
+TEST(PreferencesWindowTest, EveryPaneButtonFitsAndTheKeyboardClosesTheWindow) {
+    platform::PreferencesWindowBase window;
+    for (const char* label :
+         {"General", "Conventions", "Enemy Conventions", "Convention Alerts", "Score"}) {
+        window.addPane(new QWidget, label);
+    }
+    window.show();
+    window.selectPane("Score", false);
+    const auto* toolbar = window.findChild<QToolBar*>();
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_GE(window.width(), toolbar->sizeHint().width());
+    ASSERT_TRUE(window.isVisible());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(ApplicationTest, QuittingAsksAndMayWaitForTheAnswer) {

@@ -30,7 +30,7 @@ constexpr Titled kGeneralOptions[] = {
     {"TWTricks", "Show tricks won and lost"},
     {"TWHighlightCard", "Highlight a card before playing it"},
     {"TWAnimate", "Animate the cards"},
-    {"TWRevoke", "Allow revokes"},
+    {"TWRevoke", "Warn before a revoke"},
     {"TWPlaySounds", "Play sounds"},
     {"TWAlertBeep", "Alert beep"},
     {"TWCursorAlert", "Cursor alert"},
