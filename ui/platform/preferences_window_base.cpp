@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeyEvent>
 #include <QKeySequence>
-#include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -36,11 +36,14 @@ PreferencesWindowBase::PreferencesWindowBase(QWidget* parent) : Window(parent) {
     m_paneLayout->setContentsMargins(16, 12, 16, 16);
     column->addWidget(m_paneArea, 1);
     setContentView(content);
-    // The window closes from the keyboard as a settings window does: Escape or the close key.
-    for (const QKeySequence& key : {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)}) {
-        auto* shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+}
+
+void PreferencesWindowBase::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close)) {
+        close();
+        return;
     }
+    Window::keyPressEvent(event);
 }
 
 void PreferencesWindowBase::addPane(QWidget* view, const QString& label, const QIcon& icon) {

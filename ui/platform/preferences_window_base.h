@@ -16,6 +16,7 @@
 
 class QAction;
 class QActionGroup;
+class QKeyEvent;
 class QToolBar;
 class QVBoxLayout;
 
@@ -44,6 +45,10 @@ public:
 
 signals:
     void paneSelected(const QString& identifier);
+
+protected:
+    // Escape or the close key closes the window, as a settings window does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Pane {
