@@ -13,6 +13,7 @@
 #include "ui/platform/help.h"
 #include "ui/platform/modal.h"
 #include "ui/platform/run_loop.h"
+#include "ui/platform/scaled_host.h"
 #include "ui/platform/window.h"
 
 namespace platform {
@@ -106,7 +107,7 @@ int Alert::runModal() {
     if (m_buttons.isEmpty()) addButton(QStringLiteral("OK"));
     // The keyboard goes back to the alert's window afterwards, or to the window that had it.
     const QPointer<QWidget> keyWindow =
-        parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+        parentWidget() ? screenWindow(parentWidget()) : QApplication::activeWindow();
     RunLoop::main().beginModalSession();
     int response = kAlertFirstButton;
     if (ModalResponder* responder = modalResponder()) {
@@ -125,7 +126,7 @@ void Alert::beginSheet(std::unique_ptr<Alert> alert, QWidget* window,
     if (!alert) return;
     Alert* sheet = alert.release();
     if (sheet->m_buttons.isEmpty()) sheet->addButton(QStringLiteral("OK"));
-    QWidget* host = window ? window->window() : nullptr;
+    QWidget* host = screenWindow(window);
     sheet->setParent(host, Qt::Dialog);  // the window owns the alert while it waits
     sheet->setWindowModality(Qt::WindowModal);
     sheet->m_completion = [sheet, host, completion = std::move(completion)](int response) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ui/platform/run_loop.h"
+#include "ui/platform/scaled_host.h"
 #include "ui/platform/window.h"
 
 namespace platform {
@@ -24,7 +25,7 @@ std::map<QWidget*, SheetQueue>& queues() {
 }
 
 QWidget* hostWindow(QWidget* host) {
-    return host ? host->window() : nullptr;
+    return screenWindow(host);
 }
 
 void presentNext(QWidget* window);

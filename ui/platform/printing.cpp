@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ui/platform/run_loop.h"
+#include "ui/platform/scaled_host.h"
 
 namespace platform {
 
@@ -54,7 +55,7 @@ bool Printing::printView(QWidget* view, QWidget* dialogParent) {
         printer.setOutputFileName(pdfPath());
         return renderView(view, printer);
     }
-    QPrintDialog dialog(&printer, dialogParent ? dialogParent->window() : nullptr);
+    QPrintDialog dialog(&printer, screenWindow(dialogParent));
     RunLoop::main().beginModalSession();
     const int answer = dialog.exec();
     RunLoop::main().endModalSession();

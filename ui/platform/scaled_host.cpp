@@ -22,6 +22,17 @@ ContentFit fitContent(const QSizeF& content, const QSizeF& area) {
     return fit;
 }
 
+QWidget* screenWindow(QWidget* widget) {
+    QWidget* window = widget ? widget->window() : nullptr;
+    // Climb out of each proxy to the view that draws it.
+    while (window && window->graphicsProxyWidget()) {
+        const QGraphicsScene* scene = window->graphicsProxyWidget()->scene();
+        if (!scene || scene->views().isEmpty()) break;
+        window = scene->views().first()->window();
+    }
+    return window;
+}
+
 ScaledHost::ScaledHost(const QSize& designSize, QWidget* parent)
     : QGraphicsView(parent), m_designSize(designSize) {
     setScene(new QGraphicsScene(this));

@@ -7,8 +7,9 @@
 // (the felt) fills the room around the content.
 //
 // Widgets inside the content receive clicks and keys as usual. Dialogs, alerts and sheets
-// must be parented to the top-level window (QWidget::window()), never to a widget inside
-// the content, or they would be drawn inside the scaled scene.
+// must be parented to the window on the screen (screenWindow()), never to a widget inside
+// the content, or they would be drawn inside the scaled scene. Inside the content
+// QWidget::window() answers the content view itself, so use screenWindow().
 #pragma once
 
 #include <QGraphicsView>
@@ -22,6 +23,10 @@ class QGraphicsProxyWidget;
 namespace platform {
 
 class Image;
+
+// The window on the screen that shows `widget`: its top-level window, or, for a widget inside
+// a scaled host's content, the window of the view that shows the content. Null for null.
+QWidget* screenWindow(QWidget* widget);
 
 // How content of `content` size fits into an area of `area` size, by the rules of the
 // full-screen table: scale = min(rx, ry) with rx = W / w0 and ry = H / h0 in single

@@ -75,7 +75,7 @@ void Window::makeKeyAndOrderFront() {
 }
 
 void takeKeyboardFocus(QWidget* widget) {
-    QWidget* window = widget ? widget->window() : nullptr;
+    QWidget* window = screenWindow(widget);
     if (!window || !window->isVisible()) return;
     window->raise();
     window->activateWindow();

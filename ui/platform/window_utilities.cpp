@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "ui/platform/notification_center.h"
+#include "ui/platform/scaled_host.h"
 #include "ui/platform/text_field.h"
 #include "ui/platform/view_animation.h"
 
@@ -26,7 +27,7 @@ void postSwapFinished(platform::Window* window) {
 int alertWithMessageText(const QString& message, const QString& informativeText,
                          const QString& defaultButton, const QString& alternateButton,
                          const QString& otherButton, const QString& helpAnchor, QWidget* parent) {
-    platform::Alert alert(parent ? parent->window() : nullptr);
+    platform::Alert alert(platform::screenWindow(parent));
     alert.setMessageText(message);
     if (!informativeText.isEmpty()) alert.setInformativeText(informativeText);
     alert.addButton(defaultButton);

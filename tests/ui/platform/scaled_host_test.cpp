@@ -70,4 +70,17 @@ TEST(ScaledHostTest, ASwappedOutViewIsHandedBack) {
     delete bidding;
 }
 
+TEST(ScaledHostTest, AWidgetInsideTheContentShowsInTheHostsWindow) {
+    QWidget window;
+    auto* host = new platform::ScaledHost(QSize(1012, 686), &window);
+    auto* table = new QWidget;
+    auto* card = new QWidget(table);
+    host->setContentView(table);
+    // Inside the proxy the content answers itself as its window; alerts need the real one.
+    EXPECT_EQ(card->window(), table);
+    EXPECT_EQ(platform::screenWindow(card), &window);
+    EXPECT_EQ(platform::screenWindow(host), &window);
+    EXPECT_EQ(platform::screenWindow(nullptr), nullptr);
+}
+
 }  // namespace
