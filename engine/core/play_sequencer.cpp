@@ -9,9 +9,11 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/start_of_play.h"
+#include "engine/core/trick.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/general_chooser.h"
 #include "engine/play/following/east_west_card.h"
+#include "engine/play/leading/north_card.h"
 #include "engine/play/support/play_cursor.h"
 
 namespace {
@@ -281,11 +283,16 @@ void sequencePlayTurn() {
 }
 
 void chooseActingSeatCard() {
-    // A seat that follows to the trick plays from the following tree, whatever its seat. The
-    // leading tree is not built: the general chooser picks the lead's suit and card. Both
-    // always decide.
+    // A seat that follows to the trick plays from the following tree, whatever its seat; a
+    // lead after the first trick comes from the leading tree, which takes the snapshot of the
+    // plans that the trick undo puts back. The opening lead, when its own rules left it open,
+    // is the general chooser's. All of them always decide.
     if (sharedGlobal().currentTrick[1].rank != 0) {
         playEastWestCard();
+        return;
+    }
+    if (completedTrickCount() >= 1) {
+        playNorthCard();
         return;
     }
     Flag decided = 0;

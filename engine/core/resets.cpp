@@ -239,6 +239,9 @@ void resetPlayPlansAndMemos(AGlobal& g) {
     g.northTreeMemo[1] = 0;
     g.northTreeMemo[2] = 0;
     g.northTreeMemo[4] = 0;
+    g.trumpFitLength = 0;
+    g.strongTrumpFitFlag = 0;
+    g.planSideSuit = 0;
 }
 
 }  // namespace
@@ -309,6 +312,8 @@ void resetForReplay() {
     g.ewPlayMemo = -1;
     g.defenceTarget = 0;
     g.trumpSafetyFlag = 0;
+    g.strongTrumpFitFlag = 0;
+    g.planSideSuit = 0;
     fillFromOne(g.playFlagsE, Flag{0});
     clearSignalCardsAndNtInferences();
     g.playMemoG = 0;

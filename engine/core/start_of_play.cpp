@@ -23,6 +23,20 @@
 
 namespace {
 
+// The declaring side's combined trump length as dealt (0 in notrump or before declarer is
+// known).
+void noteTrumpFitLength() {
+    AGlobal& g = sharedGlobal();
+    g.trumpFitLength = 0;
+    const Seat declarer = g.contractDeclarer;
+    if (!g.trumpContract || !inSeatRange(declarer) || !inSuitRange(g.trumpSuit)) return;
+    for (Seat seat : {declarer, partnerOf(declarer)}) {
+        for (int slot = 1; slot <= 13; ++slot) {
+            if (g.dealtHands[seat][slot].suit == g.trumpSuit) g.trumpFitLength += 1;
+        }
+    }
+}
+
 bool namesStrain(char strain) {
     return strain == 'c' || strain == 'd' || strain == 'h' || strain == 's' || strain == 't';
 }
@@ -446,8 +460,9 @@ void startPlayPhase() {
     }
     if (!g.replayMode) determineDeclarer();
 
-    // 3. The trump flag.
+    // 3. The trump flag, and the declaring side's trump length as dealt.
     g.trumpContract = g.callStrain != kNotrumpLetter ? 1 : 0;
+    noteTrumpFitLength();
 
     // 4. North declares: the user plays both North and South.
     if (g.contractDeclarer == kNorth) {
