@@ -13,6 +13,10 @@
 #include "engine/play/card_choice/side_signal_marks.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/declarer_card/draw_trumps_rules.h"
+#include "engine/play/leading/tree_predicates.h"
+#include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_play/advanced_trump_leads.h"
 #include "engine/play/north_play/declarer_suit_rules.h"
 #include "engine/play/north_play/early_rule_blocks.h"
@@ -110,6 +114,13 @@ Next drawingTrumps(const Early& e, Flag& decided, Flag& skipToFallback, Flag& sk
     AGlobal& g = sharedGlobal();
     const Suit t = e.trumps;
 
+    // T1. Time to draw trumps with one trick to spare at the Advanced level: the early
+    // establishing rules decide, or only the fallback modules remain.
+    if (g.levelAdvanced && isTimeToDrawTrumps() && opponentsWouldSetWith(1, false)) {
+        earlyEstablishRules(decided);
+        if (!decided) skipToFallback = 1;
+        return Next::Return;
+    }
     // T2. Trumps to draw and the tricks counted: the Advanced trump leads decide, or only the
     // fallback modules remain.
     if (e.level <= '5' && g.drawTrumpsFlag && claimableByCount()) {
@@ -148,6 +159,18 @@ Next drawingTrumps(const Early& e, Flag& decided, Flag& skipToFallback, Flag& sk
             p(t, 1) == kNoCard && topOfCurrent(decided)) {
             return Next::Return;
         }
+    }
+    // T6. Partner out of trumps: the suit to cash, its top card when the seat's top card
+    // touches partner's sequence opposite dummy, else the card by the holding.
+    if (findSuitToCashOrEstablish(false) && p(t, 1) == kNoCard) {
+        const Suit x = g.chosenSuit;
+        g.curSuit = x;
+        if (g.dummyLetter == partnerLetter() && topTouchesPartnerSequence()) {
+            commitSuit(x, decided);
+        } else {
+            cardInCurrent(decided);
+        }
+        return Next::Return;
     }
     // T7. Nothing else: a remembered trump plan goes to the fallback modules; with an opponent
     // out of trumps, draw or cash; else on to the late steps.
@@ -235,6 +258,17 @@ Next heldPlan(const Early& e, Flag& decided) {
         isEquivalentDown(p(t, 1), s(t, 1) + 2, t)) {
         commitSuit(t, decided);
         resetPlayTargets(1);
+        return Next::BlockS;
+    }
+    // P3d. Below the slam level, declarer with four trump honours and the plan marked: the
+    // trumps are remembered and the side's card rules decide.
+    if (e.level <= '5' && e.tricks <= 4 && c == t && g.planFlag && plan != t && e.declarer &&
+        countHighTrumpsWithPartner() >= 4 && !trumpControlTest() && !opponentShowedOutOf(plan) &&
+        !sideHasSuitFlag()) {
+        g.chosenSuitMemo = t;
+        resetPlayTargets(1);
+        g.playRuleFlagC = 1;
+        chooseDeclarerSideCard(decided);
         return Next::BlockS;
     }
     // P3e. Otherwise the rules of the plan suit decide.
@@ -327,6 +361,24 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
             g.playRuleFlagB = 0;
             return;
         }
+    }
+    // C6. A slam with the last trump out and one trick from defeat: the trump plan decides.
+    if (e.level >= '6' && s(t, 1) != kNoCard && g.playRuleFlagC && !trumpControlTest() &&
+        trumpsAllOut(1) && opponentsWouldSetWith(1, false)) {
+        planTrumpPlay(decided);
+        return;
+    }
+    // C7. The remembered side suit nearly run, the seat's singleton of it under partner's
+    // cards and the queen third of trumps: the trump plan decides.
+    const Suit memo = g.chosenSuitMemo;
+    if (inSuitRange(memo) && memo != t && memo == c && s(memo, 1) != kNoCard &&
+        s(memo, 2) == kNoCard && p(memo, 2) != kNoCard && s(t, 3) == kQueen &&
+        g.suitChoiceFlags[1] && out(memo, 8) != kNoCard && ourSideHoldsTopCards(false) &&
+        pickSideSuitSeatIsVoidIn()) {
+        g.suitChoiceFlags[1] = 0;
+        g.playRuleFlagC = 1;
+        planTrumpPlay(decided);
+        return;
     }
     // C8. Seven trumps, the left-hand opponent's suit, partner void to ruff: play the suit.
     if (e.level <= '5' && target <= 7 && opponentsLastBidByLho() && trumpControlTest() &&

@@ -8,13 +8,18 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/suit_plans.h"
+#include "engine/core/valuation.h"
 #include "engine/core/trick.h"
+#include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/leading/trump_plan.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/north_defence/notrump_suit_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/advanced_trump_leads.h"
 #include "engine/play/north_play/continuation_suits.h"
+#include "engine/play/north_play/declarer_holding_tests.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
@@ -22,6 +27,7 @@
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/cashing_play.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/honour_holding_pickers.h"
@@ -58,6 +64,13 @@ bool cardInCurrent(Flag& decided) {
     if (chooseLowestOrTopInSuit() == 0) return false;
     decided = 1;
     return true;
+}
+
+// The trumps remembered as the side's chosen suit.
+void rememberTrumps() {
+    AGlobal& g = sharedGlobal();
+    g.chosenSuitMemo = g.trumpSuit;
+    g.suitChoiceFlags[1] = 1;
 }
 
 bool topOfCurrent(Flag& decided) {
@@ -108,6 +121,28 @@ Go slamRules(const Blocks& b, Flag& decided) {
         decided = 1;
         return Go::Return;
     }
+    // H4. Grand slam with eight trumps, the current suit solid and no loser: remember it and
+    // cash declarer's long suit, or let the side's card rules decide.
+    const Suit c = g.curSuit;
+    if (b.level == '7' && inSuitRange(c) && c != t && ourSideDealtTopHonours(c, false) &&
+        eval(c, 5) >= kNine && losingTrickCount() == 0 && b.target == 8 &&
+        sidePlannedTrumpSuit() && g.trumpSafetyFlag && out(t, 1) >= kNine && p(t, 1) >= kNine &&
+        !lhoVoidInTrumps() && opponentShowedOutOf(t)) {
+        g.playRuleFlagB = 0;
+        g.chosenSuitMemo = c;
+        g.suitChoiceFlags[1] = 1;
+        const Suit h = handPlayEvaluation(true);
+        const bool longSuitReady = b.declarer && inSuitRange(h) && h == g.countedLongestSuit &&
+                                   ourSideDealtTopHonours(h, false) && s(h, 4) == kNoCard;
+        const bool cashNow = longSuitReady && p(h, 1) < kJack && out(h, 1) == kNoCard &&
+                             dummyOriginalLengthOf(h) >= currentSuitLengthAtDeal();
+        if (cashNow) {
+            commitSuit(h, decided);
+        } else {
+            chooseDeclarerSideCard(decided);
+        }
+        return Go::BlockC;
+    }
     return Go::Next;
 }
 
@@ -153,6 +188,36 @@ Go advancedRules(const Blocks& b, Flag& decided) {
             if (topOfCurrent(decided)) return Go::Return;
         }
     }
+    // A4. Declarer in a slam, the master where partner is void and five trump honours: the
+    // trumps are remembered and the side's card rules decide.
+    g.curSuit = c;
+    if (adv && b.declarer && b.level >= '6' && c != t && holdsMasterCard() &&
+        p(c, 1) == kNoCard && p(t, 2) >= kJack && countHighTrumpsWithPartner() == 5 &&
+        !sidePlannedCurrentSuit() && !onlyOneSideSuitLeft(true) && pickSideSuitSeatIsVoidIn() &&
+        p(g.chosenSuit, 2) == kKing && b.target >= 9) {
+        const std::int32_t master = findSideSuitWithMaster(c);
+        if (master > 0 && s(master, 2) == kNoCard) {
+            rememberTrumps();
+            chooseDeclarerSideCard(decided);
+            return Go::BlockC;
+        }
+    }
+    // A5. Dummy in a slam with the trump honours and a side master in both hands: the same.
+    g.curSuit = c;
+    const std::int32_t honours = countHighTrumpsWithPartner();
+    if (adv && !b.declarer && b.level >= '6' && c != t && p(c, 1) == kNoCard &&
+        (honours == 5 || (honours == 4 && out(t, 1) >= kJack)) && s(t, 2) != kNoCard &&
+        s(t, 1) >= kQueen && !sidePlannedCurrentSuit() && !onlyOneSideSuitLeft(true) &&
+        b.target >= 9) {
+        const std::int32_t master = findSideSuitWithMaster(c);
+        if (master > 0 && s(master, 1) >= kKing && p(master, 1) >= kKing &&
+            p(master, 3) == kNoCard && pickSideSingleton() && g.chosenSuit != t &&
+            p(g.chosenSuit, 3) == kQueen) {
+            rememberTrumps();
+            chooseDeclarerSideCard(decided);
+            return Go::BlockC;
+        }
+    }
     // A6. The seat's master of a side suit partner can ruff: cash it.
     g.curSuit = c;
     if (adv && c != t && holdsMasterCard() && p(c, 1) == kNoCard && p(t, 1) != kNoCard &&
@@ -196,6 +261,11 @@ Go advancedRules(const Blocks& b, Flag& decided) {
         commitSuit(g.chosenSuit, decided);
         return Go::BlockC;
     }
+    // A11. Below the slam level with the trumps planned for partner: the trump plan decides.
+    if (b.level <= '5' && g.plannedSuitB == t) {
+        planTrumpPlay(decided);
+        return Go::BlockC;
+    }
     return Go::Next;
 }
 
@@ -225,6 +295,21 @@ Go rememberedSuitRows(const Blocks& b, Flag& decided, Flag entryFlagA) {
         s(memo, 1) != kNoCard && p(t, 1) != kNoCard && b.target >= 10) {
         g.curSuit = memo;
         return cardInCurrent(decided) ? Go::Return : Go::BlockC;
+    }
+    // K3b. Ruff-ready, partner's long suit the only side suit left with its king out and the
+    // side's honours there: remember it and let the side's card rules decide.
+    Suit readySuit = kNoSuit;
+    if (ruffReady(b, readySuit) && onlySideSuitWithTrumps() && readySuit == g.chosenSuit) {
+        const Suit x = g.chosenSuit;
+        g.curSuit = c;
+        if (sidePlannedChosenSuit() && !isRankAccountedForIn(x, kKing) &&
+            out(x, 4) != kNoCard && s(x, 1) != kNoCard && countTopHonours() > 2 &&
+            isRankAccountedFor(kAce)) {
+            g.chosenSuitMemo = x;
+            g.suitChoiceFlags[1] = 1;
+            chooseDeclarerSideCard(decided);
+            return Go::BlockC;
+        }
     }
     // K3c. Ruff-ready with partner's long suit the only side suit left: draw trumps.
     Suit longSuit = kNoSuit;
@@ -362,6 +447,17 @@ Go rememberedSuitRules(const Blocks& b, Flag& decided, Flag& skipToFallback, Fla
                 chooseLowestOrTopInSuit();
             }
             return Go::Return;
+        }
+        // b. Nine trumps with partner's trumps outlasting the opponents' and the seat's master:
+        // remember trumps and let the side's card rules decide.
+        if (s(t, 1) != kNoCard && g.trumpSafetyFlag && b.target >= 9 && !trumpControlTest() &&
+            13 - seatLengthIn(t) - playedCountInSuit(true) < partnerTrumpCount() &&
+            p(t, trumpHeldCount()) == kNoCard && holdsMasterInSuit(t) &&
+            opponentsWouldSetWith(1, false)) {
+            g.chosenSuitMemo = t;
+            g.playRuleFlagB = 1;
+            chooseDeclarerSideCard(decided);
+            return Go::BlockC;
         }
         // c. Otherwise the remembered suit.
         g.curSuit = m;

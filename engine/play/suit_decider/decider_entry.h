@@ -71,6 +71,8 @@ void playLowestTrump(const DeciderEntry& e, Flag& decided);
 enum class AfterTrumpRules { GoOn, StepO };
 AfterTrumpRules runTrumpHoldingRules(const DeciderEntry& e, Flag& decided);
 AfterTrumpRules runPlanRecordRules(const DeciderEntry& e, Flag& decided);
+// The last rule of stage 3: North's plan record for a king-jack-nine finesse.
+AfterTrumpRules runKingJackNineRecord(const DeciderEntry& e, Flag& decided);
 
 // Stage 5: drawing the last trumps, cashing and establishing. Some rules replace an answer of
 // the trump-holding rules.

@@ -11,6 +11,8 @@
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/leading/trump_plan.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/north_defence/both_singletons.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -20,6 +22,7 @@
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/declarer_trump_tests.h"
 #include "engine/play/support/declarer_plan_pickers.h"
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/honour_holding_pickers.h"
@@ -27,6 +30,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/play/support/pattern_pickers.h"
+#include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
@@ -128,6 +132,20 @@ void runOpeningTrumpPlanRules(const DeciderEntry& e, Flag& decided) {
         if (!played) g.curSuit = e.lastWinningSuit;
     }
 
+    // 2. Nine trumps and the remembered side suit runs to the contract: go on with the trump
+    // plan.
+    const bool memoPlanFit =
+        n8 == 9 || (n8 >= 8 && g.trumpSafetyFlag && g.playMemoSuitC > 0);
+    if (!decided && e.opponentsHoldTrumps && memoFlag() && memoPlanFit && memoIsSideSuit(e) &&
+        memoSuitRunMakesContract()) {
+        planTrumpPlay(decided);
+    }
+    // 3. Solid trumps, the trump plan remembered: go on with it.
+    if (!decided && e.opponentsHoldTrumps && memoFlag() && g.playRuleFlagC && g.playRuleFlagB &&
+        acting(t, 5) == kTen && memoSuit() == t && s(t, 1) != kNoCard) {
+        planTrumpPlay(decided);
+    }
+
     // 4. Ruff-out test: the opponents' top honour gone in a six-card suit where the seat holds
     // the king or ace; the memo suit partner is void in is played from the leader's hand.
     const Suit s0 = g.curSuit;
@@ -136,6 +154,27 @@ void runOpeningTrumpPlanRules(const DeciderEntry& e, Flag& decided) {
         !isRankAccountedFor(kQueen) && n8 == 9 && pickSuitPartnerIsVoidIn() &&
         g.chosenSuit == memoSuit() && pickSideSingleton() && isEquivalentDown(kAce, 6, t)) {
         resumeCard(false, decided);
+    }
+
+    // 5. Back to trumps: the remembered side suit nearly run with no trump drawn, or partner's
+    // long suit still to come: the trump plan takes over.
+    if (!decided && e.opponentsHoldTrumps) {
+        const Suit memo = memoSuit();
+        bool switchToTrumps = memoFlag() && n8 == 9 && g.trumpSafetyFlag && memoIsSideSuit(e) &&
+                              out(t, 3) == kNoCard && out(memo, 8) != kNoCard &&
+                              memo != g.planSuit;
+        std::int32_t longSuit = 0;
+        if (!switchToTrumps && s(t, 1) != kNoCard && memoFlag() && memoIsSideSuit(e) &&
+            partnerLongSuitsPattern(longSuit) && out(longSuit, 8) == kNoCard &&
+            ourSideDealtTopHonours(longSuit, false)) {
+            switchToTrumps = true;
+        }
+        if (switchToTrumps) {
+            g.chosenSuitMemo = t;
+            g.suitChoiceFlags[1] = 0;
+            planTrumpPlay(decided);
+            return;
+        }
     }
 
     // 6. Grand slam with a six-card side suit half run: lead low in the suit the seat can void,
@@ -149,6 +188,15 @@ void runOpeningTrumpPlanRules(const DeciderEntry& e, Flag& decided) {
         leadLowInChosen(decided)) {
         g.planMemoD[1] = m;
         g.planMemoD[2] = e.partner;
+        return;
+    }
+    // 7. The remembered side suit still to run with nine trumps: the side's card rules decide.
+    if (!decided && e.opponentsHoldTrumps && memoFlag() && memoPlanFit) {
+        const Suit memo = memoSuit();
+        const bool memoUnsuited = !inSuitRange(memo) || memo == t ||
+                                  (out(t, 3) == kNoCard && out(memo, 8) != kNoCard) ||
+                                  (e.level > '4' && out(memo, 8) != kNoCard);
+        if (!memoUnsuited) chooseDeclarerSideCard(decided);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/suit_decider/decider_entry.h"
@@ -91,6 +92,14 @@ AfterTrumpRules runTrumpHoldingRules(const DeciderEntry& e, Flag& decided) {
             decided = 1;
             return AfterTrumpRules::GoOn;
         }
+        // b. The same without partner's long suit: remember trumps and let the side's card
+        // rules decide.
+        if (!trumpControlTest() && trumpsOutMatchAHand() && partnerTrumpWinnerTest()) {
+            g.playRuleFlagB = 1;
+            g.chosenSuitMemo = t;
+            chooseDeclarerSideCard(decided);
+            return runKingJackNineRecord(e, decided);
+        }
     }
 
     // 2.4c.1 Small slam with nine trumps: the long suit of partner's is nearly run and a suit
@@ -142,10 +151,15 @@ AfterTrumpRules runTrumpHoldingRules(const DeciderEntry& e, Flag& decided) {
         }
     }
 
+    return runKingJackNineRecord(e, decided);
+}
+
+AfterTrumpRules runKingJackNineRecord(const DeciderEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
     // 3. The king-jack-nine finesse with the left-hand opponent out of trumps: write North's
     // plan record for the suit, leading low to partner's ace or cashing the top.
-    if (e.opponentsHoldTrumps && g.levelAdvanced && e.oursLonger && sideFlagPairTestA() &&
-        findKingJackNineSuit()) {
+    if (!decided && e.opponentsHoldTrumps && g.levelAdvanced && e.oursLonger &&
+        sideFlagPairTestA() && findKingJackNineSuit()) {
         const Suit c = g.chosenSuit;
         NorthPlanRecord& plan = g.northPlanRecord;
         if (p(c, 1) == kAce && leadLowInChosen(decided)) {
