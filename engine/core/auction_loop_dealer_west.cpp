@@ -170,9 +170,7 @@ EntryEnd runDealerWest() {
                 break;
             case Step::West: {
                 // West's turn, unless the auction has ended at South's pass.
-                const bool westDoubled = g.seatFlagJ[kWest] != 0;
-                if ((g.callEntryFlag &&
-                     (g.callBidder == 'W' || (g.callBidder == kDoubledMark && westDoubled))) ||
+                if ((g.callEntryFlag && westHoldsCurrentCall()) ||
                     allPassed(kEast, kNorth, kSouth)) {
                     if (!g.auctionOverByDealer[dealer]) settleAuctionEnd(dealer, cycle);
                     return EntryEnd::Returned;

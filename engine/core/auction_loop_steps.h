@@ -61,6 +61,16 @@ inline bool allPassed(Seat a, Seat b, Seat c) {
     return passed(a) && passed(b) && passed(c);
 }
 
+// West made the call that stands: a bid, or a double or redouble (a take-out double sets no
+// has-doubled flag, so the doubler's letter is read as well). South's pass after it may end
+// the auction before West would call again.
+inline bool westHoldsCurrentCall() {
+    const AGlobal& g = sharedGlobal();
+    if (g.callBidder == 'W') return true;
+    const bool doubled = g.callBidder == kDoubledMark || g.callBidder == kRedoubledMark;
+    return doubled && (g.seatFlagJ[kWest] != 0 || g.doublerLetter == 'W');
+}
+
 // A hold asked for by the interface becomes the hold that the play sees.
 void moveTableHold();
 

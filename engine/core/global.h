@@ -814,6 +814,10 @@ struct AGlobal {
     Flag northDeclarerNoticeShown;  // the turned-table notice was shown in this deal
     Flag newHandOnNextBidClick;     // Chicago chosen: the next bidding-box click deals
 
+    // The notrump lead play: a note that a declaring-side rule has a finesse, a ruff or a
+    // planned lead under way, cleared at every lead and read by the following play.
+    Flag declarerPlayNoteFlag;
+
     // Alert-flag elements that are seat letters with names of their own.
     char& gambling3NtLetter() { return callAlertFlags[kAlertGambling3NtLetter]; }
     char& weakJumpOvercallLetter() { return callAlertFlags[kAlertWeakJumpOvercallLetter]; }

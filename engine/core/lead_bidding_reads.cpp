@@ -1,9 +1,12 @@
 #include "engine/core/lead_bidding_reads.h"
 
+#include "engine/bidding/competitive_support/stage_small_tests.h"
 #include "engine/bidding/framework/auction_position.h"
 #include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/hand_strength.h"
+#include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/bidding/framework/honours.h"
+#include "engine/bidding/framework/stoppers.h"
 
 bool leadContractIsGame() {
     return isGameContract();
@@ -11,6 +14,10 @@ bool leadContractIsGame() {
 
 std::int32_t leadHandAceCount() {
     return aceCount();
+}
+
+bool leadHandStopsSuit(std::int32_t suit) {
+    return suitStopper(suit);
 }
 
 std::int32_t leadLongSuitPlayingTricks() {
@@ -27,4 +34,20 @@ std::int32_t leadSuitControlUnshown(char strain) {
 
 std::int32_t leadTransferShownSuit() {
     return theirRecordedStrainCode();
+}
+
+char leadOtherMajorThanTheirStrain() {
+    return otherMajorThanTheirStrain();
+}
+
+char leadFirstUnbidSuitWithStopper() {
+    return firstUnbidSuitWithStopper();
+}
+
+bool leadOurStrongOpeningMark() {
+    return ourStrongOpeningMark() != 0;
+}
+
+char leadNextHigherSuitLetter() {
+    return nextHigherSuitLetter();
 }

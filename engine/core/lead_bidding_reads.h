@@ -12,6 +12,9 @@ bool leadContractIsGame();
 // Aces in the hand under evaluation.
 std::int32_t leadHandAceCount();
 
+// The hand under evaluation stops the suit (the bidding's stopper test).
+bool leadHandStopsSuit(std::int32_t suit);
+
 // Playing tricks of the hand under evaluation's strictly longest suit of five or more.
 std::int32_t leadLongSuitPlayingTricks();
 
@@ -25,3 +28,17 @@ std::int32_t leadSuitControlUnshown(char strain);
 // The suit the opponents' first call shows read as a transfer (diamonds hearts, hearts
 // spades, spades clubs, clubs diamonds unless they used Stayman); -1 for none.
 std::int32_t leadTransferShownSuit();
+
+// The major other than the opponents' last-bid strain: hearts over their spades, else spades.
+char leadOtherMajorThanTheirStrain();
+
+// The first suit (spades, hearts, clubs, diamonds) the auction left unnamed that the hand
+// under evaluation stops, as a strain letter; '0' for none. curSuit is left on the last suit
+// looked at.
+char leadFirstUnbidSuitWithStopper();
+
+// The leader's side made a strong opening (its strong-opening mark).
+bool leadOurStrongOpeningMark();
+
+// The suit letter a transfer in our first call's strain showed ('b' for none).
+char leadNextHigherSuitLetter();

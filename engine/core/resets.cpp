@@ -221,7 +221,8 @@ void resetPlayPlansAndMemos(AGlobal& g) {
     for (Flag* flag : {&g.playFlagA, &g.playFlagB, &g.playFlagD, &g.playRuleFlagB, &g.playFlagE,
                        &g.playRuleFlagA, &g.playRuleFlagC, &g.moreTrumpsOutFlag, &g.drawTrumpsFlag,
                        &g.ntPlayFlag, &g.playRuleFlagE, &g.auctionFlagF, &g.playRuleFlagF,
-                       &g.cardChoiceFlag, &g.trumpSafetyFlag, &g.northTreeFlag, &g.leadRuleFlag}) {
+                       &g.cardChoiceFlag, &g.trumpSafetyFlag, &g.northTreeFlag, &g.leadRuleFlag,
+                       &g.declarerPlayNoteFlag}) {
         *flag = 0;
     }
     fillFromOne(g.playFlagsE, Flag{0});

@@ -1,6 +1,8 @@
 #include "engine/core/start_of_play.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/core/auction_loop.h"
 #include "engine/core/auction_records.h"
@@ -454,7 +456,11 @@ void startPlayPhase() {
     // still plays).
     const bool everyCounterOne = g.northPassCount == 1 && g.eastPassCount == 1 &&
                                  g.southPassCount == 1 && g.westPassCount == 1;
-    if (!g.replayMode && everyCounterOne &&
+    // The counters can all stand at 1 after a bid was doubled low and passed out ("1h Db P P
+    // P"): an auction with a bid in it is never passed out.
+    const bool anyBid = std::any_of(g.auctionHistory.begin(), g.auctionHistory.end(),
+                                    [](const std::string& call) { return call != "P"; });
+    if (!g.replayMode && everyCounterOne && !anyBid &&
         !(g.callLevel >= '3' && g.callBidder == kDoubledMark)) {
         return;
     }

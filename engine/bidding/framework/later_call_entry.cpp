@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "engine/bidding/framework/hand_strength.h"
+#include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/valuation.h"
 
 bool currentCallAgreesWithHistory() {
     const AGlobal& g = sharedGlobal();
@@ -31,4 +35,24 @@ void keepPartnersBidAsOurLastBid() {
     lastBid[kCallLevel] = level;
     lastBid[kCallStrain] = strain;
     lastBid[kCallLetter] = letter;
+}
+
+bool startLaterCallAfterSuitBid() {
+    AGlobal& g = sharedGlobal();
+    g.keepContractMark = 0;
+    g.doubleMark = 0;
+    if (!currentCallAgreesWithHistory()) {
+        recordPass();
+        countPassForLho();
+        return false;
+    }
+    if (!isDoubledMark(g.callBidder)) saveContract();
+    keepPartnersBidAsOurLastBid();
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    loadBidderHighCardPoints();
+    loadBidderHandPoints();
+    storeSuitQualityForSeat();
+    loadBidderSupportValue();
+    return true;
 }

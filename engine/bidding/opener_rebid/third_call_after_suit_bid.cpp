@@ -41,23 +41,7 @@ char bidThirdCallEastWest() {
 
 void bidThirdCallAfterSuitBid() {
     AGlobal& g = sharedGlobal();
-    g.keepContractMark = 0;
-    g.doubleMark = 0;
-    // The rules place their bids above the current call: when it is out of step with the
-    // auction, no bid can be placed safely.
-    if (!currentCallAgreesWithHistory()) {
-        passHere();
-        return;
-    }
-    // A refused bid falls back on the contract: it must be the current call.
-    if (!isDoubledMark(g.callBidder)) saveContract();
-    keepPartnersBidAsOurLastBid();
-    loadHandForEvaluation();
-    countDealtSuitLengths();
-    loadBidderHighCardPoints();
-    loadBidderHandPoints();
-    storeSuitQualityForSeat();
-    loadBidderSupportValue();
+    if (!startLaterCallAfterSuitBid()) return;
 
     Flag decided = 0;
     std::int32_t shown = 3;

@@ -70,24 +70,8 @@ char selectSecondCallEastWest() {
 
 void bidSecondCallAfterSuitBid() {
     AGlobal& g = sharedGlobal();
-    g.keepContractMark = 0;
-    g.doubleMark = 0;
     g.responseMeaningA = 0;
-    // The rules place their bids above the current call and fall back on the contract: when
-    // those records are out of step with the auction, no bid can be placed safely.
-    if (!currentCallAgreesWithHistory()) {
-        passHere();
-        return;
-    }
-    if (!isDoubledMark(g.callBidder)) saveContract();
-    keepPartnersBidAsOurLastBid();
-    // Value the hand.
-    loadHandForEvaluation();
-    countDealtSuitLengths();
-    loadBidderHighCardPoints();
-    loadBidderHandPoints();
-    storeSuitQualityForSeat();
-    loadBidderSupportValue();
+    if (!startLaterCallAfterSuitBid()) return;
 
     Flag decided = 0;
     Flag minorJumpRaiseMark = 0;

@@ -15,4 +15,6 @@ struct Sweeps {
     bool memoFlag = false;
     bool strength = false;   // set when a sweep ended without the seat holding the suit
     bool trumpMemo = false;  // set the first time a sweep reaches trumps
+    bool lateSweep = false;  // a late sweep took a lowest card for the final adjustments
+    bool discardStop = false;  // the second tier's discard search is not to run
 };

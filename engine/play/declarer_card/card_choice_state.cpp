@@ -8,12 +8,6 @@
 
 namespace declarer_card {
 
-std::int32_t cardsHeld(Seat seat, Suit suit) {
-    std::int32_t n = 0;
-    while (n < 13 && heldRank(seat, suit, n + 1) != kNoCard) ++n;
-    return n;
-}
-
 Rank seatLowestRank(const DeclarerCardChoice& c, Suit suit) {
     const AGlobal& g = sharedGlobal();
     if (!inSuitRange(suit)) return kNoCard;

@@ -24,8 +24,6 @@ struct DeclarerCardChoice {
 
 namespace declarer_card {
 
-// The number of cards a seat holds in a suit (0 for a seat or suit out of range).
-std::int32_t cardsHeld(Seat seat, Suit suit);
 // The seat's lowest card of a suit as the rules read it: the card at the slot of the acting
 // hand's count for declarer, of dummy's count otherwise (0 past the seat's holding).
 Rank seatLowestRank(const DeclarerCardChoice& c, Suit suit);

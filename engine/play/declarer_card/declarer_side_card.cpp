@@ -32,6 +32,7 @@
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/trump_majority.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/support/holding_reads.h"
 
 using namespace declarer_card;
 
@@ -114,8 +115,8 @@ int lastSideSuitFirstRules(DeclarerCardChoice& c, Suit side) {
 
     // Rule 4: ruff out the last side suit once the top trumps have drawn all but one.
     if (named == trumps && ourSideHoldsTopCards(false) && bothTopsOverOpponents() &&
-        trumpsAllOut(1) && cardsHeld(g.curSeat, trumps) >= 2 && cardsHeld(c.partner, trumps) >= 2 &&
-        cardsHeld(g.curSeat, side) >= 2 && cardsHeld(c.partner, side) == 2 &&
+        trumpsAllOut(1) && holdingLength(g.curSeat, trumps) >= 2 && holdingLength(c.partner, trumps) >= 2 &&
+        holdingLength(g.curSeat, side) >= 2 && holdingLength(c.partner, side) == 2 &&
         !honoursAllWinChosen() && !partnerHonoursAllWinChosen() && planSuitPartnerVoidOneOut() &&
         playLowestCard(c, g.chosenSuit)) {
         return 12;
@@ -132,7 +133,7 @@ int lastSideSuitFirstRules(DeclarerCardChoice& c, Suit side) {
 
     // Rule 6: a noted trump plan with the side suit still to run.
     if (g.planMemoB.suit == trumps && levelAtMost('5') && partnerCard(c, trumps, 1) >= kKing &&
-        seatCard(trumps, 1) >= kKing && !c.trumpsAccounted && g.workHand[trumps][3].rank == kTen &&
+        seatCard(trumps, 1) >= kKing && !c.trumpsAccounted && g.workHand[trumps][3].rank == kNine &&
         g.planMemoB.seat == g.curSeat && g.playRuleFlagB == 0 && g.planMemoB.flag != 0 &&
         onlyOneSideSuitLeft(true) && seatHolds(g.chosenSuit) && ourSideHoldsTopCards(true) &&
         !isRankAccountedFor(kTen) && !isRankAccountedFor(kQueen) &&
@@ -145,14 +146,14 @@ int lastSideSuitFirstRules(DeclarerCardChoice& c, Suit side) {
 
     // Rule 7: a trump from the longer trump hand, holding the master.
     if (holdsMasterCard() && seatHolds(side) && ourSideHoldsTopCards(false) &&
-        cardsHeld(c.partner, trumps) <= 2 && cardsHeld(g.curSeat, trumps) >= 3 &&
+        holdingLength(c.partner, trumps) <= 2 && holdingLength(g.curSeat, trumps) >= 3 &&
         playByCardChooser(c, trumps)) {
         return 12;
     }
     g.curSuit = trumps;
 
     // Rule 8: dummy leads its singleton towards partner's void.
-    if (holdsMasterCard() && !c.declarer && seatHolds(side) && cardsHeld(c.partner, side) <= 1 &&
+    if (holdsMasterCard() && !c.declarer && seatHolds(side) && holdingLength(c.partner, side) <= 1 &&
         seatLowestRank(c, side) < partnerCard(c, side, 1) && lhoVoidInTrumps() &&
         findSuitPartnerVoid() && playTopCard(c, g.chosenSuit)) {
         return 10;
@@ -186,7 +187,7 @@ void trumpEntryRules(DeclarerCardChoice& c) {
     }
     // Rule 11: the top trump when partner's king waits over the jack of the named suit.
     if (seatLowestRank(c, trumps) < partnerCard(c, trumps, 1) && inSuitRange(named) &&
-        cardsHeld(g.curSeat, named) <= 2 && seatCard(named, 1) == kJack &&
+        holdingLength(g.curSeat, named) <= 2 && seatCard(named, 1) == kJack &&
         partnerCard(c, named, 2) == kKing && nextCardIsSafe()) {
         playTopCard(c, trumps);
     }
@@ -228,7 +229,7 @@ int cashAceKingForPlan(DeclarerCardChoice& c) {
     const Suit aceKing = findAceKingSuitBothHold(c.entrySuit);
     const bool second = !opponentsWouldSetWith(1, false) && !ourSideHonoursAllWin() &&
                         !ourSideWinnersAfterPlay() && opponentShowedOutOfCurrentSuit() &&
-                        cardsHeld(g.curSeat, g.curSuit) == 1 && inSuitRange(aceKing);
+                        holdingLength(g.curSeat, g.curSuit) == 1 && inSuitRange(aceKing);
     if (!second) return 16;
     if (seatCard(g.planSuit, 1) > kTen) return 17;
     g.curSuit = aceKing;
@@ -251,7 +252,7 @@ void ruffForTenthTrick(DeclarerCardChoice& c) {
     if (g.drawTrumpsFlag == 0 && partnerCard(c, c.trumps, 1) >= kQueen &&
         g.planSuit == c.entrySuit && c.tricks == 10 && ourSideHoldsTopTrumps() && trumpsAllOut(2) &&
         !opponentsWouldSetWith(1, false) && rhoVoidInTrumps() && pickSuitPartnerIsVoidIn() &&
-        seatCard(g.chosenSuit, 1) <= kTen && cardsHeld(c.partner, c.trumps) >= 2 &&
+        seatCard(g.chosenSuit, 1) <= kTen && holdingLength(c.partner, c.trumps) >= 2 &&
         playLowestCard(c, g.chosenSuit)) {
         g.curSuit = c.entrySuit;
     }
@@ -284,7 +285,7 @@ Next lastSideSuitLateRules(DeclarerCardChoice& c) {
     g.curSuit = cur;
     // Rule 23: after four rounds cash the named suit, partner void and holding trumps.
     if (!drawing && inSuitRange(named) && partnerHolds(c, trumps) &&
-        cardsHeld(g.curSeat, named) >= 2 && !partnerHolds(c, named) && !c.defender &&
+        holdingLength(g.curSeat, named) >= 2 && !partnerHolds(c, named) && !c.defender &&
         playedAtLeast(named, 4) && !playedAtLeast(named, 8) && !opponentShowedOutOf(named) &&
         holdsMasterInSuit(named) && playTopCard(c, named)) {
         g.planSeat = g.curSeat;
@@ -387,7 +388,7 @@ void lastSideSuitAtAdvanced(DeclarerCardChoice& c) {
     if ((side != named && side != lead) || !sidePlannedChosenSuit()) return;
     g.curSuit = c.trumps;
     if (c.tricks > 5 && !c.defender && !partnerHolds(c, side) && seatHolds(c.trumps) &&
-        cardsHeld(g.curSeat, side) + playedCountInChosenSuit() > 11 && partnerHolds(c, c.trumps) &&
+        holdingLength(g.curSeat, side) + playedCountInChosenSuit() > 11 && partnerHolds(c, c.trumps) &&
         ourSideHoldsTopCards(false) && playTopCard(c, side)) {
         return;
     }

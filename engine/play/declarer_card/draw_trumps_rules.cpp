@@ -27,41 +27,12 @@
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/leading/tree_terms.h"
 
 namespace {
 
-Rank seatCard(Suit suit, int k) {
-    return heldRank(sharedGlobal().curSeat, suit, k);
-}
-
-Rank partnerCard(Suit suit, int k) {
-    return heldRank(partnerSeat(), suit, k);
-}
-
-std::int32_t cardsHeld(Seat seat, Suit suit) {
-    std::int32_t n = 0;
-    while (n < 13 && heldRank(seat, suit, n + 1) != kNoCard) ++n;
-    return n;
-}
-
-bool isSideSuit(Suit suit) {
-    return suit != sharedGlobal().trumpSuit;
-}
-
-template <typename Test>
-auto inSuit(Suit suit, Test test) {
-    AGlobal& g = sharedGlobal();
-    const Suit saved = g.curSuit;
-    g.curSuit = suit;
-    const auto answer = test();
-    g.curSuit = saved;
-    return answer;
-}
-
-bool answer(Suit suit) {
-    sharedGlobal().chosenSuit = suit;
-    return true;
-}
+using namespace tree_terms;
 
 bool playTop(Suit suit, Flag& decided) {
     if (seatCard(suit, 1) == kNoCard) return false;
@@ -99,7 +70,7 @@ void drawingNow(Flag& decided, bool declarer, bool accounted) {
     // Rule 1: an opponent out of trumps (or all drawn): at trick 9 dummy with partner's long
     // trumps plays low.
     if (opponentShowedOutOf(trumps) || accounted) {
-        if (completedTrickCount() == 9 && !declarer && cardsHeld(partner, trumps) >= 5 &&
+        if (completedTrickCount() == 9 && !declarer && holdingLength(partner, trumps) >= 5 &&
             seatCard(trumps, 1) != kNoCard && sideFlagPairTestB()) {
             lowestOfCurrentSuit(decided);
         }
@@ -109,7 +80,7 @@ void drawingNow(Flag& decided, bool declarer, bool accounted) {
     const Suit named = g.chosenSuitMemo;
     if (named > 0) {
         chooseDeclarerSideCard(decided);
-        if (cardsHeld(partner, named) == 0) g.chosenSuitMemo = 0;
+        if (holdingLength(partner, named) == 0) g.chosenSuitMemo = 0;
         return;
     }
     if (!decided && g.callLevel <= '5' && !isTimeToDrawTrumps() && !declarer &&
@@ -174,7 +145,7 @@ void drawTrumpsTimeRules(Flag& decided) {
         chosenSuitHeldWithPartnerEntry()) {
         const Suit chosen = g.chosenSuit;
         g.curSuit = chosen;
-        const bool masterDoubleton = holdsMasterCard() && cardsHeld(g.curSeat, chosen) == 2 &&
+        const bool masterDoubleton = holdsMasterCard() && holdingLength(g.curSeat, chosen) == 2 &&
                                      seatCard(chosen, 1) == partnerCard(chosen, 1) + 1 &&
                                      sidePlannedCurrentSuit() && nextCardIsSafe();
         if (masterDoubleton ? playTop(chosen, decided) : lowestOfCurrentSuit(decided)) {
@@ -213,7 +184,7 @@ void drawTrumpsTimeRules(Flag& decided) {
     }
     // Rules 10 and 11: at Advanced level the summary suit partner is void in, or an unblock.
     if (g.levelAdvanced && g.playMemoSuitC > 0) {
-        if (partnerVoidStrain == summary[2] && cardsHeld(g.curSeat, g.curSuit) <= 4 &&
+        if (partnerVoidStrain == summary[2] && holdingLength(g.curSeat, g.curSuit) <= 4 &&
             resumeFromLeader(true)) {
             decided = 1;
             g.playRuleFlagA = 1;
@@ -331,14 +302,14 @@ void earlyEstablishRules(Flag& decided) {
         if (decided) return;
     }
     // Rule 4: dummy's short high trumps: the top card of the chosen suit.
-    if (!declarer && seatCard(trumps, 1) >= kKing && cardsHeld(g.curSeat, trumps) <= 2 &&
+    if (!declarer && seatCard(trumps, 1) >= kKing && holdingLength(g.curSeat, trumps) <= 2 &&
         inSuitRange(g.chosenSuit) && playTop(g.chosenSuit, decided)) {
         return;
     }
     // Rule 5: a king-or-ace suit partner can ruff, the right-hand opponent out of trumps: low.
     if (g.callLevel <= '5' && tricks > 5 && partnerCard(trumps, 1) != kNoCard &&
         findSuitHeadedByKingOrAce() && partnerCard(g.chosenSuit, 1) == kNoCard &&
-        cardsHeld(g.curSeat, g.chosenSuit) >= 2 && rhoVoidInTrumps() &&
+        holdingLength(g.curSeat, g.chosenSuit) >= 2 && rhoVoidInTrumps() &&
         playLowest(g.chosenSuit, decided)) {
         return;
     }
@@ -350,12 +321,12 @@ bool pickHonourSuitToCash() {
     const AGlobal& g = sharedGlobal();
     const Seat seat = g.curSeat;
     const Suit cur = g.curSuit;
-    if (inSuitRange(cur) && isSideSuit(cur) && cardsHeld(seat, cur) >= 2 &&
+    if (inSuitRange(cur) && isSideSuit(cur) && holdingLength(seat, cur) >= 2 &&
         seatCard(cur, 1) >= kKing) {
         return answer(cur);
     }
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (isSideSuit(suit) && suit != g.establishSuit && cardsHeld(seat, suit) >= 2 &&
+        if (isSideSuit(suit) && suit != g.establishSuit && holdingLength(seat, suit) >= 2 &&
             seatCard(suit, 1) == kAce) {
             return answer(suit);
         }
@@ -378,7 +349,7 @@ bool pickPlannedSuitAceOutPartnerShort() {
     const bool accounted = trumpsAccountedFor();
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (!isSideSuit(suit) || seatCard(suit, 1) == kNoCard ||
-            cardsHeld(partnerSeat(), suit) > 1) {
+            holdingLength(partnerSeat(), suit) > 1) {
             continue;
         }
         if (!accounted && opponentShowedOutOf(suit)) continue;

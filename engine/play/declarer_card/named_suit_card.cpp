@@ -27,6 +27,7 @@
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/support/holding_reads.h"
 
 using namespace declarer_card;
 
@@ -61,8 +62,8 @@ void unblockShortHonour(DeclarerCardChoice& c, Suit named) {
     AGlobal& g = sharedGlobal();
     if (!g.trumpContract && g.playMemoSuitC > 0 && !playedAtLeast(g.curSuit, 1) &&
         seatCard(named, 1) >= kQueen && partnerCard(c, named, 1) == kAce && c.declarer &&
-        named == g.countedLongestSuit && cardsHeld(c.partner, named) >= 6 &&
-        ourSideDealtTopHonours(named, false) && cardsHeld(g.curSeat, named) == 2 &&
+        named == g.countedLongestSuit && holdingLength(c.partner, named) >= 6 &&
+        ourSideDealtTopHonours(named, false) && holdingLength(g.curSeat, named) == 2 &&
         seatCard(named, 2) <= kNine && dummyMasterSuitOtherThan(named) == kNoSuit &&
         !isEquivalentDown(kAce, kJack, named) && partnerCard(c, named, 4) == kNine &&
         playLowestCard(c, named)) {
@@ -98,7 +99,7 @@ bool aceKingQueenOut(DeclarerCardChoice& c, Suit named) {
 bool kingOppositeJack(DeclarerCardChoice& c, Suit named) {
     AGlobal& g = sharedGlobal();
     if (!(seatCard(named, 1) >= kKing && partnerCard(c, named, 1) == kJack &&
-          cardsHeld(g.curSeat, named) >= 2 && highestPlayed(named) >= kKing &&
+          holdingLength(g.curSeat, named) >= 2 && highestPlayed(named) >= kKing &&
           !isRankAccountedFor(kQueen) && !playedAtLeast(named, 8) &&
           partnerMasterInSuitWithOurCards())) {
         return false;
@@ -136,8 +137,8 @@ void honourHoldingRules(DeclarerCardChoice& c, Suit named) {
     const Rank top = seatCard(named, 1);
     // Rule 9: the king under partner's length: low.
     if (top == kKing && partnerLacksCardAtCount() && partnerCard(c, named, 1) >= kJack &&
-        cardsHeld(g.curSeat, named) >= 2 &&
-        (!holdsMasterInSuit(named) || cardsHeld(c.partner, named) >= 2 ||
+        holdingLength(g.curSeat, named) >= 2 &&
+        (!holdsMasterInSuit(named) || holdingLength(c.partner, named) >= 2 ||
          !ourSideHonoursAllWin()) &&
         playLowestCard(c, g.chosenSuit)) {
         return;
@@ -150,9 +151,9 @@ void honourHoldingRules(DeclarerCardChoice& c, Suit named) {
         return;
     }
     // Rule 11: trumps drawn, a short top honour after the ace fell: the chooser's card.
-    if (g.trumpContract && cardsHeld(g.curSeat, trumps) >= 2 && cardsHeld(c.partner, trumps) >= 2 &&
+    if (g.trumpContract && holdingLength(g.curSeat, trumps) >= 2 && holdingLength(c.partner, trumps) >= 2 &&
         g.callLevel <= '5' && trumpControlTest() && trumpsAllOut(1) && top >= kQueen &&
-        cardsHeld(g.curSeat, named) <= 2 && highestPlayed(named) == kAce &&
+        holdingLength(g.curSeat, named) <= 2 && highestPlayed(named) == kAce &&
         partnerCard(c, named, 1) >= kQueen && !partnerLacksCardAtCount() && pickSideSingleton() &&
         partnerCard(c, g.chosenSuit, 1) != kNoCard && !ourSideHoldsTopCards(true) &&
         !holdsMasterInSuit(g.chosenSuit) && !opponentsWouldSetWith(1, false) &&
@@ -161,7 +162,7 @@ void honourHoldingRules(DeclarerCardChoice& c, Suit named) {
     }
     // Rule 12: honour leads of the named suit.
     bool secondPart = top >= kJack;
-    if (top >= kQueen && cardsHeld(g.curSeat, named) < 3) {
+    if (top >= kQueen && holdingLength(g.curSeat, named) < 3) {
         secondPart = false;
         if (highestPlayed(named) == kAce && partnerCard(c, named, 1) >= kQueen) {
             if (!partnerLacksCardAtCount()) playTopCard(c, named);
@@ -180,7 +181,7 @@ void honourHoldingRules(DeclarerCardChoice& c, Suit named) {
         seatCard(trumps, 1) <= kJack && partnerCard(c, trumps, 1) >= kQueen &&
         playedRank(trumps, 2) >= kQueen && g.planSuit == named && g.planSeat == g.curSeat &&
         g.planFlag == 0 && g.planSuit != trumps && g.planSuit == g.countedLongestSuit &&
-        partnerCard(c, g.curSuit, 2) == kKing && cardsHeld(g.curSeat, g.curSuit) == 1) {
+        partnerCard(c, g.curSuit, 2) == kKing && holdingLength(g.curSeat, g.curSuit) == 1) {
         if (findSuitToCashOrEstablish(false) && playByCardChooser(c, g.chosenSuit)) {
             g.planSeat = c.partner;
             g.planFlag = 1;
@@ -192,8 +193,8 @@ void honourHoldingRules(DeclarerCardChoice& c, Suit named) {
                          g.trumpFitLength == 10 && !g.trumpSafetyFlag && declarerCanRuffSafely() &&
                          lhoVoidInTrumps() && anySideSuitBothVoid(false) &&
                          (top == kAce || (top == kKing && highestPlayed(named) == kAce)) &&
-                         cardsHeld(c.partner, named) <= 1 && cardsHeld(g.curSeat, named) == 1 &&
-                         cardsHeld(g.curSeat, named) + playedSlotCount(named) <= 12 &&
+                         holdingLength(c.partner, named) <= 1 && holdingLength(g.curSeat, named) == 1 &&
+                         holdingLength(g.curSeat, named) + playedSlotCount(named) <= 12 &&
                          (!opponentShowedOutOf(named) || lhoSuitMarkIn(named)) &&
                          g.planSuit == named && g.planSeat == g.curSeat && g.planFlag == 0 &&
                          !opponentsWouldSetWith(1, false);
@@ -220,7 +221,7 @@ void honourHoldingRules(DeclarerCardChoice& c, Suit named) {
         return;
     }
     // Rule 17: the jack doubleton under partner's king.
-    if (cardsHeld(g.curSeat, named) <= 2 && top == kJack && partnerCard(c, named, 2) == kKing) {
+    if (holdingLength(g.curSeat, named) <= 2 && top == kJack && partnerCard(c, named, 2) == kKing) {
         if (nextCardIsSafe()) playTopCard(c, named);
         return;
     }
@@ -232,7 +233,7 @@ void honourHoldingRules(DeclarerCardChoice& c, Suit named) {
     }
     // Rule 19: the first trick's trump plan.
     if (named == trumps && c.tricks == 1 && g.trumpFitLength == 9 &&
-        cardsHeld(c.partner, trumps) >= 5 && findSuitPartnerShortOrLow() &&
+        holdingLength(c.partner, trumps) >= 5 && findSuitPartnerShortOrLow() &&
         pickSuitPartnerIsVoidIn()) {
         const Suit chosen = g.chosenSuit;
         const bool wait = chosen != named && !c.trumpsAccounted && chosen == g.playMemoL &&
@@ -246,14 +247,14 @@ void honourHoldingRules(DeclarerCardChoice& c, Suit named) {
 void namedSuitCardRules(DeclarerCardChoice& c) {
     AGlobal& g = sharedGlobal();
     const Suit named = g.chosenSuitMemo;
-    if (c.decided || !inSuitRange(named) || cardsHeld(g.curSeat, named) == 0) return;
+    if (c.decided || !inSuitRange(named) || holdingLength(g.curSeat, named) == 0) return;
     if (exitWhileDrawing(c, named)) return;
     unblockShortHonour(c, named);
     if (c.decided) return;
     // Rule 4: the king doubleton over partner's length headed by an honour: the top.
     if (seatCard(named, 1) >= kKing && partnerCard(c, named, 1) >= kKing &&
-        cardsHeld(c.partner, named) >= 3 && partnerCard(c, named, 2) >= kTen &&
-        cardsHeld(g.curSeat, named) == 2 && seatCard(named, 2) <= kNine) {
+        holdingLength(c.partner, named) >= 3 && partnerCard(c, named, 2) >= kTen &&
+        holdingLength(g.curSeat, named) == 2 && seatCard(named, 2) <= kNine) {
         playTopCard(c, named);
         return;
     }

@@ -24,6 +24,7 @@
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/support/holding_reads.h"
 
 using namespace declarer_card;
 
@@ -49,7 +50,7 @@ void openingRules(DeclarerCardChoice& c) {
     AGlobal& g = sharedGlobal();
     const Suit named = g.chosenSuitMemo;
     // Rule 1: a named suit both hands are out of, or trumps once drawn, is cleared.
-    if ((named > 0 && cardsHeld(g.curSeat, named) == 0 && cardsHeld(c.partner, named) == 0) ||
+    if ((named > 0 && holdingLength(g.curSeat, named) == 0 && holdingLength(c.partner, named) == 0) ||
         (g.trumpContract && c.trumpsAccounted && g.chosenSuit == c.trumps)) {
         g.chosenSuitMemo = 0;
         return;
@@ -62,7 +63,7 @@ void openingRules(DeclarerCardChoice& c) {
     // Rule 3: trumps drawn: cash the plan suit, or the ace over the finesse card.
     const bool keepTrumping = named == c.trumps && !opponentsWouldSetWith(1, false) &&
                               trumpControlTest() && trumpsAllOut(1) &&
-                              cardsHeld(g.curSeat, c.trumps) >= 2 && g.playMemoF != 0;
+                              holdingLength(g.curSeat, c.trumps) >= 2 && g.playMemoF != 0;
     if (keepTrumping) return;
     if (g.callLevel <= '5' && named == c.trumps && trumpControlTest() && trumpsAllOut(1) &&
         planSuitFromFlags(0) && g.curSuit != c.trumps) {
@@ -105,7 +106,7 @@ void seatVoidInNamedSuit(DeclarerCardChoice& c) {
             g.planMemoC[2] == trumps && pickSideSuitSeatIsVoidIn()) {
             const Suit v = g.chosenSuit;
             if (partnerCard(c, v, 1) >= kKing && playedRank(v, 1) >= kKing &&
-                cardsHeld(c.partner, v) >= 4 && !isRankAccountedForInChosen(kQueen) &&
+                holdingLength(c.partner, v) >= 4 && !isRankAccountedForInChosen(kQueen) &&
                 playedRank(trumps, 2) == kNoCard && findSuitToCashOrEstablish(false) &&
                 playLowestCard(c, g.chosenSuit)) {
                 done = true;
@@ -115,7 +116,7 @@ void seatVoidInNamedSuit(DeclarerCardChoice& c) {
             g.curSuit = partnerVoid;
             if (g.callLevel == '6' && g.playRuleFlagC == 0 && countHighTrumpsWithPartner() == 4 &&
                 seatCard(trumps, 1) >= kQueen && seatCard(trumps, 2) == kNoCard &&
-                cardsHeld(g.curSeat, named) == 0 && partnerHoldsMasterIn(g.planSuit) &&
+                holdingLength(g.curSeat, named) == 0 && partnerHoldsMasterIn(g.planSuit) &&
                 partnerCard(c, g.planSuit, 2) != kNoCard && partnerCard(c, g.planSuit, 2) <= kTen &&
                 chosenSuitHeldWithPartnerEntry() && playLowestCard(c, g.chosenSuit)) {
                 g.planMemoD[1] = g.chosenSuit;
@@ -199,7 +200,7 @@ void namedTrumpRules(DeclarerCardChoice& c) {
         // Rule 14: enough trumps for the plan.
         const std::int32_t ours = sideLengthInCurrentSuit();
         if (sidePlannedTrumpSuit() && ours >= 13 - ours - trumpsPlayed && g.playMemoF > 0) {
-            if (cardsHeld(g.curSeat, g.playMemoF) == 0) {
+            if (holdingLength(g.curSeat, g.playMemoF) == 0) {
                 g.chosenSuitMemo = trumps;
             } else if (!c.defender && !c.trumpsAccounted && g.chosenSuitMemo == trumps &&
                        canDrawOutstandingTrumps()) {
@@ -243,7 +244,7 @@ void namedSuitRules(DeclarerCardChoice& c) {
     const Suit named = g.chosenSuitMemo;
     if (g.levelBasic || named != c.trumps || named == 0) {
         if (g.trumpContract && !c.trumpsAccounted && named > 0 &&
-            cardsHeld(g.curSeat, named) == 0 && cardsHeld(c.partner, named) > 0) {
+            holdingLength(g.curSeat, named) == 0 && holdingLength(c.partner, named) > 0) {
             seatVoidInNamedSuit(c);
         }
     } else {
@@ -254,13 +255,13 @@ void namedSuitRules(DeclarerCardChoice& c) {
     // Rule 17: a trump lead for a ruff in the named suit.
     const Suit now = g.chosenSuitMemo;
     if (!c.defender && g.drawTrumpsFlag == 0 && g.trumpContract && g.callLevel <= '5' &&
-        sidePlannedCurrentSuit() && now > 0 && now != c.trumps && cardsHeld(g.curSeat, now) >= 2 &&
+        sidePlannedCurrentSuit() && now > 0 && now != c.trumps && holdingLength(g.curSeat, now) >= 2 &&
         !c.trumpsAccounted && sidePlannedTrumpSuit() && pickSideSuitSeatIsVoidIn() &&
-        cardsHeld(c.partner, g.chosenSuit) == 0 && ourSideDealtTopHonours(now, false)) {
+        holdingLength(c.partner, g.chosenSuit) == 0 && ourSideDealtTopHonours(now, false)) {
         const bool singleton = [&] {
             if (!pickSideSingleton()) return false;
             const Suit s = g.chosenSuit;
-            return cardsHeld(c.partner, s) <= 1 &&
+            return holdingLength(c.partner, s) <= 1 &&
                    (holdsMasterInSuit(s) || ourSideHoldsTopCards(true));
         }();
         if (singleton && trumpsAllOut(2) && !trumpControlTest() &&
@@ -278,7 +279,7 @@ void namedSuitRules(DeclarerCardChoice& c) {
 bool pickSuitWithPartnerSingleTrump() {
     AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;
-    if (!inSuitRange(trumps) || cardsHeld(partnerSeat(), trumps) != 1 ||
+    if (!inSuitRange(trumps) || holdingLength(partnerSeat(), trumps) != 1 ||
         opponentsWouldSetWith(1, false)) {
         return false;
     }

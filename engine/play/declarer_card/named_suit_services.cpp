@@ -8,14 +8,9 @@
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/holding_reads.h"
 
 namespace {
-
-std::int32_t cardsHeld(Seat seat, Suit suit) {
-    std::int32_t n = 0;
-    while (n < 13 && heldRank(seat, suit, n + 1) != kNoCard) ++n;
-    return n;
-}
 
 std::int32_t cardsPlayed(Suit suit) {
     std::int32_t n = 0;
@@ -33,11 +28,11 @@ bool planSuitPartnerVoidOneOut() {
     const Suit savedSuit = g.curSuit;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (suit == g.trumpSuit || suit == g.chosenSuit) continue;
-        if (cardsHeld(partner, suit) != 0 || cardsHeld(seat, suit) < 2) continue;
+        if (holdingLength(partner, suit) != 0 || holdingLength(seat, suit) < 2) continue;
         g.curSuit = suit;
         const bool master = holdsMasterCard();
         g.curSuit = savedSuit;
-        if (master || cardsHeld(seat, suit) + cardsPlayed(suit) < 12) continue;
+        if (master || holdingLength(seat, suit) + cardsPlayed(suit) < 12) continue;
         g.chosenSuit = suit;
         g.chosenSuitMemo = suit;
         g.planSuit = suit;
@@ -52,7 +47,7 @@ bool planSuitDoubletonWonLast() {
     AGlobal& g = sharedGlobal();
     const Suit plan = g.planSuit;
     if (!inSuitRange(plan) || plan != g.chosenSuitMemo) return false;
-    if (cardsHeld(g.curSeat, plan) != 2 || g.lastTrickWinner.suit != plan) return false;
+    if (holdingLength(g.curSeat, plan) != 2 || g.lastTrickWinner.suit != plan) return false;
     g.chosenSuit = plan;
     g.planSuit = plan;
     g.planSeat = g.curSeat;
@@ -68,5 +63,5 @@ bool pickSingletonOppositeLength() {
     const bool master = ourSideHasMasterSequence();
     g.curSuit = savedSuit;
     if (master || dummyOriginalTrumpLength() > 3 || g.trumpFitLength <= 8) return false;
-    return cardsHeld(partnerSeat(), singleton) >= 3;
+    return holdingLength(partnerSeat(), singleton) >= 3;
 }

@@ -10,45 +10,15 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/suit_continuation.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/leading/tree_terms.h"
 
 namespace {
 
-Rank seatCard(Suit suit, int k) {
-    return heldRank(sharedGlobal().curSeat, suit, k);
-}
-
-Rank partnerCard(Suit suit, int k) {
-    return heldRank(partnerSeat(), suit, k);
-}
-
-std::int32_t cardsHeld(Seat seat, Suit suit) {
-    std::int32_t n = 0;
-    while (n < 13 && heldRank(seat, suit, n + 1) != kNoCard) ++n;
-    return n;
-}
-
-bool isSideSuit(Suit suit) {
-    return suit != sharedGlobal().trumpSuit;
-}
+using namespace tree_terms;
 
 bool playedAtLeast(Suit suit, int k) {
     return playedRank(suit, k) != kNoCard;
-}
-
-// Runs a test with curSuit at the suit; curSuit put back.
-template <typename Test>
-auto inSuit(Suit suit, Test test) {
-    AGlobal& g = sharedGlobal();
-    const Suit saved = g.curSuit;
-    g.curSuit = suit;
-    const auto answer = test();
-    g.curSuit = saved;
-    return answer;
-}
-
-bool answer(Suit suit) {
-    sharedGlobal().chosenSuit = suit;
-    return true;
 }
 
 }  // namespace
@@ -67,7 +37,7 @@ bool pickShortSuitHonoursAceOut() {
 
 std::int32_t pickPlannedSuitFourTopsPartnerShort() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        const std::int32_t partnerCards = cardsHeld(partnerSeat(), suit);
+        const std::int32_t partnerCards = holdingLength(partnerSeat(), suit);
         if (!isSideSuit(suit) || partnerCards < 1 || partnerCards > 2) continue;
         if (inSuit(suit, [] { return sidePlannedCurrentSuit() && fourTopCardsBetweenUs(); })) {
             return suit;
@@ -78,9 +48,9 @@ std::int32_t pickPlannedSuitFourTopsPartnerShort() {
 
 bool pickQueenJackDoubletonAfterAce() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (!isSideSuit(suit) || cardsHeld(sharedGlobal().curSeat, suit) != 2) continue;
+        if (!isSideSuit(suit) || holdingLength(sharedGlobal().curSeat, suit) != 2) continue;
         if (seatCard(suit, 1) != kQueen || seatCard(suit, 2) != kJack) continue;
-        if (cardsHeld(partnerSeat(), suit) > 1 || highestPlayed(suit) != kAce) continue;
+        if (holdingLength(partnerSeat(), suit) > 1 || highestPlayed(suit) != kAce) continue;
         if (playedRank(suit, 2) > kTen || playedAtLeast(suit, 5)) continue;
         return answer(suit);
     }
@@ -115,8 +85,8 @@ bool pickOtherSideSuitHeld(bool useChosen) {
 bool pickThreeCardSuitsTopsOut() {
     const Seat seat = sharedGlobal().curSeat;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (!isSideSuit(suit) || cardsHeld(seat, suit) != 3 ||
-            cardsHeld(partnerSeat(), suit) != 3) {
+        if (!isSideSuit(suit) || holdingLength(seat, suit) != 3 ||
+            holdingLength(partnerSeat(), suit) != 3) {
             continue;
         }
         if (seatCard(suit, 1) < kJack || partnerCard(suit, 1) < kJack) continue;

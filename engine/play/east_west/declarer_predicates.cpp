@@ -289,3 +289,12 @@ bool shortTopCardsWin() {
         return false;
     return holdsMasterCard() || isEquivalentUp(dummyRank(g.curSuit, 1), seatRank(1));
 }
+
+std::int32_t higherHonoursOutstanding(std::int32_t rank) {
+    if (rank < kJack || rank > kKing) return 0;
+    std::int32_t out = 0;
+    for (Rank higher = kAce; higher > rank; --higher) {
+        if (!isRankAccountedFor(higher)) ++out;
+    }
+    return out;
+}

@@ -76,3 +76,7 @@ bool masterWithSideSuitEntry();
 
 // The side's top cards in a suit both hands hold two or fewer of, and the seat's card wins.
 bool shortTopCardsWin();
+
+// For the jack, queen or king of curSuit: the higher honours not yet placed (0 to 3); 0 for any
+// other rank.
+std::int32_t higherHonoursOutstanding(std::int32_t rank);

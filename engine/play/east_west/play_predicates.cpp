@@ -276,6 +276,22 @@ bool rankLocated(Suit suit, Rank rank, Seat other, std::initializer_list<int> tr
     return false;
 }
 
+// The cards above the card led that are not located in the seat's hand, its partner's (dummy's
+// for a defender) or the trick, less three.
+int higherCardsBeyondThree() {
+    const AGlobal& g = sharedGlobal();
+    const Suit led = suitLed();
+    if (!inSuitRange(led)) return -1;
+    const Rank ledRank = g.currentTrick[1].rank;
+    int located = 0;
+    for (Rank rank = ledRank + 1; rank <= kAce; ++rank) {
+        const bool found = isDefenderActing() ? rankLocated(led, rank, dummySeat(), {2})
+                                              : rankLocated(led, rank, partnerSeat(), {2, 3});
+        if (found) ++located;
+    }
+    return 10 - ledRank - located;
+}
+
 bool playCardOfLed(Suit led, int index) {
     AGlobal& g = sharedGlobal();
     g.curSuit = led;
@@ -285,6 +301,10 @@ bool playCardOfLed(Suit led, int index) {
 }
 
 }  // namespace
+
+bool countHigherCardsOutstanding() {
+    return higherCardsBeyondThree() == 0;
+}
 
 bool playByHigherCardsOutstanding() {
     AGlobal& g = sharedGlobal();
@@ -298,13 +318,7 @@ bool playByHigherCardsOutstanding() {
     const bool thirdCardDown = g.currentTrick[3].rank != kNoCard;
 
     // 1. The higher cards located: our two hands (dummy's for a defender) and the trick.
-    int located = 0;
-    for (Rank rank = ledRank + 1; rank <= kAce; ++rank) {
-        const bool found = defender ? rankLocated(led, rank, dummySeat(), {2})
-                                    : rankLocated(led, rank, partnerSeat(), {2, 3});
-        if (found) ++located;
-    }
-    const int outstanding = 10 - ledRank - located;
+    const int outstanding = higherCardsBeyondThree();
     const bool threeOut = outstanding == 0;
     const int length = seatLength();
 

@@ -57,6 +57,9 @@ bool trumpMasterCannotSet();
 // fewer than six between them: chosenSuit. curSuit restored.
 bool firstShortMasterSuit();
 
+// Of the cards above the card led, exactly three are not located in the seat's hand, its
+// partner's (dummy's for a defender) or the trick.
+bool countHigherCardsOutstanding();
 // Second hand or later in the suit led: counts the higher cards not yet located and, with
 // three of them out or a known split, chooses the card (top, second, lowest) or answers that
 // the seat keeps the card it has. True when a card was chosen or is to be kept.

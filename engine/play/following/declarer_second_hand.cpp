@@ -17,6 +17,7 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/suit_pickers.h"
+#include "engine/play/following/hand_over.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
@@ -31,8 +32,11 @@
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/following/declarer_third_groups.h"
 
 namespace {
+
+using namespace third_hand_steps;
 
 // The terms every rule reads, fixed at entry.
 struct SecondHand {
@@ -72,13 +76,7 @@ bool atMostOne(Rank second) {
 }
 
 bool handOver(PlayContext& ctx) {
-    chooseCardToPlayInSuit(ctx.decided);
-    return true;
-}
-
-bool winOrLow(PlayContext& ctx) {
-    playWinningOrLow(ctx.decided);
-    return true;
+    return handOverInSuitLed(ctx);
 }
 
 bool top(PlayContext& ctx) {

@@ -16,6 +16,7 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/start_values.h"
+#include "engine/play/following/declaring_side_void_rules.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/notrump/winner_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -301,5 +302,6 @@ bool declaringSideEarlyRules(PlayContext& ctx, const FollowingState& s) {
     if (cashPlannedSuitWhenVoid(ctx, s)) return true;
     // 8. Discard a side singleton while partner ruffs.
     if (discardSideSingleton(ctx, s)) return true;
-    return false;
+    // Then the further rules: discards and ruffs when void, the planned suit's master.
+    return declaringSideVoidRules(ctx, s);
 }

@@ -21,6 +21,8 @@
 #include "engine/play/following/following_state.h"
 #include "engine/play/following/fourth_hand.h"
 #include "engine/play/following/third_hand_rules.h"
+#include "engine/play/second_hand/fourth_hand_first_stage.h"
+#include "engine/play/second_hand/second_hand_play.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/partnership_holdings.h"
@@ -129,8 +131,11 @@ bool seatHoldsSuit(Suit suit) {
 // The steps after the rule sets: the fourth hand's own rules, then the plain choices.
 void runTail(PlayContext& ctx, const FollowingState& s) {
     AGlobal& g = sharedGlobal();
-    // Fourth hand: its own rule set first.
+    // Fourth hand: the first stage, then the rest of its own rule set.
     if (!ctx.decided && s.cardsOnTrick == 3) {
+        g.curSuit = s.led;
+        eastWestFourthHandFirstStage(ctx);
+        if (ctx.decided) return;
         g.curSuit = s.led;
         eastWestFourthHandPlay(ctx);
         if (ctx.decided) return;
@@ -161,10 +166,15 @@ void runTail(PlayContext& ctx, const FollowingState& s) {
 std::int32_t playEastWestCard() {
     PlayContext ctx;
     const FollowingState s = prepare(ctx.decided);
-    // The early rules of the seat's side; at third hand the rules before the role routing;
-    // then the tail, whose first step is the fourth hand's own rule set.
-    if (!runEarlyRules(ctx, s) && s.cardsOnTrick == 2) thirdHandEarlyRules(ctx, s);
-    runTail(ctx, s);
+    // The early rules of the seat's side; then by the seat's place in the trick: second hand's
+    // rule set, or at third hand the rules before the role routing; then the tail, whose first
+    // step is the fourth hand's own rule set.
+    if (!runEarlyRules(ctx, s)) {
+        if (s.cardsOnTrick == 1) eastWestSecondHandPlay(ctx);
+        if (s.cardsOnTrick == 2) thirdHandPlay(ctx, s);
+    }
+    // A rule that leaves the card to the exit ends the cascade here.
+    if (!ctx.finished) runTail(ctx, s);
     return finishEastWestCardChoice(ctx.decided);
 }
 

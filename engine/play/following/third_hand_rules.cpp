@@ -1,6 +1,7 @@
 #include "engine/play/following/third_hand_rules.h"
 
 #include "engine/core/card_ranks.h"
+#include "engine/core/claims.h"
 #include "engine/core/following.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
@@ -13,6 +14,7 @@
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
+#include "engine/play/following/declarer_third_hand.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
@@ -177,4 +179,14 @@ bool thirdHandEarlyRules(PlayContext& ctx, const FollowingState& s) {
     if (slamPlanAce(ctx, s)) return true;
     g.curSuit = s.led;
     return false;
+}
+
+bool thirdHandPlay(PlayContext& ctx, const FollowingState& s) {
+    AGlobal& g = sharedGlobal();
+    if (thirdHandEarlyRules(ctx, s)) return true;
+    // Declarer after a lead from dummy: the declarer's own groups.
+    if (s.defender || g.curSeat == dummySeat() || !isCurrentSeatDeclarer() || !dummyLedTrick()) {
+        return false;
+    }
+    return declarerThirdHandAfterDummyLead(ctx, s);
 }

@@ -12,14 +12,9 @@
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/holding_reads.h"
 
 namespace {
-
-std::int32_t cardsHeld(Seat seat, Suit suit) {
-    std::int32_t n = 0;
-    while (n < 13 && heldRank(seat, suit, n + 1) != kNoCard) ++n;
-    return n;
-}
 
 std::int32_t dealtLength(Suit suit) {
     const AGlobal& g = sharedGlobal();
@@ -41,7 +36,7 @@ void countSignal(Suit x, std::int32_t dealt, Flag& decided) {
         recordSignalCard();
         return;
     }
-    g.curCardIndex = cardsHeld(g.curSeat, x);
+    g.curCardIndex = holdingLength(g.curSeat, x);
     recordSignalCard();
     g.chosenCardIndex = g.curCardIndex;
     decided = 1;
@@ -61,7 +56,7 @@ void chooseContinuationCard(Flag& decided) {
     const Seat seat = g.curSeat;
     if (!inSuitRange(x) || !inSeatRange(seat)) return;
     const Seat dummy = dummySeat();
-    const std::int32_t dummyCards = cardsHeld(dummy, x);
+    const std::int32_t dummyCards = holdingLength(dummy, x);
     const bool declarersLho = isDeclarersLho();
 
     // Step 1: from declarer's left the top card, dummy holding two or more.

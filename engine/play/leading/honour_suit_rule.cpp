@@ -15,14 +15,9 @@
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/holding_reads.h"
 
 namespace {
-
-std::int32_t cardsHeld(Seat seat, Suit suit) {
-    std::int32_t n = 0;
-    while (n < 13 && heldRank(seat, suit, n + 1) != kNoCard) ++n;
-    return n;
-}
 
 void topOf(Suit suit, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -182,9 +177,9 @@ std::int32_t findSuitWithTopCardOpposite() {
         const bool seatHolds = s1 != kNoCard;
         const bool aceGone = playedRank(suit, 1) == kAce;
         if ((p1 == kAce && seatHolds) ||
-            (p1 == kKing && s1 == kAce && cardsHeld(seat, suit) == 3) ||
+            (p1 == kKing && s1 == kAce && holdingLength(seat, suit) == 3) ||
             (aceGone && p1 == kKing && heldRank(partner, suit, 2) != kNoCard && seatHolds) ||
-            (aceGone && p1 >= kQueen && s1 == p1 + 1 && cardsHeld(partner, suit) == 2)) {
+            (aceGone && p1 >= kQueen && s1 == p1 + 1 && holdingLength(partner, suit) == 2)) {
             found = suit;
         }
     }

@@ -10,8 +10,14 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/play/declarer_rules/main_rules.h"
+#include "engine/play/declarer_rules/master_suit_rules.h"
+#include "engine/play/declarer_rules/trump_control_rules.h"
 #include "engine/play/leading/north_card_commit.h"
 #include "engine/play/leading/north_decision.h"
+#include "engine/play/leading/tree_predicates.h"
+#include "engine/play/north_defence/north_defence_rules.h"
+#include "engine/play/notrump/notrump_lead_play.h"
 #include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
@@ -97,14 +103,35 @@ void runDeclaringSide(NorthDecision& d) {
     d.lastTrickSuitAtStart = d.lastTrickSuit;
     g.curSuit = d.lastTrickSuit;
 
+    // Trump control: at the Advanced level with a long, strong fit and trumps still out the
+    // trump-drawing group would play instead (not in place yet; the fallback pair then
+    // serves); otherwise the trump-control rules.
+    const bool trumpDrawingGate = g.levelAdvanced && !g.suitChoiceFlags[2] &&
+                                  !d.trumpsAccounted && g.trumpFitLength > 7 &&
+                                  trumpHonoursMeetTarget();
+    if (trumpDrawingGate && !d.decided) {
+        g.curSuit = d.lastTrickSuit;
+        return;
+    }
+    if (!d.decided) northDeclarerTrumpRules(d.decided);
+
     // The long suit the later rules establish: the one already noted, or the longest.
     d.establishmentSuit = g.playMemoF != 0 ? g.playMemoF : chooseLongSuitToEstablish();
 
-    // Early in the play, with trumps still out and only the opponents having played trumps,
-    // the fallback rules take over.
-    if (!d.decided && d.tricks < 5 && !d.trumpsAccounted && onlyOpponentsPlayedTrumps()) {
-        g.playRuleFlagB = 1;
+    // The main rules; early in the play, with trumps still out and only the opponents having
+    // played trumps, the fallback rules take over.
+    if (!d.decided) {
+        northDeclarerMainRules(d.decided, d.mainRulesJump);
+        if (!d.decided && d.tricks < 5 && !d.trumpsAccounted && onlyOpponentsPlayedTrumps()) {
+            g.playRuleFlagB = 1;
+            g.curSuit = d.lastTrickSuit;
+            return;
+        }
     }
+    g.curSuit = d.lastTrickSuit;
+
+    // The late groups end with the master-suit rules.
+    if (!d.decided) northDeclarerMasterSuitRules(d.decided);
     g.curSuit = d.lastTrickSuit;
 }
 
@@ -115,11 +142,17 @@ void playNorthCard() {
     NorthDecision d;
     prepareDecision(d);
 
-    // By contract and role: the declaring side's sequence in a suit contract; the notrump play
-    // and the defence leave the choice to the commit.
-    if (g.trumpContract) {
+    // By contract and role: the notrump play; in a suit contract the defence or the declaring
+    // side's sequence; then the commit.
+    if (!g.trumpContract) {
+        notrumpLeadPlay(d.decided);
+    } else {
         clearDeclarerControlledSuits();
-        if (!isDefenderActing()) runDeclaringSide(d);
+        if (isDefenderActing()) {
+            northDefenceRules(d.decided);
+        } else {
+            runDeclaringSide(d);
+        }
     }
     playNorthChosenCard(d.decided);
 }

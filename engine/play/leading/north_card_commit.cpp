@@ -3,21 +3,18 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
+#include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/trick.h"
 #include "engine/play/card_choice/general_chooser.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/holding_reads.h"
 
 namespace {
-
-std::int32_t cardsHeld(Seat seat, Suit suit) {
-    std::int32_t n = 0;
-    while (n < 13 && heldRank(seat, suit, n + 1) != kNoCard) ++n;
-    return n;
-}
 
 Suit suitLed() {
     const AGlobal& g = sharedGlobal();
@@ -44,7 +41,7 @@ bool defenderKeepsMaster() {
     if (!ranksBetweenAccounted(chosen, dummyTop, ownTop)) return false;
     const Suit longest = g.countedLongestSuit;
     const Suit remembered = isNorthSouth(g.curSeat) ? g.rememberedSuitNs : g.rememberedSuitEw;
-    return inSuitRange(longest) && cardsHeld(dummySeat(), longest) > 0 && remembered == longest;
+    return inSuitRange(longest) && holdingLength(dummySeat(), longest) > 0 && remembered == longest;
 }
 
 // A seat with one suit left plays its top card when that wins (the master, or touching top
@@ -61,7 +58,7 @@ void playOnlySuit(Suit only, Flag& decided) {
             if (!isRankAccountedForIn(only, r)) topWins = false;
         }
     }
-    g.chosenCardIndex = topWins ? 1 : cardsHeld(g.curSeat, only);
+    g.chosenCardIndex = topWins ? 1 : holdingLength(g.curSeat, only);
     decided = 1;
 }
 
@@ -74,7 +71,7 @@ void preferTrumpLead() {
         return;
     }
     const Suit chosen = g.chosenSuit;
-    const std::int32_t trumpCount = cardsHeld(g.curSeat, trumps);
+    const std::int32_t trumpCount = holdingLength(g.curSeat, trumps);
     if (chosen == trumps || !inSuitRange(chosen) || trumpCount == 0) return;
     if (holdsMasterInSuit(chosen) || !opponentsWouldSetWith(1, false)) return;
     g.chosenSuit = trumps;
@@ -87,7 +84,7 @@ bool answerIsLegal() {
     const AGlobal& g = sharedGlobal();
     if (heldRank(g.curSeat, g.chosenSuit, g.chosenCardIndex) == kNoCard) return false;
     const Suit led = suitLed();
-    return led == kNoSuit || g.chosenSuit == led || cardsHeld(g.curSeat, led) == 0;
+    return led == kNoSuit || g.chosenSuit == led || holdingLength(g.curSeat, led) == 0;
 }
 
 // The general chooser plays; its card becomes the answer.
@@ -106,13 +103,14 @@ void chooseGenerally(Flag& decided) {
 Flag playNorthChosenCard(Flag& decided) {
     AGlobal& g = sharedGlobal();
     g.curSeat = g.savedLeadSeat;
+    const bool trumpsAccounted = trumpsAccountedFor();
     if (decided && defenderKeepsMaster()) decided = 0;
 
     if (!decided) {
         Suit only = kNoSuit;
         int suitsHeld = 0;
         for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-            if (cardsHeld(g.curSeat, suit) > 0) {
+            if (holdingLength(g.curSeat, suit) > 0) {
                 ++suitsHeld;
                 only = suit;
             }
@@ -131,6 +129,10 @@ Flag playNorthChosenCard(Flag& decided) {
     g.curCardIndex = g.chosenCardIndex;
     g.curSeat = g.savedLeadSeat;
     if (g.curCardIndex != 0) recordCardToPlay();
-    if (trumpsAccountedFor()) g.playRuleFlagB = 0;
+    // With every trump accounted for, the suits the sides noted and the hand-over mark lapse.
+    if (trumpsAccounted) {
+        if (currentSideLastSuit() != 0) clearSideValues();
+        g.playRuleFlagB = 0;
+    }
     return decided;
 }

@@ -11,42 +11,12 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/leading/tree_terms.h"
 
 namespace {
 
-Rank seatCard(Suit suit, int k) {
-    return heldRank(sharedGlobal().curSeat, suit, k);
-}
-
-Rank partnerCard(Suit suit, int k) {
-    return heldRank(partnerSeat(), suit, k);
-}
-
-std::int32_t cardsHeld(Seat seat, Suit suit) {
-    std::int32_t n = 0;
-    while (n < 13 && heldRank(seat, suit, n + 1) != kNoCard) ++n;
-    return n;
-}
-
-bool isSideSuit(Suit suit) {
-    return suit != sharedGlobal().trumpSuit;
-}
-
-// Runs a test with curSuit at the suit; curSuit put back.
-template <typename Test>
-auto inSuit(Suit suit, Test test) {
-    AGlobal& g = sharedGlobal();
-    const Suit saved = g.curSuit;
-    g.curSuit = suit;
-    const auto answer = test();
-    g.curSuit = saved;
-    return answer;
-}
-
-bool answer(Suit suit) {
-    sharedGlobal().chosenSuit = suit;
-    return true;
-}
+using namespace tree_terms;
 
 std::int32_t dealtLength(Suit suit) {
     return inSuit(suit, lengthWithDummy);
@@ -58,12 +28,6 @@ bool accounted(Suit suit, Rank rank) {
 
 Rank workHandCard(Suit suit, int k) {
     return sharedGlobal().workHand[suit][k].rank;
-}
-
-std::int32_t workHandLength(Suit suit) {
-    std::int32_t n = 0;
-    while (n < 13 && workHandCard(suit, n + 1) != kNoCard) ++n;
-    return n;
 }
 
 }  // namespace
@@ -140,7 +104,7 @@ bool pickPartnerTouchingHonoursOverDoubleton() {
             partnerCard(suit, 4) == kNoCard) {
             continue;
         }
-        if (cardsHeld(seat, suit) == 2 && seatCard(suit, 1) <= kTen) return answer(suit);
+        if (holdingLength(seat, suit) == 2 && seatCard(suit, 1) <= kTen) return answer(suit);
     }
     return false;
 }
@@ -232,7 +196,7 @@ bool pickHonourSuitAceOut() {
 std::int32_t partnershipSuitLength(std::int32_t suit) {
     const Seat seat = sharedGlobal().curSeat;
     if (!inSeatRange(seat) || !inSuitRange(suit)) return 0;
-    return cardsHeld(seat, suit) + cardsHeld(partnerOf(seat), suit);
+    return holdingLength(seat, suit) + holdingLength(partnerOf(seat), suit);
 }
 
 bool opponentsRecordedSuitIs(std::int32_t suit) {

@@ -75,7 +75,7 @@ void partnershipRules(const SuitView& v, Rank r, Flag& decided) {
     }
     // Rule 6: the seat's honour fills partner's tenace: unblock it.
     if (ourSideHoldsTopCards(false) && v.p(1) == v.p(2) + 2 && v.p(1) == v.s(1) + 1 &&
-        v.s(2) <= kNine && v.s(3) == kNoCard && v.p(3) != kNoCard) {
+        v.s(2) <= kTen && v.s(3) == kNoCard && v.p(3) != kNoCard) {
         commitSuit(x, decided);
         return;
     }
@@ -88,7 +88,7 @@ void partnershipRules(const SuitView& v, Rank r, Flag& decided) {
             g.playRuleFlagF = 1;
             return;
         }
-        if (v.s(2) <= kNine && isEquivalentUp(kAce, v.s(1)) && nextCardIsSafe() &&
+        if (v.s(2) <= kTen && isEquivalentUp(kAce, v.s(1)) && nextCardIsSafe() &&
             resumeFromLeader(true)) {
             decided = 1;
             return;

@@ -16,6 +16,7 @@
 #include "engine/play/support/ruffing_plan.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/support/holding_reads.h"
 
 namespace {
 
@@ -29,12 +30,6 @@ Rank partnerCard(Suit suit, int k) {
 
 Rank dummyCard(Suit suit, int k) {
     return heldRank(dummySeat(), suit, k);
-}
-
-std::int32_t cardsHeld(Seat seat, Suit suit) {
-    std::int32_t n = 0;
-    while (n < 13 && heldRank(seat, suit, n + 1) != kNoCard) ++n;
-    return n;
 }
 
 bool isSideSuit(Suit suit) {
@@ -77,7 +72,7 @@ int suitsWithMasterSequence() {
 // A short holding that blocks a long suit: a singleton king or ace, a doubleton whose second
 // card is the king or ace, or the bare king-queen with the ace accounted for.
 bool blockingShortHonour(Seat seat, Suit suit) {
-    const std::int32_t n = cardsHeld(seat, suit);
+    const std::int32_t n = holdingLength(seat, suit);
     const Rank first = heldRank(seat, suit, 1);
     const Rank second = heldRank(seat, suit, 2);
     if (n == 1 && first >= kKing) return true;
@@ -102,8 +97,8 @@ bool findSuitOverDummyWithoutMaster() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         const Rank d1 = dummyCard(suit, 1);
         if (d1 == kNoCard || d1 >= seatCard(suit, 1)) continue;
-        const bool dummyRuffs = g.trumpContract && cardsHeld(dummySeat(), suit) == 1 &&
-                                cardsHeld(dummySeat(), g.trumpSuit) > 0;
+        const bool dummyRuffs = g.trumpContract && holdingLength(dummySeat(), suit) == 1 &&
+                                holdingLength(dummySeat(), g.trumpSuit) > 0;
         if (seatCard(suit, 2) == kNoCard && !dummyRuffs) continue;
         if (!inSuit(suit, holdsMasterCard)) return answer(suit);
     }
@@ -129,7 +124,7 @@ bool findSuitOneLongerThanDummy() {
 
 bool findHighSingletonSuit() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (isSideSuit(suit) && cardsHeld(sharedGlobal().curSeat, suit) == 1 &&
+        if (isSideSuit(suit) && holdingLength(sharedGlobal().curSeat, suit) == 1 &&
             seatCard(suit, 1) >= kJack && !inSuit(suit, ourSideHasMasterSequence)) {
             return answer(suit);
         }
@@ -249,7 +244,7 @@ void markSuitWithTopHonours() {
     const Rank s1 = seatCard(suit, 1);
     const Rank p1 = partnerCard(suit, 1);
     const bool dummyQueenShort = dummyCard(suit, 1) == kQueen &&
-                                 cardsHeld(dummySeat(), suit) <= 2 && s1 == kAce &&
+                                 holdingLength(dummySeat(), suit) <= 2 && s1 == kAce &&
                                  seatCard(suit, 4) == kNine && g.trumpFitLength == 9;
     if (seatCard(suit, 2) == kKing || partnerCard(suit, 2) == kKing ||
         (s1 >= kKing && p1 >= kKing) || dummyQueenShort) {
@@ -361,9 +356,9 @@ bool findFlaggedSuitAceOut() {
 bool findPartnerRuffSuitTouchingTops() {
     AGlobal& g = sharedGlobal();
     const Seat partner = partnerSeat();
-    if (!g.trumpContract || cardsHeld(partner, g.trumpSuit) < 2) return false;
+    if (!g.trumpContract || holdingLength(partner, g.trumpSuit) < 2) return false;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (!isSideSuit(suit) || cardsHeld(partner, suit) != 0) continue;
+        if (!isSideSuit(suit) || holdingLength(partner, suit) != 0) continue;
         const Rank top = seatCard(suit, 1);
         if (top < kTen || seatCard(suit, 2) != top - 1) continue;
         if (highestPlayed(suit) <= top || playedRank(suit, 2) == top + 1) continue;

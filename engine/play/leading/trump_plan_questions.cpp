@@ -11,44 +11,15 @@
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/tentative_plays.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/leading/tree_terms.h"
 
 namespace {
 
-Rank seatCard(Suit suit, int k) {
-    return heldRank(sharedGlobal().curSeat, suit, k);
-}
-
-Rank partnerCard(Suit suit, int k) {
-    return heldRank(partnerSeat(), suit, k);
-}
-
-std::int32_t cardsHeld(Seat seat, Suit suit) {
-    std::int32_t n = 0;
-    while (n < 13 && heldRank(seat, suit, n + 1) != kNoCard) ++n;
-    return n;
-}
-
-bool isSideSuit(Suit suit) {
-    return suit != sharedGlobal().trumpSuit;
-}
+using namespace tree_terms;
 
 bool lowCard(Rank rank) {
     return rank >= 1 && rank <= kNine;
-}
-
-template <typename Test>
-auto inSuit(Suit suit, Test test) {
-    AGlobal& g = sharedGlobal();
-    const Suit saved = g.curSuit;
-    g.curSuit = suit;
-    const auto answer = test();
-    g.curSuit = saved;
-    return answer;
-}
-
-bool answer(Suit suit) {
-    sharedGlobal().chosenSuit = suit;
-    return true;
 }
 
 }  // namespace
@@ -67,7 +38,7 @@ bool findAceTenSuitOverPartnerHonour() {
 
 bool findRuffSuitOverPartnerHonour() {
     const AGlobal& g = sharedGlobal();
-    if (!inSuitRange(g.trumpSuit) || cardsHeld(g.curSeat, g.trumpSuit) < 2) return false;
+    if (!inSuitRange(g.trumpSuit) || holdingLength(g.curSeat, g.trumpSuit) < 2) return false;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (!isSideSuit(suit) || seatCard(suit, 1) != kNoCard) continue;
         const Rank top = partnerCard(suit, 1);
@@ -81,7 +52,7 @@ bool findSingletonBesidePartnerWinner() {
     const AGlobal& g = sharedGlobal();
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (!isSideSuit(suit) || playedRank(suit, 8) != kNoCard) continue;
-        if (cardsHeld(g.curSeat, suit) != 1) continue;
+        if (holdingLength(g.curSeat, suit) != 1) continue;
         const bool found = inSuit(suit, [&] {
             const std::int32_t run = topPlayedSequence();
             const Rank own = seatCard(suit, 1);
@@ -145,9 +116,9 @@ bool voidInTwoOtherSuits() {
 
 bool findLongSuitPartnerVoid() {
     const AGlobal& g = sharedGlobal();
-    if (!inSuitRange(g.trumpSuit) || cardsHeld(partnerSeat(), g.trumpSuit) < 5) return false;
+    if (!inSuitRange(g.trumpSuit) || holdingLength(partnerSeat(), g.trumpSuit) < 5) return false;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (partnerCard(suit, 1) != kNoCard || cardsHeld(g.curSeat, suit) < 5) continue;
+        if (partnerCard(suit, 1) != kNoCard || holdingLength(g.curSeat, suit) < 5) continue;
         const Rank top = seatCard(suit, 1);
         const Rank second = seatCard(suit, 2);
         const bool headed =
@@ -188,12 +159,12 @@ bool trumpAceWithoutKing() {
 bool singletonLowTrumpWithVoid() {
     const AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;
-    if (!inSuitRange(trumps) || cardsHeld(g.curSeat, trumps) != 1 || seatCard(trumps, 1) > kNine) {
+    if (!inSuitRange(trumps) || holdingLength(g.curSeat, trumps) != 1 || seatCard(trumps, 1) > kNine) {
         return false;
     }
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (!isSideSuit(suit) || seatCard(suit, 1) != kNoCard ||
-            cardsHeld(partnerSeat(), suit) < 2 || playedRank(suit, 9) != kNoCard) {
+            holdingLength(partnerSeat(), suit) < 2 || playedRank(suit, 9) != kNoCard) {
             continue;
         }
         const bool open =

@@ -27,3 +27,26 @@ bool chosenSuitNearlyAllCounted();
 // The seat holds trumps and cards in exactly one side suit, or else partner does: that suit in
 // chosenSuit. False (chosenSuit as it was) otherwise.
 bool onlySideSuitWithTrumps();
+// A side suit of six or more between the hands, each holding two or more, fewer than two
+// played, one hand high (the queen on top or the ten second) opposite the other's ten or lower,
+// without our master sequence. chosenSuit.
+bool pickSuitHighOppositeLow();
+// An untouched side suit the seat holds, its ace not accounted for, with partner's jack third.
+bool pickSideSuitJackWithPartner();
+// An untouched side suit of five or fewer between the hands where the seat holds A-K-Q alone:
+// chosenSuit and chosenSuitMemo.
+bool pickSuitTopThreeOnly();
+// A side suit: one hand's five or more headed by the jack opposite the other's A-K doubleton.
+bool pickSuitJackLongOppositeAceKing();
+// A suit other than curSuit and trumps where the partnership was dealt the ace, king and
+// queen. chosenSuit.
+bool findOtherSuitWithThreeHonours();
+// With a suit planned for the lead: another suit the side has solidly planned where the rank
+// is not accounted for. chosenSuit.
+bool firstSuitNotAgainstMemo(std::int32_t rank);
+// The opponents need two more tricks, trump control holds, and a side suit both hands hold
+// without our master sequence exists.
+bool findSideSuitWhenDefenceNearSet();
+// Another marked suit the seat holds, as long between the hands as the given one and with
+// more cards from the nine up: chosenSuit.
+bool preferEqualLengthMarkedSuit(std::int32_t suit);

@@ -6,11 +6,14 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/play/opening_lead/lead_by_auction.h"
 #include "engine/play/opening_lead/lead_by_auction_rules.h"
+#include "engine/play/opening_lead/lead_card_by_holding.h"
+#include "engine/play/opening_lead/lead_card_in_suit.h"
 #include "engine/play/opening_lead/lead_memory.h"
 #include "engine/play/opening_lead/partners_suit_lead.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -134,7 +137,7 @@ void leadTrumpWhenTheAuctionAsks(const ConventionalView& v, Flag& decided) {
     const bool applies =
         (partnerHasDoubled() && g.callLevel >= '4') ||
         (g.bidderHcp >= 15 && ((isLevelChar(v.al) && v.al > '2') || partnersStrongE)) ||
-        (isOurStrongTwoBid() && g.callLevel > '3') ||
+        ((isOurStrongTwoBid() || leadOurStrongOpeningMark()) && g.callLevel > '3') ||
         (isSetLetter(v.ab) && isSetLetter(theirSavedCallA(kCallLetter)) &&
          isMajorLetter(g.callStrain) && g.callLevel == '5');
     const int trumps = dealtLength(g.trumpSuit);
@@ -146,6 +149,20 @@ void leadTrumpWhenTheAuctionAsks(const ConventionalView& v, Flag& decided) {
         g.leadMemo = g.trumpSuit;
         g.defencePlanSuit = g.trumpSuit;
     }
+}
+
+// The leader's own notrump below their bid, the auction marked: the suit a transfer in our
+// first call showed, by the lead-card table.
+void leadTransferSuitOverOurNotrump(const ConventionalView& v, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const bool ourNotrump = v.leaderBid && v.bs == kNotrumpLetter && (v.bl == '1' || v.bl == '2');
+    if (!ourNotrump || !g.auctionFlagB || !isLevelChar(v.tl) || v.bl > v.tl) return;
+    const Suit suit = suitOfStrainLetter(leadNextHigherSuitLetter());
+    if (!inSuitRange(suit) || seatLengthIn(suit) == 0) return;
+    g.curSuit = suit;
+    leadCardByHolding(decided);
+    if (!decided) leadFromFourSmallCards(decided);
+    if (!decided) chooseLeadCardInSuit(decided);
 }
 
 // Partner's suit when the leader holds a card of it.
@@ -269,6 +286,8 @@ void chooseLeadAfterConventionalBid(Flag& decided) {
     if (!decided) leadSingletonInPartnersSuit(v, decided);
     // A trump when the auction asks for one.
     if (!decided) leadTrumpWhenTheAuctionAsks(v, decided);
+    // The transfer suit over the leader's own notrump.
+    if (!decided) leadTransferSuitOverOurNotrump(v, decided);
     // Partner's suit.
     if (!decided) leadPartnersSuit(v, decided);
     // Honour sequences.

@@ -37,6 +37,20 @@ bool leadLowest(AuctionLeadState& s, Suit suit) {
     return leadCard(s, suit, lowestSlot(suit));
 }
 
+bool leadAndEnd(AuctionLeadState& s, Suit suit, int slot) {
+    if (!leadCard(s, suit, slot)) return false;
+    recordCardToPlay();
+    s.ended = true;
+    return true;
+}
+
+bool dealtTrumpsAllowRuff(const AuctionLeadState& s) {
+    const AGlobal& g = sharedGlobal();
+    const int n = g.workSuitLengths[s.trumps];
+    const Rank top = g.workHand[s.trumps][1].rank;
+    return (top <= kNine && n <= 3) || (top == kKing && n >= 3) || (top == kAce && n >= 2);
+}
+
 void chooseOpeningLeadByAuction(Flag& decided) {
     AGlobal& g = sharedGlobal();
     decided = 0;
@@ -69,6 +83,12 @@ void chooseOpeningLeadByAuction(Flag& decided) {
     adjustDecidedLead(s);
     // Length and shape.
     leadByAuctionLengthRules(s);
+    // The longest suit, doubletons, partner's notrump, and the unbid suits by their holding.
+    leadByAuctionLongSuitRules(s);
+    if (s.ended) return;
+    // Competitive auctions, equal-length suits and the last resorts.
+    leadByAuctionLastResorts(s);
+    if (s.ended) return;
 
     // The lead is fixed: it goes to the cursor and is recorded for the table.
     if (decided) {

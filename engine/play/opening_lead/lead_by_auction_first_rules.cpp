@@ -8,6 +8,7 @@
 #include "engine/core/valuation.h"
 #include "engine/play/opening_lead/lead_auction_picks.h"
 #include "engine/play/opening_lead/lead_by_auction_rules.h"
+#include "engine/play/opening_lead/lead_pattern_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/play_cursor.h"
@@ -79,7 +80,8 @@ void leadTrumpOverStrongTopInTheirSuit(AuctionLeadState& s) {
     }
 }
 
-// Ace and two small trumps against a shown second suit: the lowest of the three.
+// Ace and two small trumps against a shown second suit: the lowest of the three, unless their
+// rebid suit is better led.
 void leadLowFromAceThirdOfTrumps(AuctionLeadState& s) {
     const AGlobal& g = sharedGlobal();
     if (!g.levelAdvanced) return;
@@ -93,6 +95,11 @@ void leadLowFromAceThirdOfTrumps(AuctionLeadState& s) {
     if (trumpLength(s) == 3 && topTrump(s) == kAce && seatRankIn(s.trumps, 2) < kJack &&
         ourHighestSuitBid() == kNoStrain && s.ts > kClubLetter && s.ts <= kNotrumpLetter &&
         lastSuitAllows) {
+        // Their repeated first suit, five long here, asks partner for another suit instead.
+        if (g.callLevel <= '5' && leadFromRebidSuitWithSignal()) {
+            s.decided = 1;
+            return;
+        }
         leadCard(s, s.trumps, 3);
     }
 }

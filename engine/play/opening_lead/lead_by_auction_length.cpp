@@ -46,6 +46,15 @@ void leadAceOfSixCardSuit(AuctionLeadState& s) {
     leadCard(s, l, 1);
 }
 
+// Their first suit named again, five long here, with few trumps: a lead in it asking for
+// another suit.
+void leadTheirRebidSuitWithSignal(AuctionLeadState& s) {
+    if (sharedGlobal().callLevel <= '5' && seatLengthIn(s.trumps) <= 3 &&
+        leadFromRebidSuitWithSignal()) {
+        s.decided = 1;
+    }
+}
+
 // Exactly three trumps in a top sequence from the queen up: the top trump.
 void leadTrumpTopSequence(AuctionLeadState& s) {
     if (seatLengthIn(s.trumps) == 3 && topOf(s.trumps) >= kQueen &&
@@ -130,6 +139,8 @@ void leadByAuctionLengthRules(AuctionLeadState& s) {
     AGlobal& g = sharedGlobal();
     // The ace of a six-card suit (it may replace a lead from a king or lower).
     leadAceOfSixCardSuit(s);
+    // Their repeated suit, with a suit-preference card.
+    if (!s.decided) leadTheirRebidSuitWithSignal(s);
     // A trump from three in sequence.
     if (!s.decided) leadTrumpTopSequence(s);
     // Their first suit with an ace signal.

@@ -58,6 +58,13 @@ bool leadCard(AuctionLeadState& s, Suit suit, int slot);
 // The lowest card of a suit.
 bool leadLowest(AuctionLeadState& s, Suit suit);
 
+// Leads and records card n of a suit at once; the rest of the rules are skipped.
+bool leadAndEnd(AuctionLeadState& s, Suit suit, int slot);
+
+// The dealt trumps allow a ruff: at most three headed by the nine, or three or more headed by
+// the king, or two or more headed by the ace.
+bool dealtTrumpsAllowRuff(const AuctionLeadState& s);
+
 // The first rules: transfer leads, trump leads read from the auction, the singleton.
 void leadByAuctionFirstRules(AuctionLeadState& s);
 
@@ -71,3 +78,11 @@ void adjustDecidedLead(AuctionLeadState& s);
 // Length and shape: the ace of a long suit, a trump from a top sequence, their rebid suit
 // with an ace signal, singletons.
 void leadByAuctionLengthRules(AuctionLeadState& s);
+
+// The longest suit by its holding, five-four hands, doubletons, partner's notrump, and the
+// unbid suits by the lead-card table.
+void leadByAuctionLongSuitRules(AuctionLeadState& s);
+
+// Competitive auctions, equal-length suits and the last resorts: the fourth suit, their fit,
+// four-card honour suits, short suits and trumps.
+void leadByAuctionLastResorts(AuctionLeadState& s);

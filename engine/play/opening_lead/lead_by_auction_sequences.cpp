@@ -33,22 +33,6 @@ bool isSideSuit(const AuctionLeadState& s, Suit suit) {
     return inSuitRange(suit) && suit != s.trumps;
 }
 
-// The dealt trumps suit a ruff: at most three headed by the nine, or three or more headed by
-// the king, or two or more headed by the ace.
-bool dealtTrumpsAllowRuff(const AuctionLeadState& s) {
-    const AGlobal& g = sharedGlobal();
-    const int n = g.workSuitLengths[s.trumps];
-    const Rank top = g.workHand[s.trumps][1].rank;
-    return (top <= kNine && n <= 3) || (top == kKing && n >= 3) || (top == kAce && n >= 2);
-}
-
-// Leads and records the card at once; the rest of the rules are skipped.
-void leadAndEnd(AuctionLeadState& s, Suit suit, int slot) {
-    if (!leadCard(s, suit, slot)) return;
-    recordCardToPlay();
-    s.ended = true;
-}
-
 // Ace-king, or three in sequence from the ten up, in a side suit.
 bool takeTopSequence(AuctionLeadState& s) {
     const AGlobal& g = sharedGlobal();

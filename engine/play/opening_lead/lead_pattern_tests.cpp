@@ -9,7 +9,9 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/play/opening_lead/lead_reads.h"
+#include "engine/play/support/signal_cards.h"
 
 namespace {
 
@@ -193,4 +195,21 @@ void chooseLeadFromEqualLongSuits(Flag& decided) {
     }
     // The top of a sequence instead of the fourth card.
     if (decided && workHandLongTopSequence(g.chosenSuit)) g.curCardIndex = 1;
+}
+
+bool leadFromRebidSuitWithSignal() {
+    AGlobal& g = sharedGlobal();
+    const char strain = theirSavedCallD(kCallStrain);
+    if (!isSuitLetter(strain) || theirSavedCallA(kCallStrain) != strain ||
+        theirHighestSuitBid() == strain) {
+        return false;
+    }
+    const Suit suit = strainIndex(strain);
+    if (!inSuitRange(suit) || workHandLength(suit) < 5 || seatLengthIn(suit) == 0) return false;
+    g.curSuit = suit;
+    Flag decided = 0;
+    signalSuitPreference(decided);
+    g.chosenSuit = suit;
+    g.curSuit = suit;
+    return decided != 0;
 }

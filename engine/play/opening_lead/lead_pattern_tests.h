@@ -39,3 +39,9 @@ void chooseTrumpLeadFromHonours(Flag& decided);
 // Stayman or the honours make the better lead; the top of a sequence instead. The lead is
 // chosenSuit and curCardIndex; the flag is cleared first.
 void chooseLeadFromEqualLongSuits(Flag& decided);
+
+// The opponents named one suit in their first call and again in call D, not their highest
+// suit, and the leader was dealt five or more of it: chosenSuit := that suit and the lead in
+// it asks for another suit (a suit-preference card, else the lowest or the top). True when a
+// card is chosen; the card is at the cursor.
+bool leadFromRebidSuitWithSignal();

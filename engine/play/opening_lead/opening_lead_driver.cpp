@@ -22,7 +22,10 @@
 #include "engine/play/opening_lead/opponents_system_lead.h"
 #include "engine/play/opening_lead/partner_bid_leads.h"
 #include "engine/play/opening_lead/slam_leads.h"
+#include "engine/play/support/auction_reads.h"
+#include "engine/play/support/defence_lead_suits.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_memory.h"
 
 namespace {
 
@@ -457,6 +460,40 @@ void leadTrumpAgainstMinorPartScore(const AuctionView& a, Flag& decided) {
     }
 }
 
+// Their first suit opened and repeated, four of it held with the trump ace and two aces: the
+// suit, the lowest card unless a card asking for partner's switch is found.
+bool leadTheirRepeatedSuitWithTrumpAce(const AuctionView& a, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit suit = suitOfStrain(theirSavedCallD(kCallStrain));
+    if (g.levelBasic || a.as == g.callStrain || !isSetLetter(a.aLetter) || suit == kNoSuit ||
+        theirSavedCallD(kCallStrain) != a.as || (g.callLevel != '4' && g.callLevel != '5') ||
+        g.workHand[g.trumpSuit][1].rank != kAce) {
+        return false;
+    }
+    if (g.workSuitLengths[suit] < 4 || a.ts != g.callStrain || !opponentsLastBidByRho() ||
+        aceCountInHand() < 2 || !leaderHolds(suit)) {
+        return false;
+    }
+    g.curSuit = suit;
+    g.curCardIndex = leaderLength(suit);  // the lowest unless a signal card is chosen
+    g.defenceTarget = suit;
+    Flag chose = 0;
+    Flag dryRunMark = 0;
+    if (chooseLeadSuitByRules(false, chose, dryRunMark)) {
+        g.signalSuit = g.chosenSuit;
+        recordSeatSuit();
+        g.defenceTarget = 0;
+    }
+    g.curSuit = suit;
+    if (g.curCardIndex < 1 || g.curCardIndex > leaderLength(suit)) {
+        g.curCardIndex = leaderLength(suit);
+    }
+    g.chosenSuit = suit;
+    decided = 1;
+    recordCardToPlay();
+    return true;
+}
+
 // Against a suit contract: trumps after our own low double, or when partner doubled a high
 // contract and the leader's trumps are small; after a doubled low contract where the bidding
 // marked us; the ace of their first suit when it is short in trumps beside two aces; a
@@ -483,6 +520,9 @@ void leadAgainstSuitContract(const AuctionView& a, Flag& decided) {
         g.callLevel < '3' && g.auctionCharB == g.actingLetter && leadTrumps(decided)) {
         return;
     }
+    // Their first suit repeated and the trump ace: four of their suit, two aces and their
+    // right-hand bidder in the contract strain; lead it and show partner where to switch.
+    if (leadTheirRepeatedSuitWithTrumpAce(a, decided)) return;
     // The ace of their first suit, with three or more of it, two aces and few trumps.
     const Suit first = suitOfStrain(a.as);
     if (first != kNoSuit && a.as == theirSavedCallD(kCallStrain) && a.as != g.callStrain &&

@@ -6,14 +6,9 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/play/support/holding_reads.h"
 
 namespace {
-
-std::int32_t cardsHeld(Seat seat, Suit suit) {
-    std::int32_t n = 0;
-    while (n < 13 && heldRank(seat, suit, n + 1) != kNoCard) ++n;
-    return n;
-}
 
 // Before the sixth trick, in a contract of five or lower, the declaring side still has a
 // void to ruff in: the acting hand or dummy holds no card of some suit.
@@ -23,7 +18,7 @@ bool earlyVoidOnDeclaringSide() {
     for (Seat seat : {g.bidderSeat, dummySeat()}) {
         if (!inSeatRange(seat)) continue;
         for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-            if (cardsHeld(seat, suit) == 0) return true;
+            if (holdingLength(seat, suit) == 0) return true;
         }
     }
     return false;
@@ -39,7 +34,7 @@ bool ourTrumpsOutnumberTheirs() {
     const Seat partner = partnerSeat();
     const Suit savedSuit = g.curSuit;
     g.curSuit = trumps;
-    const std::int32_t ours = cardsHeld(seat, trumps) + cardsHeld(partner, trumps);
+    const std::int32_t ours = holdingLength(seat, trumps) + holdingLength(partner, trumps);
     const std::int32_t out = 13 - ours - playedCountInSuit(false);
     g.curSuit = savedSuit;
 

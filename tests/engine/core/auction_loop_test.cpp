@@ -257,6 +257,40 @@ TEST_F(AuctionLoopTest, WestCallsAfterSouthsPassOverADoubledContract) {
     }
 }
 
+// West's take-out double (a double that sets no has-doubled flag) passed round to South: South's
+// pass ends the auction, and West does not call again.
+TEST_F(AuctionLoopTest, SouthsPassAfterWestsTakeoutDoubleEndsTheAuction) {
+    struct Case {
+        Seat dealer;
+        std::vector<std::string_view> before;  // from the dealer up to East's pass
+        std::string auction;
+        Seat declarer;
+    };
+    const std::vector<Case> cases = {
+        {kSouth, {"1c", "P", "1h", "P", "P", "x", "P", "P"}, "1c P 1h P P Db P P P", kNorth},
+        {kWest, {"P", "1c", "P", "2d", "x", "P", "P"}, "P 1c P 2d Db P P P", kSouth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.auction);
+        newBoard(c.dealer, kQuietBoard);
+        g.optFastPlay = 1;
+        Seat seat = c.dealer;
+        for (std::string_view text : c.before) {
+            call(seat, text);
+            seat = seat % 4 + 1;
+        }
+        g.callEntryFlag = 0;
+        g.auctionStartedByUser = 0;
+        g.computerCalledMark = 0;
+        southCalls("P");
+        EXPECT_EQ(history(), c.auction);
+        ASSERT_EQ(g.auctionOverFlag, 1);
+        EXPECT_EQ(g.contractDeclarer, c.declarer);
+        EXPECT_EQ(g.doubleFactor, 2);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 // East doubles South's 4♣ after two passes; South's double is a redouble, recorded at once,
 // and the three passes after it end the auction redoubled.
 TEST_F(AuctionLoopTest, SouthRedoublesTheOpponentsDoubleOfItsOwnBid) {

@@ -58,4 +58,26 @@ INSTANTIATE_TEST_SUITE_P(Holdings, DeclarerDiscardTest,
                              WinnerCase{"MasterSequence", "KQJ", false, 0}),
                          [](const auto& info) { return info.param.name; });
 
+class DeclarerLeadDiscardTest : public SupportPositionTest {};
+
+// On lead, the declaring side keeps a bare master too: South's singleton heart king (the ace
+// gone) is a winner, so the search offers no heart to give up.
+TEST_F(DeclarerLeadDiscardTest, BareMasterIsKeptOnLead) {
+    contract(kSouth, kSpades, '4');
+    setHolding(kSouth, kSpades, "AQ4");
+    setHolding(kSouth, kHearts, "K");
+    setHolding(kNorth, kSpades, "J32");
+    setHolding(kNorth, kHearts, "982");
+    setHolding(kNorth, kClubs, "AKQ");
+    setHolding(kNorth, kDiamonds, "8643");
+    setPlayed(kHearts, "A654");
+    g.tricksPlayed = 1;
+    g.trickPosition = 1;
+    countHands();
+
+    DiscardSearchStart start;
+    start.entrySuit = kHearts;
+    EXPECT_FALSE(searchAndVetDiscard(start) && g.chosenSuit == kHearts);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/global.h"
+#include "engine/core/play_sequencer.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
@@ -66,6 +67,28 @@ TEST_F(DeclarerSideCardTest, NamedSuitBecomesTheCardItsHonoursCallFor) {
         EXPECT_EQ(g.chosenCardIndex, c.index);
         EXPECT_EQ(g.curSuit, kClubs);  // the cursor's suit as on entry
     }
+}
+
+TEST_F(DeclarerSideCardTest, NotedTrumpPlanLeadsTheSideSuitWithTheNineThird) {
+    // Spades trumps: South A-J-9 (the nine third as dealt) opposite North's K-2, North left
+    // with hearts only beside trumps and South holding two of them. The trump plan noted for
+    // South runs the side suit first: South leads its low heart, the queen and ten of trumps
+    // still out, and notes trumps as the suit to come back to.
+    southToPlay("N:K2.AKQJT987654.. QT87..T98765.T98 AJ9.32.AKQJ.AKQJ 6543..432.765432");
+    loadSouthQuietly();
+    ASSERT_EQ(g.workHand[kSpades][3].rank, kNine);
+    g.chosenSuitMemo = 0;
+    g.suitChoiceFlags[1] = 0;
+    g.planMemoB = {kSouth, kSpades, 1};
+    g.playRuleFlagB = 0;
+    g.playMemoI = 0;
+    g.curSuit = kClubs;
+    Flag decided = 0;
+    chooseDeclarerSideCard(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 2);  // the two of hearts
+    EXPECT_EQ(g.playMemoI, kSpades);
 }
 
 TEST_F(DeclarerSideCardTest, FourthSuitIsTheOneLeftOver) {

@@ -186,6 +186,41 @@ TEST_F(NorthCardTest, CommitKeepsALegalDecisionAndMendsAnIllegalOne) {
     }
 }
 
+TEST_F(NorthCardTest, TrumpsAccountedForClearTheNotedSideSuits) {
+    // Dummy North leads the king of diamonds the rules chose. Once East-West's five trumps are
+    // gone the suits each side noted no longer guide the play and the hand-over mark lapses;
+    // with trumps still out both stay.
+    struct Case {
+        const char* name;
+        int ewTrumpsPlayed;
+        Suit noted;  // both sides' noted suit after the commit
+        Flag handOver;
+    };
+    const Case cases[] = {
+        {"trumps accounted for", 5, kNoSuit, 0},
+        {"trumps still out", 0, kHearts, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        afterFirstTrick(kSpades, {"D3", "DA", "D6", "D9"});
+        loadNorthQuietly();
+        g.ewTrumpsPlayed = c.ewTrumpsPlayed;
+        g.sideValue[1] = kHearts;
+        g.sideValue[2] = kHearts;
+        g.playRuleFlagB = 1;
+        g.savedLeadSeat = kNorth;
+        g.chosenSuit = kDiamonds;
+        g.chosenCardIndex = 1;
+        Flag decided = 1;
+        playNorthChosenCard(decided);
+        EXPECT_EQ(cursorCardName(), "DK");
+        EXPECT_EQ(g.sideValue[1], c.noted);
+        EXPECT_EQ(g.sideValue[2], c.noted);
+        EXPECT_EQ(g.playRuleFlagB, c.handOver);
+    }
+}
+
 TEST_F(NorthCardTest, ASeatWithOneSuitLeftCashesItsMasterOrPlaysLow) {
     // Dummy North is down to two diamonds: the ace is the master and is cashed; the king with
     // the ace still out gives way to the lowest card.

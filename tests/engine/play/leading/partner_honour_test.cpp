@@ -80,6 +80,10 @@ TEST_F(PartnerHonourTest, PartnershipListPlaysTowardsPartnersHonour) {
         {"queen low towards partner's ace", "N:J654.A32.AK2.543 - AKQ2.Q54.QJT9.AK -", kKing, 3},
         // South A-x-x opposite North's bare king: low, not the ace.
         {"ace low under partner's bare king", "N:J654.K.AK2.65432 - AKQ2.A54.QJT9.AK -", kQueen, 3},
+        // South K-T under North's A-Q-x: the king unblocks, the suit then runs from the ace.
+        {"king-ten unblocks under ace-queen", "N:J654.AQ3.AK2.543 - AKQ2.KT.QJT98.AK -", kKing, 1},
+        // South K-T under North's A-x-x: the king goes first, partner's ace over it.
+        {"king-ten unblocks under the ace", "N:J654.A32.AK2.543 - AKQ2.KT.QJT98.AK -", kKing, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -236,13 +236,14 @@ TEST_F(DefaultLeadTest, LeaderStillLeadsWhenTheDefaultRulesFindNothing) {
             << "suit " << suit << " is listed";
     }
 
-    // The opening lead still leads: the lowest of the longest side suit, with nothing left
-    // for the table to report.
+    // Through the opening-lead routine the lead by auction type leads first: with five
+    // trumps and the long suit trumps, the card within the suit (the fourth trump), with
+    // nothing left for the table to report.
     setUp();
     playOpeningLead();
-    EXPECT_EQ(cardAtCursor(), "S3");
+    EXPECT_EQ(cardAtCursor(), "H7");
     EXPECT_EQ(g.trickWinningCard.seat, kWest);
-    EXPECT_EQ(g.ledCardSuit, kSpades);
+    EXPECT_EQ(g.ledCardSuit, kHearts);
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 

@@ -178,9 +178,12 @@ TEST_F(LeadByAuctionTest, SideSingletonWhenTheyBidOn) {
     };
     const Case cases[] = {
         {"singleton heart, small trumps", "862.5.KQT97.J852", '3', false, "H5"},
-        {"the singleton is in a listed suit", "862.5.KQT97.J852", '3', true, "none"},
-        {"the top trump is the ten", "T62.5.KQT97.J852", '3', false, "none"},
-        {"they stopped at the one level", "862.5.KQT97.J852", '1', false, "none"},
+        // Not by the singleton rule; the long suit's rules lead the singleton beside three
+        // small trumps instead of the king of K-Q-10-x-x.
+        {"the singleton is in a listed suit", "862.5.KQT97.J852", '3', true, "H5"},
+        {"they stopped at the one level", "862.5.KQT97.J852", '1', false, "H5"},
+        // With the ten of trumps no ruff is sought: the king of the long suit.
+        {"the top trump is the ten", "T62.5.KQT97.J852", '3', false, "DK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,6 +300,175 @@ TEST_F(LeadByAuctionTest, AfterPartnersBidding) {
         EXPECT_EQ(cardAtCursor(), c.led);
         EXPECT_EQ(g.trickWinningCard.seat, kWest);
     }
+}
+
+TEST_F(LeadByAuctionTest, LongestSuitAndItsShortSuits) {
+    // Four hearts after their one-heart opening, our side silent, no sequence to lead.
+    struct Case {
+        const char* name;
+        std::string_view west;
+        std::string led;
+    };
+    const Case cases[] = {
+        // King-fifth gives the jack by the lead table; a small doubleton is led instead.
+        {"K-J-10-x-x beside a small doubleton", "KJT73.864.Q72.95", "C9"},
+        // The jack is a second card from a broken suit: a doubleton up to the queen instead.
+        {"K-J-10-x-x beside queen doubleton", "KJT73.864.Q7.953", "DQ"},
+        // No side doubleton at all: the jack stands.
+        {"K-J-10-x-x and a trump doubleton", "KJT73.86.Q72.953", "SJ"},
+        // No sequence or table card: fourth best of the long suit.
+        {"K-J-x-x-x: the fourth best", "KJ753.86.Q72.J43", "S5"},
+        // An honour with small cards: a small unbid three-card suit instead.
+        {"K-8-x-x-x beside three small", "K8753.86.972.QJ4", "D7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        westLeads(c.west, kHearts, '4', {{'4', 'h', 'N'}, {'1', 'h', 'S'}, {}, {}, 'h', 'b'});
+        EXPECT_EQ(leadByAuction(), c.led);
+    }
+}
+
+TEST_F(LeadByAuctionTest, LongSuitWithoutATableCard) {
+    // A long suit the lead-card table does not cover, our side silent.
+    struct Case {
+        const char* name;
+        std::string_view west;
+        Suit trumps;
+        char level;
+        Auction auction;
+        bool heartsListed;
+        std::string led;
+    };
+    const Auction theirThreeSpades{{'3', 's', 'N'}, {}, {}, {}, 'b', 'b'};
+    const Auction theirHearts{{'4', 'h', 'S'}, {'1', 'h', 'N'}, {}, {}, 'h', 'b'};
+    const Auction theirSpades{{'4', 's', 'S'}, {'1', 's', 'N'}, {}, {}, 's', 'b'};
+    const Case cases[] = {
+        // The top of T-9-7-x-x is led as a broken sequence; the singleton beside three small
+        // trumps still goes first, as it does beside the table's K-Q-10-x-x.
+        {"T-9-7-x-x and a singleton beside small trumps", "862.5.T9743.J852", kSpades, '3',
+         theirThreeSpades, true, "H5"},
+        {"T-9-7-x-x and a singleton beside the ten of trumps", "T62.5.T9743.J852", kSpades, '3',
+         theirThreeSpades, true, "DT"},
+        // No doubleton to lead and partner silent: the unbid ace doubleton.
+        {"K-x-x-x-x beside an ace doubleton", "K8643.752.A5.974", kHearts, '4', theirHearts,
+         false, "DA"},
+        // Fourth best of a weak six-card suit stands; K-J-10-x elsewhere does not take over
+        // the card already chosen.
+        {"9-x-x-x-x-x beside K-J-10-x", "852.KJT6.976432.", kSpades, '4', theirSpades, false,
+         "D4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        westLeads(c.west, c.trumps, c.level, c.auction);
+        g.bidderPoints = 12;  // too strong for the singleton rules before the long suit's
+        if (c.heartsListed) g.auctionSuits[2] = kHearts;
+        EXPECT_EQ(leadByAuction(), c.led);
+    }
+}
+
+TEST_F(LeadByAuctionTest, NoSingleLongestSuit) {
+    // Four hearts, declarer's rebid of their heart suit; two four-card suits of equal length.
+    struct Case {
+        const char* name;
+        std::string_view west;
+        char theirFirstStrain;
+        std::string led;
+    };
+    const Case cases[] = {
+        // K-J-10-x with another four-card suit: the jack.
+        {"K-J-10-x", "KJT4.86.Q742.J43", 'd', "SJ"},
+        // The same after their one-heart opening rebid: a trump, the second from two.
+        {"K-J-10-x against their rebid hearts", "KJT4.86.Q742.J43", 'h', "H6"},
+        // Honours with small cards and no better lead: the second of two small trumps.
+        {"K-x-x-x and Q-x-x-x", "K875.86.Q742.J43", 'd', "H6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        westLeads(c.west, kHearts, '4',
+                  {{'4', 'h', 'S'}, {'1', c.theirFirstStrain, 'N'}, {}, {}, 'h', 'b'});
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            int held = 0;
+            while (held < 13 && g.handCards[kWest][suit][held + 1].rank != 0) ++held;
+            g.actingHeldCounts[suit] = held;
+        }
+        EXPECT_EQ(leadByAuction(), c.led);
+    }
+}
+
+TEST_F(LeadByAuctionTest, TenFourthOfTrumpsAgainstTheirNotrumpBidding) {
+    // Their 3NT corrected to four spades: with ten-fourth of trumps the fourth trump replaces
+    // the king of K-Q-J; with nine-fourth the king stands.
+    struct Case {
+        const char* name;
+        std::string_view west;
+        std::string led;
+    };
+    const Case cases[] = {
+        {"ten-fourth of trumps", "T863.KQJ4.752.93", "S3"},
+        {"nine-fourth of trumps", "9863.KQJ4.752.93", "HK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        westLeads(c.west, kSpades, '4', {{'3', 't', 'N'}, {'1', 's', 'S'}, {}, {}, 's', 'b'});
+        EXPECT_EQ(leadByAuction(), c.led);
+    }
+}
+
+TEST_F(LeadByAuctionTest, TheirRepeatedSuitAsksForPartnersSwitch) {
+    // Their diamonds opened and rebid, four spades reached; five diamonds and the heart ace
+    // with two trumps: a diamond, asking partner for a heart.
+    westLeads("86.A74.97642.J83", kSpades, '4',
+              {{'4', 's', 'S'}, {'1', 'd', 'N'}, {'2', 'd', 'N'}, {}, 's', 'b'});
+    const std::string led = leadByAuction();
+    EXPECT_EQ(led.substr(0, 1), "D");
+    EXPECT_EQ(g.signalSuit, kHearts);
+}
+
+TEST_F(LeadByAuctionTest, StrongOpeningOfOursAsksForATrump) {
+    // Our side opened strong and they bought it at the four level: the second of three trumps.
+    westLeads("K73.AJ4.QT97.852", kSpades, '4', {{'4', 's', 'N'}, {'1', 's', 'N'}, {}, {}, 's', 'b'});
+    g.ewStrongOpeningMark = 1;
+    Flag decided = 0;
+    chooseLeadAfterConventionalBid(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(cardAtCursor(), "S7");
+}
+
+TEST_F(LeadByAuctionTest, TransferSuitOverTheLeadersNotrump) {
+    // The leader's 1NT after partner's first call of two diamonds: with the auction marked,
+    // the heart suit the transfer showed, four small giving the second; unmarked, the top of
+    // the diamond sequence.
+    struct Case {
+        const char* name;
+        bool marked;
+        std::string led;
+    };
+    const Case cases[] = {
+        {"auction marked: the transfer suit", true, "H7"},
+        {"auction unmarked: the diamond sequence", false, "DK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        westLeads("863.9752.KQJ4.83", kSpades, '4',
+                  {{'4', 's', 'N'}, {'1', 's', 'N'}, {}, {'1', 't', 'W'}, 's', 'b'});
+        store(g.ewSavedCallA, {'2', 'd', 'E'});
+        g.auctionFlagB = c.marked ? 1 : 0;
+        Flag decided = 0;
+        chooseLeadAfterConventionalBid(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(cardAtCursor(), c.led);
+    }
+}
+
+TEST_F(LeadByAuctionTest, TheDriverLeadsTheirRepeatedSuitWithTheTrumpAce) {
+    // Their hearts opened and rebid, four spades bid by the leader's right-hand opponent; the
+    // trump ace, two aces and four hearts: a heart, the lowest with no switch to show.
+    westLeads("A73.A864.975.842", kSpades, '4',
+              {{'4', 's', 'S'}, {'1', 'h', 'N'}, {'2', 'h', 'N'}, {}, 's', 'b'});
+    g.curCardIndex = 2;  // a card left at the cursor by earlier rules does not stand
+    playOpeningLead();
+    EXPECT_EQ(cardAtCursor(), "H4");
+    EXPECT_EQ(g.trickWinningCard.seat, kWest);
 }
 
 }  // namespace
