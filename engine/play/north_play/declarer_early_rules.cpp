@@ -8,6 +8,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/side_signal_marks.h"
@@ -22,7 +23,9 @@
 #include "engine/play/north_play/early_rule_blocks.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/early_rule_planners.h"
+#include "engine/play/north_play/early_rule_tests.h"
 #include "engine/play/north_play/establish_suit_rules.h"
+#include "engine/play/notrump/suit_tests.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
@@ -282,6 +285,21 @@ Next afterPlan(const Early& e, Flag& decided) {
     if (decided) return Next::Return;
     g.curSuit = e.lastSuit;
     const Suit l = e.lastSuit;
+    const Suit t = e.trumps;
+    const std::int32_t target = g.planTrickTarget;
+    const bool plannedRun = g.levelAdvanced && target >= 9 && g.playMemoSuitC > 0 &&
+                            sidePlannedCurrentSuit() && !competitiveLedSuitTest();
+    // S1. Trumps won the last trick with one out: the seat's master trump first when the side
+    // still holds a master singleton worn down to its last rounds.
+    if (plannedRun && l == t && findMasterSingletonSuit() && out(g.chosenSuit, 8) != kNoCard &&
+        holdsMasterCard() && trumpsAllOut(1) && topOfCurrent(decided)) {
+        return Next::Return;
+    }
+    // S2. Otherwise, in trumps, cash the master singleton.
+    if (plannedRun && g.curSuit == t && findMasterSingletonSuit()) {
+        commitSuit(g.chosenSuit, decided);
+        return Next::BlockC;
+    }
     const bool slamTenTrumps = e.level == '6' && g.planTrickTarget == 10 &&
                                g.playMemoSuitC > 0 && inSuitRange(l) && l == g.chosenSuitMemo;
     // S4. The remembered suit won the last trick and the seat holds its ace or king: cash.
@@ -319,7 +337,7 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
     // C2. The same with the king of a seven-card suit to set up and two tricks to spare: trumps.
     if (c == t && flagB && trumpControlTest() && trumpsAllOut(1) && inSuitRange(est) &&
         s(est, 2) == kKing && !isRankAccountedForIn(est, kQueen) && target <= 8 &&
-        seatLengthIn(est) >= 7 && opponentsWouldSetWith(2, false)) {
+        seatSuitLength(est) >= 7 && opponentsWouldSetWith(2, false)) {
         g.curSuit = t;
         cardInCurrent(decided);
         return;
@@ -462,6 +480,25 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
         theirSeatMark() != kUnset && honourPointsPlayedBy(lhoSeatLetter()) >= 4 &&
         findKingOppositeSixCardSuit()) {
         commitSuit(g.chosenSuit, decided);
+        return;
+    }
+    // Z7. Game with eight trumps after two tricks, the seat having won the first in the plan
+    // suit: lead low in the short suit with two honours towards partner's Q-J-10.
+    const Suit led = g.ledCardSuit;
+    if (g.levelAdvanced && e.tricks == 2 && l == t && e.level == '4' && target == 8 &&
+        eval(t, 3) == kQueen && cardAfterCountIsLast() && out(t, 4) == kNoCard &&
+        countHighTrumpsWithPartner() == 3 && inSuitRange(led) && led == g.planSuitCount &&
+        s(led, 1) != kNoCard && p(led, 1) >= kKing && g.trickWinners[1] == e.seat &&
+        opponentShowedOutOf(t) && opponentsWouldSetWith(4, false) &&
+        pickShortSuitWithTwoHonours(8) && eval(g.chosenSuit, 3) == kQueen &&
+        findQueenTenSuit(true) && chooseLowestCardOfChosenSuit()) {
+        g.playRuleFlagB = 0;
+        g.playMemoL = t;
+        if (pickShortSuitWithTwoHonours(8)) {
+            rememberSuit(g.chosenSuit);
+            setPlan(e.seat, g.chosenSuit, 0);
+        }
+        if (findQueenTenSuit(true)) lowInChosen(decided);
         return;
     }
     // Z8. Nothing here: only the fallback modules remain.

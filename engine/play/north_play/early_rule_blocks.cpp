@@ -15,6 +15,7 @@
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/card_choice/side_winner_count.h"
 #include "engine/play/north_defence/notrump_suit_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/advanced_trump_leads.h"
@@ -28,7 +29,10 @@
 #include "engine/play/support/cashing_play.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/declarer_plan_pickers.h"
+#include "engine/play/support/declarer_trump_tests.h"
 #include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
@@ -120,6 +124,13 @@ Go slamRules(const Blocks& b, Flag& decided) {
         if (planSuitFromFlags(0)) g.chosenCardIndex = 1;
         decided = 1;
         return Go::Return;
+    }
+    // H2. A slam on eight trumps with the last trump out and two long suits headed by the king
+    // and jack: the trump plan decides which to play.
+    if (b.level >= '6' && b.target == 8 && g.trumpSafetyFlag && sidePlannedTrumpSuit() &&
+        !trumpControlTest() && trumpsAllOut(1) && pickLongerOfTwoKingJackSuits()) {
+        planTrumpPlay(decided);
+        return Go::BlockC;
     }
     // H4. Grand slam with eight trumps, the current suit solid and no loser: remember it and
     // cash declarer's long suit, or let the side's card rules decide.
@@ -266,6 +277,13 @@ Go advancedRules(const Blocks& b, Flag& decided) {
         planTrumpPlay(decided);
         return Go::BlockC;
     }
+    // A12. From the fourth trick, nine trumps: a short suit with a master sequence to develop
+    // with partner is remembered and the side's card rules decide.
+    if (adv && b.tricks >= 3 && b.level <= '5' && b.target >= 9 && shortSuitWithMasterSequence()) {
+        g.chosenSuitMemo = g.chosenSuit;
+        chooseDeclarerSideCard(decided);
+        return Go::BlockC;
+    }
     return Go::Next;
 }
 
@@ -330,6 +348,11 @@ Go rememberedSuitRows(const Blocks& b, Flag& decided, Flag entryFlagA) {
             }
         }
     }
+    // K3e. Nine trumps and the last side suit runs: the side's card rules decide.
+    if (sidePlannedTrumpSuit() && g.trumpSafetyFlag && b.target >= 9 && lastSideSuitWinnersTest()) {
+        chooseDeclarerSideCard(decided);
+        return Go::BlockC;
+    }
     // K3f. Grand slam without a void, no trump drawn: cash the master where partner is void.
     if (b.level == '7' && sidePlannedTrumpSuit() && b.target >= 9 && b.tricks <= 4 && !hasVoid() &&
         out(t, 2) == kNoCard && partnerHasSingletonSideSuit() && g.chosenSuit != t &&
@@ -339,6 +362,19 @@ Go rememberedSuitRows(const Blocks& b, Flag& decided, Flag entryFlagA) {
             commitSuit(x, decided);
             return Go::BlockC;
         }
+    }
+    // K3g. Grand slam without a void: a suit to ruff or set up goes to the side's card rules.
+    if (b.level == '7' && sidePlannedTrumpSuit() && b.target >= 9 && !hasVoid() &&
+        findSuitToRuffOrEstablish()) {
+        chooseDeclarerSideCard(decided);
+        return Go::BlockC;
+    }
+    // K3h. The remembered suit partner can ruff, the contract safe and our winners short:
+    // lead low in it.
+    if (sidePlannedTrumpSuit() && b.target >= 8 && g.trumpSafetyFlag && g.chosenSuitMemo > 0 &&
+        p(t, 1) != kNoCard && !opponentsWouldSetWith(1, false) && !countWinnersWithPartner(0) &&
+        pickMemoSuitAfterLastCard() && lowInChosen(decided)) {
+        return Go::Return;
     }
     // K3i. The seat's planned ace of a seven-card suit, partner short, the left-hand opponent
     // out of trumps: cash it and plan the suit.
@@ -451,7 +487,7 @@ Go rememberedSuitRules(const Blocks& b, Flag& decided, Flag& skipToFallback, Fla
         // b. Nine trumps with partner's trumps outlasting the opponents' and the seat's master:
         // remember trumps and let the side's card rules decide.
         if (s(t, 1) != kNoCard && g.trumpSafetyFlag && b.target >= 9 && !trumpControlTest() &&
-            13 - seatLengthIn(t) - playedCountInSuit(true) < partnerTrumpCount() &&
+            13 - seatSuitLength(t) - playedCountInSuit(true) < partnerTrumpCount() &&
             p(t, trumpHeldCount()) == kNoCard && holdsMasterInSuit(t) &&
             opponentsWouldSetWith(1, false)) {
             g.chosenSuitMemo = t;

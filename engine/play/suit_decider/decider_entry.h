@@ -78,4 +78,8 @@ AfterTrumpRules runKingJackNineRecord(const DeciderEntry& e, Flag& decided);
 // the trump-holding rules.
 void runCashingRules(const DeciderEntry& e, Flag& decided);
 
+// Stage 6, while undecided: partner's short long suit early, switching between the two long
+// suits, the trump ten's rules, and a master to cash with one trump out.
+void runSideSuitRules(const DeciderEntry& e, Flag& decided);
+
 }  // namespace suit_decider

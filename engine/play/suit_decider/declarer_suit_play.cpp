@@ -17,6 +17,9 @@
 #include "engine/play/north_defence/both_singletons.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/suit_decider/decider_entry.h"
+#include "engine/play/suit_decider/decider_holding_tests.h"
+#include "engine/play/support/card_choice_holdings.h"
+#include "engine/play/support/play_memory.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -90,6 +93,17 @@ void playLowestTrump(const DeciderEntry& e, Flag& decided) {
 namespace {
 
 using namespace suit_decider;
+
+constexpr int kMaxNesting = 4;
+
+// Counts one level of nesting for as long as the decider runs.
+struct NestingGuard {
+    explicit NestingGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~NestingGuard() { --depth_; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+    int& depth_;
+};
 
 DeciderEntry readEntry() {
     AGlobal& g = sharedGlobal();
@@ -297,9 +311,29 @@ bool runOneTrumpOutRules(const DeciderEntry& e, Flag& decided) {
                 playLowestTrump(e, decided);
                 toRule5 = true;
             }
+            // 4.3b Without the master there, or the suit worn down: with partner's single
+            // trump and the right-hand opponent out of trumps, lead low where an opponent
+            // has shown out.
+            // 4.3c Otherwise cash the master of the suit partner is void in.
+            if (!toRule5) {
+                const bool worn = !holdsMasterInSuit(u) || out(u, 8) != kNoCard ||
+                                  opponentShowedOutOf(u) || partnerCanWinElsewhere(false) ||
+                                  partnerCanFollowBelowTopCard();
+                if (worn) {
+                    const Suit chosen = g.chosenSuit;
+                    const bool ledLow =
+                        p(t, 1) != kNoCard && p(t, 2) == kNoCard && !seatHoldsMasterOf(chosen) &&
+                        rhoVoidInTrumps() && !lhoSuitMarkInChosen() &&
+                        opponentShowedOutOf(chosen) &&
+                        heldCountOfChosenSuit() + playedCountInChosenSuit() <= 12 &&
+                        leadLowInChosen(decided);
+                    if (!ledLow) g.curSuit = e.lastWinningSuit;
+                } else {
+                    commitSuit(u, decided);
+                }
+            }
         }
     }
-    (void)toRule5;
 
     // 5. In a slam with five trump honours between the hands: lead low in the seven-card suit
     // headed by the ace and king where the seat holds the jack second, and remember it.
@@ -320,6 +354,11 @@ bool runOneTrumpOutRules(const DeciderEntry& e, Flag& decided) {
 void chooseDeclarerSuitPlay(Flag& decided) {
     AGlobal& g = sharedGlobal();
     if (!inSeatRange(g.curSeat) || !inSuitRange(g.trumpSuit)) return;
+    // The decider and the declaring side's card choice call each other; a plan that keeps
+    // handing the choice back and forth gives up after a few rounds, leaving it undecided.
+    static int nesting = 0;
+    if (nesting >= kMaxNesting) return;
+    const NestingGuard guard(nesting);
     const DeciderEntry e = readEntry();
     if (decided) return;
     // Without the side's trump plan, or when declarer can ruff safely, no rule applies.
@@ -336,4 +375,6 @@ void chooseDeclarerSuitPlay(Flag& decided) {
     }
     // Stage 5: cashing and establishing; some rules replace a trump-holding answer.
     runCashingRules(e, decided);
+    // Stage 6: the side-suit rules; a decision made by now ends the decider.
+    runSideSuitRules(e, decided);
 }

@@ -1,6 +1,8 @@
 // North's early declarer rules: South declares in hearts and is on play, North is dummy.
 #include "engine/play/north_play/declarer_early_rules.h"
 
+#include <string_view>
+
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -90,6 +92,43 @@ TEST_F(DeclarerEarlyRulesTest, DrawingTrumpsWithNothingToDoGoesOnToTheLateSteps)
         EXPECT_EQ(x.fallback, row.fallback);
         EXPECT_EQ(x.pending, 0);
         EXPECT_EQ(g.curSuit, kDiamonds);
+    }
+}
+
+TEST_F(DeclarerEarlyRulesTest, TrumpsWonTheTrickAndASingletonMasterIsCashed) {
+    // At the Advanced level with nine trumps, the plan on and trumps the suit of the last
+    // trick: the seat's bare spade ace, the king and queen gone and partner's spades low, is
+    // cashed. Partner holding the spade ten leaves the ace no singleton master to cash.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        Flag decided;
+    };
+    const Row rows[] = {
+        {"partner's spades low", "853", 1},
+        {"partner's ten", "T53", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.planTrickTarget = 9;
+        g.playMemoSuitC = 1;
+        g.lastTrickWinner = {kKing, kHearts, 0, kSouth};
+        g.curSuit = kHearts;
+        markStarted(kHearts);
+        setHolding(kSouth, kSpades, "A");
+        setHolding(kNorth, kSpades, row.northSpades);
+        setPlayed(kSpades, "KQ");
+        setHolding(kSouth, kClubs, "T9762");
+        const Exits x = run();
+        if (row.decided) {
+            EXPECT_EQ(x.decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        } else {
+            EXPECT_FALSE(x.decided == 1 && g.chosenSuit == kSpades);
+        }
     }
 }
 

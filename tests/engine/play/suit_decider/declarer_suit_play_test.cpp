@@ -195,4 +195,72 @@ TEST_F(DeclarerSuitPlayTest, ElevenTrumpsCountedWithTheLeftHandOpponentOutAlways
     EXPECT_EQ(run(), 0);
 }
 
+TEST_F(DeclarerSuitPlayTest, OneTrumpOutThePartnerVoidSuitWithoutBothSingletons) {
+    // Partner is void in spades and holds a single trump; the last trump is with the left-hand
+    // opponent. Holding the spade ace the seat cashes it; in a small slam without the ace, and
+    // the right-hand opponent out of spades as well as trumps, it leads a low spade for partner
+    // to ruff.
+    struct Row {
+        const char* what;
+        char level;
+        std::string_view spades;
+        int card;
+    };
+    const Row rows[] = {
+        {"the seat's master", '4', "A4", 1},
+        {"no master, a small slam, the right-hand opponent out", '6', "K4", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, row.level);
+        markStarted(kHearts);
+        trumps("AK5", "Q", "JT987643", "", "2");
+        markVoidInTrumps(kEast);
+        setHolding(kSouth, kSpades, row.spades);
+        setHolding(kWest, kSpades, row.spades[0] == 'A' ? "KQJ" : "AQJ");
+        setPlayed(kSpades, "T");
+        if (row.level == '6') g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+        setHolding(kSouth, kClubs, "53");
+        setHolding(kNorth, kClubs, "74");
+        setHolding(kSouth, kDiamonds, "962");
+        setHolding(kNorth, kDiamonds, "J84");
+        ASSERT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, AfterOneTrickPartnersShortnessInTheLongSuitIsUsedAtOnce) {
+    // Advanced level, nine trumps, the first trick played and dummy void in diamonds: with
+    // partner down to one club the seat leads low in its long clubs; with partner holding two
+    // the rule stands aside.
+    struct Row {
+        const char* what;
+        std::string_view northClubs;
+        bool leadsClub;
+    };
+    const Row rows[] = {
+        {"partner's singleton", "5", true},
+        {"partner's doubleton", "54", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.planTrickTarget = 9;
+        g.tricksPlayed = 1;
+        g.countedLongestSuit = kClubs;
+        trumps("AK32", "Q654", "", "JT9", "87");
+        setHolding(kSouth, kClubs, "AKJ76");
+        setHolding(kNorth, kClubs, row.northClubs);
+        setHolding(kSouth, kSpades, "K32");
+        setHolding(kNorth, kSpades, "A9876");
+        setHolding(kSouth, kDiamonds, "4");
+        const Flag decided = run();
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 5,
+                  row.leadsClub);
+    }
+}
+
 }  // namespace
