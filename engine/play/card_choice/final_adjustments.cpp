@@ -14,6 +14,7 @@
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/notrump/winner_tests.h"
+#include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/card_in_suit.h"
@@ -35,8 +36,25 @@
 
 namespace {
 
+// The card the lead-low choice remembered before it moved the cursor.
+struct RememberedCard {
+    Suit suit = kNoSuit;
+    Rank rank = kNoCard;
+};
+
+// The slot of the seat's card of that rank in the suit; 0 when it no longer holds it.
+int seatSlotOfRank(Suit suit, Rank rank) {
+    if (rank == kNoCard) return 0;
+    for (int k = 1; k <= 13; ++k) {
+        if (seatRankIn(suit, k) == rank) return k;
+    }
+    return 0;
+}
+
+bool seatHoldsRankIn(Suit suit, Rank rank) { return seatSlotOfRank(suit, rank) != 0; }
+
 // The declaring side leads low from a suit it cannot yet run, or exits.
-Final declaringSideLowLead(Chooser& c, Sweeps& s) {
+Final declaringSideLowLead(Chooser& c, Sweeps& s, RememberedCard& kept) {
     AGlobal& g = sharedGlobal();
     // In notrump, a low lead from a master suit when the held-back suit is a master suit too.
     if (!g.trumpContract && findSuitToLeadLow() && g.chosenSuit != g.cardChoiceMemoB &&
@@ -62,6 +80,8 @@ Final declaringSideLowLead(Chooser& c, Sweeps& s) {
         rememberedSuit = g.curSuit;
         rememberedRank = seatRank(3);
     }
+    kept.suit = rememberedSuit;
+    kept.rank = rememberedRank;
     lowestCardOf(g.chosenSuit);
     if (rememberedSuit != kNoSuit && !exitAvailable && seatRankIn(rememberedSuit, 3) != kNoCard &&
         partnerRankIn(rememberedSuit, 1) == partnerRankIn(rememberedSuit, 2) + 1 &&
@@ -92,6 +112,51 @@ Final declaringSideLowLead(Chooser& c, Sweeps& s) {
         return Final::HandOver;
     const Suit back = rememberedSuit != kNoSuit ? rememberedSuit : c.entrySuit;
     if (seatLengthIn(back) > 0) lowestCardOf(back);
+    return Final::HandOver;
+}
+
+// The declaring side keeps a suit partner is to run, or a doubleton whose touching tops win
+// opposite partner's length: the card goes back to the remembered one or the suit is set
+// aside for another sweep; then a suit over the memo suit that the seat can void.
+Final declaringSideKeepPartnersSuit(Chooser& c, Sweeps& s, const RememberedCard& kept) {
+    AGlobal& g = sharedGlobal();
+    const Suit suit = g.curSuit;
+    if (suit > 0 && inSuitRange(suit) && c.trumpsSettled) {
+        const bool partnerRuns = partnerRank(1) == partnerRank(2) + 1 && partnerRank(2) != kNoCard &&
+                                 !findSuitToCashOrEstablish(false) && partnerCanRunSuitSeatVoid();
+        g.curSuit = suit;
+        const bool doubletonWins = !partnerRuns && seatLength() == 2 && partnerLength() >= 3 &&
+                                   touchingTopsWinAfterPlay();
+        g.curSuit = suit;
+        if (partnerRuns || doubletonWins) {
+            if (!s.lateSweep || s.r < 5 || !seatHoldsCursorCard()) {
+                const bool backToRemembered =
+                    s.r == 5 && !g.trumpContract && inSuitRange(kept.suit) &&
+                    seatHoldsRankIn(kept.suit, kept.rank) && findSuitToLeadLow() &&
+                    kept.suit != g.chosenSuit;
+                if (backToRemembered) {
+                    g.curSuit = kept.suit;
+                    g.curCardIndex = seatSlotOfRank(kept.suit, kept.rank);
+                } else if (suit != s.setAside) {
+                    s.setAside = suit;
+                    g.curSuit = suit;
+                    g.curCardIndex = 0;
+                    return Final::SweepAgain;
+                }
+            } else {
+                const std::int32_t longest = strictlyLongestSuitOfCurrentHand();
+                if (inSuitRange(longest) && seatLengthIn(longest) > 0) lowestCardOf(longest);
+            }
+        }
+    }
+    // From the fourth sweep a planned suit gives way to the one suit of the pair with the memo
+    // suit that the side was not dealt the ace and king of.
+    const Suit memo = g.cardChoiceMemo;
+    if (s.r >= 4 && inSuitRange(s.firstCandidate) && inSuitRange(memo) &&
+        memo != s.firstCandidate && memo != g.curSuit && sidePlannedCurrentSuit() &&
+        pickSideSuitSeatIsVoidIn() && chooseSuitLackingAceKing(s.firstCandidate)) {
+        g.curSuit = g.chosenSuit;
+    }
     return Final::HandOver;
 }
 
@@ -139,8 +204,10 @@ Final declaringSideAdvancedChecks(Chooser& c, Sweeps& s) {
 // the seat's other master is marked as the one to lead.
 void defenderSignalReads(Chooser& c, Sweeps& s) {
     AGlobal& g = sharedGlobal();
+    if (c.suitLed == kNoSuit || !inSuitRange(g.curSuit)) return;
+    // In K1, a suit in which the seat holds every card still out: its lowest card instead.
+    if (g.curSuit == s.keep1 && pickSuitSeatHoldsRest()) g.curSuit = g.chosenSuit;
     const Suit suit = g.curSuit;
-    if (c.suitLed == kNoSuit || !inSuitRange(suit)) return;
     const bool keepSuit = suit == s.keep1;
     // Partner's second signal card against the first.
     if (c.tricks > 6 && keepSuit && dummyRankIn(suit, 1) != kNoCard) {
@@ -190,6 +257,17 @@ void defenderSignalReads(Chooser& c, Sweeps& s) {
 
 Final finalSection(Chooser& c, Sweeps& s) {
     AGlobal& g = sharedGlobal();
+    // Late, the sweeps ending on K1: a master of another suit to cash instead, its low card
+    // (a defender keeps a seven or higher for later).
+    if (c.tricks > 5 && c.trumpsSettled && s.cleanExit && inSuitRange(s.keep1) &&
+        s.keep1 == g.curSuit && findOtherSuitWithMasterToCash() &&
+        chooseLowestCardOfChosenSuit()) {
+        const Rank found = seatRankIn(g.chosenSuit, g.chosenCardIndex);
+        if (!c.defender || found <= 5) {
+            g.curSuit = g.chosenSuit;
+            g.curCardIndex = g.chosenCardIndex;
+        }
+    }
     // A discard: the seat is marked void; an early low notrump discard under dummy's honour
     // marks the suit as not wanted.
     if (c.voidInSuitLed()) {
@@ -290,8 +368,11 @@ Final finalSection(Chooser& c, Sweeps& s) {
     }
     // The declaring side's lead-low choices.
     if (!c.defender) {
-        const Final lowLead = declaringSideLowLead(c, s);
+        RememberedCard kept;
+        const Final lowLead = declaringSideLowLead(c, s, kept);
         if (lowLead != Final::HandOver) return lowLead;
+        const Final keptSuit = declaringSideKeepPartnersSuit(c, s, kept);
+        if (keptSuit != Final::HandOver) return keptSuit;
     }
     // A defender reads partner's signal in K1, and switches to dummy's master suit.
     if (c.defender) defenderSignalReads(c, s);

@@ -657,6 +657,7 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             c.pendingSuit = kNoSuit;
             return Step::NextSweep;
         }
+        s.cleanExit = true;
         return Step::LeaveLoop;
     }
     // Declaring notrump from dummy: the low card of the counted long suit it holds three of.

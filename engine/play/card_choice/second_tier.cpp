@@ -33,6 +33,7 @@
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/start_of_play_notes.h"
 #include "engine/play/support/trump_holding_tests.h"
+#include "engine/play/support/void_suit_pickers.h"
 
 namespace {
 
@@ -173,11 +174,51 @@ bool discardOnWinnerAllowed(const DiscardFrame& f) {
            !trumpControlTest();
 }
 
+// 22. With eight trumps, none left in the seat's hand, and partner winning a low lead of the
+// suit partner is void in: plan a side suit both hands hold three of with the king second, and
+// play its low card. Else, short in the key suit with the king or ace on top while partner
+// wins and can win again elsewhere: keep the key suit. True when either applies.
+bool ruffOutPlan(const DiscardFrame& f, SuitMarks& marks, Flag& suitMarked, bool partnerWinning) {
+    AGlobal& g = sharedGlobal();
+    const Suit trumps = g.trumpSuit;
+    const Suit cur = g.curSuit;
+    if (g.trickPosition > 1 && cur != f.suitLed && cur != trumps && g.callLevel <= '5' &&
+        g.trumpContract && !trumpsAccountedFor() && g.trumpSafetyFlag &&
+        g.planTrickTarget == 8 && seatLengthIn(trumps) == 0 && lhoVoidInTrumps() &&
+        partnerWinning && followSuitPlan() && pickSuitPartnerIsVoidIn() &&
+        g.chosenSuit == g.ledCardSuit && g.ledCardRank <= 4 && !holdsMasterInSuit(g.chosenSuit) &&
+        !ourSideHoldsTopCards(true) && partnerLengthIn(trumps) >= heldCountOfCurrentSuit() &&
+        pickSuitHonourBothLong()) {
+        g.curSuit = g.chosenSuit;
+        chooseLowestCardOfSuit();
+        g.playRuleFlagB = 0;
+        g.planSuit = g.curSuit;
+        g.planSeat = g.curSeat;
+        g.chosenSuitMemo = g.curSuit;
+        g.suitChoiceFlags[1] = 1;
+        return true;
+    }
+    const Suit key = f.keySuit;
+    if ((g.trickPosition == 3 || g.trickPosition == 4) && inSuitRange(key) && cur == key &&
+        key != f.suitLed && partnerLengthIn(key) <= 1 && seatLengthIn(key) <= 2 &&
+        seatLengthIn(f.suitLed) == 0 && partnerWinning &&
+        !(g.trumpContract && (f.suitLed == trumps || trumpControlTest())) &&
+        !opponentShowedOutOf(key) && !findSuitPartnerShortOrLow() && seatRankIn(cur, 1) >= kKing &&
+        followSuitPlan() && partnerCanWinElsewhere(false)) {
+        g.curSuit = cur;
+        markCurrentSuit(marks, suitMarked, true);
+        return true;
+    }
+    return false;
+}
+
 // Declaring, discarding on partner's winner: keep the key suit's length when partner is
 // short or low elsewhere; else throw from the suit partner is short in, or the suit led to
 // the trick when its small cards are worthless.
 void discardOnPartnersWinner(const DiscardFrame& f, SuitMarks& marks, Flag& suitMarked) {
     AGlobal& g = sharedGlobal();
+    const std::int32_t savedIndex = g.curCardIndex;
+    const Flag savedFlagA = g.playRuleFlagA;
     const bool partnerWinning = g.trickWinningCard.seat == partnerOf(g.curSeat);
     const bool voidInLed = seatLengthIn(f.suitLed) == 0;
     // 20. Length in the key suit opposite partner's two or more is kept.
@@ -192,6 +233,10 @@ void discardOnPartnersWinner(const DiscardFrame& f, SuitMarks& marks, Flag& suit
     if (g.trickPosition == 1 || !voidInLed || !partnerWinning || !discardOnWinnerAllowed(f) ||
         !findSuitPartnerShortOrLow() || g.chosenSuit == f.suitLed ||
         g.chosenSuit == g.cardChoiceMemoB || !followSuitPlan()) {
+        if (!ruffOutPlan(f, marks, suitMarked, partnerWinning)) {
+            g.curCardIndex = savedIndex;
+            g.playRuleFlagA = savedFlagA;
+        }
         return;
     }
     const Suit chosen = g.chosenSuit;

@@ -17,4 +17,5 @@ struct Sweeps {
     bool trumpMemo = false;  // set the first time a sweep reaches trumps
     bool lateSweep = false;  // a late sweep took a lowest card for the final adjustments
     bool discardStop = false;  // the second tier's discard search is not to run
+    bool cleanExit = false;    // the sweeps ended on a held suit no rule took
 };

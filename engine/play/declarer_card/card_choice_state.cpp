@@ -3,6 +3,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/play/suit_decider/declarer_suit_play.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/play_cursor.h"
 
@@ -25,6 +26,19 @@ Rank seatCardAtTrumpCount(const DeclarerCardChoice& c, Suit suit) {
 
 bool playedAtLeast(Suit suit, int k) {
     return playedRank(suit, k) != kNoCard;
+}
+
+void handOverToSuitDecider(DeclarerCardChoice& c) {
+    sharedGlobal().playRuleFlagB = 1;
+    chooseDeclarerSuitPlay(c.decided);
+}
+
+void replanWithSuitDecider(DeclarerCardChoice& c) {
+    AGlobal& g = sharedGlobal();
+    if (g.northTreeValue > 2) return;
+    g.playRuleFlagB = 1;
+    g.northTreeValue += 1;
+    chooseDeclarerSuitPlay(c.decided);
 }
 
 bool playTopCard(DeclarerCardChoice& c, Suit suit) {

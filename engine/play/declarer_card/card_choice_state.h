@@ -37,4 +37,10 @@ bool playTopCard(DeclarerCardChoice& c, Suit suit);
 bool playLowestCard(DeclarerCardChoice& c, Suit suit);
 bool playByCardChooser(DeclarerCardChoice& c, Suit suit);
 
+// Hands the choice to the suit decider with playRuleFlagB set; it may or may not decide.
+void handOverToSuitDecider(DeclarerCardChoice& c);
+// The same for a re-plan, at most three times in one decision of North's tree (counted in
+// northTreeValue, which the tree clears when it starts).
+void replanWithSuitDecider(DeclarerCardChoice& c);
+
 }  // namespace declarer_card

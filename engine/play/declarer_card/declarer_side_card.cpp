@@ -276,6 +276,28 @@ Next lastSideSuitLateRules(DeclarerCardChoice& c) {
         holdsMasterCard() && ourSideHonoursAllWin() && playTopCard(c, trumps)) {
         return Next::LastSideSuitAtAdvanced;
     }
+    // Rule 20: the queen of the suit missing under the ace and king of a long trump fit:
+    // plan again.
+    if (!drawing && !isRankAccountedFor(kQueen) && isRankAccountedFor(kKing) &&
+        isRankAccountedFor(kAce) && g.trumpFitLength > 8) {
+        replanWithSuitDecider(c);
+        if (c.decided) return Next::LastSideSuitAtAdvanced;
+        g.curSuit = cur;
+    }
+    // Rule 21: six trumps gone and partner's long suit solid with three trumps beside it:
+    // plan for partner's suit.
+    Suit partnersSuit = kNoSuit;
+    if (!drawing && playedAtLeast(trumps, 6) && !c.trumpsAccounted &&
+        holdingLength(c.partner, trumps) >= 3 && g.trumpSafetyFlag &&
+        partnerLongSuitsPattern(partnersSuit)) {
+        g.chosenSuit = partnersSuit;
+        if (findSuitWithMasterForPlay(trumps) <= 0 && ourSideHoldsTopCards(true) &&
+            partnerHonoursAllWinChosen()) {
+            handOverToSuitDecider(c);
+            if (c.decided) return Next::LastSideSuitAtAdvanced;
+        }
+    }
+    g.curSuit = cur;
     // Rule 22: at a slam ruff partner's void while the left-hand opponent has no trump.
     if (!drawing && slamLevel() && lhoVoidInTrumps() && pickSuitPartnerIsVoidIn() &&
         !opponentShowedOutOf(g.chosenSuit) && partnerHolds(c, trumps) &&
@@ -428,6 +450,14 @@ bool namedSuitSetUp(DeclarerCardChoice& c) {
     } else if (c.defender && g.leadMemo > 0) {
         g.curSuit = g.leadMemo;
         g.chosenSuit = g.leadMemo;
+    }
+    // Rule 30: a named suit of ten or more cards between the hands: the suit decider plans
+    // it, whatever it decides.
+    if (g.trumpContract && !g.playRuleFlagB && g.callLevel <= '5' && !c.trumpsAccounted &&
+        g.trumpFitLength > 7 && sideLengthInCurrentSuit() > 9) {
+        handOverToSuitDecider(c);
+        c.leaveAtOnce = true;
+        return false;
     }
     // Rule 31: at a slam a named side suit that has run down is left alone.
     if (g.trumpContract && g.playRuleFlagB && slamLevel() && g.chosenSuit != c.trumps &&

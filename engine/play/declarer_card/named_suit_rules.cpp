@@ -246,6 +246,13 @@ void namedSuitRules(DeclarerCardChoice& c) {
         if (g.trumpContract && !c.trumpsAccounted && named > 0 &&
             holdingLength(g.curSeat, named) == 0 && holdingLength(c.partner, named) > 0) {
             seatVoidInNamedSuit(c);
+        } else if (named > 0 && (g.suitChoiceFlags[1] == 0 || named == c.trumps) &&
+                   g.trumpContract && !c.trumpsAccounted && !ourSideHasMasterSequence() &&
+                   (holdingLength(c.partner, named) > 0 ||
+                    holdingLength(c.partner, c.trumps) == 0)) {
+            // Rule 9: an unsettled side suit without a master sequence: the suit decider
+            // plans again.
+            replanWithSuitDecider(c);
         }
     } else {
         namedTrumpRules(c);

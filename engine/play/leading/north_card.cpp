@@ -15,8 +15,10 @@
 #include "engine/play/declarer_rules/trump_control_rules.h"
 #include "engine/play/leading/north_card_commit.h"
 #include "engine/play/leading/north_decision.h"
+#include "engine/play/leading/suit_play_gate.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/north_defence/north_defence_rules.h"
+#include "engine/play/north_play/declarer_early_rules.h"
 #include "engine/play/notrump/notrump_lead_play.h"
 #include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/partnership_holdings.h"
@@ -96,12 +98,37 @@ void prepareDecision(NorthDecision& d) {
     saveNorthPlanSnapshot();
 }
 
+// The slam groups' hand-over to the suit decider, then the late groups, which end with the
+// master-suit rules.
+void runLateSteps(NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    runSuitPlayGate(d);
+    g.curSuit = d.lastTrickSuit;
+    // A slam at Advanced level with the trump majority goes straight to the fallback pair.
+    const bool slam = g.callLevel == '6' || g.callLevel == '7';
+    if (d.trumpMajority && g.levelAdvanced && slam && !g.playRuleFlagE) return;
+    if (!d.decided) northDeclarerMasterSuitRules(d.decided);
+    g.curSuit = d.lastTrickSuit;
+}
+
 // The declaring side's sequence in a suit contract.
 void runDeclaringSide(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     d.trumpMajority = ourTrumpsOutnumberTheirs();
     d.lastTrickSuitAtStart = d.lastTrickSuit;
     g.curSuit = d.lastTrickSuit;
+
+    // The early declarer rules; their exits skip to the fallback pair (not in place yet) or on
+    // to the later groups.
+    if (!d.decided) {
+        northDeclarerEarlyRules(d.decided, d.skipToFallback, d.continueAtSwitchRules,
+                                d.continueAtTimingRules);
+    }
+    if (d.skipToFallback) return;
+    if (d.continueAtSwitchRules || d.continueAtTimingRules) {
+        runLateSteps(d);
+        return;
+    }
 
     // Trump control: at the Advanced level with a long, strong fit and trumps still out the
     // trump-drawing group would play instead (not in place yet; the fallback pair then
@@ -129,10 +156,7 @@ void runDeclaringSide(NorthDecision& d) {
         }
     }
     g.curSuit = d.lastTrickSuit;
-
-    // The late groups end with the master-suit rules.
-    if (!d.decided) northDeclarerMasterSuitRules(d.decided);
-    g.curSuit = d.lastTrickSuit;
+    runLateSteps(d);
 }
 
 }  // namespace

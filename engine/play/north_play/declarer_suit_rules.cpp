@@ -9,6 +9,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/suit_to_cash.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -115,6 +116,25 @@ void afterPlanSuitWon(const Plan& plan, Flag& decided) {
         commitSuit(c, decided);
         return;
     }
+    // 2. Below the slam level, eight trumps and an opponent out of them: cash the only side
+    // suit left beside the trumps when the seat holds five of it headed by the ace-king. The
+    // card already chosen in the plan suit stands when the test fails.
+    const Suit chosen = g.chosenSuit;
+    if (!plan.trumpsDrawn && g.trumpSafetyFlag && plan.level <= '5' && g0 == t &&
+        !g.playRuleFlagC && g.chosenSuitMemo == 0 && topTrumpBeatsOpponents(true) &&
+        onlySideSuitWithTrumps()) {
+        const Suit x = g.chosenSuit;
+        if (s(x, 2) == kKing && s(x, 5) != kNoCard && g.planTrickTarget <= 8 &&
+            opponentShowedOutOf(t)) {
+            commitSuit(x, decided);
+            reset();
+            g.chosenSuitMemo = x;
+            g.suitChoiceFlags[1] = 1;
+            g.playRuleFlagB = 0;
+            return;
+        }
+    }
+    g.chosenSuit = chosen;
     // 3. One trump out and the seat's master: cash it from the leader's hand.
     bool resumed = false;
     if (p(c, 1) == kNoCard && c == t && trumpsAllOut(1) && holdsMasterCard()) {

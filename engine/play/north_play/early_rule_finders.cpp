@@ -207,3 +207,13 @@ bool findSideSuitToSwitch() {
     }
     return found;
 }
+
+bool findMasterSingletonSuit() {
+    const Suit trumps = sharedGlobal().trumpSuit;
+    if (!inSuitRange(trumps) || seatRankIn(trumps, 1) == kNoCard) return false;
+    return pickFirstSuit([trumps](Suit suit) {
+        return suit != trumps && seatRankIn(suit, 1) != kNoCard &&
+               seatRankIn(suit, 2) == kNoCard && partnerRankIn(suit, 1) <= kNine &&
+               holdsMasterInSuit(suit);
+    });
+}

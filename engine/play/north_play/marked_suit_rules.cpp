@@ -11,6 +11,7 @@
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/early_rule_planners.h"
 #include "engine/play/support/auction_reads.h"
@@ -128,6 +129,27 @@ bool seatsMarkedSuit(Flag& decided, Suit marked) {
         chooseLowestOrTopInSuit() != 0) {
         decided = 1;
         return true;
+    }
+    // M9. Below the slam level with nine trumps: cash the master of the only side suit left
+    // beside the trumps, and plan it when the seat holds a third card and the suit runs.
+    g.curSuit = c;
+    if (level <= '5' && g.planTrickTarget >= 9 && p(t, 1) != kNoCard && sidePlannedTrumpSuit() &&
+        ourSideHasMasterSequence() && onlySideSuitWithTrumps()) {
+        const Suit x = g.chosenSuit;
+        if (p(x, 3) == kNoCard && out(x, 2) == kNoCard && holdsMasterInSuit(x) &&
+            lacksMasterOutsideSuit(x, false) && !ourSideHoldsTopCards(true)) {
+            g.chosenSuit = x;
+            commitPlayDecision(decided);
+            if (!honoursAllWinChosen() && s(x, 3) != kNoCard && !opponentsWouldSetWith(1, false)) {
+                g.playRuleFlagB = 0;
+                g.chosenSuitMemo = x;
+                g.suitChoiceFlags[1] = 1;
+                g.planSuit = x;
+                g.planSeat = g.curSeat;
+                g.planFlag = 1;
+            }
+            return true;
+        }
     }
     // M10. Eight trumps with both top honours, partner's long suit headed by the queen:
     // low in the chosen suit.

@@ -4,10 +4,13 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
@@ -104,4 +107,15 @@ bool planSuitCountAceWithPartner() {
     const Suit second = g.planSuitCount;
     if (second <= 0 || second == g.chosenSuit || partnerRankIn(second, 1) != kAce) return false;
     return g.chosenSuit == g.planSuit && g.planSeat == g.curSeat && !g.planFlag;
+}
+
+bool partnerCanFollowBelowTopCard() {
+    const AGlobal& g = sharedGlobal();
+    if (!inSuitRange(g.curSuit) || !inSeatRange(g.curSeat)) return false;
+    const std::int32_t n = g.actingLetter == g.dummyLetter ? dummyHeldCount(true) : heldCountOfCurrentSuit();
+    if (n <= 0 || n > 13) return false;
+    const Seat partner = partnerOf(g.curSeat);
+    if (heldRank(partner, g.curSuit, n) == kNoCard) return false;
+    const int partnerLength = holdingLength(partner, g.curSuit);
+    return heldRank(partner, g.curSuit, partnerLength) < heldRank(g.curSeat, g.curSuit, 1);
 }

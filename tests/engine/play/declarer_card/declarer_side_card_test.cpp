@@ -116,4 +116,30 @@ TEST_F(DeclarerSideCardTest, NamedSuitPatternTests) {
     EXPECT_TRUE(namedSuitKingPlaced());  // the king fell and the seat's second card is the queen
 }
 
+TEST_F(DeclarerSideCardTest, NamedSuitOfTenCardsGoesToTheSuitDecider) {
+    // Diamonds named with trumps still out: ten diamonds between the hands are handed to the
+    // suit decider, marked as handed over, and the operation leaves without putting the entry
+    // suit back; with nine the card choice goes on and the entry suit is put back.
+    struct Case {
+        const char* name;
+        std::string_view deal;
+        Flag handedOver;
+    };
+    const Case cases[] = {
+        {"ten diamonds", "N:765.432.AK8765.4 - AKQ2.A98.QJT9.AK -", 1},
+        {"nine diamonds", "N:765.432.AK876.54 - AKQ2.A98.QJT9.AK -", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        southToPlay(c.deal);
+        g.chosenSuitMemo = kDiamonds;
+        g.curSuit = kClubs;
+        Flag decided = 0;
+        chooseDeclarerSideCard(decided);
+        EXPECT_EQ(g.playRuleFlagB, c.handedOver);
+        EXPECT_EQ(g.curSuit == kClubs, c.handedOver == 0);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // North's declarer rules on the marked suit.
 #include "engine/play/north_play/marked_suit_rules.h"
 
+#include <string_view>
+
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -43,6 +45,49 @@ TEST_F(MarkedSuitRulesTest, DecidedOnEntryChangesNothing) {
     Flag decided = 1;
     northMarkedSuitRules(decided);
     EXPECT_EQ(g.curSuit, kClubs);
+}
+
+TEST_F(MarkedSuitRulesTest, TheSeatsOnlySideSuitIsCashedAndPlannedWhenItRuns) {
+    // South's marked spades are its only side suit beside the trumps, headed by the ace with
+    // North short; nine trumps, the side's trump plan on. With a third spade the suit is
+    // planned for South; with a doubleton it is only cashed.
+    struct Row {
+        const char* what;
+        std::string_view spades;
+        Suit planSuit;
+    };
+    const Row rows[] = {
+        {"five spades", "AJ532", kSpades},
+        {"two spades", "AJ", kNoSuit},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.planTrickTarget = 9;
+        g.playMemoSuitC = 1;
+        setHolding(kSouth, kHearts, "K5");
+        setHolding(kNorth, kHearts, "A43");
+        setHolding(kEast, kHearts, "QJ2");
+        setPlayed(kHearts, "T9876");
+        setHolding(kSouth, kSpades, row.spades);
+        setHolding(kNorth, kSpades, "7");
+        setHolding(kNorth, kClubs, "KQ2");
+        setHolding(kNorth, kDiamonds, "J98");
+        g.seatSuitMarksD[seatIndexNSEW(kSouth)][kSpades] = 'S';
+        markStarted(kHearts);
+        dealHoldings();
+        Flag decided = 0;
+        northMarkedSuitRules(decided);
+        ASSERT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        EXPECT_EQ(g.planSuit, row.planSuit);
+        EXPECT_EQ(g.chosenSuitMemo, row.planSuit);
+        if (row.planSuit != kNoSuit) {
+            EXPECT_EQ(g.planSeat, kSouth);
+            EXPECT_EQ(g.planFlag, 1);
+        }
+    }
 }
 
 }  // namespace

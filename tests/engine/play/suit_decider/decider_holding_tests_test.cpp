@@ -1,6 +1,8 @@
 // Holding tests of the declaring side's suit decider.
 #include "engine/play/suit_decider/decider_holding_tests.h"
 
+#include <string_view>
+
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -92,6 +94,30 @@ TEST_F(DeciderHoldingTestsTest, OwnPlanWhilePartnerHoldsTheAceOfTheSecondPlanSui
     EXPECT_TRUE(planSuitCountAceWithPartner());
     g.planFlag = 1;
     EXPECT_FALSE(planSuitCountAceWithPartner());
+}
+
+TEST_F(DeciderHoldingTestsTest, PartnerFollowsBelowTheSeatsTopCard) {
+    // Partner needs a card at the place of the seat's count of the suit, its lowest below the
+    // seat's top card.
+    struct Row {
+        const char* what;
+        std::string_view south, north;
+        bool follows;
+    };
+    const Row rows[] = {
+        {"three small under the ace", "A5", "J32", true},
+        {"partner shorter than the seat", "A5", "J", false},
+        {"partner's cards all higher", "J5", "KQ", false},
+        {"the seat void", "", "KQ", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        setHolding(kSouth, kClubs, row.south);
+        setHolding(kNorth, kClubs, row.north);
+        countHands();
+        g.curSuit = kClubs;
+        EXPECT_EQ(partnerCanFollowBelowTopCard(), row.follows);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Suit pickers over the hands of South (the seat) and North (its partner).
 #include "engine/play/support/both_hands_pickers.h"
 
+#include <string_view>
+
 #include "tests/engine/play/support/support_position.h"
 
 namespace {
@@ -116,6 +118,40 @@ TEST_F(BothHandsPickersTest, AceDoubletonFacingFour) {
     setHolding(kNorth, kHearts, "Q843");
     g.chosenSuit = 0;
     EXPECT_FALSE(pickSuitAceDoubletonPartnerFour());
+}
+
+TEST_F(BothHandsPickersTest, HonourBothLongNeedsThreeEachAndAKingPlaced) {
+    // Hearts trumps; the clubs are looked at, with diamonds (chosen on entry) skipped.
+    struct Row {
+        const char* what;
+        std::string_view south, north, played;
+        bool found;
+    };
+    const Row rows[] = {
+        {"partner's king second", "Q53", "AK42", "", true},
+        {"both headed by the ace or king", "A53", "K42", "", true},
+        {"the seat's king second", "AK5", "Q42", "", true},
+        {"partner only two", "A53", "K4", "", false},
+        {"a third card above the ten", "AKJ", "Q42", "", false},
+        {"no king placed", "Q53", "J42", "", false},
+        {"two played", "A53", "K42", "T9", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        contract(kSouth, kHearts, '4');
+        setHolding(kSouth, kClubs, row.south);
+        setHolding(kNorth, kClubs, row.north);
+        setPlayed(kClubs, row.played);
+        setHolding(kSouth, kDiamonds, "AK5");
+        setHolding(kNorth, kDiamonds, "Q42");
+        setHolding(kSouth, kHearts, "AK5");
+        setHolding(kNorth, kHearts, "Q42");
+        g.chosenSuit = kDiamonds;
+        g.curSuit = kSpades;
+        EXPECT_EQ(pickSuitHonourBothLong(), row.found);
+        EXPECT_EQ(g.chosenSuit, row.found ? kClubs : kDiamonds);
+        EXPECT_EQ(g.curSuit, kSpades);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+// North's early declarer rules: South declares in hearts and is on play, North is dummy.
+#include "engine/play/north_play/declarer_early_rules.h"
+
+#include <string_view>
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class DeclarerEarlyRulesTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kHearts, '4');
+        g.playRuleFlagB = 1;  // the trump plan is on
+        g.planTrickTarget = 8;
+        g.lastTrickWinner = {kKing, kDiamonds, 0, kSouth};
+        // Small cards everywhere; five trumps are out.
+        setHolding(kSouth, kHearts, "K5");
+        setHolding(kNorth, kHearts, "Q43");
+        setHolding(kEast, kHearts, "AJ9");
+        setHolding(kWest, kHearts, "T2");
+        setPlayed(kHearts, "876");
+        setHolding(kSouth, kSpades, "762");
+        setHolding(kNorth, kSpades, "853");
+        setHolding(kSouth, kClubs, "T92");
+        setHolding(kNorth, kClubs, "J84");
+        setHolding(kSouth, kDiamonds, "Q3");
+        setHolding(kNorth, kDiamonds, "K75");
+    }
+
+    struct Exits {
+        Flag decided = 0;
+        Flag fallback = 0;
+        Flag pending = 0;
+        Flag late = 0;
+    };
+
+    Exits run() {
+        dealHoldings();
+        Exits x;
+        northDeclarerEarlyRules(x.decided, x.fallback, x.pending, x.late);
+        return x;
+    }
+};
+
+TEST_F(DeclarerEarlyRulesTest, WithoutTheTrumpPlanNothingIsTouched) {
+    g.playRuleFlagB = 0;
+    g.drawTrumpsFlag = 1;
+    g.curSuit = kClubs;
+    g.chosenSuit = kSpades;
+    const Exits x = run();
+    EXPECT_EQ(x.decided, 0);
+    EXPECT_EQ(x.fallback + x.pending + x.late, 0);
+    EXPECT_EQ(g.curSuit, kClubs);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.drawTrumpsFlag, 1);
+}
+
+TEST_F(DeclarerEarlyRulesTest, PartScoreTrickWonByAnOpponentEndsTheTrumpPlan) {
+    contract(kSouth, kHearts, '2');
+    g.curSuit = kHearts;
+    g.lastTrickWinner = {kAce, kHearts, 0, kEast};
+    const Exits x = run();
+    EXPECT_EQ(x.decided, 0);
+    EXPECT_EQ(x.fallback + x.pending + x.late, 0);
+    EXPECT_EQ(g.playRuleFlagB, 0);
+}
+
+TEST_F(DeclarerEarlyRulesTest, DrawingTrumpsWithNothingToDoGoesOnToTheLateSteps) {
+    // Time to draw trumps, nothing to cash or set up: the cursor goes back to the last
+    // trick's suit and the late steps follow; a remembered trump plan sends the play to the
+    // fallback modules as well.
+    struct Row {
+        const char* what;
+        Suit memo;
+        Flag fallback;
+    };
+    const Row rows[] = {
+        {"no suit remembered", kNoSuit, 0},
+        {"trumps remembered", kHearts, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.drawTrumpsFlag = 1;
+        g.chosenSuitMemo = row.memo;
+        g.curSuit = kClubs;
+        const Exits x = run();
+        EXPECT_EQ(x.decided, 0);
+        EXPECT_EQ(x.late, 1);
+        EXPECT_EQ(x.fallback, row.fallback);
+        EXPECT_EQ(x.pending, 0);
+        EXPECT_EQ(g.curSuit, kDiamonds);
+    }
+}
+
+TEST_F(DeclarerEarlyRulesTest, TrumpsWonTheTrickAndASingletonMasterIsCashed) {
+    // At the Advanced level with nine trumps, the plan on and trumps the suit of the last
+    // trick: the seat's bare spade ace, the king and queen gone and partner's spades low, is
+    // cashed. Partner holding the spade ten leaves the ace no singleton master to cash.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        Flag decided;
+    };
+    const Row rows[] = {
+        {"partner's spades low", "853", 1},
+        {"partner's ten", "T53", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.planTrickTarget = 9;
+        g.playMemoSuitC = 1;
+        g.lastTrickWinner = {kKing, kHearts, 0, kSouth};
+        g.curSuit = kHearts;
+        markStarted(kHearts);
+        setHolding(kSouth, kSpades, "A");
+        setHolding(kNorth, kSpades, row.northSpades);
+        setPlayed(kSpades, "KQ");
+        setHolding(kSouth, kClubs, "T9762");
+        const Exits x = run();
+        if (row.decided) {
+            EXPECT_EQ(x.decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        } else {
+            EXPECT_FALSE(x.decided == 1 && g.chosenSuit == kSpades);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// The declaring side's suit decider: South declares in hearts and is on play, North is dummy.
+#include "engine/play/suit_decider/declarer_suit_play.h"
+
+#include <string_view>
+
+#include "engine/core/seat_order.h"
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class DeclarerSuitPlayTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kHearts, '4');
+        markStarted(kHearts);  // the side's trump plan is on
+        g.planTrickTarget = 8;
+    }
+
+    // South's and North's hearts, the hearts played, and where the rest lie.
+    void trumps(std::string_view south, std::string_view north, std::string_view played,
+                std::string_view east, std::string_view west) {
+        setHolding(kSouth, kHearts, south);
+        setHolding(kNorth, kHearts, north);
+        setPlayed(kHearts, played);
+        setHolding(kEast, kHearts, east);
+        setHolding(kWest, kHearts, west);
+    }
+
+    void markVoidInTrumps(Seat seat) { g.trickShownOut[seatIndexNSEW(seat)][kHearts] = 1; }
+
+    Flag run() {
+        dealHoldings();
+        Flag decided = 0;
+        chooseDeclarerSuitPlay(decided);
+        return decided;
+    }
+};
+
+TEST_F(DeclarerSuitPlayTest, ADecisionAlreadyMadeIsLeftAloneOnceTheLastWinnersSuitIsRead) {
+    trumps("AK5", "Q43", "", "JT9", "8762");
+    g.lastTrickWinner = {kAce, kClubs, 0, kSouth};
+    g.chosenSuit = kDiamonds;
+    g.chosenCardIndex = 2;
+    g.curSuit = kSpades;
+    dealHoldings();
+    Flag decided = 1;
+    chooseDeclarerSuitPlay(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kClubs);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 2);
+}
+
+TEST_F(DeclarerSuitPlayTest, WithoutTheSidesTrumpPlanNoRuleIsTried) {
+    // Split trump honours with ten trumps would have the ace cashed.
+    trumps("A65", "Q43", "JT987", "", "K2");
+    g.planTrickTarget = 10;
+    g.solidSuitRunNsBySuit[kHearts].flag = 0;
+    g.chosenSuit = kNoSuit;
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(g.chosenSuit, kNoSuit);
+    // With the plan on, the ace is cashed.
+    markStarted(kHearts);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+}
+
+TEST_F(DeclarerSuitPlayTest, OneTrumpOutThePartnerVoidSuitsMasterAndBothSingletons) {
+    // Partner is void in spades where the seat holds the ace; both hands hold a singleton club.
+    struct Row {
+        const char* what;
+        std::string_view south, north, played;
+        Suit suit;
+        int card;
+        Flag flagB;
+    };
+    const Row rows[] = {
+        // Our trumps longer than the one out and the top trumps ours: lead a low trump to
+        // draw it, a plan flag set.
+        {"ours longer", "AK5", "Q43", "JT9876", kHearts, 3, 1},
+        // The seat's lone trump against the last one: cash the spade ace instead.
+        {"ours not longer", "K", "", "AQJT9876543", kSpades, 1, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        trumps(row.south, row.north, row.played, "", "2");
+        setHolding(kSouth, kSpades, "A4");
+        setHolding(kSouth, kClubs, "5");
+        setHolding(kNorth, kClubs, "7");
+        setHolding(kSouth, kDiamonds, "962");
+        setHolding(kNorth, kDiamonds, "J84");
+        setHolding(kEast, kSpades, "KQJ");
+        setHolding(kEast, kClubs, "AKQ");
+        ASSERT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+        EXPECT_EQ(g.playRuleFlagB, row.flagB);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, SplitTrumpHonoursWithTenTrumps) {
+    // The ace in the seat's hand is cashed; opposite partner's ace the seat leads its lowest
+    // trump; once the king has fallen as the top trump played neither happens.
+    struct Row {
+        const char* what;
+        std::string_view south, north, played, west;
+        Flag decided;
+        int card;
+    };
+    const Row rows[] = {
+        {"seat's ace", "A65", "Q43", "JT987", "K2", 1, 1},
+        {"partner's ace", "Q65", "A43", "JT987", "K2", 1, 3},
+        {"the king fallen", "A65", "Q43", "KJT98", "72", 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.planTrickTarget = 10;
+        trumps(row.south, row.north, row.played, "", row.west);
+        setHolding(kSouth, kSpades, "K42");
+        setHolding(kNorth, kSpades, "Q53");
+        setHolding(kSouth, kClubs, "962");
+        setHolding(kNorth, kClubs, "J84");
+        g.chosenCardIndex = 0;
+        ASSERT_EQ(run(), row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+        }
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, KingJackNineFinesseWritesNorthsPlanRecord) {
+    // The left-hand opponent is out of trumps: with the king second opposite J-9 the seat
+    // cashes its top spade; opposite partner's A-K it leads low, the record marking the lead.
+    struct Row {
+        const char* what;
+        std::string_view south, north;
+        int card;
+        char mark;
+        int count;
+    };
+    const Row rows[] = {
+        {"king second in the seat's hand", "AK", "J94", 1, 0, 0},
+        {"partner's ace-king over J-9", "J93", "AK", 3, 'L', 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        trumps("A65", "Q43", "T987", "KJ2", "");
+        markVoidInTrumps(kWest);
+        setHolding(kSouth, kSpades, row.south);
+        setHolding(kNorth, kSpades, row.north);
+        markStarted(kSpades);
+        setHolding(kSouth, kClubs, "962");
+        setHolding(kNorth, kClubs, "J84");
+        ASSERT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+        EXPECT_EQ(g.northPlanRecord.suit, kSpades);
+        EXPECT_EQ(g.northPlanRecord.seat, kSouth);
+        EXPECT_EQ(g.northPlanRecord.firstMark, row.mark);
+        EXPECT_EQ(g.northPlanRecord.count, row.count);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, ElevenTrumpsCountedWithTheLeftHandOpponentOutAlwaysDecides) {
+    // Two trumps out with the right-hand opponent, who holds the ace and king: the seat has no
+    // master anywhere to play, so it leads its top trump.
+    g.levelAdvanced = 1;
+    g.planTrickTarget = 9;
+    trumps("QJ65", "T43", "9872", "AK", "");
+    markVoidInTrumps(kWest);
+    setHolding(kSouth, kSpades, "K42");
+    setHolding(kNorth, kSpades, "Q53");
+    setHolding(kSouth, kClubs, "962");
+    setHolding(kNorth, kClubs, "J84");
+    setHolding(kSouth, kDiamonds, "7");
+    setHolding(kNorth, kDiamonds, "8");
+    ASSERT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    // Once North's plan record names a suit, the rule stands aside.
+    SetUp();
+    g.levelAdvanced = 1;
+    g.planTrickTarget = 9;
+    trumps("QJ65", "T43", "9872", "AK", "");
+    markVoidInTrumps(kWest);
+    setHolding(kSouth, kSpades, "K42");
+    setHolding(kNorth, kSpades, "Q53");
+    g.northPlanRecord.suit = kClubs;
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(DeclarerSuitPlayTest, OneTrumpOutThePartnerVoidSuitWithoutBothSingletons) {
+    // Partner is void in spades and holds a single trump; the last trump is with the left-hand
+    // opponent. Holding the spade ace the seat cashes it; in a small slam without the ace, and
+    // the right-hand opponent out of spades as well as trumps, it leads a low spade for partner
+    // to ruff.
+    struct Row {
+        const char* what;
+        char level;
+        std::string_view spades;
+        int card;
+    };
+    const Row rows[] = {
+        {"the seat's master", '4', "A4", 1},
+        {"no master, a small slam, the right-hand opponent out", '6', "K4", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, row.level);
+        markStarted(kHearts);
+        trumps("AK5", "Q", "JT987643", "", "2");
+        markVoidInTrumps(kEast);
+        setHolding(kSouth, kSpades, row.spades);
+        setHolding(kWest, kSpades, row.spades[0] == 'A' ? "KQJ" : "AQJ");
+        setPlayed(kSpades, "T");
+        if (row.level == '6') g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+        setHolding(kSouth, kClubs, "53");
+        setHolding(kNorth, kClubs, "74");
+        setHolding(kSouth, kDiamonds, "962");
+        setHolding(kNorth, kDiamonds, "J84");
+        ASSERT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, AfterOneTrickPartnersShortnessInTheLongSuitIsUsedAtOnce) {
+    // Advanced level, nine trumps, the first trick played and dummy void in diamonds: with
+    // partner down to one club the seat leads low in its long clubs; with partner holding two
+    // the rule stands aside.
+    struct Row {
+        const char* what;
+        std::string_view northClubs;
+        bool leadsClub;
+    };
+    const Row rows[] = {
+        {"partner's singleton", "5", true},
+        {"partner's doubleton", "54", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.planTrickTarget = 9;
+        g.tricksPlayed = 1;
+        g.countedLongestSuit = kClubs;
+        trumps("AK32", "Q654", "", "JT9", "87");
+        setHolding(kSouth, kClubs, "AKJ76");
+        setHolding(kNorth, kClubs, row.northClubs);
+        setHolding(kSouth, kSpades, "K32");
+        setHolding(kNorth, kSpades, "A9876");
+        setHolding(kSouth, kDiamonds, "4");
+        const Flag decided = run();
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 5,
+                  row.leadsClub);
+    }
+}
+
+}  // namespace
