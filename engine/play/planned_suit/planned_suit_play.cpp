@@ -10,8 +10,10 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
+#include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/north_play/finesse_suit.h"
 #include "engine/play/north_play/losing_singleton.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -33,7 +35,9 @@
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_winners.h"
 #include "engine/play/support/trump_control.h"
+#include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/trump_majority.h"
 #include "engine/play/support/void_suit_pickers.h"
 
@@ -611,6 +615,95 @@ void stageFour(const PlanState& st, Flag& decided) {
     }
 }
 
+// The trump-plan block: stages 1 to 4 in order, the first decision ending it.
+void trumpPlanBlock(const PlanState& st, Flag& decided) {
+    stageOne(st, decided);
+    if (decided) return;
+    stageTwo(st, decided);
+    if (decided) return;
+    if (stageThree(st, decided) == StageEnd::ToStageFive || decided) return;
+    stageFour(st, decided);
+}
+
+// The closing stage, run in every call: trumps all located with the long trumps in declarer's
+// hand, the Advanced trump plays with eight or more trumps, and the first trick against a king
+// lead.
+void closingStage(const PlanState& st, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = st.trumps;
+    const auto c = [] { return current(); };
+    const Suit memo = g.chosenSuitMemo;
+    // R110. Trumps all located, declarer the longer trump hand with both top trumps over theirs:
+    //       the chooser's card in the current suit while a memo side suit waits.
+    if (!decided && st.trumpsLocated && st.declarer && bothTopsOverOpponents() &&
+        g.trumpFitLength >= 10 && dummyTrumpCount() < trumpHeldCount() && g.suitChoiceFlags[1] &&
+        memo > 0 && memo != t && lowOrTop(decided)) {
+        return;
+    }
+    if (decided) return;
+    // R111. A-Q of trumps without partner's king, eight or more in the current suit, no honour
+    //       above the jack played: play on the planned side suit, or low in a suit to establish.
+    if (advanced() && g.trumpFitLength >= 8 && sideLengthInCurrentSuit() >= 8 &&
+        own(t, 1) == kAce && own(t, 2) == kQueen && partners(t, 1) != kKing &&
+        played(t, 1) <= kJack) {
+        if (planSuitFromFlags(false) && t != c() && lowOrTop(decided)) {
+            g.playMemoI = c();
+            g.playRuleFlagF = 1;
+            return;
+        }
+        if (findSuitToCashOrEstablish(true)) lowCard(decided);
+        return;
+    }
+    // R113. Nine trumps with the ace and king of the current suit out, the seat planned for
+    //       another suit: cash the suit that won the last trick and plan the memo suit.
+    if (advanced() && g.trumpFitLength == 9 && !isRankAccountedFor(kAce) &&
+        !isRankAccountedFor(kKing) && memo > 0 && memo != t && g.curSeat == g.planSeat &&
+        g.planSuit != memo && g.planSuit != t) {
+        commitSuit(g.lastTrickWinner.suit, decided);
+        g.planSuit = memo;
+        g.planFlag = 1;
+        return;
+    }
+    // R114. A slam with the ten of trumps third and a noted side suit: the card choice for it.
+    if (level() >= '6' && advanced() && trumpControlTest() &&
+        (own(t, 3) == kJack || partners(t, 3) == kJack) && played(t, 1) <= kJack &&
+        firstSideSuitBothHoldNoMaster(false) && findNotedSuit()) {
+        notePlanSuit(chosen());
+        g.playRuleFlagB = 0;
+        chooseDeclarerSideCard(decided);
+        if (decided) return;
+    }
+    // R115. Trumps untouched, both hands headed by the queen or better, the ace, jack and ten of
+    //       the current suit out after an opposing bid: lead towards the hand over the bidder.
+    if (!decided && played(t, 1) == kNoCard && advanced() && g.trumpFitLength >= 8 &&
+        !isRankAccountedFor(kAce) && !isRankAccountedFor(kJack) && !isRankAccountedFor(kTen) &&
+        partners(t, 1) >= kQueen && own(t, 1) >= kQueen && theirLastBid(kCallLetter) != kUnset) {
+        if (lastOpponentBidByRho() && partners(t, 1) != kNoCard &&
+            partners(t, partnerTrumpCount()) <= kNine && findSuitToCashOrEstablish(false) &&
+            lowCard(decided)) {
+            g.planSuit = t;
+            g.planSeat = st.partner;
+            g.planFlag = 1;
+        } else if (lastOpponentBidByLho() && own(t, 1) != kNoCard &&
+                   dealt(t, trumpHeldCount()) <= kNine && lowOrTop(decided)) {
+            g.planSuit = t;
+            g.planSeat = g.curSeat;
+            g.planFlag = 1;
+        }
+        return;
+    }
+    // R116. The first trick against the left-hand opponent's king lead without opposing bids:
+    //       cash the seat's singleton honour while partner's king guards the suit led.
+    if (!decided && level() <= '5' && st.tricks == 1 && advanced() && g.ledCardRank == kKing &&
+        g.leaderLetter == lhoSeatLetter() && g.trumpFitLength >= 8 &&
+        sideLengthInCurrentSuit() >= 8 && !threeTrumpHonoursBetweenHands() &&
+        played(t, 1) == kNoCard && countHighTrumpsWithPartner() == 2 && partners(c(), 1) == kKing &&
+        !isRankAccountedFor(kAce) && pickSideSingleton() && dealt(chosen(), 1) == kKing &&
+        !isRankAccountedForInChosen(kAce) && theirLastBid(kCallLetter) == kUnset) {
+        commitPlayDecision(decided);
+    }
+}
+
 }  // namespace
 
 void playDeclarerSuitFromPlan(Flag& decided) {
@@ -628,13 +721,7 @@ void playDeclarerSuitFromPlan(Flag& decided) {
     st.tricks = completedTrickCount();
     g.curSuit = st.trumps;
     g.chosenSuit = st.trumps;
-    if (decided) return;
     // The trump plan runs while the side has planned its trumps and declarer cannot simply ruff.
-    if (notSideSuitStatC() || declarerCanRuffSafely()) return;
-    stageOne(st, decided);
-    if (decided) return;
-    stageTwo(st, decided);
-    if (decided) return;
-    if (stageThree(st, decided) == StageEnd::ToStageFive || decided) return;
-    stageFour(st, decided);
+    if (!decided && !notSideSuitStatC() && !declarerCanRuffSafely()) trumpPlanBlock(st, decided);
+    closingStage(st, decided);
 }

@@ -258,3 +258,14 @@ bool pickSuitPartnerSingletonHonour() {
                ourSideDealtTopHonours(s, false) && !opponentShowedOutOfCurrentSuit();
     });
 }
+
+bool threeTrumpHonoursBetweenHands() {
+    const Suit trumps = sharedGlobal().trumpSuit;
+    if (!inSuitRange(trumps)) return false;
+    int honours = 0;
+    for (int slot = 1; slot <= 3; ++slot) {
+        if (own(trumps, slot) >= kQueen) ++honours;
+        if (partners(trumps, slot) >= kQueen) ++honours;
+    }
+    return honours == 3;
+}

@@ -52,3 +52,5 @@ bool findCashableSuitExcept(std::int32_t excluded);
 // A side suit of eight or more between the hands, hardly played: the seat's queen or better
 // opposite partner's singleton honour, the side dealt three top honours, nobody shown out.
 bool pickSuitPartnerSingletonHonour();
+// Exactly three of the seat's top three trumps and partner's top three are the queen or better.
+bool threeTrumpHonoursBetweenHands();

@@ -107,3 +107,36 @@ TEST_F(PlannedSuitPlayTest, CashesTheMasterOfTheSuitThatWonTheLastTrick) {
     playDeclarerSuitFromPlan(decided);
     EXPECT_EQ(decided, 0);
 }
+
+TEST_F(PlannedSuitPlayTest, ClosingRuleCashesTheLastWinnersSuitAndPlansTheMemoSuit) {
+    // Nine trumps Q-J-x-x opposite 10-9-8-7-6 with the ace and king out, trumps not planned
+    // yet. The seat is planned for clubs while hearts is the memo suit: cash the diamond ace
+    // (the suit that won the last trick, not the memo suit) and plan hearts.
+    g.solidSuitRunNsBySuit[kSpades].flag = 0;
+    g.levelAdvanced = 1;
+    setHolding(kSouth, kSpades, "QJ32");
+    setHolding(kNorth, kSpades, "T9876");
+    setPlayed(kSpades, "");
+    setHolding(kSouth, kDiamonds, "A5");
+    setHolding(kNorth, kDiamonds, "43");
+    g.trumpFitLength = 9;
+    countHands();
+    g.lastTrickWinner = TheDeckRec{kKing, kDiamonds, 0, kSouth};
+    g.chosenSuitMemo = kHearts;
+    g.planSeat = kSouth;
+    g.planSuit = kClubs;
+    Flag decided = 0;
+    playDeclarerSuitFromPlan(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.planSuit, kHearts);
+    EXPECT_EQ(g.planFlag, 1);
+    // Below the Advanced level the rule stays silent.
+    g.levelAdvanced = 0;
+    g.planSuit = kClubs;
+    decided = 0;
+    playDeclarerSuitFromPlan(decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.planSuit, kClubs);
+}
