@@ -6,12 +6,17 @@
 #include "engine/core/play_state.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
+#include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/high_card_counts.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_signal_marks.h"
+#include "engine/play/card_choice/side_winner_count.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/declarer_rules/suit_choice_predicates.h"
 #include "engine/play/declarer_rules/suit_plan_finders.h"
 #include "engine/play/leading/root_suit_pickers.h"
 #include "engine/play/north_play/continuation_suits.h"
+#include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/north_play/finesse_suit.h"
 #include "engine/play/north_play/plan_records.h"
 #include "engine/play/support/both_hands_pickers.h"
@@ -20,6 +25,7 @@
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/cash_or_lead.h"
+#include "engine/play/support/cashing_play.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/exit_suit.h"
@@ -27,7 +33,9 @@
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_memory.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/void_suit_pickers.h"
 
 namespace {
 
@@ -323,6 +331,176 @@ bool holdingRules(const PlanEntry& e, Flag& decided) {
     return false;
 }
 
+// Stage 4, rule 1: the seat's top card of the honour suit over partner's. Ends the plan unless
+// the suit is safe to lead on (then false: rule 2 follows).
+bool seatAboveRules(const PlanEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit h = e.honourSuit;
+    // 1.1 The next card of the suit is safe: on to the short-suit rules.
+    if (nextCardIsSafeInSuit(h)) return false;
+    g.curSuit = h;
+    const auto planForSeat = [&g, h] {
+        g.planSuit = h;
+        g.planSeat = g.curSeat;
+        g.planFlag = 0;
+    };
+    // 1.2 The suit is already planned for the seat: its top card.
+    if (g.planSuit == h && g.planSeat == g.curSeat && !g.planFlag) {
+        g.chosenSuit = h;
+        commitPlayDecision(decided);
+        return true;
+    }
+    // 1.3 The seat's K second in five or more with the queen out, jack and ten ours, and a short
+    //     weak suit beside: the top card, and the suit planned for the seat.
+    if (own(h, 2) == kKing && own(h, 5) != kNoCard && !isRankAccountedFor(kQueen) &&
+        isRankAccountedFor(kJack) && isRankAccountedFor(kTen) && someShortWeakSuit()) {
+        g.chosenSuit = h;
+        commitPlayDecision(decided);
+        planForSeat();
+        return true;
+    }
+    const int seen = sideLengthInCurrentSuit() + playedCountInSuit(false);
+    // 1.4 K-J left after the ace fell, the left-hand opponent marked in the suit: a low card
+    //     of a suit to establish, keeping the tenace.
+    if (seen == 11 && kingJackWithAcePlayed() && lhoSuitMark() &&
+        findSuitToCashOrEstablish(false) && lowCard(decided)) {
+        return true;
+    }
+    // 1.5 One card out with a master sequence, or the seat's master with winners enough: the
+    //     top card.
+    if ((seen == 12 && ourSideHasMasterSequence()) ||
+        (holdsMasterCard() && !ourSideHoldsTopCards(false) && countWinnersWithPartner(0))) {
+        g.chosenSuit = h;
+        commitPlayDecision(decided);
+        return true;
+    }
+    // 1.6 A top honour gone and the seat's master with the jack or ten-high support, the queen
+    //     out: low in another suit to cash or establish.
+    const Suit x = g.curSuit;
+    if (played(x, 1) >= kKing && holdsMasterCard() &&
+        (own(x, 2) == kJack || (own(x, 2) >= kTen && partners(x, 1) >= kTen)) &&
+        !isRankAccountedFor(kQueen) && findSuitToCashOrEstablish(true) && lowCard(decided)) {
+        return true;
+    }
+    // 1.7 Nearly all the suit seen, the seat's master with the queen out and nothing else to
+    //     cash, the winners counted: the top card.
+    if (heldCountOfCurrentSuit() + playedCountInSuit(false) >= 11 && holdsMasterCard() &&
+        !opponentShowedOutOf(g.curSuit) && !isRankAccountedFor(kQueen) &&
+        findSuitWithMasterForPlay(g.curSuit) == kNoSuit && !findSuitToCashOrEstablish(false) &&
+        countWinnersWithPartner(heldCountOfCurrentSuit())) {
+        g.chosenSuit = h;
+        commitPlayDecision(decided);
+        return true;
+    }
+    if (e.tricks == 1 && g.callLevel <= '3') {
+        // 1.8.1 Trick two of a part score or three notrump, declarer's master with all our
+        //       honours winning and dummy's six-card suit elsewhere: the top card, the suit
+        //       planned for the seat.
+        const Suit longest = g.countedLongestSuit;
+        if (played(g.curSuit, 1) == kNoCard && e.declarer && holdsMasterCard() &&
+            ourSideHonoursAllWin() && !ourSideHoldsTopCards(false) && !countWinnersWithPartner(0) &&
+            aceCount() <= 2 && !findSuitToCashOrEstablish(false) && longest > 0 &&
+            dummyOriginalLengthOf(longest) >= 6 && longest != g.curSuit) {
+            g.chosenSuit = h;
+            commitPlayDecision(decided);
+            planForSeat();
+            return true;
+        }
+    }
+    if (e.tricks != 1) {
+        // 1.8.2 Late in the play, the seat's master in four or more with no master elsewhere:
+        //       the top card.
+        if (e.tricks >= 6 && own(h, 4) != kNoCard && holdsMasterCard() &&
+            findSuitWithMasterForPlay(h) == kNoSuit && lacksMasterOutsideSuit(h, false)) {
+            g.chosenSuit = h;
+            commitPlayDecision(decided);
+            return true;
+        }
+        // 1.8.3 Three notrump at trick four, both hands with two honours, queen and ten out and
+        //       nine tricks in view: the top card from the leader's seat, the suit noted.
+        const Suit cur = g.curSuit;
+        if (e.tricks == 3 && e.declarer && g.callLevel == '3' && played(cur, 1) == kNoCard &&
+            own(cur, 1) >= kKing && partners(cur, 1) >= kKing && own(cur, 2) >= kNine &&
+            partners(cur, 2) >= kNine && !isRankAccountedFor(kQueen) && !isRankAccountedFor(kTen) &&
+            wouldMakeContractWith(9) && pickSideSuitSeatIsVoidIn() &&
+            played(chosen(), 11) != kNoCard && resumeFromLeader(true)) {
+            decided = 1;
+            noteChosenSuit(g.curSuit);
+            return true;
+        }
+    }
+    // 1.9 The chooser's card in the suit, or no card from this plan.
+    if (chooseLowestOrTopInSuit() != 0) decided = 1;
+    return true;
+}
+
+// Stage 4: the closing rules and the default, the top card of the honour suit.
+void closingRules(const PlanEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit h = e.honourSuit;
+    const Suit w = e.winnerSuit;
+    // 1. The seat's top card over partner's.
+    if (own(h, 1) > partners(h, 1) && seatAboveRules(e, decided)) return;
+    // 2. Early, a short suit missing only the ace: its top card from touching honours above
+    //    partner's, else its lowest card.
+    if (e.tricks <= 4 && findShortSuitOnlyAceOut() && played(chosen(), 4) == kNoCard) {
+        const Suit c = chosen();
+        if (own(c, 1) == own(c, 2) + 1 && partners(c, 1) + 1 < own(c, 1)) {
+            commitPlayDecision(decided);
+        } else {
+            lowCard(decided);
+        }
+        return;
+    }
+    // 3. Partner's A-9 opposite the seat's jack after the last winner's suit was won high: the
+    //    chooser's card.
+    if (partners(h, 1) == kAce && partners(h, 2) == kNine && own(h, 1) == kJack &&
+        own(h, 2) != kNoCard && played(w, 2) <= kEight && played(w, 1) >= kQueen &&
+        chooseLowestOrTopInSuit() != 0) {
+        decided = 1;
+        g.playRuleFlagF = 1;
+        return;
+    }
+    // 4. The seat's ace with the jack or better third, nothing above the ten played, partner
+    //    four or more: the third card.
+    if (own(h, 1) == kAce && own(h, 3) >= kJack && played(h, 1) <= kTen &&
+        partners(h, 4) != kNoCard && nextCardIsSafeInSuit(h)) {
+        decided = 1;
+        g.chosenSuit = h;
+        g.chosenCardIndex = 3;
+        return;
+    }
+    // 5. The queen and the ten missing in the honour suit, both hands long enough and our top
+    //    cards: the seat's third card.
+    if (g.playMemoSuitC > 0 && findStatSuitMissingRank(kQueen) && chosen() == h &&
+        findStatSuitMissingRank(kTen) && own(chosen(), 4) >= kSeven &&
+        partners(chosen(), 2) >= kSeven && played(chosen(), 4) == kNoCard &&
+        ourSideHoldsTopCards(true) && !nextCardIsSafeInSuit(h) && lowCard(decided)) {
+        g.chosenCardIndex = 3;
+        return;
+    }
+    // 6. The queen missing with our top cards: the cashing play.
+    if (findStatSuitMissingRank(kQueen) && played(chosen(), 4) == kNoCard &&
+        ourSideHoldsTopCards(true) && chooseLowestCardOfChosenSuit()) {
+        chooseCashingPlay(decided);
+        return;
+    }
+    // 7. A low part score late in the play with nothing to establish: the master of another
+    //    suit.
+    if (g.callLevel <= '2' && e.tricks >= 8 && !findSuitToCashOrEstablish(false)) {
+        const Suit y = findSuitWithMasterForPlay(chosen());
+        if (y >= 1 && findSuitWithMasterForPlay(y) == kNoSuit) {
+            g.chosenSuit = y;
+            decided = 1;
+            g.chosenCardIndex = 1;
+            return;
+        }
+    }
+    // 8. Default: the top card of the honour suit.
+    g.chosenSuit = h;
+    commitPlayDecision(decided);
+}
+
 }  // namespace
 
 void planDeclarerSuitPlay(Flag& decided) {
@@ -335,5 +513,6 @@ void planDeclarerSuitPlay(Flag& decided) {
     e.memoSuit = findMemoSuitWithHighTop();
     if (!inSuitRange(e.honourSuit)) return;
     if (openingRules(e, decided) || decided) return;
-    holdingRules(e, decided);
+    if (holdingRules(e, decided) || decided) return;
+    closingRules(e, decided);
 }

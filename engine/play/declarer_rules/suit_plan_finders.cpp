@@ -86,3 +86,9 @@ bool findSuitSeatTwoHonoursPartnerSingleton() {
                partnerLengthIn(s) == 1 && partners(s, 1) >= kQueen && playedRank(s, 6) == kNoCard;
     });
 }
+
+bool kingJackWithAcePlayed() {
+    const Suit c = sharedGlobal().curSuit;
+    return inSuitRange(c) && own(c, 1) == kKing && own(c, 2) == kJack &&
+           !isRankAccountedFor(kQueen) && !isRankAccountedFor(kTen) && highestPlayed(c) == kAce;
+}

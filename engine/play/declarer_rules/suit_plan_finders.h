@@ -25,3 +25,5 @@ bool planQueenAfterAceFell(std::int32_t suit);
 // better opposite partner's singleton queen or better. Trumps are skipped, and a suit an
 // opponent has shown out of counts only once the trumps are located.
 bool findSuitSeatTwoHonoursPartnerSingleton();
+// In curSuit the seat holds K-J on top, the queen and ten are out and the ace has gone.
+bool kingJackWithAcePlayed();

@@ -62,3 +62,27 @@ TEST_F(SuitPlanTest, LowTowardsPartnersAceKingWithTheQueenOut) {
     EXPECT_EQ(g.chosenSuit, kHearts);
     EXPECT_EQ(g.chosenCardIndex, 3);
 }
+
+TEST_F(SuitPlanTest, SeatAbovePartnerCashesTheSuitAlreadyPlannedForIt) {
+    // A-J-x opposite Q-x, the suit planned for South on an earlier trick: the ace at once.
+    hearts("AJ5", "Q3", 5);
+    g.planSuit = kHearts;
+    g.planSeat = kSouth;
+    g.planFlag = 0;
+    Flag decided = 0;
+    planDeclarerSuitPlay(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(SuitPlanTest, AceKingJackOppositeFourSmallLeadsTheJack) {
+    // A-K-J opposite four small, nothing above the ten played and the suit safe to lead on:
+    // the third card, the jack.
+    hearts("AKJ", "8642", 7);
+    Flag decided = 0;
+    planDeclarerSuitPlay(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
