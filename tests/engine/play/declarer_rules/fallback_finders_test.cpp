@@ -4,6 +4,8 @@
 // out, and how many cards are left to lose.
 #include "engine/play/declarer_rules/fallback_finders.h"
 
+#include <string>
+
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -192,4 +194,48 @@ TEST_F(FallbackFindersTest, SideSuitAceKingWithoutQueenNeedsPartnersLength) {
     setHolding(kNorth, kHearts, "KQ762");
     dealHoldings();
     EXPECT_FALSE(sideSuitAceKingWithoutQueenLong());
+}
+
+TEST_F(FallbackFindersTest, LongSideSuitNeedsTrumpControlByItsTopHonour) {
+    // The seat holds trumps and hearts only. King-high hearts want three trumps to keep
+    // control while the ace is knocked out; queen-high hearts (third card held) want four.
+    struct Case {
+        const char* trumps;
+        const char* hearts;
+        const char* played;
+        bool needs;
+    } const cases[] = {
+        {"876", "K5432", "", true},
+        {"876", "K5432", "A", false},  // the ace is gone: nothing to knock out
+        {"87", "K5432", "", false},    // two trumps are too few
+        {"8765", "QJ543", "", true},
+        {"876", "QJ543", "", false},     // queen-high needs four trumps
+        {"8765", "QJ543", "AK", false},  // the king has fallen already
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.trumps) + " " + c.hearts + " played " + c.played);
+        setHolding(kSouth, kSpades, c.trumps);
+        setHolding(kSouth, kHearts, c.hearts);
+        setPlayed(kHearts, c.played);
+        EXPECT_EQ(longSideSuitNeedsTrumpControl(), c.needs);
+    }
+}
+
+TEST_F(FallbackFindersTest, PartnersKingWithHighSpotsNeedsTheSeatsLowCardsHighToo) {
+    // Declarer's J-9-8 opposite partner's K-7-6-5-4, ace and queen out: the suit is answered
+    // and noted; with a two in the seat's hand the spots are too low.
+    setHolding(kSouth, kHearts, "J98");
+    setHolding(kNorth, kHearts, "K7654");
+    combinedLengths(0, 8, 0, 0);
+    countHands();
+    g.chosenSuit = kClubs;
+    ASSERT_TRUE(findPartnerKingSuitWithHighSpot());
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.playMemoI, kHearts);
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+    setHolding(kSouth, kHearts, "J92");
+    countHands();
+    g.chosenSuit = kClubs;
+    EXPECT_FALSE(findPartnerKingSuitWithHighSpot());
+    EXPECT_EQ(g.chosenSuit, kClubs);
 }
