@@ -1,0 +1,94 @@
+#include "engine/play/declarer_rules/suit_plan_finders.h"
+
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/suit_plans.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/current_suit_tests.h"
+#include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/suit_pick_loop.h"
+
+namespace {
+
+Rank own(Suit suit, int slot) {
+    return seatRankIn(suit, slot);
+}
+Rank partners(Suit suit, int slot) {
+    return partnerRankIn(suit, slot);
+}
+
+}  // namespace
+
+bool findTrebletonOppositeSingletonHonour() {
+    return pickFirstSuitDirect([](Suit s) {
+        const Rank single = partners(s, 1);
+        return workHandLength(s) == 3 && workHandRank(s, 2) >= kJack &&
+               workHandRank(s, 1) != kAce && partnerLengthIn(s) == 1 && single >= kJack &&
+               single <= kKing && highestPlayed(s) != kAce;
+    });
+}
+
+bool otherPlannedSuitForDuck() {
+    AGlobal& g = sharedGlobal();
+    CurSuitGuard keep;
+    if (!planSuitFromFlags(false) || !sidePlannedCurrentSuit()) return false;
+    const Suit planned = g.curSuit;
+    for (Suit s = kSpades; s <= kDiamonds; ++s) {
+        if (s == planned) continue;
+        g.curSuit = s;
+        if (!sidePlannedCurrentSuit()) continue;
+        g.chosenSuit = s;
+        if (findSuitForDuck() && g.curSuit == s) return true;
+    }
+    return false;
+}
+
+std::int32_t findMemoSuitWithHighTop() {
+    const AGlobal& g = sharedGlobal();
+    const int block = seatIndexNSEW(g.curSeat);
+    if (block == 0) return kNoSuit;
+    Suit found = kNoSuit;
+    for (Suit s = kSpades; s <= kDiamonds; ++s) {
+        if (own(s, 1) >= kQueen && partnerLengthIn(s) > 0 && g.seatSuitPlayMemo[block][s] != 0) {
+            found = s;
+        }
+    }
+    return found;
+}
+
+bool findSuitBothHoldHighCards() {
+    return pickFirstSuit([](Suit s) {
+        return !isRankAccountedFor(kAce) && seatLengthIn(s) >= 4 && own(s, 1) >= kQueen &&
+               partnerLengthIn(s) >= 3 && partners(s, 1) >= kQueen && lengthWithDummy() >= 7;
+    });
+}
+
+bool planQueenAfterAceFell(std::int32_t suit) {
+    AGlobal& g = sharedGlobal();
+    const Suit c = g.curSuit;
+    if (!inSuitRange(c) || !inSuitRange(suit)) return false;
+    if (!highCardPlayedInSuit(kAce) || own(c, 2) != kQueen || own(c, 3) != kNoCard) return false;
+    if (!sidePlannedCurrentSuit() && !isSuitNoted()) return false;
+    if (partners(c, 1) != kJack || !nextCardIsSafe() || partners(suit, 2) < kJack) return false;
+    g.planSuit = c;
+    g.planSeat = g.curSeat;
+    return true;
+}
+
+bool findSuitSeatTwoHonoursPartnerSingleton() {
+    const AGlobal& g = sharedGlobal();
+    const bool notrump = !g.trumpContract;
+    return pickFirstSuit([notrump](Suit s) {
+        if (!isSideSuit(s)) return false;
+        if (!notrump && !trumpsAccountedFor() && opponentShowedOutOf(s)) return false;
+        return seatLengthIn(s) >= 3 && own(s, 1) >= kQueen && own(s, 2) >= kQueen &&
+               partnerLengthIn(s) == 1 && partners(s, 1) >= kQueen && playedRank(s, 6) == kNoCard;
+    });
+}
+
+bool kingJackWithAcePlayed() {
+    const Suit c = sharedGlobal().curSuit;
+    return inSuitRange(c) && own(c, 1) == kKing && own(c, 2) == kJack &&
+           !isRankAccountedFor(kQueen) && !isRankAccountedFor(kTen) && highestPlayed(c) == kAce;
+}

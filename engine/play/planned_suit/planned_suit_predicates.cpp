@@ -1,0 +1,271 @@
+#include "engine/play/planned_suit/planned_suit_predicates.h"
+
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/trick.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/leading/root_suit_pickers.h"
+#include "engine/play/north_play/continuation_suits.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/void_suit_pickers.h"
+
+namespace {
+
+Rank own(Suit suit, int slot) {
+    return seatRankIn(suit, slot);
+}
+Rank partners(Suit suit, int slot) {
+    return partnerRankIn(suit, slot);
+}
+constexpr Rank kSix = 5;
+
+Rank dealt(Suit suit, int slot) {
+    return workHandRank(suit, slot);
+}
+bool untouched(Suit suit) {
+    return playedRank(suit, 1) == kNoCard;
+}
+// Exactly two cards in the seat's (or partner's) holding.
+bool doubleton(Rank second, Rank third) {
+    return second != kNoCard && third == kNoCard;
+}
+
+// Records the plan of the singleton-ace pair: the singleton's suit to play now, the A-Q-x suit
+// for the planned hand.
+void recordSingletonAcePlan(Suit single, Suit aceQueen, Seat planned) {
+    AGlobal& g = sharedGlobal();
+    g.chosenSuit = single;
+    g.planSuit = aceQueen;
+    g.planSeat = planned;
+    g.playRuleFlagB = 0;
+    g.chosenSuitMemo = aceQueen;
+    g.suitChoiceFlags[1] = 1;
+}
+
+}  // namespace
+
+bool findKingSecondSuitFacingLongPartner() {
+    return pickFirstSuitDirect([](Suit u) {
+        return isSideSuit(u) && untouched(u) && own(u, 2) == kKing && own(u, 3) != kNoCard &&
+               own(u, 3) <= kJack && partners(u, 1) <= kTen && partners(u, 5) != kNoCard;
+    });
+}
+
+bool findSuitMissingAceKing() {
+    return pickFirstSuitDirect([](Suit u) {
+        return isSideSuit(u) && untouched(u) && !isRankAccountedForIn(u, kAce) &&
+               !isRankAccountedForIn(u, kKing) && isRankAccountedForIn(u, kQueen) &&
+               isRankAccountedForIn(u, kJack) && isRankAccountedForIn(u, kTen) &&
+               isRankAccountedForIn(u, kNine) && (dealt(u, 4) >= kSix || partners(u, 4) >= kSix);
+    });
+}
+
+bool aceQueenDoubletonsSplit() {
+    for (Suit u = kSpades; u <= kDiamonds; ++u) {
+        if (!isSideSuit(u)) continue;
+        const bool tops = (own(u, 1) == kAce && partners(u, 1) == kQueen) ||
+                          (own(u, 1) == kQueen && partners(u, 1) == kAce);
+        if (tops && doubleton(own(u, 2), own(u, 3)) && doubleton(partners(u, 2), partners(u, 3)) &&
+            playedRank(u, 2) == kNoCard && !isRankAccountedForIn(u, kKing) &&
+            partnershipSuitLength(u) < 6) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool kingQueenSuitIsPlanSuit() {
+    AGlobal& g = sharedGlobal();
+    const Suit kept = g.chosenSuit;
+    bool found = seatHoldsKQx();
+    if (!found && partnerHoldsKQx()) found = seatLengthIn(g.chosenSuit) > 0;
+    const Suit a = g.chosenSuit;
+    if (found && a == g.planSideSuit && highestPlayed(a) != kAce && own(a, 1) != kAce &&
+        partners(a, 1) != kAce) {
+        return true;
+    }
+    g.chosenSuit = kept;
+    return false;
+}
+
+bool findHonourSuitNotAceKing() {
+    return pickFirstSuitDirect([](Suit u) {
+        return !ourSideDealtTopHonours(u, true) && own(u, 1) >= kJack && partners(u, 1) >= kJack &&
+               partners(u, 3) == kNoCard && own(u, 4) != kNoCard && playedRank(u, 3) == kNoCard;
+    });
+}
+
+bool planSingletonAceAndAceQueenSuit() {
+    AGlobal& g = sharedGlobal();
+    const Seat partner = partnerOf(g.curSeat);
+    bool planned = false;
+    if (lhoVoidInTrumps()) {
+        // Partner's singleton ace beside its A-Q-x, the dealt hand long in the ace's suit.
+        for (Suit i = kSpades; i <= kDiamonds; ++i) {
+            if (!isSideSuit(i) || partners(i, 1) != kAce || partners(i, 2) != kNoCard ||
+                !untouched(i) || dealt(i, 6) == kNoCard || dealt(i, 1) < kQueen) {
+                continue;
+            }
+            for (Suit j = kSpades; j <= kDiamonds; ++j) {
+                if (j != i && isSideSuit(j) && partners(j, 1) == kAce && partners(j, 2) == kQueen &&
+                    partners(j, 3) != kNoCard && partners(j, 4) == kNoCard &&
+                    playedRank(j, 2) == kNoCard && own(j, 3) == kNoCard && own(j, 1) != kNoCard &&
+                    own(j, 1) <= kTen) {
+                    recordSingletonAcePlan(i, j, partner);
+                    planned = true;
+                }
+            }
+        }
+        return planned;
+    }
+    if (!rhoVoidInTrumps()) return false;
+    // The seat's singleton ace beside its A-Q-x, partner long in the ace's suit.
+    for (Suit i = kSpades; i <= kDiamonds; ++i) {
+        if (!isSideSuit(i) || own(i, 1) != kAce || own(i, 2) != kNoCard || !untouched(i) ||
+            partners(i, 6) == kNoCard || partners(i, 1) < kQueen) {
+            continue;
+        }
+        for (Suit j = kSpades; j <= kDiamonds; ++j) {
+            if (j != i && isSideSuit(j) && own(j, 1) == kAce && own(j, 2) == kQueen &&
+                own(j, 3) != kNoCard && own(j, 4) == kNoCard && untouched(j) &&
+                partners(j, 3) == kNoCard && partners(j, 1) != kNoCard && partners(j, 1) <= kTen) {
+                recordSingletonAcePlan(i, j, g.curSeat);
+                planned = true;
+            }
+        }
+    }
+    return planned;
+}
+
+bool oneOpponentHonourPlayedInChosen() {
+    const AGlobal& g = sharedGlobal();
+    const Suit u = g.chosenSuit;
+    if (!inSuitRange(u)) return false;
+    const bool weAreNorthSouth = isNorthSouth(g.curSeat);
+    int count = 0;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const TheDeckRec& card = g.suitCardsOut[u][slot];
+        const bool byOpponent = weAreNorthSouth ? isEastWest(card.seat) : isNorthSouth(card.seat);
+        if (card.rank >= kQueen && byOpponent) ++count;
+    }
+    return count == 1;
+}
+
+bool ledHonourCoveredOnce() {
+    const AGlobal& g = sharedGlobal();
+    const Suit u = g.chosenSuit;
+    if (g.ledCardSuit != u || !inSuitRange(u)) return false;
+    if (g.ledCardRank != kQueen && g.ledCardRank != kKing) return false;
+    if (trumpsAccountedFor()) return false;
+    // No second honour in either hand and a top honour short somewhere: not covered unless a
+    // second honour has fallen.
+    if (dealt(u, 2) <= kJack && partners(u, 2) <= kJack) {
+        const bool lowTop = dealt(u, 1) <= kJack || partners(u, 1) <= kJack;
+        const bool noCover =
+            playedRank(u, 2) <= kJack || (partners(u, 1) <= kJack && dealt(u, 1) <= kJack);
+        if (lowTop && noCover) return false;
+    }
+    return oneOpponentHonourPlayedInChosen();
+}
+
+bool masterOrTopsInSuitOrOther(std::int32_t a, std::int32_t b) {
+    AGlobal& g = sharedGlobal();
+    CurSuitGuard keep;
+    g.curSuit = a == g.trumpSuit ? b : a;
+    return holdsMasterCard() || ourSideHoldsTopCards(false);
+}
+
+bool firstTrickSingletonPlan() {
+    AGlobal& g = sharedGlobal();
+    const Suit trumps = g.trumpSuit;
+    if (completedTrickCount() != 1 || g.callLevel > '5' || g.trumpFitLength != 8 ||
+        isRankAccountedForInChosen(kAce) || !inSuitRange(trumps) || !untouched(trumps)) {
+        return false;
+    }
+    if (!pickSideSuitSeatIsVoidIn() || !ourSideHoldsTopCards(true)) return false;
+    if (partners(g.chosenSuit, 3) == kNoCard || !partnerHasSingletonSideSuit()) return false;
+    const Suit c = g.chosenSuit;
+    if (partners(c, 1) >= kKing || own(c, 1) >= kKing || !findFitSuitToContinue()) return false;
+    g.planMemoD[1] = g.chosenSuit;
+    g.planMemoD[2] = g.curSeat;
+    return true;
+}
+
+bool lastWinnerOffTrumpOrAboveTop() {
+    const AGlobal& g = sharedGlobal();
+    const Suit w = g.lastTrickWinner.suit;
+    return w != g.trumpSuit || g.lastTrickWinner.rank == own(w, 1) + 1;
+}
+
+bool pickSuitBothHonoursNoMaster() {
+    const Suit excluded = sharedGlobal().chosenSuit;
+    return pickFirstSuit([excluded](Suit s) {
+        return isSideSuit(s) && s != excluded && own(s, 1) >= kJack && partners(s, 1) >= kJack &&
+               !ourSideHasMasterSequence() && lengthWithDummy() > 5 && isRankAccountedFor(kTen) &&
+               cardAfterCountIsLast();
+    });
+}
+
+bool twoSuitCashMakesContract() {
+    AGlobal& g = sharedGlobal();
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    if (!longSuitsPattern(a, b)) return false;
+    const Suit saved = g.curSuit;
+    const Suit pairs[2][2] = {{a, b}, {b, a}};
+    for (const auto& pair : pairs) {
+        const Suit master = pair[0];
+        const Suit other = pair[1];
+        g.curSuit = master;
+        if (!holdsMasterCard() || ourSideHonoursAllWin() || seatLengthIn(master) == 0 ||
+            partnerLengthIn(master) == 0) {
+            continue;
+        }
+        if (lengthWithDummyOf(other) + playedSlotCount(other) != 12 || seatLengthIn(other) == 0 ||
+            partnerLengthIn(other) == 0) {
+            continue;
+        }
+        const int tricks = seatLengthIn(other) + partnerTrumpCount();
+        g.curSuit = master;
+        if (wouldMakeContractWith(tricks) ||
+            (!ourSideHasMasterSequence() && wouldMakeContractWith(tricks + 1))) {
+            g.curCardIndex = 2;
+            return true;
+        }
+    }
+    g.curSuit = saved;
+    return false;
+}
+
+bool findCashableSuitExcept(std::int32_t excluded) {
+    return pickFirstSuit([excluded](Suit s) {
+        return isSideSuit(s) && s != excluded && seatLengthIn(s) > 0 &&
+               ourSideHoldsTopCards(false) && nextCardIsSafe();
+    });
+}
+
+bool pickSuitPartnerSingletonHonour() {
+    return pickFirstSuit([](Suit s) {
+        return isSideSuit(s) && lengthWithDummy() > 7 && own(s, 1) >= kQueen &&
+               partnerLengthIn(s) == 1 && partners(s, 1) >= kQueen && playedRank(s, 2) == kNoCard &&
+               ourSideDealtTopHonours(s, false) && !opponentShowedOutOfCurrentSuit();
+    });
+}
+
+bool threeTrumpHonoursBetweenHands() {
+    const Suit trumps = sharedGlobal().trumpSuit;
+    if (!inSuitRange(trumps)) return false;
+    int honours = 0;
+    for (int slot = 1; slot <= 3; ++slot) {
+        if (own(trumps, slot) >= kQueen) ++honours;
+        if (partners(trumps, slot) >= kQueen) ++honours;
+    }
+    return honours == 3;
+}

@@ -1,0 +1,88 @@
+// The declaring side's plan for a long suit in which the opponents hold an honour: South
+// declares three notrump with North as dummy; hearts is the suit the plan is asked about.
+#include "engine/play/declarer_rules/suit_plan.h"
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class SuitPlanTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kNoSuit, '3');
+        g.levelAdvanced = 0;
+    }
+    void hearts(const char* south, const char* north, int combined) {
+        setHolding(kSouth, kHearts, south);
+        setHolding(kNorth, kHearts, north);
+        combinedLengths(0, combined, 0, 0);
+        countHands();
+        g.chosenSuit = kHearts;
+    }
+};
+
+}  // namespace
+
+TEST_F(SuitPlanTest, DeclarerUnblocksTheHonourDoubletonOppositePartnersAce) {
+    // K-x opposite A-x-x-x-x in declarer's longest suit: the king first, so that the long
+    // hand keeps the lead.
+    hearts("K5", "A8642", 7);
+    g.countedLongestSuit = kHearts;
+    Flag decided = 0;
+    planDeclarerSuitPlay(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(SuitPlanTest, DealtSmallDoubletonHonourIsLedAndNoted) {
+    // The dealt hand's K-x, untouched: its top card, and the suit noted for the side.
+    hearts("K5", "A8642", 7);
+    setWorkHolding(kHearts, "K5");
+    Flag decided = 0;
+    planDeclarerSuitPlay(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.playRuleFlagA, 1);
+    EXPECT_EQ(g.playMemoI, kHearts);
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+}
+
+TEST_F(SuitPlanTest, LowTowardsPartnersAceKingWithTheQueenOut) {
+    // J-x-x opposite A-K-x-x-x with the queen out and the spade ace as an entry: a low heart
+    // towards the ace-king.
+    hearts("J43", "AK765", 8);
+    setHolding(kSouth, kSpades, "A2");
+    countHands();
+    Flag decided = 0;
+    planDeclarerSuitPlay(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
+TEST_F(SuitPlanTest, SeatAbovePartnerCashesTheSuitAlreadyPlannedForIt) {
+    // A-J-x opposite Q-x, the suit planned for South on an earlier trick: the ace at once.
+    hearts("AJ5", "Q3", 5);
+    g.planSuit = kHearts;
+    g.planSeat = kSouth;
+    g.planFlag = 0;
+    Flag decided = 0;
+    planDeclarerSuitPlay(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(SuitPlanTest, AceKingJackOppositeFourSmallLeadsTheJack) {
+    // A-K-J opposite four small, nothing above the ten played and the suit safe to lead on:
+    // the third card, the jack.
+    hearts("AKJ", "8642", 7);
+    Flag decided = 0;
+    planDeclarerSuitPlay(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
