@@ -13,6 +13,9 @@
 #include "engine/play/declarer_rules/main_rules.h"
 #include "engine/play/declarer_rules/master_suit_rules.h"
 #include "engine/play/declarer_rules/trump_control_rules.h"
+#include "engine/play/declarer_modules/fallback_module.h"
+#include "engine/play/declarer_modules/first_module.h"
+#include "engine/play/declarer_modules/second_module.h"
 #include "engine/play/leading/north_card_commit.h"
 #include "engine/play/leading/north_decision.h"
 #include "engine/play/leading/tree_predicates.h"
@@ -102,6 +105,8 @@ void runDeclaringSide(NorthDecision& d) {
     d.trumpMajority = ourTrumpsOutnumberTheirs();
     d.lastTrickSuitAtStart = d.lastTrickSuit;
     g.curSuit = d.lastTrickSuit;
+    declarerFirstModule(d.decided);
+    if (!d.decided) declarerSecondModule(d.decided);
 
     // Trump control: at the Advanced level with a long, strong fit and trumps still out the
     // trump-drawing group would play instead (not in place yet; the fallback pair then
@@ -152,6 +157,8 @@ void playNorthCard() {
             northDefenceRules(d.decided);
         } else {
             runDeclaringSide(d);
+            // Every path of the sequence ends at the fallback module while the card is open.
+            if (!d.decided) declarerFallbackModule(d.decided);
         }
     }
     playNorthChosenCard(d.decided);
