@@ -1,6 +1,7 @@
 // The second declarer module: the Advanced level's cash of the planned suit on a seven-card
 // fit, and the module leaving a decided card alone.
 #include "engine/play/declarer_modules/second_module.h"
+#include "engine/play/declarer_modules/second_module_closing.h"
 
 #include "tests/engine/play/declarer_modules/module_position.h"
 
@@ -45,4 +46,20 @@ TEST_F(SecondModuleTest, ADecidedCardIsLeftAlone) {
     EXPECT_EQ(g.planSuit, kClubs);
     EXPECT_EQ(g.chosenSuitMemo, kClubs);
     EXPECT_EQ(g.curSuit, kHearts);
+}
+
+TEST_F(SecondModuleTest, AtASlamTheSidesTopTrumpsAreNotedToCarryThePlay) {
+    // Six spades, trumps planned, nine of them with the ace, king and queen between the hands:
+    // the note is written and no card is chosen.
+    contract(kSouth, kSpades, '6');
+    hands("N:Q32.5.KT54.QT32 - AK54.A.Q32.K654 -");
+    g.trumpFitLength = 9;
+    g.levelAdvanced = 0;
+    g.playRuleFlagB = 0;
+    markStarted(kSpades);
+    Flag decided = 0;
+    secondModuleClosingRules(true, decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.playRuleFlagB, 1);
+    EXPECT_EQ(g.curSuit, kSpades);
 }
