@@ -13,6 +13,9 @@
 #include "engine/play/declarer_rules/main_rules.h"
 #include "engine/play/declarer_rules/master_suit_rules.h"
 #include "engine/play/declarer_rules/trump_control_rules.h"
+#include "engine/play/declarer_modules/fallback_module.h"
+#include "engine/play/declarer_modules/first_module.h"
+#include "engine/play/declarer_modules/second_module.h"
 #include "engine/play/leading/north_card_commit.h"
 #include "engine/play/leading/north_decision.h"
 #include "engine/play/leading/suit_play_gate.h"
@@ -117,6 +120,8 @@ void runDeclaringSide(NorthDecision& d) {
     d.trumpMajority = ourTrumpsOutnumberTheirs();
     d.lastTrickSuitAtStart = d.lastTrickSuit;
     g.curSuit = d.lastTrickSuit;
+    declarerFirstModule(d.decided);
+    if (!d.decided) declarerSecondModule(d.decided);
 
     // The early declarer rules; their exits skip to the fallback pair (not in place yet) or on
     // to the later groups.
@@ -176,6 +181,8 @@ void playNorthCard() {
             northDefenceRules(d.decided);
         } else {
             runDeclaringSide(d);
+            // Every path of the sequence ends at the fallback module while the card is open.
+            if (!d.decided) declarerFallbackModule(d.decided);
         }
     }
     playNorthChosenCard(d.decided);

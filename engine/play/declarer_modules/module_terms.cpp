@@ -1,0 +1,87 @@
+#include "engine/play/declarer_modules/module_terms.h"
+
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seats.h"
+#include "engine/core/trick.h"
+#include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_cursor.h"
+
+namespace declarer_modules {
+
+ModuleEntry readModuleEntry() {
+    AGlobal& g = sharedGlobal();
+    ModuleEntry e;
+    e.tricks = completedTrickCount();
+    e.trumps = g.trumpSuit;
+    e.trumpsAccounted = trumpsAccountedFor();
+    e.partner = partnerOf(g.curSeat);
+    e.winnerSuit = g.lastTrickWinner.suit;
+    g.curSuit = e.winnerSuit;
+    return e;
+}
+
+bool playTop(Suit suit, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (!inSuitRange(suit) || seatLengthIn(suit) == 0) return false;
+    g.chosenSuit = suit;
+    commitPlayDecision(decided);
+    return true;
+}
+
+bool playLowest(Suit suit, Flag& decided) {
+    sharedGlobal().chosenSuit = suit;
+    if (!chooseLowestCardOfChosenSuit()) return false;
+    decided = 1;
+    return true;
+}
+
+bool playPicked(Suit suit, Flag& decided) {
+    sharedGlobal().curSuit = suit;
+    if (!inSuitRange(suit) || chooseLowestOrTopInSuit() == 0) return false;
+    decided = 1;
+    return true;
+}
+
+int sideAndPlayed(Suit suit) {
+    if (!inSuitRange(suit)) return 0;
+    return seatSuitLength(suit) + playedSlotCount(suit);
+}
+
+Suit onlySideSuitOf(bool usePartner) {
+    const AGlobal& g = sharedGlobal();
+    if (!g.trumpContract || !inSeatRange(g.curSeat)) return kNoSuit;
+    const Seat seat = usePartner ? partnerOf(g.curSeat) : g.curSeat;
+    if (heldRank(seat, g.trumpSuit, 1) == kNoCard) return kNoSuit;
+    Suit found = kNoSuit;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (suit == g.trumpSuit || heldRank(seat, suit, 1) == kNoCard) continue;
+        if (found != kNoSuit) return kNoSuit;
+        found = suit;
+    }
+    return found;
+}
+
+bool partnerHoldsAnySideMaster() {
+    const Suit trumps = sharedGlobal().trumpSuit;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (suit != trumps && partnerHoldsMasterIn(suit)) return true;
+    }
+    return false;
+}
+
+bool seatHoldsTrump() {
+    const Suit trumps = sharedGlobal().trumpSuit;
+    return inSuitRange(trumps) && seatLengthIn(trumps) > 0;
+}
+
+bool partnerHoldsTrump() {
+    const Suit trumps = sharedGlobal().trumpSuit;
+    return inSuitRange(trumps) && partnerLengthIn(trumps) > 0;
+}
+
+}  // namespace declarer_modules

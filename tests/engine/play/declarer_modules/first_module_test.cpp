@@ -1,0 +1,94 @@
+// The first declarer module: the marks it writes from the last tricks, and the end-of-hand
+// rules in which the trumps or the last side suits settle the lead.
+#include "engine/play/declarer_modules/first_module.h"
+
+#include "engine/core/seat_order.h"
+#include "tests/engine/play/declarer_modules/module_position.h"
+
+namespace {
+
+class FirstModuleTest : public ModulePositionTest {
+protected:
+    void SetUp() override {
+        ModulePositionTest::SetUp();
+        contract(kSouth, kSpades, '4');  // South declares four spades, North is dummy
+    }
+
+    Flag run() {
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        return declarerFirstModule(decided);
+    }
+};
+
+TheDeckRec card(Suit suit, Rank rank, Seat seat) {
+    return TheDeckRec{rank, suit, 0, seat};
+}
+
+struct LeadCase {
+    const char* name;
+    const char* hands;   // the hands in play, from North
+    const char* spades;  // trumps already played
+    int tricks;
+    int nsWon;
+    Suit suit;  // the suit led
+    int index;  // the card's slot in South's suit
+};
+
+}  // namespace
+
+TEST_F(FirstModuleTest, EndOfHandLeadsFollowTheTrumpsAndTheLastSideSuits) {
+    const LeadCase cases[] = {
+        // The last two tricks: each hand has a trump and one side winner; South cashes its ace.
+        {"last two tricks cash the side ace", "N:6..A. - 5.A.. -", "AKQJT987432", 11, 9, kHearts,
+         1},
+        // Trumps carry the contract with one trump out: the ace draws it.
+        {"top trump draws the last trump", "N:32..32. J.K..32 AKQ.2.. .Q.KQ.4", "T987654", 9, 7,
+         kSpades, 1},
+        // Trumps drawn and carrying the contract: the small heart goes to dummy's ruff.
+        {"low heart for dummy to ruff", "N:QJ..432. - AKT.32.. -", "98765432", 8, 7, kHearts, 2},
+    };
+    for (const LeadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        playedTrumps(c.spades);
+        tricks(c.tricks, c.nsWon);
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(FirstModuleTest, ARuffInTheTrickBeforeTheLastMarksTheSuitForTheLastLeader) {
+    struct MarkCase {
+        const char* name;
+        int ruffedTrick;  // the trick in which a heart lead was ruffed
+        Flag marked;
+    };
+    const MarkCase cases[] = {
+        {"ruff in the trick before the last", 2, 1},
+        {"ruff in the last trick only", 3, 0},
+    };
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands("N:QJ3.K5.A32.K32 - A54.AQ.KQJ.AQJ -");
+        playedTrumps("K");
+        tricks(3, 1);
+        for (int t = 2; t <= 3; ++t) {
+            g.trickHistory[t][1] = card(kSpades, kNine, kWest);
+        }
+        g.trickHistory[c.ruffedTrick][1] = card(kHearts, kTwo, kWest);
+        g.trickHistory[c.ruffedTrick][2] = card(kHearts, 2, kNorth);
+        g.trickHistory[c.ruffedTrick][3] = card(kSpades, kTwo, kEast);
+        g.trickHistory[c.ruffedTrick][4] = card(kHearts, 3, kSouth);
+        // East led the last trick, and a trump won it.
+        g.lastTrick = g.trickHistory[3];
+        g.lastTrick[1].seat = kEast;
+        g.lastTrickWinner = card(kSpades, kKing, kEast);
+        run();
+        EXPECT_EQ(g.seatSuitMarksF[seatIndexNSWE(kEast)][kHearts], c.marked);
+    }
+}
