@@ -12,6 +12,9 @@
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/play_rule_finders.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/declarer_rules/suit_choice_predicates.h"
+#include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/notrump/dealt_hand_suits.h"
 #include "engine/play/notrump/dummy_shape.h"
 #include "engine/play/notrump/honour_layouts.h"
@@ -105,14 +108,19 @@ void afterPartnersHonourLead(Flag& decided, const NotrumpLeadTerms& t) {
     if ((held == 0 || (held >= 3 && leaderCard(c, 1) <= kTen)) && leadLowInChosenSuit(decided)) {
         return;
     }
-    // A major of our own planned against their minor is chosen by the declaring side's card
-    // choice, not built here; otherwise return partner's suit.
+    // A major of our own planned against their minor: the card choice plays the plan suit;
+    // otherwise return partner's suit.
     const std::int32_t ours = ourLastBidStrainIndex();
     const std::int32_t theirs = theirLastBidStrainIndex();
     const bool ownMajorPlan = g.defencePlanSeat == leader && g.defencePlanSuit != g.curSuit &&
                               isMajor(ours) &&
                               (theirs == kClubs || theirs == kDiamonds || theirs < 0);
-    if (!ownMajorPlan && leaderHolds(g.curSuit)) leadTopOf(w, decided);
+    if (ownMajorPlan) {
+        g.curSuit = g.defencePlanSuit;
+        chooseDeclarerSideCard(decided);
+    } else if (leaderHolds(g.curSuit)) {
+        leadTopOf(w, decided);
+    }
 }
 
 // Partner's plan suit, when the leader can run it or set the contract in it.
@@ -216,6 +224,19 @@ void notrumpDefenceEarlyRules(Flag& decided, const NotrumpLeadTerms& t) {
         if (dummyCard(c, 1) <= kNine && isAuctionSuit(c)) pickCardIn(c, decided);
     }
 
+    // 6. The leader's masters set the contract: the suit its honours win in. An earlier choice
+    // stands when no suit is found.
+    if (mastersWouldSetContract()) {
+        const Suit chosen = g.chosenSuit;
+        const std::int32_t card = g.chosenCardIndex;
+        const Suit cursor = g.curSuit;
+        if (!(chooseSuitByHonourStructure() && leadTopOf(g.chosenSuit, decided))) {
+            g.chosenSuit = chosen;
+            g.chosenCardIndex = card;
+            g.curSuit = cursor;
+        }
+    }
+
     // 7. Three notrump: partner's low lead and the leader's ace over dummy's long major.
     const Suit dummyLong = g.countedLongestSuit;
     if (!decided && g.callLevel == '3' && trickTwo && partnerMadeOpeningLead() &&
@@ -252,6 +273,16 @@ void notrumpDefenceEarlyRules(Flag& decided, const NotrumpLeadTerms& t) {
     // 11. Partner's honour lead at the first trick.
     if (!decided && trickTwo && g.ledCardRank >= kJack && partnerMadeOpeningLead()) {
         afterPartnersHonourLead(decided, t);
+    }
+
+    // 12. Partner's low lead in the side's run suit while dummy's tricks reach the contract:
+    // the second card of an A-J suit over dummy's short low cards.
+    if (!decided && trickTwo && handPlayEvaluation(false) == g.ledCardSuit &&
+        dummyTricksReachContract() && g.ledCardRank <= kJack && partnerMadeOpeningLead() &&
+        findAceJackSuitOverWeakDummy()) {
+        leadCardAt(g.chosenSuit, 2, decided);
+        g.curSuit = w;
+        return;
     }
 
     // 13. A suit of which the leader holds every card left: run it.

@@ -9,10 +9,12 @@
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/card_reads.h"
-#include "engine/play/card_choice/general_chooser.h"
 #include "engine/play/notrump/defence_early_rules.h"
 #include "engine/play/notrump/defence_final_rules.h"
+#include "engine/play/notrump/defence_partner_suit_rules.h"
+#include "engine/play/notrump/defence_plan_rules.h"
 #include "engine/play/notrump/lead_terms.h"
+#include "engine/play/notrump/notrump_lead_suit.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
@@ -99,12 +101,14 @@ void notrumpLeadPlay(Flag& decided) {
     const bool defender = isDefenderActing();
     noteJackLeadWonByAce(t, defender);
 
-    // The declaring side: its notrump lead-suit choice is not built; the general chooser leads.
+    // Declarer or dummy: the declaring side's lead-suit choice decides alone.
     if (!defender) {
-        chooseCardToPlayInSuit(decided);
+        chooseNotrumpLeadSuit(decided);
         return;
     }
 
     notrumpDefenceEarlyRules(decided, t);
+    notrumpDefenceOwnPlanRules(decided, t);
+    notrumpDefencePartnerSuitRules(decided, t);
     closeDefenceLead(decided, t);
 }

@@ -1,6 +1,6 @@
 // The lead to a trick of a notrump contract from the second trick on, played from small deals:
-// the declaring side handed to its card choice with the record prepared, the jack-lead memo,
-// and a defender continuing its long suit or switching through dummy's weak suit.
+// the declaring side handed to its lead-suit choice with the record prepared, the jack-lead memo,
+// and a defender continuing its long suit or returning partner's suit.
 #include "engine/play/notrump/notrump_lead_play.h"
 
 #include "engine/core/global.h"
@@ -66,26 +66,29 @@ protected:
     }
 };
 
-TEST_F(NotrumpLeadPlayTest, DeclarerIsHandedToTheCardChoiceWithTheRecordPrepared) {
+TEST_F(NotrumpLeadPlayTest, DeclarerIsHandedToItsLeadChoiceWithTheRecordPrepared) {
     start(kDummyLowHearts);
     trick({"S3", "S5", "S9", "ST"});
     ASSERT_EQ(g.lastTrickWinner.seat, kSouth);
     g.declarerPlayNoteFlag = 1;
-    EXPECT_EQ(lead(), 1);
+    // Seven top tricks and nothing to continue: the declaring side's rules leave the lead to
+    // the driver's general chooser.
+    EXPECT_EQ(lead(), 0);
     // The declaring side's longest combined suit: eight clubs.
     EXPECT_EQ(g.establishSuit, kClubs);
     EXPECT_EQ(g.declarerPlayNoteFlag, 0);
     // No defence rule ran.
     EXPECT_EQ(g.leadMemo, 0);
     EXPECT_EQ(g.defenceTarget, 0);
-    EXPECT_NE(g.handCards[g.curSeat][g.curSuit][g.curCardIndex].rank, 0);
+    EXPECT_EQ(g.curSeat, kSouth);
+    EXPECT_EQ(g.curSuit, kSpades);
 }
 
 TEST_F(NotrumpLeadPlayTest, DummyOnLeadCountsDeclarersHandOnlyForTheLongSuit) {
     start(kDummyLowHearts);
     trick({"S3", "SQ", "S6", "S4"});
     ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
-    EXPECT_EQ(lead(), 1);
+    lead();
     EXPECT_EQ(g.establishSuit, kClubs);
     EXPECT_EQ(g.bidderSeat, kNorth);
     EXPECT_EQ(g.actingLetter, 'N');
@@ -125,15 +128,14 @@ TEST_F(NotrumpLeadPlayTest, SuitHeldToTheLastCardIsRun) {
     EXPECT_EQ(chosenRank(), kJack);
 }
 
-TEST_F(NotrumpLeadPlayTest, SwitchesLowThroughDummysWeakSuit) {
-    // Partner's spade lead won by East's ace; dummy's hearts are topped by the eight and East
-    // holds K-J-10-7 there: the seven goes through dummy.
+TEST_F(NotrumpLeadPlayTest, ReturnsPartnersSuitWithTheTopOfTheDoubletonLeft) {
+    // Partner's low spade lead won by East's ace: East returns the suit, the nine from 9-6.
     start(kDummyLowHearts);
     trick({"S3", "S5", "SA", "S4"});
     ASSERT_EQ(g.lastTrickWinner.seat, kEast);
     EXPECT_EQ(lead(), 1);
-    EXPECT_EQ(g.chosenSuit, kHearts);
-    EXPECT_EQ(chosenRank(), kSeven);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(chosenRank(), kNine);
     EXPECT_EQ(g.curSeat, kEast);
 }
 

@@ -1,0 +1,67 @@
+// The card within a fixed notrump suit: the declaring side's top card from a short suit partner
+// is void in and from the master, the defender's top of a three-card sequence at trick two, and
+// the chosen suit's doubleton master cashed.
+#include "engine/play/notrump/notrump_card_choice.h"
+
+#include <string_view>
+
+#include "tests/engine/play/support/support_position.h"
+
+namespace {
+
+class NotrumpCardChoiceTest : public SupportPositionTest {
+protected:
+    Flag chooseIn(Suit suit) {
+        countHands();
+        g.curSuit = suit;
+        g.savedLeadSeat = g.curSeat;
+        Flag decided = 0;
+        chooseNotrumpCardInSuit(decided);
+        return decided;
+    }
+};
+
+TEST_F(NotrumpCardChoiceTest, DeclarerLeadsTheTopOfAShortSuitPartnerIsVoidIn) {
+    setHolding(kSouth, kHearts, "K5");
+    setHolding(kSouth, kSpades, "432");
+    setHolding(kNorth, kSpades, "765");
+    EXPECT_EQ(chooseIn(kHearts), 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(NotrumpCardChoiceTest, DeclarerCashesTheMasterOfALongSuit) {
+    // A-K-x opposite Q-x-x: no touching tops, partner long enough, so the master is led.
+    setHolding(kSouth, kHearts, "AK3");
+    setHolding(kNorth, kHearts, "Q52");
+    EXPECT_EQ(chooseIn(kHearts), 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(NotrumpCardChoiceTest, DefenderLeadsTheTopOfAThreeCardSequenceAtTrickTwo) {
+    contract(kEast, kNoSuit, '3');  // South defends, West is dummy
+    g.actingLetter = 'S';
+    setHolding(kSouth, kClubs, "QJT4");
+    setHolding(kWest, kClubs, "853");
+    g.tricksPlayed = 1;
+    EXPECT_EQ(chooseIn(kClubs), 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(NotrumpCardChoiceTest, ChosenDoubletonMasterIsCashed) {
+    // South's A-x of diamonds opposite partner's K-x-x-x: the ace first.
+    setHolding(kSouth, kDiamonds, "A4");
+    setHolding(kNorth, kDiamonds, "K875");
+    countHands();
+    g.chosenSuit = kDiamonds;
+    g.savedLeadSeat = kSouth;
+    Flag decided = 0;
+    playChosenNotrumpSuit(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+}  // namespace
