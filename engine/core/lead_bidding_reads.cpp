@@ -7,6 +7,7 @@
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/stoppers.h"
+#include "engine/bidding/opening/competitive_tests.h"
 
 bool leadContractIsGame() {
     return isGameContract();
@@ -50,4 +51,8 @@ bool leadOurStrongOpeningMark() {
 
 char leadNextHigherSuitLetter() {
     return nextHigherSuitLetter();
+}
+
+bool leadPartnerBidAboveTwoUnopposed() {
+    return theirHighBidUnmarked();
 }

@@ -42,3 +42,6 @@ bool leadOurStrongOpeningMark();
 
 // The suit letter a transfer in our first call's strain showed ('b' for none).
 char leadNextHigherSuitLetter();
+
+// Partner's bid above the two level went unopposed (the bidding's unmarked-high-bid test).
+bool leadPartnerBidAboveTwoUnopposed();

@@ -8,6 +8,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/development_finders.h"
+#include "engine/play/leading/opponents_out_suit.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_rule_predicates.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
@@ -233,6 +234,11 @@ void closingLeadRules(DefenceTerms& t, Flag& decided) {
         } else {
             g.curSuit = w;
         }
+    }
+    // 12. A suit both opponents are out of while dummy has no trumps: its card by the trick.
+    if (!decided && t.bothOpponentsVoid != kNoSuit && t.bothOpponentsVoid != trumps &&
+        !dummyHasTrumps()) {
+        chooseCardInSuitByTrick(decided);
     }
     // 13. A trump holding with partner encouraging and the opponents stretching: leave the
     // choice to the continuation rules with the singleton lead's suit as the target.

@@ -42,15 +42,19 @@ bool lastTrickWinnerBeatHonour() {
     return false;
 }
 
-bool dealtAceQueenTenUnderDummyKingJack() {
+Suit aceQueenTenSuitUnderDummyKingJack() {
     for (Suit s = kSpades; s <= kDiamonds; ++s) {
         if (!isSideSuit(s) || dealtLength(s) != 3) continue;
         if (dealt(s, 1) == kAce && dealt(s, 2) == kQueen && dealt(s, 3) == kTen &&
             dummyLength(s) == 4 && dummy(s, 1) == kKing && dummy(s, 2) == kJack) {
-            return true;
+            return s;
         }
     }
-    return false;
+    return kNoSuit;
+}
+
+bool dealtAceQueenTenUnderDummyKingJack() {
+    return aceQueenTenSuitUnderDummyKingJack() != kNoSuit;
 }
 
 bool partnerLeadLooksLow() {

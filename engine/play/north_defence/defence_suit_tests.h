@@ -13,6 +13,8 @@ std::int32_t countCashableSuits();
 bool lastTrickWinnerBeatHonour();
 // The seat was dealt exactly A-Q-10 of a side suit in which dummy holds K-J-x-x.
 bool dealtAceQueenTenUnderDummyKingJack();
+// That suit; 0 for none.
+std::int32_t aceQueenTenSuitUnderDummyKingJack();
 // Partner made the opening lead and at most two lower cards of its suit can lie with declarer
 // (always true for a lead of the two).
 bool partnerLeadLooksLow();

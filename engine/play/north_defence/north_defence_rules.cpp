@@ -12,9 +12,17 @@
 #include "engine/core/valuation.h"
 #include "engine/play/north_defence/cashing_rules.h"
 #include "engine/play/north_defence/closing_lead_rules.h"
+#include "engine/play/north_defence/continuation_rules.h"
 #include "engine/play/north_defence/defence_card_routines.h"
 #include "engine/play/north_defence/defence_reads.h"
+#include "engine/play/north_defence/dummy_ruff_rules.h"
+#include "engine/play/north_defence/king_fallen_rules.h"
+#include "engine/play/north_defence/last_suit_rules.h"
 #include "engine/play/north_defence/main_block_rules.h"
+#include "engine/play/north_defence/partner_lead_rules.h"
+#include "engine/play/north_defence/partner_ruff_rules.h"
+#include "engine/play/north_defence/partner_suit_rules.h"
+#include "engine/play/north_defence/plan_suit_rules.h"
 #include "engine/play/north_defence/shown_out_rules.h"
 #include "engine/play/north_defence/trump_master_rules.h"
 #include "engine/play/support/combined_lengths.h"
@@ -135,9 +143,27 @@ bool northDefenceRules(Flag& decided) {
     shownOutRules(terms, decided);
     // Cashing, partner's ruffs and the third- and fourth-trick continuations.
     cashingRules(terms, decided);
+    // Dummy can ruff the working suit: on with it, a trump, or a switch.
+    dummyRuffRules(terms, decided);
+    // After partner's opening lead: back to partner, the seat's own ace, a master side suit.
+    const bool atPlanSuit = partnerLeadRules(terms, decided);
+    // The plan suit, a trump through dummy's long suit, partner's jack and suit preference.
+    planSuitRules(terms, decided, atPlanSuit);
     // Trump leads over a master in the suit won, and the third-trick leads.
     trumpMasterRules(terms, decided);
+    // On with the suit of the last trick, or a switch from it.
+    lastSuitRules(terms, decided);
+    // Partner's ruffs, partner's suit or discard, and trumps through a void dummy.
+    partnerRuffRules(terms, decided);
+    // After the king of the opening-lead suit has fallen to the defenders' top cards, then
+    // partner's recorded suit unless the king rules cleared the recorded suits.
+    if (!openingKingFallenRules(terms, decided)) partnerSuitRules(terms, decided);
     // The closing rules, with the partner's-suit and target-suit rules.
     closingLeadRules(terms, decided);
+    // The last hand-off: the continuation rules, from the suit won.
+    if (!decided) {
+        sharedGlobal().curSuit = terms.lastWon;
+        northDefenceContinuationRules(terms.targetSuit, decided);
+    }
     return decided != 0;
 }

@@ -72,60 +72,6 @@ TEST_F(NorthDefenceRulesTest, TrumpSwitchThroughDummysShortTrumpsBeforeItsLongSu
     EXPECT_EQ(g.chosenCardIndex, 2);
 }
 
-TEST_F(NorthDefenceRulesTest, UnderleadTheJackOnlyAfterPartnersEncouragement) {
-    // Without dummy's long suit to fear, North's jack goes to partner's queen when partner
-    // encouraged: the eight with normal signals, the two with reversed ones.
-    struct Case {
-        const char* name;
-        bool reversed;
-        std::string_view partnerCard;
-        bool underlead;
-    };
-    const Case cases[] = {
-        {"normal, the eight encourages", false, "H8", true},
-        {"normal, the two discourages", false, "H2", false},
-        {"reversed, the two encourages", true, "H2", true},
-        {"reversed, the eight discourages", true, "H8", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(playFromDeal(kKingLeadDeal, {{"HK", "H6", c.partnerCard, "H3"}}, c.reversed));
-        decided = 0;
-        northDefenceRules(decided);
-        const bool underled = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2;
-        EXPECT_EQ(underled, c.underlead);
-    }
-}
-
-// North led the ace of hearts from A-K-x and won it; its four trumps keep the king for later
-// unless partner asks for it.
-constexpr std::string_view kAceLeadDeal =
-    "N:J432.AK5.Q3.8765 85.Q74.AKJ98.432 6.T982.76542.JT9 AKQT97.J63.T.AKQ";
-
-TEST_F(NorthDefenceRulesTest, ContinueWithTheKingOnlyAfterAnEncouragingCard) {
-    // Partner's eight encourages with normal signals: North cashes the king. The two asks for
-    // a switch, and with reversed signals this rule never continues.
-    struct Case {
-        const char* name;
-        bool reversed;
-        std::string_view partnerCard;
-        bool cashKing;
-    };
-    const Case cases[] = {
-        {"normal, the eight", false, "H8", true},
-        {"normal, the two", false, "H2", false},
-        {"reversed, the eight", true, "H8", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(playFromDeal(kAceLeadDeal, {{"HA", "H4", c.partnerCard, "H3"}}, c.reversed));
-        decided = 0;
-        northDefenceRules(decided);
-        const bool cashed = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1;
-        EXPECT_EQ(cashed, c.cashKing);
-    }
-}
-
 TEST_F(NorthDefenceRulesTest, SwitchToTheLowSuitAfterPartnerDiscourages) {
     // The third-trick signal rules alone: North cashed the heart ace and king, dummy's queen
     // falling. Partner's eight to the second round discourages with reversed signals, so North

@@ -1,0 +1,292 @@
+// The defence's lead rule groups in a suit contract, each run on its own from small deals:
+// when dummy can ruff, after partner's opening lead, partner's suit-preference lead, and going
+// on with the suit of the last trick.
+#include "engine/play/north_defence/continuation_rules.h"
+#include "engine/play/north_defence/dummy_ruff_rules.h"
+#include "engine/play/north_defence/last_suit_rules.h"
+#include "engine/play/north_defence/main_block_rules.h"
+#include "engine/play/north_defence/partner_lead_rules.h"
+#include "engine/play/north_defence/partner_ruff_rules.h"
+#include "engine/play/north_defence/partner_suit_rules.h"
+#include "engine/play/north_defence/plan_suit_rules.h"
+#include "tests/engine/play/north_defence/defence_lead_fixture.h"
+
+namespace {
+
+using DefenceLeadSectionsTest = DefenceLeadTest;
+
+// West plays four spades; dummy East holds a singleton club and six diamonds. North has three
+// low trumps, K-Q-x-x of hearts and A-9-8 of clubs.
+constexpr std::string_view kDummyShortClubs =
+    "N:432.KQ54.876.A98 Q65.876.AKQJT2.3 7.AJ32.9543.QJT7 AKJT98.T9..K6542";
+
+TEST_F(DefenceLeadSectionsTest, UnderleadTheJackOnlyAfterPartnersEncouragement) {
+    // North's king of hearts from K-J-x held; the second-trick rules underlead the jack to
+    // partner's queen only when partner encouraged: the eight with normal signals, the two
+    // with reversed ones.
+    struct Case {
+        const char* name;
+        bool reversed;
+        std::string_view partnerCard;
+        bool underlead;
+    };
+    const Case cases[] = {
+        {"normal, the eight encourages", false, "H8", true},
+        {"normal, the two discourages", false, "H2", false},
+        {"reversed, the two encourages", true, "H2", true},
+        {"reversed, the eight discourages", true, "H8", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(playFromDeal(
+            "N:JT4.KJ5.32.Q8765 85.Q76.AKQ98.J43 63.T982.7654.T92 AKQ972.A43.JT.AK", kWest,
+            {{"HK", "H6", c.partnerCard, "H3"}}, c.reversed));
+        secondTrickLeadRules(terms, decided);
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2, c.underlead);
+    }
+}
+
+TEST_F(DefenceLeadSectionsTest, ContinueWithTheKingOnlyAfterAnEncouragingCard) {
+    // North's ace of hearts from A-K-x held; the rules on the suit of trick one cash the king
+    // after partner's encouraging eight, not after the two, and never with reversed signals.
+    struct Case {
+        const char* name;
+        bool reversed;
+        std::string_view partnerCard;
+        bool cashKing;
+    };
+    const Case cases[] = {
+        {"normal, the eight", false, "H8", true},
+        {"normal, the two", false, "H2", false},
+        {"reversed, the eight", true, "H8", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(playFromDeal(
+            "N:J432.AK5.Q3.8765 85.Q74.AKJ98.432 6.T982.76542.JT9 AKQT97.J63.T.AKQ", kWest,
+            {{"HA", "H4", c.partnerCard, "H3"}}, c.reversed));
+        trickOneSuitRules(terms, decided);
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.cashKing);
+    }
+}
+
+TEST_F(DefenceLeadSectionsTest, DummyCanRuffTheSuitWon) {
+    // After the heart king and the club ace, dummy is void in clubs: North leads a low trump
+    // to cut dummy's ruffs. When clubs were North's own opening lead the trump switch is not
+    // for this case: clubs are only marked as the suit to avoid. With dummy still holding the
+    // suit won, the rules are not for this position at all.
+    struct Case {
+        const char* name;
+        std::initializer_list<DefenceLeadTest::Trick> tricks;
+        bool trumpLead;
+        Suit target;
+    };
+    const Case cases[] = {
+        {"heart king, then the club ace",
+         {{"HK", "H6", "H2", "H9"}, {"CA", "C3", "C7", "C2"}},
+         true,
+         kNoSuit},
+        {"the club ace led", {{"CA", "C3", "C7", "C2"}}, false, kClubs},
+        {"dummy follows to hearts", {{"HK", "H6", "H2", "H9"}}, false, kNoSuit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(playFromDeal(kDummyShortClubs, kWest, c.tricks));
+        ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+        dummyRuffRules(terms, decided);
+        EXPECT_EQ(decided != 0, c.trumpLead);
+        if (c.trumpLead) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 3);  // the two, North's lowest trump
+        }
+        EXPECT_EQ(terms.targetSuit, c.target);
+    }
+}
+
+TEST_F(DefenceLeadSectionsTest, BackToPartnersHonourLeadUnlessNorthHasAPlan) {
+    // East plays four spades; South leads the heart jack through dummy's K-Q-x and North wins
+    // with the ace. Dummy's K-Q still guard the suit, so North returns its lowest heart for
+    // partner; a plan of North's own for clubs comes first and hands the plan to partner.
+    struct Case {
+        const char* name;
+        Suit plan;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"no plan: the heart four", kNoSuit, kHearts, 2},
+        {"North's club plan: the club nine", kClubs, kClubs, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(
+            playFromDeal("N:654.A94.K873.982 AKT92.52.T92.J54 87.JT876.QJ4.AT3 QJ3.KQ3.A65.KQ76",
+                         kEast, {{"HJ", "H3", "HA", "H2"}}));
+        ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+        g.defencePlanSuit = c.plan;
+        g.defencePlanSeat = c.plan == kNoSuit ? 0 : kNorth;
+        EXPECT_FALSE(partnerLeadRules(terms, decided));
+        ASSERT_TRUE(decided);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        if (c.plan != kNoSuit) {
+            EXPECT_EQ(g.leadMemo, kClubs);
+            EXPECT_EQ(g.defencePlanSeat, kSouth);
+        }
+    }
+}
+
+TEST_F(DefenceLeadSectionsTest, NorthsFirmPlanSuitLowFromLengthTopFromADoubleton) {
+    // North's own firm plan is led: the lowest card from three diamonds, the top card from the
+    // 9-8 of clubs left after the ace.
+    struct Case {
+        const char* name;
+        std::initializer_list<DefenceLeadTest::Trick> tricks;
+        Suit plan;
+        int index;
+    };
+    const Case cases[] = {
+        {"diamonds 8-7-6", {{"HK", "H6", "H2", "H9"}}, kDiamonds, 3},
+        {"clubs 9-8", {{"HK", "H6", "H2", "H9"}, {"CA", "C3", "C7", "C2"}}, kClubs, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(playFromDeal(kDummyShortClubs, kWest, c.tricks));
+        g.defencePlanSuit = c.plan;
+        g.defencePlanSeat = kNorth;
+        g.defencePlanFlag = 1;
+        planSuitRules(terms, decided);
+        ASSERT_TRUE(decided);
+        EXPECT_EQ(g.chosenSuit, c.plan);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(DefenceLeadSectionsTest, PartnersLeadToARuffedTrickAsksForASuit) {
+    // Both opponents ruffed partner's spade: a high spot asks for the higher side suit, a low
+    // one for the lower, by the trump suit. Dummy holds the ace and North the king in every
+    // side suit, so North leads its king where asked; a spade with spades trumps reads nothing,
+    // and partner never asks for trumps.
+    struct Case {
+        const char* name;
+        Suit trumps;
+        TheDeckRec lead;
+        Suit asked;  // kNoSuit: nothing read
+    };
+    const Case cases[] = {
+        {"hearts trumps, the six of spades", kHearts, {5, kSpades, 0, kSouth}, kDiamonds},
+        {"clubs trumps, the six of spades", kClubs, {5, kSpades, 0, kSouth}, kHearts},
+        {"hearts trumps, the two of spades", kHearts, {1, kSpades, 0, kSouth}, kClubs},
+        {"spades trumps, the six of spades", kSpades, {5, kSpades, 0, kSouth}, kNoSuit},
+        {"spades trumps, the six of hearts", kSpades, {5, kHearts, 0, kSouth}, kNoSuit},
+        {"the queen is no signal", kHearts, {kQueen, kSpades, 0, kSouth}, kNoSuit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(
+            playFromDeal("N:43.K54.K873.K982 Q65.A76.A65.A763 9872.JT98.QJ4.T4 AKJT.Q32.T92.QJ5",
+                         kWest, {}, false, c.trumps));
+        g.lastTrick[1] = c.lead;
+        g.chosenSuit = kNoSuit;
+        followSuitPreferenceOfLastLead(kClubs, decided);
+        EXPECT_EQ(decided != 0, c.asked != kNoSuit);
+        if (c.asked != kNoSuit) {
+            EXPECT_EQ(g.chosenSuit, c.asked);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        } else if (c.lead.rank < kQueen) {
+            EXPECT_EQ(g.curSuit, kClubs);
+        }
+    }
+}
+
+TEST_F(DefenceLeadSectionsTest, OnWithTheSuitWonByPartnersAttitude) {
+    // North cashed the heart ace from A-K-x-x, dummy keeping 8-6. Partner's two discourages
+    // with normal signals: hearts become the suit to avoid and nothing is led. With reversed
+    // signals the two encourages, and so does the nine with normal ones: North cashes the king.
+    struct Case {
+        const char* name;
+        bool reversed;
+        std::string_view partnerCard;
+        bool cashKing;
+    };
+    const Case cases[] = {
+        {"normal, the two", false, "H2", false},
+        {"reversed, the two", true, "H2", true},
+        {"normal, the nine", false, "H9", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(
+            playFromDeal("N:54.AK75.Q843.962 QJ3.863.AK7.AKQ4 982.QJ942.JT9.JT AKT76.T.652.8753",
+                         kWest, {{"HA", "H3", c.partnerCard, "HT"}}, c.reversed));
+        lastSuitRules(terms, decided);
+        EXPECT_EQ(decided != 0, c.cashKing);
+        if (c.cashKing) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        } else {
+            EXPECT_EQ(g.defenceTarget, kHearts);
+            EXPECT_EQ(terms.targetSuit, kHearts);
+        }
+    }
+}
+
+TEST_F(DefenceLeadSectionsTest, CashTheMasterBeforeGivingPartnerItsRuff) {
+    // North leads the diamond ace and partner shows out. With the king now master North cashes
+    // it first; once the king is gone too (dummy's queen still out) it gives the ruff with its
+    // lowest diamond.
+    struct Case {
+        const char* name;
+        std::initializer_list<DefenceLeadTest::Trick> tricks;
+        int index;
+    };
+    const Case cases[] = {
+        {"the king is master", {{"DA", "D4", "H3", "D2"}}, 1},
+        {"after the king", {{"DA", "D4", "H3", "D2"}, {"DK", "DJ", "H6", "D5"}}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(
+            playFromDeal("N:762.854.AK873.52 Q53.AQ7.QJ4.KQ84 984.KJT963..J976 AKJT.2.T9652.AT3",
+                         kWest, c.tricks));
+        ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+        partnerRuffLeadRules(decided);
+        ASSERT_TRUE(decided);
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(DefenceLeadSectionsTest, TrumpsFirstWhenDummyWouldRuffPartnersSuit) {
+    // Partner's recorded suit is clubs and dummy has just played its only club under North's
+    // ace: dummy's three trumps would ruff partner's winners, so at the Advanced level North
+    // leads a trump (its lowest) to draw them.
+    ASSERT_TRUE(playFromDeal(kDummyShortClubs, kWest, {{"CA", "C3", "C7", "C2"}}));
+    g.levelAdvanced = 1;
+    terms.partnerSuit = kClubs;
+    partnerSuitRules(terms, decided);
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
+TEST_F(DefenceLeadSectionsTest, CashTheSecondTopHonourBeforeDummysLongSuitRuns) {
+    // North's honour from A-K-x held the first trick and dummy still has five hearts headed by
+    // Q-J-10: the suit will soon give declarer discards, so North cashes its other top heart.
+    struct Case {
+        const char* name;
+        std::string_view lead;
+    };
+    for (const Case& c : {Case{"ace led", "HA"}, Case{"king led", "HK"}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(
+            playFromDeal("N:862.AK4.Q873.952 QJ3.QJT987.A4.K3 97.65.KJT92.QJT4 AKT54.32.65.A876",
+                         kWest, {{c.lead, "H7", "H6", "H2"}}));
+        northDefenceContinuationRules(kNoSuit, decided);
+        ASSERT_TRUE(decided);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
+
+}  // namespace
