@@ -1,5 +1,7 @@
 #include "engine/play/east_west/card_setters.h"
 
+#include <algorithm>
+
 #include "engine/core/card_ranks.h"
 #include "engine/core/following.h"
 #include "engine/core/global.h"
@@ -9,6 +11,9 @@
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/card_choice/void_card_choice.h"
+#include "engine/play/east_west/third_hand_terms.h"
+#include "engine/core/play_queries.h"
+#include "engine/play/support/play_memory.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
@@ -229,4 +234,76 @@ void refreshEastWestCardChoice(bool skipDummy) {
     }
     g.curSeat = savedSeat;
     g.curCardIndex = 1;
+}
+
+void ruffWithTopTrump(Flag& decided) {
+    playTopTrump(decided);
+}
+
+void updateWinnerAndDecide(Flag& decided) {
+    updateTrickWinner();
+    decided = 1;
+}
+
+bool cashMasterOrFollowLow(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Rank w = g.trickWinningCard.rank;
+    const Rank second = seatRank(2);
+    // Partner is winning and the seat's second card touches the winner: the usual choice.
+    if (partnerLength() > 0 && second != kNoCard && (second == w + 1 || second == w - 1) &&
+        g.trickWinningCard.seat == partnerSeat()) {
+        playWinningOrLow(decided);
+        return true;
+    }
+    // The master with one card of the suit still out: cash it.
+    if (holdsMasterCard() && sideLengthInCurrentSuit() + playedCountInSuit(false) == 12) {
+        g.curCardIndex = 1;
+        updateTrickWinner();
+        decided = 1;
+        return true;
+    }
+    return false;
+}
+
+bool selectLowestInSuitLed() {
+    AGlobal& g = sharedGlobal();
+    g.curSuit = suitLed();
+    if (g.curSuit == kNoSuit) return false;
+    const int lowest = seatLength();
+    if (lowest == 0) return false;
+    g.chosenCardIndex = lowest;
+    g.curCardIndex = lowest;
+    return true;
+}
+
+bool pickLowestCardBeatingWinner() {
+    AGlobal& g = sharedGlobal();
+    const TheDeckRec& w = g.trickWinningCard;
+    if (g.curSuit != w.suit) return false;
+    for (int slot = 13; slot >= 1; --slot) {
+        const Rank rank = seatRank(slot);
+        if (rank != kNoCard && rank > w.rank) {
+            g.chosenCardIndex = slot;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool pickLowestBeaterIfLhoMarked() {
+    return lhoMarkInWinnerSuit() && pickLowestCardBeatingWinner();
+}
+
+bool pickLowestBeatingDummyAndWinner() {
+    AGlobal& g = sharedGlobal();
+    const Rank dummyTop = heldRank(dummySeat(), g.curSuit, 1);
+    const Rank floor = std::max(dummyTop, g.trickWinningCard.rank);
+    for (int slot = 13; slot >= 1; --slot) {
+        const Rank rank = seatRank(slot);
+        if (rank != kNoCard && rank > floor) {
+            g.chosenCardIndex = slot;
+            return true;
+        }
+    }
+    return false;
 }

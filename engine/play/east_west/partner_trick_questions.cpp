@@ -8,7 +8,12 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/trick.h"
+#include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/trump_control.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_memory.h"
 
@@ -57,7 +62,7 @@ bool holdsOneSideSuitWithTrumps(bool usePartner) {
     return held == 1;
 }
 
-int partnershipAceCount() {
+std::int32_t ourAceCount() {
     int aces = 0;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (workHandRank(suit, 1) == kAce) ++aces;
@@ -66,7 +71,7 @@ int partnershipAceCount() {
     return aces;
 }
 
-bool threeHigherCardsOutstanding() {
+bool threeHigherCardsOut() {
     const AGlobal& g = sharedGlobal();
     const Suit led = g.currentTrick[1].suit;
     if (!inSuitRange(led) || g.currentTrick[1].rank == kNoCard) return false;
@@ -133,6 +138,199 @@ bool selectCheapestTrumpWinner() {
             g.curCardIndex = slot;
             return true;
         }
+    }
+    return false;
+}
+
+namespace {
+
+// The length of the unbroken run at the head of the played cards of a suit.
+int playedHeadRun(Suit suit) {
+    if (playedRank(suit, 1) == kNoCard) return 0;
+    int k = 1;
+    while (k < 13 && playedRank(suit, k + 1) != kNoCard &&
+           playedRank(suit, k + 1) == playedRank(suit, k) - 1) {
+        ++k;
+    }
+    return k;
+}
+
+// High cards (rank at least `floor`) among the first n cards of the seat, partner and played.
+int highCardsSeen(int n, Rank floor) {
+    int high = 0;
+    for (int slot = 1; slot <= n; ++slot) {
+        if (seatRank(slot) >= floor) ++high;
+        if (partnerRank(slot) >= floor) ++high;
+        if (playedAt(slot) >= floor) ++high;
+    }
+    return high;
+}
+
+Rank dummyRank(int slot) {
+    return heldRank(dummySeat(), sharedGlobal().curSuit, slot);
+}
+
+}  // namespace
+
+bool winnerBelowPlayedAceRun() {
+    AGlobal& g = sharedGlobal();
+    const Rank w = g.trickWinningCard.rank;
+    g.curSuit = g.trickWinningCard.suit;
+    int at = 13;
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (w != kNoCard && playedAt(slot) == w + 1) {
+            at = slot;
+            break;
+        }
+    }
+    g.curCardIndex = at;
+    if (w == kNoCard || playedAt(1) != kAce || playedAt(at) != w + 1) return false;
+    return playedHeadRun(g.curSuit) >= at;
+}
+
+bool partnerWinnerIsMaster() {
+    const AGlobal& g = sharedGlobal();
+    if (g.trickWinningCard.seat != partnerSeat()) return false;
+    if (g.trickWinningCard.rank == kAce) return true;
+    return g.curSuit != kNoSuit && winnerBelowPlayedAceRun();
+}
+
+bool partnerWinsOverDummy() {
+    const AGlobal& g = sharedGlobal();
+    const TheDeckRec& w = g.trickWinningCard;
+    if (w.seat != partnerSeat()) return false;
+    if (g.trumpContract) {
+        return (dummyRank(1) != kNoCard && dummyRank(1) < w.rank) || trumpsAccountedFor();
+    }
+    return dummyRank(1) < w.rank;
+}
+
+bool winnerTopsPlayedRun() {
+    const AGlobal& g = sharedGlobal();
+    const TheDeckRec& w = g.trickWinningCard;
+    if (w.rank == kAce) return true;
+    if (playedRank(w.suit, 1) == kAce && w.rank == kKing) return false;
+    const int run = playedHeadRun(w.suit);
+    return run >= 2 && playedRank(w.suit, run) == w.rank;
+}
+
+Rank partnerSequenceBottom() {
+    const int length = partnerLength();
+    if (length == 0) return kNoCard;
+    if (length == 1) return partnerRank(1);
+    if (partnerRank(2) != partnerRank(1) - 1) return kNoCard;
+    int slot = 2;
+    while (slot < 13 && partnerRank(slot + 1) != kNoCard &&
+           partnerRank(slot + 1) == partnerRank(slot) - 1) {
+        ++slot;
+    }
+    return partnerRank(slot);
+}
+
+bool secondCardAboveDummysSecond() {
+    return seatRank(2) > dummyRank(2);
+}
+
+bool kingSecondWithDummyHonourBelow() {
+    if (seatRank(2) != kKing) return false;
+    return (seatRank(3) == kTen && dummyRank(2) == kJack) ||
+           (seatRank(3) == kJack && dummyRank(1) == kQueen);
+}
+
+bool holdsCoverOverFreshHonour() {
+    const Rank w = sharedGlobal().trickWinningCard.rank;
+    if (w == kNoCard || playedAt(1) != w) return false;
+    if (w == kQueen) return seatRank(1) >= kKing && seatRank(2) <= kQueen;
+    if (w == kJack) return seatRank(2) >= kQueen && seatRank(3) <= kJack;
+    if (w == kTen) return seatRank(3) >= kJack && seatRank(4) <= kTen;
+    return false;
+}
+
+bool aceKingOverDummyQueen() {
+    return seatRank(1) == kAce && seatRank(2) == kKing && dummyRank(1) == kQueen;
+}
+
+bool dummyHasBareKing() {
+    AGlobal& g = sharedGlobal();
+    g.savedLeadSeat = g.curSeat;
+    return dummyRank(1) == kKing && dummyRank(2) == kNoCard;
+}
+
+bool winnerAboveDummyTop() {
+    return sharedGlobal().trickWinningCard.rank > dummyRank(1);
+}
+
+bool kingWithAceQueenOutAndBacking() {
+    return seatRank(1) == kKing && !isRankAccountedFor(kAce) && !isRankAccountedFor(kQueen) &&
+           seatRank(2) >= kNine && partnerRank(1) >= kNine;
+}
+
+bool partnerCanRuffCurrentSuit() {
+    const AGlobal& g = sharedGlobal();
+    if (!g.trumpContract || !inSuitRange(g.curSuit)) return false;
+    return partnerLength() == 0 && partnerLengthIn(g.trumpSuit) > 0 &&
+           trumpCountDummyOrOwn() >= heldCountOfCurrentSuit();
+}
+
+bool partnerLastSideSuitIsCurrent() {
+    const AGlobal& g = sharedGlobal();
+    return g.playRuleFlagF && wouldMakeContractWith(13 - completedTrickCount()) &&
+           onlyOneSideSuitLeft(true) && g.chosenSuit == g.curSuit;
+}
+
+bool fiveHighCardsAccounted() {
+    return highCardsSeen(5, kTen) == 5;
+}
+
+bool trumpHonourWithExactLength() {
+    const Suit trumps = sharedGlobal().trumpSuit;
+    const int length = seatLengthIn(trumps);
+    const Rank top = seatRankIn(trumps, 1);
+    return (length == 4 && top == kQueen) || (length == 3 && top == kKing) ||
+           (length == 2 && top == kAce);
+}
+
+bool allFourHonoursSeenBeatable() {
+    const TheDeckRec& w = sharedGlobal().trickWinningCard;
+    return highCardsSeen(4, kJack) == 4 && w.seat != partnerSeat() && w.rank >= kJack &&
+           seatRank(1) > w.rank;
+}
+
+bool secondCardNextBelowPlayedRun() {
+    AGlobal& g = sharedGlobal();
+    g.curSuit = g.trickWinningCard.suit;
+    const int run = playedHeadRun(g.curSuit);
+    if (run == 0 || seatRank(2) == kNoCard || seatRank(2) != playedAt(run) - 1) return false;
+    g.defencePlanSuit = g.curSuit;
+    g.defencePlanSeat = g.curSeat;
+    return true;
+}
+
+bool masterWithSecondNextBelowRun() {
+    return holdsMasterCard() && secondCardNextBelowPlayedRun();
+}
+
+bool seatTopNextBelowPlayedRun() {
+    AGlobal& g = sharedGlobal();
+    const Suit led = g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
+    g.curSuit = led;
+    const Rank top = seatRank(1);
+    int at = 13;
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (playedAt(slot) == top + 1) {
+            at = slot;
+            break;
+        }
+    }
+    g.curCardIndex = at;
+    if (!inSuitRange(led)) return false;
+    if (top != kNoCard) return top == kKing && highCardPlayedInSuit(kAce);
+    // Void: the winning card belongs to an unbroken run of two or more played cards from the ace.
+    const Rank w = g.trickWinningCard.rank;
+    const int run = playedHeadRun(led);
+    if (playedAt(1) != kAce || run < 2) return false;
+    for (int k = 1; k <= run; ++k) {
+        if (playedAt(k) == w) return true;
     }
     return false;
 }

@@ -127,6 +127,11 @@ bool findCardAboveWinner(bool aboveDummySecond) {
         if (seatLetter(seat) == g.actingLetter) g.curSeat = seat;
     }
     Rank floor = g.trickWinningCard.rank;
+    // With nothing on the trick there is no card to beat.
+    if (floor == kNoCard) {
+        g.curCardIndex = 1;
+        return false;
+    }
     if (aboveDummySecond) floor = std::max(floor, heldRank(dummySeat(), g.curSuit, 2));
     for (int slot = 13; slot >= 1; --slot) {
         const Rank rank = seatRank(slot);

@@ -16,6 +16,7 @@
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/play_context.h"
+#include "engine/play/east_west/trick_end_predicates.h"
 #include "engine/play/east_west_defence/solid_suit_marks.h"
 #include "engine/play/following/early_rules.h"
 #include "engine/play/following/following_state.h"
@@ -180,25 +181,15 @@ std::int32_t playEastWestCard() {
 
 std::int32_t finishEastWestCardChoice(Flag& decided) {
     AGlobal& g = sharedGlobal();
-    g.trickEndSkipFlag = trumpsAccountedFor() ? 1 : 0;
     const Suit led = suitLedToTrick();
     // A decided card stands when the seat may play it; a rule that left the cursor on a card
     // the seat does not hold, or off the suit led while the seat can follow, is overruled.
     if (decided) {
         const bool held = heldRank(g.curSeat, g.curSuit, g.curCardIndex) != kNoCard;
         const bool follows = led == kNoSuit || g.curSuit == led || !seatHoldsSuit(led);
-        if (held && follows) return decided;
-        decided = 0;
+        if (!held || !follows) decided = 0;
     }
-
-    if (led == kNoSuit || seatHoldsSuit(led)) {
-        g.curSuit = led;
-        chooseCardToPlayInSuit(decided);
-    } else if (chooseCardWhenVoidOrSignal()) {
-        takeChosenCard(decided);
-    } else {
-        chooseCardToPlayInSuit(decided);
-    }
+    finishEastWestCard(decided);
 
     // A card of the suit led whenever the seat has one, and always a card it holds.
     const bool mustFollow = led != kNoSuit && seatHoldsSuit(led);

@@ -173,7 +173,7 @@ int firstTrickNotrumpRules(PlayContext& ctx, const Stage& st) {
     // 12. Ace and low cards with aces all round: note the suit to play after the bidding.
     if (!ctx.decided && firstTrick && st.notrump() && len <= 6 && st.s(1) == kAce && st.p(1) <= kTen &&
         st.s(2) != kNoCard && st.s(2) <= kTen && st.level > '2' && ourSideBidFlag() &&
-        partnershipAceCount() == 3 && lastOpponentBidByLho() && planSuitFromFlags(0)) {
+        ourAceCount() == 3 && lastOpponentBidByLho() && planSuitFromFlags(0)) {
         g.chosenSuitMemo = g.curSuit;
         g.suitChoiceFlags[1] = 1;
         backToLed(st);

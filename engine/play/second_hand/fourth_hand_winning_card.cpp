@@ -200,7 +200,7 @@ Pick chooseIndex(PlayContext& ctx, const Stage& st) {
     // 21. Queen third with dummy short and three cards out: the third card.
     if (firstDecl && nt && st.s(2) == kQueen && st.d(3) != kNoCard && st.d(3) <= kTen &&
         st.d(4) == kNoCard && st.m(1) <= kTen && st.m(2) == kNoCard && len == 5 && !accounted(kAce) &&
-        threeHigherCardsOutstanding()) {
+        threeHigherCardsOut()) {
         return index(3);
     }
     // 22. K-J-x at a low level: the third card.

@@ -9,9 +9,14 @@
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/following/notrump_defence_lead.h"
+#include "engine/play/second_hand/follow_suit_review.h"
+#include "engine/play/notrump/suit_tests.h"
+#include "engine/play/support/both_hands_pickers.h"
+#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -91,7 +96,44 @@ bool partnersLongTrumpsUnplayed(const SecondHand& h) {
            partnerRankIn(t, 3) != kQueen;
 }
 
-// A2. Declarer's side over partner's singleton honour with the top cards: win or play low.
+// A2c. A small slam with the ace of the suit led and a side suit for partner's ruff: cash the
+// ace and note the plan. True when it played.
+bool slamAceWithRuffPlan(PlayContext& ctx, const SecondHand& h) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = h.trumps;
+    if (!h.trumpContract() || h.tricks != 0 || g.planTrickTarget <= 9 || h.level != '6' ||
+        h.led == t || partnerRankIn(t, 5) != kTen || seatRankIn(t, 1) > kEight ||
+        h.s(4) != kNoCard || h.s(1) != kAce || !ourSideDealtTopHonours(h.led, false) ||
+        !isRankAccountedFor(kJack)) {
+        return false;
+    }
+    const bool both = pickSuitBothThreePlus();
+    g.curSuit = h.led;
+    if (!both || !findQueenTenSuit(false)) {
+        g.curSuit = h.led;
+        return false;
+    }
+    const Suit x = g.chosenSuit;
+    g.curSuit = h.led;
+    if (partnerRankIn(x, 2) != kKing || partnerRankIn(x, 3) != kNoCard) return false;
+    g.curCardIndex = 1;
+    ctx.decided = 1;
+    g.chosenSuitMemo = h.led;
+    g.suitChoiceFlags[1] = 1;
+    g.playRuleFlagB = 0;
+    g.planSuit = h.led;
+    g.planSeat = g.curSeat;
+    g.planFlag = 0;
+    g.planMemoD[1] = x;
+    g.planMemoD[2] = h.partner;
+    g.planMemoC[1] = g.curSeat;
+    g.planMemoC[2] = h.led;
+    return true;
+}
+
+// A2. Declarer's side over partner's singleton honour with the top cards: the follow-suit
+// chooser with the suit planned, the chooser with partner's long trumps planned, the slam ace,
+// else win or play low.
 void overPartnersSingleton(PlayContext& ctx, const SecondHand& h) {
     AGlobal& g = sharedGlobal();
     if (isDefenderActing() || h.w() >= h.p(1) || h.p(2) != kNoCard || !ourSideHoldsTopCards(false) ||
@@ -100,9 +142,26 @@ void overPartnersSingleton(PlayContext& ctx, const SecondHand& h) {
         return;
     }
     g.curSuit = h.led;
-    // The cases that the follow-suit chooser decides (all honours winning in a short suit; the
-    // fourth trick with partner's long trumps headed by the king) are not played here.
-    if (honoursWinInShortSuit(h) || partnersLongTrumpsUnplayed(h)) return;
+    // All the side's honours win in a short suit: the chooser's card, and the suit planned.
+    if (honoursWinInShortSuit(h)) {
+        chooseCardInSuitLed(ctx.decided);
+        g.planSuit = g.curSuit;
+        g.planSeat = g.curSeat;
+        if (h.trumpContract()) g.playRuleFlagB = 0;
+        return;
+    }
+    // The fourth trick with partner's long trumps headed by the king: the chooser's card, and
+    // the trumps planned.
+    if (partnersLongTrumpsUnplayed(h)) {
+        chooseCardInSuitLed(ctx.decided);
+        g.chosenSuitMemo = h.trumps;
+        g.playRuleFlagC = 1;
+        g.planSuit = h.trumps;
+        g.planSeat = g.curSeat;
+        g.planFlag = 1;
+        return;
+    }
+    if (slamAceWithRuffPlan(ctx, h)) return;
     playWinningOrLow(ctx.decided);
 }
 
@@ -118,6 +177,9 @@ void eastWestSecondHandPlay(PlayContext& ctx) {
     // partner's singleton.
     if (!firstTrickNotrumpRead(h)) overPartnersSingleton(ctx, h);
     g.curSuit = h.led;
+    if (ctx.decided) return;
+    // With the master of the suit led: the review of the follow-suit choice.
+    reviewFollowSuitChoice(ctx);
 }
 
 bool pickSuitSeatHoldsAllOutstanding() {

@@ -1,0 +1,61 @@
+#include "engine/play/east_west/seat_marks.h"
+
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/resets.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
+#include "engine/play/east_west/suit_counts.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/support/play_memory.h"
+
+namespace {
+
+Suit suitLed() {
+    const AGlobal& g = sharedGlobal();
+    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
+}
+
+}  // namespace
+
+bool lhoTrumpMark() {
+    const AGlobal& g = sharedGlobal();
+    const int row = seatIndexNSEW(lhoOf(g.curSeat));
+    if (row == 0 || !inSuitRange(g.trumpSuit)) return false;
+    return g.trickShownOut[row][g.trumpSuit] != 0;
+}
+
+bool lhoMarkInSuitLed() {
+    const Suit led = suitLed();
+    return inSuitRange(led) && lhoSuitMarkIn(led);
+}
+
+bool declarerShownOutOfSuitLed() {
+    const AGlobal& g = sharedGlobal();
+    const int row = seatIndexESWN(partnerOf(dummySeat()));
+    const Suit led = suitLed();
+    if (row == 0 || !inSuitRange(led)) return false;
+    return g.seatShownOut[row][led] != 0;
+}
+
+bool clearNorthPlanForPartner() {
+    const AGlobal& g = sharedGlobal();
+    const NorthPlanRecord& plan = g.northPlanRecord;
+    if (plan.seat != partnerSeat() || plan.suit == g.trumpSuit || plan.count != 1 ||
+        plan.firstMark != 'b') {
+        return false;
+    }
+    resetNorthPlanRecord();
+    return true;
+}
+
+void markShortHonourInLongest() {
+    AGlobal& g = sharedGlobal();
+    const Suit longest = longestSuitByDummyCount();
+    if (!inSuitRange(longest)) return;
+    const int length = seatLengthIn(longest);
+    const Rank top = seatRankIn(longest, 1);
+    if ((length == 2 && top == kKing) || (length == 3 && top == kQueen)) {
+        g.playDecisionFlagA = longest;
+    }
+}

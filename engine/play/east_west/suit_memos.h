@@ -1,0 +1,54 @@
+// The East-West rules' memo writers, which find a suit and note it in a play-plan memo for
+// later rules and tricks (planSeat/planSuit/planFlag, defencePlan*, chosenSuitMemo with
+// suitChoiceFlags[1], playMemoJ, playMemoK), and the tests whether a suit of some pattern
+// exists. The seat is curSeat; suits are tried spades, hearts, clubs, diamonds and curSuit is
+// put back unless one says otherwise.
+#pragma once
+
+#include "engine/core/types.h"
+
+// Partner's signalled suit where dummy holds the master and the seat a card: the defence plan.
+bool planPartnerSuitUnderDummyMaster();
+// A side suit the side was dealt the ace-king of (not the queen), the jack gone, the seat down
+// to two cards: chosenSuitMemo and suitChoiceFlags[1].
+bool memoAceKingSuitShortSeat();
+// Another planned suit where the seat's master sits just above partner's top card at the count
+// that matters: chosenSuitMemo := it, playMemoK := the current suit.
+bool memoSuitWithPartnerBelowMaster();
+// Partner's long king-queen suit where the seat is short without the ace: chosenSuitMemo.
+bool memoSuitPartnerKingQueen();
+// Partner long enough in the current suit; dummy's long planned suit where the seat holds a
+// singleton: chosenSuitMemo.
+bool memoSingletonInDummyLongSuit();
+// Ace-queen in the current suit over the left-hand opponent's bid, king and jack out:
+// playMemoJ := the current suit.
+bool memoAceQueenOverLhoBid();
+// Partner's trump tenace (king or ace, ten, nine) over the queen and jack still out, while the
+// seat holds the master of the current suit: planSuit := trumps, planSeat := the seat.
+bool planPartnerTrumpTenace();
+// Partner's jack third in a short side suit without the ace, with another side suit low in
+// both hands: the plan (planSeat, planSuit, planFlag).
+bool planPartnerJackThirdSuit();
+// Some other side suit both hands hold low, its ace and king gone: chosenSuit := a. curSuit is
+// left at the last suit tested.
+bool answerSuitIfOtherSuitLowBoth(Suit a);
+
+// A side suit the seat holds two of while partner, void, has few trumps to ruff it.
+bool partnerVoidSuitWithFewTrumps();
+// Partner's solid ace-king-queen suit and the seat's queen third elsewhere.
+bool partnerAndSeatHoldSolidTops();
+// After a side suit the seat is void in, another side suit whose winners stand.
+bool sideSuitWinnersAfterVoid();
+// Two side suits dealt five and four with honours.
+bool holdsTwoStrongSideSuits();
+// The planned suit's king is out, and another short side suit headed by the ace with its king
+// out too.
+bool anotherAceSuitKingOut();
+// A suit where the seat holds the master and partner a card.
+bool masterSuitPartnerHolds();
+// A side suit with the side's master sequence and partner's small second card, at a low level.
+bool sideSuitMasterPartnerLow();
+// In the notrump lead suit, partner holds the master of no other suit.
+bool partnerHasNoOtherMasters();
+// The seat heads a suit with the king and no suit with the ace.
+bool holdsKingWithoutAce();

@@ -1,0 +1,106 @@
+// The card an East-West seat follows with: single tricks whose expected card comes from the
+// rule in bridge terms.
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/play/card_in_suit/card_in_suit_led.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+// North K54.AK2.AK32.432, East A72.8765.654.765, South 863.QJ3.QJT9.AKQ, West QJT9.T94.87.JT98.
+constexpr std::string_view kNotrumpDeal =
+    "N:K54.AK2.AK32.432 A72.8765.654.765 863.QJ3.QJT9.AKQ QJT9.T94.87.JT98";
+// North void in clubs, West void in spades.
+constexpr std::string_view kRuffingDeal =
+    "N:K6543.AK32.AK32. A72.8765.654.765 QJT98.QJ9.QJT.AK .T4.987.QJT98432";
+
+class CardInSuitLedTest : public RecordTest {
+protected:
+    // Deals, starts the play with South declaring, plays the cards and puts the cursor on the
+    // seat to play.
+    void setUpTrick(std::string_view deal, Suit trumps, const std::vector<std::string_view>& cards) {
+        ASSERT_TRUE(dealFromPbn(deal));
+        startPlayForTest(kSouth, trumps, '3');
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            ASSERT_TRUE(playCard(cards[i]));
+            if (g.trickPosition == 5 || (i + 1) % 4 == 0) clearTrickFromTable();
+        }
+        playAsSeat(seatToPlay());
+        recountActingHand();
+    }
+
+    Rank chosenRank() const {
+        return heldRank(g.curSeat, g.curSuit, g.curCardIndex);
+    }
+};
+
+TEST_F(CardInSuitLedTest, DefendersFollowByTheRules) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+        Suit trumps;
+        std::vector<std::string_view> cards;
+        Flag decided;
+        Rank expected;
+    } cases[] = {
+        // West's queen covered by North's king: East takes it with the ace.
+        {"cover an honour with an honour: the ace over the king", kNotrumpDeal, kNoSuit,
+         {"SQ", "SK"}, 1, kAce},
+        // West second hand with Q-J-10-9 over South's small spade: all equal, the lowest.
+        {"second hand low from a solid run", kNotrumpDeal, kNoSuit,
+         {"D8", "D2", "D4", "DT", "S3"}, 1, kNine},
+        // West second hand with 10-9-4 over South's small heart: the lower of the touching pair.
+        {"split touching cards: the lower", kNotrumpDeal, kNoSuit,
+         {"D8", "D2", "D4", "DT", "H3"}, 1, kNine},
+        // North has ruffed West's club lead: East's card is left to its caller.
+        {"the trick is ruffed: undecided", kRuffingDeal, kSpades, {"CQ", "S3"}, 0, kNoCard},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setUpTrick(c.deal, c.trumps, c.cards);
+        Flag decided = 7;
+        chooseCardInSuitLed(decided);
+        EXPECT_EQ(decided, c.decided);
+        EXPECT_EQ(g.curSuit, g.currentTrick[1].suit);
+        if (c.decided) {
+            EXPECT_EQ(chosenRank(), c.expected);
+        }
+    }
+}
+
+TEST_F(CardInSuitLedTest, VoidSeatLeavesTheChoiceOpen) {
+    // North ruffs trick one and leads a spade; West, void in spades, plays fourth.
+    setUpTrick(kRuffingDeal, kSpades, {"CQ", "S3", "C5", "CK", "S4", "S2", "S8"});
+    ASSERT_EQ(g.curSeat, kWest);
+    Flag decided = 1;
+    chooseCardInSuitLed(decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curSuit, kSpades);
+}
+
+TEST_F(CardInSuitLedTest, TrickTermsOfTheCover) {
+    setUpTrick(kNotrumpDeal, kNoSuit, {"SQ", "SK"});
+    // East, West's partner, sees an opponent winning with the king.
+    EXPECT_TRUE(opponentWinsWithKingOrQueenUnderKing());
+    // For South the winner is partner's king.
+    g.curSeat = kSouth;
+    EXPECT_FALSE(opponentWinsWithKingOrQueenUnderKing());
+    // North's A-K of hearts and South's Q-J: two cards above the queen.
+    g.curSeat = kNorth;
+    g.curSuit = kHearts;
+    EXPECT_EQ(countAceKingInTopTwo(), 2);
+    // The highest card played of spades (the king) is not just above the winning king.
+    g.curSuit = kSpades;
+    EXPECT_EQ(playedTopAboveWinner(), kNoCard);
+    EXPECT_EQ(g.curCardIndex, 1);
+}
+
+}  // namespace

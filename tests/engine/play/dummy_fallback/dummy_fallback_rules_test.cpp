@@ -1,0 +1,59 @@
+// Declarer's fallback play from an East-West dummy: single tricks worked out from the rules.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/play/dummy_fallback/dummy_fallback_rules.h"
+#include "engine/play/east_west/card_setters.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+// East declares notrump with West as dummy: East AQT4.K32.AK2.AK2, West J5.A54.7654.7654.
+constexpr std::string_view kDeal =
+    "N:K9876.QJT.QJ3.QJ AQT4.K32.AK2.AK2 32.9876.T98.T983 J5.A54.7654.7654";
+
+constexpr Rank kFour = 3;
+
+class DummyFallbackRulesTest : public RecordTest {};
+
+TEST_F(DummyFallbackRulesTest, DummysCardToTheSuitLed) {
+    const struct {
+        const char* name;
+        std::vector<std::string_view> trickTwo;  // after East wins the first diamond
+        Flag decided;
+        Rank expected;
+    } cases[] = {
+        // Declarer's ten wins under his ace-queen with the king out: dummy unblocks its jack.
+        {"dummy's honour doubleton unblocks under declarer's ace-queen", {"ST", "S2"}, 1, kJack},
+        // South's six wins the heart and declarer still holds two hearts: the closing rule's
+        // cheap winner or low card, and with no cards either side of the six that is the four.
+        {"an opponent winning a small card: dummy follows low", {"H2", "H6"}, 1, kFour},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kDeal));
+        startPlayForTest(kEast, kNoSuit, '3');  // South leads, West is dummy
+        ASSERT_TRUE(playTrick({"D8", "D4", "DQ", "DA"}));
+        for (std::string_view card : c.trickTwo) ASSERT_TRUE(playCard(card));
+        playAsSeat(kWest);
+        recountActingHand();
+        // As the dummy play does before its rules: whether dummy can beat the winning card.
+        g.curSuit = g.currentTrick[1].suit;
+        refreshEastWestCardChoice(true);
+        Flag decided = 0;
+        eastWestDummyFallbackRules(decided);
+        EXPECT_EQ(decided, c.decided);
+        EXPECT_EQ(g.curSuit, g.currentTrick[1].suit);
+        if (c.decided) {
+            EXPECT_EQ(heldRank(g.curSeat, g.curSuit, g.curCardIndex), c.expected);
+        }
+    }
+}
+
+}  // namespace
