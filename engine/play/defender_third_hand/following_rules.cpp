@@ -295,7 +295,8 @@ bool secondTrickOvertakes(const DefenderThirdState& d, Flag& decided) {
     const Rank dummyTop = dummyRankIn(d.led, 1);
     const Rank thirdPlayed = playedRank(d.led, 3);
     if (notrump && d.tricks == 1 && g.callLevel < '4' && partnerWinning() && canBeat() &&
-        ((dummyTop == kNine && thirdPlayed == kTen) || (dummyTop == kTen && thirdPlayed == kNine)) &&
+        ((dummyTop == kNine && thirdPlayed == kTen) ||
+         (dummyTop == kTen && thirdPlayed == kNine)) &&
         seatRankIn(d.led, 2) == kEight && seatRankIn(d.led, 3) == kSeven &&
         workHandLength(d.led) >= 5 && entryElsewhere(d.led)) {
         overtakeAndNoteSuit(decided);

@@ -303,8 +303,9 @@ bool dummyHonourRules(const DefenderThirdState& d, Flag& decided) {
             return true;
         }
         // 80.2 Dummy can beat partner but our second card sits over dummy's second.
-        if (w < dummyRankIn(d.led, 1) && canBeat() && seatRankIn(d.led, 2) > dummyRankIn(d.led, 2) &&
-            seatRankIn(d.led, 2) > w) {
+        const Rank second = seatRankIn(d.led, 2);
+        if (w < dummyRankIn(d.led, 1) && canBeat() && second > dummyRankIn(d.led, 2) &&
+            second > w) {
             decided = 1;
             g.curCardIndex = seatLength() >= 3 && dummyRankIn(cur, 2) < w ? 3 : 2;
             updateTrickWinner();

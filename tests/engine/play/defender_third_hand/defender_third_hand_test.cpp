@@ -179,6 +179,39 @@ TEST_F(DefenderThirdHandTest, AfterDummyAceFromAceQueenDoubleton) {
     EXPECT_EQ(g.defencePlanSeat, kEast);
 }
 
+TEST_F(DefenderThirdHandTest, AfterDummyHonoursOverDummy) {
+    // 4H by South. West leads the diamond two and dummy plays the seven.
+    const struct {
+        const char* name;
+        std::string_view deal;
+        const char* expected;
+    } cases[] = {
+        // Ace-king doubleton: the ace, unblocking.
+        {"ace-king doubleton",
+         "N:KQ3.A43.987.J873 876.76.AK.AKQ652 AJ2.KQT98.Q654.4 T954.J52.JT32.T9", "DA"},
+        // Ace-queen over dummy's king, which has already played low: the queen wins.
+        {"ace-queen over dummy's king",
+         "N:KQ3.A43.K87.J873 876.76.AQ.AKQ652 AJ2.KQT98.9654.4 T954.J52.JT32.T9", "DQ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, kHearts, '4');
+        ASSERT_TRUE(playCard("D2"));
+        ASSERT_TRUE(playCard("D7"));
+        loadSeatToPlay();
+        g.curSuit = kDiamonds;
+        refreshEastWestCardChoice(false);
+        g.curSuit = kDiamonds;
+        Flag decided = 0;
+        eastWestDefenderPlay(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
 TEST_F(DefenderThirdHandTest, AfterDummyNothingFitsLeavesTheChoice) {
     // West leads the club king and dummy follows; East's ace third fits none of the rules
     // after dummy's card, so the caller chooses.
