@@ -1,8 +1,12 @@
 #include "engine/play/east_west_defence/trick_state.h"
 
 #include "engine/core/global.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seats.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/holding_reads.h"
 
 namespace {
 
@@ -59,4 +63,52 @@ bool higherCardOutstandingThanWinner() {
     g.curSeat = savedSeat;
     g.curSuit = savedSuit;
     return outstanding;
+}
+
+std::int32_t countSeatCardsInCurrentSuit() {
+    return seatLength();
+}
+
+std::int32_t leaderSideLengthInCurrentSuit() {
+    AGlobal& g = sharedGlobal();
+    const Seat leader = g.currentTrick[1].seat;
+    if (!inSeatRange(leader)) return 0;
+    const Seat saved = g.curSeat;
+    const bool sideHasDummy = isEastWest(leader) ? isEastWestLetter(g.dummyLetter)
+                                                 : isNorthSouthLetter(g.dummyLetter);
+    std::int32_t length = 0;
+    if (sideHasDummy) {
+        g.curSeat = isEastWest(leader) ? kEast : kNorth;
+        length = sideLengthInCurrentSuit();
+    } else {
+        g.curSeat = leader;
+        length = countSeatCardsInCurrentSuit();
+    }
+    g.curSeat = saved;
+    return length;
+}
+
+bool ledSuitHeldOnlyByWinningSide() {
+    AGlobal& g = sharedGlobal();
+    const bool defender = isDefenderActing();
+    const Seat partner = partnerSeat();
+    const bool declaringSideWins = trickWinnerOnDeclaringSide();
+    g.curSuit = g.currentTrick[1].suit;
+    const TheDeckRec& w = g.trickWinningCard;
+    const bool ourSideWins = w.seat == g.curSeat || w.seat == partner;
+    // A defender wins for the acting defender: the rest of the suit is in the acting hand.
+    if (!declaringSideWins && defender && ourSideWins &&
+        playedCountInSuit(false) + heldCountOfCurrentSuit() == 13) {
+        return true;
+    }
+    // The declaring side wins for declarer or dummy: the rest is in the two hands.
+    if (declaringSideWins && !defender && ourSideWins &&
+        playedCountInSuit(false) + sideLengthInCurrentSuit() == 13) {
+        return true;
+    }
+    // The leader's side wins: the rest is with that side.
+    if (w.rank == g.currentTrick[1].rank || w.rank == g.currentTrick[3].rank) {
+        return leaderSideLengthInCurrentSuit() + playedCountInSuit(false) == 13;
+    }
+    return false;
 }

@@ -14,3 +14,13 @@ bool isRankAccountedForWinner(std::int32_t rank, std::int32_t seat);
 bool winningCardIsMaster();
 // Some rank from the ace down to W is not accounted for by the winner's side.
 bool higherCardOutstandingThanWinner();
+
+// The cards curSeat holds in curSuit.
+std::int32_t countSeatCardsInCurrentSuit();
+// The cards of curSuit held by the side that led to the trick: both hands when that side has
+// the dummy, else the leader's own. curSeat restored.
+std::int32_t leaderSideLengthInCurrentSuit();
+// curSuit := the suit led (left so). The side winning the trick holds every card of the suit
+// that has not been played: a defender winning for the acting defender's side, the declaring
+// side winning for the acting declarer or dummy, or the leader's side winning.
+bool ledSuitHeldOnlyByWinningSide();

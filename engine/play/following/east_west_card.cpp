@@ -29,6 +29,7 @@
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/void_play/play_when_void.h"
 
 namespace {
 
@@ -140,6 +141,12 @@ void runTail(PlayContext& ctx, const FollowingState& s) {
         g.curSuit = s.led;
         eastWestFourthHandPlay(ctx);
         if (ctx.decided) return;
+    }
+    // Void in the suit led: ruff, over-ruff or discard by the void rules.
+    if (!ctx.decided && inSuitRange(s.led) && !seatHoldsSuit(s.led)) {
+        playWhenVoidInSuitLed(ctx.decided);
+        if (ctx.decided) return;
+        g.curSuit = s.led;
     }
     // Someone has ruffed: follow low, or win cheaply when the trump suit was led.
     if (!ctx.decided && g.curSuit != kNoSuit && g.trickWinningCard.suit == g.trumpSuit &&

@@ -12,6 +12,7 @@
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/defender_third_hand/defender_third_hand.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/following/declarer_third_hand.h"
@@ -184,6 +185,12 @@ bool thirdHandEarlyRules(PlayContext& ctx, const FollowingState& s) {
 bool thirdHandPlay(PlayContext& ctx, const FollowingState& s) {
     AGlobal& g = sharedGlobal();
     if (thirdHandEarlyRules(ctx, s)) return true;
+    // A defender after partner's lead: the defender's third-hand rules.
+    if (s.defender) {
+        g.curSuit = s.led;
+        eastWestDefenderPlay(ctx.decided);
+        return ctx.decided != 0;
+    }
     // Declarer after a lead from dummy: the declarer's own groups.
     if (s.defender || g.curSeat == dummySeat() || !isCurrentSeatDeclarer() || !dummyLedTrick()) {
         return false;

@@ -1,0 +1,377 @@
+#include "engine/play/defender_third_hand/defence_after_dummy.h"
+
+#include "engine/core/auction_records.h"
+#include "engine/core/conventions.h"
+#include "engine/core/defence_patterns.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/trick.h"
+#include "engine/core/valuation.h"
+#include "engine/play/card_choice/card_reads.h"
+#include "engine/play/defender_third_hand/defence_holding_tests.h"
+#include "engine/play/defender_third_hand/defender_third_state.h"
+#include "engine/play/east_west/card_setters.h"
+#include "engine/play/east_west/count_signals.h"
+#include "engine/play/east_west_defence/defence_holding_finders.h"
+#include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/opening_lead/side_singleton.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/defence_lead_suits.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_memory.h"
+#include "engine/play/void_play/east_west_card_tests.h"
+
+namespace {
+
+using namespace third_hand;
+
+bool dummyHolds(Suit suit) {
+    return dummyRankIn(suit, 1) != kNoCard;
+}
+int dummyLength(Suit suit) {
+    return holdingLength(dummySeat(), suit);
+}
+bool reversedSignals() {
+    return ourConvention("myRevSignF");
+}
+Rank ledRank() {
+    return sharedGlobal().currentTrick[1].rank;
+}
+bool partnerLetterIs(char letter) {
+    return letter == seatLetter(partner());
+}
+void plan(Suit suit, bool flag) {
+    AGlobal& g = sharedGlobal();
+    g.defencePlanSuit = suit;
+    g.defencePlanSeat = g.curSeat;
+    if (flag) g.defencePlanFlag = 1;
+}
+// The card at a slot of the current suit, the trick's winner brought up to date; decided.
+void playIndex(int slot, Flag& decided) {
+    sharedGlobal().curCardIndex = slot;
+    updateTrickWinner();
+    decided = 1;
+}
+// The suit we want partner to switch to, shown by the card of the suit led; true when found.
+bool suitSwitch(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    Flag shown = 0;
+    if (!chooseLeadSuitByRules(false, decided, shown)) return false;
+    g.signalSuit = g.chosenSuit;
+    recordSeatSuit();
+    return true;
+}
+
+// Group A: the opening specials, tried on any trick.
+bool openingSpecials(const DefenderThirdState& d, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit s = d.led;
+    const TheDeckRec& w = winner();
+    const int dealtTrumps = workHandLength(d.trumps);
+    // A1. A low lead against Stayman with few trumps: the top card, the queen over dummy's king.
+    if (trumpContract() && d.tricks == 0 && canBeat() && g.ledCardRank <= 4 && s != d.trumps &&
+        s == g.ledCardSuit && dummyHolds(s) && dealtTrumps >= 1 && dealtTrumps <= 3 &&
+        theirSideBidStayman() && partnerLeadLooksLow()) {
+        // A1.1 The trump ace third and a short suit to ruff: note it and win.
+        auto ruffingSuit = [&](Suit suit) {
+            return inSuitRange(suit) && workHandLength(suit) > 0 && dummyRankIn(suit, 2) <= kTen &&
+                   !holdsMasterInSuit(suit);
+        };
+        const Suit shortest = shortestSuitNotTrump();
+        const Suit doubleton = dummyLowDoubletonSuit();
+        const Suit ruffSuit = ruffingSuit(shortest) ? shortest
+                              : ruffingSuit(doubleton) ? doubleton
+                                                       : kNoSuit;
+        if (dealtTrumps == 3 && workHandRank(d.trumps, 1) == kAce &&
+            workHandRank(d.trumps, 2) <= kTen && d.ourBid[kCallLevel] == kUnset &&
+            ruffSuit != kNoSuit && wouldSetContractWith(14 - losingTrickCount() / 2)) {
+            g.chosenSuit = shortest != kNoSuit ? shortest : doubleton;
+            g.chosenCardIndex = heldCountOfChosenSuit();
+            plan(s, true);
+            g.curSuit = s;
+            playTopCard(decided);
+            return true;
+        }
+        g.curSuit = s;
+        // A1.2 The queen over dummy's king.
+        if (workHandRank(s, 2) == kQueen && dummyRankIn(s, 1) == kKing) {
+            playIndex(2, decided);
+            return true;
+        }
+        // A1.3 The top card.
+        playTopCard(decided);
+        return true;
+    }
+    // A2. Third trick, partner's return of the suit we won at trick one: the ace.
+    if (trumpContract() && d.tricks == 2 && canBeat() && !g.ewCardChosenFlagB &&
+        w.suit != d.trumps && s == g.ledCardSuit && s != d.trumps && seatRank(1) == kAce &&
+        partnerLetterIs(g.leaderLetter) && g.playLoopSeat == g.curSeat &&
+        g.trickHistory[1][3].rank == kKing && g.trickHistory[2][1].suit != g.ledCardSuit &&
+        g.trickHistory[2][1].suit != d.trumps && seatRank(2) != kNoCard &&
+        !opponentShowedOutOfCurrentSuit()) {
+        playTopCard(decided);
+        plan(s, true);
+        return true;
+    }
+    g.curSuit = s;
+    // A3. Advanced notrump, dummy's low card wins partner's middle lead: signal count.
+    if (g.levelAdvanced && ledRank() >= 3 && ledRank() <= 7 && w.seat == dummySeat() &&
+        !trumpContract() && d.tricks == 0 && workHandRank(s, 1) != kNoCard &&
+        workHandRank(s, 1) <= kEight && dummyRankIn(s, 1) <= kTen && w.rank <= kTen) {
+        finishCardChoiceForLedSuit(decided);
+        return true;
+    }
+    // A4. Partner doubled a low contract and led trumps: go on with them from our length.
+    if (trumpContract() && partnerLetterIs(d.ourBid[kCallLetter]) &&
+        d.ourBid[kCallStrain] == kUnset && d.tricks == 0 && g.callBidder == 'D' &&
+        g.callLevel < '3' && s == d.trumps && dealtTrumps >= 5) {
+        g.leadMemo = d.trumps;
+        g.defencePlanSuit = d.trumps;
+        g.defencePlanSeat = g.curSeat;
+        playTopCard(decided);
+        if (workHandRank(s, 1) == kAce && isEquivalentCard(dummyRankIn(s, 1), seatRank(2)) &&
+            isEquivalentCard(seatRank(1), dummyRankIn(s, 1))) {
+            g.curCardIndex = 2;
+        }
+        return true;
+    }
+    // A5. Partner's honour holds: show the switch we want.
+    const bool secondTrick = d.tricks == 1 && partnerLedTopHonourIHoldNone() &&
+                             workHandRank(s, 3) != kNoCard;
+    g.curSuit = s;
+    const bool firstTrick =
+        d.tricks == 0 &&
+        (suitExhaustedOrQueenLedOverJackTen() ||
+         (w.rank >= kKing && !dummyHolds(s) && holdingLength(dummySeat(), d.trumps) > 0));
+    g.curSuit = s;
+    if (trumpContract() && partnerWinning() && (secondTrick || firstTrick)) {
+        g.defenceTarget = w.suit;
+        if (suitSwitch(decided)) {
+            g.curCardIndex =
+                seatLengthIn(s) <= 2 && seatRankIn(s, 1) < kQueen ? 1 : g.chosenCardIndex;
+        } else {
+            g.curSuit = s;
+        }
+        const Suit target = g.defenceTarget;
+        if (!(d.tricks == 1 && seatLengthIn(target) >= 2 && seatLengthIn(d.trumps) == 0)) {
+            g.defenceTarget = 0;
+        }
+        if (decided) {
+            updateTrickWinner();
+            return true;
+        }
+    }
+    return false;
+}
+
+// B3: the sub-cascade for a long suit headed by the ace under partner's honour. False when
+// its entry tests fail (the later groups then go on).
+bool longAceUnderPartner(const DefenderThirdState& d, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit s = d.led;
+    const TheDeckRec& w = winner();
+    const bool notrump = !trumpContract();
+    if (w.rank < kJack || !partnerWinning() || !canBeat() ||
+        !(notrump || dummyHolds(s) || holdingLength(dummySeat(), d.trumps) == 0) ||
+        seatLength() < 4 || seatRank(1) != kAce || seatRank(2) < kJack) {
+        return false;
+    }
+    const char ourStrain = d.ourBid[kCallStrain];
+    // B3a. Their notrump on our left over our major: the ace, and plan the other major.
+    if (notrump && (ourStrain == 'h' || ourStrain == 's' || ourStrain == 't') &&
+        d.theirStrain != 't' && theirSavedCallD(2) == 't' &&
+        (theirSavedCallD(1) == '1' || theirSavedCallD(1) == '2') &&
+        theirSavedCallD(3) == lhoSeatLetter()) {
+        const Suit other = ourStrain == 's' ? kHearts : ourStrain == 'h' ? kSpades : kNoSuit;
+        if (other != kNoSuit && workHandLength(other) == 3 && dummyLength(other) <= 2) {
+            playTopCard(decided);
+            plan(other, false);
+            return true;
+        }
+    }
+    // B3b. Reversed signals, A-Q-10 over dummy's K-J-9: the ace.
+    if (ledRank() >= kJack && reversedSignals() && hasAceQueenTenOverDummyKingJackNine()) {
+        playTopCard(decided);
+        return true;
+    }
+    // B3c. Ace-king fifth with dummy still holding the suit: the ace.
+    if (seatRank(2) == kKing && seatLength() >= 5 && dummyHolds(s) && ledRank() != kQueen) {
+        playTopCard(decided);
+        return true;
+    }
+    // B3d. Reversed signals, partner's king over our long ace and short trumps: the ace.
+    if (trumpContract() && s != d.trumps && w.rank == kKing && seatRank(1) == kAce &&
+        seatRank(4) >= kEight && (dummyLength(s) <= 2 || dummyLength(s) >= 5) &&
+        seatLengthIn(d.trumps) <= 2 && reversedSignals()) {
+        playTopCard(decided);
+        return true;
+    }
+    // B3e. Our bid suit under partner's king, or our king second under partner's jack.
+    if ((w.rank == kKing && s == ourHighestSuitBidIndex() && dummyRankIn(s, 2) != kNoCard &&
+         workHandRank(s, 1) == kAce && workHandRank(s, 3) != kTen) ||
+        (playedCountOf(s) < 3 && dummyRankIn(s, 2) != kNoCard && workHandRank(s, 2) == kKing &&
+         w.rank == kJack && !lhoMarkInWinnerSuit())) {
+        g.curSuit = s;
+        playTopCard(decided);
+        return true;
+    }
+    g.curSuit = s;
+    // B3f. Reversed signals: win or low.
+    if (reversedSignals()) {
+        playWinningOrLow(decided);
+        return true;
+    }
+    // B3g. A trump contract, partner's queen or better over dummy's ten: show the switch.
+    if (trumpContract() && s != d.trumps && w.rank >= kQueen && aceHoldingOverDummyTen()) {
+        g.defenceTarget = s;
+        if (suitSwitch(decided)) {
+            g.curCardIndex = g.chosenCardIndex == 2 ? 3 : g.chosenCardIndex;
+        } else {
+            g.curSuit = s;
+            signalOrPlayWinningOrLow(decided);
+        }
+        g.defenceTarget = 0;
+        return true;
+    }
+    // B3h. Advanced, partner's queen, our king second and the trump ace: ask for our singleton.
+    if (trumpContract() && w.rank == kQueen && g.levelAdvanced && seatRank(2) == kKing &&
+        seatRankIn(d.trumps, 1) == kAce && seatRankIn(d.trumps, 2) != kNoCard &&
+        s != d.trumps && canBeat() && pickSideSingleton()) {
+        const Suit recorded = seatRecordedSuit();
+        if (recorded == kNoSuit || seatLengthIn(recorded) == 0) {
+            const Suit singleton = g.chosenSuit;
+            g.curSuit = s;
+            g.curCardIndex = 1;
+            g.signalSuit = singleton;
+            recordSeatSuit();
+            updateTrickWinner();
+            plan(singleton, false);
+            decided = 1;
+            return true;
+        }
+    }
+    g.curSuit = s;
+    // B3i. King second under partner's ten with dummy's singleton: the king.
+    if (s != d.trumps && w.rank >= kTen && seatRank(2) == kKing && dummyLength(s) == 1) {
+        playIndex(2, decided);
+        return true;
+    }
+    if (s != d.trumps && w.rank == kKing && seatRank(1) == kAce && seatRank(2) == kJack &&
+        switchToStrongAceSuit()) {
+        // The plan is noted; the card is still one of the suit led.
+        g.curSuit = s;
+        if (reversedSignals()) {
+            signalOrPlayWinningOrLow(decided);
+        } else {
+            playWinningOrLow(decided);
+        }
+        return true;
+    }
+    g.curSuit = s;
+    // B3j. The long holdings that go to the suit-led chooser are left to the caller; else signal.
+    const bool notrumpOwnSuit = notrump && d.ourBid[kCallLetter] == seatLetter(g.curSeat) &&
+                                w.rank >= kQueen && seatRank(2) >= kQueen &&
+                                seatRank(3) >= kTen && seatRank(5) != kNoCard &&
+                                dummyRankIn(s, 1) >= kJack && strainChar(s) == ourStrain;
+    const bool trumpLongFit = !notrump &&
+                              (dummyHolds(s) || holdingLength(dummySeat(), d.trumps) == 0) &&
+                              seatLength() + dummyLength(s) > 7 && w.rank == kQueen &&
+                              seatRank(2) == kKing;
+    if (notrumpOwnSuit || trumpLongFit) return true;
+    signalOrPlayWinningOrLow(decided);
+    return true;
+}
+
+// Group B: the first-trick honour plays.
+bool firstTrickHonours(const DefenderThirdState& d, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit s = d.led;
+    const TheDeckRec& w = winner();
+    if (d.tricks != 0) return false;
+    // B1. Our king over dummy's bare ace, a suit to plan against dummy's low cards: the king.
+    if (trumpContract() && seatRank(1) == kKing && dummyRankIn(s, 1) == kAce &&
+        dummyRankIn(s, 2) == kNoCard) {
+        const bool planned = planSuitAgainstDummyLowCards(3);
+        g.curSuit = s;
+        if (planned) {
+            playTopCard(decided);
+            return true;
+        }
+    }
+    // B2. Ace-queen under partner's jack lead: the ace, and come back to the suit.
+    if ((trumpContract() || seatLength() <= 2) && (s == d.trumps || w.suit != d.trumps) &&
+        ledRank() == kJack && seatRank(1) == kAce && seatRank(2) == kQueen && w.rank < kAce &&
+        !aceOverDummyKing() && (w.rank != kKing || seatLength() == 2)) {
+        const bool doubleton = seatLength() == 2;
+        playTopCard(decided);
+        if (doubleton) {
+            g.defencePlanSuit = s;
+            g.defencePlanSeat = g.curSeat;
+        }
+        return true;
+    }
+    // B3.
+    return longAceUnderPartner(d, decided);
+}
+
+// The step after every decision: at the second trick of a trump contract, turn the target to
+// our signalled suit while we hold the master of the suit led.
+void closingStep(const DefenderThirdState& d) {
+    AGlobal& g = sharedGlobal();
+    if (d.tricks != 1 || !trumpContract() || !partnerLetterIs(g.leaderLetter)) return;
+    if (g.ledCardSuit == d.led || !dummyHolds(g.ledCardSuit)) return;
+    const Suit recorded = seatRecordedSuit();
+    const Suit saved = g.curSuit;
+    g.curSuit = d.led;
+    const bool master = holdsMasterCard();
+    g.curSuit = saved;
+    if (recorded == kNoSuit || !master) return;
+    const char theirs = theirHighestSuitBid();
+    if (theirs != kUnset && theirs != 'b' && dummyHoldsMasterIn(g.ledCardSuit)) return;
+    g.defenceTarget = recorded;
+    g.signalSuit = 0;
+    recordSeatSuit();
+}
+
+}  // namespace
+
+bool planSuitAgainstDummyLowCards(std::int32_t fewest) {
+    AGlobal& g = sharedGlobal();
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (suit == g.trumpSuit) continue;
+        const int length = dummyLength(suit);
+        if (length < fewest || length > 4 || dummyRankIn(suit, 1) > kEight) continue;
+        if (seatLengthIn(suit) < 4 || seatRankIn(suit, 2) < kTen) continue;
+        g.defencePlanSuit = suit;
+        g.defencePlanSeat = g.curSeat;
+        return true;
+    }
+    return false;
+}
+
+void eastWestDefenderAfterDummy(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    DefenderThirdState d;
+    d.tricks = completedTrickCount();
+    d.trumpsCounted = g.trumpContract && trumpsAccountedFor();
+    d.led = g.currentTrick[1].suit;
+    g.curSuit = d.led;
+    d.trumps = g.trumpContract ? g.trumpSuit : kNoSuit;
+    ourLastBid(d.ourBid);
+    d.theirLevel = theirLastBid(1);
+    d.theirStrain = theirLastBid(2);
+    if (!inSuitRange(d.led)) return;
+    // Groups A and B; then C, D and the first part of E.
+    if (!openingSpecials(d, decided) && !decided) {
+        g.curSuit = d.led;
+        if (!firstTrickHonours(d, decided) && !decided) {
+            g.curSuit = d.led;
+            defenderAfterDummyEarlyRules(d, decided);
+        }
+    }
+    closingStep(d);
+}

@@ -1,0 +1,12 @@
+// The card of an East-West defender third to play after partner's lead and dummy's card.
+#pragma once
+
+#include "engine/core/types.h"
+
+// decided is the caller's flag, clear on entry. On return either it is set with the card at
+// the cursor (curSeat, curSuit, curCardIndex), or it is clear and the caller chooses.
+void eastWestDefenderAfterDummy(Flag& decided);
+
+// A side suit where dummy holds `fewest` to four cards headed by the eight or lower and we hold
+// four or more with the ten or better second: noted as the defence plan for our seat.
+bool planSuitAgainstDummyLowCards(std::int32_t fewest);

@@ -1,0 +1,68 @@
+// What the defender's third-hand rules fix once at entry and share between their groups: the
+// suit led, the trumps, the tricks played, whether every trump is placed, and the auction's
+// last bids; with the common card actions of the rules.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/types.h"
+#include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/support/holding_reads.h"
+
+struct DefenderThirdState {
+    Suit led = kNoSuit;
+    Suit trumps = kNoSuit;      // 0 in notrump
+    std::int32_t tricks = 0;    // completed tricks
+    bool trumpsCounted = false;  // every trump played or with our side; false in notrump
+    CallChars ourBid{};          // our side's last bid: level, strain, bidder
+    char theirLevel = ' ';
+    char theirStrain = ' ';
+};
+
+namespace third_hand {
+
+inline bool trumpContract() {
+    return sharedGlobal().trumpContract != 0;
+}
+inline Seat partner() {
+    return partnerOf(sharedGlobal().curSeat);
+}
+inline const TheDeckRec& winner() {
+    return sharedGlobal().trickWinningCard;
+}
+inline bool partnerWinning() {
+    return winner().seat == partner();
+}
+// A trump contract, a side suit led and declarer's trump winning.
+inline bool trickRuffed(const DefenderThirdState& d) {
+    return trumpContract() && d.trumps != kNoSuit && d.led != d.trumps &&
+           winner().suit == d.trumps;
+}
+// The root's mark: we hold a card of the suit led above the winning card.
+inline bool canBeat() {
+    return sharedGlobal().ewCardChosenFlag != 0;
+}
+// The trick's winner brought up to date and the card decided.
+inline void commit(Flag& decided) {
+    updateTrickWinner();
+    decided = 1;
+}
+
+}  // namespace third_hand
+
+// Rules 11 to 32: void in the suit led, a ruffed trick, an ace winning. True when a rule ends
+// the sequence (with or without a card). fromRuleSixteen starts at the notrump entry.
+bool defenderVoidAndRuffRules(const DefenderThirdState& d, Flag& decided, bool fromRuleSixteen);
+
+// Rules 33 to 64: following suit with partner winning or a card that wins. True when a rule
+// ends the sequence.
+bool defenderFollowingRules(const DefenderThirdState& d, Flag& decided);
+
+// Rules 65 to 86: beating dummy's card, dummy void in the suit led, the last rules. True when
+// a rule ends the sequence.
+bool defenderLastRules(const DefenderThirdState& d, Flag& decided);
+
+// After dummy's card: groups C, D and E of the early tricks. True when a rule decided.
+bool defenderAfterDummyEarlyRules(const DefenderThirdState& d, Flag& decided);

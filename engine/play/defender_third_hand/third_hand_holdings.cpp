@@ -1,0 +1,123 @@
+#include "engine/play/defender_third_hand/third_hand_holdings.h"
+
+#include <algorithm>
+
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
+#include "engine/play/card_choice/card_reads.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/top_honour_pickers.h"
+
+namespace {
+
+bool dealtKingWithAnother(Suit suit) {
+    if (workHandLength(suit) < 2) return false;
+    for (int slot = 1; slot <= 2; ++slot) {
+        if (workHandRank(suit, slot) == kKing) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool dummyKingOrRuffThreat() {
+    AGlobal& g = sharedGlobal();
+    const Suit suit = g.curSuit;
+    const Seat dummy = dummySeat();
+    const int length = holdingLength(dummy, suit);
+    if (dummyRankIn(suit, 1) == kKing && length >= 2) return true;
+    if (!g.trumpContract || length != 1) return false;
+    const int dummyTrumps = holdingLength(dummy, g.trumpSuit);
+    // A singleton that dummy can ruff after: partner's ace may not cash twice.
+    if (dummyTrumps >= 5 && !dealtKingWithAnother(suit)) return true;
+    if (dummyTrumps < 3 || !pickSuitHeadedByAceKing()) return false;
+    const Suit aceKing = g.chosenSuit;
+    return aceKing != g.trumpSuit && holdingLength(dummy, aceKing) >= 2;
+}
+
+bool kingPlayedJackWinning() {
+    const AGlobal& g = sharedGlobal();
+    return highestPlayed(g.curSuit) == kKing && g.trickWinningCard.rank == kJack;
+}
+
+bool dummyCannotBeatWinner() {
+    const AGlobal& g = sharedGlobal();
+    return dummyRankIn(g.curSuit, 1) < g.trickWinningCard.rank;
+}
+
+bool partnerCardHoldsOverDummy() {
+    const AGlobal& g = sharedGlobal();
+    if (g.trickWinningCard.seat != partnerSeat()) return false;
+    const Rank dummyTop = dummyRankIn(g.curSuit, 1);
+    if (dummyTop != kNoCard && dummyTop < g.trickWinningCard.rank) return true;
+    if (g.trumpContract) return trumpsAccountedFor();
+    return dummyTop == kNoCard;
+}
+
+bool holdsTopTwoOfWinnerSuit() {
+    AGlobal& g = sharedGlobal();
+    const Suit suit = g.trickWinningCard.suit;
+    if (!inSuitRange(suit) || !holdsMasterCard()) return false;
+    // The bottom of the unbroken run of played cards headed by the highest one.
+    Rank runBottom = playedRank(suit, 1);
+    for (int slot = 2; slot <= 13 && runBottom != kNoCard; ++slot) {
+        if (playedRank(suit, slot) != runBottom - 1) break;
+        runBottom = playedRank(suit, slot);
+    }
+    if (runBottom == kNoCard || seatRankIn(suit, 2) != runBottom - 1) return false;
+    g.curSuit = suit;
+    g.defencePlanSuit = suit;
+    g.defencePlanSeat = g.curSeat;
+    return true;
+}
+
+bool lowestBeatingCardOfActingSeat() {
+    AGlobal& g = sharedGlobal();
+    const Seat acting = seatNumber(g.actingLetter);
+    if (inSeatRange(acting)) g.curSeat = acting;
+    const Rank bar = std::max(g.trickWinningCard.rank, dummyRankIn(g.curSuit, 1));
+    for (int slot = seatLength(); slot >= 1; --slot) {
+        if (seatRank(slot) > bar) {
+            g.chosenCardIndex = slot;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool aceQueenOverDummyKing() {
+    const Suit suit = sharedGlobal().curSuit;
+    return seatRankIn(suit, 1) == kAce && seatRankIn(suit, 2) == kQueen &&
+           dummyRankIn(suit, 1) == kKing;
+}
+
+bool aceJackOverDummyKingQueen() {
+    const Suit suit = sharedGlobal().curSuit;
+    return seatRankIn(suit, 1) == kAce && seatRankIn(suit, 2) == kJack &&
+           dummyRankIn(suit, 1) == kKing && dummyRankIn(suit, 2) == kQueen;
+}
+
+bool aceKingOverDummyQueen() {
+    const Suit suit = sharedGlobal().curSuit;
+    return seatRankIn(suit, 1) == kAce && seatRankIn(suit, 2) == kKing &&
+           dummyRankIn(suit, 1) == kQueen;
+}
+
+bool dummyShownOutOfSuitLed() {
+    const AGlobal& g = sharedGlobal();
+    const int row = seatIndexESWN(dummySeat());
+    const Suit led = g.currentTrick[1].suit;
+    return row != 0 && inSuitRange(led) && g.seatShownOut[row][led] != 0;
+}
+
+bool voidInTrumpsWithPartnerMark() {
+    const AGlobal& g = sharedGlobal();
+    if (!g.trumpContract || !inSuitRange(g.trumpSuit)) return false;
+    if (seatLengthIn(g.trumpSuit) != 0) return false;
+    const int block = seatIndexNSEW(partnerSeat());
+    return block != 0 && g.trickShownOut[block][g.trumpSuit] != 0;
+}

@@ -1,0 +1,41 @@
+// Questions the East-West defence asks about dummy's holding against the card winning the
+// trick: a king or a ruff in dummy that threatens partner's ace, partner's card holding over
+// dummy, and a jack winning after the king has gone. All work on curSeat and curSuit.
+#pragma once
+
+// Dummy holds the king of curSuit with another card; or, in a trump contract, a singleton with
+// five or more trumps unless we were dealt the king with another card; or a singleton with
+// three or more trumps when we head a side suit with the ace and king of which dummy holds two
+// or more.
+bool dummyKingOrRuffThreat();
+
+// The highest card played of curSuit is the king and the card winning the trick is a jack.
+bool kingPlayedJackWinning();
+
+// Dummy's top card of curSuit is below the winning card, or dummy holds none.
+bool dummyCannotBeatWinner();
+
+// Partner is winning and dummy, still to play, cannot take the card: dummy holds curSuit below
+// it; or, in a trump contract, the trumps are placed; or, in notrump, dummy is void there.
+bool partnerCardHoldsOverDummy();
+
+// We hold the master of curSuit and, in the winning card's suit, our second card is just below
+// the unbroken run of played cards from the highest one: curSuit := that suit, noted as the
+// defence plan for our seat.
+bool holdsTopTwoOfWinnerSuit();
+
+// curSeat := the acting seat; its lowest card of curSuit above both the winning card and
+// dummy's top card: chosenCardIndex := its slot and true; false when none.
+bool lowestBeatingCardOfActingSeat();
+
+// In curSuit: our ace-queen over dummy's king; ace-jack over dummy's king-queen; ace-king over
+// dummy's queen (each on top of the two hands).
+bool aceQueenOverDummyKing();
+bool aceJackOverDummyKingQueen();
+bool aceKingOverDummyQueen();
+
+// Dummy is marked void in the suit led.
+bool dummyShownOutOfSuitLed();
+
+// We hold no trump and partner is marked out of trumps.
+bool voidInTrumpsWithPartnerMark();

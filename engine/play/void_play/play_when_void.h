@@ -1,0 +1,28 @@
+// The card of East or West when the seat holds none of the suit led: ruff, over-ruff, throw a
+// loser, discard a signal or unblock, for a defender or the declaring side, in second, third or
+// fourth position.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/types.h"
+
+// Clears decided at entry; on return it tells whether a card was chosen, the card being the one
+// at the cursor (curSeat, curSuit, curCardIndex). A seat that can follow plays its lowest card
+// of the suit led. The result carries nothing the callers use.
+std::int32_t playWhenVoidInSuitLed(Flag& decided);
+
+// curSuit := the suit led; when the seat holds it, its lowest card into curCardIndex and
+// chosenCardIndex and true.
+bool selectLowestOfSuitLed();
+
+// Partner wins the trick with the ace or with the master by the played run.
+bool partnerWinningCardIsMaster();
+
+// curSeat's lowest card of curSuit above dummy's top card: curCardIndex and chosenCardIndex
+// := its slot and true; false (curCardIndex := 1) when none.
+bool pickCardAboveDummyTop();
+
+// curSuit := the suit led. The card winning the trick belongs to the unbroken run of played
+// cards of that suit headed by the ace.
+bool winningCardTopsPlayedRun();

@@ -1,0 +1,230 @@
+// A defender third to play after partner's lead, declarer second and dummy still to play:
+// ruffing in front of dummy, letting partner's card stand, and over-ruffing declarer.
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/play/defender_third_hand/defender_third_hand.h"
+#include "engine/play/east_west/card_setters.h"
+#include "engine/play/following/east_west_card.h"
+#include "tests/engine/play/following/following_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class DefenderThirdHandTest : public RecordTest {
+protected:
+    // West to play third, as the root prepares the seat.
+    void prepareWest() {
+        loadSeatToPlay();
+        g.curSuit = g.currentTrick[1].suit;
+        refreshEastWestCardChoice(false);
+        g.curSuit = g.currentTrick[1].suit;
+    }
+};
+
+// 4H by South. West is void in diamonds with the heart jack-five-two; dummy (North) holds the
+// diamond ace-jack-nine-eight and the heart ace. East wins the club lead and leads a diamond.
+constexpr std::string_view kRuffDeal =
+    "N:KQ3.A43.AJ98.873 876.76.Q7542.A65 AJ2.KQT98.KT63.4 T954.J52..KQJT92";
+
+TEST_F(DefenderThirdHandTest, RuffsLowInFrontOfDummy) {
+    const struct {
+        const char* name;
+        const char* eastLead;
+        const char* southCard;
+    } cases[] = {
+        // Declarer's king beats partner's two: ruff before dummy plays.
+        {"declarer winning", "D2", "DK"},
+        // Partner's queen would lose to dummy's ace: ruff it now.
+        {"partner's queen under dummy's ace", "DQ", "D3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kRuffDeal));
+        startPlayForTest(kSouth, kHearts, '4');
+        ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
+        ASSERT_TRUE(playCard(c.eastLead));
+        ASSERT_TRUE(playCard(c.southCard));
+        prepareWest();
+        Flag decided = 0;
+        eastWestDefenderPlay(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), "H2");
+    }
+}
+
+// The same hands with the diamond ace moved from dummy to East: partner's ace stands over
+// dummy's jack, so West keeps its trumps and discards.
+constexpr std::string_view kPartnerHoldsDeal =
+    "N:KQ3.A43.J982.873 876.76.AQ754.A65 AJ2.KQT98.KT63.4 T954.J52..KQJT92";
+
+TEST_F(DefenderThirdHandTest, LetsPartnersWinningCardStand) {
+    ASSERT_TRUE(dealFromPbn(kPartnerHoldsDeal));
+    startPlayForTest(kSouth, kHearts, '4');
+    ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
+    ASSERT_TRUE(playCard("DA"));
+    ASSERT_TRUE(playCard("D3"));
+    prepareWest();
+    Flag decided = 0;
+    eastWestDefenderPlay(decided);
+    if (decided) {
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_NE(g.curSuit, kHearts) << cursorCardName();
+    }
+    // Through the whole tree the card is legal and no trump either.
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(kPartnerHoldsDeal));
+    startPlayForTest(kSouth, kHearts, '4');
+    ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
+    ASSERT_TRUE(playCard("DA"));
+    ASSERT_TRUE(playCard("D3"));
+    loadSeatToPlay();
+    playEastWestCard();
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_NE(g.curSuit, kHearts) << cursorCardName();
+}
+
+// 4H by South. West (A-K-6-5 of hearts) and South are void in clubs; dummy holds long clubs and
+// the heart jack. West leads a diamond to East's ace; East cashes the club ace and South ruffs.
+constexpr std::string_view kOverruffDeal =
+    "N:KQ3.J84..8765432 876.7.A52.AKQJT9 AJ2.QT932.KQJ96. T954.AK65.T8743.";
+
+TEST_F(DefenderThirdHandTest, OverruffsDeclarer) {
+    const struct {
+        const char* name;
+        const char* ruff;
+        const char* expected;
+    } cases[] = {
+        // The five beats the two and dummy must follow to clubs: the cheapest over-ruff.
+        {"ruffed with the two: over-ruff with the five", "H2", "H5"},
+        // The nine is above West's low trumps: over-ruff with the king.
+        {"ruffed with the nine: over-ruff with the king", "H9", "HK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kOverruffDeal));
+        startPlayForTest(kSouth, kHearts, '4');
+        ASSERT_TRUE(playTrick({"D3", "C2", "DA", "D6"}));
+        ASSERT_TRUE(playCard("CA"));
+        ASSERT_TRUE(playCard(c.ruff));
+        prepareWest();
+        Flag decided = 0;
+        eastWestDefenderPlay(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+// 3NT by South. West (A-Q-3 of spades) leads a diamond to East's ace; East switches to a
+// spade. Dummy holds the spade jack-four.
+constexpr std::string_view kSpadeSwitchDeal =
+    "N:J4.AKQ2.J53.KQJ9 K862.987.A87.876 T975.T65.KQ4.AT2 AQ3.J43.T962.543";
+
+TEST_F(DefenderThirdHandTest, FollowingToPartnersSwitch) {
+    const struct {
+        const char* name;
+        const char* eastLead;
+        const char* southCard;
+        const char* expected;
+    } cases[] = {
+        // The ace-queen over partner's king: overtake to unblock the suit.
+        {"partner's king: overtake with the ace", "SK", "S5", "SA"},
+        // Declarer's nine wins and dummy's jack is still to come: the queen beats both.
+        {"declarer's nine: the queen over dummy's jack", "S2", "S9", "SQ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kSpadeSwitchDeal));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        ASSERT_TRUE(playTrick({"D2", "D3", "DA", "D4"}));
+        ASSERT_TRUE(playCard(c.eastLead));
+        ASSERT_TRUE(playCard(c.southCard));
+        prepareWest();
+        Flag decided = 0;
+        eastWestDefenderPlay(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+// 4H by South. West leads the diamond jack; dummy plays low and East holds the ace-queen
+// doubleton.
+constexpr std::string_view kJackLeadDeal =
+    "N:KQ3.A43.987.J873 876.76.AQ.AKQ652 AJ2.KQT98.K654.4 T954.J52.JT32.T9";
+
+TEST_F(DefenderThirdHandTest, AfterDummyAceFromAceQueenDoubleton) {
+    ASSERT_TRUE(dealFromPbn(kJackLeadDeal));
+    startPlayForTest(kSouth, kHearts, '4');
+    ASSERT_TRUE(playCard("DJ"));
+    ASSERT_TRUE(playCard("D7"));
+    loadSeatToPlay();
+    g.curSuit = kDiamonds;
+    refreshEastWestCardChoice(false);
+    g.curSuit = kDiamonds;
+    Flag decided = 0;
+    eastWestDefenderPlay(decided);
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    // The ace unblocks, and East means to come back with the queen.
+    EXPECT_EQ(cursorCardName(), "DA");
+    EXPECT_EQ(g.defencePlanSuit, kDiamonds);
+    EXPECT_EQ(g.defencePlanSeat, kEast);
+}
+
+TEST_F(DefenderThirdHandTest, AfterDummyHonoursOverDummy) {
+    // 4H by South. West leads the diamond two and dummy plays the seven.
+    const struct {
+        const char* name;
+        std::string_view deal;
+        const char* expected;
+    } cases[] = {
+        // Ace-king doubleton: the ace, unblocking.
+        {"ace-king doubleton",
+         "N:KQ3.A43.987.J873 876.76.AK.AKQ652 AJ2.KQT98.Q654.4 T954.J52.JT32.T9", "DA"},
+        // Ace-queen over dummy's king, which has already played low: the queen wins.
+        {"ace-queen over dummy's king",
+         "N:KQ3.A43.K87.J873 876.76.AQ.AKQ652 AJ2.KQT98.9654.4 T954.J52.JT32.T9", "DQ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, kHearts, '4');
+        ASSERT_TRUE(playCard("D2"));
+        ASSERT_TRUE(playCard("D7"));
+        loadSeatToPlay();
+        g.curSuit = kDiamonds;
+        refreshEastWestCardChoice(false);
+        g.curSuit = kDiamonds;
+        Flag decided = 0;
+        eastWestDefenderPlay(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+TEST_F(DefenderThirdHandTest, AfterDummyNothingFitsLeavesTheChoice) {
+    // West leads the club king and dummy follows; East's ace third fits none of the rules
+    // after dummy's card, so the caller chooses.
+    ASSERT_TRUE(dealFromPbn(kRuffDeal));
+    startPlayForTest(kSouth, kHearts, '4');
+    ASSERT_TRUE(playCard("CK"));
+    ASSERT_TRUE(playCard("C3"));
+    loadSeatToPlay();
+    g.curSuit = kClubs;
+    refreshEastWestCardChoice(false);
+    Flag decided = 0;
+    eastWestDefenderPlay(decided);
+    EXPECT_EQ(decided, 0);
+}
+
+}  // namespace

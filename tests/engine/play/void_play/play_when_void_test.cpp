@@ -1,0 +1,74 @@
+// The card of a seat void in the suit led: a seat that can follow plays low, an opponent's
+// ruff is over-ruffed as cheaply as possible, and partner's winning card is not ruffed.
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/play/void_play/play_when_void.h"
+#include "tests/engine/play/following/following_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class PlayWhenVoidTest : public RecordTest {};
+
+// 4H by South. Dummy (North) ruffs West's diamond lead and leads a club; East holds the
+// ace-king-queen-jack-ten-nine of clubs; South and West are void in clubs, West with the
+// heart ace-king-six-five.
+constexpr std::string_view kClubDeal =
+    "N:KQ3.J84..8765432 876.7.A52.AKQJT9 AJ2.QT932.KQJ96. T954.AK65.T8743.";
+
+void playToClubTrick() {
+    ASSERT_TRUE(dealFromPbn(kClubDeal));
+    startPlayForTest(kSouth, kHearts, '4');
+    ASSERT_TRUE(playTrick({"D3", "H4", "D2", "D6"}));
+    ASSERT_TRUE(playCard("C3"));
+}
+
+TEST_F(PlayWhenVoidTest, ASeatThatCanFollowPlaysLow) {
+    playToClubTrick();
+    loadSeatToPlay();
+    Flag decided = 0;
+    playWhenVoidInSuitLed(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(cursorCardName(), "C9");
+}
+
+TEST_F(PlayWhenVoidTest, FourthHandOverruffsCheaply) {
+    const struct {
+        const char* name;
+        const char* southRuff;
+        const char* expected;
+    } cases[] = {
+        {"ruffed with the three: the five over-ruffs", "H3", "H5"},
+        {"ruffed with the queen: the king over-ruffs", "HQ", "HK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        playToClubTrick();
+        ASSERT_TRUE(playCard("C9"));
+        ASSERT_TRUE(playCard(c.southRuff));
+        loadSeatToPlay();
+        Flag decided = 0;
+        playWhenVoidInSuitLed(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+TEST_F(PlayWhenVoidTest, PartnersWinningCardIsNotRuffed) {
+    // East's club nine wins after South discards: West throws a card and keeps its trumps.
+    playToClubTrick();
+    ASSERT_TRUE(playCard("C9"));
+    ASSERT_TRUE(playCard("D9"));
+    loadSeatToPlay();
+    Flag decided = 0;
+    playWhenVoidInSuitLed(decided);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_NE(g.curSuit, kHearts) << cursorCardName();
+}
+
+}  // namespace
