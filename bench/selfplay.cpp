@@ -1,7 +1,10 @@
 #include "bench/selfplay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <vector>
 
 #include "bench/selfplay_table.h"
 
@@ -20,6 +23,26 @@ std::uint64_t hashLine(std::uint64_t hash, const std::string& line) {
     }
     hash ^= static_cast<unsigned char>('\n');
     return hash * kFnvPrime;
+}
+
+// The median and the 99th percentile (nearest rank) of the times, in microseconds.
+void printTiming(std::ostream& out, const char* what, std::vector<double> times) {
+    out << "timing " << what << ": " << times.size();
+    if (times.empty()) {
+        out << "\n";
+        return;
+    }
+    std::sort(times.begin(), times.end());
+    const auto rank = [&times](double fraction) {
+        const auto n = static_cast<double>(times.size());
+        auto index = static_cast<std::size_t>(std::ceil(fraction * n));
+        if (index > 0) --index;
+        return times[std::min(index, times.size() - 1)];
+    };
+    char text[96];
+    std::snprintf(text, sizeof text, ", median %.1f us, 99th percentile %.1f us", rank(0.5),
+                  rank(0.99));
+    out << text << "\n";
 }
 
 }  // namespace
@@ -73,6 +96,11 @@ Summary run(const Options& options, std::ostream* out) {
              << summary.claims << ", forced leads " << summary.forcedLeads << ", replays "
              << summary.replays << ", rebids " << summary.rebids << "\n";
         *out << "rubbers won: NS " << summary.rubbersNs << ", EW " << summary.rubbersEw << "\n";
+        if (options.timing) {
+            printTiming(*out, "computer calls", summary.timings.calls);
+            printTiming(*out, "computer cards", summary.timings.cards);
+            printTiming(*out, "opening leads", summary.timings.leads);
+        }
         for (const std::string& violation : summary.violations) {
             *out << "VIOLATION " << violation << "\n";
         }

@@ -1,10 +1,9 @@
 // The headless self-play driver: plays whole deals through the engine's entry points in the
 // order the table's controllers call them (the new hand, the bidding box, the auction loop, the
 // play-phase controller, the score sheet), with a simulated user at South whose every choice
-// follows from the seed. The computer seats call and play through the engine; where a rule set
-// of theirs is not built yet (the stage routines, the play trees) the computer seat passes, and
-// the driver chooses the seat's card in place of the missing tree, a legal card drawn from the
-// seed, committed through the same commit path the table uses.
+// follows from the seed. The computer seats call and play through the engine; where a bidding
+// rule set of theirs is not built yet (the stage routines) the computer seat passes. Every
+// computer card is the engine's, committed through the same commit path the table uses.
 //
 // A run prints one block per deal (the calls, the contract, the cards and the score) and a
 // signature, a hash of everything printed, so that any change in the engine's behaviour shows.
@@ -47,7 +46,17 @@ struct Options {
     bool chicago = false;  // Chicago scoring instead of rubber scoring
     bool verbose = false;  // the hands, the user's table actions and each trick in the report
     bool checks = true;    // check the invariants after every call and card
+    bool timing = false;   // time the computer's calls, cards and opening leads
     Habits habits;
+};
+
+// Steady-clock times, in microseconds, of the computer's moves: each call (a run of the auction
+// loop shared among the calls it made), each card of the play after the opening lead, and
+// each opening lead. Kept only when Options::timing is set.
+struct Timings {
+    std::vector<double> calls;
+    std::vector<double> cards;
+    std::vector<double> leads;
 };
 
 struct Summary {
@@ -68,6 +77,7 @@ struct Summary {
     int doubled = 0;                      // contracts reached doubled or redoubled
     std::uint64_t signature = 0;          // hash of the whole report
     std::vector<std::string> violations;  // invariants found broken, in order (at most 50)
+    Timings timings;
 };
 
 // Plays options.deals deals from a fresh game record. The report goes to out when it is not

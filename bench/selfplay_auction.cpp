@@ -1,7 +1,10 @@
 // The bidding box of the self-play table: South's calls entered as the box enters them, the
 // "Hint" command during the auction, and the auction recorded seat by seat by the driver.
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "bench/selfplay_cards.h"
 #include "bench/selfplay_table.h"
@@ -49,8 +52,10 @@ int cheapestLevel(char strain) {
 // (of the opponents' bid, or a redouble of their double of ours, at South's turn) that the
 // rules for reading the user's double cannot stand is refused as incomplete by design, and
 // `doubling` lets that one through for the caller to check.
-ui_logic::CallEntry biddingBox(Checker& checker, bool doubling = false) {
+ui_logic::CallEntry biddingBox(Checker& checker, std::function<void()> computerBids,
+                               bool doubling = false) {
     ui_logic::CallEntryHooks hooks;
+    hooks.runComputerBids = std::move(computerBids);
     hooks.refused = [&checker, doubling](ui_logic::Refusal refusal) {
         if (doubling && refusal == ui_logic::Refusal::IncompleteBid) return;
         switch (refusal) {
@@ -90,6 +95,25 @@ bool Table::passedOut() const {
 int Table::nextCaller() const {
     const AGlobal& g = sharedGlobal();
     return (g.dealerSeat - 1 + static_cast<int>(g.auctionHistory.size())) % 4 + 1;
+}
+
+// The computer seats call (the auction loop), timed when asked: the loop's time is shared
+// among the calls it made.
+void Table::computerBids() {
+    if (!m_options.timing) {
+        runComputerBids();
+        return;
+    }
+    const std::size_t before = sharedGlobal().auctionHistory.size();
+    const auto start = std::chrono::steady_clock::now();
+    runComputerBids();
+    const std::chrono::duration<double, std::micro> spent =
+        std::chrono::steady_clock::now() - start;
+    const std::size_t after = sharedGlobal().auctionHistory.size();
+    const std::size_t calls = after > before ? after - before : 0;
+    for (std::size_t k = 0; k < calls; ++k) {
+        m_summary.timings.calls.push_back(spent.count() / static_cast<double>(calls));
+    }
 }
 
 Table::AuctionEnd Table::runAuction() {
@@ -241,20 +265,21 @@ void Table::playBidAlertIfDue() {
 // South's bid, or South's pass, as the bidding box enters it: the buttons, then "Enter".
 void Table::pressBid(char level, char strain) {
     ++m_summary.calls;
-    ui_logic::CallEntry box = biddingBox(m_checker);
+    ui_logic::CallEntry box = biddingBox(m_checker, [this] { computerBids(); });
     ui_logic::enterCall(box, level, strain);
 }
 
 void Table::pressPass() {
     ++m_summary.calls;
-    ui_logic::CallEntry box = biddingBox(m_checker);
+    ui_logic::CallEntry box = biddingBox(m_checker, [this] { computerBids(); });
     ui_logic::enterCall(box, ' ', 'p');
 }
 
 // "Db": a double of the opponents' bid, or a redouble of their double.
 void Table::pressDouble() {
     const auto auctionBefore = sharedGlobal().auctionHistory;
-    ui_logic::CallEntry box = biddingBox(m_checker, true);
+    ui_logic::CallEntry box = biddingBox(
+        m_checker, [this] { computerBids(); }, true);
     box.press(ui_logic::BoxButton::Double);
     if (box.lastRefusal()) {
         // The rules could not stand the double: the bidding box refuses it, leaving the
@@ -284,7 +309,7 @@ void Table::hintInAuction() {
     ++m_summary.calls;
     // Every call the loop made stays in the auction: the hinted call is recorded once, so
     // taking the last entry back (after West's call over four passes, say) would lose a call.
-    runComputerBids();
+    computerBids();
     g.hintRequestedB = 0;
     g.callEntryState = 0;
     if (g.logicErrorFlag) return;

@@ -2,9 +2,12 @@
 // contracts, cards, scores and a signature of the whole run.
 //
 //   trumpwell-selfplay --seed N --deals M [--chicago] [--verbose] [--plain] [--no-checks]
+//                      [--timing]
 //
 // --plain leaves out the user's table actions besides calls and cards (hints, undos, claims,
-// forced leads, replays, rebids). The exit status is 1 when an invariant was found broken.
+// forced leads, replays, rebids). --timing times the computer's calls, cards and opening leads
+// with a steady clock and prints the median and 99th percentile of each (measure a release
+// build). The exit status is 1 when an invariant was found broken.
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -15,7 +18,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: trumpwell-selfplay --seed N --deals M [--chicago] [--verbose] [--plain]"
-                 " [--no-checks]\n";
+                 " [--no-checks] [--timing]\n";
     return 2;
 }
 
@@ -48,6 +51,8 @@ int main(int argc, char** argv) {
             options.habits = selfplay::plainHabits();
         } else if (arg == "--no-checks") {
             options.checks = false;
+        } else if (arg == "--timing") {
+            options.timing = true;
         } else {
             return usage();
         }

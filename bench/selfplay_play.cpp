@@ -2,6 +2,7 @@
 // the computer's moves, the user's clicks, "Undo", "Hint", "Claim...", "Force Lead Card..." and
 // "Replay Cards", each calling the engine as the table does.
 #include <array>
+#include <chrono>
 
 #include "bench/selfplay_cards.h"
 #include "bench/selfplay_table.h"
@@ -229,8 +230,7 @@ Table::Turn Table::checkForComputerAutoMove() {
 }
 
 // One move of a seat the computer plays (or of the user's seat on a hint, and every seat in
-// the last trick): the engine (or, where its play rules are not built, the driver in their
-// place) leaves the card at the cursor, and the table commits it.
+// the last trick): the engine leaves the card at the cursor, and the table commits it.
 Table::Move Table::nextMove() {
     AGlobal& g = sharedGlobal();
     if (g.logicErrorFlag) {
@@ -251,10 +251,14 @@ Table::Move Table::nextMove() {
     const bool lastTrick = allSeatsNearEnd();
     const std::string typedLead = g.forcedLeadCard;
     const bool openingLead = complete == 0 && g.currentTrick[1].rank == 0;
-    // The table's very step: the engine chooses (or, where its play trees are not built, the
-    // stand-in with the simulated user's seed in place of the table's chance).
-    const ui_logic::ComputerMove move =
-        ui_logic::chooseComputerCard([this](int count) { return m_choices.below(count); });
+    // The table's very step: the engine chooses the card.
+    const auto start = std::chrono::steady_clock::now();
+    const ui_logic::ComputerMove move = ui_logic::chooseComputerCard();
+    const std::chrono::duration<double, std::micro> spent =
+        std::chrono::steady_clock::now() - start;
+    if (m_options.timing && move.choice == ui_logic::ComputerChoice::CardAtCursor && !lastTrick) {
+        (openingLead ? m_summary.timings.leads : m_summary.timings.cards).push_back(spent.count());
+    }
     switch (move.choice) {
         case ui_logic::ComputerChoice::UsersCard:
             g.nextSeatUi = lhoOf(g.nextSeatUi);

@@ -169,7 +169,7 @@ void Table::playNewHand() {
     ui_logic::shuffleAndDeal();
     evaluateAllHands();
     // The computer seats call from the dealer up to South's turn.
-    if (g.dealerSeat != kSouth) runComputerBids();
+    if (g.dealerSeat != kSouth) computerBids();
     // The auction's prompt: a dealer South starts from an empty auction.
     if (!g.auctionHistory.empty() && g.dealerSeat == kSouth) g.auctionHistory.clear();
     ui_logic::finishDealSetUp();

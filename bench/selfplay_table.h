@@ -66,6 +66,7 @@ private:
     void abandonDeal(const std::string& why);
 
     // The auction (the bidding box).
+    void computerBids();
     AuctionEnd runAuction();
     AuctionEnd runScriptedAuction();
     void scriptedCall(int seat);

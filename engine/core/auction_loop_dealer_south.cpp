@@ -33,7 +33,7 @@ EntryEnd runDealerSouth() {
         const bool doubledBySouthPassedOut = fastPlay() && g.callBidder == kDoubledMark &&
                                              g.doubledContract[kCallLetter] == 'S' &&
                                              passed(kEast) && passed(kSouth);
-        if (g.callBidder == 'W' || doubledBySouthPassedOut) settleAuctionEnd(dealer, cycle);
+        if (westHoldsCurrentCall() || doubledBySouthPassedOut) settleAuctionEnd(dealer, cycle);
         if (fastPlay() && g.auctionOverFlag) return EntryEnd::Returned;
     }
 

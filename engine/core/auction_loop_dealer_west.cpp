@@ -27,9 +27,14 @@ EntryEnd runDealerWest() {
                     return EntryEnd::Returned;
                 }
                 g.bidderSeat = kWest;
-                // South's turn first: a hint, or South's pass after East's bid.
-                if (fastPlay() && !g.auctionOverFlag && !g.computerCalledMark && !historyEmpty() &&
-                    (g.hintRequested || (g.callEntryFlag && g.callBidder == 'E'))) {
+                // South's turn first: a hint, or South's pass after East's bid. A hint asked
+                // at South's turn is South's call even after the bidding box has run the
+                // computer seats, whoever of them bid last.
+                const bool hintAtSouthsTurn = g.hintRequested && southToCall(dealer);
+                if (fastPlay() && !g.auctionOverFlag && !historyEmpty() &&
+                    ((!g.computerCalledMark &&
+                      (g.hintRequested || (g.callEntryFlag && g.callBidder == 'E'))) ||
+                     hintAtSouthsTurn)) {
                     fastEntry = fastPlay();
                     step = Step::South;
                     break;
@@ -165,9 +170,7 @@ EntryEnd runDealerWest() {
                 break;
             case Step::West: {
                 // West's turn, unless the auction has ended at South's pass.
-                const bool westDoubled = g.seatFlagJ[kWest] != 0;
-                if ((g.callEntryFlag &&
-                     (g.callBidder == 'W' || (g.callBidder == kDoubledMark && westDoubled))) ||
+                if ((g.callEntryFlag && westHoldsCurrentCall()) ||
                     allPassed(kEast, kNorth, kSouth)) {
                     if (!g.auctionOverByDealer[dealer]) settleAuctionEnd(dealer, cycle);
                     return EntryEnd::Returned;

@@ -33,6 +33,12 @@ inline bool historyEmpty() {
     return sharedGlobal().auctionHistory.empty();
 }
 
+// By the calls made so far, South calls next: the dealer calls first, then clockwise.
+inline bool southToCall(Seat dealer) {
+    const std::size_t made = sharedGlobal().auctionHistory.size();
+    return (static_cast<std::size_t>(dealer) - 1 + made) % 4 + 1 == static_cast<std::size_t>(kSouth);
+}
+
 // Quick Bid after the user's own call: the computer's calls of this entry are skipped.
 inline bool quickBidAfterUser() {
     const AGlobal& g = sharedGlobal();
@@ -53,6 +59,16 @@ inline bool passed(Seat seat) {
 
 inline bool allPassed(Seat a, Seat b, Seat c) {
     return passed(a) && passed(b) && passed(c);
+}
+
+// West made the call that stands: a bid, or a double or redouble (a take-out double sets no
+// has-doubled flag, so the doubler's letter is read as well). South's pass after it may end
+// the auction before West would call again.
+inline bool westHoldsCurrentCall() {
+    const AGlobal& g = sharedGlobal();
+    if (g.callBidder == 'W') return true;
+    const bool doubled = g.callBidder == kDoubledMark || g.callBidder == kRedoubledMark;
+    return doubled && (g.seatFlagJ[kWest] != 0 || g.doublerLetter == 'W');
 }
 
 // A hold asked for by the interface becomes the hold that the play sees.

@@ -7,6 +7,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/valuation.h"
 
 namespace {
 
@@ -343,4 +344,35 @@ std::int32_t callTrickPoints() {
         default:
             return 30 * level + 10;
     }
+}
+
+namespace {
+
+// Letters of the acting seat's right-hand and left-hand opponents, by seat N, E, S, W.
+constexpr char kRhoLetters[] = {'0', 'W', 'N', 'E', 'S'};
+constexpr char kLhoLetters[] = {'0', 'E', 'S', 'W', 'N'};
+
+// The opponents have a last bid: a natural strain, or a blank one left by a conventional
+// call while their bid-rule flag is set.
+bool opponentsHaveLastBid() {
+    const char strain = theirLastBid(kCallStrain);
+    const bool natural =
+        strain == 'c' || strain == 'd' || strain == 'h' || strain == 's' || strain == 't';
+    return natural || (strain == kUnset && theirSideBidFlag());
+}
+
+bool lastOpponentBidBy(const char (&letters)[5]) {
+    const AGlobal& g = sharedGlobal();
+    if (!inSeatRange(g.bidderSeat) || !opponentsHaveLastBid()) return false;
+    return theirLastBid(kCallLetter) == letters[g.bidderSeat];
+}
+
+}  // namespace
+
+bool lastOpponentBidByRho() {
+    return lastOpponentBidBy(kRhoLetters);
+}
+
+bool lastOpponentBidByLho() {
+    return lastOpponentBidBy(kLhoLetters);
 }

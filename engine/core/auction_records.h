@@ -34,6 +34,11 @@ void ourLastBid(CallChars& buf);
 // Our last bid as a copy, by ourLastBid on a record filled with ' '.
 CallChars ourLastBidCopy();
 
+// Who bid. The opponents' last bid counts when it names a strain, or when it is blank while
+// their bid-rule flag is set (a conventional call). False without an acting seat.
+bool lastOpponentBidByRho();
+bool lastOpponentBidByLho();
+
 char theirLastBidStrain();  // their last-bid strain character; ' ' without an acting seat
 std::int32_t theirLastBidStrainIndex();  // strain index of their last bid; -1 none
 std::int32_t ourLastBidStrainIndex();    // strain index of our last bid; -1 none

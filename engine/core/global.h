@@ -708,6 +708,13 @@ struct AGlobal {
     Flag leadRuleFlag;
     SeatSuitCards signalCardTable;  // [seat][suit][card 1..3] kept for reading signals
 
+    // ---- The leading tree's plan notes ---------------------------------------------------
+    // Read by North's tree (its root, the declaring-side card choice and the trump plan) and
+    // the declaring side's rule sets; cleared per deal.
+    std::int32_t trumpFitLength;  // the declaring side's combined trump length as dealt
+    Flag strongTrumpFitFlag;      // nine or more trumps between the hands, headed by honours
+    std::int32_t planSideSuit;    // a side suit noted for the plan (0 none)
+
     // ---- Backups of the trick undo, and the penalty pile ---------------------------------
     Table1<std::int32_t, 8> revokeBackupA;
     UndoPlanSnapshot undoSnapshotA;
@@ -806,6 +813,10 @@ struct AGlobal {
     std::int32_t strayClickCount;   // clicks in a hand that is not to move
     Flag northDeclarerNoticeShown;  // the turned-table notice was shown in this deal
     Flag newHandOnNextBidClick;     // Chicago chosen: the next bidding-box click deals
+
+    // The notrump lead play: a note that a declaring-side rule has a finesse, a ruff or a
+    // planned lead under way, cleared at every lead and read by the following play.
+    Flag declarerPlayNoteFlag;
 
     // Alert-flag elements that are seat letters with names of their own.
     char& gambling3NtLetter() { return callAlertFlags[kAlertGambling3NtLetter]; }

@@ -252,6 +252,18 @@ std::int32_t currentSuitLength() {
     return inSuitRange(suit) ? heldIn(suit) : 0;
 }
 
+std::int32_t aceCount() {
+    std::int32_t count = 0;
+    for (Suit s : kSuits) count += cardOf(s, 1) == kAce ? 1 : 0;
+    return count;
+}
+
+std::int32_t kingCount() {
+    std::int32_t count = 0;
+    for (Suit s : kSuits) count += (cardOf(s, 1) == kKing || cardOf(s, 2) == kKing) ? 1 : 0;
+    return count;
+}
+
 std::int32_t currentSuitLengthAtDeal() {
     const std::int32_t suit = sharedGlobal().curSuit;
     return inSuitRange(suit) ? lengthOf(suit) : 0;

@@ -32,6 +32,10 @@ char fourFourSuitChoice();  // the suit to bid among equal four-card suits
 // not yet called, the opponents have bid a strain and have no seat mark.
 bool michaelsShapeAllowed();
 
+// Honour counts: suits headed by the ace; suits with the king first or second.
+std::int32_t aceCount();
+std::int32_t kingCount();
+
 // Lengths.
 char suitWithLength(std::int32_t n);     // the first suit of exactly n cards; 'b' none
 char doubletonSuitChar();                // the first doubleton; '0' none

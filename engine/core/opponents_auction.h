@@ -4,6 +4,18 @@
 // test on passes and their last bidder.
 #pragma once
 
+#include "engine/core/global.h"
+#include "engine/core/types.h"
+
+// The suit is one of the four suits noted in auctionSuits.
+inline bool isAuctionSuit(Suit suit) {
+    const auto& suits = sharedGlobal().auctionSuits;
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (suit != kNoSuit && suits[slot] == suit) return true;
+    }
+    return false;
+}
+
 // Clears the four slots of auctionSuits and notes in them the suits the opponents have shown.
 void explainBidMeaning();
 

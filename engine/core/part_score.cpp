@@ -1,9 +1,11 @@
 #include "engine/core/part_score.h"
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
@@ -339,7 +341,10 @@ void bidCheapestOverContract() {
         } else {
             ++level;
         }
-        g.callLevel = level;
+        // The contract record can lag behind the auction (the opponents doubled our last bid
+        // before our side's next call saved it): a level that would not be a sufficient bid
+        // keeps the bid as fitted.
+        if (callIsLegal(g.auctionHistory, std::string{level, t})) g.callLevel = level;
     }
     // The bid is no longer a jump.
     if (g.callAlertFlags[kAlertJumpShift]) {

@@ -9,7 +9,11 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/start_of_play.h"
+#include "engine/core/trick.h"
 #include "engine/core/valuation.h"
+#include "engine/play/card_choice/general_chooser.h"
+#include "engine/play/following/east_west_card.h"
+#include "engine/play/leading/north_card.h"
 #include "engine/play/support/play_cursor.h"
 
 namespace {
@@ -207,14 +211,16 @@ Flow runStep(Step step, bool keepLeaderOnLook, std::int32_t completedAtStart) {
         }
         case Step::Lead:
         case Step::Follow:
+            chooseActingSeatCard();
+            break;
         case Step::HintLead:
         case Step::HintFollow:
-            // North's leading tree and East-West's following tree choose the card here; the
-            // engine does not hold them yet, so the table commits the seat's card itself.
+            if (hintAsked()) chooseActingSeatCard();
             break;
         case Step::DefenderLead:
         case Step::DefenderFollow:
             if (!hintAsked() && !isDefenderActing()) return Flow::EndTurn;
+            chooseActingSeatCard();
             break;
         case Step::UndoOff:
             setUndoEnabled(false);
@@ -274,6 +280,23 @@ void sequencePlayTurn() {
         }
         if (flow != Flow::RunAgain) return;
     }
+}
+
+void chooseActingSeatCard() {
+    // A seat that follows to the trick plays from the following tree, whatever its seat; a
+    // lead after the first trick comes from the leading tree, which takes the snapshot of the
+    // plans that the trick undo puts back. The opening lead, when its own rules left it open,
+    // is the general chooser's. All of them always decide.
+    if (sharedGlobal().currentTrick[1].rank != 0) {
+        playEastWestCard();
+        return;
+    }
+    if (completedTrickCount() >= 1) {
+        playNorthCard();
+        return;
+    }
+    Flag decided = 0;
+    chooseCardToPlayInSuit(decided);
 }
 
 void setupNorthForHuman() {

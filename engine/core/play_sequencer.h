@@ -10,6 +10,10 @@
 // One turn of the play.
 void sequencePlayTurn();
 
+// The seat's card step: the acting seat's card is chosen and left at the cursor, with the
+// card winning the trick updated for it.
+void chooseActingSeatCard();
+
 // Make North (South) the acting seat with its dealt hand loaded and its held cards counted,
 // for a seat the user plays; unless the table is on hold, check the hint request.
 void setupNorthForHuman();

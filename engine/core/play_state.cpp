@@ -1,4 +1,5 @@
 #include "engine/core/play_state.h"
+#include "engine/core/shown_out_marks.h"
 
 #include <array>
 
@@ -177,6 +178,17 @@ bool opponentShowedOutOf(std::int32_t suit) {
 bool opponentShowedOutOfCurrentSuit() {
     const AGlobal& g = sharedGlobal();
     return seatHolds(g.curSeat, g.curSuit) && eitherOpponentShownOut(g.curSeat, g.curSuit);
+}
+
+bool opponentsBothShownOut() {
+    const AGlobal& g = sharedGlobal();
+    return seatHolds(g.curSeat, g.curSuit) && bothOpponentsShownOut(g.curSeat, g.curSuit);
+}
+
+void markSeatShownOutOfTrumps() {
+    AGlobal& g = sharedGlobal();
+    if (!inSeatRange(g.curSeat) || !inSuitRange(g.trumpSuit)) return;
+    g.trickShownOut[seatIndexNSEW(g.curSeat)][g.trumpSuit] = 1;
 }
 
 bool partnerShowedOutOfCurrentSuit() {

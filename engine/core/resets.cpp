@@ -221,7 +221,8 @@ void resetPlayPlansAndMemos(AGlobal& g) {
     for (Flag* flag : {&g.playFlagA, &g.playFlagB, &g.playFlagD, &g.playRuleFlagB, &g.playFlagE,
                        &g.playRuleFlagA, &g.playRuleFlagC, &g.moreTrumpsOutFlag, &g.drawTrumpsFlag,
                        &g.ntPlayFlag, &g.playRuleFlagE, &g.auctionFlagF, &g.playRuleFlagF,
-                       &g.cardChoiceFlag, &g.trumpSafetyFlag, &g.northTreeFlag, &g.leadRuleFlag}) {
+                       &g.cardChoiceFlag, &g.trumpSafetyFlag, &g.northTreeFlag, &g.leadRuleFlag,
+                       &g.declarerPlayNoteFlag}) {
         *flag = 0;
     }
     fillFromOne(g.playFlagsE, Flag{0});
@@ -239,6 +240,9 @@ void resetPlayPlansAndMemos(AGlobal& g) {
     g.northTreeMemo[1] = 0;
     g.northTreeMemo[2] = 0;
     g.northTreeMemo[4] = 0;
+    g.trumpFitLength = 0;
+    g.strongTrumpFitFlag = 0;
+    g.planSideSuit = 0;
 }
 
 }  // namespace
@@ -309,6 +313,8 @@ void resetForReplay() {
     g.ewPlayMemo = -1;
     g.defenceTarget = 0;
     g.trumpSafetyFlag = 0;
+    g.strongTrumpFitFlag = 0;
+    g.planSideSuit = 0;
     fillFromOne(g.playFlagsE, Flag{0});
     clearSignalCardsAndNtInferences();
     g.playMemoG = 0;

@@ -1,6 +1,8 @@
 #include "engine/core/start_of_play.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/core/auction_loop.h"
 #include "engine/core/auction_records.h"
@@ -22,6 +24,20 @@
 #include "engine/play/support/start_of_play_notes.h"
 
 namespace {
+
+// The declaring side's combined trump length as dealt (0 in notrump or before declarer is
+// known).
+void noteTrumpFitLength() {
+    AGlobal& g = sharedGlobal();
+    g.trumpFitLength = 0;
+    const Seat declarer = g.contractDeclarer;
+    if (!g.trumpContract || !inSeatRange(declarer) || !inSuitRange(g.trumpSuit)) return;
+    for (Seat seat : {declarer, partnerOf(declarer)}) {
+        for (int slot = 1; slot <= 13; ++slot) {
+            if (g.dealtHands[seat][slot].suit == g.trumpSuit) g.trumpFitLength += 1;
+        }
+    }
+}
 
 bool namesStrain(char strain) {
     return strain == 'c' || strain == 'd' || strain == 'h' || strain == 's' || strain == 't';
@@ -440,14 +456,19 @@ void startPlayPhase() {
     // still plays).
     const bool everyCounterOne = g.northPassCount == 1 && g.eastPassCount == 1 &&
                                  g.southPassCount == 1 && g.westPassCount == 1;
-    if (!g.replayMode && everyCounterOne &&
+    // The counters can all stand at 1 after a bid was doubled low and passed out ("1h Db P P
+    // P"): an auction with a bid in it is never passed out.
+    const bool anyBid = std::any_of(g.auctionHistory.begin(), g.auctionHistory.end(),
+                                    [](const std::string& call) { return call != "P"; });
+    if (!g.replayMode && everyCounterOne && !anyBid &&
         !(g.callLevel >= '3' && g.callBidder == kDoubledMark)) {
         return;
     }
     if (!g.replayMode) determineDeclarer();
 
-    // 3. The trump flag.
+    // 3. The trump flag, and the declaring side's trump length as dealt.
     g.trumpContract = g.callStrain != kNotrumpLetter ? 1 : 0;
+    noteTrumpFitLength();
 
     // 4. North declares: the user plays both North and South.
     if (g.contractDeclarer == kNorth) {

@@ -51,6 +51,10 @@ std::int32_t completedTrickCount();
 // The suit the side opposite curSeat's noted last (sideValue).
 std::int32_t currentSideLastSuit();
 
+// Copies North's planning state (the plans, memos and marks that undoLastTrick puts back)
+// into the decision snapshot; North's tree takes it before every decision.
+void saveNorthPlanSnapshot();
+
 // Takes back the cards of the trick in progress or, when none has been played, the last
 // completed trick: the cards return to their hands, the counters, the trick history and the
 // inferences the cards caused step back, and North's planning state is restored. Leaves

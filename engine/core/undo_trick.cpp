@@ -382,6 +382,42 @@ void undoTrickInProgress(TrickView& trick) {
 
 }  // namespace
 
+void saveNorthPlanSnapshot() {
+    AGlobal& g = sharedGlobal();
+    UndoPlanSnapshot& a = g.undoSnapshotA;
+    a.playRuleFlagB = g.playRuleFlagB;
+    a.playFlagE = g.playFlagE;
+    a.playMemoL = g.playMemoL;
+    a.playMemoM = g.playMemoM;
+    a.suitPreferenceMemo = g.suitPreferenceMemo;
+    a.planMemoD = g.planMemoD;
+    a.defencePlanSuit = g.defencePlanSuit;
+    a.defencePlanFlag = g.defencePlanFlag;
+    a.planFlag = g.planFlag;
+    a.defencePlanSeat = g.defencePlanSeat;
+    a.planSeat = g.planSeat;
+    a.planSuit = g.planSuit;
+    a.playRuleFlagF = g.playRuleFlagF;
+    a.playMemoI = g.playMemoI;
+    a.chosenSuitMemo = g.chosenSuitMemo;
+    a.leadMemo = g.leadMemo;
+    a.suitChoiceFlag1 = g.suitChoiceFlags[1];
+    a.planMemoB = g.planMemoB;
+    a.planMemoA = g.planMemoA;
+    a.planMemoC = g.planMemoC;
+    a.ewPlayPair = g.ewPlayPair;
+    a.cashPlan = g.cashPlan;
+    a.rememberedSuitEw = g.rememberedSuitEw;
+    a.rememberedSuitNs = g.rememberedSuitNs;
+    g.undoSnapshotB.seatSuitMarksB = g.seatSuitMarksB;
+    g.undoSnapshotB.seatSuitCounts = g.seatSuitCounts;
+    UndoChoiceSnapshot& c = g.undoSnapshotC;
+    c.cardChoiceSuitFlags = g.cardChoiceSuitFlags;
+    c.playDecisionFlagA = g.playDecisionFlagA;
+    c.playRuleFlagA = g.playRuleFlagA;
+    c.defenceTarget = g.defenceTarget;
+}
+
 void undoLastTrick() {
     AGlobal& g = sharedGlobal();
     const bool trickInProgress = g.currentTrick[1].rank != 0;

@@ -824,7 +824,14 @@ void recordUserDoubleIfAllowed() {
     const char doubler = g.doublerLetter;
     const bool doublerSet = doubler != kNoLevel && doubler != '\0';
     // Partner's bid doubled by an opponent: the user redoubles.
-    if (g.callBidder == partner() && doublerSet && doubler != partner() && doubler != self()) {
+    const bool opponentDoubled = doublerSet && doubler != partner() && doubler != self();
+    if (g.callBidder == partner() && opponentDoubled) {
+        recordUserPenaltyDouble();
+        return;
+    }
+    // Our side's bid (the user's own as well as partner's) standing doubled by an opponent: the
+    // double is a redouble, whatever marks the opponent's double left.
+    if (g.callBidder == kDoubledMark && g.doubleFactor == 2 && opponentDoubled) {
         recordUserPenaltyDouble();
         return;
     }

@@ -378,11 +378,14 @@ void CallEntry::pressDouble() {
     }
 
     // The double is read and recorded; a double the rules cannot stand is refused and leaves
-    // the record as it was (no call, no marks, no alert pending for the computer's calls).
+    // the record as it was (no call, no marks, no alert pending for the computer's calls),
+    // except the refusal's own mark, which lasts for the rest of the deal.
     const AGlobal before = g;
     interpretUserDouble();
     if (g.auctionHistory.size() == before.auctionHistory.size()) {
+        const Flag refusalMark = g.userCallConventionMark;
         g = before;
+        g.userCallConventionMark = refusalMark;
         refuse(Refusal::IncompleteBid);
         return;
     }

@@ -1,8 +1,6 @@
 #include "ui/logic/computer_card.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
@@ -78,18 +76,15 @@ int suitLed() {
     return g.currentTrick[1].rank != 0 ? g.currentTrick[1].suit : kNoSuit;
 }
 
-ComputerMove chooseComputerCard(const CardPicker& pick) {
+ComputerMove chooseComputerCard() {
     AGlobal& g = sharedGlobal();
     ComputerMove move;
-    const int expected = seatToPlayByLaws();
 
     if (completedTricks() >= 1) {
-        // A later trick: the play-turn sequencer makes the seat to play the acting seat; its play
-        // trees would leave the card at the cursor. The last trick plays itself.
-        const bool lastTrick = allSeatsNearEnd();
+        // A later trick: the play-turn sequencer makes the seat to play the acting seat and has
+        // its card chosen. The last trick plays itself.
         sequencePlayTurn();
         move.seatSequenced = g.curSeat;
-        if (!lastTrick && !chooseStandInCard(expected, pick)) return move;
     } else if (g.currentTrick[1].rank != 0) {
         // The rest of the first trick: the start of play prepares each card.
         startPlayPhase();
@@ -100,8 +95,7 @@ ComputerMove chooseComputerCard(const CardPicker& pick) {
             move.choice = ComputerChoice::UsersCard;
             return move;
         }
-        // East-West's card rules of the first trick are not built: the stand-in plays.
-        if (!chooseStandInCard(expected, pick)) return move;
+        chooseActingSeatCard();
     } else {
         // The opening lead.
         move.seatSequenced = g.curSeat;
@@ -121,44 +115,16 @@ ComputerMove chooseComputerCard(const CardPicker& pick) {
             move.leadByRules = true;
         } else if (leadChosenByRules(leader, suitBefore, indexBefore)) {
             move.leadByRules = true;
-        } else if (!chooseStandInCard(expected, pick)) {
-            return move;
+        } else {
+            // The lead rules left the lead open: the general chooser leads for the seat.
+            g.curSeat = leader;
+            chooseActingSeatCard();
         }
         g.nextSeatUi = g.curSeat;
     }
+    if (!cursorOnHeldCard(g.curSeat)) return move;
     move.choice = ComputerChoice::CardAtCursor;
     return move;
-}
-
-// The stand-in until the play trees choose the computer's cards: any legal card.
-bool chooseStandInCard(int seat, const CardPicker& pick) {
-    AGlobal& g = sharedGlobal();
-    if (!inSeatRange(seat)) return false;
-    const int led = suitLed();
-    const bool canFollow = holdsSuit(seat, led);
-    std::vector<std::pair<int, int>> cards;
-    for (int suit = 1; suit <= 4; ++suit) {
-        if (canFollow && suit != led) continue;
-        for (int slot = 1; slot <= 13; ++slot) {
-            if (heldRank(seat, suit, slot) != kNoCard) cards.emplace_back(suit, slot);
-        }
-    }
-    if (cards.empty()) return false;
-    const int count = static_cast<int>(cards.size());
-    int index = pick ? pick(count) : 0;
-    if (index < 0 || index >= count) index = 0;
-    const auto [suit, slot] = cards[static_cast<std::size_t>(index)];
-    g.curSeat = seat;
-    g.curSuit = suit;
-    g.curCardIndex = slot;
-    g.chosenSuit = suit;
-    g.chosenCardIndex = slot;
-    if (g.trickPosition == 1) {
-        recordCardToPlay();
-    } else {
-        updateTrickWinner();
-    }
-    return true;
 }
 
 TheDeckRec commitComputerCard() {

@@ -10,8 +10,6 @@
 //   ...
 #pragma once
 
-#include <functional>
-
 #include "engine/core/types.h"
 
 namespace ui_logic {
@@ -34,9 +32,6 @@ int suitLed();
 
 // ---- The computer's card ----
 
-// Which of `count` equally good cards to play (0 .. count - 1).
-using CardPicker = std::function<int(int count)>;
-
 enum class ComputerChoice {
     CardAtCursor,       // the card to play is at the cursor
     UsersCard,          // in the first trick the card is the user's to play: nothing chosen
@@ -54,18 +49,14 @@ struct ComputerMove {
 
 // Chooses the card of the seat to move and leaves it at the cursor:
 // - the opening lead: trickPosition 1, the leader made the bidding seat, the opening lead
-//   rules (or the card typed by "Force Lead Card...");
-// - the rest of the first trick: the start of play prepares the seat; North's card while
-//   South declares and South's while West declares are the user's (UsersCard) unless a hint
-//   was asked for;
+//   rules (or the card typed by "Force Lead Card..."); when they leave the lead open, the
+//   general card chooser leads;
+// - the rest of the first trick: the start of play prepares the seat and the engine chooses;
+//   North's card while South declares and South's while West declares are the user's
+//   (UsersCard) unless a hint was asked for;
 // - later tricks: the play-turn sequencer (the last trick plays itself).
-// Where the engine's play trees do not choose yet, `pick` chooses among the legal cards.
-ComputerMove chooseComputerCard(const CardPicker& pick);
-
-// In place of the play trees that are not built yet: a legal card of the seat (of the suit led
-// when it holds one), chosen by `pick` among them in hand order, left at the cursor and
-// compared with the trick as the trees do. False when the seat holds no card.
-bool chooseStandInCard(int seat, const CardPicker& pick);
+// NoCard when the cursor is left on no card of the acting seat.
+ComputerMove chooseComputerCard();
 
 // Commits the card at the cursor as the table commits the computer's card: played to the
 // trick, the winner updated at the lead and in the last trick, entered among the played cards

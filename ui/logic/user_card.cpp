@@ -9,6 +9,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/card_choice/user_card_reading.h"
 #include "engine/play/support/play_memory.h"
 #include "ui/logic/computer_card.h"
 
@@ -65,6 +66,12 @@ TheDeckRec commitUserCard(int seat, int suit, int slot) {
     card.seat = seat;
     const TheDeckRec next = slot < 13 ? g.handCards[seat][suit][slot + 1] : TheDeckRec{};
     putCursorOn(seat, suit, slot);
+    // What South's card shows is read before the card goes to the trick: the computer's later
+    // play rules look for the lead, the signals and the suit South asks for.
+    if (seat == kSouth) {
+        readUserCardPlay();
+        putCursorOn(seat, suit, slot);
+    }
     playCardToTrick();
     if (g.trickPosition <= 3) updateTrickWinner();
     if (signalsSuit(seat, slot, card, next)) recordSeatSuit();

@@ -18,7 +18,8 @@ bool holdsPenaltyCard(int seat);
 // suit led is the penalty card's suit.
 bool penaltyCardMustBePlayed(int seat);
 
-// Commits the seat's card at (suit, slot) as the user's play: the cursor on it, played to the
+// Commits the seat's card at (suit, slot) as the user's play: the cursor on it, a card of
+// South's read for what it shows (readUserCardPlay), played to the
 // trick, the winner updated at positions 1 to 3, a defender's high-low signal noted, entered
 // among the played cards, taken out of the hand; a fourth card leaves the trick in the history
 // and empties the trick in progress; trickPosition moves on (to 5 after the fourth card).

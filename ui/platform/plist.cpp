@@ -16,6 +16,8 @@ namespace {
 
 // Property lists larger than this are not ours: refuse them rather than read them.
 constexpr qint64 kMaximumSize = 16 * 1024 * 1024;
+// Containers nested deeper than this are refused: a hostile file must not exhaust the stack.
+constexpr int kMaximumDepth = 64;
 
 class Reader {
 public:
@@ -110,6 +112,8 @@ private:
     }
 
     QVariant dict() {
+        const DepthGuard guard(*this);
+        if (!m_error.isEmpty()) return QVariant();
         QVariantMap map;
         while (m_error.isEmpty() && nextElement()) {
             if (m_xml.name() != QLatin1String("key")) {
@@ -130,6 +134,8 @@ private:
     }
 
     QVariant array() {
+        const DepthGuard guard(*this);
+        if (!m_error.isEmpty()) return QVariant();
         QVariantList list;
         while (m_error.isEmpty() && nextElement()) {
             const QVariant entry = value();
@@ -139,8 +145,20 @@ private:
         return m_error.isEmpty() && !m_xml.hasError() ? QVariant(list) : QVariant();
     }
 
+    // Counts the containers open around the value being read.
+    struct DepthGuard {
+        explicit DepthGuard(Reader& reader) : m_reader(reader) {
+            if (++m_reader.m_depth > kMaximumDepth) m_reader.fail(QStringLiteral("nested too deeply"));
+        }
+        ~DepthGuard() { --m_reader.m_depth; }
+        DepthGuard(const DepthGuard&) = delete;
+        DepthGuard& operator=(const DepthGuard&) = delete;
+        Reader& m_reader;
+    };
+
     QXmlStreamReader m_xml;
     QString m_error;
+    int m_depth = 0;
 };
 
 void writeValue(QXmlStreamWriter& xml, const QVariant& value) {

@@ -5,6 +5,7 @@
 // hosts its views; both live as long as the main window.
 #pragma once
 
+class BidStatusView;
 class HandView;
 class QWidget;
 
@@ -24,6 +25,13 @@ public:
     virtual void PlayBidAlert() = 0;
     // All four seats have passed: the pass-out sheet.
     virtual void allPositionsPassedAlert() {}
+    // The small grids of the board-review window and the bid-review panel, which the
+    // controller refills with the auction; refreshSmallBidViews() refills them at once.
+    virtual void setReviewGrids(BidStatusView* reviewBoard, BidStatusView* reviewBids) {
+        (void)reviewBoard;
+        (void)reviewBids;
+    }
+    virtual void refreshSmallBidViews() {}
 };
 
 class PlayTableController {
@@ -45,4 +53,7 @@ public:
     virtual HandView* rightHandView() = 0;
     // The penalty pile's card view.
     virtual QWidget* revokedCardView() = 0;
+    // The table waits for a card of the user's: no trick waits to be gathered, no card is in
+    // the air, and the seat to move is one the user plays.
+    virtual bool waitsForUsersCard() const = 0;
 };

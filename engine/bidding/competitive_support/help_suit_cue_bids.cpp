@@ -69,15 +69,17 @@ void helpSuitCueBidRules(SupportContext& c) {
         c.bid('3', kNotrumpLetter);
         return;
     }
-    // 4. A control cue bid below our major when help-suit tries are off.
-    const char cue = chooseCueBid();
+    // 4. A control cue bid below our major when help-suit tries are off. The cue bid is looked
+    // for only once the hand qualifies: looking marks the aces it finds as shown.
     if (c.longLength >= 6 && g.bidderHcp >= 12 && c.ourCallLevel == '2' &&
-        c.theirBidder == kUnset && g.combinedPoints >= 16 && isMajorLetter(c.ourTopSuit) &&
-        cue != '0' && cue < c.ourTopSuit && !ourConvention("myHelpSuitGF") &&
-        (hasVoid() || hasSingleton())) {
-        setSideCueBidMade();
-        c.bid('1', cue);
-        return;
+        c.theirBidder == kUnset && g.combinedPoints >= 16 && isMajorLetter(c.ourTopSuit)) {
+        const char cue = chooseCueBid();
+        if (cue != '0' && cue < c.ourTopSuit && !ourConvention("myHelpSuitGF") &&
+            (hasVoid() || hasSingleton())) {
+            setSideCueBidMade();
+            c.bid('1', cue);
+            return;
+        }
     }
     // 5. Our top suit after partner's call in their strain.
     if (c.ourCallStrain == c.theirStrain && isBidder(c.ourBidder) && g.combinedPoints >= 16 &&

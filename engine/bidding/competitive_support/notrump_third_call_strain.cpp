@@ -84,20 +84,22 @@ char notrumpThirdCallStrain() {
             lastLength <= 4 && recorded <= 2 && noShortness && stopsOtherMajorAndMinor()) {
             return choice.answer(kNotrumpLetter);
         }
-        // 6. A cue bid agreeing our last suit.
-        const char cue = chooseCueBid();
-        const char unbid = unbidSuitFiveOrGoodFour();
-        const char twoSuiterTop = equalTwoSuiterTopSuit();
+        // 6. A cue bid agreeing our last suit. The cue bid is looked for only once the hand
+        // qualifies: looking marks the aces it finds as shown.
         if (ourHighestSuitBid() != ourLast && lastLength >= 4 && recorded <= 2 &&
-            aceCount() >= 1 && cue != '0' &&
-            ((twoSuiterTop != '0' && twoSuiterTop != cue) ||
-             (notFour432() == 0 && unbid != kNoStrain && unbid == cue))) {
-            raiseOurHighestSuitBid(kNoStrain);
-            raiseOurHighestSuitBid(ourLast);
-            setSideCueBidMade();
-            clearOurSideFlagC();
-            if (workRank(g.curSuit, 1) == kAce) clearSuitControlFlag(ourLast);
-            return cue;
+            aceCount() >= 1) {
+            const char cue = chooseCueBid();
+            const char unbid = unbidSuitFiveOrGoodFour();
+            const char twoSuiterTop = equalTwoSuiterTopSuit();
+            if (cue != '0' && ((twoSuiterTop != '0' && twoSuiterTop != cue) ||
+                               (notFour432() == 0 && unbid != kNoStrain && unbid == cue))) {
+                raiseOurHighestSuitBid(kNoStrain);
+                raiseOurHighestSuitBid(ourLast);
+                setSideCueBidMade();
+                clearOurSideFlagC();
+                if (workRank(g.curSuit, 1) == kAce) clearSuitControlFlag(ourLast);
+                return cue;
+            }
         }
     }
     // 7. Game in our recorded three-card major at the bottom of our range.

@@ -18,7 +18,7 @@ bool fourThenThreeCardSuit(SupportContext& c) {
     c.chosenStrain = chooseFourCardSuit(true, c.decided);
     if (c.decided) return true;
     c.chosenStrain = threeCardSuitChoice(c.decided);
-    return false;
+    return c.decided != 0;
 }
 
 // Step 6: our long suit, at game with a fitting major.

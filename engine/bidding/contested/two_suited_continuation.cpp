@@ -80,11 +80,11 @@ bool minorHeldForDouble() {
 }
 
 // A minor controlled for slam: at most two cards headed by the king, or three with the king
-// second.
+// second (ace-king); a third card under a lone top honour is a loser the ask cannot cover.
 bool minorControlled(char strain) {
     const std::int32_t length = lengthOf(strain);
     return (length <= 2 && (length == 0 || cardOf(strain, 1) >= kKing)) ||
-           (length <= 3 && (cardOf(strain, 1) >= kKing || cardOf(strain, 2) == kKing));
+           (length <= 3 && cardOf(strain, 2) == kKing);
 }
 
 // A: partner's call in notrump or a minor.

@@ -14,24 +14,8 @@ bool hasActingSeat() { return inSeatRange(sharedGlobal().bidderSeat); }
 
 bool actingSideIsNorthSouth() { return isNorthSouth(sharedGlobal().bidderSeat); }
 
-// Letters of the acting seat's right-hand and left-hand opponents, by seat N, E, S, W.
-constexpr char kRhoLetters[] = {'0', 'W', 'N', 'E', 'S'};
-constexpr char kLhoLetters[] = {'0', 'E', 'S', 'W', 'N'};
-
 bool isBidStrain(char strain) {
     return strain == 'c' || strain == 'd' || strain == 'h' || strain == 's' || strain == 't';
-}
-
-// The opponents have a last bid: a natural strain, or a blank one left by a conventional
-// call while their bid-rule flag is set.
-bool opponentsHaveLastBid() {
-    const char strain = theirLastBid(kCallStrain);
-    return isBidStrain(strain) || (strain == kUnset && theirSideBidFlag());
-}
-
-bool lastOpponentBidBy(const char (&letters)[5]) {
-    if (!hasActingSeat() || !opponentsHaveLastBid()) return false;
-    return theirLastBid(kCallLetter) == letters[sharedGlobal().bidderSeat];
 }
 
 // A seat has passed when the counter of its left-hand opponent is positive.
@@ -53,10 +37,6 @@ CallChars& actingSavedCallA() {
 }
 
 }  // namespace
-
-bool lastOpponentBidByRho() { return lastOpponentBidBy(kRhoLetters); }
-
-bool lastOpponentBidByLho() { return lastOpponentBidBy(kLhoLetters); }
 
 bool passedHandFacingOpponentsBid() {
     return (lastOpponentBidByLho() || lastOpponentBidByRho()) && isPassedHand() &&

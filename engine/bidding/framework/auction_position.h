@@ -5,10 +5,8 @@
 
 #include <cstdint>
 
-// Who bid. The opponents' last bid counts when it names a strain, or when it is blank while
-// their bid-rule flag is set (a conventional call). False without an acting seat.
-bool lastOpponentBidByRho();
-bool lastOpponentBidByLho();
+#include "engine/core/auction_records.h"  // lastOpponentBidByRho, lastOpponentBidByLho
+
 bool passedHandFacingOpponentsBid();  // a passed hand facing an opponent's natural bid
 // The current call, at the five level or below, is in the suit the opponents have bid, made
 // by an opponent, and our side has not called yet.

@@ -67,18 +67,6 @@ bool lacksFirstRoundControl(Suit suit) {
 
 }  // namespace
 
-std::int32_t aceCount() {
-    std::int32_t count = 0;
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) count += aceOnTop(suit) ? 1 : 0;
-    return count;
-}
-
-std::int32_t kingCount() {
-    std::int32_t count = 0;
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) count += kingFirstOrSecond(suit) ? 1 : 0;
-    return count;
-}
-
 std::int32_t queenCount() {
     std::int32_t count = 0;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) count += queenInTopThree(suit) ? 1 : 0;

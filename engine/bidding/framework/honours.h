@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
+#include "engine/core/hand_shape.h"  // aceCount and kingCount, shared with the play
+
 // Counts over the hand under evaluation.
-std::int32_t aceCount();  // suits headed by the ace
-std::int32_t kingCount();  // suits with the king first or second
 std::int32_t queenCount();  // suits with the queen among the first three cards
 bool holdsAnyQueen();  // queenCount() would be at least 1
 std::int32_t suitHcp();  // high-card points of curSuit (4-3-2-1); 0 for a suit out of range

@@ -6,6 +6,7 @@
 #include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/honours.h"
+#include "engine/bidding/framework/rule_outcomes.h"
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/framework/stoppers.h"
@@ -36,41 +37,7 @@ std::int32_t diamonds() {
     return lengthOfSuit(kDiamonds);
 }
 
-class Continuation {
-public:
-    Continuation(Flag& decided, Flag& pass, char& strain)
-        : decided_(decided), pass_(pass), strain_(strain) {}
-    void bid(char strain) {
-        strain_ = strain;
-        decided_ = 1;
-    }
-    void bid(char level, char strain) {
-        sharedGlobal().newBidLevel = level;
-        bid(strain);
-    }
-    void bidMarked(char strain) {
-        bid(strain);
-        sharedGlobal().bidDecidedFlag = 1;
-    }
-    void bidMarked(char level, char strain) {
-        bid(level, strain);
-        sharedGlobal().bidDecidedFlag = 1;
-    }
-    void pass() { pass_ = 1; }
-    void ask() { askForAcesFourNotrump(decided_, strain_); }
-    void penaltyDouble() {
-        decided_ = 1;
-        recordDouble();
-        recordDoubleOrRedouble();
-    }
-    Flag& decided() { return decided_; }
-    char& strain() { return strain_; }
-
-private:
-    Flag& decided_;
-    Flag& pass_;
-    char& strain_;
-};
+using Continuation = ChosenCall;
 
 struct Terms {
     char lastStrain = 'b';           // O

@@ -7,6 +7,7 @@
 #include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/honours.h"
+#include "engine/bidding/framework/rule_outcomes.h"
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/framework/stoppers.h"
@@ -39,40 +40,7 @@ bool stop(Suit suit) {
     return suitStopper(suit);
 }
 
-// The outcomes, over the three out-arguments.
-class Reply {
-public:
-    Reply(Flag& decided, Flag& pass, char& strain)
-        : decided_(decided), pass_(pass), strain_(strain) {}
-    void bid(char strain) {
-        strain_ = strain;
-        decided_ = 1;
-    }
-    void bid(char level, char strain) {
-        sharedGlobal().newBidLevel = level;
-        bid(strain);
-    }
-    void bidMarked(char level, char strain) {
-        if (level != '0') sharedGlobal().newBidLevel = level;
-        bid(strain);
-        sharedGlobal().bidDecidedFlag = 1;
-    }
-    void pass() { pass_ = 1; }
-    void penaltyDouble() {
-        decided_ = 1;
-        recordDouble();
-        recordDoubleOrRedouble();
-    }
-    void ask() { askForAcesFourNotrump(decided_, strain_); }
-    void splinter() { chooseSplinterBid(decided_, strain_); }
-    Flag& decided() { return decided_; }
-    char& strain() { return strain_; }
-
-private:
-    Flag& decided_;
-    Flag& pass_;
-    char& strain_;
-};
+using Reply = ChosenCall;
 
 // The terms read at entry.
 struct Terms {

@@ -7,6 +7,7 @@
 #include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/honours.h"
+#include "engine/bidding/framework/rule_outcomes.h"
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/framework/stoppers.h"
@@ -37,32 +38,7 @@ bool isFlat() {
     return notFour333() == 0;
 }
 
-class Rebid {
-public:
-    Rebid(Flag& decided, Flag& pass, char& strain)
-        : decided_(decided), pass_(pass), strain_(strain) {}
-    void bid(char strain) {
-        strain_ = strain;
-        decided_ = 1;
-    }
-    void bid(char level, char strain) {
-        sharedGlobal().newBidLevel = level;
-        bid(strain);
-    }
-    void raiseAndBid(char level, char strain) {
-        bid(level, strain);
-        raiseOurHighestSuitBid(strain);
-    }
-    void pass() { pass_ = 1; }
-    void ask() { askForAcesFourNotrump(decided_, strain_); }
-    Flag& decided() { return decided_; }
-    char& strain() { return strain_; }
-
-private:
-    Flag& decided_;
-    Flag& pass_;
-    char& strain_;
-};
+using Rebid = ChosenCall;
 
 struct Terms {
     char lastStrain = 'b';     // O

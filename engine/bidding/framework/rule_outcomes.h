@@ -3,6 +3,7 @@
 // first, ask for aces, double, or stop (no call: the caller's makeCall records a pass).
 #pragma once
 
+#include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/core/auction_passes.h"
@@ -64,5 +65,51 @@ public:
 
 private:
     Flag& decided_;
+    char& strain_;
+};
+
+// The outcome of a rule set that only chooses its call for the caller to make, with a pass
+// asked for apart (the Michaels answers and the later continuations): the strain chosen at
+// the level set, marked as decided by the bidding rules or not.
+class ChosenCall {
+public:
+    ChosenCall(Flag& decided, Flag& pass, char& strain)
+        : decided_(decided), pass_(pass), strain_(strain) {}
+    void bid(char strain) {
+        strain_ = strain;
+        decided_ = 1;
+    }
+    void bid(char level, char strain) {
+        sharedGlobal().newBidLevel = level;
+        bid(strain);
+    }
+    // The same, and the bid marked as decided; level '0' keeps the level already set.
+    void bidMarked(char strain) {
+        bid(strain);
+        sharedGlobal().bidDecidedFlag = 1;
+    }
+    void bidMarked(char level, char strain) {
+        if (level != '0') sharedGlobal().newBidLevel = level;
+        bidMarked(strain);
+    }
+    // The bid chosen, and our agreed suit raised to it.
+    void raiseAndBid(char level, char strain) {
+        bid(level, strain);
+        raiseOurHighestSuitBid(strain);
+    }
+    void pass() { pass_ = 1; }
+    void penaltyDouble() {
+        decided_ = 1;
+        recordDouble();
+        recordDoubleOrRedouble();
+    }
+    void ask() { askForAcesFourNotrump(decided_, strain_); }
+    void splinter() { chooseSplinterBid(decided_, strain_); }
+    Flag& decided() { return decided_; }
+    char& strain() { return strain_; }
+
+private:
+    Flag& decided_;
+    Flag& pass_;
     char& strain_;
 };

@@ -3,9 +3,11 @@
 #include <array>
 
 #include "engine/bidding/framework/work_hand_cards.h"
+#include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
 
 namespace {
@@ -44,4 +46,19 @@ char queenHeadedSuitTest() {
         if (workRank(suit, 3) == kQueen && workRank(suit, 4) >= kTen) return strainChar(suit);
     }
     return kNoStrain;
+}
+
+char nextHigherSuitLetter() {
+    switch (ourSavedCallA(kCallStrain)) {
+        case kDiamondLetter:
+            return kHeartLetter;
+        case kHeartLetter:
+            return kSpadeLetter;
+        case kSpadeLetter:
+            return kClubLetter;
+        case kNotrumpLetter:
+            return kDiamondLetter;
+        default:
+            return kNoStrain;
+    }
 }

@@ -188,19 +188,22 @@ void bidFirstCall(std::int32_t& stoppedSuits) {
     FirstCallState s{stoppedSuits};
     loadEntryValues(s);
 
-    // The competitive branch over the opponents' bid ends, when nothing decides, in a pass.
+    // The competitive branch over the opponents' bid ends, when nothing decides, in a pass,
+    // unless a rule tried its call without result: then the opening block decides.
     // Our side has not bid, so any bid on record is theirs (the user's bids reach the strain
     // record and the current call before the side's last-bid record).
     const bool opponentsHaveBid =
         s.theirBidStrain != kUnset || s.theirStrain != kUnset || isLevelChar(g.callLevel);
     if (opponentsHaveBid) {
         firstCallOverTheirBid(s);
-        if (!s.decided) {
+        if (s.decided) {
+            closeFirstCall(s);
+            return;
+        }
+        if (s.passNow || !s.openingBlockNext) {
             passAtOnce();
             return;
         }
-        closeFirstCall(s);
-        return;
     }
 
     // The opening block.

@@ -36,6 +36,8 @@ struct FirstCallState {
     Flag shapeFlag = 0;
     bool restartCleared = false;
     bool passNow = false;  // a rule has decided that the seat passes at once
+    // A competitive rule tried its call and none came of it: the opening block decides instead.
+    bool openingBlockNext = false;
 
     // A rule bids: the level, the strain, and the decision.
     void bid(char level, char strain);

@@ -94,6 +94,7 @@ void competitiveEntries(FirstCallState& s) {
         isPassedHand() && points >= 9 && points <= 12 && g.callLevel == '3' &&
         isMinorLetter(s.theirBidStrain) && theirSideMadeJumpBid()) {
         decideTakeoutDouble(s.decided);
+        s.openingBlockNext = !s.decided;
         return;
     }
     if (s.decided) return;
@@ -104,13 +105,14 @@ void competitiveEntries(FirstCallState& s) {
     if (g.auctionLetters[3] == kUnset && eitherOpponentMadeJumpShift() && s.longLength >= 7 &&
         longSuitCard(s, 1) >= kQueen && aceCount() <= 1 && pointsForLevel) {
         chooseOvercall(0, s.bidStrain, s.decided, s.shapeFlag);
+        s.openingBlockNext = !s.decided;
         return;
     }
     // 3. The unusual notrump over their four of a major.
     const bool unusualShape = (s.theirStrain == kSpadeLetter && spadeUnusualShape()) ||
                               (s.theirStrain == kHeartLetter && heartUnusualShape());
     if (g.levelAdvanced && unusualShape && g.callLevel == '4' && !isPassedHand()) {
-        s.bid('1', kNotrumpLetter);
+        bidWithSeatMark(s, '1', kNotrumpLetter);
         raiseAlert(g.alertUnusualNT, kAlertUnusualNotrump);
         return;
     }
@@ -130,7 +132,7 @@ void competitiveEntries(FirstCallState& s) {
         michaelsOrNtDefence(1) && points >= 15 && isMajorLetter(theirHighest) &&
         lengthOfSuit(theirLast) >= 2 && workRank(theirLast, 1) >= kKing &&
         (hasSingleton() || hasVoid())) {
-        s.bid('4', kNotrumpLetter);
+        bidWithSeatMark(s, '4', kNotrumpLetter);
         raiseAlert(g.alertUnusualNT, kAlertUnusualNotrump);
         return;
     }
@@ -150,6 +152,7 @@ void competitiveEntries(FirstCallState& s) {
     // 9. Over their five-level bid, a strong hand short in their suit doubles.
     if (overTheirFive && points >= 22 && theirSuitAtMost(s, 2)) {
         decideTakeoutDouble(s.decided);
+        s.openingBlockNext = !s.decided;
         return;
     }
     // 10. Over their five-level bid, a long major with the other major as well.

@@ -41,6 +41,6 @@ void firstCallOverTheirBid(FirstCallState& s) {
     } else {
         competitiveEntries(s);
     }
-    if (s.passNow || s.decided) return;
+    if (s.passNow || s.decided || s.openingBlockNext) return;
     firstCallOverHighBids(s);
 }

@@ -26,6 +26,12 @@ namespace {
 
 void takeoutDouble(FirstCallState& s) { decideTakeoutDouble(s.decided); }
 
+// A take-out double that may not come off; without it the opening block decides.
+void takeoutDoubleOrOpeningBlock(FirstCallState& s) {
+    decideTakeoutDouble(s.decided);
+    s.openingBlockNext = !s.decided;
+}
+
 // The hand holds at most n cards of the suit named by `strain`.
 bool atMost(char strain, std::int32_t n) { return lengthOf(strain) <= n; }
 
@@ -80,14 +86,14 @@ bool overTheirMinorPreempt(FirstCallState& s) {
     if (hcpPlusShape() >= 17 && isBalanced() && g.callLevel <= '4' && theirMinor && spades >= 4 &&
         hearts >= 4 && cardOf(kSpadeLetter, 1) >= kQueen && cardOf(kHeartLetter, 1) >= kQueen &&
         cardOf(kSpadeLetter, 2) >= kTen && cardOf(kHeartLetter, 2) >= kTen) {
-        takeoutDouble(s);
+        takeoutDoubleOrOpeningBlock(s);
         return true;
     }
     // 2.2. Five-five in the majors with values.
     if (g.combinedPoints >= 19 && s.equalTwoSuitTop == kSpadeLetter && g.callLevel <= '4' &&
         theirMinor && hearts >= 5 && cardOf(kSpadeLetter, 1) >= kQueen &&
         cardOf(kHeartLetter, 1) >= kQueen) {
-        takeoutDouble(s);
+        takeoutDoubleOrOpeningBlock(s);
         return true;
     }
     // 2.3. A balanced 22: the cue bid with length in their suit, else the double.
@@ -95,7 +101,7 @@ bool overTheirMinorPreempt(FirstCallState& s) {
         if (lengthOf(s.theirStrain) >= 4) {
             cueBid(s);
         } else {
-            takeoutDouble(s);
+            takeoutDoubleOrOpeningBlock(s);
         }
         return true;
     }
@@ -248,11 +254,13 @@ void firstCallOverHighBids(FirstCallState& s) {
         return;
     }
     if (s.decided) return;
-    // 5. The overcall rules over their four-level bid with partner and our right silent.
+    // 5. The overcall rules over their four-level bid with partner and our right silent;
+    // when they find nothing the opening block decides.
     if (g.callLevel == '4' && s.theirBidLevel == '4' && partnerIsPassedHand() &&
         rhoPassedSinceMyBid() && theirSeatMark() == kUnset) {
         overcallRules(s.decided, s.bidStrain);
         if (s.decided && isStrainChar(s.theirBidStrain)) recordOurSeatMark();
+        s.openingBlockNext = !s.decided;
         return;
     }
     // 6. The doubles and long suits at the four and five levels.

@@ -136,7 +136,8 @@ void bidChosenSuit(OvercallState& s, char suit) {
                theirSavedCallA(kCallLetter) != kUnset || s.longSuitLetter == suit) {
         g.newBidLevel = '1';
     } else {
-        // The long suit is free: it is bid instead, at the level already standing.
+        // The long suit is free: it is bid instead, at the cheapest level.
+        g.newBidLevel = '1';
         s.bidStrain = s.longSuitLetter;
     }
     g.auctionCharC = g.actingLetter;

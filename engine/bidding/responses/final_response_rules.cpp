@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/honours.h"
@@ -76,9 +77,10 @@ void finalResponseRules(ResponseContext& c) {
         raiseOurHighestSuitBid(c.ourBidStrain);
         return;
     }
-    // 3. A splinter hand: its suit choice is not available here, so the cascade stops.
+    // 3. A splinter hand: the splinter in the short suit.
     if (noInterference && L < c.ourBidStrain && isMajorLetter(c.ourBidStrain) && points >= 12 && hcp <= 15 &&
         n <= 6 && longMinor && c.supportLen >= 4 && !passed && shortSuit && ourConvention("mySplinterF")) {
+        chooseSplinterBid(c.decided, c.bidStrain);
         return;
     }
     // 4. Two over one in a long minor with a void and a four-card major.
@@ -197,11 +199,12 @@ void finalResponseRules(ResponseContext& c) {
     }
     // b.
     if (g.callLevel != '1') return;
-    // c. A splinter-like minor raise: its suit choice is not available here.
+    // c. A strong minor raise with shortness: the splinter.
     const bool diamondFit = c.ourBidStrain == kDiamondLetter && (c.supportLen >= 5 || lengthOf(kDiamondLetter) >= 4);
     if (ourConvention("myZelInvMinorR") && ourConvention("mySplinterF") &&
         (diamondFit || (c.ourBidStrain != kDiamondLetter && c.supportLen >= 5)) && longMinor &&
         g.combinedPoints >= 17 && c.bidStrain == c.ourBidStrain && shortSuit && noFourMajor) {
+        chooseSplinterBid(c.decided, c.bidStrain);
         return;
     }
     // d. The inverted minor raise.

@@ -3,6 +3,7 @@
 // raise to three without limit raises, and the long-suit overcall made here.
 
 #include "engine/bidding/framework/auction_position.h"
+#include "engine/bidding/framework/competitive_helpers.h"
 #include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/long_suit_overcall.h"
@@ -43,6 +44,18 @@ void passedHandAndThreeLevelRules(ResponseContext& c) {
         setOurSideFlagB();
         raiseAlert(g.alert1NTForcing, kAlertForcing1NT);
         return;
+    }
+    // 1b. A passed hand with 13 or more and a good fit, or a long suit of its own: a jump, a
+    // raise or game.
+    if (isPassedHand() && g.bidderPoints >= 13 &&
+        ((c.supportLen >= 4 && workRank(g.curSuit, 1) >= kKing &&
+          (workRank(g.curSuit, 2) >= kQueen || c.supportLen >= 5)) ||
+         (c.longestIndex != ourLastBidStrainIndex() && c.longestLen >= 6 && g.callLevel <= '2'))) {
+        jumpInOwnLongSuit(c.decided, c.bidStrain);
+        if (c.decided) {
+            setOurSideFlagB();
+            return;
+        }
     }
     // 2. Their three-level bid: our own long, good suit with 16 or more.
     if (c.theirBidLevel == '3' && !ourConvention("myNegDblF") && g.callLevel == '3' &&

@@ -69,4 +69,15 @@ void ownBidBranch(ResponseContext& c);
 void partnerBidBranch(ResponseContext& c);
 // True when the cascade ends here.
 bool responseTailStart(ResponseContext& c);
+
+// How a rule group of the tail ends: no rule fired, a rule chose and the finishing step
+// follows, or the routine returns at once.
+enum class TailStep { Next, Epilogue, Return };
+TailStep openerAfterPartnersPass(ResponseContext& c);
+TailStep competitionRaises(ResponseContext& c);
+TailStep splinterAndMinorRaises(ResponseContext& c);
+// The finishing step of the tail: true when the routine returns, false when the final rules
+// follow with no call decided.
+bool responseEpilogue(ResponseContext& c);
+
 void finalResponseRules(ResponseContext& c);

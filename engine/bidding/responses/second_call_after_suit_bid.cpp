@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/bidding/framework/later_call_entry.h"
 #include "engine/bidding/framework/auction_position.h"
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/stoppers.h"
+#include "engine/bidding/responses/second_call_suit_rules.h"
+#include "engine/bidding/responses/second_call_prior_rules.h"
 #include "engine/bidding/responses/suit_opening_response_rules.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -15,6 +18,7 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -32,41 +36,22 @@ char secondCallAfterNotrumpStart() {
     return kUnset;
 }
 
-// The current call is the last bid of the auction history (no level before any bid).
-bool currentCallAgreesWithHistory() {
-    const AGlobal& g = sharedGlobal();
-    for (auto it = g.auctionHistory.rbegin(); it != g.auctionHistory.rend(); ++it) {
-        const std::string& call = *it;
-        if (call.size() != 2 || !isLevelChar(call[0])) continue;
-        return g.callLevel == call[0] && g.callStrain == call[1];
-    }
-    return !isLevelChar(g.callLevel);
-}
-
-// The first-call rules keep the side's first bid as its last bid; a bid the user made is not
-// kept there. Partner's bid then stands as the side's last bid, so the rules read partner's
-// suit and the declarer is the partner who named the strain first.
-void keepPartnersBidAsOurLastBid() {
-    AGlobal& g = sharedGlobal();
-    CallChars& lastBid = isNorthSouth(g.bidderSeat) ? g.nsLastBid : g.ewLastBid;
-    const char level = ourLastCall(kCallLevel);
-    const char strain = ourLastCall(kCallStrain);
-    const char letter = ourLastCall(kCallLetter);
-    if (lastBid[kCallStrain] != kUnset || !isLevelChar(level) || letter != partnerLetter() ||
-        !(isSuitLetter(strain) || strain == kNotrumpLetter)) {
-        return;
-    }
-    lastBid[kCallLevel] = level;
-    lastBid[kCallStrain] = strain;
-    lastBid[kCallLetter] = letter;
-}
-
 // A bid just made is noted as our side's bid, so that the declarer is found by who named
 // the strain first.
 void keepOurBidAsSideBid() {
     const AGlobal& g = sharedGlobal();
     if (g.auctionHistory.empty() || g.callBidder != g.actingLetter) return;
     recordContractAsSideBid();
+}
+
+// Partner's last call is a suit bid at the three to five level, not redoubled by partner, and
+// our side's strong-bid mark F is clear.
+bool partnersHighLevelSuitBid() {
+    const AGlobal& g = sharedGlobal();
+    const char level = ourLastCall(kCallLevel);
+    return ourLastCall(kCallLetter) == partnerLetter() && level >= '3' && level <= '5' &&
+           isSuitLetter(ourLastCall(kCallStrain)) && g.redoublerLetter != partnerLetter() &&
+           !g.keepContractMark && !ourSideFlagF();
 }
 
 }  // namespace
@@ -85,24 +70,8 @@ char selectSecondCallEastWest() {
 
 void bidSecondCallAfterSuitBid() {
     AGlobal& g = sharedGlobal();
-    g.keepContractMark = 0;
-    g.doubleMark = 0;
     g.responseMeaningA = 0;
-    // The rules place their bids above the current call and fall back on the contract: when
-    // those records are out of step with the auction, no bid can be placed safely.
-    if (!currentCallAgreesWithHistory()) {
-        passHere();
-        return;
-    }
-    if (!isDoubledMark(g.callBidder)) saveContract();
-    keepPartnersBidAsOurLastBid();
-    // Value the hand.
-    loadHandForEvaluation();
-    countDealtSuitLengths();
-    loadBidderHighCardPoints();
-    loadBidderHandPoints();
-    storeSuitQualityForSeat();
-    loadBidderSupportValue();
+    if (!startLaterCallAfterSuitBid()) return;
 
     Flag decided = 0;
     Flag minorJumpRaiseMark = 0;
@@ -112,8 +81,22 @@ void bidSecondCallAfterSuitBid() {
     Flag callMade = 0;
     Flag continuationFlag = 0;
     char strain = kNoStrain;
-    suitOpeningResponseRules(stoppedSuitCount(false), decided, minorJumpRaiseMark, cueRaiseMark,
-                             goodSuitMark, passRequested, callMade, continuationFlag, strain);
+    // Partner's slam bids, cue bids and the other exceptional cases come first, with the current
+    // suit on our side's last call.
+    std::int32_t partnersSuitLength = 0;
+    selectOurLastCallSuit(partnersSuitLength);
+    specialSecondCallRules(decided, passRequested, goodSuitMark, strain);
+    // Partner's pre-empt or jump to the three, four or five level is answered, call and all,
+    // by its own rules.
+    if (!decided && !passRequested && partnersHighLevelSuitBid()) {
+        secondCallSuitRules();
+        return;
+    }
+    if (!decided && !passRequested && !g.keepContractMark) {
+        suitOpeningResponseRules(stoppedSuitCount(false), decided, minorJumpRaiseMark,
+                                 cueRaiseMark, goodSuitMark, passRequested, callMade,
+                                 continuationFlag, strain);
+    }
     if (callMade) {
         keepOurBidAsSideBid();
         return;

@@ -1,6 +1,7 @@
 // The head of the response cascade: strong responses when the opponents are silent, raises
 // over a two-level overcall below partner's suit, and the raise over a four-level pre-empt.
 
+#include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
@@ -127,14 +128,14 @@ void overTwoLevelOvercall(ResponseContext& c) {
         setOurSideFlagB();
         return;
     }
-    // 5. A splinter hand: its suit choice is not available here, so the raises below are
-    // skipped for it and the cascade goes on.
+    // 5. A splinter hand: the splinter in the short suit, or on with the next rules.
     const char singleton = suitWithLength(1);
     const bool lowSingleton = singleton != kNoStrain && cardOf(singleton, 1) < kKing;
     if (ourConvention("mySplinterF") && isMajorOrAbove(ours) && g.combinedPoints >= 12 &&
         c.supportLen >= 4 && !theirSideFlagFBit() &&
         (hasVoid() || lowSingleton || (singleton != kNoStrain && g.combinedPoints >= 16)) &&
         !isPassedHand() && !partnerIsPassedHand() && ourHighestSuitBid() == kNoStrain) {
+        chooseSplinterBid(c.decided, c.bidStrain);
         return;
     }
     // 6. The raise, or a cue bid of their suit with ten or more.

@@ -17,6 +17,19 @@ void makeResponseHere(ResponseContext& c, bool save) {
     c.callMade = 1;
 }
 
+namespace {
+
+// The middle of the tail; true when the routine returns, false when the final rules follow.
+bool responseTail(ResponseContext& c) {
+    TailStep step = openerAfterPartnersPass(c);
+    if (step == TailStep::Next) step = competitionRaises(c);
+    if (step == TailStep::Next) step = splinterAndMinorRaises(c);
+    if (step == TailStep::Return) return true;
+    return responseEpilogue(c);
+}
+
+}  // namespace
+
 char suitOpeningResponseRules(std::int32_t stoppedSideSuits, Flag& decided,
                               Flag& minorJumpRaiseMark, Flag& cueRaiseMark, Flag& goodSuitMark,
                               Flag& passRequested, Flag& callMade, Flag& continuationFlag,
@@ -64,6 +77,9 @@ char suitOpeningResponseRules(std::int32_t stoppedSideSuits, Flag& decided,
     if (!c.open()) return kUnset;
     // The start of the tail: the routine returns once a call is decided.
     if (responseTailStart(c)) return kUnset;
+    // With ten or more: the opener after partner's pass, doubles, Drury and raises in
+    // competition, splinters and minor raises, each ending in the finishing step.
+    if (sharedGlobal().bidderHcp >= 10 && responseTail(c)) return kUnset;
     // The final rules.
     finalResponseRules(c);
     return kUnset;

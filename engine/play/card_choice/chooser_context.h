@@ -7,6 +7,7 @@
 #include "engine/play/card_choice/suit_marks.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/play_cursor.h"
 
 struct Chooser {
     explicit Chooser(Flag& flag) : decided(flag) {}
@@ -34,6 +35,12 @@ struct Chooser {
     Suit otherPairSuit(Suit suit) const { return suit == pairA ? pairB : pairA; }
     bool voidInSuitLed() const { return suitLed != kNoSuit && seatLengthIn(suitLed) == 0; }
 };
+
+// The lowest card of a suit at the cursor (as chooseLowestCardOfSuit gives it).
+inline void lowestCardOf(Suit suit) {
+    sharedGlobal().curSuit = suit;
+    chooseLowestCardOfSuit();
+}
 
 // Exit P: the cursor card is played.
 inline void exitPlay(Chooser& c) {

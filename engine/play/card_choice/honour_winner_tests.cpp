@@ -173,6 +173,9 @@ bool compareCardWithDummy() {
     const Rank s1 = seatRank(1);
     const Rank s2 = seatRank(2);
     const Rank s3 = seatRank(3);
+    // Every test weighs the seat's third card against the cards above it: with fewer than three
+    // cards there is no such card, and an empty slot must not pass for the two.
+    if (s3 == kNoCard) return false;
     const bool leads = seatLeads();
     if (ourSideHonoursAllWin()) {
         if (s2 != kNoCard && s2 == s3 + 1) return true;

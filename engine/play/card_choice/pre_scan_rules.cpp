@@ -84,7 +84,7 @@ Planned plannedDefence(Chooser& c) {
     if (c.trumpsSettled && holdsMasterCard() && count(g.curSuit) + playedCountOf(g.curSuit) > 10) {
         const Suit other = findSuitWithMasterForPlay(g.curSuit);
         const Rank second = seatRankIn(other, 2);
-        if (other != kNoSuit && second != kNoCard && second <= 8 &&
+        if (other != kNoSuit && second != kNoCard && second <= kTen &&
             wouldSetContractWith(count(g.curSuit) + 1)) {
             lowestOf(other);
         }

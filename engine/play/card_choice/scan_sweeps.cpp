@@ -1,19 +1,31 @@
 #include "engine/play/card_choice/scan_sweeps.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/candidate_suit.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/chooser_predicates.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/play_rule_finders.h"
+#include "engine/play/card_choice/final_adjustments.h"
 #include "engine/play/card_choice/second_tier.h"
+#include "engine/play/card_choice/side_signal_marks.h"
+#include "engine/play/card_choice/side_winner_count.h"
+#include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
+#include "engine/play/north_play/finesse_suit.h"
+#include "engine/play/notrump/winner_tests.h"
+#include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/card_in_suit.h"
@@ -24,7 +36,10 @@
 #include "engine/play/support/exit_suit.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/honour_holding_pickers.h"
+#include "engine/play/support/auction_reads.h"
+#include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/start_of_play_notes.h"
@@ -34,21 +49,6 @@
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {
-
-// The values the sweeps keep from one to the next.
-struct Sweeps {
-    int r = 0;
-    Suit previous = kNoSuit;
-    Suit setAside = kNoSuit;
-    Suit firstCandidate = kNoSuit;
-    PerSuit<Flag> tried{};
-    bool selected = false;
-    Suit keep1 = kNoSuit;  // suits the guard keeping tells the seat to keep
-    Suit keep2 = kNoSuit;
-    bool memoFlag = false;
-    bool strength = false;   // set when a sweep ended without the seat holding the suit
-    bool trumpMemo = false;  // set the first time a sweep reaches trumps
-};
 
 enum class Step { Played, Final, NextSweep, LeaveLoop };
 
@@ -76,11 +76,11 @@ bool scan(const Chooser& c, const Sweeps& s) {
     return false;
 }
 
-// The lowest card of a suit at the cursor.
-void lowestOf(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.curSuit = suit;
-    chooseLowestCardOfSuit();
+bool seatHoldsAnyCard() {
+    for (Suit suit = 1; suit <= 4; ++suit) {
+        if (seatLengthIn(suit) > 0) return true;
+    }
+    return false;
 }
 
 // The lowest card of the suit, dummy's count as the slot when the seat is dummy.
@@ -182,12 +182,12 @@ Step keepSuitRules(Chooser& c, Sweeps& s) {
             return seatLengthIn(suit) + playedCountOf(suit) == 13;
         };
         if (s.keep1 == c.pairA && runsFor(c.pairB)) {
-            lowestOf(c.pairB);
+            lowestCardOf(c.pairB);
             exitPlay(c);
             return Step::Played;
         }
         if (s.keep1 == c.pairB && runsFor(c.pairA)) {
-            lowestOf(c.pairA);
+            lowestCardOf(c.pairA);
             exitPlay(c);
             return Step::Played;
         }
@@ -210,12 +210,276 @@ bool dummyHoldsOneSuit() {
     return suits == 1;
 }
 
+// Declaring notrump: the suit the side planned by its pattern is held back; the other suit of a
+// two-suiter the side planned, the first candidate, or a planned low card is played instead.
+Step plannedSuitByPattern(Chooser& c, Sweeps& s) {
+    AGlobal& g = sharedGlobal();
+    const Suit suit = g.curSuit;
+    c.heldBack = suit;
+    if (s.firstCandidate == kNoSuit) s.firstCandidate = suit;
+    Flag switched = 0;
+    std::int32_t other = kNoSuit;
+    const bool twoSuiter = plannedOtherSuitOfTwoSuiter(suit, switched, other);
+    g.curSuit = suit;
+    if (twoSuiter && inSuitRange(other)) {
+        g.curSuit = other;
+        if (sidePlannedCurrentSuit()) {
+            // The card stays unless it reaches the low card of the new suit.
+            const Rank cursorRank = seatRankIn(suit, g.curCardIndex);
+            const int low = g.curSeat == partnerOf(c.dummy) ? holdingLength(c.dummy, other)
+                                                             : seatLengthIn(other);
+            if (low > 0 && low <= 13 && cursorRank >= seatRankIn(other, low)) lowestCardOf(other);
+            if (!seatHoldsCursorCard()) lowestCardOf(other);
+            return Step::LeaveLoop;
+        }
+        g.curSuit = suit;
+    }
+    if (s.r > 2 && s.firstCandidate != kNoSuit) {
+        g.curSuit = s.firstCandidate;
+        const std::int32_t slot = chooseSuitForSeat(true);
+        if (slot >= 1 && slot <= 13 && seatRank(slot) != kNoCard) g.curCardIndex = slot;
+        if (!seatHoldsCursorCard()) lowestCardOf(g.curSuit);
+        return Step::LeaveLoop;
+    }
+    if (!inSuitRange(s.keep1)) {
+        clearSuitMarksExceptMemoB(c.ledMarks);
+        g.curCardIndex = 0;
+        return Step::NextSweep;
+    }
+    if ((pickPlannedSuitWithLowCard() || findMasterSuitWithLowCardAt(s.firstCandidate)) &&
+        seatLengthIn(g.chosenSuit) > 0) {
+        lowestCardOf(g.chosenSuit);
+    } else if (seatLengthIn(s.firstCandidate) > 0) {
+        lowestCardOf(s.firstCandidate);
+    }
+    return Step::LeaveLoop;
+}
+
+// The kept suit K1 has a planned low card: the declaring side's ways of using it, else the
+// planned card itself.
+Step plannedSuitLowCard(Chooser& c, Sweeps& s) {
+    AGlobal& g = sharedGlobal();
+    const Suit suit = g.curSuit;
+    const Suit planned = g.chosenSuit;
+    const std::int32_t plannedSlot = g.chosenCardIndex;
+    const bool declaring = !c.defender;
+    const bool led = c.suitLed != kNoSuit;
+    const bool notrump = !g.trumpContract;
+    const bool isDummy = g.curSeat == c.dummy;
+    const Suit counted = g.countedLongestSuit;
+    // Dummy's long suit opposite partner's honours after their high notrump bid: wait.
+    if (declaring && led && notrump && isDummy && counted == planned &&
+        partnerLengthIn(counted) <= 2 && partnerRankIn(counted, 2) > kJack &&
+        seatRankIn(counted, 3) >= kTen && g.callLevel == '3' &&
+        theirLastBid(kCallLevel) > '2' && isLevelChar(theirLastBid(kCallLevel)) &&
+        strainIndex(theirLastBid(kCallStrain)) == g.playMemoSuitB) {
+        g.cardChoiceMemoB = suit;
+        --s.r;
+        return Step::NextSweep;
+    }
+    // Partner wins with winners: unblock from the long suit beside a guarded king.
+    const Suit longSuit = longestSuit();
+    if (declaring && notrump && led && longestSuitLength() > 4 &&
+        seatRankIn(longSuit, 3) != kNoCard && partnerWinningTrickWithWinners() &&
+        !queenThirdWithTopsOut(s.keep1) && seatRank(1) == kKing && seatRank(2) != kNoCard &&
+        !isRankAccountedFor(kAce) && pickSideSuitSeatIsVoidIn() && pickSideSingleton() &&
+        holdsMasterInSuit(g.chosenSuit)) {
+        g.cardChoiceMemoB = suit;
+        lowestCardOf(longSuit);
+        exitPlay(c);
+        return Step::Played;
+    }
+    g.curSuit = suit;
+    // Partner is winning with winners: the low card of this suit.
+    if (declaring && led && partnerWinningTrickWithWinners() && !queenThirdWithTopsOut(s.keep1)) {
+        lowestCardOf(suit);
+        exitRestoreFlags(c);
+        return Step::Played;
+    }
+    // The pair's ace-king-queen suit unblocks.
+    if (c.hasPair() && (suit == c.pairA || suit == c.pairB) &&
+        aceKingQueenSuitUnblockTest(c.pairA, c.pairB)) {
+        lowestCardOf(suit);
+        exitPlay(c);
+        return Step::Played;
+    }
+    // A suit to establish.
+    if (!(g.trumpContract && !c.trumpsSettled) && declaring && findSuitToEstablish() &&
+        seatLengthIn(g.chosenSuit) > 0) {
+        lowestCardOf(g.chosenSuit);
+        exitPlay(c);
+        return Step::Played;
+    }
+    // The memo suit's top honours in hand and a finesse to take against their left-hand
+    // bidder: the finesse suit is planned.
+    const Suit memo = g.cardChoiceMemo;
+    g.curSuit = suit;
+    if (declaring && inSuitRange(memo) && memo != suit && seatLengthIn(memo) > 0 &&
+        ourSideDealtTopHonours(memo, false) && playedCountOf(memo) == 0 && memo != g.chosenSuit &&
+        seatRankIn(memo, seatLengthIn(memo)) <= kNine && notrump && g.callLevel == '3' &&
+        theirSeatMark() == ' ' && opponentsLastBidByLho() && seatRank(4) != kNoCard &&
+        partnerRank(3) != kNoCard) {
+        const bool finesse = findFinesseSuit();
+        g.curSuit = suit;
+        if (finesse && planSuitFromFlags(0)) {
+            g.planSuit = suit;
+            g.planSeat = g.curSeat;
+            g.playMemoI = suit;
+            g.curSuit = suit;
+            if (findFinesseSuit() && chooseLowestOrTopInSuit() != 0) markSuitSignalledBySide();
+            if (!seatHoldsCursorCard()) lowestCardOf(suit);
+            exitPlay(c);
+            return Step::Played;
+        }
+    }
+    g.curSuit = suit;
+    // Dummy's long suit without the top honours: its low card from dummy.
+    if (declaring && s.r > 2 && led && notrump && isDummy && inSuitRange(counted) &&
+        counted != planned && counted != suit && !ourSideDealtTopHonours(counted, false) &&
+        seatLengthIn(counted) > 0 && g.callLevel == '3' && !holdsMasterInSuit(counted) &&
+        c.hasPair()) {
+        g.cardChoiceMemoB = suit;
+        lowestCardOf(counted);
+        exitPlay(c);
+        return Step::Played;
+    }
+    // Four or more of K1, none played: its low card.
+    const Suit k1 = s.keep1;
+    if (declaring && led && notrump && inSuitRange(k1) && playedCountOf(k1) == 0 &&
+        seatLengthIn(k1) >= 4 && seatRankIn(k1, seatLengthIn(k1)) < kJack) {
+        lowestCardOf(k1);
+        exitPlay(c);
+        return Step::Played;
+    }
+    // The planned card.
+    g.curSuit = planned;
+    g.curCardIndex = plannedSlot;
+    if (s.r >= 4) s.lateSweep = true;
+    return Step::LeaveLoop;
+}
+
+// A notrump defender whose holding matches dummy's length: with only two other suits, the
+// low card of the held-back suit (a doubleton) or of K1; else the held-back suit is tried
+// again, and played from the fourth sweep on.
+Step defenderLevelWithDummy(Chooser& c, Sweeps& s) {
+    AGlobal& g = sharedGlobal();
+    const Suit heldBack = c.heldBack;
+    const Suit k1 = s.keep1;
+    int others = 0;
+    for (Suit x = 1; x <= 4; ++x) {
+        if (x != heldBack && x != k1) ++others;
+    }
+    if (s.r > 2 && others == 2) {
+        const Suit play = seatLengthIn(heldBack) == 2 ? heldBack : k1;
+        if (inSuitRange(play) && seatLengthIn(play) > 0) {
+            lowestCardOf(play);
+            exitPlay(c);
+            return Step::Played;
+        }
+    }
+    g.curSuit = heldBack;
+    g.curCardIndex = 0;
+    const Suit dummyVoid = dummyFirstVoidSuit();
+    if (inSuitRange(dummyVoid)) c.solidMarks[dummyVoid] = 0;
+    if (s.r >= 3) {
+        bool markedHeld = false;
+        for (Suit x = 1; x <= 4; ++x) {
+            if (c.solidMarks[x] != 0 && seatLengthIn(x) > 0) markedHeld = true;
+        }
+        if (markedHeld) {
+            c.solidMarks = {};
+        } else {
+            clearSuitMarksExceptMemoB(c.ledMarks);
+        }
+    }
+    if (s.r >= 4 && inSuitRange(heldBack) && seatLengthIn(heldBack) > 0) {
+        lowestCardOf(heldBack);
+        exitPlay(c);
+        return Step::Played;
+    }
+    return Step::NextSweep;
+}
+
+// A planned suit with the side's top honours: K1's second card to unblock for partner's
+// honour, else the suit (or trumps) becomes the memo suit and another sweep starts.
+Step plannedSuitWithTopHonours(Chooser& c, Sweeps& s) {
+    AGlobal& g = sharedGlobal();
+    if (s.trumpMemo && s.r > 2) {
+        // The marks stand.
+    } else {
+        clearSuitMarksExceptMemoB(c.ledMarks);
+    }
+    const Suit k1 = s.keep1;
+    if (g.trumpContract && seatLengthIn(g.trumpSuit) > 0 && c.tricks <= 4 &&
+        c.suitLed != kNoSuit && pickSideSuitSeatIsVoidIn() && inSuitRange(k1) &&
+        partnerRankIn(k1, 1) > kJack && partnerRankIn(k1, 2) != kNoCard &&
+        seatRankIn(k1, 2) != kNoCard) {
+        g.curSuit = k1;
+        g.curCardIndex = 2;
+        g.planSuit = k1;
+        g.planSeat = g.curSeat;
+        g.chosenSuitMemo = k1;
+        g.suitChoiceFlags[1] = 1;
+        exitPlay(c);
+        return Step::Played;
+    }
+    g.cardChoiceMemo = g.trumpContract ? g.trumpSuit : g.curSuit;
+    markMemoSuit(c.ledMarks);
+    g.curCardIndex = 0;
+    return Step::NextSweep;
+}
+
+// The declaring side at the Advanced level holds a single top card of the side's suit: that
+// suit is kept, K1 may be given up, and a suit tried earlier gives the card.
+Step singleTopCardKept(Chooser& c, Sweeps& s) {
+    AGlobal& g = sharedGlobal();
+    if (inSuitRange(g.cardChoiceMemo)) {
+        s.firstCandidate = g.cardChoiceMemo;
+    } else {
+        g.cardChoiceMemo = g.curSuit;
+    }
+    markMemoSuit(c.ledMarks);
+    const Suit k1 = s.keep1;
+    if (inSuitRange(k1) && seatRankIn(k1, 2) <= kJack &&
+        (partnerRankIn(k1, 4) != kNoCard ||
+         (seatRankIn(k1, 3) != kNoCard && !queenThirdWithTopsOut(k1)))) {
+        s.keep1 = -k1;
+    }
+    if (s.r < 3) return Step::NextSweep;
+    if (!g.trumpContract && inSuitRange(s.keep1) && singleSolidSuitHeldTwice(c.solidMarks)) {
+        c.solidMarks = {};
+    }
+    if (s.previous == kNoSuit) return Step::NextSweep;
+    const Suit tried = firstHeldSuitAmong(s.tried[kSpades], s.tried[kHearts], s.tried[kClubs],
+                                          s.tried[kDiamonds]);
+    std::int32_t entry = kNoSuit;
+    g.curSuit = tried;
+    if (singleOtherSuitUnblockTest(entry)) g.curSuit = g.chosenSuit;
+    if (inSuitRange(g.curSuit) && seatLength() > 0) {
+        chooseLowestCardOfSuit();
+        exitPlay(c);
+        return Step::Played;
+    }
+    return Step::NextSweep;
+}
+
 // The rules that end a sweep: take the card, start another sweep, or leave the loop.
 Step endOfSweep(Chooser& c, Sweeps& s) {
     AGlobal& g = sharedGlobal();
     const Suit suit = g.curSuit;
     const TheDeckRec& winner = g.trickWinningCard;
     const bool onlyChosen = onlyChosenSuitLeft();
+    // A defender at trick eleven plays its second card while its tops beat dummy's in both
+    // suits of the ending.
+    const bool trumpsOrDummyTrumpless = c.trumpsSettled || g.dummyHeldCounts[g.trumpSuit] == 0;
+    if (c.defender && c.tricks == 10 && g.curCardIndex == 2 && inSuitRange(suit) &&
+        playedCountOf(suit) < 8 && trumpsOrDummyTrumpless &&
+        !(winner.suit == suit && winner.rank > seatRank(1)) && !isTrumpSuit(suit) &&
+        seatRank(2) != kNoCard && c.suitLed != kNoSuit && !dummyHasPlayedToTrick() && !onlyChosen &&
+        dummyHeadsBelowSeatInPair()) {
+        exitPlay(c);
+        return Step::Played;
+    }
     // A defender with a master and a second card keeps the master for later.
     if (c.defender && g.curCardIndex == 2 && playedCountOf(suit) < 8) {
         const bool keepTest = suit > 0 && !(winner.suit == suit && winner.rank > seatRank(1)) &&
@@ -268,6 +532,24 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
         s.memoFlag = true;
         return Step::NextSweep;
     }
+    // The declaring side's memo suit runs with the master at the cursor: the current suit
+    // becomes the memo suit, unless the bare ace of the memo suit must be cashed first.
+    if (!c.defender && g.curCardIndex > 0 && inSuitRange(g.cardChoiceMemo) && s.memoFlag &&
+        c.trumpsSettled && inSuitRange(suit) &&
+        seatLength() + partnerLength() + playedCountOf(suit) >= 12 && holdsMasterCard()) {
+        const Suit memo = g.cardChoiceMemo;
+        const bool lastTricks = memo != suit && c.tricks == 10;
+        bool toKingDoubleton = lastTricks;
+        if (c.suitLed != kNoSuit && memo != suit && s.r > 1 && seatRankIn(memo, 1) == kAce &&
+            seatLengthIn(memo) == 1 && playedCountOf(memo) < 4) {
+            toKingDoubleton = partnerRankIn(memo, 1) != kKing || lastTricks;
+        }
+        if (!toKingDoubleton) {
+            g.cardChoiceMemo = suit;
+            s.memoFlag = true;
+            return Step::NextSweep;
+        }
+    }
     // A king doubleton with the ace out is kept.
     if (g.curCardIndex > 0 && !s.memoFlag && holdsKingDoubletonAceOut()) {
         s.memoFlag = true;
@@ -284,6 +566,37 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
         return Step::NextSweep;
     }
     if (inSuitRange(suit) && seatLength() > 0) {
+        // Declaring notrump: the suit planned by the pattern is held back.
+        if (!c.defender && !g.trumpContract && !s.strength && suit == bestMarkedSuit() &&
+            !opponentsWouldSetWith(1, false) && g.callLevel <= '5' && !partnerHonourWithLength()) {
+            g.curSuit = suit;
+            return plannedSuitByPattern(c, s);
+        }
+        g.curSuit = suit;
+        // A low card in the planned suit K1.
+        const bool trumpsAllow =
+            !g.trumpContract || (g.cardChoiceMemo != g.trumpSuit && c.trumpsSettled);
+        if (trumpsAllow && g.callLevel <= '5' && s.keep1 == suit && suit != g.cardChoiceMemoB &&
+            pickPlannedSuitWithLowCard()) {
+            g.curSuit = suit;
+            return plannedSuitLowCard(c, s);
+        }
+        g.curSuit = suit;
+        // A notrump defender level with dummy's length: the held-back suit is played late,
+        // else kept for another sweep.
+        if (c.defender && !g.trumpContract && !s.strength && compareSecondCardsWithDummy()) {
+            return defenderLevelWithDummy(c, s);
+        }
+        g.curSuit = suit;
+        // A planned suit with the side's top honours.
+        const bool trumpsReached = g.trumpContract && isTrumpSuit(suit) && !s.trumpMemo;
+        if (!trumpsReached && !c.defender && sidePlannedCurrentSuit() &&
+            ourSideDealtTopHonours(suit, false) && isRankAccountedFor(kJack) &&
+            (c.trumpsSettled || !opponentShowedOutOfCurrentSuit() || playedCountOf(suit) < 4)) {
+            g.curSuit = suit;
+            return plannedSuitWithTopHonours(c, s);
+        }
+        g.curSuit = suit;
         // Trumps are kept for later the first time the sweep reaches them, before
         // any other rule on a held suit.
         if (g.trumpContract && isTrumpSuit(suit) && !s.trumpMemo) {
@@ -314,11 +627,17 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             markMemoSuit(c.ledMarks);
             if (s.r < 3) return Step::NextSweep;
             if (inSuitRange(s.keep1) && seatLengthIn(s.keep1) > 0) {
-                lowestOf(s.keep1);
+                lowestCardOf(s.keep1);
                 exitPlay(c);
                 return Step::Played;
             }
             return Step::NextSweep;
+        }
+        // At the Advanced level the declaring side keeps a single top card of the side's suit.
+        if (g.levelAdvanced != 0 && !c.defender && !isTrumpSuit(suit) && g.curCardIndex > 0 &&
+            seatLength() == 1 && !onlyChosenSuitLeft() && !trumpAndChosenBothHeld() &&
+            ourSideHoldsTopCards(false)) {
+            return singleTopCardKept(c, s);
         }
         // A defender on lead holding the ace over dummy's king waits.
         if (g.levelBasic == 0 && c.defender && c.suitLed == kNoSuit && c.trumpsSettled &&
@@ -328,7 +647,71 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
             c.pendingSuit = kNoSuit;
             return Step::NextSweep;
         }
+        // At the Advanced level the declaring side keeps a planned suit whose four top cards
+        // it holds, while partner has no card to match the seat's.
+        if (g.levelAdvanced != 0 && !c.defender && c.trumpsSettled && seatHoldsCursorCard() &&
+            sidePlannedCurrentSuit() && fourTopCardsBetweenUs() &&
+            partnerRank(g.curCardIndex) == kNoCard) {
+            g.cardChoiceMemo = suit;
+            markMemoSuit(c.ledMarks);
+            c.pendingSuit = kNoSuit;
+            return Step::NextSweep;
+        }
         return Step::LeaveLoop;
+    }
+    // Declaring notrump from dummy: the low card of the counted long suit it holds three of.
+    const Suit counted = g.countedLongestSuit;
+    if (!c.defender && s.r > 1 && !g.trumpContract && inSuitRange(g.cardChoiceMemo) &&
+        g.cardChoiceMemo != counted && g.curSeat == c.dummy && inSuitRange(counted) &&
+        handPlayEvaluation(true) == counted && seatRankIn(counted, 3) != kNoCard &&
+        partnerLengthIn(counted) == 0 && ourSideDealtTopHonours(counted, false)) {
+        lowestCardOf(counted);
+        exitPlay(c);
+        return Step::Played;
+    }
+    // A suit tried and given up earlier is played after all in the late sweeps.
+    if ((s.r > 2 && s.strength) || s.r == 5) {
+        const Suit tried = firstHeldSuitAmong(s.tried[kSpades], s.tried[kHearts], s.tried[kClubs],
+                                              s.tried[kDiamonds]);
+        if (tried != kNoSuit) {
+            std::int32_t entry = kNoSuit;
+            g.curSuit = tried;
+            if (singleOtherSuitUnblockTest(entry)) g.curSuit = g.chosenSuit;
+            if (seatLength() > 0) {
+                chooseLowestCardOfSuit();
+                exitPlay(c);
+                return Step::Played;
+            }
+        }
+    }
+    // Declaring notrump: the memo suit's low card while the six-card suit to establish waits.
+    const Suit establish = g.establishSuit;
+    const Suit memo = g.cardChoiceMemo;
+    if (!c.defender && !g.trumpContract && s.r > 2 && inSuitRange(memo) && memo != establish &&
+        inSuitRange(establish) && workHandRank(establish, 6) != kNoCard &&
+        seatLengthIn(memo) > 0 && seatRankIn(establish, 2) != kNoCard &&
+        partnerRankIn(establish, 2) == kNoCard &&
+        suitMarkedOrRestore(g.curSuit, establish, c.ledMarks)) {
+        lowestCardOf(memo);
+        exitPlay(c);
+        return Step::Played;
+    }
+    // Early sweeps, declaring notrump without a memo suit: a bare master tried earlier becomes
+    // the memo suit; else in the second sweep the discard search is stopped.
+    if (s.r < 3 && !c.defender && !g.trumpContract && !inSuitRange(memo)) {
+        const Suit tried = firstHeldSuitAmong(s.tried[kSpades], s.tried[kHearts], s.tried[kClubs],
+                                              s.tried[kDiamonds]);
+        const bool bareMaster = inSuitRange(tried) && seatLengthIn(tried) == 1 &&
+                                holdsMasterInSuit(tried) && partnerRankIn(tried, 1) <= kTen &&
+                                playedRank(tried, 1) <= kTen && playedCountOf(tried) < 5;
+        if (bareMaster) {
+            g.cardChoiceMemo = tried;
+        } else if (s.r == 2) {
+            s.discardStop = true;
+        }
+        c.heldBack = kNoSuit;
+        s.strength = true;
+        return Step::NextSweep;
     }
     // The seat does not hold the suit: late sweeps clear the marks and take a kept suit.
     if (s.r >= 3) {
@@ -336,12 +719,12 @@ Step endOfSweep(Chooser& c, Sweeps& s) {
         c.solidMarks = {};
         if (s.r == 5) {
             if (s.setAside != kNoSuit && seatLengthIn(s.setAside) > 0) {
-                lowestOf(s.setAside);
+                lowestCardOf(s.setAside);
                 exitPlay(c);
                 return Step::Played;
             }
             if (inSuitRange(g.cardChoiceMemo) && seatLengthIn(g.cardChoiceMemo) > 0) {
-                lowestOf(g.cardChoiceMemo);
+                lowestCardOf(g.cardChoiceMemo);
                 exitPlay(c);
                 return Step::Played;
             }
@@ -389,7 +772,7 @@ Step sweep(Chooser& c, Sweeps& s) {
     if (!c.defender && inSuitRange(memo) && memo != s.setAside && s.setAside > 0 && s.r > 4 &&
         seatLengthIn(memo) <= 1 && partnerLengthIn(s.setAside) >= 2 &&
         seatLengthIn(s.setAside) >= 2 && partnerLengthIn(memo) > 0 && partnerLengthIn(memo) <= 1) {
-        lowestOf(s.setAside);
+        lowestCardOf(s.setAside);
         exitPlay(c);
         return Step::Played;
     }
@@ -397,15 +780,22 @@ Step sweep(Chooser& c, Sweeps& s) {
     if (s.r > 4) {
         if (s.setAside > 0 && seatLengthIn(s.setAside) > 0 &&
             (g.curCardIndex == 0 || !seatHoldsCursorCard())) {
-            lowestOf(s.setAside);
+            lowestCardOf(s.setAside);
             exitPlay(c);
             return Step::Played;
         }
         if (c.voidInSuitLed()) {
+            // The discard comes from a suit other than the one the seat keeps (K1).
             for (Suit suit : {kDiamonds, kClubs, kHearts, kSpades}) {
-                if (seatLengthIn(suit) == 0) continue;
+                if (suit == s.keep1 || seatLengthIn(suit) == 0) continue;
                 if (seatLengthIn(suit) == 1 && holdsMasterInSuit(suit) && c.tricks <= 10) continue;
-                lowestOf(suit);
+                lowestCardOf(suit);
+                exitPlay(c);
+                return Step::Played;
+            }
+            // A seat left with no card at the cursor still discards, from the kept suit.
+            if (!seatHoldsCursorCard() && inSuitRange(s.keep1) && seatLengthIn(s.keep1) > 0) {
+                lowestCardOf(s.keep1);
                 exitPlay(c);
                 return Step::Played;
             }
@@ -417,6 +807,10 @@ Step sweep(Chooser& c, Sweeps& s) {
             exitPlay(c);
             return Step::Played;
         }
+        // A seat whose every suit the sweeps kept out (suits it led before, solid suits, the
+        // kept suit, suits not to lead) still holds cards: the final adjustments and the
+        // second tier find its card. Only a seat without a card is an impossible state.
+        if (!seatHoldsCursorCard() && seatHoldsAnyCard()) return Step::Final;
         if (!seatHoldsCursorCard()) g.logicErrorFlag = 1;
         exitDecided(c);
         return Step::Played;
@@ -448,187 +842,20 @@ Step sweep(Chooser& c, Sweeps& s) {
         s.setAside = g.curSuit;
         return Step::NextSweep;
     }
+    // The candidate-suit rules: with no candidate selected, or with one the discard check keeps.
+    const bool firstMode = !s.selected;
+    if (firstMode || (seatHoldsCursorCard() && checkCardChoiceSuit(true) && !onlyChosenSuitLeft() &&
+                      !trumpAndChosenBothHeld())) {
+        switch (chooseFromCandidateSuit(c, s, firstMode)) {
+            case CandidateOutcome::Played:
+                return Step::Played;
+            case CandidateOutcome::SweepAgain:
+                return Step::NextSweep;
+            case CandidateOutcome::None:
+                break;
+        }
+    }
     return endOfSweep(c, s);
-}
-
-enum class Final { Played, SweepAgain, HandOver };
-
-// The declaring side leads low from a suit it cannot yet run, or exits.
-Final declaringSideLowLead(Chooser& c, Sweeps& s) {
-    AGlobal& g = sharedGlobal();
-    // In notrump, a low lead from a master suit when the held-back suit is a master suit too.
-    if (!g.trumpContract && findSuitToLeadLow() && g.chosenSuit != g.cardChoiceMemoB &&
-        holdsMasterInSuit(g.chosenSuit) && c.heldBack != kNoSuit && c.heldBack != g.chosenSuit &&
-        holdsMasterInSuit(c.heldBack) && s.firstCandidate == c.heldBack) {
-        lowestOf(g.chosenSuit);
-        exitRestoreFlags(c);
-        return Final::Played;
-    }
-    if (!c.trumpsSettled) return Final::HandOver;
-    const bool exitAvailable = exitSuitDiffersFromCurrent();
-    bool lowSuit = false;
-    if (!exitAvailable) lowSuit = findSuitToLeadLow() && g.chosenSuit != g.cardChoiceMemoB;
-    if (!(exitAvailable || lowSuit)) return Final::HandOver;
-    if (!g.trumpContract && g.chosenSuit == g.cardChoiceMemoB) return Final::HandOver;
-    // Remember the cursor card, then move to the low card of the suit found.
-    Suit rememberedSuit = kNoSuit;
-    Rank rememberedRank = kNoCard;
-    if (seatHoldsCursorCard()) {
-        rememberedSuit = g.curSuit;
-        rememberedRank = seatRank(g.curCardIndex);
-    } else if (inSuitRange(g.curSuit) && seatRank(3) != kNoCard) {
-        rememberedSuit = g.curSuit;
-        rememberedRank = seatRank(3);
-    }
-    lowestOf(g.chosenSuit);
-    if (rememberedSuit != kNoSuit && !exitAvailable && seatRankIn(rememberedSuit, 3) != kNoCard &&
-        partnerRankIn(rememberedSuit, 1) == partnerRankIn(rememberedSuit, 2) + 1 &&
-        partnerRankIn(rememberedSuit, 3) != kNoCard && !findSuitToCashOrEstablish(false) &&
-        partnerCanRunSuitSeatVoid()) {
-        g.chosenSuitMemo = rememberedSuit;
-        return Final::HandOver;
-    }
-    if (rememberedSuit != kNoSuit && !exitAvailable && rememberedRank < seatRank(g.curCardIndex)) {
-        lowestOf(rememberedSuit);
-        g.chosenSuit = rememberedSuit;
-        return Final::HandOver;
-    }
-    if (rememberedSuit != kNoSuit && !g.trumpContract) {
-        const Suit remembered = rememberedSuit;
-        if (findSuitToLeadLow() && g.chosenSuit != remembered) {
-            const Suit found = g.chosenSuit;
-            const bool establishing = found == g.establishSuit &&
-                                      workHandRank(found, 6) != kNoCard &&
-                                      suitMarkedOrRestore(g.curSuit, g.establishSuit, c.ledMarks);
-            lowestOf(establishing ? remembered : found);
-            g.chosenSuit = g.curSuit;
-            return Final::HandOver;
-        }
-    }
-    // The remembered establishing suit stays at the cursor; else the remembered suit's low card.
-    if (!g.trumpContract && g.curSuit == g.playMemoSuitA && seatLength() > 0)
-        return Final::HandOver;
-    const Suit back = rememberedSuit != kNoSuit ? rememberedSuit : c.entrySuit;
-    if (seatLengthIn(back) > 0) lowestOf(back);
-    return Final::HandOver;
-}
-
-// The final adjustments once the loop is left.
-Final finalSection(Chooser& c, Sweeps& s) {
-    AGlobal& g = sharedGlobal();
-    // A discard: the seat is marked void; an early low notrump discard under dummy's honour
-    // marks the suit as not wanted.
-    if (c.voidInSuitLed()) {
-        const Suit keep = g.curSuit;
-        g.curSuit = c.suitLed;
-        markSeatInSuitLed();
-        g.curSuit = keep;
-        if (!g.trumpContract && c.tricks <= 4 && g.curCardIndex > 0 && g.curSuit != c.suitLed &&
-            !ourConvention("myRevSignF") && seatRank(g.curCardIndex) <= 4 &&
-            dummyRankIn(g.curSuit, 1) >= kQueen && dummyRankIn(g.curSuit, 3) != kNoCard &&
-            seatRank(1) < kJack) {
-            g.chosenSuit = g.curSuit;
-            markSuitLedBySeat();
-        }
-    }
-    // The remembered suit to establish: its low card, unless it can no longer be set up.
-    const Suit remembered = g.playMemoSuitA;
-    if (!c.defender && inSuitRange(remembered) && seatLengthIn(remembered) > 0) {
-        const Suit keepSuit = g.curSuit;
-        g.curSuit = remembered;
-        if (!ourSideHasMasterSequence() && cardAfterCountIsLast() &&
-            fourHighCardsAccounted(remembered)) {
-            g.playMemoSuitA = 0;
-            g.curSuit = keepSuit;
-        } else {
-            chooseLowestCardOfSuit();
-        }
-    }
-    if (!seatHoldsCursorCard()) {
-        const Suit tried = firstHeldSuitAmong(s.tried[kSpades], s.tried[kHearts], s.tried[kClubs],
-                                              s.tried[kDiamonds]);
-        if (tried != kNoSuit) lowestOf(tried);
-    }
-    // Reversed signals: an early low discard becomes a signal in a suit headed by the ace.
-    if (c.tricks <= 5 && ourConvention("myRevSignF") && c.defender && c.suitLed != kNoSuit &&
-        g.curSuit != c.suitLed && seatHoldsCursorCard() && seatRank(g.curCardIndex) <= 4) {
-        const Suit keepSuit = g.curSuit;
-        const std::int32_t keepIndex = g.curCardIndex;
-        if ((pickSuitHeadedByAce() || findSuitWithSecondHonour()) && g.chosenSuit != keepSuit) {
-            g.curSuit = g.chosenSuit;
-            Flag signalled = 0;
-            trySignalCard(signalled);
-            if (signalled == 0) {
-                g.curSuit = keepSuit;
-                g.curCardIndex = keepIndex;
-            }
-        }
-    }
-    // No card at the cursor: dummy's void suit, the held-back or set-aside suit.
-    if (c.trumpsSettled && !seatHoldsCursorCard()) {
-        const Suit dummyVoid = dummyFirstVoidSuit();
-        if (inSuitRange(dummyVoid)) {
-            g.curSuit = dummyVoid;
-            if (holdsMasterCard() && seatRankIn(c.heldBack, 2) != kNoCard) g.curSuit = c.heldBack;
-            if (seatLength() == 0 && s.setAside > 0) g.curSuit = s.setAside;
-            if (seatLength() > 0) {
-                chooseLowestCardOfSuit();
-            } else if (seatLengthIn(g.chosenSuit) > 0) {
-                lowestOf(g.chosenSuit);
-            }
-        }
-    }
-    // A defender's jack-high long suit under dummy's queen is set aside.
-    if (c.defender && c.trumpsSettled) {
-        if (jackTopOfLongSuitFourthCard() && s.r <= 5) {
-            s.setAside = g.curSuit;
-            return Final::SweepAgain;
-        }
-        if (!seatHoldsCursorCard() && s.setAside > 0 && seatLengthIn(s.setAside) > 0)
-            lowestOf(s.setAside);
-    }
-    // The declaring side's lead-low choices.
-    if (!c.defender) {
-        const Final lowLead = declaringSideLowLead(c, s);
-        if (lowLead != Final::HandOver) return lowLead;
-    }
-    // A defender void in the suit led: the one suit dummy is void in.
-    if (c.defender && c.voidInSuitLed() && onlySuitDummyVoidSeatHolds() &&
-        g.chosenSuit != g.curSuit && seatLengthIn(g.chosenSuit) >= 2) {
-        const Suit other = g.chosenSuit;
-        const Rank top = seatRankIn(other, 1);
-        const bool honourDoubleton = seatLengthIn(other) == 2 && top >= kQueen &&
-                                     top < playedRank(other, 1) && top > playedRank(other, 2) &&
-                                     holdsMasterInSuit(g.curSuit) && seatRank(3) != kNoCard &&
-                                     !ourSideHonoursAllWin();
-        if (!honourDoubleton) {
-            lowestOf(other);
-            exitRestoreFlags(c);
-            return Final::Played;
-        }
-    }
-    if (c.defender && c.tricks >= 6 && c.voidInSuitLed() && onlySuitDummyVoidSeatHolds() &&
-        g.curSuit != g.chosenSuit && findSuitAllPlacedDummyCovers()) {
-        lowestOf(g.chosenSuit);
-        exitRestoreFlags(c);
-        return Final::Played;
-    }
-    // Early, a defender does not lead from under dummy's length.
-    if (c.defender && c.tricks <= 5 && c.suitLed != kNoSuit &&
-        dummyRankIn(g.curSuit, 1) < seatRank(2) && g.dummyHeldCounts[g.curSuit] >= seatLength() &&
-        s.r <= 5 && g.curSuit != s.setAside) {
-        s.setAside = g.curSuit;
-        g.curCardIndex = 0;
-        return Final::SweepAgain;
-    }
-    // Hand-over: a defender over dummy's lower honour leads from an honour sequence.
-    if (c.defender && c.suitLed != kNoSuit && g.defenceTarget == 0 && seatRank(1) > kJack &&
-        dummyRankIn(g.curSuit, 1) < seatRank(1) && findHonourSequenceSuit()) {
-        lowestOf(g.chosenSuit);
-        exitRestoreFlags(c);
-        return Final::Played;
-    }
-    return Final::HandOver;
 }
 
 }  // namespace
@@ -650,7 +877,7 @@ void scanSweepsAndHandOver(Chooser& c) {
         if (final == Final::Played) return;
         if (final == Final::SweepAgain) continue;
         // The second tier always ends with the card (or the logic error).
-        Flag stopFlag = 0;
+        Flag stopFlag = s.discardStop ? 1 : 0;
         Flag suitMarked = 0;
         chooseCardInSuitSecondTier(kNoSuit, s.setAside, c.heldBack, s.firstCandidate, c.entrySuit,
                                    s.r, 0, c.savedFlags[1], c.savedFlags[2], c.savedFlags[3],

@@ -17,6 +17,7 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/play_rule_finders.h"
 #include "engine/play/card_choice/suit_marks.h"
+#include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/notrump/winner_tests.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
@@ -31,6 +32,7 @@
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/start_of_play_notes.h"
+#include "engine/play/support/trump_holding_tests.h"
 
 namespace {
 
@@ -92,9 +94,8 @@ void playInTwoSuitEnding(Suit a, Suit b, Suit entrySuit, int tricksDone, Flag& d
     playChosenCard(decided);
 }
 
-// The later rules of the second tier: partner's suit, the declaring side's notrump marks, and
-// the defender's switches when dummy is void.
-void laterRules(bool defending, bool settled, Suit suitLed, int tricksDone, SuitMarks& marks,
+// The later rules of the second tier: partner's suit and the declaring side's notrump marks.
+void laterRules(bool defending, Suit suitLed, int tricksDone, SuitMarks& marks,
                 Flag& suitMarked) {
     AGlobal& g = sharedGlobal();
     const bool leadingOrDiscarding =
@@ -134,7 +135,11 @@ void laterRules(bool defending, bool settled, Suit suitLed, int tricksDone, Suit
             chooseLowestCardOfSuit();
         }
     }
-    // A defender keeps its master and the length of dummy's void suit.
+}
+
+// A defender keeps its master and the length of dummy's void suit.
+void keepLengthOfDummysVoidSuit(bool defending, bool settled, Suit suitLed) {
+    AGlobal& g = sharedGlobal();
     if (defending && settled && g.trickPosition > 1 && seatLengthIn(suitLed) == 0 &&
         isDummyInCurrentTrick() && holdsMasterInSuit(g.curSuit) && g.curCardIndex == 2 &&
         wouldSetContractWith(2)) {
@@ -145,6 +150,154 @@ void laterRules(bool defending, bool settled, Suit suitLed, int tricksDone, Suit
             chooseLowestCardOfSuit();
         }
     }
+}
+
+// The working values the declaring side's discard and long-suit rules read.
+struct DiscardFrame {
+    Suit suitLed = kNoSuit;
+    Suit entrySuit = kNoSuit;
+    std::int32_t keySuit = 0;
+    std::int32_t fallbackSuit = 0;
+    std::int32_t restoreSuit = 0;
+    std::int32_t stage = 0;
+    bool settled = false;
+};
+
+// In a trump contract, discarding on partner's winner needs trumps led and a suit where
+// partner is short or low that is still safe; in notrump it needs nothing more.
+bool discardOnWinnerAllowed(const DiscardFrame& f) {
+    const AGlobal& g = sharedGlobal();
+    if (!g.trumpContract) return true;
+    return f.suitLed == g.trumpSuit && findSuitPartnerShortOrLow() &&
+           playedCountOf(g.chosenSuit) < 5 && !opponentShowedOutOf(g.chosenSuit) &&
+           !trumpControlTest();
+}
+
+// Declaring, discarding on partner's winner: keep the key suit's length when partner is
+// short or low elsewhere; else throw from the suit partner is short in, or the suit led to
+// the trick when its small cards are worthless.
+void discardOnPartnersWinner(const DiscardFrame& f, SuitMarks& marks, Flag& suitMarked) {
+    AGlobal& g = sharedGlobal();
+    const bool partnerWinning = g.trickWinningCard.seat == partnerOf(g.curSeat);
+    const bool voidInLed = seatLengthIn(f.suitLed) == 0;
+    // 20. Length in the key suit opposite partner's two or more is kept.
+    if (g.trickPosition > 1 && g.curSuit == f.keySuit && partnerLength() >= 2 &&
+        seatLength() >= 3 && voidInLed && partnerWinning && discardOnWinnerAllowed(f) &&
+        findSuitPartnerShortOrLow() && g.chosenSuit != f.suitLed &&
+        !opponentsWouldSetWith(1, false) && followSuitPlan() && !partnerCanWinElsewhere(false)) {
+        markCurrentSuit(marks, suitMarked, true);
+    }
+    // 21. Following: the discard comes from the suit partner is short or low in, or from the
+    // entry suit.
+    if (g.trickPosition == 1 || !voidInLed || !partnerWinning || !discardOnWinnerAllowed(f) ||
+        !findSuitPartnerShortOrLow() || g.chosenSuit == f.suitLed ||
+        g.chosenSuit == g.cardChoiceMemoB || !followSuitPlan()) {
+        return;
+    }
+    const Suit chosen = g.chosenSuit;
+    const Suit entry = f.entrySuit;
+    const Suit key = f.keySuit;
+    Suit d = chosen;
+    const bool holdsEntry = seatLengthIn(entry) > 0;
+    if (entry == chosen) {
+        d = chosen;
+    } else if (holdsEntry && chosen == key && inSuitRange(key) && seatRankIn(key, 2) == kQueen &&
+               seatRankIn(key, 1) != kAce && partnerRankIn(key, 1) != kAce &&
+               playedRank(key, 1) != kAce) {
+        // Q-x under the key suit's ace still out: the entry suit instead.
+        d = entry;
+    } else {
+        const TheDeckRec& winner = g.trickWinningCard;
+        const int trumpsSeen = seatLengthIn(g.trumpSuit) + playedCountOf(g.trumpSuit);
+        const bool trumpsSafe =
+            !g.trumpContract || f.settled ||
+            (winner.suit == g.trumpSuit && trumpsSeen > 11 &&
+             (g.trickPosition == 4 || (g.trickPosition == 3 && rhoVoidInTrumps())));
+        if (holdsEntry && seatRankIn(entry, 1) <= kNine && seatRankIn(chosen, 1) >= kJack &&
+            partnerRankIn(entry, 1) <= kNine && fourHighCardsAccounted(chosen) && trumpsSafe) {
+            d = entry;
+        }
+    }
+    g.curSuit = d;
+    chooseLowestCardOfSuit();
+}
+
+// Declaring below slam, following: the card is kept while the long suit is being set up (the
+// counted long suit of dummy, or the fallback suit with its king), or a low card of the suit to
+// continue is played instead. True when the card is kept.
+bool keepLongSuitForLater(const DiscardFrame& f, SuitMarks& marks) {
+    AGlobal& g = sharedGlobal();
+    if (g.trickPosition == 1 || g.callLevel >= '6') return false;
+    const bool cursorOffLed = seatHoldsCursorCard() && g.curSuit != f.suitLed;
+    const bool voidInLed = seatLengthIn(f.suitLed) == 0;
+    const bool isDummy = g.curSeat == dummySeat();
+    // The counted long suit fits all the tests of a suit still to be set up.
+    const auto longSuitToSetUp = [&](Suit c) {
+        return c == g.chosenSuit && c != f.keySuit && voidInLed && playedCountOf(c) == 0 &&
+               f.stage < 4 && c != g.curSuit && seatLengthIn(c) >= 3 && c == g.establishSuit &&
+               suitMarkedOrRestore(f.restoreSuit, c, marks) && !partnerDoubletonNoCash(f.keySuit);
+    };
+    // 23. Notrump, partner's king second in the suit led: dummy's long suit is set up later.
+    if (g.playMemoL == 0 && cursorOffLed && !g.trumpContract && partnerRankIn(f.suitLed, 2) == kKing &&
+        !ourSideHasMasterSequence() && findFitSuitToContinue()) {
+        const Suit c = g.countedLongestSuit;
+        if (holdingLength(dummySeat(), c) >= 5 && longSuitToSetUp(c)) {
+            g.chosenSuitMemo = g.chosenSuit;
+            g.playMemoL = f.suitLed;
+            g.suitChoiceFlags[1] = 1;
+            return true;
+        }
+    }
+    // 24. The long suit noted by the rule above is still the one to set up.
+    if (g.playMemoL != 0 && g.playMemoL != g.chosenSuit && g.playMemoL != g.curSuit &&
+        g.curSuit > 0 && cursorOffLed && !g.trumpContract && !ourSideHasMasterSequence() &&
+        findFitSuitToContinue()) {
+        const Suit c = g.countedLongestSuit;
+        if (c == g.chosenSuit && g.suitChoiceFlags[1] != 0 && g.chosenSuitMemo == c &&
+            longSuitToSetUp(c)) {
+            return true;
+        }
+    }
+    // 25a. Dummy in notrump keeps the king-second fallback suit for its seven-card suit.
+    const Suit fb = f.fallbackSuit;
+    if (!g.trumpContract && isDummy && cursorOffLed && inSuitRange(fb) && fb != g.curSuit &&
+        fb != f.suitLed && seatRankIn(fb, 2) == kKing && partnerLengthIn(fb) > 0 &&
+        g.cardChoiceMemoB != fb && g.establishSuit == fb && findSevenCardSuitToDevelop() &&
+        g.chosenSuit == g.curSuit && findSuitWithMasterForPlay(fb) == 0) {
+        return true;
+    }
+    // 25b. A suit to continue: its low card, unless it is worth more than the card.
+    if (isTrumpSuit(g.curSuit) || !cursorOffLed ||
+        !(chooseSuitToContinue() || findFitSuitToContinue())) {
+        return false;
+    }
+    const Suit t = g.chosenSuit;
+    if (g.cardChoiceMemoB == t && isDummy && !g.trumpContract && g.countedLongestSuit == t &&
+        holdsMasterInSuit(t)) {
+        return true;
+    }
+    if ((t == f.keySuit && f.stage < 4 && voidInLed) || t == g.curSuit || seatLengthIn(t) == 0) {
+        return false;
+    }
+    const std::int32_t lowSlot = isDummy ? dummyHeldCountOfChosenSuit() : heldCountOfChosenSuit();
+    const Rank low = lowSlot >= 1 && lowSlot <= 13 ? seatRankIn(t, lowSlot) : kNoCard;
+    if (low == kNoCard || low >= kTen) return false;
+    const bool worthKeeping =
+        t == g.establishSuit && !g.trumpContract && partnerLengthIn(t) < 2 && seatLengthIn(t) > 2;
+    const bool firstTest = playedRank(t, 2) != kKing &&
+                           (!worthKeeping || !suitMarkedOrRestore(f.restoreSuit, t, marks));
+    const bool mastersAllowSwitch =
+        !f.settled || !ourSideHoldsTopCards(true) || seatLengthIn(t) >= 2 ||
+        !suitMarkedOrRestore(f.restoreSuit, t, marks) || lacksMasterOutsideSuit(t, false);
+    const bool currentAllowsSwitch = seatLength() <= 1 || partnerLength() > 0 ||
+                                     !holdsMasterInSuit(g.curSuit) || ourSideHonoursAllWin();
+    if (firstTest && !partnerDoubletonNoCash(f.keySuit) &&
+        (mastersAllowSwitch || currentAllowsSwitch) && !dummyPatternSuitTest() &&
+        seatLengthIn(f.suitLed) > 0) {
+        g.curSuit = t;
+        chooseLowestCardOfSuit();
+    }
+    return false;
 }
 
 // The rules that end the sequence at their first firing (the final step follows).
@@ -261,6 +414,15 @@ void endingRules(bool defending, bool settled, Suit suitLed, std::int32_t keySui
         return;
     }
     g.curCardIndex = savedIndex;
+}
+
+// The seat's longest suit (the first in suit order on equal length); none when it holds no card.
+Suit longestHeldSuit() {
+    Suit longest = kNoSuit;
+    for (Suit suit = 1; suit <= 4; ++suit) {
+        if (seatLengthIn(suit) > seatLengthIn(longest)) longest = suit;
+    }
+    return longest;
 }
 
 }  // namespace
@@ -420,7 +582,21 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
         }
     }
 
-    laterRules(defending, settled, suitLed, tricksDone, marks, suitMarked);
+    laterRules(defending, suitLed, tricksDone, marks, suitMarked);
+    bool kept = false;
+    if (!defending) {
+        DiscardFrame f;
+        f.suitLed = suitLed;
+        f.entrySuit = entrySuit;
+        f.keySuit = keySuit;
+        f.fallbackSuit = fallbackSuit;
+        f.restoreSuit = restoreSuit;
+        f.stage = stage;
+        f.settled = settled;
+        discardOnPartnersWinner(f, marks, suitMarked);
+        kept = keepLongSuitForLater(f, marks);
+    }
+    if (!kept) keepLengthOfDummysVoidSuit(defending, settled, suitLed);
     endingRules(defending, settled, suitLed, keySuit, stage, marks, suitMarked);
 
     // The final step: the cursor card, or the memo suit's low card, or a fallback suit.
@@ -451,5 +627,16 @@ void chooseCardInSuitSecondTier(std::int32_t keySuit, std::int32_t switchSuit,
             return;
         }
     }
-    g.logicErrorFlag = 1;
+    // No rule left a card, and neither the memo suit nor the fallback suits are held (a seat
+    // discarding leaves the cursor on the suit led, and a trump contract has no fallback): a
+    // seat holding cards still plays, following with its lowest card or else discarding the
+    // lowest card of its longest suit. Only a seat without a card is an impossible state.
+    const Suit lowSuit = seatLengthIn(suitLed) > 0 ? suitLed : longestHeldSuit();
+    if (lowSuit == kNoSuit) {
+        g.logicErrorFlag = 1;
+        return;
+    }
+    g.curSuit = lowSuit;
+    chooseLowestCardOfSuit();
+    playChosenCard(decided);
 }

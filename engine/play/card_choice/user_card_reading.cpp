@@ -8,9 +8,15 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/core/suit_plans.h"
 #include "engine/core/valuation.h"
+#include "engine/play/east_west/count_signals.h"
+#include "engine/play/east_west/play_predicates.h"
+#include "engine/play/east_west_defence/defence_holding_finders.h"
+#include "engine/play/north_defence/defence_pickers.h"
 #include "engine/play/opening_lead/lead_memory.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/combined_lengths.h"
@@ -34,6 +40,7 @@ struct Reading {
     Suit suit = kNoSuit;  // South's suit, the card's
     Rank rank = kNoCard;  // the card's rank
     int position = 0;
+    Suit scratch = kNoSuit;  // South's suit once a rule asked for South's lead
 };
 
 bool reversedSignals() {
@@ -44,12 +51,56 @@ bool northWinning() {
     return sharedGlobal().trickWinningCard.seat == kNorth;
 }
 
+bool declarerLedTrick() {
+    const AGlobal& g = sharedGlobal();
+    return inSeatRange(g.contractDeclarer) && g.currentTrick[1].seat == g.contractDeclarer;
+}
+
+// Bridge rank of a suit: clubs lowest, spades highest.
+int suitRankOrder(Suit suit) {
+    return suit == kSpades ? 4 : suit == kHearts ? 3 : suit == kDiamonds ? 2 : suit == kClubs ? 1 : 0;
+}
+
+// Asks the defence's lead-suit rules for the suit South would have partner play, with the
+// target suit set for the call; the cursor and the target are kept. 0 when none.
+Suit suitSouthWouldAskFor(Suit target, bool dryRun) {
+    AGlobal& g = sharedGlobal();
+    const Suit cursorSuit = g.curSuit;
+    const std::int32_t cursorIndex = g.curCardIndex;
+    const std::int32_t keptTarget = g.defenceTarget;
+    g.defenceTarget = target;
+    Flag decided = 0;
+    Flag outFlag = 0;
+    const bool answered = chooseLeadSuitByRules(dryRun, decided, outFlag);
+    const Suit asked = answered && inSuitRange(g.chosenSuit) ? g.chosenSuit : kNoSuit;
+    g.curSuit = cursorSuit;
+    g.curCardIndex = cursorIndex;
+    g.defenceTarget = keptTarget;
+    return asked;
+}
+
 // South's card following suit is a signal card worth registering.
 bool isSignalWhileFollowing(const Reading& r) {
     const AGlobal& g = sharedGlobal();
     if (r.suit != r.suitLed || r.position == 1) return false;
     const bool basic = g.levelBasic != 0;
     const TheDeckRec& winner = g.trickWinningCard;
+    const int played = playedCountOf(r.suit);
+    const Suit developing = dummyStrictlyLongestSuit();
+    // Second or fourth under declarer's lead in the suit being set up: count.
+    if (g.callLevel < '6' && r.tricks < 6 && played < 4 && declarerLedTrick() &&
+        winner.suit == r.suit && r.rank < winner.rank && !northWinning() &&
+        (r.position == 2 || r.position == 4) && r.rank < kQueen && developing == r.suitLed &&
+        dummyRankIn(r.suitLed, 1) != kAce && dummyRankIn(r.suitLed, 2) >= kJack) {
+        return true;
+    }
+    // Second hand in a side suit while declarer works on another: count.
+    if (g.trumpContract && g.callLevel < '6' && r.tricks < 6 && r.position == 2 &&
+        !isTrumpSuit(r.suitLed) && played < 4 && declarerLedTrick() && inSuitRange(developing) &&
+        developing != r.suitLed && dummyRankIn(r.suitLed, 1) != kAce &&
+        dummyRankIn(r.suitLed, 3) >= kJack) {
+        return true;
+    }
     // Third hand under partner's ace: attitude.
     if (r.tricks < 6 && r.position == 3 && !basic && northWinning() && winner.rank == kAce &&
         seatRankIn(r.suit, 1) <= kTen && playedCountOf(r.suit) < 3) {
@@ -107,6 +158,14 @@ void readPlainRules(const Reading& r) {
         const std::int32_t switchSuit = pickHonourSuitForSwitch();
         if (inSuitRange(switchSuit)) recordSignalSuit(switchSuit);
     }
+    // Third hand under partner's winning king, dummy void: the king under dummy's ace-jack.
+    if (g.levelAdvanced != 0 && trumps && r.tricks == 0 && r.position == 3 &&
+        !isTrumpSuit(r.suitLed) && northWinning() && g.trickWinningCard.rank == kKing &&
+        seatRankIn(r.suitLed, 1) < kQueen && holdingLength(r.dummy, r.suitLed) == 0) {
+        g.curSuit = r.suit;
+        const std::int32_t kingSuit = findSuitKingUnderDummyAce();
+        if (inSuitRange(kingSuit)) recordSignalSuit(kingSuit);
+    }
     // The second card of touching honours led through dummy shows the ace elsewhere.
     if (!basic && trumps && r.position == 1 && g.curCardIndex == 2 &&
         seatRankIn(r.suit, 1) == seatRankIn(r.suit, 2) + 1 &&
@@ -132,10 +191,27 @@ void readPlainRules(const Reading& r) {
         g.signalSuit = 0;
         recordSeatSuit();
     }
+    // A discard from a low side suit South can spare: the suit to aim at, or its count shown.
+    if ((r.position == 2 || r.position == 4) && !southHoldsTrump && !northWinning()) {
+        g.curSuit = r.suit;
+        if (pickLowSideSuitToPlay()) {
+            const Suit low = g.chosenSuit;
+            const bool discarding = seatLengthIn(r.suitLed) == 0 ||
+                                    (r.suitLed == low && playedCountOf(low) < 8);
+            if (discarding && r.suit == low) {
+                if (playedCountOf(low) == 0) {
+                    g.defenceTarget = low;
+                } else {
+                    Flag shown = 0;
+                    playChosenSuitLowOrTop(shown);
+                }
+            }
+        }
+    }
 }
 
 // The chain of inference rules: the first that reads the card ends it.
-void readInferenceChain(const Reading& r) {
+void readInferenceChain(Reading& r) {
     AGlobal& g = sharedGlobal();
     const bool following = r.suit == r.suitLed;
     // A discarded top card of an unbroken run shows the suit in notrump at the three level.
@@ -163,6 +239,26 @@ void readInferenceChain(const Reading& r) {
         g.lastTrick[1].rank >= kQueen) {
         recordSignalSuit(r.suit);
         return;
+    }
+    // Third hand under North's winner when partner's honour lead held, or the suit is run out:
+    // the suit South wants next, shown in the suit of the winning card.
+    if (g.trumpContract && r.position == 3 && northWinning()) {
+        g.curSuit = r.suit;
+        const bool honourLeadHeld =
+            r.tricks == 1 && partnerLedTopHonourIHoldNone() && workHandLength(r.suit) >= 3;
+        const bool firstTrickRead =
+            r.tricks == 0 &&
+            (suitExhaustedOrQueenLedOverJackTen() ||
+             (g.trickWinningCard.rank == kAce && holdingLength(r.dummy, r.suit) == 0 &&
+              holdingLength(r.dummy, r.suitLed) > 0));
+        if (honourLeadHeld || firstTrickRead) {
+            const Suit target = g.trickWinningCard.suit;
+            const Suit asked = suitSouthWouldAskFor(target, false);
+            if (inSuitRange(asked)) recordSignalSuit(asked);
+            const bool keepTarget = r.tricks == 1 && seatLengthIn(target) >= 2;
+            g.defenceTarget = keepTarget ? target : 0;
+            return;
+        }
     }
     // Attitude under North's ace: encouraging from the six to the jack (the five or lower when
     // signals are reversed).
@@ -205,7 +301,7 @@ void readInferenceChain(const Reading& r) {
     // Third hand at the first trick after South's own bid: the suit South would lead.
     if (trumps && r.tricks == 0 && r.position == 3 && r.suit != g.trumpSuit && sideLastBidBy('S') &&
         !namedInAuctionSuits(r.suit) && !sideBidSuitIs(r.suit)) {
-        recordSuitSouthWouldLead();
+        r.scratch = recordSuitSouthWouldLead();
         return;
     }
 }
@@ -220,19 +316,56 @@ void readDiscouragingDiscard(const Reading& r) {
     markSuitLedBySeat();
 }
 
-}  // namespace
-
-void registerSignalCard() {
-    const AGlobal& g = sharedGlobal();
-    const Rank rank = heldRank(g.curSeat, g.curSuit, g.curCardIndex);
-    if (rank == kNoCard) return;
-    if (rank >= 5 && rank <= kJack) {
-        noteSeatActionA();
-    } else {
-        noteSeatActionB();
+// Notrump, third hand with an opponent's ace winning: when South's suit is set up and an ace
+// above it can be cashed, South's lead is shown and its suit becomes the target.
+void readCashableAceAboveOwnSuit(Reading& r) {
+    AGlobal& g = sharedGlobal();
+    if (g.trumpContract || r.position != 3 || r.tricks >= 5 || northWinning()) return;
+    g.curSuit = r.suit;
+    if (findSuitWithMasterForPlay(r.scratch) < 1 || g.trickWinningCard.rank != kAce ||
+        g.lastTrickWinner.suit != r.suit || playedCountOf(r.suit) >= 7) {
+        return;
     }
-    recordSignalCard();
+    if (!findAceSuitToCash(r.suit) || suitRankOrder(g.chosenSuit) <= suitRankOrder(r.suit)) return;
+    r.scratch = recordSuitSouthWouldLead();
+    g.defenceTarget = r.suit;
 }
+
+// South fourth at the Advanced level after North showed an even number: South's count value
+// of the suit, kept exact after North's high-low, one less once enough is known.
+void noteSouthCountValue(const Reading& r) {
+    AGlobal& g = sharedGlobal();
+    if (g.levelAdvanced == 0 || r.position != 4 || !inSuitRange(r.suit)) return;
+    g.curSuit = r.suit;
+    if (!partnerShowedEven()) return;
+    const std::int32_t value = partnerCountSignal();
+    const Rank first = g.signalCardTable[kNorth][r.suit][1].rank;
+    const Rank second = g.signalCardTable[kNorth][r.suit][2].rank;
+    if (value == 0 && second != kNoCard && second < first) {
+        storeSignalCountValue(0);
+    } else if ((value >= 2 && (!g.trumpContract || trumpsAccountedFor())) ||
+               (value >= 3 && g.trumpContract)) {
+        storeSignalCountValue(1);
+    }
+}
+
+// South declaring notrump above the two level, winning fourth early: the side's top cards of
+// the suit are noted for the plan.
+void noteDeclarerTopCards(const Reading& r) {
+    const AGlobal& g = sharedGlobal();
+    const TheDeckRec& winner = g.trickWinningCard;
+    const bool southWins = winner.rank == kNoCard || (r.suit == winner.suit && r.rank > winner.rank);
+    if (g.levelAdvanced == 0 || g.trumpContract || g.contractDeclarer != kSouth ||
+        r.position != 4 || !southWins || g.callLevel <= '2') {
+        return;
+    }
+    sharedGlobal().curSuit = r.suit;
+    if ((r.tricks == 1 && !sidePlannedCurrentSuit()) || (r.tricks == 0 && g.callLevel >= '6')) {
+        noteTopCardsForLeadSuit();
+    }
+}
+
+}  // namespace
 
 void readUserCardPlay() {
     AGlobal& g = sharedGlobal();
@@ -262,7 +395,7 @@ void readUserCardPlay() {
             g.ledCardSuit = r.suit;
             g.ledCardRank = r.rank;
         }
-        if (isSignalWhileFollowing(r)) registerSignalCard();
+        if (isSignalWhileFollowing(r)) noteUserCardSignal();
         readPlainRules(r);
         g.curSuit = cursorSuit;
         g.curCardIndex = cursorIndex;
@@ -271,6 +404,9 @@ void readUserCardPlay() {
             g.curSuit = cursorSuit;
             g.curCardIndex = cursorIndex;
             readDiscouragingDiscard(r);
+            g.curSuit = cursorSuit;
+            g.curCardIndex = cursorIndex;
+            readCashableAceAboveOwnSuit(r);
         }
     }
     // Closing: in notrump a third-hand card under South's own suit's winner is a count signal.
@@ -283,6 +419,14 @@ void readUserCardPlay() {
     }
     g.curSuit = cursorSuit;
     g.curCardIndex = cursorIndex;
+    // Count notes of South's suit after North's count.
+    if (r.defending) noteSouthCountValue(r);
+    g.curSuit = cursorSuit;
+    g.curCardIndex = cursorIndex;
+    // South declaring: top cards noted for the plan.
+    if (r.rank != kNoCard) noteDeclarerTopCards(r);
+    g.curSuit = cursorSuit;
+    g.curCardIndex = cursorIndex;
     g.replayState = 0;
     g.penaltyCardState = 0;
     g.userCardClickMark = 0;
@@ -292,24 +436,15 @@ void readUserCardPlay() {
 std::int32_t recordSuitSouthWouldLead() {
     AGlobal& g = sharedGlobal();
     const Suit southSuit = g.curSuit;
-    const std::int32_t cursorIndex = g.curCardIndex;
-    const std::int32_t target = g.defenceTarget;
-    g.defenceTarget = g.ledCardSuit;
-    Flag decided = 0;
-    Flag outFlag = 0;
-    chooseLeadSuitByRules(true, decided, outFlag);
-    if (decided != 0 && inSuitRange(g.curSuit)) {
-        const Suit lead = g.curSuit;
+    const Suit asked = suitSouthWouldAskFor(g.ledCardSuit, true);
+    if (inSuitRange(asked)) {
         const Seat dummy = dummySeat();
-        if (holdingLength(dummy, lead) > 0 ||
+        if (holdingLength(dummy, asked) > 0 ||
             (g.trumpContract && holdingLength(dummy, g.trumpSuit) == 0)) {
-            g.signalSuit = lead;
+            g.signalSuit = asked;
             recordSeatSuit();
         }
     }
-    g.curSuit = southSuit;
-    g.curCardIndex = cursorIndex;
-    g.defenceTarget = target;
     return southSuit;
 }
 

@@ -8,10 +8,6 @@
 // is as it was afterwards; South is left as the acting seat.
 void readUserCardPlay();
 
-// Registers the card at the cursor as a signal card of its seat: noted as a high signal from the
-// six to the jack, else as a low one, then stored in the seat's signal slots.
-void registerSignalCard();
-
 // Asks the defence's lead rules which suit South would lead next (the opening-lead suit taken
 // as the target for the call) and records it as South's suit when dummy can be led through.
 // The cursor and defenceTarget are kept; answers South's suit.

@@ -474,6 +474,24 @@ bool partnerMasterOfPlanSuitOnly() {
     return inSuitRange(suit) && partnerHoldsMasterIn(suit) && lacksMasterOutsideSuit(suit, false);
 }
 
+bool partnerCanRuffChosenSuit() {
+    AGlobal& g = sharedGlobal();
+    // Partner is down to trumps and one side suit (into chosenSuit) ...
+    if (!onlyOneSideSuitLeft(true)) return false;
+    const Suit suit = g.chosenSuit;
+    // ... in which the seat holds two or more and partner at least as many.
+    const int length = seatLengthIn(suit);
+    if (length < 2 || partnerRankIn(suit, length) == kNoCard) return false;
+    // The side's ace and king still stand: the suit runs and partner keeps its trumps to ruff.
+    if (ourSideDealtTopHonours(suit, true) && playedRank(suit, 1) < kKing) return true;
+    // The opponents' trumps are gone and both hands hold trumps: partner can ruff safely.
+    if (trumpsAccountedFor() && seatLengthIn(g.trumpSuit) > 0 && partnerLengthIn(g.trumpSuit) > 0) {
+        return true;
+    }
+    // Otherwise only when the opponents cannot take the tricks that set the contract.
+    return !opponentsWouldSetWith(1, false);
+}
+
 bool pickDoubletonForPartnerRuff() {
     AGlobal& g = sharedGlobal();
     const Suit previous = g.chosenSuit;

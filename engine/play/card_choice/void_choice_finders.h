@@ -99,5 +99,11 @@ bool otherPairSuitsBothStrong();
 // Partner holds the master of the planSuitCount suit and no master outside it.
 bool partnerMasterOfPlanSuitOnly();
 
+// Partner holds trumps and one side suit (left in chosenSuit) in which the seat holds two or
+// more and partner at least as many, and the side can afford partner's ruffs there: its ace
+// and king of the suit still stand, or the opponents' trumps are drawn with both hands holding
+// trumps, or else the opponents cannot set the contract with one more trick.
+bool partnerCanRuffChosenSuit();
+
 // A doubleton to lead for partner's ruff beside the suit the seat is void in.
 bool pickDoubletonForPartnerRuff();

@@ -1,12 +1,18 @@
 #include "engine/play/north_defence/suit_choice_tests.h"
 
 #include "engine/core/global.h"
+#include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/suit_plans.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/trump_holding_tests.h"
 
 bool firstSideSuitBothHoldNoMaster(bool store) {
     AGlobal& g = sharedGlobal();
@@ -19,6 +25,18 @@ bool firstSideSuitBothHoldNoMaster(bool store) {
         return true;
     }
     return false;
+}
+
+std::int32_t firstSuitBothHold(bool skipTrumps) {
+    AGlobal& g = sharedGlobal();
+    CurSuitGuard keep;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (skipTrumps && isTrumpSuit(suit)) continue;
+        g.curSuit = suit;
+        if (ourSideHasMasterSequence() || seatLength() == 0 || partnerLength() == 0) continue;
+        return suit;
+    }
+    return kNoSuit;
 }
 
 bool firstShortCombinedSuit(bool store) {
@@ -66,4 +84,122 @@ std::int32_t bestMarkedSuit() {
 void recordSolidMarkedSuit() {
     AGlobal& g = sharedGlobal();
     if (sidePlannedCurrentSuit()) g.playMemoE = g.curSuit;
+}
+
+bool chosenSuitNearlyAllCounted() {
+    AGlobal& g = sharedGlobal();
+    g.curSuit = g.chosenSuit;
+    return sideLengthInCurrentSuit() + playedCountInSuit(false) >= 12;
+}
+
+bool onlySideSuitWithTrumps() {
+    AGlobal& g = sharedGlobal();
+    const Suit trumps = g.trumpSuit;
+    if (!g.trumpContract || !inSuitRange(trumps)) return false;
+    auto onlySideSuit = [trumps](Seat seat) {
+        if (holdingLength(seat, trumps) == 0) return Suit{kNoSuit};
+        Suit only = kNoSuit;
+        int count = 0;
+        for (Suit u = kSpades; u <= kDiamonds; ++u) {
+            if (u == trumps || holdingLength(seat, u) == 0) continue;
+            only = u;
+            ++count;
+        }
+        return count == 1 ? only : Suit{kNoSuit};
+    };
+    for (Seat seat : {g.curSeat, partnerOf(g.curSeat)}) {
+        if (!inSeatRange(seat)) continue;
+        const Suit only = onlySideSuit(seat);
+        if (only != kNoSuit) {
+            g.chosenSuit = only;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool pickSuitHighOppositeLow() {
+    return pickFirstSuit([](Suit suit) {
+        if (!isSideSuit(suit) || lengthWithDummy() < 6 || seatLength() < 2 || partnerLength() < 2 ||
+            playedRank(suit, 2) != kNoCard) {
+            return false;
+        }
+        const bool partnerHigh = partnerRank(1) >= kQueen || partnerRank(2) >= kTen;
+        const bool seatHigh = seatRank(1) >= kQueen || seatRank(2) >= kTen;
+        const bool highOppositeLow =
+            (partnerHigh && seatRank(1) <= kTen) || (seatHigh && partnerRank(1) <= kTen);
+        return highOppositeLow && !ourSideHasMasterSequence();
+    });
+}
+
+bool pickSideSuitJackWithPartner() {
+    return pickFirstSuit([](Suit suit) {
+        return isSideSuit(suit) && seatLength() > 0 && playedRank(suit, 1) == kNoCard &&
+               !isRankAccountedFor(kAce) && partnerRank(3) == kJack;
+    });
+}
+
+bool pickSuitTopThreeOnly() {
+    AGlobal& g = sharedGlobal();
+    const bool found = pickFirstSuit([](Suit suit) {
+        return isSideSuit(suit) && lengthWithDummy() <= 5 && playedRank(suit, 1) == kNoCard &&
+               seatLength() == 3 && seatRank(3) == kQueen;
+    });
+    if (found) g.chosenSuitMemo = g.chosenSuit;
+    return found;
+}
+
+bool pickSuitJackLongOppositeAceKing() {
+    return pickFirstSuitDirect([](Suit suit) {
+        if (!isSideSuit(suit)) return false;
+        const bool partnerLong = partnerLengthIn(suit) >= 5 && partnerRankIn(suit, 1) == kJack &&
+                                 seatLengthIn(suit) == 2 && seatRankIn(suit, 2) == kKing;
+        const bool seatLong = seatLengthIn(suit) >= 5 && seatRankIn(suit, 1) == kJack &&
+                              partnerLengthIn(suit) == 2 && partnerRankIn(suit, 2) == kKing;
+        return partnerLong || seatLong;
+    });
+}
+
+bool findOtherSuitWithThreeHonours() {
+    const AGlobal& g = sharedGlobal();
+    return pickFirstSuitDirect([&](Suit suit) {
+        return suit != g.curSuit && isSideSuit(suit) && ourSideDealtTopHonours(suit, false);
+    });
+}
+
+bool firstSuitNotAgainstMemo(std::int32_t rank) {
+    const AGlobal& g = sharedGlobal();
+    const Suit memo = g.leadPlanSuit;
+    if (memo <= 0) return false;
+    return pickFirstSuit([&](Suit suit) {
+        return suit != memo && sidePlannedCurrentSuit() && !isRankAccountedFor(rank);
+    });
+}
+
+bool findSideSuitWhenDefenceNearSet() {
+    return opponentsWouldSetWith(2, false) && trumpControlTest() &&
+           firstSideSuitBothHoldNoMaster(false);
+}
+
+bool preferEqualLengthMarkedSuit(std::int32_t suit) {
+    AGlobal& g = sharedGlobal();
+    if (!inSuitRange(suit)) return false;
+    // The candidates by the given suit: the majors first, then the other suits.
+    static constexpr Suit kCandidates[5][3] = {
+        {},
+        {kHearts, kDiamonds, kClubs},
+        {kSpades, kDiamonds, kClubs},
+        {kSpades, kDiamonds, kHearts},
+        {kSpades, kClubs, kHearts},
+    };
+    const std::int32_t length = lengthWithDummyOf(suit);
+    const std::int32_t strength = countPartnershipNinesOrBetter(suit);
+    for (Suit other : kCandidates[suit]) {
+        if (g.bestSuitMarks[suitIndexSHDC(other)] && seatLengthIn(other) > 0 &&
+            lengthWithDummyOf(other) == length && countPartnershipNinesOrBetter(other) > strength) {
+            g.chosenSuit = other;
+            return true;
+        }
+    }
+    return false;
 }

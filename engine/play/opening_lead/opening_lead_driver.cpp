@@ -14,8 +14,18 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
+#include "engine/play/opening_lead/default_lead_rules.h"
+#include "engine/play/opening_lead/lead_auction_tests.h"
+#include "engine/play/opening_lead/lead_by_auction.h"
+#include "engine/play/opening_lead/lead_card_in_suit.h"
 #include "engine/play/opening_lead/opening_lead_choices.h"
+#include "engine/play/opening_lead/opponents_system_lead.h"
+#include "engine/play/opening_lead/partner_bid_leads.h"
+#include "engine/play/opening_lead/slam_leads.h"
+#include "engine/play/support/auction_reads.h"
+#include "engine/play/support/defence_lead_suits.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_memory.h"
 
 namespace {
 
@@ -330,6 +340,25 @@ void leadSingletonTrumpAgainstSlam(const AuctionView&, Flag& decided) {
     }
 }
 
+// Partner doubled the slam to ask for an unusual lead.
+void leadAfterPartnersDoubleOfTheSlam(const AuctionView&, Flag& decided) {
+    const AGlobal& g = sharedGlobal();
+    if ((g.doubleCallMark || g.doubleStateMark) && slamLevel() &&
+        g.doublerLetter == partnerLetter()) {
+        chooseLeadAfterPartnersSlamDouble(decided);
+    }
+}
+
+// Against a slam, the slam rules: for notrump, else by the opponents' system options.
+void leadBySlamRules(const AuctionView&, Flag& decided) {
+    if (!slamLevel()) return;
+    if (sharedGlobal().trumpContract) {
+        chooseLeadWithSystemOptions(decided);
+    } else {
+        chooseLeadAgainstNotrumpSlam(decided);
+    }
+}
+
 // Our low-level double for penalties with a trump shortage: a trump, unless the only one is
 // the ace.
 void leadTrumpAfterOurPenaltyDouble(const AuctionView& a, Flag& decided) {
@@ -387,6 +416,16 @@ void leadAceAgainstGamblingNotrump(const AuctionView& a, Flag& decided) {
     }
 }
 
+// Partner doubled their artificial two clubs below the three level in a notrump auction:
+// a club.
+void leadClubAfterTheirDoubledTwoClubs(const AuctionView& a, Flag& decided) {
+    const AGlobal& g = sharedGlobal();
+    if (g.levelAdvanced && a.al == '2' && a.as == kClubLetter && !g.auctionFlagG &&
+        partnerHasDoubled() && a.tl < '3' && a.ts == kNotrumpLetter) {
+        leadClubAfterPartnerDoubledTwoClubs(decided);
+    }
+}
+
 // Against a suit contract after conventional calls: the top of a sequence, or a trump.
 void leadSequenceAfterConventionalCalls(const AuctionView& a, Flag& decided) {
     const AGlobal& g = sharedGlobal();
@@ -421,6 +460,40 @@ void leadTrumpAgainstMinorPartScore(const AuctionView& a, Flag& decided) {
     }
 }
 
+// Their first suit opened and repeated, four of it held with the trump ace and two aces: the
+// suit, the lowest card unless a card asking for partner's switch is found.
+bool leadTheirRepeatedSuitWithTrumpAce(const AuctionView& a, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit suit = suitOfStrain(theirSavedCallD(kCallStrain));
+    if (g.levelBasic || a.as == g.callStrain || !isSetLetter(a.aLetter) || suit == kNoSuit ||
+        theirSavedCallD(kCallStrain) != a.as || (g.callLevel != '4' && g.callLevel != '5') ||
+        g.workHand[g.trumpSuit][1].rank != kAce) {
+        return false;
+    }
+    if (g.workSuitLengths[suit] < 4 || a.ts != g.callStrain || !opponentsLastBidByRho() ||
+        aceCountInHand() < 2 || !leaderHolds(suit)) {
+        return false;
+    }
+    g.curSuit = suit;
+    g.curCardIndex = leaderLength(suit);  // the lowest unless a signal card is chosen
+    g.defenceTarget = suit;
+    Flag chose = 0;
+    Flag dryRunMark = 0;
+    if (chooseLeadSuitByRules(false, chose, dryRunMark)) {
+        g.signalSuit = g.chosenSuit;
+        recordSeatSuit();
+        g.defenceTarget = 0;
+    }
+    g.curSuit = suit;
+    if (g.curCardIndex < 1 || g.curCardIndex > leaderLength(suit)) {
+        g.curCardIndex = leaderLength(suit);
+    }
+    g.chosenSuit = suit;
+    decided = 1;
+    recordCardToPlay();
+    return true;
+}
+
 // Against a suit contract: trumps after our own low double, or when partner doubled a high
 // contract and the leader's trumps are small; after a doubled low contract where the bidding
 // marked us; the ace of their first suit when it is short in trumps beside two aces; a
@@ -447,6 +520,9 @@ void leadAgainstSuitContract(const AuctionView& a, Flag& decided) {
         g.callLevel < '3' && g.auctionCharB == g.actingLetter && leadTrumps(decided)) {
         return;
     }
+    // Their first suit repeated and the trump ace: four of their suit, two aces and their
+    // right-hand bidder in the contract strain; lead it and show partner where to switch.
+    if (leadTheirRepeatedSuitWithTrumpAce(a, decided)) return;
     // The ace of their first suit, with three or more of it, two aces and few trumps.
     const Suit first = suitOfStrain(a.as);
     if (first != kNoSuit && a.as == theirSavedCallD(kCallStrain) && a.as != g.callStrain &&
@@ -474,6 +550,34 @@ void leadAgainstSuitContract(const AuctionView& a, Flag& decided) {
     }
 }
 
+// Against notrump: partner's suit after partner's bidding or our double of their first suit;
+// else the lead read from the opponents' system.
+void leadAgainstNotrump(const AuctionView& a, Flag& decided) {
+    if (sharedGlobal().trumpContract) return;
+    const bool doubledTheirFirstSuit = ourLastCall(kCallLetter) == kDoubledMark && a.os == a.as;
+    if (doubledTheirFirstSuit || partnerBiddingAsksForLead()) chooseLeadAfterMichaelsHigher(decided);
+    if (!decided) chooseLeadByOpponentsSystem(decided);
+}
+
+// Against a suit contract: the lead by auction type, unless partner's bidding asks for the
+// lead or partner made our side's last suit bid; then the lead after partner's bidding.
+// Five or more cards headed by ace-king outside their top suit always go by auction type.
+void leadByAuctionOrAfterPartnersBid(const AuctionView& a, Flag& decided) {
+    if (!sharedGlobal().trumpContract) return;
+    const bool aceKingFive = akLongSuitOutsideTheirs() != kNoSuit;
+    const bool partnersSuitBid = ourHighestSuitBid() != kNoStrain && a.ob == partnerLetter();
+    if (aceKingFive || (!partnerBiddingAsksForLead() && !partnersSuitBid)) {
+        chooseOpeningLeadByAuction(decided);
+    } else {
+        chooseLeadAfterConventionalBid(decided);
+    }
+}
+
+// The last rule set, on the leader's own holdings.
+void leadByDefaultRules(const AuctionView&, Flag& decided) {
+    chooseLeadDefaultRules(decided);
+}
+
 using LeadRule = void (*)(const AuctionView&, Flag&);
 
 // The situation rules in order; the first that leads wins. A rule whose suit the leader
@@ -486,24 +590,72 @@ constexpr LeadRule kLeadRules[] = {
     leadStrongTwoSecondSuit,
     leadStrongTwoFirstSuit,
     leadSingletonTrumpAgainstSlam,
+    leadAfterPartnersDoubleOfTheSlam,
+    leadBySlamRules,
     leadTrumpAfterOurPenaltyDouble,
     leadAfterPartnersHighDouble,
     leadTheirDoubledOpeningSuit,
     leadAceAgainstGamblingNotrump,
+    leadClubAfterTheirDoubledTwoClubs,
     leadSequenceAfterConventionalCalls,
     leadAceOfLongSuit,
     leadTrumpAgainstMinorPartScore,
+    leadAgainstNotrump,
     leadAgainstSuitContract,
+    leadByAuctionOrAfterPartnersBid,
+    leadByDefaultRules,
 };
 
-// Second thoughts on a weak lead of a long suit when the opponents have not bid: the top of
-// three headed by two honours in an unbid suit instead.
+// Second thoughts: the top of three headed by two honours in an unbid suit instead of a lead
+// away from a broken holding against their suit bid high, or of a weak long suit when the
+// opponents have not bid.
 void reconsiderWeakLead(const AuctionView& a) {
     const AGlobal& g = sharedGlobal();
+    if (!inSuitRange(g.curSuit)) return;
+    const bool brokenAgainstHighBid =
+        !partnerBiddingAsksForLead() && a.tl > '2' && isLevelChar(a.tl) &&
+        g.callBidder != kDoubledMark && leaderTop(g.curSuit) < kAce &&
+        leaderCards(g.curSuit)[2].rank < kJack;
+    if (brokenAgainstHighBid) {
+        leadTopOfThreeInUnbidSuit();
+        return;
+    }
     if (!isLevelChar(a.tl) && g.trumpContract && inSuitRange(g.curSuit) &&
         leaderTop(g.curSuit) <= kTen && leaderLength(g.curSuit) >= 5) {
         leadTopOfThreeInUnbidSuit();
     }
+}
+
+// A computer leader always leads: when the rules leave the cursor on no card of the leader's
+// hand, the lowest card of the chosen suit, else the fourth best of the longest side suit (the
+// lowest from three or fewer), else the lowest trump.
+void ensureCardLed(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const bool onCard = inSuitRange(g.curSuit) && g.curCardIndex >= 1 && g.curCardIndex <= 13 &&
+                        leaderCards(g.curSuit)[g.curCardIndex].rank != kNoCard;
+    if (decided && onCard) {
+        recordCardToPlay();  // the card at the cursor is the one the table commits
+        return;
+    }
+    if (decided && leaderHolds(g.curSuit)) {
+        g.curCardIndex = leaderLength(g.curSuit);
+    } else {
+        Suit best = kNoSuit;
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            const bool side = !(g.trumpContract && suit == g.trumpSuit);
+            const bool bestSide = best != kNoSuit && !(g.trumpContract && best == g.trumpSuit);
+            if (!leaderHolds(suit)) continue;
+            if (best == kNoSuit || (side && !bestSide) ||
+                (side == bestSide && leaderLength(suit) > leaderLength(best))) {
+                best = suit;
+            }
+        }
+        if (best == kNoSuit) return;  // an empty hand has no card to lead
+        g.curSuit = best;
+        g.curCardIndex = leaderLength(best) >= 4 ? 4 : leaderLength(best);
+    }
+    decided = 1;
+    recordCardToPlay();
 }
 
 // The card led to the first trick, remembered for the play.
@@ -541,11 +693,14 @@ void playOpeningLead() {
 
     const AuctionView auction = readAuction();
     Flag decided = 0;
+    const Flag errorBefore = g.logicErrorFlag;
     for (LeadRule rule : kLeadRules) {
         if (decided) break;
         rule(auction, decided);
     }
+    ensureCardLed(decided);
     if (!decided) return;
+    g.logicErrorFlag = errorBefore;  // a card is led: the rules' failure is mended here
 
     reconsiderWeakLead(auction);
     rememberLead();

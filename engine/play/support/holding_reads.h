@@ -46,6 +46,10 @@ inline int seatLength() {
 inline int partnerLength() {
     return partnerLengthIn(sharedGlobal().curSuit);
 }
+// The cards of a suit that curSeat and its partner hold together.
+inline int seatSuitLength(Suit suit) {
+    return seatLengthIn(suit) + partnerLengthIn(suit);
+}
 
 // The number of cards of a suit in the hand as dealt under evaluation (workHand).
 inline int workHandLength(Suit suit) {

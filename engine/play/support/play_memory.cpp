@@ -137,6 +137,11 @@ bool rhoSuitMark() {
     return seatMarkedIn(rhoOf(g.curSeat), g.curSuit);
 }
 
+bool rhoTrumpMark() {
+    const AGlobal& g = sharedGlobal();
+    return g.trumpContract && inSeatRange(g.curSeat) && seatMarkedIn(rhoOf(g.curSeat), g.trumpSuit);
+}
+
 bool lhoSuitMark() {
     const AGlobal& g = sharedGlobal();
     return seatMarkedIn(lhoOf(g.curSeat), g.curSuit);

@@ -15,6 +15,7 @@ void markSeatInTrumpSuit();
 
 // The marks (trickShownOut) of curSeat's opponents and partner.
 bool rhoSuitMark();                     // right-hand opponent, curSuit
+bool rhoTrumpMark();                    // right-hand opponent, the trump suit (false in notrump)
 bool lhoSuitMark();                     // left-hand opponent, curSuit
 bool lhoSuitMarkInChosen();             // left-hand opponent, chosenSuit
 bool lhoSuitMarkIn(std::int32_t suit);  // left-hand opponent, the suit

@@ -35,6 +35,7 @@ void noteUserCardSignal() {
         return;
     }
     const Rank rank = g.handCards[g.curSeat][g.curSuit][g.curCardIndex].rank;
+    if (rank == kNoCard) return;
     if (rank >= 5 && rank <= kJack) {
         noteSeatActionA();
     } else {

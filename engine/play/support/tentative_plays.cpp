@@ -123,6 +123,10 @@ void clearLastCardAndResort() {
     sortSuitWithoutMarking(true);
 }
 
+void moveTopCardToTentativePlays() {
+    moveTopCardOut();
+}
+
 void undoTentativePlays() {
     AGlobal& g = sharedGlobal();
     const Seat savedSeat = g.curSeat;

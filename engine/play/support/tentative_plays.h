@@ -9,6 +9,9 @@
 // Takes curSeat's top card of curSuit out of its hand: the rank and suit of slot 1 zeroed and
 // the suit re-sorted.
 void clearLastCardAndResort();
+// Moves curSeat's top card of curSuit onto the stack and into the played cards of the suit,
+// and out of its hand.
+void moveTopCardToTentativePlays();
 // Puts every tentatively played card back, the last first, and empties the stack; curSeat and
 // curSuit kept.
 void undoTentativePlays();

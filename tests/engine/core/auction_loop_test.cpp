@@ -257,32 +257,57 @@ TEST_F(AuctionLoopTest, WestCallsAfterSouthsPassOverADoubledContract) {
     }
 }
 
-// East doubles South's 4♣ after two passes; South's redouble is one the rules for reading
-// the user's double do not stand while East's double is still pending. The bidding box
-// refuses it and leaves the record as it was, and South's pass then ends the auction
-// doubled.
-TEST_F(AuctionLoopTest, RefusedRedoubleLeavesTheAuctionForSouthsPass) {
+// West's take-out double (a double that sets no has-doubled flag) passed round to South: South's
+// pass ends the auction, and West does not call again.
+TEST_F(AuctionLoopTest, SouthsPassAfterWestsTakeoutDoubleEndsTheAuction) {
+    struct Case {
+        Seat dealer;
+        std::vector<std::string_view> before;  // from the dealer up to East's pass
+        std::string auction;
+        Seat declarer;
+    };
+    const std::vector<Case> cases = {
+        {kSouth, {"1c", "P", "1h", "P", "P", "x", "P", "P"}, "1c P 1h P P Db P P P", kNorth},
+        {kWest, {"P", "1c", "P", "2d", "x", "P", "P"}, "P 1c P 2d Db P P P", kSouth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.auction);
+        newBoard(c.dealer, kQuietBoard);
+        g.optFastPlay = 1;
+        Seat seat = c.dealer;
+        for (std::string_view text : c.before) {
+            call(seat, text);
+            seat = seat % 4 + 1;
+        }
+        g.callEntryFlag = 0;
+        g.auctionStartedByUser = 0;
+        g.computerCalledMark = 0;
+        southCalls("P");
+        EXPECT_EQ(history(), c.auction);
+        ASSERT_EQ(g.auctionOverFlag, 1);
+        EXPECT_EQ(g.contractDeclarer, c.declarer);
+        EXPECT_EQ(g.doubleFactor, 2);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+// East doubles South's 4♣ after two passes; South's double is a redouble, recorded at once,
+// and the three passes after it end the auction redoubled.
+TEST_F(AuctionLoopTest, SouthRedoublesTheOpponentsDoubleOfItsOwnBid) {
     newBoard(kNorth, kQuietBoard);
     g.optFastPlay = 1;
     calls(kNorth, {"P", "1d", "4c", "P", "P", "X"});
     ASSERT_EQ(history(), "P 1d 4c P P Db");
-    const std::string callBefore = currentCall();
-    const std::int32_t factorBefore = g.doubleFactor;
 
     ui_logic::CallEntry box;
     box.reset();
     box.press(ui_logic::BoxButton::Double);
-    EXPECT_EQ(box.lastRefusal(), ui_logic::Refusal::IncompleteBid);
-    EXPECT_EQ(history(), "P 1d 4c P P Db");
-    EXPECT_EQ(currentCall(), callBefore);
-    EXPECT_EQ(g.doubleFactor, factorBefore);
-    EXPECT_EQ(g.auctionOverFlag, 0);
-
-    southCalls("P");
-    EXPECT_EQ(history(), "P 1d 4c P P Db P P P");
+    EXPECT_FALSE(box.lastRefusal().has_value());
+    EXPECT_EQ(history(), "P 1d 4c P P Db RD P P P");
     ASSERT_EQ(g.auctionOverFlag, 1);
     EXPECT_EQ(g.contractDeclarer, kSouth);
-    EXPECT_EQ(g.doubleFactor, 2);
+    EXPECT_EQ(g.doubleFactor, 4);
+    EXPECT_EQ(g.userCallConventionMark, 0);
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
@@ -297,6 +322,30 @@ TEST_F(AuctionLoopTest, HintMakesSouthsCallAndTheAuctionGoesOn) {
         EXPECT_EQ(g.auctionEndedMark, 1);
         EXPECT_EQ(g.logicErrorFlag, 0);
     }
+}
+
+TEST_F(AuctionLoopTest, HintAtSouthsTurnAfterWestsBidIsSouthsCall) {
+    // West deals. South's own call went through the bidding box, whose Enter ran the computer
+    // seats (the box's mark stays set): West bid, North and East passed. A hint now makes
+    // South's call; North and East never call in South's place, and the loop stops at the
+    // end of the auction or at South's next turn.
+    newBoard(kWest, kQuietBoard);
+    g.optFastPlay = 1;
+    calls(kWest, {"P", "P", "P", "1s", "2c", "P", "P"});
+    g.callEntryFlag = 0;
+    g.auctionStartedByUser = 0;
+    g.computerCalledMark = 1;
+    hint();
+    EXPECT_EQ(g.logicErrorFlag, 0);
+    const std::size_t made = g.auctionHistory.size();
+    ASSERT_GE(made, 8U);
+    // No call comes after three passes that follow a bid.
+    for (std::size_t i = 4; i + 1 < made; ++i) {
+        const bool threePasses = g.auctionHistory[i - 2] == "P" && g.auctionHistory[i - 1] == "P" &&
+                                 g.auctionHistory[i] == "P";
+        EXPECT_FALSE(threePasses) << "call " << i + 2 << " follows the end: " << history();
+    }
+    EXPECT_TRUE(g.auctionOverFlag || made % 4 == 3) << history();
 }
 
 // ---- Step mode: one computer call per Enter -------------------------------------------------
@@ -349,7 +398,7 @@ TEST_F(AuctionLoopTest, StepModeMakesOneCallPerEntry) {
 
 // East bids, South passes: West calls next, in the same entry as South's pass, whoever dealt,
 // as with Fast Play; then North's pass ends the auction. A pass West made before East's bid
-// answers nothing.
+// answers nothing. West and North hold nothing, so that their rules pass.
 TEST_F(AuctionLoopTest, StepModeWestAnswersSouthsPassOverEastsBid) {
     struct Case {
         Seat dealer;
@@ -364,7 +413,7 @@ TEST_F(AuctionLoopTest, StepModeWestAnswersSouthsPassOverEastsBid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(seatLetter(c.dealer));
-        newBoard(c.dealer);
+        newBoard(c.dealer, kQuietBoard);
         g.optFastPlay = 0;
         g.callEntryFlag = 0;
         g.auctionStartedByUser = 0;

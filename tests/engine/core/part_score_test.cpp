@@ -129,6 +129,21 @@ TEST_F(PartScoreTest, CheapestBidClearsTheJumpAlerts) {
     EXPECT_EQ(g.callAlertFlags[kAlertLimitRaise], 0);
 }
 
+// South's own bid is not kept as the contract until its side calls again; when West doubles
+// it at once, North's 3NT with 70 below the line must not come down to a level under the bid
+// it answers.
+TEST_F(PartScoreTest, CheapestBidIsNeverInsufficientWhenTheContractRecordLags) {
+    newBoard(kSouth);
+    writeRows(g, {70});
+    call(kSouth, "1h");
+    g.contractCall = {kUnset, kNoLevel, kNoStrain, kUnset};
+    call(kWest, "x");
+    call(kNorth, "3t");
+    EXPECT_EQ(history(), "1h Db 3t");
+    EXPECT_EQ(currentCall(), "3tN");
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 TEST_F(PartScoreTest, CompetitiveRaiseOfPartnerOverTheirThreeLevelBid) {
     struct RaiseCase {
         std::string theirBid;

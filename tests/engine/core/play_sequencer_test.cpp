@@ -5,6 +5,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/play_sequencer.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -65,7 +66,9 @@ TEST_F(PlaySequencerTest, DummyOfEastOrWestStaysTheCursorSeat) {
     EXPECT_EQ(g.curSeat, kEast);
 }
 
-TEST_F(PlaySequencerTest, LeadStartsANewTrickAndSetsUndo) {
+TEST_F(PlaySequencerTest, LeadStartsANewTrickChoosesTheLeadAndSetsUndo) {
+    // Last trick's winning card is cleared; East's lead, chosen by the engine, is the card
+    // winning the new trick.
     startPlayForTest(kNorth, kNoSuit);
     g.trickWinningCard = {5, kSpades, 0, kWest};
     g.lastTrickWinner.seat = kEast;
@@ -73,8 +76,14 @@ TEST_F(PlaySequencerTest, LeadStartsANewTrickAndSetsUndo) {
     g.tricksPlayed = 3;
     g.menuEnabled["Undo"] = true;
     sequencePlayTurn();
-    EXPECT_EQ(g.trickWinningCard.rank, 0);
-    EXPECT_EQ(g.trickWinningCard.seat, 0);
+    EXPECT_EQ(g.curSeat, kEast);
+    ASSERT_TRUE(inSuitRange(g.curSuit));
+    const TheDeckRec& lead = g.handCards[kEast][g.curSuit][g.curCardIndex];
+    ASSERT_NE(lead.rank, 0);
+    EXPECT_EQ(g.trickWinningCard.rank, lead.rank);
+    EXPECT_EQ(g.trickWinningCard.suit, lead.suit);
+    EXPECT_EQ(g.trickWinningCard.seat, kEast);
+    EXPECT_EQ(g.logicErrorFlag, 0);
     EXPECT_FALSE(g.menuEnabled["Undo"]);
     EXPECT_EQ(g.bidderSeat, kEast);
 }

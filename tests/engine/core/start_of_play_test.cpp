@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
@@ -352,16 +353,21 @@ TEST_F(StartOfPlayTest, PassedOutDealHasNoPlay) {
         const char* what;
         char level;
         char bidder;
+        std::vector<std::string> history;
         bool plays;
     };
     const Case cases[] = {
-        {"four passes", '0', kUnset, false},
-        {"a one-level doubled contract", '1', 'D', false},
-        {"a three-level doubled contract", '3', 'D', true},
+        {"four passes", '0', kUnset, {"P", "P", "P", "P"}, false},
+        {"counters alone, a one-level doubled contract", '1', 'D', {}, false},
+        {"a three-level doubled contract", '3', 'D', {}, true},
+        // Every pass counter can stand at 1 after a low bid was doubled and passed out; the
+        // bid in the auction says the deal is played.
+        {"1s doubled and passed out", '1', 'D', {"P", "1d", "P", "1s", "Db", "P", "P", "P"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(dealFromPbn(kBoard));
+        g.auctionHistory = c.history;
         g.northPassCount = g.eastPassCount = g.southPassCount = g.westPassCount = 1;
         g.callLevel = c.level;
         g.callStrain = c.level == '0' ? 'b' : 's';

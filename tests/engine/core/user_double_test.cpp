@@ -243,6 +243,30 @@ TEST_F(UserDoubleTest, DoubleIsReadByTheAuction) {
              EXPECT_EQ(g.doubleStateMark, 0);
              EXPECT_EQ(g.nsLastCall[kCallLetter], 'Z');
          }},
+        // East doubled partner's 1H for penalties, as a computer seat doubles.
+        {"redouble of partner's bid doubled for penalties",
+         kNorth,
+         {"1h", "X"},
+         none,
+         Reading::Penalty,
+         "1h Db RD",
+         [](const AGlobal& g) {
+             EXPECT_EQ(g.callBidder, 'Z');
+             EXPECT_EQ(g.doubleFactor, 4);
+         }},
+        // West doubled the user's own 1H: the user's double is a redouble, as over partner's.
+        {"redouble of the user's own doubled bid",
+         kSouth,
+         {"1h", "X", "P", "P"},
+         none,
+         Reading::Penalty,
+         "1h Db P P RD",
+         [](const AGlobal& g) {
+             EXPECT_EQ(g.callBidder, 'Z');
+             EXPECT_EQ(g.doubleFactor, 4);
+             EXPECT_EQ(g.doubleStateMark, 0);
+             EXPECT_EQ(g.userCallConventionMark, 0);
+         }},
         {"double of a redoubled contract",
          kEast,
          {"1h", "x", "XX", "P", "P"},

@@ -1,13 +1,12 @@
 // The table's record steps for the user's cards and the penalty pile, on a real deal: a revoke
 // taken into the penalty pile, the penalty card played from the pile (fourth to a trick) or
-// by the program, and the rule of when it must be played.
+// by the program, the rule of when it must be played, and what South's card records.
 #include <gtest/gtest.h>
 
 #include "engine/core/global.h"
 #include "engine/core/trick.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
-#include "ui/logic/computer_card.h"
 #include "ui/logic/user_card.h"
 
 namespace {
@@ -96,25 +95,37 @@ TEST_F(PenaltyPileTest, ThePenaltyCardMustBePlayedAtTheFirstProperTurn) {
     }
 }
 
-TEST(ComputerCardTest, TheStandInPlaysALegalCardOfTheSeatToPlay) {
+TEST(UserCardTest, SouthsOpeningLeadIsReadBeforeItIsCommitted) {
+    // East declares: South, on lead, leads the ace of hearts. The computer's later rules find it
+    // as the opening lead; the card itself goes to the trick as usual.
+    ASSERT_TRUE(dealFromPbn(kRevokeDeal, kEast));
+    startPlayForTest(kEast, kNoSuit);
+    AGlobal& g = sharedGlobal();
+    g.leaderLetter = ' ';
+    g.ledCardSuit = 0;
+    g.ledCardRank = 0;
+    const TheDeckRec card = ui_logic::commitUserCard(kSouth, kHearts, 1);
+    EXPECT_EQ(card.rank, kAce);
+    EXPECT_EQ(g.leaderLetter, 'S');
+    EXPECT_EQ(g.ledCardSuit, kHearts);
+    EXPECT_EQ(g.ledCardRank, kAce);
+    EXPECT_EQ(g.currentTrick[1].rank, kAce);
+    EXPECT_EQ(g.currentTrick[1].seat, kSouth);
+    EXPECT_TRUE(playInvariantsHold());
+}
+
+TEST(UserCardTest, NorthsCardAsDeclarerIsNotReadAsSouths) {
+    // South declares and West leads; the user plays North (dummy): the opening-lead record is
+    // West's business and nothing of North's card is written as South's.
     ASSERT_TRUE(dealFromPbn(kRevokeDeal, kSouth));
     startPlayForTest(kSouth, kNoSuit);
+    AGlobal& g = sharedGlobal();
     ASSERT_TRUE(playCard("SA"));
-    // North must follow to the spade: every pick is a spade of North's.
-    for (int pick = 0; pick < 4; ++pick) {
-        ASSERT_TRUE(ui_logic::chooseStandInCard(kNorth, [pick](int count) {
-            EXPECT_EQ(count, 4);
-            return pick;
-        }));
-        const AGlobal& g = sharedGlobal();
-        EXPECT_EQ(g.curSeat, kNorth);
-        EXPECT_EQ(g.curSuit, kSpades);
-        EXPECT_EQ(g.curCardIndex, pick + 1);
-    }
-    // A pick out of range takes the first card; a seat out of range has none.
-    ASSERT_TRUE(ui_logic::chooseStandInCard(kNorth, [](int) { return 99; }));
-    EXPECT_EQ(sharedGlobal().curCardIndex, 1);
-    EXPECT_FALSE(ui_logic::chooseStandInCard(7, nullptr));
+    g.leaderLetter = ' ';
+    const TheDeckRec card = ui_logic::commitUserCard(kNorth, kSpades, 4);
+    EXPECT_EQ(card.rank, 1);
+    EXPECT_EQ(g.leaderLetter, ' ');
+    EXPECT_TRUE(playInvariantsHold());
 }
 
 }  // namespace

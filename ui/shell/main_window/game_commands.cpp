@@ -88,9 +88,12 @@ void MainWindowController::doHint() {
         g.menuEnabled["Hint"] = false;
         return;
     }
-    // 3. and 4. During the play the play-phase controller plays the user's card.
+    // 3. and 4. During the play the play-phase controller plays the user's card, once the
+    // table waits for it (a hint while the computer's card is chosen or in the air would play
+    // a second card into the same turn).
     if (g.penaltyCardState >= 0 || g.auctionOverFlag) {
-        if (!ui_logic::requestHintInPlay()) {
+        const bool usersTurn = !m_gameViewController || m_gameViewController->waitsForUsersCard();
+        if (!usersTurn || !ui_logic::requestHintInPlay()) {
             platform::beep();
             return;
         }

@@ -21,6 +21,11 @@
 
 class BiddingBoxController;
 class BiddingView;
+class BidStatusView;
+class CardView;
+class ReviewBoardController;
+class ReviewTricksView;
+class ShowHandWindowController;
 class ScoreWindowController;
 class FullScreenWindow;
 class HandController;
@@ -33,8 +38,10 @@ class QMenuBar;
 namespace platform {
 class Label;
 class MenuBarBuilder;
+class RadioMatrix;
 class Sound;
 class TextField;
+class TextFieldMatrix;
 class Window;
 }  // namespace platform
 
@@ -118,6 +125,54 @@ public slots:
     // "New Game", "ReBid", "Quit" or "Replay Cards".
     void closePenaltyPileVoilationWindow(QObject* sender);
 
+    // ---- Saved hands: six named slots of deals to play again ----
+    // Fills the six name fields and runs the save window modally.
+    void saveDisplayWindow();
+    void saveTextFieldAction();
+    // Saves the current deal into the selected slot, after the name and replace checks.
+    void saveButtonAction();
+    void cancelButtonAction();
+    // Writes the slot's file; false, after an error sheet on the save window, when it failed.
+    bool saveCurrentHandWithName(const QString& name, int slot);
+    // Fills the six slot buttons and runs the replay window modally.
+    void replayDisplayWindow();
+    // Loads the selected slot and starts its auction.
+    void replayButtonAction();
+    void closeReplayWindow();
+    // Reads the slot's file into the game record; false, after an error sheet on the replay
+    // window, when the file is missing or refused (the record is then untouched).
+    bool loadSavedHandAtPosition(int slot);
+    // The slot's file; empty when there is no folder for saved hands.
+    QString pathForFileAtPosition(int slot) const;
+    static QString applicationSupportFolder();
+    // Starts the auction of the loaded deal, played without scoring.
+    void playSavedHand();
+
+    // ---- Show-hands, review, print, last-trick and force-lead commands ----
+    // Two hands in the show-hands sheet; `sender` is the menu item whose title the sheet takes.
+    void partnersHandAction(QObject* sender = nullptr);
+    void opponentsHandAction(QObject* sender = nullptr);
+    void currentNSHandAction(QObject* sender = nullptr);
+    void currentEWHandAction(QObject* sender = nullptr);
+    void closeShowHandWindow();
+    // Runs the live show-hands sheet's set-up again after a trick.
+    void updateShowHandWindow();
+    void showReviewBidsMenu();
+    void showReviewTricksWindow();
+    void updateReviewTricksWindow();
+    void printReviewTrickWindow();
+    // Reviews the current board, or the previous one with its own dealer, vulnerability and
+    // auction (put back when the review ends).
+    void showReviewBoardWindow();
+    void printPreviousBoard();
+    void closeReviewBoardWindow();
+    void printReviewBoardWindow();
+    void lastTrickWindow();
+    void closeLastTrickWindow();
+    void showForceLeadCardWindow();
+    void controlTextDidChange();
+    void setNewLeadCard();
+
 public:
     ScoreWindowController* scoreWindowController() const { return m_scoreWindowController; }
     platform::Window* claimWindow() const;
@@ -127,6 +182,19 @@ public:
     platform::Window* penaltyPileViolationWindow() const;
     QAction* reversePositionsMenuItem() const { return m_reversePositionsMenuItem; }
     QAction* flipPositionsMenuItem() const { return m_flipPositionsMenuItem; }
+    platform::Window* saveHandWindow() const;
+    platform::TextFieldMatrix* saveTextFieldsMatrix() const { return m_saveTextFieldsMatrix; }
+    platform::Window* replayHandWindow() const;
+    platform::RadioMatrix* replayRadioButtonsMatrix() const { return m_replayRadioButtonsMatrix; }
+    ShowHandWindowController* showHandWindowController() const { return m_showHandWindowController; }
+    ReviewBoardController* reviewBoardController() const { return m_reviewBoardController; }
+    platform::Window* reviewTricksWindow() const;
+    ReviewTricksView* reviewTricksView() const { return m_reviewTricksView; }
+    platform::Window* reviewBidsMenu() const;
+    platform::Window* lastTrickWindowSheet() const;
+    CardView* lastCard(int k) const;  // 1 to 4
+    platform::Window* forceLeadCardWindow() const;
+    platform::TextField* newLeadCardTextField() const { return m_newLeadCardTextField; }
 
     // ---- What the window shows ----
     // The window that shows the table now: the full-screen window, or the ordinary one.
@@ -172,6 +240,14 @@ private:
     void setStartGameMenus();
     void gerberChangeBack();
     void moveContent(platform::Window* from, platform::Window* to);
+    void buildFileMenus(QMenu* file, QMenu* game, QMenu* view);
+    void buildSaveWindow();
+    void buildReplayWindow();
+    void buildReviewWindows();
+    void buildForceLeadCardWindow();
+    void showHands(QObject* sender, int top, int bottom, bool live);
+    void printView(QWidget* view);
+    void showBiddingHandPoints();
 
     QPointer<platform::Window> m_mainWindow;
     QPointer<FullScreenWindow> m_fullScreenWindow;
@@ -204,6 +280,27 @@ private:
     QAction* m_flipPositionsMenuItem = nullptr;
     bool m_revFlipF = false;  // the combined reverse-and-flip is on
     bool m_scoreSheetUp = false;  // the score sheet is begun on the window and not yet ended
+    QPointer<platform::Window> m_saveHandWindow;
+    platform::TextFieldMatrix* m_saveTextFieldsMatrix = nullptr;
+    QPointer<platform::Window> m_replayHandWindow;
+    platform::RadioMatrix* m_replayRadioButtonsMatrix = nullptr;
+    ShowHandWindowController* m_showHandWindowController = nullptr;
+    bool m_showHandSheetUp = false;
+    ReviewBoardController* m_reviewBoardController = nullptr;
+    bool m_reviewBoardSheetUp = false;
+    // The current deal's dealer and vulnerability while the previous board is under review.
+    int m_stashedDealer = 0;
+    bool m_stashedNsVulnerable = false;
+    bool m_stashedEwVulnerable = false;
+    QPointer<platform::Window> m_reviewBidsMenu;
+    BidStatusView* m_reviewBidsBidStatusView = nullptr;
+    QPointer<platform::Window> m_reviewTricksWindow;
+    ReviewTricksView* m_reviewTricksView = nullptr;
+    QPointer<platform::Window> m_lastTrickWindow;
+    CardView* m_lastCards[4] = {};
+    bool m_lastTrickSheetUp = false;
+    QPointer<platform::Window> m_forceLeadCardWindow;
+    platform::TextField* m_newLeadCardTextField = nullptr;
     platform::RunLoop::MessageId m_pendingGameView = 0;
     platform::RunLoop::MessageId m_pendingNewHand = 0;
     platform::RunLoop::MessageId m_pendingPrompt = 0;

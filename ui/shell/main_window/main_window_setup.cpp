@@ -18,6 +18,7 @@
 #include "ui/platform/window_utilities.h"
 #include "ui/shell/main_window/bidding_view.h"
 #include "ui/shell/main_window/main_window_controller.h"
+#include "ui/table/review/review_board_controller.h"
 #include "ui/table/auction/hcp_view.h"
 #include "ui/table/auction/message_line.h"
 #include "ui/table/cards/hand_controller.h"
@@ -61,6 +62,12 @@ MainWindowController::~MainWindowController() {
     delete m_logicErrorWindow;
     delete m_penaltyPileViolationWindow;
     delete m_claimWindow;
+    delete m_saveHandWindow;
+    delete m_replayHandWindow;
+    delete m_reviewBidsMenu;
+    delete m_reviewTricksWindow;
+    delete m_lastTrickWindow;
+    delete m_forceLeadCardWindow;
     // Put away first, so the system leaves its full-screen mode; the windows delete the
     // content they show, and the views swapped out are ours.
     if (m_fullScreenWindow) {
@@ -84,6 +91,10 @@ void MainWindowController::setBiddingBoxController(BiddingBoxController* control
         if (box->metaObject()->indexOfSignal("logicErrorWindowRequested()") >= 0) {
             connect(box, SIGNAL(logicErrorWindowRequested()), this, SLOT(runLogicErrorWindow()));
         }
+    }
+    if (controller && m_reviewBoardController) {
+        controller->setReviewGrids(m_reviewBoardController->bidStatusView(),
+                                   m_reviewBidsBidStatusView);
     }
     if (!controller || !m_biddingView) return;
     m_biddingView->hostView(controller->bidStatusView(), BiddingView::kBidStatusFrame);
@@ -210,11 +221,13 @@ void MainWindowController::buildMenus() {
         },
         this);
     m_applicationMenu = m_menus->addMenu(QStringLiteral("Trumpwell"));
+    QMenu* file = m_menus->addMenu(QStringLiteral("File"));
     QMenu* game = m_menus->addMenu(QStringLiteral("Game"));
     m_menus->addItem(game, QStringLiteral("New Hand"), QKeySequence::New,
                      [this] { newHandAction(); });
     QMenu* view = m_menus->addMenu(QStringLiteral("View"));
     buildGameMenus(game, view);
+    buildFileMenus(file, game, view);
     // Leaving full screen must always be possible, so the item is not in the menu table.
     m_fullScreenMenuItem =
         m_menus->addCommand(view, QStringLiteral("Enter Full Screen"), QKeySequence(Qt::Key_F11),

@@ -67,6 +67,10 @@ public:
     // The small grids of the board-review and bid-review windows, refilled with the large one.
     void setReviewBoardBidStatusView(BidStatusView* view) { m_reviewBoardBidStatusView = view; }
     void setReviewBidsBidStatusView(BidStatusView* view) { m_reviewBidsBidStatusView = view; }
+    void setReviewGrids(BidStatusView* reviewBoard, BidStatusView* reviewBids) override {
+        setReviewBoardBidStatusView(reviewBoard);
+        setReviewBidsBidStatusView(reviewBids);
+    }
     // The auction loop the box runs after the user's calls: the game core's runComputerBids
     // unless replaced (tests script the computer's calls with it; an empty one restores it).
     void setComputerBids(std::function<void()> run) { m_computerBids = std::move(run); }
@@ -90,7 +94,7 @@ public:
 
     // ---- Auction refresh and pass-out ----
     void refreshLargeBidViews();
-    void refreshSmallBidViews();
+    void refreshSmallBidViews() override;
     void enableClaimMenu(const QList<StyledString>& cells);
     bool allPositionsPassed() const;
     // The pass-out sheet, over grids that show every call. "Quit" asks the application to

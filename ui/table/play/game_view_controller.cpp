@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QShortcut>
 
 #include <array>
@@ -413,11 +412,7 @@ void GameViewController::nextMove() {
     refreshHandViewsArray();
 
     // 5. The card: the engine's choice, left at the cursor.
-    const ui_logic::CardPicker atRandom = [](int count) {
-        return count > 0 ? static_cast<int>(QRandomGenerator::global()->bounded(count)) : 0;
-    };
-    const ui_logic::ComputerMove move =
-        ui_logic::chooseComputerCard(m_cardPicker ? m_cardPicker : atRandom);
+    const ui_logic::ComputerMove move = ui_logic::chooseComputerCard();
     switch (move.choice) {
         case ui_logic::ComputerChoice::UsersCard:
             setPositionOnScreen();
@@ -580,17 +575,27 @@ void GameViewController::undoLastTrick() {
     }
     platform::RunLoop::main().cancel(m_pendingAutoMove);
     platform::RunLoop::main().cancel(m_pendingClear);
-    // 2. and 3. The trick is taken back, with a penalty card put into the pile during it.
-    g.trickPosition = 1;
-    g.trickDisplayFlag = 1;
-    if (g.penaltyCard.rank > 0 && m_penaltyPileSeat > 0 &&
-        g.penaltyCard.third == completedTrickCount()) {
-        m_revokedCardView->hide();
-        g.revokeUiFlag = 0;
-        m_penaltyPileSeat = 0;
+    // 2. to 4. The trick is taken back, with a penalty card put into the pile during it; the
+    // engine puts the cards back.
+    const auto takeBack = [&] {
+        g.trickPosition = 1;
+        g.trickDisplayFlag = 1;
+        if (g.penaltyCard.rank > 0 && m_penaltyPileSeat > 0 &&
+            g.penaltyCard.third == completedTrickCount()) {
+            m_revokedCardView->hide();
+            g.revokeUiFlag = 0;
+            m_penaltyPileSeat = 0;
+        }
+        ::undoLastTrick();
+    };
+    const bool trickUnderWay = ui_logic::cardsInCurrentTrick() > 0;
+    takeBack();
+    // Taking back only the computer's cards of the trick under way would change nothing: the
+    // computer would lead the same card again. The last complete trick goes back with them.
+    if (trickUnderWay && !ui_logic::userPlaysSeat(g.lastTrickWinner.seat) &&
+        g.trickWinners[1] > 0) {
+        takeBack();
     }
-    // 4. The engine puts the cards back.
-    ::undoLastTrick();
     g.cardViewFlag = 0;
     // 5. The hands and the pile as they now stand.
     for (HandView* hand : {m_bottomHandView, m_topHandView, m_rightHandView, m_leftHandView}) {
@@ -649,6 +654,11 @@ HandView* GameViewController::handViewToMove() const {
     if (!ui_logic::userPlaysSeat(g.nextSeatUi)) return nullptr;
     HandView* view = handViewForSeat(g.nextSeatUi);
     return view && !view->isHidden() ? view : nullptr;
+}
+
+bool GameViewController::waitsForUsersCard() const {
+    HandView* view = handViewToMove();
+    return view && !isDiscardPileFull() && !view->clickDisabled();
 }
 
 void GameViewController::chooseCardByKey(int step) {

@@ -136,9 +136,6 @@ public:
     // The logic-error window run modally when the record reports an impossible state; without
     // one the flag is cleared and the move stops.
     void setLogicErrorHandler(std::function<void()> handler) { m_logicError = std::move(handler); }
-    // Chooses among equally good cards where the engine's play trees do not choose yet; by
-    // default at random.
-    void setCardPicker(std::function<int(int)> picker) { m_cardPicker = std::move(picker); }
 
 signals:
     // The thirteenth trick is gathered and the deal scored: the score sheet's turn.
@@ -156,6 +153,7 @@ private:
     void messageColour(const QColor& colour);
     void invokeOnMainWindow(const char* method);
     HandView* handViewToMove() const;
+    bool waitsForUsersCard() const override;
 
     QPointer<GameView> m_gameView;
     HandView* m_topHandView = nullptr;
@@ -188,7 +186,6 @@ private:
     platform::Label* m_vulnerabilityEW = nullptr;
     QPointer<QObject> m_mainWindowController;
     std::function<void()> m_logicError;
-    std::function<int(int)> m_cardPicker;
     int m_penaltyPileSeat = 0;
     platform::RunLoop::MessageId m_pendingAutoMove = 0;
     platform::RunLoop::MessageId m_pendingClear = 0;

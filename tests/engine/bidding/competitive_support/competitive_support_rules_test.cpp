@@ -5,6 +5,7 @@
 
 #include "engine/bidding/competitive_support/support_context.h"
 #include "engine/bidding/opener_rebid/third_call_after_suit_bid.h"
+#include "engine/core/seat_members.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -131,6 +132,33 @@ TEST_F(CompetitiveSupportRulesTest, ThirdCallStageRecordsOneCall) {
     bidThirdCallNorthSouth();
     EXPECT_EQ(g.auctionHistory.size(), before + 1) << history();
     EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+// North opens 1H, South raises to 2H and North, with five hearts and the ace of spades, has no
+// six-card suit for a control cue bid: no cue bid is looked for, so no ace is marked as shown
+// while North makes some other call.
+TEST_F(CompetitiveSupportRulesTest, NoControlShownWithoutTheCueBid) {
+    newBoard(kNorth, "N:A432.KQ543.K2.32 - - -");
+    calls(kNorth, {"1h", "P", "2h", "P"});
+    g.firstRoundControls.fill(1);
+    const auto unshown = g.firstRoundControls;
+    northCompetes(12, 13, 16);
+    EXPECT_NE(g.auctionHistory.back(), "2s") << history();
+    EXPECT_EQ(g.firstRoundControls, unshown) << history();
+}
+
+// North opens 1D, South answers 1H and West cue-bids 2H (a two-suiter), with North's pass
+// counter showing a pass since North's bid. North holds five hearts (their strain), no
+// four-card side suit and three spades: the three-card spade answer is the rule's own choice
+// at the two level, and is marked as decided by a rule.
+TEST_F(CompetitiveSupportRulesTest, ThreeCardAnswerToTheirBidInPartnersSuitIsMarked) {
+    newBoard(kNorth, "N:KJ3.AQ432.K54.32 - - -");
+    calls(kNorth, {"1d", "P", "1h", "2h"});
+    *passCounter(kNorth) = 1;
+    g.bidDecidedFlag = 0;
+    northCompetes(13, 13, 13);
+    EXPECT_EQ(g.auctionHistory.back(), "2s") << history();
+    EXPECT_EQ(g.bidDecidedFlag, 1);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ using NotrumpThirdCallStrainTest = BiddingTest;
 
 // Three cards in our recorded spades, five clubs in partner's last suit and the three-level
 // contract: at the bottom of the 15-17 range the hand jumps to game in spades; with the
-// 16-18 range it is not at the bottom, and with nothing else to bid it chooses notrump.
+// 16-18 range it is not at the bottom, and with nothing else to bid it chooses notrump. Three
+// cards in the recorded suit rule out the cue bid, so no ace is marked as shown on the way.
 TEST_F(NotrumpThirdCallStrainTest, RecordedMajorToGameAtTheBottomOfTheRange) {
     for (const bool fifteenToSeventeen : {true, false}) {
         SCOPED_TRACE(fifteenToSeventeen ? "15-17" : "16-18");
@@ -24,6 +25,8 @@ TEST_F(NotrumpThirdCallStrainTest, RecordedMajorToGameAtTheBottomOfTheRange) {
         g.callLevel = '3';
         g.callStrain = 'd';
         g.newBidLevel = '1';
+        g.firstRoundControls.fill(1);
+        const auto unshown = g.firstRoundControls;
         const std::int32_t cursor = g.curSuit;
         if (fifteenToSeventeen) {
             EXPECT_EQ(notrumpThirdCallStrain(), 's');
@@ -33,6 +36,7 @@ TEST_F(NotrumpThirdCallStrainTest, RecordedMajorToGameAtTheBottomOfTheRange) {
             EXPECT_EQ(g.newBidLevel, '1');
         }
         EXPECT_EQ(g.curSuit, cursor);
+        EXPECT_EQ(g.firstRoundControls, unshown);
     }
 }
 

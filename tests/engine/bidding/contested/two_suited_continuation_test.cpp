@@ -29,4 +29,28 @@ TEST_F(TwoSuitedContinuationTest, PartnersDiamondsRaisedByStrength) {
     }
 }
 
+// East opens 1C, South bids 2S and West passes: North has six spades, two aces and 13 points
+// with 20 in support, but three clubs headed by the king alone leave their clubs uncontrolled,
+// so North does not ask for aces and cue-bids diamonds instead; with ace-king-small the clubs
+// are controlled and North asks (4C, Gerber, with Blackwood off).
+TEST_F(TwoSuitedContinuationTest, AceAskNeedsTheMinorsControlled) {
+    struct Case {
+        std::string north;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"Q65432.A2.A2.K32", "3d"},
+        {"Q65432.A2.A2.AK3", "4c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.north);
+        newBoard(kEast, "N:" + c.north + " - - -");
+        calls(kEast, {"1c", "2s", "P"});
+        actAs(kNorth);
+        g.combinedPoints = 20;
+        michaelsTwoHigherContinuation();
+        EXPECT_EQ(g.auctionHistory.back(), c.expected) << history();
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/bidding/framework/stage_dispatch.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/bidding/framework/bidding_fixture.h"
 #include "tests/engine/core/auction_fixture.h"
 
@@ -42,6 +43,13 @@ TEST_F(CompetitiveEntriesTest, OverTheirFiveLevelBid) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(southOver(c.hand, "5c"), c.expected);
     }
+}
+
+// The unusual notrump over their four spades marks South as our side's competitor, as every
+// bid of these entries does.
+TEST_F(CompetitiveEntriesTest, TheUnusualNotrumpMarksTheSeat) {
+    EXPECT_EQ(southOver(".KQ954.AKQ876.32", "4s"), "4s 4t");
+    EXPECT_EQ(ourSeatMark(), 'S');
 }
 
 using LeadDirectingSuitQualityTest = BiddingTest;

@@ -1,8 +1,9 @@
-// South's first call over East's three-level opening (PBN, spades.hearts.diamonds.clubs).
+// South's first call over the opponents' three- and four-level bids (PBN, S.H.D.C).
 #include <string>
 #include <vector>
 
 #include "engine/bidding/framework/stage_dispatch.h"
+#include "engine/core/auction_passes.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -42,6 +43,25 @@ TEST_F(OverTheirHighBidsTest, CueBidsAndDoublesOverTheirPreempt) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(southOver(c.hand, c.opening), c.expected);
     }
+}
+
+// In the pass-out seat over their four diamonds, partner a passed hand, the overcall rules find
+// no call for 14 HCP with six spades and five clubs; the opening rules then choose the spades,
+// bid at the cheapest level.
+TEST_F(OverTheirHighBidsTest, TheOpeningRulesDecideWhenTheOvercallRulesFindNothing) {
+    resetSharedGlobalForTests();
+    g.levelAdvanced = 1;
+    g.nsTwoWeakBid = 1;
+    g.ewWeakTwoBids = 1;
+    newBoard(kWest, "S:AKJ654.5.2.KQJ54 - - -");
+    call(kWest, "4d");
+    call(kNorth, "P");
+    markPassedHand();
+    call(kEast, "P");
+    actAs(kSouth);
+    chooseCallNorthSouth();
+    EXPECT_EQ(g.logicErrorFlag, 0);
+    EXPECT_EQ(history(), "4d P P 4s");
 }
 
 }  // namespace

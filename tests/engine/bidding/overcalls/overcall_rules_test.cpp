@@ -58,6 +58,10 @@ protected:
     // South's decision as the caller would record it.
     std::string southOvercalls(const OvercallCase& c) {
         southToAct(c);
+        return southDecides();
+    }
+
+    std::string southDecides() {
         const std::size_t calls = g.auctionHistory.size();
         Flag decided = 0;
         char strain = 'b';
@@ -112,6 +116,14 @@ TEST_F(OvercallRulesTest, OverTheirSuitBid) {
         useConventions();
         EXPECT_EQ(southOvercalls(c), c.expected);
     }
+}
+
+// The suit search finds four good spades over their one diamond, but the free six-card club
+// suit is bid instead, at the cheapest level, whatever level the rules of an earlier call left.
+TEST_F(OvercallRulesTest, TheLongSuitBidInsteadOfTheSearchedSuitIsTheCheapest) {
+    southToAct({"clubs for spades", "QT84.32.5.KJ8765", kEast, {"1d"}, false, ""});
+    g.newBidLevel = '4';
+    EXPECT_EQ(southDecides(), "2c");
 }
 
 // In the pass-out seat over their one-level opening the first call hands the call to the

@@ -7,58 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/bidding/framework/stage_dispatch.h"
-#include "engine/core/auction_passes.h"
-#include "engine/core/side_flags.h"
-#include "tests/engine/core/auction_fixture.h"
+#include "tests/engine/bidding/responses/response_fixture.h"
 
 namespace {
-
-// The switches a row turns on; every other convention is off.
-struct Switches {
-    bool limitRaises = false;
-    bool forcingNotrump = false;
-    bool jacoby = false;
-    bool drury = false;
-    bool inverted = false;
-    bool splinters = false;
-    bool negativeDoubles = false;
-};
-
-class ResponseTest : public AuctionTest {
-protected:
-    // South holds `hand`; the dealer and the calls before South's turn are given; South then
-    // responds through the stage dispatch. Answers the auction as history() writes it.
-    std::string respond(std::string_view hand, Seat dealer, std::initializer_list<std::string_view> before,
-                        const Switches& on) {
-        newBoard(dealer, "S:" + std::string(hand) + " - - -");
-        g.levelAdvanced = 1;
-        g.levelBasic = 0;
-        g.nsLmtR = on.limitRaises;
-        g.nsForcing1NT = on.forcingNotrump;
-        g.nsJacoby2NT = on.jacoby;
-        g.nsDrury = on.drury;
-        g.nsZelInvMinorR = on.inverted;
-        g.nsSplinter = on.splinters;
-        g.nsNegDbl = on.negativeDoubles;
-        g.alertLimitR = 1;
-        g.alert1NTForcing = 1;
-        g.alertRevDrury = 1;
-        g.alertInvertMinorR = 1;
-        // A seat that passes before its side has bid is a passed hand, as the first call
-        // notes it.
-        Seat seat = dealer;
-        for (std::string_view text : before) {
-            const bool sideHasBid = (seat == kNorth || seat == kSouth) ? g.nsCallStage > 0 : g.ewCallStage > 0;
-            call(seat, text);
-            if (text == "P" && !sideHasBid) markPassedHand();
-            seat = seat % 4 + 1;
-        }
-        actAs(kSouth);
-        chooseCallNorthSouth();
-        return history();
-    }
-};
 
 TEST_F(ResponseTest, RaisesOfPartnersMajorBySupportAndStrength) {
     struct Case {

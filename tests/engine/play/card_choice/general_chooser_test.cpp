@@ -11,7 +11,9 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/trick.h"
+#include "engine/play/card_choice/candidate_suit.h"
 #include "engine/play/card_choice/general_chooser.h"
+#include "engine/play/card_choice/second_tier.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"
@@ -70,6 +72,7 @@ protected:
             Flag decided = 0;
             chooseCardToPlayInSuit(decided);
             ASSERT_EQ(decided, 1) << "card " << card;
+            ASSERT_EQ(g.logicErrorFlag, 0) << "card " << card;
             ASSERT_EQ(g.curSeat, seat) << "card " << card;
             ASSERT_EQ(g.bidderSeat, seat) << "card " << card;
             ASSERT_TRUE(cursorCardIsLegal()) << "card " << card;
@@ -241,3 +244,115 @@ TEST_F(GeneralChooserTest, LateLeadAgainstDummysHolding) {
 }
 
 }  // namespace
+
+// A defender on lead whose every suit is flagged not to lead finds no candidate in any sweep;
+// it still holds cards, so it leads one of them and no logic error is reported.
+TEST_F(GeneralChooserTest, LeaderWithEverySuitKeptOutStillLeads) {
+    for (const Suit trumps : {kNoSuit, kSpades}) {
+        SCOPED_TRACE(trumps == kNoSuit ? "notrump" : "spades");
+        resetSharedGlobalForTests();
+        setPlayContract(kSouth, trumps);
+        g.callLevel = '3';
+        g.tricksPlayed = 4;
+        setHolding(kEast, kSpades, "J82");
+        setHolding(kEast, kHearts, "T73");
+        setHolding(kEast, kClubs, "963");
+        setHolding(kNorth, kSpades, "K54");
+        setHolding(kNorth, kHearts, "Q65");
+        setHolding(kNorth, kDiamonds, "K42");
+        setHolding(kSouth, kSpades, "AQ");
+        setHolding(kSouth, kClubs, "AK2");
+        setHolding(kSouth, kDiamonds, "AQ3");
+        setHolding(kWest, kHearts, "AK");
+        setHolding(kWest, kClubs, "QJ");
+        setHolding(kWest, kDiamonds, "JT9");
+        g.lastTrickWinner = {13, kClubs, 0, kEast};
+        g.trickPosition = 1;
+        playAsSeat(kEast);
+        recountActingHand();
+        for (Suit suit = 1; suit <= 4; ++suit) g.dummyHeldCounts[suit] = suit == kClubs ? 0 : 3;
+        g.cardChoiceSuitFlags = {0, 1, 1, 1, 1};
+        g.curSuit = kNoSuit;
+        Flag decided = 0;
+        chooseCardToPlayInSuit(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_TRUE(cursorCardIsLegal());
+    }
+}
+
+// The second tier's last step: a seat discarding, its cursor still on the suit led and no
+// suit kept in memory, plays a card of its own in a trump contract as in notrump.
+TEST_F(GeneralChooserTest, SecondTierDiscardsWhenNoRuleLeftACard) {
+    for (const Suit trumps : {kNoSuit, kDiamonds}) {
+        SCOPED_TRACE(trumps == kNoSuit ? "notrump" : "diamonds");
+        resetSharedGlobalForTests();
+        setPlayContract(kSouth, trumps);
+        g.callLevel = '3';
+        g.tricksPlayed = 6;
+        setHolding(kEast, kSpades, "T83");
+        setHolding(kEast, kHearts, "J42");
+        setHolding(kNorth, kSpades, "K5");
+        setHolding(kNorth, kHearts, "Q6");
+        setHolding(kNorth, kClubs, "K2");
+        setHolding(kWest, kClubs, "QJ9");
+        setHolding(kSouth, kClubs, "AT8");
+        g.lastTrickWinner = {13, kClubs, 0, kWest};
+        g.currentTrick[1] = {11, kClubs, 0, kWest};
+        g.currentTrick[2] = {1, kClubs, 0, kNorth};
+        setPlayed(kClubs, "Q2");
+        g.trickWinningCard = g.currentTrick[1];
+        g.trickPosition = 3;
+        playAsSeat(kEast);
+        recountActingHand();
+        for (Suit suit = 1; suit <= 4; ++suit) g.dummyHeldCounts[suit] = suit == kDiamonds ? 0 : 2;
+        g.cardChoiceMemo = 0;
+        g.curSuit = kClubs;
+        g.curCardIndex = 0;
+        Flag decided = 0;
+        Flag markOut = 0;
+        Flag suitMarked = 0;
+        chooseCardInSuitSecondTier(kNoSuit, kNoSuit, kNoSuit, kNoSuit, kClubs, 1, 0, 0, 0, 0, 0,
+                                   decided, markOut, suitMarked);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(decided, 1);
+        EXPECT_TRUE(cursorCardIsLegal());
+    }
+}
+
+// The candidate-suit rules at trick twelve: partner wins the trick and holds the suit the
+// declaring side keeps, so the seat, discarding, plays the other suit of its two and keeps
+// partner's entry.
+TEST_F(GeneralChooserTest, CandidateSuitAtTrickTwelveKeepsPartnersSuit) {
+    setPlayContract(kSouth, kSpades);
+    g.callLevel = '4';
+    g.tricksPlayed = 11;
+    setHolding(kNorth, kHearts, "9");
+    setHolding(kNorth, kDiamonds, "3");
+    setHolding(kSouth, kHearts, "2");
+    setHolding(kEast, kDiamonds, "K");
+    setHolding(kWest, kHearts, "A");
+    g.currentTrick[1] = {4, kClubs, 0, kEast};
+    g.currentTrick[2] = {13, kClubs, 0, kSouth};
+    g.currentTrick[3] = {2, kClubs, 0, kWest};
+    g.trickWinningCard = g.currentTrick[2];
+    g.trickPosition = 4;
+    playAsSeat(kNorth);
+    recountActingHand();
+    g.cardChoiceMemo = kHearts;
+    g.curSuit = kClubs;
+    Flag decided = 0;
+    Chooser c(decided);
+    c.entrySuit = kClubs;
+    c.partner = kSouth;
+    c.dummy = kNorth;
+    c.suitLed = kClubs;
+    c.tricks = 11;
+    c.pairA = kHearts;
+    c.pairB = kDiamonds;
+    Sweeps s;
+    EXPECT_EQ(chooseFromCandidateSuit(c, s, true), CandidateOutcome::Played);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kDiamonds);
+    EXPECT_EQ(g.curCardIndex, 1);
+}

@@ -44,6 +44,39 @@ INSTANTIATE_TEST_SUITE_P(
                       WinCase{"BareAceLeading", "A", "53", "", false}),
     [](const auto& info) { return info.param.name; });
 
+// The seat's second and third cards are as good as equal: touching, or split only by cards
+// already played. A seat with fewer than three cards has no third card to weigh.
+struct EqualCase {
+    const char* name;
+    std::string_view south;
+    std::string_view north;
+    bool equal;
+};
+
+void PrintTo(const EqualCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CompareWithDummyTest : public SupportPositionTest,
+                             public ::testing::WithParamInterface<EqualCase> {};
+
+TEST_P(CompareWithDummyTest, SecondAndThirdCards) {
+    const EqualCase& c = GetParam();
+    g.curSuit = kHearts;
+    setHolding(kSouth, kHearts, c.south);
+    setHolding(kNorth, kHearts, c.north);
+    EXPECT_EQ(compareCardWithDummy(), c.equal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holdings, CompareWithDummyTest,
+    ::testing::Values(EqualCase{"QueenJackUnderTheAce", "AQJ", "K5", true},
+                      EqualCase{"QueenAndLowCardUnderTheAce", "AQ4", "K5", false},
+                      // The empty third slot is no card: the two has nothing to touch.
+                      EqualCase{"DoubletonAceTwo", "A2", "KQJ", false},
+                      EqualCase{"DoubletonKingQueen", "KQ", "A3", false}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(HonourWinnerTestsTest, ChosenSuitVersionsKeepTheCursor) {
     // North's K-Q over South's ace: from North's side the honours all win; from South's the
     // three after the ace does not.

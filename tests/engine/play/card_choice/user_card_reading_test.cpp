@@ -122,4 +122,19 @@ TEST_F(UserCardReadingTest, AttitudeDiscards) {
     }
 }
 
+// South would have North switch to its A-K-Q of clubs: the suit South asks for is clubs,
+// not the suit of the opening lead that the switch signal is played in; the cursor is kept.
+TEST_F(UserCardReadingTest, SuitSouthWouldLeadIsTheSwitchSuit) {
+    southDefends(kNoSuit, false);
+    setHolding(kSouth, kClubs, "AKQ");
+    setHolding(kWest, kClubs, "J4");
+    g.ledCardSuit = kHearts;
+    southPlays("H3");
+    const std::int32_t cursorIndex = g.curCardIndex;
+    EXPECT_EQ(recordSuitSouthWouldLead(), kHearts);
+    EXPECT_EQ(g.signalSuit, kClubs);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(g.curCardIndex, cursorIndex);
+}
+
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(OpeningLeadTest, PartnersDoubleOfTheirCueBid) {
         {"Q-J-x: the queen", "8765.K32.987.QJ4", "CQ"},
         {"Q-x-x: the lowest", "8765.K32.987.Q54", "C4"},
         {"a doubleton: the top", "87654.K32.987.Q5", "CQ"},
-        {"a void: no lead from this rule", "87654.K32.98765.", "none"},
+        {"a void: a later rule leads", "87654.K32.98765.", "later"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +155,12 @@ TEST_F(OpeningLeadTest, PartnersDoubleOfTheirCueBid) {
         g.seatFlagJ[kEast] = 1;  // partner has doubled
         g.forcedLeadCard = " ";
         playOpeningLead();
-        EXPECT_EQ(g.trickWinningCard.rank == 0 ? std::string("none") : cardAtCursor(), c.led);
+        // "later": the rule under test leads nothing, and the later rules lead West's card.
+        if (c.led == "later") {
+            EXPECT_EQ(g.trickWinningCard.seat, kWest);
+        } else {
+            EXPECT_EQ(cardAtCursor(), c.led);
+        }
     }
 }
 
@@ -201,7 +206,7 @@ TEST_F(OpeningLeadTest, TrumpAfterOurOwnPenaltyDoubleOfALowContract) {
         {"two trumps go to the later rule", "KQJ8.75.A9876.43", '2', true, "H5", kHearts},
         {"both passed hands behind their last bidder", "KQJ87.5.A9876.43", '2', false, "H5",
          kHearts},
-        {"their three-level bid: neither rule", "KQJ87.5.A9876.43", '3', true, "none", kNoSuit},
+        {"their three-level bid: neither rule", "KQJ87.5.A9876.43", '3', true, "later", kNoSuit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,7 +224,12 @@ TEST_F(OpeningLeadTest, TrumpAfterOurOwnPenaltyDoubleOfALowContract) {
         g.leadMemo = 0;
         g.forcedLeadCard = " ";
         playOpeningLead();
-        EXPECT_EQ(g.trickWinningCard.rank == 0 ? std::string("none") : cardAtCursor(), c.led);
+        // "later": the rule under test leads nothing, and the later rules lead West's card.
+        if (c.led == "later") {
+            EXPECT_EQ(g.trickWinningCard.seat, kWest);
+        } else {
+            EXPECT_EQ(cardAtCursor(), c.led);
+        }
         EXPECT_EQ(g.leadMemo, c.plan);
     }
 }

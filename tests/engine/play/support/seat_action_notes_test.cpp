@@ -31,4 +31,18 @@ TEST_F(SeatActionNotesTest, UserCardSortedIntoMiddleOrEdgeNote) {
     }
 }
 
+TEST_F(SeatActionNotesTest, EmptySlotIsNoCard) {
+    // South holds six spades: the seventh slot is no card and notes nothing.
+    ASSERT_TRUE(dealFromPbn("S:AQJ752.K2.Q32.K2 - - -"));
+    startPlayForTest(kEast, kNoSuit);
+    g.currentTrick[1] = {3, kSpades, 0, kWest};
+    g.curSeat = kSouth;
+    g.curSuit = kSpades;
+    g.curCardIndex = 7;
+    const auto signalsBefore = g.signalCardTable;
+    noteUserCardSignal();
+    EXPECT_EQ(g.ntDefenceInference[1].seat, 0);
+    EXPECT_EQ(g.signalCardTable, signalsBefore);
+}
+
 }  // namespace

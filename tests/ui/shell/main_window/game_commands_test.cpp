@@ -48,11 +48,13 @@ public:
     HandView* leftHandView() override { return nullptr; }
     HandView* rightHandView() override { return nullptr; }
     QWidget* revokedCardView() override { return nullptr; }
+    bool waitsForUsersCard() const override { return waiting; }
     Q_INVOKABLE void undoLastTrick() { calls.append("undoLastTrick"); }
     Q_INVOKABLE void nextMove() { calls.append("nextMove"); }
 
     QWidget table;
     QStringList calls;
+    bool waiting = true;
 };
 
 class GameCommandsTest : public ::testing::Test {
@@ -343,6 +345,23 @@ TEST_F(GameCommandsTest, AHintDuringThePlayIsRefusedWhenTheOpponentsLead) {
     window->doHint();
     EXPECT_EQ(g().hintRequested, 1);
     EXPECT_TRUE(play.calls.contains("nextMove"));
+}
+
+TEST_F(GameCommandsTest, AHintWhileTheTableDoesNotWaitForTheUserOnlyBeeps) {
+    setContract("4hS");
+    g().dummyLetter = 'N';
+    g().auctionOverFlag = 1;
+    g().penaltyCardState = 0;
+    g().trickHistory[1][4].rank = 5;
+    g().trickPosition = 1;
+    g().lastTrickWinner.seat = kSouth;
+    // A computer card is in the air (or a trick waits to be gathered).
+    play.waiting = false;
+    const int beeps = platform::beepCount();
+    window->doHint();
+    EXPECT_EQ(platform::beepCount(), beeps + 1);
+    EXPECT_EQ(g().hintRequested, 0);
+    EXPECT_FALSE(play.calls.contains("nextMove"));
 }
 
 TEST_F(GameCommandsTest, AHintAfterAHintThatEndedTheAuctionOnlyDisablesItself) {

@@ -69,6 +69,7 @@ public:
     HandView* leftHandView() override { return nullptr; }
     HandView* rightHandView() override { return nullptr; }
     QWidget* revokedCardView() override { return nullptr; }
+    bool waitsForUsersCard() const override { return true; }
 
     QPointer<QWidget> table = new QWidget;
     QStringList calls;

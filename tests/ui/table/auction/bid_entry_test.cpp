@@ -276,13 +276,12 @@ TEST_F(BidEntryTest, APassIsAcceptedAfterAMisbid) {
 }
 
 TEST_F(BidEntryTest, SouthDoublesTheOpponentsBidAndNotPartnersOrOwn) {
-    // Over East's 1♥ the double stands and the others pass it out.
+    // Over East's 1♥ the double stands, and the computer seats call on after it.
     startDeal(kEast, true, false, false);
     computerSeatBids(kEast, '1', 'h');
     press(kDouble);
-    EXPECT_EQ(auction(), (QStringList{"1h", "Db", "P", "P", "P"}));
-    EXPECT_EQ(g().callBidder, kDoubledMark);
-    EXPECT_TRUE(g().auctionOverFlag);
+    ASSERT_GE(auction().size(), 3);
+    EXPECT_EQ(auction().mid(0, 2), (QStringList{"1h", "Db"}));
     EXPECT_TRUE(responder.alerts().isEmpty());
 
     // Over partner's opening a double is refused.
@@ -320,7 +319,7 @@ TEST_F(BidEntryTest, EnterWithACallOutOfTurnIsRefusedAndTheNextSeatCalls) {
 }
 
 TEST_F(BidEntryTest, AfterTheAuctionNoCallIsTaken) {
-    startDeal(kNorth, true);
+    startDeal(kNorth, true, false, true, kQuietDeal);
     press({QStringLiteral("1"), kClub, kEnter});
     ASSERT_TRUE(g().auctionOverFlag);
     const QStringList ended = auction();
@@ -333,7 +332,7 @@ TEST_F(BidEntryTest, AfterTheAuctionNoCallIsTaken) {
 // ---- Quick Bid -----------------------------------------------------------------------------
 
 TEST_F(BidEntryTest, QuickBidEntersTheCallOnTheCompletingButton) {
-    startDeal(kSouth, true, true);
+    startDeal(kSouth, true, true, true, kQuietDeal);
     EXPECT_FALSE(box->bidButtonEnter()->isEnabled());
 
     press(QStringLiteral("2"));

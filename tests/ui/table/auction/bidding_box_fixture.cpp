@@ -56,14 +56,15 @@ BiddingBoxTest::~BiddingBoxTest() {
     window.reset();
 }
 
-void BiddingBoxTest::startDeal(Seat dealer, bool fastPlay, bool quickBid, bool computerCalls) {
+void BiddingBoxTest::startDeal(Seat dealer, bool fastPlay, bool quickBid, bool computerCalls,
+                               const char* deal) {
     platform::UserDefaults& defaults = platform::UserDefaults::standard();
     defaults.setBool(QStringLiteral("TWFastPlay"), fastPlay);
     defaults.setBool(QStringLiteral("TWQuickBid"), quickBid);
     AGlobal& g = sharedGlobal();
     g.optFastPlay = fastPlay;
     g.optQuickBid = quickBid;
-    ASSERT_TRUE(dealFromPbn(kEvenDeal, dealer));
+    ASSERT_TRUE(dealFromPbn(deal, dealer));
     // What a new hand's start leaves for the auction.
     g.computerCalledMark = 0;
     g.auctionStartedByUser = 0;

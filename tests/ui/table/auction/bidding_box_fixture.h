@@ -23,6 +23,9 @@ class Window;
 // West ♠432 ♥AKQJ ♦T98 ♣765: ten points each.
 inline constexpr const char* kEvenDeal =
     "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765";
+// South holds every high card: the computer seats have nothing to bid with.
+inline constexpr const char* kQuietDeal =
+    "N:T98.JT9.JT9.JT98 765.876.876.7654 AKQJ.AKQ.AKQ.AKQ 432.5432.5432.32";
 
 // The buttons' titles.
 inline const QString kSpade = QStringLiteral("\u2660");
@@ -51,7 +54,8 @@ protected:
     // Deals kEvenDeal with the options given and starts the auction as a new hand does: the
     // computer seats call from the dealer when the dealer is not South (unless the test
     // makes their calls itself).
-    void startDeal(Seat dealer, bool fastPlay, bool quickBid = false, bool computerCalls = true);
+    void startDeal(Seat dealer, bool fastPlay, bool quickBid = false, bool computerCalls = true,
+                   const char* deal = kEvenDeal);
 
     // Presses the buttons of these titles in turn ("1".."7", "♠", "♥", "♦", "♣", "N\nT",
     // "Pass", "Db", "Clear", "Enter"); each press is followed by the run loop's 0 s messages.

@@ -1,6 +1,6 @@
 // A double the rules cannot stand: South's "Db" over partner's penalty double of the
 // opponents' bid. The press is refused with the incomplete-bid alert, the record stays as it
-// was, and the computer seats do not call as if South had.
+// was but for the refusal's own mark, and the computer seats do not call as if South had.
 #include <gtest/gtest.h>
 
 #include "engine/bidding/framework/doubles.h"
@@ -48,7 +48,7 @@ TEST_F(RefusedDoubleTest, ADoubleOfPartnersDoubleRecordsNothingAndNobodyCalls) {
     EXPECT_EQ(auction(), before);
     EXPECT_EQ(g().callBidder, kDoubledMark);
     EXPECT_EQ(g().nsCallStage, stage);
-    EXPECT_EQ(g().userCallConventionMark, 0);
+    EXPECT_EQ(g().userCallConventionMark, 1);  // it lasts for the rest of the deal
     EXPECT_EQ(g().auctionOverFlag, 0);
 
     // South's pass then stands as any pass does, and the computer seats call on.

@@ -33,17 +33,15 @@ namespace {
 
 constexpr double kStep = 0.1;
 
-// West wins the first trick with the ace of spades and can lead hearts to the second, where
-// South, fourth to play, holds hearts.
+// West wins the first trick with its singleton ace of spades and then can only lead a club to
+// the second, where South, fourth to play, holds none.
 constexpr std::string_view kRevokeDeal =
-    "N:5432.765.JT9.T98 T98.432.8765.765 76.AKQJ.AKQ.AKQJ AKQJ.T98.432.432";
+    "N:5432.765.JT943.A KQJT98.T98432.2. 76.AKQJ.AKQ8765. A...KQJT98765432";
 
 class PlayPhaseTest : public ::testing::Test {
 protected:
     PlayPhaseTest() {
         table.awakeFromNib();
-        // The computer's stand-in plays its first legal card, unless a test picks another.
-        table.setCardPicker([this](int count) { return picker ? picker(count) : 0; });
         QObject::connect(&table, &GameViewController::handFinished, [this] { ++finished; });
     }
 
@@ -154,7 +152,6 @@ protected:
     FakeClock clock;
     TestResponder responder;
     GameViewController table;
-    std::function<int(int)> picker;
     int finished = 0;
     std::array<int, 5> clicks{};
 };
@@ -314,16 +311,11 @@ TEST_F(PlayPhaseTest, TheKeyboardChoosesAndPlaysACard) {
 // ---- Revokes and the penalty pile --------------------------------------------------------
 
 TEST_F(PlayPhaseTest, ARevokeIsWarnedThenTakenIntoThePenaltyPileAndPlayedOut) {
-    // West leads the ace of spades, then a heart to the second trick.
-    picker = [](int) {
-        const bool westLeadsSecond = ui_logic::seatToPlayByLaws() == kWest &&
-                                     ui_logic::completedTricks() == 1 &&
-                                     ui_logic::cardsInCurrentTrick() == 0;
-        return westLeadsSecond ? 3
-                               : 0;  // after the king, queen and jack of spades, the ten of hearts
-    };
+    // West leads the ace of spades (typed with "Force Lead Card..."), then a club to the second
+    // trick.
     startContract(kRevokeDeal, kSouth, "3t");
     AGlobal& g = sharedGlobal();
+    g.forcedLeadCard = "AS";
     ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kNorth; }));
     ASSERT_TRUE(click(kNorth, "S2"));
     ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kSouth; }));
@@ -356,16 +348,16 @@ TEST_F(PlayPhaseTest, ARevokeIsWarnedThenTakenIntoThePenaltyPileAndPlayedOut) {
     EXPECT_EQ(ui_logic::seatToPlayByLaws(), kSouth);
     EXPECT_TRUE(playInvariantsHold());
 
-    // South follows with a spade; West wins and leads a heart.
+    // South follows with a spade; West wins and leads a club.
     ASSERT_TRUE(click(kSouth, "S7"));
     ASSERT_TRUE(runUntil([this] { return table.isDiscardPileFull(); }));
     table.returnKeyPressed();
     ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kNorth; }));
-    EXPECT_EQ(g.currentTrick[1].suit, kHearts);
-    ASSERT_TRUE(click(kNorth, "H7"));
+    EXPECT_EQ(g.currentTrick[1].suit, kClubs);
+    ASSERT_TRUE(click(kNorth, "CA"));
     ASSERT_TRUE(runUntil([this] { return userSeatToPlay() == kSouth; }));
 
-    // The heart in the pile must be played: another heart from the hand is refused.
+    // South has no club: the heart in the pile must be played, and another heart is refused.
     responder.acceptAlerts(1);
     ASSERT_TRUE(click(kSouth, "HA"));
     ASSERT_EQ(responder.alerts().size(), 3);
@@ -373,12 +365,12 @@ TEST_F(PlayPhaseTest, ARevokeIsWarnedThenTakenIntoThePenaltyPileAndPlayedOut) {
         QStringLiteral("You MUST play the card in the Penalty Pile.")));
     EXPECT_EQ(g.currentTrick[4].rank, 0);
 
-    // A click on the pile plays it, fourth to the trick, and it wins.
+    // A click on the pile plays it, fourth to the trick; North's ace wins.
     table.penaltyPileView()->click();
     EXPECT_EQ(g.currentTrick[4].rank, 0);  // the full trick lives on in the history
     EXPECT_EQ(g.trickHistory[2][4].rank, kJack);
     EXPECT_EQ(g.trickHistory[2][4].suit, kHearts);
-    EXPECT_EQ(g.trickWinners[2], kSouth);
+    EXPECT_EQ(g.trickWinners[2], kNorth);
     EXPECT_TRUE(table.penaltyPileView()->isHidden());
     EXPECT_EQ(g.penaltyCard.rank, 0);
     // The played-cards table knows the card played from the pile.
@@ -389,7 +381,6 @@ TEST_F(PlayPhaseTest, ARevokeIsWarnedThenTakenIntoThePenaltyPileAndPlayedOut) {
     EXPECT_TRUE(recorded);
     EXPECT_TRUE(playInvariantsHold());
 
-    picker = nullptr;
     playOut();
     expectDealPlayedOut();
     EXPECT_EQ(responder.unusedAnswers(), 0);
@@ -421,9 +412,10 @@ TEST_F(PlayPhaseTest, UndoTakesTheLastTrickBackAndThePlayGoesOn) {
     EXPECT_EQ(ui_logic::completedTricks(), 1);
     EXPECT_TRUE(handsInPlayAgreeWithDeal());
     EXPECT_EQ(g.trickHistory[2][1].rank, 0);
+    // The first trick's four cards, and the leader's card again when the computer leads.
     EXPECT_EQ(
         g.seatCardsPlayed[1] + g.seatCardsPlayed[2] + g.seatCardsPlayed[3] + g.seatCardsPlayed[4],
-        4);
+        4 + ui_logic::cardsInCurrentTrick());
     EXPECT_FALSE(table.isDiscardPileFull());
     EXPECT_TRUE(table.clearDiscardButton()->isHidden());
 
@@ -435,6 +427,41 @@ TEST_F(PlayPhaseTest, UndoTakesTheLastTrickBackAndThePlayGoesOn) {
         EXPECT_EQ(ui_logic::cardsInCurrentTrick(), 1);  // led again at once
         EXPECT_EQ(g.currentTrick[1].seat, secondLeader);
     }
+    playOut();
+    expectDealPlayedOut();
+}
+
+TEST_F(PlayPhaseTest, UndoAfterTheComputerLedTakesBackTheLastCompleteTrickToo) {
+    // West declares spades; the defending user plays South's cards only.
+    startContract(kRevokeDeal, kWest, "4s");
+    AGlobal& g = sharedGlobal();
+    // Play on until, after two complete tricks, a computer seat has led and South is to play.
+    const auto computerLedToSouth = [this, &g] {
+        return ui_logic::completedTricks() >= 2 && ui_logic::cardsInCurrentTrick() > 0 &&
+               !ui_logic::userPlaysSeat(g.currentTrick[1].seat) && userSeatToPlay() == kSouth;
+    };
+    for (double t = 0; t < 600 && !computerLedToSouth(); t += kStep) {
+        clock.advance(kStep);
+        if (computerLedToSouth()) break;
+        if (table.isDiscardPileFull() && g.cardViewFlag) {
+            table.returnKeyPressed();
+            continue;
+        }
+        if (const int seat = userSeatToPlay()) clickLegalCard(seat);
+    }
+    ASSERT_TRUE(computerLedToSouth());
+    const int complete = ui_logic::completedTricks();
+    const int lastLeader = g.trickWinners[complete - 1];
+
+    // Taking back the computer's lead alone would change nothing; the last complete trick goes
+    // back too, and its leader leads it again.
+    table.undoLastTrick();
+    EXPECT_EQ(ui_logic::completedTricks(), complete - 1);
+    EXPECT_TRUE(handsInPlayAgreeWithDeal());
+    EXPECT_EQ(g.lastTrickWinner.seat, lastLeader);
+    int played = 0;
+    for (int seat = 1; seat <= 4; ++seat) played += g.seatCardsPlayed[seat];
+    EXPECT_EQ(played, 4 * (complete - 1) + ui_logic::cardsInCurrentTrick());
     playOut();
     expectDealPlayedOut();
 }

@@ -1,0 +1,53 @@
+#include "engine/core/lead_bidding_reads.h"
+
+#include "engine/bidding/competitive_support/stage_small_tests.h"
+#include "engine/bidding/framework/auction_position.h"
+#include "engine/bidding/framework/game_test.h"
+#include "engine/bidding/framework/hand_strength.h"
+#include "engine/bidding/opener_rebid/shared_hand_tests.h"
+#include "engine/bidding/framework/honours.h"
+#include "engine/bidding/framework/stoppers.h"
+
+bool leadContractIsGame() {
+    return isGameContract();
+}
+
+std::int32_t leadHandAceCount() {
+    return aceCount();
+}
+
+bool leadHandStopsSuit(std::int32_t suit) {
+    return suitStopper(suit);
+}
+
+std::int32_t leadLongSuitPlayingTricks() {
+    return playingTricksLongSuit();
+}
+
+void leadOtherSuitPair(std::int32_t a, std::int32_t b, std::int32_t& first, std::int32_t& second) {
+    shownSuitPairForAuction(a, b, first, second);
+}
+
+std::int32_t leadSuitControlUnshown(char strain) {
+    return suitControlFlagByLetter(strain);
+}
+
+std::int32_t leadTransferShownSuit() {
+    return theirRecordedStrainCode();
+}
+
+char leadOtherMajorThanTheirStrain() {
+    return otherMajorThanTheirStrain();
+}
+
+char leadFirstUnbidSuitWithStopper() {
+    return firstUnbidSuitWithStopper();
+}
+
+bool leadOurStrongOpeningMark() {
+    return ourStrongOpeningMark() != 0;
+}
+
+char leadNextHigherSuitLetter() {
+    return nextHigherSuitLetter();
+}

@@ -1,0 +1,224 @@
+#include "engine/play/declarer_rules/main_rules.h"
+
+#include "engine/core/auction_records.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/suit_plans.h"
+#include "engine/core/trick.h"
+#include "engine/play/card_choice/master_counts.h"
+#include "engine/play/north_defence/notrump_suit_tests.h"
+#include "engine/play/north_play/early_rule_finders.h"
+#include "engine/play/north_play/trump_or_side_suit.h"
+#include "engine/play/support/auction_reads.h"
+#include "engine/play/support/both_hands_pickers.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/establishing_suits.h"
+#include "engine/play/support/establishment_rules.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/ruff_entry_pickers.h"
+#include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/tentative_plays.h"
+#include "engine/play/support/trump_holding_tests.h"
+#include "engine/play/support/void_suit_pickers.h"
+
+namespace {
+
+// The values the rules read, fixed on entry.
+struct MainState {
+    bool moreTrumps = false;     // we hold more trumps than are out with the opponents
+    bool trumpsLocated = false;  // every trump is accounted for
+    Suit trumps = kNoSuit;
+    int tricks = 0;            // completed tricks
+    char theirLevel = kUnset;  // the opponents' last bid
+    char theirStrain = kUnset;
+    Suit longSuit = kNoSuit;  // the side suit chosen for establishment (playMemoF)
+};
+
+Rank own(Suit suit, int slot) {
+    return seatRankIn(suit, slot);
+}
+Rank partners(Suit suit, int slot) {
+    return partnerRankIn(suit, slot);
+}
+bool located(Suit suit, Rank rank) {
+    return isRankAccountedForIn(suit, rank);
+}
+void commitTop(Suit suit, Flag& decided) {
+    sharedGlobal().chosenSuit = suit;
+    commitPlayDecision(decided);
+}
+bool playLow(Flag& decided) {
+    if (chooseSuitForSeat(true) == 0) return false;
+    decided = 1;
+    return true;
+}
+bool playTop(Flag& decided) {
+    if (!resumeFromLeader(true)) return false;
+    decided = 1;
+    return true;
+}
+bool currentSuitIsTrumps(const MainState& st) {
+    return sharedGlobal().curSuit == st.trumps;
+}
+bool contractUpToFive() {
+    return sharedGlobal().callLevel <= '5';
+}
+
+// A1. After the left-hand opponent's 1NT, with the trump ace between the hands: partner's
+//     second long suit when it is safe and the seat has masters, else the chooser's trump.
+void afterTheirNotrump(const MainState& st, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = st.trumps;
+    if (playedRank(t, 1) == kNoCard || st.theirLevel != '1' || st.theirStrain != kNotrumpLetter)
+        return;
+    const bool aceWithUs =
+        own(t, 1) == kAce ? partnerLengthIn(t) > 0 : partners(t, 1) == kAce && seatLengthIn(t) > 0;
+    if (!aceWithUs || !opponentsLastBidByLho()) return;
+    std::int32_t other = 0;
+    if (partnerLongSuitsPattern(other)) {
+        g.chosenSuit = other;
+        if (!ourSideDealtTopHonours(other, true) && highestPlayed(other) <= kJack &&
+            seatLengthIn(other) >= 2 && partnerLengthIn(other) >= 2 && chosenSuitSafeToLead()) {
+            if (countMastersOfSeat() > 0) commitTop(other, decided);
+            return;
+        }
+    }
+    g.curSuit = t;
+    if (chooseLowestOrTopInSuit() != 0) decided = 1;
+}
+
+// A4 to A8: the trump honours to lead or cash while the long suit waits.
+bool trumpHonourRules(const MainState& st, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = st.trumps;
+    const Suit e = st.longSuit;
+    // A4. Nine trumps, the seat just won with a top trump: low towards partner's honour with
+    //     the queen out and the ten located.
+    if (currentSuitIsTrumps(st) && opponentShowedOutOfCurrentSuit() &&
+        playedRank(t, 4) == kNoCard && g.lastTrickWinner.seat == g.curSeat &&
+        g.lastTrickWinner.rank > kQueen && g.trumpFitLength == 9) {
+        if (partners(t, 1) > kQueen && own(t, 1) == kJack &&
+            (own(t, 2) == kNine || (own(t, 2) == kEight && partners(t, 2) == kNine)) &&
+            !located(t, kQueen) && located(t, kTen) && playLow(decided)) {
+            return true;
+        }
+    }
+    // A5. One trump out and the seat holds the master: cash it.
+    if (e != kNoSuit && currentSuitIsTrumps(st) && trumpsAllOut(1) && seatLengthIn(t) > 0 &&
+        holdsMasterCard()) {
+        commitTop(t, decided);
+        return true;
+    }
+    const bool longSideSuit = e != kNoSuit && e != t;
+    const bool highTrumps = longSideSuit && currentSuitIsTrumps(st) && g.trumpFitLength > 8 &&
+                            own(t, 1) > kJack && g.trumpSafetyFlag && !located(t, kJack);
+    // A6. A high trump while partner's seven-card suit, dealt with ace, king and queen, waits.
+    if (highTrumps && playedRank(t, 3) == kNoCard && own(t, 5) != kNoCard &&
+        partners(t, 2) > kNine && partners(e, 7) != kNoCard && own(e, 2) > kJack &&
+        workHandLength(e) <= 2 && ourSideDealtTopHonours(e, false) && playTop(decided)) {
+        return true;
+    }
+    // A7. The same with the right-hand opponent out of trumps: a low trump.
+    if (highTrumps && playedRank(t, 5) == kNoCard && rhoVoidInTrumps() && own(t, 4) != kNoCard &&
+        partners(t, 2) > kNine && partners(e, 7) != kNoCard && own(e, 2) > kJack &&
+        workHandLength(e) <= 2 && ourSideDealtTopHonours(e, false) && playLow(decided)) {
+        return true;
+    }
+    // A8. The seat's last, high trump before its own long suit: cash it.
+    if (longSideSuit && currentSuitIsTrumps(st) && playedRank(t, 7) != kNoCard &&
+        g.trumpFitLength > 8 && own(t, 1) > kJack && seatLengthIn(t) == 1 && g.trumpSafetyFlag &&
+        !located(t, kJack) && !ourSideWinnersAfterPlay() && own(e, 7) != kNoCard &&
+        partners(e, 2) > kJack && partners(e, 1) < own(e, 1) && ourSideDealtTopHonours(e, false) &&
+        lhoVoidInTrumps() && playTop(decided)) {
+        return true;
+    }
+    return false;
+}
+
+// A12 to A14: without a long suit, a short suit headed by three honours, or partner's short
+// holding in the noted side suit.
+void shortHonourSuitRules(const MainState& st, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = st.trumps;
+    const bool early = g.planSideSuit != kNoSuit && contractUpToFive() &&
+                       !opponentsWouldSetWith(1, false) && st.tricks <= 4;
+    // A12. A-K-Q treble with partner's queen third: the top card of a suit we both master.
+    if (!decided && !g.levelBasic && early && trumpControlTest() &&
+        !ourSideDealtTopHonours(t, true) && st.moreTrumps && findQueenThirdShortSuit() &&
+        partners(g.chosenSuit, 3) == kQueen && pickSuitBothHoldMaster()) {
+        commitTop(g.chosenSuit, decided);
+        return;
+    }
+    // A13. The treble itself: its ace, or a low card of it or of a suit to cash.
+    if (g.levelAdvanced && !decided && early && trumpControlTest() && st.moreTrumps &&
+        findQueenThirdShortSuit()) {
+        const Suit s = g.chosenSuit;
+        g.chosenSuitMemo = s;
+        if (own(s, 1) == kAce) {
+            commitTop(s, decided);
+        } else if (chooseLowestCardOfChosenSuit() ||
+                   (findSuitToCashOrEstablish(false) && chooseLowestCardOfChosenSuit())) {
+            decided = 1;
+        }
+        return;
+    }
+    // A14. Partner's K second of trumps and low cards in the noted suit: its top card.
+    const Suit s = g.planSideSuit;
+    if (g.levelAdvanced && !decided && g.trumpFitLength > 7 && playedRank(t, 1) == kNoCard &&
+        workHandRank(t, 1) > kTen && partners(t, 2) == kKing && !g.trumpSafetyFlag &&
+        inSuitRange(s) && workHandLength(s) <= 1 && partnerLengthIn(s) >= 2 &&
+        partners(s, 1) <= kQueen && playedRank(s, 1) == kNoCard && !holdsMasterInSuit(s) && early &&
+        !trumpControlTest() && st.moreTrumps && pickSuitPartnerIsVoidIn()) {
+        g.chosenSuit = s;
+        g.chosenCardIndex = 1;
+        g.chosenSuitMemo = s;
+        g.suitChoiceFlags[1] = 1;
+        decided = 1;
+    }
+}
+
+}  // namespace
+
+void northDeclarerMainRules(Flag& decided, Flag& stop) {
+    AGlobal& g = sharedGlobal();
+    // 1. The values fixed on entry.
+    MainState st;
+    {
+        CurSuitGuard keep;
+        st.moreTrumps = trumpsOutstandingMore();
+    }
+    st.trumpsLocated = trumpsAccountedFor();
+    st.trumps = g.trumpSuit;
+    st.tricks = completedTrickCount();
+    st.theirLevel = theirLastBid(kCallLevel);
+    st.theirStrain = theirLastBid(kCallStrain);
+    if (g.playMemoF == 0) g.playMemoF = chooseLongSuitToEstablish();
+    st.longSuit = g.playMemoF;
+    // 2. Nothing runs once the card is decided.
+    if (decided || !inSuitRange(st.trumps)) return;
+
+    // 3. Group A: the Advanced plan while trumps are out, early or under the plan flag.
+    const bool groupA = g.levelAdvanced && !st.trumpsLocated &&
+                        (g.playRuleFlagC || (st.longSuit != kNoSuit && st.tricks <= 4));
+    if (groupA) {
+        afterTheirNotrump(st, decided);
+        // A2. Establishment of the long suit when the hand evaluation finds no suit.
+        if (handPlayEvaluation(true) == 0) playEstablishSuitRule(decided);
+        // A3. A suit plan already stands: the rest of the cascade is skipped.
+        if (decided) return;
+        if (g.planSuit != 0) {
+            stop = 1;
+            return;
+        }
+        if (!trumpHonourRules(st, decided) && st.longSuit == kNoSuit) {
+            shortHonourSuitRules(st, decided);
+        }
+    }
+    // 5. The plan's trump-or-side-suit choice.
+    if (!decided && !stop && g.levelAdvanced) chooseTrumpOrSideSuitAfterPlan(decided);
+}

@@ -1,0 +1,41 @@
+// The small operations with which an East-West rule turns its decision into the card to
+// play. Each leaves the card at the cursor (curSeat, curSuit, curCardIndex), keeps the card
+// winning the trick up to date where it says so and sets the caller's decided flag.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/types.h"
+
+// curSuit := chosenSuit, curCardIndex := chosenCardIndex, decided. Neither records the card
+// nor updates the winning card.
+void takeChosenCard(Flag& decided);
+
+// The seat's top card of curSuit, recorded as the card winning the trick; decided.
+void playTopCard(Flag& decided);
+
+// The seat's card in the suit led: the low card, the cheapest card that takes the trick from
+// the opponents, or (declarer's side at level Advanced) the top of a doubleton that would
+// block the suit partner is running. Leaves decided clear when the seat cannot follow.
+void playWinningOrLow(Flag& decided);
+
+// The low-card choice of playWinningOrLow by itself.
+void followLowOrCheapWinner(Flag& decided);
+
+// The seat's lowest card of the suit led (curSuit := the suit led); decided when found. With
+// nothing led in a trump contract, the card of chooseCardWhenVoidOrSignal.
+void playLowestInSuitLed(Flag& decided);
+
+// Plays the card the driver marked in advance (ewCardChosenFlag) when the seat still holds a
+// card of curSuit; otherwise leaves decided clear.
+void playChosenIfFlagged(Flag& decided);
+
+// The slot of the seat's lowest card of curSuit into curCardIndex and chosenCardIndex; 0 when
+// void (curCardIndex then 1). A nonzero chosenCardIndex is finally copied into curCardIndex.
+std::int32_t selectLowestInSuit();
+
+// Marks, before the rules run, the cheapest card that beats the card winning the trick:
+// dummy's (ewCardChosenFlagB, declaring side only, while dummy has still to play and unless
+// skipDummy) or else the acting seat's (ewCardChosenFlag, its slot in chosenCardIndex).
+// curSeat is restored; curCardIndex is left at 1.
+void refreshEastWestCardChoice(bool skipDummy);

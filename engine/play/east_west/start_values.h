@@ -1,0 +1,18 @@
+// Values of the deal that both play trees read: the opening lead, and the start-of-play values
+// of the declaring side.
+#pragma once
+
+#include <cstdint>
+
+// The opening lead: its suit and rank, and the letter of the seat that made it (0, 0 and '0'
+// before it is made).
+std::int32_t openingLeadSuit();
+std::int32_t openingLeadRank();
+char openingLeaderLetter();
+
+// The trumps the declaring side was dealt between its two hands (0 in notrump).
+std::int32_t partnershipTrumpCount();
+
+// The tricks the declaring side has to spare over its contract, as the start-of-play planning
+// estimates them; 0 while no planning has noted a margin.
+std::int32_t planTrickMargin();

@@ -1,0 +1,132 @@
+#include "engine/play/following/fourth_hand.h"
+
+#include "engine/core/card_ranks.h"
+#include "engine/core/claims.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seats.h"
+#include "engine/core/trick.h"
+#include "engine/play/card_choice/card_reads.h"
+#include "engine/play/card_choice/dummy_lengths.h"
+#include "engine/play/card_choice/void_card_choice.h"
+#include "engine/play/east_west/card_setters.h"
+#include "engine/play/east_west/start_values.h"
+#include "engine/play/following/fourth_hand_state.h"
+#include "engine/play/following/fourth_hand_tests.h"
+#include "engine/play/following/fourth_hand_void.h"
+#include "engine/play/following/ruff_when_void.h"
+#include "engine/play/support/both_hands_pickers.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/trump_control.h"
+#include "engine/play/support/void_suit_pickers.h"
+
+namespace {
+
+// The seat cannot follow to a side suit and partner is not winning the trick.
+bool voidAgainstOpponents(const FourthHand& f) {
+    return f.trumpContract() && f.trumps != f.led && seatLengthIn(f.led) == 0 &&
+           !f.partnerWinning();
+}
+
+// An opponent has ruffed the trick.
+bool opponentRuffed(const FourthHand& f) {
+    return voidAgainstOpponents(f) && sharedGlobal().trickWinningCard.suit == f.trumps;
+}
+
+bool takeVoidChoice(PlayContext& ctx) {
+    if (!chooseCardWhenVoidOrSignal()) return false;
+    takeChosenCard(ctx.decided);
+    return true;
+}
+
+// Group A: ruffs and over-ruffs in trump contracts. True when a rule ended the rule set.
+bool ruffsAndOverruffs(PlayContext& ctx, const FourthHand& f) {
+    AGlobal& g = sharedGlobal();
+    if (!f.trumpContract()) return false;
+    const TheDeckRec& w = g.trickWinningCard;
+    const Suit t = f.trumps;
+
+    // A1. Advanced: a long trump fit after a high ruff, cash an unplanned master instead.
+    if (g.levelAdvanced && opponentRuffed(f) && partnershipTrumpCount() > 7 && w.rank > kNine &&
+        playedRank(t, 2) == kNoCard && sidePlannedTrumpSuit() && pickUnplannedMasterSuit()) {
+        return fourthHandLowestOf(ctx, g.chosenSuit);
+    }
+    // A2. A defender at the eleventh trick with trumps being drawn lets the void choice decide.
+    if (f.defender && f.tricks == 10 && voidAgainstOpponents(f) && g.drawTrumpsFlag &&
+        workHandRank(t, 2) != kNoCard && takeVoidChoice(ctx)) {
+        return true;
+    }
+    // A4. Nobody has ruffed: ruff when the trick matters for the contract.
+    if (w.suit != t) {
+        const bool worth = f.defender ? wouldSetContractWith(1) : wouldMakeContractWith(1);
+        if (worth && seatRankIn(t, 1) != kNoCard && voidAgainstOpponents(f)) {
+            g.curSuit = f.led;
+            ruffWhenVoid(ctx.decided);
+            return true;
+        }
+    }
+    // A5. Declaring side: an over-ruff that only a high trump makes, with honours out.
+    if (!f.defender && opponentRuffed(f) && seatRankIn(t, 2) < w.rank &&
+        countHighTrumpsWithPartner() == 1 && lowestOverruffingTrump() && opponentsHoldHighTrump() &&
+        takeVoidChoice(ctx)) {
+        return true;
+    }
+    // A7. Over-ruff with the lowest trump that beats the ruff.
+    if (opponentRuffed(f) && lowestOverruffingTrump()) {
+        const int k = g.curCardIndex;
+        // A defender dealt four trumps headed by the queen or better, with the nine to the
+        // jack second, under dummy's top trump, lets the void choice decide.
+        if (f.defender && seatRankIn(t, 1) < heldRank(dummySeat(), t, 1) &&
+            playedRank(t, 1) <= kNine && seatRankIn(t, k) > kNine &&
+            workHandRank(t, 4) != kNoCard && workHandRank(t, 1) > kJack &&
+            workHandRank(t, 2) >= kNine && workHandRank(t, 2) <= kJack && takeVoidChoice(ctx)) {
+            return true;
+        }
+        return fourthHandRecord(ctx, t, k);
+    }
+    // A8. A defender late in the play over-ruffs the queen or king with the ace.
+    if (f.defender && f.tricks > 7 && dummyOriginalLengthOf(t) <= 1 && playedRank(t, 1) > kJack &&
+        playedRank(t, 2) == kTen && !f.accounted && seatRankIn(t, 2) == kJack &&
+        seatRankIn(t, 3) > kSeven && opponentRuffed(f) && seatRankIn(t, 1) == kAce) {
+        return fourthHandRecord(ctx, t, 1);
+    }
+    // A9. Trumps out and no over-ruff: the void choice decides.
+    if (!f.accounted && opponentRuffed(f) && seatLengthIn(t) > 0 && !lowestOverruffingTrump() &&
+        takeVoidChoice(ctx)) {
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void eastWestFourthHandPlay(PlayContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    FourthHand f;
+    f.led = g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
+    g.curSuit = f.led;
+    f.trumps = g.trumpSuit;
+    f.partner = partnerSeat();
+    f.dummy = dummySeat();
+    f.tricks = completedTrickCount();
+    f.defender = isDefenderActing();
+    f.declarer = isCurrentSeatDeclarer();
+    f.accounted = trumpsAccountedFor();
+    f.level = g.callLevel;
+    f.longest = longestSuit();
+    g.curSuit = f.led;
+
+    // Group A: ruffs and over-ruffs.
+    if (ruffsAndOverruffs(ctx, f)) return;
+    g.curSuit = f.led;
+    // Group B: void in the suit led while partner is not winning.
+    if (fourthHandVoidRules(ctx, f)) return;
+    g.curSuit = f.led;
+    // No rule ended the rule set: the card marked in advance, if any.
+    playChosenIfFlagged(ctx.decided);
+}

@@ -1,0 +1,20 @@
+// Third hand, before the choice goes to the rules of the seat's role: slam tricks in a planned
+// suit, a plan noted at an earlier trick, a late discard of a last singleton, and the ace from
+// ace-queen over a bidder on the left.
+#pragma once
+
+#include "engine/play/east_west/play_context.h"
+#include "engine/play/following/following_state.h"
+
+// Tries the rules in order; true when one ended the cascade.
+bool thirdHandEarlyRules(PlayContext& ctx, const FollowingState& s);
+
+// Third hand: the rules above, then the routing by role. Declarer playing after dummy's lead
+// runs its own rule groups; dummy and a defender, and declarer after its own lead, leave the
+// card to the driver's tail. True when the cascade ended.
+bool thirdHandPlay(PlayContext& ctx, const FollowingState& s);
+
+// Eight or more cards of curSuit between the hands, the seat's ace-queen on top with the king
+// and the jack out, the opponents' last bid from the left, no seat mark and no plan for the
+// suit: notes curSuit in playMemoJ.
+bool aceQueenAgainstLhoBid();

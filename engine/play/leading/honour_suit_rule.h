@@ -1,0 +1,22 @@
+// The card in the current suit by the position of the honours between the seat (curSeat) and
+// its partner: cash or keep the top card, play towards partner's touching honour, duck to the
+// longer hand, unblock, hold back in trumps, or switch to a side singleton.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/types.h"
+
+// Sets decided when it chooses (chosenSuit, chosenCardIndex); one rule moves curSuit to the
+// suit it plays.
+void playHonourSuitRule(Flag& decided);
+// Clears decided, then plays in the suit where the side holds the top card opposite a small
+// card: low under an ace, else that suit's top card. curSuit is left at the suit.
+void playTowardsTopCardSuit(Flag& decided);
+
+// Neighbours of these rules.
+// The first suit (spades, hearts, clubs, diamonds) flagged in suitFlagsF that the seat holds.
+std::int32_t firstFlaggedHeldSuit();
+// The last side suit in which the side holds the effective top card with a card in the other
+// hand; 0 none.
+std::int32_t findSuitWithTopCardOpposite();

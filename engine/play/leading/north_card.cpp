@@ -1,0 +1,158 @@
+#include "engine/play/leading/north_card.h"
+
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/claims.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/play_state.h"
+#include "engine/core/resets.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
+#include "engine/core/trick.h"
+#include "engine/play/declarer_rules/main_rules.h"
+#include "engine/play/declarer_rules/master_suit_rules.h"
+#include "engine/play/declarer_rules/trump_control_rules.h"
+#include "engine/play/leading/north_card_commit.h"
+#include "engine/play/leading/north_decision.h"
+#include "engine/play/leading/tree_predicates.h"
+#include "engine/play/north_defence/north_defence_rules.h"
+#include "engine/play/notrump/notrump_lead_play.h"
+#include "engine/play/support/establishing_suits.h"
+#include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_summary.h"
+#include "engine/play/support/suit_winners.h"
+#include "engine/play/support/trump_majority.h"
+
+namespace {
+
+// Prepares the decision: the working values, the acting hand's counts (declarer's while dummy
+// is to play, until a rule recounts), and the snapshot of the plans for the trick undo.
+void prepareDecision(NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    // 1-2. A fresh rule state; our side's last-bid record forgets a bid of the other side.
+    g.playRuleFlagG() = 0;
+    CallChars ourBid{};
+    ourLastBid(ourBid);
+
+    // 3-4. The last trick's suit, the side's remembered suit, partner; the acting seat kept.
+    d.seat = g.curSeat;
+    d.lastTrickSuit = g.lastTrickWinner.suit;
+    g.curSuit = d.lastTrickSuit;
+    d.rememberedSuit = isNorthSouth(d.seat) ? g.rememberedSuitNs : g.rememberedSuitEw;
+    d.partner = partnerSeat();
+    const char actingLetter = g.actingLetter;
+    const Seat bidderSeat = g.bidderSeat;
+    const Seat workHandSeat = g.workHandSeat;
+    g.savedLeadSeat = g.curSeat;
+
+    // 5-8. The role, dummy's counts, the opponents' last bid and the side's honour summary.
+    g.playRuleFlagF = 0;
+    d.declarer = isCurrentSeatDeclarer();
+    refreshDummySuitCounts();
+    for (int part = 1; part <= 3; ++part) d.theirBid[part] = theirLastBid(part);
+    describePlayHand(d.handSummary);
+
+    // 9. Dummy plays with declarer's counts and points.
+    const bool dummyActs = g.actingLetter == g.dummyLetter;
+    if (dummyActs) {
+        setActingSeatToPartner();
+        loadBidderHighCardPoints();
+        g.bidderSeat = d.seat;
+        g.curSeat = d.seat;
+    }
+
+    // 10-12. The suit to establish; the acting seat restored.
+    g.establishSuit = longestSuitWithDummy();
+    d.decided = 0;
+    d.trumps = g.trumpSuit;
+    g.curSeat = g.savedLeadSeat;
+    g.workHandSeat = workHandSeat;
+    g.actingLetter = actingLetter;
+    g.bidderSeat = bidderSeat;
+
+    // 13. Declarer and the defenders play with their own counts and points.
+    if (!dummyActs) {
+        recountActingHand();
+        loadBidderHighCardPoints();
+    }
+
+    // 14-16. The trump count, dummy, the trick count and the longest dealt suit.
+    d.trumpsAccounted = trumpsAccountedFor();
+    d.dummy = dummySeat();
+    g.playFlagC = 0;
+    g.curSuit = d.lastTrickSuit;
+    d.tricks = completedTrickCount();
+    d.skipToFallback = 0;
+    d.continueAtSwitchRules = 0;
+    d.continueAtTimingRules = 0;
+    d.mainRulesJump = 0;
+    g.northTreeValue = 0;
+    for (int k = 1; k <= 4; ++k) g.lastCardPoints[k] = 0;
+    d.longestDealtSuit = longestSuit();
+
+    // 17. The plans as they stand before this decision, for the trick undo.
+    saveNorthPlanSnapshot();
+}
+
+// The declaring side's sequence in a suit contract.
+void runDeclaringSide(NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    d.trumpMajority = ourTrumpsOutnumberTheirs();
+    d.lastTrickSuitAtStart = d.lastTrickSuit;
+    g.curSuit = d.lastTrickSuit;
+
+    // Trump control: at the Advanced level with a long, strong fit and trumps still out the
+    // trump-drawing group would play instead (not in place yet; the fallback pair then
+    // serves); otherwise the trump-control rules.
+    const bool trumpDrawingGate = g.levelAdvanced && !g.suitChoiceFlags[2] &&
+                                  !d.trumpsAccounted && g.trumpFitLength > 7 &&
+                                  trumpHonoursMeetTarget();
+    if (trumpDrawingGate && !d.decided) {
+        g.curSuit = d.lastTrickSuit;
+        return;
+    }
+    if (!d.decided) northDeclarerTrumpRules(d.decided);
+
+    // The long suit the later rules establish: the one already noted, or the longest.
+    d.establishmentSuit = g.playMemoF != 0 ? g.playMemoF : chooseLongSuitToEstablish();
+
+    // The main rules; early in the play, with trumps still out and only the opponents having
+    // played trumps, the fallback rules take over.
+    if (!d.decided) {
+        northDeclarerMainRules(d.decided, d.mainRulesJump);
+        if (!d.decided && d.tricks < 5 && !d.trumpsAccounted && onlyOpponentsPlayedTrumps()) {
+            g.playRuleFlagB = 1;
+            g.curSuit = d.lastTrickSuit;
+            return;
+        }
+    }
+    g.curSuit = d.lastTrickSuit;
+
+    // The late groups end with the master-suit rules.
+    if (!d.decided) northDeclarerMasterSuitRules(d.decided);
+    g.curSuit = d.lastTrickSuit;
+}
+
+}  // namespace
+
+void playNorthCard() {
+    AGlobal& g = sharedGlobal();
+    NorthDecision d;
+    prepareDecision(d);
+
+    // By contract and role: the notrump play; in a suit contract the defence or the declaring
+    // side's sequence; then the commit.
+    if (!g.trumpContract) {
+        notrumpLeadPlay(d.decided);
+    } else {
+        clearDeclarerControlledSuits();
+        if (isDefenderActing()) {
+            northDefenceRules(d.decided);
+        } else {
+            runDeclaringSide(d);
+        }
+    }
+    playNorthChosenCard(d.decided);
+}

@@ -1,0 +1,42 @@
+// The small readers the finders and pickers of North's tree share: the acting seat's and its
+// partner's cards, the side suits, a test run with curSuit on a suit, and a suit answered.
+#pragma once
+
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/seats.h"
+
+namespace tree_terms {
+
+// The acting seat's k-th card of the suit (0 past its holding).
+inline Rank seatCard(Suit suit, int k) {
+    return heldRank(sharedGlobal().curSeat, suit, k);
+}
+
+// Partner's k-th card of the suit (0 past its holding).
+inline Rank partnerCard(Suit suit, int k) {
+    return heldRank(partnerSeat(), suit, k);
+}
+
+inline bool isSideSuit(Suit suit) {
+    return suit != sharedGlobal().trumpSuit;
+}
+
+// Runs a test with curSuit at the suit; curSuit put back.
+template <typename Test>
+auto inSuit(Suit suit, Test test) {
+    AGlobal& g = sharedGlobal();
+    const Suit saved = g.curSuit;
+    g.curSuit = suit;
+    const auto answer = test();
+    g.curSuit = saved;
+    return answer;
+}
+
+// The suit is the answer: chosenSuit.
+inline bool answer(Suit suit) {
+    sharedGlobal().chosenSuit = suit;
+    return true;
+}
+
+}  // namespace tree_terms

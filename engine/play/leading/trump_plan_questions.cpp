@@ -1,0 +1,175 @@
+#include "engine/play/leading/trump_plan_questions.h"
+
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
+#include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/tentative_plays.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/leading/tree_terms.h"
+
+namespace {
+
+using namespace tree_terms;
+
+bool lowCard(Rank rank) {
+    return rank >= 1 && rank <= kNine;
+}
+
+}  // namespace
+
+bool findAceTenSuitOverPartnerHonour() {
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (!isSideSuit(suit) || seatCard(suit, 1) != kAce || seatCard(suit, 2) < kTen ||
+            !lowCard(seatCard(suit, 3))) {
+            continue;
+        }
+        if (partnerCard(suit, 1) < kTen || !lowCard(partnerCard(suit, 2))) continue;
+        if (!isRankAccountedForIn(suit, kKing)) return answer(suit);
+    }
+    return false;
+}
+
+bool findRuffSuitOverPartnerHonour() {
+    const AGlobal& g = sharedGlobal();
+    if (!inSuitRange(g.trumpSuit) || holdingLength(g.curSeat, g.trumpSuit) < 2) return false;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (!isSideSuit(suit) || seatCard(suit, 1) != kNoCard) continue;
+        const Rank top = partnerCard(suit, 1);
+        if (top < kTen || highestPlayed(suit) <= top) continue;
+        if (playedRank(suit, 2) != top + 1) return answer(suit);
+    }
+    return false;
+}
+
+bool findSingletonBesidePartnerWinner() {
+    const AGlobal& g = sharedGlobal();
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (!isSideSuit(suit) || playedRank(suit, 8) != kNoCard) continue;
+        if (holdingLength(g.curSeat, suit) != 1) continue;
+        const bool found = inSuit(suit, [&] {
+            const std::int32_t run = topPlayedSequence();
+            const Rank own = seatCard(suit, 1);
+            const Rank top = partnerCard(suit, 1);
+            if (own == run - 1) return false;
+            const bool winner = top == kAce || top == run - 1 ||
+                                (top == run - 2 && partnerCard(suit, 2) != kNoCard);
+            return winner && !ourSideWinnersAfterPlay();
+        });
+        if (found) return answer(suit);
+    }
+    return false;
+}
+
+bool touchingTopsWithTwoHonours() {
+    const Suit suit = sharedGlobal().curSuit;
+    const Rank own = seatCard(suit, 1);
+    const Rank top = partnerCard(suit, 1);
+    if (own == kNoCard || top == kNoCard || (own != top + 1 && own + 1 != top)) return false;
+    int partnerHigh = 0;
+    for (int k = 1; k <= 13; ++k) {
+        if (partnerCard(suit, k) >= kTen) ++partnerHigh;
+    }
+    int seatHigh = 0;
+    for (int k = 1; k <= 5; ++k) {
+        if (seatCard(suit, k) >= kTen) ++seatHigh;
+    }
+    return partnerHigh == 1 && seatHigh == 2;
+}
+
+bool trumpKingOutTest() {
+    const AGlobal& g = sharedGlobal();
+    const Suit trumps = g.trumpSuit;
+    if (!inSuitRange(trumps) || g.trumpFitLength < 8) return false;
+    const Rank p1 = partnerCard(trumps, 1);
+    const Rank s3 = seatCard(trumps, 3);
+    if (p1 > kNine || !(s3 == kNine || (p1 == kNine && s3 > 5))) return false;
+    if (playedRank(trumps, 1) != kAce || playedRank(trumps, 2) != kTen ||
+        playedRank(trumps, 3) > kEight) {
+        return false;
+    }
+    if (isRankAccountedForIn(trumps, kKing) || !isRankAccountedForIn(trumps, kQueen) ||
+        !isRankAccountedForIn(trumps, kJack)) {
+        return false;
+    }
+    const auto isTrumpTen = [&](int position) {
+        return g.lastTrick[position].suit == trumps && g.lastTrick[position].rank == kTen;
+    };
+    return isTrumpTen(2) || isTrumpTen(4);
+}
+
+bool voidInTwoOtherSuits() {
+    const AGlobal& g = sharedGlobal();
+    int voids = 0;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (suit == g.trumpSuit || suit == g.chosenSuit) continue;
+        if (seatCard(suit, 1) == kNoCard) ++voids;
+    }
+    return voids == 2;
+}
+
+bool findLongSuitPartnerVoid() {
+    const AGlobal& g = sharedGlobal();
+    if (!inSuitRange(g.trumpSuit) || holdingLength(partnerSeat(), g.trumpSuit) < 5) return false;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (partnerCard(suit, 1) != kNoCard || holdingLength(g.curSeat, suit) < 5) continue;
+        const Rank top = seatCard(suit, 1);
+        const Rank second = seatCard(suit, 2);
+        const bool headed =
+            top >= kKing && (second >= kJack || (second == kTen && seatCard(suit, 3) == kNine));
+        if (!headed) continue;
+        if (inSuit(suit, [] { return lengthWithDummy() > 6 && !sidePlannedCurrentSuit(); })) {
+            return answer(suit);
+        }
+    }
+    return false;
+}
+
+bool topCardsTouchWithPartner() {
+    const Suit suit = sharedGlobal().curSuit;
+    const Rank own = seatCard(suit, 1);
+    const Rank top = partnerCard(suit, 1);
+    if (own == kNoCard || top == kNoCard) return false;
+    const Rank high = own > top ? own : top;
+    const Rank low = own > top ? top : own;
+    if (high == low + 1) return true;
+    if (high != low + 2) return false;
+    for (int k = 1; k <= 13 && playedRank(suit, k) != kNoCard; ++k) {
+        if (playedRank(suit, k) == low + 1) return true;
+    }
+    return false;
+}
+
+bool trumpAceWithoutKing() {
+    const Suit trumps = sharedGlobal().trumpSuit;
+    if (!inSuitRange(trumps)) return false;
+    return inSuit(trumps, [&] {
+        return sidePlannedCurrentSuit() && !isRankAccountedFor(kKing) &&
+               seatCard(trumps, 1) == kAce && seatCard(trumps, 2) >= kTen &&
+               partnerCard(trumps, 1) >= kTen;
+    });
+}
+
+bool singletonLowTrumpWithVoid() {
+    const AGlobal& g = sharedGlobal();
+    const Suit trumps = g.trumpSuit;
+    if (!inSuitRange(trumps) || holdingLength(g.curSeat, trumps) != 1 || seatCard(trumps, 1) > kNine) {
+        return false;
+    }
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (!isSideSuit(suit) || seatCard(suit, 1) != kNoCard ||
+            holdingLength(partnerSeat(), suit) < 2 || playedRank(suit, 9) != kNoCard) {
+            continue;
+        }
+        const bool open =
+            inSuit(suit, [] { return !sidePlannedCurrentSuit() && !ourSideHonoursAllWin(); });
+        if (open && !opponentShowedOutOf(suit)) return true;
+    }
+    return false;
+}

@@ -1,0 +1,84 @@
+// Short readers shared by the defence's pickers and rule sets: the seat on lead (curSeat),
+// dummy, the dealt hand (workHand), the cards played and the auction's noted suits. Seats and
+// suits outside 1..4 read as void; an empty slot reads 0.
+#pragma once
+
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
+#include "engine/core/types.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/support/suit_pick_loop.h"
+
+namespace defence {
+
+inline Rank own(Suit suit, int slot) {
+    return seatRankIn(suit, slot);
+}
+inline int ownLength(Suit suit) {
+    return seatLengthIn(suit);
+}
+inline Rank dummy(Suit suit, int slot) {
+    return dummyRankIn(suit, slot);
+}
+inline int dummyLength(Suit suit) {
+    return holdingLength(dummySeat(), suit);
+}
+inline Rank dealt(Suit suit, int slot) {
+    return dealtRankIn(suit, slot);
+}
+inline int dealtLength(Suit suit) {
+    return dealtLengthIn(suit);
+}
+inline int playedCount(Suit suit) {
+    int n = 0;
+    while (n < 13 && playedRank(suit, n + 1) != kNoCard) ++n;
+    return n;
+}
+inline bool untouched(Suit suit) {
+    return playedRank(suit, 1) == kNoCard;
+}
+// The card of that rank of the suit has been played.
+inline bool rankPlayed(Suit suit, Rank rank) {
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (playedRank(suit, slot) == rank) return rank != kNoCard;
+    }
+    return false;
+}
+inline Seat partner() {
+    return partnerOf(sharedGlobal().curSeat);
+}
+inline Suit trumps() {
+    const AGlobal& g = sharedGlobal();
+    return g.trumpContract ? g.trumpSuit : kNoSuit;
+}
+inline bool holdsTrumpCard(Seat seat) {
+    const Suit t = trumps();
+    return inSuitRange(t) && holdingLength(seat, t) > 0;
+}
+inline bool dummyHoldsTrump() {
+    return holdsTrumpCard(dummySeat());
+}
+// The suit is one of the four suits noted from the auction.
+inline bool inAuction(Suit suit) {
+    const AGlobal& g = sharedGlobal();
+    for (int i = 1; i <= 4; ++i) {
+        if (g.auctionSuits[i] == suit) return true;
+    }
+    return false;
+}
+// The opening lead was made by the seat on lead, or by its partner.
+inline bool seatLedOpening() {
+    const AGlobal& g = sharedGlobal();
+    return g.leaderLetter == seatLetter(g.curSeat);
+}
+inline bool partnerLedOpening() {
+    return sharedGlobal().leaderLetter == seatLetter(partner());
+}
+// A letter member that holds a seat once set.
+inline bool letterSet(char letter) {
+    return letter != kUnset && letter != '\0';
+}
+
+}  // namespace defence

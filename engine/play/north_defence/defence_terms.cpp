@@ -1,0 +1,52 @@
+#include "engine/play/north_defence/defence_terms.h"
+
+#include "engine/play/north_defence/defence_reads.h"
+#include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/play_cursor.h"
+
+namespace defence {
+
+bool leadLow(Suit suit, Flag& decided) {
+    sharedGlobal().curSuit = suit;
+    if (!inSuitRange(suit) || chooseLowestOrTopInSuit() == 0) return false;
+    decided = 1;
+    return true;
+}
+
+bool leadTop(Suit suit, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (!inSuitRange(suit) || ownLength(suit) == 0) return false;
+    g.curSuit = suit;
+    g.chosenSuit = suit;
+    commitPlayDecision(decided);
+    return true;
+}
+
+void recordPlan(Suit suit) {
+    AGlobal& g = sharedGlobal();
+    g.defencePlanSuit = suit;
+    g.defencePlanSeat = g.curSeat;
+    g.defencePlanFlag = 1;
+}
+
+Rank partnerKept(Suit suit, int slot) {
+    const Seat p = partner();
+    if (!inSeatRange(p) || !inSuitRange(suit) || slot < 1 || slot > 3) return kNoCard;
+    return sharedGlobal().seatSuitPlayTable[p][suit][slot].rank;
+}
+
+bool partnerHighLow(Suit suit) {
+    const Rank second = partnerKept(suit, 2);
+    return second != kNoCard && second < partnerKept(suit, 1);
+}
+
+bool partnerEncourages(Rank rank, bool reversed) {
+    return reversed ? rank < 4 : rank >= 5 && rank <= kJack;
+}
+
+int contractLevel() {
+    const char level = sharedGlobal().callLevel;
+    return level >= '1' && level <= '7' ? level - '0' : 0;
+}
+
+}  // namespace defence

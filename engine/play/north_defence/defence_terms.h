@@ -1,0 +1,49 @@
+// The working values that the defence's lead rules compute once when a defender comes on lead
+// in a suit contract, and the lead actions they share. The seat on lead is curSeat (and the
+// acting seat); its partner is the seat opposite.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/types.h"
+
+struct DefenceTerms {
+    std::int32_t completed = 0;        // completed tricks; 1 means the lead to trick two
+    Suit lastWon = kNoSuit;            // the suit of the card that won the last trick
+    bool trumpsAccounted = false;      // every trump is played or held by our side
+    Suit partnerRuffSuit = kNoSuit;    // the first suit partner has ruffed
+    Suit bothOpponentsVoid = kNoSuit;  // the first suit both opponents have shown out of
+    Suit partnerSuit = kNoSuit;        // partner's recorded suit
+    Suit ruffReturnSuit = kNoSuit;     // a suit left for partner to ruff
+    Seat dummy = kNoSeat;
+    Suit singletonLeadSuit = kNoSuit;  // the seat's opening-lead suit when one card is left
+    Suit longestHeldSuit = kNoSuit;    // the seat's strictly longest suit now
+    Suit targetSuit = kNoSuit;         // a suit later rules avoid; handed to the follow-on sets
+    std::int32_t ourHighestSuit = 0;   // our side's highest bid suit; 0 or less for none
+    Seat partner = kNoSeat;
+    CallChars theirLast{};  // the opponents' last bid: level, strain, bidder
+    CallChars ourLast{};    // our side's last bid
+    Suit ourLastStrainIfNotMine = kNoSuit;
+    bool reversed = false;  // our side plays reversed signals
+};
+
+namespace defence {
+
+// curSuit := suit and the seat's lowest card of it (the top card for an ace over dummy's
+// singleton); decided when a card is found.
+bool leadLow(Suit suit, Flag& decided);
+// The seat's top card of the suit; decided when it holds one.
+bool leadTop(Suit suit, Flag& decided);
+// The defence plan: the seat is to lead the suit, firmly.
+void recordPlan(Suit suit);
+// Partner's kept card of a suit (slot 1 or 2; rank 0 for none).
+Rank partnerKept(Suit suit, int slot);
+// Partner played high-low in the suit: its second kept card is below the first and not empty.
+bool partnerHighLow(Suit suit);
+// The rank of the seat's dealt card reads as encouraging for the signal convention: six to the
+// jack with normal signals, the four or lower (an empty slot too) with reversed ones.
+bool partnerEncourages(Rank rank, bool reversed);
+// The contract's level as a number (0 before a contract).
+int contractLevel();
+
+}  // namespace defence

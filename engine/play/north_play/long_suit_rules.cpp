@@ -1,0 +1,186 @@
+#include "engine/play/north_play/long_suit_rules.h"
+
+#include "engine/core/auction_records.h"
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/north_play/early_rule_planners.h"
+#include "engine/play/north_play/early_rule_tests.h"
+#include "engine/play/notrump/partner_suit_pattern.h"
+#include "engine/play/support/auction_reads.h"
+#include "engine/play/support/both_hands_pickers.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/cash_or_lead.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/establishing_suits.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/ruff_entry_pickers.h"
+#include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_winners.h"
+#include "engine/play/support/trump_control.h"
+#include "engine/play/support/void_suit_pickers.h"
+
+namespace {
+
+Rank s(Suit suit, int slot) { return seatRankIn(suit, slot); }
+Rank p(Suit suit, int slot) { return partnerRankIn(suit, slot); }
+Rank out(Suit suit, int slot) { return playedRank(suit, slot); }
+Rank eval(Suit suit, int slot) { return dealtRankIn(suit, slot); }
+
+// The top card of a suit: the suit is the decision's suit and goes under the cursor too.
+void commitSuit(Suit suit, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    g.chosenSuit = suit;
+    g.curSuit = suit;
+    commitPlayDecision(decided);
+}
+
+// The lowest card of chosenSuit, deciding when the seat holds one.
+bool lowInChosen(Flag& decided) {
+    if (!chooseLowestCardOfChosenSuit()) return false;
+    decided = 1;
+    return true;
+}
+
+// Run the counted longest suit from the top and plan it for the seat.
+void longSuitCommit(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit suit = g.countedLongestSuit;
+    commitSuit(suit, decided);
+    g.planSuit = suit;
+    g.planSeat = g.curSeat;
+    g.planFlag = 1;
+    g.chosenSuitMemo = suit;
+    g.suitChoiceFlags[1] = 1;
+}
+
+// The rows when no long suit is to be established. True when one applied.
+bool otherLines(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = g.trumpSuit;
+    const Suit l = g.lastTrickWinner.suit;
+    const Suit c = g.curSuit;
+    const Seat partner = partnerOf(g.curSeat);
+    const bool trumpsDrawn = trumpsAccountedFor();
+    const char level = g.callLevel;
+    // G1. The planned suit won the last trick and the seat's singleton in it cashes safely.
+    if (g.planSuit == l && s(l, 1) != kNoCard && s(l, 2) == kNoCard && cashSafeInLastSuit()) {
+        commitSuit(l, decided);
+        return true;
+    }
+    // G2. A five-card suit with the ten or better in both hands, the ace and king out.
+    if (level <= '5' && planFiveCardSuitBothTenHigh()) {
+        commitSuit(g.chosenSuit, decided);
+        return true;
+    }
+    // G6. Partner's ace over the seat's doubleton, five between the hands: cross to partner's
+    // void for a ruff and note the suit.
+    if (trumpsDrawn && pickSuitPartnerIsVoidIn() && out(c, 1) == kNoCard &&
+        eval(c, 3) == kNoCard && p(c, 1) == kAce && eval(c, 2) != kNoCard &&
+        !honoursAllWinChosen() && lengthWithDummy() == 5 && p(t, 1) != kNoCard) {
+        g.planMemoD[1] = c;
+        g.planMemoD[2] = partner;
+        commitSuit(g.chosenSuit, decided);
+        return true;
+    }
+    // G7. Partner's singleton in a suit where the seat holds the master, with a master
+    // elsewhere to come back to.
+    if (trumpsDrawn && partnerHasSingletonSideSuit() && holdsMasterInSuit(g.chosenSuit) &&
+        eval(g.chosenSuit, 3) == kNoCard && p(t, 1) != kNoCard &&
+        findSuitWithMasterForPlay(g.chosenSuit) > 0) {
+        commitSuit(g.chosenSuit, decided);
+        return true;
+    }
+    // G8. Partner's A-x facing the seat's J-x-x-x in a suit to cash: lead low towards the ace.
+    if (trumpsDrawn && pickSideSuitSeatIsVoidIn() && p(g.chosenSuit, 1) == kNoCard &&
+        trumpSuitToCash()) {
+        const Suit x = g.chosenSuit;
+        if (p(x, 1) == kAce && eval(x, 2) == kJack && eval(x, 4) != kNoCard &&
+            p(x, 2) != kNoCard && p(x, 2) <= kNine && lowInChosen(decided)) {
+            g.planSuit = x;
+            g.planSeat = partner;
+            g.planFlag = 1;
+            return true;
+        }
+    }
+    // G9. The plan's second suit with honours in both hands, after the left-hand opponent bid,
+    // when the trumps can take care of the losers.
+    if (trumpsDrawn && level <= '5' && findVoidSuitPartnerSingleton() &&
+        s(g.chosenSuit, 1) != kNoCard && g.chosenSuit == t) {
+        const Suit second = g.planSuitCount;
+        if (inSuitRange(second) && out(second, 1) == kNoCard &&
+            !isRankAccountedForIn(second, kAce) && p(second, 1) >= kQueen &&
+            p(second, 2) != kNoCard && s(second, 2) != kNoCard && s(second, 1) >= kQueen &&
+            opponentsLastBidByLho() &&
+            trumpHeldCount() + 1 >= sideLengthInSuit(second) - handHeldCount(second) &&
+            partnerTrumpCount() + 1 >= handHeldCount(second)) {
+            g.chosenSuit = second;
+            lowInChosen(decided);
+            return true;
+        }
+    }
+    // G10. A slam with dummy out of trumps: run the long suit headed by both top honours.
+    const Suit longest = g.countedLongestSuit;
+    if (level >= '6' && !opponentsWouldSetWith(1, false) && trumpsDrawn && p(t, 1) == kNoCard &&
+        partner == dummySeat() && inSuitRange(longest) && longest != t &&
+        s(longest, 2) != kNoCard && s(longest, 3) == kNoCard && s(longest, 1) >= kKing &&
+        p(longest, 1) >= kKing && p(longest, 4) == kNine && out(longest, 1) == kNoCard &&
+        lengthWithDummyOf(longest) >= 7 && !isRankAccountedForIn(longest, kQueen)) {
+        std::int32_t a = kNoSuit;
+        std::int32_t b = kNoSuit;
+        if (partnerHeldSuitsPattern(a, b) && pickSuitSeatSingleton()) {
+            longSuitCommit(decided);
+            return true;
+        }
+    }
+    // G11. The suit that won the last trick, dealt A-K-Q to the side and half played: run it.
+    if (trumpsDrawn && level <= '5' && s(l, 2) >= kJack && s(l, 3) == kNoCard &&
+        p(l, 1) >= kJack &&
+        lengthWithDummyOf(l) - originalLengthDummyOrOwn(l) < originalLengthDummyOrOwn(l) &&
+        ourSideDealtTopHonours(l, false) && isRankAccountedForIn(l, kJack) &&
+        out(l, 1) >= kJack && out(l, 2) <= kTen) {
+        longSuitCommit(decided);
+        return true;
+    }
+    // G12. Hand over to the cashing rules unless the left-hand opponent's low-level bid
+    // warns against it.
+    if (!opponentsLastBidByLho() || theirLastBid(1) > '2' || ourSideFlagF()) {
+        playCashOrLeadRule(decided);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void northLongSuitRules(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (decided || !inSeatRange(g.curSeat)) return;
+    const std::int32_t longSuit = chooseLongSuitToEstablish();
+    if (longSuit > 0) {
+        // Establish the long suit: cash its top when that is safe, else duck a round.
+        g.curSuit = longSuit;
+        g.chosenSuit = longSuit;
+        const bool cash = (topTricksInSuit(false) && nextCardIsSafe()) ||
+                          (!ourSideHoldsTopCards(false) && holdsMasterCard());
+        if (cash) {
+            commitPlayDecision(decided);
+        } else {
+            lowInChosen(decided);
+        }
+        g.planSuit = g.curSuit;
+    } else {
+        otherLines(decided);
+    }
+    // A decision reports the suit under the cursor unless it is the noted suit.
+    if (decided && g.playMemoI != g.chosenSuit) g.chosenSuit = g.curSuit;
+}

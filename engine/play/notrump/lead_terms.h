@@ -1,0 +1,48 @@
+// What every defence lead rule in notrump reads, taken once when the seat on lead starts to
+// choose (curSeat, the leader), and the endings the rules share: lead the top of a suit, lead
+// low in it, pick the card in it. Each ending sets the decided flag only when the leader holds
+// a card of the suit.
+#pragma once
+
+#include "engine/core/types.h"
+
+struct NotrumpLeadTerms {
+    std::int32_t tricks = 0;          // completed tricks; the lead is to the next one
+    Suit lastWinnerSuit = kNoSuit;    // suit of the card that won the last trick
+    Seat dummy = kNoSeat;
+    Seat partner = kNoSeat;
+    Suit longestHeld = kNoSuit;       // the leader's strictly longest suit still held
+    Suit bothVoidSuit = kNoSuit;      // both opponents have shown out of it
+    Suit partnerRecorded = kNoSuit;   // the suit recorded for partner
+    Suit dummyShortest = kNoSuit;     // dummy's strictly shortest suit now
+    Suit honourBesideDummyShortness = kNoSuit;
+};
+
+// The terms as they stand for the seat on lead (curSeat).
+NotrumpLeadTerms takeNotrumpLeadTerms();
+
+// The leader holds a card of the suit.
+bool leaderHolds(Suit suit);
+// chosenSuit := the suit, its top card, decided.
+bool leadTopOf(Suit suit, Flag& decided);
+// chosenSuit := the suit, the leader's lowest card of it (curSuit moves to it), decided.
+bool leadLowIn(Suit suit, Flag& decided);
+// The same in the suit already in chosenSuit.
+bool leadLowInChosenSuit(Flag& decided);
+// curSuit := the suit; the lowest card, or the top card where the honours call for it.
+bool pickCardIn(Suit suit, Flag& decided);
+// The leader's top card of curSuit, the cursor back on the leader (savedLeadSeat).
+bool leadTopOfCurrentSuit(Flag& decided);
+// chosenSuit := the suit, card k of it (1 the top card), decided.
+bool leadCardAt(Suit suit, std::int32_t slot, Flag& decided);
+// A rank of the leader's, dummy's or partner's hand, or of the played cards, at a slot.
+Rank leaderCard(Suit suit, int slot);
+Rank dummyCard(Suit suit, int slot);
+Rank partnerCard(Suit suit, int slot);
+Rank dealtCard(Suit suit, int slot);
+Rank playedCard(Suit suit, int slot);
+int leaderLength(Suit suit);
+int dummyLengthOf(Suit suit);
+// Who made the opening lead.
+bool partnerMadeOpeningLead();
+bool leaderMadeOpeningLead();

@@ -1,0 +1,119 @@
+// South's second call through the stage dispatch when the rules that run before the responses
+// or the answers to partner's high-level suit bid decide it: partner's slam bids, partner's
+// pre-empts, and the splinter raises with the switch on and off. Hands in PBN
+// (spades.hearts.diamonds.clubs).
+#include "engine/bidding/responses/second_call_suit_rules.h"
+#include "engine/bidding/responses/second_call_prior_rules.h"
+
+#include <vector>
+
+#include "tests/engine/bidding/responses/response_fixture.h"
+
+namespace {
+
+TEST_F(ResponseTest, PartnersSlamBidsAreRaisedOnlyWithTheTrumpKing) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* opening;
+        const char* auction;
+    };
+    const std::vector<Case> cases = {
+        // Partner's grand slam always gets a pass, even with the trump king.
+        {"grand slam: pass", "K32.5432.5432.32", "7s", "7s P P"},
+        // Partner's small slam: the grand with the king heading the trumps.
+        {"small slam with the king", "K32.5432.5432.32", "6s", "6s P 7s"},
+        {"small slam without it", "Q32.5432.5432.32", "6s", "6s P P"},
+        // Five of a major asks for the trump king second: the grand with it.
+        {"five of a major, king second", "AK2.5432.5432.32", "5s", "5s P 7s"},
+        {"five of a major, no king", "A32.5432.5432.32", "5s", "5s P P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(respond(c.hand, kNorth, {c.opening, "P"}, {}), c.auction);
+    }
+}
+
+TEST_F(ResponseTest, AnswersToPartnersPreempt) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* opening;
+        const char* auction;
+    };
+    const std::vector<Case> cases = {
+        // A six-card spade suit headed by the ace, king, queen and jack and thirteen points
+        // opposite partner's 3D: four spades before any raise.
+        {"solid major: game", "AKQJ32.K2.32.432", "3d", "3d P 4s"},
+        // Twenty-five points, three aces, balanced, partner's hearts headed by the lone queen:
+        // the grand slam force, never Blackwood.
+        {"grand slam force", "AKQ2.Q32.AK2.AK2", "3h", "3h P 5t"},
+        // Four trumps opposite a non-vulnerable 3S (ten trumps between the hands): game.
+        {"ten trumps: game", "K432.A32.Q32.432", "3s", "3s P 4s"},
+        // A singleton in partner's minor and nothing else: pass.
+        {"no fit, no values: pass", "5432.5432.5432.2", "3c", "3c P P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(respond(c.hand, kNorth, {c.opening, "P"}, {}), c.auction);
+        EXPECT_EQ(g.auctionHistory.size(), 3U);
+    }
+    // The 5NT asker is noted.
+    respond("AKQ2.Q32.AK2.AK2", kNorth, {"3h", "P"}, {});
+    EXPECT_EQ(g.grandSlamForceLetter(), 'S');
+}
+
+TEST_F(ResponseTest, AFiveLevelRaiseTheAuctionHasPassedIsAPass) {
+    // Six clubs headed by the king, queen and jack and thirteen points opposite partner's 3C,
+    // not vulnerable: over their four-level bid the jump to five clubs. Over their five or six
+    // hearts five clubs can no longer be bid, and a bid of six or seven clubs is a slam nobody
+    // chose: pass.
+    struct Case {
+        const char* name;
+        const char* overcall;
+        const char* auction;
+    };
+    const std::vector<Case> cases = {
+        {"over 4H: five clubs", "4h", "3c 4h 5c"},
+        {"over 5H: pass, not six clubs", "5h", "3c 5h P"},
+        {"over 6H: pass, not seven clubs", "6h", "3c 6h P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(respond("K2.32.A32.KQJ432", kNorth, {"3c", c.overcall}, {}), c.auction);
+    }
+}
+
+TEST_F(ResponseTest, EveryAnswerToAHighLevelBidIsOneLegalCall) {
+    // Whatever the hand, South's answer to partner's three- to five-level bid is one legal
+    // call with no logic error, whether the opponents pass or compete.
+    const std::vector<const char*> hands = {
+        "AKQJ.AKQ.AK2.A32", "5432.5432.432.32", "AKQJT98.2.32.432", ".AKJ32.KQJ32.432",
+        "K2.Q2.J5432.Q432", "AQ32.KJ32.2.KQ32", "A.K.AQJ5432.5432"};
+    for (const char* hand : hands) {
+        for (const char* opening : {"3c", "3h", "4s", "4d", "5c"}) {
+            for (const char* overcall : {"P", "X", "5h"}) {
+                SCOPED_TRACE(std::string(hand) + " over " + opening + " " + overcall);
+                const std::string auction = respond(hand, kNorth, {opening, overcall}, {});
+                EXPECT_EQ(g.auctionHistory.size(), 3U) << auction;
+                EXPECT_EQ(g.logicErrorFlag, 0);
+                EXPECT_TRUE(callIsLegal({g.auctionHistory.begin(), g.auctionHistory.end() - 1},
+                                        g.auctionHistory.back()));
+            }
+        }
+    }
+}
+
+TEST_F(ResponseTest, SplinterRaiseOverTheirTwoLevelOvercall) {
+    // Partner's 1H overcalled 2C; four hearts, a low singleton diamond and ten points: the
+    // splinter jumps to four diamonds and is alerted; without splinters it is never 4D.
+    Switches splinters;
+    splinters.splinters = true;
+    const char* hand = "AQ32.KJ32.2.5432";
+    EXPECT_EQ(respond(hand, kNorth, {"1h", "2c"}, splinters), "1h 2c 4d");
+    EXPECT_EQ(g.callAlertFlags[kAlertSplinterBid], 1);
+    EXPECT_NE(respond(hand, kNorth, {"1h", "2c"}, {}), "1h 2c 4d");
+    EXPECT_EQ(g.callAlertFlags[kAlertSplinterBid], 0);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The declaring side's discard vetting: early in the play, a card level with the seat's master
+// is a winner and is not thrown, while a small card under the master is an ordinary discard.
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/play/card_choice/discard_search.h"
+#include "tests/engine/play/support/support_position.h"
+
+namespace {
+
+struct WinnerCase {
+    const char* name;
+    std::string_view southHearts;
+    bool expectedFound;
+    int expectedSlot;  // of hearts, when a discard is found
+};
+
+void PrintTo(const WinnerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DeclarerDiscardTest : public SupportPositionTest,
+                            public ::testing::WithParamInterface<WinnerCase> {};
+
+TEST_P(DeclarerDiscardTest, MasterSuitCandidate) {
+    const WinnerCase& c = GetParam();
+    // South declares four spades and holds only trumps and hearts; West leads a diamond at
+    // trick two. The heart ace went at trick one, so South's heart king is the master.
+    contract(kSouth, kSpades, '4');
+    setHolding(kSouth, kSpades, "AQ4");
+    setHolding(kSouth, kHearts, c.southHearts);
+    setHolding(kNorth, kSpades, "J32");
+    setHolding(kNorth, kHearts, "982");
+    setHolding(kNorth, kClubs, "AKQ");
+    setHolding(kNorth, kDiamonds, "8643");
+    setPlayed(kHearts, "A654");
+    g.tricksPlayed = 1;
+    g.currentTrick[1] = TheDeckRec{4, kDiamonds, 0, kWest};  // the five
+    g.trickWinningCard = g.currentTrick[1];
+    g.trickPosition = 2;
+    countHands();
+
+    DiscardSearchStart start;
+    start.entrySuit = kDiamonds;
+    EXPECT_EQ(searchAndVetDiscard(start), c.expectedFound);
+    if (c.expectedFound) {
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, c.expectedSlot);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Holdings, DeclarerDiscardTest,
+                         ::testing::Values(
+                             // K-7-3: the three is no winner; it is thrown.
+                             WinnerCase{"SmallCardUnderMasterKing", "K73", true, 3},
+                             // K-Q-J: every heart wins; the search gives no discard.
+                             WinnerCase{"MasterSequence", "KQJ", false, 0}),
+                         [](const auto& info) { return info.param.name; });
+
+class DeclarerLeadDiscardTest : public SupportPositionTest {};
+
+// On lead, the declaring side keeps a bare master too: South's singleton heart king (the ace
+// gone) is a winner, so the search offers no heart to give up.
+TEST_F(DeclarerLeadDiscardTest, BareMasterIsKeptOnLead) {
+    contract(kSouth, kSpades, '4');
+    setHolding(kSouth, kSpades, "AQ4");
+    setHolding(kSouth, kHearts, "K");
+    setHolding(kNorth, kSpades, "J32");
+    setHolding(kNorth, kHearts, "982");
+    setHolding(kNorth, kClubs, "AKQ");
+    setHolding(kNorth, kDiamonds, "8643");
+    setPlayed(kHearts, "A654");
+    g.tricksPlayed = 1;
+    g.trickPosition = 1;
+    countHands();
+
+    DiscardSearchStart start;
+    start.entrySuit = kHearts;
+    EXPECT_FALSE(searchAndVetDiscard(start) && g.chosenSuit == kHearts);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The defender's planned defence before the scan: with the master of its planned suit nearly
+// run, the defender switches to the low card of the suit beside it whose master it holds, when
+// that suit's second card is the ten or lower and the tricks to come set the contract.
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/play/card_choice/pre_scan_rules.h"
+#include "tests/support/holdings.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class PlannedDefenceTest : public RecordTest {};
+
+TEST_F(PlannedDefenceTest, MasterNearlyRunSwitchesBesideIt) {
+    const struct {
+        const char* name;
+        std::string_view eastHearts;
+        Suit expectedSuit;
+        int expectedSlot;
+    } cases[] = {
+        {"second card the ten: the heart three", "AT3", kHearts, 3},
+        {"second card the jack: the club two stays", "AJ3", kClubs, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        // South plays 3NT; the defence has two tricks and East leads at trick nine. East's
+        // club queen is the master (nine clubs are gone) beside the ace of hearts; dummy holds
+        // the heart king-queen-jack and one club.
+        setPlayContract(kSouth, kNoSuit);
+        g.callLevel = '3';
+        g.tricksPlayed = 8;
+        g.nsTricksWon = 6;
+        setHolding(kEast, kHearts, c.eastHearts);
+        setHolding(kEast, kClubs, "Q2");
+        setHolding(kNorth, kHearts, "KQJ");
+        setHolding(kNorth, kClubs, "4");
+        setHolding(kNorth, kSpades, "2");
+        setPlayed(kClubs, "AKJT98765");
+        g.trickPosition = 1;
+        playAsSeat(kEast);
+        recountActingHand();
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            int n = 0;
+            while (n < 13 && g.handCards[kNorth][suit][n + 1].rank != 0) ++n;
+            g.dummyHeldCounts[suit] = n;
+        }
+        g.curSuit = kNoSuit;
+        Flag decided = 0;
+        Chooser ch(decided);
+        ch.partner = kWest;
+        ch.dummy = kNorth;
+        ch.defender = true;
+        ch.trumpsSettled = true;
+        ch.tricks = 8;
+        ASSERT_TRUE(preScanSuitRules(ch));
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.curSuit, c.expectedSuit);
+        EXPECT_EQ(g.curCardIndex, c.expectedSlot);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// Partner, down to trumps and one side suit, can ruff the seat's cards of that suit away only
+// where the seat is not longer there, and where the side's top cards still stand.
+#include "engine/play/card_choice/void_choice_finders.h"
+
+#include "tests/engine/play/support/support_position.h"
+
+namespace {
+
+struct RuffCase {
+    const char* name;
+    std::string_view southHearts;
+    std::string_view northHearts;
+    std::string_view northSpades;  // trumps
+    std::string_view northClubs;
+    bool expected;
+};
+
+void PrintTo(const RuffCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PartnerCanRuffTest : public SupportPositionTest,
+                           public ::testing::WithParamInterface<RuffCase> {};
+
+TEST_P(PartnerCanRuffTest, PartnersLastSideSuit) {
+    const RuffCase& c = GetParam();
+    contract(kSouth, kSpades, '4');
+    setHolding(kSouth, kSpades, "AQ");
+    setHolding(kSouth, kHearts, c.southHearts);
+    setHolding(kNorth, kHearts, c.northHearts);
+    setHolding(kNorth, kSpades, c.northSpades);
+    setHolding(kNorth, kClubs, c.northClubs);
+    // The side was dealt the ace and king of hearts, and neither has been played.
+    g.dealtHands[kNorth][1] = TheDeckRec{kAce, kHearts, 0, 0};
+    g.dealtHands[kNorth][2] = TheDeckRec{kKing, kHearts, 0, 0};
+    countHands();
+    g.chosenSuit = kDiamonds;
+    EXPECT_EQ(partnerCanRuffChosenSuit(), c.expected);
+    if (c.expected) {
+        EXPECT_EQ(g.chosenSuit, kHearts);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holdings, PartnerCanRuffTest,
+    ::testing::Values(RuffCase{"TopsStandingPartnerAsLong", "Q4", "AK5", "32", "", true},
+                      RuffCase{"PartnerWithoutTrumps", "Q4", "AK5", "", "", false},
+                      RuffCase{"PartnerWithTwoSideSuits", "Q4", "AK5", "32", "2", false},
+                      RuffCase{"SeatHoldsASingleton", "4", "AK5", "32", "", false},
+                      RuffCase{"SeatLongerThanPartner", "Q43", "AK", "32", "", false}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The declaring side's main rules: the frame (nothing runs once the card is decided; the
+// Advanced plan only while trumps are out), the stop while a suit plan stands, and the master
+// trump cashed when one trump is left out. South is the seat and declarer in spades.
+#include "engine/play/declarer_rules/main_rules.h"
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class MainRulesTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kSpades, '4');
+        g.levelAdvanced = 1;
+        g.lastTrickWinner.suit = kClubs;
+        g.tricksPlayed = 3;
+        // Hearts is the long suit to establish.
+        g.playMemoF = kHearts;
+    }
+
+    // Eight trumps with three out; one trump out with the ace and king played when oneOut.
+    void deal(bool oneOut) {
+        setHolding(kSouth, kSpades, oneOut ? "Q54" : "AQ54");
+        setHolding(kNorth, kSpades, oneOut ? "J32" : "J932");
+        if (oneOut) setPlayed(kSpades, "AKT987");
+        setHolding(kSouth, kHearts, "K2");
+        setHolding(kNorth, kHearts, "AJ9876");
+        setHolding(kSouth, kClubs, "A65");
+        setHolding(kNorth, kClubs, "K4");
+        setHolding(kSouth, kDiamonds, "A5432");
+        setHolding(kNorth, kDiamonds, "K");
+        combinedLengths(8, 8, 5, 6);
+        dealHoldings();
+        g.trumpFitLength = 8;
+    }
+};
+
+}  // namespace
+
+TEST_F(MainRulesTest, NothingRunsOnceTheCardIsDecided) {
+    deal(false);
+    g.planSuit = kDiamonds;
+    g.chosenSuit = kClubs;
+    g.chosenCardIndex = 2;
+    Flag decided = 1;
+    Flag stop = 0;
+    northDeclarerMainRules(decided, stop);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(stop, 0);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 2);
+}
+
+TEST_F(MainRulesTest, AStandingSuitPlanStopsTheCascadeOnlyUnderTheAdvancedPlan) {
+    struct Case {
+        const char* name;
+        Flag advanced;
+        Flag stop;
+    };
+    const Case cases[] = {
+        {"Advanced: the plan stands, the cascade stops", 1, 1},
+        {"Intermediate: the plan rules do not run", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        deal(false);
+        g.levelAdvanced = c.advanced;
+        g.planSuit = kDiamonds;
+        g.planSeat = kSouth;
+        Flag decided = 0;
+        Flag stop = 0;
+        northDeclarerMainRules(decided, stop);
+        EXPECT_EQ(decided, 0);
+        EXPECT_EQ(stop, c.stop);
+    }
+}
+
+TEST_F(MainRulesTest, TheMasterTrumpIsCashedWhenOneTrumpIsOut) {
+    // The ace and king of trumps gone, the queen is master and one trump is out.
+    deal(true);
+    g.curSuit = kSpades;
+    Flag decided = 0;
+    Flag stop = 0;
+    northDeclarerMainRules(decided, stop);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(stop, 0);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}

@@ -1,0 +1,72 @@
+// The declaring side's master-suit rules: late in the hand the seat leads towards partner's
+// void (low without the master, the master itself otherwise); before the sixth trick, or with
+// the card already decided, the rules leave the play alone.
+#include "engine/play/declarer_rules/master_suit_rules.h"
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class MasterSuitRulesTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kSpades, '4');  // South declares in spades, North is dummy
+        // South: A-K of trumps, clubs and diamonds; North: Q-J-x of trumps, void in hearts.
+        setHolding(kSouth, kSpades, "AK");
+        setHolding(kNorth, kSpades, "QJ3");
+        setHolding(kSouth, kClubs, "KQJ");
+        setHolding(kNorth, kClubs, "A2");
+        setHolding(kSouth, kDiamonds, "432");
+        setHolding(kNorth, kDiamonds, "765");
+    }
+};
+
+struct TowardsVoidCase {
+    const char* name;
+    int tricks;
+    const char* hearts;
+    const char* played;
+    Flag decided;
+    int index;
+};
+
+}  // namespace
+
+TEST_F(MasterSuitRulesTest, LateInTheHandTheSeatLeadsTowardsPartnersVoid) {
+    const TowardsVoidCase cases[] = {
+        {"low heart for partner to ruff", 6, "54", "", 1, 2},
+        {"the master heart is cashed", 7, "Q", "AK", 1, 1},
+        {"too early in the hand", 5, "54", "", 0, 0},
+    };
+    for (const TowardsVoidCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kHearts, c.hearts);
+        setPlayed(kHearts, c.played);
+        dealHoldings();
+        g.tricksPlayed = c.tricks;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        northDeclarerMasterSuitRules(decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, c.index);
+        }
+    }
+}
+
+TEST_F(MasterSuitRulesTest, NothingChangesWhenTheCardIsAlreadyDecided) {
+    setHolding(kSouth, kHearts, "54");
+    dealHoldings();
+    g.tricksPlayed = 8;
+    g.chosenSuit = kClubs;
+    g.chosenCardIndex = 3;
+    Flag decided = 1;
+    northDeclarerMasterSuitRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}

@@ -1,0 +1,197 @@
+// The declaring side's trump-control rules: the low trump towards partner's ace-jack once the
+// right-hand opponent shows out, the plan passed to partner with the jack of trumps (or the
+// jack led under the transfer switch), and nothing at all with the card already decided or at
+// the Basic level. South is the seat and declarer in spades, North partner and dummy.
+#include "engine/play/declarer_rules/trump_control_rules.h"
+
+#include "engine/core/play_queries.h"
+
+#include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+
+namespace {
+
+class TrumpControlRulesTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kSpades, '4');
+        g.levelAdvanced = 1;
+        g.lastTrickWinner.suit = kHearts;
+    }
+
+    // East (the right-hand opponent) has shown out of trumps.
+    void eastShowedOutOfTrumps() { g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1; }
+};
+
+}  // namespace
+
+TEST_F(TrumpControlRulesTest, LowTrumpTowardsPartnersAceJackAfterTheKingFell) {
+    // Eight trumps: the seat's T-x-x-x opposite A-J-x-x, the king played and the queen out.
+    setHolding(kSouth, kSpades, "T654");
+    setHolding(kNorth, kSpades, "AJ32");
+    setPlayed(kSpades, "K");
+    dealHoldings();
+    g.trumpFitLength = 8;
+    eastShowedOutOfTrumps();
+    Flag decided = 0;
+    northDeclarerTrumpRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 4);
+    EXPECT_EQ(g.playMemoI, kSpades);
+    EXPECT_EQ(g.curSuit, kHearts);
+
+    // At the Basic level the same position is left to the later rules.
+    SetUp();
+    g.levelAdvanced = 0;
+    g.levelBasic = 1;
+    setHolding(kSouth, kSpades, "T654");
+    setHolding(kNorth, kSpades, "AJ32");
+    setPlayed(kSpades, "K");
+    dealHoldings();
+    g.trumpFitLength = 8;
+    eastShowedOutOfTrumps();
+    g.chosenSuit = 0;
+    decided = 0;
+    northDeclarerTrumpRules(decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curSuit, kHearts);
+}
+
+TEST_F(TrumpControlRulesTest, JackOfTrumpsPassesThePlanToPartnerUnlessTheSwitchIsOn) {
+    struct Case {
+        const char* name;
+        Flag transferSwitch;
+        Suit suit;
+        int index;
+        Suit planSuit;
+        Seat planSeat;
+    };
+    const Case cases[] = {
+        // The heart plan laid for the seat: a low heart, and partner leads trumps next.
+        {"switch off: the planned heart, the plan to partner", 0, kHearts, 3, kSpades, kNorth},
+        // The switch keeps the plan: the jack of trumps is led.
+        {"switch on: the jack of trumps", 1, kSpades, 1, kHearts, kSouth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        // Seven trumps: the seat's J-x-x under partner's A-x-x-x, the king fallen.
+        setHolding(kSouth, kSpades, "J54");
+        setHolding(kNorth, kSpades, "A32");
+        setPlayed(kSpades, "K");
+        setHolding(kSouth, kHearts, "K54");
+        setHolding(kNorth, kHearts, "A32");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.nsJtb = c.transferSwitch;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        g.planFlag = 1;
+        Flag decided = 0;
+        northDeclarerTrumpRules(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.planSuit, c.planSuit);
+        EXPECT_EQ(g.planSeat, c.planSeat);
+    }
+}
+
+TEST_F(TrumpControlRulesTest, DecidedOnEntryOnlyMovesCurSuitToTheLastWinnersSuit) {
+    setHolding(kSouth, kSpades, "T654");
+    setHolding(kNorth, kSpades, "AJ32");
+    setPlayed(kSpades, "K");
+    dealHoldings();
+    g.trumpFitLength = 8;
+    eastShowedOutOfTrumps();
+    g.curSuit = kClubs;
+    g.chosenSuit = kDiamonds;
+    g.chosenCardIndex = 2;
+    Flag decided = 1;
+    northDeclarerTrumpRules(decided);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 2);
+    EXPECT_EQ(g.playMemoI, 0);
+    EXPECT_EQ(g.curSuit, kHearts);
+}
+
+TEST_F(TrumpControlRulesTest, SlamTrumpManagementOnlyInSlams) {
+    // Nine trumps without the top three, trumps and hearts planned by the side; the seat's
+    // Q-x of hearts under partner's A-x-x-x with the king out: in six spades the queen is led
+    // towards the ace. In five spades the slam rules stay silent.
+    for (char level : {'6', '5'}) {
+        SCOPED_TRACE(level);
+        SetUp();
+        g.callLevel = level;
+        setHolding(kSouth, kSpades, "J9876");
+        setHolding(kNorth, kSpades, "T432");
+        setHolding(kSouth, kHearts, "Q2");
+        setHolding(kNorth, kHearts, "A543");
+        combinedLengths(9, 6, 0, 0);
+        dealHoldings();
+        markStarted(kSpades);
+        markStarted(kHearts);
+        g.trumpFitLength = 9;
+        g.chosenSuit = 0;
+        Flag decided = 0;
+        northDeclarerTrumpRules(decided);
+        if (level == '6') {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        } else {
+            EXPECT_EQ(decided, 0);
+            EXPECT_EQ(g.curSuit, kHearts);  // the last trick's suit
+        }
+    }
+}
+
+TEST_F(TrumpControlRulesTest, SlamRulesStillPlayWithOneTrumpLeftOut) {
+    // The same six-spade position after three rounds of trumps have drawn all but the ace:
+    // the queen of hearts still goes towards partner's ace.
+    g.callLevel = '6';
+    setHolding(kSouth, kSpades, "J9876");
+    setHolding(kNorth, kSpades, "T432");
+    setPlayed(kSpades, "KQ5");
+    setHolding(kSouth, kHearts, "Q2");
+    setHolding(kNorth, kHearts, "A543");
+    combinedLengths(9, 6, 0, 0);
+    dealHoldings();
+    markStarted(kSpades);
+    markStarted(kHearts);
+    g.trumpFitLength = 9;
+    g.chosenSuit = 0;
+    ASSERT_TRUE(trumpsAllOut(1));
+    Flag decided = 0;
+    northDeclarerTrumpRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST(TrumpControlRulesDealTest, LowTrumpTowardsTheAceJackOnceEastShowsOut) {
+    // Four spades by South. West leads the king of trumps and East shows out; South wins the
+    // second trick and leads a low trump towards North's A-J: West's queen is caught.
+    resetSharedGlobalForTests();
+    AGlobal& g = sharedGlobal();
+    ASSERT_TRUE(
+        dealFromPbn("N:AJ32.AK32.432.32 .9876.9876.T9876 T654.54.AK5.AK54 "
+                    "KQ987.QJT.QJT.QJ"));
+    startPlayForTest(kSouth, kSpades, '4');
+    g.levelAdvanced = 1;
+    g.trumpFitLength = 8;
+    ASSERT_TRUE(playTrick({"SK", "S2", "C6", "S4"}));
+    ASSERT_TRUE(playTrick({"DQ", "D2", "D6", "DA"}));
+    ASSERT_EQ(seatToPlay(), kSouth);
+    playAsSeat(kSouth);
+    Flag decided = 0;
+    northDeclarerTrumpRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 3);  // the five of T-6-5
+    EXPECT_EQ(g.playMemoI, kSpades);
+    EXPECT_TRUE(playInvariantsHold());
+}

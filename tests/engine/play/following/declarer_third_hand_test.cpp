@@ -1,0 +1,103 @@
+// Declarer (East) playing third to a trick that dummy (West) led: ruffing or not when void,
+// and the top card that a plan asks for.
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/play/following/east_west_card.h"
+#include "tests/engine/play/following/following_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class DeclarerThirdHandTest : public RecordTest {};
+
+// 4S by East, dummy West. East is void in diamonds with five low trumps; dummy holds the
+// diamond ace-king-queen; North holds a single diamond, the nine, and the spade king-ten.
+constexpr std::string_view kVoidDeal =
+    "N:KT.T987.9.JT9876 98765.KQJ..AKQ32 AQJ.432.JT87652. 432.A65.AKQ43.54";
+
+TEST_F(DeclarerThirdHandTest, VoidInTheSuitDummyLed) {
+    const struct {
+        const char* name;
+        std::string_view trickOne[4];  // from South, the opening leader
+        std::string_view secondCard;   // North's card to dummy's diamond three
+        bool ruffs;
+    } cases[] = {
+        // North wins with the nine: East ruffs.
+        {"an opponent wins with a side card: ruff", {"H2", "HA", "H7", "HJ"}, "D9", true},
+        // North ruffs with the king, above all of East's trumps: East keeps its trumps.
+        {"cannot over-ruff: no trump wasted", {"DJ", "DA", "D9", "C2"}, "SK", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kVoidDeal));
+        startPlayForTest(kEast, kSpades, '4');
+        ASSERT_TRUE(playTrick({c.trickOne[0], c.trickOne[1], c.trickOne[2], c.trickOne[3]}));
+        ASSERT_TRUE(playCard("D3"));
+        ASSERT_TRUE(playCard(c.secondCard));
+        loadSeatToPlay();
+        playEastWestCard();
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(g.curSuit == kSpades, c.ruffs) << cursorCardName();
+    }
+}
+
+// 3NT by East, dummy West. Dummy wins the spade lead and leads a low heart; North plays low
+// and East holds the ace-queen-four.
+constexpr std::string_view kTenaceDeal =
+    "N:QJT.KJ95.JT9.JT9 543.AQ4.AKQ.AKQ2 9876.T82.876.876 AK2.763.5432.543";
+
+TEST_F(DeclarerThirdHandTest, AFlaggedPlanCashesTheTopCard) {
+    ASSERT_TRUE(dealFromPbn(kTenaceDeal));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"S9", "SA", "ST", "S3"}));
+    ASSERT_TRUE(playCard("H3"));
+    ASSERT_TRUE(playCard("H5"));
+    loadSeatToPlay();
+    g.playRuleFlagG() = 1;
+    playEastWestCard();
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "HA");
+}
+
+TEST_F(DeclarerThirdHandTest, APlannedLowCardDucks) {
+    // The seat noted hearts for a low card: East ducks with the four though the ace wins.
+    ASSERT_TRUE(dealFromPbn(kTenaceDeal));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"S9", "SA", "ST", "S3"}));
+    ASSERT_TRUE(playCard("H3"));
+    ASSERT_TRUE(playCard("H5"));
+    loadSeatToPlay();
+    g.levelAdvanced = 1;
+    g.ewPlayPair[1] = kHearts;
+    g.ewPlayPair[2] = kEast;
+    playEastWestCard();
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "H4");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeclarerThirdHandTest, OverRuffsWithTheCheapestTrumpThatWins) {
+    // 4S by East, dummy West. South has shown out of trumps; dummy leads a diamond, North
+    // ruffs with the nine, and East, void in diamonds with the ace-ten of trumps, over-ruffs
+    // with the ten.
+    ASSERT_TRUE(dealFromPbn("N:KQJ983.T985..JT9 AT4.AKQJ2..AKQ32 .43.JT987652.876 "
+                            "7652.76.AKQ43.54"));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playTrick({"H3", "H6", "H5", "HA"}));
+    ASSERT_TRUE(playTrick({"S4", "C6", "S7", "S3"}));
+    ASSERT_TRUE(playCard("D3"));
+    ASSERT_TRUE(playCard("S9"));
+    loadSeatToPlay();
+    playEastWestCard();
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "ST");
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The driver's early rules: a defender with three low trumps follows low to a trump lead, and
+// notes a guarded honour in dummy's long suit.
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/play/east_west/play_context.h"
+#include "engine/play/following/early_rules.h"
+#include "engine/play/following/following_state.h"
+#include "tests/engine/play/following/following_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class EarlyRulesTest : public RecordTest {
+protected:
+    // 4S by South. West's heart king holds the first trick; West then leads a trump, dummy
+    // plays low and East, third hand, holds three trumps.
+    void trumpLeadToEast(std::string_view deal) {
+        ASSERT_TRUE(dealFromPbn(deal));
+        startPlayForTest(kSouth, kSpades, '4');
+        ASSERT_TRUE(playTrick({"HK", "H2", "H5", "H8"}));
+        ASSERT_TRUE(playCard("S2"));
+        ASSERT_TRUE(playCard("S4"));
+        loadSeatToPlay();
+    }
+
+    FollowingState state() const {
+        FollowingState s;
+        s.trumps = kSpades;
+        s.led = kSpades;
+        s.partner = kWest;
+        s.tricks = 1;
+        s.defender = true;
+        s.cardsOnTrick = 2;
+        return s;
+    }
+};
+
+TEST_F(EarlyRulesTest, DefenderFollowsLowWithThreeLowTrumps) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+        bool fires;
+    } cases[] = {
+        {"ten-eight-three: low",
+         "N:A94.432.AKQ2.543 T83.765.876.QJT9 KQJ65.A98.JT9.AK 72.KQJT.543.8762", true},
+        {"jack-eight-three: not for this rule",
+         "N:A94.432.AKQ2.543 J83.765.876.QJT9 KQT65.A98.JT9.AK 72.KQJT.543.8762", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        trumpLeadToEast(c.deal);
+        PlayContext ctx;
+        EXPECT_EQ(defenderShortTrumpRule(ctx, state()), c.fires);
+        if (c.fires) {
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), "S3");
+        }
+    }
+}
+
+TEST_F(EarlyRulesTest, GuardedHonourInDummysLongSuit) {
+    // 3NT by South, dummy North with five diamonds. East holds K-x or Q-x-x there.
+    const struct {
+        const char* name;
+        std::string_view deal;
+        int noted;
+    } cases[] = {
+        {"king doubleton", "N:A94.432.AQJ32.54 T83.765.K8.QJT93 KQJ65.A98.T97.AK 72.KQJT.654.8762",
+         kDiamonds},
+        {"queen third", "N:A94.432.AKJ32.54 T83.765.Q86.QJT9 KQJ65.A98.T97.AK 72.KQJT.54.87632",
+         kDiamonds},
+        {"king third: no note",
+         "N:A94.432.AQJ32.54 T83.765.K86.QJT9 KQJ65.A98.T97.AK 72.KQJT.54.87632", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        ASSERT_TRUE(playCard("HK"));
+        ASSERT_TRUE(playCard("H2"));
+        loadSeatToPlay();
+        g.playDecisionFlagA = 0;
+        const Suit before = g.curSuit;
+        noteGuardedHonourInDummySuit();
+        EXPECT_EQ(g.playDecisionFlagA, c.noted);
+        EXPECT_EQ(g.curSuit, before);
+    }
+}
+
+}  // namespace

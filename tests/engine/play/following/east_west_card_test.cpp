@@ -1,0 +1,176 @@
+// The following-play driver: whole deals in which it chooses every card played second, third
+// and fourth, for every seat, always a legal card; and single tricks where the bridge answer
+// is clear (second hand low, winning cheaply at fourth hand, ruffing and over-ruffing).
+#include <array>
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/play/following/east_west_card.h"
+#include "tests/engine/play/following/following_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/play_invariance.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class EastWestCardTest : public RecordTest {};
+
+// The leader's card for the sweep: the lowest card of its longest suit.
+void leadLowFromLongest() {
+    AGlobal& g = sharedGlobal();
+    loadSeatToPlay();
+    const Seat seat = seatToPlay();
+    Suit best = kNoSuit;
+    int bestLength = 0;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        int n = 0;
+        while (n < 13 && heldRank(seat, suit, n + 1) != kNoCard) ++n;
+        if (n > bestLength) {
+            best = suit;
+            bestLength = n;
+        }
+    }
+    g.curSeat = seat;
+    g.curSuit = best;
+    g.curCardIndex = bestLength;
+}
+
+TEST_F(EastWestCardTest, EveryFollowingCardOfWholeDealsIsLegal) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+        Seat declarer;
+        Suit trumps;
+        char level;
+    } cases[] = {
+        {"four solid suits, 3NT by South", kFourSolidSuits, kSouth, kNoSuit, '3'},
+        {"four solid suits, 4H by West", kFourSolidSuits, kWest, kHearts, '4'},
+        {"mid-play deal, 4S by South", kMidPlayDeal, kSouth, kSpades, '4'},
+        {"mid-play deal, 3NT by East", kMidPlayDeal, kEast, kNoSuit, '3'},
+        {"ruffing deal, 4H by South",
+         "N:432.6532..QJT987 AKQJT.AJ4..AK654 .KQT987.AKQJT98. "
+         "98765..765432.32",
+         kSouth, kHearts, '4'},
+        {"ruffing deal, 6C by East",
+         "N:432.6532..QJT987 AKQJT.AJ4..AK654 .KQT987.AKQJT98. "
+         "98765..765432.32",
+         kEast, kClubs, '6'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(c.declarer, c.trumps, c.level);
+        for (int trick = 1; trick <= 13; ++trick) {
+            SCOPED_TRACE(trick);
+            leadLowFromLongest();
+            ASSERT_TRUE(playCardAtCursor());
+            for (int position = 2; position <= 4; ++position) {
+                loadSeatToPlay();
+                playEastWestCard();
+                ASSERT_TRUE(cursorCardIsLegal()) << "position " << position;
+                ASSERT_TRUE(playCardAtCursor());
+            }
+            clearTrickFromTable();
+        }
+        EXPECT_TRUE(playInvariantsHold());
+        EXPECT_EQ(g.tricksPlayed, 13);
+    }
+}
+
+// The ruffing deal: South has the long diamonds and hearts, North is void in diamonds, East
+// holds A-J-4 of hearts and no diamond, West the low diamonds and no heart.
+constexpr std::string_view kRuffingDeal =
+    "N:432.6532..QJT987 AKQJT.AJ4..AK654 .KQT987.AKQJT98. 98765..765432.32";
+
+TEST_F(EastWestCardTest, TrickChoicesInSuitContracts) {
+    const struct {
+        const char* name;
+        std::array<std::string_view, 3> played;  // the cards of trick 2 before the seat's
+        int count;
+        const char* expected;
+    } cases[] = {
+        // West follows to the diamond ace with its lowest diamond.
+        {"second hand plays low", {"DA"}, 1, "D2"},
+        // North ruffs the diamond with the five; East over-ruffs with the jack, not the ace.
+        {"fourth hand over-ruffs with the lowest trump that wins", {"DA", "D2", "H5"}, 3, "HJ"},
+        // North throws a club. One more trick would not set 4H, so East does not ruff: it
+        // discards from its solid spades, the jack fourth showing the suit.
+        {"fourth hand signals rather than ruff a trick that does not matter",
+         {"DA", "D2", "C7"},
+         3,
+         "SJ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kRuffingDeal));
+        startPlayForTest(kSouth, kHearts, '4');
+        // West leads a spade and South ruffs, to be on lead at trick 2.
+        ASSERT_TRUE(playTrick({"S5", "S2", "ST", "H7"}));
+        for (int k = 0; k < c.count; ++k) ASSERT_TRUE(playCard(c.played[k]));
+        loadSeatToPlay();
+        playEastWestCard();
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+TEST_F(EastWestCardTest, FourthHandWinsAsCheaplyAsItCan) {
+    // 3NT by West: North leads the club queen, dummy and South play low, and West, holding
+    // A-K-3, takes the trick with the king.
+    ASSERT_TRUE(
+        dealFromPbn("N:432.6532.A2.QJT9 AKQJT.AJ4.Q3.872 .KQT987.KJT98.54 "
+                    "98765..7654.AK63"));
+    startPlayForTest(kWest, kNoSuit, '3');
+    ASSERT_TRUE(playCard("CQ"));
+    ASSERT_TRUE(playCard("C2"));
+    ASSERT_TRUE(playCard("C4"));
+    loadSeatToPlay();
+    playEastWestCard();
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "CK");
+}
+
+}  // namespace
+
+namespace {
+
+class EastWestExitTest : public RecordTest {};
+
+TEST_F(EastWestExitTest, ADecidedCardTheSeatCannotPlayIsReplaced) {
+    // West follows to the diamond ace. A rule that left the cursor on an empty slot, or on a
+    // spade while West holds diamonds, is overruled: West plays a diamond.
+    const struct {
+        const char* name;
+        Suit suit;
+        int index;
+        bool kept;
+    } cases[] = {
+        {"an empty slot", kDiamonds, 9, false},
+        {"a revoke", kSpades, 1, false},
+        {"a legal card stands", kDiamonds, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kRuffingDeal));
+        startPlayForTest(kSouth, kHearts, '4');
+        ASSERT_TRUE(playTrick({"S5", "S2", "ST", "H7"}));
+        ASSERT_TRUE(playCard("DA"));
+        loadSeatToPlay();
+        g.curSuit = c.suit;
+        g.curCardIndex = c.index;
+        Flag decided = 1;
+        finishEastWestCardChoice(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(g.curSuit, kDiamonds);
+        if (c.kept) {
+            EXPECT_EQ(g.curCardIndex, c.index);
+        }
+    }
+}
+
+}  // namespace

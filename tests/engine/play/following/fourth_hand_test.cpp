@@ -1,0 +1,102 @@
+// Fourth-hand play: the defender's discard when it cannot follow and partner is not winning
+// tells partner its strong suit, and the over-ruff uses the lowest trump that wins.
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/play/east_west/play_context.h"
+#include "engine/play/following/east_west_card.h"
+#include "engine/play/following/fourth_hand.h"
+#include "engine/play/following/fourth_hand_tests.h"
+#include "tests/engine/play/following/following_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class FourthHandTest : public RecordTest {};
+
+// 3NT by North. East leads a spade to North's ace; North cashes the diamond king and West,
+// void in diamonds, discards at the fourth seat. Only the hearts differ between the deals.
+TEST_F(FourthHandTest, DefenderDiscardsFromItsStrongSuit) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+        const char* expected;
+    } cases[] = {
+        {"A-K-Q-8: the eight shows the suit",
+         "N:AKJ.432.KQJT.AKQ QT92.JT9.982.JT8 873.765.A76543.4 654.AKQ8..976532", "H8"},
+        {"A-K-10-8 without an A-K-Q suit: the ten",
+         "N:AKJ.432.KQJT.AKQ QT92.QJ9.982.JT8 873.765.A76543.4 654.AKT8..976532", "HT"},
+        {"A-9-4-2: the nine under the ace",
+         "N:AKJ.KQ3.KQJT.AKQ QT92.JT8.982.JT8 873.765.A76543.4 654.A942..976532", "H9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kNorth, kNoSuit, '3');
+        ASSERT_TRUE(playTrick({"S2", "S3", "S4", "SA"}));
+        ASSERT_TRUE(playCard("DK"));
+        ASSERT_TRUE(playCard("D2"));
+        ASSERT_TRUE(playCard("D3"));
+        loadSeatToPlay();
+        ASSERT_EQ(g.curSeat, kWest);
+        playEastWestCard();
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+        // West's heart is its signal suit for partner.
+        EXPECT_EQ(g.signalSuit, kHearts);
+    }
+}
+
+// The ruffing deal of the driver's tests: East holds A-J-4 of hearts and no diamond.
+constexpr std::string_view kRuffingDeal =
+    "N:432.6532..QJT987 AKQJT.AJ4..AK654 .KQT987.AKQJT98. 98765..765432.32";
+
+TEST_F(FourthHandTest, OverruffTakesTheLowestTrumpThatWins) {
+    const struct {
+        const char* name;
+        const char* ruff;
+        const char* expected;
+    } cases[] = {
+        {"over the five: the jack", "H5", "HJ"},
+        {"over the six: the jack", "H6", "HJ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kRuffingDeal));
+        startPlayForTest(kSouth, kHearts, '4');
+        ASSERT_TRUE(playTrick({"S5", "S2", "ST", "H7"}));
+        ASSERT_TRUE(playCard("DA"));
+        ASSERT_TRUE(playCard("D2"));
+        ASSERT_TRUE(playCard(c.ruff));
+        loadSeatToPlay();
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+        // The over-ruff is recorded as the card winning the trick.
+        EXPECT_EQ(g.trickWinningCard.seat, kEast);
+        EXPECT_EQ(g.trickWinningCard.suit, kHearts);
+    }
+}
+
+TEST_F(FourthHandTest, TheAceOverruffsOnlyWithTrumpsAccountedFor) {
+    // East's hearts are A-4: over North's five only the ace wins, and the ace is saved while
+    // trumps are still out.
+    ASSERT_TRUE(
+        dealFromPbn("N:432.6532..QJT987 AKQJT.A4..AK6543 .KQJT987.AKQJT9. "
+                    "98765..8765432.2"));
+    startPlayForTest(kSouth, kHearts, '4');
+    ASSERT_TRUE(playTrick({"S5", "S2", "ST", "H7"}));
+    ASSERT_TRUE(playCard("DA"));
+    ASSERT_TRUE(playCard("D2"));
+    ASSERT_TRUE(playCard("H5"));
+    loadSeatToPlay();
+    g.trickWinningCard = g.currentTrick[3];
+    EXPECT_FALSE(lowestOverruffingTrump());
+}
+
+}  // namespace

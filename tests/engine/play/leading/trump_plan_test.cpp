@@ -1,0 +1,141 @@
+// The trump plan and the trump majority: the seat with ace, king and queen draws with the ace,
+// the trump majority counts the trumps still out, and the target of top trumps grows with the
+// fit.
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
+#include "engine/play/leading/honour_suit_rule.h"
+#include "engine/play/leading/tree_predicates.h"
+#include "engine/play/leading/trump_plan.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/trump_majority.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class TrumpPlanTest : public RecordTest {
+protected:
+    // South declares four spades; the seat is made the acting seat before the second trick.
+    void spadeGame(std::string_view deal, Seat seat, std::int32_t fit) {
+        ASSERT_TRUE(dealFromPbn(deal));
+        startPlayForTest(kSouth, kSpades, '4');
+        g.trumpFitLength = fit;
+        playAsSeat(seat);
+        recountActingHand();
+        refreshDummySuitCounts();
+        g.savedLeadSeat = seat;
+    }
+};
+
+TEST_F(TrumpPlanTest, AceKingQueenOfTrumpsDrawWithTheAce) {
+    // Declarer or dummy with the three top trumps and nothing earlier to do leads the ace.
+    struct Case {
+        const char* name;
+        std::string_view deal;
+        Seat seat;
+    };
+    const Case cases[] = {
+        {"declarer", "N:7654.432.AK2.543 - AKQ2.A98.QJT9.AK -", kSouth},
+        {"dummy", "N:AKQ2.432.AK2.543 - 7654.A98.QJT9.AK -", kNorth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        spadeGame(c.deal, c.seat, 8);
+        Flag decided = 0;
+        planTrumpPlay(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        // A trump decision marks the plan for the next call.
+        EXPECT_EQ(g.playRuleFlagC, 1);
+    }
+}
+
+TEST_F(TrumpPlanTest, TrumpMajorityCountsTheTrumpsStillOut) {
+    // Our eight trumps against their five: a majority. Four against nine: none.
+    struct Case {
+        const char* name;
+        std::string_view deal;
+        bool majority;
+    };
+    const Case cases[] = {
+        {"eight trumps", "N:7654.432.AK2.543 - AKQ2.A98.QJT9.AK -", true},
+        {"four trumps", "N:7.5432.AK32.Q543 - AKQ.A98.QJT9.AK2 -", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        spadeGame(c.deal, kSouth, 8);
+        g.curSuit = kHearts;
+        EXPECT_EQ(ourTrumpsOutnumberTheirs(), c.majority);
+        EXPECT_EQ(g.curSuit, kHearts);
+        EXPECT_EQ(g.strongTrumpFitFlag, 0);  // fewer than nine trumps between the hands
+    }
+}
+
+TEST_F(TrumpPlanTest, TopTrumpTargetGrowsWithTheFit) {
+    // South A-K-Q-2 opposite North 7-6-5-4: three trumps of the jack or higher fall short of
+    // the four an eight- or nine-card fit asks for, and meet the three queens or better of a
+    // ten-card fit; a seven-card fit has no target.
+    spadeGame("N:7654.432.AK2.543 - AKQ2.A98.QJT9.AK -", kSouth, 8);
+    struct Case {
+        std::int32_t fit;
+        bool meets;
+    };
+    for (const Case& c : {Case{7, false}, Case{8, false}, Case{9, false}, Case{10, true}}) {
+        g.trumpFitLength = c.fit;
+        EXPECT_EQ(trumpHonoursMeetTarget(), c.meets) << "fit " << c.fit;
+    }
+}
+
+TEST_F(TrumpPlanTest, SuitPartnerIsVoidInIsFoundWithoutMovingTheAnswer) {
+    // North is void in hearts; South holds three of them.
+    spadeGame("N:J6543..AK2.Q5432 - AKQ2.A98.QJT9.AK -", kSouth, 9);
+    g.chosenSuit = kClubs;
+    EXPECT_EQ(suitPartnerVoidSeatHolds(), kHearts);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    // South's ace of hearts with partner void: cashed, the plan noting the suit current before.
+    g.curSuit = kDiamonds;
+    Flag decided = 0;
+    cashAceWherePartnerVoid(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.planSuit, kDiamonds);
+    EXPECT_EQ(g.planSeat, kSouth);
+    EXPECT_EQ(g.curSuit, kDiamonds);
+}
+
+TEST_F(TrumpPlanTest, HonourSuitRuleHoldsTheMasterTrumpBesideTheJack) {
+    // In trumps South holds the ace with the jack third while the queen is out: no card yet.
+    // With ace, king and queen the ace is played.
+    struct Case {
+        const char* name;
+        std::string_view deal;
+        bool decides;
+    };
+    const Case cases[] = {
+        {"ace-king-jack, the queen out", "N:7654.432.AK2.543 - AKJ2.A98.QJT9.AK -", false},
+        {"ace-king-queen", "N:7654.432.AK2.543 - AKQ2.A98.QJT9.AK -", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        spadeGame(c.deal, kSouth, 8);
+        g.curSuit = kSpades;
+        Flag decided = 0;
+        playHonourSuitRule(decided);
+        EXPECT_EQ(decided != 0, c.decides);
+        if (c.decides) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+}  // namespace

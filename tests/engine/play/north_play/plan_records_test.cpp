@@ -1,0 +1,85 @@
+// The declaring side's plan record: starting a low-lead plan, following partner's, and the card
+// to play when the planned suit comes round again.
+#include "engine/play/north_play/plan_records.h"
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class PlanRecordsTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kHearts, '4');
+    }
+};
+
+TEST_F(PlanRecordsTest, LowLeadPlanRecordsTheLineAndPlaysTheLowestCard) {
+    setHolding(kSouth, kSpades, "AQ43");
+    dealHoldings();
+    Flag decided = 0;
+    planLowLeadInSuit(kSpades, decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 4);  // the three
+    EXPECT_EQ(g.northPlanRecord.suit, kSpades);
+    EXPECT_EQ(g.northPlanRecord.seat, kSouth);
+    EXPECT_EQ(g.northPlanRecord.firstMark, 'L');
+    EXPECT_EQ(g.northPlanRecord.count, 2);
+    EXPECT_EQ(g.northPlanRecord.secondMark, 'L');
+}
+
+TEST_F(PlanRecordsTest, TheSeatFollowsPartnersLowPlan) {
+    setHolding(kSouth, kClubs, "K74");
+    dealHoldings();
+    g.northPlanRecord = {kClubs, kNorth, 'L', 2, 'L'};
+    Flag decided = 0;
+    ASSERT_TRUE(followLowPlanFromPartner(decided));
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+    // The seat's own plan, or a high plan, is not followed this way.
+    decided = 0;
+    g.northPlanRecord = {kClubs, kSouth, 'L', 2, 'L'};
+    EXPECT_FALSE(followLowPlanFromPartner(decided));
+    g.northPlanRecord = {kClubs, kNorth, 'H', 2, 'H'};
+    EXPECT_FALSE(followLowPlanFromPartner(decided));
+    EXPECT_EQ(decided, 0);
+}
+
+TEST_F(PlanRecordsTest, PlannedSuitLedAgainCardFromTheRecordCount) {
+    // Spades planned with count 2; West's jack is winning the trick South plays to.
+    setHolding(kSouth, kSpades, "KQ4");
+    g.northPlanRecord = {kSpades, kSouth, 'L', 2, 'L'};
+    g.currentTrick[1] = {4, kSpades, 0, kEast};
+    g.currentTrick[2] = {kJack, kSpades, 0, kWest};
+    g.trickPosition = 3;
+    g.trickWinningCard = {kJack, kSpades, 0, kWest};
+    g.curCardIndex = 0;
+    ASSERT_TRUE(cardFromPlanRecordCount());
+    EXPECT_EQ(g.curCardIndex, 2);  // the queen beats the jack
+    // Partner winning with the card just played in the suit led: no card from the plan.
+    g.trickWinningCard = {kJack, kSpades, 0, kNorth};
+    g.currentTrick[2] = {kJack, kSpades, 0, kNorth};
+    EXPECT_FALSE(cardFromPlanRecordCount());
+    // No count in the plan: nothing to play.
+    g.trickWinningCard = {kJack, kSpades, 0, kWest};
+    g.northPlanRecord.count = 0;
+    EXPECT_FALSE(cardFromPlanRecordCount());
+}
+
+TEST_F(PlanRecordsTest, DoubletonHonourWithTheNineStartsALowLeadPlan) {
+    setHolding(kSouth, kDiamonds, "K9");
+    setHolding(kNorth, kDiamonds, "A7532");
+    dealHoldings();
+    markStarted(kDiamonds);
+    g.curSuit = kSpades;
+    ASSERT_TRUE(planTopAndNineDoubleton());
+    EXPECT_EQ(g.northPlanRecord.suit, kDiamonds);
+    EXPECT_EQ(g.northPlanRecord.firstMark, 'L');
+    EXPECT_EQ(g.northPlanRecord.count, 2);
+    EXPECT_EQ(g.chosenSuitMemo, kDiamonds);
+    EXPECT_EQ(g.curSuit, kSpades);
+}
+
+}  // namespace

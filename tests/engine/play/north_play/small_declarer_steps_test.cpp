@@ -1,0 +1,78 @@
+// The short rule steps of the declaring side: partner's singleton, partner's suit, and the
+// trump card when partner is the long trump hand.
+#include "engine/play/north_play/small_declarer_steps.h"
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class SmallDeclarerStepsTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kHearts, '4');
+    }
+};
+
+TEST_F(SmallDeclarerStepsTest, NoPartnerSingletonLeavesTheStepUndecided) {
+    setHolding(kSouth, kSpades, "AQ4");
+    setHolding(kNorth, kSpades, "K32");
+    dealHoldings();
+    g.curSuit = kClubs;
+    Flag decided = 0;
+    partnerSingletonSuitRules(decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curSuit, kClubs);
+}
+
+TEST_F(SmallDeclarerStepsTest, AceQueenOverPartnersSingletonKingIsPlayed) {
+    // The seat's ace is master and touches partner's singleton king.
+    setHolding(kSouth, kSpades, "AQ4");
+    setHolding(kNorth, kSpades, "K");
+    setHolding(kNorth, kClubs, "5432");
+    dealHoldings();
+    g.curSuit = kClubs;
+    Flag decided = 0;
+    partnerSingletonSuitRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    // With West marked void in spades the same position is left to the later steps.
+    SetUp();
+    setHolding(kSouth, kSpades, "AQ4");
+    setHolding(kNorth, kSpades, "K");
+    dealHoldings();
+    g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+    decided = 0;
+    partnerSingletonSuitRules(decided);
+    EXPECT_EQ(decided, 0);
+}
+
+TEST_F(SmallDeclarerStepsTest, PartnersTouchingHonoursAreUnblockedAtOnce) {
+    setHolding(kNorth, kDiamonds, "QJ5");
+    setHolding(kSouth, kDiamonds, "A32");
+    dealHoldings();
+    g.chosenSuit = kDiamonds;
+    Flag decided = 0;
+    playToPartnersSuit(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.curSuit, kDiamonds);
+}
+
+TEST_F(SmallDeclarerStepsTest, TopTrumpWhenThePlanMarksPartnerLong) {
+    g.curSuit = kClubs;
+    g.solidSuitRunNsBySuit[kHearts].seat = kNorth;
+    Flag decided = 0;
+    partnerMarkedTrumpRule(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.curSuit, kHearts);
+    g.solidSuitRunNsBySuit[kHearts].seat = kSouth;
+    decided = 0;
+    g.curSuit = kClubs;
+    partnerMarkedTrumpRule(decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curSuit, kHearts);
+}
+
+}  // namespace

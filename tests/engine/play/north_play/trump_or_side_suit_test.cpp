@@ -1,0 +1,121 @@
+// The set lines after the suit choice: low leads towards a tenace, the jack through A-10-9, and
+// the slam trump lead.
+#include "engine/play/north_play/trump_or_side_suit.h"
+
+#include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/auction_state.h"
+
+namespace {
+
+class TrumpOrSideSuitTest : public DeclarerPositionTest {};
+
+TEST_F(TrumpOrSideSuitTest, KingJackFifthOppositeAceNineFourthIsALowLead) {
+    contract(kSouth, kHearts, '4');
+    setHolding(kNorth, kSpades, "KJ432");
+    setHolding(kSouth, kSpades, "A965");
+    dealHoldings();
+    Flag decided = 0;
+    chooseTrumpOrSideSuitAfterPlan(decided);
+    ASSERT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 4);  // the five, towards partner's K-J
+    EXPECT_EQ(g.northPlanRecord.suit, kSpades);
+    EXPECT_EQ(g.northPlanRecord.seat, kSouth);
+    EXPECT_EQ(g.northPlanRecord.firstMark, 'L');
+    EXPECT_EQ(g.northPlanRecord.count, 2);
+}
+
+TEST_F(TrumpOrSideSuitTest, JackFromTheShortHandThroughAceTenNine) {
+    contract(kSouth, kNoSuit, '3');
+    setHolding(kNorth, kClubs, "AT93");
+    setHolding(kSouth, kClubs, "J4");
+    dealHoldings();
+    Flag decided = 0;
+    chooseTrumpOrSideSuitAfterPlan(decided);
+    ASSERT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.playMemoI, kClubs);
+}
+
+TEST_F(TrumpOrSideSuitTest, NoSetLineLeavesTheRecordAlone) {
+    contract(kSouth, kNoSuit, '3');
+    setHolding(kNorth, kClubs, "Q753");
+    setHolding(kSouth, kClubs, "J4");
+    dealHoldings();
+    g.northPlanRecord = {kDiamonds, kNorth, 'H', 3, 'H'};
+    Flag decided = 0;
+    chooseTrumpOrSideSuitAfterPlan(decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.northPlanRecord.suit, kDiamonds);
+    EXPECT_EQ(g.northPlanRecord.count, 3);
+}
+
+TEST_F(TrumpOrSideSuitTest, DecidedOnEntryKeepsTheCursorSuit) {
+    contract(kSouth, kHearts, '4');
+    setHolding(kNorth, kSpades, "KJ432");  // a low-lead holding that must not be taken
+    setHolding(kSouth, kSpades, "A965");
+    dealHoldings();
+    g.curSuit = kDiamonds;
+    Flag decided = 1;
+    chooseTrumpOrSideSuitAfterPlan(decided);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.northPlanRecord.suit, 0);
+}
+
+TEST_F(TrumpOrSideSuitTest, SlamTrumpLeadWhilePartnerCanRuff) {
+    // Six hearts: South is void in spades, North holds A-K-Q-J-10 of them; both hands hold
+    // trump honours and both suits have been started. Lead trumps.
+    contract(kSouth, kHearts, '6');
+    setHolding(kSouth, kHearts, "QJ54");
+    setHolding(kNorth, kHearts, "AK32");
+    setHolding(kNorth, kSpades, "AKQJT");
+    setHolding(kSouth, kClubs, "AK32");
+    dealHoldings();
+    markStarted(kHearts);
+    markStarted(kSpades);
+    Flag decided = 0;
+    chooseTrumpOrSideSuitAfterPlan(decided);
+    ASSERT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+}
+
+TEST_F(TrumpOrSideSuitTest, SideWinnerGoesBeforeTheTrumpQueen) {
+    // Four hearts: South's Q-J-x-x-x opposite A-x-x, the king out. Before leading trumps,
+    // South cashes its singleton club king after West's bid (partner holds the queen), or the
+    // club jack once the ace has gone and partner, void, can ruff.
+    struct Row {
+        const char* name;
+        const char* southClubs;
+        const char* northClubs;
+        const char* clubsPlayed;
+        bool westBid;
+    };
+    const Row rows[] = {
+        {"singleton king", "K", "Q32", "", true},
+        {"jack after the ace", "J4", "", "A", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        contract(kSouth, kHearts, '4');
+        setHolding(kSouth, kHearts, "QJ543");
+        setHolding(kNorth, kHearts, "A76");
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kNorth, kClubs, row.northClubs);
+        setPlayed(kClubs, row.clubsPlayed);
+        dealHoldings();
+        combinedLengths(0, 8, 4, 0);
+        g.planTrickTarget = 8;
+        if (row.westBid) setCall(g.ewLastBid, "2cW");
+        Flag decided = 0;
+        chooseTrumpOrSideSuitAfterPlan(decided);
+        ASSERT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The last defence lead rules: with two suits left the defender leads low in the suit dummy
+// cannot hold, but not from a singleton that would block partner's suit.
+#include "engine/play/notrump/defence_final_rules.h"
+
+#include "engine/core/card_ranks.h"
+#include "tests/engine/play/support/support_position.h"
+#include "tests/support/auction_state.h"
+
+namespace {
+
+// East declares three notrump; South defends with West (dummy) on its left, late in the play.
+class DefenceFinalRulesTest : public SupportPositionTest {
+protected:
+    void SetUp() override {
+        SupportPositionTest::SetUp();
+        contract(kEast, kNoSuit, '3');
+        g.tricksPlayed = 9;
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        // Dummy's top cards are all the ten or higher and no suit is strictly its shortest.
+        setHolding(kWest, kSpades, "KT");
+        setHolding(kWest, kHearts, "AT");
+        setHolding(kWest, kClubs, "QJ9");
+        setHolding(kWest, kDiamonds, "KQ");
+        setHolding(kSouth, kHearts, "J72");
+    }
+};
+
+TEST_F(DefenceFinalRulesTest, TwoSuitEndingLeadsLowInTheSuitDummyCannotHold) {
+    // Hearts hold (South's three over dummy's two); in spades dummy's king covers South's queen:
+    // South leads its low spade.
+    setHolding(kSouth, kSpades, "Q8");
+    countHands();
+    Flag decided = 0;
+    notrumpDefenceFinalRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 2);
+}
+
+TEST_F(DefenceFinalRulesTest, NoLeadFromASingletonThatWouldBlock) {
+    // South's singleton spade without the master opposite dummy's two, every other spade
+    // played: the low heart instead.
+    setHolding(kSouth, kSpades, "8");
+    setPlayed(kSpades, "AQJ9765432");
+    countHands();
+    Flag decided = 0;
+    notrumpDefenceFinalRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
+TEST_F(DefenceFinalRulesTest, NothingFiresAndTheLastTricksSuitIsCurrent) {
+    // Three suits left and no rule applies: undecided, curSuit back on the last trick's suit.
+    setHolding(kSouth, kSpades, "Q8");
+    setHolding(kSouth, kDiamonds, "J");
+    countHands();
+    g.curSuit = kHearts;
+    Flag decided = 0;
+    notrumpDefenceFinalRules(decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curSuit, kClubs);
+}
+
+TEST_F(DefenceFinalRulesTest, WeakTwoFinderAsksAboutTheAceOfItsOwnSuit) {
+    // Dummy opened a weak two in spades: South's K-J-x sits over dummy's Q-10-x. The suit
+    // qualifies only while the spade ace is still out, whatever suit the cursor is on.
+    g.ewWeakTwoBids = 1;
+    setCall(g.ewSavedCallA, "2sW");
+    setHolding(kWest, kSpades, "QT5");
+    setHolding(kSouth, kSpades, "KJ4");
+    countHands();
+    const struct {
+        const char* spadesPlayed;
+        const char* clubsPlayed;
+        bool found;
+    } cases[] = {
+        {"", "A", true},    // the club ace is gone, the spade ace still out
+        {"A", "", false},   // the spade ace is gone
+    };
+    for (const auto& c : cases) {
+        setPlayed(kSpades, c.spadesPlayed);
+        setPlayed(kClubs, c.clubsPlayed);
+        g.curSuit = kClubs;
+        g.chosenSuit = kNoSuit;
+        EXPECT_EQ(findWeakTwoMajorKingJackOverQueenTen(), c.found) << c.spadesPlayed;
+        EXPECT_EQ(g.chosenSuit, c.found ? kSpades : kNoSuit) << c.spadesPlayed;
+        EXPECT_EQ(g.curSuit, kClubs) << c.spadesPlayed;
+    }
+}
+
+}  // namespace

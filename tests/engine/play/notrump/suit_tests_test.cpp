@@ -1,0 +1,92 @@
+// The holding tests the notrump play offers to other play rules: Q-J-10 at the top, a doubleton
+// honour in a major as dealt, the other suit of a two-suiter, the cards the opponents hold.
+#include "engine/play/notrump/suit_tests.h"
+
+#include "engine/core/suit_plans.h"
+#include "tests/engine/play/support/support_position.h"
+
+namespace {
+
+using NotrumpSuitTestsTest = SupportPositionTest;
+
+TEST_F(NotrumpSuitTestsTest, QueenJackTenAtTheTopWithNothingAboveTheNinePlayed) {
+    contract(kSouth, kHearts, '4');
+    struct Case {
+        std::string_view played;
+        bool found;
+    };
+    for (const Case c : {Case{"", true}, Case{"9", true}, Case{"T", false}, Case{"A", false}}) {
+        SCOPED_TRACE(c.played);
+        setHolding(kSouth, kHearts, "QJT4");  // the trump suit qualifies as well
+        setPlayed(kHearts, c.played);
+        g.chosenSuit = 0;
+        EXPECT_EQ(findQueenTenSuit(false), c.found);
+        EXPECT_EQ(g.chosenSuit, c.found ? kHearts : 0);
+    }
+    // Partner's holding with usePartner; curSeat stays South.
+    setPlayed(kHearts, "");
+    setHolding(kSouth, kHearts, "8");
+    setHolding(kNorth, kClubs, "QJT");
+    g.chosenSuit = 0;
+    EXPECT_TRUE(findQueenTenSuit(true));
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.curSeat, kSouth);
+}
+
+TEST_F(NotrumpSuitTestsTest, MajorDoubletonHonourAsDealtNeverAMinor) {
+    // South was dealt Q-x in diamonds and in hearts, J-x in clubs; only hearts is a major.
+    setWorkHolding(kHearts, "Q4");
+    setWorkHolding(kDiamonds, "Q5");
+    setWorkHolding(kClubs, "J3");
+    setHolding(kSouth, kHearts, "Q4");
+    setHolding(kSouth, kDiamonds, "Q5");
+    setHolding(kSouth, kClubs, "J3");
+    g.curSuit = kClubs;
+    EXPECT_TRUE(findMajorWithQueenOrJackDoubleton());
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.leadMemo, kHearts);
+    // A heart bid in the auction takes it away, unless the defence marked spades.
+    g.auctionSuits[1] = kHearts;
+    g.chosenSuit = 0;
+    EXPECT_FALSE(findMajorWithQueenOrJackDoubleton());
+    g.defenceTarget = kSpades;
+    EXPECT_TRUE(findMajorWithQueenOrJackDoubleton());
+    // A dealt Q-J is no doubleton honour.
+    g.auctionSuits[1] = 0;
+    setWorkHolding(kHearts, "QJ");
+    setHolding(kSouth, kHearts, "QJ");
+    g.chosenSuit = 0;
+    EXPECT_FALSE(findMajorWithQueenOrJackDoubleton());
+}
+
+TEST_F(NotrumpSuitTestsTest, OtherSuitOfTheTwoSuiterWithPartnerHigh) {
+    // South holds only spades and hearts; hearts are chosen, spades planned by the side.
+    setHolding(kSouth, kSpades, "J4");
+    setHolding(kSouth, kHearts, "AK32");
+    g.curSuit = kSpades;
+    planSuitForSide(kSpades);
+    g.curSuit = kHearts;
+    g.chosenSuit = kHearts;
+    setHolding(kNorth, kSpades, "K");  // a singleton passes whatever its rank
+    EXPECT_TRUE(pickOtherPatternSuitPartnerHigh());
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.curSuit, kHearts);
+
+    setHolding(kNorth, kSpades, "T9");  // partner's ten below South's jack
+    g.chosenSuit = kHearts;
+    EXPECT_FALSE(pickOtherPatternSuitPartnerHigh());
+    setHolding(kNorth, kSpades, "QT");  // the queen over the jack, the ten second
+    EXPECT_TRUE(pickOtherPatternSuitPartnerHigh());
+}
+
+TEST_F(NotrumpSuitTestsTest, CardsTheOpponentsHold) {
+    setHolding(kSouth, kDiamonds, "AK4");
+    setHolding(kNorth, kDiamonds, "Q32");
+    setPlayed(kDiamonds, "JT98");
+    g.curSuit = kSpades;
+    EXPECT_TRUE(opponentsHoldExactlyInSuit(3, kDiamonds));  // 13 - 6 - 4
+    EXPECT_FALSE(opponentsHoldExactlyInSuit(2, kDiamonds));
+    EXPECT_EQ(g.curSuit, kSpades);
+}
+
+}  // namespace

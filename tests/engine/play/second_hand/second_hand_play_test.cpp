@@ -1,0 +1,87 @@
+// East's and West's second-hand play: the left-hand opponent's signal that lets partner win,
+// and the second card chosen by the driver.
+#include "engine/core/global.h"
+#include "engine/play/following/east_west_card.h"
+#include "engine/play/second_hand/second_hand_play.h"
+#include "tests/engine/play/following/following_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/holdings.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class SecondHandPlayTest : public RecordTest {};
+
+// 3NT by South; East asks about South's first two spades (South is East's left-hand opponent).
+TEST_F(SecondHandPlayTest, LeftHandOpponentsSignal) {
+    const struct {
+        const char* name;
+        bool reversed;
+        Rank first;
+        Rank second;
+        bool expected;
+    } cases[] = {
+        {"eight then three: high-low", false, kEight, 2, true},
+        {"three then eight: no signal", false, 2, kEight, false},
+        {"a single eight counts as high-low", false, kEight, kNoCard, true},
+        {"a single queen is no signal", false, kQueen, kNoCard, false},
+        {"reversed: four then nine is low-high", true, 3, kNine, true},
+        {"reversed: a single four is no signal", true, 3, kNoCard, false},
+        {"reversed: nine then four is no signal", true, kNine, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kFourSolidSuits));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        g.nsRevSign = c.reversed ? 1 : 0;
+        playAsSeat(kEast);
+        g.curSuit = kSpades;
+        g.playNoteTable[kSouth][kSpades][1].rank = c.first;
+        g.playNoteTable[kSouth][kSpades][2].rank = c.second;
+        EXPECT_EQ(lhoSignalPermitsWin(), c.expected);
+    }
+}
+
+// East, in South's heart contract, holds one trump and a singleton spade: whether or not West's
+// top spade wins, the question about that last side suit leaves the cursor on the suit led.
+TEST_F(SecondHandPlayTest, LastSideSuitQuestionKeepsTheSuitLed) {
+    const struct {
+        const char* name;
+        const char* westSpades;
+    } cases[] = {
+        {"West's ace wins the spade", "A"},
+        {"West's queen loses to the ace still out", "Q"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setPlayContract(kSouth, kHearts);
+        setHolding(kEast, kSpades, "2");
+        setHolding(kEast, kHearts, "5");
+        setHolding(kWest, kSpades, c.westSpades);
+        g.curSeat = kEast;
+        g.curSuit = kClubs;
+        (void)lastSideSuitWonByPartner();
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.curSuit, kClubs);
+    }
+}
+
+// Whatever the second hand's rules decide, the driver leaves a card of the suit led.
+TEST_F(SecondHandPlayTest, SecondHandFollowsSuitThroughTheDriver) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn("N:T5.543.AKQJ.5432 KJ6.QJT.5432.876 A42.A76.876.AKQJ -"));
+    startPlayForTest(kSouth, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"H2", "H3", "HT", "HA"}));
+    ASSERT_TRUE(playCard("CJ"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kWest);
+    playEastWestCard();
+    EXPECT_TRUE(cursorCardIsLegal());
+    // West's clubs are the ten and nine: it cannot win and plays low.
+    EXPECT_EQ(cursorCardName(), "C9");
+}
+
+}  // namespace

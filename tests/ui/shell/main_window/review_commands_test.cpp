@@ -1,0 +1,295 @@
+// The commands that look at the deal: the show-hands sheet, the board review of the current
+// and the previous board (and its printing to PDF), the trick review of a finished deal, the
+// bid review, the last trick and the typed opening lead.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "engine/core/global.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/ui/support/fake_clock.h"
+#include "tests/ui/support/recording_canvas.h"
+#include "tests/ui/support/responders.h"
+#include "ui/platform/menu.h"
+#include "ui/platform/printing.h"
+#include "ui/platform/sound.h"
+#include "ui/platform/text_field.h"
+#include "ui/platform/user_defaults.h"
+#include "ui/platform/window.h"
+#include "ui/shell/app/app_controller.h"
+#include "ui/shell/main_window/main_window_controller.h"
+#include "ui/table/auction/auction_grid.h"
+#include "ui/table/auction/hcp_view.h"
+#include "ui/table/cards/card_view.h"
+#include "ui/table/cards/hand_controller.h"
+#include "ui/table/review/review_board_controller.h"
+#include "ui/table/review/review_tricks_view.h"
+#include "ui/table/review/show_hand_window.h"
+
+namespace {
+
+AGlobal& g() {
+    return sharedGlobal();
+}
+
+class ReviewCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.awakeFromNib();
+        window = app.mainWindowController();
+        window->ordinaryWindow()->show();
+        window->newHandAction();
+        clock.advance(4);
+    }
+    void TearDown() override { platform::Printing::setPdfOutputForTesting(QString()); }
+
+    // The whole notrump play of the four solid suits, South declaring, `tricks` tricks of it.
+    void playTricks(int tricks) {
+        ASSERT_TRUE(dealFromPbn(kFourSolidSuits, kSouth));
+        startPlayForTest(kSouth, kNoSuit);
+        for (int t = 0; t < tricks; ++t) {
+            ASSERT_TRUE(playTrick(kFourSolidSuitsNotrumpPlay[static_cast<std::size_t>(t)]));
+        }
+    }
+
+    FakeClock clock;
+    TestResponder responder;
+    AppController app;
+    MainWindowController* window = nullptr;
+};
+
+TEST_F(ReviewCommandsTest, ShowHandsSheetsShowTheirTwoSeats) {
+    struct Case {
+        const char* title;
+        int top, bottom;
+        bool live;
+    };
+    const Case cases[] = {
+        {"Partner's Hand", kNorth, kSouth, false},
+        {"Opponents' Hands", kEast, kWest, false},
+        {"Current NS Hand", kNorth, kSouth, true},
+        {"Current EW Hand", kEast, kWest, true},
+    };
+    platform::UserDefaults::standard().setBool(QStringLiteral("TWShowHCPs"), true);
+    ASSERT_TRUE(dealFromPbn(kFourSolidSuits, kEast));
+    for (const Case& c : cases) {
+        // The menu item runs the command with itself as the sender.
+        QAction* item = window->menus()->itemWithTitle(QString::fromLatin1(c.title));
+        ASSERT_NE(item, nullptr) << c.title;
+        g().menuEnabled[c.title] = true;
+        item->trigger();
+        ShowHandWindowController* show = window->showHandWindowController();
+        ASSERT_NE(show, nullptr);
+        EXPECT_EQ(show->window()->sheetParent(), window->window()) << c.title;
+        EXPECT_EQ(show->window()->title(), c.title);
+        EXPECT_EQ(show->topHandController()->position(), c.top) << c.title;
+        EXPECT_EQ(show->bottomHandController()->position(), c.bottom) << c.title;
+        EXPECT_EQ(show->liveHandDisplay(), c.live) << c.title;
+        // Points for the hands as dealt only; the dealer's letter (East) underlined.
+        EXPECT_EQ(show->topHCPView()->isVisibleTo(show->window()), !c.live) << c.title;
+        if (!c.live) {
+            EXPECT_EQ(show->topHCPView()->stringValue(), QString::number(g().seatHcp[c.top]));
+        }
+        EXPECT_EQ(show->topHandPositionLetterView()->font().underline(), c.top == kEast);
+        EXPECT_FALSE(show->bottomHandPositionLetterView()->font().underline());
+        window->closeShowHandWindow();
+        EXPECT_EQ(show->window()->sheetParent(), nullptr) << c.title;
+    }
+    EXPECT_EQ(ShowHandWindowController::pointsInHandForPosition(0), 0);
+    EXPECT_EQ(ShowHandWindowController::pointsInHandForPosition(5), 0);
+    // North holds AKQJ of spades: 10 points.
+    EXPECT_EQ(ShowHandWindowController::pointsInHandForPosition(kNorth), 10);
+}
+
+TEST_F(ReviewCommandsTest, ThePreviousBoardIsReviewedAndTheCurrentDealPutBack) {
+    // The previous board: West dealt, East-West vulnerable, a short auction.
+    g().printBoardDealer = kWest;
+    g().printBoardVulnerable[1] = 1;
+    g().printBoardVulnerable[2] = 0;
+    g().lastBoardAuction = {"1s", "P", "4s", "P", "P", "P"};
+    // The current deal: North dealt, North-South vulnerable, one call made.
+    g().dealerSeat = kNorth;
+    g().nsVulnerable = 1;
+    g().ewVulnerable = 0;
+    g().auctionHistory = {"1h"};
+
+    window->printPreviousBoard();
+    ReviewBoardController* review = window->reviewBoardController();
+    ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(review->previousBoardShown());
+    EXPECT_EQ(g().reviewWindowFlag, 1);
+    EXPECT_EQ(review->dealerTextField()->stringValue(), "West");
+    EXPECT_EQ(review->vulnerableTextField()->stringValue(), "EW");
+    // West's calls stand in the grid's second column: one blank cell before them.
+    ASSERT_EQ(review->bidStatusView()->dataSource().size(), 1 + 6);
+    EXPECT_EQ(plainText(review->bidStatusView()->dataSource().at(3)), "4\u2660");
+
+    window->closeReviewBoardWindow();
+    EXPECT_FALSE(review->previousBoardShown());
+    EXPECT_EQ(g().reviewWindowFlag, 0);
+    EXPECT_EQ(g().dealerSeat, kNorth);
+    EXPECT_EQ(g().nsVulnerable, 1);
+    EXPECT_EQ(g().ewVulnerable, 0);
+    EXPECT_EQ(g().auctionHistory, (std::vector<CallString>{"1h"}));
+    EXPECT_EQ(review->window()->sheetParent(), nullptr);
+
+    // The current board: its own dealer and vulnerability.
+    window->showReviewBoardWindow();
+    EXPECT_FALSE(review->previousBoardShown());
+    EXPECT_EQ(review->dealerTextField()->stringValue(), "North");
+    EXPECT_EQ(review->vulnerableTextField()->stringValue(), "NS");
+    window->closeReviewBoardWindow();
+
+    for (const auto& [ns, ew, text] : {std::tuple{0, 0, "Neither"}, std::tuple{1, 1, "Both"}}) {
+        g().nsVulnerable = static_cast<Flag>(ns);
+        g().ewVulnerable = static_cast<Flag>(ew);
+        review->setVulnerable();
+        EXPECT_EQ(review->vulnerableTextField()->stringValue(), text);
+    }
+    EXPECT_EQ(ReviewBoardController::positionAsWord(0), "error");
+}
+
+TEST_F(ReviewCommandsTest, APrintedBoardGoesToPdfAndTheDealComesBack) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("board.pdf"));
+    platform::Printing::setPdfOutputForTesting(pdf);
+    g().printBoardDealer = kEast;
+    g().dealerSeat = kSouth;
+    const DealTable current = g().dealtHands;
+
+    window->printPreviousBoard();
+    ReviewBoardController* review = window->reviewBoardController();
+    window->printReviewBoardWindow();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+    EXPECT_GT(file.size(), 1000);
+    // The buttons are back, the review is over, the current deal in place.
+    EXPECT_FALSE(review->printButton()->isHidden());
+    EXPECT_EQ(review->window()->sheetParent(), nullptr);
+    EXPECT_EQ(g().dealerSeat, kSouth);
+    EXPECT_EQ(g().reviewWindowFlag, 0);
+    EXPECT_EQ(g().dealtHands, current);
+}
+
+TEST_F(ReviewCommandsTest, TheTrickReviewListsEachCompletedTrickWithItsWinner) {
+    ReviewTricksView view;
+    // Before the first trick: the frame and the paper only.
+    playTricks(0);
+    {
+        RecordingCanvas canvas(view.height());
+        view.drawRect(canvas, view.bounds());
+        EXPECT_TRUE(canvas.texts().isEmpty());
+    }
+    // Five tricks and the first card of the sixth.
+    playTricks(5);
+    ASSERT_TRUE(playCard(kFourSolidSuitsNotrumpPlay[5][0]));
+    {
+        RecordingCanvas canvas(view.height());
+        view.drawRect(canvas, view.bounds());
+        const QStringList texts = canvas.textStrings();
+        EXPECT_EQ(texts.count(QStringLiteral("*")), 5);
+        // Each line: four ranks; South's column first at x 39, trick t at H - 68 - 24 (t - 1).
+        const QList<DrawCall> calls = canvas.texts();
+        int ranksAtSouth = 0;
+        for (const DrawCall& call : calls) {
+            if (qFuzzyCompare(call.origin.x(), 39.0)) ++ranksAtSouth;
+        }
+        EXPECT_EQ(ranksAtSouth, 5);
+        // West won the first trick with the ace of hearts.
+        const int ace = static_cast<int>(texts.indexOf(QStringLiteral("A")));
+        ASSERT_GE(ace, 0);
+        EXPECT_EQ(texts.mid(ace, 3), (QStringList{"A", "\u2665", "*"}));
+    }
+    // A ten is written "10".
+    const StyledString ten = ReviewTricksView::formatCardForDisplay(Card(kTen, kHearts), false);
+    ASSERT_EQ(ten.size(), 2);
+    EXPECT_EQ(ten[0].text, "10");
+    EXPECT_EQ(ten[1].text, "\u2665");
+    EXPECT_EQ(ten[1].attributes.color, QColor(Qt::red));
+    EXPECT_EQ(ReviewTricksView::colorForSuit(kClubs), QColor(Qt::black));
+    EXPECT_EQ(ReviewTricksView::stringValueOfRank(14), QString());
+
+    // The whole deal: thirteen lines, the winners as the play gave them.
+    playTricks(13);
+    RecordingCanvas canvas(view.height());
+    view.drawRect(canvas, view.bounds());
+    EXPECT_EQ(canvas.textStrings().count(QStringLiteral("*")), 13);
+    const qreal lastLine = view.height() - 68 - 24 * 12;
+    int cardsOnLastLine = 0;
+    for (const DrawCall& call : canvas.texts()) {
+        if (qAbs(call.origin.y() - lastLine) < 8 && call.text != "*" && call.text.size() <= 2 &&
+            call.text.at(0).isLetterOrNumber()) {
+            ++cardsOnLastLine;
+        }
+    }
+    EXPECT_EQ(cardsOnLastLine, 4);
+}
+
+TEST_F(ReviewCommandsTest, TheBidReviewShowsTheAuction) {
+    g().dealerSeat = kNorth;
+    g().auctionHistory = {"1c", "P", "1s", "P", "3t", "P", "P", "P"};
+    window->showReviewBidsMenu();
+    ASSERT_NE(window->reviewBidsMenu(), nullptr);
+    EXPECT_TRUE(window->reviewBidsMenu()->isVisible());
+    const auto* grid = window->reviewBidsMenu()->findChild<BidStatusView*>();
+    ASSERT_NE(grid, nullptr);
+    QStringList calls;
+    for (const StyledString& cell : grid->dataSource()) calls.append(plainText(cell));
+    // North's calls stand in the third column: two blank cells before them.
+    ASSERT_EQ(calls.size(), 2 + 8);
+    EXPECT_EQ(calls.at(2), "1\u2663");
+    EXPECT_EQ(calls.at(6), "3N");
+}
+
+TEST_F(ReviewCommandsTest, TheLastTrickNeedsACompletedTrick) {
+    playTricks(0);
+    const int beeps = platform::beepCount();
+    window->lastTrickWindow();
+    EXPECT_EQ(platform::beepCount(), beeps + 1);
+    EXPECT_TRUE(window->lastTrickWindowSheet() == nullptr ||
+                window->lastTrickWindowSheet()->sheetParent() == nullptr);
+
+    playTricks(2);
+    window->lastTrickWindow();
+    ASSERT_NE(window->lastTrickWindowSheet(), nullptr);
+    EXPECT_EQ(window->lastTrickWindowSheet()->sheetParent(), window->window());
+    // The second trick: HK, H9, H6, H3 in play order.
+    const int ranks[] = {kKing, kNine, 5, 2};  // the six and the three
+    for (int k = 1; k <= 4; ++k) {
+        const CardRef& card = window->lastCard(k)->card();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->rank(), ranks[k - 1]);
+        EXPECT_EQ(card->suit(), kHearts);
+        EXPECT_TRUE(card->isFaceUp());
+    }
+    window->closeLastTrickWindow();
+    EXPECT_EQ(window->lastTrickWindowSheet()->sheetParent(), nullptr);
+}
+
+TEST_F(ReviewCommandsTest, TheTypedLeadIsUpperCasedAndChecked) {
+    window->showForceLeadCardWindow();
+    platform::TextField* field = window->newLeadCardTextField();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, "10h");
+    EXPECT_EQ(field->stringValue(), "10H");
+
+    for (const char* bad : {"A", "AX", "10X", "1S", "AS99"}) {
+        field->setStringValue(QString::fromLatin1(bad));
+        const int beeps = platform::beepCount();
+        responder.acceptAlerts();
+        window->setNewLeadCard();
+        EXPECT_EQ(platform::beepCount(), beeps + 1) << bad;
+        EXPECT_EQ(responder.alerts().last().message,
+                  "Your input is incorrect. Kindly re-enter your card.");
+        EXPECT_EQ(responder.alerts().last().informative, "Please follow the examples below.");
+        EXPECT_TRUE(window->forceLeadCardWindow()->isVisible());
+    }
+}
+
+}  // namespace
