@@ -1,6 +1,5 @@
 #include "engine/bidding/competitive_overcall/competitive_overcall_rules.h"
 
-#include "engine/bidding/competitive_overcall/contested_call_routines.h"
 #include "engine/bidding/competitive_overcall/overcall_hand_tests.h"
 #include "engine/bidding/competitive_overcall/overcall_locals.h"
 #include "engine/bidding/framework/hand_strength.h"
@@ -47,12 +46,6 @@ OvercallLocals entryLocals(std::int32_t stoppedSuits) {
     return s;
 }
 
-// With nothing else to say the seat passes; a pass or an overcall already made stands.
-void closingPass(const OvercallLocals& s) {
-    if (s.passMade) return;
-    if (s.bidStrain == kNoStrain || !s.overcallSettled) passWithKeepMark();
-}
-
 }  // namespace
 
 void competitiveOvercallRules(std::int32_t stoppedSuits) {
@@ -69,5 +62,12 @@ void competitiveOvercallRules(std::int32_t stoppedSuits) {
     // A long suit without side controls: the long-suit overcall or pre-empt.
     if (longSuitOvercall(s)) return;
 
-    closingPass(s);
+    // The strain, the very strong hand's cue bid and the jump overcalls.
+    if (strainAndJumpOvercalls(s)) return;
+
+    // Balanced 16-18 and strong hands: notrump overcalls, doubles and game jumps.
+    if (strongHandOvercalls(s)) return;
+
+    // Take-out doubles, the last notrump overcalls and suit bids, and the final pass.
+    lastOvercallRules(s);
 }

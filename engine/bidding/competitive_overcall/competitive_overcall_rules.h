@@ -1,5 +1,7 @@
 // The call of a computer seat when the opponents have bid: pre-emptive and long-suit overcalls,
-// doubles of their pre-empt, and otherwise a pass. Every path records exactly one call.
+// doubles of their pre-empt, jump overcalls and the very strong hand's cue bid, the notrump
+// overcalls and doubles of strong hands, and otherwise a pass. Every path records exactly one
+// call.
 #pragma once
 
 #include <cstdint>

@@ -45,11 +45,6 @@ void clearOwnWeakJump() {
     clearJumpShift();
 }
 
-void bidMarkAfter(char strain) {
-    makeCall(strain);
-    recordOurSeatMark();
-}
-
 // The long suit's bid stands as our side's first bid when it is our first call.
 void bidAsFirstCall(char strain) {
     AGlobal& g = sharedGlobal();

@@ -38,6 +38,17 @@ void bidAndMarkDecided(bool cheapest, char strain) {
     recordOurLastBid();
 }
 
+void bidWithMark(char strain) {
+    recordOurSeatMark();
+    makeCall(strain);
+    recordOurLastBid();
+}
+
+void bidMarkAfter(char strain) {
+    makeCall(strain);
+    recordOurSeatMark();
+}
+
 void bidCheapestNotrump() {
     AGlobal& g = sharedGlobal();
     const char ourBidderBefore = ourLastBidCopy()[kCallLetter];

@@ -41,3 +41,18 @@ void overTheirThreeLevelPreempt(OvercallLocals& s);
 // A six-card or longer suit without two side controls: the long-suit proposal, made, changed
 // or withdrawn. True when the call is made; false hands the hand on with `decided` clear.
 bool longSuitOvercall(OvercallLocals& s);
+
+// The strain of the hand's own suit, the very strong hand's cue bid, the intermediate and weak
+// jump overcalls with the two-suited call, and the notrump game on a solid minor. True when
+// the call is made; false goes on with `bidStrain` chosen.
+bool strainAndJumpOvercalls(OvercallLocals& s);
+
+// Hands of 15 HCP or more: the notrump overcall or take-out double of a balanced 16-18, both
+// minors, the unusual notrump with 19 points, and the game jump or double of a 19-point hand.
+// True when the call is made.
+bool strongHandOvercalls(OvercallLocals& s);
+
+// The last rules: the take-out doubles of the middle range, the remaining notrump overcalls and
+// suit bids, the suit overcall test once more, and the final pass. Always ends with a call
+// made (or a pass already made standing).
+void lastOvercallRules(OvercallLocals& s);
