@@ -196,6 +196,7 @@ void bidFirstCall(std::int32_t& stoppedSuits) {
         s.theirBidStrain != kUnset || s.theirStrain != kUnset || isLevelChar(g.callLevel);
     if (opponentsHaveBid) {
         firstCallOverTheirBid(s);
+        if (s.callMade) return;
         if (s.decided) {
             closeFirstCall(s);
             return;

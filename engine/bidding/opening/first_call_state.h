@@ -38,6 +38,8 @@ struct FirstCallState {
     bool passNow = false;  // a rule has decided that the seat passes at once
     // A competitive rule tried its call and none came of it: the opening block decides instead.
     bool openingBlockNext = false;
+    // The whole call was handed to the competitive overcall rules, which recorded it.
+    bool callMade = false;
 
     // A rule bids: the level, the strain, and the decision.
     void bid(char level, char strain);

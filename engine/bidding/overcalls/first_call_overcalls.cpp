@@ -1,5 +1,6 @@
 #include "engine/bidding/overcalls/first_call_overcalls.h"
 
+#include "engine/bidding/competitive_overcall/competitive_overcall_rules.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/bidding/overcalls/competitive_entries.h"
 #include "engine/bidding/overcalls/competitive_jumps_and_cues.h"
@@ -8,6 +9,7 @@
 #include "engine/bidding/overcalls/over_their_suit_bid.h"
 #include "engine/bidding/overcalls/overcall_rules.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/global.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/seats.h"
@@ -29,6 +31,19 @@ void overcallWhenPassedRound(FirstCallState& s) {
     if (s.decided && isStrainChar(s.theirBidStrain)) recordOurSeatMark();
 }
 
+// With values to compete and none of the jump, cue-bid or double rules fitting, the competitive
+// overcall rules make the whole call; a bid of ours stands as our side's first bid.
+void handOffToCompetitiveOvercall(FirstCallState& s) {
+    AGlobal& g = sharedGlobal();
+    competitiveOvercallRules(s.stoppedSuits);
+    s.callMade = true;
+    if (g.auctionFlagD || s.ourCallLevel != kNoLevel || g.keepContractMark || hasDoubled()) return;
+    // After a pass the current call is still theirs: it is not our side's bid.
+    if (g.callBidder != g.actingLetter) return;
+    recordOurLastBid();
+    g.lastCallerLetter = g.actingLetter;
+}
+
 }  // namespace
 
 void firstCallOverTheirBid(FirstCallState& s) {
@@ -37,10 +52,10 @@ void firstCallOverTheirBid(FirstCallState& s) {
     firstCompetitiveRules(s);
     if (s.passNow || s.decided) return;
     if (competitiveOvercallEntryHolds(s)) {
-        competitiveJumpsAndCues(s);
+        if (!competitiveJumpsAndCues(s)) handOffToCompetitiveOvercall(s);
     } else {
         competitiveEntries(s);
     }
-    if (s.passNow || s.decided || s.openingBlockNext) return;
+    if (s.passNow || s.decided || s.openingBlockNext || s.callMade) return;
     firstCallOverHighBids(s);
 }

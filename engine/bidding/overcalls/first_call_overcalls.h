@@ -7,5 +7,6 @@
 struct FirstCallState;
 
 // Runs the competitive groups of the first call in order; leaves decided set when one chose a
-// call (the first call's closing section records it), clear when the seat is to pass.
+// call (the first call's closing section records it), callMade when the competitive overcall
+// rules recorded the whole call, neither when the seat is to pass.
 void firstCallOverTheirBid(FirstCallState& s);

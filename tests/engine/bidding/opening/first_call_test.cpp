@@ -135,20 +135,22 @@ TEST_F(FirstCallTest, ARecordedOpeningMovesTheSideOn) {
     EXPECT_TRUE(isPassedHand());
 }
 
-// Over the opponents' bid the competitive rules decide; without them the seat passes.
-TEST_F(FirstCallTest, OverTheirOpeningTheSeatPasses) {
+// Over the opponents' bid the competitive rules decide: a sound five-card spade suit with 13
+// HCP overcalls at the one level.
+TEST_F(FirstCallTest, OverTheirOpeningTheSeatOvercalls) {
     useSystem(System::Standard);
     newBoard(kEast, "S:AKJ54.K93.Q82.74 - - -");
     calls(kEast, {"1h"});
     actAs(kSouth);
     chooseCallNorthSouth();
-    EXPECT_EQ(history(), "1h P");
+    EXPECT_EQ(history(), "1h 1s");
+    EXPECT_EQ(g.nsLastBid[kCallStrain], 's');
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
 // The user's bid reaches the strain record and the current call before the side's last-bid
-// record: it is the opponents' bid all the same, and West, who could open, passes.
-TEST_F(FirstCallTest, OverTheUsersBidTheOpponentPasses) {
+// record: it is the opponents' bid all the same, and West overcalls it with his spades.
+TEST_F(FirstCallTest, OverTheUsersBidTheOpponentOvercalls) {
     useSystem(System::Standard);
     newBoard(kSouth, "W:AKJ54.K93.Q82.74 - - -");
     g.auctionHistory.push_back("1c");
@@ -156,7 +158,8 @@ TEST_F(FirstCallTest, OverTheUsersBidTheOpponentPasses) {
     g.nsLastBidStrain = 'c';
     actAs(kWest);
     chooseCallEastWest();
-    EXPECT_EQ(history(), "1c P");
+    EXPECT_EQ(history(), "1c 1s");
+    EXPECT_EQ(g.ewLastBid[kCallStrain], 's');
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 

@@ -127,7 +127,8 @@ TEST_F(OvercallRulesTest, TheLongSuitBidInsteadOfTheSearchedSuitIsTheCheapest) {
 }
 
 // In the pass-out seat over their one-level opening the first call hands the call to the
-// overcall rules; directly over the opening it does not.
+// overcall rules; directly over the opening the competitive overcall rules make it: the
+// six-card diamond suit with 11 HCP overcalls at the two level.
 TEST_F(OvercallRulesTest, TheFirstCallOvercallsInThePassOutSeat) {
     newBoard(kWest, "S:A32.54.KJ9865.K2 - - -");
     for (Seat seat : {kWest, kNorth, kEast}) {
@@ -145,7 +146,8 @@ TEST_F(OvercallRulesTest, TheFirstCallOvercallsInThePassOutSeat) {
     call(kEast, "1h");
     actAs(kSouth);
     chooseCallNorthSouth();
-    EXPECT_EQ(history(), "1h P");
+    EXPECT_EQ(history(), "1h 2d");
+    EXPECT_EQ(g.nsLastBid[kCallStrain], 'd');
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "engine/bidding/competitive_overcall/competitive_overcall_rules.h"
+
+#include "engine/bidding/competitive_overcall/overcall_hand_tests.h"
+#include "engine/bidding/competitive_overcall/overcall_locals.h"
+#include "engine/bidding/framework/hand_strength.h"
+#include "engine/bidding/opening/competitive_tests.h"
+#include "engine/bidding/opening/two_suiter_tricks.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/valuation.h"
+
+namespace {
+
+OvercallLocals entryLocals(std::int32_t stoppedSuits) {
+    OvercallLocals s;
+    s.stoppedSuits = stoppedSuits;
+    s.ourBid.fill(kUnset);
+    ourLastBid(s.ourBid);
+    s.jumpShiftMade = madeJumpShift();
+    s.theirBidStrain = theirLastBid(kCallStrain);
+    s.theirBidLevel = theirLastBid(kCallLevel);
+    s.theirSavedStrain = theirSavedCallA(kCallStrain);
+    s.theirSavedBidder = theirSavedCallA(kCallLetter);
+    s.theirSavedLevel = theirSavedCallA(kCallLevel);
+    s.theirSavedDStrain = theirSavedCallD(kCallStrain);
+    s.theirSavedDBidder = theirSavedCallD(kCallLetter);
+    s.theirSavedDLevel = theirSavedCallD(kCallLevel);
+    s.weVulnerable = ourSideVulnerable();
+    s.longSuit = longestSuit();
+    s.longSuitLetter = strainChar(s.longSuit);
+    s.longLength = longestSuitLength();
+    // Tricks of the long suit; a two-suiter counts both suits and may name the suit to bid.
+    s.equalTwoSuitTop = equalTwoSuiterTopSuit();
+    s.twoSuiterSuit = twoSuiterBidSuit();
+    if (s.equalTwoSuitTop == '0') {
+        s.trickValue = playingTricksLongSuit() + s.longLength;
+    } else {
+        s.trickValue = twoSuiterTrickValue(s.bidStrain);
+    }
+    if (s.twoSuiterSuit != '0') s.trickValue = twoSuiterTrickValue(s.longSuitLetter);
+    s.ourCallStrain = ourLastCall(kCallStrain);
+    if (s.ourCallStrain == kUnset) s.ourCallStrain = kNoStrain;
+    s.theirStrainIndex = theirLastBidStrainIndex();
+    return s;
+}
+
+}  // namespace
+
+void competitiveOvercallRules(std::int32_t stoppedSuits) {
+    OvercallLocals s = entryLocals(stoppedSuits);
+
+    // Their unmarked pre-empt at the three level: double or pass.
+    if (s.theirBidLevel == '3' && theirHighBidUnmarked()) {
+        overTheirThreeLevelPreempt(s);
+        return;
+    }
+    // Losers, less half a loser for each jack-ten-nine run.
+    s.adjustedLtc = losingTrickCount() - jackTenNineCount();
+
+    // A long suit without side controls: the long-suit overcall or pre-empt.
+    if (longSuitOvercall(s)) return;
+
+    // The strain, the very strong hand's cue bid and the jump overcalls.
+    if (strainAndJumpOvercalls(s)) return;
+
+    // Balanced 16-18 and strong hands: notrump overcalls, doubles and game jumps.
+    if (strongHandOvercalls(s)) return;
+
+    // Take-out doubles, the last notrump overcalls and suit bids, and the final pass.
+    lastOvercallRules(s);
+}
