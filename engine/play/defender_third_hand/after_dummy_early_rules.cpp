@@ -15,6 +15,7 @@
 #include "engine/play/defender_third_hand/defender_third_state.h"
 #include "engine/play/defender_third_hand/third_hand_holdings.h"
 #include "engine/play/east_west/card_setters.h"
+#include "engine/play/east_west/dummy_holding_patterns.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/following/ruff_when_void.h"

@@ -89,24 +89,6 @@ bool lowestBeatingCardOfActingSeat() {
     return false;
 }
 
-bool aceQueenOverDummyKing() {
-    const Suit suit = sharedGlobal().curSuit;
-    return seatRankIn(suit, 1) == kAce && seatRankIn(suit, 2) == kQueen &&
-           dummyRankIn(suit, 1) == kKing;
-}
-
-bool aceJackOverDummyKingQueen() {
-    const Suit suit = sharedGlobal().curSuit;
-    return seatRankIn(suit, 1) == kAce && seatRankIn(suit, 2) == kJack &&
-           dummyRankIn(suit, 1) == kKing && dummyRankIn(suit, 2) == kQueen;
-}
-
-bool aceKingOverDummyQueen() {
-    const Suit suit = sharedGlobal().curSuit;
-    return seatRankIn(suit, 1) == kAce && seatRankIn(suit, 2) == kKing &&
-           dummyRankIn(suit, 1) == kQueen;
-}
-
 bool dummyShownOutOfSuitLed() {
     const AGlobal& g = sharedGlobal();
     const int row = seatIndexESWN(dummySeat());

@@ -28,11 +28,6 @@ bool holdsTopTwoOfWinnerSuit();
 // dummy's top card: chosenCardIndex := its slot and true; false when none.
 bool lowestBeatingCardOfActingSeat();
 
-// In curSuit: our ace-queen over dummy's king; ace-jack over dummy's king-queen; ace-king over
-// dummy's queen (each on top of the two hands).
-bool aceQueenOverDummyKing();
-bool aceJackOverDummyKingQueen();
-bool aceKingOverDummyQueen();
 
 // Dummy is marked void in the suit led.
 bool dummyShownOutOfSuitLed();

@@ -109,13 +109,3 @@ bool planSuitCountAceWithPartner() {
     return g.chosenSuit == g.planSuit && g.planSeat == g.curSeat && !g.planFlag;
 }
 
-bool partnerCanFollowBelowTopCard() {
-    const AGlobal& g = sharedGlobal();
-    if (!inSuitRange(g.curSuit) || !inSeatRange(g.curSeat)) return false;
-    const std::int32_t n = g.actingLetter == g.dummyLetter ? dummyHeldCount(true) : heldCountOfCurrentSuit();
-    if (n <= 0 || n > 13) return false;
-    const Seat partner = partnerOf(g.curSeat);
-    if (heldRank(partner, g.curSuit, n) == kNoCard) return false;
-    const int partnerLength = holdingLength(partner, g.curSuit);
-    return heldRank(partner, g.curSuit, partnerLength) < heldRank(g.curSeat, g.curSuit, 1);
-}

@@ -40,7 +40,3 @@ bool findSolidHonourSideSuit();
 // The seat's own open plan in chosenSuit while the second plan suit has partner's ace.
 bool planSuitCountAceWithPartner();
 
-// In curSuit: partner still has a card at the place of the acting hand's count of the suit
-// (dummy's count when dummy plays) and partner's lowest card is below the seat's top card, so
-// partner can follow under it for as long as the seat leads. False when the count is 0.
-bool partnerCanFollowBelowTopCard();

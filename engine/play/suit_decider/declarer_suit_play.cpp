@@ -17,6 +17,7 @@
 #include "engine/play/north_defence/both_singletons.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/suit_decider/decider_entry.h"
+#include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/suit_decider/decider_holding_tests.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/play_memory.h"

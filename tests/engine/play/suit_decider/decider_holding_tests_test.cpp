@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/play/notrump/first_lead_suit_tests.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
