@@ -30,7 +30,6 @@
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/trump_holding_tests.h"
-#include "engine/play/support/trump_majority.h"
 #include "engine/play/support/void_suit_pickers.h"
 #include "engine/play/support/holding_reads.h"
 
@@ -493,7 +492,7 @@ void chooseDeclarerSideCard(Flag& decided) {
     c.trumps = g.trumpSuit;
     c.defender = isDefenderActing();
     ourLastBid(c.ourBid);
-    if (g.trumpContract) c.trumpMajority = ourTrumpsOutnumberTheirs();
+    if (g.trumpContract) c.trumpMajority = trumpsOutstandingMore();
     g.curSuit = c.entrySuit;
 
     const Next next = openingRules(c);

@@ -28,7 +28,7 @@
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/suit_winners.h"
-#include "engine/play/support/trump_majority.h"
+#include "engine/play/support/trump_holding_tests.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ void runLateSteps(NorthDecision& d) {
 // The declaring side's sequence in a suit contract.
 void runDeclaringSide(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
-    d.trumpMajority = ourTrumpsOutnumberTheirs();
+    d.trumpMajority = trumpsOutstandingMore();
     d.lastTrickSuitAtStart = d.lastTrickSuit;
     g.curSuit = d.lastTrickSuit;
     declarerFirstModule(d.decided);

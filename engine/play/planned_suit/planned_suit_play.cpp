@@ -38,7 +38,6 @@
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
-#include "engine/play/support/trump_majority.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {
@@ -664,7 +663,7 @@ void closingStage(const PlanState& st, Flag& decided) {
         g.planFlag = 1;
         return;
     }
-    // R114. A slam with the ten of trumps third and a noted side suit: the card choice for it.
+    // R114. A slam with the jack of trumps third and a noted side suit: the card choice for it.
     if (level() >= '6' && advanced() && trumpControlTest() &&
         (own(t, 3) == kJack || partners(t, 3) == kJack) && played(t, 1) <= kJack &&
         firstSideSuitBothHoldNoMaster(false) && findNotedSuit()) {
@@ -714,7 +713,7 @@ void playDeclarerSuitFromPlan(Flag& decided) {
     if (!inSuitRange(st.trumps)) return;
     st.trumpsLocated = trumpsAccountedFor();
     g.curSuit = st.trumps;
-    st.moreTrumps = ourTrumpsOutnumberTheirs();
+    st.moreTrumps = trumpsOutstandingMore();
     st.partner = partnerOf(g.curSeat);
     st.declarer = isCurrentSeatDeclarer();
     g.curSuit = g.lastTrickWinner.suit;

@@ -11,8 +11,9 @@ bool isTrumpOneOf(std::int32_t a, std::int32_t b);  // a or b is the trump suit
 bool longSuitPairHasTrumps();
 // Three or more of the four top trump honours among each hand's first four trumps.
 bool threeTopTrumpHonours();
-// The side holds more trumps than the opponents; with nine or more trumps, three top honours
-// and no short suit for declarer, moreTrumpsOutFlag is set. Leaves curSuit on trumps.
+// The trump majority: curSeat and its partner hold more trumps than the opponents still do
+// (13 less ours less the trumps played); false in notrump. With nine or more trumps, three top
+// honours and no short suit for declarer, moreTrumpsOutFlag is set. curSuit is kept.
 bool trumpsOutstandingMore();
 // Neither curSeat nor its partner holds the highest trump (true in notrump).
 bool trumpControlTest();

@@ -1,7 +1,11 @@
-// South's competitive overcall over East's opening (PBN, spades.hearts.diamonds.clubs).
+// South's competitive overcall over the opponents' opening (PBN, spades.hearts.diamonds.clubs).
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/bidding/competitive_overcall/competitive_overcall_rules.h"
+#include "engine/core/auction_loop.h"
+#include "engine/core/seats.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -147,12 +151,42 @@ TEST_F(CompetitiveOvercallRulesTest, MiddleRangeOverTheirClub) {
     }
 }
 
-// A strong balanced hand doubles their 1NT; the doubler is the last to have called, so the
-// auction needs three passes after the double to end.
+struct NotrumpDoubleCase {
+    const char* note;
+    Seat dealer;
+    std::vector<std::string_view> before;  // the calls from the dealer up to South's turn
+    const char* doubled;                   // the history once South has doubled
+};
+
+// A strong balanced hand doubles their 1NT, directly or in the pass-out seat. The doubler is
+// the last to have called, so the auction ends only after the three seats behind the double
+// have passed; in the pass-out seat the passes made before the double must not count.
 TEST_F(CompetitiveOvercallRulesTest, StrongHandDoublesTheirNotrump) {
-    EXPECT_EQ(southOver("AQ32.KJ2.KQ2.J32", "1t"), "1t Db");
-    EXPECT_EQ(g.lastBidderSeat, kSouth);
-    EXPECT_EQ(g.doublerLetter, 'S');
+    const NotrumpDoubleCase cases[] = {
+        {"direct", kEast, {"1t"}, "1t Db"},
+        {"pass-out seat", kWest, {"1t", "P", "P"}, "1t P P Db"},
+    };
+    for (const NotrumpDoubleCase& c : cases) {
+        SCOPED_TRACE(c.note);
+        resetSharedGlobalForTests();
+        newBoard(c.dealer, "S:AQ32.KJ2.KQ2.J32 - - -");
+        Seat seat = c.dealer;
+        for (std::string_view text : c.before) {
+            call(seat, text);
+            seat = seat % 4 + 1;
+        }
+        actAs(kSouth);
+        g.bidderHcp = g.seatHcp[kSouth];
+        competitiveOvercallRules(0);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        ASSERT_EQ(history(), c.doubled);
+        EXPECT_EQ(g.doublerLetter, 'S');
+        for (Seat passer : {kWest, kNorth, kEast}) {
+            EXPECT_FALSE(isAuctionOver(2)) << "before " << seatLetter(passer) << " passes";
+            call(passer, "P");
+        }
+        EXPECT_TRUE(isAuctionOver(2));
+    }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/support/play_cursor.h"
-#include "engine/play/support/trump_majority.h"
+#include "engine/play/support/trump_holding_tests.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -72,9 +72,9 @@ TEST_F(TrumpPlanTest, TrumpMajorityCountsTheTrumpsStillOut) {
         resetSharedGlobalForTests();
         spadeGame(c.deal, kSouth, 8);
         g.curSuit = kHearts;
-        EXPECT_EQ(ourTrumpsOutnumberTheirs(), c.majority);
+        EXPECT_EQ(trumpsOutstandingMore(), c.majority);
         EXPECT_EQ(g.curSuit, kHearts);
-        EXPECT_EQ(g.strongTrumpFitFlag, 0);  // fewer than nine trumps between the hands
+        EXPECT_EQ(g.moreTrumpsOutFlag, 0);  // fewer than nine trumps between the hands
     }
 }
 

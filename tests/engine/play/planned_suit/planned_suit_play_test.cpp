@@ -75,6 +75,15 @@ TEST_F(PlannedSuitPlayTest, QueenOfTrumpsLedTowardsPartnersLength) {
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.chosenSuit, kSpades);
     EXPECT_EQ(g.chosenCardIndex, 1);
+    // In a game the side-suit rule before it first looks at hearts, which both hands hold
+    // without the ace, and passes it by: still the queen of trumps, not a heart.
+    g.callLevel = '4';
+    decided = 0;
+    g.chosenCardIndex = 0;
+    playDeclarerSuitFromPlan(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 1);
     // Without the safety note the rule waits.
     g.trumpSafetyFlag = 0;
     decided = 0;
