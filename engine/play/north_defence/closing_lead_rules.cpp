@@ -120,7 +120,8 @@ void closingLeadRules(DefenceTerms& t, Flag& decided, bool atMarker) {
     // 1. Partner's two- or three-level suit, dummy holding a low singleton: low in it.
     const Suit b = ourLastBidStrainIndex();
     bool skipToMarker = atMarker;
-    if (!decided && !skipToMarker && partnerMadeLastBid && t.ourLast[kCallStrain] != kNotrumpLetter &&
+    if (!decided && !skipToMarker && partnerMadeLastBid &&
+        t.ourLast[kCallStrain] != kNotrumpLetter &&
         (t.ourLast[kCallLevel] == '2' || t.ourLast[kCallLevel] == '3') && inSuitRange(b) &&
         playedCount(b) < 3 && dummyLength(b) == 1 && dummy(b, 1) < kAce && ownLength(b) > 0 &&
         own(b, 1) < kAce && !opponentShowedOutOf(b)) {

@@ -276,8 +276,9 @@ TEST_F(DefenceLeadSectionsTest, TrumpLeadAgainstDummysVoidLeavesTheSuitWonUnmark
     // club king with its ace. Partner's recorded suit is diamonds, where dummy is void with
     // three trumps: North leads a trump to cut dummy's ruffs. The closing rules then go on with
     // the trump suit current, so the clubs North won are not marked as a suit to avoid.
-    ASSERT_TRUE(playFromDeal("N:876.54.K732.A632 AKQJT.AK8.A654.K 92.QJT9.QJT98.54 543.7632..QJT987",
-                             kEast, {{"HQ", "H2", "H4", "HA"}, {"CK", "C4", "C7", "CA"}}));
+    ASSERT_TRUE(
+        playFromDeal("N:876.54.K732.A632 AKQJT.AK8.A654.K 92.QJT9.QJT98.54 543.7632..QJT987", kEast,
+                     {{"HQ", "H2", "H4", "HA"}, {"CK", "C4", "C7", "CA"}}));
     ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
     g.levelAdvanced = 1;
     terms.partnerSuit = kDiamonds;
