@@ -110,7 +110,7 @@ bool dummySingletonRule(const DefenceTerms& t, Flag& decided) {
 
 }  // namespace
 
-void closingLeadRules(DefenceTerms& t, Flag& decided) {
+void closingLeadRules(DefenceTerms& t, Flag& decided, bool atMarker) {
     AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;
     const Suit led = g.ledCardSuit;
@@ -119,8 +119,9 @@ void closingLeadRules(DefenceTerms& t, Flag& decided) {
     const bool partnerMadeLastBid = t.ourLast[kCallLetter] == partnerLetterNow;
     // 1. Partner's two- or three-level suit, dummy holding a low singleton: low in it.
     const Suit b = ourLastBidStrainIndex();
-    bool skipToMarker = false;
-    if (!decided && partnerMadeLastBid && t.ourLast[kCallStrain] != kNotrumpLetter &&
+    bool skipToMarker = atMarker;
+    if (!decided && !skipToMarker && partnerMadeLastBid &&
+        t.ourLast[kCallStrain] != kNotrumpLetter &&
         (t.ourLast[kCallLevel] == '2' || t.ourLast[kCallLevel] == '3') && inSuitRange(b) &&
         playedCount(b) < 3 && dummyLength(b) == 1 && dummy(b, 1) < kAce && ownLength(b) > 0 &&
         own(b, 1) < kAce && !opponentShowedOutOf(b)) {

@@ -6,4 +6,5 @@
 #include "engine/core/types.h"
 #include "engine/play/north_defence/defence_terms.h"
 
-void closingLeadRules(DefenceTerms& terms, Flag& decided);
+// With atMarker the rules start at the marker rule, curSuit as the caller left it.
+void closingLeadRules(DefenceTerms& terms, Flag& decided, bool atMarker);

@@ -200,8 +200,9 @@ bool continuationHighLeadRules(ContinuationTerms& c, Flag& decided) {
         dummy(g.ledCardSuit, 1) >= kKing && playInCurrent(decided)) {
         return false;
     }
-    // 10 to 16. Dummy's longest suit.
+    // 10 to 16. Dummy's longest suit, the current suit for its rules.
     const Suit l = longestSuitOfCurrentSeat();
+    g.curSuit = l;
     if (l == kNoSuit) {
         g.curSuit = c.lastWon;
         return false;

@@ -95,18 +95,14 @@ void continuationLateRules(ContinuationTerms& c, Flag& decided) {
         decided = 1;
         return;
     }
-    // 7. The seat's master of dummy's singleton suit: cash it.
-    if (c.completed < 5) {
-        const Suit keep = g.curSuit;
-        if (findSuitDummySingleton()) {
-            const Suit s = g.curSuit;
-            if (s != trumps && s != g.defenceTarget && s != c.target && !opponentShowedOutOf(s) &&
-                holdsMasterCard()) {
-                commitSuit(s, decided);
-                return;
-            }
+    // 7. The seat's master of dummy's singleton suit: cash it; otherwise that suit stays current.
+    if (c.completed < 5 && findSuitDummySingleton()) {
+        const Suit s = g.curSuit;
+        if (s != trumps && s != g.defenceTarget && s != c.target && !opponentShowedOutOf(s) &&
+            holdsMasterCard()) {
+            commitSuit(s, decided);
+            return;
         }
-        g.curSuit = keep;
     }
     // 8. Not from declarer's left: a suit for the ruff where dummy is short of trumps.
     if (!isDeclarersLho() && findRuffSuitDummyShortTrumps() && leadLowestOfChosen(decided)) return;

@@ -157,9 +157,10 @@ bool northDefenceRules(Flag& decided) {
     partnerRuffRules(terms, decided);
     // After the king of the opening-lead suit has fallen to the defenders' top cards, then
     // partner's recorded suit unless the king rules cleared the recorded suits.
-    if (!openingKingFallenRules(terms, decided)) partnerSuitRules(terms, decided);
+    const bool atMarker =
+        !openingKingFallenRules(terms, decided) && partnerSuitRules(terms, decided);
     // The closing rules, with the partner's-suit and target-suit rules.
-    closingLeadRules(terms, decided);
+    closingLeadRules(terms, decided, atMarker);
     // The last hand-off: the continuation rules, from the suit won.
     if (!decided) {
         sharedGlobal().curSuit = terms.lastWon;

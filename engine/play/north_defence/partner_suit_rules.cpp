@@ -49,8 +49,9 @@ bool noEchoInCurrentSuit() {
 }
 
 // What becomes of rules 1 to 7: the block goes on, or the cascade moves to the closing rules
-// with curSuit as it stands, or with curSuit back at the suit won.
-enum class Exit { Continue, Closing, BlockEnd };
+// with curSuit as it stands (from their marker rule after the trump lead), or with curSuit
+// back at the suit won.
+enum class Exit { Continue, Closing, ClosingAtMarker, BlockEnd };
 
 Exit openingRules(const DefenceTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -77,8 +78,7 @@ Exit openingRules(const DefenceTerms& t, Flag& decided) {
         holdingLength(t.partner, p) > 0 && dummyHoldsTrump() &&
         trumpHeldCount() >= dummyTrumpCount()) {
         g.curSuit = trumps;
-        playInCurrent(decided);
-        return Exit::Closing;
+        return playInCurrent(decided) ? Exit::ClosingAtMarker : Exit::Closing;
     }
     // 3. Dummy void in partner's suit: cash the seat's side ace first.
     if (g.levelAdvanced && t.completed < 6 && !(seatLed && g.ledCardRank == kAce) &&
@@ -177,15 +177,16 @@ void partnerSuitWithVoid(const DefenceTerms& t, Flag& decided) {
 
 }  // namespace
 
-void partnerSuitRules(DefenceTerms& t, Flag& decided) {
+bool partnerSuitRules(DefenceTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit p = t.partnerSuit;
-    if (decided || !inSuitRange(p) || ownLength(p) == 0) return;
+    if (decided || !inSuitRange(p) || ownLength(p) == 0) return false;
     const Exit exit = openingRules(t, decided);
-    if (exit == Exit::Closing) return;
+    if (exit == Exit::ClosingAtMarker) return true;
+    if (exit == Exit::Closing) return false;
     if (exit == Exit::BlockEnd) {
         g.curSuit = t.lastWon;
-        return;
+        return false;
     }
     g.curSuit = p;
     // 8. Partner's suit is trumps and the seat holds their master: the rules from the suit won.
@@ -198,17 +199,18 @@ void partnerSuitRules(DefenceTerms& t, Flag& decided) {
             p != t.targetSuit && p != g.defenceTarget && !suitCountsAddUp(true) &&
             resumeTop(decided)) {
             partnerSuitClosingRules(t, decided);
-            return;
+            return false;
         }
         // 10. All of partner's suit placed late in the play: lead it.
         g.curSuit = p;
         if (!decided && t.completed >= 9 && !t.trumpsAccounted &&
             ownLength(p) + playedCount(p) == 13 && !partnerTrumpMark() && playInCurrent(decided)) {
             partnerSuitClosingRules(t, decided);
-            return;
+            return false;
         }
         // 11. Partner's suit, the seat keeping a trump for a ruff of its own.
         if (!decided) partnerSuitWithVoid(t, decided);
     }
     partnerSuitClosingRules(t, decided);
+    return false;
 }

@@ -6,7 +6,9 @@
 #include "engine/core/types.h"
 #include "engine/play/north_defence/defence_terms.h"
 
-void partnerSuitRules(DefenceTerms& terms, Flag& decided);
+// True when its trump lead against dummy's void in partner's suit decided: the closing rules
+// then start at their marker rule with the trump suit current.
+bool partnerSuitRules(DefenceTerms& terms, Flag& decided);
 
 // The second half of the block, from the seat's third-trick K-J-x against dummy's Q-x-x on.
 void partnerSuitClosingRules(DefenceTerms& terms, Flag& decided);

@@ -1,6 +1,7 @@
 // The defence's lead rule groups in a suit contract, each run on its own from small deals:
 // when dummy can ruff, after partner's opening lead, partner's suit-preference lead, and going
 // on with the suit of the last trick.
+#include "engine/play/north_defence/closing_lead_rules.h"
 #include "engine/play/north_defence/continuation_rules.h"
 #include "engine/play/north_defence/dummy_ruff_rules.h"
 #include "engine/play/north_defence/last_suit_rules.h"
@@ -268,6 +269,27 @@ TEST_F(DefenceLeadSectionsTest, TrumpsFirstWhenDummyWouldRuffPartnersSuit) {
     ASSERT_TRUE(decided);
     EXPECT_EQ(g.chosenSuit, kSpades);
     EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
+TEST_F(DefenceLeadSectionsTest, TrumpLeadAgainstDummysVoidLeavesTheSuitWonUnmarked) {
+    // East plays four spades; partner led the heart queen to declarer's ace and North won the
+    // club king with its ace. Partner's recorded suit is diamonds, where dummy is void with
+    // three trumps: North leads a trump to cut dummy's ruffs. The closing rules then go on with
+    // the trump suit current, so the clubs North won are not marked as a suit to avoid.
+    ASSERT_TRUE(
+        playFromDeal("N:876.54.K732.A632 AKQJT.AK8.A654.K 92.QJT9.QJT98.54 543.7632..QJT987", kEast,
+                     {{"HQ", "H2", "H4", "HA"}, {"CK", "C4", "C7", "CA"}}));
+    ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+    g.levelAdvanced = 1;
+    terms.partnerSuit = kDiamonds;
+    const bool atMarker = partnerSuitRules(terms, decided);
+    ASSERT_TRUE(decided);
+    EXPECT_TRUE(atMarker);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    closingLeadRules(terms, decided, atMarker);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.defenceTarget, kNoSuit);
+    EXPECT_EQ(terms.targetSuit, kNoSuit);
 }
 
 TEST_F(DefenceLeadSectionsTest, CashTheSecondTopHonourBeforeDummysLongSuitRuns) {

@@ -1,0 +1,52 @@
+// The continuation rules' later stretches, each run on its own from small deals.
+#include "engine/play/north_defence/continuation_groups.h"
+#include "engine/play/north_defence/continuation_rules.h"
+#include "tests/engine/play/north_defence/defence_lead_fixture.h"
+
+namespace {
+
+using ContinuationStretchesTest = DefenceLeadTest;
+
+ContinuationTerms continuationTermsFor(const DefenceTerms& t) {
+    ContinuationTerms c;
+    c.completed = t.completed;
+    c.lastWon = t.lastWon;
+    c.partner = t.partner;
+    c.reversed = t.reversed;
+    return c;
+}
+
+TEST_F(ContinuationStretchesTest, FourCardSuitToTheTwoAfterDummysSingletonWithoutAMaster) {
+    // North cashed the heart ace from A-J-8-3-2 against West's four spades and keeps J-8-3-2
+    // over dummy's 10-9-7. Dummy's singleton diamond is no suit to cash: North's queen is not
+    // master there. The hearts are then North's four-card suit to the two: it leads the two.
+    ASSERT_TRUE(
+        playFromDeal("N:74.AJ832.Q63.954 KQ53.T976.5.AKQ7 986.Q54.JT9.JT86 AJT2.K.AK8742.32", kWest,
+                     {{"HA", "H6", "H4", "HK"}}));
+    ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+    ContinuationTerms c = continuationTermsFor(terms);
+    continuationLateRules(c, decided);
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 4);
+}
+
+TEST_F(ContinuationStretchesTest, ShortKingOfDummysLongSuitAfterATrumpTrick) {
+    // North won the first trick with the trump ace and holds K-5 of hearts, dummy's untouched
+    // long suit headed by Q-J-10. With the points placed (23 between North and the play seat)
+    // North leads the heart king from declarer's left, not a trump, and plans hearts.
+    ASSERT_TRUE(
+        playFromDeal("N:A74.K5.QJ98.QJ98 653.QJT987.43.52 82.432.T652.T764 KQJT9.A6.AK7.AK3", kWest,
+                     {{"SA", "S3", "S2", "S9"}}));
+    ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+    g.bidderHcp = 10;
+    g.playSeatHcp = 13;
+    ContinuationTerms c = continuationTermsFor(terms);
+    continuationHighLeadRules(c, decided);
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.defencePlanSuit, kHearts);
+}
+
+}  // namespace
