@@ -1,0 +1,76 @@
+// The general card chooser's final section once the sweeps are over. South declares in
+// notrump; East, a defender on lead late in the hand, has the sweeps ending on K1 (clubs).
+#include "engine/play/card_choice/final_adjustments.h"
+
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/core/seat_order.h"
+#include "tests/support/holdings.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class FinalAdjustmentsTest : public RecordTest {
+protected:
+    void SetUp() override {
+        RecordTest::SetUp();
+        setPlayContract(kSouth, kNoSuit);
+        g.callLevel = '3';
+        g.callStrain = 't';
+        g.curSeat = kEast;
+        g.bidderSeat = kEast;
+        g.actingLetter = 'E';
+        g.trickPosition = 1;
+        setHolding(kEast, kClubs, "Q32");
+        setHolding(kNorth, kSpades, "QJ");
+        setHolding(kNorth, kHearts, "Q98");
+        setHolding(kNorth, kDiamonds, "Q98");
+        setHolding(kSouth, kSpades, "T9");
+        setHolding(kSouth, kHearts, "J76");
+        setHolding(kSouth, kClubs, "KJ");
+        setHolding(kWest, kSpades, "8");
+        setHolding(kWest, kHearts, "T5");
+        setHolding(kWest, kClubs, "T9");
+        sweeps.keep1 = kClubs;
+        sweeps.cleanExit = true;
+        sweeps.r = 5;
+        chooser.trumpsSettled = true;
+        chooser.defender = true;
+        chooser.tricks = 7;
+        chooser.partner = kWest;
+        chooser.dummy = kNorth;
+        g.curSuit = kClubs;
+        g.curCardIndex = 1;
+    }
+
+    Flag decided = 0;
+    Chooser chooser{decided};
+    Sweeps sweeps;
+};
+
+TEST_F(FinalAdjustmentsTest, LateOnKeptSuitADefenderCashesAnotherMasterOnlyWithASmallCard) {
+    // The sweeps left the loop on the kept club suit. East holds the spade master with two
+    // small ones: the spade four is led instead of the club queen; a defender keeps a seven
+    // or higher for later, so with A-K-7 the club queen stays at the cursor.
+    struct Row {
+        const char* what;
+        std::string_view eastSpades;
+        Suit suit;
+        int slot;
+    };
+    const Row rows[] = {
+        {"spade four: led", "AK4", kSpades, 3},
+        {"spade seven: kept", "AK7", kClubs, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kEast, kSpades, row.eastSpades);
+        finalSection(chooser, sweeps);
+        EXPECT_EQ(g.curSuit, row.suit);
+        EXPECT_EQ(g.curCardIndex, row.slot);
+    }
+}
+
+}  // namespace
