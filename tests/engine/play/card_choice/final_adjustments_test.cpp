@@ -73,4 +73,38 @@ TEST_F(FinalAdjustmentsTest, LateOnKeptSuitADefenderCashesAnotherMasterOnlyWithA
     }
 }
 
+TEST_F(FinalAdjustmentsTest, ADiscardFromTheKeptSuitGoesToASuitTheDefenderHoldsAllTheRestOf) {
+    // Fifth trick, East discards on a heart lead with the kept club queen at the cursor. When
+    // every spade still out is East's, the low spade is thrown instead; with a spade still in
+    // dummy the club stays.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        std::string_view played;
+        Suit suit;
+        int slot;
+    };
+    const Row rows[] = {
+        {"East holds the rest of the spades", "", "AKQT987432", kSpades, 3},
+        {"dummy holds a spade", "4", "AKQT98732", kClubs, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        chooser.tricks = 5;
+        chooser.suitLed = kHearts;
+        g.trickPosition = 2;
+        g.ledCardSuit = kHearts;
+        setHolding(kEast, kSpades, "J65");
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kNorth, kClubs, "A");
+        setHolding(kSouth, kSpades, "");
+        setHolding(kWest, kSpades, "");
+        setPlayed(kSpades, row.played);
+        finalSection(chooser, sweeps);
+        EXPECT_EQ(g.curSuit, row.suit);
+        EXPECT_EQ(g.curCardIndex, row.slot);
+    }
+}
+
 }  // namespace
