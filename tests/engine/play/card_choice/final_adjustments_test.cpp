@@ -1,5 +1,5 @@
-// The general card chooser's final section once the sweeps are over. South declares in
-// notrump; East, a defender on lead late in the hand, has the sweeps ending on K1 (clubs).
+// The general card chooser's final section once the sweeps are over: a defender late in a
+// notrump hand with the sweeps ending on the kept club suit, and declarer in a suit contract.
 #include "engine/play/card_choice/final_adjustments.h"
 
 #include <string_view>
@@ -8,9 +8,11 @@
 #include "engine/core/seat_order.h"
 #include "tests/support/holdings.h"
 #include "tests/support/record_fixture.h"
+#include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
 
+// South declares in notrump; East defends with the kept clubs at the cursor.
 class FinalAdjustmentsTest : public RecordTest {
 protected:
     void SetUp() override {
@@ -104,6 +106,57 @@ TEST_F(FinalAdjustmentsTest, ADiscardFromTheKeptSuitGoesToASuitTheDefenderHoldsA
         finalSection(chooser, sweeps);
         EXPECT_EQ(g.curSuit, row.suit);
         EXPECT_EQ(g.curCardIndex, row.slot);
+    }
+}
+
+// South declares in hearts with trumps still out; the sweeps are over from the fourth on.
+class DeclarerFinalAdjustmentsTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kHearts, '4');
+        chooser.partner = kNorth;
+        chooser.dummy = kNorth;
+        chooser.tricks = 3;
+        sweeps.r = 4;
+    }
+
+    Flag decided = 0;
+    Chooser chooser{decided};
+    Sweeps sweeps;
+};
+
+TEST_F(DeclarerFinalAdjustmentsTest, APlannedSuitGivesWayToTheMemoSuitWithoutAceAndKing) {
+    // Diamonds, headed by our ace and king and planned, are at the cursor; spades are the
+    // first candidate and clubs the memo suit. With the spade ace-king dealt to the side but
+    // not the club ace-king, declarer turns to clubs; with both it stays in diamonds.
+    struct Row {
+        const char* what;
+        std::string_view northClubs;
+        Suit suit;
+    };
+    const Row rows[] = {
+        {"clubs without the ace-king", "J84", kClubs},
+        {"clubs with the ace-king too", "AK4", kDiamonds},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kHearts, "K5");
+        setHolding(kSouth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "AK4");
+        setHolding(kNorth, kSpades, "AK3");
+        setHolding(kNorth, kHearts, "Q43");
+        setHolding(kNorth, kClubs, row.northClubs);
+        setHolding(kNorth, kDiamonds, "75");
+        dealHoldings();
+        markStarted(kDiamonds);
+        sweeps.firstCandidate = kSpades;
+        g.cardChoiceMemo = kClubs;
+        g.curSuit = kDiamonds;
+        g.curCardIndex = 1;
+        EXPECT_EQ(finalSection(chooser, sweeps), Final::HandOver);
+        EXPECT_EQ(g.curSuit, row.suit);
     }
 }
 
