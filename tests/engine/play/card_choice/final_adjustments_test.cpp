@@ -160,4 +160,41 @@ TEST_F(DeclarerFinalAdjustmentsTest, APlannedSuitGivesWayToTheMemoSuitWithoutAce
     }
 }
 
+TEST_F(FinalAdjustmentsTest, DeclarerSetsAsideADoubletonWhoseTopsWinOppositeLength) {
+    // Declarer's ace doubleton of hearts at the cursor opposite dummy's K-Q-5: the suit runs
+    // with the ace touching dummy's king, so it is set aside and the sweeps start again.
+    // Opposite dummy's K-5 it is not.
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        Final result;
+    };
+    const Row rows[] = {
+        {"dummy's K-Q-5", "KQ5", Final::SweepAgain},
+        {"dummy's K-5", "K5", Final::HandOver},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.curSeat = kSouth;
+        g.bidderSeat = kSouth;
+        g.actingLetter = 'S';
+        chooser.defender = false;
+        chooser.partner = kNorth;
+        sweeps.cleanExit = false;
+        sweeps.keep1 = kNoSuit;
+        sweeps.r = 3;
+        setHolding(kSouth, kHearts, "A2");
+        setHolding(kNorth, kHearts, row.northHearts);
+        g.curSuit = kHearts;
+        g.curCardIndex = 1;
+        const Final result = finalSection(chooser, sweeps);
+        EXPECT_EQ(result, row.result);
+        if (row.result == Final::SweepAgain) {
+            EXPECT_EQ(sweeps.setAside, kHearts);
+            EXPECT_EQ(g.curCardIndex, 0);
+        }
+    }
+}
+
 }  // namespace
