@@ -260,12 +260,15 @@ Final finalSection(Chooser& c, Sweeps& s) {
     // Late, the sweeps ending on K1: a master of another suit to cash instead, its low card
     // (a defender keeps a seven or higher for later).
     if (c.tricks > 5 && c.trumpsSettled && s.cleanExit && inSuitRange(s.keep1) &&
-        s.keep1 == g.curSuit && findOtherSuitWithMasterToCash() &&
-        chooseLowestCardOfChosenSuit()) {
-        const Rank found = seatRankIn(g.chosenSuit, g.chosenCardIndex);
-        if (!c.defender || found <= 5) {
+        s.keep1 == g.curSuit && findOtherSuitWithMasterToCash()) {
+        // The low-card search moves the cursor's suit; it goes back unless the card is taken.
+        const Suit keepSuit = g.curSuit;
+        const bool found = chooseLowestCardOfChosenSuit();
+        if (found && (!c.defender || seatRankIn(g.chosenSuit, g.chosenCardIndex) <= 5)) {
             g.curSuit = g.chosenSuit;
             g.curCardIndex = g.chosenCardIndex;
+        } else {
+            g.curSuit = keepSuit;
         }
     }
     // A discard: the seat is marked void; an early low notrump discard under dummy's honour

@@ -133,3 +133,44 @@ TEST_F(DeclarerEarlyRulesTest, TrumpsWonTheTrickAndASingletonMasterIsCashed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeclarerEarlyRulesTest, LastTrumpOutWithASevenCardSuitToSetUpPlaysOnInTrumps) {
+    // The trump ace is the one trump out and the opponents need two more tricks: with the
+    // spade king second in a suit of seven cards between the hands (queen still out), the
+    // side plays on in trumps. The seven cards are counted across both hands; with five
+    // between them there is no long suit to set up.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        bool trumps;
+    };
+    const Row rows[] = {
+        {"seven spades between the hands", "8543", true},
+        {"five spades between the hands", "85", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.lastTrickWinner = {kKing, kHearts, 0, kSouth};
+        g.curSuit = kHearts;
+        setHolding(kEast, kHearts, "A");
+        setHolding(kWest, kHearts, "");
+        setPlayed(kHearts, "JT98762");
+        setHolding(kSouth, kSpades, "AK2");
+        setHolding(kNorth, kSpades, row.northSpades);
+        g.establishSuit = kSpades;
+        g.tricksPlayed = 4;
+        g.nsTricksWon = 2;
+        const Exits x = run();
+        if (row.trumps) {
+            EXPECT_EQ(x.decided, 1);
+            EXPECT_EQ(g.chosenSuit, kHearts);
+        } else {
+            EXPECT_FALSE(x.decided == 1 && g.chosenSuit == kHearts);
+        }
+    }
+}
+
+}  // namespace

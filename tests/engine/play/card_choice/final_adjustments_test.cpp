@@ -1,0 +1,200 @@
+// The general card chooser's final section once the sweeps are over: a defender late in a
+// notrump hand with the sweeps ending on the kept club suit, and declarer in a suit contract.
+#include "engine/play/card_choice/final_adjustments.h"
+
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/core/seat_order.h"
+#include "tests/support/holdings.h"
+#include "tests/support/record_fixture.h"
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+// South declares in notrump; East defends with the kept clubs at the cursor.
+class FinalAdjustmentsTest : public RecordTest {
+protected:
+    void SetUp() override {
+        RecordTest::SetUp();
+        setPlayContract(kSouth, kNoSuit);
+        g.callLevel = '3';
+        g.callStrain = 't';
+        g.curSeat = kEast;
+        g.bidderSeat = kEast;
+        g.actingLetter = 'E';
+        g.trickPosition = 1;
+        setHolding(kEast, kClubs, "Q32");
+        setHolding(kNorth, kSpades, "QJ");
+        setHolding(kNorth, kHearts, "Q98");
+        setHolding(kNorth, kDiamonds, "Q98");
+        setHolding(kSouth, kSpades, "T9");
+        setHolding(kSouth, kHearts, "J76");
+        setHolding(kSouth, kClubs, "KJ");
+        setHolding(kWest, kSpades, "8");
+        setHolding(kWest, kHearts, "T5");
+        setHolding(kWest, kClubs, "T9");
+        sweeps.keep1 = kClubs;
+        sweeps.cleanExit = true;
+        sweeps.r = 5;
+        chooser.trumpsSettled = true;
+        chooser.defender = true;
+        chooser.tricks = 7;
+        chooser.partner = kWest;
+        chooser.dummy = kNorth;
+        g.curSuit = kClubs;
+        g.curCardIndex = 1;
+    }
+
+    Flag decided = 0;
+    Chooser chooser{decided};
+    Sweeps sweeps;
+};
+
+TEST_F(FinalAdjustmentsTest, LateOnKeptSuitADefenderCashesAnotherMasterOnlyWithASmallCard) {
+    // The sweeps left the loop on the kept club suit. East holds the spade master with two
+    // small ones: the spade four is led instead of the club queen; a defender keeps a seven
+    // or higher for later, so with A-K-7 the club queen stays at the cursor.
+    struct Row {
+        const char* what;
+        std::string_view eastSpades;
+        Suit suit;
+        int slot;
+    };
+    const Row rows[] = {
+        {"spade four: led", "AK4", kSpades, 3},
+        {"spade seven: kept", "AK7", kClubs, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kEast, kSpades, row.eastSpades);
+        finalSection(chooser, sweeps);
+        EXPECT_EQ(g.curSuit, row.suit);
+        EXPECT_EQ(g.curCardIndex, row.slot);
+    }
+}
+
+TEST_F(FinalAdjustmentsTest, ADiscardFromTheKeptSuitGoesToASuitTheDefenderHoldsAllTheRestOf) {
+    // Fifth trick, East discards on a heart lead with the kept club queen at the cursor. When
+    // every spade still out is East's, the low spade is thrown instead; with a spade still in
+    // dummy the club stays.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        std::string_view played;
+        Suit suit;
+        int slot;
+    };
+    const Row rows[] = {
+        {"East holds the rest of the spades", "", "AKQT987432", kSpades, 3},
+        {"dummy holds a spade", "4", "AKQT98732", kClubs, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        chooser.tricks = 5;
+        chooser.suitLed = kHearts;
+        g.trickPosition = 2;
+        g.ledCardSuit = kHearts;
+        setHolding(kEast, kSpades, "J65");
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kNorth, kClubs, "A");
+        setHolding(kSouth, kSpades, "");
+        setHolding(kWest, kSpades, "");
+        setPlayed(kSpades, row.played);
+        finalSection(chooser, sweeps);
+        EXPECT_EQ(g.curSuit, row.suit);
+        EXPECT_EQ(g.curCardIndex, row.slot);
+    }
+}
+
+// South declares in hearts with trumps still out; the sweeps are over from the fourth on.
+class DeclarerFinalAdjustmentsTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kHearts, '4');
+        chooser.partner = kNorth;
+        chooser.dummy = kNorth;
+        chooser.tricks = 3;
+        sweeps.r = 4;
+    }
+
+    Flag decided = 0;
+    Chooser chooser{decided};
+    Sweeps sweeps;
+};
+
+TEST_F(DeclarerFinalAdjustmentsTest, APlannedSuitGivesWayToTheMemoSuitWithoutAceAndKing) {
+    // Diamonds, headed by our ace and king and planned, are at the cursor; spades are the
+    // first candidate and clubs the memo suit. With the spade ace-king dealt to the side but
+    // not the club ace-king, declarer turns to clubs; with both it stays in diamonds.
+    struct Row {
+        const char* what;
+        std::string_view northClubs;
+        Suit suit;
+    };
+    const Row rows[] = {
+        {"clubs without the ace-king", "J84", kClubs},
+        {"clubs with the ace-king too", "AK4", kDiamonds},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kHearts, "K5");
+        setHolding(kSouth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "AK4");
+        setHolding(kNorth, kSpades, "AK3");
+        setHolding(kNorth, kHearts, "Q43");
+        setHolding(kNorth, kClubs, row.northClubs);
+        setHolding(kNorth, kDiamonds, "75");
+        dealHoldings();
+        markStarted(kDiamonds);
+        sweeps.firstCandidate = kSpades;
+        g.cardChoiceMemo = kClubs;
+        g.curSuit = kDiamonds;
+        g.curCardIndex = 1;
+        EXPECT_EQ(finalSection(chooser, sweeps), Final::HandOver);
+        EXPECT_EQ(g.curSuit, row.suit);
+    }
+}
+
+TEST_F(FinalAdjustmentsTest, DeclarerSetsAsideADoubletonWhoseTopsWinOppositeLength) {
+    // Declarer's ace doubleton of hearts at the cursor opposite dummy's K-Q-5: the suit runs
+    // with the ace touching dummy's king, so it is set aside and the sweeps start again.
+    // Opposite dummy's K-5 it is not.
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        Final result;
+    };
+    const Row rows[] = {
+        {"dummy's K-Q-5", "KQ5", Final::SweepAgain},
+        {"dummy's K-5", "K5", Final::HandOver},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.curSeat = kSouth;
+        g.bidderSeat = kSouth;
+        g.actingLetter = 'S';
+        chooser.defender = false;
+        chooser.partner = kNorth;
+        sweeps.cleanExit = false;
+        sweeps.keep1 = kNoSuit;
+        sweeps.r = 3;
+        setHolding(kSouth, kHearts, "A2");
+        setHolding(kNorth, kHearts, row.northHearts);
+        g.curSuit = kHearts;
+        g.curCardIndex = 1;
+        const Final result = finalSection(chooser, sweeps);
+        EXPECT_EQ(result, row.result);
+        if (row.result == Final::SweepAgain) {
+            EXPECT_EQ(sweeps.setAside, kHearts);
+            EXPECT_EQ(g.curCardIndex, 0);
+        }
+    }
+}
+
+}  // namespace

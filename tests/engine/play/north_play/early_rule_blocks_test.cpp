@@ -1,0 +1,72 @@
+// North's slam, Advanced and remembered-suit blocks: South declares in hearts and is on play,
+// North is dummy.
+#include "engine/play/north_play/early_rule_blocks.h"
+
+#include <string_view>
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class EarlyRuleBlocksTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kHearts, '4');
+        g.levelAdvanced = 1;
+        g.trumpSafetyFlag = 1;
+        g.planTrickTarget = 9;
+        g.tricksPlayed = 5;
+        g.nsTricksWon = 2;  // the opponents need one more trick
+        g.lastTrickWinner = {kKing, kDiamonds, 0, kSouth};
+        setHolding(kSouth, kHearts, "AK5");
+        setHolding(kNorth, kHearts, "Q4");
+        setHolding(kSouth, kSpades, "762");
+        setHolding(kNorth, kSpades, "853");
+        setHolding(kSouth, kClubs, "T92");  // the remembered suit, partner void
+        setHolding(kSouth, kDiamonds, "Q3");
+        setHolding(kNorth, kDiamonds, "K75");
+        g.playMemoSuitB = kClubs;
+    }
+
+    Flag run() {
+        dealHoldings();
+        Flag decided = 0;
+        Flag skipToFallback = 0;
+        runSlamAdvancedAndMemoBlocks(decided, skipToFallback, 0);
+        return decided;
+    }
+};
+
+TEST_F(EarlyRuleBlocksTest, PartnersTrumpsOutlastingTheOpponentsRememberTrumps) {
+    // The remembered club suit is low with partner void. The seat holds the master trump and
+    // more trumps than partner; when partner's two trumps outlast the opponents' (counted
+    // from the trumps both hands hold and those played), trumps are remembered for the
+    // side's card rules. With the opponents holding as many trumps as partner, the clubs are played.
+    struct Row {
+        const char* what;
+        std::string_view westHearts;
+        std::string_view played;
+        bool trumpsRemembered;
+    };
+    const Row rows[] = {
+        {"one trump out", "", "JT87632", true},
+        {"two trumps out", "3", "JT8762", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kEast, kHearts, "9");
+        setHolding(kWest, kHearts, row.westHearts);
+        setPlayed(kHearts, row.played);
+        g.chosenSuitMemo = kNoSuit;
+        run();
+        if (row.trumpsRemembered) {
+            EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        } else {
+            EXPECT_NE(g.chosenSuitMemo, kHearts);
+        }
+    }
+}
+
+}  // namespace
