@@ -71,4 +71,32 @@ TEST_F(PlayWhenVoidTest, PartnersWinningCardIsNotRuffed) {
     EXPECT_NE(g.curSuit, kHearts) << cursorCardName();
 }
 
+// 6H by East, West dummy. East (ace-jack-six-five-four of hearts) throws its spades on
+// dummy's clubs; North showed out of hearts at the first trick and South keeps the
+// king-queen-ten-nine-eight. Dummy leads the diamond ace and East, holding only trumps, has to
+// ruff partner's winner: the jack, keeping the ace over South's king-queen.
+constexpr std::string_view kOnlyTrumpsDeal =
+    "N:AKQJT..T9876.643 8765432.AJ6543.. .KQT987.5432.752 9.2.AKQJ.AKQJT98";
+
+TEST_F(PlayWhenVoidTest, OnlyTrumpsUnderPartnersAceTakeTheSecondTrump) {
+    ASSERT_TRUE(dealFromPbn(kOnlyTrumpsDeal));
+    startPlayForTest(kEast, kHearts, '6');
+    ASSERT_TRUE(playTrick({"H7", "H2", "DT", "H3"}));
+    ASSERT_TRUE(playTrick({"C2", "CA", "C3", "S2"}));
+    ASSERT_TRUE(playTrick({"CK", "C4", "S3", "C5"}));
+    ASSERT_TRUE(playTrick({"CQ", "C6", "S4", "C7"}));
+    ASSERT_TRUE(playTrick({"CJ", "ST", "S5", "D2"}));
+    ASSERT_TRUE(playTrick({"CT", "SJ", "S6", "D3"}));
+    ASSERT_TRUE(playTrick({"C9", "SQ", "S7", "D4"}));
+    ASSERT_TRUE(playTrick({"C8", "SK", "S8", "D5"}));
+    ASSERT_TRUE(playCard("DA"));
+    ASSERT_TRUE(playCard("D6"));
+    loadSeatToPlay();
+    Flag decided = 0;
+    playWhenVoidInSuitLed(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(cursorCardName(), "HJ");
+}
+
 }  // namespace
