@@ -329,4 +329,43 @@ TEST_F(DefenderThirdHandTest, LongSuitReturnTakesAHeldCard) {
     }
 }
 
+// 2S by South. East cashes three diamonds and leads the thirteenth; declarer throws a heart
+// and West, out of diamonds with the spade ace-nine-eight-seven, sits over dummy's five-four
+// of spades. Dummy holds four hearts and four clubs, so it has no single longest suit.
+constexpr std::string_view kLastDiamondDeal =
+    "N:54.7654.876.5432 6.JT98.AKQ2.JT98 KQJT32.32.JT9.76 A987.AKQ.543.AKQ";
+
+TEST_F(DefenderThirdHandTest, RuffsPartnersLastCardOverDummysTrumps) {
+    const struct {
+        const char* name;
+        Suit dummyLongSuit;
+    } cases[] = {
+        {"dummy's hearts counted longest", kHearts},
+        // Dummy's long suit is only barred from being trumps; a tie does not stop the ruff.
+        {"dummy's suits tied", kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kLastDiamondDeal));
+        startPlayForTest(kSouth, kSpades, '2');
+        ASSERT_TRUE(playTrick({"D3", "D6", "DA", "D9"}));
+        ASSERT_TRUE(playTrick({"DK", "DT", "D4", "D7"}));
+        ASSERT_TRUE(playTrick({"DQ", "DJ", "D5", "D8"}));
+        ASSERT_TRUE(playCard("D2"));
+        ASSERT_TRUE(playCard("H2"));
+        prepareWest();
+        g.countedLongestSuit = c.dummyLongSuit;
+        DefenderThirdState d;
+        d.led = kDiamonds;
+        d.trumps = kSpades;
+        d.tricks = 3;
+        Flag decided = 0;
+        EXPECT_TRUE(defenderVoidAndRuffRules(d, decided, false));
+        EXPECT_EQ(decided, 1);
+        // The third trump is enough over dummy's five.
+        EXPECT_EQ(cursorCardName(), "S8");
+    }
+}
+
 }  // namespace
