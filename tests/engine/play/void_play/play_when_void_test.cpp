@@ -99,4 +99,49 @@ TEST_F(PlayWhenVoidTest, OnlyTrumpsUnderPartnersAceTakeTheSecondTrump) {
     EXPECT_EQ(cursorCardName(), "HJ");
 }
 
+// 4H by East, West dummy. South cashes the club ace and king and leads the queen; East, out of
+// clubs, plans to draw trumps and holds the trump ace over the opponents' trumps.
+constexpr std::string_view kPlannedRuffDeal =
+    "N:8765.T9.9876.654 AK2.A5432.AK3.32 43.876.542.AKQJT QJT9.KQJ.QJT.987";
+// The same with East's five and dummy's king of hearts exchanged: East holds the ace-king and
+// dummy the queen, three top trumps that all win.
+constexpr std::string_view kTopTrumpsDeal =
+    "N:8765.T9.9876.654 AK2.AK432.AK3.32 43.876.542.AKQJT QJT9.QJ5.QJT.987";
+
+TEST_F(PlayWhenVoidTest, DeclarerRuffsTheNotedSuitHigh) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+        std::int32_t sideTrumps;  // the side's trumps at the start of play, as planned
+        const char* expected;
+    } cases[] = {
+        // More than eight trumps with the suit noted: ruff with the ace rather than low.
+        {"nine trumps", kPlannedRuffDeal, 9, "HA"},
+        // With eight the ace goes on while the side's top trumps are not all winners.
+        {"eight trumps, ace without the king-queen", kPlannedRuffDeal, 8, "HA"},
+        {"eight trumps, ace-king with the queen opposite", kTopTrumpsDeal, 8, "H2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kEast, kHearts, '4');
+        ASSERT_TRUE(playTrick({"CA", "C7", "C4", "C3"}));
+        ASSERT_TRUE(playTrick({"CK", "C8", "C5", "C2"}));
+        ASSERT_TRUE(playCard("CQ"));
+        ASSERT_TRUE(playCard("C9"));
+        ASSERT_TRUE(playCard("C6"));
+        loadSeatToPlay();
+        g.solidSuitRunEwBySuit[kHearts].flag = 1;
+        g.trumpSafetyFlag = 1;
+        g.planTrickTarget = c.sideTrumps;
+        g.chosenSuitMemo = kClubs;
+        g.suitChoiceFlags[1] = 1;
+        Flag decided = 0;
+        playWhenVoidInSuitLed(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
 }  // namespace
