@@ -157,8 +157,9 @@ void refineDiscard(const DefenderThirdState& d, Flag& decided) {
     }
     // 14.9 The last card of the suit, four trumps with the master: ruff over dummy's trumps.
     if (level < '6' && noTrumpPlayed(d) && d.tricks <= 4 && workHandLength(d.trumps) >= 4 &&
-        longSuit != kNoSuit && !dummyHoldsMasterInTrumps() && holdsMasterInSuit(d.trumps) &&
-        !trickRuffed(d) && !declarerFollowed(d) && playedRank(d.led, 13) != kNoCard) {
+        g.countedLongestSuit != d.trumps && !dummyHoldsMasterInTrumps() &&
+        holdsMasterInSuit(d.trumps) && !trickRuffed(d) && !declarerFollowed(d) &&
+        playedRank(d.led, 13) != kNoCard) {
         g.curSuit = d.trumps;
         const Rank dummyTop = dummyRankIn(d.trumps, 1);
         if (dummyTop < seatRankIn(d.trumps, 3)) {
@@ -172,7 +173,7 @@ void refineDiscard(const DefenderThirdState& d, Flag& decided) {
         return;
     }
     // 14.10 Reversed signals early: the top of a low discard suit.
-    if (level < '6' && d.tricks <= 2 && reversedSignals() && longSuit != kNoSuit &&
+    if (level < '6' && d.tricks <= 2 && reversedSignals() && g.countedLongestSuit != d.trumps &&
         playedCountOf(chosen) == 0 && noTrumpPlayed(d) && workHandRank(d.trumps, 1) >= kJack &&
         workHandRank(d.trumps, 1) <= kKing && workHandLength(d.trumps) >= 3 &&
         g.playNoteTable[g.curSeat][chosen][1].rank == kNoCard &&

@@ -408,7 +408,7 @@ bool ruffOverDummy(const VoidPlay& v, Flag& decided) {
     return false;
 }
 
-// R6 to R23 that ruff low or high for the defence and the declaring side; true when a rule
+// R6 to R25 that ruff low or high for the defence and the declaring side; true when a rule
 // chose (the caller then brings the trick's winner up to date unless closing is set).
 bool ruffingRules(const VoidPlay& v, Flag& decided, bool& closing) {
     AGlobal& g = sharedGlobal();
@@ -497,6 +497,27 @@ bool ruffingRules(const VoidPlay& v, Flag& decided, bool& closing) {
     // R23. A plan to ruff high in this hand.
     if (g.planMemoC[1] == g.curSeat && g.planMemoC[2] == v.trumps && !v.trumpsPlaced &&
         sidePlannedTrumpSuit() && g.trumpSafetyFlag) {
+        topTrumpAndMark(decided);
+        closing = true;
+        return true;
+    }
+    g.curSuit = v.trumps;
+    // R24, R25. The declaring side's trump plan, the noted suit led again: ruff with the top
+    // trump while it beats the opponents'.
+    const bool notedSuitRuff = declaring && !v.trumpsPlaced && v.position > 2 &&
+                               sidePlannedTrumpSuit() && v.led != v.trumps &&
+                               playedRank(v.led, 8) != kNoCard && v.led == g.chosenSuitMemo &&
+                               g.suitChoiceFlags[1] != 0 && g.trumpSafetyFlag;
+    if (notedSuitRuff && !g.playRuleFlagB && level <= '5' && g.planTrickTarget > 8 &&
+        topTrumpBeatsOpponents(false)) {
+        topTrumpAndMark(decided);
+        closing = true;
+        return true;
+    }
+    g.curSuit = v.trumps;
+    if (notedSuitRuff && g.planTrickTarget > 7 && topTrumpBeatsOpponents(false) &&
+        !ourSideHonoursAllWin()) {
+        g.curSuit = v.trumps;
         topTrumpAndMark(decided);
         closing = true;
         return true;

@@ -64,19 +64,33 @@ TEST_F(DefenceHoldingTestsTest, ShortestSideSuitHeld) {
 }
 
 TEST_F(DefenceHoldingTestsTest, SecondCardFromTop) {
-    // East holds Q-10-3 of hearts: the ten; with the doubleton left after the queen, the three.
-    ASSERT_TRUE(dealFromPbn(
-        "N:KQJ.854.AKQ.KQJ7 876.QT3.7654.654 AT9.A6.JT98.AT98 5432.KJ972.32.32"));
-    startPlayForTest(kSouth, kNoSuit, '3');
-    ASSERT_TRUE(playCard("H7"));
-    ASSERT_TRUE(playCard("H4"));
-    g.curSeat = kEast;
-    g.curSuit = kHearts;
-    Flag decided = 0;
-    playSecondCardFromTop(decided);
-    EXPECT_EQ(decided, 1);
-    EXPECT_EQ(g.curCardIndex, 2);
-    EXPECT_EQ(g.trickWinningCard.seat, kEast);
+    // 3NT by South. West leads the heart seven and dummy plays the four.
+    const struct {
+        const char* name;
+        std::string_view deal;
+        std::int32_t expected;  // East's heart index
+    } cases[] = {
+        {"Q-10-3: the ten", "N:KQJ.854.AKQ.KQJ7 876.QT3.7654.654 AT9.A6.JT98.AT98 5432.KJ972.32.32",
+         2},
+        // A bare queen has no second card: the queen itself.
+        {"the bare queen: the queen",
+         "N:KQJ.854.AKQ.KQJ7 876.Q.7654.65432 AT9.A6.JT98.AT98 5432.KJT9732.32.", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        ASSERT_TRUE(playCard("H7"));
+        ASSERT_TRUE(playCard("H4"));
+        g.curSeat = kEast;
+        g.curSuit = kHearts;
+        Flag decided = 0;
+        playSecondCardFromTop(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.curCardIndex, c.expected);
+        EXPECT_EQ(g.trickWinningCard.seat, kEast);
+    }
 }
 
 }  // namespace

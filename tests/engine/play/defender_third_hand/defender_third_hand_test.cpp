@@ -4,6 +4,7 @@
 
 #include "engine/core/global.h"
 #include "engine/play/defender_third_hand/defender_third_hand.h"
+#include "engine/play/defender_third_hand/defender_third_state.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/following/east_west_card.h"
 #include "tests/engine/play/following/following_position.h"
@@ -225,6 +226,146 @@ TEST_F(DefenderThirdHandTest, AfterDummyNothingFitsLeavesTheChoice) {
     Flag decided = 0;
     eastWestDefenderPlay(decided);
     EXPECT_EQ(decided, 0);
+}
+
+// 7S by South. West (spade queen-two, no diamonds) leads the club king to East's ace; East
+// leads a diamond and declarer's ten wins. Dummy holds the spade five-four-three and no
+// diamonds, so West's trump beats dummy's and one trick sets the grand slam.
+constexpr std::string_view kSettingRuffDeal =
+    "N:543.AKQJ..765432 .5432.A9876542.A AKJT9876..KQJT3. Q2.T9876..KQJT98";
+
+TEST_F(DefenderThirdHandTest, SettingRuffTakesAHeldTrump) {
+    const struct {
+        const char* name;
+        std::int32_t cursor;  // the index the root left at the cursor
+        const char* expected;
+    } cases[] = {
+        {"the cursor on the top card: the queen", 1, "SQ"},
+        // Only two trumps: a cursor past them falls back on the lowest trump.
+        {"the cursor past the trumps held: the two", 4, "S2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kSettingRuffDeal));
+        startPlayForTest(kSouth, kSpades, '7');
+        ASSERT_TRUE(playTrick({"CK", "C2", "CA", "D3"}));
+        ASSERT_TRUE(playCard("D2"));
+        ASSERT_TRUE(playCard("DT"));
+        prepareWest();
+        g.curCardIndex = c.cursor;
+        DefenderThirdState d;
+        d.led = kDiamonds;
+        d.trumps = kSpades;
+        d.tricks = 1;
+        Flag decided = 0;
+        EXPECT_TRUE(defenderVoidAndRuffRules(d, decided, false));
+        EXPECT_EQ(g.curSuit, kSpades);
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+// 4S by South. West leads the heart king and dummy plays low. East holds the heart ace-jack
+// fourth and the diamond ace-king-ten over dummy's queen-jack-nine, with dummy's club ace
+// beside them: East notes the diamonds for later but follows to the heart now.
+constexpr std::string_view kStrongAceSuitDeal =
+    "N:7654.987.QJ9.A87 32.AJ65.AKT4.432 AKQJT..32.QJT965 98.KQT432.8765.K";
+
+TEST_F(DefenderThirdHandTest, AfterDummyNotingAnotherSuitStillFollows) {
+    ASSERT_TRUE(dealFromPbn(kStrongAceSuitDeal));
+    startPlayForTest(kSouth, kSpades, '4');
+    ASSERT_TRUE(playCard("HK"));
+    ASSERT_TRUE(playCard("H7"));
+    loadSeatToPlay();
+    g.curSuit = kHearts;
+    refreshEastWestCardChoice(false);
+    g.curSuit = kHearts;
+    Flag decided = 0;
+    eastWestDefenderPlay(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_TRUE(cursorCardIsLegal()) << cursorCardName();
+}
+
+// 3NT by South. West leads the heart four from K-J-10-4-3 and East wins the ace; East returns
+// the queen, declarer follows and dummy has one heart left. West holds the spade ace as an
+// entry, keeps partner's queen winning and does not unblock the king.
+constexpr std::string_view kLongSuitReturnDeal =
+    "N:KQJ.65.AKQJ.AKQJ 9876.AQ2.432.432 T54.987.T98.T987 A32.KJT43.765.65";
+
+TEST_F(DefenderThirdHandTest, LongSuitReturnTakesAHeldCard) {
+    const struct {
+        const char* name;
+        std::int32_t cursor;  // the index the root left at the cursor
+        const char* expected;
+    } cases[] = {
+        {"the cursor on a held card: it stays", 2, "HJ"},
+        // Four hearts left: a cursor past them falls back on the lowest.
+        {"the cursor past the hearts held: the three", 6, "H3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kLongSuitReturnDeal));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        ASSERT_TRUE(playTrick({"H4", "H5", "HA", "H7"}));
+        // The opening lead as the sequencer notes it.
+        g.leaderLetter = 'W';
+        g.ledCardSuit = kHearts;
+        g.ledCardRank = 3;  // the four
+        ASSERT_TRUE(playCard("HQ"));
+        ASSERT_TRUE(playCard("H8"));
+        prepareWest();
+        g.curCardIndex = c.cursor;
+        DefenderThirdState d;
+        d.led = kHearts;
+        d.tricks = 1;
+        Flag decided = 0;
+        EXPECT_TRUE(defenderLastRules(d, decided));
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.curSuit, kHearts);
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_EQ(g.defencePlanSuit, kHearts);
+    }
+}
+
+// 2S by South. East cashes three diamonds and leads the thirteenth; declarer throws a heart
+// and West, out of diamonds with the spade ace-nine-eight-seven, sits over dummy's five-four
+// of spades. Dummy holds four hearts and four clubs, so it has no single longest suit.
+constexpr std::string_view kLastDiamondDeal =
+    "N:54.7654.876.5432 6.JT98.AKQ2.JT98 KQJT32.32.JT9.76 A987.AKQ.543.AKQ";
+
+TEST_F(DefenderThirdHandTest, RuffsPartnersLastCardOverDummysTrumps) {
+    const struct {
+        const char* name;
+        Suit dummyLongSuit;
+    } cases[] = {
+        {"dummy's hearts counted longest", kHearts},
+        // Dummy's long suit is only barred from being trumps; a tie does not stop the ruff.
+        {"dummy's suits tied", kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kLastDiamondDeal));
+        startPlayForTest(kSouth, kSpades, '2');
+        ASSERT_TRUE(playTrick({"D3", "D6", "DA", "D9"}));
+        ASSERT_TRUE(playTrick({"DK", "DT", "D4", "D7"}));
+        ASSERT_TRUE(playTrick({"DQ", "DJ", "D5", "D8"}));
+        ASSERT_TRUE(playCard("D2"));
+        ASSERT_TRUE(playCard("H2"));
+        prepareWest();
+        g.countedLongestSuit = c.dummyLongSuit;
+        DefenderThirdState d;
+        d.led = kDiamonds;
+        d.trumps = kSpades;
+        d.tricks = 3;
+        Flag decided = 0;
+        EXPECT_TRUE(defenderVoidAndRuffRules(d, decided, false));
+        EXPECT_EQ(decided, 1);
+        // The third trump is enough over dummy's five.
+        EXPECT_EQ(cursorCardName(), "S8");
+    }
 }
 
 }  // namespace

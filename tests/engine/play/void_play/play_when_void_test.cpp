@@ -71,4 +71,77 @@ TEST_F(PlayWhenVoidTest, PartnersWinningCardIsNotRuffed) {
     EXPECT_NE(g.curSuit, kHearts) << cursorCardName();
 }
 
+// 6H by East, West dummy. East (ace-jack-six-five-four of hearts) throws its spades on
+// dummy's clubs; North showed out of hearts at the first trick and South keeps the
+// king-queen-ten-nine-eight. Dummy leads the diamond ace and East, holding only trumps, has to
+// ruff partner's winner: the jack, keeping the ace over South's king-queen.
+constexpr std::string_view kOnlyTrumpsDeal =
+    "N:AKQJT..T9876.643 8765432.AJ6543.. .KQT987.5432.752 9.2.AKQJ.AKQJT98";
+
+TEST_F(PlayWhenVoidTest, OnlyTrumpsUnderPartnersAceTakeTheSecondTrump) {
+    ASSERT_TRUE(dealFromPbn(kOnlyTrumpsDeal));
+    startPlayForTest(kEast, kHearts, '6');
+    ASSERT_TRUE(playTrick({"H7", "H2", "DT", "H3"}));
+    ASSERT_TRUE(playTrick({"C2", "CA", "C3", "S2"}));
+    ASSERT_TRUE(playTrick({"CK", "C4", "S3", "C5"}));
+    ASSERT_TRUE(playTrick({"CQ", "C6", "S4", "C7"}));
+    ASSERT_TRUE(playTrick({"CJ", "ST", "S5", "D2"}));
+    ASSERT_TRUE(playTrick({"CT", "SJ", "S6", "D3"}));
+    ASSERT_TRUE(playTrick({"C9", "SQ", "S7", "D4"}));
+    ASSERT_TRUE(playTrick({"C8", "SK", "S8", "D5"}));
+    ASSERT_TRUE(playCard("DA"));
+    ASSERT_TRUE(playCard("D6"));
+    loadSeatToPlay();
+    Flag decided = 0;
+    playWhenVoidInSuitLed(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(cursorCardName(), "HJ");
+}
+
+// 4H by East, West dummy. South cashes the club ace and king and leads the queen; East, out of
+// clubs, plans to draw trumps and holds the trump ace over the opponents' trumps.
+constexpr std::string_view kPlannedRuffDeal =
+    "N:8765.T9.9876.654 AK2.A5432.AK3.32 43.876.542.AKQJT QJT9.KQJ.QJT.987";
+// The same with East's five and dummy's king of hearts exchanged: East holds the ace-king and
+// dummy the queen, three top trumps that all win.
+constexpr std::string_view kTopTrumpsDeal =
+    "N:8765.T9.9876.654 AK2.AK432.AK3.32 43.876.542.AKQJT QJT9.QJ5.QJT.987";
+
+TEST_F(PlayWhenVoidTest, DeclarerRuffsTheNotedSuitHigh) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+        std::int32_t sideTrumps;  // the side's trumps at the start of play, as planned
+        const char* expected;
+    } cases[] = {
+        // More than eight trumps with the suit noted: ruff with the ace rather than low.
+        {"nine trumps", kPlannedRuffDeal, 9, "HA"},
+        // With eight the ace goes on while the side's top trumps are not all winners.
+        {"eight trumps, ace without the king-queen", kPlannedRuffDeal, 8, "HA"},
+        {"eight trumps, ace-king with the queen opposite", kTopTrumpsDeal, 8, "H2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kEast, kHearts, '4');
+        ASSERT_TRUE(playTrick({"CA", "C7", "C4", "C3"}));
+        ASSERT_TRUE(playTrick({"CK", "C8", "C5", "C2"}));
+        ASSERT_TRUE(playCard("CQ"));
+        ASSERT_TRUE(playCard("C9"));
+        ASSERT_TRUE(playCard("C6"));
+        loadSeatToPlay();
+        g.solidSuitRunEwBySuit[kHearts].flag = 1;
+        g.trumpSafetyFlag = 1;
+        g.planTrickTarget = c.sideTrumps;
+        g.chosenSuitMemo = kClubs;
+        g.suitChoiceFlags[1] = 1;
+        Flag decided = 0;
+        playWhenVoidInSuitLed(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
 }  // namespace
