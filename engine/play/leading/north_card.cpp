@@ -135,8 +135,11 @@ void runDeclaringSide(NorthDecision& d) {
     }
     g.curSuit = d.lastTrickSuit;
 
-    // The late groups end with the master-suit rules.
-    if (!d.decided) northDeclarerMasterSuitRules(d.decided);
+    // At the Advanced level a slam with more trumps than the opponents goes straight to the
+    // fallback pair; otherwise the late groups end with the master-suit rules.
+    const bool slamOnTrumpMajority =
+        d.trumpMajority && g.levelAdvanced && g.callLevel > '5' && !g.playRuleFlagE;
+    if (!d.decided && !slamOnTrumpMajority) northDeclarerMasterSuitRules(d.decided);
     g.curSuit = d.lastTrickSuit;
 }
 
