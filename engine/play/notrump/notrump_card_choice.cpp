@@ -17,7 +17,6 @@
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/leading/honour_suit_rule.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
-#include "engine/play/north_play/declarer_suit_rules.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/notrump/lead_suit_finders.h"
 #include "engine/play/support/card_accounting.h"
@@ -28,6 +27,7 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/plan_recording_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/void_suit_pickers.h"
 
@@ -140,8 +140,8 @@ void playChosenNotrumpSuit(Flag& decided) {
     g.curSuit = u;
     if (!inSuitRange(u) || !inSeatRange(g.curSeat)) return;
     const Seat partner = partnerOf(g.curSeat);
-    // 1. A doubleton honour to unblock at the Advanced level: the noted suit.
-    if (g.levelAdvanced && planDoubletonHonourSuit()) {
+    // 1. At the Advanced level, an honour doubleton opposite partner's length: the planned suit.
+    if (g.levelAdvanced && planShortHonoursOppositeLength()) {
         g.curSuit = g.chosenSuitMemo;
         if (chooseLowestOrTopInSuit() != 0) decided = 1;
         return;

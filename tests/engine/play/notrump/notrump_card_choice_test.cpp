@@ -64,4 +64,24 @@ TEST_F(NotrumpCardChoiceTest, ChosenDoubletonMasterIsCashed) {
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
 
+TEST_F(NotrumpCardChoiceTest, AdvancedLevelPlansAnHonourDoubletonOppositePartnersLength) {
+    // Small clubs chosen; South's Q-8 of hearts faces North's K-J-8-7 with the ace out: at the
+    // Advanced level the hearts become South's plan and the lead is made in them.
+    g.levelAdvanced = true;
+    setHolding(kSouth, kClubs, "432");
+    setHolding(kNorth, kClubs, "765");
+    setHolding(kSouth, kHearts, "Q8");
+    setHolding(kNorth, kHearts, "KJ87");
+    countHands();
+    g.chosenSuit = kClubs;
+    g.savedLeadSeat = kSouth;
+    Flag decided = 0;
+    playChosenNotrumpSuit(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.planSuit, kHearts);
+    EXPECT_EQ(g.planSeat, kSouth);
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+}
+
 }  // namespace
