@@ -12,6 +12,10 @@ bool leadContractIsGame() {
     return isGameContract();
 }
 
+std::int32_t leadPartnershipHcp() {
+    return partnershipHcp();
+}
+
 std::int32_t leadHandAceCount() {
     return aceCount();
 }

@@ -9,6 +9,9 @@
 // a part score that completes game).
 bool leadContractIsGame();
 
+// High-card points of the acting seat's partnership (the bidding's count, both dealt hands).
+std::int32_t leadPartnershipHcp();
+
 // Aces in the hand under evaluation.
 std::int32_t leadHandAceCount();
 

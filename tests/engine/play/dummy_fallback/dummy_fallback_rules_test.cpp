@@ -56,4 +56,28 @@ TEST_F(DummyFallbackRulesTest, DummysCardToTheSuitLed) {
     }
 }
 
+TEST_F(DummyFallbackRulesTest, LateInTheNotedSuitDummyPlaysItsOwnLowest) {
+    // Declarer's jack of hearts wins over South's six late in the play, in the suit noted for
+    // the side; dummy's A-Q-4 over declarer's K-2 all win, so dummy keeps its honours and
+    // plays its own lowest card, the four.
+    ASSERT_TRUE(dealFromPbn("N:K9876.T53.QJ3.QJ AQT4.KJ2.AK2.AK2 32.9876.T98.T983 J5.AQ4.7654.7654"));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"D8", "D4", "DQ", "DA"}));
+    ASSERT_TRUE(playCard("HJ"));
+    ASSERT_TRUE(playCard("H6"));
+    // While dummy's card is chosen the acting hand's counts are declarer's (two hearts left).
+    playAsSeat(kEast);
+    recountActingHand();
+    playAsSeat(kWest);
+    g.tricksPlayed = 9;
+    g.playMemoI = kHearts;
+    g.curSuit = kHearts;
+    refreshEastWestCardChoice(true);
+    Flag decided = 0;
+    eastWestDummyFallbackRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(heldRank(kWest, kHearts, g.curCardIndex), kFour);
+}
+
 }  // namespace
