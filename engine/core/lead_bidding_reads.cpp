@@ -7,6 +7,7 @@
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/stoppers.h"
+#include "engine/bidding/opening/competitive_tests.h"
 
 bool leadContractIsGame() {
     return isGameContract();
@@ -14,6 +15,10 @@ bool leadContractIsGame() {
 
 std::int32_t leadPartnershipHcp() {
     return partnershipHcp();
+}
+
+bool leadTheirHighBidUnmarked() {
+    return theirHighBidUnmarked();
 }
 
 std::int32_t leadHandAceCount() {
