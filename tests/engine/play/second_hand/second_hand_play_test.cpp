@@ -119,4 +119,32 @@ TEST_F(SecondHandPlayTest, DeclarerHoldsUpTheMasterOnTheSwitch) {
     EXPECT_EQ(heldRank(kEast, kHearts, g.curCardIndex), kTwo);
 }
 
+
+// 3NT by East with West as dummy: South leads the king of hearts, ducked all round, and
+// continues with the queen into dummy's A-6-5 over East's 9-8. Dummy's A-K-Q-3-2 of clubs
+// face East's J-10-9-8, the spades A-2 opposite K-Q-J, and the side is one winner short of
+// the contract: dummy holds up the ace and plays the five.
+TEST_F(SecondHandPlayTest, DummyHoldsUpTheMasterOnTheContinuation) {
+    constexpr Rank kFive = 4;
+    ASSERT_TRUE(dealFromPbn(
+        "N:6543.T3.JT987.54 KQJ.987.652.JT98 T987.KQJ2.AKQ.76 A2.A654.43.AKQ32"));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"HK", "H4", "H3", "H7"}));
+    ASSERT_TRUE(playCard("HQ"));
+    playAsSeat(kWest);
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    recountActingHand();
+    computeCombinedSuitLengths();
+    g.ledCardSuit = kHearts;
+    g.countedLongestSuit = kClubs;
+    g.curSuit = kHearts;
+    g.curSuit = kHearts;
+    PlayContext ctx;
+    reviewFollowSuitChoice(ctx);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(heldRank(kWest, kHearts, g.curCardIndex), kFive);
+}
+
 }  // namespace
