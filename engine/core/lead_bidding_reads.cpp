@@ -13,6 +13,14 @@ bool leadContractIsGame() {
     return isGameContract();
 }
 
+std::int32_t leadPartnershipHcp() {
+    return partnershipHcp();
+}
+
+bool leadTheirHighBidUnmarked() {
+    return theirHighBidUnmarked();
+}
+
 std::int32_t leadHandAceCount() {
     return aceCount();
 }

@@ -9,6 +9,12 @@
 // a part score that completes game).
 bool leadContractIsGame();
 
+// High-card points of the acting seat's partnership (the bidding's count, both dealt hands).
+std::int32_t leadPartnershipHcp();
+
+// The opponents' last bid was at the three level or higher and their side has no seat mark.
+bool leadTheirHighBidUnmarked();
+
 // Aces in the hand under evaluation.
 std::int32_t leadHandAceCount();
 

@@ -4,9 +4,11 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/defence_patterns.h"
 #include "engine/core/global.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
@@ -415,6 +417,23 @@ void notrumpLeadSuitRules(Terms& t) {
         play(t, 1);
         return;
     }
+    // The top card over the opponents' winner with nothing under it: win cheaply or low,
+    // unless the right-hand opponent's one-level overcall or the side's running honours say
+    // otherwise.
+    if (aceKing == 1 && s(2) < w() && !partnerWins(t) && pos() >= 3 && sideCount() != 13) {
+        const bool overcallOnRight =
+            lastOpponentBidByRho() && theirLastBid(kCallLevel) == '1' &&
+            (leadPartnershipHcp() > 25 || !leadContractIsGame()) && ourSeatMark() != kUnset;
+        g.curSuit = t.led;
+        const bool honoursRun = sideCount() >= 11 && atLed(t, ourSideHonoursAllWin()) &&
+                                !atLed(t, lhoSuitMark());
+        if (!overcallOnRight && !honoursRun &&
+            (p(1) < kJack || partnerLength() <= 2 || s(1) < kKing || g.playMemoSuitC != 0)) {
+            winOrLow(t);
+            return;
+        }
+    }
+    g.curSuit = t.led;
     // A small slam holding A-J-x-x-x opposite 9-8-x with the five led.
     if (g.callLevel == '6' && aceKing == 1 && playedCount() < 3 && s(1) == kAce && s(2) == kJack &&
         s(5) != kNoCard && p(1) == kNine && p(2) == kEight && p(3) >= 5 && ledRank == 4 &&

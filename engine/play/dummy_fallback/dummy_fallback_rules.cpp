@@ -5,9 +5,11 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/following.h"
 #include "engine/core/global.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
@@ -167,6 +169,17 @@ bool planRules(Fallback& f) {
             play(f, 3);
             return true;
         }
+    }
+    atLed(f);
+    // 15. Early in a suit contract after the opponents' high bid, declarer void: dummy's A-Q
+    // finesses the queen in the noted suit, and the note is closed.
+    if (f.trumpContract && playedCountOf(f.trumps) < 4 && f.playedCount() < 3 &&
+        g.planTrickTarget > 8 && leadTheirHighBidUnmarked() && ourSeatMark() != kUnset &&
+        f.tricks <= 4 && f.p(1) == kNoCard && f.d(1) == kAce && f.d(2) == kQueen && f.canBeat() &&
+        g.playMemoI == f.led) {
+        play(f, 2);
+        g.playMemoI = 0;
+        return true;
     }
     atLed(f);
     // 16. Declarer winning with the ten or jack on a run: dummy's ace-high cheaply.

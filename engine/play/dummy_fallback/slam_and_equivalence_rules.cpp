@@ -95,7 +95,8 @@ bool slamAndTopRules(Fallback& f) {
         return true;
     }
     atLed(f);
-    // 43. Trumps out, declarer's trumps on top and a ruff to come: the card in the suit led.
+    // 43. Trumps out, declarer's trumps on top with a master elsewhere and a ruff to come: the
+    // card in the suit led.
     if (f.trumpContract && !f.accounted && f.d(2) != kNoCard && g.callLevel < '6' &&
         !f.ledIsTrumps() && ourSideHoldsTopCards(false) && topTrumpBeatsOpponents(true) &&
         !topTrumpBeatsOpponents(false) && (master(f) || isEquivalentUp(f.p(1), f.d(1))) &&
@@ -106,7 +107,7 @@ bool slamAndTopRules(Fallback& f) {
         const PlanMemo& memo = g.planMemoB;
         if (voidSuit && holdingLength(f.declarer, c) == 0 && memo.seat == f.declarer &&
             memo.suit == f.trumps && !memo.flag && findSuitWithMasterForPlay(f.led) == kNoSuit &&
-            (atLed(f), lacksMasterOutsideSuit(f.led, false)) && (atLed(f), opponentsHoldHighTrump())) {
+            !(atLed(f), lacksMasterOutsideSuit(f.led, false)) && (atLed(f), opponentsHoldHighTrump())) {
             atLed(f);
             cardInSuitLed(f);
             return true;

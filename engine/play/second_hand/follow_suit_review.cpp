@@ -5,6 +5,7 @@
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
@@ -425,6 +426,29 @@ bool lateReviewRules(Review& r) {
         !atLed(r, ourSideHonoursAllWin()) && atLed(r, pickSideSuitSeatIsVoidIn()) &&
         r.pIn(g.chosenSuit, 1) == kNoCard) {
         playAt(r, 1);
+        return true;
+    }
+    g.curSuit = r.led;
+    // C32. 3NT at trick two, the opening suit continued through dummy's master: with
+    // declarer's long suit to set up under a thin partnership, hold up, win cheaply or low.
+    if (r.tricks == 1 && r.level == '3' && g.ledCardSuit == r.led && r.flag() && !r.tc &&
+        !isCurrentSeatDeclarer() && inSuitRange(cls) && r.sIn(cls, 5) != kNoCard &&
+        r.pIn(cls, 4) != kNoCard && r.p(1) != kNoCard && r.p(1) < kJack && r.sIn(cls, 3) == kQueen &&
+        r.sIn(cls, 4) < r.pIn(cls, 3) && r.s(1) != kNoCard && leadPartnershipHcp() < 26 &&
+        !atLed(r, countWinnersWithPartner(0)) && lengthWithDummy() > 6) {
+        winOrLow(r);
+        return true;
+    }
+    g.curSuit = r.led;
+    // C33. 3NT early, declarer switched to with dummy void and dummy's long suit to set up
+    // under a thin partnership: hold the master up, win cheaply or low.
+    if (r.tricks < 5 && r.level == '3' && g.ledCardSuit != r.led && r.flag() && !r.tc &&
+        isCurrentSeatDeclarer() && inSuitRange(cls) && cls != r.led && r.pIn(cls, 5) != kNoCard &&
+        r.sIn(cls, 4) != kNoCard && playedRank(cls, 1) == kNoCard && r.pIn(cls, 3) == kQueen &&
+        r.pIn(cls, 4) < r.sIn(cls, 3) && atLed(r, holdsMasterCard()) && r.p(1) == kNoCard &&
+        leadPartnershipHcp() < 26 && !atLed(r, countWinnersWithPartner(0)) &&
+        !atLed(r, opponentsWouldSetWith(1, false))) {
+        winOrLow(r);
         return true;
     }
     g.curSuit = r.led;

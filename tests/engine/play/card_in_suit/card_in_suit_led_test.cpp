@@ -25,9 +25,10 @@ class CardInSuitLedTest : public RecordTest {
 protected:
     // Deals, starts the play with South declaring, plays the cards and puts the cursor on the
     // seat to play.
-    void setUpTrick(std::string_view deal, Suit trumps, const std::vector<std::string_view>& cards) {
+    void setUpTrick(std::string_view deal, Suit trumps, const std::vector<std::string_view>& cards,
+                    Seat declarer = kSouth) {
         ASSERT_TRUE(dealFromPbn(deal));
-        startPlayForTest(kSouth, trumps, '3');
+        startPlayForTest(declarer, trumps, '3');
         for (std::size_t i = 0; i < cards.size(); ++i) {
             ASSERT_TRUE(playCard(cards[i]));
             if (g.trickPosition == 5 || (i + 1) % 4 == 0) clearTrickFromTable();
@@ -73,6 +74,36 @@ TEST_F(CardInSuitLedTest, DefendersFollowByTheRules) {
         if (c.decided) {
             EXPECT_EQ(chosenRank(), c.expected);
         }
+    }
+}
+
+// West declares 3NT with Q-10 of spades, the suit West means to run, opposite East's A-7-4.
+constexpr std::string_view kWestNotrumpDeal =
+    "N:K852.AKQ.AKQ.AKQ A74.432.8765.765 J963.JT.JT9.JT98 QT.98765.432.432";
+
+TEST_F(CardInSuitLedTest, DeclarerFollowsInTheSuitToRun) {
+    const struct {
+        const char* name;
+        std::vector<std::string_view> cards;
+        Rank expected;
+    } cases[] = {
+        // North's two, dummy's four, South's jack: West wins with the queen rather than
+        // giving the trick away with the ten.
+        {"the cards either side of the opponents' jack: win with the queen", {"S2", "S4", "SJ"},
+         kQueen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setUpTrick(kWestNotrumpDeal, kNoSuit, c.cards, kWest);
+        ASSERT_EQ(g.curSeat, kWest);
+        g.levelAdvanced = 1;
+        g.levelBasic = 0;
+        g.notrumpLeadSuit = kSpades;
+        Flag decided = 0;
+        chooseCardInSuitLed(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(chosenRank(), c.expected);
     }
 }
 

@@ -56,4 +56,73 @@ TEST_F(DummyFallbackRulesTest, DummysCardToTheSuitLed) {
     }
 }
 
+TEST_F(DummyFallbackRulesTest, LateInTheNotedSuitDummyPlaysItsOwnLowest) {
+    // Declarer's jack of hearts wins over South's six late in the play, in the suit noted for
+    // the side; dummy's A-Q-4 over declarer's K-2 all win, so dummy keeps its honours and
+    // plays its own lowest card, the four.
+    ASSERT_TRUE(dealFromPbn("N:K9876.T53.QJ3.QJ AQT4.KJ2.AK2.AK2 32.9876.T98.T983 J5.AQ4.7654.7654"));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"D8", "D4", "DQ", "DA"}));
+    ASSERT_TRUE(playCard("HJ"));
+    ASSERT_TRUE(playCard("H6"));
+    // While dummy's card is chosen the acting hand's counts are declarer's (two hearts left).
+    playAsSeat(kEast);
+    recountActingHand();
+    playAsSeat(kWest);
+    g.tricksPlayed = 9;
+    g.playMemoI = kHearts;
+    g.curSuit = kHearts;
+    refreshEastWestCardChoice(true);
+    Flag decided = 0;
+    eastWestDummyFallbackRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(heldRank(kWest, kHearts, g.curCardIndex), kFour);
+}
+
+TEST_F(DummyFallbackRulesTest, AceQueenFinesseAfterTheOpponentsHighBid) {
+    // East declares in spades with West as dummy after North-South bid to the three level;
+    // East has no hearts. South leads the two of hearts in the suit noted for the side: dummy's
+    // A-Q-3 finesses the queen and the note is closed.
+    ASSERT_TRUE(dealFromPbn("N:87.KJT98.JT9.T98 AKQJT9..AKQ.AKQJ 65.76542.876.765 432.AQ3.5432.432"));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playCard("H2"));
+    playAsSeat(kWest);
+    recountActingHand();
+    g.nsLastBid[kCallLevel] = '3';
+    g.sideSeatLetterMark[1] = kUnset;
+    g.sideSeatLetterMark[2] = 'E';
+    g.planTrickTarget = 9;
+    g.playMemoI = kHearts;
+    g.curSuit = kHearts;
+    refreshEastWestCardChoice(true);
+    Flag decided = 0;
+    eastWestDummyFallbackRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(heldRank(kWest, kHearts, g.curCardIndex), kQueen);
+    EXPECT_EQ(g.playMemoI, 0);
+}
+
+TEST_F(DummyFallbackRulesTest, DeclarersTopTrumpsAndMasterElsewhere) {
+    // East declares in spades with West as dummy, both void in clubs; East's A-K-Q of spades
+    // top the opponents' jack and East's diamonds are masters. South leads the queen of hearts
+    // into dummy's A-J-3 with declarer's king behind: by the follow-suit rules dummy's ace
+    // takes it rather than the three going low.
+    ASSERT_TRUE(dealFromPbn("N:876.97.T.T765432 AKQ5.K86542.AKQ. JT9.QT.J2.AKQJ98 432.AJ3.9876543."));
+    startPlayForTest(kEast, kSpades, '4');
+    ASSERT_TRUE(playCard("HQ"));
+    playAsSeat(kWest);
+    recountActingHand();
+    g.planTrickTarget = 9;
+    g.planMemoB = PlanMemo{kEast, kSpades, 0};
+    g.curSuit = kHearts;
+    refreshEastWestCardChoice(true);
+    Flag decided = 0;
+    eastWestDummyFallbackRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(heldRank(kWest, kHearts, g.curCardIndex), kAce);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/play/east_west/dummy_holding_patterns.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/east_west/suit_counts.h"
+#include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/east_west/trick_progress_tests.h"
 #include "engine/play/support/play_cursor.h"
 #include "tests/support/deal_fixture.h"
@@ -62,6 +63,14 @@ TEST_F(CardSearchesTest, NothingToBeatBeforeTheLead) {
     g.curSuit = kSpades;
     EXPECT_FALSE(findCardAboveWinnerAndDummy());
     EXPECT_EQ(g.curCardIndex, 1);
+    // With no card on the trick there is no winner to beat, with or without dummy's second
+    // card as a floor.
+    for (bool aboveDummySecond : {false, true}) {
+        g.chosenCardIndex = 0;
+        EXPECT_FALSE(findCardAboveWinner(aboveDummySecond));
+        EXPECT_EQ(g.curCardIndex, 1);
+        EXPECT_EQ(g.chosenCardIndex, 0);
+    }
 }
 
 TEST_F(CardSearchesTest, HoldingPatternsOverDummy) {

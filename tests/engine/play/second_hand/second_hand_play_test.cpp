@@ -1,8 +1,13 @@
 // East's and West's second-hand play: the left-hand opponent's signal that lets partner win,
 // and the second card chosen by the driver.
+#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/core/valuation.h"
 #include "engine/play/following/east_west_card.h"
+#include "engine/play/second_hand/follow_suit_review.h"
 #include "engine/play/second_hand/second_hand_play.h"
+#include "engine/play/support/combined_lengths.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/holdings.h"
@@ -82,6 +87,64 @@ TEST_F(SecondHandPlayTest, SecondHandFollowsSuitThroughTheDriver) {
     EXPECT_TRUE(cursorCardIsLegal());
     // West's clubs are the ten and nine: it cannot win and plays low.
     EXPECT_EQ(cursorCardName(), "C9");
+}
+
+
+// 3NT by East with West as dummy: South's diamond lead is won by North, who switches to a low
+// heart through East's A-6-5-4-3-2. Dummy is void in hearts with A-K-Q-3-2 of clubs opposite
+// East's J-10-9-8 and the spade A-K-Q-J; the side's winners are one short of the contract, so
+// East holds up the ace of hearts and plays the two.
+constexpr Rank kTwo = 1;
+
+TEST_F(SecondHandPlayTest, DeclarerHoldsUpTheMasterOnTheSwitch) {
+    ASSERT_TRUE(dealFromPbn(
+        "N:T5432.KQ7.AKQ.76 7.A65432.76.JT98 986.JT98.JT98.54 AKQJ..5432.AKQ32"));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"DJ", "D2", "DA", "D6"}));
+    ASSERT_TRUE(playCard("H7"));
+    // East's turn as the play sets it up: East's dealt hand under evaluation and the side's
+    // combined lengths.
+    playAsSeat(kEast);
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    recountActingHand();
+    computeCombinedSuitLengths();
+    g.ledCardSuit = kDiamonds;
+    g.countedLongestSuit = kClubs;
+    g.curSuit = kHearts;
+    PlayContext ctx;
+    reviewFollowSuitChoice(ctx);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(heldRank(kEast, kHearts, g.curCardIndex), kTwo);
+}
+
+
+// 3NT by East with West as dummy: South leads the king of hearts, ducked all round, and
+// continues with the queen into dummy's A-6-5 over East's 9-8. Dummy's A-K-Q-3-2 of clubs
+// face East's J-10-9-8, the spades A-2 opposite K-Q-J, and the side is one winner short of
+// the contract: dummy holds up the ace and plays the five.
+TEST_F(SecondHandPlayTest, DummyHoldsUpTheMasterOnTheContinuation) {
+    constexpr Rank kFive = 4;
+    ASSERT_TRUE(dealFromPbn(
+        "N:6543.T3.JT987.54 KQJ.987.652.JT98 T987.KQJ2.AKQ.76 A2.A654.43.AKQ32"));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"HK", "H4", "H3", "H7"}));
+    ASSERT_TRUE(playCard("HQ"));
+    playAsSeat(kWest);
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    recountActingHand();
+    computeCombinedSuitLengths();
+    g.ledCardSuit = kHearts;
+    g.countedLongestSuit = kClubs;
+    g.curSuit = kHearts;
+    g.curSuit = kHearts;
+    PlayContext ctx;
+    reviewFollowSuitChoice(ctx);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(heldRank(kWest, kHearts, g.curCardIndex), kFive);
 }
 
 }  // namespace
