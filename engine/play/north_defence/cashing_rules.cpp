@@ -7,6 +7,7 @@
 #include "engine/play/north_defence/defence_pickers.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/north_defence/shown_out_rules.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
@@ -17,11 +18,6 @@
 using namespace defence;
 
 namespace {
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
 
 // Cash an ace, partner's suit coming first when it is known. True when rule 7 is to be
 // skipped.

@@ -12,6 +12,7 @@
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_rule_predicates.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/north_defence/discouraged_lead_rules.h"
 #include "engine/play/north_defence/lead_suit_rules.h"
 #include "engine/play/north_defence/main_block_rules.h"
@@ -29,11 +30,6 @@
 using namespace defence;
 
 namespace {
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
 
 bool ruffedOrShownOut(Suit suit, bool drawn) {
     return !drawn && (suit == firstSuitOpponentRuffed() || opponentShowedOutOf(suit));
@@ -56,8 +52,7 @@ void plannedSuitRules(const DefenceTerms& t, Suit h, Flag& decided) {
         dummy(h, 1) == kKing && !opponentShowedOutOf(h) && holdsMasterInSuit(h)) {
         g.defencePlanSeat = g.curSeat;
         g.defencePlanSuit = h;
-        g.curSuit = led;
-        if (chooseLowestOrTopInSuit() != 0) decided = 1;
+        playInCurrent(led, decided);
         return;
     }
     // c. Cash the master of the planned suit while it stands up.
@@ -70,7 +65,7 @@ void plannedSuitRules(const DefenceTerms& t, Suit h, Flag& decided) {
     std::int32_t below = 0;
     if (!ruffedOrShownOut(h, t.trumpsAccounted) && !dummyRuffs && !dummyTopSequence(below) &&
         dealt(h, 3) != kJack && !(dealt(h, 3) == kQueen && currentSuitLengthAtDeal() < 6)) {
-        if (chooseLowestOrTopInSuit() != 0) decided = 1;
+        playInCurrent(decided);
         return;
     }
     // e. Dummy void without trumps: cash the master once the suit is counted.
@@ -209,8 +204,7 @@ void closingLeadRules(DefenceTerms& t, Flag& decided, bool atMarker) {
         }
         if (ruffSoon && g.suitCardsOut[v][1].seat == t.dummy && highestPlayed(v) == kKing &&
             own(trumps, 1) != kAce && dummy(trumps, 1) != kAce) {
-            g.curSuit = trumps;
-            if (chooseLowestOrTopInSuit() != 0) decided = 1;
+            playInCurrent(trumps, decided);
         } else {
             g.curSuit = w;
         }
@@ -218,8 +212,7 @@ void closingLeadRules(DefenceTerms& t, Flag& decided, bool atMarker) {
     // 10. At the third trick of a part score, with two aces: a trump from a short holding.
     if (!decided && t.completed == 2 && !leadContractIsGame() && g.lastTrickWinner.rank <= kNine &&
         leadHandAceCount() >= 2 && own(trumps, 1) < kKing && ownLength(trumps) <= 2) {
-        g.curSuit = trumps;
-        if (chooseLowestOrTopInSuit() != 0) decided = 1;
+        playInCurrent(trumps, decided);
     }
     // 11. Give partner another ruff, or draw the last trumps first.
     const Suit p = t.partnerRuffSuit;

@@ -36,44 +36,6 @@ using namespace defence;
 
 namespace {
 
-bool leadLowestOfChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-bool playInCurrent(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-bool resumeTop(Flag& decided) {
-    if (!resumeFromLeader(true)) return false;
-    decided = 1;
-    return true;
-}
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool isSide(Suit suit) {
-    return inSuitRange(suit) && suit != sharedGlobal().trumpSuit;
-}
-
-bool levelAtMost(char top) {
-    const char level = sharedGlobal().callLevel;
-    return level >= '1' && level <= top;
-}
-
-void planSuit(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.defencePlanSuit = suit;
-    g.defencePlanSeat = g.curSeat;
-}
-
 // The seat's and dummy's dealt lengths of curSuit with dummy's cards left, plus four.
 int lengthSum() {
     return lengthWithDummy() + dummyHeldCount(true) + 4;

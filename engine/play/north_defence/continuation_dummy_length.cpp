@@ -12,6 +12,7 @@
 #include "engine/play/north_defence/defence_pickers.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/current_suit_tests.h"
@@ -24,21 +25,6 @@
 using namespace defence;
 
 namespace {
-
-bool playInCurrent(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool isSide(Suit suit) {
-    return inSuitRange(suit) && suit != sharedGlobal().trumpSuit;
-}
 
 // Rules 1 to 3: dummy's long low suit g, with trumps untouched and the seat's points.
 void dummyLowSuit(const ContinuationTerms& c, Flag& decided) {
@@ -110,8 +96,7 @@ void dummyCanRuffWon(const ContinuationTerms& c, Flag& decided) {
         g.curSuit = trumps;
         if (playInCurrent(decided) && ownLength(trumps) >= 2) {
             g.leadMemo = trumps;
-            g.defencePlanSuit = trumps;
-            g.defencePlanSeat = g.curSeat;
+            planSuit(trumps);
         }
         return;
     }

@@ -28,27 +28,6 @@ using namespace defence;
 
 namespace {
 
-bool leadLowestOfChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-bool playInCurrent(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool isSide(Suit suit) {
-    return inSuitRange(suit) && suit != sharedGlobal().trumpSuit;
-}
-
 // Rule 17's replacements of the long-suit card in suit x.
 void replaceLongSuitCard(const ContinuationTerms& c, Suit x) {
     AGlobal& g = sharedGlobal();
@@ -104,8 +83,7 @@ bool leadThreeCardHonourSuitOverDummy() {
             g.chosenCardIndex = ownLength(s);
         } else {
             g.chosenCardIndex = 1;
-            g.defencePlanSuit = s;
-            g.defencePlanSeat = g.curSeat;
+            planSuit(s);
         }
         return true;
     }
@@ -211,8 +189,7 @@ void continuationFollowUpRules(ContinuationTerms& c, Flag& decided) {
         g.bidderHcp + g.playSeatHcp >= 29 && !opponentShowedOutOfCurrentSuit() &&
         leadContractIsGame() && playInCurrent(decided)) {
         if (dummyLength(cs) >= 2 && findSuitWithMasterForPlay(cs) >= 1) {
-            g.defencePlanSuit = cs;
-            g.defencePlanSeat = g.curSeat;
+            planSuit(cs);
         }
         return;
     }

@@ -21,30 +21,6 @@ using namespace defence;
 
 namespace {
 
-bool playInCurrent(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-bool resumeTop(Flag& decided) {
-    if (!resumeFromLeader(true)) return false;
-    decided = 1;
-    return true;
-}
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-void planFirmly(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.defencePlanSuit = suit;
-    g.defencePlanSeat = g.curSeat;
-    g.defencePlanFlag = 1;
-}
-
 // Rules 1 to 6, after partner's opening lead of the ten or higher.
 void partnersHighLead(const ContinuationTerms& c, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -107,7 +83,7 @@ void dummyLongestSuit(const ContinuationTerms& c, Suit l, Flag& decided) {
     if (!c.trumpsAccounted && l != trumps && untouched(l) && ownLength(l) >= 2 &&
         own(l, 1) == kAce && isDeclarersLho() && inSuitRange(partnersSuit) && partnersSuit != l &&
         resumeTop(decided)) {
-        planFirmly(l);
+        recordPlan(l);
         return;
     }
     // 11. The seat's short king in dummy's long suit, the points placed: lead it, and plan.
@@ -115,7 +91,7 @@ void dummyLongestSuit(const ContinuationTerms& c, Suit l, Flag& decided) {
     if (l != trumps && ownLength(l) <= 2 && own(l, 1) == kKing && holdsTrumpCard(g.curSeat) &&
         untouched(l) && dummy(l, 1) <= kQueen && (points == 23 || points == 24) &&
         isDeclarersLho() && resumeTop(decided)) {
-        planFirmly(l);
+        recordPlan(l);
         return;
     }
     // 12. A-x-x against dummy's long suit with no trumps: a master elsewhere over dummy's.
@@ -163,10 +139,7 @@ void dummyLongestSuit(const ContinuationTerms& c, Suit l, Flag& decided) {
         dealtLength(y) >= 5 && y == g.countedLongestSuit &&
         (dealtLength(trumps) == 2 || dealtLength(trumps) == 3)) {
         g.chosenSuit = y;
-        if (chooseLowestCardOfChosenSuit()) {
-            decided = 1;
-            return;
-        }
+        if (leadLowestOfChosen(decided)) return;
     }
     g.curSuit = c.lastWon;
 }

@@ -18,26 +18,6 @@
 
 using namespace defence;
 
-namespace {
-
-bool leadLowestOfChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool levelAtMostFive() {
-    const char level = sharedGlobal().callLevel;
-    return level >= '1' && level <= '5';
-}
-
-}  // namespace
-
 void continuationLateRules(ContinuationTerms& c, Flag& decided) {
     AGlobal& g = sharedGlobal();
     if (decided) return;
@@ -50,7 +30,7 @@ void continuationLateRules(ContinuationTerms& c, Flag& decided) {
     if (c.completed > 5 && partnerLedOpening() && inSuitRange(p) && p == led && p != trumps &&
         p != c.target && playedCount(p) >= 7 && holdsMasterInSuit(p) && holdsTrump &&
         dealtLength(trumps) >= 4 && ownLength(p) >= 2 && playedCount(trumps) >= 11 &&
-        levelAtMostFive() && !c.trumpsAccounted && opponentShowedOutOf(p)) {
+        levelAtMost('5') && !c.trumpsAccounted && opponentShowedOutOf(p)) {
         g.chosenSuit = p;
         if (leadLowestOfChosen(decided)) return;
     }

@@ -88,8 +88,7 @@ void adjustMasterCard(ContinuationTerms& c, Flag& decided) {
         levelBelow('6')) {
         g.chosenCardIndex = 2;
         g.leadMemo = ch;
-        g.defencePlanSuit = ch;
-        g.defencePlanSeat = g.curSeat;
+        planSuit(ch);
     }
     // 8. Against notrump bidders, no ace from A-x into dummy's low cards: the low card.
     if (decided && untouched(ch) && card() == kAce && dummyLength(ch) >= 2 && ownLength(ch) >= 2 &&
@@ -227,8 +226,7 @@ void continuationMasterRules(ContinuationTerms& c, Flag& decided) {
         g.curSuit = c.lastWon;
         if (c.completed <= 5 && dummyLength(trumps) == 1 && dummy(trumps, 1) >= kKing &&
             ownLength(trumps) >= 4 && inSuitRange(m) && dummyLength(m) >= 6) {
-            g.chosenSuit = trumps;
-            if (chooseLowestCardOfChosenSuit()) decided = 1;
+            leadLowestOfChosen(trumps, decided);
         }
     }
     // 18. A six-level slam with dummy's long suit: a low card under dummy's ace elsewhere.

@@ -38,9 +38,7 @@ ContinuationTerms setUp(Suit target) {
     c.trumpsAccounted = trumpsAccountedFor();
     c.longSuit = strictlyLongestSuitOfCurrentHand();
     c.partner = partner();
-    for (std::size_t part = kCallLevel; part <= kCallLetter; ++part) {
-        c.theirLast[part] = theirLastBid(static_cast<std::int32_t>(part));
-    }
+    c.theirLast = theirLastBidCopy();
     ourLastBid(c.ourLast);
     c.planned = plannedDefenceSuit();
     loadBidderHighCardPoints();
@@ -48,34 +46,6 @@ ContinuationTerms setUp(Suit target) {
     c.target = target;
     c.reversed = ourConvention("myRevSignF");
     return c;
-}
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool playInCurrent(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-bool resumeTop(Flag& decided) {
-    if (!resumeFromLeader(true)) return false;
-    decided = 1;
-    return true;
-}
-
-bool leadLowestOfChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-bool levelAtMost(char top) {
-    const char level = sharedGlobal().callLevel;
-    return level >= '1' && level <= top;
 }
 
 // Rules 1 to 3.
@@ -86,8 +56,7 @@ void entryRules(const ContinuationTerms& c, Flag& decided) {
     // 1. The seat's Q-x of an unbid suit under dummy's A-J: the queen, and the plan.
     if (levelAtMost('5') && !c.trumpsAccounted && pickUnbidSuitQxUnderDummyAJ()) {
         commitPlayDecision(decided);
-        g.defencePlanSuit = g.chosenSuit;
-        g.defencePlanSeat = g.curSeat;
+        planSuit(g.chosenSuit);
         return;
     }
     // 2. Partner discouraged the seat's lead: its singleton where dummy holds the master.
@@ -107,9 +76,7 @@ void entryRules(const ContinuationTerms& c, Flag& decided) {
     if (levelAtMost('5') && seatLedOpening() && c.completed == 1 &&
         currentSuitLengthAtDeal() + dummyOriginalLength() >= 10 && g.trickHistory[1][3].rank == 1 &&
         dealtLength(trumps) == 2 && pickSideSingleton() && leadLowestOfChosen(decided)) {
-        g.defencePlanSuit = led;
-        g.defencePlanSeat = g.curSeat;
-        g.defencePlanFlag = 1;
+        recordPlan(led);
     }
 }
 
@@ -216,8 +183,7 @@ bool plannedSuitRules(const ContinuationTerms& c, Suit p, Flag& decided) {
         decided = 1;
         g.chosenCardIndex = 2;
         g.chosenSuit = p;
-        g.defencePlanSuit = p;
-        g.defencePlanSeat = g.curSeat;
+        planSuit(p);
         return false;
     }
     // 17. Length late in the play with trumps under dummy's: on with the suit.
@@ -231,8 +197,7 @@ bool plannedSuitRules(const ContinuationTerms& c, Suit p, Flag& decided) {
         dealtLength(p) >= 6 && dealt(p, 1) == kKing && dealt(p, 3) >= kTen &&
         leadHandAceCount() >= 2 && dummyLength(p) == 3 && resumeTop(decided)) {
         g.leadMemo = p;
-        g.defencePlanSuit = p;
-        g.defencePlanSeat = g.curSeat;
+        planSuit(p);
         return false;
     }
     // 19. Trumps drawn with partner's echo, partner's low lead placed: the trial rules.

@@ -30,38 +30,6 @@ using namespace defence;
 
 namespace {
 
-bool leadLowestOfChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-bool playInCurrent(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool isSide(Suit suit) {
-    return inSuitRange(suit) && suit != sharedGlobal().trumpSuit;
-}
-
-bool levelAtMostFive() {
-    const char level = sharedGlobal().callLevel;
-    return level >= '1' && level <= '5';
-}
-
-void planSuit(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.defencePlanSuit = suit;
-    g.defencePlanSeat = g.curSeat;
-}
-
 // Rule 14: the shortest side suit sh.
 void shortestSuitLead(const ContinuationTerms& c, Suit sh, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -105,7 +73,7 @@ void shortestSuitLead(const ContinuationTerms& c, Suit sh, Flag& decided) {
         return;
     }
     // e. The seat's last card of the suit won while dummy's masters wait: cash it.
-    if (levelAtMostFive() && untouched(trumps) && dummyLength(w) == 0 && own(trumps, 1) <= kQueen &&
+    if (levelAtMost('5') && untouched(trumps) && dummyLength(w) == 0 && own(trumps, 1) <= kQueen &&
         dealtLength(trumps) <= 3 && leadHandStopsSuit(trumps) && dummyHoldsMasterIn(sh) &&
         playedCount(w) >= 12 && ownLength(w) > 0 && !dummyHoldsMasterInTrumps() &&
         dummyMasterSuitOtherThan(sh) != 0 && wouldSetContractWith(1)) {
@@ -183,7 +151,7 @@ void switchChain(const ContinuationTerms& c, Flag& decided) {
     }
     // 6. The seat's short ace over dummy's Q-x-x in an unbid suit: cash it.
     const Suit h = otherSuitHeadedByAce();
-    if (c.completed <= 5 && levelAtMostFive() && h != kNoSuit && untouched(h) &&
+    if (c.completed <= 5 && levelAtMost('5') && h != kNoSuit && untouched(h) &&
         dealt(h, 2) != kKing && ownLength(h) >= 2 && dummy(h, 1) == kQueen &&
         dummyOriginalLengthOf(h) <= 3 && dealtLength(h) <= 3 && isSuitUnbid(h)) {
         commitSuit(h, decided);
@@ -191,7 +159,7 @@ void switchChain(const ContinuationTerms& c, Flag& decided) {
     }
     // 7. Early, from declarer's right: a low unbid suit where dummy is short.
     const Suit low = c.dummyLowSuit;
-    if (c.completed <= 3 && levelAtMostFive() && !isDeclarersLho() && inSuitRange(low) &&
+    if (c.completed <= 3 && levelAtMost('5') && !isDeclarersLho() && inSuitRange(low) &&
         low != g.defenceTarget && low != c.target && low != trumps &&
         (dummyLength(low) == 2 || dummyLength(low) == 3) && untouched(low) && ownLength(low) > 0 &&
         own(low, 1) <= kTen && !inAuction(low)) {

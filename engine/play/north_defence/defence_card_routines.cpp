@@ -10,6 +10,7 @@
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -79,8 +80,7 @@ void playTryCard(Flag& decided) {
             }
             if (x == kSpades || (x == kHearts && g.callStrain == kSpadeLetter)) {
                 g.defenceTarget = keptTarget;
-                g.chosenSuit = g.ledCardSuit;
-                commitPlayDecision(decided);
+                commitSuit(g.ledCardSuit, decided);
                 return;
             }
         }
@@ -144,10 +144,7 @@ void playLongSuitRules(Flag& decided) {
     if (!inSuitRange(l)) return;
     g.curSuit = l;
     if ((dummyLength(l) == 0 && dummyHoldsTrump()) || dummy(l, 2) == kKing) return;
-    auto commitTop = [&] {
-        g.chosenSuit = l;
-        commitPlayDecision(decided);
-    };
+    auto commitTop = [&] { commitSuit(l, decided); };
     const Rank m = own(l, 1);
     const bool master = holdsMasterCard();
     const bool masterOverDummy = master && (m == kKing || m == kAce) && m == dummy(l, 1) + 1;

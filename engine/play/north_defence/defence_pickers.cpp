@@ -7,6 +7,7 @@
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/north_defence/defence_reads.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/master_cards.h"
 
@@ -169,8 +170,7 @@ bool pickSuitKQxOverDummyLow() {
     });
     if (!found) return false;
     g.leadMemo = g.chosenSuit;
-    g.defencePlanSuit = g.chosenSuit;
-    g.defencePlanSeat = g.curSeat;
+    planSuit(g.chosenSuit);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/north_defence/defence_reads.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
@@ -132,9 +133,7 @@ bool pickTheirSavedSuitLongWithDummy() {
     const bool long5 = dealtLength(s) >= 5 && dummyLength(s) >= 3;
     if (!long6 && !long5) return false;
     g.chosenSuit = s;
-    g.defencePlanSuit = s;
-    g.defencePlanSeat = g.curSeat;
-    g.defencePlanFlag = 1;
+    recordPlan(s);
     return true;
 }
 
@@ -173,7 +172,7 @@ void signalOrLowestInCurrentSuit(Flag& decided) {
         g.chosenCardIndex = g.curCardIndex;
         return;
     }
-    if (chooseLowestOrTopInSuit() != 0) decided = 1;
+    playInCurrent(decided);
 }
 
 void suitPreferenceReturnLead(Flag& decided) {
@@ -217,15 +216,14 @@ void suitPreferenceReturnLead(Flag& decided) {
             return;
         }
     }
-    if (chooseLowestOrTopInSuit() != 0) decided = 1;
+    playInCurrent(decided);
 }
 
 void leadBackTargetSuit(Flag& decided) {
     AGlobal& g = sharedGlobal();
     if (ourHighestSuitBidIndex() >= 1) {
         if (own(g.curSuit, 1) >= kJack) {
-            g.chosenSuit = g.curSuit;
-            commitPlayDecision(decided);
+            commitSuit(g.curSuit, decided);
         } else if (chooseLowestOrTopInSuit() != 0) {
             decided = 1;
         }

@@ -1,5 +1,9 @@
 #include "engine/play/north_defence/defence_terms.h"
 
+#include <cstddef>
+
+#include "engine/core/auction_records.h"
+#include "engine/core/play_queries.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/play_cursor.h"
@@ -22,11 +26,72 @@ bool leadTop(Suit suit, Flag& decided) {
     return true;
 }
 
-void recordPlan(Suit suit) {
+void commitSuit(Suit suit, Flag& decided) {
+    sharedGlobal().chosenSuit = suit;
+    commitPlayDecision(decided);
+}
+
+bool playInCurrent(Flag& decided) {
+    if (chooseLowestOrTopInSuit() == 0) return false;
+    decided = 1;
+    return true;
+}
+
+bool playInCurrent(Suit suit, Flag& decided) {
+    sharedGlobal().curSuit = suit;
+    return playInCurrent(decided);
+}
+
+bool leadLowestOfChosen(Flag& decided) {
+    if (!chooseLowestCardOfChosenSuit()) return false;
+    decided = 1;
+    return true;
+}
+
+bool leadLowestOfChosen(Suit suit, Flag& decided) {
+    sharedGlobal().chosenSuit = suit;
+    return leadLowestOfChosen(decided);
+}
+
+bool resumeTop(Flag& decided) {
+    if (!resumeFromLeader(true)) return false;
+    decided = 1;
+    return true;
+}
+
+bool isSide(Suit suit) {
+    return inSuitRange(suit) && suit != sharedGlobal().trumpSuit;
+}
+
+bool levelAtMost(char top) {
+    const char level = sharedGlobal().callLevel;
+    return level >= '1' && level <= top;
+}
+
+bool levelAtLeast(char level, char least) {
+    return level >= least && level <= '7';
+}
+
+void planSuit(Suit suit) {
     AGlobal& g = sharedGlobal();
     g.defencePlanSuit = suit;
     g.defencePlanSeat = g.curSeat;
-    g.defencePlanFlag = 1;
+}
+
+void setPlan(Suit suit, Flag flag) {
+    planSuit(suit);
+    sharedGlobal().defencePlanFlag = flag;
+}
+
+void recordPlan(Suit suit) {
+    setPlan(suit, 1);
+}
+
+bool playedByOurSide(Suit suit, int slot) {
+    const AGlobal& g = sharedGlobal();
+    if (!inSuitRange(suit)) return false;
+    const Seat seat = g.suitCardsOut[suit][slot].seat;
+    return seat == g.curSeat || seat == partner();
 }
 
 Rank partnerKept(Suit suit, int slot) {
@@ -42,6 +107,14 @@ bool partnerHighLow(Suit suit) {
 
 bool partnerEncourages(Rank rank, bool reversed) {
     return reversed ? rank < 4 : rank >= 5 && rank <= kJack;
+}
+
+CallChars theirLastBidCopy() {
+    CallChars call{};
+    for (std::size_t part = kCallLevel; part <= kCallLetter; ++part) {
+        call[part] = theirLastBid(static_cast<std::int32_t>(part));
+    }
+    return call;
 }
 
 int contractLevel() {

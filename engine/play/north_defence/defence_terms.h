@@ -34,8 +34,33 @@ namespace defence {
 bool leadLow(Suit suit, Flag& decided);
 // The seat's top card of the suit; decided when it holds one.
 bool leadTop(Suit suit, Flag& decided);
+// chosenSuit := suit and the seat's top card of it, decided.
+void commitSuit(Suit suit, Flag& decided);
+// The seat's card of curSuit by its holding (lowest, or top); decided when it holds one. The
+// second form sets curSuit to the suit first.
+bool playInCurrent(Flag& decided);
+bool playInCurrent(Suit suit, Flag& decided);
+// The seat's lowest card of chosenSuit; decided when it holds one. The second form sets
+// chosenSuit to the suit first.
+bool leadLowestOfChosen(Flag& decided);
+bool leadLowestOfChosen(Suit suit, Flag& decided);
+// The top card of the suit from the hand that led to the last trick (resumeFromLeader, the
+// suit kept); decided when it answers.
+bool resumeTop(Flag& decided);
+// A suit in range other than trumps.
+bool isSide(Suit suit);
+// The contract's level is one to top ('1'..'7'); false before a contract.
+bool levelAtMost(char top);
+// A bid's level character is least to seven.
+bool levelAtLeast(char level, char least);
+// The defence plan: the seat is to lead the suit (the plan's flag as it stands).
+void planSuit(Suit suit);
+// The defence plan with its flag: 1 when the seat is to lead the suit firmly.
+void setPlan(Suit suit, Flag flag);
 // The defence plan: the seat is to lead the suit, firmly.
 void recordPlan(Suit suit);
+// The card in slot of the suit's played cards came from the seat or its partner.
+bool playedByOurSide(Suit suit, int slot);
 // Partner's kept card of a suit (slot 1 or 2; rank 0 for none).
 Rank partnerKept(Suit suit, int slot);
 // Partner played high-low in the suit: its second kept card is below the first and not empty.
@@ -43,6 +68,8 @@ bool partnerHighLow(Suit suit);
 // The rank of the seat's dealt card reads as encouraging for the signal convention: six to the
 // jack with normal signals, the four or lower (an empty slot too) with reversed ones.
 bool partnerEncourages(Rank rank, bool reversed);
+// The opponents' last bid as a copy: level, strain and bidder in slots 1 to 3.
+CallChars theirLastBidCopy();
 // The contract's level as a number (0 before a contract).
 int contractLevel();
 

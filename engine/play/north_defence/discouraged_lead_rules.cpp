@@ -41,8 +41,7 @@ void afterPartnersTwo(Flag& decided) {
     // b. Back to the opening-lead suit from four cards with the jack second.
     if (masterEarly && dummy(o, 1) <= kQueen && dealtLength(o) == 4 && dealt(o, 2) == kJack &&
         highestPlayed(o) <= kQueen && dummyOriginalLengthOf(o) == 3 && !opponentShowedOutOf(o)) {
-        g.chosenSuit = o;
-        if (chooseLowestCardOfChosenSuit()) decided = 1;
+        leadLowestOfChosen(o, decided);
         return;
     }
     // c. The opening-lead suit's top card, unless the suit won is the target.
@@ -62,8 +61,7 @@ void afterPartnersTwo(Flag& decided) {
     }
     // f. Back to partner's suit unless dummy's ace heads the suit won.
     if (g.defenceTarget != o && dummy(g.curSuit, 1) != kAce) {
-        g.curSuit = o;
-        if (chooseLowestOrTopInSuit() != 0) decided = 1;
+        playInCurrent(o, decided);
     }
 }
 
@@ -88,10 +86,7 @@ void northDefenceDiscouragedLeadRules(Flag& decided) {
     // 2. Partner encourages against dummy's king: on with the suit won.
     if (r >= kJack && ownLength(o) >= 2 && dummy(o, 1) == kKing && encouraging) {
         g.curSuit = w;
-        if (chooseLowestOrTopInSuit() != 0) {
-            decided = 1;
-            return;
-        }
+        if (playInCurrent(decided)) return;
     }
     if (r == kAce && discouraging) {
         // 3a. A low suit where dummy has no honour to set up.

@@ -8,6 +8,7 @@
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/master_cards.h"
@@ -66,8 +67,7 @@ void dummyRuffRules(DefenceTerms& t, Flag& decided) {
     // 2. The seat's longest suit against a two-bid side whose first suit was not their last.
     if (theirSideFlagFBit() && theirSavedCallA(kCallStrain) != theirHighestSuitBid() &&
         t.longestHeldSuit == ws) {
-        g.chosenSuit = t.longestHeldSuit;
-        commitPlayDecision(decided);
+        commitSuit(t.longestHeldSuit, decided);
         return;
     }
     // 3. Fourth trick after partner's king lead: declarer has none left, and dummy's low trumps

@@ -12,6 +12,7 @@
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_rule_predicates.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/defence_lead_suits.h"
 #include "engine/play/support/master_cards.h"
@@ -22,18 +23,6 @@
 using namespace defence;
 
 namespace {
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool playedByOurSide(Suit suit, int slot) {
-    const AGlobal& g = sharedGlobal();
-    if (!inSuitRange(suit)) return false;
-    const Seat seat = g.suitCardsOut[suit][slot].seat;
-    return seat == g.curSeat || seat == partner();
-}
 
 // Partner's second kept card of the suit is present and below the first.
 bool partnerEchoed(Suit suit) {

@@ -13,6 +13,7 @@
 #include "engine/play/north_defence/defence_pickers.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/north_defence/last_suit_rules.h"
 #include "engine/play/north_defence/main_block_rules.h"
 #include "engine/play/support/card_in_suit.h"
@@ -25,29 +26,6 @@
 using namespace defence;
 
 namespace {
-
-bool playInCurrent(Suit suit, Flag& decided) {
-    sharedGlobal().curSuit = suit;
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-bool leadLowestOfChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool levelAtMostFive() {
-    const char level = sharedGlobal().callLevel;
-    return level >= '1' && level <= '5';
-}
 
 // Rules 26 to 29: true when the seat goes on with the suit won.
 bool continueTheSuit(const DefenceTerms& t, bool f) {
@@ -147,7 +125,7 @@ void lastSuitClosingRules(DefenceTerms& t, Flag& decided, bool f) {
         if (leadLowestOfChosen(decided)) return;
     }
     // 19. Partner's high-low in the seat's long suit, its trumps good: on with the suit.
-    if (levelAtMostFive() && t.completed == 2 && dealtLength(cs) >= 5 && playedCount(cs) >= 8 &&
+    if (levelAtMost('5') && t.completed == 2 && dealtLength(cs) >= 5 && playedCount(cs) >= 8 &&
         partnerHighLow(cs) && dl > 0 && dealt(trumps, 1) >= kQueen &&
         dummy(trumps, 1) < dealt(trumps, 2) && dealt(trumps, 2) >= kNine &&
         dealtLength(trumps) <= 3 && g.bidderHcp >= 12 && playInCurrent(cs, decided)) {
@@ -155,7 +133,7 @@ void lastSuitClosingRules(DefenceTerms& t, Flag& decided, bool f) {
     }
     // 20. The seat's own suit, partner's two: the second card as suit preference for its void.
     const Rank lowest = own(cs, ownLength(cs));
-    if (p == kNoSuit && third && levelAtMostFive() && cs != trumps && dealtLength(trumps) > 0 &&
+    if (p == kNoSuit && third && levelAtMost('5') && cs != trumps && dealtLength(trumps) > 0 &&
         dealt(cs, 1) >= kKing && dealt(cs, 2) <= kJack && highestPlayed(cs) >= kKing &&
         playedRank(cs, 2) <= kJack && g.actingLetter == t.ourLast[kCallLetter] &&
         (partnersCard == 1 || (own(cs, 1) == 1 && isEquivalentUp(partnersCard, lowest))) &&
@@ -189,7 +167,7 @@ void lastSuitClosingRules(DefenceTerms& t, Flag& decided, bool f) {
     // 22. Dummy's long ace suit: an unbid suit where dummy is short.
     if (f) {
         const bool highFromPartner = seatLed && partnersCard >= kQueen && trumpHeldCount() < 3;
-        const Suit a = levelAtMostFive() && !currentSuitAceOverDummyHonour()
+        const Suit a = levelAtMost('5') && !currentSuitAceOverDummyHonour()
                            ? findDummyAceSuit(trumps, true)
                            : kNoSuit;
         if (a != kNoSuit && dummy(a, 4) >= kTen && pickUnbidSuitLowOverShortDummy() &&
@@ -202,7 +180,7 @@ void lastSuitClosingRules(DefenceTerms& t, Flag& decided, bool f) {
     const Rank firstKept = partnerKept(cs, 1);
     if (g.levelAdvanced && t.completed == 2 && p == kNoSuit && !currentSuitAceOverDummyHonour() &&
         cs == led && seatLed && dealt(cs, 3) == kQueen && playedCount(cs) >= 8 &&
-        levelAtMostFive() && ownLength(trumps) == 2 && own(trumps, 2) == kJack &&
+        levelAtMost('5') && ownLength(trumps) == 2 && own(trumps, 2) == kJack &&
         own(trumps, 1) < dummy(trumps, 1) && m23 >= 1 && firstKept >= 5 && firstKept <= kJack &&
         t.reversed) {
         decided = 1;
@@ -211,7 +189,7 @@ void lastSuitClosingRules(DefenceTerms& t, Flag& decided, bool f) {
         return;
     }
     // 24. Dummy's long suit with its masters: attack it, and keep at it.
-    if (p == kNoSuit && levelAtMostFive() && t.completed == 2 && g.bidderHcp >= 15 &&
+    if (p == kNoSuit && levelAtMost('5') && t.completed == 2 && g.bidderHcp >= 15 &&
         leadHandStopsSuit(trumps) && holdsMasterCard() && playedCount(cs) >= 8 &&
         g.actingLetter == t.ourLast[kCallLetter] && inSuitRange(l) && l != trumps &&
         ownLength(l) >= 3 && own(l, 1) <= kNine && dummy(l, 4) >= kTen && dummyHoldsTrump() &&
@@ -220,9 +198,7 @@ void lastSuitClosingRules(DefenceTerms& t, Flag& decided, bool f) {
         g.leadMemo = l;
         g.defenceTarget = cs;
         leadLowestOfChosen(decided);
-        g.defencePlanSuit = g.chosenSuit;
-        g.defencePlanSeat = g.curSeat;
-        g.defencePlanFlag = 1;
+        recordPlan(g.chosenSuit);
         return;
     }
     // 25. Partner's middle lead, dummy's ace elsewhere: the seat's queen there.

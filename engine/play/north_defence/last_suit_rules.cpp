@@ -11,6 +11,7 @@
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_rule_predicates.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/holding_patterns.h"
@@ -39,18 +40,6 @@ bool gatePasses(const DefenceTerms& t, Flag decided) {
            (own(cs, 1) == won + 1 || own(cs, 1) == won - 1) && dummy(cs, 1) < own(cs, 1);
 }
 
-bool playInCurrent(Suit suit, Flag& decided) {
-    sharedGlobal().curSuit = suit;
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-bool theirLevelAtLeast(const DefenceTerms& t, char level) {
-    const char l = t.theirLast[kCallLevel];
-    return l >= level && l <= '7';
-}
-
 // The first half: true when a rule decided or left the block.
 bool firstHalf(DefenceTerms& t, Flag& decided, bool& f) {
     AGlobal& g = sharedGlobal();
@@ -75,13 +64,10 @@ bool firstHalf(DefenceTerms& t, Flag& decided, bool& f) {
     const bool weakTwo = t.theirLast[kCallLevel] == '2' &&
                          t.theirLast[kCallStrain] != kClubLetter &&
                          theirConvention("myTwoWeakBidF");
-    if (third && !basic && (theirLevelAtLeast(t, '3') || weakTwo) && lastTrickAceLedQueenThird() &&
-        holdsTrump && isDeclarersLho() && lowTrumpLeadConditions()) {
-        g.chosenSuit = cs;
-        commitPlayDecision(decided);
-        g.defencePlanSuit = trumps;
-        g.defencePlanSeat = g.curSeat;
-        g.defencePlanFlag = 1;
+    if (third && !basic && (levelAtLeast(t.theirLast[kCallLevel], '3') || weakTwo) &&
+        lastTrickAceLedQueenThird() && holdsTrump && isDeclarersLho() && lowTrumpLeadConditions()) {
+        commitSuit(cs, decided);
+        recordPlan(trumps);
         return true;
     }
     // 3. The trump ace and a singleton under dummy's A-x-J: lead it, partner to give the ruff.
@@ -107,9 +93,7 @@ bool firstHalf(DefenceTerms& t, Flag& decided, bool& f) {
     if (f && !currentSuitAceOverDummyHonour() && leadRank == 1 && partnerLed &&
         partnerLowLeadUnderDummySingleton() && findSuitWithBlankAce(true)) {
         commitPlayDecision(decided);
-        g.defencePlanSuit = g.curSuit;
-        g.defencePlanSeat = g.curSeat;
-        g.defencePlanFlag = 1;
+        recordPlan(g.curSuit);
         return true;
     }
     const bool ownHonourLead =

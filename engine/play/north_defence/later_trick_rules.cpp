@@ -13,6 +13,7 @@
 #include "engine/play/north_defence/defence_card_routines.h"
 #include "engine/play/north_defence/defence_pickers.h"
 #include "engine/play/north_defence/defence_reads.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/north_defence/main_block_rules.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -23,10 +24,6 @@
 using namespace defence;
 
 namespace {
-
-bool levelAtLeastThree(char level) {
-    return level >= '3' && level <= '7';
-}
 
 // The seat's, dummy's and the played cards of the suit: fewer than thirteen leaves a card out.
 bool cardOutstanding(Suit w) {
@@ -59,7 +56,7 @@ bool laterTrickLeadRules(DefenceTerms& t, Flag& decided) {
     // 2. Partner's queen under the seat's honour lead: switch to the seat's singleton-side suit.
     if (g.levelAdvanced && early && t.partnerSuit == kNoSuit && seatLedOpening() &&
         openingSuitUnderPartnerQueen()) {
-        if (chooseLowestCardOfChosenSuit()) decided = 1;
+        leadLowestOfChosen(decided);
         return true;
     }
     const bool partnerOut = partnerShowedOutOfCurrentSuit();
@@ -85,8 +82,7 @@ bool laterTrickLeadRules(DefenceTerms& t, Flag& decided) {
     }
     // 6. Partner void: cash the master first.
     if (g.levelAdvanced && partnerVoidHere && !dummyCanRuffSuit(w) && placedForRuff) {
-        g.chosenSuit = w;
-        commitPlayDecision(decided);
+        commitSuit(w, decided);
         return true;
     }
     // 8. At the fourth trick with the opening-lead suit gone: low in the suit won, dummy's four
@@ -116,11 +112,10 @@ bool laterTrickLeadRules(DefenceTerms& t, Flag& decided) {
     if (g.leadMemo == trumps && g.defencePlanSuit == trumps && holdsTrumpCard(g.curSeat) &&
         led == trumps &&
         (partnerHasDoubled() ||
-         (g.bidderHcp >= 15 && (levelAtLeastThree(ourSavedCallA(kCallLevel)) ||
-                                (levelAtLeastThree(ourSavedCallE(kCallLevel)) &&
+         (g.bidderHcp >= 15 && (levelAtLeast(ourSavedCallA(kCallLevel), '3') ||
+                                (levelAtLeast(ourSavedCallE(kCallLevel), '3') &&
                                  ourSavedCallE(kCallLetter) == seatLetter(t.partner)))))) {
-        g.chosenSuit = trumps;
-        if (chooseLowestCardOfChosenSuit()) decided = 1;
+        leadLowestOfChosen(trumps, decided);
         return true;
     }
     // 11. Back to the opening-lead suit: the seat's last card under partner's king.
@@ -128,8 +123,7 @@ bool laterTrickLeadRules(DefenceTerms& t, Flag& decided) {
         t.partnerSuit == kNoSuit && seatLedOpening() && g.playLoopSeat == t.partner &&
         g.trickHistory[1][3].rank == kKing && dummy(led, 1) != kAce && own(led, 1) != kAce &&
         highestPlayed(led) != kAce && ownLength(led) == 1 && dummyLength(led) >= 2) {
-        g.chosenSuit = led;
-        commitPlayDecision(decided);
+        commitSuit(led, decided);
         return true;
     }
     // 12. After a trick won in trumps: cash the master of the opening-lead suit while dummy's
@@ -140,8 +134,7 @@ bool laterTrickLeadRules(DefenceTerms& t, Flag& decided) {
         playedCount(led) >= 11 && playedCount(trumps) < 6 && playedRank(trumps, 3) <= kTen &&
         playedRank(trumps, 2) == kKing && ownLength(led) > 0 && own(trumps, 1) >= kTen &&
         !partnerSuitMark(trumps) && dealtLength(trumps) <= 2) {
-        g.chosenSuit = led;
-        commitPlayDecision(decided);
+        commitSuit(led, decided);
         return true;
     }
     // 13. Cash the master of the opening-lead suit from the top two over dummy's short holding.

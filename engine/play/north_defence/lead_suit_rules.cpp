@@ -48,10 +48,6 @@ bool partnerMadeOurLastBid(const LeadSuitTerms& t) {
     return t.ourLast[kCallLetter] == seatLetter(t.partner);
 }
 
-bool levelAtLeast(char level, char least) {
-    return level >= least && level <= '7';
-}
-
 // The opponents' bidding shows a long suit, so an ace should be cashed before it goes.
 bool aceShouldBeCashed(const LeadSuitTerms& t) {
     const AGlobal& g = sharedGlobal();
@@ -102,15 +98,13 @@ void partnersSuitRules(const LeadSuitTerms& t, Suit& target, Flag& decided) {
     if (t.completed == 1 && b != g.defenceTarget && target != g.curSuit && partnerLedOpening() &&
         g.ledCardRank == kKing && dealtLength(led) <= 3 && dealt(led, 1) == kAce &&
         dummyLength(led) > 0 && ownLength(led) > 0) {
-        g.chosenSuit = led;
-        if (chooseLowestCardOfChosenSuit()) decided = 1;
+        leadLowestOfChosen(led, decided);
         return;
     }
     // 5. Cash the master of the suit won, planning partner's suit next.
     if (t.completed == 1 && w != t.trumps && b != g.defenceTarget && target != g.curSuit &&
         b != w && holdsMasterInSuit(w) && dummyLength(w) > 0) {
-        g.chosenSuit = w;
-        commitPlayDecision(decided);
+        commitSuit(w, decided);
         recordPlan(b);
         return;
     }
@@ -126,8 +120,7 @@ void partnersSuitRules(const LeadSuitTerms& t, Suit& target, Flag& decided) {
     if (t.completed > 5 && !dummyHasTrumps() && dummyLength(b) > 0 && dummyHoldsMasterIn(b) &&
         dummyLength(w) > 0 && !dummyHoldsMasterIn(w) && !holdsMasterInSuit(w) &&
         findSuitWithMasterForPlay(w) == kNoSuit && !partnerSuitMark(w) && !opponentShowedOutOf(w)) {
-        g.chosenSuit = w;
-        if (chooseLowestCardOfChosenSuit()) decided = 1;
+        leadLowestOfChosen(w, decided);
         return;
     }
     // 8. Dummy ruffs partner's suit, or holds its master short: leave it.
@@ -191,8 +184,7 @@ void partnersSuitRules(const LeadSuitTerms& t, Suit& target, Flag& decided) {
         if (inSuitRange(e) && ownLength(e) > 0 && (dummyLength(e) > 0 || !dummyHasTrumps()) &&
             e != t.trumps && e != target) {
             g.chosenSuit = e;
-            g.curSuit = e;
-            if (chooseLowestOrTopInSuit() != 0) decided = 1;
+            playInCurrent(e, decided);
             return;
         }
     }
@@ -234,18 +226,16 @@ void partnersSuitRules(const LeadSuitTerms& t, Suit& target, Flag& decided) {
         !partnerSuitMark(t.trumps)) {
         g.curSuit = led;
         g.chosenSuit = led;
-        if (chooseLowestOrTopInSuit() != 0) decided = 1;
+        playInCurrent(decided);
     } else if (t.completed <= 2 && partnerBidHigh && dummyLowInB && dealt(b, 2) == kJack &&
                b == led && g.ledCardRank == kAce) {
         const Suit s = dummyOriginalShortestSuit();
         if (inSuitRange(s) && isSideSuit(s) && dummy(s, 1) <= kTen && dummyLength(s) <= 2 &&
             own(s, 2) >= kJack && own(s, 1) != kAce && !inAuction(s)) {
-            g.chosenSuit = s;
-            commitPlayDecision(decided);
+            commitSuit(s, decided);
         }
     } else if (t.completed <= 4 && partnerBidHigh && dummyLowInB) {
-        g.curSuit = b;
-        if (chooseLowestOrTopInSuit() != 0) decided = 1;
+        playInCurrent(b, decided);
     } else {
         g.curSuit = w;
     }
@@ -300,10 +290,7 @@ void cashAndSignalRules(const LeadSuitTerms& t, Suit& target, Flag& decided) {
             dummyLength(ourLastBidStrainIndex()) >= 4) {
             g.defenceTarget = a;
             g.curSuit = t.trumps;
-            if (chooseLowestOrTopInSuit() != 0) {
-                decided = 1;
-                return;
-            }
+            if (playInCurrent(decided)) return;
         }
     }
     // 23. Back to partner's lead of the suit won when it is counted out.

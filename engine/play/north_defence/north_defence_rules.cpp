@@ -15,6 +15,7 @@
 #include "engine/play/north_defence/continuation_rules.h"
 #include "engine/play/north_defence/defence_card_routines.h"
 #include "engine/play/north_defence/defence_reads.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/north_defence/dummy_ruff_rules.h"
 #include "engine/play/north_defence/king_fallen_rules.h"
 #include "engine/play/north_defence/last_suit_rules.h"
@@ -68,9 +69,7 @@ DefenceTerms setUpTerms(Flag& decided) {
     t.ourHighestSuit = ourHighestSuitBidIndex();
     g.playMemoI = 0;
     t.partner = partnerSeat();
-    for (std::size_t part = kCallLevel; part <= kCallLetter; ++part) {
-        t.theirLast[part] = theirLastBid(static_cast<std::int32_t>(part));
-    }
+    t.theirLast = theirLastBidCopy();
     ourLastBid(t.ourLast);
     loadBidderHighCardPoints();
     t.reversed = ourConvention("myRevSignF");
@@ -96,16 +95,14 @@ bool openingChecks(const DefenceTerms& t, Flag& decided) {
         // whether or not partner has shown a suit.
         if (g.auctionFlagB && ownLength(w) > 0 && dealt(trumps, 3) == kNoCard &&
             theirSavedSuitNineSeen()) {
-            g.chosenSuit = w;
-            commitPlayDecision(decided);
+            commitSuit(w, decided);
             return true;
         }
         // 3. Continue from the ten or higher lead over dummy's higher card, the ace unseen.
         if (t.partnerSuit == kNoSuit && g.ledCardRank >= kTen && dummy(w, 1) != kAce &&
             highestPlayed(w) != kAce && dealt(w, 1) < dummy(w, 1) && own(w, 1) >= kNine &&
             !queenLeadThroughDummyKing()) {
-            g.chosenSuit = w;
-            commitPlayDecision(decided);
+            commitSuit(w, decided);
             return true;
         }
     }

@@ -11,6 +11,7 @@
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_rule_predicates.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/north_defence/main_block_rules.h"
 #include "engine/play/notrump/dummy_shape.h"
 #include "engine/play/support/combined_lengths.h"
@@ -21,18 +22,6 @@
 using namespace defence;
 
 namespace {
-
-bool leadLowestOfChosen(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
 
 // Rule 6: partner's honour lead won by the seat's ace, another ace beside it. True when the
 // rules skip to our suit through dummy (rule 9).

@@ -12,6 +12,7 @@
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
@@ -25,25 +26,8 @@ using namespace defence;
 
 namespace {
 
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
 bool dummyRuffs(Suit suit) {
     return dummyLength(suit) == 0 && dummyHoldsTrump();
-}
-
-bool levelAtMostFive() {
-    const char level = sharedGlobal().callLevel;
-    return level >= '1' && level <= '5';
-}
-
-bool playedByOurSide(Suit suit, int slot) {
-    const AGlobal& g = sharedGlobal();
-    if (!inSuitRange(suit)) return false;
-    const Seat seat = g.suitCardsOut[suit][slot].seat;
-    return seat == g.curSeat || seat == partner();
 }
 
 // Rule 7: a trump through dummy, void in a side suit where the seat holds K-J or better.
@@ -88,11 +72,8 @@ void partnerRuffLeadRules(Flag& decided) {
     const Suit w = g.lastTrickWinner.suit;
     const Suit cs = suitLeftForPartnerRuff();
     g.curSuit = cs;
-    CallChars theirLast{};
+    const CallChars theirLast = theirLastBidCopy();
     CallChars ourLast{};
-    for (std::size_t part = kCallLevel; part <= kCallLetter; ++part) {
-        theirLast[part] = theirLastBid(static_cast<std::int32_t>(part));
-    }
     ourLastBid(ourLast);
     if (!inSuitRange(cs)) {
         g.curSuit = w;
@@ -138,7 +119,7 @@ void partnerRuffLeadRules(Flag& decided) {
         return;
     }
     // g. Partner's ace won and partner is void: the ruff, trumps untouched.
-    if (levelAtMostFive() && dealtLength(trumps) <= 1 && dealt(trumps, 1) < 9 && cs != trumps &&
+    if (levelAtMost('5') && dealtLength(trumps) <= 1 && dealt(trumps, 1) < 9 && cs != trumps &&
         dummyLength(cs) == 0 && playedCount(cs) == 10 && untouched(trumps) &&
         cs == g.lastTrickWinner.suit && g.lastTrick[3].seat == partner() &&
         g.lastTrick[3].rank == kAce && dummyOriginalLengthOf(trumps) < 3 &&
@@ -195,9 +176,7 @@ void partnerRuffRules(DefenceTerms& t, Flag& decided) {
         const Suit s = g.chosenSuit;
         if (s != trumps && s != g.curSuit && dummyLength(s) == 1 && s == p) {
             commitPlayDecision(decided);
-            g.defencePlanSuit = w;
-            g.defencePlanSeat = g.curSeat;
-            g.defencePlanFlag = 1;
+            recordPlan(w);
         }
     }
     // 4. Partner's recorded suit: its lowest card, or the master to hold the lead.
@@ -205,11 +184,10 @@ void partnerRuffRules(DefenceTerms& t, Flag& decided) {
         const Suit s = g.chosenSuit;
         if (s != g.defenceTarget && !dummyRuffs(s) && chooseLowestCardOfChosenSuit()) {
             decided = 1;
-            if (levelAtMostFive() && s == led && partnerLedOpening() && third &&
-                s != t.targetSuit && g.ledCardRank < 5 && dummyLength(s) <= 2 &&
-                dummy(s, 1) >= kQueen && g.lastTrick[4].rank <= 4 &&
-                lengthWithDummy() + dummyHeldCount(true) >= 8 && holdsMasterInSuit(s) &&
-                dealtLength(trumps) <= 3) {
+            if (levelAtMost('5') && s == led && partnerLedOpening() && third && s != t.targetSuit &&
+                g.ledCardRank < 5 && dummyLength(s) <= 2 && dummy(s, 1) >= kQueen &&
+                g.lastTrick[4].rank <= 4 && lengthWithDummy() + dummyHeldCount(true) >= 8 &&
+                holdsMasterInSuit(s) && dealtLength(trumps) <= 3) {
                 g.chosenCardIndex = 1;
             } else if (holdsMasterInSuit(s) && !opponentShowedOutOf(s) && !suitCountsAddUp(true)) {
                 g.chosenCardIndex = 1;
@@ -225,11 +203,9 @@ void partnerRuffRules(DefenceTerms& t, Flag& decided) {
         dummyLength(cs) >= 2 && holdsMasterCard() && dummyOriginalLength() + ownLength(cs) == 9 &&
         inSuitRange(l) && l != cs && l != trumps && dummy(l, 1) < own(l, 1) &&
         dummy(l, 2) != kNoCard && dummy(l, 2) < own(l, 2) && own(l, 1) == kQueen) {
-        g.chosenSuit = l;
-        commitPlayDecision(decided);
+        commitSuit(l, decided);
         g.leadMemo = l;
-        g.defencePlanSuit = l;
-        g.defencePlanSeat = g.curSeat;
+        planSuit(l);
     }
     // 6. Partner's encouraging discard, unless partner asked for the suit won by its count.
     bool skipTrumpLead = false;

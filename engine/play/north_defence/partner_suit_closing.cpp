@@ -12,6 +12,7 @@
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_rule_predicates.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/north_defence/partner_suit_rules.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/card_in_suit.h"
@@ -28,24 +29,6 @@
 using namespace defence;
 
 namespace {
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool playInCurrent(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-void setPlan(Suit suit, Flag flag) {
-    AGlobal& g = sharedGlobal();
-    g.defencePlanSuit = suit;
-    g.defencePlanSeat = g.curSeat;
-    g.defencePlanFlag = flag;
-}
 
 // Dummy follows to curSuit without its master while it holds every other suit: declarer
 // cannot discard on the suit.
@@ -123,12 +106,12 @@ void returnPartnersSuit(const DefenceTerms& t, Flag& decided) {
             commitPlayDecision(decided);
             if (ownLength(trumps) >= 2 && own(trumps, 1) >= kJack &&
                 own(trumps, 1) > dummy(trumps, 1)) {
-                setPlan(p, 1);
+                recordPlan(p);
             }
             return;
         }
     }
-    if (chooseLowestCardOfChosenSuit()) decided = 1;
+    leadLowestOfChosen(decided);
 }
 
 // Rules 12 to 30; false when the block ends with curSuit back at the suit won.
@@ -145,8 +128,7 @@ bool closingRules(DefenceTerms& t, Flag& decided) {
         g.chosenCardIndex = 2;
         g.chosenSuit = cs;
         g.leadMemo = cs;
-        g.defencePlanSuit = cs;
-        g.defencePlanSeat = g.curSeat;
+        planSuit(cs);
         return true;
     }
     // 13. Late, the king on the left and the ace unseen: the seat's last card through it.
@@ -255,8 +237,7 @@ bool closingRules(DefenceTerms& t, Flag& decided) {
         !opponentMarkedRuffingCurrentSuit() && untouched(trumps) && dummyTrumpCount() < 3 &&
         dealtLength(trumps) == 2 && own(trumps, 1) <= kJack && dummy(trumps, 1) <= kTen) {
         commitSuit(trumps, decided);
-        g.defencePlanSuit = trumps;
-        g.defencePlanSeat = g.curSeat;
+        planSuit(trumps);
         return true;
     }
     // 25. Partner's low lead won by the king on the right: the suit is marked to avoid.

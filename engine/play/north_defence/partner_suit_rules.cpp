@@ -9,6 +9,7 @@
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_rule_predicates.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
@@ -20,23 +21,6 @@
 using namespace defence;
 
 namespace {
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool playInCurrent(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-bool resumeTop(Flag& decided) {
-    if (!resumeFromLeader(true)) return false;
-    decided = 1;
-    return true;
-}
 
 // The seat's side ace with a low second card; chosenSuit.
 bool aceWithLowSecond() {

@@ -8,6 +8,7 @@
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/north_defence/defence_card_routines.h"
 #include "engine/play/north_defence/defence_reads.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/north_defence/shown_out_rules.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/combined_lengths.h"
@@ -33,13 +34,6 @@ Next endOfPlanRules(Flag decided) {
     return decided ? Next::SideSingleton : Next::TrumpThroughDummy;
 }
 
-bool leadLowestOfChosen(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
 // Rule 2: the seat's own plan, by the trick.
 Next seatsPlan(const DefenceTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -54,8 +48,7 @@ Next seatsPlan(const DefenceTerms& t, Flag& decided) {
     if (t.completed == 1 && !t.trumpsAccounted && inSuitRange(l) && l != trumps &&
         dealt(l, 1) >= kQueen && dealtLength(l) <= 2 && dummyOriginalLengthOf(l) >= 5 &&
         dummy(l, 2) >= kTen && dummy(l, 1) != kAce) {
-        g.chosenSuit = l;
-        commitPlayDecision(decided);
+        commitSuit(l, decided);
         return Next::SideSingleton;
     }
     // 2.2 Fourth trick: partner is void in the opening-lead suit; lead it for a ruff.
@@ -158,13 +151,11 @@ Next planSuit(const DefenceTerms& t, Flag& decided) {
             g.chosenSuit = s2;
             g.chosenCardIndex = 1;
             decided = 1;
-            g.defencePlanSuit = s2;
-            g.defencePlanSeat = g.curSeat;
+            defence::planSuit(s2);
             done = true;
         }
         if (!done) {
-            g.chosenSuit = c;
-            commitPlayDecision(decided);
+            commitSuit(c, decided);
         }
         checkPlanCard(decided);
     }
@@ -211,8 +202,7 @@ void followSuitPreferenceOfLastLead(Suit lastWon, Flag& decided) {
         return;
     }
     if (dummyLength(d) > 0 && dummy(d, 1) == kAce && own(d, 1) >= kTen) {
-        g.chosenSuit = d;
-        commitPlayDecision(decided);
+        commitSuit(d, decided);
         return;
     }
     if (dummyLength(d) == 0 && dummyHoldsTrump()) {
@@ -252,8 +242,7 @@ void planSuitRules(DefenceTerms& t, Flag& decided, bool atPlanSuit) {
         g.ledCardRank >= kQueen && led != trumps && t.completed < 3 && ownLength(trumps) > 0 &&
         dummy(trumps, 1) < own(trumps, 1) && inSuitRange(l) && dummy(l, 2) >= kTen &&
         dummyLength(l) >= 6) {
-        g.chosenSuit = trumps;
-        commitPlayDecision(decided);
+        commitSuit(trumps, decided);
     }
     // 5. After the seat's lead of the two from A-x-x-x-x: its side singleton, with a
     // suit-preference card for the opening-lead suit.

@@ -13,6 +13,7 @@
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_rule_predicates.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/north_defence/main_block_rules.h"
 #include "engine/play/opening_lead/weak_two_bids.h"
 #include "engine/play/support/card_in_suit.h"
@@ -146,8 +147,7 @@ bool secondTrickLeadRules(DefenceTerms& t, Flag& decided) {
     if (t.completed == 2 && g.levelAdvanced && t.partnerSuit == kNoSuit && seatLedOpening() &&
         w == led && dummyLength(w) == 0 && dealt(w, 3) == kQueen &&
         countSignalWithDummyFourTrumps()) {
-        g.chosenSuit = w;
-        commitPlayDecision(decided);
+        commitSuit(w, decided);
         return true;
     }
     if (t.completed == 3 && !g.levelBasic) {

@@ -9,6 +9,7 @@
 #include "engine/play/card_choice/suit_marks.h"
 #include "engine/play/north_defence/defence_pickers.h"
 #include "engine/play/north_defence/defence_reads.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
@@ -16,11 +17,6 @@
 using namespace defence;
 
 namespace {
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
 
 // Partner's first kept card in the suit of the last trick's third card reads as a low card:
 // the five or lower, or the six to the jack with reversed signals.

@@ -11,6 +11,7 @@
 #include "engine/play/north_defence/defence_card_routines.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/north_defence/main_block_rules.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/current_suit_tests.h"
@@ -69,8 +70,7 @@ bool afterAceLead(DefenceTerms& t, Flag& decided) {
         }
         // 4. Cash the master while dummy still follows.
         if (!shownOut && master && dummyDoubletonNoJack && own(w, 2) != kJack && !jacksFell) {
-            g.chosenSuit = w;
-            commitPlayDecision(decided);
+            commitSuit(w, decided);
             return true;
         }
         // 5. Partner's two from a six-card suit headed by A-K: underlead for partner's ruff.

@@ -11,6 +11,7 @@
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/defence_lead_suits.h"
 #include "engine/play/support/master_cards.h"
@@ -22,11 +23,6 @@ using namespace defence;
 namespace {
 
 // Play a card of the suit (the lowest, or the top card where the card choice says so).
-void playIn(Suit suit, Flag& decided) {
-    sharedGlobal().curSuit = suit;
-    if (chooseLowestOrTopInSuit() != 0) decided = 1;
-}
-
 bool dummyHoldsTrumpAndSeatAsMany() {
     return dummyHoldsTrump() && trumpHeldCount() >= dummyTrumpCount();
 }
@@ -45,13 +41,12 @@ void trumpMasterRules(DefenceTerms& t, Flag& decided) {
         cur != trumps && cur == w && dummyLength(cur) <= 1 &&
         (!opponentShowedOutOfCurrentSuit() || t.trumpsAccounted) && holdsTrumpCard(g.curSeat) &&
         dealt(cur, 3) == kJack && playedRank(cur, 2) >= kQueen && !trumpAceWithKnownPoints()) {
-        playIn(trumps, decided);
+        playInCurrent(trumps, decided);
     }
     // 3. With the trump ace and the points placed, the suit won again for dummy to ruff.
     if (!decided && dummyHoldsTrumpAndSeatAsMany() && ownLength(cur) > 0 && cur != trumps &&
         cur == w && dummyLength(cur) == 0 && trumpAceWithKnownPoints()) {
-        g.curSuit = cur;
-        if (chooseLowestOrTopInSuit() != 0) decided = 1;
+        playInCurrent(cur, decided);
     }
     // 4. Partner doubled a game our side bid over: the seat's long suit through dummy.
     const Suit l = t.longestHeldSuit;
@@ -59,8 +54,7 @@ void trumpMasterRules(DefenceTerms& t, Flag& decided) {
         g.doubleStateMark && leadContractIsGame() && ourSavedCallA(kCallLevel) >= '4' &&
         ourSavedCallA(kCallLevel) <= '7' && ourHighestSuitBid() != kNoStrain && l != kNoSuit &&
         l != cur && actingOrDummyHasVoid() && dummy(l, 1) < own(l, 1)) {
-        g.chosenSuit = l;
-        commitPlayDecision(decided);
+        commitSuit(l, decided);
     }
     // 5. After partner's honour lead against a two-bid: the seat's king under dummy's queen.
     const char theirLevel = t.theirLast[kCallLevel];
@@ -99,8 +93,7 @@ void trumpMasterRules(DefenceTerms& t, Flag& decided) {
         theirLevel <= '7' && t.ourLast[kCallLetter] == seatLetter(t.partner) &&
         t.ourLast[kCallLevel] >= '3' && t.ourLast[kCallLevel] <= '7' && ownLength(b) == 1 &&
         dummyLength(b) >= 2 && holdsTrumpCard(g.curSeat)) {
-        g.chosenSuit = b;
-        commitPlayDecision(decided);
+        commitSuit(b, decided);
     }
     // 8. The opponents' suit in which partner is short, the seat short in trumps.
     if (!decided && third && dealtLength(trumps) < 3 && g.auctionCharsA[2] == '0' &&
