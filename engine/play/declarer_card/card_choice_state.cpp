@@ -2,9 +2,11 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
+#include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/suit_decider/declarer_suit_play.h"
 #include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_cursor.h"
 
 namespace declarer_card {
@@ -41,28 +43,84 @@ void replanWithSuitDecider(DeclarerCardChoice& c) {
     chooseDeclarerSuitPlay(c.decided);
 }
 
-bool playTopCard(DeclarerCardChoice& c, Suit suit) {
-    AGlobal& g = sharedGlobal();
-    if (heldRank(g.curSeat, suit, 1) == kNoCard) return false;
-    g.chosenSuit = suit;
-    commitPlayDecision(c.decided);
+void commitTop(Suit suit, Flag& decided) {
+    sharedGlobal().chosenSuit = suit;
+    commitPlayDecision(decided);
+}
+
+bool playTop(Suit suit, Flag& decided) {
+    if (heldRank(sharedGlobal().curSeat, suit, 1) == kNoCard) return false;
+    commitTop(suit, decided);
     return true;
+}
+
+bool lowestOfChosen(Flag& decided) {
+    if (!chooseLowestCardOfChosenSuit()) return false;
+    decided = 1;
+    return true;
+}
+
+bool playLowest(Suit suit, Flag& decided) {
+    sharedGlobal().chosenSuit = suit;
+    return lowestOfChosen(decided);
+}
+
+bool chooserInCurrent(Flag& decided) {
+    if (chooseLowestOrTopInSuit() == 0) return false;
+    decided = 1;
+    return true;
+}
+
+bool playByChooser(Suit suit, Flag& decided) {
+    sharedGlobal().curSuit = suit;
+    return inSuitRange(suit) && chooserInCurrent(decided);
+}
+
+bool lowestForSeat(Flag& decided) {
+    if (chooseSuitForSeat(true) == 0) return false;
+    decided = 1;
+    return true;
+}
+
+bool topOfCurrent(Flag& decided) {
+    if (!resumeFromLeader(true)) return false;
+    decided = 1;
+    return true;
+}
+
+void noteChosenSuit(Suit suit) {
+    AGlobal& g = sharedGlobal();
+    g.chosenSuitMemo = suit;
+    g.suitChoiceFlags[1] = 1;
+}
+
+bool slamLevel() {
+    const char level = sharedGlobal().callLevel;
+    return level == '6' || level == '7';
+}
+
+bool seatHoldsTrump() {
+    const Suit trumps = sharedGlobal().trumpSuit;
+    return inSuitRange(trumps) && seatLengthIn(trumps) > 0;
+}
+
+bool partnerHoldsTrump() {
+    const Suit trumps = sharedGlobal().trumpSuit;
+    return inSuitRange(trumps) && partnerLengthIn(trumps) > 0;
+}
+
+bool playTopCard(DeclarerCardChoice& c, Suit suit) {
+    return playTop(suit, c.decided);
 }
 
 bool playLowestCard(DeclarerCardChoice& c, Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuit = suit;
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    c.decided = 1;
-    return true;
+    return playLowest(suit, c.decided);
 }
 
+// Unlike playByChooser, a suit outside 1..4 still goes to the chooser (curCardIndex := 1).
 bool playByCardChooser(DeclarerCardChoice& c, Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.curSuit = suit;
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    c.decided = 1;
-    return true;
+    sharedGlobal().curSuit = suit;
+    return chooserInCurrent(c.decided);
 }
 
 }  // namespace declarer_card

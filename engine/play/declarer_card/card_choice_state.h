@@ -32,7 +32,34 @@ Rank seatCardAtTrumpCount(const DeclarerCardChoice& c, Suit suit);
 // k or more cards of the suit have been played.
 bool playedAtLeast(Suit suit, int k);
 
-// The card actions. Each answers whether it decided.
+// The card actions the declaring side's rules end with, on the caller's decided flag. Each
+// answers whether it decided.
+// chosenSuit := suit and its top card, whatever the seat holds there.
+void commitTop(Suit suit, Flag& decided);
+// The seat's top card of the suit (chosenSuit := suit); not decided when it holds none there.
+bool playTop(Suit suit, Flag& decided);
+// The seat's lowest card of chosenSuit (curSuit := chosenSuit); not decided when void there.
+bool lowestOfChosen(Flag& decided);
+// The same with chosenSuit := suit first.
+bool playLowest(Suit suit, Flag& decided);
+// The card chooseLowestOrTopInSuit picks in curSuit; not decided when the seat is void there.
+bool chooserInCurrent(Flag& decided);
+// The same with curSuit := suit first; not decided (and nothing picked) for no suit.
+bool playByChooser(Suit suit, Flag& decided);
+// The seat's lowest card of curSuit through chooseSuitForSeat; not decided when it finds none.
+bool lowestForSeat(Flag& decided);
+// The top card of curSuit from the trick's leader on (resumeFromLeader keeping the suit).
+bool topOfCurrent(Flag& decided);
+// The suit noted as the side's chosen suit: chosenSuitMemo := suit, suitChoiceFlags[1] := 1.
+void noteChosenSuit(Suit suit);
+
+// The contract is a slam.
+bool slamLevel();
+// The seat holds a trump; partner holds a trump (false in notrump).
+bool seatHoldsTrump();
+bool partnerHoldsTrump();
+
+// The same actions on the choice's decided flag.
 bool playTopCard(DeclarerCardChoice& c, Suit suit);
 bool playLowestCard(DeclarerCardChoice& c, Suit suit);
 bool playByCardChooser(DeclarerCardChoice& c, Suit suit);

@@ -44,11 +44,6 @@ bool levelAtMost(char level) {
     return sharedGlobal().callLevel <= level;
 }
 
-bool slamLevel() {
-    const char level = sharedGlobal().callLevel;
-    return level == '6' || level == '7';
-}
-
 Rank seatCard(Suit suit, int k) {
     return heldRank(sharedGlobal().curSeat, suit, k);
 }

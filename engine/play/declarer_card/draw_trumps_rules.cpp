@@ -10,7 +10,9 @@
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/leading/tree_terms.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -19,6 +21,7 @@
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/support/master_cards.h"
@@ -27,39 +30,15 @@
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
-#include "engine/play/support/holding_reads.h"
-#include "engine/play/leading/tree_terms.h"
 
 namespace {
 
 using namespace tree_terms;
+using declarer_card::lowestForSeat;
 
-bool playTop(Suit suit, Flag& decided) {
-    if (seatCard(suit, 1) == kNoCard) return false;
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-    return true;
-}
-
-bool playLowest(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-bool playByChooser(Suit suit, Flag& decided) {
-    sharedGlobal().curSuit = suit;
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-bool lowestOfCurrentSuit(Flag& decided) {
-    if (chooseSuitForSeat(true) == 0) return false;
-    decided = 1;
-    return true;
-}
+using declarer_card::playByChooser;
+using declarer_card::playLowest;
+using declarer_card::playTop;
 
 // Rules 1 and 2 of drawTrumpsTimeRules, with drawTrumpsFlag set.
 void drawingNow(Flag& decided, bool declarer, bool accounted) {
@@ -72,7 +51,7 @@ void drawingNow(Flag& decided, bool declarer, bool accounted) {
     if (opponentShowedOutOf(trumps) || accounted) {
         if (completedTrickCount() == 9 && !declarer && holdingLength(partner, trumps) >= 5 &&
             seatCard(trumps, 1) != kNoCard && sideFlagPairTestB()) {
-            lowestOfCurrentSuit(decided);
+            lowestForSeat(decided);
         }
         return;
     }
@@ -148,7 +127,7 @@ void drawTrumpsTimeRules(Flag& decided) {
         const bool masterDoubleton = holdsMasterCard() && holdingLength(g.curSeat, chosen) == 2 &&
                                      seatCard(chosen, 1) == partnerCard(chosen, 1) + 1 &&
                                      sidePlannedCurrentSuit() && nextCardIsSafe();
-        if (masterDoubleton ? playTop(chosen, decided) : lowestOfCurrentSuit(decided)) {
+        if (masterDoubleton ? playTop(chosen, decided) : lowestForSeat(decided)) {
             return leave();
         }
     }
@@ -157,7 +136,7 @@ void drawTrumpsTimeRules(Flag& decided) {
         const Suit next = choosePlaySuit(false);
         if (inSuitRange(next) && next != trumps) {
             g.curSuit = next;
-            if (lowestOfCurrentSuit(decided)) return leave();
+            if (lowestForSeat(decided)) return leave();
         }
     }
     // Rule 8: a slam in danger: the top trump when an opponent is out, else partner's void.
@@ -173,12 +152,12 @@ void drawTrumpsTimeRules(Flag& decided) {
     } else if (g.levelAdvanced && g.playFlagA && twoTrumpHonoursBetweenUs() && tricks < 3) {
         g.chosenSuit = trumps;
         g.curSuit = trumps;
-        if (partnerCard(trumps, 2) >= kJack && lowestOfCurrentSuit(decided)) return leave();
+        if (partnerCard(trumps, 2) >= kJack && lowestForSeat(decided)) return leave();
     }
     // Rule 9: at a slam the master of the suit with a low trump ten third: low.
     if (slam && holdsMasterCard() && !opponentShowedOutOfCurrentSuit() &&
         seatCard(trumps, 3) == kTen && seatCard(trumps, 5) == kNoCard &&
-        partnerCard(trumps, 1) < kTen && lowestOfCurrentSuit(decided)) {
+        partnerCard(trumps, 1) < kTen && lowestForSeat(decided)) {
         g.playRuleFlagB = 1;
         return leave();
     }
@@ -200,7 +179,7 @@ void drawTrumpsTimeRules(Flag& decided) {
         g.chosenSuit = voidWithTrumps;
         g.curSuit = voidWithTrumps;
         if (!opponentShowedOutOf(voidWithTrumps) || ourSideHoldsTopTrumps()) {
-            lowestOfCurrentSuit(decided);
+            lowestForSeat(decided);
         }
     }
     leave();

@@ -41,11 +41,6 @@ Rank partnerCard(const DeclarerCardChoice& c, Suit suit, int k) {
     return heldRank(c.partner, suit, k);
 }
 
-bool slamLevel() {
-    const char level = sharedGlobal().callLevel;
-    return level == '6' || level == '7';
-}
-
 // Rule 2: at Advanced level, drawing trumps, an exit suit first.
 bool exitWhileDrawing(DeclarerCardChoice& c, Suit named) {
     AGlobal& g = sharedGlobal();

@@ -8,6 +8,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
 #include "engine/play/support/card_accounting.h"
@@ -20,6 +21,8 @@
 using namespace declarer_modules;
 
 namespace {
+
+using declarer_card::noteChosenSuit;
 
 // The values the rules read.
 struct AceEntry {
@@ -41,12 +44,6 @@ bool playCard(Suit suit, int k, Flag& decided) {
     g.chosenCardIndex = k;
     decided = 1;
     return true;
-}
-
-void memo(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
 }
 
 // The ruff-out shape of S9 to S12: a small slam on a long fit with two high trumps between the
@@ -90,7 +87,7 @@ bool slamLongSuitTop(const AceEntry& e, Flag& decided) {
                 !isRankAccountedForIn(c, kTen) && untouched(c) && e.fit >= 8) {
                 g.playRuleFlagB = 0;
                 if (playCard(c, 1, decided)) {
-                    memo(c);
+                    noteChosenSuit(c);
                     return true;
                 }
             }
@@ -104,7 +101,7 @@ bool slamLongSuitTop(const AceEntry& e, Flag& decided) {
                 handPlayEvaluation(true) > 0) {
                 g.playRuleFlagB = 0;
                 if (playCard(c, 1, decided)) {
-                    memo(c);
+                    noteChosenSuit(c);
                     return true;
                 }
             }
@@ -120,7 +117,7 @@ bool slamLongSuitTop(const AceEntry& e, Flag& decided) {
             if (playCard(c, 1, decided)) {
                 const bool keepMemo =
                     partnerLengthIn(c) == 1 && e.highTrumps >= 4 && hasSevenCardSuitMissingAce();
-                if (!keepMemo) memo(c);
+                if (!keepMemo) noteChosenSuit(c);
                 return true;
             }
         }
@@ -288,7 +285,7 @@ void fallbackSingletonAceBranch(Flag& decided) {
     if (g.callLevel == '6' && seatRankIn(g.curSuit, 1) == kAce && e.t == g.playMemoL &&
         !g.playRuleFlagB && resumeFromLeader(true)) {
         decided = 1;
-        memo(g.curSuit);
+        noteChosenSuit(g.curSuit);
         return;
     }
     // S3 to S5: the top of a long suit early in a slam.

@@ -167,7 +167,7 @@ bool partnersLastSideSuit(const ModuleEntry& e, Flag& decided) {
         return true;
     }
     // 4. Otherwise a trump by the chooser.
-    return playPicked(t, decided);
+    return playByChooser(t, decided);
 }
 
 // Group E: the seat's last side suit runs to the contract with the trumps drawn behind it.
@@ -276,7 +276,7 @@ bool lastSideSuitWithMaster(const ModuleEntry& e, Flag& decided) {
     // 4. The last trick's suit held with our master sequence: continue it.
     if (seatLengthIn(w) > 0 && ourSideHasMasterSequence()) {
         if (partnerRankIn(w, 1) < seatRankIn(w, 1)) return playTop(g.curSuit, decided);
-        return playPicked(g.curSuit, decided);
+        return playByChooser(g.curSuit, decided);
     }
     // 5. Otherwise in C: partner's ruff, else the seat's master, else back to W.
     g.curSuit = g.chosenSuit;
@@ -340,7 +340,7 @@ void partnerHoldsOnlyTrumps(const ModuleEntry& e, Flag& decided) {
     if (!e.trumpsAccounted && partnerRankIn(t, 1) == kAce && partnerRankIn(t, 2) >= kJack &&
         playedSlotCount(t) < 6 && !isRankAccountedForIn(t, kKing) && lhoVoidInTrumps() &&
         inSuitRange(g.planSuit) && g.planSuit == g.chosenSuitMemo && !g.playRuleFlagB &&
-        g.suitChoiceFlags[1] && !opponentsWouldSetWith(1, false) && playPicked(t, decided)) {
+        g.suitChoiceFlags[1] && !opponentsWouldSetWith(1, false) && playByChooser(t, decided)) {
         return;
     }
     // 2. Otherwise the trump plan decides.

@@ -29,14 +29,6 @@ using namespace declarer_modules;
 
 namespace {
 
-// Runs a test with curSuit on the suit, curSuit put back.
-template <typename Test>
-bool withCursorOn(Suit suit, Test test) {
-    CurSuitGuard keep;
-    sharedGlobal().curSuit = suit;
-    return test();
-}
-
 // Writes the suit as the side's plan for the seat (or partner) and the chosen suit.
 void planSuitFor(Suit suit, Seat seat) {
     AGlobal& g = sharedGlobal();
@@ -85,7 +77,7 @@ bool trumpsDrawAndRuffPlan(bool partnerDraws) {
 bool lowSuitNeedsPartnerLength(Suit suit) {
     if (!inSuitRange(suit) || !tree_terms::isSideSuit(suit)) return false;
     if (seatLengthIn(suit) == 0 || seatRankIn(suit, 1) > kNine) return false;
-    return withCursorOn(suit, [suit] {
+    return tree_terms::inSuit(suit, [suit] {
         if (!ourSideHoldsTopCards(false)) return false;
         if (!ourSideWinnersAfterPlay()) return partnerLengthIn(suit) >= 2;
         return partnerLengthIn(suit) >= 3 &&
@@ -192,7 +184,7 @@ bool pickSuitAceOppositeQueenSecond() {
 bool honoursSplitBetweenHands() {
     const Suit c = sharedGlobal().chosenSuit;
     if (!inSuitRange(c)) return false;
-    return withCursorOn(c, [c] {
+    return tree_terms::inSuit(c, [c] {
         const Rank s1 = seatRankIn(c, 1);
         const Rank s2 = seatRankIn(c, 2);
         const Rank p1 = partnerRankIn(c, 1);
@@ -231,7 +223,7 @@ bool findSuitForLookaheadCash() {
     const Suit entry = g.chosenSuit;
     for (Suit u = kSpades; u <= kDiamonds; ++u) {
         if (!tree_terms::isSideSuit(u) || u == entry || partnerLengthIn(u) != 0) continue;
-        const bool cashes = withCursorOn(u, [u] {
+        const bool cashes = tree_terms::inSuit(u, [u] {
             return rhoSuitMark() && sideAndPlayed(u) == 11 && lookaheadAfterCashing(false);
         });
         if (!cashes) continue;
@@ -262,7 +254,7 @@ bool findSuitForPartnerRuffAfterCash() {
     g.chosenSuit = g.trumpSuit;
     if (findSuitToCashOrEstablish(true)) {
         const Suit v = g.chosenSuit;
-        const bool ruff = withCursorOn(v, [] {
+        const bool ruff = tree_terms::inSuit(v, [] {
             return ourSideWinnersAfterPlay() && firstSideSuitBothHoldNoMaster(false) &&
                    pickSuitPartnerIsVoidIn();
         });
@@ -294,7 +286,7 @@ bool longSuitToEstablishOppositeVoid() {
     AGlobal& g = sharedGlobal();
     const Suit u = handPlayEvaluation(true);
     if (!inSuitRange(u)) return false;
-    const bool establishes = withCursorOn(u, [u] {
+    const bool establishes = tree_terms::inSuit(u, [u] {
         return seatLengthIn(u) >= 4 && seatRankIn(u, 3) >= kEight && partnerLengthIn(u) == 0 &&
                canEstablishSuit();
     });

@@ -25,28 +25,6 @@ ModuleEntry readModuleEntry() {
     return e;
 }
 
-bool playTop(Suit suit, Flag& decided) {
-    AGlobal& g = sharedGlobal();
-    if (!inSuitRange(suit) || seatLengthIn(suit) == 0) return false;
-    g.chosenSuit = suit;
-    commitPlayDecision(decided);
-    return true;
-}
-
-bool playLowest(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-bool playPicked(Suit suit, Flag& decided) {
-    sharedGlobal().curSuit = suit;
-    if (!inSuitRange(suit) || chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
 int sideAndPlayed(Suit suit) {
     if (!inSuitRange(suit)) return 0;
     return seatSuitLength(suit) + playedSlotCount(suit);
@@ -72,16 +50,6 @@ bool partnerHoldsAnySideMaster() {
         if (suit != trumps && partnerHoldsMasterIn(suit)) return true;
     }
     return false;
-}
-
-bool seatHoldsTrump() {
-    const Suit trumps = sharedGlobal().trumpSuit;
-    return inSuitRange(trumps) && seatLengthIn(trumps) > 0;
-}
-
-bool partnerHoldsTrump() {
-    const Suit trumps = sharedGlobal().trumpSuit;
-    return inSuitRange(trumps) && partnerLengthIn(trumps) > 0;
 }
 
 }  // namespace declarer_modules

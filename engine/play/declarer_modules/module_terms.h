@@ -8,6 +8,7 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/types.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 
 namespace declarer_modules {
 
@@ -32,15 +33,11 @@ inline bool playedExactly(Suit suit, int n) {
 // Reads the entry values and sets curSuit to the last trick's suit.
 ModuleEntry readModuleEntry();
 
-// The seat plays its top card of the suit (chosenSuit := suit). Not decided when it holds no
-// card of the suit: a card from a void would not be legal.
-bool playTop(Suit suit, Flag& decided);
-// The seat plays its lowest card of the suit (chosenSuit and curSuit := suit); not decided
-// when it holds none.
-bool playLowest(Suit suit, Flag& decided);
-// The card chooseLowestOrTopInSuit picks in the suit (curSuit := suit); not decided when the
-// seat holds none.
-bool playPicked(Suit suit, Flag& decided);
+// The card actions the rules end with: the top card, the lowest card, the card the chooser
+// picks (declarer_card's, on the caller's decided flag).
+using declarer_card::playByChooser;
+using declarer_card::playLowest;
+using declarer_card::playTop;
 
 // The cards of the suit the seat and partner hold together plus the cards of it played.
 int sideAndPlayed(Suit suit);
@@ -50,7 +47,7 @@ Suit onlySideSuitOf(bool usePartner);
 // Partner holds the master of some side suit. Nothing is written.
 bool partnerHoldsAnySideMaster();
 // The seat holds a trump; partner holds a trump.
-bool seatHoldsTrump();
-bool partnerHoldsTrump();
+using declarer_card::partnerHoldsTrump;
+using declarer_card::seatHoldsTrump;
 
 }  // namespace declarer_modules

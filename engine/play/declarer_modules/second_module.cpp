@@ -156,7 +156,7 @@ void trumpControlPlannedSuit(const SecondEntry& e, Flag& decided) {
     // 2. Trumps with partner's top trump over theirs and partner's queen doubleton beside the
     //    dealt ace suit: the chooser's trump.
     if (fresh && w == t && topTrumpBeatsOpponents(true) && partnerQueenDoubletonWorkAceLong() &&
-        playPicked(t, decided)) {
+        playByChooser(t, decided)) {
         return;
     }
     // 3. A game on a seven-card fit against the opponents' suit: hand over.

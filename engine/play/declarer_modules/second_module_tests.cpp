@@ -37,14 +37,6 @@ bool partnerKingQueenInLongest(Suit u) {
            seatRankIn(u, 1) <= kJack && u == g.countedLongestSuit;
 }
 
-// A holding test run with curSuit on the suit, curSuit put back.
-template <typename Test>
-bool withCursorOn(Suit suit, Test test) {
-    CurSuitGuard keep;
-    sharedGlobal().curSuit = suit;
-    return test();
-}
-
 }  // namespace
 
 bool findPartnerKingQueenLongSuit() {
@@ -85,7 +77,8 @@ bool findShortSuitMissingAce() {
             isRankAccountedForIn(u, kAce)) {
             continue;
         }
-        if (withCursorOn(u, [] { return findSuitPartnerCanWin(); })) return tree_terms::answer(u);
+        if (tree_terms::inSuit(u, [] { return findSuitPartnerCanWin(); }))
+            return tree_terms::answer(u);
     }
     return false;
 }
@@ -97,7 +90,7 @@ bool findPartnerAceShortSuitKingOut() {
         if (partnerRankIn(u, 1) != kAce || partnerLengthIn(u) > 2) continue;
         if (partnerRankIn(u, 2) < kJack && seatRankIn(u, 2) < kJack) continue;
         if (isRankAccountedForIn(u, kKing)) continue;
-        if (withCursorOn(u, [u] { return lacksMasterOutsideSuit(u, false); }))
+        if (tree_terms::inSuit(u, [u] { return lacksMasterOutsideSuit(u, false); }))
             return tree_terms::answer(u);
     }
     return false;
@@ -106,7 +99,7 @@ bool findPartnerAceShortSuitKingOut() {
 bool findSuitWithTopCardsToCash(Suit excluded) {
     for (Suit u = kSpades; u <= kDiamonds; ++u) {
         if (!tree_terms::isSideSuit(u) || u == excluded || seatLengthIn(u) == 0) continue;
-        if (withCursorOn(u, [] { return ourSideHoldsTopCards(false) && nextCardIsSafe(); })) {
+        if (tree_terms::inSuit(u, [] { return ourSideHoldsTopCards(false) && nextCardIsSafe(); })) {
             return tree_terms::answer(u);
         }
     }
@@ -128,7 +121,8 @@ bool findLongSuitWithDealtAceKing() {
         if (!tree_terms::isSideSuit(u) || lengthWithDummyOf(u) < 7 ||
             !ourSideDealtTopHonours(u, true))
             continue;
-        if (withCursorOn(u, [] { return partnerLacksCardAtCount(); })) return tree_terms::answer(u);
+        if (tree_terms::inSuit(u, [] { return partnerLacksCardAtCount(); }))
+            return tree_terms::answer(u);
     }
     return false;
 }

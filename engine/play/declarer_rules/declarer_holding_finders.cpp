@@ -4,6 +4,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_rules/declarer_predicates.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -20,6 +21,8 @@
 
 namespace {
 
+using declarer_card::partnerHoldsTrump;
+
 Rank own(Suit suit, int slot) {
     return seatRankIn(suit, slot);
 }
@@ -28,10 +31,6 @@ Rank partners(Suit suit, int slot) {
 }
 bool located(Suit suit, Rank rank) {
     return isRankAccountedForIn(suit, rank);
-}
-bool partnerHoldsTrumps() {
-    const AGlobal& g = sharedGlobal();
-    return inSuitRange(g.trumpSuit) && partnerLengthIn(g.trumpSuit) > 0;
 }
 // The cards of the suit the two hands hold plus those played.
 int cardsSeen(Suit suit) {
@@ -155,7 +154,7 @@ bool findSuitForSingletonTrumpRuff() {
 
 bool findRunningLongSuit() {
     return pickFirstSuit([](Suit s) {
-        if (seatLengthIn(s) < 5 || partnerLengthIn(s) != 0 || !partnerHoldsTrumps()) return false;
+        if (seatLengthIn(s) < 5 || partnerLengthIn(s) != 0 || !partnerHoldsTrump()) return false;
         const int seen = cardsSeen(s);
         return seen == 13 || (seen == 12 && holdsMasterCard());
     });
@@ -164,7 +163,7 @@ bool findRunningLongSuit() {
 bool findSuitQueenFinesse() {
     return pickFirstSuit([](Suit s) {
         return sideSuit(s) && own(s, 1) == kAce && own(s, 2) == kKing && !located(s, kQueen) &&
-               !sidePlannedCurrentSuit() && partnerLengthIn(s) <= 2 && partnerHoldsTrumps() &&
+               !sidePlannedCurrentSuit() && partnerLengthIn(s) <= 2 && partnerHoldsTrump() &&
                playedRank(s, 4) == kNoCard;
     });
 }

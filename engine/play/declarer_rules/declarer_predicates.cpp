@@ -7,6 +7,7 @@
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -25,10 +26,7 @@
 
 namespace {
 
-bool partnerHoldsTrumps() {
-    const AGlobal& g = sharedGlobal();
-    return inSuitRange(g.trumpSuit) && partnerLengthIn(g.trumpSuit) > 0;
-}
+using declarer_card::partnerHoldsTrump;
 
 }  // namespace
 
@@ -49,13 +47,13 @@ bool ledSuitMasterOrRuffReady() {
     const Suit led = sharedGlobal().ledCardSuit;
     if (!inSuitRange(led)) return false;
     if (holdsMasterInSuit(led) && partnerLengthIn(led) <= 1) return true;
-    return partnerLengthIn(led) == 0 && seatLengthIn(led) > 0 && partnerHoldsTrumps();
+    return partnerLengthIn(led) == 0 && seatLengthIn(led) > 0 && partnerHoldsTrump();
 }
 
 bool partnerVoidInSeatsMasterSuit() {
     const AGlobal& g = sharedGlobal();
     const Suit noted = g.planSideSuit;
-    if (!inSuitRange(noted) || !partnerHoldsTrumps() || partnerLengthIn(noted) == 0) return false;
+    if (!inSuitRange(noted) || !partnerHoldsTrump() || partnerLengthIn(noted) == 0) return false;
     if (seatRankIn(noted, 1) > kNine || partnerRankIn(noted, 1) > kNine) return false;
     for (Suit s = kSpades; s <= kDiamonds; ++s) {
         if (s == noted || !isSideSuit(s)) continue;
@@ -94,7 +92,7 @@ bool partnerQueenThirdCashTest() {
     AGlobal& g = sharedGlobal();
     g.chosenSuit = g.curSuit;
     if (partnerRank(3) != kQueen || trumpControlTest()) return false;
-    if (!trumpBelowPartnersTopIsOut() || partnerHoldsTrumps() || !trumpsAllOut(2)) return false;
+    if (!trumpBelowPartnersTopIsOut() || partnerHoldsTrump() || !trumpsAllOut(2)) return false;
     if (!findSuitToCashOrEstablish(true)) return false;
     g.chosenSuitMemo = g.curSuit;
     return true;
@@ -135,7 +133,7 @@ bool partnerCanRuffShortSuit() {
     if (!findSuitWithMasterForSeat()) return false;
     const Suit master = g.chosenSuit;
     if (opponentShowedOutOf(master) || playedSlotCount(master) >= 9) return false;
-    return partnerHoldsTrumps();
+    return partnerHoldsTrump();
 }
 
 bool establishThroughPartnerTest() {
@@ -158,8 +156,7 @@ bool plannedRuffSuitTest(std::int32_t suit) {
     const Suit saved = g.chosenSuit;
     const bool partnerVoid = pickSuitPartnerIsVoidIn() && g.chosenSuit == suit;
     g.chosenSuit = saved;
-    return partnerVoid && partnerHoldsTrumps() && suit == g.planSideSuit &&
-           !holdsMasterInSuit(suit);
+    return partnerVoid && partnerHoldsTrump() && suit == g.planSideSuit && !holdsMasterInSuit(suit);
 }
 
 void unblockSingletonInPartnersSuit(Flag& decided) {
@@ -187,7 +184,7 @@ void unblockSingletonInPartnersSuit(Flag& decided) {
 bool playLowTowardsPartnerOrTop() {
     AGlobal& g = sharedGlobal();
     const Suit suit = g.curSuit;
-    if ((partnerRank(1) >= kTen || (partnerLength() == 0 && partnerHoldsTrumps())) &&
+    if ((partnerRank(1) >= kTen || (partnerLength() == 0 && partnerHoldsTrump())) &&
         chooseLowestCardOfChosenSuit()) {
         return true;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/master_counts.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/north_defence/notrump_suit_tests.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/trump_or_side_suit.h"
@@ -28,6 +29,11 @@
 
 namespace {
 
+using declarer_card::lowestForSeat;
+
+using declarer_card::commitTop;
+using declarer_card::topOfCurrent;
+
 // The values the rules read, fixed on entry.
 struct MainState {
     bool moreTrumps = false;     // we hold more trumps than are out with the opponents
@@ -47,20 +53,6 @@ Rank partners(Suit suit, int slot) {
 }
 bool located(Suit suit, Rank rank) {
     return isRankAccountedForIn(suit, rank);
-}
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-bool playLow(Flag& decided) {
-    if (chooseSuitForSeat(true) == 0) return false;
-    decided = 1;
-    return true;
-}
-bool playTop(Flag& decided) {
-    if (!resumeFromLeader(true)) return false;
-    decided = 1;
-    return true;
 }
 bool currentSuitIsTrumps(const MainState& st) {
     return sharedGlobal().curSuit == st.trumps;
@@ -104,7 +96,7 @@ bool trumpHonourRules(const MainState& st, Flag& decided) {
         g.lastTrickWinner.rank > kQueen && g.trumpFitLength == 9) {
         if (partners(t, 1) > kQueen && own(t, 1) == kJack &&
             (own(t, 2) == kNine || (own(t, 2) == kEight && partners(t, 2) == kNine)) &&
-            !located(t, kQueen) && located(t, kTen) && playLow(decided)) {
+            !located(t, kQueen) && located(t, kTen) && lowestForSeat(decided)) {
             return true;
         }
     }
@@ -120,13 +112,13 @@ bool trumpHonourRules(const MainState& st, Flag& decided) {
     // A6. A high trump while partner's seven-card suit, dealt with ace, king and queen, waits.
     if (highTrumps && playedRank(t, 3) == kNoCard && own(t, 5) != kNoCard &&
         partners(t, 2) > kNine && partners(e, 7) != kNoCard && own(e, 2) > kJack &&
-        workHandLength(e) <= 2 && ourSideDealtTopHonours(e, false) && playTop(decided)) {
+        workHandLength(e) <= 2 && ourSideDealtTopHonours(e, false) && topOfCurrent(decided)) {
         return true;
     }
     // A7. The same with the right-hand opponent out of trumps: a low trump.
     if (highTrumps && playedRank(t, 5) == kNoCard && rhoVoidInTrumps() && own(t, 4) != kNoCard &&
         partners(t, 2) > kNine && partners(e, 7) != kNoCard && own(e, 2) > kJack &&
-        workHandLength(e) <= 2 && ourSideDealtTopHonours(e, false) && playLow(decided)) {
+        workHandLength(e) <= 2 && ourSideDealtTopHonours(e, false) && lowestForSeat(decided)) {
         return true;
     }
     // A8. The seat's last, high trump before its own long suit: cash it.
@@ -134,7 +126,7 @@ bool trumpHonourRules(const MainState& st, Flag& decided) {
         g.trumpFitLength > 8 && own(t, 1) > kJack && seatLengthIn(t) == 1 && g.trumpSafetyFlag &&
         !located(t, kJack) && !ourSideWinnersAfterPlay() && own(e, 7) != kNoCard &&
         partners(e, 2) > kJack && partners(e, 1) < own(e, 1) && ourSideDealtTopHonours(e, false) &&
-        lhoVoidInTrumps() && playTop(decided)) {
+        lhoVoidInTrumps() && topOfCurrent(decided)) {
         return true;
     }
     return false;

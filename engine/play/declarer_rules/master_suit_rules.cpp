@@ -4,6 +4,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
@@ -15,6 +16,12 @@
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {
+
+using declarer_card::partnerHoldsTrump;
+using declarer_card::seatHoldsTrump;
+
+using declarer_card::commitTop;
+using declarer_card::playLowest;
 
 // The values the rules read, fixed on entry.
 struct MasterSuitState {
@@ -29,25 +36,6 @@ struct MasterSuitState {
 // The cards of the suit the seat holds plus those played.
 int seatAndPlayed(Suit suit) {
     return seatLengthIn(suit) + playedSlotCount(suit);
-}
-bool seatHoldsTrumps() {
-    const Suit trumps = sharedGlobal().trumpSuit;
-    return inSuitRange(trumps) && seatLengthIn(trumps) > 0;
-}
-bool partnerHoldsTrumps() {
-    const Suit trumps = sharedGlobal().trumpSuit;
-    return inSuitRange(trumps) && partnerLengthIn(trumps) > 0;
-}
-// The lowest card of the suit, decided when the seat holds one.
-bool playLowest(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
 }
 // The seat's long suit is run: it holds the master with eight or more played, or an opponent
 // has shown out of it.
@@ -95,7 +83,7 @@ void cashTwoSuiter(const MasterSuitState& st, Flag& decided) {
     const bool bRun = suitRun(b);
     if (!aRun && !bRun) return;
     const bool keepA = g.callLevel == '6' && !opponentsWouldSetWith(1, false) &&
-                       !seatHoldsTrumps() && trumpsAllOut(1) && trumpControlTest() &&
+                       !seatHoldsTrump() && trumpsAllOut(1) && trumpControlTest() &&
                        seatAndPlayed(a) == 13;
     commitTop(aRun && !keepA ? b : a, decided);
 }
@@ -104,11 +92,11 @@ void cashTwoSuiter(const MasterSuitState& st, Flag& decided) {
 //    of a short suit of partner's while the opponents follow.
 void cashMasterWhilePartnerRuffs(const MasterSuitState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
-    if (decided || st.trumpsLocated || !g.trumpSafetyFlag || seatHoldsTrumps() ||
+    if (decided || st.trumpsLocated || !g.trumpSafetyFlag || seatHoldsTrump() ||
         st.partnerVoid == kNoSuit || !st.late) {
         return;
     }
-    if (seatAndPlayed(st.partnerVoid) <= 11 || !partnerHoldsTrumps()) return;
+    if (seatAndPlayed(st.partnerVoid) <= 11 || !partnerHoldsTrump()) return;
     if (!opponentsWouldSetWith(1, false)) return;
     const Suit mv = st.otherMaster;
     if (!inSuitRange(mv) || partnerLengthIn(mv) > 1) return;
@@ -125,7 +113,7 @@ void cashMasterWhilePartnerRuffs(const MasterSuitState& st, Flag& decided) {
 //    only trumps.
 void lowInRememberedMasterSuit(const MasterSuitState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
-    if (decided || st.trumpsLocated || !g.trumpSafetyFlag || seatHoldsTrumps() ||
+    if (decided || st.trumpsLocated || !g.trumpSafetyFlag || seatHoldsTrump() ||
         st.partnerVoid == kNoSuit || st.tricks < 7) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_signal_marks.h"
 #include "engine/play/card_choice/side_winner_count.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_rules/suit_choice_predicates.h"
 #include "engine/play/declarer_rules/suit_plan_finders.h"
@@ -39,6 +40,9 @@
 
 namespace {
 
+using declarer_card::lowestOfChosen;
+using declarer_card::noteChosenSuit;
+
 // The values read on entry.
 struct PlanEntry {
     Suit honourSuit = kNoSuit;  // the suit the opponents hold an honour in (chosenSuit on entry)
@@ -63,16 +67,6 @@ Rank dealt(Suit suit, int slot) {
 Suit chosen() {
     return sharedGlobal().chosenSuit;
 }
-bool lowCard(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-void noteChosenSuit(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
-}
 bool adjacent(Rank a, Rank b) {
     return a == b + 1 || b == a + 1;
 }
@@ -86,11 +80,11 @@ bool openingRules(const PlanEntry& e, Flag& decided) {
     if (e.tricks == 1 && g.lastTrick[1].rank <= 5 && g.lastTrick[3].rank >= kJack &&
         g.lastTrick[4].rank >= kJack && g.lastTrick[4].seat == g.curSeat &&
         !isRankAccountedFor(kAce) && own(g.curSuit, 1) >= kJack && otherPlannedSuitForDuck() &&
-        findSuitToCashOrEstablish(false) && lowCard(decided)) {
+        findSuitToCashOrEstablish(false) && lowestOfChosen(decided)) {
         return true;
     }
     // 2. Three cards in the dealt hand opposite partner's singleton honour: low towards it.
-    if (findTrebletonOppositeSingletonHonour() && lowCard(decided)) return true;
+    if (findTrebletonOppositeSingletonHonour() && lowestOfChosen(decided)) return true;
     // 3. The honour suit again.
     if (decided) return true;
     g.chosenSuit = h;
@@ -100,7 +94,7 @@ bool openingRules(const PlanEntry& e, Flag& decided) {
     if (findSuitBothHoldHighCards() &&
         (longest <= 0 || !ourSideDealtTopHonours(longest, false) || dealt(longest, 2) != kKing ||
          dealt(longest, 3) != kNoCard) &&
-        lowCard(decided)) {
+        lowestOfChosen(decided)) {
         return true;
     }
     // 7. Declarer early, an opponent out of the last winner's suit and the contract at risk:
@@ -165,7 +159,8 @@ bool holdingRules(const PlanEntry& e, Flag& decided) {
         partners(c, 1) >= kKing && own(c, 2) != kNoCard && own(c, 2) <= kTen &&
         partners(c, 2) <= kJack) {
         if (sidePlannedChosenSuit() && pickSuitByHonourCombination(false) &&
-            !partnerCanWinElsewhere(true) && findMasterSuitPartnerVoid() && lowCard(decided)) {
+            !partnerCanWinElsewhere(true) && findMasterSuitPartnerVoid() &&
+            lowestOfChosen(decided)) {
             g.playMemoI = chosen();
             return true;
         }
@@ -174,7 +169,7 @@ bool holdingRules(const PlanEntry& e, Flag& decided) {
     if (honourSuitLongest && own(c, 3) == kNoCard && g.playMemoSuitC > 0 && own(c, 1) == kKing &&
         own(c, 2) != kNoCard && partners(c, 4) >= kEight && played(c, 1) == kNoCard &&
         partners(c, 1) == kAce && !isRankAccountedForInChosen(kQueen) &&
-        lengthWithDummyOfChosen() == 8 && lowCard(decided)) {
+        lengthWithDummyOfChosen() == 8 && lowestOfChosen(decided)) {
         g.playMemoI = chosen();
         return true;
     }
@@ -228,7 +223,7 @@ bool holdingRules(const PlanEntry& e, Flag& decided) {
         own(h, 2) <= kEight && own(h, 1) == kTen && partners(h, 2) == kKing &&
         partners(h, 3) == kJack && played(h, 1) <= kEight) {
         g.chosenSuit = h;
-        if (lowCard(decided)) return true;
+        if (lowestOfChosen(decided)) return true;
     }
     // 8. The seat's doubleton below partner's top card: unblock with its top card.
     if (own(h, 3) == kNoCard && own(h, 2) <= kNine && own(h, 1) >= kTen &&
@@ -246,17 +241,17 @@ bool holdingRules(const PlanEntry& e, Flag& decided) {
         if (played(h, 1) == kNoCard && partners(h, 2) == kKing &&
             !isRankAccountedForInChosen(kQueen) &&
             own(chosen(), heldCountOfChosenSuit()) <= kNine &&
-            findSuitWithMasterForPlay(chosen()) > 0 && lowCard(decided)) {
+            findSuitWithMasterForPlay(chosen()) > 0 && lowestOfChosen(decided)) {
             return true;
         }
         // 9.2 Two honours opposite partner's singleton honour elsewhere: low there.
-        if (findSuitSeatTwoHonoursPartnerSingleton() && lowCard(decided)) return true;
+        if (findSuitSeatTwoHonoursPartnerSingleton() && lowestOfChosen(decided)) return true;
         // 9.3 Both hands headed by the king or better, eight cards, queen and ten out: low.
         const Suit s = chosen();
         if (played(s, 1) == kNoCard && own(s, 1) >= kKing && dealt(s, 3) != kNoCard &&
             dealt(s, 4) == kNoCard && partners(s, 1) >= kKing &&
             !isRankAccountedForInChosen(kQueen) && !isRankAccountedForInChosen(kTen) &&
-            lengthWithDummyOfChosen() == 8 && lowCard(decided)) {
+            lengthWithDummyOfChosen() == 8 && lowestOfChosen(decided)) {
             return true;
         }
         // 9.4 No exit suit: partner's A-x over the seat's touching cards with the king out and
@@ -298,7 +293,7 @@ bool holdingRules(const PlanEntry& e, Flag& decided) {
     const bool ownNote = b.suit == g.curSuit && b.seat == g.curSeat && b.flag != 0;
     if (ownNote && lengthWithDummy() <= 5 && e.tricks == 1 && g.leaderLetter == lhoSeatLetter() &&
         countHighCards(true, false) && findFinesseSuit() && g.curSuit == chosen() &&
-        findSuitToCashOrEstablish(false) && lowCard(decided)) {
+        findSuitToCashOrEstablish(false) && lowestOfChosen(decided)) {
         g.playPhaseChar = rhoSeatLetter();
         return true;
     }
@@ -363,7 +358,7 @@ bool seatAboveRules(const PlanEntry& e, Flag& decided) {
     // 1.4 K-J left after the ace fell, the left-hand opponent marked in the suit: a low card
     //     of a suit to establish, keeping the tenace.
     if (seen == 11 && kingJackWithAcePlayed() && lhoSuitMark() &&
-        findSuitToCashOrEstablish(false) && lowCard(decided)) {
+        findSuitToCashOrEstablish(false) && lowestOfChosen(decided)) {
         return true;
     }
     // 1.5 One card out with a master sequence, or the seat's master with winners enough: the
@@ -379,7 +374,7 @@ bool seatAboveRules(const PlanEntry& e, Flag& decided) {
     const Suit x = g.curSuit;
     if (played(x, 1) >= kKing && holdsMasterCard() &&
         (own(x, 2) == kJack || (own(x, 2) >= kTen && partners(x, 1) >= kTen)) &&
-        !isRankAccountedFor(kQueen) && findSuitToCashOrEstablish(true) && lowCard(decided)) {
+        !isRankAccountedFor(kQueen) && findSuitToCashOrEstablish(true) && lowestOfChosen(decided)) {
         return true;
     }
     // 1.7 Nearly all the suit seen, the seat's master with the queen out and nothing else to
@@ -448,7 +443,7 @@ void closingRules(const PlanEntry& e, Flag& decided) {
         if (own(c, 1) == own(c, 2) + 1 && partners(c, 1) + 1 < own(c, 1)) {
             commitPlayDecision(decided);
         } else {
-            lowCard(decided);
+            lowestOfChosen(decided);
         }
         return;
     }
@@ -475,7 +470,7 @@ void closingRules(const PlanEntry& e, Flag& decided) {
     if (g.playMemoSuitC > 0 && findStatSuitMissingRank(kQueen) && chosen() == h &&
         findStatSuitMissingRank(kTen) && own(chosen(), 4) >= kSeven &&
         partners(chosen(), 2) >= kSeven && played(chosen(), 4) == kNoCard &&
-        ourSideHoldsTopCards(true) && !nextCardIsSafeInSuit(h) && lowCard(decided)) {
+        ourSideHoldsTopCards(true) && !nextCardIsSafeInSuit(h) && lowestOfChosen(decided)) {
         g.chosenCardIndex = 3;
         return;
     }

@@ -10,8 +10,10 @@
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/declarer_rules/trump_control_slam.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -27,9 +29,15 @@
 #include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
-#include "engine/play/north_defence/suit_choice_tests.h"
 
 namespace {
+
+using declarer_card::chooserInCurrent;
+using declarer_card::lowestForSeat;
+
+using declarer_card::commitTop;
+using declarer_card::noteChosenSuit;
+using declarer_card::playLowest;
 
 // The values the rules read, fixed on entry.
 struct TrumpState {
@@ -61,33 +69,7 @@ bool planFromFlags() {
     return false;
 }
 // The lowest card of curSuit, decided.
-bool playLow(Flag& decided) {
-    if (chooseSuitForSeat(true) == 0) return false;
-    decided = 1;
-    return true;
-}
 // The card chooseLowestOrTopInSuit picks in curSuit, decided.
-bool playChooserCard(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-bool playLowestOfChosen(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-void noteChosenSuit(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
-}
-
 // Block A, Advanced: with eight trumps and the king or ace gone, lead low towards partner's
 // honours while the right-hand opponent is out of trumps and the queen is still missing.
 bool lowTrumpTowardsPartner(const TrumpState& st, Flag& decided) {
@@ -99,7 +81,7 @@ bool lowTrumpTowardsPartner(const TrumpState& st, Flag& decided) {
     if (!(partners(t, 2) == kJack || (own(t, 1) >= kTen && partners(t, 2) >= kTen))) return false;
     if (partners(t, 1) < kKing || g.trumpFitLength != 8) return false;
     g.curSuit = t;
-    if (rhoSuitMark() && !isRankAccountedFor(kQueen) && playLow(decided)) {
+    if (rhoSuitMark() && !isRankAccountedFor(kQueen) && lowestForSeat(decided)) {
         g.playMemoI = t;
         return true;
     }
@@ -122,7 +104,7 @@ bool ruffingHandRules(const TrumpState& st, Flag& decided) {
     if (partners(t, 1) == kJack && !holdsMasterInWinnerSuit() && g.trumpFitLength == 8 &&
         own(t, 1) == kAce && !located(t, kQueen) && !located(t, kKing) &&
         workHandRank(t, 4) == kNoCard && !located(t, kTen) && located(t, kNine) &&
-        playLow(decided)) {
+        lowestForSeat(decided)) {
         return true;
     }
     // 4. Dummy's long suit dealt with ace, king and queen and the top trumps out: start trumps
@@ -133,7 +115,7 @@ bool ruffingHandRules(const TrumpState& st, Flag& decided) {
         !located(t, kKing) && isEquivalentUp(kQueen, kTen) && inSuitRange(longest) &&
         longest != t && ourSideDealtTopHonours(longest, false) && partners(longest, 5) != kNoCard &&
         own(longest, 4) != kNoCard && partners(t, 1) >= kTen) {
-        if (playChooserCard(decided)) return true;
+        if (chooserInCurrent(decided)) return true;
     }
     // 5. A suit to exit in, or partner's singleton honour to unblock: its top card.
     if (pickSuitForExit(false) || findSuitToRunWithPartner(true)) {
@@ -148,7 +130,7 @@ bool ruffingHandRules(const TrumpState& st, Flag& decided) {
         const Suit evaluated = handPlayEvaluation(true);
         g.curSuit = t;
         if (inSuitRange(evaluated) && workHandRank(evaluated, 4) == kJack &&
-            partners(evaluated, 4) == kNoCard && playChooserCard(decided)) {
+            partners(evaluated, 4) == kNoCard && chooserInCurrent(decided)) {
             g.playRuleFlagB = 1;
             g.playRuleFlagA = 1;
             return true;
@@ -186,7 +168,7 @@ bool ruffingHandRules(const TrumpState& st, Flag& decided) {
     g.curSuit = g.chosenSuit;
     if (inSuitRange(g.curSuit) && !holdsMasterCard() && !st.trumpsLocated &&
         !opponentShowedOutOfCurrentSuit() && playedAt(8) == kNoCard && !planFromFlags() &&
-        playLow(decided)) {
+        lowestForSeat(decided)) {
         return true;
     }
     g.curSuit = st.lastWinner;
@@ -201,7 +183,7 @@ bool cashPlannedMaster(const TrumpState& st, Flag& decided) {
     if (!inSuitRange(m) || m == st.trumps || g.planSeat != g.curSeat) return false;
     if (!g.suitChoiceFlags[1] || g.chosenSuitMemo != m || trumpControlTest()) return false;
     if (!holdsMasterInSuit(m) || partnerLengthIn(st.trumps) == 0) return false;
-    if (partnerLengthIn(m) == 0 && playLowestOfChosen(m, decided)) return true;
+    if (partnerLengthIn(m) == 0 && playLowest(m, decided)) return true;
     commitTop(m, decided);
     return true;
 }
@@ -221,7 +203,7 @@ bool jackOfTrumpsTransfer(const TrumpState& st, Flag& decided) {
     const Suit planned = g.planSuit;
     if (!ourConvention("myJTBF") && planned != t && g.planSeat == g.curSeat && g.planFlag &&
         inSuitRange(planned) && seatLengthIn(planned) > 0) {
-        playLowestOfChosen(planned, decided);
+        playLowest(planned, decided);
         g.planSuit = t;
         g.planSeat = st.partner;
         g.planFlag = 1;
@@ -235,7 +217,7 @@ bool jackOfTrumpsTransfer(const TrumpState& st, Flag& decided) {
     // A crossruff: both hands void in a side suit each.
     if (g.callLevel <= '5' && !g.playRuleFlagB && g.trumpFitLength >= 8 && seatLengthIn(t) > 0 &&
         partnerLengthIn(t) > 0 && pickSideSuitSeatIsVoidIn() && g.chosenSuit == g.chosenSuitMemo &&
-        pickSuitPartnerIsVoidIn() && playLowestOfChosen(g.chosenSuit, decided)) {
+        pickSuitPartnerIsVoidIn() && playLowest(g.chosenSuit, decided)) {
         return true;
     }
     g.chosenSuit = t;
@@ -290,7 +272,7 @@ bool partnerAceOfTrumpsRules(const TrumpState& st, Flag& decided) {
     if (jackOfTrumpsTransfer(st, decided)) return true;
     // 14. Trumps located: low towards partner's void where the seat has no master.
     if (st.trumpsLocated && pickSuitPartnerIsVoidIn() && !holdsMasterInSuit(g.chosenSuit) &&
-        playLowestOfChosen(g.chosenSuit, decided)) {
+        playLowest(g.chosenSuit, decided)) {
         return true;
     }
     if (runSuitOppositeVoid(st, decided)) return true;
@@ -325,7 +307,7 @@ bool partnerAceOfTrumpsRules(const TrumpState& st, Flag& decided) {
         (holdsMasterCard() || isEquivalentUp(own(t, 1), partners(t, 1)))) {
         return false;
     }
-    return playLow(decided);
+    return lowestForSeat(decided);
 }
 
 // Block D: short trump fits with the seat's queen third.
@@ -350,7 +332,7 @@ bool shortFitRules(const TrumpState& st, Flag& decided) {
     // 20. Advanced, a balanced hand: a low trump.
     g.curSuit = t;
     if (g.levelAdvanced && partners(t, 1) != kNoCard && partners(t, 1) != kJack && !shortHand) {
-        return playLow(decided);
+        return lowestForSeat(decided);
     }
     return false;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/support/auction_reads.h"
@@ -25,6 +26,9 @@
 
 namespace {
 
+using declarer_card::commitTop;
+using declarer_card::noteChosenSuit;
+
 Rank own(Suit suit, int slot) {
     return seatRankIn(suit, slot);
 }
@@ -36,15 +40,6 @@ bool located(Suit suit, Rank rank) {
 }
 bool majorSuit(Suit suit) {
     return suit == kSpades || suit == kHearts;
-}
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-void noteChosenSuit(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
 }
 // The lowest trump of the acting hand, decided.
 void lowestTrump(Flag& decided) {

@@ -32,36 +32,12 @@ constexpr Rank kFourRank = 3;
 constexpr Rank kFiveRank = 4;
 constexpr Rank kSixRank = 5;
 
-bool dummyHolds(Suit suit) {
-    return dummyRankIn(suit, 1) != kNoCard;
-}
-int dummyLength(Suit suit) {
-    return holdingLength(dummySeat(), suit);
-}
-Rank ledRank() {
-    return sharedGlobal().currentTrick[1].rank;
-}
-bool partnerLetterIs(char letter) {
-    return letter == seatLetter(partner());
-}
-void playIndex(int slot, Flag& decided) {
-    sharedGlobal().curCardIndex = slot;
-    updateTrickWinner();
-    decided = 1;
-}
 bool rankPlayed(Suit suit, Rank rank) {
     for (int slot = 1; slot <= 13 && playedRank(suit, slot) != kNoCard; ++slot) {
         if (playedRank(suit, slot) == rank) return true;
     }
     return false;
 }
-void plan(Suit suit, bool flag) {
-    AGlobal& g = sharedGlobal();
-    g.defencePlanSuit = suit;
-    g.defencePlanSeat = g.curSeat;
-    if (flag) g.defencePlanFlag = 1;
-}
-
 // Group C: third hand at the first trick; true when the group is over.
 void groupC(const DefenderThirdState& d, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -94,14 +70,14 @@ void groupC(const DefenderThirdState& d, Flag& decided) {
                 (d.trumps == kHearts || d.trumps == kSpades) && seatLengthIn(otherMajor) >= 4 &&
                 dummyLength(otherMajor) <= 2 && dummyRankIn(otherMajor, 1) <= kJack) {
                 const Suit suit = seatLength() <= 2 ? s : (g.callStrain == 's' ? kHearts : kSpades);
-                plan(suit, true);
+                noteDefencePlan(suit, true);
                 return;
             }
             // C2.3 No trump ace: the group is over.
             if (seatRankIn(d.trumps, 1) != kAce) return;
         }
         // C2.4 Dummy's short honour in the planned suit: plan it.
-        if (dummyShortHonourInPlanSuit()) plan(g.planSuitCount, false);
+        if (dummyShortHonourInPlanSuit()) noteDefencePlan(g.planSuitCount, false);
         return;
     }
     // C4. A high lead won by declarer's side, our short jack or queen: unblock it.

@@ -29,33 +29,6 @@ namespace {
 
 using namespace third_hand;
 
-bool dummyHolds(Suit suit) {
-    return dummyRankIn(suit, 1) != kNoCard;
-}
-int dummyLength(Suit suit) {
-    return holdingLength(dummySeat(), suit);
-}
-bool reversedSignals() {
-    return ourConvention("myRevSignF");
-}
-Rank ledRank() {
-    return sharedGlobal().currentTrick[1].rank;
-}
-bool partnerLetterIs(char letter) {
-    return letter == seatLetter(partner());
-}
-void plan(Suit suit, bool flag) {
-    AGlobal& g = sharedGlobal();
-    g.defencePlanSuit = suit;
-    g.defencePlanSeat = g.curSeat;
-    if (flag) g.defencePlanFlag = 1;
-}
-// The card at a slot of the current suit, the trick's winner brought up to date; decided.
-void playIndex(int slot, Flag& decided) {
-    sharedGlobal().curCardIndex = slot;
-    updateTrickWinner();
-    decided = 1;
-}
 // The suit we want partner to switch to, shown by the card of the suit led; true when found.
 bool suitSwitch(Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -91,7 +64,7 @@ bool openingSpecials(const DefenderThirdState& d, Flag& decided) {
             ruffSuit != kNoSuit && wouldSetContractWith(14 - losingTrickCount() / 2)) {
             g.chosenSuit = shortest != kNoSuit ? shortest : doubleton;
             g.chosenCardIndex = heldCountOfChosenSuit();
-            plan(s, true);
+            noteDefencePlan(s, true);
             g.curSuit = s;
             playTopCard(decided);
             return true;
@@ -114,7 +87,7 @@ bool openingSpecials(const DefenderThirdState& d, Flag& decided) {
         g.trickHistory[2][1].suit != d.trumps && seatRank(2) != kNoCard &&
         !opponentShowedOutOfCurrentSuit()) {
         playTopCard(decided);
-        plan(s, true);
+        noteDefencePlan(s, true);
         return true;
     }
     g.curSuit = s;
@@ -189,7 +162,7 @@ bool longAceUnderPartner(const DefenderThirdState& d, Flag& decided) {
         const Suit other = ourStrain == 's' ? kHearts : ourStrain == 'h' ? kSpades : kNoSuit;
         if (other != kNoSuit && workHandLength(other) == 3 && dummyLength(other) <= 2) {
             playTopCard(decided);
-            plan(other, false);
+            noteDefencePlan(other, false);
             return true;
         }
     }
@@ -249,7 +222,7 @@ bool longAceUnderPartner(const DefenderThirdState& d, Flag& decided) {
             g.signalSuit = singleton;
             recordSeatSuit();
             updateTrickWinner();
-            plan(singleton, false);
+            noteDefencePlan(singleton, false);
             decided = 1;
             return true;
         }

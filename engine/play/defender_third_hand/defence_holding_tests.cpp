@@ -8,6 +8,7 @@
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west/card_setters.h"
+#include "engine/play/leading/tree_terms.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
@@ -17,6 +18,8 @@
 #include "engine/play/void_play/east_west_card_tests.h"
 
 namespace {
+
+using tree_terms::answer;
 
 constexpr Rank kSix = 5;
 
@@ -49,11 +52,6 @@ bool dealtExactly(Suit suit, Rank a, Rank b, Rank c) {
     }
     return true;
 }
-bool answer(Suit suit) {
-    sharedGlobal().chosenSuit = suit;
-    return true;
-}
-
 // With trumps T, a side suit X headed by our ace and the suit S led: whether a card of S
 // shows X by suit preference.
 bool preferenceSignals(Suit trumps, Suit x, Suit s) {

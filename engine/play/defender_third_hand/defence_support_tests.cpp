@@ -5,6 +5,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/opponents_auction.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -17,14 +18,6 @@ namespace {
 
 bool isSideSuit(Suit suit) {
     return suit != sharedGlobal().trumpSuit;
-}
-
-bool isAuctionSuit(Suit suit) {
-    const AGlobal& g = sharedGlobal();
-    for (int i = 1; i <= 4; ++i) {
-        if (g.auctionSuits[i] == suit) return true;
-    }
-    return false;
 }
 
 bool isOurLastBidStrain(Suit suit) {

@@ -12,6 +12,7 @@
 #include "engine/play/defender_third_hand/defender_third_state.h"
 #include "engine/play/defender_third_hand/third_hand_holdings.h"
 #include "engine/play/east_west/card_setters.h"
+#include "engine/play/notrump/lead_terms.h"
 #include "engine/play/support/defence_lead_suits.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
@@ -24,15 +25,6 @@ using namespace third_hand;
 
 // The steps that end a rule: a rule acted, or the next rule to try.
 enum class Next { Exit, GoOn, RuleEleven, RuleSixteen };
-
-bool weMadeOpeningLead() {
-    const AGlobal& g = sharedGlobal();
-    return g.leaderLetter == g.actingLetter;
-}
-
-bool dummyHolds(Suit suit) {
-    return dummyRankIn(suit, 1) != kNoCard;
-}
 
 // 1. Under partner's ace, a suit-preference card for the switch we want.
 Next suitPreferenceUnderAce(const DefenderThirdState& d, Flag& decided) {
@@ -50,7 +42,7 @@ Next suitPreferenceUnderAce(const DefenderThirdState& d, Flag& decided) {
         g.signalSuit = g.chosenSuit;
         recordSeatSuit();
         g.chosenSuit = d.led;
-        if (d.tricks == 1 && weMadeOpeningLead() && dummyRankIn(d.led, 1) == kKing &&
+        if (d.tricks == 1 && leaderMadeOpeningLead() && dummyRankIn(d.led, 1) == kKing &&
             dummyRankIn(d.led, 3) != kNoCard && g.lastTrickWinner.rank == kQueen &&
             g.lastTrickWinner.suit == d.led) {
             g.defenceTarget = 0;
@@ -89,7 +81,7 @@ Next afterOpeningLeadAce(const DefenderThirdState& d, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const TheDeckRec& w = winner();
     if (d.tricks != 1 || !trumpContract() || d.led == d.trumps || seatLengthIn(d.led) == 0 ||
-        seatLengthIn(g.ledCardSuit) != 0 || !weMadeOpeningLead() || !partnerWinning() ||
+        seatLengthIn(g.ledCardSuit) != 0 || !leaderMadeOpeningLead() || !partnerWinning() ||
         w.rank != kAce || w.suit == g.ledCardSuit) {
         return Next::GoOn;
     }

@@ -6,8 +6,11 @@
 #include <cstdint>
 
 #include "engine/core/card_ranks.h"
+#include "engine/core/conventions.h"
 #include "engine/core/global.h"
+#include "engine/core/seats.h"
 #include "engine/core/types.h"
+#include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/support/holding_reads.h"
 
@@ -40,6 +43,36 @@ inline bool trickRuffed(const DefenderThirdState& d) {
     return trumpContract() && d.trumps != kNoSuit && d.led != d.trumps &&
            winner().suit == d.trumps;
 }
+// Dummy holds a card of the suit; dummy's length there.
+inline bool dummyHolds(Suit suit) {
+    return dummyRankIn(suit, 1) != kNoCard;
+}
+inline int dummyLength(Suit suit) {
+    return holdingLength(dummySeat(), suit);
+}
+// The rank of the card led to the current trick.
+inline Rank ledRank() {
+    return sharedGlobal().currentTrick[1].rank;
+}
+// Notrump, or every trump placed.
+inline bool notrumpOrCounted(const DefenderThirdState& d) {
+    return !trumpContract() || d.trumpsCounted;
+}
+// The seat letter is partner's.
+inline bool partnerLetterIs(char letter) {
+    return letter == seatLetter(partner());
+}
+// Our side plays reversed signals.
+inline bool reversedSignals() {
+    return ourConvention("myRevSignF");
+}
+// The suit noted as the defence's plan for the acting seat; defencePlanFlag := 1 with flag.
+inline void noteDefencePlan(Suit suit, bool flag) {
+    AGlobal& g = sharedGlobal();
+    g.defencePlanSuit = suit;
+    g.defencePlanSeat = g.curSeat;
+    if (flag) g.defencePlanFlag = 1;
+}
 // The root's mark: we hold a card of the suit led above the winning card.
 inline bool canBeat() {
     return sharedGlobal().ewCardChosenFlag != 0;
@@ -48,6 +81,11 @@ inline bool canBeat() {
 inline void commit(Flag& decided) {
     updateTrickWinner();
     decided = 1;
+}
+// The card at a slot of the current suit, committed the same way.
+inline void playIndex(int slot, Flag& decided) {
+    sharedGlobal().curCardIndex = slot;
+    commit(decided);
 }
 
 }  // namespace third_hand

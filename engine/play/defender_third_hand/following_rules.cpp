@@ -1,9 +1,9 @@
 // The defender's third-hand rules when following suit: let partner's card hold, overtake or
 // unblock, or win over declarer's card cheaply.
-#include "engine/core/side_flags.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/void_card_choice.h"
@@ -13,6 +13,7 @@
 #include "engine/play/east_west/count_signals.h"
 #include "engine/play/east_west/fourth_hand_questions.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/notrump/lead_terms.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/void_suit_pickers.h"
@@ -21,19 +22,6 @@ namespace {
 
 using namespace third_hand;
 
-bool dummyHolds(Suit suit) {
-    return dummyRankIn(suit, 1) != kNoCard;
-}
-int dummyLength(Suit suit) {
-    return holdingLength(dummySeat(), suit);
-}
-bool notrumpOrCounted(const DefenderThirdState& d) {
-    return !trumpContract() || d.trumpsCounted;
-}
-bool weMadeOpeningLead() {
-    const AGlobal& g = sharedGlobal();
-    return g.leaderLetter == g.actingLetter;
-}
 // Our top card of the suit is just above the winning card.
 bool topJustAboveWinner(Suit suit) {
     return seatRankIn(suit, 1) == winner().rank + 1;
@@ -42,18 +30,13 @@ bool topJustAboveWinner(Suit suit) {
 bool topTwoSplitByOne(Suit suit) {
     return seatRankIn(suit, 2) != kNoCard && seatRankIn(suit, 2) == seatRankIn(suit, 1) - 2;
 }
-void notePlanForUs(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.defencePlanSuit = suit;
-    g.defencePlanSeat = g.curSeat;
-}
 // Rules 51 to 54 end alike: win cheaply and lead the suit back later.
 void overtakeAndNoteSuit(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit suit = g.curSuit;
     playChosenIfFlagged(decided);
     g.leadMemo = suit;
-    notePlanForUs(suit);
+    noteDefencePlan(suit, false);
 }
 
 // 34. Declarer ruffed: keep a high trump and discard, or lead through dummy's king for partner.
@@ -116,7 +99,7 @@ bool overtakeRules(const DefenderThirdState& d, Flag& decided) {
             seatRankIn(d.led, 1) >= kQueen && seatLengthIn(d.led) == 2 &&
             playedCountOf(d.led) < 4) {
             playChosenIfFlagged(decided);
-            notePlanForUs(cur);
+            noteDefencePlan(cur, false);
             return true;
         }
     }
@@ -153,7 +136,7 @@ bool aboveDummyRules(const DefenderThirdState& d, Flag& decided) {
         dummyLength(cur) >= 3 && ourSeatMark() == kUnset && g.callLevel >= '4' &&
         otherSuitHeadedByAce() == 0) {
         g.curCardIndex = 2;
-        notePlanForUs(cur);
+        noteDefencePlan(cur, false);
         g.leadMemo = cur;
         commit(decided);
         return true;
@@ -247,7 +230,7 @@ bool partnerWinningRules(const DefenderThirdState& d, Flag& decided) {
         findSuitWithMasterForPlay(cur) != 0) {
         g.curSuit = cur;
         playChosenIfFlagged(decided);
-        notePlanForUs(cur);
+        noteDefencePlan(cur, false);
         return true;
     }
     g.curSuit = cur;
@@ -268,17 +251,16 @@ bool secondTrickOvertakes(const DefenderThirdState& d, Flag& decided) {
     const bool notrump = !trumpContract();
     // 51. K over partner's queen after the ace, our dealt suit of five with the nine-eight.
     if (notrump && d.tricks == 1 && partnerWinning() && w == kQueen && canBeat() &&
-        seatRankIn(d.led, 1) == kKing && playedRank(cur, 1) == kAce &&
-        playedRank(cur, 3) >= kTen && weMadeOpeningLead() && workHandLength(cur) >= 5 &&
-        workHandRank(cur, 2) == kNine && workHandRank(cur, 3) == kEight &&
-        entryElsewhere(cur) && dummyOriginalLength() == 2) {
+        seatRankIn(d.led, 1) == kKing && playedRank(cur, 1) == kAce && playedRank(cur, 3) >= kTen &&
+        leaderMadeOpeningLead() && workHandLength(cur) >= 5 && workHandRank(cur, 2) == kNine &&
+        workHandRank(cur, 3) == kEight && entryElsewhere(cur) && dummyOriginalLength() == 2) {
         overtakeAndNoteSuit(decided);
         return true;
     }
     // 52. K-10-8 of our long suit over partner's queen after the ace.
     if (notrump && d.tricks == 1 && partnerWinning() && canBeat() && seatRank(1) == kKing &&
         seatRank(2) == kTen && seatRank(3) >= kEight && workHandLength(cur) >= 5 &&
-        playedRank(cur, 1) == kAce && weMadeOpeningLead() && w == kQueen &&
+        playedRank(cur, 1) == kAce && leaderMadeOpeningLead() && w == kQueen &&
         dummyLength(cur) <= 1 && dummyRankIn(cur, 1) <= kNine && entryElsewhere(cur)) {
         overtakeAndNoteSuit(decided);
         return true;
@@ -315,7 +297,7 @@ bool partnerCardStands(const DefenderThirdState& d, Flag& decided) {
     }
     // 60. Second trick after our honour lead, partner's card holds: finish by count.
     if (d.tricks == 1 && g.callLevel < '6' && seatLength() > 0 && g.ledCardRank >= kJack &&
-        g.ledCardSuit == d.led && weMadeOpeningLead() && partnerWinning() && !canBeat() &&
+        g.ledCardSuit == d.led && leaderMadeOpeningLead() && partnerWinning() && !canBeat() &&
         dummyCannotBeatWinner()) {
         finishCardChoiceForLedSuit(decided);
         return true;

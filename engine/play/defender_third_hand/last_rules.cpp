@@ -2,6 +2,7 @@
 // the suit led, and the plays against dummy's honours.
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/opponents_auction.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/card_reads.h"
@@ -11,6 +12,7 @@
 #include "engine/play/defender_third_hand/third_hand_holdings.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/third_hand_terms.h"
+#include "engine/play/notrump/lead_terms.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
@@ -23,31 +25,8 @@ using namespace third_hand;
 constexpr Rank kFiveRank = 4;
 constexpr Rank kSixRank = 5;
 
-bool dummyHolds(Suit suit) {
-    return dummyRankIn(suit, 1) != kNoCard;
-}
-int dummyLength(Suit suit) {
-    return holdingLength(dummySeat(), suit);
-}
-bool notrumpOrCounted(const DefenderThirdState& d) {
-    return !trumpContract() || d.trumpsCounted;
-}
 bool notrumpOrDummyTrumpless(const DefenderThirdState& d) {
     return !trumpContract() || holdingLength(dummySeat(), d.trumps) == 0;
-}
-bool weMadeOpeningLead() {
-    const AGlobal& g = sharedGlobal();
-    return g.leaderLetter == g.actingLetter;
-}
-bool isAuctionSuit(Suit suit) {
-    const AGlobal& g = sharedGlobal();
-    for (int i = 1; i <= 4; ++i) {
-        if (g.auctionSuits[i] == suit) return true;
-    }
-    return false;
-}
-Rank ledRank() {
-    return sharedGlobal().currentTrick[1].rank;
 }
 void notePlan(Suit suit, Flag flag) {
     AGlobal& g = sharedGlobal();
@@ -76,7 +55,7 @@ bool dummyVoidRules(const DefenderThirdState& d, Flag& decided) {
     const bool dummyVoid = !dummyHolds(d.led);
     // 66. Second trick, our queen led and partner's ten holds with dummy void: overtake.
     if (d.tricks == 1 && partnerWinning() && w == kTen && workHandRank(cur, 3) == kJack &&
-        g.ledCardRank == kQueen && g.ledCardSuit == cur && weMadeOpeningLead() &&
+        g.ledCardRank == kQueen && g.ledCardSuit == cur && leaderMadeOpeningLead() &&
         seatRankIn(d.led, 2) >= kJack && canBeat() && dummyVoid && !trumpContract()) {
         playWinningOrLow(decided);
         return true;
@@ -155,7 +134,7 @@ bool aceQueenRules(const DefenderThirdState& d, Flag& decided) {
         return true;
     }
     // 76. Notrump, our long suit from a low lead, partner's card holds: unblock by count.
-    if (!trumpContract() && weMadeOpeningLead() && g.ledCardRank <= kSixRank &&
+    if (!trumpContract() && leaderMadeOpeningLead() && g.ledCardRank <= kSixRank &&
         playedCountOf(cur) == 6 && workHandRank(cur, 2) >= kTen && workHandLength(cur) >= 5 &&
         dummyLength(cur) <= 1 && partnerCardHoldsOverDummy() &&
         findSuitWithMasterForPlay(cur) != 0) {
@@ -240,7 +219,7 @@ bool beatDummyRule(const DefenderThirdState& d, Flag& decided) {
         return true;
     }
     // 79.4 Notrump, our low lead and two high cards: cash the top.
-    if (!trumpContract() && weMadeOpeningLead() && g.ledCardRank <= kSixRank &&
+    if (!trumpContract() && leaderMadeOpeningLead() && g.ledCardRank <= kSixRank &&
         seatRank(2) >= kQueen && seatLength() <= 4 && played >= 6 && dummyLength(cur) <= 1 &&
         holdsMasterCard() && seatRank(1) > w && !isAuctionSuit(cur)) {
         recordSlot(1, decided);
@@ -248,7 +227,7 @@ bool beatDummyRule(const DefenderThirdState& d, Flag& decided) {
     }
     // 79.5 Early, our queen lead and partner's middle card: the second card keeps the ace.
     const TheDeckRec& secondPlayed = g.suitCardsOut[cur][2];
-    if (trumpContract() && d.tricks <= 2 && weMadeOpeningLead() && g.ledCardRank == kQueen &&
+    if (trumpContract() && d.tricks <= 2 && leaderMadeOpeningLead() && g.ledCardRank == kQueen &&
         g.ledCardSuit != d.trumps && secondPlayed.rank >= kSeven && secondPlayed.rank <= kNine &&
         secondPlayed.seat == partner() && played < 3 && !trickRuffed(d) && seatRank(1) == kAce &&
         dummyRankIn(cur, 1) < g.currentTrick[2].rank && seatRank(2) >= kSixRank &&
@@ -259,7 +238,7 @@ bool beatDummyRule(const DefenderThirdState& d, Flag& decided) {
     }
     // 79.6 Our long suit led low with equal top cards: cash the top and lead it again.
     const Suit opening = g.ledCardSuit;
-    if (weMadeOpeningLead() && opening == cur && ledRank() <= kFiveRank &&
+    if (leaderMadeOpeningLead() && opening == cur && ledRank() <= kFiveRank &&
         dummyLength(opening) <= 1 && workHandLength(opening) >= 5 &&
         (g.currentTrick[2].rank >= kJack || dummyRankIn(opening, 1) >= kJack) &&
         notrumpOrCounted(d) && holdsMasterCard() && isEquivalentCard(seatRank(1), seatRank(2))) {

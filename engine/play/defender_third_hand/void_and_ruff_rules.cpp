@@ -31,15 +31,6 @@ constexpr Rank kFiveRank = 4;
 bool voidIn(Suit suit) {
     return seatLengthIn(suit) == 0;
 }
-bool dummyHolds(Suit suit) {
-    return dummyRankIn(suit, 1) != kNoCard;
-}
-int dummyLength(Suit suit) {
-    return holdingLength(dummySeat(), suit);
-}
-bool reversedSignals() {
-    return ourConvention("myRevSignF");
-}
 bool noTrumpPlayed(const DefenderThirdState& d) {
     return playedRank(d.trumps, 1) == kNoCard;
 }

@@ -14,6 +14,7 @@
 #include "engine/play/card_choice/side_signal_marks.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_card/draw_trumps_rules.h"
 #include "engine/play/leading/tree_predicates.h"
@@ -49,45 +50,23 @@
 
 namespace {
 
+using declarer_card::noteChosenSuit;
+
+using declarer_card::chooserInCurrent;
+using declarer_card::commitTop;
+using declarer_card::lowestOfChosen;
+using declarer_card::topOfCurrent;
+
 Rank s(Suit suit, int slot) { return seatRankIn(suit, slot); }
 Rank p(Suit suit, int slot) { return partnerRankIn(suit, slot); }
 Rank out(Suit suit, int slot) { return playedRank(suit, slot); }
 Rank eval(Suit suit, int slot) { return dealtRankIn(suit, slot); }
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool lowInChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-bool cardInCurrent(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-bool topOfCurrent(Flag& decided) {
-    if (!resumeFromLeader(true)) return false;
-    decided = 1;
-    return true;
-}
 
 void setPlan(Seat seat, Suit suit, Flag flag) {
     AGlobal& g = sharedGlobal();
     g.planSeat = seat;
     g.planSuit = suit;
     g.planFlag = flag;
-}
-
-void rememberSuit(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
 }
 
 // The first side suit where the seat's only card is the king, fewer than seven cards of it
@@ -136,7 +115,7 @@ Next drawingTrumps(const Early& e, Flag& decided, Flag& skipToFallback, Flag& sk
         chooseSuitToEstablish()) {
         const Suit x = g.chosenSuit;
         g.chosenSuitMemo = x;
-        commitSuit(x, decided);
+        commitTop(x, decided);
         return Next::Return;
     }
     if (!g.drawTrumpsFlag) return Next::BlockP;
@@ -147,7 +126,7 @@ Next drawingTrumps(const Early& e, Flag& decided, Flag& skipToFallback, Flag& sk
         g.trumpSafetyFlag && !isRankAccountedFor(kJack) && lhoVoidInTrumps() &&
         p(t, 1) == kNoCard && findSuitSingletonKing()) {
         const Suit x = g.chosenSuit;
-        commitSuit(x, decided);
+        commitTop(x, decided);
         setPlan(e.seat, x, 0);
         return Next::Return;
     }
@@ -169,9 +148,9 @@ Next drawingTrumps(const Early& e, Flag& decided, Flag& skipToFallback, Flag& sk
         const Suit x = g.chosenSuit;
         g.curSuit = x;
         if (g.dummyLetter == partnerLetter() && topTouchesPartnerSequence()) {
-            commitSuit(x, decided);
+            commitTop(x, decided);
         } else {
-            cardInCurrent(decided);
+            chooserInCurrent(decided);
         }
         return Next::Return;
     }
@@ -199,7 +178,7 @@ Next heldPlan(const Early& e, Flag& decided) {
     // P1. The trump ace gone early with seven trumps: the seat's queen, now master.
     if (out(t, 1) == kAce && out(t, 5) == kNoCard && target <= 7 && eval(t, 6) != kNoCard &&
         s(t, 1) == kQueen && plan == t && seatsPlan && !g.planFlag) {
-        commitSuit(t, decided);
+        commitTop(t, decided);
         return Next::BlockS;
     }
     // P2. The seat's plan suit that partner is void in, partner's long suit not ready: lead the
@@ -248,7 +227,7 @@ Next heldPlan(const Early& e, Flag& decided) {
         p(longest, 5) != kNoCard && p(longest, 1) >= kKing && p(longest, 2) == kQueen &&
         p(longest, 4) == kEight && s(longest, 1) >= kKing && s(longest, 2) == kTen &&
         s(longest, 3) != kNoCard && findSuitWithMaster(true, true) && g.chosenSuit == longest) {
-        commitSuit(c, decided);
+        commitTop(c, decided);
         return Next::BlockS;
     }
     // P3c. Below the slam level, dummy's master trump and partner's long suit headed by the
@@ -259,7 +238,7 @@ Next heldPlan(const Early& e, Flag& decided) {
         out(plan, 4) != kNoCard && opponentsLastBidByRho() && !trumpControlTest() &&
         dummyHoldsMasterInTrumps() && s(t, 2) != kNoCard && p(t, 2) != kNoCard &&
         isEquivalentDown(p(t, 1), s(t, 1) + 2, t)) {
-        commitSuit(t, decided);
+        commitTop(t, decided);
         resetPlayTargets(1);
         return Next::BlockS;
     }
@@ -297,18 +276,18 @@ Next afterPlan(const Early& e, Flag& decided) {
     }
     // S2. Otherwise, in trumps, cash the master singleton.
     if (plannedRun && g.curSuit == t && findMasterSingletonSuit()) {
-        commitSuit(g.chosenSuit, decided);
+        commitTop(g.chosenSuit, decided);
         return Next::BlockC;
     }
     const bool slamTenTrumps = e.level == '6' && g.planTrickTarget == 10 &&
                                g.playMemoSuitC > 0 && inSuitRange(l) && l == g.chosenSuitMemo;
     // S4. The remembered suit won the last trick and the seat holds its ace or king: cash.
     if (g.levelAdvanced && slamTenTrumps && s(l, 1) >= kKing) {
-        commitSuit(g.chosenSuit, decided);
+        commitTop(g.chosenSuit, decided);
         return Next::BlockC;
     }
     // S5. The same with the seat's nine on top: its card in the suit.
-    if (slamTenTrumps && s(l, 1) == kNine && cardInCurrent(decided)) return Next::Return;
+    if (slamTenTrumps && s(l, 1) == kNine && chooserInCurrent(decided)) return Next::Return;
     return Next::BlockB;
 }
 
@@ -331,7 +310,7 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
         g.curSuit = est;
         markSuitSignalledBySide();
         g.curSuit = t;
-        cardInCurrent(decided);
+        chooserInCurrent(decided);
         return;
     }
     // C2. The same with the king of a seven-card suit to set up and two tricks to spare: trumps.
@@ -339,7 +318,7 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
         s(est, 2) == kKing && !isRankAccountedForIn(est, kQueen) && target <= 8 &&
         seatSuitLength(est) >= 7 && opponentsWouldSetWith(2, false)) {
         g.curSuit = t;
-        cardInCurrent(decided);
+        chooserInCurrent(decided);
         return;
     }
     // C3. The same with a suit to establish that the seat holds: its rules decide.
@@ -373,9 +352,9 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
             if (p(x, 5) != kNoCard && s(x, 1) >= kJack) {
                 commitPlayDecision(decided);
             } else {
-                lowInChosen(decided);
+                lowestOfChosen(decided);
             }
-            rememberSuit(x);
+            noteChosenSuit(x);
             g.playRuleFlagB = 0;
             return;
         }
@@ -402,7 +381,7 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
     if (e.level <= '5' && target <= 7 && opponentsLastBidByLho() && trumpControlTest() &&
         p(t, 1) != kNoCard && inSuitRange(c) && p(c, 1) == kNoCard && out(t, 4) == kNoCard &&
         out(c, 9) == kNoCard && lengthWithDummy() <= 6 && !opponentShowedOutOf(c) &&
-        findVoidForRuff() && !ourSideHoldsTopCards(true) && cardInCurrent(decided)) {
+        findVoidForRuff() && !ourSideHoldsTopCards(true) && chooserInCurrent(decided)) {
         return;
     }
     // C9. Eight trumps in control, partner short in the seat's low suit and the seat void where
@@ -412,7 +391,7 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
         s(c, 1) <= kTen && out(c, 5) == kNoCard && lengthWithDummy() <= 7 &&
         !opponentShowedOutOf(c) && !ourSideHoldsTopCards(false) && pickSideSuitSeatIsVoidIn()) {
         const Suit x = g.chosenSuit;
-        if (p(x, 2) != kNoCard && p(x, 1) <= kNine && cardInCurrent(decided)) return;
+        if (p(x, 2) != kNoCard && p(x, 1) <= kNine && chooserInCurrent(decided)) return;
     }
     // C10. A grand slam, or one trick from defeat, with trumps nearly drawn and an opponent out:
     // set up the four-card suit headed by the queen third.
@@ -420,7 +399,7 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
         !trumpControlTest() && p(t, 1) != kNoCard && s(t, 1) != kNoCard &&
         out(t, 7) != kNoCard && out(t, 8) == kNoCard && opponentShowedOutOf(t) &&
         planFourCardQueenThirdSuit()) {
-        commitSuit(g.chosenSuit, decided);
+        commitTop(g.chosenSuit, decided);
         return;
     }
 
@@ -430,7 +409,7 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
         trumpHeldCount() > partnerTrumpCount() && p(t, 2) <= kNine && p(t, 3) != kNoCard &&
         ourSideHoldsTopTrumps() && pickSuitRuffByPartner()) {
         const Suit x = g.chosenSuit;
-        commitSuit(x, decided);
+        commitTop(x, decided);
         setPlan(e.seat, x, 1);
         g.playRuleFlagB = 0;
         g.chosenSuitMemo = x;
@@ -459,7 +438,7 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
         partnerLacksCardAtCount() && findTwoSideSuitsWithTopHonours() &&
         pickSuitPartnerIsVoidIn() && holdsMasterInSuit(g.chosenSuit)) {
         g.playMemoL = t;
-        commitSuit(g.chosenSuit, decided);
+        commitTop(g.chosenSuit, decided);
         return;
     }
     // Z5. Five-level with eight trumps and none drawn: it is time to draw them.
@@ -479,7 +458,7 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
         !opponentShowedOutOf(t) && opponentsWouldSetWith(3, false) && opponentsLastBidByRho() &&
         theirSeatMark() != kUnset && honourPointsPlayedBy(lhoSeatLetter()) >= 4 &&
         findKingOppositeSixCardSuit()) {
-        commitSuit(g.chosenSuit, decided);
+        commitTop(g.chosenSuit, decided);
         return;
     }
     // Z7. Game with eight trumps after two tricks, the seat having won the first in the plan
@@ -495,10 +474,10 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
         g.playRuleFlagB = 0;
         g.playMemoL = t;
         if (pickShortSuitWithTwoHonours(8)) {
-            rememberSuit(g.chosenSuit);
+            noteChosenSuit(g.chosenSuit);
             setPlan(e.seat, g.chosenSuit, 0);
         }
-        if (findQueenTenSuit(true)) lowInChosen(decided);
+        if (findQueenTenSuit(true)) lowestOfChosen(decided);
         return;
     }
     // Z8. Nothing here: only the fallback modules remain.

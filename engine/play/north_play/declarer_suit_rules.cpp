@@ -9,6 +9,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/suit_to_cash.h"
@@ -26,29 +27,16 @@
 
 namespace {
 
+using declarer_card::chooserInCurrent;
+using declarer_card::commitTop;
+using declarer_card::lowestOfChosen;
+
 Rank s(Suit suit, int slot) { return seatRankIn(suit, slot); }
 Rank p(Suit suit, int slot) { return partnerRankIn(suit, slot); }
 Rank out(Suit suit, int slot) { return playedRank(suit, slot); }
 Rank eval(Suit suit, int slot) { return dealtRankIn(suit, slot); }
 
 void reset() { resetPlayTargets(1); }
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool cardInCurrent(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-bool lowInChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
 
 // What the rows read once at entry.
 struct Plan {
@@ -113,7 +101,7 @@ void afterPlanSuitWon(const Plan& plan, Flag& decided) {
     // 1. Small slam with the trump plan: the seat's master trump while partner has none.
     if (!plan.trumpsDrawn && g.trumpSafetyFlag && plan.level == '6' && g0 == g.chosenSuitMemo &&
         g.playRuleFlagC && g0 == t && holdsMasterCard() && p(t, 1) == kNoCard) {
-        commitSuit(c, decided);
+        commitTop(c, decided);
         return;
     }
     // 2. Below the slam level, eight trumps and an opponent out of them: cash the only side
@@ -126,7 +114,7 @@ void afterPlanSuitWon(const Plan& plan, Flag& decided) {
         const Suit x = g.chosenSuit;
         if (s(x, 2) == kKing && s(x, 5) != kNoCard && g.planTrickTarget <= 8 &&
             opponentShowedOutOf(t)) {
-            commitSuit(x, decided);
+            commitTop(x, decided);
             reset();
             g.chosenSuitMemo = x;
             g.suitChoiceFlags[1] = 1;
@@ -194,7 +182,7 @@ void northDeclarerSuitRules(Flag& decided) {
     // R1. A-x-x facing x-J-x, seven cards, the king out: the card by the holding, plan done.
     if (g.planFlag && out(c, 1) == kNoCard && s(c, 1) == kAce && p(c, 4) == kNoCard &&
         p(c, 2) == kJack && p(c, 3) != kNoCard && lengthWithDummy() == 7 &&
-        !isRankAccountedFor(kKing) && cardInCurrent(decided)) {
+        !isRankAccountedFor(kKing) && chooserInCurrent(decided)) {
         reset();
         return;
     }
@@ -204,7 +192,7 @@ void northDeclarerSuitRules(Flag& decided) {
     if (g.planFlag && out(c, 8) == kNoCard && s(c, 1) != kNoCard && p(t, 1) != kNoCard &&
         p(t, partnerTrumps) <= kEight && s(c, lowSlot) <= kJack &&
         (a || !opponentShowedOutOfCurrentSuit() || !opponentsWouldSetWith(1, false)) &&
-        cardInCurrent(decided)) {
+        chooserInCurrent(decided)) {
         const bool slamPlan = plan.level == '6' && s(t, 1) >= kKing && g.suitChoiceFlags[1] &&
                               g.playRuleFlagB &&
                               (c == g.chosenSuitMemo ||
@@ -216,25 +204,25 @@ void northDeclarerSuitRules(Flag& decided) {
     // R3. The seat's master where partner is void and can ruff: cash it.
     if (p(t, 1) != kNoCard && holdsMasterCard() && p(c, 1) == kNoCard && s(c, 2) != kNoCard &&
         (a || out(c, 5) == kNoCard)) {
-        commitSuit(c, decided);
+        commitTop(c, decided);
         return;
     }
     // R4. Advanced: the doubleton honour facing partner's honour and ten.
     if (g.levelAdvanced && planDoubletonHonourSuit()) {
-        commitSuit(g.chosenSuit, decided);
+        commitTop(g.chosenSuit, decided);
         return;
     }
     // R6. Advanced: the master of the last side suit, partner void.
     if (g.levelAdvanced && sidePlannedTrumpSuit() && holdsMasterCard() && out(c, 8) == kNoCard &&
         p(c, 1) == kNoCard && s(c, 2) != kNoCard && !opponentShowedOutOfCurrentSuit() &&
         onlyOneSideSuitLeft(false)) {
-        commitSuit(c, decided);
+        commitTop(c, decided);
         return;
     }
     // R8. Trumps out: the seat's master in the plan suit where partner is void.
     if (!a && p(t, 1) != kNoCard && out(c, 8) == kNoCard && p(c, 1) == kNoCard &&
         findSideSuitToSwitch() && g.chosenSuit == c) {
-        commitSuit(c, decided);
+        commitTop(c, decided);
         if (out(c, 4) != kNoCard) reset();
         return;
     }
@@ -245,7 +233,7 @@ void northDeclarerSuitRules(Flag& decided) {
             countHighTrumpsWithPartner() == 5 && pickSideSingleton()) {
             const Suit single = g.chosenSuit;
             if (single != t && s(single, 1) <= kJack && p(single, 1) <= kJack &&
-                p(single, 4) != kNoCard && lowInChosen(decided)) {
+                p(single, 4) != kNoCard && lowestOfChosen(decided)) {
                 reset();
                 return;
             }
@@ -254,7 +242,7 @@ void northDeclarerSuitRules(Flag& decided) {
         g.curSuit = c;
         if (out(c, 8) == kNoCard && p(c, 1) == kNoCard &&
             (a || !opponentShowedOutOfCurrentSuit() || !opponentsWouldSetWith(1, false)) &&
-            cardInCurrent(decided)) {
+            chooserInCurrent(decided)) {
             afterPlanCard(plan);
             return;
         }
@@ -264,14 +252,15 @@ void northDeclarerSuitRules(Flag& decided) {
     if (plan.tricks <= 6 && plan.level <= '5' && p(c, 1) >= kJack && s(t, 1) != kNoCard &&
         p(c, 3) != kNoCard && p(c, 3) <= kNine && out(c, 2) >= kJack && out(c, 8) == kNoCard &&
         s(c, 2) == kNoCard && !ourSideHasMasterSequence() && sidePlannedTrumpSuit() &&
-        !opponentsWouldSetWith(1, false) && cardInCurrent(decided)) {
+        !opponentsWouldSetWith(1, false) && chooserInCurrent(decided)) {
         reset();
         return;
     }
     // R12. The seat's own remembered plan in this suit: the card, or the top card after the
     // seat's own honour won.
     if (g.planMemoB.suit == c && g.planMemoB.seat == plan.seat &&
-        (a || (!opponentShowedOutOfCurrentSuit() && out(c, 9) == kNoCard)) && cardInCurrent(decided)) {
+        (a || (!opponentShowedOutOfCurrentSuit() && out(c, 9) == kNoCard)) &&
+        chooserInCurrent(decided)) {
         const bool ownHonourWon = inSuitRange(c) && out(c, 1) >= kJack &&
                                   g.suitCardsOut[c][1].seat == plan.seat && s(c, 1) >= kJack;
         const bool keepCard = !isRankAccountedFor(kAce) && p(c, 1) >= kJack &&
@@ -286,13 +275,13 @@ void northDeclarerSuitRules(Flag& decided) {
         p(c, 2) == kNoCard && s(c, 2) != kNoCard && trumpsAllOut(1) &&
         ourSideHoldsTopCards(false) && findSuitToCash()) {
         g.curSuit = c;
-        if (cardInCurrent(decided)) return;
+        if (chooserInCurrent(decided)) return;
     }
     g.curSuit = c;
     // R14. The plan suit won the last trick: cash the master while partner can ruff.
     if (l == c && trumpPlan && holdsMasterCard() && p(t, 1) != kNoCard && p(c, 2) == kNoCard &&
         s(c, 2) != kNoCard && out(c, 8) == kNoCard) {
-        commitSuit(c, decided);
+        commitTop(c, decided);
         return;
     }
     // R15. Eight trumps, early: back to the leader in the plan suit.
@@ -314,7 +303,7 @@ void northDeclarerSuitRules(Flag& decided) {
         c == g.chosenSuitMemo && g.suitChoiceFlags[1] && out(c, 8) == kNoCard &&
         out(c, 1) == kAce && c == l && countHighTrumpsWithPartner() == 5 && trumpPlan &&
         !g.planFlag && rhoVoidInTrumps()) {
-        commitSuit(c, decided);
+        commitTop(c, decided);
         reset();
         return;
     }
@@ -328,7 +317,7 @@ void northDeclarerSuitRules(Flag& decided) {
     if (plan.tricks <= 5 && sidePlannedTrumpSuit() && p(c, 1) >= kQueen && s(c, 1) != kNoCard &&
         s(c, 2) == kNoCard && c != 0 && g.planFlag && seatsPlan(plan) && c == g.chosenSuitMemo &&
         !isRankAccountedFor(kAce)) {
-        commitSuit(c, decided);
+        commitTop(c, decided);
         g.chosenSuitMemo = 0;
         reset();
         return;
@@ -336,7 +325,7 @@ void northDeclarerSuitRules(Flag& decided) {
     // R20. The plan suit won the last trick and partner is void with trumps: cash it.
     if (l == c && !opponentShowedOutOfCurrentSuit() && p(t, 1) != kNoCard &&
         out(c, 9) == kNoCard && p(c, 1) == kNoCard && trumpPlan) {
-        commitSuit(c, decided);
+        commitTop(c, decided);
         g.chosenSuitMemo = 0;
         reset();
         return;
@@ -345,7 +334,7 @@ void northDeclarerSuitRules(Flag& decided) {
     if (!a && eval(t, 8) != kNoCard && t == g.plannedSuitB && t == g.chosenSuitMemo &&
         g.playRuleFlagC && g.playRuleFlagB && g.suitChoiceFlags[1] && c == t && seatsPlan(plan) &&
         !g.planFlag && s(t, 1) >= kTen && !ourSideDealtTopHonours(t, true)) {
-        commitSuit(t, decided);
+        commitTop(t, decided);
         return;
     }
     // R22. The noted side suit partner is void in, dealt A-K without the queen: cash it.
@@ -354,7 +343,7 @@ void northDeclarerSuitRules(Flag& decided) {
         p(memo, 1) == kNoCard && p(t, 1) != kNoCard && findSuitWithMasterForPlay(c) > 0 &&
         seatsPlan(plan) && !g.planFlag && ourSideDealtTopHonours(c, true) &&
         !ourSideDealtTopHonours(c, false) && s(c, 2) == kTen) {
-        commitSuit(c, decided);
+        commitTop(c, decided);
         return;
     }
     // R23. The trump plan with the last side suit unguarded: the lowest trump.

@@ -8,14 +8,15 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/suit_plans.h"
-#include "engine/core/valuation.h"
 #include "engine/core/trick.h"
+#include "engine/core/valuation.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
-#include "engine/play/declarer_card/declarer_side_card.h"
-#include "engine/play/leading/trump_plan.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/side_winner_count.h"
+#include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_defence/notrump_suit_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/advanced_trump_leads.h"
@@ -48,39 +49,19 @@
 
 namespace {
 
+using declarer_card::chooserInCurrent;
+using declarer_card::commitTop;
+using declarer_card::lowestOfChosen;
+using declarer_card::topOfCurrent;
+
 Rank s(Suit suit, int slot) { return seatRankIn(suit, slot); }
 Rank p(Suit suit, int slot) { return partnerRankIn(suit, slot); }
 Rank out(Suit suit, int slot) { return playedRank(suit, slot); }
 Rank eval(Suit suit, int slot) { return dealtRankIn(suit, slot); }
 
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool lowInChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-bool cardInCurrent(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
 // The trumps remembered as the side's chosen suit.
 void rememberTrumps() {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = g.trumpSuit;
-    g.suitChoiceFlags[1] = 1;
-}
-
-bool topOfCurrent(Flag& decided) {
-    if (!resumeFromLeader(true)) return false;
-    decided = 1;
-    return true;
+    declarer_card::noteChosenSuit(sharedGlobal().trumpSuit);
 }
 
 // The answer of partnerLongSuitsPattern, also put in chosenSuit.
@@ -113,12 +94,12 @@ Go slamRules(const Blocks& b, Flag& decided) {
     // H1. The seat out of trumps with the last one out: lead low in the suit to cash or set up,
     // always deciding once the suit is found.
     if (b.level >= '6' && !trumpControlTest() && trumpsAllOut(1) && s(t, 1) == kNoCard &&
-        !chosenSuitSafeToLead() && findSuitToCashOrEstablish(true) && lowInChosen(decided)) {
+        !chosenSuitSafeToLead() && findSuitToCashOrEstablish(true) && lowestOfChosen(decided)) {
         const Suit cash = g.chosenSuit;
         // The seat's second card under our top cards, partner's trump over the opponents'.
         if (out(cash, 1) == kNoCard && ourSideDealtTopHonours(cash, false) && trumpsAllOut(1) &&
             topTrumpBeatsOpponents(true) && !topTrumpBeatsOpponents(false) &&
-            s(cash, 2) != kNoCard && ourSideHoldsTopCards(true) && lowInChosen(decided)) {
+            s(cash, 2) != kNoCard && ourSideHoldsTopCards(true) && lowestOfChosen(decided)) {
             return Go::Return;
         }
         if (planSuitFromFlags(0)) g.chosenCardIndex = 1;
@@ -148,7 +129,7 @@ Go slamRules(const Blocks& b, Flag& decided) {
         const bool cashNow = longSuitReady && p(h, 1) < kJack && out(h, 1) == kNoCard &&
                              dummyOriginalLengthOf(h) >= currentSuitLengthAtDeal();
         if (cashNow) {
-            commitSuit(h, decided);
+            commitTop(h, decided);
         } else {
             chooseDeclarerSideCard(decided);
         }
@@ -173,7 +154,7 @@ Go advancedRules(const Blocks& b, Flag& decided) {
         const Suit x = g.chosenSuit;
         if (eval(x, 2) == kNoCard && eval(x, 1) >= kQueen && p(x, 2) >= kQueen &&
             p(x, 4) != kNoCard && p(x, 3) <= kNine) {
-            commitSuit(x, decided);
+            commitTop(x, decided);
             return Go::BlockC;
         }
     }
@@ -183,7 +164,7 @@ Go advancedRules(const Blocks& b, Flag& decided) {
         Suit x = kNoSuit;
         if (partnersLongSuit(x) && x == g.countedLongestSuit && ourSideDealtTopHonours(x, false) &&
             p(x, 2) >= kQueen && s(x, 1) >= kQueen && eval(x, 3) == kNoCard) {
-            commitSuit(x, decided);
+            commitTop(x, decided);
             return Go::BlockC;
         }
     }
@@ -265,11 +246,11 @@ Go advancedRules(const Blocks& b, Flag& decided) {
                                 pickSuitPartnerIsVoidIn() && s(g.chosenSuit, 3) != kNoCard &&
                                 !ourSideHoldsTopCards(true);
         g.curSuit = c;
-        if (!crossVoids && cardInCurrent(decided)) return Go::Return;
+        if (!crossVoids && chooserInCurrent(decided)) return Go::Return;
     }
     // A10. Below the slam level: cash a singleton honour.
     if (!g.levelBasic && b.level <= '5' && findSingletonHonourToCash()) {
-        commitSuit(g.chosenSuit, decided);
+        commitTop(g.chosenSuit, decided);
         return Go::BlockC;
     }
     // A11. Below the slam level with the trumps planned for partner: the trump plan decides.
@@ -312,7 +293,7 @@ Go rememberedSuitRows(const Blocks& b, Flag& decided, Flag entryFlagA) {
     if (g.suitChoiceFlags[1] && inSuitRange(memo) && memo != t && !b.declarer &&
         s(memo, 1) != kNoCard && p(t, 1) != kNoCard && b.target >= 10) {
         g.curSuit = memo;
-        return cardInCurrent(decided) ? Go::Return : Go::BlockC;
+        return chooserInCurrent(decided) ? Go::Return : Go::BlockC;
     }
     // K3b. Ruff-ready, partner's long suit the only side suit left with its king out and the
     // side's honours there: remember it and let the side's card rules decide.
@@ -332,7 +313,7 @@ Go rememberedSuitRows(const Blocks& b, Flag& decided, Flag entryFlagA) {
     // K3c. Ruff-ready with partner's long suit the only side suit left: draw trumps.
     Suit longSuit = kNoSuit;
     if (ruffReady(b, longSuit) && onlySideSuitWithTrumps() && longSuit == g.chosenSuit) {
-        commitSuit(t, decided);
+        commitTop(t, decided);
         return Go::BlockC;
     }
     // K3d. Ruff-ready, partner without a side master: lead low in the only side suit, unless
@@ -343,7 +324,7 @@ Go rememberedSuitRows(const Blocks& b, Flag& decided, Flag entryFlagA) {
             const Suit x = g.chosenSuit;
             const std::int32_t master = findSideSuitWithMaster(x);
             if (!holdsMasterInSuit(x) && (master <= 0 || p(master, 1) != kNoCard) &&
-                lowInChosen(decided)) {
+                lowestOfChosen(decided)) {
                 return Go::Return;
             }
         }
@@ -359,7 +340,7 @@ Go rememberedSuitRows(const Blocks& b, Flag& decided, Flag entryFlagA) {
         !ourSideHoldsTopCards(true) && pickSuitPartnerIsVoidIn()) {
         const Suit x = g.chosenSuit;
         if (holdsMasterInSuit(x) && out(x, 8) == kNoCard && !opponentShowedOutOf(x)) {
-            commitSuit(x, decided);
+            commitTop(x, decided);
             return Go::BlockC;
         }
     }
@@ -373,7 +354,7 @@ Go rememberedSuitRows(const Blocks& b, Flag& decided, Flag entryFlagA) {
     // lead low in it.
     if (sidePlannedTrumpSuit() && b.target >= 8 && g.trumpSafetyFlag && g.chosenSuitMemo > 0 &&
         p(t, 1) != kNoCard && !opponentsWouldSetWith(1, false) && !countWinnersWithPartner(0) &&
-        pickMemoSuitAfterLastCard() && lowInChosen(decided)) {
+        pickMemoSuitAfterLastCard() && lowestOfChosen(decided)) {
         return Go::Return;
     }
     // K3i. The seat's planned ace of a seven-card suit, partner short, the left-hand opponent
@@ -401,7 +382,7 @@ Go rememberedSuitRows(const Blocks& b, Flag& decided, Flag entryFlagA) {
         out(g.chosenSuit, 8) == kNoCard && !opponentShowedOutOf(g.chosenSuit)) {
         const Suit v = choosePlaySuit(true);
         if (inSuitRange(v) && p(v, 1) == kAce) {
-            commitSuit(v, decided);
+            commitTop(v, decided);
             return Go::BlockC;
         }
     }
@@ -416,7 +397,7 @@ Go rememberedSuitRows(const Blocks& b, Flag& decided, Flag entryFlagA) {
         const Suit x = g.chosenSuit;
         if (!lacksMasterOutsideSuit(x, true) && out(x, 1) == kNoCard && p(x, 4) == kNine) {
             g.chosenSuit = x;
-            if (lowInChosen(decided)) {
+            if (lowestOfChosen(decided)) {
                 g.playMemoI = x;
                 g.planSeat = b.seat;
                 g.planSuit = x;
@@ -452,7 +433,7 @@ Go rememberedSuitRows(const Blocks& b, Flag& decided, Flag entryFlagA) {
         inSuitRange(longest) && p(longest, 1) >= kKing && planB.seat == 0 && pickSideSingleton()) {
         const Suit x = g.chosenSuit;
         if (!holdsMasterInSuit(x) && p(x, 1) == kNoCard && holdsMasterInAnySuit(true) &&
-            lowInChosen(decided)) {
+            lowestOfChosen(decided)) {
             return Go::Return;
         }
     }
@@ -497,7 +478,7 @@ Go rememberedSuitRules(const Blocks& b, Flag& decided, Flag& skipToFallback, Fla
         }
         // c. Otherwise the remembered suit.
         g.curSuit = m;
-        return cardInCurrent(decided) ? Go::Return : Go::BlockC;
+        return chooserInCurrent(decided) ? Go::Return : Go::BlockC;
     }
     // K3 applies below the Advanced level, without a remembered suit, or with only one side
     // suit left beside the trumps; otherwise K4.
@@ -512,7 +493,7 @@ Go rememberedSuitRules(const Blocks& b, Flag& decided, Flag& skipToFallback, Fla
     g.curSuit = m;
     const Suit c = m;
     // a. The side holds its top cards: the card in it.
-    if (ourSideHoldsTopCards(false) && cardInCurrent(decided)) return Go::Return;
+    if (ourSideHoldsTopCards(false) && chooserInCurrent(decided)) return Go::Return;
     // b. The seat's queen after the ace and king: wait for the continuation suit.
     g.curSuit = c;
     if (b.level <= '5' && out(c, 6) == kNoCard && out(c, 1) >= kKing && c == g.chosenSuitMemo &&
@@ -528,7 +509,7 @@ Go rememberedSuitRules(const Blocks& b, Flag& decided, Flag& skipToFallback, Fla
     g.curSuit = c;
     if (p(c, 1) != kNoCard && findSuitToCashOrEstablish(false)) {
         g.curSuit = g.chosenSuit;
-        return cardInCurrent(decided) ? Go::Return : Go::BlockC;
+        return chooserInCurrent(decided) ? Go::Return : Go::BlockC;
     }
     // d. Nothing: only the fallback modules remain.
     skipToFallback = 1;

@@ -7,6 +7,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
@@ -24,28 +25,15 @@
 
 namespace {
 
+using declarer_card::noteChosenSuit;
+
+using declarer_card::chooserInCurrent;
+using declarer_card::lowestOfChosen;
+
 Rank s(Suit suit, int slot) { return seatRankIn(suit, slot); }
 Rank p(Suit suit, int slot) { return partnerRankIn(suit, slot); }
 Rank out(Suit suit, int slot) { return playedRank(suit, slot); }
 Rank eval(Suit suit, int slot) { return dealtRankIn(suit, slot); }
-
-bool lowInChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-bool cardInCurrent(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-void memo(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
-}
 
 // A-Q-x-x-x style holdings run from the top without a guard beside them: the dealt top card
 // two above the third, six or more cards, the queen or better on top.
@@ -73,7 +61,7 @@ void northEstablishSuitRules(Flag& decided) {
         findSuitToCashOrEstablish(false) && g.chosenSuit != t &&
         p(t, 1) > s(t, trumpHeldCount())) {
         g.curSuit = t;
-        if (cardInCurrent(decided)) return;
+        if (chooserInCurrent(decided)) return;
     } else {
         g.chosenSuit = e;
     }
@@ -107,7 +95,7 @@ void northEstablishSuitRules(Flag& decided) {
     // E5. The king led into partner's ace: the jack from J-x, else the lowest card.
     const Suit x = g.chosenSuit;
     if (p(x, 1) == kAce && x == g.ledCardSuit && g.ledCardRank == kKing && out(x, 2) <= kJack &&
-        (s(x, 1) == kJack || p(x, 2) == kJack) && lowInChosen(decided)) {
+        (s(x, 1) == kJack || p(x, 2) == kJack) && lowestOfChosen(decided)) {
         if (s(x, 1) == kJack) g.chosenCardIndex = 1;
         g.playMemoI = x;
         return;
@@ -129,7 +117,7 @@ void northEstablishSuitRules(Flag& decided) {
     if (s(e, 2) == kQueen && out(e, 1) == kNoCard && p(e, 1) != kNoCard && p(e, 1) <= kTen &&
         partnerLacksWinner()) {
         commitPlayDecision(decided);
-        memo(g.chosenSuit);
+        noteChosenSuit(g.chosenSuit);
         return;
     }
     // E9. Trumps nearly drawn: lead low in the seat's singleton towards partner's honour and
@@ -140,11 +128,11 @@ void northEstablishSuitRules(Flag& decided) {
         if (single != e && p(single, 1) >= kJack && !holdsMasterInSuit(single) &&
             !ourSideHoldsTopCards(true) && !opponentsWouldSetWith(2, false) &&
             findSuitWithMasterForPlay(single) == 0 && opponentsLastBidByRho() &&
-            lowInChosen(decided)) {
+            lowestOfChosen(decided)) {
             g.planSuit = t;
             g.planSeat = seat;
             g.planFlag = 1;
-            memo(t);
+            noteChosenSuit(t);
             g.playRuleFlagC = 1;
             return;
         }
@@ -173,19 +161,19 @@ void northEstablishSuitRules(Flag& decided) {
     }
     // E12. Without the master above partner's cards: duck a round.
     g.curSuit = e;
-    if (!(holdsMasterCard() && s(e, 1) >= p(e, 1)) && lowInChosen(decided)) return;
+    if (!(holdsMasterCard() && s(e, 1) >= p(e, 1)) && lowestOfChosen(decided)) return;
     // E13. Advanced, trumps drawn: a side suit to duck while another suit or the trumps cash.
     if (g.callLevel <= '6' && g.levelAdvanced && trumpsDrawn && chooseSideSuitForPlay(false) &&
         findSuitForDuck() && (ourSideHoldsTopTrumps() || findSuitToCashOrEstablish(false))) {
-        if (findSuitToCashOrEstablish(false) && lowInChosen(decided)) return;
+        if (findSuitToCashOrEstablish(false) && lowestOfChosen(decided)) return;
         g.curSuit = t;
-        cardInCurrent(decided);
+        chooserInCurrent(decided);
         return;
     }
     // E14. Honours in both hands with partner short: the card by the holding.
     const Suit current = g.curSuit;
     if (s(current, 2) >= kQueen && p(current, 1) >= kQueen && p(current, 3) == kNoCard &&
-        out(current, 3) == kNoCard && cardInCurrent(decided)) {
+        out(current, 3) == kNoCard && chooserInCurrent(decided)) {
         return;
     }
     // E15. The top card of the suit to establish.

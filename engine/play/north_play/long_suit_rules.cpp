@@ -9,6 +9,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/north_play/early_rule_planners.h"
 #include "engine/play/north_play/early_rule_tests.h"
 #include "engine/play/notrump/partner_suit_pattern.h"
@@ -31,6 +32,8 @@
 
 namespace {
 
+using declarer_card::lowestOfChosen;
+
 Rank s(Suit suit, int slot) { return seatRankIn(suit, slot); }
 Rank p(Suit suit, int slot) { return partnerRankIn(suit, slot); }
 Rank out(Suit suit, int slot) { return playedRank(suit, slot); }
@@ -42,13 +45,6 @@ void commitSuit(Suit suit, Flag& decided) {
     g.chosenSuit = suit;
     g.curSuit = suit;
     commitPlayDecision(decided);
-}
-
-// The lowest card of chosenSuit, deciding when the seat holds one.
-bool lowInChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
 }
 
 // Run the counted longest suit from the top and plan it for the seat.
@@ -104,8 +100,8 @@ bool otherLines(Flag& decided) {
     if (trumpsDrawn && pickSideSuitSeatIsVoidIn() && p(g.chosenSuit, 1) == kNoCard &&
         trumpSuitToCash()) {
         const Suit x = g.chosenSuit;
-        if (p(x, 1) == kAce && eval(x, 2) == kJack && eval(x, 4) != kNoCard &&
-            p(x, 2) != kNoCard && p(x, 2) <= kNine && lowInChosen(decided)) {
+        if (p(x, 1) == kAce && eval(x, 2) == kJack && eval(x, 4) != kNoCard && p(x, 2) != kNoCard &&
+            p(x, 2) <= kNine && lowestOfChosen(decided)) {
             g.planSuit = x;
             g.planSeat = partner;
             g.planFlag = 1;
@@ -124,7 +120,7 @@ bool otherLines(Flag& decided) {
             trumpHeldCount() + 1 >= sideLengthInSuit(second) - handHeldCount(second) &&
             partnerTrumpCount() + 1 >= handHeldCount(second)) {
             g.chosenSuit = second;
-            lowInChosen(decided);
+            lowestOfChosen(decided);
             return true;
         }
     }
@@ -175,7 +171,7 @@ void northLongSuitRules(Flag& decided) {
         if (cash) {
             commitPlayDecision(decided);
         } else {
-            lowInChosen(decided);
+            lowestOfChosen(decided);
         }
         g.planSuit = g.curSuit;
     } else {

@@ -11,6 +11,7 @@
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/early_rule_planners.h"
@@ -33,16 +34,12 @@
 
 namespace {
 
+using declarer_card::lowestOfChosen;
+
 Rank s(Suit suit, int slot) { return seatRankIn(suit, slot); }
 Rank p(Suit suit, int slot) { return partnerRankIn(suit, slot); }
 Rank out(Suit suit, int slot) { return playedRank(suit, slot); }
 Rank eval(Suit suit, int slot) { return dealtRankIn(suit, slot); }
-
-bool lowInChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
 
 // Partner's top card counts as an honour to unblock only from a singleton or a touching
 // doubleton.
@@ -75,12 +72,12 @@ bool seatsMarkedSuit(Flag& decided, Suit marked) {
         return true;
     }
     // M3. Trumps drawn: a low lead in a short fit suit.
-    if (trumpsDrawn && pickFitSuitForLowLead() && lowInChosen(decided)) return true;
+    if (trumpsDrawn && pickFitSuitForLowLead() && lowestOfChosen(decided)) return true;
     // M4. The ace of trumps over partner's queen (or the seat's): low in a suit to cash.
     g.curSuit = c;
     if (c == t && s(t, 1) == kAce && !isRankAccountedFor(kKing) &&
         (p(t, 1) == kQueen || s(t, 2) == kQueen) && p(t, 2) != kNoCard &&
-        findSuitToCashOrEstablish(false) && lowInChosen(decided)) {
+        findSuitToCashOrEstablish(false) && lowestOfChosen(decided)) {
         return true;
     }
     g.curSuit = c;
@@ -102,7 +99,7 @@ bool seatsMarkedSuit(Flag& decided, Suit marked) {
         // suit for partner.
         if (c != t && s(c, 1) == kKing && s(c, 2) == kJack && s(c, 3) == kNoCard &&
             !isRankAccountedFor(kAce) && !isRankAccountedFor(kQueen) && p(t, 1) != kNoCard &&
-            !rhoSuitMark() && findSuitToCashOrEstablish(false) && lowInChosen(decided)) {
+            !rhoSuitMark() && findSuitToCashOrEstablish(false) && lowestOfChosen(decided)) {
             g.planSuit = marked;
             g.planSeat = partner;
             g.planFlag = 1;
@@ -116,7 +113,7 @@ bool seatsMarkedSuit(Flag& decided, Suit marked) {
             if (partnerLongSuitsPattern(pair) && x == pair && s(x, 1) == kAce &&
                 !isRankAccountedForInChosen(kKing) && !isRankAccountedForInChosen(kQueen) &&
                 lengthWithDummyOfChosen() == 6 && out(x, 2) == kNoCard && !opponentShowedOutOf(x) &&
-                !opponentsWouldSetWith(1, false) && lowInChosen(decided)) {
+                !opponentsWouldSetWith(1, false) && lowestOfChosen(decided)) {
                 return true;
             }
         }
@@ -159,7 +156,7 @@ bool seatsMarkedSuit(Flag& decided, Suit marked) {
         !sidePlannedTrumpSuit() && !isRankAccountedFor(kQueen) && out(t, 1) == kNoCard &&
         isCurrentSeatDeclarer() && inSuitRange(longest) && p(longest, 5) != kNoCard &&
         p(longest, 1) >= kQueen && s(longest, 2) >= kQueen && s(longest, 3) != kNoCard &&
-        lowInChosen(decided)) {
+        lowestOfChosen(decided)) {
         return true;
     }
     // M11. Advanced: the lowest trump towards partner's honours after the right-hand

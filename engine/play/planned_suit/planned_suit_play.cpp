@@ -10,6 +10,7 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
@@ -42,6 +43,11 @@
 
 namespace {
 
+using declarer_card::chooserInCurrent;
+using declarer_card::commitTop;
+using declarer_card::lowestOfChosen;
+using declarer_card::noteChosenSuit;
+
 // The values fixed on entry.
 struct PlanState {
     Suit trumps = kNoSuit;
@@ -70,20 +76,6 @@ Suit current() {
 Suit chosen() {
     return sharedGlobal().chosenSuit;
 }
-bool lowCard(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-bool lowOrTop(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
 // The cards of the current suit we hold and have seen played: twelve means one left out.
 int currentSuitSeen() {
     return sideLengthInCurrentSuit() + playedCountInSuit(true);
@@ -97,12 +89,6 @@ bool advanced() {
 char level() {
     return sharedGlobal().callLevel;
 }
-void notePlanSuit(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
-}
-
 // Stage 1: long trump suits drawn or ruffing ahead, the plan suit's master, the side suit
 // nearly run, slam cashing.
 void stageOne(const PlanState& st, Flag& decided) {
@@ -114,7 +100,7 @@ void stageOne(const PlanState& st, Flag& decided) {
     if (!decided && !st.trumpsLocated && flagE() && memo > 0 && played(t, 8) != kNoCard &&
         played(memo, 7) != kNoCard && st.declarer && trumpHeldCount() >= dummyTrumpCount() &&
         partners(memo, 1) != kNoCard && own(t, 1) != kNoCard && own(memo, 1) == kNoCard &&
-        findSuitToCashOrEstablish(true) && lowCard(decided)) {
+        findSuitToCashOrEstablish(true) && lowestOfChosen(decided)) {
         return;
     }
     // R2. Dummy long in trumps, partner void in the memo suit: a low trump from our top trumps.
@@ -122,7 +108,7 @@ void stageOne(const PlanState& st, Flag& decided) {
         ourSideHoldsTopCards(true) && memo > 0 && played(memo, 7) != kNoCard && st.declarer &&
         dummyTrumpCount() >= trumpHeldCount() && partners(memo, 1) == kNoCard &&
         partners(t, 2) != kNoCard && own(t, 2) != kNoCard && own(t, 1) >= kQueen &&
-        lowCard(decided)) {
+        lowestOfChosen(decided)) {
         return;
     }
     // R3. The same with the seat's singleton in the memo suit: cash it.
@@ -131,14 +117,14 @@ void stageOne(const PlanState& st, Flag& decided) {
         dummyTrumpCount() >= trumpHeldCount() && partners(memo, 1) == kNoCard &&
         partners(t, 1) != kNoCard && own(t, 1) >= kQueen && own(memo, 1) != kNoCard &&
         own(memo, 2) == kNoCard) {
-        commitSuit(memo, decided);
+        commitTop(memo, decided);
         return;
     }
     // R4. A slam with the master trump and the lead coming round to the left-hand opponent: a
     //     low card of the suit to establish, noted as the memo suit.
     if (!decided && advanced() && level() >= '6' && !st.trumpsLocated && st.moreTrumps &&
         sidePlannedTrumpSuit() && holdsMasterCard() && !sideFlagPairTestB() &&
-        g.leaderLetter == lhoSeatLetter() && chooseSuitToEstablish() && lowCard(decided)) {
+        g.leaderLetter == lhoSeatLetter() && chooseSuitToEstablish() && lowestOfChosen(decided)) {
         g.chosenSuitMemo = g.chosenSuit;
         return;
     }
@@ -146,7 +132,8 @@ void stageOne(const PlanState& st, Flag& decided) {
     if (!decided && advanced() && own(current(), 1) != kNoCard && partners(t, 1) == kAce &&
         !st.trumpsLocated && partners(t, 2) >= kTen && st.moreTrumps && g.planSideSuit > 0 &&
         current() == g.planMemoB.suit && g.curSeat == g.planMemoB.seat && sidePlannedTrumpSuit() &&
-        !isRankAccountedFor(kKing) && !lastWinnerOffTrumpOrAboveTop() && lowOrTop(decided)) {
+        !isRankAccountedFor(kKing) && !lastWinnerOffTrumpOrAboveTop() &&
+        chooserInCurrent(decided)) {
         return;
     }
     // R6. Dummy with one trump out and the trump suit all but run: cash the long suit when
@@ -159,7 +146,7 @@ void stageOne(const PlanState& st, Flag& decided) {
           played(longest, 4) == kNoCard || !topTrumpBeatsOpponents(false) ||
           findSideSuitWithMaster(longest) != kNoSuit || opponentShowedOutOf(longest) ||
           lengthWithDummyOf(longest) < 8)) {
-        commitSuit(longest, decided);
+        commitTop(longest, decided);
         return;
     }
     // R7. One card of the current suit out and nothing to cash: low towards partner's short
@@ -197,7 +184,7 @@ void stageOne(const PlanState& st, Flag& decided) {
         g.chosenCardIndex = dummyHeldCountOfChosenSuit();
         decided = 1;
         g.playRuleFlagE = 1;
-        notePlanSuit(c);
+        noteChosenSuit(c);
         return;
     }
     // R9. The seat's top card just above partner's and all our honours winning: cash it.
@@ -216,7 +203,7 @@ void stageOne(const PlanState& st, Flag& decided) {
         st.moreTrumps && sidePlannedTrumpSuit() && g.trumpSafetyFlag &&
         countHighTrumpsWithPartner() > 3 && findFitSuitToContinue() &&
         partners(chosen(), 2) == kKing && !twoSuitCashMakesContract() && trumpSuitToCash() &&
-        lowCard(decided)) {
+        lowestOfChosen(decided)) {
         return;
     }
     // R11. A top trump gone and the seat's honour with a low trump: cash the top cards.
@@ -233,7 +220,7 @@ void stageOne(const PlanState& st, Flag& decided) {
         played(t, 4) != kNoCard && st.moreTrumps && g.trumpFitLength >= 9 &&
         sidePlannedTrumpSuit() && g.trumpSafetyFlag && isRankAccountedFor(kJack) &&
         opponentsWouldSetWith(1, false) && planSuitFromFlags(false)) {
-        commitSuit(t, decided);
+        commitTop(t, decided);
     }
 }
 
@@ -249,7 +236,7 @@ void stageTwo(const PlanState& st, Flag& decided) {
         own(t, 2) <= kEight && played(t, 1) == kNoCard && partners(current(), 2) >= kQueen &&
         nextCardIsSafe() && g.trumpFitLength == 8 && rhoBidHigh && longest > 0 &&
         findLongSuitMissingAce() && chosen() == longest && !findSuitWithMaster(false, false) &&
-        lowOrTop(decided)) {
+        chooserInCurrent(decided)) {
         return;
     }
     g.chosenSuit = t;
@@ -265,13 +252,13 @@ void stageTwo(const PlanState& st, Flag& decided) {
     if (!flagE() && g.trumpSafetyFlag && own(t, 1) >= kQueen && own(t, 2) == kNoCard &&
         played(t, 1) == kNoCard && partners(t, 3) >= kJack && g.trumpFitLength == 8 &&
         countHighTrumpsWithPartner() > 3 && findSuitPartnerSingleton() &&
-        !ourSideHoldsTopCards(true) && findSuitToCashOrEstablish(true) && lowCard(decided)) {
+        !ourSideHoldsTopCards(true) && findSuitToCashOrEstablish(true) && lowestOfChosen(decided)) {
         g.playRuleFlagB = 0;
         const Suit saved = g.chosenSuit;
         if (findSuitPartnerSingleton()) {
             g.planSuit = g.chosenSuit;
             g.planSeat = st.partner;
-            notePlanSuit(g.chosenSuit);
+            noteChosenSuit(g.chosenSuit);
         }
         g.chosenSuit = saved;
         return;
@@ -288,7 +275,7 @@ void stageTwo(const PlanState& st, Flag& decided) {
             own(longest, 5) == kNine && partners(longest, 1) != kNoCard &&
             partners(longest, 2) == kNoCard) {
             g.chosenSuit = t;
-            lowCard(decided);
+            lowestOfChosen(decided);
             g.playRuleFlagB = 1;
             g.playMemoI = t;
             g.playRuleFlagF = 1;
@@ -307,7 +294,7 @@ void stageTwo(const PlanState& st, Flag& decided) {
         partners(current(), 3) >= kJack && nextCardIsSafe() && g.trumpFitLength == 8 &&
         countHighTrumpsWithPartner() == 5 && pickSuitPartnerIsVoidIn() &&
         own(chosen(), 1) != kNoCard && pickSideSuitSeatIsVoidIn() && !ourSideHoldsTopCards(true) &&
-        lowOrTop(decided)) {
+        chooserInCurrent(decided)) {
         g.playRuleFlagB = 0;
         if (pickSideSuitSeatIsVoidIn()) g.chosenSuitMemo = g.chosenSuit;
         g.chosenSuit = t;
@@ -344,9 +331,9 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
         st.moreTrumps && g.trumpFitLength == 8 && firstSideSuitBothHoldNoMaster(true) &&
         played(chosen(), 1) == kNoCard && dealt(chosen(), 4) != kNoCard &&
         partners(chosen(), 4) != kNoCard && dealt(chosen(), 1) <= kTen &&
-        partners(chosen(), 1) <= kTen && lowCard(decided)) {
+        partners(chosen(), 1) <= kTen && lowestOfChosen(decided)) {
         g.playRuleFlagB = 0;
-        notePlanSuit(chosen());
+        noteChosenSuit(chosen());
         return StageEnd::OnToStageFour;
     }
     // R20. Dummy at trick two with five high trumps: low in the suit partner is void in, while
@@ -357,9 +344,10 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
         pickSuitPartnerIsVoidIn() && own(chosen(), 3) != kNoCard && own(chosen(), 1) <= kTen) {
         const Suit x = findSuitWithMasterForPlay(t);
         if (x > 0 && dealt(x, 3) != kNoCard && partners(x, 4) != kNoCard &&
-            lengthWithDummyOf(x) > 6 && ourSideDealtTopHonours(x, false) && lowCard(decided)) {
+            lengthWithDummyOf(x) > 6 && ourSideDealtTopHonours(x, false) &&
+            lowestOfChosen(decided)) {
             g.playRuleFlagB = 0;
-            notePlanSuit(chosen());
+            noteChosenSuit(chosen());
             g.playRuleFlagE = 1;
             return StageEnd::ToStageFive;
         }
@@ -368,20 +356,20 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
     if (!flagE() && g.trumpSafetyFlag && own(t, 1) >= kQueen && own(t, 2) <= kJack &&
         played(t, 1) == kNoCard && partners(c(), 3) >= kJack && nextCardIsSafe() &&
         g.trumpFitLength == 8) {
-        commitSuit(t, decided);
+        commitTop(t, decided);
         return StageEnd::ToStageFive;
     }
     // R22. Partner's singleton honour in our long suit: low towards it.
-    if (!flagE() && level() <= '5' && pickSuitPartnerSingletonHonour() && lowCard(decided)) {
+    if (!flagE() && level() <= '5' && pickSuitPartnerSingletonHonour() && lowestOfChosen(decided)) {
         g.playRuleFlagB = 0;
-        notePlanSuit(chosen());
+        noteChosenSuit(chosen());
         return StageEnd::ToStageFive;
     }
     // R23. The left-hand opponent bid: low from the ace doubleton towards partner's jack.
     if (level() <= '5' && !st.trumpsLocated && !flagE() && st.moreTrumps &&
         lastOpponentBidByLho() && countHighTrumpsWithPartner() == 5 && isRankAccountedFor(kTen) &&
         partners(t, 3) != kNoCard && partners(t, partnerTrumpCount()) >= kEight &&
-        findKingSecondSevenCardFit() && findAceDoubletonFacingJack() && lowCard(decided)) {
+        findKingSecondSevenCardFit() && findAceDoubletonFacingJack() && lowestOfChosen(decided)) {
         return StageEnd::OnToStageFour;
     }
     // R24. Each hand void in a side suit the other holds: cash the ace-king suit without the
@@ -399,9 +387,9 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
                                         !ourSideDealtTopHonours(chosen(), false);
         if (aceKingToCash || aceKingToEstablish) {
             if (aceKingToCash) {
-                commitSuit(x, decided);
+                commitTop(x, decided);
                 g.planSeat = g.curSeat;
-            } else if (lowCard(decided)) {
+            } else if (lowestOfChosen(decided)) {
                 g.planSeat = st.partner;
             }
             g.playRuleFlagB = 0;
@@ -416,7 +404,7 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
         if (own(t, 1) >= kKing && (nextCardIsSafe() || cardAfterCountIsLast()) &&
             resumeFromLeader(true)) {
             decided = 1;
-        } else if (partners(t, 1) >= kKing && lowOrTop(decided)) {
+        } else if (partners(t, 1) >= kKing && chooserInCurrent(decided)) {
             decided = 1;
         }
         return StageEnd::OnToStageFour;
@@ -432,7 +420,7 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
     // R27. A grand slam with the tops split: low in the suit partner is void in.
     if (!flagE() && st.tricks < 4 && own(c(), 1) != kNoCard && level() == '7' && masterRun &&
         ourSideHasMasterSequence() && splitTops(c()) && pickSuitPartnerIsVoidIn() &&
-        !holdsMasterInSuit(chosen()) && lowCard(decided)) {
+        !holdsMasterInSuit(chosen()) && lowestOfChosen(decided)) {
         return StageEnd::OnToStageFour;
     }
     // R28. A grand slam, dummy at trick two with five high trumps: low in the long suit, planned
@@ -443,12 +431,12 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
         longest > 0 && longest != t && dealt(longest, 5) != kNoCard && dealt(longest, 3) <= kTen &&
         pickSuitPartnerIsVoidIn()) {
         g.chosenSuit = longest;
-        if (lowCard(decided)) {
+        if (lowestOfChosen(decided)) {
             g.playRuleFlagB = 0;
             g.planSuit = chosen();
             g.planSeat = g.curSeat;
             g.planFlag = 1;
-            notePlanSuit(chosen());
+            noteChosenSuit(chosen());
             return StageEnd::ToStageFive;
         }
     }
@@ -459,7 +447,7 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
         g.trumpFitLength == 8 && g.trumpSafetyFlag && countHighTrumpsWithPartner() == 4 &&
         t != g.trickHistory[2][1].suit && memo > 0 && memo == g.ledCardSuit && memo != t &&
         findSuitWithMasterForPlay(t) > 0 && longest == memo && findLongSuitMissingAce() &&
-        lowCard(decided)) {
+        lowestOfChosen(decided)) {
         return StageEnd::OnToStageFour;
     }
     // R30. Declarer early, partner's queen third in the long suit the seat is void in, nothing
@@ -477,7 +465,7 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
         ourSideHasMasterSequence() && splitTops(c()) && findSuitWithMasterForPlay(t) > 0 &&
         pickSideSingleton() && own(chosen(), 1) >= kJack && played(chosen(), 1) == kNoCard &&
         partners(chosen(), 3) >= kJack && partners(chosen(), 4) != kNoCard &&
-        lacksMasterOutsideSuit(chosen(), false) && lowCard(decided)) {
+        lacksMasterOutsideSuit(chosen(), false) && lowestOfChosen(decided)) {
         return StageEnd::OnToStageFour;
     }
     // R32. The tops split and nothing to cash: the top card of a short suit without its master.
@@ -498,13 +486,13 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
     g.chosenSuit = t;
     // R33. The tops split: the chooser's trump.
     if (!flagE() && own(c(), 1) != kNoCard && masterRun && ourSideHasMasterSequence() &&
-        splitTops(c()) && findSuitWithMasterForPlay(t) > 0 && lowOrTop(decided)) {
+        splitTops(c()) && findSuitWithMasterForPlay(t) > 0 && chooserInCurrent(decided)) {
         return StageEnd::OnToStageFour;
     }
     // R34. One trump out below our top: low from the losing singleton opposite partner's void.
     if (masterRun && own(c(), 1) != kNoCard && topTrumpBeatsOpponents(false) &&
         ourSideHoldsTopCards(false) && trumpsSeen() == 12 && findLosingSingletonPartnerVoid() &&
-        lowCard(decided)) {
+        lowestOfChosen(decided)) {
         return StageEnd::OnToStageFour;
     }
     // R35. The left-hand opponent bid: low towards partner's long suit with a gap below its top.
@@ -517,8 +505,8 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
         if (partners(s, 4) != kNoCard && partners(s, 1) == partners(s, 2) + 2 &&
             own(s, 1) <= kTen && own(s, 2) != kNoCard &&
             !isRankAccountedForInChosen(partners(s, 1) - 1) && ourSideHoldsTopCards(true) &&
-            sidePlannedChosenSuit() && lowCard(decided)) {
-            notePlanSuit(chosen());
+            sidePlannedChosenSuit() && lowestOfChosen(decided)) {
+            noteChosenSuit(chosen());
             return StageEnd::ToStageFive;
         }
     }
@@ -531,7 +519,7 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
         pickShortSuitWithTwoHonours(6) && played(chosen(), 1) == kNoCard &&
         partners(chosen(), 1) == kNoCard && pickSideSuitSeatIsVoidIn() &&
         partners(chosen(), 1) != kNoCard && partners(t, 1) != kNoCard &&
-        findSuitToCashOrEstablish(false) && lowCard(decided)) {
+        findSuitToCashOrEstablish(false) && lowestOfChosen(decided)) {
         if (pickSideSuitSeatIsVoidIn()) g.planSuit = chosen();
         g.planSeat = st.partner;
         if (findSuitToCashOrEstablish(false)) g.playRuleFlagB = 0;
@@ -560,7 +548,7 @@ void stageFour(const PlanState& st, Flag& decided) {
             g.chosenSuit = w;
             if (honoursAllWinChosen()) {
                 g.playRuleFlagB = 0;
-                notePlanSuit(w);
+                noteChosenSuit(w);
                 g.planSeat = g.curSeat;
                 g.planSuit = w;
                 g.planFlag = 0;
@@ -583,7 +571,8 @@ void stageFour(const PlanState& st, Flag& decided) {
     const bool memoPlanWaits = own(c(), 1) >= kTen && c() == g.planMemoB.suit &&
                                g.curSeat == g.planMemoB.seat && g.planMemoB.flag == 0;
     if (own(c(), 1) != kNoCard && own(c(), 1) < partners(c(), 1) && masterRun &&
-        ourSideHasMasterSequence() && trumpsSeen() >= 11 && !memoPlanWaits && lowOrTop(decided)) {
+        ourSideHasMasterSequence() && trumpsSeen() >= 11 && !memoPlanWaits &&
+        chooserInCurrent(decided)) {
         return;
     }
     // R41. The suit well played and a side suit of three top honours: the chooser's card while
@@ -591,7 +580,7 @@ void stageFour(const PlanState& st, Flag& decided) {
     if (own(c(), 1) != kNoCard && played(c(), 8) != kNoCard && partners(c(), 1) != kNoCard &&
         masterRun && ourSideHasMasterSequence() && firstSideSuitBothHoldNoMaster(false) &&
         !opponentsWouldSetWith(1, false) && partners(t, partnerTrumpCount()) < own(t, 1) &&
-        findSideSuitWithAceKingQueen() && lowOrTop(decided)) {
+        findSideSuitWithAceKingQueen() && chooserInCurrent(decided)) {
         return;
     }
     // R44. Late, with eight trumps and our top cards: low in the suit partner is void in.
@@ -600,7 +589,7 @@ void stageFour(const PlanState& st, Flag& decided) {
         partners(c(), 1) != kNoCard && ourSideHasMasterSequence() && !st.trumpsLocated &&
         ourSideHoldsTopCards(false) && !st.moreTrumps && pickSideSuitSeatIsVoidIn() &&
         partners(chosen(), 1) != kNoCard && pickSuitPartnerIsVoidIn() &&
-        !holdsMasterInSuit(chosen()) && !opponentShowedOutOf(chosen()) && lowCard(decided)) {
+        !holdsMasterInSuit(chosen()) && !opponentShowedOutOf(chosen()) && lowestOfChosen(decided)) {
         return;
     }
     // R45. A small slam: low in partner's void suit for the ruff.
@@ -610,7 +599,7 @@ void stageFour(const PlanState& st, Flag& decided) {
         pickSideSuitSeatIsVoidIn() && chosen() != v && own(v, 1) != kNoCard &&
         !holdsMasterInSuit(v) && handPlayEvaluation(true) > 0) {
         g.chosenSuit = v;
-        lowCard(decided);
+        lowestOfChosen(decided);
     }
 }
 
@@ -636,7 +625,7 @@ void closingStage(const PlanState& st, Flag& decided) {
     //       the chooser's card in the current suit while a memo side suit waits.
     if (!decided && st.trumpsLocated && st.declarer && bothTopsOverOpponents() &&
         g.trumpFitLength >= 10 && dummyTrumpCount() < trumpHeldCount() && g.suitChoiceFlags[1] &&
-        memo > 0 && memo != t && lowOrTop(decided)) {
+        memo > 0 && memo != t && chooserInCurrent(decided)) {
         return;
     }
     if (decided) return;
@@ -645,12 +634,12 @@ void closingStage(const PlanState& st, Flag& decided) {
     if (advanced() && g.trumpFitLength >= 8 && sideLengthInCurrentSuit() >= 8 &&
         own(t, 1) == kAce && own(t, 2) == kQueen && partners(t, 1) != kKing &&
         played(t, 1) <= kJack) {
-        if (planSuitFromFlags(false) && t != c() && lowOrTop(decided)) {
+        if (planSuitFromFlags(false) && t != c() && chooserInCurrent(decided)) {
             g.playMemoI = c();
             g.playRuleFlagF = 1;
             return;
         }
-        if (findSuitToCashOrEstablish(true)) lowCard(decided);
+        if (findSuitToCashOrEstablish(true)) lowestOfChosen(decided);
         return;
     }
     // R113. Nine trumps with the ace and king of the current suit out, the seat planned for
@@ -658,7 +647,7 @@ void closingStage(const PlanState& st, Flag& decided) {
     if (advanced() && g.trumpFitLength == 9 && !isRankAccountedFor(kAce) &&
         !isRankAccountedFor(kKing) && memo > 0 && memo != t && g.curSeat == g.planSeat &&
         g.planSuit != memo && g.planSuit != t) {
-        commitSuit(g.lastTrickWinner.suit, decided);
+        commitTop(g.lastTrickWinner.suit, decided);
         g.planSuit = memo;
         g.planFlag = 1;
         return;
@@ -667,7 +656,7 @@ void closingStage(const PlanState& st, Flag& decided) {
     if (level() >= '6' && advanced() && trumpControlTest() &&
         (own(t, 3) == kJack || partners(t, 3) == kJack) && played(t, 1) <= kJack &&
         firstSideSuitBothHoldNoMaster(false) && findNotedSuit()) {
-        notePlanSuit(chosen());
+        noteChosenSuit(chosen());
         g.playRuleFlagB = 0;
         chooseDeclarerSideCard(decided);
         if (decided) return;
@@ -679,12 +668,12 @@ void closingStage(const PlanState& st, Flag& decided) {
         partners(t, 1) >= kQueen && own(t, 1) >= kQueen && theirLastBid(kCallLetter) != kUnset) {
         if (lastOpponentBidByRho() && partners(t, 1) != kNoCard &&
             partners(t, partnerTrumpCount()) <= kNine && findSuitToCashOrEstablish(false) &&
-            lowCard(decided)) {
+            lowestOfChosen(decided)) {
             g.planSuit = t;
             g.planSeat = st.partner;
             g.planFlag = 1;
         } else if (lastOpponentBidByLho() && own(t, 1) != kNoCard &&
-                   dealt(t, trumpHeldCount()) <= kNine && lowOrTop(decided)) {
+                   dealt(t, trumpHeldCount()) <= kNine && chooserInCurrent(decided)) {
             g.planSuit = t;
             g.planSeat = g.curSeat;
             g.planFlag = 1;

@@ -48,7 +48,7 @@ TEST_F(ModuleTermsTest, ACardActionDecidesOnlyForASuitTheSeatHolds) {
         switch (c.action) {
             case Action::top: played = playTop(c.suit, decided); break;
             case Action::lowest: played = playLowest(c.suit, decided); break;
-            case Action::picked: played = playPicked(c.suit, decided); break;
+            case Action::picked: played = playByChooser(c.suit, decided); break;
         }
         EXPECT_EQ(played, c.decided != 0);
         EXPECT_EQ(decided, c.decided);
