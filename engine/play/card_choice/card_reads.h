@@ -5,17 +5,13 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/seats.h"
 #include "engine/core/types.h"
+#include "engine/play/support/holding_reads.h"
 
 // The number of cards of the suit already played (suitCardsOut); 0 outside 1..4.
 inline int playedCountOf(Suit suit) {
     int played = 0;
     while (played < 13 && playedRank(suit, played + 1) != kNoCard) ++played;
     return played;
-}
-
-// Dummy's card at a slot of a suit.
-inline Rank dummyRankIn(Suit suit, int slot) {
-    return heldRank(dummySeat(), suit, slot);
 }
 
 // The cursor names a card curSeat holds.

@@ -9,6 +9,7 @@
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/leading/tree_terms.h"
+#include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
@@ -23,9 +24,6 @@ using tree_terms::answer;
 
 constexpr Rank kSix = 5;
 
-bool isSideSuit(Suit suit) {
-    return suit != sharedGlobal().trumpSuit;
-}
 Suit suitLed() {
     return sharedGlobal().currentTrick[1].suit;
 }

@@ -24,33 +24,13 @@
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {
 
 constexpr std::initializer_list<Suit> kScanOrder = {kSpades, kHearts, kClubs, kDiamonds};
-
-// The first suit that passes, judged with curSuit on it (0 none); curSuit is put back.
-template <class Test>
-Suit firstSuitWhere(Test test) {
-    AGlobal& g = sharedGlobal();
-    CurSuitGuard keep;
-    for (Suit suit : kScanOrder) {
-        g.curSuit = suit;
-        if (test(suit)) return suit;
-    }
-    return kNoSuit;
-}
-
-// The same with the suit found written to chosenSuit.
-template <class Test>
-bool chooseFirstSuitWhere(Test test) {
-    const Suit found = firstSuitWhere(test);
-    if (found == kNoSuit) return false;
-    sharedGlobal().chosenSuit = found;
-    return true;
-}
 
 bool untouched(Suit suit) {
     return playedRank(suit, 1) == kNoCard;
@@ -86,7 +66,7 @@ bool rankPlayed(Suit suit, Rank rank) {
 }  // namespace
 
 bool findAceQueenOppositeThreeSmall() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         return untouched(suit) && seatRankIn(suit, 1) == kAce && seatRankIn(suit, 2) == kQueen &&
                partnerLengthIn(suit) == 3 && partnerRankIn(suit, 1) <= kNine;
     });
@@ -95,7 +75,7 @@ bool findAceQueenOppositeThreeSmall() {
 bool findSixCardHonourSuit() {
     AGlobal& g = sharedGlobal();
     const Suit callerSuit = g.curSuit;
-    return chooseFirstSuitWhere([&g, callerSuit](Suit suit) {
+    return pickFirstSuit([&g, callerSuit](Suit suit) {
         if (lengthWithDummy() != 6 || !untouched(suit) || !out(kAce) || !out(kJack) ||
             seatLengthIn(suit) > 2 || seatRankIn(suit, 1) < kQueen || seatRankIn(suit, 2) > kTen ||
             partnerRankIn(suit, 4) != kSeven)
@@ -107,7 +87,7 @@ bool findSixCardHonourSuit() {
 }
 
 bool findRunningSuitThatMakesContract() {
-    return chooseFirstSuitWhere([](Suit) {
+    return pickFirstSuit([](Suit) {
         return accountedInCurrentSuit() >= 12 && ourSideHoldsTopCards(false) &&
                wouldMakeContractWith(partnerSuitCount(false) + 1);
     });
@@ -150,7 +130,7 @@ bool findHonourDoubletonToUnblock() {
 }
 
 bool findLongSuitThatMakesContract() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         if (lengthWithDummy() < 10 || !ourSideDealtTopHonours(suit, false) ||
             cardAfterCountIsLast())
             return false;
@@ -186,13 +166,13 @@ bool planAceQueenDoubletonOppositeKing() {
 
 bool findSingletonMasterToCash() {
     // A singleton master opposite partner's void.
-    if (chooseFirstSuitWhere([](Suit suit) {
+    if (pickFirstSuit([](Suit suit) {
             return !isTrumps(suit) && seatLengthIn(suit) == 1 && holdsMasterCard() &&
                    partnerLengthIn(suit) == 0 && !partnerCanWinElsewhere(false);
         }))
         return true;
     // A singleton beside the side's top cards.
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         return !isTrumps(suit) && seatLengthIn(suit) == 1 && ourSideHoldsTopCards(false) &&
                !partnerCanWinElsewhere(false) &&
                (sharedGlobal().trumpContract || findSuitWithMasterForPlay(suit) <= 0);
@@ -200,7 +180,7 @@ bool findSingletonMasterToCash() {
 }
 
 bool findSuitSeatRunsAlone() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         if (isTrumps(suit) || seatLengthIn(suit) == 0 || partnerLengthIn(suit) != 0 ||
             partnerCanWinElsewhere(false))
             return false;
@@ -210,7 +190,7 @@ bool findSuitSeatRunsAlone() {
 }
 
 bool findKingQueenFourCardSuitAceOut() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         return !isRankAccountedForIn(suit, kAce) && untouched(suit) && dealt(suit, 1) >= kQueen &&
                dealt(suit, 2) != kNoCard && partnerRankIn(suit, 1) >= kQueen &&
                partnerRankIn(suit, 2) != kNoCard && lengthWithDummyOf(suit) == 4;
@@ -218,7 +198,7 @@ bool findKingQueenFourCardSuitAceOut() {
 }
 
 bool findPartnerAceQueenTenSuit() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         const Rank p3 = partnerRankIn(suit, 3);
         return partnerRankIn(suit, 1) == kAce && partnerRankIn(suit, 2) == kQueen &&
                (p3 == kNine || p3 == kTen) && seatRankIn(suit, 1) >= kNine;
@@ -228,7 +208,7 @@ bool findPartnerAceQueenTenSuit() {
 bool findMiddleHonourSuit(bool allowShorter) {
     const int seatMin = allowShorter ? 3 : 4;
     const int partnerMin = allowShorter ? 2 : 3;
-    return chooseFirstSuitWhere([seatMin, partnerMin](Suit suit) {
+    return pickFirstSuit([seatMin, partnerMin](Suit suit) {
         const Rank p1 = partnerRankIn(suit, 1);
         return untouched(suit) && dealt(suit, 1) <= kQueen && dealt(suit, 2) >= kTen &&
                p1 >= kTen && p1 <= kQueen && seatLengthIn(suit) >= seatMin &&
@@ -253,7 +233,7 @@ bool planAceKingJackTripleton() {
 }
 
 bool findHonourDoubletonSuitSafeToCash() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         return untouched(suit) && seatLengthIn(suit) == 2 && seatRankIn(suit, 2) >= kQueen &&
                partnerRankIn(suit, 1) >= kQueen && out(kJack) && out(kTen) &&
                sidePlannedCurrentSuit() && !opponentsWouldSetWith(1, false);
@@ -262,7 +242,7 @@ bool findHonourDoubletonSuitSafeToCash() {
 
 bool findOtherSolidPlannedSuit() {
     const Suit chosen = sharedGlobal().chosenSuit;
-    return chooseFirstSuitWhere([chosen](Suit suit) {
+    return pickFirstSuit([chosen](Suit suit) {
         return !isTrumps(suit) && suit != chosen && countPartnershipTensOrBetter(suit) > 3 &&
                ourSideDealtTopHonours(suit, false) && sidePlannedCurrentSuit();
     });
@@ -270,14 +250,14 @@ bool findOtherSolidPlannedSuit() {
 
 bool findPlannedSuitWithTopCards(bool skipChosen) {
     const Suit chosen = sharedGlobal().chosenSuit;
-    return chooseFirstSuitWhere([chosen, skipChosen](Suit suit) {
+    return pickFirstSuit([chosen, skipChosen](Suit suit) {
         return !isTrumps(suit) && !(skipChosen && suit == chosen) && seatLengthIn(suit) >= 2 &&
                sidePlannedCurrentSuit() && ourSideHoldsTopCards(false);
     });
 }
 
 bool findSplitAceKingLongSuitWithoutQueen() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         const Rank d2 = dealt(suit, 2);
         return untouched(suit) && isTopHonour(dealt(suit, 1)) && dealt(suit, 4) != kNoCard &&
                d2 >= kTen && d2 != kQueen && isTopHonour(partnerRankIn(suit, 1)) &&
@@ -286,7 +266,7 @@ bool findSplitAceKingLongSuitWithoutQueen() {
 }
 
 bool findEightCardHonourSuit() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         constexpr Rank kSix = 5;
         return isTopHonour(seatRankIn(suit, 1)) && isTopHonour(partnerRankIn(suit, 1)) &&
                partnerLengthIn(suit) == 2 && partnerRankIn(suit, 2) <= kNine &&

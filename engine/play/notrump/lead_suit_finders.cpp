@@ -25,32 +25,11 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/suit_pick_loop.h"
 
 namespace {
 
 constexpr std::initializer_list<Suit> kScanOrder = {kSpades, kHearts, kClubs, kDiamonds};
-
-// Runs the test with curSuit on each suit in turn; the first suit that passes is answered (0
-// none). curSuit is put back.
-template <class Test>
-Suit firstSuitWhere(Test test) {
-    AGlobal& g = sharedGlobal();
-    CurSuitGuard keep;
-    for (Suit suit : kScanOrder) {
-        g.curSuit = suit;
-        if (test(suit)) return suit;
-    }
-    return kNoSuit;
-}
-
-// The same, with the suit found written to chosenSuit.
-template <class Test>
-bool chooseFirstSuitWhere(Test test) {
-    const Suit found = firstSuitWhere(test);
-    if (found == kNoSuit) return false;
-    sharedGlobal().chosenSuit = found;
-    return true;
-}
 
 bool untouched(Suit suit) {
     return playedRank(suit, 1) == kNoCard;
@@ -82,7 +61,7 @@ bool isTopHonour(Rank rank) {
 }  // namespace
 
 bool findJackOrQueenTopSuit() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         const Rank s1 = seatRankIn(suit, 1);
         const Rank p1 = partnerRankIn(suit, 1);
         // J-x opposite lower cards in a fit of seven outside their suit.
@@ -96,7 +75,7 @@ bool findJackOrQueenTopSuit() {
 }
 
 bool findLowSuitPartnerVoid() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         const Rank s1 = seatRankIn(suit, 1);
         if (s1 == kNoCard || partnerLengthIn(suit) != 0) return false;
         const bool low = s1 < kTen || (s1 <= kQueen && seatLengthIn(suit) <= 2);
@@ -105,12 +84,12 @@ bool findLowSuitPartnerVoid() {
 }
 
 bool findLongSuitWithTopThreeHonours() {
-    return chooseFirstSuitWhere(
+    return pickFirstSuit(
         [](Suit suit) { return seatSuitLength(suit) >= 9 && dealtAceKingQueen(suit); });
 }
 
 bool findKingQueenSuitAceOut() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         return seatRankIn(suit, 1) != kNoCard && seatRankIn(suit, 1) != kAce &&
                partnerRankIn(suit, 1) != kAce && playedRank(suit, 1) != kAce &&
                (partnerRankIn(suit, 2) == kQueen || seatRankIn(suit, 2) == kQueen);
@@ -118,7 +97,7 @@ bool findKingQueenSuitAceOut() {
 }
 
 bool findSingletonAceBesideDoubleton() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         return seatLengthIn(suit) == 1 && seatRankIn(suit, 1) == kAce &&
                playedCountOf(suit) == 4 && playedRank(suit, 1) == kKing &&
                playedRank(suit, 2) > kTen && partnerLengthIn(suit) == 2 &&
@@ -158,7 +137,7 @@ bool findPlannedTopHonourSuit(std::int32_t& firstSuit) {
         markSuitSignalledBySide();
     }
     // Another planned A-K-Q suit of eight or more, its jack, ten and nine out.
-    return chooseFirstSuitWhere([first](Suit suit) {
+    return pickFirstSuit([first](Suit suit) {
         return suit != first && dealtLength(suit) == 2 && dealt(suit, 2) <= kNine &&
                lengthWithDummyOf(suit) >= 8 && planned() && dealtAceKingQueen(suit) &&
                out(kJack) && out(kTen) && out(kNine);
@@ -184,7 +163,7 @@ bool planAceQueenOppositeTenSuit() {
 }
 
 bool findLongAceSuitOfLength(std::int32_t n) {
-    return chooseFirstSuitWhere([n](Suit suit) {
+    return pickFirstSuit([n](Suit suit) {
         return untouched(suit) && seatLengthIn(suit) >= 5 && seatRankIn(suit, 1) == kAce &&
                seatRankIn(suit, 2) <= kTen && partnerRankIn(suit, 1) <= kTen &&
                lengthWithDummyOf(suit) == n;
@@ -193,7 +172,7 @@ bool findLongAceSuitOfLength(std::int32_t n) {
 
 bool findLongAceSuitWithLowSeconds() {
     const Suit chosen = sharedGlobal().chosenSuit;
-    return chooseFirstSuitWhere([chosen](Suit suit) {
+    return pickFirstSuit([chosen](Suit suit) {
         const bool seatLong = seatLengthIn(suit) >= 5 && seatRankIn(suit, 1) == kAce;
         const bool partnerLong = partnerLengthIn(suit) >= 5 && partnerRankIn(suit, 1) == kAce;
         return suit != chosen && (seatLong || partnerLong) && seatRankIn(suit, 2) <= kNine &&
@@ -202,7 +181,7 @@ bool findLongAceSuitWithLowSeconds() {
 }
 
 bool findPartnerAceFourCardSuit() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         const Rank p2 = partnerRankIn(suit, 2);
         const Rank s1 = seatRankIn(suit, 1);
         const int seatCards = seatLengthIn(suit);
@@ -213,7 +192,7 @@ bool findPartnerAceFourCardSuit() {
 }
 
 bool findAceJackOppositeTenNineSuit() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         return untouched(suit) && partnerLengthIn(suit) == 3 && partnerRankIn(suit, 1) == kAce &&
                partnerRankIn(suit, 2) == kJack && seatLengthIn(suit) == 3 &&
                seatRankIn(suit, 1) == kTen && seatRankIn(suit, 2) == kNine;
@@ -221,7 +200,7 @@ bool findAceJackOppositeTenNineSuit() {
 }
 
 bool findTwoHonourSuitAceOut() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         return out(kAce) && seatRankIn(suit, 2) >= kTen && partnerRankIn(suit, 2) >= kTen &&
                partnerLengthIn(suit) >= 3 && !planned() && !isSuitNoted();
     });
@@ -243,7 +222,7 @@ bool chooseLongestKingSuitToDriveAce() {
 }
 
 bool findPartnerAceKingJackSuit() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         return untouched(suit) && partnerLengthIn(suit) == 3 && partnerRankIn(suit, 2) == kKing &&
                partnerRankIn(suit, 3) == kJack && seatLengthIn(suit) >= 3 &&
                seatRankIn(suit, 1) <= kTen;
@@ -251,7 +230,7 @@ bool findPartnerAceKingJackSuit() {
 }
 
 bool findKingAfterAcePlayedSuit() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         const Rank second = playedRank(suit, 2);
         return playedRank(suit, 1) == kAce && (second == kJack || second == kQueen) &&
                second != playedRank(suit, 3) + 1 && partnerLengthIn(suit) >= 2 &&
@@ -260,7 +239,7 @@ bool findKingAfterAcePlayedSuit() {
 }
 
 bool chooseSecondCardOfTopHonourSuit() {
-    const bool found = chooseFirstSuitWhere([](Suit suit) {
+    const bool found = pickFirstSuit([](Suit suit) {
         return isTopHonour(seatRankIn(suit, 1)) && isTopHonour(partnerRankIn(suit, 1)) &&
                seatRankIn(suit, 2) >= kTen && !planned() && out(kQueen) &&
                seatLengthIn(suit) >= 3 && partnerLengthIn(suit) >= 3 &&
@@ -272,7 +251,7 @@ bool chooseSecondCardOfTopHonourSuit() {
 
 bool findHonourSuitToDriveAce() {
     const Suit chosen = sharedGlobal().chosenSuit;
-    return chooseFirstSuitWhere([chosen](Suit suit) {
+    return pickFirstSuit([chosen](Suit suit) {
         const Rank s1 = seatRankIn(suit, 1);
         const Rank p1 = partnerRankIn(suit, 1);
         return suit != chosen && s1 != kNoCard && s1 != kAce && p1 != kAce &&
@@ -283,7 +262,7 @@ bool findHonourSuitToDriveAce() {
 }
 
 bool findAceQueenFinesseSuit(std::int32_t minLength) {
-    return chooseFirstSuitWhere([minLength](Suit suit) {
+    return pickFirstSuit([minLength](Suit suit) {
         const int length = lengthWithDummyOf(suit);
         return seatRankIn(suit, 2) == kQueen && seatRankIn(suit, 3) <= kNine &&
                partnerRankIn(suit, 1) <= kNine && out(kKing) && length >= minLength &&
@@ -292,7 +271,7 @@ bool findAceQueenFinesseSuit(std::int32_t minLength) {
 }
 
 bool findAceKingSixCardSuit() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         return seatLengthIn(suit) >= 2 && isTopHonour(partnerRankIn(suit, 1)) &&
                partnerRankIn(suit, 3) == kTen && isTopHonour(dealt(suit, 1)) &&
                dealtLength(suit) <= 2 && lengthWithDummyOf(suit) == 6 && !planned() &&
@@ -303,7 +282,7 @@ bool findAceKingSixCardSuit() {
 bool findSingleTopHonourSuit() {
     const Suit current = sharedGlobal().curSuit;
     // One top honour dealt to the acting hand in a fit of six or seven.
-    if (chooseFirstSuitWhere([current](Suit suit) {
+    if (pickFirstSuit([current](Suit suit) {
             return suit != current && untouched(suit) && dealtLength(suit) >= 3 &&
                    isTopHonour(dealt(suit, 1)) && dealt(suit, 2) <= kNine &&
                    partnerRankIn(suit, 2) <= kNine && partnerLengthIn(suit) <= 4 &&
@@ -311,7 +290,7 @@ bool findSingleTopHonourSuit() {
         }))
         return true;
     // The queen or king on top in both hands in a fit of seven.
-    return chooseFirstSuitWhere([current](Suit suit) {
+    return pickFirstSuit([current](Suit suit) {
         const Rank d1 = dealt(suit, 1);
         const Rank p1 = partnerRankIn(suit, 1);
         return suit != current && untouched(suit) && (d1 == kQueen || d1 == kKing) &&
@@ -333,7 +312,7 @@ std::int32_t findAceKingJackSuit() {
 }
 
 bool findLongSuitWithIntermediates() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         return lengthWithDummyOf(suit) >= 7 &&
                (seatRankIn(suit, 5) == kTen ||
                 (seatRankIn(suit, 4) >= kTen && partnerRankIn(suit, 1) >= kTen));
@@ -356,7 +335,7 @@ bool findSuitToReachPartner() {
 
 bool findPartnerAceJackFiveSuit() {
     constexpr Rank kFive = 4;
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         return untouched(suit) && partnerLengthIn(suit) >= 5 && partnerRankIn(suit, 1) == kAce &&
                partnerRankIn(suit, 2) == kJack && seatRankIn(suit, 1) == kNine &&
                seatRankIn(suit, 2) == kEight && seatRankIn(suit, 4) == kFive;
@@ -364,7 +343,7 @@ bool findPartnerAceJackFiveSuit() {
 }
 
 bool findAceKingFourOppositeJackSuit() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         const int partnerCards = partnerLengthIn(suit);
         return untouched(suit) && seatLengthIn(suit) == 4 && seatRankIn(suit, 2) == kKing &&
                seatRankIn(suit, 3) <= kTen && partnerCards >= 1 && partnerCards <= 2 &&
@@ -373,7 +352,7 @@ bool findAceKingFourOppositeJackSuit() {
 }
 
 bool findKingOppositeDealtJackSuit() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         const Rank p2 = partnerRankIn(suit, 2);
         return untouched(suit) && dealtLength(suit) == 3 && dealt(suit, 1) == kJack &&
                dealt(suit, 2) >= kNine && partnerLengthIn(suit) == 3 &&
@@ -382,7 +361,7 @@ bool findKingOppositeDealtJackSuit() {
 }
 
 bool findKingJackTenSuitQueenOut() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         return out(kAce) && out(kQueen) && !out(kKing) && !out(kJack) && !out(kTen) &&
                (dealt(suit, 2) == kNine || partnerRankIn(suit, 2) == kNine) &&
                lengthWithDummyOf(suit) == 6 && cardAfterCountIsLast();
@@ -392,7 +371,7 @@ bool findKingJackTenSuitQueenOut() {
 bool findPartnerJackDoubletonSuit() {
     const Suit current = sharedGlobal().curSuit;
     const Rank currentTopPlayed = playedRank(current, 1);
-    return chooseFirstSuitWhere([current, currentTopPlayed](Suit suit) {
+    return pickFirstSuit([current, currentTopPlayed](Suit suit) {
         return suit != current && partnerLengthIn(suit) == 2 && partnerRankIn(suit, 2) == kJack &&
                seatLengthIn(suit) > 0 && (currentTopPlayed == kKing || currentTopPlayed == kAce) &&
                playedRank(suit, 2) <= kQueen && playedCountOf(suit) < 8 &&
@@ -428,7 +407,7 @@ bool findPartnerAceKingJackFourSuit() {
 }
 
 bool findKingDoubletonOppositeLongSuit() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         const Rank d2 = dealt(suit, 2);
         return untouched(suit) && dealtLength(suit) == 2 && dealt(suit, 1) == kKing &&
                d2 >= kEight && d2 <= kJack && partnerLengthIn(suit) >= 5 &&
@@ -455,7 +434,7 @@ bool findPartnerAceJackNineSuit() {
 }
 
 bool findTwoTopHonoursNoQueenSuit() {
-    return chooseFirstSuitWhere([](Suit suit) {
+    return pickFirstSuit([](Suit suit) {
         const Rank p2 = partnerRankIn(suit, 2);
         return untouched(suit) && partnerLengthIn(suit) == 2 &&
                isTopHonour(partnerRankIn(suit, 1)) && p2 >= kNine && p2 != kQueen &&
@@ -466,7 +445,7 @@ bool findTwoTopHonoursNoQueenSuit() {
 
 bool findKingOppositeJackEightSuit() {
     const Suit trumps = sharedGlobal().trumpSuit;
-    return chooseFirstSuitWhere([trumps](Suit suit) {
+    return pickFirstSuit([trumps](Suit suit) {
         return suit != trumps && seatRankIn(suit, 1) == kKing && partnerRankIn(suit, 1) == kJack &&
                partnerRankIn(suit, 3) == kEight && out(kAce) && out(kTen) && out(kQueen) &&
                lengthWithDummyOf(suit) == 7;
@@ -475,7 +454,7 @@ bool findKingOppositeJackEightSuit() {
 
 bool findKingOppositeJackSevenSuit() {
     const Suit trumps = sharedGlobal().trumpSuit;
-    return chooseFirstSuitWhere([trumps](Suit suit) {
+    return pickFirstSuit([trumps](Suit suit) {
         return suit != trumps && untouched(suit) && seatRankIn(suit, 1) == kKing &&
                partnerRankIn(suit, 1) == kJack && out(kTen) && out(kQueen) &&
                lengthWithDummyOf(suit) == 7;
@@ -509,7 +488,7 @@ bool isChosenCashSuitSolid() {
 
 bool findQueenThirdSevenCardSuit() {
     const AGlobal& g = sharedGlobal();
-    return chooseFirstSuitWhere([&g](Suit suit) {
+    return pickFirstSuit([&g](Suit suit) {
         return !(g.trumpContract && suit == g.trumpSuit) && untouched(suit) &&
                seatSuitLength(suit) >= 7 && seatLengthIn(suit) == 3 &&
                seatRankIn(suit, 3) == kQueen;

@@ -7,6 +7,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
 #include "engine/core/types.h"
 
 // curSeat's card at a slot of a suit, and its partner's.
@@ -68,6 +69,11 @@ inline Rank workHandRank(Suit suit, int slot) {
 inline bool isTrumpSuit(Suit suit) {
     const AGlobal& g = sharedGlobal();
     return g.trumpContract && g.trumpSuit >= 1 && suit == g.trumpSuit;
+}
+
+// Dummy's k-th card of a suit.
+inline Rank dummyRankIn(Suit suit, int slot) {
+    return heldRank(dummySeat(), suit, slot);
 }
 
 // Puts curSuit back when the scope ends.

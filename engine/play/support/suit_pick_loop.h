@@ -11,11 +11,6 @@
 #include "engine/core/types.h"
 #include "engine/play/support/holding_reads.h"
 
-// Dummy's k-th card of a suit.
-inline Rank dummyRankIn(Suit suit, int slot) {
-    return heldRank(dummySeat(), suit, slot);
-}
-
 // The k-th card of the dealt hand (the acting seat's thirteen cards, played ones included).
 inline Rank dealtRankIn(Suit suit, int slot) {
     if (!inSuitRange(suit) || slot < 1 || slot > 13) return kNoCard;
@@ -32,20 +27,26 @@ inline bool isSideSuit(Suit suit) {
     return suit != sharedGlobal().trumpSuit;
 }
 
-// The first suit that passes the test with curSuit set to it: chosenSuit := it, true.
-// curSuit is put back either way.
+// The first suit that passes the test with curSuit set to it (0 none); nothing else is
+// written, and curSuit is put back.
 template <class Test>
-bool pickFirstSuit(Test test) {
+Suit firstSuitWhere(Test test) {
     AGlobal& g = sharedGlobal();
     CurSuitGuard keep;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         g.curSuit = suit;
-        if (test(suit)) {
-            g.chosenSuit = suit;
-            return true;
-        }
+        if (test(suit)) return suit;
     }
-    return false;
+    return kNoSuit;
+}
+
+// The same with the suit found answered in chosenSuit: chosenSuit := it, true.
+template <class Test>
+bool pickFirstSuit(Test test) {
+    const Suit found = firstSuitWhere(test);
+    if (found == kNoSuit) return false;
+    sharedGlobal().chosenSuit = found;
+    return true;
 }
 
 // The same for pickers that read the hands directly: curSuit is not touched.
