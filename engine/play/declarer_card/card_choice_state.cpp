@@ -43,31 +43,9 @@ void replanWithSuitDecider(DeclarerCardChoice& c) {
     chooseDeclarerSuitPlay(c.decided);
 }
 
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
 bool playTop(Suit suit, Flag& decided) {
     if (heldRank(sharedGlobal().curSeat, suit, 1) == kNoCard) return false;
     commitTop(suit, decided);
-    return true;
-}
-
-bool lowestOfChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-bool playLowest(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    return lowestOfChosen(decided);
-}
-
-bool chooserInCurrent(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
     return true;
 }
 
@@ -80,18 +58,6 @@ bool lowestForSeat(Flag& decided) {
     if (chooseSuitForSeat(true) == 0) return false;
     decided = 1;
     return true;
-}
-
-bool topOfCurrent(Flag& decided) {
-    if (!resumeFromLeader(true)) return false;
-    decided = 1;
-    return true;
-}
-
-void noteChosenSuit(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
 }
 
 bool slamLevel() {

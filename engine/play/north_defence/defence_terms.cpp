@@ -26,39 +26,6 @@ bool leadTop(Suit suit, Flag& decided) {
     return true;
 }
 
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool playInCurrent(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-bool playInCurrent(Suit suit, Flag& decided) {
-    sharedGlobal().curSuit = suit;
-    return playInCurrent(decided);
-}
-
-bool leadLowestOfChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-bool leadLowestOfChosen(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    return leadLowestOfChosen(decided);
-}
-
-bool resumeTop(Flag& decided) {
-    if (!resumeFromLeader(true)) return false;
-    decided = 1;
-    return true;
-}
-
 bool isSide(Suit suit) {
     return inSuitRange(suit) && suit != sharedGlobal().trumpSuit;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/types.h"
+#include "engine/play/support/card_actions.h"
 
 struct DefenceTerms {
     std::int32_t completed = 0;        // completed tricks; 1 means the lead to trick two
@@ -34,19 +35,15 @@ namespace defence {
 bool leadLow(Suit suit, Flag& decided);
 // The seat's top card of the suit; decided when it holds one.
 bool leadTop(Suit suit, Flag& decided);
-// chosenSuit := suit and the seat's top card of it, decided.
-void commitSuit(Suit suit, Flag& decided);
-// The seat's card of curSuit by its holding (lowest, or top); decided when it holds one. The
-// second form sets curSuit to the suit first.
-bool playInCurrent(Flag& decided);
-bool playInCurrent(Suit suit, Flag& decided);
-// The seat's lowest card of chosenSuit; decided when it holds one. The second form sets
-// chosenSuit to the suit first.
-bool leadLowestOfChosen(Flag& decided);
-bool leadLowestOfChosen(Suit suit, Flag& decided);
-// The top card of the suit from the hand that led to the last trick (resumeFromLeader, the
-// suit kept); decided when it answers.
-bool resumeTop(Flag& decided);
+// The shared card actions: commitSuit, playInCurrent, leadLowestOfChosen (lowestOfChosen) and
+// resumeTop.
+using card_action::commitSuit;
+using card_action::playInCurrent;
+using card_action::resumeTop;
+inline bool leadLowestOfChosen(Flag& decided) { return card_action::lowestOfChosen(decided); }
+inline bool leadLowestOfChosen(Suit suit, Flag& decided) {
+    return card_action::lowestOfChosen(suit, decided);
+}
 // A suit in range other than trumps.
 bool isSide(Suit suit);
 // The contract's level is one to top ('1'..'7'); false before a contract.

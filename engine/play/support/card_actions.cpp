@@ -1,0 +1,49 @@
+#include "engine/play/support/card_actions.h"
+
+#include "engine/core/global.h"
+#include "engine/core/play_queries.h"
+#include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/play_cursor.h"
+
+namespace card_action {
+
+void commitSuit(Suit suit, Flag& decided) {
+    sharedGlobal().chosenSuit = suit;
+    commitPlayDecision(decided);
+}
+
+bool playInCurrent(Flag& decided) {
+    if (chooseLowestOrTopInSuit() == 0) return false;
+    decided = 1;
+    return true;
+}
+
+bool playInCurrent(Suit suit, Flag& decided) {
+    sharedGlobal().curSuit = suit;
+    return playInCurrent(decided);
+}
+
+bool lowestOfChosen(Flag& decided) {
+    if (!chooseLowestCardOfChosenSuit()) return false;
+    decided = 1;
+    return true;
+}
+
+bool lowestOfChosen(Suit suit, Flag& decided) {
+    sharedGlobal().chosenSuit = suit;
+    return lowestOfChosen(decided);
+}
+
+bool resumeTop(Flag& decided) {
+    if (!resumeFromLeader(true)) return false;
+    decided = 1;
+    return true;
+}
+
+void noteChosenSuit(Suit suit) {
+    AGlobal& g = sharedGlobal();
+    g.chosenSuitMemo = suit;
+    g.suitChoiceFlags[1] = 1;
+}
+
+}  // namespace card_action
