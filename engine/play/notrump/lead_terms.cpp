@@ -41,30 +41,6 @@ bool leadTopOf(Suit suit, Flag& decided) {
     return true;
 }
 
-bool leadLowIn(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    return leadLowInChosenSuit(decided);
-}
-
-bool leadLowInChosenSuit(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-bool pickCardIn(Suit suit, Flag& decided) {
-    sharedGlobal().curSuit = suit;
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-bool leadTopOfCurrentSuit(Flag& decided) {
-    if (!resumeFromLeader(true)) return false;
-    decided = 1;
-    return true;
-}
-
 bool leadCardAt(Suit suit, std::int32_t slot, Flag& decided) {
     if (slot < 1 || leaderCard(suit, slot) == kNoCard) return false;
     AGlobal& g = sharedGlobal();

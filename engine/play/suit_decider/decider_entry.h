@@ -6,6 +6,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/types.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/suit_pick_loop.h"
 
@@ -45,7 +46,7 @@ inline bool memoIsSideSuit(const DeciderEntry& e) {
     return inSuitRange(m) && m != e.trumps;
 }
 // Remembers the suit as the side's chosen suit, with its flag.
-void rememberMemoSuit(Suit suit);
+inline void rememberMemoSuit(Suit suit) { card_action::noteChosenSuit(suit); }
 
 // The seat's lowest trump, and the slot it sits in (the acting hand's trump count).
 std::int32_t seatTrumpCount();
@@ -54,13 +55,13 @@ Rank seatLowestTrump(const DeciderEntry& e);
 bool seatHoldsMasterOf(Suit suit);
 
 // chosenSuit := suit, its top card, decided.
-void commitSuit(Suit suit, Flag& decided);
+using card_action::commitSuit;
 // chosenSuit := suit and its lowest card; decided unless the seat is void in it.
-bool leadLowIn(Suit suit, Flag& decided);
+inline bool leadLowIn(Suit suit, Flag& decided) { return card_action::lowestOfChosen(suit, decided); }
 // The lowest card of chosenSuit as it stands.
-bool leadLowInChosen(Flag& decided);
+inline bool leadLowInChosen(Flag& decided) { return card_action::lowestOfChosen(decided); }
 // A card of curSuit by the holding (chooseLowestOrTopInSuit); decided when there is one.
-bool pickCardInCurrent(Flag& decided);
+inline bool pickCardInCurrent(Flag& decided) { return card_action::playInCurrent(decided); }
 // The top card of a suit from the leader's hand (resumeFromLeader); decided when it answers.
 bool resumeCard(bool keepSuit, Flag& decided);
 // Plays the seat's lowest trump: chosenSuit := trumps, the slot of the seat's trump count.

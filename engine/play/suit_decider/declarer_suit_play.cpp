@@ -42,39 +42,11 @@
 
 namespace suit_decider {
 
-void rememberMemoSuit(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
-}
-
 std::int32_t seatTrumpCount() { return trumpHeldCount(); }
 
 Rank seatLowestTrump(const DeciderEntry& e) { return s(e.trumps, seatTrumpCount()); }
 
 bool seatHoldsMasterOf(Suit suit) { return inSuitRange(suit) && holdsMasterInSuit(suit); }
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool leadLowIn(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    return leadLowInChosen(decided);
-}
-
-bool leadLowInChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
-bool pickCardInCurrent(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
 
 bool resumeCard(bool keepSuit, Flag& decided) {
     if (!resumeFromLeader(keepSuit)) return false;
