@@ -36,21 +36,29 @@ bool playedAtLeast(Suit suit, int k);
 // The card actions the declaring side's rules end with, on the caller's decided flag. Each
 // answers whether it decided.
 // chosenSuit := suit and its top card, whatever the seat holds there.
-inline void commitTop(Suit suit, Flag& decided) { card_action::commitSuit(suit, decided); }
+inline void commitTop(Suit suit, Flag& decided) {
+    card_action::commitSuit(suit, decided);
+}
 // The seat's top card of the suit (chosenSuit := suit); not decided when it holds none there.
 bool playTop(Suit suit, Flag& decided);
 // The seat's lowest card of chosenSuit (curSuit := chosenSuit); not decided when void there.
 using card_action::lowestOfChosen;
 // The same with chosenSuit := suit first.
-inline bool playLowest(Suit suit, Flag& decided) { return card_action::lowestOfChosen(suit, decided); }
+inline bool playLowest(Suit suit, Flag& decided) {
+    return card_action::lowestOfChosen(suit, decided);
+}
 // The card chooseLowestOrTopInSuit picks in curSuit; not decided when the seat is void there.
-inline bool chooserInCurrent(Flag& decided) { return card_action::playInCurrent(decided); }
+inline bool chooserInCurrent(Flag& decided) {
+    return card_action::playInCurrent(decided);
+}
 // The same with curSuit := suit first; not decided (and nothing picked) for no suit.
 bool playByChooser(Suit suit, Flag& decided);
 // The seat's lowest card of curSuit through chooseSuitForSeat; not decided when it finds none.
 bool lowestForSeat(Flag& decided);
 // The top card of curSuit from the trick's leader on (resumeFromLeader keeping the suit).
-inline bool topOfCurrent(Flag& decided) { return card_action::resumeTop(decided); }
+inline bool topOfCurrent(Flag& decided) {
+    return card_action::resumeTop(decided);
+}
 // The suit noted as the side's chosen suit: chosenSuitMemo := suit, suitChoiceFlags[1] := 1.
 using card_action::noteChosenSuit;
 

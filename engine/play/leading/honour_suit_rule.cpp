@@ -9,30 +9,14 @@
 #include "engine/core/trick.h"
 #include "engine/play/north_play/losing_singleton.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
-#include "engine/play/support/holding_reads.h"
-
-namespace {
-
-void topOf(Suit suit, Flag& decided) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuit = suit;
-    g.chosenCardIndex = 1;
-    decided = 1;
-}
-
-bool chooserCard(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-}  // namespace
 
 void playHonourSuitRule(Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -52,29 +36,29 @@ void playHonourSuitRule(Flag& decided) {
     if (g.levelAdvanced && p(1) != kAce && s(1) != kAce && o1 != kAce && p(1) >= kTen &&
         p(2) >= 1 && p(2) <= kNine && s(2) >= kTen && findSuitToCashOrEstablish(false)) {
         g.curSuit = g.chosenSuit;
-        chooserCard(decided);
+        card_action::playInCurrent(decided);
         return;
     }
     // Rule 2: the flagged suit's short touching honours: the top.
     if (flagged == x && !ourSideHasMasterSequence() && s(3) == kNoCard && nextCardIsSafe() &&
         (p(1) == s(1) - 1 || p(1) == s(1) + 1) && o1 < s(1)) {
-        topOf(x, decided);
+        card_action::commitSuit(x, decided);
         return;
     }
     // Rule 3: the declaring side's flagged suit headed by a broken honour sequence: the top.
     if (!defender && flagged == x && s(1) >= kQueen && p(1) < s(1) && playedRank(x, 4) == kNoCard &&
         s(1) == s(3) + 2 && p(3) == kNoCard && s(5) != kNoCard) {
-        topOf(x, decided);
+        card_action::commitSuit(x, decided);
         return;
     }
     // Rule 4: the flagged suit with the jack third, the ace out: the top.
     if (!defender && flagged == x && s(3) == kJack && !isRankAccountedFor(kAce)) {
-        topOf(x, decided);
+        card_action::commitSuit(x, decided);
         return;
     }
     // Rule 5: the flagged suit above the cards played: the chooser's card.
     if (flagged == x && o1 < s(1)) {
-        if (!(s(3) == kJack && !isRankAccountedFor(kAce))) chooserCard(decided);
+        if (!(s(3) == kJack && !isRankAccountedFor(kAce))) card_action::playInCurrent(decided);
         return;
     }
     // Rule 6: touching tops: duck to the longer hand.
@@ -84,7 +68,7 @@ void playHonourSuitRule(Flag& decided) {
         const std::int32_t ownCount = heldCountOfCurrentSuit();
         if ((dummyActs && dummyCount > ownCount) ||
             (g.dummyLetter == seatLetter(partner) && dummyCount < ownCount)) {
-            if (chooserCard(decided)) return;
+            if (card_action::playInCurrent(decided)) return;
         }
     }
     // Rule 7: partner void, or a short hand to play: the top unless partner's card runs it.
@@ -93,7 +77,7 @@ void playHonourSuitRule(Flag& decided) {
             g.actingLetter == g.dummyLetter ? dummyHeldCount(true) : heldCountOfCurrentSuit();
         if ((p(1) == kNoCard || toPlay < 3) && !runPartnerSuitTest(true)) {
             g.curSuit = x;
-            topOf(x, decided);
+            card_action::commitSuit(x, decided);
             return;
         }
         g.curSuit = x;
@@ -121,22 +105,23 @@ void playHonourSuitRule(Flag& decided) {
     }
     // Rule 10: a slam's trumps with partner's single honour: the chooser's trump.
     if (!defender && g.callLevel >= '6' && x == trumps && !accounted && g.trumpSafetyFlag &&
-        p(2) == kNoCard && p(1) >= kJack && s(4) >= 1 && s(4) <= kNine && chooserCard(decided)) {
+        p(2) == kNoCard && p(1) >= kJack && s(4) >= 1 && s(4) <= kNine &&
+        card_action::playInCurrent(decided)) {
         return;
     }
     // Rule 11: two trumps out with the high cards placed: the top trump.
     if (!defender && x == trumps && p(1) <= kNine && s(2) >= kTen && !opponentShowedOutOf(trumps) &&
         trumpsAllOut(2) && fourHighCardsAccounted(0) && !findSuitWithMaster(true, false)) {
-        topOf(x, decided);
+        card_action::commitSuit(x, decided);
         return;
     }
     // Rule 12: without the master: the chooser's card.
     if (!holdsMasterCard()) {
-        chooserCard(decided);
+        card_action::playInCurrent(decided);
         return;
     }
     // Rule 13: the master: the top.
-    topOf(x, decided);
+    card_action::commitSuit(x, decided);
 }
 
 void playTowardsTopCardSuit(Flag& decided) {
@@ -153,7 +138,7 @@ void playTowardsTopCardSuit(Flag& decided) {
         if (chooseSuitForSeat(true) != 0) decided = 1;
         return;
     }
-    topOf(y, decided);
+    card_action::commitSuit(y, decided);
 }
 
 std::int32_t firstFlaggedHeldSuit() {

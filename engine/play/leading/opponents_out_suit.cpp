@@ -7,6 +7,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/master_cards.h"
@@ -15,11 +16,6 @@
 #include "engine/play/support/trump_holding_tests.h"
 
 namespace {
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
 
 bool lowestInSuit() {
     return chooseSuitForSeat(true) != 0;
@@ -48,7 +44,7 @@ void rulesForSuit(Suit v, Flag& decided) {
             holdsMasterCard() || (defender && heldRank(dummy, v, 1) == kNoCard &&
                                   heldRank(dummy, trumps, 1) == kNoCard && dummyMarked);
         if (reason && !accounted && !trumpControlTest()) {
-            commitSuit(trumps, decided);
+            card_action::commitSuit(trumps, decided);
             return;
         }
     }
@@ -56,7 +52,7 @@ void rulesForSuit(Suit v, Flag& decided) {
     // Step 4: notrump: cash the master (a defender always), or duck under the side's tops.
     if (!g.trumpContract) {
         if (holdsMasterCard() || defender) {
-            commitSuit(v, decided);
+            card_action::commitSuit(v, decided);
         } else if (ourSideHoldsTopCards(false) && lowestInSuit()) {
             decided = 1;
         }
@@ -72,7 +68,7 @@ void rulesForSuit(Suit v, Flag& decided) {
             return;
         }
     }
-    commitSuit(v, decided);
+    card_action::commitSuit(v, decided);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/exit_suit.h"
@@ -29,11 +30,6 @@ struct SuitView {
     Rank p(int k) const { return heldRank(partner, suit, k); }
 };
 
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
 // The partnership list: towards partner's master, unblocking, honour combinations.
 void partnershipRules(const SuitView& v, Rank r, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -46,7 +42,7 @@ void partnershipRules(const SuitView& v, Rank r, Flag& decided) {
     }
     // Rule 2: the seat's master just below the probe: cash it.
     if (holdsMasterCard() && v.s(1) == r - 1) {
-        commitSuit(x, decided);
+        card_action::commitSuit(x, decided);
         return;
     }
     // Rule 3: notrump, the seat's ace and partner short: over to partner's master suit.
@@ -63,27 +59,27 @@ void partnershipRules(const SuitView& v, Rank r, Flag& decided) {
             return;
         }
         if (pickSuitForExit(false)) {
-            commitSuit(x, decided);
+            card_action::commitSuit(x, decided);
             return;
         }
     }
     g.curSuit = x;
     // Rule 5: the queen under partner's king second: the queen.
     if (v.p(2) == kKing && v.p(3) != kNoCard && v.s(1) == kQueen) {
-        commitSuit(x, decided);
+        card_action::commitSuit(x, decided);
         return;
     }
     // Rule 6: the seat's honour fills partner's tenace: unblock it.
     if (ourSideHoldsTopCards(false) && v.p(1) == v.p(2) + 2 && v.p(1) == v.s(1) + 1 &&
         v.s(2) <= kTen && v.s(3) == kNoCard && v.p(3) != kNoCard) {
-        commitSuit(x, decided);
+        card_action::commitSuit(x, decided);
         return;
     }
     // Rule 7: partner's ace.
     if (v.p(1) == kAce) {
         if (v.p(2) >= kJack && v.p(3) != kNoCard && v.s(3) == kNoCard && v.s(2) != kNoCard &&
             v.s(1) >= kJack && !isRankAccountedFor(kKing)) {
-            commitSuit(x, decided);
+            card_action::commitSuit(x, decided);
             g.playMemoI = x;
             g.playRuleFlagF = 1;
             return;
@@ -119,7 +115,7 @@ void cashingRules(const SuitView& v, Rank r, Flag& decided) {
     if (dummyTop == kNoCard && dummyHasTrumps()) return;
     // Rule 3: the seat's top card has become master.
     if (topCardsPlayedDownTo(r) && v.s(1) == r - 1) {
-        commitSuit(x, decided);
+        card_action::commitSuit(x, decided);
         return;
     }
     // Rule 4: in a trump contract cash a side ace, once their suit is no longer a ruff risk and
@@ -128,7 +124,7 @@ void cashingRules(const SuitView& v, Rank r, Flag& decided) {
         if (v.s(1) == kAce && x != g.trumpSuit &&
             (theirLastBidStrainIndex() != x || completedTrickCount() >= 4) &&
             (dummyTop <= kJack || dummyOriginalLength() <= 3)) {
-            commitSuit(x, decided);
+            card_action::commitSuit(x, decided);
         }
         return;
     }
@@ -140,7 +136,7 @@ void cashingRules(const SuitView& v, Rank r, Flag& decided) {
     }
     g.chosenSuit = x;
     if (aceDoubletonBelowDummyHonour() == x) return;
-    commitSuit(x, decided);
+    card_action::commitSuit(x, decided);
 }
 
 }  // namespace

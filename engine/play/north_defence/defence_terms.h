@@ -40,7 +40,9 @@ bool leadTop(Suit suit, Flag& decided);
 using card_action::commitSuit;
 using card_action::playInCurrent;
 using card_action::resumeTop;
-inline bool leadLowestOfChosen(Flag& decided) { return card_action::lowestOfChosen(decided); }
+inline bool leadLowestOfChosen(Flag& decided) {
+    return card_action::lowestOfChosen(decided);
+}
 inline bool leadLowestOfChosen(Suit suit, Flag& decided) {
     return card_action::lowestOfChosen(suit, decided);
 }

@@ -18,6 +18,7 @@
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -47,12 +48,6 @@ bool untouched(Suit suit) {
 bool nobodyShowedOut(Suit suit) {
     return !opponentShowedOutOf(suit);
 }
-bool lowInChosen(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
 }  // namespace
 
 bool opponentsHoldAsManyAsPartner(bool useChosen) {
@@ -128,7 +123,9 @@ void playChosenSuitByPlan(Flag& decided) {
     // 3. A plan noted for the suit.
     if (!g.trumpContract && g.planFlag != 0) {
         // 3a. The leader's own plan: low.
-        if (g.planSeat == g.curSeat && g.planSuit == g.chosenSuit && lowInChosen(decided)) return;
+        if (g.planSeat == g.curSeat && g.planSuit == g.chosenSuit &&
+            card_action::lowestOfChosen(decided))
+            return;
         // 3b. Partner's plan with another noted suit both hands hold: that suit.
         const Suit memo = g.chosenSuitMemo;
         if (g.planSeat == partnerOf(g.curSeat) && g.planSuit == g.chosenSuit && memo > 0 &&
@@ -144,7 +141,7 @@ void playChosenSuitByPlan(Flag& decided) {
     // 4. Equal honours after the left-hand opponent bid last: low towards them.
     if (safe && seatCard(ch, 1) >= kJack && seatLengthIn(ch) >= 2 && !holdsMasterInSuit(ch) &&
         lastOpponentBidByLho() && isEquivalentDown(seatCard(ch, 1), partnerCard(ch, 1), ch) &&
-        lowInChosen(decided))
+        card_action::lowestOfChosen(decided))
         return;
     // 5. The next card is safe from the jack or better: the top.
     if (safe && seatCard(ch, 1) >= kJack) {
@@ -220,13 +217,15 @@ void playChosenSuitByPlan(Flag& decided) {
             return;
         }
         // 15. Partner's A-x-J: low towards it.
-        if (!g.trumpContract && findPartnerAceQueenJackSuit(false) && lowInChosen(decided)) return;
+        if (!g.trumpContract && findPartnerAceQueenJackSuit(false) &&
+            card_action::lowestOfChosen(decided))
+            return;
         if (g.callLevel <= '5' && !g.trumpContract) {
             const Suit c = g.chosenSuit;
             // 16. After the right-hand opponent's bid, partner's honours: low to them.
             if (lastOpponentBidByRho() && partnerCard(c, 2) >= kJack && seatCard(c, 1) >= kJack &&
                 !nextCardIsSafeInSuit(c) && findSuitToCashOrEstablish(true) &&
-                lowInChosen(decided))
+                card_action::lowestOfChosen(decided))
                 return;
             // 17. A long dealt suit headed by the queen or better with a master elsewhere.
             const Suit c2 = g.chosenSuit;
@@ -297,5 +296,5 @@ void playChosenSuitByPlan(Flag& decided) {
         g.chosenSuit = c0;
     }
     // 23. Low in the suit (the one rule 7 found, else the suit chosen on entry).
-    lowInChosen(decided);
+    card_action::lowestOfChosen(decided);
 }

@@ -16,6 +16,7 @@
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -53,29 +54,6 @@ Rank lowestOf(Seat seat, Suit suit) {
     return length == 0 ? kNoCard : heldRank(seat, suit, length);
 }
 
-// chosenSuit := the suit, the leader's lowest card of it; decided when the leader holds one.
-bool leadLowIn(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-bool leadLowInChosen(Flag& decided) {
-    return leadLowIn(sharedGlobal().chosenSuit, decided);
-}
-
-// The card the picker chooses in curSuit.
-bool playCursorSuit(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
 // The pair's cards of W and the played ones.
 int accountedIn(Suit suit) {
     return seatSuitLength(suit) + playedCountOf(suit);
@@ -90,17 +68,16 @@ void entryContinuations(const FirstLeadTerms& t, Flag& decided) {
     // 1. A long solid suit with a singleton opposite, the left-hand opponent marked in it: low.
     if (!opponentsWouldSetWith(1, false) && !g.trumpContract && t.tricks <= 3 &&
         workHandRank(w, 7) != kNoCard && holdsMasterCard() && heldRank(s, w, 2) == kKing &&
-        heldRank(s, w, 3) == kJack && workHandRank(w, 4) == kNine &&
-        holdingLength(p, w) == 1 && heldRank(p, w, 1) != kQueen && playedRank(w, 1) != kQueen &&
-        playedRank(w, 4) == kNoCard && findSuitToCashOrEstablish(false) && lhoSuitMark() &&
-        leadLowInChosen(decided))
+        heldRank(s, w, 3) == kJack && workHandRank(w, 4) == kNine && holdingLength(p, w) == 1 &&
+        heldRank(p, w, 1) != kQueen && playedRank(w, 1) != kQueen && playedRank(w, 4) == kNoCard &&
+        findSuitToCashOrEstablish(false) && lhoSuitMark() && card_action::lowestOfChosen(decided))
         return;
     // 2. Trick twelve: the suit that reaches partner's only suit.
     if (t.tricks == 11 && partnersOnlySuit() > 0 && findSuitToCashOrEstablish(false) &&
         holds(s, g.chosenSuit)) {
         g.curSuit = g.chosenSuit;
         if (ourSideWinnersAfterPlay()) {
-            if (leadLowInChosen(decided)) return;
+            if (card_action::lowestOfChosen(decided)) return;
         } else {
             g.curSuit = w;
         }
@@ -112,7 +89,7 @@ void entryContinuations(const FirstLeadTerms& t, Flag& decided) {
     if (inSuitRange(memo) && !holds(s, memo) && holds(p, memo) && inSuitRange(k) && holds(s, k) &&
         holds(p, k)) {
         g.curSuit = k;
-        if (playCursorSuit(decided)) return;
+        if (card_action::playInCurrent(decided)) return;
         g.curSuit = w;
     }
     // The first trick: an eight-card honour suit other than W, its second card.
@@ -151,7 +128,7 @@ bool continueLastTrickSuit(const FirstLeadTerms& t, Flag& decided) {
     if (heldRank(p, w, 2) != kNoCard && rhoSuitMark() && ourSideHoldsTopCards(false) &&
         partnerLacksCardAtCount() && sideLengthInCurrentSuit() + playedCountInSuit(false) == 12 &&
         (partnerCanWinElsewhere(false) || lowestOf(p, w) < heldRank(s, w, 1)) &&
-        playCursorSuit(decided))
+        card_action::playInCurrent(decided))
         return true;
     // 7c. Early, the noted suit partner is void in: the top of the opening-lead suit.
     const Suit led = g.ledCardSuit;
@@ -163,14 +140,14 @@ bool continueLastTrickSuit(const FirstLeadTerms& t, Flag& decided) {
         const Suit ak = findAceKingSuitBothHold(w);
         if (inSuitRange(ak) && heldRank(p, ak, 1) == kKing && heldRank(p, ak, 2) == kJack &&
             heldRank(p, ak, 3) != kNoCard && !isRankAccountedForIn(ak, kQueen)) {
-            commitSuit(led, decided);
+            card_action::commitSuit(led, decided);
             g.chosenSuitMemo = 0;
             g.suitChoiceFlags[1] = 0;
             return true;
         }
     }
     // 7d. The top card of W.
-    commitSuit(w, decided);
+    card_action::commitSuit(w, decided);
     return true;
 }
 
@@ -189,7 +166,7 @@ void cashSureTricks(const FirstLeadTerms& t, Flag& decided) {
         if (ourSideHoldsTopCards(true) && (s1 == p1 + 1 || p1 == s1 + 1) &&
             heldRank(p, c, 2) == kNoCard && heldRank(s, c, 2) != kNoCard &&
             !pickSuitByHonourCombination(false) && findSuitWithMasterForPlay(c) > 0 &&
-            leadLowIn(c, decided))
+            card_action::lowestOfChosen(c, decided))
             return;
         commitPlayDecision(decided);
         return;
@@ -216,7 +193,7 @@ void cashSureTricks(const FirstLeadTerms& t, Flag& decided) {
         // 9c. Partner short in W under the leader's top card: the picker's card of W.
         if (heldRank(p, w, 3) == kNoCard && heldRank(s, w, 3) != kNoCard &&
             ourSideHoldsTopCards(false) && heldRank(p, w, 2) < heldRank(s, w, 1) &&
-            playCursorSuit(decided))
+            card_action::playInCurrent(decided))
             return;
         // 9d. At three notrump the leader's own plan beside North's: low in the plan suit.
         const NorthPlanRecord& nr = g.northPlanRecord;
@@ -224,10 +201,10 @@ void cashSureTricks(const FirstLeadTerms& t, Flag& decided) {
                              inSuitRange(g.planSuit) && g.planSuit != nr.suit &&
                              g.planSeat == s && g.planFlag != 0;
         if (ownPlan) {
-            if (leadLowIn(g.planSuit, decided)) return;
+            if (card_action::lowestOfChosen(g.planSuit, decided)) return;
         } else if (!partnerCanFollowBelowTopCard()) {
             // 9e. The top card of W; a safe run of it is marked.
-            commitSuit(w, decided);
+            card_action::commitSuit(w, decided);
             if (heldRank(s, w, 2) != kNoCard && ourSideHoldsTopCards(true) && accountedW == 13 &&
                 nextCardIsSafe())
                 g.playRuleFlagA = 1;
@@ -259,7 +236,7 @@ void cashSureTricks(const FirstLeadTerms& t, Flag& decided) {
         const Suit u = memo->suit;
         if (memo->seat == s && inSuitRange(u) && heldRank(s, u, 1) >= kJack &&
             u == g.chosenSuitMemo && heldRank(p, u, 1) == kAce) {
-            commitSuit(u, decided);
+            card_action::commitSuit(u, decided);
             g.playRuleFlagA = 1;
             return;
         }
@@ -272,11 +249,11 @@ void cashSureTricks(const FirstLeadTerms& t, Flag& decided) {
     // 12d. No other master, or partner wins elsewhere: low.
     const Suit other = findSuitWithMasterForPlay(c);
     if (other < 1 || partnerCanWinElsewhere(true)) {
-        leadLowIn(c, decided);
+        card_action::lowestOfChosen(c, decided);
         return;
     }
     // 12e. The top of the other master suit.
-    commitSuit(other, decided);
+    card_action::commitSuit(other, decided);
 }
 
 }  // namespace
@@ -298,17 +275,18 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
     const Seat p = partnerOf(s);
     // 4. Declarer's Q-10 after the ace and jack of the opening-lead suit went: low.
     if (t.declarer && masterSuitCountEquals(2) && ledSuitQueenTenAfterAceJack() &&
-        leadLowInChosen(decided))
+        card_action::lowestOfChosen(decided))
         return;
     // 5. The noted suit, the leader high and partner low: low towards the honour.
     const Suit j = g.playMemoJ;
     if (inSuitRange(j) && heldRank(s, j, 1) >= kQueen && holds(p, j) &&
-        heldRank(p, j, 1) <= kJack && findSuitToCashOrEstablish(false) && leadLowInChosen(decided))
+        heldRank(p, j, 1) <= kJack && findSuitToCashOrEstablish(false) &&
+        card_action::lowestOfChosen(decided))
         return;
     // 6. The noted suit, partner high and the leader low: the top card.
     if (inSuitRange(j) && heldRank(p, j, 1) >= kQueen && holds(s, j) &&
         heldRank(s, j, 1) <= kJack && !lastOpponentBidByRho()) {
-        commitSuit(j, decided);
+        card_action::commitSuit(j, decided);
         return;
     }
     if (continueLastTrickSuit(t, decided) || decided) return;

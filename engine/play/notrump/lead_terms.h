@@ -27,13 +27,21 @@ bool leaderHolds(Suit suit);
 // chosenSuit := the suit, its top card, decided.
 bool leadTopOf(Suit suit, Flag& decided);
 // chosenSuit := the suit, the leader's lowest card of it (curSuit moves to it), decided.
-inline bool leadLowIn(Suit suit, Flag& decided) { return card_action::lowestOfChosen(suit, decided); }
+inline bool leadLowIn(Suit suit, Flag& decided) {
+    return card_action::lowestOfChosen(suit, decided);
+}
 // The same in the suit already in chosenSuit.
-inline bool leadLowInChosenSuit(Flag& decided) { return card_action::lowestOfChosen(decided); }
+inline bool leadLowInChosenSuit(Flag& decided) {
+    return card_action::lowestOfChosen(decided);
+}
 // curSuit := the suit; the lowest card, or the top card where the honours call for it.
-inline bool pickCardIn(Suit suit, Flag& decided) { return card_action::playInCurrent(suit, decided); }
+inline bool pickCardIn(Suit suit, Flag& decided) {
+    return card_action::playInCurrent(suit, decided);
+}
 // The leader's top card of curSuit, the cursor back on the leader (savedLeadSeat).
-inline bool leadTopOfCurrentSuit(Flag& decided) { return card_action::resumeTop(decided); }
+inline bool leadTopOfCurrentSuit(Flag& decided) {
+    return card_action::resumeTop(decided);
+}
 // chosenSuit := the suit, card k of it (1 the top card), decided.
 bool leadCardAt(Suit suit, std::int32_t slot, Flag& decided);
 // A rank of the leader's, dummy's or partner's hand, or of the played cards, at a slot.

@@ -20,6 +20,7 @@
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/notrump/lead_suit_finders.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -37,30 +38,10 @@ bool untouched(Suit suit) {
     return playedRank(suit, 1) == kNoCard;
 }
 
-// Leads curSeat's top card of the suit.
-void commitTopOf(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-// The card chooseLowestOrTopInSuit picks in curSuit, decided.
-bool pickCard(Flag& decided) {
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
 // The same, with the lowest card of curSuit played in the end.
 bool pickLowestCard(Flag& decided) {
     if (chooseLowestOrTopInSuit() == 0) return false;
     sharedGlobal().chosenCardIndex = heldCountOfCurrentSuit();
-    decided = 1;
-    return true;
-}
-
-// curSeat's top card of curSuit, the cursor back on the seat on lead.
-bool playTopCard(Flag& decided) {
-    if (!resumeFromLeader(true)) return false;
     decided = 1;
     return true;
 }
@@ -112,18 +93,19 @@ bool declaringFirstRules(Suit u, Flag& decided) {
     const Rank s1 = seatRank(1);
     const Rank p1 = partnerRank(1);
     // E1: the flagged suit, curSeat's top card over the played ones.
-    if (firstFlaggedHeldSuit() == u && s1 > playedAt(1) && pickCard(decided)) return true;
+    if (firstFlaggedHeldSuit() == u && s1 > playedAt(1) && card_action::playInCurrent(decided))
+        return true;
     // E2: touching tops, the longer hand leads.
     if ((p1 == s1 + 1 || p1 == s1 - 1) &&
         ((g.curSeat == dummy && dummyHeldCount(true) > heldCountOfCurrentSuit()) ||
          (partner == dummy && dummyHeldCount(true) < heldCountOfCurrentSuit())) &&
-        pickCard(decided))
+        card_action::playInCurrent(decided))
         return true;
     // E3: short opposite partner's void or with two cards: the top card unless partner's suit
     // runs.
     const int actingCount = g.curSeat == dummy ? dummyHeldCount(true) : heldCountOfCurrentSuit();
     if (!(partnerLength() > 0 && actingCount >= 3) && !runPartnerSuitTest(true)) {
-        commitTopOf(u, decided);
+        card_action::commitSuit(u, decided);
         return true;
     }
     // E4: the top honours split with partner short: low towards them.
@@ -148,12 +130,12 @@ void playChosenNotrumpSuit(Flag& decided) {
     }
     // 2. A doubleton master beside the top cards: cash it.
     if (holdsMasterInSuit(u) && seatLength() == 2 && ourSideHoldsTopCards(false) &&
-        nextCardIsSafe() && playTopCard(decided))
+        nextCardIsSafe() && card_action::resumeTop(decided))
         return;
     // 3. A-x opposite K-J-x after the left-hand opponent bid last: the ace.
-    if (seatRank(1) == kAce && seatLength() >= 2 && seatRank(2) <= kJack &&
-        partnerLength() >= 3 && partnerRank(1) == kKing && partnerRank(2) == kJack &&
-        untouched(u) && lastOpponentBidByLho() && playTopCard(decided)) {
+    if (seatRank(1) == kAce && seatLength() >= 2 && seatRank(2) <= kJack && partnerLength() >= 3 &&
+        partnerRank(1) == kKing && partnerRank(2) == kJack && untouched(u) &&
+        lastOpponentBidByLho() && card_action::resumeTop(decided)) {
         g.playMemoI = u;
         return;
     }
@@ -183,7 +165,7 @@ void playChosenNotrumpSuit(Flag& decided) {
             goOn = top >= kQueen;
         }
         if (goOn && partnerRank(2) >= kQueen && seatLength() <= 2 && nextCardIsSafe() &&
-            playTopCard(decided))
+            card_action::resumeTop(decided))
             return;
     }
     // 6. Dummy's long suit to come: the ace of this suit in partner's hand keeps the plan there.
@@ -220,7 +202,7 @@ void chooseNotrumpCardInSuit(Flag& decided) {
     const int tricks = completedTrickCount();
     // G1. The master: lead it.
     if (holdsMasterCard()) {
-        commitTopOf(u, decided);
+        card_action::commitSuit(u, decided);
         return;
     }
     // G2. A defender returns the suit partner showed out of from above dummy's doubleton, or
@@ -235,7 +217,7 @@ void chooseNotrumpCardInSuit(Flag& decided) {
         }
         if (!g.trumpContract && tricks <= 4 && workHandRank(u, 3) == kJack &&
             playedAt(1) != kAce && seatRank(1) >= kJack && !opponentsWouldSetWith(1, false)) {
-            commitTopOf(u, decided);
+            card_action::commitSuit(u, decided);
             return;
         }
     }
@@ -250,7 +232,7 @@ void chooseNotrumpCardInSuit(Flag& decided) {
     // G4. A defender at trick two with a three-card top sequence: its top card.
     if (defender && tricks == 1 && !g.trumpContract && !opponentsWouldSetWith(1, false) &&
         seatRank(3) != kNoCard && seatRank(3) == seatRank(1) - 2) {
-        commitTopOf(u, decided);
+        card_action::commitSuit(u, decided);
         return;
     }
     // G5. A defender who led a low card keeps off the suits dummy masters.
@@ -275,6 +257,6 @@ void chooseNotrumpCardInSuit(Flag& decided) {
     }
     // G7. Safe to give up a trick: the card the chooser picks.
     if (!opponentsWouldSetWith(1, false) && (!defender || g.suitChoiceFlags[3] == 0)) {
-        pickCard(decided);
+        card_action::playInCurrent(decided);
     }
 }

@@ -46,7 +46,9 @@ inline bool memoIsSideSuit(const DeciderEntry& e) {
     return inSuitRange(m) && m != e.trumps;
 }
 // Remembers the suit as the side's chosen suit, with its flag.
-inline void rememberMemoSuit(Suit suit) { card_action::noteChosenSuit(suit); }
+inline void rememberMemoSuit(Suit suit) {
+    card_action::noteChosenSuit(suit);
+}
 
 // The seat's lowest trump, and the slot it sits in (the acting hand's trump count).
 std::int32_t seatTrumpCount();
@@ -57,11 +59,17 @@ bool seatHoldsMasterOf(Suit suit);
 // chosenSuit := suit, its top card, decided.
 using card_action::commitSuit;
 // chosenSuit := suit and its lowest card; decided unless the seat is void in it.
-inline bool leadLowIn(Suit suit, Flag& decided) { return card_action::lowestOfChosen(suit, decided); }
+inline bool leadLowIn(Suit suit, Flag& decided) {
+    return card_action::lowestOfChosen(suit, decided);
+}
 // The lowest card of chosenSuit as it stands.
-inline bool leadLowInChosen(Flag& decided) { return card_action::lowestOfChosen(decided); }
+inline bool leadLowInChosen(Flag& decided) {
+    return card_action::lowestOfChosen(decided);
+}
 // A card of curSuit by the holding (chooseLowestOrTopInSuit); decided when there is one.
-inline bool pickCardInCurrent(Flag& decided) { return card_action::playInCurrent(decided); }
+inline bool pickCardInCurrent(Flag& decided) {
+    return card_action::playInCurrent(decided);
+}
 // The top card of a suit from the leader's hand (resumeFromLeader); decided when it answers.
 bool resumeCard(bool keepSuit, Flag& decided);
 // Plays the seat's lowest trump: chosenSuit := trumps, the slot of the seat's trump count.
