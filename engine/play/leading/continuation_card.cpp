@@ -9,10 +9,11 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
-#include "engine/play/support/holding_reads.h"
 
 namespace {
 
@@ -79,10 +80,8 @@ void chooseContinuationCard(Flag& decided) {
     if (!declarersLho && x != g.ledCardSuit && g.leaderLetter == seatLetter(partnerOf(seat)) &&
         dummyCards > 0 && playedRank(x, 5) == kNoCard && second[1].seat == seat &&
         second[1].rank == kKing && second[4].rank == kAce && heldRank(seat, x, 1) != kQueen &&
-        !highCardPlayedInSuit(kQueen) && resumeFromLeader(true)) {
-        decided = 1;
+        !highCardPlayedInSuit(kQueen) && card_action::resumeTop(decided))
         return;
-    }
     g.curSeat = seat;
     g.curSuit = x;
     // Step 4: the seat's long suit, dummy void in it.

@@ -63,10 +63,8 @@ void rulesForSuit(Suit v, Flag& decided) {
         const Suit k = g.chosenSuit;
         if (playedRank(k, 2) == kNoCard && !opponentShowedOutOf(k) &&
             heldCountOfChosenSuit() + dummyHeldCountOfChosenSuit() <= 8 &&
-            chooseLowestCardOfChosenSuit()) {
-            decided = 1;
+            card_action::lowestOfChosen(decided))
             return;
-        }
     }
     card_action::commitSuit(v, decided);
 }

@@ -5,14 +5,15 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/play/leading/tree_terms.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/void_suit_pickers.h"
-#include "engine/play/support/holding_reads.h"
-#include "engine/play/leading/tree_terms.h"
 
 namespace {
 
@@ -173,8 +174,7 @@ bool pickSuitMissingOnlyAce() {
         if (dealtLength(suit) > 5 || !pickSuitSecondCardLow()) continue;
         g.playMemoSuitA = g.chosenSuit;
         g.chosenSuit = suit;
-        g.chosenSuitMemo = suit;
-        g.suitChoiceFlags[1] = 1;
+        card_action::noteChosenSuit(suit);
         g.playRuleFlagB = 0;
         return true;
     }

@@ -47,10 +47,8 @@ void partnershipRules(const SuitView& v, Rank r, Flag& decided) {
     }
     // Rule 3: notrump, the seat's ace and partner short: over to partner's master suit.
     if (!g.trumpContract && v.s(1) == kAce && partnerLacksCardAtCount() &&
-        partnerMasterSuitHighest() && chooseLowestCardOfChosenSuit()) {
-        decided = 1;
+        partnerMasterSuitHighest() && card_action::lowestOfChosen(decided))
         return;
-    }
     // Rule 4: the ace: low under partner's bare king, else cash it with an exit to follow.
     g.curSuit = x;
     if (v.s(1) == kAce) {
@@ -85,17 +83,12 @@ void partnershipRules(const SuitView& v, Rank r, Flag& decided) {
             return;
         }
         if (v.s(2) <= kTen && isEquivalentUp(kAce, v.s(1)) && nextCardIsSafe() &&
-            resumeFromLeader(true)) {
-            decided = 1;
+            card_action::resumeTop(decided))
             return;
-        }
     }
     // Rule 8: partner's ace: the card chooser's card.
     g.curSuit = x;
-    if (v.p(1) == kAce && chooseLowestOrTopInSuit() != 0) {
-        decided = 1;
-        return;
-    }
+    if (v.p(1) == kAce && card_action::playInCurrent(decided)) return;
     // Rule 9: a top card already chosen beside partner's: the card chooser decides again.
     if (decidedOnEntry && g.chosenCardIndex == 1 && v.s(1) != kNoCard &&
         (v.s(1) == v.p(1) + 1 || v.s(1) + 1 == v.p(1))) {
@@ -184,7 +177,7 @@ void playTopOrLowInSuit(std::int32_t seat, std::int32_t suit, bool tryLow, Flag&
     }
     const Seat saved = g.curSeat;
     g.curSeat = seat;
-    if (chooseLowestCardOfChosenSuit()) decided = 1;
+    card_action::lowestOfChosen(decided);
     g.curSeat = saved;
 }
 

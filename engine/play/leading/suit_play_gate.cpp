@@ -7,6 +7,7 @@
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/suit_decider/declarer_suit_play.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/suit_pick_loop.h"
 
@@ -25,8 +26,7 @@ void runSuitPlayGate(NorthDecision& d) {
         const Suit suit = g.chosenSuit;
         if (!isRankAccountedForIn(suit, kAce) && dealtRankIn(suit, 1) == kKing) {
             commitPlayDecision(d.decided);
-            g.chosenSuitMemo = suit;
-            g.suitChoiceFlags[1] = 1;
+            card_action::noteChosenSuit(suit);
         }
     }
 

@@ -8,15 +8,16 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/ruffing_plan.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
-#include "engine/play/support/holding_reads.h"
 
 namespace {
 
@@ -309,16 +310,12 @@ void playPartnerVoidSuit(Flag& decided) {
     const Suit suit = g.chosenSuit;
     g.curSuit = suit;
     if (findPartnerRuffSuitTouchingTops() && (trumpsAccountedFor() || !opponentShowedOutOf(suit))) {
-        g.chosenSuit = suit;
-        commitPlayDecision(decided);
+        card_action::commitSuit(suit, decided);
         g.curSuit = suit;
         return;
     }
     g.chosenSuit = suit;
-    if (chooseLowestCardOfChosenSuit()) {
-        decided = 1;
-        return;
-    }
+    if (card_action::lowestOfChosen(decided)) return;
     g.curSuit = saved;
 }
 

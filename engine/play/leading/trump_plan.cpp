@@ -21,6 +21,7 @@
 #include "engine/play/north_play/ruff_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/cash_or_lead.h"
@@ -340,8 +341,7 @@ bool reachingRules(TrumpPlan& t) {
     if (holdsMasterCard() && trumpsAllOut(1)) {
         const Suit h = handPlayEvaluation(true);
         if (h != kNoSuit && ourSideDealtTopHonours(h, false) && topTrump()) {
-            g.chosenSuitMemo = h;
-            g.suitChoiceFlags[1] = 1;
+            card_action::noteChosenSuit(h);
             return t.decide();
         }
     }

@@ -115,8 +115,7 @@ void playChosenSuitByPlan(Flag& decided) {
         if (!isRankAccountedFor(kAce) && playedCountOf(c0) >= 4 && !declarer &&
             inSuitRange(longest) && seatLengthIn(longest) >= 6 && seatCard(longest, 3) == kQueen) {
             g.chosenSuitMemo = longest;
-            g.chosenSuit = longest;
-            commitPlayDecision(decided);
+            card_action::commitSuit(longest, decided);
             return;
         }
     }
@@ -132,7 +131,7 @@ void playChosenSuitByPlan(Flag& decided) {
             memo != g.planSuit && inSuitRange(memo) && seatLengthIn(memo) > 0 &&
             partnerLengthIn(memo) > 0) {
             g.curSuit = memo;
-            if (chooseLowestOrTopInSuit() != 0) decided = 1;
+            card_action::playInCurrent(decided);
             return;
         }
     }

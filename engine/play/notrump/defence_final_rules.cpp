@@ -15,6 +15,7 @@
 #include "engine/play/notrump/dummy_shape.h"
 #include "engine/play/notrump/lead_terms.h"
 #include "engine/play/opening_lead/weak_two_bids.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
@@ -236,10 +237,8 @@ void notrumpDefenceFinalRules(Flag& decided) {
         if (v == led && partnerMadeOpeningLead() &&
             (g.ledCardRank == kQueen || g.ledCardRank == kKing) && playedCard(v, 2) >= kQueen &&
             playedCard(v, 3) <= kJack && leaderLength(v) >= 3 && !holdsMasterCard() &&
-            leaderLength(v) + playedCountOf(v) <= 11 && chooseLowestOrTopInSuit() != 0) {
-            decided = 1;
+            leaderLength(v) + playedCountOf(v) <= 11 && card_action::playInCurrent(decided))
             return;
-        }
     }
 
     // 11. K-J-x over dummy's Q-10-x in the major of their weak two: lead low.

@@ -13,6 +13,7 @@
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -24,8 +25,8 @@
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
-#include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {
@@ -110,8 +111,7 @@ bool findQueenJackTenNineBlock() {
     if (found == kNoSuit) return false;
     AGlobal& g = sharedGlobal();
     g.chosenSuit = found;
-    g.chosenSuitMemo = found;
-    g.suitChoiceFlags[1] = 1;
+    card_action::noteChosenSuit(found);
     return true;
 }
 
@@ -159,8 +159,7 @@ bool planAceQueenDoubletonOppositeKing() {
     g.planSuit = found;
     g.planSeat = partnerOf(g.curSeat);
     g.planFlag = 0;
-    g.chosenSuitMemo = found;
-    g.suitChoiceFlags[1] = 1;
+    card_action::noteChosenSuit(found);
     return true;
 }
 

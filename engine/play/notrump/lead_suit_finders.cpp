@@ -15,6 +15,7 @@
 #include "engine/play/north_play/partner_master_elsewhere.h"
 #include "engine/play/notrump/suit_pair_choices.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -116,8 +117,7 @@ bool planKingJackSuitForPartner() {
     g.planSeat = partnerOf(g.curSeat);
     g.planSuit = found;
     g.planFlag = 1;
-    g.chosenSuitMemo = found;
-    g.suitChoiceFlags[1] = 1;
+    card_action::noteChosenSuit(found);
     return true;
 }
 
@@ -401,8 +401,7 @@ bool findPartnerAceKingJackFourSuit() {
     if (found == kNoSuit) return false;
     AGlobal& g = sharedGlobal();
     g.chosenSuit = found;
-    g.chosenSuitMemo = found;
-    g.suitChoiceFlags[1] = 1;
+    card_action::noteChosenSuit(found);
     return true;
 }
 

@@ -125,7 +125,7 @@ void playChosenNotrumpSuit(Flag& decided) {
     // 1. At the Advanced level, an honour doubleton opposite partner's length: the planned suit.
     if (g.levelAdvanced && planShortHonoursOppositeLength()) {
         g.curSuit = g.chosenSuitMemo;
-        if (chooseLowestOrTopInSuit() != 0) decided = 1;
+        card_action::playInCurrent(decided);
         return;
     }
     // 2. A doubleton master beside the top cards: cash it.

@@ -21,6 +21,7 @@
 #include "engine/play/planned_suit/planned_suit_predicates.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -413,10 +414,8 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
     //      the top card.
     if (masterRun && !flagE() && own(c(), 1) >= kKing && dealt(c(), 3) == kNoCard &&
         partners(c(), 1) >= kKing && partners(c(), 2) == kJack && partners(c(), 3) != kNoCard &&
-        !highCardPlayedInSuit(kQueen) && resumeFromLeader(true)) {
-        decided = 1;
+        !highCardPlayedInSuit(kQueen) && card_action::resumeTop(decided))
         return StageEnd::OnToStageFour;
-    }
     // R27. A grand slam with the tops split: low in the suit partner is void in.
     if (!flagE() && st.tricks < 4 && own(c(), 1) != kNoCard && level() == '7' && masterRun &&
         ourSideHasMasterSequence() && splitTops(c()) && pickSuitPartnerIsVoidIn() &&
@@ -455,10 +454,9 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
     if (st.declarer && !flagE() && st.tricks <= 2 && masterRun && own(c(), 1) >= kJack &&
         partners(c(), 3) >= kJack && g.trumpFitLength == 8 && played(t, 1) == kNoCard &&
         pickSuitPartnerIsVoidIn() && longest > 0 && longest != t && own(longest, 1) == kNoCard &&
-        partners(longest, 3) == kQueen && !findCashableSuitExcept(0) && resumeFromLeader(true)) {
-        decided = 1;
+        partners(longest, 3) == kQueen && !findCashableSuitExcept(0) &&
+        card_action::resumeTop(decided))
         return StageEnd::OnToStageFour;
-    }
     // R31. The tops split with our top cards: low from the seat's singleton honour towards
     //      partner's length.
     if (!flagE() && own(c(), 1) != kNoCard && ourSideHoldsTopCards(false) && masterRun &&

@@ -7,6 +7,7 @@
 #include "engine/play/leading/root_suit_pickers.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_patterns.h"
@@ -45,8 +46,7 @@ void recordSingletonAcePlan(Suit single, Suit aceQueen, Seat planned) {
     g.planSuit = aceQueen;
     g.planSeat = planned;
     g.playRuleFlagB = 0;
-    g.chosenSuitMemo = aceQueen;
-    g.suitChoiceFlags[1] = 1;
+    card_action::noteChosenSuit(aceQueen);
 }
 
 }  // namespace
