@@ -43,12 +43,6 @@ void replanWithSuitDecider(DeclarerCardChoice& c) {
     chooseDeclarerSuitPlay(c.decided);
 }
 
-bool playTop(Suit suit, Flag& decided) {
-    if (heldRank(sharedGlobal().curSeat, suit, 1) == kNoCard) return false;
-    commitTop(suit, decided);
-    return true;
-}
-
 bool playByChooser(Suit suit, Flag& decided) {
     sharedGlobal().curSuit = suit;
     return inSuitRange(suit) && chooserInCurrent(decided);

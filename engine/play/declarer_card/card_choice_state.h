@@ -40,7 +40,7 @@ inline void commitTop(Suit suit, Flag& decided) {
     card_action::commitSuit(suit, decided);
 }
 // The seat's top card of the suit (chosenSuit := suit); not decided when it holds none there.
-bool playTop(Suit suit, Flag& decided);
+using card_action::playTop;
 // The seat's lowest card of chosenSuit (curSuit := chosenSuit); not decided when void there.
 using card_action::lowestOfChosen;
 // The same with chosenSuit := suit first.

@@ -34,13 +34,6 @@ bool leaderHolds(Suit suit) {
     return heldRank(sharedGlobal().curSeat, suit, 1) != kNoCard;
 }
 
-bool leadTopOf(Suit suit, Flag& decided) {
-    if (!leaderHolds(suit)) return false;
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-    return true;
-}
-
 bool leadCardAt(Suit suit, std::int32_t slot, Flag& decided) {
     if (slot < 1 || leaderCard(suit, slot) == kNoCard) return false;
     AGlobal& g = sharedGlobal();

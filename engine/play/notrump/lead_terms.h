@@ -25,7 +25,9 @@ NotrumpLeadTerms takeNotrumpLeadTerms();
 // The leader holds a card of the suit.
 bool leaderHolds(Suit suit);
 // chosenSuit := the suit, its top card, decided.
-bool leadTopOf(Suit suit, Flag& decided);
+inline bool leadTopOf(Suit suit, Flag& decided) {
+    return card_action::playTop(suit, decided);
+}
 // chosenSuit := the suit, the leader's lowest card of it (curSuit moves to it), decided.
 inline bool leadLowIn(Suit suit, Flag& decided) {
     return card_action::lowestOfChosen(suit, decided);

@@ -1,5 +1,6 @@
 #include "engine/play/support/card_actions.h"
 
+#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/play/support/card_in_suit.h"
@@ -10,6 +11,12 @@ namespace card_action {
 void commitSuit(Suit suit, Flag& decided) {
     sharedGlobal().chosenSuit = suit;
     commitPlayDecision(decided);
+}
+
+bool playTop(Suit suit, Flag& decided) {
+    if (heldRank(sharedGlobal().curSeat, suit, 1) == kNoCard) return false;
+    commitSuit(suit, decided);
+    return true;
 }
 
 bool playInCurrent(Flag& decided) {

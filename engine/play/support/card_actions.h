@@ -10,6 +10,8 @@ namespace card_action {
 
 // chosenSuit := suit and its top card, decided, whatever the seat holds there.
 void commitSuit(Suit suit, Flag& decided);
+// The same when curSeat holds a card of the suit; not decided (nothing set) when it holds none.
+bool playTop(Suit suit, Flag& decided);
 // The seat's card of curSuit by its holding (chooseLowestOrTopInSuit: lowest, or top);
 // decided when it holds one. The second form sets curSuit to the suit first.
 bool playInCurrent(Flag& decided);
