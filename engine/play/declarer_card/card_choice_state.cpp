@@ -43,11 +43,6 @@ void replanWithSuitDecider(DeclarerCardChoice& c) {
     chooseDeclarerSuitPlay(c.decided);
 }
 
-bool playByChooser(Suit suit, Flag& decided) {
-    sharedGlobal().curSuit = suit;
-    return inSuitRange(suit) && chooserInCurrent(decided);
-}
-
 bool lowestForSeat(Flag& decided) {
     if (chooseSuitForSeat(true) == 0) return false;
     decided = 1;

@@ -52,7 +52,9 @@ inline bool chooserInCurrent(Flag& decided) {
     return card_action::playInCurrent(decided);
 }
 // The same with curSuit := suit first; not decided (and nothing picked) for no suit.
-bool playByChooser(Suit suit, Flag& decided);
+inline bool playByChooser(Suit suit, Flag& decided) {
+    return card_action::playInSuit(suit, decided);
+}
 // The seat's lowest card of curSuit through chooseSuitForSeat; not decided when it finds none.
 bool lowestForSeat(Flag& decided);
 // The top card of curSuit from the trick's leader on (resumeFromLeader keeping the suit).

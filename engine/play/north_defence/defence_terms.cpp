@@ -10,13 +10,6 @@
 
 namespace defence {
 
-bool leadLow(Suit suit, Flag& decided) {
-    sharedGlobal().curSuit = suit;
-    if (!inSuitRange(suit) || chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
-}
-
 bool leadTop(Suit suit, Flag& decided) {
     AGlobal& g = sharedGlobal();
     if (!inSuitRange(suit) || ownLength(suit) == 0) return false;

@@ -32,7 +32,9 @@ namespace defence {
 
 // curSuit := suit and the seat's lowest card of it (the top card for an ace over dummy's
 // singleton); decided when a card is found.
-bool leadLow(Suit suit, Flag& decided);
+inline bool leadLow(Suit suit, Flag& decided) {
+    return card_action::playInSuit(suit, decided);
+}
 // The seat's top card of the suit; decided when it holds one.
 bool leadTop(Suit suit, Flag& decided);
 // The shared card actions: commitSuit, playInCurrent, leadLowestOfChosen (lowestOfChosen) and

@@ -3,6 +3,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
+#include "engine/core/seat_order.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/play_cursor.h"
 
@@ -28,6 +29,11 @@ bool playInCurrent(Flag& decided) {
 bool playInCurrent(Suit suit, Flag& decided) {
     sharedGlobal().curSuit = suit;
     return playInCurrent(decided);
+}
+
+bool playInSuit(Suit suit, Flag& decided) {
+    sharedGlobal().curSuit = suit;
+    return inSuitRange(suit) && playInCurrent(decided);
 }
 
 bool lowestOfChosen(Flag& decided) {

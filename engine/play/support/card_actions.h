@@ -16,6 +16,9 @@ bool playTop(Suit suit, Flag& decided);
 // decided when it holds one. The second form sets curSuit to the suit first.
 bool playInCurrent(Flag& decided);
 bool playInCurrent(Suit suit, Flag& decided);
+// The same, except that a suit outside 1..4 (curSuit := it all the same) is not decided and
+// nothing is picked.
+bool playInSuit(Suit suit, Flag& decided);
 // The seat's lowest card of chosenSuit (curSuit := chosenSuit); decided when it holds one.
 // The second form sets chosenSuit to the suit first.
 bool lowestOfChosen(Flag& decided);
