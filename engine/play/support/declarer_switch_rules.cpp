@@ -14,6 +14,7 @@
 #include "engine/play/north_defence/fallback_suit_tests.h"
 #include "engine/play/north_play/losing_singleton.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -48,11 +49,6 @@ Suit theSuit() {
     return sharedGlobal().curSuit;
 }
 
-void commitSuit(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
 bool seatHoldsTrumps(const SwitchState& st) {
     return sharedGlobal().trumpContract && seatLengthIn(st.trumps) > 0;
 }
@@ -66,11 +62,11 @@ void advancedTrumpRule(const SwitchState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     g.curSuit = st.trumps;
     if (!ourSideHoldsTopCards(false) || !trumpsOutstandingMore() || trumpControlTest()) {
-        commitSuit(g.planSuit, decided);
+        card_action::commitSuit(g.planSuit, decided);
     } else if (findLosingSingletonPartnerVoid() && g.chosenSuit == g.planSuitCount) {
-        commitSuit(g.chosenSuit, decided);
+        card_action::commitSuit(g.chosenSuit, decided);
     } else if (rhoSuitMark()) {
-        commitSuit(st.trumps, decided);
+        card_action::commitSuit(st.trumps, decided);
     } else if (chooseLowestOrTopInSuit() != 0) {
         decided = 1;
     }
@@ -97,7 +93,7 @@ bool trumpsOutRules(const SwitchState& st, Flag& decided) {
         g.planTrickTarget == 8 && seatRankIn(t, 1) >= kTen &&
         seatRankIn(t, 1) < partnerRankIn(t, 1) && playedSlotCount(t) < 5 &&
         dealtRankIn(t, 2) >= kTen && topTrumpBeatsOpponents(true)) {
-        commitSuit(t, decided);
+        card_action::commitSuit(t, decided);
         return true;
     }
     // Rule 14. Small slam: switch to the remembered suit while the opponents keep three trumps.
@@ -107,7 +103,7 @@ bool trumpsOutRules(const SwitchState& st, Flag& decided) {
         lhoVoidInTrumps() && opponentsWouldSetWith(1, false) && trumpsAllOut(3) &&
         !trumpControlTest()) {
         const Suit suit = memo.suit;
-        commitSuit(suit, decided);
+        card_action::commitSuit(suit, decided);
         g.chosenSuitMemo = suit;
         g.planSuit = suit;
         g.suitChoiceFlags[1] = 1;
@@ -159,7 +155,7 @@ After switchRules(const SwitchState& st, Flag& decided) {
         if (ourSideHoldsTopTrumps() && trumpsOutstandingMore() && chooseLowestOrTopInSuit() != 0) {
             decided = 1;
         } else {
-            commitSuit(seatHoldsTrumps(st) ? t : g.planSuit, decided);
+            card_action::commitSuit(seatHoldsTrumps(st) ? t : g.planSuit, decided);
         }
         return After::Close;
     }
@@ -334,9 +330,9 @@ After switchRules(const SwitchState& st, Flag& decided) {
         seatHoldsTrumps(st) && pickSideSuitSeatIsVoidIn() && partnerHoldsTrumps(st) &&
         ourSideHoldsTopCards(true) && pickSuitPartnerIsVoidIn() && seatLengthIn(g.chosenSuit) > 0 &&
         holdsMasterInSuit(g.chosenSuit)) {
-        commitSuit(t, decided);
+        card_action::commitSuit(t, decided);
     } else {
-        commitSuit(suit, decided);
+        card_action::commitSuit(suit, decided);
     }
     return After::Close;
 }

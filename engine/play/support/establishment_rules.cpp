@@ -17,6 +17,7 @@
 #include "engine/play/north_defence/fallback_suit_tests.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/cash_or_lead.h"
@@ -70,13 +71,6 @@ bool atFiveOrBelow() {
     return sharedGlobal().callLevel <= '5';
 }
 
-// Play low in chosenSuit: the decided flag when a card is found.
-bool playLow(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-
 // Rules 2 to 26. Rules 1 and 7 (the trump plan before the exit) and the trump-drawing branch of
 // rule 12 wait for the declarer's trump plan and draw-trumps rule set.
 Next middleRules(const EstablishState& st, Flag& decided) {
@@ -88,7 +82,8 @@ Next middleRules(const EstablishState& st, Flag& decided) {
     // Rule 2. Trumps out and none left here: run a solid long suit with an entry.
     if (!st.drawn && seatVoidInTrumps) {
         const Suit exit = exitSuit();
-        if (exit != kNoSuit && exit != t && chosenSuitSolidLongWithEntry() && playLow(decided)) {
+        if (exit != kNoSuit && exit != t && chosenSuitSolidLongWithEntry() &&
+            card_action::lowestOfChosen(decided)) {
             return Next::Return;
         }
     }
@@ -121,7 +116,7 @@ Next middleRules(const EstablishState& st, Flag& decided) {
     }
     // Rule 6. Trumps drawn: a ruffing suit with one card out and no entry.
     if (st.drawn && st.advanced && findRuffingSuitOneOut() && !seatOrPartnerHasEntry() &&
-        playLow(decided)) {
+        card_action::lowestOfChosen(decided)) {
         return Next::Return;
     }
     // Rule 8. Ruff before exiting: the exit suit is nearly gone or ruffed.
@@ -130,7 +125,8 @@ Next middleRules(const EstablishState& st, Flag& decided) {
         const Suit exit = exitSuit();
         if (exit != kNoSuit && exit != t && bothTrumps && !st.drawn &&
             P(t, trumpCountDummyOrOwn()) < S(t, 1) &&
-            (playedSlotCount(exit) >= 8 || opponentShowedOutOf(exit)) && playLow(decided)) {
+            (playedSlotCount(exit) >= 8 || opponentShowedOutOf(exit)) &&
+            card_action::lowestOfChosen(decided)) {
             return Next::Return;
         }
     }
@@ -139,7 +135,7 @@ Next middleRules(const EstablishState& st, Flag& decided) {
         const Suit exit = exitSuit();
         if (exit != kNoSuit && exit != t && ourSideHoldsTopTrumps() && rhoEchoedInLedSuit()) {
             g.chosenSuit = exit;
-            if (playLow(decided)) return Next::Return;
+            if (card_action::lowestOfChosen(decided)) return Next::Return;
         }
     }
     // Rule 10. Early, with long trumps and partner's top trump: ruff partner's long suit.
@@ -147,7 +143,7 @@ Next middleRules(const EstablishState& st, Flag& decided) {
     std::int32_t second = kNoSuit;
     if (n <= 4 && dealtLengthIn(t) >= 6 && P(t, 1) >= kKing && P(t, 2) != kNoCard &&
         longSuitsPattern(first, second) && isTrumpOneOf(first, second) &&
-        partnerRuffPlanForLongSuit() && playLow(decided)) {
+        partnerRuffPlanForLongSuit() && card_action::lowestOfChosen(decided)) {
         return Next::Return;
     }
     // Rule 11. Exit in the safe suit.
@@ -174,7 +170,7 @@ Next middleRules(const EstablishState& st, Flag& decided) {
     }
     // Rule 13. A king opposite partner's singleton: lead low towards it.
     if (st.advanced && !holdsMasterInAnySuit(false) && findKingSuitOppositeSingleton() &&
-        (st.drawn || playedSlotCount(g.chosenSuit) < 8) && playLow(decided)) {
+        (st.drawn || playedSlotCount(g.chosenSuit) < 8) && card_action::lowestOfChosen(decided)) {
         return Next::Return;
     }
     // Rule 14. A singleton honour opposite length.
@@ -216,7 +212,7 @@ Next middleRules(const EstablishState& st, Flag& decided) {
         if (partnerLengthIn(e) <= 2 && P(e, 1) >= kQueen && S(e, 1) >= kQueen &&
             pickSuitPartnerIsVoidIn() && S(g.chosenSuit, 1) != kNoCard &&
             !holdsMasterInSuit(g.chosenSuit) && !opponentsWouldSetWith(1, false) &&
-            playLow(decided)) {
+            card_action::lowestOfChosen(decided)) {
             return Next::Return;
         }
     }
@@ -241,7 +237,7 @@ Next middleRules(const EstablishState& st, Flag& decided) {
     if (trumpControlTest() && sidePlannedTrumpSuit() && P(t, 1) >= kTen && seatLengthIn(t) >= 3 &&
         S(t, 2) > P(t, 1) && partnerLengthIn(t) == 2) {
         g.chosenSuit = t;
-        if (playLow(decided)) return Next::Return;
+        if (card_action::lowestOfChosen(decided)) return Next::Return;
         return Next::Closing;
     }
     // Rule 20. Partner short in trumps: give the ruff.
@@ -275,7 +271,8 @@ Next middleRules(const EstablishState& st, Flag& decided) {
     if (st.drawn && st.advanced && n > 5 && atFiveOrBelow() && !holdsMasterInAnySuit(false) &&
         pickSideSuitSeatIsVoidIn() && partnerLengthIn(g.chosenSuit) == 0 && planSuitFromFlags(0) &&
         g.curSuit != t && P(g.curSuit, 1) == kAce && P(g.curSuit, 2) == kQueen &&
-        !opponentsWouldSetWith(2, false) && findSuitPartnerShortOrLow() && playLow(decided)) {
+        !opponentsWouldSetWith(2, false) && findSuitPartnerShortOrLow() &&
+        card_action::lowestOfChosen(decided)) {
         return Next::Return;
     }
     // Rule 24. Early, trumps drawn: the throw-in plan.
@@ -304,7 +301,7 @@ Next middleRules(const EstablishState& st, Flag& decided) {
             partnerLengthIn(g.chosenSuit) >= 6 && seatLengthIn(g.chosenSuit) == 2 &&
             topTrumpBeatsOpponents(true)) {
             g.chosenSuit = t;
-            if (playLow(decided)) return Next::Return;
+            if (card_action::lowestOfChosen(decided)) return Next::Return;
             suit = st.entrySuit;
         }
         // Partner's K-J suit beside our void stays when trumps are drawn.
@@ -337,7 +334,7 @@ void closingRules(const EstablishState& st, Flag& decided) {
         if (r != t && S(r, 1) != kNoCard && g.suitChoiceFlags[1] && inSuitRange(m) && m != t &&
             m != r && S(m, 1) == kNoCard && P(m, 1) <= kNine && S(t, 1) <= kNine &&
             g.trumpSafetyFlag && sidePlannedTrumpSuit() && findSuitToCashOrEstablish(true) &&
-            playLow(decided)) {
+            card_action::lowestOfChosen(decided)) {
             return;
         }
     }

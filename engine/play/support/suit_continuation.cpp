@@ -10,6 +10,7 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/north_play/ruff_tests.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -26,13 +27,6 @@ namespace {
 
 bool touch(Rank a, Rank b) {
     return a != kNoCard && b != kNoCard && (a == b + 1 || b == a + 1);
-}
-
-// The leader's top card; it decides only when the leader holds the suit.
-bool resume(Flag& decided) {
-    if (!resumeFromLeader(true)) return false;
-    decided = 1;
-    return true;
 }
 
 // The rules of the end-play test on curSuit; true once one decides.
@@ -58,13 +52,17 @@ bool endPlayRules(Flag& decided) {
         return true;
     }
     // 2-5. The side's top cards run from the leader.
-    if (tops && touch(s1, p1) && !partnerLacksCardAtCount() && resume(decided)) return true;
-    if (tops && touch(p1, p2) && touch(p2, s1) && !partnerLacksCardAtCount() && resume(decided)) {
+    if (tops && touch(s1, p1) && !partnerLacksCardAtCount() && card_action::resumeTop(decided))
+        return true;
+    if (tops && touch(p1, p2) && touch(p2, s1) && !partnerLacksCardAtCount() &&
+        card_action::resumeTop(decided)) {
         return true;
     }
-    if (tops && holdsMasterCard() && s3 == kNoCard && p3 != kNoCard && resume(decided)) return true;
+    if (tops && holdsMasterCard() && s3 == kNoCard && p3 != kNoCard &&
+        card_action::resumeTop(decided))
+        return true;
     if (tops && ourSideWinnersAfterPlay() && isEquivalentUp(p1, s1) && p3 != kNoCard &&
-        s3 == kNoCard && resume(decided)) {
+        s3 == kNoCard && card_action::resumeTop(decided)) {
         return true;
     }
     // 6. Top cards that do not simply cash: the chooser's card.
@@ -86,7 +84,7 @@ bool endPlayRules(Flag& decided) {
         }
     }
     // 8. The seat's master: from the leader.
-    return holdsMasterCard() && resume(decided);
+    return holdsMasterCard() && card_action::resumeTop(decided);
 }
 
 }  // namespace
