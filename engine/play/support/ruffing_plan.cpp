@@ -5,6 +5,7 @@
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/void_suit_pickers.h"
 
@@ -19,10 +20,7 @@ bool shownOut(Seat seat, Suit suit) {
 
 // Cash x: its card, when curSeat has one.
 bool cash(Suit x, Flag& decided) {
-    sharedGlobal().curSuit = x;
-    if (chooseLowestOrTopInSuit() == 0) return false;
-    decided = 1;
-    return true;
+    return card_action::playInCurrent(x, decided);
 }
 
 // Ruff x: a card of it for partner, void and holding a trump, to ruff.
