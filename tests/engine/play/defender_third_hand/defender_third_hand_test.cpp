@@ -16,12 +16,19 @@ namespace {
 
 class DefenderThirdHandTest : public RecordTest {
 protected:
-    // West to play third, as the root prepares the seat.
-    void prepareWest() {
+    // The seat to play third, prepared as the root prepares it, in the suit led.
+    void prepareThirdHand() {
         loadSeatToPlay();
         g.curSuit = g.currentTrick[1].suit;
         refreshEastWestCardChoice(false);
         g.curSuit = g.currentTrick[1].suit;
+    }
+    // The defender's third-hand card: the decided flag, the card in the cursor.
+    Flag thirdHandCard() {
+        prepareThirdHand();
+        Flag decided = 0;
+        eastWestDefenderPlay(decided);
+        return decided;
     }
 };
 
@@ -49,9 +56,7 @@ TEST_F(DefenderThirdHandTest, RuffsLowInFrontOfDummy) {
         ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
         ASSERT_TRUE(playCard(c.eastLead));
         ASSERT_TRUE(playCard(c.southCard));
-        prepareWest();
-        Flag decided = 0;
-        eastWestDefenderPlay(decided);
+        const Flag decided = thirdHandCard();
         EXPECT_EQ(decided, 1);
         ASSERT_TRUE(cursorCardIsLegal());
         EXPECT_EQ(cursorCardName(), "H2");
@@ -69,9 +74,7 @@ TEST_F(DefenderThirdHandTest, LetsPartnersWinningCardStand) {
     ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
     ASSERT_TRUE(playCard("DA"));
     ASSERT_TRUE(playCard("D3"));
-    prepareWest();
-    Flag decided = 0;
-    eastWestDefenderPlay(decided);
+    const Flag decided = thirdHandCard();
     if (decided) {
         ASSERT_TRUE(cursorCardIsLegal());
         EXPECT_NE(g.curSuit, kHearts) << cursorCardName();
@@ -113,9 +116,7 @@ TEST_F(DefenderThirdHandTest, OverruffsDeclarer) {
         ASSERT_TRUE(playTrick({"D3", "C2", "DA", "D6"}));
         ASSERT_TRUE(playCard("CA"));
         ASSERT_TRUE(playCard(c.ruff));
-        prepareWest();
-        Flag decided = 0;
-        eastWestDefenderPlay(decided);
+        const Flag decided = thirdHandCard();
         EXPECT_EQ(decided, 1);
         ASSERT_TRUE(cursorCardIsLegal());
         EXPECT_EQ(cursorCardName(), c.expected);
@@ -147,9 +148,7 @@ TEST_F(DefenderThirdHandTest, FollowingToPartnersSwitch) {
         ASSERT_TRUE(playTrick({"D2", "D3", "DA", "D4"}));
         ASSERT_TRUE(playCard(c.eastLead));
         ASSERT_TRUE(playCard(c.southCard));
-        prepareWest();
-        Flag decided = 0;
-        eastWestDefenderPlay(decided);
+        const Flag decided = thirdHandCard();
         EXPECT_EQ(decided, 1);
         ASSERT_TRUE(cursorCardIsLegal());
         EXPECT_EQ(cursorCardName(), c.expected);
@@ -166,12 +165,7 @@ TEST_F(DefenderThirdHandTest, AfterDummyAceFromAceQueenDoubleton) {
     startPlayForTest(kSouth, kHearts, '4');
     ASSERT_TRUE(playCard("DJ"));
     ASSERT_TRUE(playCard("D7"));
-    loadSeatToPlay();
-    g.curSuit = kDiamonds;
-    refreshEastWestCardChoice(false);
-    g.curSuit = kDiamonds;
-    Flag decided = 0;
-    eastWestDefenderPlay(decided);
+    const Flag decided = thirdHandCard();
     EXPECT_EQ(decided, 1);
     ASSERT_TRUE(cursorCardIsLegal());
     // The ace unblocks, and East means to come back with the queen.
@@ -201,12 +195,7 @@ TEST_F(DefenderThirdHandTest, AfterDummyHonoursOverDummy) {
         startPlayForTest(kSouth, kHearts, '4');
         ASSERT_TRUE(playCard("D2"));
         ASSERT_TRUE(playCard("D7"));
-        loadSeatToPlay();
-        g.curSuit = kDiamonds;
-        refreshEastWestCardChoice(false);
-        g.curSuit = kDiamonds;
-        Flag decided = 0;
-        eastWestDefenderPlay(decided);
+        const Flag decided = thirdHandCard();
         EXPECT_EQ(decided, 1);
         ASSERT_TRUE(cursorCardIsLegal());
         EXPECT_EQ(cursorCardName(), c.expected);
@@ -252,7 +241,7 @@ TEST_F(DefenderThirdHandTest, SettingRuffTakesAHeldTrump) {
         ASSERT_TRUE(playTrick({"CK", "C2", "CA", "D3"}));
         ASSERT_TRUE(playCard("D2"));
         ASSERT_TRUE(playCard("DT"));
-        prepareWest();
+        prepareThirdHand();
         g.curCardIndex = c.cursor;
         DefenderThirdState d;
         d.led = kDiamonds;
@@ -276,12 +265,7 @@ TEST_F(DefenderThirdHandTest, AfterDummyNotingAnotherSuitStillFollows) {
     startPlayForTest(kSouth, kSpades, '4');
     ASSERT_TRUE(playCard("HK"));
     ASSERT_TRUE(playCard("H7"));
-    loadSeatToPlay();
-    g.curSuit = kHearts;
-    refreshEastWestCardChoice(false);
-    g.curSuit = kHearts;
-    Flag decided = 0;
-    eastWestDefenderPlay(decided);
+    const Flag decided = thirdHandCard();
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.curSuit, kHearts);
     EXPECT_TRUE(cursorCardIsLegal()) << cursorCardName();
@@ -315,7 +299,7 @@ TEST_F(DefenderThirdHandTest, LongSuitReturnTakesAHeldCard) {
         g.ledCardRank = 3;  // the four
         ASSERT_TRUE(playCard("HQ"));
         ASSERT_TRUE(playCard("H8"));
-        prepareWest();
+        prepareThirdHand();
         g.curCardIndex = c.cursor;
         DefenderThirdState d;
         d.led = kHearts;
@@ -354,7 +338,7 @@ TEST_F(DefenderThirdHandTest, RuffsPartnersLastCardOverDummysTrumps) {
         ASSERT_TRUE(playTrick({"DQ", "DJ", "D5", "D8"}));
         ASSERT_TRUE(playCard("D2"));
         ASSERT_TRUE(playCard("H2"));
-        prepareWest();
+        prepareThirdHand();
         g.countedLongestSuit = c.dummyLongSuit;
         DefenderThirdState d;
         d.led = kDiamonds;
