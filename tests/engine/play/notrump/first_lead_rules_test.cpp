@@ -14,6 +14,7 @@
 #include "engine/play/notrump/notrump_lead_play.h"
 #include "engine/play/support/dummy_hand_count.h"
 #include "engine/play/support/play_cursor.h"
+#include "tests/engine/play/notrump/notrump_lead_fixture.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -28,28 +29,12 @@ constexpr std::string_view kNineTopTricks =
 constexpr std::string_view kEightTopTricks =
     "N:A32.432.5432.432 KQJT.JT98.JT9.J9 54.AKQ6.AKQ.AQ65 9876.75.876.KT87";
 
-class FirstLeadRulesTest : public RecordTest {
+class FirstLeadRulesTest : public NotrumpLeadFixture {
 protected:
     void start(std::string_view deal) {
         ASSERT_TRUE(dealFromPbn(deal));
         startPlayForTest(kSouth, kNoSuit, '3');
         countDummyHand(true);
-    }
-
-    // The winner of the last trick leads as the play-turn sequencer prepares it.
-    Flag lead() {
-        playAsSeat(g.lastTrickWinner.seat);
-        loadHandForEvaluation();
-        countDealtSuitLengths();
-        recountActingHand();
-        refreshDummySuitCounts();
-        Flag decided = 0;
-        notrumpLeadPlay(decided);
-        return decided;
-    }
-
-    Rank chosenRank() const {
-        return g.handCards[g.savedLeadSeat][g.chosenSuit][g.chosenCardIndex].rank;
     }
 };
 

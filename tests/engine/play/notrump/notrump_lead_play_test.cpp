@@ -10,6 +10,7 @@
 #include "engine/core/valuation.h"
 #include "engine/play/support/dummy_hand_count.h"
 #include "engine/play/support/play_cursor.h"
+#include "tests/engine/play/notrump/notrump_lead_fixture.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -28,7 +29,7 @@ constexpr std::string_view kDummyLowHearts =
 constexpr std::string_view kSouthSpadeAce =
     "N:Q5.864.K43.AJT98 T96.KJT7.9852.32 A84.AQ32.A76.K76 KJ732.95.QJT.Q54";
 
-class NotrumpLeadPlayTest : public RecordTest {
+class NotrumpLeadPlayTest : public NotrumpLeadFixture {
 protected:
     void start(std::string_view deal) {
         ASSERT_TRUE(dealFromPbn(deal));
@@ -45,24 +46,6 @@ protected:
             g.ledCardSuit = led.suit;
             g.leaderLetter = seatLetter(led.seat);
         }
-    }
-
-    // The winner of the last trick chooses its lead as the play-turn sequencer prepares it.
-    Flag lead() {
-        const Seat seat = g.lastTrickWinner.seat;
-        playAsSeat(seat);
-        loadHandForEvaluation();
-        countDealtSuitLengths();
-        recountActingHand();
-        refreshDummySuitCounts();
-        Flag decided = 0;
-        notrumpLeadPlay(decided);
-        return decided;
-    }
-
-    // The card the rules chose for the seat on lead.
-    Rank chosenRank() const {
-        return g.handCards[g.savedLeadSeat][g.chosenSuit][g.chosenCardIndex].rank;
     }
 };
 
