@@ -19,7 +19,18 @@ constexpr std::string_view kDeal =
 
 constexpr Rank kFour = 3;
 
-class DummyFallbackRulesTest : public RecordTest {};
+class DummyFallbackRulesTest : public RecordTest {
+protected:
+    // Dummy's fallback card in the suit led, the rules run as the dummy play runs them: first
+    // whether dummy can beat the winning card. The decided flag; the card in the cursor.
+    Flag dummyFallbackCard() {
+        g.curSuit = g.currentTrick[1].suit;
+        refreshEastWestCardChoice(true);
+        Flag decided = 0;
+        eastWestDummyFallbackRules(decided);
+        return decided;
+    }
+};
 
 TEST_F(DummyFallbackRulesTest, DummysCardToTheSuitLed) {
     const struct {
@@ -43,11 +54,7 @@ TEST_F(DummyFallbackRulesTest, DummysCardToTheSuitLed) {
         for (std::string_view card : c.trickTwo) ASSERT_TRUE(playCard(card));
         playAsSeat(kWest);
         recountActingHand();
-        // As the dummy play does before its rules: whether dummy can beat the winning card.
-        g.curSuit = g.currentTrick[1].suit;
-        refreshEastWestCardChoice(true);
-        Flag decided = 0;
-        eastWestDummyFallbackRules(decided);
+        const Flag decided = dummyFallbackCard();
         EXPECT_EQ(decided, c.decided);
         EXPECT_EQ(g.curSuit, g.currentTrick[1].suit);
         if (c.decided) {
@@ -71,10 +78,7 @@ TEST_F(DummyFallbackRulesTest, LateInTheNotedSuitDummyPlaysItsOwnLowest) {
     playAsSeat(kWest);
     g.tricksPlayed = 9;
     g.playMemoI = kHearts;
-    g.curSuit = kHearts;
-    refreshEastWestCardChoice(true);
-    Flag decided = 0;
-    eastWestDummyFallbackRules(decided);
+    const Flag decided = dummyFallbackCard();
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.curSuit, kHearts);
     EXPECT_EQ(heldRank(kWest, kHearts, g.curCardIndex), kFour);
@@ -94,10 +98,7 @@ TEST_F(DummyFallbackRulesTest, AceQueenFinesseAfterTheOpponentsHighBid) {
     g.sideSeatLetterMark[2] = 'E';
     g.planTrickTarget = 9;
     g.playMemoI = kHearts;
-    g.curSuit = kHearts;
-    refreshEastWestCardChoice(true);
-    Flag decided = 0;
-    eastWestDummyFallbackRules(decided);
+    const Flag decided = dummyFallbackCard();
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.curSuit, kHearts);
     EXPECT_EQ(heldRank(kWest, kHearts, g.curCardIndex), kQueen);
@@ -116,10 +117,7 @@ TEST_F(DummyFallbackRulesTest, DeclarersTopTrumpsAndMasterElsewhere) {
     recountActingHand();
     g.planTrickTarget = 9;
     g.planMemoB = PlanMemo{kEast, kSpades, 0};
-    g.curSuit = kHearts;
-    refreshEastWestCardChoice(true);
-    Flag decided = 0;
-    eastWestDummyFallbackRules(decided);
+    const Flag decided = dummyFallbackCard();
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.curSuit, kHearts);
     EXPECT_EQ(heldRank(kWest, kHearts, g.curCardIndex), kAce);
