@@ -16,6 +16,7 @@
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/north_defence/both_singletons.h"
 #include "engine/play/opening_lead/side_singleton.h"
+#include "engine/play/planned_suit/planned_suit_play.h"
 #include "engine/play/suit_decider/decider_entry.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/suit_decider/decider_holding_tests.h"
@@ -322,21 +323,8 @@ bool runOneTrumpOutRules(const DeciderEntry& e, Flag& decided) {
     return false;
 }
 
-}  // namespace
-
-void chooseDeclarerSuitPlay(Flag& decided) {
-    AGlobal& g = sharedGlobal();
-    if (!inSeatRange(g.curSeat) || !inSuitRange(g.trumpSuit)) return;
-    // The decider and the declaring side's card choice call each other; a plan that keeps
-    // handing the choice back and forth gives up after a few rounds, leaving it undecided.
-    static int nesting = 0;
-    if (nesting >= kMaxNesting) return;
-    const NestingGuard guard(nesting);
-    const DeciderEntry e = readEntry();
-    if (decided) return;
-    // Without the side's trump plan, or when declarer can ruff safely, no rule applies.
-    if (notSideSuitStatC() || declarerCanRuffSafely()) return;
-
+// Stages 1 to 6 in order; a decision made by a stage's end point ends the run.
+void runStages(const DeciderEntry& e, Flag& decided) {
     runOpeningTrumpPlanRules(e, decided);
     if (runOneTrumpOutRules(e, decided)) return;
 
@@ -350,4 +338,23 @@ void chooseDeclarerSuitPlay(Flag& decided) {
     runCashingRules(e, decided);
     // Stage 6: the side-suit rules; a decision made by now ends the decider.
     runSideSuitRules(e, decided);
+}
+
+}  // namespace
+
+void chooseDeclarerSuitPlay(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (!inSeatRange(g.curSeat) || !inSuitRange(g.trumpSuit)) return;
+    // The decider and the declaring side's card choice call each other; a plan that keeps
+    // handing the choice back and forth gives up after a few rounds, leaving it undecided.
+    static int nesting = 0;
+    if (nesting >= kMaxNesting) return;
+    const NestingGuard guard(nesting);
+    const DeciderEntry e = readEntry();
+    if (decided) return;
+    // Without the side's trump plan, or when declarer can ruff safely, no rule of the stages
+    // applies.
+    if (!notSideSuitStatC() && !declarerCanRuffSafely()) runStages(e, decided);
+    // Nothing decided: the play of the planned suit chooses the card.
+    if (!decided) playDeclarerSuitFromPlan(decided);
 }

@@ -8,5 +8,6 @@
 // slot in chosenCardIndex (1 the seat's top card of the suit) and sets `decided`; the plan memos
 // (chosenSuitMemo and its flag, planSuit, planSeat, planFlag, planMemoD, playMemoI,
 // playRuleFlagB) carry the plan to later tricks. Without the side's trump plan, or while
-// declarer can ruff safely, no rule is tried.
+// declarer can ruff safely, the decider's own rules are skipped; whenever they leave the card
+// open, the play of the planned suit (playDeclarerSuitFromPlan) chooses it.
 void chooseDeclarerSuitPlay(Flag& decided);

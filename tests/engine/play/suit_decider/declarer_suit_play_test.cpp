@@ -53,17 +53,35 @@ TEST_F(DeclarerSuitPlayTest, ADecisionAlreadyMadeIsLeftAloneOnceTheLastWinnersSu
 }
 
 TEST_F(DeclarerSuitPlayTest, WithoutTheSidesTrumpPlanNoRuleIsTried) {
-    // Split trump honours with ten trumps would have the ace cashed.
+    // Split trump honours with ten trumps would have the ace cashed; without the plan neither
+    // the decider's rules nor the planned-suit play's trump rules run, and nothing decides.
     trumps("A65", "Q43", "JT987", "", "K2");
     g.planTrickTarget = 10;
     g.solidSuitRunNsBySuit[kHearts].flag = 0;
-    g.chosenSuit = kNoSuit;
+    g.chosenCardIndex = 0;
     EXPECT_EQ(run(), 0);
-    EXPECT_EQ(g.chosenSuit, kNoSuit);
+    EXPECT_EQ(g.chosenCardIndex, 0);
     // With the plan on, the ace is cashed.
     markStarted(kHearts);
     EXPECT_EQ(run(), 1);
     EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(DeclarerSuitPlayTest, WhenNoRuleDecidesThePlayOfThePlannedSuitChoosesTheCard) {
+    // A-Q of trumps opposite the king with two small trumps still out: none of the decider's
+    // rules fits, and the planned-suit play draws trumps with the ace, since every honour of
+    // ours wins.
+    trumps("AQ", "K", "JT987654", "", "32");
+    setHolding(kSouth, kSpades, "5432");
+    setHolding(kNorth, kSpades, "876");
+    setHolding(kEast, kSpades, "AKQ");
+    g.trumpFitLength = 8;
+    g.lastTrickWinner = {kKing, kSpades, 0, kSouth};
+    g.chosenCardIndex = 0;
+    ASSERT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
 }
 
 TEST_F(DeclarerSuitPlayTest, OneTrumpOutThePartnerVoidSuitsMasterAndBothSingletons) {
