@@ -4,16 +4,33 @@
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
+#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/opening_lead/side_singleton.h"
+#include "engine/play/leading/trump_plan.h"
+#include "engine/play/north_defence/both_singletons.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
+#include "engine/play/north_play/trump_or_side_suit.h"
+#include "engine/play/notrump/first_lead_suit_tests.h"
+#include "engine/play/notrump/suit_tests.h"
+#include "engine/play/planned_suit/planned_suit_predicates.h"
 #include "engine/play/suit_decider/decider_entry.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/current_suit_tests.h"
+#include "engine/play/support/declarer_trump_tests.h"
+#include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/plan_suit_checks.h"
+#include "engine/play/support/play_cursor.h"
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/trump_control.h"
@@ -32,6 +49,288 @@ std::int32_t countRule() { return sideLengthInCurrentSuit() + playedCountInSuit(
 // The opponents hold trumps and the side has started the trump suit.
 bool sidesTrumpPlan(const DeciderEntry& e) {
     return e.opponentsHoldTrumps && sidePlannedTrumpSuit();
+}
+
+// Where the cashing block hands on: to the fifth-trick rule, or out of the stage (step O, W
+// or Y; the side-suit rules tell them apart by the decided flag).
+enum class AfterCashing { Rule7, LeaveStage };
+
+// Rule 6.3's first case, below the slam level: partner short in a suit of ours headed by its
+// honours, the seat's trumps under partner's: plan the suit for partner and play the seat's
+// card in trumps. Else the choice between trumps and a side suit after the plan, whose answer
+// is dropped while its plan notes stay, the side-suit rules starting afresh. Answers whether
+// the stage ends here.
+bool planPartnersShortSuit(const DeciderEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    const Suit h = handPlayEvaluation(true);
+    if (s(t, 2) < p(t, 1) && topTrumpBeatsOpponents(true) && inSuitRange(h) &&
+        out(h, 5) == kNoCard && ourSideDealtTopHonours(h, false) &&
+        !isRankAccountedForIn(h, kJack) && findSuitPartnerShortOrLow()) {
+        const Suit c = g.chosenSuit;
+        if (s(c, 2) == kNoCard && p(c, 1) > kJack && !opponentsWouldSetWith(1, false)) {
+            g.curSuit = t;
+            rememberMemoSuit(c);
+            g.planSuit = c;
+            if (!pickCardInCurrent(decided)) return false;
+            g.planSeat = e.partner;
+            g.planFlag = 1;
+            return true;
+        }
+    }
+    chooseTrumpOrSideSuitAfterPlan(decided);
+    if (!decided) return false;
+    decided = 0;
+    return true;
+}
+
+// Rule 6.5, below the slam level with one trump out: a side suit both hands hold without its
+// master beside partner's queen-third suit headed by our honours: play that suit for partner.
+bool partnersQueenThirdSuit(const DeciderEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (e.level > '5' || !topTrumpBeatsOpponents(false) || !trumpsAllOut(1) ||
+        !firstSideSuitBothHoldNoMaster(true)) {
+        return false;
+    }
+    const Suit gs = g.chosenSuit;
+    const Suit h = handPlayEvaluation(true);
+    if (!inSuitRange(gs) || out(gs, 1) != kNoCard || acting(gs, 3) == kNoCard ||
+        acting(gs, 1) > kJack || p(gs, 3) == kNoCard || p(gs, 1) > kJack || !inSuitRange(h) ||
+        out(h, 1) != kNoCard || !ourSideDealtTopHonours(h, false) || p(h, 3) != kQueen ||
+        p(h, 4) == kNoCard || p(h, 4) > kNine || acting(h, 1) > kNine) {
+        return false;
+    }
+    g.curSuit = h;
+    g.playRuleFlagB = 0;
+    pickCardInCurrent(decided);
+    g.planSuit = h;
+    g.planSeat = e.partner;
+    g.planFlag = 0;
+    rememberMemoSuit(h);
+    return true;
+}
+
+// Rule 6.7e: one trick from defeat, or no king-queen plan suit: the trump rules with one
+// trump out, else the prepared low card.
+AfterCashing trumpsWithOneOut(const DeciderEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    const bool oneOut = trumpsAllOut(1);
+    const bool eitherTopBeats = topTrumpBeatsOpponents(true) || topTrumpBeatsOpponents(false);
+    // 1. Not two tricks from defeat: draw trumps where partner's honour suit or both hands'
+    // honour-third suit waits.
+    if (s(t, 1) != kNoCard && !opponentsWouldSetWith(2, false)) {
+        if (partnerHonourOverSeatTest() || findSideSuitMissingAceKing()) commitSuit(t, decided);
+        return AfterCashing::LeaveStage;
+    }
+    // 2. Partner out of trumps and a suit to lead through: the top trump.
+    if (p(t, 1) == kNoCard && s(t, 2) != kNoCard && oneOut && topTrumpBeatsOpponents(false) &&
+        findSuitToLeadThrough()) {
+        commitSuit(t, decided);
+        return AfterCashing::Rule7;
+    }
+    // 3. Only partner's top trump beats theirs: lead low in trumps towards it.
+    if (topTrumpBeatsOpponents(true) && !topTrumpBeatsOpponents(false) && s(t, 1) != kNoCard &&
+        oneOut) {
+        leadLowIn(t, decided);
+        return AfterCashing::Rule7;
+    }
+    // 4. Trumps remembered with the plan flag: draw the last trump.
+    if (g.playRuleFlagB && memoSuit() == t && topTrumpBeatsOpponents(false) && oneOut) {
+        commitSuit(t, decided);
+        return AfterCashing::Rule7;
+    }
+    // 5. A suit where both hands hold a singleton: plan it and let the trump plan decide.
+    if (e.level <= '5' && oneOut && eitherTopBeats && !opponentsWouldSetWith(1, false) &&
+        pickSuitBothSingletons()) {
+        g.planSeat = topTrumpBeatsOpponents(false) ? e.seat : e.partner;
+        g.planSuit = g.chosenSuit;
+        g.planFlag = 1;
+        planTrumpPlay(decided);
+        return AfterCashing::Rule7;
+    }
+    // 6. Trumps remembered with the last trump out below the slam (or a slam in notrump after
+    // their suit bid): draw it, with the top trump when it is high.
+    const bool drawLast =
+        g.playRuleFlagB &&
+        ((e.level <= '5' && oneOut && eitherTopBeats) ||
+         (e.level >= '6' && e.ourBidStrain == 't' && e.theirLastStrain >= 1 && eitherTopBeats));
+    if (drawLast) {
+        g.chosenSuit = t;
+        if (topTrumpBeatsOpponents(false)) {
+            commitPlayDecision(decided);
+        } else {
+            leadLowInChosen(decided);
+        }
+        return AfterCashing::Rule7;
+    }
+    // Else draw the last trump when the suit can wait, or play the prepared low card.
+    if (s(g.curSuit, 1) != kNoCard && topTrumpBeatsOpponents(false) &&
+        (partnerCanFollowBelowTopCard() || partnerCanWinElsewhere(false)) &&
+        !opponentsWouldSetWith(1, false) && oneOut && planSuitFromFlags(0)) {
+        commitSuit(t, decided);
+        return AfterCashing::LeaveStage;
+    }
+    decided = 1;
+    return AfterCashing::LeaveStage;
+}
+
+// Rule 6: twelve trumps counted at the Advanced level: cash or set up the suit to cash, from
+// a prepared low card in it.
+AfterCashing cashingBlock(const DeciderEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    if (decided || !noPlanRecord() || !g.levelAdvanced || !sidesTrumpPlan(e) || !e.oursLonger ||
+        countRule() != 12 || sideLengthInCurrentSuit() < 2 || firstSuitBothHold(false) == 0) {
+        return AfterCashing::Rule7;
+    }
+    if (!findSuitToCashOrEstablish(false) || s(g.chosenSuit, 2) == kNoCard ||
+        !chooseLowestCardOfChosenSuit()) {
+        return AfterCashing::Rule7;
+    }
+    // 6.1 The seat's honours in the suit (curSuit, the suit of the prepared card): cash the top
+    // when the king has fallen below partner's higher honour, or the honour doubleton.
+    const Suit s0 = g.curSuit;
+    const Rank s1 = s(s0, 1);
+    if (s1 > kTen) {
+        if (out(s0, 2) == kKing && s(s0, 3) == kNoCard && out(s0, 6) == kNoCard &&
+            s1 < p(s0, 1) && nextCardIsSafe()) {
+            commitPlayDecision(decided);
+        } else if (s1 > kJack && s(s0, 3) == kNoCard && out(s0, 4) == kNoCard) {
+            if (sidePlannedCurrentSuit() ||
+                (s(s0, 2) > kJack && s(s0, 2) < p(s0, 1) && p(s0, 1) > kJack && nextCardIsSafe())) {
+                commitPlayDecision(decided);
+            }
+        }
+    }
+    // 6.3 A decision ends the stage; below the slam level, plan partner's short suit or weigh
+    // trumps against a side suit (6.4: that answer is dropped and the side-suit rules start).
+    if (decided) return AfterCashing::LeaveStage;
+    if (e.level <= '5' && planPartnersShortSuit(e, decided)) return AfterCashing::LeaveStage;
+    // 6.5 Partner's queen-third honour suit.
+    if (partnersQueenThirdSuit(e, decided)) return AfterCashing::LeaveStage;
+    // 6.6 The top trump high and a long suit of ours with its top honours: draw trumps.
+    const Suit h = handPlayEvaluation(true);
+    if (topTrumpBeatsOpponents(false) && inSuitRange(h) && out(h, 5) == kNoCard &&
+        ourSideDealtTopHonours(h, false)) {
+        commitSuit(t, decided);
+        return AfterCashing::LeaveStage;
+    }
+    // 6.7 The suit to cash or set up.
+    if (!findSuitToCashOrEstablish(false)) return AfterCashing::LeaveStage;
+    const Suit c = g.chosenSuit;
+    const bool untouchedHigh = out(c, 8) == kNoCard && !opponentShowedOutOf(c) &&
+                               s(c, 1) > kNine && ourSideHoldsTopCards(true);
+    // a. Below partner's honour in a suit planned for partner: cash the seat's top card.
+    if (untouchedHigh && s(c, 1) < p(c, 1)) {
+        const auto names = [&](const PlanMemo& memo) {
+            return memo.suit == c && memo.seat == e.partner && memo.flag != 0;
+        };
+        if (names(g.planMemoB) || names(g.planMemoA)) {
+            commitPlayDecision(decided);
+            return AfterCashing::LeaveStage;
+        }
+    }
+    // b. An honour doubleton just under partner's top card: unblock it.
+    if (s(c, 3) == kNoCard && s(c, 1) + 1 == p(c, 1) && s(c, 2) != kNoCard &&
+        s(c, 2) <= kNine && untouchedHigh && nextCardIsSafe()) {
+        commitPlayDecision(decided);
+        return AfterCashing::LeaveStage;
+    }
+    // c. The master, or the card under partner's top, doubleton opposite partner's length:
+    // cash it.
+    const Suit cur = g.curSuit;
+    if ((seatHoldsMasterOf(cur) || (s(cur, 1) != kNoCard && s(cur, 1) + 1 == p(cur, 1))) &&
+        s(cur, 3) == kNoCard && p(cur, 3) != kNoCard && s(t, 1) != kNoCard) {
+        commitPlayDecision(decided);
+        return AfterCashing::LeaveStage;
+    }
+    // d. Nine trumps safe below the slam: an honour suit long in the seat's hand and short in
+    // partner's, low.
+    if (g.trumpSafetyFlag && e.level <= '5' && e.trumpFit > 8 && !trumpControlTest() &&
+        findHonourSuitNotAceKing() && leadLowInChosen(decided)) {
+        return AfterCashing::LeaveStage;
+    }
+    // e. One trick from defeat, or no king-queen plan suit: the trump rules.
+    if (opponentsWouldSetWith(1, false) || !kingQueenSuitIsPlanSuit()) {
+        return trumpsWithOneOut(e, decided);
+    }
+    // f. Otherwise cash the plan suit.
+    commitPlayDecision(decided);
+    return AfterCashing::Rule7;
+}
+
+// The slam tests the trump rules of a small slam share early in the play: declarer ahead in
+// trumps with the side's trump plan on, no later than the fourth trick.
+bool earlySlamTrumpPlan(const DeciderEntry& e) {
+    return e.level > '5' && e.tricks < 5 && e.oursLonger && sidePlannedTrumpSuit() &&
+           seatTrumpCount() >= dummyTrumpCount();
+}
+
+// Rule 9: the slam trump rules, most of them replacing an earlier answer.
+void runSlamTrumpRules(const DeciderEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+
+    // 9.1 Two tricks from defeat in a slam, the trump ten second beside partner's high trump
+    // and four trumps gone with an honour: the seat's card in the current suit, unless three
+    // suits are stopped against us.
+    if (opponentsWouldSetWith(2, false) && earlySlamTrumpPlan(e) && g.trumpSafetyFlag &&
+        !isRankAccountedFor(kJack) && seatTrumpCount() == dummyTrumpCount() &&
+        g.playMemoF == 0 && s(t, 2) == kTen && p(t, 1) > kJack && out(t, 4) != kNoCard &&
+        out(t, 1) > kJack && fewStoppedSuits()) {
+        pickCardInCurrent(decided);
+    }
+    // 9.2 Declarer's trump queen in a slam opposite partner's ace without the king doubleton:
+    // the top card from the hand that led.
+    const bool declarersSlam = e.declarerOnPlay && g.levelAdvanced &&
+                               !opponentsWouldSetWith(1, false) && earlySlamTrumpPlan(e) &&
+                               g.playMemoF == 0;
+    if (declarersSlam && s(t, 1) == kQueen && p(t, 1) == kAce &&
+        (p(t, 3) != kNoCard || p(t, 2) != kKing) && fewStoppedSuits()) {
+        resumeCard(true, decided);
+    }
+    // 9.3 Five trumps gone: with a suit to duck and the trumps safe, lead low in a suit to
+    // cash or set up.
+    if (declarersSlam && out(t, 5) != kNoCard && findSuitForDuck() &&
+        (!e.opponentsHoldTrumps ||
+         (out(g.curSuit, 8) == kNoCard && (trumpControlTest() || !trumpsAllOut(1)))) &&
+        findSuitToCashOrEstablish(false) && s(g.chosenSuit, 2) != kNoCard) {
+        leadLowInChosen(decided);
+    }
+    // 9.4 Only declarer goes on with the long-suit rule.
+    if (e.declarerOnPlay) {
+        // 9.5 Declarer's long suit headed by a bare honour, its tops ready for the trump plan:
+        // cash it.
+        const Suit q = g.countedLongestSuit;
+        if (inSuitRange(q) && s(q, 1) > kJack && s(q, 2) == kNoCard && out(q, 1) == kNoCard &&
+            longestSuitTopsToTrumps()) {
+            commitPlayDecision(decided);
+        } else if (e.level == '6' && e.tricks < 5 && e.opponentsHoldTrumps && e.oursLonger &&
+                   sidePlannedTrumpSuit() && seatTrumpCount() >= dummyTrumpCount() &&
+                   acting(t, 4) == kJack && pickSideSuitSeatIsVoidIn()) {
+            // Or, in a small slam with the trump jack fourth and a void beside partner's long
+            // honour suit the side lacks the top of: the top trump, held for the side rules.
+            const Suit c = g.chosenSuit;
+            if (p(c, 1) >= kKing && p(c, 4) != kNoCard && !ourSideDealtTopHonours(c, false)) {
+                g.chosenSuit = t;
+                g.chosenCardIndex = 1;
+                g.plannedSuitB = t;
+                return;
+            }
+        }
+    }
+    // 9.6 A small slam with partner's singleton the planned side suit: the seat's card in it
+    // while the suit is safe to play.
+    if (e.declarerOnPlay && g.levelAdvanced && e.level == '6' && earlySlamTrumpPlan(e) &&
+        planSuitFromFlags(0) && pickSideSingleton() && g.chosenSuit == g.curSuit &&
+        (!e.opponentsHoldTrumps || lengthWithDummy() > 5 || out(g.curSuit, 4) == kNoCard)) {
+        pickCardInCurrent(decided);
+    }
+    if (!decided) {
+        g.curSuit = t;
+        g.chosenSuit = t;
+    }
 }
 
 }  // namespace
@@ -98,6 +397,8 @@ void runCashingRules(const DeciderEntry& e, Flag& decided) {
                 return;
             }
         }
+        // 6. The cashing block.
+        if (cashingBlock(e, decided) == AfterCashing::LeaveStage) return;
         // 7. The fifth trick with two trumps out and the left-hand opponent void in them:
         // cash the seat's master of the suit the opponents have shown out of, and plan it.
         g.curSuit = t;
@@ -142,6 +443,7 @@ void runCashingRules(const DeciderEntry& e, Flag& decided) {
             commitSuit(c, decided);
         }
     }
+    runSlamTrumpRules(e, decided);
 }
 
 }  // namespace suit_decider

@@ -72,6 +72,8 @@ inline bool pickCardInCurrent(Flag& decided) {
 }
 // The top card of a suit from the leader's hand (resumeFromLeader); decided when it answers.
 bool resumeCard(bool keepSuit, Flag& decided);
+// The seat's card of curSuit by its own holding (chooseSuitForSeat); decided when it holds one.
+bool seatCardInCurrent(Flag& decided);
 // Plays the seat's lowest trump: chosenSuit := trumps, the slot of the seat's trump count.
 void playLowestTrump(const DeciderEntry& e, Flag& decided);
 
@@ -90,5 +92,15 @@ void runCashingRules(const DeciderEntry& e, Flag& decided);
 // Stage 6, while undecided: partner's short long suit early, switching between the two long
 // suits, the trump ten's rules, and a master to cash with one trump out.
 void runSideSuitRules(const DeciderEntry& e, Flag& decided);
+
+// Stage 7, while undecided: the slam rules on the honours of the current suit and on the
+// trump ace and king.
+void runSlamHonourRules(const DeciderEntry& e, Flag& decided);
+
+// Stage 8, while undecided: trumps the suit being established, declarer longer in them than
+// dummy.
+void runTrumpEstablishRules(const DeciderEntry& e, Flag& decided);
+// The rest of stage 8, while undecided: the trump-control rules.
+void runTrumpControlRules(const DeciderEntry& e, Flag& decided);
 
 }  // namespace suit_decider

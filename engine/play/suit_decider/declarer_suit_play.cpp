@@ -55,6 +55,12 @@ bool resumeCard(bool keepSuit, Flag& decided) {
     return true;
 }
 
+bool seatCardInCurrent(Flag& decided) {
+    if (chooseSuitForSeat(true) == 0) return false;
+    decided = 1;
+    return true;
+}
+
 void playLowestTrump(const DeciderEntry& e, Flag& decided) {
     AGlobal& g = sharedGlobal();
     g.chosenSuit = e.trumps;
@@ -338,6 +344,13 @@ void runStages(const DeciderEntry& e, Flag& decided) {
     runCashingRules(e, decided);
     // Stage 6: the side-suit rules; a decision made by now ends the decider.
     runSideSuitRules(e, decided);
+    if (decided) return;
+    // Stage 7: the slam honour rules; a decision goes past the rules of stage 8.
+    runSlamHonourRules(e, decided);
+    if (decided) return;
+    // Stage 8: trumps the suit being established.
+    runTrumpEstablishRules(e, decided);
+    runTrumpControlRules(e, decided);
 }
 
 }  // namespace

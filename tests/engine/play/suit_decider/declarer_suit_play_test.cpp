@@ -281,4 +281,110 @@ TEST_F(DeclarerSuitPlayTest, AfterOneTrickPartnersShortnessInTheLongSuitIsUsedAt
     }
 }
 
+TEST_F(DeclarerSuitPlayTest, SmallSlamTrumpRulesEarlyInThePlay) {
+    // Six hearts with seven trumps, the side's trump plan on, the first trick to come. With the
+    // trump queen fourth opposite dummy's ace third declarer leads the queen from its own hand
+    // (running it through the left-hand opponent); with ace and king doubleton in dummy it
+    // does not, nor in a game, where one more trick would not yet set the contract.
+    struct Row {
+        const char* what;
+        char level;
+        std::string_view south, north, east, west;
+        bool leadsQueen;
+    };
+    const Row rows[] = {
+        {"queen fourth opposite the ace third", '6', "Q765", "A32", "KJT", "984", true},
+        {"opposite ace-king doubleton", '6', "Q765", "AK", "JT3", "9842", false},
+        {"in a game", '4', "Q765", "A32", "KJT", "984", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, row.level);
+        markStarted(kHearts);
+        g.levelAdvanced = 1;
+        g.planTrickTarget = 7;
+        g.savedLeadSeat = kSouth;
+        trumps(row.south, row.north, "", row.east, row.west);
+        setHolding(kSouth, kSpades, "AK4");
+        setHolding(kNorth, kSpades, "Q53");
+        setHolding(kSouth, kClubs, "AK2");
+        setHolding(kNorth, kClubs, "J843");
+        setHolding(kSouth, kDiamonds, "43");
+        setHolding(kNorth, kDiamonds, "AK65");
+        const Flag decided = run();
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                      g.curSeat == kSouth,
+                  row.leadsQueen);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, SlamWithTheTrumpAceGoneTheSeatsTopTrumpUnderPartnersKing) {
+    // Six hearts, the trump ace gone at the first trick and partner's king now the master.
+    // With the ten of trumps ours the seat leads its top trump (the jack); with the ten still
+    // out it keeps the jack.
+    struct Row {
+        const char* what;
+        std::string_view south, east;
+        bool leadsJack;
+    };
+    const Row rows[] = {
+        {"the ten ours", "JT5", "Q9876", true},
+        {"the ten out", "J65", "QT987", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        markStarted(kHearts);
+        g.levelAdvanced = 1;
+        g.planTrickTarget = 7;
+        g.tricksPlayed = 1;
+        trumps(row.south, "K43", "A2", row.east, "");
+        setHolding(kSouth, kSpades, "AK4");
+        setHolding(kNorth, kSpades, "Q53");
+        setHolding(kSouth, kClubs, "AK2");
+        setHolding(kNorth, kClubs, "QJ43");
+        setHolding(kSouth, kDiamonds, "AK43");
+        setHolding(kNorth, kDiamonds, "Q65");
+        const Flag decided = run();
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1,
+                  row.leadsJack);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishWithTheAceGoneDrawWithTheKingOverPartnersJack) {
+    // Four hearts, trumps the suit to establish and nine trumps safe: the ace gone, South's
+    // K-Q fifth faces North's J-x-x with three trumps out and North holding the diamond ace.
+    // South draws trumps with the king and plans trumps for itself; with the jack out instead
+    // of in North's hand it does not.
+    struct Row {
+        const char* what;
+        std::string_view north, east;
+        bool drawsWithKing;
+    };
+    const Row rows[] = {
+        {"partner's jack", "J74", "T98", true},
+        {"the jack out", "974", "JT8", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.planTrickTarget = 9;
+        g.trumpSafetyFlag = 1;
+        g.establishSuit = kHearts;
+        trumps("KQ652", row.north, "A3", row.east, "");
+        setHolding(kSouth, kSpades, "A4");
+        setHolding(kNorth, kSpades, "K853");
+        setHolding(kSouth, kClubs, "K54");
+        setHolding(kNorth, kClubs, "Q62");
+        setHolding(kSouth, kDiamonds, "43");
+        setHolding(kNorth, kDiamonds, "AK7");
+        const Flag decided = run();
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                      g.planSuit == kHearts && g.planSeat == kSouth && g.planFlag == 1,
+                  row.drawsWithKing);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,259 @@
+// The suit decider's trump-control rules while trumps are the suit being established: whether
+// declarer cashes or leads trumps, leads towards partner's trump honours or plays partner's
+// long suit or a suit for a ruff first.
+#include "engine/core/auction_records.h"
+#include "engine/core/defence_patterns.h"
+#include "engine/core/global.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
+#include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/planned_suit/planned_suit_predicates.h"
+#include "engine/play/suit_decider/decider_entry.h"
+#include "engine/play/suit_decider/decider_holding_tests.h"
+#include "engine/play/support/both_hands_pickers.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/honour_holding_pickers.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/pattern_pickers.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/suit_winners.h"
+#include "engine/play/support/void_suit_pickers.h"
+
+namespace suit_decider {
+
+namespace {
+
+// The seat's lowest card of curSuit clears dummy's top card and our top cards beat theirs.
+bool approachTests() { return lowestCardOverDummyTop(true) && bothTopsOverOpponents(); }
+
+struct Control {
+    const DeciderEntry& e;
+    Suit t;
+    bool trumpsToEstablish;  // establishSuit is the trump suit
+    bool declarerLong;       // declarer on play with more trumps than dummy
+};
+
+// Where step i hands on: to step j, or out of the stage.
+enum class AfterI { StepJ, Done };
+
+// Rule 5 of step i: partner's long suit headed by the king, the seat's trumps under partner's
+// top trump: play the long suit, remembered for the side.
+void partnersLongKingSuit(Suit q, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = g.trumpSuit;
+    bool lastItem = true;
+    if (s(q, 1) == kNoCard && s(t, 1) != kNoCard) {
+        // Void in the suit with a trump: the seat's own card first.
+        lastItem = !seatCardInCurrent(decided);
+        if (lastItem) g.curSuit = q;
+    } else if (s(q, 1) == kNoCard) {
+        g.curSuit = q;
+    } else {
+        g.curSuit = q;
+        // The queen opposite partner's king and length, partner holding a trump: the queen.
+        if (s(q, 1) == kQueen && p(t, 1) != kNoCard) {
+            commitSuit(q, decided);
+            lastItem = false;
+        }
+    }
+    if (lastItem) seatCardInCurrent(decided);
+    g.chosenSuitMemo = q;
+}
+
+// Step i: the seat's and partner's honours in the current suit, partner's long suit, a suit for
+// partner's ruff.
+AfterI stepI(const Control& x, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const DeciderEntry& e = x.e;
+    const Suit t = x.t;
+    g.chosenSuit = t;
+    const Suit cur = g.curSuit;
+    const Suit q = g.countedLongestSuit;
+    const Suit m = memoSuit();
+
+    // 1. The king second over partner's queen: the seat's own card.
+    if (e.declarerOnPlay && x.trumpsToEstablish && s(cur, 2) == kKing && x.declarerLong &&
+        e.opponentsHoldTrumps && p(cur, 1) == kQueen && seatCardInCurrent(decided)) {
+        return AfterI::Done;
+    }
+    // 2. The first trick, five trump honours and nine trumps: cash the top of the suit to
+    // establish and plan it for the seat.
+    if (e.level <= '5' && e.tricks == 1 && e.declarerOnPlay && x.trumpsToEstablish &&
+        x.declarerLong && p(cur, 2) > kNine && p(cur, 4) == kNoCard && e.trumpFit == 9 &&
+        countHighTrumpsWithPartner() == 5 && findSuitToEstablish()) {
+        const Suit c = g.chosenSuit;
+        commitPlayDecision(decided);
+        g.playRuleFlagB = 0;
+        g.planSuit = c;
+        g.planSeat = e.seat;
+        g.planFlag = 1;
+        rememberMemoSuit(c);
+        return AfterI::StepJ;
+    }
+    // 3. The queen under partner's king with partner's third card low: the top card from the
+    // hand that led.
+    if (e.declarerOnPlay && x.trumpsToEstablish && p(cur, 2) == kKing && x.declarerLong &&
+        s(cur, 1) == kQueen && p(cur, 3) != kNoCard && p(cur, 3) < kTen &&
+        e.opponentsHoldTrumps && resumeCard(true, decided)) {
+        return AfterI::Done;
+    }
+    // 4. Ten trumps with both top ones high and a side suit remembered: lead low in trumps.
+    if (e.declarerOnPlay && x.trumpsToEstablish && e.trumpFit > 9 && x.declarerLong &&
+        bothTopsOverOpponents() && memoFlag() && memoIsSideSuit(e) && g.playRuleFlagB &&
+        leadLowIn(t, decided)) {
+        return AfterI::Done;
+    }
+    // 5. Partner's long suit headed by the king, none of it played.
+    if (x.trumpsToEstablish && e.declarerOnPlay && g.trumpSafetyFlag && inSuitRange(q) &&
+        q != t && out(q, 1) == kNoCard && p(q, 3) > kEight && p(q, 6) != kNoCard &&
+        p(q, 2) == kKing && seatLowestTrump(e) < p(t, 1) && bothTopsOverOpponents()) {
+        partnersLongKingSuit(q, decided);
+        return AfterI::StepJ;
+    }
+    // 6. Partner's singleton in the remembered long suit the seat is void in, trumps drawn
+    // with low ones: lead low in a suit to cash or set up.
+    if (x.trumpsToEstablish && e.opponentsHoldTrumps && g.playRuleFlagE && inSuitRange(q) &&
+        holdingLength(e.partner, q) == 1 && e.declarerOnPlay && s(q, 1) == kNoCard && q == m &&
+        bothTopsOverOpponents()) {
+        if (out(t, 2) != kNoCard && out(t, 1) <= kNine && g.trumpSafetyFlag &&
+            isRankAccountedForIn(cur, kJack) && findSuitToCashOrEstablish(false) &&
+            leadLowInChosen(decided)) {
+            return AfterI::Done;
+        }
+    }
+    // 7. Five trump honours early, the remembered long suit the seat is void in: the seat's
+    // lowest card of a suit for partner's ruff.
+    if (e.level <= '5' && e.tricks <= 3 && e.opponentsHoldTrumps && x.trumpsToEstablish &&
+        countHighTrumpsWithPartner() == 5 && !g.playRuleFlagE && inSuitRange(q) && q == m &&
+        e.declarerOnPlay && p(t, 1) != kNoCard) {
+        const Suit r = firstSuitForPartnerRuff();
+        if (inSuitRange(r) && r != m && s(m, 1) == kNoCard && q != t &&
+            holdingLength(e.seat, r) > 0) {
+            g.curSuit = r;
+            g.chosenSuit = r;
+            g.chosenCardIndex = holdingLength(e.seat, r);
+            decided = 1;
+            g.playRuleFlagB = 0;
+            return AfterI::StepJ;
+        }
+    }
+    // 8. Partner's remembered long suit the seat is void in, the seat's trumps under partner's
+    // top trump: the seat's own card.
+    if (e.opponentsHoldTrumps && x.trumpsToEstablish && inSuitRange(q) && q != t &&
+        p(q, 1) > kEight && e.declarerOnPlay && s(q, 1) == kNoCard && q == m &&
+        seatLowestTrump(e) < p(t, 1) && bothTopsOverOpponents() && seatCardInCurrent(decided)) {
+        return AfterI::Done;
+    }
+    // 9. Our top trumps, the seat's low card over dummy's and partner's singleton: lead low in
+    // trumps.
+    if (e.opponentsHoldTrumps && x.trumpsToEstablish && e.declarerOnPlay && approachTests() &&
+        ourSideHoldsTopCards(true) && s(cur, 2) != kNoCard && p(cur, 2) == kNoCard &&
+        leadLowInChosen(decided)) {
+        return AfterI::Done;
+    }
+    // 10. A small slam with five trump honours, partner's honour doubleton: lead low in a suit
+    // partner is void in where the seat holds the master elsewhere, and plan it.
+    if (e.level == '6' && x.trumpsToEstablish && e.declarerOnPlay &&
+        countHighTrumpsWithPartner() == 5 && approachTests() && ourSideHoldsTopCards(true) &&
+        s(cur, 3) != kNoCard && p(cur, 2) > kJack && p(cur, 3) == kNoCard &&
+        switchToMasterSuitPartnerVoid()) {
+        const Suit c = g.chosenSuit;
+        if (s(c, 3) != kNoCard && p(c, 1) == kNoCard && leadLowInChosen(decided)) {
+            g.playRuleFlagB = 0;
+            rememberMemoSuit(c);
+            g.planSuit = c;
+            g.planSeat = e.seat;
+            g.planFlag = 1;
+        }
+    }
+    return AfterI::StepJ;
+}
+
+// Step j: leading trumps towards partner's honours, and a suit for partner's ruff.
+void stepJ(const Control& x, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const DeciderEntry& e = x.e;
+    const Suit t = x.t;
+    if (decided) return;
+    g.chosenSuit = t;
+    const Suit cur = g.curSuit;
+
+    // 1. Partner's touching honour doubleton: lead low in trumps towards it.
+    if (e.opponentsHoldTrumps && x.trumpsToEstablish && e.declarerOnPlay && approachTests() &&
+        ourSideHoldsTopCards(true) && s(cur, 3) != kNoCard && p(cur, 2) != kNoCard &&
+        p(cur, 1) == p(cur, 2) + 1 && p(cur, 3) == kNoCard && leadLowInChosen(decided)) {
+        return;
+    }
+    // 2. The trump ten second with the jack out and one trick from defeat: the seat's own card.
+    if (x.trumpsToEstablish && e.opponentsHoldTrumps && out(t, 2) == kNoCard &&
+        e.declarerOnPlay && s(t, 2) == kTen && g.trumpSafetyFlag &&
+        !isRankAccountedForIn(cur, kJack) && lowestCardOverDummyTop(true) &&
+        e.trumpFit <= 9 && opponentsWouldSetWith(1, false) && seatCardInCurrent(decided)) {
+        return;
+    }
+    // 3. Below the slam with no long suit to run: lead low for partner's ruff.
+    const auto ruffSuit = [&]() -> Suit {
+        if (!findSuitToGiveRuff()) return kNoSuit;
+        const Suit c = g.chosenSuit;
+        if (c == t || out(c, 5) != kNoCard || s(c, 3) == kNoCard || seatHoldsMasterOf(c)) {
+            return kNoSuit;
+        }
+        return c;
+    };
+    if (e.level <= '5' && e.opponentsHoldTrumps && x.trumpsToEstablish && e.declarerOnPlay &&
+        bothTopsOverOpponents() && inSuitRange(ruffSuit())) {
+        // a. Their low bid on the right, the ace and queen split between doubletons: lead low
+        // in the suit partner is short or low in.
+        if (handPlayEvaluation(true) == 0 && lastOpponentBidByRho() && !ourSideFlagF() &&
+            theirLastBid(kCallLevel) <= '2' && aceQueenDoubletonsSplit() &&
+            findSuitPartnerShortOrLow() && leadLowInChosen(decided)) {
+            return;
+        }
+        // b. Else lead low in the suit for the ruff and plan it for the seat.
+        const Suit c = ruffSuit();
+        if (inSuitRange(c) && handPlayEvaluation(true) == 0 && leadLowIn(c, decided)) {
+            g.planSuit = c;
+            g.planSeat = e.seat;
+            g.planFlag = 1;
+            return;
+        }
+    }
+    // 4. Below the slam with the trump ten third or better beside partner's low trumps: lead
+    // low in the suit partner is void in beside the seat's blank ace, their bid suit.
+    if (x.trumpsToEstablish && e.level <= '5' && cur == t && g.trumpSafetyFlag &&
+        sidePlannedTrumpSuit() && s(t, 3) > kTen && p(t, 2) != kNoCard &&
+        e.opponentsHoldTrumps && e.declarerOnPlay && p(t, 1) < kJack && approachTests() &&
+        pickSideSuitSeatIsVoidIn() && p(g.chosenSuit, 1) <= kTen && findSuitWithBlankAce(true) &&
+        !opponentShowedOutOf(g.chosenSuit) && out(g.chosenSuit, 9) == kNoCard &&
+        pickSuitSeatSecondPartnerVoid() && lengthWithDummyOfChosen() <= 5 &&
+        inSuitRange(g.chosenSuit) && theirHighestSuitBid() == strainChar(g.chosenSuit) &&
+        leadLowInChosen(decided)) {
+        // The plan notes ask the pickers again; the card led stays the answer.
+        const Suit led = g.chosenSuit;
+        const std::int32_t slot = g.chosenCardIndex;
+        if (findSuitWithBlankAce(true)) g.planSuit = g.chosenSuit;
+        if (pickSuitSeatSecondPartnerVoid()) g.planSeat = e.partner;
+        g.planFlag = 1;
+        g.chosenSuit = led;
+        g.chosenCardIndex = slot;
+    }
+}
+
+}  // namespace
+
+void runTrumpControlRules(const DeciderEntry& e, Flag& decided) {
+    if (decided) return;
+    const Control x{e, e.trumps, sharedGlobal().establishSuit == e.trumps,
+                    e.declarerOnPlay && dummyTrumpCount() < seatTrumpCount()};
+    if (stepI(x, decided) == AfterI::StepJ) stepJ(x, decided);
+}
+
+}  // namespace suit_decider
