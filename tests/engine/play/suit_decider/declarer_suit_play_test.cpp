@@ -387,4 +387,37 @@ TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishWithTheAceGoneDrawWithTheKingOverP
     }
 }
 
+TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishTheQueenFourthUnderPartnersAceKing) {
+    // Four hearts, trumps the suit to establish: South's Q-x-x-x faces North's A-K-x with six
+    // trumps out. South leads its queen first, keeping small trumps to reach partner's top
+    // honours; with North's ten third instead of a small card South does not.
+    struct Row {
+        const char* what;
+        std::string_view north, east;
+        bool leadsQueen;
+    };
+    const Row rows[] = {
+        {"ace-king and a small one", "AK3", "JT9", true},
+        {"ace-king-ten", "AKT", "J93", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.planTrickTarget = 7;
+        g.establishSuit = kHearts;
+        g.savedLeadSeat = kSouth;
+        trumps("Q765", row.north, "", row.east, "842");
+        setHolding(kSouth, kSpades, "AK4");
+        setHolding(kNorth, kSpades, "Q53");
+        setHolding(kSouth, kClubs, "AK2");
+        setHolding(kNorth, kClubs, "QJ43");
+        setHolding(kSouth, kDiamonds, "43");
+        setHolding(kNorth, kDiamonds, "AK5");
+        const Flag decided = run();
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                      g.curSeat == kSouth,
+                  row.leadsQueen);
+    }
+}
+
 }  // namespace
