@@ -4,11 +4,14 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/defence_patterns.h"
 #include "engine/core/global.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/high_card_counts.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/planned_suit/planned_suit_predicates.h"
 #include "engine/play/suit_decider/decider_entry.h"
@@ -19,12 +22,16 @@
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_winners.h"
+#include "engine/play/support/top_honour_pickers.h"
+#include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace suit_decider {
@@ -247,6 +254,99 @@ void stepJ(const Control& x, Flag& decided) {
     }
 }
 
+// Where step Al hands on: to the singleton-suit test, or out of the stage.
+enum class AfterAl { StepAm, Done };
+
+// Step Al: the seat's top trumps against partner's, leading towards them or cashing.
+AfterAl stepAl(const Control& x, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const DeciderEntry& e = x.e;
+    const Suit t = x.t;
+    if (decided) return AfterAl::Done;
+    g.chosenSuit = t;
+    const Suit cur = g.curSuit;
+
+    // 1. The trump ace opposite partner's king-jack and more, none played: lead low in trumps
+    // towards partner.
+    if (x.trumpsToEstablish && e.opponentsHoldTrumps && out(t, 1) == kNoCard &&
+        e.declarerOnPlay && approachTests() && s(t, 1) == kAce && e.trumpFit > 8 &&
+        !g.trumpSafetyFlag && p(t, 1) == kKing && p(t, 2) == kJack && p(t, 3) != kNoCard &&
+        leadLowIn(t, decided)) {
+        return AfterAl::Done;
+    }
+    // 2. The seat's top card and partner's not touching: the top card from the hand that led.
+    if (e.opponentsHoldTrumps && x.trumpsToEstablish && e.declarerOnPlay &&
+        !isEquivalentUp(s(cur, 1), p(cur, 1)) && approachTests() && resumeCard(true, decided)) {
+        return AfterAl::Done;
+    }
+    // 3. Trumps planned for the seat, which holds the master: lead low in a suit to cash or
+    // set up while the side's high cards count.
+    const PlanMemo& memo = g.planMemoB;
+    if (e.opponentsHoldTrumps && x.trumpsToEstablish && p(t, 1) != kNoCard && memo.suit == t &&
+        memo.seat == e.seat && seatHoldsMasterOf(cur) && !g.trumpSafetyFlag &&
+        countHighCards(true, false) && findSuitToCashOrEstablish(false) &&
+        leadLowInChosen(decided)) {
+        return AfterAl::Done;
+    }
+    // 4. A low trump played by an opponent with the top honours dealt to us and three out: lead
+    // low from the jack second, else the top trump, the trump plan flags set.
+    if (e.opponentsHoldTrumps && x.trumpsToEstablish && out(t, 1) != kNoCard &&
+        out(t, 1) <= kTen && s(t, 3) != kNoCard && p(t, 3) != kNoCard && !g.trumpSafetyFlag &&
+        ourSideDealtTopHonours(t, true) && e.trumpFit > 8) {
+        const Seat highest = g.suitCardsOut[t][1].seat;
+        if (out(t, 2) == kNoCard && highest != e.partner && highest != e.seat &&
+            trumpsAllOut(3) && isRankAccountedForIn(cur, kJack)) {
+            if (!(s(t, 2) == kJack && leadLowIn(t, decided))) commitPlayDecision(decided);
+            g.playRuleFlagB = 1;
+            g.playRuleFlagC = 1;
+            return AfterAl::Done;
+        }
+    }
+    // 5. The master trump beside a singleton partner is void in: cash it while partner keeps
+    // trumps enough to ruff.
+    const Suit f = firstSingletonSuitHeld();
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    if (!g.levelBasic && e.opponentsHoldTrumps && cur == t && holdsMasterInTrumps() &&
+        inSuitRange(f) && f != t && p(f, 1) == kNoCard && p(t, 1) != kNoCard &&
+        longSuitsPattern(a, b)) {
+        const std::int32_t partnerTrumps = partnerTrumpCount();
+        if ((trumpsAllOut(1) && partnerTrumps > 1) ||
+            (trumpsAllOut(2) && ourSideHonoursAllWin() && partnerTrumps > 2) ||
+            (trumpsAllOut(3) && compareCardWithDummy() && partnerTrumps > 3)) {
+            commitPlayDecision(decided);
+            return AfterAl::Done;
+        }
+    }
+    return AfterAl::StepAm;
+}
+
+// Step Am: the seat's singleton with partner void and holding trumps in a game: lead low in
+// partner's queen-jack-third suit, where a long suit of ours has its master with partner.
+void stepAm(const Control& x, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const DeciderEntry& e = x.e;
+    const Suit t = x.t;
+    const Suit f = firstSingletonSuitHeld();
+    const bool singletonConditions = inSuitRange(f) && f != g.planSuitCount &&
+                                     chooseLongSuitToEstablish() == 0 && leadContractIsGame() &&
+                                     g.playMemoSuitC > 0 && p(f, 1) <= 1 && p(t, 1) != kNoCard;
+    if (!singletonConditions) return;
+    // Early with three of the singleton suit's top honours ours: the later steps decide.
+    if (e.tricks <= 6 && sideOwnsThreeTopsInSingletonSuit()) return;
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    if (!longSuitsPattern(a, b) || a == t || b == t || findSuitWithMasterForPlay(t) != 0) return;
+    const bool masterWithPartner =
+        (inSuitRange(b) && partnerHoldsMasterIn(b) && out(b, 4) == kNoCard && s(b, 1) != kNoCard) ||
+        (inSuitRange(a) && partnerHoldsMasterIn(a) && s(a, 1) != kNoCard && out(a, 4) == kNoCard);
+    std::int32_t partnersLong = 0;
+    if (masterWithPartner && partnerLongSuitsPattern(partnersLong)) {
+        g.chosenSuit = partnersLong;
+        if (findQueenJackThirdPartnerVoidSuit()) leadLowInChosen(decided);
+    }
+}
+
 }  // namespace
 
 void runTrumpControlRules(const DeciderEntry& e, Flag& decided) {
@@ -254,6 +354,7 @@ void runTrumpControlRules(const DeciderEntry& e, Flag& decided) {
     const Control x{e, e.trumps, sharedGlobal().establishSuit == e.trumps,
                     e.declarerOnPlay && dummyTrumpCount() < seatTrumpCount()};
     if (stepI(x, decided) == AfterI::StepJ) stepJ(x, decided);
+    if (stepAl(x, decided) == AfterAl::StepAm) stepAm(x, decided);
 }
 
 }  // namespace suit_decider
