@@ -131,8 +131,8 @@ void switchAfterPartnerShowedOut(Flag& decided, const NotrumpLeadTerms& t) {
     g.curSuit = w;
 }
 
-// Rule 9: partner's recorded suit, when the leader holds it. Answers whether the choice came
-// from picking the card in it (the rules after it down to the unblock are then skipped).
+// Rule 9: partner's recorded suit, when the leader holds it: late W's major top, leave it
+// to dummy's masters, the jack against their 3NT, or the card by the holding.
 void partnersRecordedSuit(Flag& decided, const NotrumpLeadTerms& t) {
     AGlobal& g = sharedGlobal();
     const Suit w = t.lastWinnerSuit;
