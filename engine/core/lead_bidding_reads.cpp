@@ -8,6 +8,7 @@
 #include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/opening/competitive_tests.h"
+#include "engine/bidding/responses/response_helpers.h"
 
 bool leadContractIsGame() {
     return isGameContract();
@@ -63,4 +64,8 @@ char leadNextHigherSuitLetter() {
 
 bool leadPartnerBidAboveTwoUnopposed() {
     return theirHighBidUnmarked();
+}
+
+char leadFirstOtherSuitWithTen() {
+    return firstOtherSuitWithTen();
 }

@@ -51,3 +51,7 @@ char leadNextHigherSuitLetter();
 
 // Partner's bid above the two level went unopposed (the bidding's unmarked-high-bid test).
 bool leadPartnerBidAboveTwoUnopposed();
+
+// Beside the hand's long suit (six or more) the first other suit of five or more, or beside the
+// higher of two equal long suits the other one, as a strain letter; '0' for none.
+char leadFirstOtherSuitWithTen();

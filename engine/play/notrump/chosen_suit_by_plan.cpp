@@ -5,10 +5,12 @@
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
@@ -29,6 +31,7 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/plan_recording_pickers.h"
 #include "engine/play/support/play_memory.h"
 
 namespace {
@@ -96,6 +99,25 @@ void playChosenSuitByPlan(Flag& decided) {
     const int tricks = completedTrickCount();
     const bool declarer = isCurrentSeatDeclarer();
     const Suit longest = g.countedLongestSuit;
+
+    // 1. Three notrump after their one-level suit led from the top, the side holding 28
+    // points: the king of an eight-card suit missing the queen.
+    const std::int32_t theirs = theirLastBidStrainIndex();
+    if (g.callLevel == '3' && lastOpponentBidByLho() && inSuitRange(theirs) &&
+        theirs == g.ledCardSuit && g.ledCardRank >= kKing && workHandRank(theirs, 1) >= kKing &&
+        theirSeatMark() == kUnset && leadPartnershipHcp() >= 28 &&
+        theirLastBid(kCallLevel) == '1' && theirLastBid(kCallStrain) != kNotrumpLetter &&
+        findStatSuitMissingRank(kQueen)) {
+        const Suit x = g.chosenSuit;
+        if (playedCountOf(x) <= 1 && x != w && c0 != w && seatSuitLength(x) == 8 &&
+            seatCard(x, 2) == kKing && seatLengthIn(x) >= 6 && partnerLengthIn(x) >= 2 &&
+            isRankAccountedForInChosen(kNine)) {
+            commitPlayDecision(decided);
+            g.chosenSuitMemo = x;
+            g.suitChoiceFlags[1] = 1;
+            return;
+        }
+    }
 
     // 2. Continuing the suit of the last trick with the ace still out.
     g.chosenSuit = c0;
@@ -215,6 +237,10 @@ void playChosenSuitByPlan(Flag& decided) {
             commitPlayDecision(decided);
             return;
         }
+        // 14. An untouched suit planned for partner beside the long suit: low towards it.
+        if (!g.trumpContract && playedCountOf(g.chosenSuit) == 0 &&
+            planPartnersLongSuitAfterTrick() && card_action::lowestOfChosen(decided))
+            return;
         // 15. Partner's A-x-J: low towards it.
         if (!g.trumpContract && findPartnerAceQueenJackSuit(false) &&
             card_action::lowestOfChosen(decided))

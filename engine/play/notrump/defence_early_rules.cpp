@@ -31,9 +31,6 @@ namespace {
 constexpr Rank kFive = 4;
 constexpr Rank kSix = 5;
 
-bool isMajor(Suit suit) {
-    return suit == kSpades || suit == kHearts;
-}
 
 // The aces the leader was dealt.
 int dealtAces() {
@@ -91,7 +88,7 @@ void afterPartnersHonourLead(Flag& decided, const NotrumpLeadTerms& t) {
     if (inSuitRange(dummyLong) && dummyLengthOf(dummyLong) >= 5 &&
         dummyCard(dummyLong, 4) >= kTen && dealtCard(dummyLong, 1) <= kTen &&
         workHandLength(dummyLong) >= 4 && !findSuitWithSeatMaster() && g.playSeatHcp > 14 &&
-        isMajor(h) && dummyCard(h, 1) < dealtCard(h, 1) && dealtCard(h, 2) >= kTen &&
+        isMajorSuit(h) && dummyCard(h, 1) < dealtCard(h, 1) && dealtCard(h, 2) >= kTen &&
         workHandLength(h) <= 3 && dealtCard(h, 1) <= kKing && leadTopOf(h, decided)) {
         g.defencePlanSuit = h;
         g.defencePlanSeat = leader;
@@ -113,7 +110,7 @@ void afterPartnersHonourLead(Flag& decided, const NotrumpLeadTerms& t) {
     const std::int32_t ours = ourLastBidStrainIndex();
     const std::int32_t theirs = theirLastBidStrainIndex();
     const bool ownMajorPlan = g.defencePlanSeat == leader && g.defencePlanSuit != g.curSuit &&
-                              isMajor(ours) &&
+                              isMajorSuit(ours) &&
                               (theirs == kClubs || theirs == kDiamonds || theirs < 0);
     if (ownMajorPlan) {
         g.curSuit = g.defencePlanSuit;
@@ -175,7 +172,7 @@ void notrumpDefenceEarlyRules(Flag& decided, const NotrumpLeadTerms& t) {
             const std::int32_t theirs = theirLastBidStrainIndex();
             // A major honour suit under dummy's card: try a suit over dummy's low cards first.
             const bool switchSuit =
-                t.tricks <= 3 && workHandLength(longSuit) >= 5 && isMajor(longSuit) &&
+                t.tricks <= 3 && workHandLength(longSuit) >= 5 && isMajorSuit(longSuit) &&
                 leaderCard(longSuit, 1) >= kQueen &&
                 dummyCard(longSuit, 1) > leaderCard(longSuit, 1) && theirs > 0 &&
                 findHonourSuitOverLowDummy(theirs) && g.chosenSuit != g.defenceTarget &&
@@ -240,7 +237,7 @@ void notrumpDefenceEarlyRules(Flag& decided, const NotrumpLeadTerms& t) {
     // 7. Three notrump: partner's low lead and the leader's ace over dummy's long major.
     const Suit dummyLong = g.countedLongestSuit;
     if (!decided && g.callLevel == '3' && trickTwo && partnerMadeOpeningLead() &&
-        g.ledCardRank <= kFive && isMajor(dummyLong) && dummyLengthOf(dummyLong) >= 5 &&
+        g.ledCardRank <= kFive && isMajorSuit(dummyLong) && dummyLengthOf(dummyLong) >= 5 &&
         leaderLength(dummyLong) >= 4 && leaderCard(dummyLong, 1) == kAce &&
         leaderCard(dummyLong, 2) > dummyCard(dummyLong, 1) &&
         theirLastBid(kCallStrain) != kNotrumpLetter && theirLastTwoStrainsDiffer() &&
@@ -253,7 +250,7 @@ void notrumpDefenceEarlyRules(Flag& decided, const NotrumpLeadTerms& t) {
     // 8. Three notrump at the fourth trick: the leader's low lead in dummy's long major has
     // drawn the ace and the right-hand opponent is void: go on with it.
     if (!decided && g.callLevel == '3' && t.tricks == 3 && leaderMadeOpeningLead() &&
-        g.ledCardRank <= kFive && dummyLong == w && isMajor(w) && dummyLengthOf(w) >= 3 &&
+        g.ledCardRank <= kFive && dummyLong == w && isMajorSuit(w) && dummyLengthOf(w) >= 3 &&
         dummyCard(w, 1) <= kTen && leaderHolds(w) && playedCard(w, 1) == kAce &&
         theirLastTwoStrainsDiffer()) {
         g.curSuit = w;

@@ -34,12 +34,6 @@ enum class Next { Step, Closing, Done };
 
 constexpr Rank kSix = 5;
 
-bool isMajorSuit(Suit suit) {
-    return suit == kSpades || suit == kHearts;
-}
-bool isMinorSuit(Suit suit) {
-    return suit == kClubs || suit == kDiamonds;
-}
 bool partnerVoidIn(Suit suit) {
     return partnerCard(suit, 1) == kNoCard;
 }
@@ -48,13 +42,6 @@ bool dummyVoidIn(Suit suit) {
 }
 int knownCards(Suit suit) {
     return leaderLength(suit) + playedCountOf(suit);
-}
-// Partner's first or second recorded signal card of the suit.
-Rank partnerSignalCard(Suit suit, int slot) {
-    const AGlobal& g = sharedGlobal();
-    const Seat partner = partnerOf(g.curSeat);
-    if (!inSeatRange(partner) || !inSuitRange(suit)) return kNoCard;
-    return g.playNoteTable[partner][suit][slot].rank;
 }
 
 // Step 4: partner's opening-lead suit that dummy is void in.

@@ -25,12 +25,6 @@
 
 namespace {
 
-bool isMajorSuit(Suit suit) {
-    return suit == kSpades || suit == kHearts;
-}
-bool isMinorSuit(Suit suit) {
-    return suit == kClubs || suit == kDiamonds;
-}
 
 void clearPlan() {
     AGlobal& g = sharedGlobal();

@@ -1,6 +1,7 @@
 #include "engine/play/notrump/lead_terms.h"
 
 #include "engine/core/card_ranks.h"
+#include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
@@ -11,6 +12,7 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/core/play_queries.h"
@@ -79,4 +81,19 @@ bool partnerMadeOpeningLead() {
 bool leaderMadeOpeningLead() {
     const AGlobal& g = sharedGlobal();
     return g.leaderLetter == g.actingLetter;
+}
+
+Rank partnerSignalCard(Suit suit, int slot) {
+    const AGlobal& g = sharedGlobal();
+    const Seat partner = partnerOf(g.curSeat);
+    if (!inSeatRange(partner) || !inSuitRange(suit) || slot < 1 || slot > 3) return kNoCard;
+    return g.playNoteTable[partner][suit][slot].rank;
+}
+
+bool reversedSignals() {
+    return ourConvention("myRevSignF");
+}
+
+bool masterElsewhere(Suit suit) {
+    return findSuitWithMasterForPlay(suit) != kNoSuit;
 }

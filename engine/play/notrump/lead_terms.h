@@ -57,3 +57,17 @@ int dummyLengthOf(Suit suit);
 // Who made the opening lead.
 bool partnerMadeOpeningLead();
 bool leaderMadeOpeningLead();
+
+// Spades or hearts; clubs or diamonds.
+inline bool isMajorSuit(Suit suit) {
+    return suit == kSpades || suit == kHearts;
+}
+inline bool isMinorSuit(Suit suit) {
+    return suit == kClubs || suit == kDiamonds;
+}
+// Partner's recorded signal cards of the suit, slots 1 to 3 (playNoteTable); 0 none.
+Rank partnerSignalCard(Suit suit, int slot);
+// The leader's side reads signals reversed ("myRevSignF").
+bool reversedSignals();
+// The leader holds the master of a suit other than this one (findSuitWithMasterForPlay).
+bool masterElsewhere(Suit suit);

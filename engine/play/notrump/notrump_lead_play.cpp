@@ -9,10 +9,15 @@
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/card_reads.h"
+#include "engine/play/notrump/defence_continuation_rules.h"
 #include "engine/play/notrump/defence_early_rules.h"
 #include "engine/play/notrump/defence_final_rules.h"
+#include "engine/play/notrump/defence_last_rules.h"
 #include "engine/play/notrump/defence_partner_suit_rules.h"
 #include "engine/play/notrump/defence_plan_rules.h"
+#include "engine/play/notrump/defence_planned_suit_rules.h"
+#include "engine/play/notrump/defence_signal_rules.h"
+#include "engine/play/notrump/defence_switch_rules.h"
 #include "engine/play/notrump/lead_terms.h"
 #include "engine/play/notrump/notrump_lead_suit.h"
 #include "engine/play/support/master_cards.h"
@@ -110,5 +115,10 @@ void notrumpLeadPlay(Flag& decided) {
     notrumpDefenceEarlyRules(decided, t);
     notrumpDefenceOwnPlanRules(decided, t);
     notrumpDefencePartnerSuitRules(decided, t);
+    notrumpDefenceSwitchRules(decided, t);
+    notrumpDefencePlannedSuitRules(decided, t);
+    notrumpDefenceContinuationRules(decided, t);
+    notrumpDefenceSignalRules(decided, t);
+    notrumpDefenceLastRules(decided, t);
     closeDefenceLead(decided, t);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -264,4 +265,45 @@ std::int32_t partnerStrictlyLongestSuit() {
     const Suit longest = strictlyLongestWorkSuit();
     evaluateHandOf(seat);
     return longest;
+}
+
+void choosePartnerTwoSuiterSuit(std::int32_t fallbackSuit, bool& found) {
+    AGlobal& g = sharedGlobal();
+    const Suit b = strainIndex(equalTwoSuiterTopSuit());
+    const Suit c = strainIndex(leadFirstOtherSuitWithTen());
+    Suit choice = kNoSuit;
+    const auto aceKing = [](Suit x) {
+        return workHandRank(x, 1) == kAce && workHandRank(x, 2) == kKing;
+    };
+    if (inSuitRange(b) && inSuitRange(c) && b != c && aceKing(b) && aceKing(c)) {
+        // The cards the side holds and the ones played; the fewer out, the sooner it runs.
+        const auto known = [](Suit x) { return seatSuitLength(x) + playedCountOf(x); };
+        const auto topThree = [](Suit x) { return workHandRank(x, 3) == kQueen; };
+        if (topThree(b) && known(c) < known(b)) {
+            choice = b;
+        } else if (topThree(b) && known(b) < known(c)) {
+            choice = c;
+        } else if (known(b) == known(c)) {
+            if (topThree(b) && !topThree(c)) choice = b;
+            if (topThree(c) && !topThree(b)) choice = c;
+        }
+    }
+    if (choice != kNoSuit) {
+        found = true;
+        g.curSuit = choice;
+    } else {
+        g.curSuit = fallbackSuit;
+    }
+}
+
+bool partnerTwoSuiterChoice() {
+    AGlobal& g = sharedGlobal();
+    const Seat seat = g.curSeat;
+    if (!inSeatRange(seat)) return false;
+    CurSuitGuard keep;
+    bool found = false;
+    evaluateHandOf(partnerOf(seat));
+    if (equalTwoSuiterTopSuit() != '0') choosePartnerTwoSuiterSuit(g.curSuit, found);
+    evaluateHandOf(seat);
+    return found;
 }

@@ -50,3 +50,12 @@ bool chooseLongSuitOfPairToEstablish(std::int32_t suitA, std::int32_t suitB);
 std::int32_t strictlyLongestWorkSuit();
 // Partner's strictly longest suit as dealt; 0 on a tie or for a seat outside 1..4.
 std::int32_t partnerStrictlyLongestSuit();
+
+// On the hand under evaluation, between the higher of two equal long suits b and the other
+// long suit c, both dealt with the ace and king: the suit with A-K-Q and fewer cards left
+// out, or at equal counts the only one with A-K-Q. found is set and curSuit := the choice;
+// without one curSuit := fallbackSuit.
+void choosePartnerTwoSuiterSuit(std::int32_t fallbackSuit, bool& found);
+// The same for partner's hand as dealt (curSeat's hand loaded back afterwards, curSuit put
+// back): whether a suit was chosen.
+bool partnerTwoSuiterChoice();

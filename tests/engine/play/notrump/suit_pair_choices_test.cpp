@@ -94,4 +94,34 @@ TEST_F(SuitPairChoicesTest, PartnersStrictlyLongestSuitAsDealt) {
     EXPECT_EQ(partnerStrictlyLongestSuit(), 0);
 }
 
+TEST_F(SuitPairChoicesTest, TwoSuiterChoosesTheSuitWithAceKingQueenOrFewerOut) {
+    struct Case {
+        std::string_view spades;
+        std::string_view hearts;
+        std::string_view heartsPlayed;
+        Suit choice;  // kClubs: the fallback, nothing chosen
+    };
+    // Five-five in the majors, both headed by the ace and king: at equal counts the suit with
+    // the queen too; with hearts further under way, hearts. Both or neither with the queen,
+    // or one suit without the king: no choice.
+    for (const Case c : {Case{"AKQ32", "AK432", "", kSpades}, Case{"AK432", "AKQ32", "", kHearts},
+                         Case{"AKQ32", "AK432", "T98", kHearts},
+                         Case{"AKQ32", "AKQ32", "", kClubs}, Case{"AQ432", "AKQ32", "", kClubs}}) {
+        SCOPED_TRACE(testing::Message() << c.spades << " " << c.hearts << " " << c.heartsPlayed);
+        setWorkHolding(kSpades, c.spades);
+        setWorkHolding(kHearts, c.hearts);
+        setWorkHolding(kClubs, "32");
+        setWorkHolding(kDiamonds, "2");
+        g.workSuitLengths[kSpades] = 5;
+        g.workSuitLengths[kHearts] = 5;
+        g.workSuitLengths[kClubs] = 2;
+        g.workSuitLengths[kDiamonds] = 1;
+        setPlayed(kHearts, c.heartsPlayed);
+        bool found = false;
+        choosePartnerTwoSuiterSuit(kClubs, found);
+        EXPECT_EQ(found, c.choice != kClubs);
+        EXPECT_EQ(g.curSuit, c.choice);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,62 @@
+// The defender's lead after partner's signals: back to the suit partner led low to the last
+// trick when the leader's card won it, with the lowest card.
+#include "engine/play/notrump/defence_signal_rules.h"
+
+#include <string_view>
+
+#include "tests/engine/play/support/support_position.h"
+
+namespace {
+
+class DefenceSignalRulesTest : public SupportPositionTest {
+protected:
+    // South defends three notrump, East declares and West is dummy; partner North made the
+    // opening lead in hearts.
+    void SetUp() override {
+        SupportPositionTest::SetUp();
+        contract(kEast, kNoSuit, '3');
+        g.savedLeadSeat = kSouth;
+        g.leaderLetter = 'N';
+        g.ledCardSuit = kHearts;
+        g.ledCardRank = 6;  // the seven
+        setHolding(kWest, kSpades, "AK3");
+        setHolding(kWest, kHearts, "K3");
+        setHolding(kWest, kDiamonds, "85");
+        setHolding(kWest, kClubs, "KQJ97");
+        setHolding(kSouth, kSpades, "T42");
+        setHolding(kSouth, kHearts, "82");
+        setHolding(kSouth, kClubs, "82");
+    }
+
+    NotrumpLeadTerms t;
+};
+
+TEST_F(DefenceSignalRulesTest, PartnersLowSwitchWonByTheLeaderGoesBackWithTheLowestCard) {
+    struct Case {
+        std::string_view south;
+        int card;
+    };
+    // North switched to the three of diamonds, South's queen won over East's six and dummy's
+    // four: with the ace and king still out, South returns its lowest diamond.
+    for (const Case c : {Case{"T7", 2}, Case{"T75", 3}}) {
+        SCOPED_TRACE(c.south);
+        setHolding(kSouth, kDiamonds, c.south);
+        setPlayed(kDiamonds, "Q643");
+        g.lastTrick[1] = {2, kDiamonds, 0, kNorth};
+        g.lastTrick[2] = {5, kDiamonds, 0, kEast};
+        g.lastTrick[3] = {kQueen, kDiamonds, 0, kSouth};
+        g.lastTrick[4] = {3, kDiamonds, 0, kWest};
+        g.lastTrickWinner = g.lastTrick[3];
+        g.curSuit = kDiamonds;
+        t.lastWinnerSuit = kDiamonds;
+        t.tricks = 2;
+        countHands();
+        Flag decided = 0;
+        notrumpDefenceSignalRules(decided, t);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(g.chosenCardIndex, c.card);
+    }
+}
+
+}  // namespace
