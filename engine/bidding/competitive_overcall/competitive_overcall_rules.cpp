@@ -68,6 +68,9 @@ void competitiveOvercallRules(std::int32_t stoppedSuits) {
     // Balanced 16-18 and strong hands: notrump overcalls, doubles and game jumps.
     if (strongHandOvercalls(s)) return;
 
+    // Over their one notrump: the defence to it, or a pass.
+    if (overTheirOneNotrump(s)) return;
+
     // Take-out doubles, the last notrump overcalls and suit bids, and the final pass.
     lastOvercallRules(s);
 }

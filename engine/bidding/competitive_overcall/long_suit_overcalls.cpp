@@ -10,6 +10,7 @@
 #include "engine/bidding/framework/support_shape_tests.h"
 #include "engine/bidding/opening/competitive_tests.h"
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/slam/big_hand_jump_rule.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -102,7 +103,15 @@ bool passedPartnerTwoSuiterFits(const OvercallLocals& s) {
 }  // namespace
 
 void overTheirThreeLevelPreempt(OvercallLocals& s) {
-    // Double with values, a fit for partner's major or the unbid suits, and shortness in theirs.
+    // 1.1 A very strong hand may jump, cue-bid, bid notrump or ask for the double.
+    bigHandJumpRule(s.decided, s.bidStrain);
+    // 1.2 The double the big-hand rules asked for.
+    if (sharedGlobal().doubleMark) {
+        doubleTheirBid();
+        return;
+    }
+    // 1.3 Double with values, a fit for partner's major or the unbid suits, and shortness in
+    // theirs.
     const bool fit = otherMajorFourCards() || hasFourCardSupportForMajor();
     const bool shortInTheirs =
         (fourCardsInUnbidSuits() && workRank(s.theirStrainIndex, 3) == kNoCard) ||
@@ -111,8 +120,13 @@ void overTheirThreeLevelPreempt(OvercallLocals& s) {
         doubleTheirBid();
         return;
     }
-    // Otherwise pass their pre-empt.
-    passWithKeepMark();
+    // 1.4 Nothing chosen: pass their pre-empt.
+    if (!s.decided) {
+        passWithKeepMark();
+        return;
+    }
+    // 1.5 The big-hand bid, at the level it chose.
+    bidWithMark(s.bidStrain);
 }
 
 bool longSuitOvercall(OvercallLocals& s) {

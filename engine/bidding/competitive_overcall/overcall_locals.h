@@ -32,6 +32,9 @@ struct OvercallLocals {
     std::int32_t adjustedLtc = 0;
     char ourCallStrain = kNoStrain;
     std::int32_t theirStrainIndex = 0;
+    // Set by the strong-hand group for the groups after it.
+    bool theyBidNotrump = false;
+    bool theirLevelBelowThree = false;
 };
 
 // Their unmarked pre-empt at the three level: a double with shape and values, else a pass.
@@ -51,6 +54,11 @@ bool strainAndJumpOvercalls(OvercallLocals& s);
 // minors, the unusual notrump with 19 points, and the game jump or double of a 19-point hand.
 // True when the call is made.
 bool strongHandOvercalls(OvercallLocals& s);
+
+// Over their one notrump (their opening, or the notrump standing against us): the double of
+// their two clubs and the bids over their two-level responses, the defence to the notrump, or a
+// pass. True when it applies; the call is then made (or the seat has passed).
+bool overTheirOneNotrump(OvercallLocals& s);
 
 // The last rules: the take-out doubles of the middle range, the remaining notrump overcalls and
 // suit bids, the suit overcall test once more, and the final pass. Always ends with a call

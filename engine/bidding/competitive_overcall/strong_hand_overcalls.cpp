@@ -14,6 +14,7 @@
 #include "engine/core/hand_shape.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 
 namespace {
@@ -99,10 +100,38 @@ bool nineteenPointHand(OvercallLocals& s) {
     return false;
 }
 
+// A balanced 15 or more against their two-suited or competitive auction: the double with
+// support for the suits they have not named. Answers whether it doubled.
+bool balancedFifteenDouble(const OvercallLocals& s) {
+    const AGlobal& g = sharedGlobal();
+    if (g.bidderHcp < 15 || s.theirSavedDBidder != kUnset || !isBalanced() ||
+        theirStrongOpeningMark() || s.theyBidNotrump || s.bidStrain == s.theirBidStrain ||
+        s.bidStrain == s.theirSavedStrain || !isStrainChar(s.theirSavedStrain) ||
+        s.theirSavedLevel >= '3' || !checkTheirTransferOrBrozel(false)) {
+        return false;
+    }
+    // The support their call A leaves: the other major, or both majors over a minor.
+    bool support = false;
+    if (s.theirSavedStrain == kHeartLetter) support = lengthOf(kSpadeLetter) >= 4;
+    if (s.theirSavedStrain == kSpadeLetter) support = lengthOf(kHeartLetter) >= 4;
+    if (isMinorLetter(s.theirSavedStrain)) {
+        support = lengthOf(kHeartLetter) >= 3 && lengthOf(kSpadeLetter) >= 3;
+    }
+    if (!support) return false;
+    if (s.theirSavedStrain == s.theirBidStrain || workRank(s.theirStrainIndex, 4) == kNoCard ||
+        isMinorLetter(s.theirSavedStrain) || !checkTheirTransferOrBrozel(true)) {
+        doubleTheirBid();
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool strongHandOvercalls(OvercallLocals& s) {
     const AGlobal& g = sharedGlobal();
+    s.theyBidNotrump = s.theirBidStrain == kNotrumpLetter;
+    s.theirLevelBelowThree = s.theirBidLevel < '3';
     const bool sixteenToEighteen = g.bidderHcp >= 16 && g.bidderHcp <= 18;
     // 1. A balanced 16-18 over their one-level suit: the take-out double with the other major.
     if (sixteenToEighteen && notrumpShape(s) && g.callLevel == '1' &&
@@ -140,5 +169,7 @@ bool strongHandOvercalls(OvercallLocals& s) {
         return true;
     }
     // 6. Strong hands of 19 HCP: the game jump or the double.
-    return g.bidderHcp >= 19 && nineteenPointHand(s);
+    if (g.bidderHcp >= 19 && nineteenPointHand(s)) return true;
+    // 7. A balanced 15 or more with support for the suits their call A left: double.
+    return balancedFifteenDouble(s);
 }

@@ -13,6 +13,7 @@
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/overcalls/overcall_state.h"
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/slam/big_hand_jump_rule.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -110,9 +111,16 @@ OvercallStep strongOvercallsOverSuit(OvercallState& s) {
     const bool notrumpCall = g.callStrain == kNotrumpLetter;
     const bool theyHaveSecondCall = theirSavedCallA(kCallLetter) != kUnset;
 
-    // 1. Over their unmarked three-level bid no overcall rule runs: the seat passes.
+    // 1. Over their unmarked three-level bid only the big-hand rules speak: their double, their
+    // bid, or a pass.
     if (theirLastBid(kCallLevel) == '3' && theirSeatMark() == kUnset) {
-        s.passByDecision();
+        bigHandJumpRule(s.decided, s.bidStrain);
+        if (g.doubleMark) return doubleAndExit(s);
+        if (s.decided) {
+            g.auctionCharC = g.actingLetter;
+        } else {
+            s.passByDecision();
+        }
         return OvercallStep::Exit;
     }
     // 2. One notrump with a balanced 11 to 14 before our side has bid.

@@ -158,8 +158,8 @@ struct NotrumpDoubleCase {
     const char* doubled;                   // the history once South has doubled
 };
 
-// A strong balanced hand doubles their 1NT, directly or in the pass-out seat. The doubler is
-// the last to have called, so the auction ends only after the three seats behind the double
+// A strong balanced hand doubles their weak 1NT, directly or in the pass-out seat. The doubler
+// is the last to have called, so the auction ends only after the three seats behind the double
 // have passed; in the pass-out seat the passes made before the double must not count.
 TEST_F(CompetitiveOvercallRulesTest, StrongHandDoublesTheirNotrump) {
     const NotrumpDoubleCase cases[] = {
@@ -169,6 +169,7 @@ TEST_F(CompetitiveOvercallRulesTest, StrongHandDoublesTheirNotrump) {
     for (const NotrumpDoubleCase& c : cases) {
         SCOPED_TRACE(c.note);
         resetSharedGlobalForTests();
+        g.ewNtRange12to14 = 1;
         newBoard(c.dealer, "S:AQ32.KJ2.KQ2.J32 - - -");
         Seat seat = c.dealer;
         for (std::string_view text : c.before) {

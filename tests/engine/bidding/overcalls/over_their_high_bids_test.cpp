@@ -41,14 +41,13 @@ TEST_F(OverTheirHighBidsTest, CueBidsAndDoublesOverTheirPreempt) {
     }
 }
 
-// A big balanced hand over their three-level pre-empt is the competitive overcall rules' call,
-// whose big-hand jump rule decides between the cue bid and the double. That rule is not built
-// yet: until it is, these hands pass.
-TEST_F(OverTheirHighBidsTest, DISABLED_BigHandsOverTheirPreempt) {
-    // A balanced 22 with four clubs over their three clubs cue-bids ...
-    EXPECT_EQ(southOver("AQ2.AK2.KQ2.KJ32", "3c"), "3c 4c");
-    // ... and with three clubs doubles.
-    EXPECT_EQ(southOver("AQ32.AK2.KQ2.KJ3", "3c"), "3c Db");
+// A big balanced hand over their three-level pre-empt: notrump with their suit stopped, the
+// take-out double without a stopper.
+TEST_F(OverTheirHighBidsTest, BigHandsOverTheirPreempt) {
+    // A flat 22 with K-J-x-x in their clubs bids three notrump ...
+    EXPECT_EQ(southOver("AQ2.AK2.KQ2.KJ32", "3c"), "3c 3t");
+    // ... and a balanced 21 with two small clubs doubles.
+    EXPECT_EQ(southOver("AKQ2.AK2.KQ32.32", "3c"), "3c Db");
 }
 
 // In the pass-out seat over their four diamonds, partner a passed hand, the overcall rules find

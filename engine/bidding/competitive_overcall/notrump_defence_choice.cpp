@@ -1,0 +1,252 @@
+// Over their notrump: a long suit first, the minors, the conventional doubles and bids of the
+// defence our side plays, then the natural calls: a long major, penalty doubles, the last
+// long-suit overcall.
+#include "engine/bidding/competitive_overcall/notrump_defence_choice.h"
+
+#include <cstdint>
+
+#include "engine/bidding/competitive_overcall/contested_call_routines.h"
+#include "engine/bidding/competitive_overcall/overcall_calls.h"
+#include "engine/bidding/competitive_overcall/overcall_hand_tests.h"
+#include "engine/bidding/framework/doubles.h"
+#include "engine/bidding/framework/hand_strength.h"
+#include "engine/bidding/framework/michaels_calls.h"
+#include "engine/bidding/framework/rule_terms.h"
+#include "engine/bidding/notrump_defence/long_suit_over_notrump.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/opponents_auction.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/valuation.h"
+
+namespace {
+
+struct DefenceLocals {
+    Flag& decided;
+    char& strain;
+    std::int32_t longLength = 0;
+    std::int32_t longSuit = 0;
+    std::int32_t trickValue = 0;
+    std::int32_t ltc = 0;
+    char theirBidStrain = kUnset;
+    CallChars ourBid{};
+    bool theirWeakNotrump = false;
+
+    Rank longCard(std::int32_t k) const { return workRank(longSuit, k); }
+    bool longSuitIsMajor() const { return longSuit == kSpades || longSuit == kHearts; }
+    bool longSuitIsMinor() const { return longSuit == kClubs || longSuit == kDiamonds; }
+    // The strain a step would bid: a suit or notrump.
+    bool strainToBid() const { return isSuitLetter(strain) || strain == kNotrumpLetter; }
+
+    void passKeepingTheContract() {
+        passWithKeepMark();
+        decided = 1;
+    }
+    void plainDouble() {
+        recordDouble();
+        recordDoubleOrRedouble();
+        incOurStage();
+        decided = 1;
+    }
+    void markedDouble() {
+        recordOurSeatMark();
+        plainDouble();
+    }
+};
+
+// Both minors: five-five, or a long minor with five of the other.
+bool minorsHand(const DefenceLocals& d) {
+    return equalTwoSuiterTopSuit() == kDiamondLetter ||
+           (d.longLength >= 5 && d.longSuit == kDiamonds && lengthOf(kClubLetter) >= 5) ||
+           (d.longSuit == kClubs && lengthOf(kDiamondLetter) >= 5);
+}
+
+// The defence-convention doubles and bids that come before the natural calls. True when the
+// routine ends.
+bool conventionSteps(DefenceLocals& d) {
+    AGlobal& g = sharedGlobal();
+    const bool brozel = ourConvention("myBrozelF");
+    const bool cappelletti = ourConvention("myCappellettiF");
+    const bool dont = ourConvention("myD_O_N_TF");
+    const bool transfers = ourConvention("myTransf_overF");
+    // 6. Brozel: a one-suiter doubles when they have not used Stayman.
+    if (brozel && d.trickValue >= 8 && g.callLevel < '3' && d.strain != kNoStrain &&
+        !theirSideBidStayman()) {
+        d.decided = 1;
+        recordDoubleOrRedouble();
+        g.callAlertFlags[kAlertBrozel] = 1;
+        incOurStage();
+        return true;
+    }
+    // 7. Over their Stayman: the strain at the cheapest level with 15 or more.
+    if ((brozel || cappelletti || dont || transfers) && d.trickValue >= 8 && g.callLevel < '3' &&
+        d.strainToBid() && g.bidderHcp >= 15 && theirSideBidStayman()) {
+        g.newBidLevel = '1';
+        makeCall(d.strain);
+        d.decided = 1;
+        return true;
+    }
+    // 8. Cappelletti: a moderate five-card suit passes.
+    const bool strongSuitAtOne = g.callLevel == '1' && d.longCard(5) >= kNine &&
+                                 d.trickValue >= 9 && g.bidderHcp >= 13;
+    const bool majorsAgainstWeak =
+        lengthOf(kSpadeLetter) >= 4 && lengthOf(kHeartLetter) >= 4 && d.theirWeakNotrump;
+    if (cappelletti && d.longLength == 5 && d.longCard(4) == kJack && d.ltc < 15 &&
+        !strongSuitAtOne && !majorsAgainstWeak) {
+        d.passKeepingTheContract();
+        return true;
+    }
+    // 9. Cappelletti: a strong six-card suit with two aces jumps to three.
+    if (cappelletti && g.callLevel <= '2' && g.bidderHcp >= 15 && d.longLength >= 6 &&
+        d.longCard(4) == kJack && d.ltc < 12 && aceCount() >= 2 && d.strainToBid()) {
+        g.newBidLevel = '3';
+        makeCall(d.strain);
+        d.decided = 1;
+        return true;
+    }
+    // 10. The strong hand's double, unless both majors against their weak notrump.
+    const bool cappellettiDouble = cappelletti && d.longLength >= 5 && g.bidderHcp >= 15 &&
+                                   d.ltc < 11;
+    const bool weakMinors =
+        !(lengthOf(kClubLetter) >= 4 && cardOf(kClubLetter, 1) >= kJack) &&
+        !(lengthOf(kDiamondLetter) >= 4 && cardOf(kDiamondLetter, 1) >= kJack);
+    const bool longSuitDouble =
+        d.longLength >= 6 && d.longCard(5) >= kNine && aceCount() >= 1 &&
+        ((d.ltc < 12 && d.longCard(1) != kAce) || (d.ltc < 13 && d.longCard(1) == kAce)) &&
+        (g.bidderHcp >= 15 || d.longSuitIsMinor() || weakMinors);
+    const std::int32_t spades = lengthOf(kSpadeLetter);
+    const std::int32_t hearts = lengthOf(kHeartLetter);
+    const bool majorsTwoSuiter = (spades == 4 && hearts >= 5) || (spades >= 5 && hearts >= 4);
+    if ((cappellettiDouble || longSuitDouble) && !(majorsTwoSuiter && d.theirWeakNotrump)) {
+        d.markedDouble();
+        if (cappelletti) g.callAlertFlags[kAlertCappelletti] = 1;
+        return true;
+    }
+    return false;
+}
+
+// Steps 17.3 to 17.9: the natural calls. True when the routine ends; `toLast` asks for the
+// last step (17.10) after a long-suit overcall was tried.
+bool naturalSteps(DefenceLocals& d, bool& toLast) {
+    AGlobal& g = sharedGlobal();
+    // 17.3 Both minors with 16 or more: the unusual notrump.
+    if (g.bidderHcp >= 16 && g.callLevel == '1' && michaelsOrNtDefence(1) && minorsHand(d)) {
+        unusualNotrumpBid();
+        d.decided = 1;
+        return true;
+    }
+    // 17.4 Our own suit again opposite a passed partner, with 18 and six cards.
+    const char ourStrain = d.ourBid[kCallStrain];
+    if (d.theirBidStrain == kNotrumpLetter && isStrainChar(ourStrain) && partnerIsPassedHand() &&
+        g.bidderPoints >= 18 && d.longLength >= 6 && !isStrainChar(ourLastCall(kCallStrain))) {
+        g.newBidLevel = '1';
+        d.strain = ourStrain;
+        makeCall(d.strain);
+        d.decided = 1;
+        return true;
+    }
+    // 17.5 A long major at the Advanced level: the long-suit overcall.
+    if (g.levelAdvanced && g.bidderPoints >= 16 && d.longSuitIsMajor() &&
+        (d.longLength >= 8 ||
+         (d.longLength >= 5 && d.longCard(2) >= kKing && otherMajorLength() < 2))) {
+        longSuitOvercallOverNotrump(d.trickValue, d.decided, d.strain);
+        toLast = true;
+        return true;
+    }
+    // 17.6 Good clubs over their clubs, the opponents unmarked: clubs.
+    if (g.levelBasic == 0 && g.bidderPoints >= 16 && d.longSuit == kClubs &&
+        d.theirBidStrain == kClubLetter && d.longLength >= 6 && d.longCard(1) >= kQueen &&
+        d.longCard(2) >= kTen && isPassedHand() && theirSeatMark() == kUnset &&
+        (lastOpponentBidByLho() || lastOpponentBidByRho())) {
+        g.newBidLevel = '1';
+        recordOurSeatMark();
+        d.strain = d.theirBidStrain;
+        makeCall(d.strain);
+        recordOurLastBid();
+        d.decided = 1;
+        return true;
+    }
+    // 17.7 A six-card major with tricks: the long-suit overcall.
+    if (g.bidderHcp >= 13 && d.longSuitIsMajor() && d.longLength >= 6 &&
+        playingTricksLongSuit() + d.longLength >= 9) {
+        longSuitOvercallOverNotrump(d.trickValue, d.decided, d.strain);
+        toLast = true;
+        return true;
+    }
+    const bool penaltySeat = d.theirBidStrain == kNotrumpLetter && g.auctionCharC != g.callBidder &&
+                             !compareAuctionRecords();
+    // 17.8 The penalty double of their notrump: 15 against a weak notrump, 16 against a strong.
+    if (g.bidderHcp >= 15 && penaltySeat) {
+        if (d.theirWeakNotrump) {
+            doubleTheirBid();
+            d.decided = 1;
+        } else if (g.bidderHcp >= 16) {
+            d.markedDouble();
+        }
+        return true;
+    }
+    // 17.9 Against their weak notrump: 15 points, or a good seven-card suit, doubles ...
+    if (d.theirWeakNotrump &&
+        (g.bidderHcp >= 15 || (d.longLength >= 7 && d.ltc < 13 && d.longCard(4) >= kTen))) {
+        d.markedDouble();
+        return true;
+    }
+    // ... and so does 14 with both four-card majors, a long minor and a void.
+    if (d.theirWeakNotrump && g.bidderHcp >= 14 && penaltySeat && isFiveFourWithVoid() &&
+        lengthOf(kSpadeLetter) == 4 && lengthOf(kHeartLetter) == 4 && d.longSuitIsMinor()) {
+        doubleTheirBid();
+        d.decided = 1;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void notrumpDefenceChoice(Flag& decided, char& strain) {
+    AGlobal& g = sharedGlobal();
+    DefenceLocals d{decided, strain};
+    d.longLength = longestSuitLength();
+    d.longSuit = longestSuit();
+    d.trickValue = playingTricksLongSuit() + d.longLength;
+    d.ltc = losingTrickCount();
+    d.theirBidStrain = theirLastBid(kCallStrain);
+    d.ourBid.fill(kUnset);
+    ourLastBid(d.ourBid);
+    d.theirWeakNotrump = theirConvention("myT12_14");
+
+    // 1. A long suit with tricks: the long-suit overcall.
+    if (d.longLength >= 7 && playingTricksLongSuit() + d.longLength >= 10) {
+        longSuitOvercallOverNotrump(d.trickValue, decided, strain);
+        if (decided) return;
+    }
+    // 2. Both minors with 16 under Astro or Cappelletti: the unusual notrump.
+    if ((ourConvention("myAstroF") || ourConvention("myCappellettiF")) && g.bidderHcp >= 16 &&
+        g.callLevel == '1' && michaelsOrNtDefence(1) && minorsHand(d)) {
+        unusualNotrumpBid();
+        decided = 1;
+        return;
+    }
+    // 6 to 10. The conventional doubles and bids.
+    if (conventionSteps(d)) return;
+    // 17.2 A defence convention is on: the hand has no call in it, pass.
+    const bool astroOrCappelletti = ourConvention("myAstroF") || ourConvention("myCappellettiF");
+    if (ourConvention("myBrozelF") || ourConvention("myBeckerF") || ourConvention("myD_O_N_TF") ||
+        ourConvention("myRpstraF") || ourConvention("myLandyF") ||
+        ourConvention("myTransf_overF") ||
+        (astroOrCappelletti && (g.bidderHcp <= 14 || !d.theirWeakNotrump))) {
+        d.passKeepingTheContract();
+        return;
+    }
+    bool toLast = false;
+    if (naturalSteps(d, toLast) && !toLast) return;
+    // 17.10 The last long-suit overcall, with 9 to 15 points and a suit that takes tricks.
+    if (decided) return;
+    if (playingTricksLongSuit() == 0 || g.bidderPoints < 9 || g.bidderPoints > 15) return;
+    longSuitOvercallOverNotrump(d.trickValue, decided, strain);
+}

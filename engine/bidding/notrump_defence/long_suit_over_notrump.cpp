@@ -1,0 +1,74 @@
+#include "engine/bidding/notrump_defence/long_suit_over_notrump.h"
+
+#include "engine/bidding/framework/hand_strength.h"
+#include "engine/bidding/framework/work_hand_cards.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/valuation.h"
+
+namespace {
+
+// The losers a bid at the level may carry: not vulnerable, vulnerable against not vulnerable,
+// and both vulnerable.
+bool losersWithin(std::int32_t notVulnerable, std::int32_t unfavourable, std::int32_t both) {
+    const std::int32_t ltc = losingTrickCount();
+    if (!ourSideVulnerable()) return ltc <= notVulnerable;
+    return theirSideVulnerable() ? ltc <= both : ltc <= unfavourable;
+}
+
+}  // namespace
+
+void bidLongestSuitAtLevel(char level, Flag& decided, char& strain) {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t longest = longestSuit();
+    g.newBidLevel = level;
+    strain = longest == 0 ? kNoStrain : strainChar(longest);
+    if (strain == kNoStrain) return;
+    recordOurSeatMark();
+    makeCall(strain);
+    recordOurLastBid();
+    decided = 1;
+}
+
+void preemptThreeInLongestSuit(Flag& decided, char& strain) {
+    if (!losersWithin(13, 11, 12)) return;
+    bidLongestSuitAtLevel('3', decided, strain);
+}
+
+void longSuitOvercallOverNotrump(std::int32_t strength, Flag& decided, char& strain) {
+    const AGlobal& g = sharedGlobal();
+    const std::int32_t length = longestSuitLength();
+    const std::int32_t tricks = playingTricksLongSuit();
+    // 1. Seven cards with two tricks, or eight with one: four of the suit.
+    if (strength >= 10 && ((length == 7 && tricks >= 2) || (length >= 8 && tricks >= 1)) &&
+        losersWithin(12, 9, 10)) {
+        bidLongestSuitAtLevel('4', decided, strain);
+        return;
+    }
+    // 2. Six cards with three tricks, seven with two, eight with one: the three-level pre-empt.
+    if (((length == 6 && tricks >= 3) || (length == 7 && tricks >= 2) ||
+         (length >= 8 && tricks >= 1)) &&
+        strength >= 9) {
+        preemptThreeInLongestSuit(decided, strain);
+        if (decided) return;
+    }
+    // 3. The simple overcall, where no conventional defence claims the two level.
+    if (decided || ourConvention("myBrozelF") || ourConvention("myAstroF") ||
+        ourConvention("myCappellettiF") || ourConvention("myD_O_N_TF")) {
+        return;
+    }
+    const std::int32_t longest = longestSuit();
+    const bool byTricks =
+        strength >= 8 && ((length == 5 && tricks >= 3 && workRank(longest, 3) != kNine) ||
+                          (length == 6 && tricks >= 2) || (length == 7 && tricks >= 1));
+    const bool strongAdvanced = g.levelAdvanced && length >= 5 && g.bidderPoints >= 16 &&
+                                workRank(longest, 2) == kKing;
+    if ((byTricks || strongAdvanced) && losersWithin(16, 14, 14)) {
+        bidLongestSuitAtLevel('2', decided, strain);
+    }
+}

@@ -1,0 +1,113 @@
+// The big-hand rules over the opponents' three-level opening, asked for South (PBN, S.H.D.C).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/bidding/slam/big_hand_jump_rule.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+struct Outcome {
+    bool decided;
+    char level;   // newBidLevel when decided
+    char strain;  // the strain chosen when decided
+    bool doubled;
+};
+
+class BigHandJumpRuleTest : public AuctionTest {
+protected:
+    // East opens `opening`, and South's big-hand rules run; `combined` (when not 0) stands for
+    // the partnership's estimated points.
+    Outcome southOver(const std::string& hand, std::string_view opening, int combined = 0) {
+        resetSharedGlobalForTests();
+        newBoard(kEast, "S:" + hand + " - - -");
+        call(kEast, opening);
+        actAs(kSouth);
+        if (combined != 0) g.combinedPoints = combined;
+        g.doubleMark = 0;
+        g.newBidLevel = '0';
+        Flag decided = 0;
+        char strain = kNoStrain;
+        bigHandJumpRule(decided, strain);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return {decided != 0, g.newBidLevel, strain, g.doubleMark != 0};
+    }
+};
+
+struct BidCase {
+    std::string why;
+    std::string hand;
+    std::string_view opening;
+    int combined;
+    char level;
+    char strain;
+};
+
+TEST_F(BigHandJumpRuleTest, BidsChosenByTheRulesInOrder) {
+    const std::vector<BidCase> cases = {
+        // Three losers and a long heart suit above their clubs: the game-forcing cue bid.
+        {"few losers, suit above theirs", "AK.AKQJ876.A2.32", "3c", 0, '1', 'c'},
+        // Three losers and long diamonds below their spades: five diamonds.
+        {"few losers, long minor", "2.A2.AKQJ9876.A2", "3s", 0, '5', 'd'},
+        // A void in their spades, seven hearts to the jack fourth and two aces: six hearts ...
+        {"slam with a void in theirs", ".AKQJ876.A32.K32", "3s", 30, '6', 'h'},
+        // ... and seven with three kings and 33 between the hands.
+        {"grand slam with the kings", ".AKQJ876.AK2.AK2", "3s", 33, '7', 'h'},
+        // A flat 22 with their clubs stopped: notrump.
+        {"flat hand, their suit stopped", "AQ2.AK2.KQ2.KJ32", "3c", 0, '1', 't'},
+    };
+    for (const BidCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Outcome o = southOver(c.hand, c.opening, c.combined);
+        EXPECT_TRUE(o.decided);
+        EXPECT_FALSE(o.doubled);
+        EXPECT_EQ(o.level, c.level);
+        EXPECT_EQ(o.strain, c.strain);
+    }
+}
+
+// The cue bid forces to game and marks our side's strong bid.
+TEST_F(BigHandJumpRuleTest, GameForcingCueBidMarksTheSide) {
+    g.alertConsultM = 1;
+    const Outcome o = southOver("AK.AKQJ876.A2.32", "3c");
+    ASSERT_TRUE(o.decided);
+    EXPECT_EQ(ourSideFlagB(), 1);
+    char forcing = 0;
+    EXPECT_EQ(ourSideGameForcing(forcing), 1);
+}
+
+struct DoubleCase {
+    std::string why;
+    std::string hand;
+    std::string_view opening;
+};
+
+// A double asks the caller to double: the decided flag stays clear.
+TEST_F(BigHandJumpRuleTest, DoublesLeaveTheDecidedFlagClear) {
+    const std::vector<DoubleCase> cases = {
+        // Both four-card majors and a singleton in their diamonds, 15 points.
+        {"both majors over their minor", "AQ32.KJ32.2.AJ32", "3d"},
+    };
+    for (const DoubleCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Outcome o = southOver(c.hand, c.opening);
+        EXPECT_FALSE(o.decided);
+        EXPECT_TRUE(o.doubled);
+        EXPECT_EQ(g.auctionFlagD, 1);
+    }
+}
+
+// Weak or middling hands are left to the caller's own rules.
+TEST_F(BigHandJumpRuleTest, OrdinaryHandsChangeNothing) {
+    for (const char* hand : {"8765.432.J54.432", "AK32.432.KQ2.KJ2"}) {
+        SCOPED_TRACE(hand);
+        const Outcome o = southOver(hand, "3h");
+        EXPECT_FALSE(o.decided);
+        EXPECT_FALSE(o.doubled);
+        EXPECT_EQ(o.level, '0');
+    }
+}
+
+}  // namespace
