@@ -9,6 +9,7 @@
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/declarer_modules/first_module_rules.h"
 #include "engine/play/declarer_modules/module_terms.h"
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
@@ -369,5 +370,14 @@ Flag declarerFirstModule(Flag& decided) {
     // Below a slam, a master suit opposite partner's void; partner down to trumps.
     if (!decided && masterSuitOppositeVoid(e, decided)) return decided;
     if (!decided) partnerHoldsOnlyTrumps(e, decided);
+
+    // The opponents down to one trump.
+    if (!decided) oneTrumpOutRules(e, decided);
+
+    // Trumps drawn, with the sure tricks counted.
+    if (!decided) sureTricksRules(e, decided);
+
+    // The plans with trumps drawn, and the trump target with trumps out.
+    if (!decided) drawnTrumpPlanRules(e, decided);
     return decided;
 }

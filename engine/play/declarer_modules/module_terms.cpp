@@ -52,4 +52,26 @@ bool partnerHoldsAnySideMaster() {
     return false;
 }
 
+Rank seatLowestIn(Suit suit) {
+    return seatRankIn(suit, seatLengthIn(suit));
+}
+
+Rank partnerLowestIn(Suit suit) {
+    return partnerRankIn(suit, partnerLengthIn(suit));
+}
+
+bool seatLowTrumpUnderPartnerTop() {
+    const Suit trumps = sharedGlobal().trumpSuit;
+    return seatLowestIn(trumps) < partnerRankIn(trumps, 1);
+}
+
+bool seatIsDummy() {
+    return sharedGlobal().curSeat == dummySeat();
+}
+
+bool seatIsDeclarer() {
+    const AGlobal& g = sharedGlobal();
+    return inSeatRange(g.curSeat) && partnerOf(g.curSeat) == dummySeat();
+}
+
 }  // namespace declarer_modules

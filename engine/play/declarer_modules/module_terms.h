@@ -46,6 +46,14 @@ int sideAndPlayed(Suit suit);
 Suit onlySideSuitOf(bool usePartner);
 // Partner holds the master of some side suit. Nothing is written.
 bool partnerHoldsAnySideMaster();
+// The seat's lowest card of a suit, and partner's; kNoCard for a void.
+Rank seatLowestIn(Suit suit);
+Rank partnerLowestIn(Suit suit);
+// The seat's lowest trump is below partner's top trump.
+bool seatLowTrumpUnderPartnerTop();
+// The seat is dummy; the seat is declarer (dummy is its partner).
+bool seatIsDummy();
+bool seatIsDeclarer();
 // The seat holds a trump; partner holds a trump.
 using declarer_card::partnerHoldsTrump;
 using declarer_card::seatHoldsTrump;

@@ -8,21 +8,20 @@ namespace {
 
 class NorthCardLateRulesTest : public DeclarerPositionTest {
 protected:
-    // South declares in spades at the level; six tricks played, one trump still out.
+    // South declares in spades at the level; six tricks played, the trumps drawn.
     void position(char level) {
         SetUp();
         contract(kSouth, kSpades, level);
         // South: A-K of trumps, 5-4 of hearts, K-Q-J of clubs, 4-3-2 of diamonds; dummy:
-        // Q-J-3 of trumps, no heart, A-2 of clubs, 7-6-5 of diamonds; West the last trump.
+        // Q-J-3 of trumps, no heart, A-2 of clubs, 7-6-5 of diamonds.
         setHolding(kSouth, kSpades, "AK");
         setHolding(kNorth, kSpades, "QJ3");
-        setHolding(kWest, kSpades, "2");
         setHolding(kSouth, kHearts, "54");
         setHolding(kSouth, kClubs, "KQJ");
         setHolding(kNorth, kClubs, "A2");
         setHolding(kSouth, kDiamonds, "432");
         setHolding(kNorth, kDiamonds, "765");
-        setPlayed(kSpades, "T987654");
+        setPlayed(kSpades, "T9876542");
         dealHoldings();
         g.tricksPlayed = 6;
         g.nsTricksWon = 6;

@@ -1,0 +1,20 @@
+// The later stretches of the first declarer module's cascade, one file each; the module runs
+// them in order while the decided flag stays clear. Each answers whether it decided.
+#pragma once
+
+#include "engine/core/types.h"
+#include "engine/play/declarer_modules/module_terms.h"
+
+namespace declarer_modules {
+
+// The opponents hold one trump: draw it, ruff in the short hand, cross for a ruff, or go on
+// with a plan from an earlier trick.
+bool oneTrumpOutRules(const ModuleEntry& e, Flag& decided);
+// Trumps drawn and the seat's sure tricks enough: cash, give a ruff, ruff in the short hand,
+// finesse towards partner or lead towards partner's master.
+bool sureTricksRules(const ModuleEntry& e, Flag& decided);
+// The plans with trumps drawn, partner's sure tricks, and with trumps still out the rules of
+// the trump target.
+bool drawnTrumpPlanRules(const ModuleEntry& e, Flag& decided);
+
+}  // namespace declarer_modules

@@ -1,0 +1,124 @@
+// The later rules of the first declarer module: with one trump out, the lead towards partner's
+// ace-queen, the top trump that draws the last one, and the gates that keep these rules out
+// when more trumps are out or the top trump is theirs; with trumps drawn and the sure tricks
+// counted, the ruff in dummy and the lead left to the plans.
+#include "engine/play/declarer_modules/first_module.h"
+
+#include "tests/engine/play/declarer_modules/module_position.h"
+
+namespace {
+
+class FirstModuleLaterRulesTest : public ModulePositionTest {
+protected:
+    void SetUp() override {
+        ModulePositionTest::SetUp();
+        contract(kSouth, kSpades, '4');  // South declares four spades, North is dummy
+    }
+
+    Flag run() {
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        return declarerFirstModule(decided);
+    }
+};
+
+struct LaterRuleCase {
+    const char* name;
+    const char* hands;   // the hands in play, from North
+    const char* spades;  // trumps already played
+    Flag decided;
+    Suit suit;  // the suit led
+    int index;  // the card's slot in South's suit
+};
+
+}  // namespace
+
+TEST_F(FirstModuleLaterRulesTest, TheLastTrumpOutLeadsTowardsPartnersAceQueenOrDrawsIt) {
+    // Five tricks played, four to North-South; the last trick was won with a trump. South holds
+    // the top trumps and the diamond tops; the side needs six of the last eight tricks.
+    const LaterRuleCase cases[] = {
+        // Partner's ace-queen doubleton, the king out: the low heart goes towards it.
+        {"low towards the ace-queen", "N:J2.AQ.32.5432 3.K98.QJ.KQJ7 AKQ.T54.AK. -", "T987654", 1,
+         kHearts, 3},
+        // Partner's ace without the queen: the top trump draws the last one.
+        {"ace doubleton: draw the trump", "N:J2.A2.32.5432 3.KQ8.QJ.KQJ7 AKQ.T54.AK. -", "T987654",
+         1, kSpades, 1},
+        // Two trumps out: none of these rules applies and the module leaves the lead open.
+        {"two trumps out", "N:J2.AQ.32.5432 3.K98.QJ.KQJ7 AKQ.T54.AK. 4...", "T98765", 0, 0, 0},
+        // The one trump out is the ace: without the top trumps the hearts wait.
+        {"their ace of trumps", "N:J2.AQ.32.5432 A.K98.QJ.KQJ7 KQ3.T54.AK. -", "T987654", 0, 0, 0},
+    };
+    for (const LaterRuleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        playedTrumps(c.spades);
+        tricks(5, 4);
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(FirstModuleLaterRulesTest, WithTrumpsDrawnTheSureTricksRuffInDummyOrWaitForThePlans) {
+    // Seven tricks played; the trumps are all drawn, South holds the top two and dummy the
+    // queen; the side holds the top hearts.
+    const LaterRuleCase cases[] = {
+        // Dummy void in diamonds with a trump left: South's singleton diamond goes to the ruff.
+        {"singleton to dummy's ruff", "N:Q.32..8765 - AK.AK.5.2 -", "JT98765432", 1, kDiamonds, 1},
+        // Nothing to ruff and the contract safe: the top trumps leave the lead to later plans.
+        {"no ruff, contract safe", "N:Q.32.4.876 - AK.AK.5.2 -", "JT98765432", 0, 0, 0},
+    };
+    for (const LaterRuleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        playedTrumps(c.spades);
+        tricks(7, 6);
+        g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kSouth};
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(FirstModuleLaterRulesTest, BothHandsDownToTrumpsAndHeartsPlayTheHeartsTowardsTheFinesse) {
+    // Nine tricks played, seven to North-South; one trump left in each hand, dummy's the higher,
+    // and hearts the only side suit of both hands; the king and queen of hearts are out.
+    const LaterRuleCase cases[] = {
+        // Ace-ten opposite the jack: a low heart towards the jack.
+        {"ace-ten opposite the jack", "N:3.J54.. - 2.AT3.. -", "AKQJT987654", 1, kHearts, 3},
+        // Ace-queen opposite small: a trump to dummy first, to lead towards the ace-queen.
+        {"ace-queen: cross with a trump", "N:3.954.. - 2.AQ3.. -", "AKQJT987654", 1, kSpades, 1},
+    };
+    for (const LaterRuleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        playedTrumps(c.spades);
+        tricks(9, 7);
+        g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kSouth};
+        g.lastTrick[1] = TheDeckRec{kAce, kSpades, 0, kSouth};
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(FirstModuleLaterRulesTest, LateWithOneTrumpOutTheSingletonGoesToDummysRuff) {
+    // Eight tricks played, six to North-South; East holds the last trump. Dummy is down to
+    // trumps and clubs, South's singleton heart is the loser dummy can ruff.
+    SetUp();
+    hands("N:54..QJ2. 3.KQ.A5. A.2.K43. -");
+    playedTrumps("KQJT98762");
+    tricks(8, 6);
+    g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kSouth};
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
