@@ -9,16 +9,9 @@
 
 // Where the declaring side's sequence goes on after an inline rule group: the opening-trick
 // rules (and the trump-drawing group after them), the step after the trump-control rules
-// (the establishment suit and the main rules), the groups after the main rules, the switch
-// rules, the timing rules, or straight to the fallback pair.
-enum class SequenceStep {
-    OpeningTrick,
-    AfterTrumpRules,
-    AfterMainRules,
-    SwitchRules,
-    TimingRules,
-    FallbackPair
-};
+// (the establishment suit and the main rules), the groups after the main rules, or straight
+// to the fallback pair.
+enum class SequenceStep { OpeningTrick, AfterTrumpRules, AfterMainRules, FallbackPair };
 
 struct NorthDecision {
     Flag decided = 0;  // set once a rule has placed its card in chosenSuit / chosenCardIndex
