@@ -16,10 +16,13 @@
 #include "engine/play/declarer_modules/fallback_module.h"
 #include "engine/play/declarer_modules/first_module.h"
 #include "engine/play/declarer_modules/second_module.h"
+#include "engine/play/leading/after_main_groups.h"
 #include "engine/play/leading/north_card_commit.h"
 #include "engine/play/leading/north_decision.h"
+#include "engine/play/leading/opening_groups.h"
 #include "engine/play/leading/suit_play_gate.h"
 #include "engine/play/leading/tree_predicates.h"
+#include "engine/play/leading/trump_drawing_groups.h"
 #include "engine/play/north_defence/north_defence_rules.h"
 #include "engine/play/north_play/declarer_early_rules.h"
 #include "engine/play/notrump/notrump_lead_play.h"
@@ -121,10 +124,11 @@ void runDeclaringSide(NorthDecision& d) {
     d.lastTrickSuitAtStart = d.lastTrickSuit;
     g.curSuit = d.lastTrickSuit;
     declarerFirstModule(d.decided);
+    if (openingEarlyExit(d)) return;
     if (!d.decided) declarerSecondModule(d.decided);
 
-    // The early declarer rules; their exits skip to the fallback pair (not in place yet) or on
-    // to the later groups.
+    // The early declarer rules; their exits skip to the fallback pair or on to the later
+    // groups.
     if (!d.decided) {
         northDeclarerEarlyRules(d.decided, d.skipToFallback, d.continueAtSwitchRules,
                                 d.continueAtTimingRules);
@@ -135,17 +139,14 @@ void runDeclaringSide(NorthDecision& d) {
         return;
     }
 
-    // Trump control: at the Advanced level with a long, strong fit and trumps still out the
-    // trump-drawing group would play instead (not in place yet; the fallback pair then
-    // serves); otherwise the trump-control rules.
-    const bool trumpDrawingGate = g.levelAdvanced && !g.suitChoiceFlags[2] &&
-                                  !d.trumpsAccounted && g.trumpFitLength > 7 &&
-                                  trumpHonoursMeetTarget();
-    if (trumpDrawingGate && !d.decided) {
-        g.curSuit = d.lastTrickSuit;
-        return;
+    // The opening rule groups, then the trump-drawing group under its gate and the
+    // trump-control rules.
+    SequenceStep next = runOpeningGroups(d);
+    if (next == SequenceStep::FallbackPair) return;
+    if (next == SequenceStep::OpeningTrick) {
+        if (runTrumpDrawingGroup(d) == SequenceStep::FallbackPair) return;
+        if (!d.decided) northDeclarerTrumpRules(d.decided);
     }
-    if (!d.decided) northDeclarerTrumpRules(d.decided);
 
     // The long suit the later rules establish: the one already noted, or the longest.
     d.establishmentSuit = g.playMemoF != 0 ? g.playMemoF : chooseLongSuitToEstablish();
@@ -154,13 +155,17 @@ void runDeclaringSide(NorthDecision& d) {
     // played trumps, the fallback rules take over.
     if (!d.decided) {
         northDeclarerMainRules(d.decided, d.mainRulesJump);
-        if (!d.decided && d.tricks < 5 && !d.trumpsAccounted && onlyOpponentsPlayedTrumps()) {
+        if (!d.decided && !d.mainRulesJump && d.tricks < 5 && !d.trumpsAccounted &&
+            onlyOpponentsPlayedTrumps()) {
             g.playRuleFlagB = 1;
             g.curSuit = d.lastTrickSuit;
             return;
         }
     }
     g.curSuit = d.lastTrickSuit;
+    // The slam, exit and trump rules after the main rules, unless they asked to go on at
+    // the switch rules.
+    if (!d.mainRulesJump && runAfterMainGroups(d) == SequenceStep::FallbackPair) return;
     runLateSteps(d);
 }
 

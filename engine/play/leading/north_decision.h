@@ -7,6 +7,12 @@
 
 #include "engine/core/types.h"
 
+// Where the declaring side's sequence goes on after an inline rule group: the opening-trick
+// rules (and the trump-drawing group after them), the step after the trump-control rules
+// (the establishment suit and the main rules), the groups after the main rules, or straight
+// to the fallback pair.
+enum class SequenceStep { OpeningTrick, AfterTrumpRules, AfterMainRules, FallbackPair };
+
 struct NorthDecision {
     Flag decided = 0;  // set once a rule has placed its card in chosenSuit / chosenCardIndex
 

@@ -18,6 +18,14 @@ inline Rank partnerCard(Suit suit, int k) {
     return heldRank(partnerSeat(), suit, k);
 }
 
+// The acting seat holds a card of the suit; partner does.
+inline bool seatHolds(Suit suit) {
+    return seatCard(suit, 1) != kNoCard;
+}
+inline bool partnerHolds(Suit suit) {
+    return partnerCard(suit, 1) != kNoCard;
+}
+
 inline bool isSideSuit(Suit suit) {
     return suit != sharedGlobal().trumpSuit;
 }

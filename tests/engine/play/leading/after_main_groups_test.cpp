@@ -1,0 +1,88 @@
+// The declaring side's rules after the main rules: South declares a part score in spades with
+// North as dummy and a strong trump fit.
+#include "engine/play/leading/after_main_groups.h"
+
+#include <string_view>
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class AfterMainGroupsTest : public DeclarerPositionTest {
+protected:
+    void position(std::string_view southDiamonds, std::string_view northDiamonds) {
+        SetUp();
+        contract(kSouth, kSpades, '3');
+        g.levelAdvanced = 0;
+        setHolding(kSouth, kSpades, "KJ32");
+        setHolding(kNorth, kSpades, "T987");
+        setHolding(kWest, kSpades, "AQ");
+        setHolding(kSouth, kHearts, "Q43");
+        setHolding(kNorth, kHearts, "J65");
+        setHolding(kSouth, kClubs, "Q43");
+        setHolding(kNorth, kClubs, "J65");
+        setHolding(kSouth, kDiamonds, southDiamonds);
+        setHolding(kNorth, kDiamonds, northDiamonds);
+        dealHoldings();
+        combinedLengths(8, 6, 6, 3);
+        g.trumpFitLength = 8;
+        g.strongTrumpFitFlag = 1;
+        g.trumpSafetyFlag = 0;
+        g.planSideSuit = kDiamonds;
+        d = NorthDecision{};
+        d.seat = kSouth;
+        d.partner = kNorth;
+        d.trumps = kSpades;
+        d.declarer = true;
+        d.tricks = 1;
+        d.lastTrickSuit = kHearts;
+    }
+
+    NorthDecision d;
+};
+
+TEST_F(AfterMainGroupsTest, APartScoreCashesOrLeadsTowardsTheMasterOfItsThreeCardSuit) {
+    // Diamonds, noted for the plan, are three cards between the hands: South cashes the ace
+    // held with a second card, leads low towards dummy's ace, and leaves the suit alone when
+    // the ace is out.
+    struct Row {
+        const char* what;
+        std::string_view south, north;
+        bool decided;
+        int cardIndex;
+    };
+    const Row rows[] = {
+        {"South's ace and a small one: the ace", "A2", "5", true, 1},
+        {"dummy's ace: South's low diamond", "32", "A", true, 2},
+        {"the ace out: no diamond", "K2", "5", false, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.south, row.north);
+        EXPECT_EQ(runAfterMainGroups(d), SequenceStep::AfterMainRules);
+        EXPECT_EQ(d.decided != 0, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kDiamonds);
+            EXPECT_EQ(g.chosenCardIndex, row.cardIndex);
+        }
+    }
+}
+
+TEST_F(AfterMainGroupsTest, ASlamWithTheTrumpAceGoneAndTheQueenWithUsGoesToTheFallbackRules) {
+    // 6S on a nine-card fit: the ace of trumps has fallen and the queen is ours; nothing for
+    // the grand-slam rule, so the fallback rules choose, with the hand-over marked.
+    position("A2", "5");
+    contract(kSouth, kSpades, '6');
+    setHolding(kSouth, kSpades, "KQ32");
+    setHolding(kNorth, kSpades, "T9876");
+    setHolding(kWest, kSpades, "J");
+    setPlayed(kSpades, "A4");
+    dealHoldings();
+    g.trumpFitLength = 9;
+    g.playRuleFlagB = 0;
+    EXPECT_EQ(runAfterMainGroups(d), SequenceStep::FallbackPair);
+    EXPECT_EQ(d.decided, 0);
+    EXPECT_EQ(g.playRuleFlagB, 1);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The declaring side's trump-drawing group: South declares in hearts with North as dummy,
+// holding the five top trumps between the hands.
+#include "engine/play/leading/trump_drawing_groups.h"
+
+#include <string_view>
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class TrumpDrawingGroupsTest : public DeclarerPositionTest {
+protected:
+    // South: A-K-J-2 of hearts, seven clubs, two spades; North: Q-T-9-8-7 of hearts. The
+    // opponents hold no trump above the six.
+    void position(char level, std::string_view southClubs) {
+        SetUp();
+        contract(kSouth, kHearts, level);
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kHearts, "AKJ2");
+        setHolding(kNorth, kHearts, "QT987");
+        setHolding(kWest, kHearts, "65");
+        setHolding(kEast, kHearts, "43");
+        setHolding(kSouth, kClubs, southClubs);
+        setHolding(kNorth, kClubs, "32");
+        setHolding(kSouth, kSpades, "32");
+        setHolding(kNorth, kSpades, "AKQ4");
+        setHolding(kNorth, kDiamonds, "AK");
+        setWorkHolding(kHearts, "AKJ2");
+        setWorkHolding(kClubs, southClubs);
+        setWorkHolding(kSpades, "32");
+        g.workSuitLengths[kHearts] = 4;
+        g.workSuitLengths[kClubs] = static_cast<int>(southClubs.size());
+        g.workSuitLengths[kSpades] = 2;
+        g.workSuitLengths[kDiamonds] = 0;
+        dealHoldings();
+        g.trumpFitLength = 9;
+        d = NorthDecision{};
+        d.seat = kSouth;
+        d.partner = kNorth;
+        d.trumps = kHearts;
+        d.declarer = true;
+        d.tricks = 1;
+        d.lastTrickSuit = kHearts;
+        g.playRuleFlagB = 0;
+    }
+
+    NorthDecision d;
+};
+
+TEST_F(TrumpDrawingGroupsTest, TheGateDecidesWhetherTheGroupOrTheTrumpControlRulesPlay) {
+    // Below the Advanced level, or at a slam with a trump plan noted, the trump-control rules
+    // play (the hand-over mark untouched); a game with strong trumps and no rule for it goes to
+    // the fallback rules with the mark set.
+    struct Row {
+        const char* what;
+        char level;
+        Flag advanced;
+        Suit trumpPlan;  // playMemoL
+        SequenceStep next;
+        Flag handedOver;
+    };
+    const Row rows[] = {
+        {"below the Advanced level", '4', 0, kNoSuit, SequenceStep::AfterTrumpRules, 0},
+        {"a slam with the trump plan noted", '6', 1, kHearts, SequenceStep::AfterTrumpRules, 0},
+        {"a game with no rule for it", '4', 1, kNoSuit, SequenceStep::FallbackPair, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.level, "AQJ9876");
+        g.levelAdvanced = row.advanced;
+        g.playMemoL = row.trumpPlan;
+        EXPECT_EQ(runTrumpDrawingGroup(d), row.next);
+        EXPECT_EQ(d.decided, 0);
+        EXPECT_EQ(g.playRuleFlagB, row.handedOver);
+    }
+}
+
+TEST_F(TrumpDrawingGroupsTest, ASlamStartsTheLongSideSuitLowWithoutItsMaster) {
+    // 6H with seven clubs in South's hand and the trumps solid: South leads its lowest club to
+    // set the suit up and plans it for itself; holding the ace it leaves the suit to others.
+    struct Row {
+        const char* what;
+        std::string_view clubs;
+        bool lowClub;
+    };
+    const Row rows[] = {
+        {"seven clubs to the king", "KQJ9876", true},
+        {"the ace of clubs is a master", "AQJ9876", false},
+        {"six clubs are not long enough", "KQJ987", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('6', row.clubs);
+        const SequenceStep next = runTrumpDrawingGroup(d);
+        const bool lowClub = d.decided && g.chosenSuit == kClubs &&
+                             g.chosenCardIndex == static_cast<int>(row.clubs.size());
+        EXPECT_EQ(lowClub, row.lowClub);
+        if (row.lowClub) {
+            EXPECT_EQ(next, SequenceStep::AfterTrumpRules);
+            EXPECT_EQ(g.planSuit, kClubs);
+            EXPECT_EQ(g.planSeat, kSouth);
+            EXPECT_EQ(g.chosenSuitMemo, kClubs);
+            EXPECT_EQ(g.playRuleFlagB, 0);
+        }
+    }
+}
+
+}  // namespace
