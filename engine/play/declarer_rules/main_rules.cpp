@@ -1,12 +1,18 @@
 #include "engine/play/declarer_rules/main_rules.h"
 
 #include "engine/core/auction_records.h"
+#include "engine/core/claims.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/master_counts.h"
 #include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/declarer_rules/early_trump_rules.h"
+#include "engine/play/declarer_rules/main_rules_state.h"
+#include "engine/play/declarer_rules/plan_memo_rules.h"
+#include "engine/play/declarer_rules/ruff_long_suit_rules.h"
 #include "engine/play/north_defence/notrump_suit_tests.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/trump_or_side_suit.h"
@@ -33,17 +39,6 @@ using declarer_card::lowestForSeat;
 
 using declarer_card::commitTop;
 using declarer_card::topOfCurrent;
-
-// The values the rules read, fixed on entry.
-struct MainState {
-    bool moreTrumps = false;     // we hold more trumps than are out with the opponents
-    bool trumpsLocated = false;  // every trump is accounted for
-    Suit trumps = kNoSuit;
-    int tricks = 0;            // completed tricks
-    char theirLevel = kUnset;  // the opponents' last bid
-    char theirStrain = kUnset;
-    Suit longSuit = kNoSuit;  // the side suit chosen for establishment (playMemoF)
-};
 
 Rank own(Suit suit, int slot) {
     return seatRankIn(suit, slot);
@@ -185,10 +180,14 @@ void northDeclarerMainRules(Flag& decided, Flag& stop) {
         st.moreTrumps = trumpsOutstandingMore();
     }
     st.trumpsLocated = trumpsAccountedFor();
-    st.trumps = g.trumpSuit;
+    st.partner = partnerOf(g.curSeat);
+    st.savedSuit = g.lastTrickWinner.suit;
     st.tricks = completedTrickCount();
+    st.trumps = g.trumpSuit;
+    st.declarer = isCurrentSeatDeclarer();
     st.theirLevel = theirLastBid(kCallLevel);
     st.theirStrain = theirLastBid(kCallStrain);
+    st.theirBidder = theirLastBid(kCallLetter);
     if (g.playMemoF == 0) g.playMemoF = chooseLongSuitToEstablish();
     st.longSuit = g.playMemoF;
     // 2. Nothing runs once the card is decided.
@@ -210,7 +209,16 @@ void northDeclarerMainRules(Flag& decided, Flag& stop) {
         if (!trumpHonourRules(st, decided) && st.longSuit == kNoSuit) {
             shortHonourSuitRules(st, decided);
         }
+        // The early trump rules, the exit cash and the first rules on partner's ruffs; then,
+        // unless the exit cashed a suit, the ruffs and the long suit while its ace is out.
+        if (earlyTrumpAndExitRules(st, decided) == EarlyRulesEnd::MoreDRules) {
+            ruffAndLongSuitRules(st, decided);
+        }
     }
+    // 4. Group T: two trumps out while the long suit waits.
+    twoTrumpsOutRule(st, decided);
     // 5. The plan's trump-or-side-suit choice.
     if (!decided && !stop && g.levelAdvanced) chooseTrumpOrSideSuitAfterPlan(decided);
+    // 6. The rules that follow the plan memos.
+    planMemoRules(st, decided);
 }

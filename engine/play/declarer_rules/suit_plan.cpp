@@ -20,6 +20,7 @@
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/north_play/finesse_suit.h"
 #include "engine/play/north_play/plan_records.h"
+#include "engine/play/notrump/suit_pair_choices.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
@@ -88,6 +89,21 @@ bool openingRules(const PlanEntry& e, Flag& decided) {
     // 3. The honour suit again.
     if (decided) return true;
     g.chosenSuit = h;
+    // 4. A started suit missing the king beside a planned one missing the queen, five cards
+    //    in one hand: the card choice in it, noted.
+    if (kingQueenCombination() &&
+        (partners(chosen(), 5) != kNoCard || own(chosen(), 5) != kNoCard)) {
+        g.chosenSuitMemo = chosen();
+        chooseDeclarerSideCard(decided);
+        return decided != 0;
+    }
+    // 5. The combination in the honour suit itself, its king played second, with partner's ace
+    //    in a started suit still missing its king: low towards the ace.
+    if (kingQueenCombination() && chosen() == h && !isRankAccountedForIn(h, kQueen) &&
+        played(h, 2) == kKing && findStatSuitMissingRank(kKing) && partners(chosen(), 1) == kAce &&
+        lowestOfChosen(decided)) {
+        return true;
+    }
     // 6. Both hands long with high cards, unless the long suit is the dealt hand's A-K doubleton
     //    among our three top honours.
     const Suit longest = g.countedLongestSuit;

@@ -1,0 +1,132 @@
+// The declaring side's rules after the Advanced plan: partner's noted plan in a suit where
+// partner's honours stand over the seat's, and the low trump under partner's with two trumps
+// out. South declares four spades with North as dummy.
+#include "engine/play/declarer_rules/plan_memo_rules.h"
+
+#include "engine/play/declarer_rules/memo_suit_tests.h"
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class PlanMemoRulesTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kSpades, '4');
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 2;
+        g.lastTrickWinner = TheDeckRec{kKing, kClubs, 0, kSouth};
+        g.curSuit = kClubs;
+    }
+
+    MainState state(Suit longSuit) const {
+        MainState st;
+        st.moreTrumps = true;
+        st.partner = kNorth;
+        st.savedSuit = kClubs;
+        st.trumps = kSpades;
+        st.tricks = 2;
+        st.declarer = true;
+        st.longSuit = longSuit;
+        return st;
+    }
+};
+
+}  // namespace
+
+TEST_F(PlanMemoRulesTest, PartnersNotedSuitIsLedWhenPartnersHonoursStandOverTheSeats) {
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        Flag decided;
+        Suit current;  // curSuit afterwards
+    };
+    const Case cases[] = {
+        {"partner's A-Q over the seat's small cards: a heart", "AQ4", 1, kHearts},
+        {"partner's A-10: no heart, back to the last trick's suit", "AT4", 0, kClubs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "AK54");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kSouth, kHearts, "32");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kSouth, kClubs, "AQ62");
+        setHolding(kNorth, kClubs, "KJ4");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.planMemoB = PlanMemo{kNorth, kHearts, 0};
+        Flag decided = 0;
+        planMemoRules(state(kNoSuit), decided);
+        EXPECT_EQ(decided, c.decided);
+        EXPECT_EQ(g.curSuit, c.current);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+        }
+    }
+}
+
+TEST_F(PlanMemoRulesTest, PartnersAceQueenTenSuitIsFoundOverTheSeatsLowCards) {
+    struct Case {
+        const char* name;
+        const char* south;
+        const char* north;
+        bool found;
+    };
+    const Case cases[] = {
+        {"A-Q-10 over the seat's eight", "82", "AQT5", true},
+        {"A-Q-9 over the seat's seven", "7", "AQ94", true},
+        {"A-Q-J: not the holding", "82", "AQJ5", false},
+        {"the seat's nine is too high", "92", "AQT5", false},
+        {"the seat void", "", "AQT5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kDiamonds, c.south);
+        setHolding(kNorth, kDiamonds, c.north);
+        g.chosenSuit = kClubs;
+        EXPECT_EQ(findSuitPartnerAceQueenTen(), c.found);
+        EXPECT_EQ(g.chosenSuit, c.found ? kDiamonds : kClubs);
+    }
+}
+
+TEST_F(PlanMemoRulesTest, TwoTrumpsOutTheSeatVoidInPartnersLongSuitLeadsALowTrump) {
+    struct Case {
+        const char* name;
+        const char* southHearts;
+        const char* southClubs;
+        Flag decided;
+    };
+    const Case cases[] = {
+        // Void in partner's hearts: a low trump towards partner's A-K draws the last two.
+        {"void in the long suit: a low trump", "", "Q6532", 1},
+        // A heart left to lead to partner: no trump here.
+        {"a heart to lead: nothing here", "5", "Q6432", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "J4");
+        setHolding(kNorth, kSpades, "AK3");
+        setPlayed(kSpades, "Q98765");
+        setHolding(kSouth, kHearts, c.southHearts);
+        setHolding(kNorth, kHearts, "KQJ32");
+        setHolding(kSouth, kClubs, c.southClubs);
+        setHolding(kNorth, kClubs, "K4");
+        setHolding(kSouth, kDiamonds, "J7632");
+        setHolding(kNorth, kDiamonds, "K84");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        Flag decided = 0;
+        twoTrumpsOutRule(state(kHearts), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 2);
+        }
+    }
+}
