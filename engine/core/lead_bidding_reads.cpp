@@ -6,8 +6,10 @@
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/bidding/framework/honours.h"
+#include "engine/bidding/framework/michaels_calls.h"
 #include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/opening/competitive_tests.h"
+#include "engine/bidding/responses/response_helpers.h"
 
 bool leadContractIsGame() {
     return isGameContract();
@@ -63,4 +65,12 @@ char leadNextHigherSuitLetter() {
 
 bool leadPartnerBidAboveTwoUnopposed() {
     return theirHighBidUnmarked();
+}
+
+bool playBidderLetterIsOpponent() {
+    return bidderLetterIsOpponent();
+}
+
+char playFirstOtherSuitWithTen() {
+    return firstOtherSuitWithTen();
 }

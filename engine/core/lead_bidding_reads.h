@@ -51,3 +51,10 @@ char leadNextHigherSuitLetter();
 
 // Partner's bid above the two level went unopposed (the bidding's unmarked-high-bid test).
 bool leadPartnerBidAboveTwoUnopposed();
+
+// The seat the Michaels record notes bid on the other side from the contract's bidder.
+bool playBidderLetterIsOpponent();
+
+// The strain letter of the hand under evaluation's other suit of five or more beside a
+// six-card suit (the lower of two equal five-card suits); '0' otherwise.
+char playFirstOtherSuitWithTen();
