@@ -715,6 +715,11 @@ struct AGlobal {
     Flag strongTrumpFitFlag;      // nine or more trumps between the hands, headed by honours
     std::int32_t planSideSuit;    // a side suit noted for the plan (0 none)
 
+    // ---- The start-of-play estimate --------------------------------------------------------
+    // Written once when the play starts, read by both play trees; cleared per deal.
+    std::int32_t planTrickMargin;  // how far the trick estimate is off the contract's need
+    std::int32_t weakShortSuit;    // the declaring side's shortest weak suit (0 none)
+
     // ---- Backups of the trick undo, and the penalty pile ---------------------------------
     Table1<std::int32_t, 8> revokeBackupA;
     UndoPlanSnapshot undoSnapshotA;

@@ -6,6 +6,7 @@
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/bidding/framework/honours.h"
+#include "engine/bidding/framework/michaels_calls.h"
 #include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/opening/competitive_tests.h"
 #include "engine/bidding/responses/response_helpers.h"
@@ -64,6 +65,10 @@ char leadNextHigherSuitLetter() {
 
 bool leadPartnerBidAboveTwoUnopposed() {
     return theirHighBidUnmarked();
+}
+
+bool leadBidderLetterIsOpponent() {
+    return bidderLetterIsOpponent();
 }
 
 char leadFirstOtherSuitWithTen() {

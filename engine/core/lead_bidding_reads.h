@@ -52,6 +52,9 @@ char leadNextHigherSuitLetter();
 // Partner's bid above the two level went unopposed (the bidding's unmarked-high-bid test).
 bool leadPartnerBidAboveTwoUnopposed();
 
-// Beside the hand's long suit (six or more) the first other suit of five or more, or beside the
-// higher of two equal long suits the other one, as a strain letter; '0' for none.
+// The seat the Michaels record notes bid on the other side from the contract's bidder.
+bool leadBidderLetterIsOpponent();
+
+// With a suit of six or more, the first other suit of five or more; with two equal suits of
+// five or more, the lower-ranking one; as a strain letter, '0' otherwise.
 char leadFirstOtherSuitWithTen();

@@ -214,7 +214,7 @@ void resetPlayPlansAndMemos(AGlobal& g) {
          {&g.playMemoE, &g.playMemoF, &g.playMemoG, &g.playMemoH, &g.playMemoI, &g.playMemoJ,
           &g.playMemoK, &g.playMemoL, &g.playMemoM, &g.playMemoSuitA, &g.playMemoSuitB,
           &g.playMemoSuitC, &g.playMemoSuitD, &g.plannedSuitB, &g.cardChoiceMemo,
-          &g.cardChoiceMemoB, &g.defenceTarget}) {
+          &g.cardChoiceMemoB, &g.defenceTarget, &g.planTrickMargin, &g.weakShortSuit}) {
         *memo = 0;
     }
     fillFromOne(g.declarerPlanPair, 0);

@@ -18,6 +18,7 @@
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west_defence/solid_suit_marks.h"
 #include "engine/play/north_defence/length_suits_without_ace.h"
+#include "engine/play/north_defence/play_start_estimate.h"
 #include "engine/play/support/dummy_hand_count.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
@@ -215,6 +216,7 @@ void prepareNorthDeclarer(TrickPosition position) {
             loadWestHandForPlay();
             loadEastHandForPlay();
             loadNorthHandForPlay();
+            planPlayAtStart();
             markShortSuitNotes();
             markSuitPlans();
             markPartnershipHonourSuits();
@@ -345,6 +347,7 @@ void prepareWestDeclarer(TrickPosition position) {
             noteDummyPoints();
             noteDummyLengths();
             loadWestHandForPlay();
+            planPlayAtStart();
             markShortSuitNotes();
             noteNotrumpLeadSuit();
             markSuitPlans();

@@ -48,5 +48,5 @@ std::int32_t partnershipTrumpCount() {
 }
 
 std::int32_t planTrickMargin() {
-    return 0;
+    return sharedGlobal().planTrickMargin;
 }

@@ -13,6 +13,6 @@ char openingLeaderLetter();
 // The trumps the declaring side was dealt between its two hands (0 in notrump).
 std::int32_t partnershipTrumpCount();
 
-// The tricks the declaring side has to spare over its contract, as the start-of-play planning
-// estimates them; 0 while no planning has noted a margin.
+// How far the start-of-play estimate of the declaring side's tricks is off its contract's
+// need, either way; 0 while no planning has noted a margin.
 std::int32_t planTrickMargin();

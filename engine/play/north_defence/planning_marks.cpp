@@ -1,0 +1,33 @@
+#include "engine/play/north_defence/planning_marks.h"
+
+#include "engine/core/global.h"
+#include "engine/core/seat_order.h"
+#include "engine/play/support/holding_reads.h"
+
+std::int32_t suitMarkedWithoutAce() {
+    const AGlobal& g = sharedGlobal();
+    const Suit suit = g.curSuit;
+    if (!inSuitRange(suit)) return 0;
+    return g.defencePlanMarks[2][suit] ? suit : 0;
+}
+
+std::int32_t seatTopAboveMarked() {
+    const AGlobal& g = sharedGlobal();
+    const Suit suit = g.curSuit;
+    if (!inSuitRange(suit)) return 0;
+    return g.defencePlanMarks[1][suit] ? 1 : 0;
+}
+
+bool pickOtherHeldSuitLow() {
+    AGlobal& g = sharedGlobal();
+    const Suit current = g.curSuit;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        const int length = seatLengthIn(suit);
+        if (suit == current || length == 0) continue;
+        g.chosenSuit = suit;
+        g.curSuit = suit;
+        g.curCardIndex = length;
+        return true;
+    }
+    return false;
+}
