@@ -71,7 +71,7 @@ void playSuitFromTenOrSingletons(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const CurSuitGuard keep;
     // 1. The hand's second long suit.
-    const Suit second = strainIndex(playFirstOtherSuitWithTen());
+    const Suit second = strainIndex(leadFirstOtherSuitWithTen());
     g.curSuit = second;
     // 2. Topped by the side: low to partner's broken honours, or the top card under them;
     // once planned, the suit partner can follow to beside the seat's void.

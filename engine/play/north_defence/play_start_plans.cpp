@@ -124,7 +124,7 @@ bool ruffingRuleFires(bool& flagged) {
     // 7. Below a slam: the ace of trumps and a singleton opposite dummy's four.
     if (level() <= 5 && trumpsAre(5, 3) && longestSuitClear() && aceOfTrumpsHeld() &&
         seatSingletonOppositeDummyFour() && countSupportedHonours(0) &&
-        !(lastOpponentBidByLho() && playBidderLetterIsOpponent())) {
+        !(lastOpponentBidByLho() && leadBidderLetterIsOpponent())) {
         return true;
     }
     // 8. Three trumps opposite dummy's five and dummy's singleton opposite the seat's four.
