@@ -29,10 +29,11 @@ protected:
     // East on lead at trick two after winning the spade; then the two cards before dummy.
     ::testing::AssertionResult dummyToPlay(std::string_view deal, Suit trumps,
                                            std::vector<std::string_view> trickOne,
-                                           std::vector<std::string_view> trickTwo) {
+                                           std::vector<std::string_view> trickTwo,
+                                           char level = '3') {
         resetSharedGlobalForTests();
         if (!dealFromPbn(deal)) return ::testing::AssertionFailure() << "deal";
-        startPlayForTest(kEast, trumps, '3');
+        startPlayForTest(kEast, trumps, level);
         if (!playTrick({trickOne[0], trickOne[1], trickOne[2], trickOne[3]})) {
             return ::testing::AssertionFailure() << "trick one";
         }
@@ -122,6 +123,21 @@ TEST_F(DummyPlayTest, ATrumpPlanWithEveryTrumpOursPlaysDummysTopTrump) {
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(heldRank(kWest, kSpades, g.curCardIndex), kFive);
     EXPECT_EQ(g.planMemoC[1], 0);
+}
+
+TEST_F(DummyPlayTest, AceJackNineFinessesTheNineOverTheSecondHandsEight) {
+    // 2NT by East, dummy West with A-J-9-3 of spades opposite declarer's K-5-4. Declarer leads
+    // the four and South plays the eight, just below dummy's nine: with the queen and ten out,
+    // the nine wins the trick as cheaply as any card, keeps the ace-jack over North's queen,
+    // and the suit is noted for dummy.
+    constexpr std::string_view kDeal =
+        "N:QT6.QJT9.JT9.QJT K54.AK3.AKQ.AK54 872.8765.82.9876 AJ93.42.76543.32";
+    ASSERT_TRUE(dummyToPlay(kDeal, kNoSuit, {"H5", "H2", "HQ", "HA"}, {"S4", "S8"}, '2'));
+    runDummyPlay();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(cursorCardName(), "S9");
+    EXPECT_EQ(g.planMemoB.seat, kWest);
+    EXPECT_EQ(g.planMemoB.suit, kSpades);
 }
 
 }  // namespace
