@@ -13,6 +13,7 @@
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/defender_third_hand/defender_third_hand.h"
+#include "engine/play/dummy_play/dummy_play.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/following/declarer_third_hand.h"
@@ -190,6 +191,14 @@ bool thirdHandPlay(PlayContext& ctx, const FollowingState& s) {
         g.curSuit = s.led;
         eastWestDefenderPlay(ctx.decided);
         return ctx.decided != 0;
+    }
+    // East's or West's dummy after declarer's lead: dummy's own rules. A hand-over sends the
+    // driver straight to its final card choice.
+    const Seat dummy = dummySeat();
+    if (g.curSeat == dummy && g.actingLetter == g.dummyLetter && (dummy == kEast || dummy == kWest)) {
+        g.curSuit = s.led;
+        eastWestDummyPlay(ctx.decided, ctx.finished);
+        return ctx.decided != 0 || ctx.finished != 0;
     }
     // Declarer after a lead from dummy: the declarer's own groups.
     if (s.defender || g.curSeat == dummySeat() || !isCurrentSeatDeclarer() || !dummyLedTrick()) {

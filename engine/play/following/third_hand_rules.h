@@ -9,9 +9,10 @@
 // Tries the rules in order; true when one ended the cascade.
 bool thirdHandEarlyRules(PlayContext& ctx, const FollowingState& s);
 
-// Third hand: the rules above, then the routing by role. Declarer playing after dummy's lead
-// runs its own rule groups; dummy and a defender, and declarer after its own lead, leave the
-// card to the driver's tail. True when the cascade ended.
+// Third hand: the rules above, then the routing by role: a defender runs the defender's
+// third-hand rules, East's or West's dummy its own rules (a hand-over sets ctx.finished),
+// declarer playing after dummy's lead its own rule groups; declarer after its own lead leaves
+// the card to the driver's tail. True when the cascade ended.
 bool thirdHandPlay(PlayContext& ctx, const FollowingState& s);
 
 // Eight or more cards of curSuit between the hands, the seat's ace-queen on top with the king

@@ -1,0 +1,85 @@
+// The terms every rule of dummy's play reads, fixed at entry, and the ways a rule ends with a
+// card. Holdings are read in the suit led unless a suit is named.
+#pragma once
+
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/types.h"
+#include "engine/play/card_choice/card_reads.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/holding_reads.h"
+
+namespace dummy_play {
+
+struct DummyPlay {
+    Flag& decided;
+    Flag& handOver;
+    Seat dummy = kNoSeat;
+    Seat declarer = kNoSeat;
+    Suit led = kNoSuit;
+    Suit trumps = kNoSuit;  // kNoSuit in notrump
+    bool trumpContract = false;
+    bool accounted = false;  // every trump is placed
+    bool planned = false;    // the side has a plan for the suit led
+    int tricks = 0;
+    int level = 0;
+
+    // Dummy's and declarer's k-th card still held; dummy's k-th card as dealt; the k-th
+    // highest card played.
+    Rank d(int k) const { return heldRank(dummy, led, k); }
+    Rank dIn(Suit suit, int k) const { return heldRank(dummy, suit, k); }
+    Rank p(int k) const { return heldRank(declarer, led, k); }
+    Rank pIn(Suit suit, int k) const { return heldRank(declarer, suit, k); }
+    Rank dealt(int k) const { return workHandRank(led, k); }
+    Rank dealtIn(Suit suit, int k) const { return workHandRank(suit, k); }
+    Rank x(int k) const { return playedRank(led, k); }
+    Rank xIn(Suit suit, int k) const { return playedRank(suit, k); }
+    int dummyCount(Suit suit) const { return holdingLength(dummy, suit); }
+    int declarerCount(Suit suit) const { return holdingLength(declarer, suit); }
+    Rank w() const { return sharedGlobal().trickWinningCard.rank; }
+    Suit ws() const { return sharedGlobal().trickWinningCard.suit; }
+    bool declarerWinning() const { return sharedGlobal().trickWinningCard.seat == declarer; }
+    bool canBeat() const { return sharedGlobal().ewCardChosenFlag != 0; }
+    bool advanced() const { return sharedGlobal().levelAdvanced != 0; }
+    bool basic() const { return sharedGlobal().levelBasic != 0; }
+    // Notrump, or the trumps are all placed.
+    bool ntOrAccounted() const { return !trumpContract || accounted; }
+    // A trump contract with the trumps all placed.
+    bool trumpsPlaced() const { return trumpContract && accounted; }
+    const TheDeckRec& second() const { return sharedGlobal().currentTrick[2]; }
+    Rank ledRank() const { return sharedGlobal().currentTrick[1].rank; }
+};
+
+// Every question about the suit led starts from curSuit at the suit led.
+inline Suit atLed(const DummyPlay& s) {
+    sharedGlobal().curSuit = s.led;
+    return s.led;
+}
+inline bool acc(const DummyPlay& s, Rank rank) {
+    atLed(s);
+    return isRankAccountedFor(rank);
+}
+// The side's cards of the suit led and the cards of it played.
+inline int sideCount(const DummyPlay& s) {
+    atLed(s);
+    return sideLengthInCurrentSuit() + playedCountInSuit(false);
+}
+
+// Rule endings. Each names a card of curSuit and ends the rule only when dummy holds it.
+bool takeCursor(DummyPlay& s);
+bool recordCard(DummyPlay& s, int k);  // recorded as the card to play
+bool playCard(DummyPlay& s, int k);    // made the winning card when it wins
+bool takeLowest(DummyPlay& s);         // not recorded
+bool playLowest(DummyPlay& s);         // dummy's lowest card, made the winning card
+void notePlan(Suit suit, Seat seat, Flag flag);
+void noteChosenSuit(Suit suit);  // chosenSuitMemo with its flag
+
+// Rules 35 to 56: an ace or declarer winning, and dummy's masters in a trump contract.
+bool declarerWinningRules(DummyPlay& s);
+// Rules 57 to 79: the slam rules and the cover block of the six and seven levels.
+bool slamCoverRules(DummyPlay& s);
+// Rules 80 to 95: honour holdings, finesses and ruffing the second hand's winner.
+bool honourHoldingRules(DummyPlay& s);
+
+}  // namespace dummy_play

@@ -1,0 +1,143 @@
+// Dummy's card when East declares and West's dummy plays third: single tricks worked out from
+// the rules.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/play/dummy_play/dummy_play.h"
+#include "engine/play/east_west/card_setters.h"
+#include "engine/play/following/east_west_card.h"
+#include "tests/engine/play/following/following_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+constexpr Rank kFour = 3;
+constexpr Rank kFive = 4;
+
+// 3NT by East, dummy West, void in clubs and holding Q-5-4 of hearts; South holds the heart
+// ace. South leads a spade to East's ace.
+constexpr std::string_view kNotrumpDeal =
+    "N:K9876.JT9.QJ.QJ3 AQT.K32.AK.AK765 32.A876.T9.T9842 J54.Q54.8765432.";
+
+class DummyPlayTest : public RecordTest {
+protected:
+    // East on lead at trick two after winning the spade; then the two cards before dummy.
+    ::testing::AssertionResult dummyToPlay(std::string_view deal, Suit trumps,
+                                           std::vector<std::string_view> trickOne,
+                                           std::vector<std::string_view> trickTwo,
+                                           char level = '3') {
+        resetSharedGlobalForTests();
+        if (!dealFromPbn(deal)) return ::testing::AssertionFailure() << "deal";
+        startPlayForTest(kEast, trumps, level);
+        if (!playTrick({trickOne[0], trickOne[1], trickOne[2], trickOne[3]})) {
+            return ::testing::AssertionFailure() << "trick one";
+        }
+        for (std::string_view card : trickTwo) {
+            if (!playCard(card)) return ::testing::AssertionFailure() << card;
+        }
+        loadSeatToPlay();
+        return ::testing::AssertionSuccess();
+    }
+
+    // Dummy's rules run as the driver runs them: first whether dummy can beat the winning
+    // card.
+    void runDummyPlay() {
+        g.curSuit = g.currentTrick[1].suit;
+        refreshEastWestCardChoice(true);
+        decided = 0;
+        handOver = 0;
+        eastWestDummyPlay(decided, handOver);
+    }
+
+    Flag decided = 0;
+    Flag handOver = 0;
+};
+
+TEST_F(DummyPlayTest, DummysCardUnderTheSecondHand) {
+    const struct {
+        const char* name;
+        std::vector<std::string_view> trickTwo;  // East's lead and South's card
+        Flag decided;
+        Flag handOver;
+        std::string_view expected;  // dummy's card when decided
+    } cases[] = {
+        // Declarer's club ace wins and dummy has no club: the choice of discard goes back to
+        // the driver's final step.
+        {"declarer's ace with dummy void: hand over", {"CA", "C2"}, 0, 1, ""},
+        // South's heart ace wins over declarer's low heart: dummy keeps its queen and follows
+        // with its lowest heart.
+        {"the second hand's ace: dummy follows low", {"H2", "HA"}, 1, 0, "H4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(dummyToPlay(kNotrumpDeal, kNoSuit, {"S3", "S4", "SK", "SA"}, c.trickTwo));
+        runDummyPlay();
+        EXPECT_EQ(decided, c.decided);
+        EXPECT_EQ(handOver, c.handOver);
+        if (c.decided) {
+            EXPECT_EQ(cursorCardName(), c.expected);
+        }
+    }
+}
+
+TEST_F(DummyPlayTest, AHandOverEndsInALegalDiscardFromTheDriver) {
+    // Through the driver: dummy, void in clubs under declarer's ace, discards; it cannot
+    // follow, so any card it holds is legal, and it is not a club.
+    ASSERT_TRUE(dummyToPlay(kNotrumpDeal, kNoSuit, {"S3", "S4", "SK", "SA"}, {"CA", "C2"}));
+    playEastWestCard();
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(g.curSeat, kWest);
+    EXPECT_NE(g.curSuit, kClubs);
+}
+
+TEST_F(DummyPlayTest, AdvancedDummyHoldsUpTheTrumpAceOnAnEarlyLowTrump) {
+    // 3S by East, seven trumps between the hands: dummy A-5-4, declarer T-6-3-2. Declarer
+    // leads a low trump at trick two and South follows with the seven: at the Advanced level
+    // dummy ducks with its lowest trump, keeping the ace to control the suit.
+    constexpr std::string_view kDeal =
+        "N:KQJ9.QJT.32.JT98 T632.A32.AKQ.AKQ 87.9876.JT94.765 A54.K54.8765.432";
+    ASSERT_TRUE(dummyToPlay(kDeal, kSpades, {"DJ", "D5", "D2", "DA"}, {"S2", "S7"}));
+    g.levelAdvanced = 1;
+    g.trumpFitLength = 7;
+    runDummyPlay();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(cursorCardName(), "S4");
+    EXPECT_EQ(heldRank(kWest, kSpades, g.curCardIndex), kFour);
+}
+
+TEST_F(DummyPlayTest, ATrumpPlanWithEveryTrumpOursPlaysDummysTopTrump) {
+    // 3S by East; East and West hold all thirteen trumps. The plan noted dummy's trumps: when
+    // declarer leads a trump and South shows out, dummy plays its top trump and the plan is
+    // done.
+    constexpr std::string_view kDeal =
+        "N:.KQJT.KQJT9.KQJT AKQJT9876.A2.A.A .9876.8765.98765 5432.543.432.432";
+    ASSERT_TRUE(dummyToPlay(kDeal, kSpades, {"H9", "H3", "HT", "HA"}, {"S6", "D5"}));
+    g.planMemoC[1] = kWest;
+    g.planMemoC[2] = kSpades;
+    runDummyPlay();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(heldRank(kWest, kSpades, g.curCardIndex), kFive);
+    EXPECT_EQ(g.planMemoC[1], 0);
+}
+
+TEST_F(DummyPlayTest, AceJackNineFinessesTheNineOverTheSecondHandsEight) {
+    // 2NT by East, dummy West with A-J-9-3 of spades opposite declarer's K-5-4. Declarer leads
+    // the four and South plays the eight, just below dummy's nine: with the queen and ten out,
+    // the nine wins the trick as cheaply as any card, keeps the ace-jack over North's queen,
+    // and the suit is noted for dummy.
+    constexpr std::string_view kDeal =
+        "N:QT6.QJT9.JT9.QJT K54.AK3.AKQ.AK54 872.8765.82.9876 AJ93.42.76543.32";
+    ASSERT_TRUE(dummyToPlay(kDeal, kNoSuit, {"H5", "H2", "HQ", "HA"}, {"S4", "S8"}, '2'));
+    runDummyPlay();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(cursorCardName(), "S9");
+    EXPECT_EQ(g.planMemoB.seat, kWest);
+    EXPECT_EQ(g.planMemoB.suit, kSpades);
+}
+
+}  // namespace
