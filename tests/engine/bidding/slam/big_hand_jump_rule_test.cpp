@@ -103,6 +103,17 @@ TEST_F(BigHandJumpRuleTest, GameForcingCueBidMarksTheSide) {
     EXPECT_EQ(ourSideGameForcing(forcing), 1);
 }
 
+// The balanced hand's notrump is bid at the cheapest level: three notrump over their three-level
+// bid.
+TEST_F(BigHandJumpRuleTest, BalancedNotrumpIsTheCheapestNotrump) {
+    // A balanced 16 with all four suits stopped, two four-card suits.
+    const Outcome o = southOver("AQ32.KJ2.K2.K432", "3c");
+    ASSERT_TRUE(o.decided);
+    ASSERT_EQ(o.strain, 't');
+    makeCall(o.strain);
+    EXPECT_EQ(history(), "3c 3t");
+}
+
 struct DoubleCase {
     std::string why;
     std::string hand;
