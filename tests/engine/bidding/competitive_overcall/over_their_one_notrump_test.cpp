@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/bidding/competitive_overcall/competitive_overcall_rules.h"
+#include "engine/bidding/framework/auction_position.h"
 #include "engine/core/seats.h"
 #include "tests/engine/core/auction_fixture.h"
 
@@ -37,6 +38,22 @@ protected:
         EXPECT_EQ(g.logicErrorFlag, 0);
         return history();
     }
+
+    // East opens one notrump, South passes and West answers two clubs, noted as their side's
+    // call; North then makes the competitive overcall.
+    std::string northOverTheirTwoClubs(const std::string& hand) {
+        resetSharedGlobalForTests();
+        g.nsNatural = 1;
+        newBoard(kEast, "N:" + hand + " - - -");
+        calls(kEast, {"1t", "P", "2c"});
+        actAs(kWest);
+        recordContractAsSideBid();
+        actAs(kNorth);
+        loadBidderHighCardPoints();
+        competitiveOvercallRules(0);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return history();
+    }
 };
 
 TEST_F(OverTheirOneNotrumpTest, PenaltyDoublesByTheirRange) {
@@ -66,6 +83,25 @@ TEST_F(OverTheirOneNotrumpTest, NaturalDefenceSuitBids) {
     for (const NotrumpCase& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(southOverOneNotrump(c), c.expected);
+    }
+}
+
+// Over their two clubs a five-card club suit doubles to ask for the lead when its third club is
+// the ten or higher, or with the king second and no four-card major.
+TEST_F(OverTheirOneNotrumpTest, LeadDirectingDoubleOfTheirTwoClubs) {
+    struct Case {
+        std::string why;
+        std::string hand;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"king second, four spades", "Q432.432.2.AK432", "1t P 2c P"},
+        {"ten third", "Q432.432.2.AKT32", "1t P 2c Db"},
+        {"king second, no four-card major", "Q43.432.32.AK432", "1t P 2c Db"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(northOverTheirTwoClubs(c.hand), c.expected);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/bidding/framework/auction_position.h"
 #include "engine/bidding/slam/big_hand_jump_rule.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"
@@ -24,8 +25,32 @@ protected:
         resetSharedGlobalForTests();
         newBoard(kEast, "S:" + hand + " - - -");
         call(kEast, opening);
-        actAs(kSouth);
+        actAsWithValues(kSouth);
         if (combined != 0) g.combinedPoints = combined;
+        return runRule();
+    }
+
+    // West opens `opening`, North passes and East's answer (a pass) is noted as their side's
+    // call; South then acts in the pass-out seat.
+    Outcome southInPassOutSeat(const std::string& hand, std::string_view opening) {
+        resetSharedGlobalForTests();
+        newBoard(kWest, "S:" + hand + " - - -");
+        call(kWest, opening);
+        call(kNorth, "P");
+        call(kEast, "P");
+        actAs(kEast);
+        recordContractAsSideBid();
+        actAsWithValues(kSouth);
+        return runRule();
+    }
+
+    // The seat acts with its high-card points loaded too, as the bidding stages load them.
+    static void actAsWithValues(Seat seat) {
+        actAs(seat);
+        loadBidderHighCardPoints();
+    }
+
+    Outcome runRule() {
         g.doubleMark = 0;
         g.newBidLevel = '0';
         Flag decided = 0;
@@ -78,6 +103,17 @@ TEST_F(BigHandJumpRuleTest, GameForcingCueBidMarksTheSide) {
     EXPECT_EQ(ourSideGameForcing(forcing), 1);
 }
 
+// The balanced hand's notrump is bid at the cheapest level: three notrump over their three-level
+// bid.
+TEST_F(BigHandJumpRuleTest, BalancedNotrumpIsTheCheapestNotrump) {
+    // A balanced 16 with all four suits stopped, two four-card suits.
+    const Outcome o = southOver("AQ32.KJ2.K2.K432", "3c");
+    ASSERT_TRUE(o.decided);
+    ASSERT_EQ(o.strain, 't');
+    makeCall(o.strain);
+    EXPECT_EQ(history(), "3c 3t");
+}
+
 struct DoubleCase {
     std::string why;
     std::string hand;
@@ -89,6 +125,9 @@ TEST_F(BigHandJumpRuleTest, DoublesLeaveTheDecidedFlagClear) {
     const std::vector<DoubleCase> cases = {
         // Both four-card majors and a singleton in their diamonds, 15 points.
         {"both majors over their minor", "AQ32.KJ32.2.AJ32", "3d"},
+        // Good spades, three good hearts and one club, 16 HCP: directly over their opening
+        // they have made no second call, so the double stands.
+        {"good majors directly over their opening", "KQ32.AQ2.AJ432.2", "3c"},
     };
     for (const DoubleCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -97,6 +136,21 @@ TEST_F(BigHandJumpRuleTest, DoublesLeaveTheDecidedFlagClear) {
         EXPECT_TRUE(o.doubled);
         EXPECT_EQ(g.auctionFlagD, 1);
     }
+}
+
+// In the pass-out seat their side's call is on record: the doubles that need their side to
+// have made no call give way, while the double with both majors over the suit they kept still
+// stands.
+TEST_F(BigHandJumpRuleTest, TheirRecordedCallInThePassOutSeat) {
+    const Outcome majors = southInPassOutSeat("AQ32.KJ32.2.AJ32", "3d");
+    EXPECT_TRUE(majors.doubled);
+    EXPECT_FALSE(majors.decided);
+    // Without the double the sound five-card diamond suit is bid, at the cheapest level.
+    const Outcome threeHearts = southInPassOutSeat("KQ32.AQ2.AJ432.2", "3c");
+    EXPECT_FALSE(threeHearts.doubled);
+    EXPECT_TRUE(threeHearts.decided);
+    EXPECT_EQ(threeHearts.level, '1');
+    EXPECT_EQ(threeHearts.strain, 'd');
 }
 
 // Weak or middling hands are left to the caller's own rules.
