@@ -2,6 +2,7 @@
 
 #include "engine/core/auction_passes.h"
 #include "engine/core/claims.h"
+#include "engine/core/hand_shape.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/suit_plans.h"
@@ -15,6 +16,7 @@
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/establishing_suits.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/pattern_pickers.h"
@@ -193,4 +195,11 @@ bool playLowTowardsPartnerOrTop() {
         return true;
     }
     return false;
+}
+
+int trumpFitMargin() {
+    AGlobal& g = sharedGlobal();
+    CurSuitGuard keep;
+    g.curSuit = g.trumpSuit;
+    return g.trumpFitLength - currentSuitLengthAtDeal();
 }

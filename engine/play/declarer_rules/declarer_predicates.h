@@ -56,3 +56,6 @@ void unblockSingletonInPartnersSuit(Flag& decided);
 // Low towards partner's ten or better (or partner's ruff) in chosenSuit; else the top card
 // with the ten or better second in curSuit. True when a card is chosen.
 bool playLowTowardsPartnerOrTop();
+// The trumps of the fit that the evaluated hand was not dealt: trumpFitLength less the dealt
+// trump length. curSuit is put back.
+int trumpFitMargin();

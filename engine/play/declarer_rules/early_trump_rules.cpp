@@ -20,6 +20,7 @@
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/declarer_trump_tests.h"
 #include "engine/play/support/exit_suit.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/holding_patterns.h"
@@ -206,7 +207,7 @@ DEnd lastTrickSuitRules(const MainState& st, Flag& decided) {
     const Suit cur = current();
     // D1. Dummy short in the current suit opposite partner's A-J of trumps after the left-hand
     //     opponent's one-level bid: cash the top trump.
-    if (st.tricks <= 4 && !sidePlannedTrumpSuit() && st.moreTrumps && upToFive() &&
+    if (!decided && st.tricks <= 4 && !sidePlannedTrumpSuit() && st.moreTrumps && upToFive() &&
         leadContractIsGame() && g.trumpFitLength <= 7 && !st.declarer &&
         dummyHeldCount(true) < partnerTrumpCount() && holdsMasterInWinnerSuit() &&
         partners(t, 1) == kAce && partners(t, 2) > kTen && seatLengthIn(t) >= 2 &&
@@ -240,8 +241,8 @@ DEnd lastTrickSuitRules(const MainState& st, Flag& decided) {
     if (!decided && st.tricks <= 2 && st.longSuit != kNoSuit && !opponentsWouldSetWith(1, false) &&
         partnerVoidSuitOtherThanCurrent()) {
         const Suit s = chosen();
-        if (st.moreTrumps && !partnerVoidInSeatsMasterSuit() && planPartnerQueenThirdSuit() &&
-            playLowest(s, decided)) {
+        if (st.moreTrumps && !partnerVoidInSeatsMasterSuit() &&
+            planPartnerQueenThirdAfterTrumps() && playLowest(s, decided)) {
             return DEnd::Continue;
         }
     }

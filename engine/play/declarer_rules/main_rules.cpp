@@ -9,19 +9,26 @@
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/master_counts.h"
 #include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/declarer_card/suit_finders.h"
+#include "engine/play/declarer_rules/declarer_predicates.h"
 #include "engine/play/declarer_rules/early_trump_rules.h"
 #include "engine/play/declarer_rules/main_rules_state.h"
 #include "engine/play/declarer_rules/plan_memo_rules.h"
 #include "engine/play/declarer_rules/ruff_long_suit_rules.h"
+#include "engine/play/leading/tree_predicates.h"
+#include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_defence/notrump_suit_tests.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/trump_or_side_suit.h"
+#include "engine/play/suit_decider/declarer_suit_play.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/establishment_rules.h"
 #include "engine/play/support/master_cards.h"
@@ -38,6 +45,7 @@ namespace {
 using declarer_card::lowestForSeat;
 
 using declarer_card::commitTop;
+using declarer_card::noteChosenSuit;
 using declarer_card::topOfCurrent;
 
 Rank own(Suit suit, int slot) {
@@ -127,6 +135,55 @@ bool trumpHonourRules(const MainState& st, Flag& decided) {
     return false;
 }
 
+// A9 to A11: with a long side suit chosen, the suit decider, the trump plan or the end-play
+// trump test. The head rules end here whether or not one of them decides.
+void longSuitPlanRules(const MainState& st, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = st.trumps;
+    const Suit e = st.longSuit;
+    // A9. Low trumps in the seat's hand, a long fit and partner's short honour in the long
+    //     suit: the suit decider plays.
+    if (currentSuitIsTrumps(st) && e != t && own(t, 1) <= kJack && sidePlannedTrumpSuit() &&
+        establishSuitHasShortHonour() && trumpFitMargin() > 2 && g.playRuleFlagC &&
+        topTrumpBeatsOpponents(true)) {
+        chooseDeclarerSuitPlay(decided);
+        return;
+    }
+    // A10. Early in a seven-card fit, the seat's single high trump: the suit decider plays.
+    if (st.tricks <= 2 && g.trumpFitLength == 7 && sidePlannedTrumpSuit() &&
+        establishSuitHasShortHonour() && trumpFitMargin() > 2 && contractUpToFive() &&
+        !g.playRuleFlagC && seatLengthIn(t) == 1 && own(t, 1) > kJack &&
+        !opponentsWouldSetWith(1, false) && planSuitFromFlags(1)) {
+        chooseDeclarerSuitPlay(decided);
+        return;
+    }
+    // A11a. The contract at risk with one solid side suit left beside trumps: the trump plan.
+    if (!decided && sidePlannedTrumpSuit() && !establishSuitHasShortHonour() &&
+        contractUpToFive() && g.playRuleFlagC && opponentsWouldSetWith(1, false) &&
+        opponentShowedOutOfCurrentSuit() && onlySideSuitWithTrumps() &&
+        playedRank(g.chosenSuit, 1) == kNoCard && ourSideDealtTopHonours(g.chosenSuit, false) &&
+        sidePlannedChosenSuit()) {
+        noteChosenSuit(t);
+        planTrumpPlay(decided);
+    }
+    // A11b. Five-level contract at risk after their three-level bid, nine trumps: the same.
+    if (!decided && e != t && g.callLevel == '5' && sidePlannedTrumpSuit() &&
+        g.trumpFitLength > 8 && opponentsWouldSetWith(1, false) &&
+        opponentShowedOutOfCurrentSuit() && st.theirLevel > '2') {
+        noteChosenSuit(t);
+        planTrumpPlay(decided);
+    }
+    // A11c. The long fit with partner's short honour, or an opponent out of the current suit
+    //       while the contract is not yet planned or is at risk: the end-play trump test.
+    const bool longFit =
+        sidePlannedTrumpSuit() && establishSuitHasShortHonour() && trumpFitMargin() > 2;
+    if (!decided &&
+        (longFit || (contractUpToFive() && (!g.playRuleFlagC || opponentsWouldSetWith(1, false)) &&
+                     opponentShowedOutOfCurrentSuit()))) {
+        commitEndPlayTrumpPlan(decided);
+    }
+}
+
 // A12 to A14: without a long suit, a short suit headed by three honours, or partner's short
 // holding in the noted side suit.
 void shortHonourSuitRules(const MainState& st, Flag& decided) {
@@ -206,8 +263,12 @@ void northDeclarerMainRules(Flag& decided, Flag& stop) {
             stop = 1;
             return;
         }
-        if (!trumpHonourRules(st, decided) && st.longSuit == kNoSuit) {
-            shortHonourSuitRules(st, decided);
+        if (!trumpHonourRules(st, decided)) {
+            if (st.longSuit != kNoSuit) {
+                longSuitPlanRules(st, decided);
+            } else {
+                shortHonourSuitRules(st, decided);
+            }
         }
         // The early trump rules, the exit cash and the first rules on partner's ruffs; then,
         // unless the exit cashed a suit, the ruffs and the long suit while its ace is out.

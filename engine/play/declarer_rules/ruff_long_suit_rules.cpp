@@ -79,13 +79,6 @@ bool ruffingSuitFound(const MainState& st) {
     sharedGlobal().chosenSuit = s;
     return !masterFirst;
 }
-// The trumps of the fit that the evaluated hand was not dealt.
-int fitMargin(Suit t) {
-    AGlobal& g = sharedGlobal();
-    CurSuitGuard keep;
-    g.curSuit = t;
-    return g.trumpFitLength - currentSuitLengthAtDeal();
-}
 
 // D11 to D14: partner's void led for the ruff.
 void partnerRuffRules(const MainState& st, Flag& decided) {
@@ -305,7 +298,7 @@ bool longSuitRule(const MainState& st, Flag& decided) {
         return true;
     }
     g.chosenSuit = e;
-    const int margin = fitMargin(t);
+    const int margin = trumpFitMargin();
     const bool trumpsFirst = margin <= 2 && !leadContractIsGame() && g.trumpFitLength >= 8 &&
                              partners(t, 1) >= kQueen && partnerLengthIn(t) <= 2 &&
                              !playedAtLeast(t, 2) && g.trumpSafetyFlag;

@@ -3,8 +3,9 @@
 // South declares four spades at the Advanced level with North as dummy.
 #include "engine/play/declarer_rules/early_trump_rules.h"
 
-#include "engine/play/declarer_rules/early_plan_tests.h"
+#include "engine/play/support/declarer_trump_tests.h"
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -196,10 +197,53 @@ TEST_F(EarlyTrumpRulesTest, PartnersThreeTopHonoursArePlannedToCashWithFourTrump
         finish(8);
         g.playMemoF = kHearts;
         g.playRuleFlagB = 1;
-        EXPECT_EQ(planPartnerQueenThirdSuit(), c.planned);
+        EXPECT_EQ(planPartnerQueenThirdAfterTrumps(), c.planned);
         EXPECT_EQ(g.planSuit, c.planned ? kHearts : kNoSuit);
         EXPECT_EQ(g.planSeat, c.planned ? kNorth : kNoSeat);
         EXPECT_EQ(g.cashPlan[1], c.planned ? kNorth : kNoSeat);
         EXPECT_EQ(g.playRuleFlagB, c.planned ? 0 : 1);
+    }
+}
+
+TEST_F(EarlyTrumpRulesTest, DummyCashesTheTopTrumpOnlyWhenNoCardIsChosenYet) {
+    // North declares four spades after West's one-level overcall; South, dummy, holds the
+    // master heart and Q-10 of trumps opposite partner's A-J-x-x with the king out. With no card
+    // chosen yet the top trump is cashed; a card an earlier rule chose stays.
+    struct Case {
+        const char* name;
+        Flag decidedBefore;
+        Suit suit;
+        int cardIndex;
+    };
+    const Case cases[] = {
+        {"nothing chosen: the top trump", 0, kSpades, 1},
+        {"a card already chosen stays", 1, kClubs, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '4');
+        setHolding(kSouth, kSpades, "QT");
+        setHolding(kNorth, kSpades, "AJ32");
+        setHolding(kSouth, kHearts, "A");
+        setHolding(kNorth, kHearts, "QJ3");
+        setMinors(kSouth, "Q6432.J7532");
+        setMinors(kNorth, "KJ4.K84");
+        dealHoldings();
+        g.trumpFitLength = 6;
+        setCall(g.ewLastBid, "1hW");
+        g.sideSeatLetterMark[2] = 'W';
+        MainState st = state(kNoSuit);
+        st.declarer = false;
+        st.theirLevel = '1';
+        Flag decided = c.decidedBefore;
+        if (decided) {
+            g.chosenSuit = kClubs;
+            g.chosenCardIndex = 2;
+        }
+        earlyTrumpAndExitRules(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.cardIndex);
     }
 }

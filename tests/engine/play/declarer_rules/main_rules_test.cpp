@@ -4,6 +4,7 @@
 #include "engine/play/declarer_rules/main_rules.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -88,4 +89,37 @@ TEST_F(MainRulesTest, TheMasterTrumpIsCashedWhenOneTrumpIsOut) {
     EXPECT_EQ(stop, 0);
     EXPECT_EQ(g.chosenSuit, kSpades);
     EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(MainRulesTest, AFiveLevelContractAtRiskAfterTheirThreeLevelBidTurnsToTheTrumpPlan) {
+    // Five spades with nine trumps, the opponents two tricks up and an opponent out of clubs:
+    // after their three-level bid the trumps are noted as the suit to play and the trump plan
+    // takes over; after a two-level bid they are not.
+    struct Case {
+        const char* name;
+        const char* theirBid;
+        bool trumpsNoted;
+    };
+    const Case cases[] = {
+        {"their three-level bid: trumps noted", "3hE", true},
+        {"their two-level bid: not by this rule", "2hE", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '5');
+        g.levelAdvanced = 1;
+        deal(false);
+        g.trumpFitLength = 9;
+        markStarted(kSpades);
+        g.nsTricksWon = 1;
+        g.curSuit = kClubs;
+        g.trickShownOut[seatIndexNSEW(kEast)][kClubs] = 1;
+        setCall(g.ewLastBid, c.theirBid);
+        Flag decided = 0;
+        Flag stop = 0;
+        northDeclarerMainRules(decided, stop);
+        EXPECT_EQ(stop, 0);
+        EXPECT_EQ(g.chosenSuitMemo == kSpades, c.trumpsNoted);
+    }
 }

@@ -2,6 +2,8 @@
 // declares three notrump with North as dummy; hearts is the suit the plan is asked about.
 #include "engine/play/declarer_rules/suit_plan.h"
 
+#include <string_view>
+
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -85,4 +87,50 @@ TEST_F(SuitPlanTest, AceKingJackOppositeFourSmallLeadsTheJack) {
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.chosenSuit, kHearts);
     EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
+TEST_F(SuitPlanTest, StartedSuitsMissingKingAndQueenPlanTheQueenSuitOrLeadTowardsTheAce) {
+    // Spades and hearts both started by our side, one missing its king, the other its queen.
+    // With five cards of the queen suit in one hand the card choice takes over in it, the suit
+    // noted. With the ace and king of hearts gone and its queen out, the low spade goes
+    // towards partner's ace.
+    struct Case {
+        const char* name;
+        const char* southSpades;
+        const char* northSpades;
+        const char* southHearts;
+        const char* northHearts;
+        const char* heartsPlayed;
+        Suit memo;     // the suit noted, or none when not checked
+        Flag decided;  // checked only when a low spade is expected
+    };
+    const Case cases[] = {
+        {"five spades without the queen: noted, the card choice in spades", "AK432", "J65", "AJ5",
+         "Q43", "", kSpades, 0},
+        {"hearts' ace and king gone: a low spade towards partner's ace", "J32", "A54", "J54", "T32",
+         "AK", kNoSuit, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, c.southSpades);
+        setHolding(kNorth, kSpades, c.northSpades);
+        setPlayed(kHearts, c.heartsPlayed);
+        g.solidSuitRunNsBySuit[kSpades].flag = 1;
+        g.solidSuitRunNsBySuit[kHearts].flag = 1;
+        hearts(c.southHearts, c.northHearts, 6);
+        combinedLengths(static_cast<int>(std::string_view(c.southSpades).size() +
+                                         std::string_view(c.northSpades).size()),
+                        6, 0, 0);
+        Flag decided = 0;
+        planDeclarerSuitPlay(decided);
+        if (c.memo != kNoSuit) {
+            EXPECT_EQ(g.chosenSuitMemo, c.memo);
+        }
+        if (c.decided) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
 }
