@@ -408,7 +408,6 @@ void notrumpDefenceLastRules(Flag& decided, const NotrumpLeadTerms& t) {
     const Seat partner = partnerOf(leader);
     const Suit o = g.ledCardSuit;
     const Suit dummyLong = g.countedLongestSuit;
-    const Suit target = g.defenceTarget;
     if (decided) return;
 
     // 1. Dummy void in two suits and in the current one: the card by the holding.
@@ -454,7 +453,7 @@ void notrumpDefenceLastRules(Flag& decided, const NotrumpLeadTerms& t) {
 
     // 6. After partner's lead, a suit dummy is out of: the card by the holding.
     if (partnerMadeOpeningLead() && firstSuitDummyVoidSeatHolds() &&
-        !ledLowCardAfterPartnerSwitch() && g.curSuit != target && !planForPartner &&
+        !ledLowCardAfterPartnerSwitch() && g.curSuit != g.defenceTarget && !planForPartner &&
         pickCardIn(g.curSuit, decided))
         return;
 

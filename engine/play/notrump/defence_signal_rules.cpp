@@ -81,14 +81,14 @@ Next openingSuitBySignal(Flag& decided, const NotrumpLeadTerms& t, Suit o) {
     // The third trick after the leader's own lead: on when partner asked for it.
     if (t.tricks == 2 && leaderMadeOpeningLead() && !dummyHoldsMasterIn(o) && w != o &&
         signalAsks(partnerSignalCard(o, 1)) && pickCardIn(o, decided)) {
-        // A part score with the ace gone to declarer: the queen of a short unbid suit.
+        // A part score with the ace gone to declarer: the king of a short unbid suit.
         const Suit chosen = g.chosenSuit;
         const std::int32_t card = g.chosenCardIndex;
         const bool aceByDeclarer = playedCard(o, 1) == kAce &&
                                    g.suitCardsOut[o][1].seat == g.contractDeclarer;
         if (dummyCard(o, 1) <= kTen && g.callLevel <= '2' && workHandLength(o) >= 5 &&
             dummyOriginalLengthOf(o) > 2 && aceByDeclarer && playedCard(o, 2) <= kQueen &&
-            findUnbidSuitHeadedBy(kQueen) && g.chosenSuit != o &&
+            findUnbidSuitHeadedBy(kKing) && g.chosenSuit != o &&
             workHandLength(g.chosenSuit) == 2 && playedCountOf(g.chosenSuit) == 0 &&
             leadTopOf(g.chosenSuit, decided)) {
             g.defencePlanSuit = g.chosenSuit;

@@ -52,4 +52,19 @@ TEST_F(DefenceLastRulesTest, JackOverDummysTenInItsLongSuitMarksTheLastTricksSui
     }
 }
 
+TEST_F(DefenceLastRulesTest, TheSuitJustMarkedIsNotContinuedThroughDummysVoid) {
+    // Dummy has no heart left, so partner's heart lead would be continued through dummy's
+    // void; but the jack over dummy's ten in clubs has just marked hearts for the defence, and
+    // a marked suit is not the one continued.
+    setHolding(kWest, kHearts, "");
+    setHolding(kWest, kClubs, "T87");
+    g.defenceTarget = kNoSuit;
+    g.curSuit = kClubs;
+    countHands();
+    Flag decided = 0;
+    notrumpDefenceLastRules(decided, t);
+    EXPECT_EQ(g.defenceTarget, kHearts);
+    EXPECT_FALSE(decided && g.chosenSuit == kHearts);
+}
+
 }  // namespace

@@ -59,4 +59,57 @@ TEST_F(DefenceSignalRulesTest, PartnersLowSwitchWonByTheLeaderGoesBackWithTheLow
     }
 }
 
+TEST_F(DefenceSignalRulesTest, PartnersSignalAtTheThirdTrickSwitchesToAnUnbidKingDoubleton) {
+    struct Case {
+        std::string_view spades;
+        Suit suit;
+    };
+    // East declares two notrump. South led the queen of hearts from Q-J-8-7-6, East won the
+    // ace and South the club switch; North's eight asked for hearts. With dummy's ten-fourth
+    // still over the suit, South leads the king from an unbid K-x through dummy's low spades
+    // instead; from Q-x it goes on with hearts.
+    for (const Case c : {Case{"K5", kSpades}, Case{"Q5", kHearts}}) {
+        SCOPED_TRACE(c.spades);
+        contract(kEast, kNoSuit, '2');
+        g.leaderLetter = 'S';
+        g.ledCardSuit = kHearts;
+        g.ledCardRank = kQueen;
+        setHolding(kWest, kSpades, "843");
+        setHolding(kWest, kHearts, "T54");
+        setHolding(kWest, kDiamonds, "Q65");
+        setHolding(kWest, kClubs, "KQJ9");
+        g.dummyOriginalLengths[kHearts] = 4;
+        setHolding(kSouth, kSpades, c.spades);
+        setHolding(kSouth, kHearts, "J876");
+        setHolding(kSouth, kDiamonds, "9742");
+        setHolding(kSouth, kClubs, "T");
+        setWorkHolding(kSpades, c.spades);
+        setWorkHolding(kHearts, "QJ876");
+        setWorkHolding(kDiamonds, "9742");
+        setWorkHolding(kClubs, "AT");
+        setPlayed(kHearts, "AQ83");
+        g.suitCardsOut[kHearts][1].seat = kEast;
+        setPlayed(kClubs, "A842");
+        g.playNoteTable[kNorth][kHearts][1].rank = 7;  // the eight
+        g.lastTrick[1] = {3, kClubs, 0, kEast};
+        g.lastTrick[2] = {kAce, kClubs, 0, kSouth};
+        g.lastTrick[3] = {1, kClubs, 0, kWest};
+        g.lastTrick[4] = {7, kClubs, 0, kNorth};
+        g.lastTrickWinner = g.lastTrick[2];
+        g.curSuit = kClubs;
+        t.lastWinnerSuit = kClubs;
+        t.tricks = 2;
+        countHands();
+        Flag decided = 0;
+        notrumpDefenceSignalRules(decided, t);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        if (c.suit == kSpades) {
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_EQ(g.defencePlanSuit, kSpades);
+            EXPECT_EQ(g.defencePlanSeat, kSouth);
+        }
+    }
+}
+
 }  // namespace
