@@ -153,4 +153,61 @@ TEST_F(TrumpDrawingGroupsTest, ContinuingTheSuitLedNamesThatSuit) {
     EXPECT_EQ(g.chosenSuitMemo, kSpades);
 }
 
+TEST_F(TrumpDrawingGroupsTest, DummyAtTheFirstTrickOfASlamLeadsItsLowestTrump) {
+    // 6H by North; South, dummy, holds Q-4-3-2 of trumps against declarer's A-K-J-5, the ace of
+    // diamonds (the suit that won the trick, noted for the plan), A-K-x-x-x of clubs and a
+    // singleton spade under declarer's A-K-Q-J-x-x: dummy leads its own lowest trump. Without
+    // the singleton spade there is no such lead.
+    struct Row {
+        const char* what;
+        std::string_view southSpades, southDiamonds;
+        bool lowTrump;
+    };
+    const Row rows[] = {
+        {"a singleton spade", "7", "A32", true},
+        {"two spades", "75", "A3", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kNorth, kHearts, '6');
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kHearts, "Q432");
+        setHolding(kNorth, kHearts, "AKJ5");
+        setHolding(kWest, kHearts, "T98");
+        setHolding(kEast, kHearts, "76");
+        setHolding(kSouth, kClubs, "AK765");
+        setHolding(kNorth, kClubs, "32");
+        setHolding(kSouth, kSpades, row.southSpades);
+        setHolding(kNorth, kSpades, "AKQJ32");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kNorth, kDiamonds, "5");
+        setWorkHolding(kHearts, "Q432");
+        setWorkHolding(kClubs, "AK765");
+        setWorkHolding(kSpades, row.southSpades);
+        setWorkHolding(kDiamonds, row.southDiamonds);
+        g.workSuitLengths[kHearts] = 4;
+        g.workSuitLengths[kClubs] = 5;
+        g.workSuitLengths[kSpades] = static_cast<int>(row.southSpades.size());
+        g.workSuitLengths[kDiamonds] = static_cast<int>(row.southDiamonds.size());
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.trumpSafetyFlag = 1;
+        g.countedLongestSuit = kClubs;
+        g.planSideSuit = kDiamonds;
+        g.savedLeadSeat = kSouth;
+        g.curSuit = kDiamonds;
+        d = NorthDecision{};
+        d.seat = kSouth;
+        d.partner = kNorth;
+        d.trumps = kHearts;
+        d.declarer = false;
+        d.tricks = 1;
+        d.lastTrickSuit = kDiamonds;
+        runTrumpDrawingGroup(d);
+        const bool lowTrump = d.decided && g.chosenSuit == kHearts && g.chosenCardIndex == 4;
+        EXPECT_EQ(lowTrump, row.lowTrump);
+    }
+}
+
 }  // namespace
