@@ -79,16 +79,15 @@ bool lowToPartnersShortHonour(NorthDecision& d) {
     return true;
 }
 
-// Rule 2: the suit to establish is named and the top card of the suit led continues.
+// Rule 2: with a suit to establish, the top card of the suit led continues, and that suit
+// is named.
 bool continueTheSuitLed(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     if (!(shouldDrawTrumps() && opponentsHoldHighTrump() && !claimableByCount() &&
-          chooseSuitToEstablish())) {
+          chooseSuitToEstablish() && card_action::resumeTop(d.decided))) {
         return false;
     }
-    const Suit answered = g.chosenSuit;
-    if (!card_action::resumeTop(d.decided)) return false;
-    g.chosenSuitMemo = answered;
+    g.chosenSuitMemo = g.chosenSuit;
     return true;
 }
 

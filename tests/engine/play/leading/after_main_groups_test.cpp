@@ -85,4 +85,48 @@ TEST_F(AfterMainGroupsTest, ASlamWithTheTrumpAceGoneAndTheQueenWithUsGoesToTheFa
     EXPECT_EQ(g.playRuleFlagB, 1);
 }
 
+TEST_F(AfterMainGroupsTest, ASlamWithTheKingSecondOfSixTrumpsPlaysTheFifthTrump) {
+    // 6S: South holds A-K-J-T-8-2 of trumps over dummy's 9-x-x with the queen out, every ace and
+    // king, and A-K of hearts doubleton under dummy's Q-x-x: early in the play it leads its
+    // fifth trump, the eight. With the queen of trumps already played the plan does not apply
+    // and South leads its top trump.
+    struct Row {
+        const char* what;
+        std::string_view westSpades, spadesPlayed;
+        int cardIndex;
+    };
+    const Row rows[] = {
+        {"the trump queen out", "Q765", "", 5},
+        {"the trump queen played", "765", "Q", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AK", "5432");
+        contract(kSouth, kSpades, '6');
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "AKJT82");
+        setHolding(kNorth, kSpades, "943");
+        setHolding(kWest, kSpades, row.westSpades);
+        setPlayed(kSpades, row.spadesPlayed);
+        setHolding(kSouth, kHearts, "AK");
+        setHolding(kNorth, kHearts, "Q65");
+        setHolding(kSouth, kClubs, "AK3");
+        setHolding(kNorth, kClubs, "J65");
+        setWorkHolding(kSpades, "AKJT82");
+        setWorkHolding(kHearts, "AK");
+        setWorkHolding(kClubs, "AK3");
+        setWorkHolding(kDiamonds, "AK");
+        dealHoldings();
+        combinedLengths(9, 5, 6, 6);
+        g.trumpFitLength = 9;
+        g.savedLeadSeat = kSouth;
+        d.lastTrickSuit = kClubs;
+        g.curSuit = kClubs;
+        runAfterMainGroups(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.cardIndex);
+    }
+}
+
 }  // namespace

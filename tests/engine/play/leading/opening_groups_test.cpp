@@ -100,25 +100,27 @@ TEST_F(OpeningGroupsTest, AtTheFiveLevelTheTopOfThePlannedSuitIsCashedWhilePartn
 TEST_F(OpeningGroupsTest, DeclarerLeadsATopTrumpBeforeTheSuitUnderDummysKing) {
     // 4H on a nine-card fit, the top trumps safe: dummy's clubs are A-K-x-x-x against South's
     // doubleton, and South's second-lowest trump is below dummy's second trump: South starts
-    // trumps from the top.
+    // trumps from the top; with no trump in its own hand it has no top trump to lead.
     struct Row {
         const char* what;
+        std::string_view southHearts, northHearts;
         int fit;
         Flag safe;
         std::string_view clubsPlayed;
         bool topTrump;
     };
     const Row rows[] = {
-        {"a safe nine-card fit", 9, 1, "", true},
-        {"an eight-card fit", 8, 1, "", false},
-        {"the top trumps not safe", 9, 0, "", false},
-        {"clubs already started", 9, 1, "Q2", false},
+        {"a safe nine-card fit", "AKJ32", "QT43", 9, 1, "", true},
+        {"an eight-card fit", "AKJ32", "QT43", 8, 1, "", false},
+        {"the top trumps not safe", "AKJ32", "QT43", 9, 0, "", false},
+        {"clubs already started", "AKJ32", "QT43", 9, 1, "Q2", false},
+        {"South out of trumps", "", "AKQJT43", 9, 1, "", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         SetUp();
-        setHolding(kSouth, kHearts, "AKJ32");
-        setHolding(kNorth, kHearts, "QT43");
+        setHolding(kSouth, kHearts, row.southHearts);
+        setHolding(kNorth, kHearts, row.northHearts);
         setHolding(kSouth, kClubs, "65");
         setHolding(kNorth, kClubs, "AK432");
         setHolding(kSouth, kSpades, "Q32");
