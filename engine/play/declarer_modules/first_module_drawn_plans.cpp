@@ -5,6 +5,7 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
@@ -372,7 +373,7 @@ bool trumpTargetRules(const ModuleEntry& e, Flag& decided) {
     }
     // 16.2 Below a slam, partner's long suit planned, the seat void in it: low in C.
     const Suit x = g.countedLongestSuit;
-    if (belowSlam() && seatIsDeclarer() && isSideSuit(x) && x == g.planSuit &&
+    if (belowSlam() && isCurrentSeatDeclarer() && isSideSuit(x) && x == g.planSuit &&
         g.planSeat == e.partner && g.planFlag && partnerRankIn(t, 1) >= kTen &&
         partnerRankIn(t, 1) > seatLowestIn(t) && countHighTrumpsWithPartner() == 5 &&
         g.trumpFitLength > 8 && seatLengthIn(x) == 0 && !opponentShowedOutOf(x) &&

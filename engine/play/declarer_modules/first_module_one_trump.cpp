@@ -2,6 +2,7 @@
 // the short hand, cross to partner for a ruff, or go on with a plan begun on an earlier trick.
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
@@ -64,7 +65,7 @@ bool livePlanOnSeat(Suit suit) {
 // out of trumps: the frame of the slam rules 7.4.2 and 7.5.
 bool slamRuffOutFrame() {
     AGlobal& g = sharedGlobal();
-    return g.callLevel == '6' && opponentsWouldSetWith(1, false) && seatIsDeclarer() &&
+    return g.callLevel == '6' && opponentsWouldSetWith(1, false) && isCurrentSeatDeclarer() &&
            !firstSideSuitBothHoldNoMaster(false) && ourSideHoldsTopTrumps();
 }
 
@@ -156,7 +157,7 @@ bool dummyTrumpsBothHands(Flag& decided) {
 
 // Declarer opposite one trump, the ruff not there: a void for ruffing whose top cards are ours.
 bool declarerOppositeOneTrump() {
-    return seatIsDeclarer() && partnerLengthIn(sharedGlobal().trumpSuit) == 1 &&
+    return isCurrentSeatDeclarer() && partnerLengthIn(sharedGlobal().trumpSuit) == 1 &&
            !canRuffInTrumps() && findVoidForRuff() && ourSideHoldsTopCards(true);
 }
 
@@ -187,7 +188,8 @@ bool masterTowardsShortPartner(Flag& decided) {
 bool backToWinnerSuit(const ModuleEntry& e, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit w = e.winnerSuit;
-    if (!seatIsDeclarer() || !partnerHoldsTrump() || canRuffInTrumps() || !findVoidForRuff()) {
+    if (!isCurrentSeatDeclarer() || !partnerHoldsTrump() || canRuffInTrumps() ||
+        !findVoidForRuff()) {
         return false;
     }
     const Suit c = g.chosenSuit;
@@ -282,7 +284,7 @@ bool slamRulesAfterTrumpTrick(const ModuleEntry& e, Flag& decided) {
     const Suit t = e.trumps;
     // 1. A ruff in the noted suit, partner short in it: the chooser's trump.
     if (g.curSuit == t && g.callLevel == '6' && opponentsWouldSetWith(1, false) &&
-        seatIsDeclarer() && firstSideSuitBothHoldNoMaster(false) && seatHoldsTrump() &&
+        isCurrentSeatDeclarer() && firstSideSuitBothHoldNoMaster(false) && seatHoldsTrump() &&
         ourSideHoldsTopTrumps() && seatLowTrumpUnderPartnerTop() && findVoidForRuff()) {
         const Suit c = g.chosenSuit;
         if (ourSideHoldsTopCards(true) && g.playRuleFlagB && isSideSuit(c) &&
@@ -392,7 +394,7 @@ bool noteSuitAfterTrumpTrick(const ModuleEntry& e, Flag& decided) {
     const Suit x = g.countedLongestSuit;
     return g.callLevel > '5' && e.tricks >= 2 && e.tricks <= 4 && memo == 0 && g.trumpSafetyFlag &&
            g.trumpFitLength > 9 && ourSideHoldsTopCards(false) && seatRankIn(t, 2) >= kTen &&
-           seatLowTrumpUnderPartnerTop() && partnerLengthIn(t) == 1 && seatIsDeclarer() &&
+           seatLowTrumpUnderPartnerTop() && partnerLengthIn(t) == 1 && isCurrentSeatDeclarer() &&
            inSuitRange(x) && partnerLengthIn(x) >= 6 && seatLengthIn(x) <= 1 &&
            holdsMasterInSuit(x) && untouched(x) && lacksMasterOutsideSuit(x, false) &&
            playTop(x, decided);

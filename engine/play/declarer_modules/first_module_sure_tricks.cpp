@@ -25,6 +25,7 @@
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
@@ -66,17 +67,17 @@ bool ourSideHoldsTopCardsOf(Suit suit) {
     return askOfSuit(suit, [] { return ourSideHoldsTopCards(true); });
 }
 
-// The seat holds cards in exactly two suits, neither of them trumps; with a trump among them.
+// The seat holds cards in exactly two suits (the pair in first and second); any two; trumps
+// and one side suit.
 bool seatHoldsTwoSuits(Suit& first, Suit& second) {
     first = kNoSuit;
     second = kNoSuit;
     return longSuitsPattern(first, second);
 }
-bool seatHoldsTwoSideSuits() {
+bool seatHoldsExactlyTwoSuits() {
     Suit a;
     Suit b;
-    const Suit t = sharedGlobal().trumpSuit;
-    return seatHoldsTwoSuits(a, b) && a != t && b != t;
+    return seatHoldsTwoSuits(a, b);
 }
 bool seatHoldsTrumpsAndOneSuit() {
     Suit a;
@@ -324,7 +325,7 @@ bool sideSuitAsK(const SureTricks& s, Flag& decided) {
 bool secondCardPlay(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit c = g.chosenSuit;
-    if (c == g.trumpSuit || !inSuitRange(c) || !seatHoldsTrump() || !seatHoldsTwoSideSuits()) {
+    if (c == g.trumpSuit || !inSuitRange(c) || !seatHoldsTrump() || !seatHoldsExactlyTwoSuits()) {
         return false;
     }
     CurSuitGuard keep;
@@ -366,6 +367,13 @@ bool playMasterSuit(const SureTricks& s, Flag& decided) {
     // 11.2 The second card, equivalent to the left-hand opponent's top card.
     if (secondCardPlay(decided)) return true;
     if (k == t) return playTop(k, decided);
+    // 12.1 Dealt the king of trumps second, the queen fallen third, a plan suit waiting: the
+    //      master suit waits for the plans.
+    if (topTrumpBeatsOpponents(false) && k == g.planSideSuit && !opponentsWouldSetWith(1, false) &&
+        holdsMasterInAnySuit(true) && !g.trumpSafetyFlag && workHandRank(t, 2) == kKing &&
+        playedRank(t, 3) == kQueen && planSuitFromFlags(1) && g.curSuit != t) {
+        return false;
+    }
     // 12.2 The seat's long master suit marked by the left-hand opponent: a ruff first when the
     //      set is two tricks away, else K from the top.
     if (k == g.curSuit && holdsMasterInSuit(k) && seatLengthIn(k) >= 4 &&

@@ -69,9 +69,4 @@ bool seatIsDummy() {
     return sharedGlobal().curSeat == dummySeat();
 }
 
-bool seatIsDeclarer() {
-    const AGlobal& g = sharedGlobal();
-    return inSeatRange(g.curSeat) && partnerOf(g.curSeat) == dummySeat();
-}
-
 }  // namespace declarer_modules

@@ -51,9 +51,8 @@ Rank seatLowestIn(Suit suit);
 Rank partnerLowestIn(Suit suit);
 // The seat's lowest trump is below partner's top trump.
 bool seatLowTrumpUnderPartnerTop();
-// The seat is dummy; the seat is declarer (dummy is its partner).
+// The seat is dummy (declarer is isCurrentSeatDeclarer).
 bool seatIsDummy();
-bool seatIsDeclarer();
 // The seat holds a trump; partner holds a trump.
 using declarer_card::partnerHoldsTrump;
 using declarer_card::seatHoldsTrump;

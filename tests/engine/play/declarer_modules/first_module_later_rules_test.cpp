@@ -122,3 +122,56 @@ TEST_F(FirstModuleLaterRulesTest, LateWithOneTrumpOutTheSingletonGoesToDummysRuf
     EXPECT_EQ(g.chosenSuit, kHearts);
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
+
+TEST_F(FirstModuleLaterRulesTest, DownToTrumpsAndOneSuitTheSecondCardGoesTowardsTheKing) {
+    // Five clubs: nine tricks played, eight to North-South, the trumps all drawn. South holds the
+    // last trump and the ace-jack-ten of hearts; dummy's singleton queen makes West's king
+    // equal to the jack, and East has shown out. South leads the jack, its second card.
+    SetUp();
+    contract(kSouth, kClubs, '5');
+    hands("N:.Q.Q32. K8..KJ. .AJT..2 J.K8.4.");
+    playedTrumps("AKQJT9876543");
+    setPlayed(kHearts, "9765432");
+    g.trickShownOut[seatIndexNSEW(kEast)][kHearts] = 1;
+    tricks(9, 8);
+    g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 2);
+}
+
+TEST_F(FirstModuleLaterRulesTest, AfterTheKingOfTrumpsSecondTheMasterSuitWaitsForThePlan) {
+    // Four diamonds: nine tricks played, eight to North-South, the trumps drawn with South's
+    // ace and king and the queen. South holds the ace of spades and the queen of hearts
+    // opposite dummy's ace-two, a plan suit.
+    struct Case {
+        const char* name;
+        Suit plannerSuit;  // the side suit the planners noted
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // The planners noted spades: the ace waits and the hearts go first, the queen.
+        {"spades noted: the plan first", kSpades, kHearts, 1},
+        // Nothing noted: the spade ace is cashed.
+        {"nothing noted: cash the ace", 0, kSpades, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kDiamonds, '4');
+        hands("N:54.A2.. KQ.KJ.. A3.Q.7. JT.T9..");
+        playedTrumps("AKQJT9865432");
+        setPlayed(kSpades, "98762");
+        setPlayed(kHearts, "876543");
+        g.workHand[kDiamonds][1] = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        g.workHand[kDiamonds][2] = TheDeckRec{kKing, kDiamonds, 0, kSouth};
+        g.workHand[kDiamonds][3] = TheDeckRec{kSeven, kDiamonds, 0, kSouth};
+        g.planSideSuit = c.plannerSuit;
+        tricks(9, 8);
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
