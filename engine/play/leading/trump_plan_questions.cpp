@@ -26,11 +26,11 @@ bool lowCard(Rank rank) {
 
 bool findAceTenSuitOverPartnerHonour() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (!isSideSuit(suit) || seatCard(suit, 1) != kAce || seatCard(suit, 2) < kTen ||
+        if (!isSideSuit(suit) || seatCard(suit, 1) != kAce || seatCard(suit, 2) < kJack ||
             !lowCard(seatCard(suit, 3))) {
             continue;
         }
-        if (partnerCard(suit, 1) < kTen || !lowCard(partnerCard(suit, 2))) continue;
+        if (partnerCard(suit, 1) < kJack || !lowCard(partnerCard(suit, 2))) continue;
         if (!isRankAccountedForIn(suit, kKing)) return answer(suit);
     }
     return false;

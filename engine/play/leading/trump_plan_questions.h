@@ -4,8 +4,8 @@
 // curSuit is kept.
 #pragma once
 
-// A side suit headed by the seat's ace with the ten or higher second and a low third card, over
-// partner's honour (the ten or higher) and a low second card, the king out.
+// A side suit headed by the seat's ace with the jack or higher second and a low third card, over
+// partner's honour (the jack or higher) and a low second card, the king out.
 bool findAceTenSuitOverPartnerHonour();
 // A side suit the seat is void in with two or more trumps, partner's honour (the ten or higher)
 // beaten by a card played and not next below the second card played.

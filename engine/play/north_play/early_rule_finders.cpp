@@ -212,8 +212,9 @@ bool findMasterSingletonSuit() {
     const Suit trumps = sharedGlobal().trumpSuit;
     if (!inSuitRange(trumps) || seatRankIn(trumps, 1) == kNoCard) return false;
     return pickFirstSuit([trumps](Suit suit) {
+        const Rank partnerTop = partnerRankIn(suit, 1);
         return suit != trumps && seatRankIn(suit, 1) != kNoCard &&
-               seatRankIn(suit, 2) == kNoCard && partnerRankIn(suit, 1) <= kNine &&
-               holdsMasterInSuit(suit);
+               seatRankIn(suit, 2) == kNoCard && ourSideHoldsTopCards(false) &&
+               partnerTop != kNoCard && partnerTop <= kNine;
     });
 }

@@ -51,6 +51,6 @@ bool findHonourSuitSeatAndPartnerHigh(std::int32_t rank);
 // With partner holding a side singleton Y: the last side suit other than Y where partner is void,
 // fewer than eight cards played, nobody shown out, and the seat holds the master.
 bool findSideSuitToSwitch();
-// A side suit where the seat's singleton is the master and partner's top card is the nine or
-// lower, while the seat holds trumps.
+// A side suit where the seat holds a singleton, the side holds the top cards and partner's top
+// card is the nine or lower (present), while the seat holds trumps.
 bool findMasterSingletonSuit();

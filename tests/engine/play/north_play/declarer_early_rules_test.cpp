@@ -97,16 +97,20 @@ TEST_F(DeclarerEarlyRulesTest, DrawingTrumpsWithNothingToDoGoesOnToTheLateSteps)
 
 TEST_F(DeclarerEarlyRulesTest, TrumpsWonTheTrickAndASingletonMasterIsCashed) {
     // At the Advanced level with nine trumps, the plan on and trumps the suit of the last
-    // trick: the seat's bare spade ace, the king and queen gone and partner's spades low, is
-    // cashed. Partner holding the spade ten leaves the ace no singleton master to cash.
+    // trick: the seat's bare spade ten, the ace to the jack gone and partner's nine next below
+    // it, is cashed out of partner's way. A bare ace opposite low spades is not the side's two
+    // top cards, and partner holding the spade ten leaves the ace nothing to unblock.
     struct Row {
         const char* what;
+        std::string_view southSpades;
         std::string_view northSpades;
+        std::string_view played;
         Flag decided;
     };
     const Row rows[] = {
-        {"partner's spades low", "853", 1},
-        {"partner's ten", "T53", 0},
+        {"the ten over partner's nine", "T", "953", "AKQJ", 1},
+        {"the ace over low spades", "A", "853", "KQ", 0},
+        {"partner's ten", "A", "T53", "KQ", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -117,9 +121,9 @@ TEST_F(DeclarerEarlyRulesTest, TrumpsWonTheTrickAndASingletonMasterIsCashed) {
         g.lastTrickWinner = {kKing, kHearts, 0, kSouth};
         g.curSuit = kHearts;
         markStarted(kHearts);
-        setHolding(kSouth, kSpades, "A");
+        setHolding(kSouth, kSpades, row.southSpades);
         setHolding(kNorth, kSpades, row.northSpades);
-        setPlayed(kSpades, "KQ");
+        setPlayed(kSpades, row.played);
         setHolding(kSouth, kClubs, "T9762");
         const Exits x = run();
         if (row.decided) {

@@ -1,6 +1,8 @@
 // Tests on one suit and the two card choosers of North's early declarer rules.
 #include "engine/play/north_play/early_rule_tests.h"
 
+#include <string>
+
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/early_rule_planners.h"
 #include "tests/engine/play/north_play/declarer_position.h"
@@ -144,6 +146,41 @@ TEST_F(EarlyRuleTestsTest, TwoSideSuitsDealtAceKingWithoutTheQueen) {
     EXPECT_FALSE(findTwoSideSuitsWithTopHonours());
     EXPECT_EQ(g.chosenSuitMemo, 0);
     EXPECT_EQ(g.playRuleFlagB, 1);
+}
+
+TEST_F(EarlyRuleTestsTest, SingletonWhereTheSideHoldsTheTopCards) {
+    // South's singleton spade beside partner's low spades, South holding trumps.
+    struct Case {
+        const char* seat;
+        const char* partner;
+        const char* played;
+        bool found;
+    };
+    const Case cases[] = {
+        {"T", "93", "AKQJ", true},    // the ten and nine are the top cards left
+        {"2", "93", "AKQJT", true},   // partner's nine is the master: the side still holds it
+        {"K", "93", "", false},       // the ace is still out
+        {"T", "", "AKQJ", false},     // partner holds no spade
+        {"T", "J3", "AKQ", false},    // partner's top card is above the nine
+        {"T2", "93", "AKQJ", false},  // not a singleton
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.seat) + " opposite " + c.partner);
+        setHolding(kSouth, kHearts, "AQ5");
+        setHolding(kSouth, kSpades, c.seat);
+        setHolding(kNorth, kSpades, c.partner);
+        setPlayed(kSpades, c.played);
+        g.chosenSuit = 0;
+        g.curSuit = kHearts;
+        EXPECT_EQ(findMasterSingletonSuit(), c.found);
+        EXPECT_EQ(g.chosenSuit, c.found ? kSpades : 0);
+    }
+    // Without a trump the seat cannot follow it up.
+    setHolding(kSouth, kHearts, "");
+    setHolding(kSouth, kSpades, "T");
+    setHolding(kNorth, kSpades, "93");
+    setPlayed(kSpades, "AKQJ");
+    EXPECT_FALSE(findMasterSingletonSuit());
 }
 
 }  // namespace
