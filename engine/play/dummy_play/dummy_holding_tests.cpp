@@ -21,7 +21,7 @@
 #include "engine/play/support/trump_holding_tests.h"
 
 bool declarerShortBelowTen() {
-    return partnerLacksCardAtCount() && partnerRank(1) <= kNine;
+    return partnerLacksCardAtCount() && cashingSuitReachesTarget() && partnerRank(1) <= kNine;
 }
 
 bool declarerSideSuitNeedsCare() {

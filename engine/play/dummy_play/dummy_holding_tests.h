@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// Declarer lacks a card at dummy's count of curSuit and his top card there is the nine or
-// lower.
+// Declarer lacks a card at dummy's count of curSuit, cashing dummy's cards there would make
+// the contract, and declarer's top card there is the nine or lower (or he is void).
 bool declarerShortBelowTen();
 
 // Seen from declarer: the side has a trump plan, declarer's third trump is the queen, and the
