@@ -9,12 +9,12 @@
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/east_west/lead_suit_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/holding_reads.h"
-#include "engine/play/east_west/lead_suit_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/shape_discard_tests.h"
@@ -35,12 +35,11 @@ bool declarerSideSuitNeedsCare() {
     if (sidePlannedTrumpSuit() && seatRankIn(g.trumpSuit, 3) == kQueen &&
         longSuitsPattern(first, second) && (first == g.trumpSuit || second == g.trumpSuit)) {
         const Suit side = first == g.trumpSuit ? second : first;
-        if (inSuitRange(side) && side != g.trumpSuit && holdsMasterInSuit(side)) {
+        if (inSuitRange(side) && side != g.trumpSuit) {
             g.curSuit = side;
-            care = seatLengthIn(side) < 2 || !ourSideHonoursAllWin();
+            care = !holdsMasterInSuit(side) || (seatLengthIn(side) >= 2 && !ourSideHonoursAllWin());
         }
     }
     g.curSeat = saved;
     return care;
 }
-

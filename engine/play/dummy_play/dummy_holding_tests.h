@@ -9,6 +9,6 @@
 bool declarerShortBelowTen();
 
 // Seen from declarer: the side has a trump plan, declarer's third trump is the queen, and the
-// two long suits are trumps and a side suit where declarer holds the master whose honours,
-// with two or more cards there, do not all win.
+// two suits he holds are trumps and a side suit that does not run: he lacks its master, or
+// holds it with more cards whose honours do not all win.
 bool declarerSideSuitNeedsCare();

@@ -158,10 +158,38 @@ TEST_F(DummyPlayTest, DeclarerShortBelowTenNeedsDummysSuitToReachTheContract) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(
-            dummyToPlay(kDeal, kNoSuit, {"H5", "H2", "H8", "HA"}, {"S4", "S5"}, c.level));
+        ASSERT_TRUE(dummyToPlay(kDeal, kNoSuit, {"H5", "H2", "H8", "HA"}, {"S4", "S5"}, c.level));
         g.curSuit = kSpades;
         EXPECT_EQ(declarerShortBelowTen(), c.expected);
+    }
+}
+
+TEST_F(DummyPlayTest, DeclarerSideSuitNeedsCareWhenItDoesNotRun) {
+    // 4S by East with the trump plan noted; declarer holds A-K-Q of trumps and one side suit.
+    // Seen from dummy, the side suit needs care when it will not run by itself.
+    const struct {
+        const char* name;
+        std::string_view deal;
+        bool expected;
+    } cases[] = {
+        // Nine hearts to the king-jack, North holding the ace: the suit must be set up.
+        {"long hearts without the ace",
+         "N:JT9.A.98765.JT98 AKQ2.KJ8765432.. 876.Q.432.765432 543.T9.AKQJT.AKQ", true},
+        // A bare heart ace is a sure trick: nothing to look after.
+        {"the bare heart ace",
+         "N:.JT98.98765.9876 AKQT98765432.A.. .765432.432.5432 J.KQ.AKQJT.AKQJT", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kEast, kSpades, '4');
+        g.solidSuitRunEwBySuit[kSpades].flag = 1;
+        g.curSeat = kWest;
+        g.curSuit = kHearts;
+        EXPECT_EQ(declarerSideSuitNeedsCare(), c.expected);
+        EXPECT_EQ(g.curSeat, kWest);
+        EXPECT_EQ(g.curSuit, kHearts);
     }
 }
 
