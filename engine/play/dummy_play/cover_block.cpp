@@ -14,6 +14,8 @@
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/dummy_play/dummy_holding_tests.h"
+#include "engine/play/east_west_defence/trick_tests.h"
+#include "engine/play/east_west/dummy_predicates.h"
 #include "engine/play/dummy_play/dummy_play_terms.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/east_west/play_predicates.h"
@@ -88,7 +90,7 @@ int advancedSlamCovers(DummyPlay& s) {
             const bool toRule58 = honoursAllWin(s) && withDummy(s) > 7 &&
                                   ourSideDealtTopHonours(s.led, false) &&
                                   s.pIn(s.trumps, 2) != kNoCard && s.p(3) == kNoCard;
-            if (!toRule58 && dummySplitMiddleHonours() && (atLed(s), recordCard(s, 3))) return 1;
+            if (!toRule58 && ledSuitHonourGapLong() && (atLed(s), recordCard(s, 3))) return 1;
         }
     }
     atLed(s);
@@ -166,7 +168,7 @@ bool remainingCoverTests(DummyPlay& s) {
         const bool safe = !opponentsWouldSetWith(1, false) || s.dIn(t, 2) != kNoCard;
         atLed(s);
         const bool noOther = f > 0 || !partnerLongSuitsPattern(partnerLong) || partnerLong == c ||
-                             !contractNotYetSafe();
+                             !sureTricksFallShort();
         if ((safe || noOther) && top(s)) return true;
     }
     atLed(s);
@@ -199,7 +201,7 @@ bool remainingCoverTests(DummyPlay& s) {
     if (s.trumpContract && c != t && g.trumpFitLength > 8 && s.x(6) != kNoCard &&
         s.x(7) == kNoCard && s.tricks < 5 && !s.accounted && s.declarerCount(t) > 0 &&
         declarerHeld == 0 && s.d(2) != kNoCard && master(s) && !honoursAllWin(s)) {
-        const bool waits = g.playMemoI == c && contractNotYetSafe() &&
+        const bool waits = g.playMemoI == c && sureTricksFallShort() &&
                            !opponentsWouldSetWith(1, false) && s.d(1) == s.d(2) + 2 &&
                            !acc(s, s.d(1) - 1);
         if (!waits && top(s)) return true;
@@ -386,7 +388,7 @@ bool coverBlock(DummyPlay& s) {
     atLed(s);
     // 65. Trumps led, the side holds every trump above the winner: the second card.
     if (s.trumpContract && c == t && !g.playRuleFlagF && s.w() <= kNine &&
-        ourHandsHoldAllAboveWinner() && s.w() < s.d(2) && s.x(3) == kNoCard &&
+        ourSideHoldsAllAboveWinner() && s.w() < s.d(2) && s.x(3) == kNoCard &&
         g.trumpSafetyFlag && acc(s, kJack) && acc(s, kTen) && topTrumpBeatsOpponents(false) &&
         s.dIn(t, 2) >= kTen && s.dealtIn(t, 3) <= kNine && (atLed(s), nextCardIsSafe()) &&
         secondCard(s)) {

@@ -15,6 +15,7 @@
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/dummy_play/dummy_holding_tests.h"
+#include "engine/play/east_west/dummy_holding_patterns.h"
 #include "engine/play/dummy_play/dummy_play_terms.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/third_hand_terms.h"
@@ -644,7 +645,7 @@ bool cardInSuitRules(DummyPlay& s) {
     // 56. Advanced: finesse with A-Q-10 or A-Q-9.
     if (s.advanced() && !opponentsWouldSetWith(1, false) && !s.declarerWinning() &&
         s.w() < s.d(3) && !anySuitFlagKSet() && g.playMemoSuitC > 0 && s.canBeat() &&
-        dummyAceQueenTenOrNine() && (atLed(s), recordCard(s, 3))) {
+        aceQueenFinesseLed() && (atLed(s), recordCard(s, 3))) {
         return true;
     }
     atLed(s);

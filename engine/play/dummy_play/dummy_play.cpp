@@ -19,6 +19,11 @@
 #include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/dummy_fallback/dummy_fallback_rules.h"
 #include "engine/play/dummy_play/dummy_holding_tests.h"
+#include "engine/play/north_play/plan_records.h"
+#include "engine/play/east_west/trick_end_predicates.h"
+#include "engine/play/east_west/play_predicates.h"
+#include "engine/play/east_west/dummy_predicates.h"
+#include "engine/play/east_west/dummy_holding_patterns.h"
 #include "engine/play/dummy_play/dummy_play_terms.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/third_hand_terms.h"
@@ -234,7 +239,7 @@ bool cashForContract(DummyPlay& s) {
     }
     atLed(s);
     // 8.2 Two more make it, with a suit to cash in dummy planned.
-    if (wouldMakeContractWith(2) && holdsMasterCard() && planDummyCashingSuit() &&
+    if (wouldMakeContractWith(2) && holdsMasterCard() && planSuitWithSureWinner() &&
         !g.playRuleFlagA && !declarerLastCardUnderHonours(s)) {
         atLed(s);
         return recordCard(s, 1);
@@ -247,7 +252,7 @@ bool masterWithTrumpsPlaced(DummyPlay& s) {
     AGlobal& g = sharedGlobal();
     atLed(s);
     if (!s.canBeat() || !s.accounted || !holdsMasterCard() || !declarerShortBelowTen() ||
-        (atLed(s), declarerKingMayLose())) {
+        (atLed(s), partnerKingWinsWithQueenOut())) {
         return false;
     }
     atLed(s);
@@ -275,7 +280,7 @@ bool masterWithTrumpsPlaced(DummyPlay& s) {
     // 9.4 The remembered suit with the card under the master out: the second card.
     if (opponentWins && g.playMemoSuitC > 0 && g.playMemoI == s.led && s.w() < s.d(2) &&
         s.d(4) != kNoCard && !acc(s, s.d(1) - 1) && acc(s, s.d(1) - 2) && sideCount(s) > 11 &&
-        contractNotYetSafe()) {
+        sureTricksFallShort()) {
         atLed(s);
         if (recordCard(s, 2)) return true;
     }
@@ -296,7 +301,7 @@ bool topCardAndPlanRecordRules(DummyPlay& s) {
     }
     atLed(s);
     // 11. North's stored plan card for dummy.
-    if (g.northPlanRecord.seat == s.dummy && followNorthPlanRecord()) {
+    if (g.northPlanRecord.seat == s.dummy && cardFromPlanRecordCount()) {
         g.curSuit = s.led;
         updateTrickWinner();
         if (takeCursor(s)) return true;
@@ -369,7 +374,7 @@ bool advancedTrumpAndDiscardRules(DummyPlay& s) {
     const bool voidUnderDeclarer = s.trumpContract && dummyVoidInLed(s) && g.playRuleFlagA &&
                                    s.declarerWinning();
     // 16. Discard low from a short suit where declarer's honour is bare of low cards.
-    if (voidUnderDeclarer && s.dealtIn(s.trumps, 6) != kNoCard && pickSuitForLowDiscard() &&
+    if (voidUnderDeclarer && s.dealtIn(s.trumps, 6) != kNoCard && pickSuitPartnerKingShort() &&
         s.dummyCount(g.chosenSuit) > 0) {
         g.curSuit = g.chosenSuit;
         if (selectLowestInSuit() > 0) {
@@ -404,7 +409,7 @@ bool unblockAndFinesseRules(DummyPlay& s) {
     atLed(s);
     // 19. Touching tops with the card below out and the right-hand opponent marked.
     if (s.d(1) >= kJack && g.playRuleFlagA && !followSuitChoice(false) &&
-        (atLed(s), rhoSuitMark()) && (atLed(s), touchingTopsWithCardBelowOut())) {
+        (atLed(s), rhoSuitMark()) && (atLed(s), pairTopsWithGapBelow())) {
         atLed(s);
         chooseCardInSuitLed(s.decided);
         return true;
@@ -498,7 +503,7 @@ bool voidUnderAceRules(DummyPlay& s) {
     const bool lateUnderAce = s.trumpContract && s.declarerWinning() && dummyVoidInLed(s) &&
                               s.tricks > 5 && s.w() == kAce;
     // 25. Unblock a losing singleton under declarer's ace.
-    if (!s.basic() && lateUnderAce && dummyHoldsTrumps(s) && findDummySingletonDiscard() &&
+    if (!s.basic() && lateUnderAce && dummyHoldsTrumps(s) && pickSingletonWithoutMasterSequence() &&
         (!lhoMarkInWinnerSuit() || s.accounted)) {
         g.curSuit = g.chosenSuit;
         g.curCardIndex = 1;
@@ -546,7 +551,7 @@ bool voidRules(DummyPlay& s) {
     atLed(s);
     // 30. Discard from a short suit under the ace.
     if (s.advanced() && !opponentsWouldSetWith(1, false) && actingOrDummyHasVoid() && aceWins &&
-        s.trumpsPlaced() && pickSuitForShortDiscard() && s.dummyCount(g.chosenSuit) > 0 &&
+        s.trumpsPlaced() && pickShortSuitBothWithTrumps() && s.dummyCount(g.chosenSuit) > 0 &&
         (s.tricks != 11 || s.dummyCount(s.trumps) == 0 || s.declarerCount(s.trumps) == 0)) {
         g.curSuit = g.chosenSuit;
         if (takeLowest(s)) return true;
@@ -576,7 +581,7 @@ bool voidRules(DummyPlay& s) {
     // 33. Trumps placed, declarer winning: keep the trumps, discard from the noted suit.
     const Suit noted = g.planMemoD[1];
     if (s.trumpsPlaced() && s.declarerWinning() && !s.canBeat() && followSuitPlan() &&
-        s.trumps != s.led && !lowCardBelowCombinedSequence() && g.planMemoD[2] == s.dummy &&
+        s.trumps != s.led && !lowestCardBelowJointSequence() && g.planMemoD[2] == s.dummy &&
         inSuitRange(noted) && noted != s.trumps && s.dummyCount(noted) > 0) {
         g.curSuit = noted;
         if (takeLowest(s)) {

@@ -19,6 +19,10 @@
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/dummy_play/dummy_holding_tests.h"
+#include "engine/play/east_west/trick_end_predicates.h"
+#include "engine/play/east_west/play_predicates.h"
+#include "engine/play/east_west/dummy_predicates.h"
+#include "engine/play/east_west/dummy_holding_patterns.h"
 #include "engine/play/dummy_play/dummy_play_terms.h"
 #include "engine/play/east_west/ace_king_queen.h"
 #include "engine/play/east_west/card_setters.h"
@@ -105,8 +109,8 @@ bool gapOfTwoRule(DummyPlay& s) {
     atLed(s);
     const bool game = leadContractIsGame();
     const bool entry = (g.playMemoSuitC > 0 && game) || (!s.trumpContract && s.tricks <= 4 && !game);
-    if (!entry || !s.canBeat() || (atLed(s), dummyKingDoubletonAceOutstanding()) ||
-        s.declarerWinning() || s.d(1) != s.d(2) + 3 || (atLed(s), rankPlayedInSuit(s.d(1) - 2)) ||
+    if (!entry || !s.canBeat() || (atLed(s), kingDoubletonAceOut()) ||
+        s.declarerWinning() || s.d(1) != s.d(2) + 3 || (atLed(s), rankPlayedInCurrentSuit(s.d(1) - 2)) ||
         s.d(1) == s.p(1) + 2) {
         return false;
     }
@@ -324,7 +328,7 @@ bool finesseBlock(DummyPlay& s) {
     const Suit memo = g.chosenSuitMemo;
     if (((g.suitChoiceFlags[1] && memo > 0 && memo != s.trumps && s.dummyCount(memo) > 0 &&
           g.trumpFitLength > 8) ||
-         (s.accounted && (atLed(s), longerTrumpsMakeContract()))) &&
+         (s.accounted && (atLed(s), ruffingTricksMakeContract()))) &&
         record(s, 1)) {
         return true;
     }
@@ -448,7 +452,7 @@ bool finesseRules(DummyPlay& s) {
     }
     atLed(s);
     // 90. Dummy's K-x with the ace out and one card missing: the low card.
-    if (s.advanced() && (atLed(s), dummyKingDoubletonAceOutstanding()) && sideCount(s) == 11 &&
+    if (s.advanced() && (atLed(s), kingDoubletonAceOut()) && sideCount(s) == 11 &&
         !s.declarerWinning() && s.w() < s.d(2) && play(s, 2)) {
         return true;
     }
@@ -457,7 +461,7 @@ bool finesseRules(DummyPlay& s) {
     if (s.advanced() && s.trumpContract && s.led == s.trumps && s.x(4) == kNoCard &&
         g.trumpSafetyFlag && g.trumpFitLength <= 8 && sidePlannedTrumpSuit() &&
         s.d(3) <= kEight && s.p(2) <= kEight && theirSideBidFlag() &&
-        (atLed(s), rhoLastCallWithoutStrain()) && !trumpJackTenNineAccounted()) {
+        (atLed(s), rhoLastBidBlankStrain()) && !trumpJackTenNineAccounted()) {
         return winningOrLow(s);
     }
     atLed(s);
@@ -466,7 +470,7 @@ bool finesseRules(DummyPlay& s) {
     const bool holding = !acc(s, kKing) && !g.playRuleFlagF && !opponentsWouldSetWith(1, false) &&
                          s.ntOrAccounted() && aceTenace;
     // 92. Declarer's card just under dummy's run: the usual choice.
-    if (holding && s.w() < s.d(2) && (atLed(s), declarerCardJustBelowDummyRun())) {
+    if (holding && s.w() < s.d(2) && (atLed(s), runBelowTopTouchesPartnerWinner())) {
         return winningOrLow(s);
     }
     // 93. The finesse block.
@@ -485,7 +489,7 @@ bool finesseRules(DummyPlay& s) {
     atLed(s);
     // 95. Trumps led, dummy's Q-10-9: finesse the nine.
     if (!s.declarerWinning() && s.trumpContract && s.led == s.trumps &&
-        queenTenNineTrumpFinesse() && takeCursor(s)) {
+        queenTenNineThirdCard() && takeCursor(s)) {
         updateTrickWinner();
         return true;
     }

@@ -8,6 +8,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/tentative_plays.h"
@@ -85,6 +86,17 @@ bool wouldMakeContractWith(std::int32_t n) {
 bool wouldSetContractWith(std::int32_t n) {
     const std::int32_t tricks = tricksOfSide(sharedGlobal().curSeat);
     return tricks >= 0 && n + tricks > 7 - contractLevel();
+}
+
+bool cashingSuitReachesTarget() {
+    const AGlobal& g = sharedGlobal();
+    const Seat seat = g.curSeat;
+    if (!inSeatRange(seat) || !inSuitRange(g.curSuit) || !inSeatRange(g.contractDeclarer)) {
+        return false;
+    }
+    const std::int32_t count = holdingLength(seat, g.curSuit);
+    const bool declaring = seat == g.contractDeclarer || seat == partnerOf(g.contractDeclarer);
+    return declaring ? wouldMakeContractWith(count) : wouldSetContractWith(count);
 }
 
 bool opponentsWouldSetWith(std::int32_t n, bool needTop) {

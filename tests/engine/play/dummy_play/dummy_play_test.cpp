@@ -6,6 +6,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
+#include "engine/play/dummy_play/dummy_holding_tests.h"
 #include "engine/play/dummy_play/dummy_play.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/following/east_west_card.h"
@@ -138,6 +139,58 @@ TEST_F(DummyPlayTest, AceJackNineFinessesTheNineOverTheSecondHandsEight) {
     EXPECT_EQ(cursorCardName(), "S9");
     EXPECT_EQ(g.planMemoB.seat, kWest);
     EXPECT_EQ(g.planMemoB.suit, kSpades);
+}
+
+TEST_F(DummyPlayTest, DeclarerShortBelowTenNeedsDummysSuitToReachTheContract) {
+    // Notrump by East, dummy West with A-K-Q-J-3-2 of spades opposite declarer's singleton
+    // four. East wins the heart lead and plays the four; South follows. Declarer is now void
+    // and dummy's six spades are all winners: with the first trick in, they reach seven
+    // tricks, enough for 1NT but two short of 3NT.
+    constexpr std::string_view kDeal =
+        "N:T98.JT98.T9.T987 4.AKQ.AKQJ5.AKQJ 765.765.876.6543 AKQJ32.432.432.2";
+    const struct {
+        const char* name;
+        char level;
+        bool expected;
+    } cases[] = {
+        {"1NT: the spades make it", '1', true},
+        {"3NT: the spades fall short", '3', false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(dummyToPlay(kDeal, kNoSuit, {"H5", "H2", "H8", "HA"}, {"S4", "S5"}, c.level));
+        g.curSuit = kSpades;
+        EXPECT_EQ(declarerShortBelowTen(), c.expected);
+    }
+}
+
+TEST_F(DummyPlayTest, DeclarerSideSuitNeedsCareWhenItDoesNotRun) {
+    // 4S by East with the trump plan noted; declarer holds A-K-Q of trumps and one side suit.
+    // Seen from dummy, the side suit needs care when it will not run by itself.
+    const struct {
+        const char* name;
+        std::string_view deal;
+        bool expected;
+    } cases[] = {
+        // Nine hearts to the king-jack, North holding the ace: the suit must be set up.
+        {"long hearts without the ace",
+         "N:JT9.A.98765.JT98 AKQ2.KJ8765432.. 876.Q.432.765432 543.T9.AKQJT.AKQ", true},
+        // A bare heart ace is a sure trick: nothing to look after.
+        {"the bare heart ace",
+         "N:.JT98.98765.9876 AKQT98765432.A.. .765432.432.5432 J.KQ.AKQJT.AKQJT", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kEast, kSpades, '4');
+        g.solidSuitRunEwBySuit[kSpades].flag = 1;
+        g.curSeat = kWest;
+        g.curSuit = kHearts;
+        EXPECT_EQ(declarerSideSuitNeedsCare(), c.expected);
+        EXPECT_EQ(g.curSeat, kWest);
+        EXPECT_EQ(g.curSuit, kHearts);
+    }
 }
 
 }  // namespace
