@@ -640,4 +640,79 @@ TEST_F(DeclarerSuitPlayTest, DeclarersBareHonourInTheLongSuitIsCashedFirst) {
     }
 }
 
+TEST_F(DeclarerSuitPlayTest, TheLastTrumpOutIsTheAceTheSeatCashesOrLeadsTowardsPartner) {
+    // Four hearts at the Advanced level, four trumps played and the opponents' last trump the
+    // ace: South's K-x-x of spades faces North's A-x-x-x. With spades planned for partner
+    // South unblocks the king; without that plan it leads low towards the ace.
+    struct Row {
+        const char* what;
+        Seat planSeat;
+        int card;
+    };
+    const Row rows[] = {
+        {"spades planned for partner", kNorth, 1},
+        {"no plan for spades", kNoSeat, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 4;
+        trumps("KQJ98", "765", "T432", "A", "");
+        g.lastTrickWinner = {kKing, kHearts, 0, kSouth};
+        setHolding(kSouth, kSpades, "K75");
+        setHolding(kNorth, kSpades, "A432");
+        setHolding(kSouth, kClubs, "Q4");
+        setHolding(kNorth, kClubs, "J32");
+        setHolding(kNorth, kDiamonds, "K");
+        if (row.planSeat != kNoSeat) {
+            g.planMemoB.suit = kSpades;
+            g.planMemoB.seat = row.planSeat;
+            g.planMemoB.flag = 1;
+        }
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runCashingRules(e, decided);
+        ASSERT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, SmallSlamTheSingletonQueenToPartnersAce) {
+    // Six hearts at the Advanced level, the third trick: South's singleton spade queen faces
+    // North's A-x-x, the suit to plan. South plays the queen at once, unblocking partner's
+    // ace; with the queen second it is not a singleton and nothing is decided here.
+    struct Row {
+        const char* what;
+        std::string_view southSpades, southClubs;
+        bool playsQueen;
+    };
+    const Row rows[] = {
+        {"singleton queen", "Q", "AK43", true},
+        {"queen second", "Q7", "AK4", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        markStarted(kHearts);
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 2;
+        trumps("AKQ54", "J32", "", "T98", "76");
+        g.lastTrickWinner = {kAce, kHearts, 0, kSouth};
+        setHolding(kSouth, kSpades, row.southSpades);
+        setHolding(kNorth, kSpades, "A43");
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kNorth, kClubs, "765");
+        setHolding(kSouth, kDiamonds, "AK3");
+        setHolding(kNorth, kDiamonds, "7654");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runCashingRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades && g.chosenCardIndex == 1,
+                  row.playsQueen);
+    }
+}
+
 }  // namespace
