@@ -715,4 +715,51 @@ TEST_F(DeclarerSuitPlayTest, SmallSlamTheSingletonQueenToPartnersAce) {
     }
 }
 
+TEST_F(DeclarerSuitPlayTest, SlamWithTheSeatsAceCashedTheTopTrumpWhilePartnersSuitIsPlanned) {
+    // Six hearts: South was dealt A-K-x of spades and has cashed the ace; North holds the
+    // queen. With trumps planned and partner's clubs the suit planned for North, South leads
+    // its top trump; with the clubs planned for South itself it plays on spades instead.
+    struct Row {
+        const char* what;
+        Seat planSeat;
+        Suit suit;
+    };
+    const Row rows[] = {
+        {"clubs planned for partner", kNorth, kHearts},
+        {"clubs planned for the seat", kSouth, kSpades},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        markStarted(kHearts);
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 1;
+        trumps("AKJ65", "Q43", "", "T98", "72");
+        setPlayed(kSpades, "A");
+        g.lastTrickWinner = {kAce, kSpades, 0, kSouth};
+        setHolding(kSouth, kSpades, "K5");
+        setHolding(kNorth, kSpades, "Q76");
+        setHolding(kSouth, kClubs, "A2");
+        setHolding(kNorth, kClubs, "KQJ43");
+        setHolding(kSouth, kDiamonds, "A43");
+        setHolding(kNorth, kDiamonds, "K5");
+        g.plannedSuitB = kHearts;
+        g.planSuit = kClubs;
+        g.planSeat = row.planSeat;
+        const suit_decider::DeciderEntry e = entry();
+        // South's spades as dealt, in the hand under evaluation.
+        g.workHand[kSpades][1] = {kAce, kSpades, 0, kSouth};
+        g.workHand[kSpades][2] = {kKing, kSpades, 0, kSouth};
+        g.workHand[kSpades][3] = {4, kSpades, 0, kSouth};
+        Flag decided = 0;
+        suit_decider::runSlamHonourRules(e, decided);
+        ASSERT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        if (row.suit == kHearts) {
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
 }  // namespace
