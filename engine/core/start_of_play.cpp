@@ -27,10 +27,11 @@
 namespace {
 
 // The declaring side's combined trump length as dealt (0 in notrump or before declarer is
-// known).
+// known); the declarer play's trump plans count from the same length.
 void noteTrumpFitLength() {
     AGlobal& g = sharedGlobal();
     g.trumpFitLength = 0;
+    g.planTrickTarget = 0;
     const Seat declarer = g.contractDeclarer;
     if (!g.trumpContract || !inSeatRange(declarer) || !inSuitRange(g.trumpSuit)) return;
     for (Seat seat : {declarer, partnerOf(declarer)}) {
@@ -38,6 +39,7 @@ void noteTrumpFitLength() {
             if (g.dealtHands[seat][slot].suit == g.trumpSuit) g.trumpFitLength += 1;
         }
     }
+    g.planTrickTarget = g.trumpFitLength;
 }
 
 bool namesStrain(char strain) {

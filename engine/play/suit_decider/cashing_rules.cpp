@@ -41,11 +41,6 @@ namespace suit_decider {
 
 namespace {
 
-bool noPlanRecord() { return sharedGlobal().northPlanRecord.suit == 0; }
-
-// The trumps of the seat and partner and the trumps played (curSuit is the trump suit).
-std::int32_t countRule() { return sideLengthInCurrentSuit() + playedCountInSuit(true); }
-
 // The opponents hold trumps and the side has started the trump suit.
 bool sidesTrumpPlan(const DeciderEntry& e) {
     return e.opponentsHoldTrumps && sidePlannedTrumpSuit();

@@ -31,6 +31,9 @@ struct DeciderEntry {
     std::int32_t trumpFit = 0;  // the side's trumps when play began (planTrickTarget)
 };
 
+// Reads the entry values and sets curSuit to the suit of the last trick's winning card.
+DeciderEntry readDeciderEntry();
+
 // The seat's, partner's, dummy's and the dealt hand's card at a slot, and the played cards.
 inline Rank s(Suit suit, int slot) { return seatRankIn(suit, slot); }
 inline Rank p(Suit suit, int slot) { return partnerRankIn(suit, slot); }
@@ -55,6 +58,11 @@ std::int32_t seatTrumpCount();
 Rank seatLowestTrump(const DeciderEntry& e);
 // The seat holds the master of the suit.
 bool seatHoldsMasterOf(Suit suit);
+// North has no plan record.
+bool noPlanRecord();
+// The count rule: the cards of curSuit held by the seat and partner plus those played (with
+// curSuit the trump suit, twelve means one trump still out).
+std::int32_t countRule();
 
 // chosenSuit := suit, its top card, decided.
 using card_action::commitSuit;

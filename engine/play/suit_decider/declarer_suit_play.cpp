@@ -49,6 +49,10 @@ Rank seatLowestTrump(const DeciderEntry& e) { return s(e.trumps, seatTrumpCount(
 
 bool seatHoldsMasterOf(Suit suit) { return inSuitRange(suit) && holdsMasterInSuit(suit); }
 
+bool noPlanRecord() { return sharedGlobal().northPlanRecord.suit == 0; }
+
+std::int32_t countRule() { return sideLengthInCurrentSuit() + playedCountInSuit(true); }
+
 bool resumeCard(bool keepSuit, Flag& decided) {
     if (!resumeFromLeader(keepSuit)) return false;
     decided = 1;
@@ -68,24 +72,7 @@ void playLowestTrump(const DeciderEntry& e, Flag& decided) {
     decided = 1;
 }
 
-}  // namespace suit_decider
-
-namespace {
-
-using namespace suit_decider;
-
-constexpr int kMaxNesting = 4;
-
-// Counts one level of nesting for as long as the decider runs.
-struct NestingGuard {
-    explicit NestingGuard(int& depth) : depth_(depth) { ++depth_; }
-    ~NestingGuard() { --depth_; }
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
-    int& depth_;
-};
-
-DeciderEntry readEntry() {
+DeciderEntry readDeciderEntry() {
     AGlobal& g = sharedGlobal();
     DeciderEntry e;
     e.opponentsHoldTrumps = !trumpsAccountedFor();
@@ -108,6 +95,23 @@ DeciderEntry readEntry() {
     g.curSuit = e.lastWinningSuit;
     return e;
 }
+
+}  // namespace suit_decider
+
+namespace {
+
+using namespace suit_decider;
+
+constexpr int kMaxNesting = 4;
+
+// Counts one level of nesting for as long as the decider runs.
+struct NestingGuard {
+    explicit NestingGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~NestingGuard() { --depth_; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+    int& depth_;
+};
 
 // Stage 1: the opening rules of the trump plan.
 void runOpeningTrumpPlanRules(const DeciderEntry& e, Flag& decided) {
@@ -363,7 +367,7 @@ void chooseDeclarerSuitPlay(Flag& decided) {
     static int nesting = 0;
     if (nesting >= kMaxNesting) return;
     const NestingGuard guard(nesting);
-    const DeciderEntry e = readEntry();
+    const DeciderEntry e = readDeciderEntry();
     if (decided) return;
     // Without the side's trump plan, or when declarer can ruff safely, no rule of the stages
     // applies.

@@ -33,11 +33,6 @@ bool trumpsOutMatchAHand() {
            trumpsAllOut(partnerTrumpCount());
 }
 
-// The side's trumps and the trumps played (curSuit is the trump suit here).
-std::int32_t countRule() { return sideLengthInCurrentSuit() + playedCountInSuit(true); }
-
-bool noPlanRecord() { return sharedGlobal().northPlanRecord.suit == 0; }
-
 }  // namespace
 
 AfterTrumpRules runTrumpHoldingRules(const DeciderEntry& e, Flag& decided) {

@@ -408,6 +408,25 @@ TEST_F(StartOfPlayTest, DeclarerSidePlansItsLongSuitsAtTheStart) {
     EXPECT_EQ(g.solidSuitRunEw, 0);
 }
 
+TEST_F(StartOfPlayTest, TheDeclaringSidesTrumpLengthAsDealtIsTheTrumpPlansCount) {
+    // North and South hold nine spades and seven hearts between them; notrump has no trumps.
+    struct Row {
+        char strain;
+        char bidder;
+        int trumps;
+    };
+    const Row rows[] = {{'s', 'N', 9}, {'h', 'S', 7}, {'t', 'N', 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.strain);
+        SetUp();
+        g.planTrickTarget = 5;
+        endAuctionWith('4', row.strain, row.bidder);
+        startAtTheLead();
+        EXPECT_EQ(g.trumpFitLength, row.trumps);
+        EXPECT_EQ(g.planTrickTarget, row.trumps);
+    }
+}
+
 TEST_F(StartOfPlayTest, DummyVoidIsNotedWhenDummyComesDown) {
     // North declares; dummy South is void in diamonds, noted once South is to play.
     endAuctionWith('4', 's', 'N');

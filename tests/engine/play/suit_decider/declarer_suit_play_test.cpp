@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/seat_order.h"
+#include "engine/play/suit_decider/decider_entry.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -34,6 +35,15 @@ protected:
         Flag decided = 0;
         chooseDeclarerSuitPlay(decided);
         return decided;
+    }
+
+    // The values the decider reads on entry, for running one stage of it; chosenSuit is the
+    // trump suit, as the earlier stages leave it.
+    suit_decider::DeciderEntry entry() {
+        dealHoldings();
+        const suit_decider::DeciderEntry e = suit_decider::readDeciderEntry();
+        g.chosenSuit = kHearts;
+        return e;
     }
 };
 
@@ -417,6 +427,338 @@ TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishTheQueenFourthUnderPartnersAceKing
         EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
                       g.curSeat == kSouth,
                   row.leadsQueen);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, SlamWithTheAceGoneTheKingOppositePartnersQueen) {
+    // Six hearts, the spade ace won the last trick: South's king faces North's queen and the
+    // seat plays a spade of its own; with North's jack instead no slam honour rule applies.
+    struct Row {
+        const char* what;
+        std::string_view northSpades, eastSpades;
+        bool playsSpade;
+    };
+    const Row rows[] = {
+        {"partner's queen", "Q76", "J98", true},
+        {"partner's jack", "J76", "Q98", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        markStarted(kHearts);
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 3;
+        trumps("AKQ65", "J43", "", "T98", "72");
+        setPlayed(kSpades, "A");
+        g.lastTrickWinner = {kAce, kSpades, 0, kEast};
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kEast, kSpades, row.eastSpades);
+        setHolding(kSouth, kClubs, "AK2");
+        setHolding(kNorth, kClubs, "QJ43");
+        setHolding(kSouth, kDiamonds, "A3");
+        setHolding(kNorth, kDiamonds, "KQ5");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runSlamHonourRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades, row.playsSpade);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishThePartnersTrumpAceWithEightTrumps) {
+    // Four hearts, trumps the suit to establish, eight of them: North's A-T-x-x-x faces
+    // South's Q-x-x with the spade king out and its queen in South's hand. South leads the
+    // trump queen towards partner's ace. With the spade king in North's hand, or a trump
+    // played without a plan for trumps, the rule does not apply; a plan for trumps with
+    // partner brings it back.
+    struct Row {
+        const char* what;
+        std::string_view northSpades, eastSpades, playedTrumps;
+        Seat planSeat;
+        bool leadsQueen;
+    };
+    const Row rows[] = {
+        {"spade king out", "763", "KJ9", "", kNoSeat, true},
+        {"spade king with partner", "K73", "J96", "", kNoSeat, false},
+        {"a trump played, no plan", "763", "KJ9", "87", kNoSeat, false},
+        {"a trump played, trumps planned for partner", "763", "KJ9", "87", kNorth, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.tricksPlayed = 2;
+        g.establishSuit = kHearts;
+        trumps("Q65", "AT432", row.playedTrumps, "KJ9", row.playedTrumps.empty() ? "87" : "");
+        g.planMemoB.suit = row.planSeat == kNoSeat ? kNoSuit : kHearts;
+        g.planMemoB.seat = row.planSeat;
+        g.lastTrickWinner = {kAce, kSpades, 0, kWest};
+        setHolding(kSouth, kSpades, "Q54");
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kEast, kSpades, row.eastSpades);
+        setHolding(kSouth, kClubs, "AK32");
+        setHolding(kNorth, kClubs, "Q54");
+        setHolding(kSouth, kDiamonds, "K32");
+        setHolding(kNorth, kDiamonds, "65");
+        g.playRuleFlagF = 0;
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runSlamHonourRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                      g.playRuleFlagF == 1,
+                  row.leadsQueen);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishAfterTheFirstTrickTheRuffIsPlanned) {
+    // Four hearts, trumps to establish, one trick played: South's K-Q-J-T-x of spades faces
+    // North's ace, and South's singleton club ace faces North's K-Q-J-T-x. Trumps are planned
+    // (remembered with their flag) for the club ruff; with North's clubs K-Q-9-8-x, too weak
+    // to run after the ace, nothing is planned.
+    struct Row {
+        const char* what;
+        std::string_view northClubs;
+        bool plansTrumps;
+    };
+    const Row rows[] = {
+        {"partner's clubs run", "KQJT5", true},
+        {"partner's clubs do not run", "KQ985", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.tricksPlayed = 1;
+        g.planTrickTarget = 9;
+        g.establishSuit = kHearts;
+        trumps("AK65", "874", "", "QJT", "932");
+        g.lastTrickWinner = {kAce, kSpades, 0, kNorth};
+        setHolding(kSouth, kSpades, "KQJT2");
+        setHolding(kNorth, kSpades, "A4");
+        setHolding(kSouth, kClubs, "A");
+        setHolding(kNorth, kClubs, row.northClubs);
+        setHolding(kSouth, kDiamonds, "982");
+        setHolding(kNorth, kDiamonds, "AK6");
+        g.chosenSuitMemo = kNoSuit;
+        g.playRuleFlagC = 0;
+        g.plannedSuitB = kNoSuit;
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runSlamHonourRules(e, decided);
+        EXPECT_EQ(g.chosenSuitMemo == kHearts && g.playRuleFlagC == 1 &&
+                      g.plannedSuitB == kHearts,
+                  row.plansTrumps);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishLeadingTowardsPartnersTrumpHonours) {
+    // Four hearts, trumps to establish, nine of them counted, none played; the spade ace won
+    // the last trick and both hands hold spades over the opponents'. Each row names the
+    // holding the seat leads from.
+    struct Row {
+        const char* what;
+        std::string_view southTrumps, northTrumps, southSpades, northSpades;
+        Suit suit;  // kNoSuit: nothing decided
+        int card;
+    };
+    const Row rows[] = {
+        // Partner's K-Q doubleton of spades opposite the seat's ace third: a low trump, to
+        // keep the spade ace as the entry while partner's honours fall.
+        {"partner's touching spade doubleton", "A654", "KT32", "A52", "KQ", kHearts, 4},
+        {"partner's spades not touching", "A654", "KT32", "A52", "KJ", kNoSuit, 0},
+        // The trump ace opposite partner's K-J-x-x: a low trump towards partner.
+        {"partner's king-jack of trumps", "A654", "KJ32", "A52", "K43", kHearts, 4},
+        // Partner's spade ace over the seat's king, the seat's trumps over dummy's: the top
+        // spade from the hand on lead.
+        {"partner's spade ace", "Q654", "J32", "K52", "A43", kSpades, 1},
+        {"the seat's spade ace", "Q654", "J32", "A52", "K43", kNoSuit, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.tricksPlayed = 2;
+        g.planTrickTarget = 9;
+        g.establishSuit = kHearts;
+        g.savedLeadSeat = kSouth;
+        setHolding(kSouth, kHearts, row.southTrumps);
+        setHolding(kNorth, kHearts, row.northTrumps);
+        g.lastTrickWinner = {kAce, kSpades, 0, kSouth};
+        setHolding(kSouth, kSpades, row.southSpades);
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kSouth, kClubs, "K43");
+        setHolding(kNorth, kClubs, "Q65");
+        setHolding(kSouth, kDiamonds, "K43");
+        setHolding(kNorth, kDiamonds, "Q65");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runTrumpControlRules(e, decided);
+        if (row.suit == kNoSuit) {
+            EXPECT_EQ(decided, 0);
+            continue;
+        }
+        ASSERT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, DeclarersBareHonourInTheLongSuitIsCashedFirst) {
+    // Four hearts, three trumps out: South's singleton club king faces North's A-Q-x-x-x-x,
+    // the long suit the side has started, and North's spade ace is its one winner outside.
+    // South cashes the king, trumps remembered for the plan; with a second club the king is
+    // not bare and stays.
+    struct Row {
+        const char* what;
+        std::string_view southClubs, southDiamonds;
+        bool cashesKing;
+    };
+    const Row rows[] = {
+        {"bare king", "K", "8765", true},
+        {"king second", "K7", "876", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.tricksPlayed = 2;
+        g.countedLongestSuit = kClubs;
+        markStarted(kClubs);
+        trumps("KQJ98", "654", "", "A3", "T72");
+        g.lastTrickWinner = {kKing, kSpades, 0, kSouth};
+        setHolding(kSouth, kSpades, "K43");
+        setHolding(kNorth, kSpades, "A52");
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kNorth, kClubs, "AQ5432");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kNorth, kDiamonds, "2");
+        g.chosenSuitMemo = kNoSuit;
+        g.playRuleFlagC = 0;
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runCashingRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 1 &&
+                      g.chosenSuitMemo == kHearts && g.playRuleFlagC == 1,
+                  row.cashesKing);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, TheLastTrumpOutIsTheAceTheSeatCashesOrLeadsTowardsPartner) {
+    // Four hearts at the Advanced level, four trumps played and the opponents' last trump the
+    // ace: South's K-x-x of spades faces North's A-x-x-x. With spades planned for partner
+    // South unblocks the king; without that plan it leads low towards the ace.
+    struct Row {
+        const char* what;
+        Seat planSeat;
+        int card;
+    };
+    const Row rows[] = {
+        {"spades planned for partner", kNorth, 1},
+        {"no plan for spades", kNoSeat, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 4;
+        trumps("KQJ98", "765", "T432", "A", "");
+        g.lastTrickWinner = {kKing, kHearts, 0, kSouth};
+        setHolding(kSouth, kSpades, "K75");
+        setHolding(kNorth, kSpades, "A432");
+        setHolding(kSouth, kClubs, "Q4");
+        setHolding(kNorth, kClubs, "J32");
+        setHolding(kNorth, kDiamonds, "K");
+        if (row.planSeat != kNoSeat) {
+            g.planMemoB.suit = kSpades;
+            g.planMemoB.seat = row.planSeat;
+            g.planMemoB.flag = 1;
+        }
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runCashingRules(e, decided);
+        ASSERT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, SmallSlamTheSingletonQueenToPartnersAce) {
+    // Six hearts at the Advanced level, the third trick: South's singleton spade queen faces
+    // North's A-x-x, the suit to plan. South plays the queen at once, unblocking partner's
+    // ace; with the queen second it is not a singleton and nothing is decided here.
+    struct Row {
+        const char* what;
+        std::string_view southSpades, southClubs;
+        bool playsQueen;
+    };
+    const Row rows[] = {
+        {"singleton queen", "Q", "AK43", true},
+        {"queen second", "Q7", "AK4", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        markStarted(kHearts);
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 2;
+        trumps("AKQ54", "J32", "", "T98", "76");
+        g.lastTrickWinner = {kAce, kHearts, 0, kSouth};
+        setHolding(kSouth, kSpades, row.southSpades);
+        setHolding(kNorth, kSpades, "A43");
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kNorth, kClubs, "765");
+        setHolding(kSouth, kDiamonds, "AK3");
+        setHolding(kNorth, kDiamonds, "7654");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runCashingRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades && g.chosenCardIndex == 1,
+                  row.playsQueen);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, SlamWithTheSeatsAceCashedTheTopTrumpWhilePartnersSuitIsPlanned) {
+    // Six hearts: South was dealt A-K-x of spades and has cashed the ace; North holds the
+    // queen. With trumps planned and partner's clubs the suit planned for North, South leads
+    // its top trump; with the clubs planned for South itself it plays on spades instead.
+    struct Row {
+        const char* what;
+        Seat planSeat;
+        Suit suit;
+    };
+    const Row rows[] = {
+        {"clubs planned for partner", kNorth, kHearts},
+        {"clubs planned for the seat", kSouth, kSpades},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        markStarted(kHearts);
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 1;
+        trumps("AKJ65", "Q43", "", "T98", "72");
+        setPlayed(kSpades, "A");
+        g.lastTrickWinner = {kAce, kSpades, 0, kSouth};
+        setHolding(kSouth, kSpades, "K5");
+        setHolding(kNorth, kSpades, "Q76");
+        setHolding(kSouth, kClubs, "A2");
+        setHolding(kNorth, kClubs, "KQJ43");
+        setHolding(kSouth, kDiamonds, "A43");
+        setHolding(kNorth, kDiamonds, "K5");
+        g.plannedSuitB = kHearts;
+        g.planSuit = kClubs;
+        g.planSeat = row.planSeat;
+        const suit_decider::DeciderEntry e = entry();
+        // South's spades as dealt, in the hand under evaluation.
+        g.workHand[kSpades][1] = {kAce, kSpades, 0, kSouth};
+        g.workHand[kSpades][2] = {kKing, kSpades, 0, kSouth};
+        g.workHand[kSpades][3] = {4, kSpades, 0, kSouth};
+        Flag decided = 0;
+        suit_decider::runSlamHonourRules(e, decided);
+        ASSERT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        if (row.suit == kHearts) {
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
     }
 }
 
