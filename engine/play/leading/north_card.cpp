@@ -20,6 +20,7 @@
 #include "engine/play/leading/north_card_commit.h"
 #include "engine/play/leading/north_decision.h"
 #include "engine/play/leading/opening_groups.h"
+#include "engine/play/leading/six_card_suit_rules.h"
 #include "engine/play/leading/suit_play_gate.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_drawing_groups.h"
@@ -165,7 +166,11 @@ void runDeclaringSide(NorthDecision& d) {
     g.curSuit = d.lastTrickSuit;
     // The slam, exit and trump rules after the main rules, unless they asked to go on at
     // the switch rules.
-    if (!d.mainRulesJump && runAfterMainGroups(d) == SequenceStep::FallbackPair) return;
+    if (!d.mainRulesJump) {
+        if (runAfterMainGroups(d) == SequenceStep::FallbackPair) return;
+        // The six-card side suit and the early part score with the trump honours out.
+        runSixCardSuitRules(d);
+    }
     runLateSteps(d);
 }
 
