@@ -24,6 +24,7 @@
 #include "engine/play/leading/suit_play_gate.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_drawing_groups.h"
+#include "engine/play/leading/trump_suit_rules.h"
 #include "engine/play/north_defence/north_defence_rules.h"
 #include "engine/play/north_play/declarer_early_rules.h"
 #include "engine/play/notrump/notrump_lead_play.h"
@@ -168,6 +169,7 @@ void runDeclaringSide(NorthDecision& d) {
     // the switch rules.
     if (!d.mainRulesJump) {
         if (runAfterMainGroups(d) == SequenceStep::FallbackPair) return;
+        runTrumpSuitRules(d);
         // The six-card side suit and the early part score with the trump honours out.
         runSixCardSuitRules(d);
     }

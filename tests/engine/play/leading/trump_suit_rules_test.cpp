@@ -1,0 +1,72 @@
+// The declaring side's trump-suit rules under the strong-fit trump group: South declares a
+// part score in spades, the last trick won in hearts, North holding the top hearts with South.
+#include "engine/play/leading/trump_suit_rules.h"
+
+#include <string_view>
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class TrumpSuitRulesTest : public DeclarerPositionTest {
+protected:
+    void position(std::string_view northSpades, bool advanced) {
+        SetUp();
+        contract(kSouth, kSpades, '3');
+        g.levelAdvanced = advanced ? 1 : 0;
+        g.dealerSeat = kNorth;
+        setHolding(kSouth, kSpades, "7654");
+        setHolding(kNorth, kSpades, northSpades);
+        setHolding(kSouth, kHearts, "KQ4");
+        setHolding(kNorth, kHearts, "AJ5");
+        setHolding(kSouth, kClubs, "Q43");
+        setHolding(kNorth, kClubs, "J65");
+        dealHoldings();
+        combinedLengths(8, 6, 6, 0);
+        g.trumpFitLength = 8;
+        g.strongTrumpFitFlag = 1;
+        g.trumpSafetyFlag = 0;
+        g.curSuit = kHearts;
+        d = NorthDecision{};
+        d.seat = kSouth;
+        d.partner = kNorth;
+        d.trumps = kSpades;
+        d.declarer = true;
+        d.tricks = 2;
+        d.lastTrickSuit = kHearts;
+        d.trumpGroupGate = true;
+    }
+
+    NorthDecision d;
+};
+
+TEST_F(TrumpSuitRulesTest, OurMasterSequenceInTheSuitWonGoesOnWithTheSeatsLowCard) {
+    // Hearts are ours from the ace down and South holds no ace: at the Advanced level, with
+    // dummy's jack of trumps or better, South leads its low heart; without the level, or with
+    // dummy's trumps below the jack, the rule is skipped; a closed trump group runs nothing.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        bool advanced, gate, decided;
+    };
+    const Row rows[] = {
+        {"Advanced, dummy's king of trumps: low heart", "KJ98", true, true, true},
+        {"Basic level: nothing", "KJ98", false, true, false},
+        {"dummy's trumps below the jack: nothing", "T982", true, true, false},
+        {"the trump group closed: nothing", "KJ98", true, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.northSpades, row.advanced);
+        d.trumpGroupGate = row.gate;
+        runTrumpSuitRules(d);
+        EXPECT_EQ(d.decided != 0, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.curSuit, kHearts);
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
+
+}  // namespace
