@@ -11,9 +11,12 @@
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/leading/root_suit_pickers.h"
 #include "engine/play/leading/tree_terms.h"
+#include "engine/play/north_play/losing_singleton.h"
+#include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/shape_discard_tests.h"
@@ -103,6 +106,73 @@ void trumpTopRules(NorthDecision& d) {
     }
 }
 
+// Rules N7 and N8's shared pattern: declarer's and partner's top trumps and top card of the
+// current suit, a long fit, and a noted side suit the seat is void in and partner holds three
+// or more of, without its master.
+bool voidInNotedSuitOppositeLength(const NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    const Suit cur = g.curSuit;
+    const Suit s = g.planSideSuit;
+    return d.declarer && partnerCard(d.trumps, 1) >= kKing && seatCard(cur, 1) >= kKing &&
+           partnerLacksCardAtCount() && lacksMasterOutsideSuit(cur, false) &&
+           g.callLevel <= '5' && !g.trumpSafetyFlag && g.trumpFitLength > 8 && inSuitRange(s) &&
+           !seatHolds(s) && partnerLengthIn(s) >= 3 && !partnerHoldsMasterIn(s);
+}
+
+// Rule N9's exception: the trumps led and untouched, four dealt to the seat opposite partner's
+// five headed by the jack second or better, the queen out and no master outside trumps.
+bool trumpsToDrawFromLength(const NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = d.trumps;
+    return g.curSuit == t && !playedAtLeast(t, 1) && dealtLengthIn(t) >= 4 &&
+           partnerLengthIn(t) >= 5 && partnerCard(t, 2) >= kJack &&
+           !isRankAccountedForIn(t, kQueen) && lacksMasterOutsideSuit(t, false) &&
+           g.callLevel <= '5';
+}
+
+// Rule N10: the first trick after the lead, the left-hand opponent's jack led into partner's
+// top honour of our counted long suit, the seat's singleton: the suit that won the last trick.
+bool jackLedIntoPartnersHonour(NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = d.trumps;
+    const Suit lw = d.lastTrickSuit;
+    const Suit led = g.ledCardSuit;
+    if (!(d.tricks == 1 && lw != t && sidePlannedTrumpSuit() && ourSideHasMasterSequence() &&
+          g.trumpFitLength <= 10 && !isRankAccountedFor(kKing) && seatCard(t, 1) == kAce &&
+          !playedAtLeast(t, 4) && g.ledCardRank == kJack && g.leaderLetter == lhoSeatLetter() &&
+          partnerCard(led, 1) >= kKing && led == g.countedLongestSuit &&
+          seatLengthIn(led) == 1 && g.lastTrick[4].rank >= kKing)) {
+        return false;
+    }
+    g.chosenSuitMemo = lw;
+    return card_action::playTop(lw, d.decided);
+}
+
+// Rules N7 to N10: a noted side suit for partner's ruffs or a losing singleton, the seat's
+// low card of the current suit, and the suit the left-hand opponent's jack was led in.
+void sideSuitRules(NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    // N7: early, low in a suit both hands head with the master.
+    if (d.tricks < 4 && voidInNotedSuitOppositeLength(d) && pickSuitBothHoldMaster() &&
+        card_action::lowestOfChosen(d.decided)) {
+        return;
+    }
+    // N8: late, with trumps still out, low in a losing singleton partner is void in.
+    if (d.tricks > 5 && !playedAtLeast(d.trumps, 4) && voidInNotedSuitOppositeLength(d) &&
+        findLosingSingletonPartnerVoid() && card_action::lowestOfChosen(d.decided)) {
+        return;
+    }
+    // N9: declarer's top honours in both: the seat's low card of the current suit, unless
+    // trumps are to be drawn from the length.
+    if (d.declarer && partnerCard(d.trumps, 1) >= kKing && seatCard(g.curSuit, 1) >= kKing &&
+        !trumpsToDrawFromLength(d) && chooseSuitForSeat(true) != 0) {
+        d.decided = 1;
+        return;
+    }
+    // N10: the suit of the last trick after the left-hand opponent's jack.
+    jackLedIntoPartnersHonour(d);
+}
+
 }  // namespace
 
 void runTrumpSuitRules(NorthDecision& d) {
@@ -110,4 +180,5 @@ void runTrumpSuitRules(NorthDecision& d) {
     if (d.decided || !d.trumpGroupGate) return;
     g.chosenSuit = d.trumps;
     trumpTopRules(d);
+    if (!d.decided) sideSuitRules(d);
 }

@@ -40,24 +40,28 @@ protected:
     NorthDecision d;
 };
 
-TEST_F(TrumpSuitRulesTest, OurMasterSequenceInTheSuitWonGoesOnWithTheSeatsLowCard) {
-    // Hearts are ours from the ace down and South holds no ace: at the Advanced level, with
-    // dummy's jack of trumps or better, South leads its low heart; without the level, or with
-    // dummy's trumps below the jack, the rule is skipped; a closed trump group runs nothing.
+TEST_F(TrumpSuitRulesTest, OurTopHeartsGoOnWithTheSeatsLowHeart) {
+    // Hearts are ours from the ace down and South holds no ace. At the Advanced level, with
+    // dummy's jack of trumps or better, South leads its low heart for our master sequence; at
+    // any level declarer does so with the king of trumps in both the hands' top places. Dummy
+    // to play at the Basic level, dummy's queen or ten on top, or a closed trump group: nothing.
     struct Row {
         const char* what;
         std::string_view northSpades;
-        bool advanced, gate, decided;
+        bool advanced, declarer, gate, decided;
     };
     const Row rows[] = {
-        {"Advanced, dummy's king of trumps: low heart", "KJ98", true, true, true},
-        {"Basic level: nothing", "KJ98", false, true, false},
-        {"dummy's trumps below the jack: nothing", "T982", true, true, false},
-        {"the trump group closed: nothing", "KJ98", true, false, false},
+        {"Advanced, dummy's queen-jack: low heart", "QJ98", true, true, true, true},
+        {"Basic, declarer, dummy's king: low heart", "KJ98", false, true, true, true},
+        {"Basic, declarer, dummy's queen: nothing", "QJ98", false, true, true, false},
+        {"Basic, dummy to play: nothing", "KJ98", false, false, true, false},
+        {"Advanced, dummy's ten on top: nothing", "T982", true, true, true, false},
+        {"the trump group closed: nothing", "KJ98", true, true, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         position(row.northSpades, row.advanced);
+        d.declarer = row.declarer;
         d.trumpGroupGate = row.gate;
         runTrumpSuitRules(d);
         EXPECT_EQ(d.decided != 0, row.decided);
