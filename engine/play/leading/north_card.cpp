@@ -169,7 +169,7 @@ void runDeclaringSide(NorthDecision& d) {
     // the switch rules.
     if (!d.mainRulesJump) {
         if (runAfterMainGroups(d) == SequenceStep::FallbackPair) return;
-        runTrumpSuitRules(d);
+        if (runTrumpSuitRules(d) == SequenceStep::FallbackPair) return;
         // The six-card side suit and the early part score with the trump honours out.
         runSixCardSuitRules(d);
     }

@@ -7,13 +7,17 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
 #include "engine/core/trick.h"
 #include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/declarer_rules/declarer_plan_finders.h"
 #include "engine/play/leading/root_suit_pickers.h"
 #include "engine/play/leading/tree_terms.h"
+#include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_play/losing_singleton.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/finesse_notes.h"
@@ -173,12 +177,60 @@ void sideSuitRules(NorthDecision& d) {
     jackLedIntoPartnersHonour(d);
 }
 
+// Rule N11's gate: the side planned the trumps, holds the master sequence and the trump ace
+// in the seat, the king of the current suit out, fewer than four trumps played.
+bool trumpPlanGate(const NorthDecision& d) {
+    const AGlobal& g = sharedGlobal();
+    const Suit t = d.trumps;
+    return sidePlannedTrumpSuit() && ourSideHasMasterSequence() && g.trumpFitLength <= 10 &&
+           !isRankAccountedFor(kKing) && seatCard(t, 1) == kAce && !playedAtLeast(t, 4);
+}
+
+// Rules N11a to N11e: a suit to cash or establish, low under partner's queen doubleton
+// opposite the ace, or the trump plan against a left-hand opponent who bid another suit.
+SequenceStep trumpPlanRules(NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = d.trumps;
+    // N11a: a suit to cash or establish: its lowest card.
+    if (findSuitToCashOrEstablish(true) && card_action::lowestOfChosen(d.decided)) {
+        return SequenceStep::AfterMainRules;
+    }
+    // N11b: the ace opposite partner's queen doubleton, partner with a trump: low in it.
+    if (findAceSuitOppositeQueenDoubleton() && partnerLengthIn(g.chosenSuit) >= 2 &&
+        partnerHolds(t) && card_action::lowestOfChosen(d.decided)) {
+        return SequenceStep::AfterMainRules;
+    }
+    // N11c: a slam, trumps touched, too few top trumps or a weaker fit: the fallback rules.
+    const Suit s = g.chosenSuit;
+    if (g.callLevel == '6' || g.callLevel == '7' || playedAtLeast(t, 1) ||
+        countHighTrumpsWithPartner() < 4 || partnerCard(t, 1) >= kTen || g.trumpFitLength < 9 ||
+        holdsMasterInSuit(s) || !ourSideHoldsTopCards(true) || !lacksMasterOutsideSuit(s, false)) {
+        return SequenceStep::FallbackPair;
+    }
+    // N11d: unless the left-hand opponent bid last, in another suit than the one led, and led
+    // to this trick: the fallback rules.
+    const char strain = theirSavedCallA(2);
+    if (!lastOpponentBidByLho() || strain == ' ' || g.leaderLetter != lhoSeatLetter() ||
+        strain == strainChar(g.ledCardSuit)) {
+        return SequenceStep::FallbackPair;
+    }
+    // N11e: the trump plan.
+    g.playRuleFlagB = 1;
+    g.playRuleFlagC = 1;
+    g.plannedSuitB = t;
+    planTrumpPlay(d.decided);
+    return SequenceStep::AfterMainRules;
+}
+
 }  // namespace
 
-void runTrumpSuitRules(NorthDecision& d) {
+SequenceStep runTrumpSuitRules(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
-    if (d.decided || !d.trumpGroupGate) return;
+    if (d.decided || !d.trumpGroupGate) return SequenceStep::AfterMainRules;
     g.chosenSuit = d.trumps;
     trumpTopRules(d);
     if (!d.decided) sideSuitRules(d);
+    if (d.decided) return SequenceStep::AfterMainRules;
+    if (trumpPlanGate(d)) return trumpPlanRules(d);
+    return SequenceStep::AfterMainRules;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/play/leading/north_decision.h"
 
-// Runs while d.decided is clear and the trump group's gate held. A card chosen is left in
-// chosenSuit / chosenCardIndex with d.decided set.
-void runTrumpSuitRules(NorthDecision& d);
+// Runs while d.decided is clear and the trump group's gate held. Answers FallbackPair when the
+// trump plan's conditions send the decision to the fallback rules, AfterMainRules otherwise. A
+// card chosen is left in chosenSuit / chosenCardIndex with d.decided set.
+SequenceStep runTrumpSuitRules(NorthDecision& d);

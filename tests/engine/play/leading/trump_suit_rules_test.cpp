@@ -63,13 +63,43 @@ TEST_F(TrumpSuitRulesTest, OurTopHeartsGoOnWithTheSeatsLowHeart) {
         position(row.northSpades, row.advanced);
         d.declarer = row.declarer;
         d.trumpGroupGate = row.gate;
-        runTrumpSuitRules(d);
+        EXPECT_EQ(runTrumpSuitRules(d), SequenceStep::AfterMainRules);
         EXPECT_EQ(d.decided != 0, row.decided);
         if (row.decided) {
             EXPECT_EQ(g.curSuit, kHearts);
             EXPECT_EQ(g.chosenSuit, kHearts);
             EXPECT_EQ(g.chosenCardIndex, 3);
         }
+    }
+}
+
+TEST_F(TrumpSuitRulesTest, ATrumpPlanWithAnEightCardFitGoesToTheFallbackRules) {
+    // South holds the trump ace and the club ace with the club king out; the side planned
+    // the trumps. On an eight-card fit the trump plan's conditions fail and the decision goes
+    // to the fallback rules; without the side's trump plan the rules go on.
+    struct Row {
+        const char* what;
+        bool planned;
+        SequenceStep next;
+    };
+    const Row rows[] = {
+        {"trumps planned: the fallback rules", true, SequenceStep::FallbackPair},
+        {"no trump plan: on", false, SequenceStep::AfterMainRules},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("QJ98", true);
+        setHolding(kSouth, kSpades, "A765");
+        setHolding(kSouth, kClubs, "A43");
+        setHolding(kNorth, kClubs, "Q65");
+        setHolding(kSouth, kHearts, "K4");
+        setHolding(kNorth, kHearts, "J5");
+        setHolding(kWest, kClubs, "KJ");
+        dealHoldings();
+        g.curSuit = kClubs;
+        if (row.planned) markStarted(kSpades);
+        EXPECT_EQ(runTrumpSuitRules(d), row.next);
+        EXPECT_FALSE(d.decided);
     }
 }
 
