@@ -1,6 +1,7 @@
 #include "engine/play/leading/trump_suit_rules.h"
 
 #include "engine/core/auction_records.h"
+#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/lead_bidding_reads.h"
@@ -8,23 +9,28 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
+#include "engine/play/card_choice/card_reads.h"
+#include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
 #include "engine/play/leading/root_suit_pickers.h"
 #include "engine/play/leading/tree_terms.h"
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_play/losing_singleton.h"
+#include "engine/play/notrump/suit_pair_choices.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
-#include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/card_actions.h"
+#include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/void_suit_pickers.h"
 
 using namespace tree_terms;
 using declarer_card::playedAtLeast;
@@ -222,6 +228,110 @@ SequenceStep trumpPlanRules(NorthDecision& d) {
     return SequenceStep::AfterMainRules;
 }
 
+// The seat's lowest trump (0 with none).
+Rank lowestTrump(Suit t) {
+    return seatCard(t, seatLengthIn(t));
+}
+
+// Rule N13: the seat dealt the king second and the ten fourth of trumps, the right-hand
+// opponent out of trumps and a top trump fallen over a low one: the seat's third trump.
+bool thirdTrumpAfterTopHonourFell(NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = d.trumps;
+    if (!(d.tricks <= 4 && ourSideHasMasterSequence() && rhoVoidInTrumps() &&
+          sidePlannedTrumpSuit() && !g.trumpSafetyFlag && dealtRankIn(t, 2) == kKing &&
+          dealtRankIn(t, 4) == kTen && seatCard(t, 1) >= kKing && playedRank(t, 1) >= kKing &&
+          playedRank(t, 2) <= kNine && !playedAtLeast(t, 5) && partnerLengthIn(t) >= 2 &&
+          card_action::playInCurrent(d.decided))) {
+        return false;
+    }
+    g.chosenCardIndex = 3;
+    return true;
+}
+
+// Rule N16: nine trumps with the ace and king dealt to us, partner short in trumps above the
+// seat's lowest, and partner's six-card suit headed by the king second that the seat is void
+// in: the seat's card of the current suit.
+bool partnersLongSuitBesideTrumps(NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = d.trumps;
+    if (!(ourSideHasMasterSequence() && !g.playFlagA && g.trumpFitLength == 9 &&
+          !g.trumpSafetyFlag && ourSideDealtTopHonours(t, true) && !playedAtLeast(g.curSuit, 1) &&
+          partnerLengthIn(t) <= 2 && lowestTrump(t) < partnerCard(t, 1) &&
+          pickSideSuitSeatIsVoidIn())) {
+        return false;
+    }
+    const Suit s = g.chosenSuit;
+    return partnerLengthIn(s) >= 6 && partnerCard(s, 2) == kKing &&
+           lacksMasterOutsideSuit(s, false) && card_action::playInCurrent(d.decided);
+}
+
+// Rule N17: the seat's long current suit headed by the king second, touched once, partner
+// with three or more; a suit w to cash or establish with the seat's jack doubleton or better:
+// the seat's fourth trump.
+bool fourthTrumpForLongSuit(NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = d.trumps;
+    const Suit cur = g.curSuit;
+    if (!(playedAtLeast(cur, 1) && !playedAtLeast(cur, 2) && d.lastTrickSuit != t &&
+          partnerLengthIn(cur) >= 3 &&
+          seatCard(cur, g.actingHeldCounts[t]) < partnerCard(cur, 1) &&
+          seatCard(cur, 2) == kKing && dealtLengthIn(cur) >= 6 && g.callLevel <= '5' &&
+          g.trumpFitLength > 8 && pickSideSuitSeatIsVoidIn() && !partnerHolds(g.chosenSuit) &&
+          findSuitToCashOrEstablish(false))) {
+        return false;
+    }
+    const Suit w = g.chosenSuit;
+    if (!(w != cur && !playedAtLeast(w, 1) &&
+          (sidePlannedChosenSuit() || firstNotedSuit() == w) && g.trumpSafetyFlag &&
+          countHighTrumpsWithPartner() == 4 && ourSideDealtTopHonours(w, false) &&
+          seatCard(w, 2) >= kJack && seatLengthIn(w) == 2)) {
+        return false;
+    }
+    g.chosenSuit = t;
+    g.chosenCardIndex = 4;
+    d.decided = 1;
+    return true;
+}
+
+// Rules N12 to N17, when the trump plan's gate fails: the last trumps, partner's winners and
+// partner's long suits.
+void trumpEndingRules(NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = d.trumps;
+    const Suit lw = d.lastTrickSuit;
+    // N12: one trump each and two out, an opponent out of the current suit: low to a suit
+    // partner can win.
+    if (ourSideHasMasterSequence() &&
+        playedCountOf(t) + seatLengthIn(t) + partnerLengthIn(t) == 11 && seatLengthIn(t) == 1 &&
+        partnerLengthIn(t) == 1 && opponentShowedOutOfCurrentSuit() && findSuitPartnerCanWin() &&
+        card_action::lowestOfChosen(d.decided)) {
+        return;
+    }
+    // N13: the seat's third trump after a top trump fell.
+    if (thirdTrumpAfterTopHonourFell(d)) return;
+    // N14: one trump out, partner's trump above the seat's: low to partner's touching honours
+    // in a suit both hands are void in.
+    if (ourSideHasMasterSequence() && trumpsAllOut(1) && pickSideSuitSeatIsVoidIn() &&
+        !partnerHolds(g.chosenSuit) && partnerHolds(t) &&
+        (!seatHolds(t) || lowestTrump(t) < partnerCard(t, 1)) &&
+        pickPartnerTouchingHonoursOverDoubleton() && card_action::lowestOfChosen(d.decided)) {
+        return;
+    }
+    // N15: trumps untouched, the last trick's suit one partner is void in: low in it for the
+    // ruff.
+    if (g.callLevel <= '5' && !playedAtLeast(t, 1) && ourSideHasMasterSequence() &&
+        pickSuitPartnerIsVoidIn() && g.chosenSuit == lw && lw != t && !playedAtLeast(lw, 9) &&
+        g.trumpFitLength > 8 && !holdsMasterInSuit(lw) && !opponentShowedOutOf(lw) &&
+        card_action::lowestOfChosen(lw, d.decided)) {
+        return;
+    }
+    // N16: partner's long suit beside the trumps.
+    if (partnersLongSuitBesideTrumps(d)) return;
+    // N17: the seat's fourth trump for its long suit.
+    fourthTrumpForLongSuit(d);
+}
+
 }  // namespace
 
 SequenceStep runTrumpSuitRules(NorthDecision& d) {
@@ -232,5 +342,6 @@ SequenceStep runTrumpSuitRules(NorthDecision& d) {
     if (!d.decided) sideSuitRules(d);
     if (d.decided) return SequenceStep::AfterMainRules;
     if (trumpPlanGate(d)) return trumpPlanRules(d);
+    trumpEndingRules(d);
     return SequenceStep::AfterMainRules;
 }

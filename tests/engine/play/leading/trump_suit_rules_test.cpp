@@ -103,4 +103,43 @@ TEST_F(TrumpSuitRulesTest, ATrumpPlanWithAnEightCardFitGoesToTheFallbackRules) {
     }
 }
 
+TEST_F(TrumpSuitRulesTest, WithTrumpsUntouchedTheSuitPartnerIsVoidInIsLedLowForTheRuff) {
+    // Nine trumps, none played, the side planned nothing in trumps. South won the last trick
+    // in hearts, which dummy is void in and South's king does not command: South leads its
+    // low heart for dummy to ruff. Dummy with a heart, or the last trick won in clubs: nothing.
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        Suit lastTrick;
+        bool decided;
+    };
+    const Row rows[] = {
+        {"dummy void in hearts: the low heart", "", kHearts, true},
+        {"dummy with a heart: nothing", "J", kHearts, false},
+        {"the last trick won in clubs: nothing", "", kClubs, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("QJ98", false);
+        setHolding(kSouth, kSpades, "76543");
+        setHolding(kWest, kSpades, "AKT2");
+        setHolding(kSouth, kClubs, "A43");
+        setHolding(kNorth, kClubs, "KQ5");
+        setHolding(kSouth, kHearts, "K4");
+        setHolding(kNorth, kHearts, row.northHearts);
+        setHolding(kWest, kHearts, "AQ");
+        setHolding(kNorth, kDiamonds, "5");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.curSuit = kClubs;
+        d.lastTrickSuit = row.lastTrick;
+        EXPECT_EQ(runTrumpSuitRules(d), SequenceStep::AfterMainRules);
+        EXPECT_EQ(d.decided != 0, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 2);
+        }
+    }
+}
+
 }  // namespace
