@@ -12,8 +12,10 @@
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
 #include "engine/play/leading/root_suit_pickers.h"
 #include "engine/play/leading/tree_terms.h"
@@ -27,9 +29,11 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 using namespace tree_terms;
@@ -51,7 +55,8 @@ bool partnerLongSuitUnderKing(NorthDecision& d) {
           !leadContractIsGame() && ourSideHasMasterSequence())) {
         return false;
     }
-    return card_action::playTop(q, d.decided);
+    card_action::playTop(q, d.decided);
+    return true;
 }
 
 // Rule N3: declarer's untouched king-jack fourth with two aces, partner's trump ace: low to
@@ -84,8 +89,9 @@ bool ownTrumpPlanAgainstVoidRho(const NorthDecision& d) {
            !g.planMemoB.flag && ourSideHoldsTopCards(true);
 }
 
-// Rules N1 to N6: the top trump, a side suit's top card or its lowest card.
-void trumpTopRules(NorthDecision& d) {
+// Rules N1 to N6: the top trump, a side suit's top card or its lowest card. Answers true when
+// a rule goes on at the closing rules.
+bool trumpTopRules(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     const Suit t = d.trumps;
     const Suit cur = g.curSuit;
@@ -93,27 +99,28 @@ void trumpTopRules(NorthDecision& d) {
     if (!playedAtLeast(t, 2) && partnerCard(t, 1) >= kQueen && seatCard(cur, 1) != kAce &&
         g.trumpSafetyFlag && seatLengthIn(t) <= 2 && nextCardIsSafe() &&
         card_action::resumeTop(d.decided)) {
-        return;
+        return false;
     }
     // N2: partner's long suit under the seat's king second.
-    if (partnerLongSuitUnderKing(d)) return;
+    if (partnerLongSuitUnderKing(d)) return true;
     // N3: declarer's king-jack fourth towards partner's king.
-    if (kingJackFourthTowardsPartner(d)) return;
+    if (kingJackFourthTowardsPartner(d)) return false;
     // N4: both hands with top honours and the ten, the queen out, the right-hand opponent
     // bid last: top trump.
     if (partnerCard(t, 1) >= kKing && partnerCard(t, 2) >= kTen && seatCard(cur, 1) >= kKing &&
         seatCard(cur, 2) >= kTen && !isRankAccountedForIn(cur, kQueen) && lastOpponentBidByRho()) {
         card_action::playTop(t, d.decided);
-        return;
+        return true;
     }
     // N5 and N6 need the Advanced level and partner's jack of trumps or better.
-    if (!(g.levelAdvanced && partnerCard(t, 1) >= kJack)) return;
-    if (topTrumpAgainstStrongDealer(d)) return;
+    if (!(g.levelAdvanced && partnerCard(t, 1) >= kJack)) return false;
+    if (topTrumpAgainstStrongDealer(d)) return false;
     // N6: our master sequence (or the noted plan): the seat's lowest card of the current suit.
     if (seatCard(cur, 1) != kAce && (ourSideHasMasterSequence() || g.playFlagA) &&
         !ownTrumpPlanAgainstVoidRho(d) && chooseSuitForSeat(true) != 0) {
         d.decided = 1;
     }
+    return false;
 }
 
 // Rules N7 and N8's shared pattern: declarer's and partner's top trumps and top card of the
@@ -155,32 +162,34 @@ bool jackLedIntoPartnersHonour(NorthDecision& d) {
         return false;
     }
     g.chosenSuitMemo = lw;
-    return card_action::playTop(lw, d.decided);
+    card_action::playTop(lw, d.decided);
+    return true;
 }
 
 // Rules N7 to N10: a noted side suit for partner's ruffs or a losing singleton, the seat's
-// low card of the current suit, and the suit the left-hand opponent's jack was led in.
-void sideSuitRules(NorthDecision& d) {
+// low card of the current suit, and the suit the left-hand opponent's jack was led in. Answers
+// true when a rule goes on at the closing rules.
+bool sideSuitRules(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     // N7: early, low in a suit both hands head with the master.
     if (d.tricks < 4 && voidInNotedSuitOppositeLength(d) && pickSuitBothHoldMaster() &&
         card_action::lowestOfChosen(d.decided)) {
-        return;
+        return false;
     }
     // N8: late, with trumps still out, low in a losing singleton partner is void in.
     if (d.tricks > 5 && !playedAtLeast(d.trumps, 4) && voidInNotedSuitOppositeLength(d) &&
         findLosingSingletonPartnerVoid() && card_action::lowestOfChosen(d.decided)) {
-        return;
+        return false;
     }
     // N9: declarer's top honours in both: the seat's low card of the current suit, unless
     // trumps are to be drawn from the length.
     if (d.declarer && partnerCard(d.trumps, 1) >= kKing && seatCard(g.curSuit, 1) >= kKing &&
         !trumpsToDrawFromLength(d) && chooseSuitForSeat(true) != 0) {
         d.decided = 1;
-        return;
+        return false;
     }
     // N10: the suit of the last trick after the left-hand opponent's jack.
-    jackLedIntoPartnersHonour(d);
+    return jackLedIntoPartnersHonour(d);
 }
 
 // Rule N11's gate: the side planned the trumps, holds the master sequence and the trump ace
@@ -332,16 +341,90 @@ void trumpEndingRules(NorthDecision& d) {
     fourthTrumpForLongSuit(d);
 }
 
+// Rule O2: dummy at the first trick after the lead, the opponents silent, our counted long
+// suit headed by top honours in both hands and partner's singleton the suit just won: plan the
+// long suit for partner.
+bool planLongSuitForPartner(NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = d.trumps;
+    const Suit s = g.countedLongestSuit;
+    const Suit lw = d.lastTrickSuit;
+    if (!(ourSideHasMasterSequence() && d.theirBid[3] == ' ' && d.tricks == 1 &&
+          !g.trumpSafetyFlag && g.trumpFitLength == 9 && ourSideDealtTopHonours(t, true) &&
+          !d.declarer && inSuitRange(s) && s != t && partnerCard(s, 1) >= kKing &&
+          seatCard(s, 1) >= kKing && dealtLengthIn(s) >= 5 && partnerLengthIn(s) >= 2 &&
+          !isRankAccountedForIn(s, kQueen) && lacksMasterOutsideSuit(s, false) &&
+          partnerHasSingletonSideSuit() && g.chosenSuit == lw && !holdsMasterInSuit(lw) &&
+          !ourSideHoldsTopCards(true))) {
+        return false;
+    }
+    g.chosenSuitMemo = s;
+    g.planSuit = s;
+    g.suitChoiceFlags[1] = 1;
+    g.planSeat = d.partner;
+    chooseDeclarerSideCard(d.decided);
+    return true;
+}
+
+// Rule O3's exception: trumps led with the left-hand opponent out of them and the seat's own
+// trump plan open, partner with a trump, a suit to cash and a high trump still out.
+bool ownTrumpPlanWithHighTrumpOut(const NorthDecision& d) {
+    const AGlobal& g = sharedGlobal();
+    const Suit t = d.trumps;
+    return g.curSuit == t && lhoVoidInTrumps() && g.planMemoB.seat == d.seat &&
+           g.planMemoB.suit == t && !g.planMemoB.flag && seatCard(t, 2) >= kJack &&
+           partnerHolds(t) && !ourSideHonoursAllWin() && findSuitToCashOrEstablish(false) &&
+           opponentsHoldHighTrump();
+}
+
+// Rules O1 to O4: the closing trump rules.
+void closingRules(NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = d.trumps;
+    if (d.decided) return;
+    g.chosenSuit = t;
+    // O1: the opponents bid to the four level, the left-hand opponent out of trumps: the
+    // seat's third card of a seven-card suit missing the queen.
+    const char theirLevel = d.theirBid[1];
+    if (ourSideHasMasterSequence() && theirLevel >= '4' && theirLevel <= '7' && d.tricks == 2 &&
+        !g.trumpSafetyFlag && g.trumpFitLength > 8 && ourSideDealtTopHonours(t, true) &&
+        lhoVoidInTrumps() && lacksMasterOutsideSuit(t, false) && pickSideSuitSeatIsVoidIn() &&
+        pickSevenCardSuitMissingQueen() && card_action::lowestOfChosen(d.decided)) {
+        g.chosenCardIndex = 3;
+        return;
+    }
+    // O2: dummy plans the counted long suit for partner.
+    if (planLongSuitForPartner(d)) return;
+    // O3: our master sequence (or the noted plan): the top card led.
+    if ((ourSideHasMasterSequence() || g.playFlagA) && !ownTrumpPlanWithHighTrumpOut(d) &&
+        card_action::resumeTop(d.decided)) {
+        return;
+    }
+    // O4: the seat's ten of trumps opposite partner's queen or better, both second cards low:
+    // top trump; otherwise back to the suit of the last trick.
+    if (g.levelAdvanced && seatCard(t, 1) == kTen && partnerCard(t, 1) >= kQueen &&
+        seatCard(t, 2) <= kTen && partnerCard(t, 2) <= kTen &&
+        card_action::playTop(t, d.decided)) {
+        return;
+    }
+    g.curSuit = d.lastTrickSuit;
+}
+
 }  // namespace
 
 SequenceStep runTrumpSuitRules(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     if (d.decided || !d.trumpGroupGate) return SequenceStep::AfterMainRules;
     g.chosenSuit = d.trumps;
-    trumpTopRules(d);
-    if (!d.decided) sideSuitRules(d);
-    if (d.decided) return SequenceStep::AfterMainRules;
-    if (trumpPlanGate(d)) return trumpPlanRules(d);
-    trumpEndingRules(d);
+    bool toClosing = trumpTopRules(d);
+    if (!toClosing && !d.decided) toClosing = sideSuitRules(d);
+    if (!toClosing && !d.decided) {
+        if (trumpPlanGate(d)) {
+            if (trumpPlanRules(d) == SequenceStep::FallbackPair) return SequenceStep::FallbackPair;
+        } else {
+            trumpEndingRules(d);
+        }
+    }
+    closingRules(d);
     return SequenceStep::AfterMainRules;
 }

@@ -142,4 +142,34 @@ TEST_F(TrumpSuitRulesTest, WithTrumpsUntouchedTheSuitPartnerIsVoidInIsLedLowForT
     }
 }
 
+TEST_F(TrumpSuitRulesTest, TheTenOfTrumpsOppositePartnersQueenIsLedAtTheAdvancedLevel) {
+    // Clubs, the current suit, are not ours from the top. South's ten of trumps heads its
+    // trumps opposite dummy's queen, both second trumps low: at the Advanced level South leads
+    // the ten; at the Basic level nothing is decided and the suit of the last trick is back
+    // in the cursor.
+    struct Row {
+        const char* what;
+        bool advanced, decided;
+    };
+    const Row rows[] = {
+        {"Advanced: the ten of trumps", true, true},
+        {"Basic: nothing, hearts in the cursor", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("Q982", row.advanced);
+        setHolding(kSouth, kSpades, "T765");
+        dealHoldings();
+        g.curSuit = kClubs;
+        EXPECT_EQ(runTrumpSuitRules(d), SequenceStep::AfterMainRules);
+        EXPECT_EQ(d.decided != 0, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        } else {
+            EXPECT_EQ(g.curSuit, kHearts);
+        }
+    }
+}
+
 }  // namespace
