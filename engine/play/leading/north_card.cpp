@@ -20,6 +20,7 @@
 #include "engine/play/leading/north_card_commit.h"
 #include "engine/play/leading/north_decision.h"
 #include "engine/play/leading/opening_groups.h"
+#include "engine/play/leading/planned_suit_rules.h"
 #include "engine/play/leading/six_card_suit_rules.h"
 #include "engine/play/leading/suit_play_gate.h"
 #include "engine/play/leading/tree_predicates.h"
@@ -137,6 +138,7 @@ void runDeclaringSide(NorthDecision& d) {
     }
     if (d.skipToFallback) return;
     if (d.continueAtSwitchRules || d.continueAtTimingRules) {
+        if (d.continueAtSwitchRules) runPlannedSuitRules(d);
         runLateSteps(d);
         return;
     }
@@ -173,6 +175,8 @@ void runDeclaringSide(NorthDecision& d) {
         // The six-card side suit and the early part score with the trump honours out.
         runSixCardSuitRules(d);
     }
+    // The planned-suit and switch rules.
+    runPlannedSuitRules(d);
     runLateSteps(d);
 }
 
