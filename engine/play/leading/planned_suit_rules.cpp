@@ -4,12 +4,14 @@
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "engine/core/void_suit_choice.h"
+#include "engine/play/card_choice/card_reads.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/leading/tree_terms.h"
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_tests.h"
+#include "engine/play/support/play_cursor.h"
 #include "engine/play/support/shape_discard_tests.h"
 
 using namespace tree_terms;
@@ -45,6 +47,25 @@ void chooseCommandedSuitOfPair(NorthDecision& d) {
     chooseDeclarerSideCard(d.decided);
 }
 
+// Rule B3: the plan open in a suit the seat holds, the seat's ten second in the current suit
+// over partner's low cards with at most eleven cards seen: the seat's second card.
+bool tenSecondUnderThePlan(NorthDecision& d) {
+    AGlobal& g = sharedGlobal();
+    const Suit cur = g.curSuit;
+    if (!(inSuitRange(g.planSuit) && seatHolds(g.planSuit) &&
+          (g.planSeat == d.seat || g.planSeat == d.partner) && inSuitRange(cur))) {
+        return false;
+    }
+    if (!(seatCard(cur, 1) == kTen && seatCard(cur, 2) != kNoCard && partnerCard(cur, 1) <= kNine &&
+          g.actingHeldCounts[cur] + playedCountOf(cur) + partnerSuitCount(false) <= 11)) {
+        return false;
+    }
+    g.chosenSuit = cur;
+    g.chosenCardIndex = 2;
+    d.decided = 1;
+    return true;
+}
+
 }  // namespace
 
 void runPlannedSuitRules(NorthDecision& d) {
@@ -53,4 +74,7 @@ void runPlannedSuitRules(NorthDecision& d) {
     if (jackSecondAfterTopHonours(d)) return;
     // B2: the commanded suit of the seat's pair.
     chooseCommandedSuitOfPair(d);
+    if (d.decided) return;
+    // B3: the ten second in the current suit while the plan is open.
+    tenSecondUnderThePlan(d);
 }

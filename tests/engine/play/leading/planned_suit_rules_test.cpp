@@ -62,4 +62,32 @@ TEST_F(PlannedSuitRulesTest, TheJackSecondIsCashedOnceTheTopHeartsHaveFallen) {
     }
 }
 
+TEST_F(PlannedSuitRulesTest, WithThePlanOpenTheSeatsTenSecondGivesItsSecondCard) {
+    // South planned clubs; in hearts South holds the ten second and dummy has none above the
+    // nine: South plays its second heart. With no plan open, or South's jack on top: nothing.
+    struct Row {
+        const char* what;
+        std::string_view south;
+        Suit plan;
+        bool decided;
+    };
+    const Row rows[] = {
+        {"the plan open, ten second: the second heart", "T4", kClubs, true},
+        {"no plan: nothing", "T4", 0, false},
+        {"the jack on top: nothing", "J4", kClubs, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.south, "98", false);
+        g.planSuit = row.plan;
+        g.planSeat = kSouth;
+        runPlannedSuitRules(d);
+        EXPECT_EQ(d.decided != 0, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 2);
+        }
+    }
+}
+
 }  // namespace
