@@ -405,6 +405,7 @@ void trumpGroup(NorthDecision& d) {
         g.callLevel > '5') {
         return;
     }
+    d.trumpGroupGate = true;
     g.chosenSuit = t;
     g.curSuit = t;
     // Early, with the left-hand opponent out of trumps and an honour still out: straight to

@@ -20,9 +20,12 @@
 #include "engine/play/leading/north_card_commit.h"
 #include "engine/play/leading/north_decision.h"
 #include "engine/play/leading/opening_groups.h"
+#include "engine/play/leading/planned_suit_rules.h"
+#include "engine/play/leading/six_card_suit_rules.h"
 #include "engine/play/leading/suit_play_gate.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_drawing_groups.h"
+#include "engine/play/leading/trump_suit_rules.h"
 #include "engine/play/north_defence/north_defence_rules.h"
 #include "engine/play/north_play/declarer_early_rules.h"
 #include "engine/play/notrump/notrump_lead_play.h"
@@ -135,6 +138,7 @@ void runDeclaringSide(NorthDecision& d) {
     }
     if (d.skipToFallback) return;
     if (d.continueAtSwitchRules || d.continueAtTimingRules) {
+        if (d.continueAtSwitchRules) runPlannedSuitRules(d);
         runLateSteps(d);
         return;
     }
@@ -165,7 +169,14 @@ void runDeclaringSide(NorthDecision& d) {
     g.curSuit = d.lastTrickSuit;
     // The slam, exit and trump rules after the main rules, unless they asked to go on at
     // the switch rules.
-    if (!d.mainRulesJump && runAfterMainGroups(d) == SequenceStep::FallbackPair) return;
+    if (!d.mainRulesJump) {
+        if (runAfterMainGroups(d) == SequenceStep::FallbackPair) return;
+        if (runTrumpSuitRules(d) == SequenceStep::FallbackPair) return;
+        // The six-card side suit and the early part score with the trump honours out.
+        runSixCardSuitRules(d);
+    }
+    // The planned-suit and switch rules.
+    runPlannedSuitRules(d);
     runLateSteps(d);
 }
 

@@ -32,6 +32,7 @@ struct NorthDecision {
     bool declarer = false;          // the acting seat is declarer
     bool trumpsAccounted = false;   // every trump is played or held by the acting side
     bool trumpMajority = false;     // our trumps outnumber those still out (declaring side)
+    bool trumpGroupGate = false;    // the strong-fit trump group after the main rules is open
     Suit longestDealtSuit = 0;      // strictly longest suit of the dealt hand; 0 on a tie
     Suit rememberedSuit = 0;        // the suit remembered for the acting seat's side
     CallChars theirBid{};           // the opponents' last bid: level, strain, bidder letter

@@ -66,9 +66,11 @@ bool trumpsOutstandingMore() {
     g.curSuit = g.trumpSuit;
     const std::int32_t ours = sideLengthInCurrentSuit();
     const std::int32_t played = playedCountInSuit(true);
-    // A long, strong trump fit with no short suit to ruff in: more trumps are out to draw.
+    // A long, strong trump fit with no short suit to ruff in: more trumps are out to draw,
+    // and the leading tree's strong-fit trump rules open.
     if (ours >= 9 && threeTopTrumpHonours() && !earlyRuffingChance()) {
         g.moreTrumpsOutFlag = 1;
+        g.strongTrumpFitFlag = 1;
     }
     return ours > 13 - ours - played;
 }

@@ -13,7 +13,8 @@ bool longSuitPairHasTrumps();
 bool threeTopTrumpHonours();
 // The trump majority: curSeat and its partner hold more trumps than the opponents still do
 // (13 less ours less the trumps played); false in notrump. With nine or more trumps, three top
-// honours and no short suit for declarer, moreTrumpsOutFlag is set. curSuit is kept.
+// honours and no short suit for declarer, moreTrumpsOutFlag and strongTrumpFitFlag are set.
+// curSuit is kept.
 bool trumpsOutstandingMore();
 // Neither curSeat nor its partner holds the highest trump (true in notrump).
 bool trumpControlTest();

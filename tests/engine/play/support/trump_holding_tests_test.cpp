@@ -63,6 +63,7 @@ TEST_F(TrumpHoldingTest, MoreTrumpsThanTheOpponents) {
     g.curSuit = kHearts;
     EXPECT_TRUE(trumpsOutstandingMore());
     EXPECT_EQ(g.moreTrumpsOutFlag, 0);
+    EXPECT_EQ(g.strongTrumpFitFlag, 0);
     EXPECT_EQ(g.curSuit, kHearts);
 
     // Four against our four, nothing played: not more.
@@ -80,6 +81,7 @@ TEST_F(TrumpHoldingTest, MoreTrumpsThanTheOpponents) {
     EXPECT_TRUE(threeTopTrumpHonours());
     EXPECT_TRUE(trumpsOutstandingMore());
     EXPECT_EQ(g.moreTrumpsOutFlag, 1);
+    EXPECT_EQ(g.strongTrumpFitFlag, 1);  // the strong-fit trump rules' gate
 }
 
 TEST_F(TrumpHoldingTest, AceQueenSplit) {

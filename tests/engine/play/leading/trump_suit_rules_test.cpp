@@ -1,0 +1,175 @@
+// The declaring side's trump-suit rules under the strong-fit trump group: South declares a
+// part score in spades, the last trick won in hearts, North holding the top hearts with South.
+#include "engine/play/leading/trump_suit_rules.h"
+
+#include <string_view>
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class TrumpSuitRulesTest : public DeclarerPositionTest {
+protected:
+    void position(std::string_view northSpades, bool advanced) {
+        SetUp();
+        contract(kSouth, kSpades, '3');
+        g.levelAdvanced = advanced ? 1 : 0;
+        g.dealerSeat = kNorth;
+        setHolding(kSouth, kSpades, "7654");
+        setHolding(kNorth, kSpades, northSpades);
+        setHolding(kSouth, kHearts, "KQ4");
+        setHolding(kNorth, kHearts, "AJ5");
+        setHolding(kSouth, kClubs, "Q43");
+        setHolding(kNorth, kClubs, "J65");
+        dealHoldings();
+        combinedLengths(8, 6, 6, 0);
+        g.trumpFitLength = 8;
+        g.strongTrumpFitFlag = 1;
+        g.trumpSafetyFlag = 0;
+        g.curSuit = kHearts;
+        d = NorthDecision{};
+        d.seat = kSouth;
+        d.partner = kNorth;
+        d.trumps = kSpades;
+        d.declarer = true;
+        d.tricks = 2;
+        d.lastTrickSuit = kHearts;
+        d.trumpGroupGate = true;
+    }
+
+    NorthDecision d;
+};
+
+TEST_F(TrumpSuitRulesTest, OurTopHeartsGoOnWithTheSeatsLowHeart) {
+    // Hearts are ours from the ace down and South holds no ace. At the Advanced level, with
+    // dummy's jack of trumps or better, South leads its low heart for our master sequence; at
+    // any level declarer does so with the king of trumps in both the hands' top places. Dummy
+    // to play at the Basic level, dummy's queen or ten on top, or a closed trump group: nothing.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        bool advanced, declarer, gate, decided;
+    };
+    const Row rows[] = {
+        {"Advanced, dummy's queen-jack: low heart", "QJ98", true, true, true, true},
+        {"Basic, declarer, dummy's king: low heart", "KJ98", false, true, true, true},
+        {"Basic, declarer, dummy's queen: nothing", "QJ98", false, true, true, false},
+        {"Basic, dummy to play: nothing", "KJ98", false, false, true, false},
+        {"Advanced, dummy's ten on top: nothing", "T982", true, true, true, false},
+        {"the trump group closed: nothing", "KJ98", true, true, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.northSpades, row.advanced);
+        d.declarer = row.declarer;
+        d.trumpGroupGate = row.gate;
+        EXPECT_EQ(runTrumpSuitRules(d), SequenceStep::AfterMainRules);
+        EXPECT_EQ(d.decided != 0, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.curSuit, kHearts);
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
+
+TEST_F(TrumpSuitRulesTest, ATrumpPlanWithAnEightCardFitGoesToTheFallbackRules) {
+    // South holds the trump ace and the club ace with the club king out; the side planned
+    // the trumps. On an eight-card fit the trump plan's conditions fail and the decision goes
+    // to the fallback rules; without the side's trump plan the rules go on.
+    struct Row {
+        const char* what;
+        bool planned;
+        SequenceStep next;
+    };
+    const Row rows[] = {
+        {"trumps planned: the fallback rules", true, SequenceStep::FallbackPair},
+        {"no trump plan: on", false, SequenceStep::AfterMainRules},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("QJ98", true);
+        setHolding(kSouth, kSpades, "A765");
+        setHolding(kSouth, kClubs, "A43");
+        setHolding(kNorth, kClubs, "Q65");
+        setHolding(kSouth, kHearts, "K4");
+        setHolding(kNorth, kHearts, "J5");
+        setHolding(kWest, kClubs, "KJ");
+        dealHoldings();
+        g.curSuit = kClubs;
+        if (row.planned) markStarted(kSpades);
+        EXPECT_EQ(runTrumpSuitRules(d), row.next);
+        EXPECT_FALSE(d.decided);
+    }
+}
+
+TEST_F(TrumpSuitRulesTest, WithTrumpsUntouchedTheSuitPartnerIsVoidInIsLedLowForTheRuff) {
+    // Nine trumps, none played, the side planned nothing in trumps. South won the last trick
+    // in hearts, which dummy is void in and South's king does not command: South leads its
+    // low heart for dummy to ruff. Dummy with a heart, or the last trick won in clubs: nothing.
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        Suit lastTrick;
+        bool decided;
+    };
+    const Row rows[] = {
+        {"dummy void in hearts: the low heart", "", kHearts, true},
+        {"dummy with a heart: nothing", "J", kHearts, false},
+        {"the last trick won in clubs: nothing", "", kClubs, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("QJ98", false);
+        setHolding(kSouth, kSpades, "76543");
+        setHolding(kWest, kSpades, "AKT2");
+        setHolding(kSouth, kClubs, "A43");
+        setHolding(kNorth, kClubs, "KQ5");
+        setHolding(kSouth, kHearts, "K4");
+        setHolding(kNorth, kHearts, row.northHearts);
+        setHolding(kWest, kHearts, "AQ");
+        setHolding(kNorth, kDiamonds, "5");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.curSuit = kClubs;
+        d.lastTrickSuit = row.lastTrick;
+        EXPECT_EQ(runTrumpSuitRules(d), SequenceStep::AfterMainRules);
+        EXPECT_EQ(d.decided != 0, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 2);
+        }
+    }
+}
+
+TEST_F(TrumpSuitRulesTest, TheTenOfTrumpsOppositePartnersQueenIsLedAtTheAdvancedLevel) {
+    // Clubs, the current suit, are not ours from the top. South's ten of trumps heads its
+    // trumps opposite dummy's queen, both second trumps low: at the Advanced level South leads
+    // the ten; at the Basic level nothing is decided and the suit of the last trick is back
+    // in the cursor.
+    struct Row {
+        const char* what;
+        bool advanced, decided;
+    };
+    const Row rows[] = {
+        {"Advanced: the ten of trumps", true, true},
+        {"Basic: nothing, hearts in the cursor", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("Q982", row.advanced);
+        setHolding(kSouth, kSpades, "T765");
+        dealHoldings();
+        g.curSuit = kClubs;
+        EXPECT_EQ(runTrumpSuitRules(d), SequenceStep::AfterMainRules);
+        EXPECT_EQ(d.decided != 0, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        } else {
+            EXPECT_EQ(g.curSuit, kHearts);
+        }
+    }
+}
+
+}  // namespace
