@@ -64,3 +64,9 @@ bool overTheirOneNotrump(OvercallLocals& s);
 // suit bids, the suit overcall test once more, and the final pass. Always ends with a call
 // made (or a pass already made standing).
 void lastOvercallRules(OvercallLocals& s);
+
+// Their two notrump, the weak single-suited hand over their notrump, and the two-suited hands
+// and hands of the middle range: doubles with both majors, the two-suited calls and the first
+// suit overcalls. True when the call is made; false goes on (a suit overcall may have been
+// tested, leaving `overcallSettled` or `passMade` set for the rules after).
+bool middleRangeOvercalls(OvercallLocals& s);
