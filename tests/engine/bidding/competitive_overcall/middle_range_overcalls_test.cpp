@@ -1,0 +1,101 @@
+// South's competitive overcall over their two notrump, and with two-suited or middle-range
+// hands (PBN, spades.hearts.diamonds.clubs).
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/bidding/competitive_overcall/competitive_overcall_rules.h"
+#include "engine/bidding/framework/auction_position.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/seats.h"
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+struct MiddleRangeCase {
+    std::string why;
+    std::string hand;
+    Seat dealer;
+    std::vector<std::string_view> auction;  // the calls before South's, from the dealer
+    bool invertedMinors;
+    std::string expected;
+};
+
+class MiddleRangeOvercallsTest : public AuctionTest {
+protected:
+    std::string southAfter(const MiddleRangeCase& c) {
+        resetSharedGlobalForTests();
+        g.nsZelInvMinorR = c.invertedMinors ? 1 : 0;
+        newBoard(c.dealer, "S:" + c.hand + " - - -");
+        Seat seat = c.dealer;
+        for (std::string_view text : c.auction) {
+            call(seat, text);
+            // A pass before the opponents' opening makes a passed hand.
+            if (text == "P") markPassedHand();
+            seat = seat % 4 + 1;
+        }
+        actAs(kSouth);
+        g.bidderHcp = g.seatHcp[kSouth];
+        competitiveOvercallRules(0);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return history();
+    }
+
+    void expectAll(const std::vector<MiddleRangeCase>& cases) {
+        for (const MiddleRangeCase& c : cases) {
+            SCOPED_TRACE(c.why);
+            EXPECT_EQ(southAfter(c), c.expected);
+        }
+    }
+};
+
+// Over their two notrump 16 points double at once (not as a take-out double, so the side's
+// double flag stays clear); a weak single-suited hand passes and keeps the contract.
+TEST_F(MiddleRangeOvercallsTest, OverTheirTwoNotrump) {
+    const MiddleRangeCase strong{"17 HCP, 5-4-2-2", "AKJ32.KQ32.A2.32", kEast, {"2t"}, false,
+                                 "2t Db"};
+    EXPECT_EQ(southAfter(strong), strong.expected);
+    EXPECT_EQ(g.auctionFlagD, 0);
+    const MiddleRangeCase weak{"6 HCP, five spades", "Q8432.K32.J32.32", kEast, {"2t"}, false,
+                               "2t P"};
+    EXPECT_EQ(southAfter(weak), weak.expected);
+    EXPECT_EQ(g.keepContractMark, 1);
+}
+
+// A passed hand with five-five in the majors and 10 HCP doubles their one club for take-out;
+// with inverted minors on the second both-majors test still doubles over their single minor.
+TEST_F(MiddleRangeOvercallsTest, PassedHandWithBothMajorsDoublesTheirMinor) {
+    expectAll({
+        {"inverted minors off", "KQ432.AJ432.2.32", kSouth, {"P", "P", "P", "1c"}, false,
+         "P P P 1c Db"},
+        {"inverted minors on", "KQ432.AJ432.2.32", kSouth, {"P", "P", "P", "1c"}, true,
+         "P P P 1c Db"},
+    });
+}
+
+// A passed hand after their one club and one diamond response: 9-11 HCP with four cards in
+// both unbid majors and nothing in their clubs doubles for take-out.
+TEST_F(MiddleRangeOvercallsTest, PassedHandTakeoutDoubleOfTheirTwoSuits) {
+    const auto southAfterTheirTwoSuits = [&](const std::string& hand) {
+        resetSharedGlobalForTests();
+        newBoard(kSouth, "S:" + hand + " - - -");
+        call(kSouth, "P");
+        markPassedHand();
+        calls(kWest, {"1c", "P"});
+        markPassedHand();
+        call(kEast, "1d");
+        recordContractAsSideBid();
+        actAs(kSouth);
+        g.bidderHcp = g.seatHcp[kSouth];
+        competitiveOvercallRules(0);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return history();
+    };
+    // 4-4-4-1 with the singleton two of clubs and 10 HCP.
+    EXPECT_EQ(southAfterTheirTwoSuits("KJ32.QJ32.K432.2"), "P 1c P 1d Db");
+    // Only three hearts: no take-out double of their two suits.
+    EXPECT_NE(southAfterTheirTwoSuits("KJ32.QJ3.K5432.2"), "P 1c P 1d Db");
+}
+
+}  // namespace
