@@ -147,8 +147,8 @@ bool middleRangeOvercalls(OvercallLocals& s) {
         }
     }
 
-    // 4. The gate. The single-suited hands that miss it have no rule in this group.
-    if (!passesMiddleRangeGate(s)) return false;
+    // 4. The gate: the single-suited hands that miss it have their own two rules.
+    if (!passesMiddleRangeGate(s)) return singleSuitedAfterGate(s);
 
     // 5. A passed hand with both majors over their minor: the take-out double.
     if (isPassedHand() && g.callBidder != kRedoubledMark && majorTwoSuiter(s) &&
@@ -248,5 +248,5 @@ bool middleRangeOvercalls(OvercallLocals& s) {
         doubleTheirBid();
         return true;
     }
-    return false;
+    return middleRangeCalls(s);
 }

@@ -70,3 +70,11 @@ void lastOvercallRules(OvercallLocals& s);
 // suit overcalls. True when the call is made; false goes on (a suit overcall may have been
 // tested, leaving `overcallSettled` or `passMade` set for the rules after).
 bool middleRangeOvercalls(OvercallLocals& s);
+
+// The middle range past its gate: shortness and take-out doubles, cheapest-level suit bids,
+// game pre-empts and the four-notrump two-suiter; otherwise the suit overcall test. True when
+// the call is made.
+bool middleRangeCalls(OvercallLocals& s);
+// The single-suited hands that missed the middle range's gate: the cheapest bid of a good major
+// opposite a passed partner, else the five-card suit as the strain. True when the call is made.
+bool singleSuitedAfterGate(OvercallLocals& s);
