@@ -98,4 +98,27 @@ TEST_F(MiddleRangeOvercallsTest, PassedHandTakeoutDoubleOfTheirTwoSuits) {
     EXPECT_NE(southAfterTheirTwoSuits("KJ32.QJ3.K5432.2"), "P 1c P 1d Db");
 }
 
+// Their one heart raised to two: a 4-4-4-1 short in hearts doubles at the two level once past
+// the middle range's gate (16 or more points without a heart stopper); 14 points miss the gate
+// and pass.
+TEST_F(MiddleRangeOvercallsTest, FourFourFourOneDoublesTheirRaise) {
+    const auto southAfterTheirRaise = [&](const std::string& hand) {
+        resetSharedGlobalForTests();
+        newBoard(kEast, "S:" + hand + " - - -");
+        calls(kEast, {"1h", "P"});
+        call(kWest, "2h");
+        recordContractAsSideBid();
+        calls(kNorth, {"P", "P"});
+        actAs(kSouth);
+        g.bidderHcp = g.seatHcp[kSouth];
+        competitiveOvercallRules(0);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return history();
+    };
+    // 17 HCP with the singleton king of hearts: the singleton honour needs 15 with shape.
+    EXPECT_EQ(southAfterTheirRaise("AQ32.K.KQ32.K432"), "1h P 2h P P Db");
+    // 14 HCP with a small singleton: outside the gate's ranges, no double here.
+    EXPECT_EQ(southAfterTheirRaise("AQ32.2.KQ32.K432"), "1h P 2h P P P");
+}
+
 }  // namespace
