@@ -75,6 +75,9 @@ void competitiveOvercallRules(std::int32_t stoppedSuits) {
     // the first suit overcalls.
     if (middleRangeOvercalls(s)) return;
 
+    // Notrump overcalls, doubles and jumps that replace the suit overcall, or the strain cleared.
+    if (afterSuitOvercallChoice(s)) return;
+
     // Take-out doubles, the last notrump overcalls and suit bids, and the final pass.
     lastOvercallRules(s);
 }

@@ -78,3 +78,9 @@ bool middleRangeCalls(OvercallLocals& s);
 // The single-suited hands that missed the middle range's gate: the cheapest bid of a good major
 // opposite a passed partner, else the five-card suit as the strain. True when the call is made.
 bool singleSuitedAfterGate(OvercallLocals& s);
+
+// After the suit overcall test, or for a single-suited hand: a good four-card major for a weak
+// minor, the notrump overcalls of a balanced 15-18, doubles with both majors, simple and jump
+// overcalls, the cue bid of a solid eight-card suit, or the strain cleared. True when the call
+// is made.
+bool afterSuitOvercallChoice(OvercallLocals& s);
