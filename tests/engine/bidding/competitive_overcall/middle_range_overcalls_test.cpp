@@ -121,4 +121,18 @@ TEST_F(MiddleRangeOvercallsTest, FourFourFourOneDoublesTheirRaise) {
     EXPECT_EQ(southAfterTheirRaise("AQ32.2.KQ32.K432"), "1h P 2h P P P");
 }
 
+// Over their one club, a hand outside the middle range's gate keeps its long suit as the strain:
+// 13 HCP with five hearts to the A-Q-J makes the simple overcall at the one level, and a weak
+// five-card diamond suit headed by the jack gives way to good four-card spades.
+TEST_F(MiddleRangeOvercallsTest, SuitOvercallsOfSingleSuitedHands) {
+    expectAll({
+        {"simple heart overcall", "K32.AQJ32.K32.32", kEast, {"1c"}, false, "1c 1h"},
+        {"spades for weak diamonds", "KQJ2.32.J5432.32", kEast, {"1c"}, false, "1c 1s"},
+    });
+    // Diamonds headed by the queen are no weak suit: the spades are not bid instead.
+    const MiddleRangeCase queenHigh{"queen-high diamonds", "KQJ2.32.Q5432.32", kEast, {"1c"},
+                                    false, ""};
+    EXPECT_NE(southAfter(queenHigh), "1c 1s");
+}
+
 }  // namespace
