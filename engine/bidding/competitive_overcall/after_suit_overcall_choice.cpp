@@ -206,11 +206,11 @@ bool afterSuitOvercallChoice(OvercallLocals& s) {
         bidWithMark(s.bidStrain);
         return true;
     }
-    // 5.9 Two passed hands, a good suit outside theirs and short in theirs: bid it.
+    // 5.9 Two passed hands, their two suits, a good suit of ours and short in theirs: bid it.
     if (g.combinedPoints >= 19 && s.theirSavedBidder != kUnset && s.longLength >= 5 &&
         (g.callLevel <= '1' || (g.callLevel == '2' && s.longSuitLetter > g.callStrain)) &&
-        s.theirSavedStrain != s.longSuitLetter && s.theirBidStrain != s.longSuitLetter &&
-        longCard(s, 1) >= kQueen && isPassedHand() && partnerIsPassedHand() &&
+        s.theirSavedStrain != s.longSuitLetter && s.theirSavedStrain != s.theirBidStrain &&
+        s.theirBidStrain != s.longSuitLetter && longCard(s, 1) >= kQueen && isPassedHand() && partnerIsPassedHand() &&
         (theirSuitLength(s) <= 2 || theirSuitCard(s, 2) == kKing)) {
         bidWithMark(s.bidStrain);
         return true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/bidding/competitive_overcall/competitive_overcall_rules.h"
+#include "engine/bidding/competitive_overcall/overcall_locals.h"
 #include "engine/bidding/framework/auction_position.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/seats.h"
@@ -133,6 +134,58 @@ TEST_F(MiddleRangeOvercallsTest, SuitOvercallsOfSingleSuitedHands) {
     const MiddleRangeCase queenHigh{"queen-high diamonds", "KQJ2.32.Q5432.32", kEast, {"1c"},
                                     false, ""};
     EXPECT_NE(southAfter(queenHigh), "1c 1s");
+}
+
+}  // namespace
+
+namespace {
+
+// The rules after the suit overcall test, run on South's locals as the earlier groups leave them:
+// both sides passed once, East opened one heart and West bid again at the two level.
+class AfterSuitOvercallTest : public AuctionTest {
+protected:
+    OvercallLocals s;
+
+    std::string southAfter(std::string_view westBid, Flag passMade) {
+        resetSharedGlobalForTests();
+        newBoard(kNorth, "S:KQJ32.32.K432.32 - - -");
+        call(kNorth, "P");
+        markPassedHand();
+        call(kEast, "1h");
+        call(kSouth, "P");
+        markPassedHand();
+        call(kWest, westBid);
+        calls(kNorth, {"P", "P"});
+        actAs(kSouth);
+        g.bidderHcp = g.seatHcp[kSouth];
+        g.bidderPoints = g.bidderHcp;
+        g.combinedPoints = 19;
+        s = OvercallLocals{};
+        s.passMade = passMade;
+        s.theirSavedBidder = 'E';
+        s.theirSavedStrain = kHeartLetter;
+        s.theirSavedLevel = '1';
+        s.theirBidStrain = westBid[1];
+        s.theirBidLevel = westBid[0];
+        s.longSuit = 1;
+        s.longSuitLetter = kSpadeLetter;
+        s.longLength = 5;
+        s.bidStrain = kSpadeLetter;
+        s.adjustedLtc = 16;
+        EXPECT_TRUE(history().ends_with("P P")) << history();
+        const bool called = afterSuitOvercallChoice(s);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return (called ? "called " : "open ") + history();
+    }
+};
+
+// With 19 points between two passed hands a good five-card spade suit outbids their second suit;
+// over their raise of their one suit it does not; and a seat that has already passed in this
+// turn makes no second call.
+TEST_F(AfterSuitOvercallTest, PassedHandsBidTheirSecondSuitOutOnce) {
+    EXPECT_EQ(southAfter("2c", 0), "called P 1h P 2c P P 2s");
+    EXPECT_EQ(southAfter("2h", 0), "open P 1h P 2h P P");
+    EXPECT_EQ(southAfter("2c", 1), "open P 1h P 2c P P");
 }
 
 }  // namespace
