@@ -210,7 +210,8 @@ bool afterSuitOvercallChoice(OvercallLocals& s) {
     if (g.combinedPoints >= 19 && s.theirSavedBidder != kUnset && s.longLength >= 5 &&
         (g.callLevel <= '1' || (g.callLevel == '2' && s.longSuitLetter > g.callStrain)) &&
         s.theirSavedStrain != s.longSuitLetter && s.theirSavedStrain != s.theirBidStrain &&
-        s.theirBidStrain != s.longSuitLetter && longCard(s, 1) >= kQueen && isPassedHand() && partnerIsPassedHand() &&
+        s.theirBidStrain != s.longSuitLetter && longCard(s, 1) >= kQueen && isPassedHand() &&
+        partnerIsPassedHand() &&
         (theirSuitLength(s) <= 2 || theirSuitCard(s, 2) == kKing)) {
         bidWithMark(s.bidStrain);
         return true;
