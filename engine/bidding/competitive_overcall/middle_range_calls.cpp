@@ -61,6 +61,9 @@ bool middleRangeCalls(OvercallLocals& s) {
     const std::int32_t spades = lengthOf(kSpadeLetter);
     const std::int32_t hearts = lengthOf(kHeartLetter);
     const std::int32_t tricksAndLength = playingTricksLongSuit() + s.longLength;
+    // The long suit itself: a two-suiter's trick count may have named its other suit in
+    // longSuitLetter.
+    const char longStrain = strainChar(s.longSuit);
 
     // 1. Sixteen points over their one diamond, short in a major: the lower suit, cheapest.
     if (g.callLevel == '1' && s.bidStrain != kNoStrain && s.bidStrain < g.callStrain &&
@@ -89,7 +92,7 @@ bool middleRangeCalls(OvercallLocals& s) {
     // 6. Seven cards in a major with the queen third, partner passed, not vulnerable: game.
     if (g.bidderHcp >= 14 && g.combinedPoints >= 20 && !s.theyBidNotrump &&
         s.theirSavedStrain != kUnset && s.theirSavedLevel < '3' && s.longLength >= 7 &&
-        isMajorLetter(s.longSuitLetter) && longCard(s, 3) == kQueen && partnerIsPassedHand() &&
+        isMajorLetter(longStrain) && longCard(s, 3) == kQueen && partnerIsPassedHand() &&
         !s.weVulnerable) {
         g.newBidLevel = '4';
         bidWithMark(s.bidStrain);
@@ -97,7 +100,7 @@ bool middleRangeCalls(OvercallLocals& s) {
     }
     // 7. Seven cards in a major with eleven tricks and 22 combined, partner passed: game.
     if (g.combinedPoints >= 22 && !s.theyBidNotrump && s.theirSavedStrain != kUnset &&
-        s.theirSavedLevel < '3' && s.longLength >= 7 && isMajorLetter(s.longSuitLetter) &&
+        s.theirSavedLevel < '3' && s.longLength >= 7 && isMajorLetter(longStrain) &&
         tricksAndLength >= 11 && partnerIsPassedHand()) {
         g.newBidLevel = '4';
         bidWithMark(s.bidStrain);
@@ -105,7 +108,7 @@ bool middleRangeCalls(OvercallLocals& s) {
     }
     // 10. A major two-suiter short in their major or over their notrump: the cheapest bid.
     if (s.twoSuiterSuit != '0' && s.theirSavedStrain == kUnset &&
-        isMajorLetter(s.longSuitLetter) && isMajorOrNotrump(s.theirBidStrain) &&
+        isMajorLetter(longStrain) && isMajorOrNotrump(s.theirBidStrain) &&
         s.theirBidStrain != s.longSuitLetter && longCard(s, 4) >= kTen && hcpPlusShape() >= 16 &&
         !s.theyBidNotrump && theirSuitLength(s) <= 2 && usefulShortness()) {
         cheapestBid(s);
@@ -123,7 +126,7 @@ bool middleRangeCalls(OvercallLocals& s) {
     }
     // 14. Not vulnerable with a six-card suit: the game pre-empt, or the two-level overcall.
     if (!s.weVulnerable && theirHighestSuitBid() != kNoStrain && s.longLength >= 6) {
-        const bool minor = isMinorLetter(s.longSuitLetter);
+        const bool minor = isMinorLetter(longStrain);
         if (tricksAndLength >= (minor ? 11 : 10) && s.bidStrain != s.theirBidStrain &&
             !isGameContract()) {
             g.newBidLevel = s.trickValue >= 12 && minor ? '5' : '4';

@@ -1,5 +1,6 @@
 // South's competitive overcall over their two notrump, and with two-suited or middle-range
 // hands (PBN, spades.hearts.diamonds.clubs).
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -186,6 +187,81 @@ TEST_F(AfterSuitOvercallTest, PassedHandsBidTheirSecondSuitOutOnce) {
     EXPECT_EQ(southAfter("2c", 0), "called P 1h P 2c P P 2s");
     EXPECT_EQ(southAfter("2h", 0), "open P 1h P 2h P P");
     EXPECT_EQ(southAfter("2c", 1), "open P 1h P 2c P P");
+}
+
+}  // namespace
+
+namespace {
+
+// The middle range's rules read the long suit itself. A six-five or seven-five hand with long
+// diamonds and five good spades names spades as its second suit for the trick count; that does
+// not make diamonds a major. South holds 14 points and no more than two cards of their suit.
+class MiddleRangeLongSuitTest : public AuctionTest {
+protected:
+    struct Row {
+        std::string why;
+        std::string hand;
+        std::vector<std::string_view> auction;  // the calls before South's, from East
+        std::int32_t longLength;
+        bool vulnerable;
+    };
+
+    std::string southAfter(const Row& r, bool& called) {
+        resetSharedGlobalForTests();
+        newBoard(kEast, "S:" + r.hand + " - - -");
+        Seat seat = kEast;
+        for (std::string_view text : r.auction) {
+            call(seat, text);
+            if (text == "P") markPassedHand();
+            if (text != "P") recordContractAsSideBid();
+            seat = seat % 4 + 1;
+        }
+        actAs(kSouth);
+        g.bidderHcp = g.seatHcp[kSouth];
+        g.bidderPoints = 14;
+        g.combinedPoints = 22;
+        OvercallLocals s;
+        s.theirBidStrain = r.auction.back()[1];  // their last call is a bid
+        s.theirBidLevel = '1';
+        s.theirStrainIndex = strainIndex(s.theirBidStrain);
+        if (r.auction.size() > 1) {  // West opened and East raised
+            s.theirSavedStrain = s.theirBidStrain;
+            s.theirSavedBidder = 'W';
+            s.theirSavedLevel = '1';
+        }
+        g.sideHighestSuitNamed[2] = s.theirBidStrain;  // East-West's suit
+        s.weVulnerable = r.vulnerable;
+        s.longSuit = kDiamonds;
+        s.longSuitLetter = kSpadeLetter;  // as the two-suiter's trick count leaves it
+        s.longLength = r.longLength;
+        s.twoSuiterSuit = kDiamondLetter;
+        s.bidStrain = kDiamondLetter;
+        s.trickValue = 8;
+        called = middleRangeCalls(s);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return history();
+    }
+};
+
+// No game pre-empt with ten tricks in a minor (it needs eleven), no cheapest two-suited bid as if
+// diamonds were a major, and no four-level major game for a seven-card minor (with eleven tricks,
+// or with the queen third): each hand goes on to the suit overcall test.
+TEST_F(MiddleRangeLongSuitTest, LongDiamondsAreAMinorSuit) {
+    const std::vector<Row> rows{
+        {"ten tricks in diamonds", "AKJ32..KQJT65.32", {"1c"}, 6, false},
+        {"six-five short in their hearts", "AKJ32..KQJT65.32", {"1h"}, 6, false},
+        {"seven diamonds after their raise", "AKJ32..KQJT654.2", {"P", "P", "1c", "P", "2c"}, 7,
+         true},
+        {"seven diamonds to the queen third", "AKJ32..AKQ8765.2", {"P", "P", "1c", "P", "2c"}, 7,
+         false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        bool called = true;
+        const std::string auction = southAfter(r, called);
+        EXPECT_FALSE(called) << auction;
+        EXPECT_NE(auction.substr(auction.size() - 2), "4d");
+    }
 }
 
 }  // namespace
