@@ -1,0 +1,414 @@
+#include "engine/play/declarer_rules/entry_plan_rules.h"
+
+#include "engine/core/auction_records.h"
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/declarer_card/suit_finders.h"
+#include "engine/play/declarer_rules/declarer_plan_finders.h"
+#include "engine/play/declarer_rules/declarer_predicates.h"
+#include "engine/play/leading/tree_predicates.h"
+#include "engine/play/leading/trump_plan.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_choice_holdings.h"
+#include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/cashing_play.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/trump_control.h"
+#include "engine/play/support/trump_holding_tests.h"
+#include "engine/play/support/void_suit_pickers.h"
+
+namespace {
+
+using declarer_card::chooserInCurrent;
+using declarer_card::commitTop;
+using declarer_card::noteChosenSuit;
+using declarer_card::playByChooser;
+using declarer_card::playLowest;
+using declarer_card::topOfCurrent;
+
+// Where the entry rules go on: the last cash rule (O) first, or straight to the closing rules.
+enum class Next { RuleO, ClosingRules };
+
+Rank own(Suit suit, int slot) {
+    return seatRankIn(suit, slot);
+}
+Rank partners(Suit suit, int slot) {
+    return partnerRankIn(suit, slot);
+}
+Rank dealt(Suit suit, int slot) {
+    return workHandRank(suit, slot);
+}
+bool nonePlayed(Suit suit) {
+    return playedRank(suit, 1) == kNoCard;
+}
+bool playedAtLeast(Suit suit, int k) {
+    return playedRank(suit, k) != kNoCard;
+}
+bool located(Suit suit, Rank rank) {
+    return isRankAccountedForIn(suit, rank);
+}
+Suit chosen() {
+    return sharedGlobal().chosenSuit;
+}
+bool upToFive() {
+    return sharedGlobal().callLevel <= '5';
+}
+bool sideSuit(Suit suit, Suit trumps) {
+    return inSuitRange(suit) && suit != trumps;
+}
+// The seat's lowest card of the suit, set without a further check, and the card decided.
+void setLowestOf(Suit suit, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    g.chosenSuit = suit;
+    g.chosenCardIndex = heldCountOfChosenSuit();
+    decided = 1;
+}
+// The opponents' last bid was made at the two level or higher and our side has no seat mark.
+bool theirHigherBidWithoutOurMark(const MainState& st) {
+    return st.theirLevel > '1' && ourSeatMark() == kUnset;
+}
+
+// F2 to F7: before the hand evaluation's suit gates the entry rules. True when one decided the
+// flow (the card may or may not be chosen); `next` says where it goes on.
+bool earlyEntryRules(const MainState& st, Suit h, Flag& decided, Next& next) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = st.trumps;
+    const Suit e = st.longSuit;
+    const Suit c = g.countedLongestSuit;
+    next = Next::ClosingRules;
+    // F2. Declarer with seven trumps, safe, the long suit's top three between us and dummy's
+    //     nine doubleton of trumps: the chooser's trump.
+    if (!decided && st.declarer && h != kNoSuit && h == c && ourSideDealtTopHonours(h, false) &&
+        !sideHasSuitFlag() && g.trumpFitLength == 7 && g.trumpSafetyFlag &&
+        dummyMasterSuitOtherThan(c) == kNoSuit && !opponentsWouldSetWith(1, false) &&
+        dummyNineDoubletonTrump()) {
+        g.curSuit = t;
+        g.chosenSuitMemo = t;
+        g.playRuleFlagB = 1;
+        chooserInCurrent(decided);
+        return true;
+    }
+    // F3. Nine trumps, the seat's single high trump after a high trump fell, partner's low
+    //     singleton in the led suit: the ace of partner's singleton suit, planning the ruff.
+    const Suit led = g.ledCardSuit;
+    if (!decided && e != kNoSuit && g.trumpFitLength == 9 && highestPlayed(t) > kQueen &&
+        seatLengthIn(t) == 1 && own(t, 1) > kQueen && inSuitRange(led) &&
+        partnerLengthIn(led) == 1 && partners(led, 1) <= kJack && !sideHasSuitFlag() &&
+        sidePlannedTrumpSuit() && findSuitPartnerSingletonAce()) {
+        const Suit s = chosen();
+        commitTop(s, decided);
+        g.chosenSuitMemo = s;
+        g.planSeat = st.partner;
+        g.planSuit = led;
+        return true;
+    }
+    // F4. Trick two, eight trumps to the queen third, a safe high suit: low in partner's void.
+    if (!decided && st.tricks == 1 && upToFive() && g.trumpFitLength == 8 &&
+        dealt(t, 3) == kQueen && h != kNoSuit && dealt(h, 1) > kTen && partnerLengthIn(t) >= 2 &&
+        g.establishSuit != t && nextCardIsSafeInSuit(h) && pickSuitPartnerIsVoidIn()) {
+        const Suit s = chosen();
+        if (playLowest(s, decided)) {
+            g.chosenSuitMemo = s;
+            g.planSuit = s;
+            g.planSeat = g.curSeat;
+            return true;
+        }
+    }
+    // F5. Eight trumps, four gone, the seat's king-jack left unsafe: low in a suit to cash or
+    //     establish.
+    if (!decided && upToFive() && g.trumpFitLength == 8 && playedAtLeast(t, 4) &&
+        own(t, 2) == kKing && own(t, 3) == kJack && !g.trumpSafetyFlag &&
+        partnerLengthIn(t) >= 2 && findSuitToCashOrEstablish(false) &&
+        playLowest(chosen(), decided)) {
+        g.playRuleFlagB = 1;
+        return true;
+    }
+    // F6. Safe trumps, ace and king of a fresh suit out, partner's two cards topped by a ten or
+    //     better second: low in it towards partner.
+    if (!decided && g.trumpSafetyFlag && findSuitPartnerAceKingOut()) {
+        const Suit s = chosen();
+        if (nonePlayed(s) && partnerLengthIn(s) == 2 && partners(s, 2) > kNine &&
+            playLowest(s, decided)) {
+            g.planSuit = s;
+            g.planSeat = st.partner;
+            return true;
+        }
+    }
+    // F7. Eight trumps, ace opposite partner's queen, untouched after their notrump bid on our
+    //     right: the chooser's trump.
+    if (!decided && upToFive() && g.trumpFitLength == 8 && !g.trumpSafetyFlag && h != kNoSuit &&
+        !sideHasSuitFlag() && own(t, 1) == kAce && partners(t, 1) == kQueen &&
+        partners(t, 2) > kEight && !playedAtLeast(t, 2) && highestPlayed(t) <= kEight &&
+        lastOpponentBidByRho() && st.theirStrain == kNotrumpLetter) {
+        playByChooser(t, decided);
+        g.playMemoI = t;
+        return true;
+    }
+    return false;
+}
+
+// F8 to F10: the top trump before the long suit, the side-card chooser for the long suit, and
+// low in partner's void on trick two.
+bool longSuitEntryRules(const MainState& st, Flag& decided, Next& next) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = st.trumps;
+    const Suit e = st.longSuit;
+    // F8. The seat's Q-10 of a long fit with king and jack out, nothing played: the top trump.
+    if (sideSuit(e, t) && own(t, 2) == kQueen && own(t, 3) == kTen && g.trumpFitLength > 8 &&
+        nonePlayed(t) && nonePlayed(e) && g.curSuit == t && !located(t, kKing) &&
+        !located(t, kJack) && topOfCurrent(decided)) {
+        g.playRuleFlagB = 1;
+        g.playRuleFlagC = 1;
+        g.chosenSuitMemo = t;
+        next = Next::RuleO;
+        return true;
+    }
+    // F9. Eight trumps, the long suit untouched, the seat longer there and trumps the only
+    //     master suit to play: the side-card chooser in the long suit.
+    if (g.trumpFitLength == 8 && !g.trumpSafetyFlag && e != kNoSuit && st.tricks <= 4 &&
+        nonePlayed(e) && partnerLengthIn(e) < handHeldCount(e) &&
+        findSuitWithMasterForPlay(e) == t) {
+        g.playRuleFlagB = 0;
+        noteChosenSuit(e);
+        chooseDeclarerSideCard(decided);
+        next = Next::RuleO;
+        return true;
+    }
+    // F10. Trick two, safe trumps, the long suit untouched with no master to play: low in a
+    //      suit partner is void in whose master the seat lacks.
+    if (st.tricks == 1 && g.trumpFitLength > 7 && g.trumpSafetyFlag && e != kNoSuit &&
+        nonePlayed(e) && pickSuitPartnerIsVoidIn()) {
+        const Suit s = chosen();
+        if (s != e && s != t && !holdsMasterInSuit(s) && findSuitWithMasterForPlay(e) == kNoSuit &&
+            playLowest(s, decided)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// F12 to F14: seven-card fits with a void beside them.
+bool sevenCardFitRules(const MainState& st, Flag& decided, Next& next) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = st.trumps;
+    const Suit e = st.longSuit;
+    const Suit c = g.countedLongestSuit;
+    const bool sevenFit = g.trumpFitLength == 7;
+    // F12. Declarer's four trumps to the jack, a void partner shares and Q second of the
+    //      counted suit with the ace unplaced: the top card of the counted suit.
+    if (st.declarer && sevenFit && own(t, 4) == kJack && !playedAtLeast(t, 2) &&
+        partnerLengthIn(t) <= 1 && pickSideSuitSeatIsVoidIn() && partnerLengthIn(chosen()) == 0 &&
+        inSuitRange(c) && c != e && nonePlayed(e) && own(c, 2) == kQueen && !located(c, kAce)) {
+        g.curSuit = c;
+        next = topOfCurrent(decided) ? Next::ClosingRules : Next::RuleO;
+        return true;
+    }
+    // F13. Declarer's four trumps to the nine with two top trumps, partner short and a shared
+    //      void; a short solid long suit after their higher bid on our left: the fourth trump.
+    if (st.declarer && sevenFit && seatLengthIn(t) == 4 && own(t, 4) == kNine &&
+        !playedAtLeast(t, 2) && partnerLengthIn(t) <= 2 && own(t, 1) > kQueen &&
+        own(t, 2) > kQueen && pickSideSuitSeatIsVoidIn() && partnerLengthIn(chosen()) == 0) {
+        if (inSuitRange(c) && c == e && nonePlayed(e) && own(e, 1) >= kKing &&
+            seatLengthIn(e) <= 2 && ourSideDealtTopHonours(e, false) && lastOpponentBidByLho() &&
+            theirHigherBidWithoutOurMark(st)) {
+            g.chosenSuit = t;
+            g.chosenCardIndex = 4;
+            decided = 1;
+            g.playRuleFlagA = 1;
+            next = Next::RuleO;
+            return true;
+        }
+    }
+    // F14. Dummy out of trumps, partner's two high trumps left, the solid long suit among
+    //      dummy's two long suits after their higher bid on our right: low in the long suit.
+    std::int32_t first = kNoSuit;
+    std::int32_t second = kNoSuit;
+    if (!st.declarer && sevenFit && seatLengthIn(t) == 0 && playedAtLeast(t, 9) &&
+        partnerLengthIn(t) == 2 && partners(t, 2) > kJack && e != kNoSuit &&
+        longSuitsPattern(first, second) && (first == e || second == e)) {
+        if (inSuitRange(c) && c == e && nonePlayed(e) && own(e, 1) > kQueen &&
+            own(e, 2) > kQueen && partnerLengthIn(e) <= 2 && ourSideDealtTopHonours(e, false) &&
+            lastOpponentBidByRho() && theirHigherBidWithoutOurMark(st)) {
+            setLowestOf(c, decided);
+            return true;
+        }
+    }
+    return false;
+}
+
+// F15 to F18: declarer's plans for partner's singleton and the slam's top trump, the long suit
+// towards partner's master, and the kept king.
+bool declarerPlanRules(const MainState& st, Flag& decided, Next& next) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = st.trumps;
+    const Suit e = st.longSuit;
+    const Suit c = g.countedLongestSuit;
+    next = Next::RuleO;
+    if (st.declarer) {
+        // F15. Seven trumps, partner's singleton in the noted side suit the seat is void in,
+        //      two solid suits untouched: low in the long suit, planning partner's ruff.
+        const Suit noted = g.planSideSuit;
+        if (st.tricks <= 4 && g.trumpFitLength == 7 && inSuitRange(noted) &&
+            seatLengthIn(noted) == 0 && partnerHasSingletonSideSuit() && chosen() == noted &&
+            !ourSideHoldsTopCards(true) && !playedAtLeast(t, 2) && partnerLengthIn(t) <= 2 &&
+            partners(t, 1) <= kNine && inSuitRange(c) && c != e && inSuitRange(e) &&
+            own(c, 2) <= kNine && own(e, 2) != kNoCard && own(e, 2) <= kNine && nonePlayed(e) &&
+            nonePlayed(c) && ourSideDealtTopHonours(c, false) && ourSideDealtTopHonours(e, false)) {
+            setLowestOf(e, decided);
+            g.planSuit = noted;
+            g.planSeat = st.partner;
+            return true;
+        }
+        // F16. A small slam in nine trumps, the seat's A-Q against partner's ten-high trumps and
+        //      partner's long side suit to the queen third: the top trump.
+        if (st.tricks < 3 && g.callLevel == '6' && g.trumpFitLength == 9 &&
+            g.planSideSuit != kNoSuit && own(t, 1) == kAce && own(t, 2) == kQueen &&
+            nonePlayed(t) && partnerLengthIn(t) <= 5 && partners(t, 1) == kTen &&
+            partners(t, 2) > kSeven && dealt(t, 3) > kSeven && sideSuit(c, t) &&
+            partnerLengthIn(c) >= 5 && partners(c, 3) == kQueen && nonePlayed(c) &&
+            seatLengthIn(c) + partnerLengthIn(c) > 7) {
+            g.chosenSuit = t;
+            commitTop(t, decided);
+            return true;
+        }
+    }
+    // F17. Eight trumps headed by the seat's ace with the top honours unplaced, the side-card
+    //      chooser noted another suit: low in the long suit towards partner's master.
+    if (e != kNoSuit && upToFive() && own(t, 1) == kAce && workHandLength(t) >= 5 &&
+        g.trumpFitLength == 8 && g.playRuleFlagE && g.chosenSuitMemo != kNoSuit &&
+        g.chosenSuitMemo != e && g.suitChoiceFlags[1] && seatLengthIn(e) > 0 &&
+        partnerHoldsMasterIn(e) && !located(t, kKing) && !located(t, kQueen) &&
+        !located(t, kJack)) {
+        setLowestOf(e, decided);
+        g.planSuit = e;
+        g.planSeat = g.curSeat;
+        g.planFlag = 1;
+        return true;
+    }
+    // F18. Seven trumps or fewer, unsafe, the seat's kept king second in the long suit with
+    //      partner short there: the side-card chooser in the long suit.
+    if (g.trumpFitLength <= 7 && !g.trumpSafetyFlag && e != kNoSuit && st.tricks <= 2 &&
+        nonePlayed(e) && partnerLengthIn(e) <= 1 && g.chosenSuitMemo == kNoSuit &&
+        own(e, 2) == kKing) {
+        g.playRuleFlagB = 0;
+        noteChosenSuit(e);
+        chooseDeclarerSideCard(decided);
+        return true;
+    }
+    return false;
+}
+
+// F1 to F30b: the entry rules; each only while nothing is decided. Answers where they go on.
+Next entryRules(const MainState& st, Flag& decided) {
+    Next next = Next::RuleO;
+    const Suit h = handPlayEvaluation(true);
+    if (earlyEntryRules(st, h, decided, next)) return next;
+    if (decided) return Next::RuleO;
+    // F8 to F30b need the evaluation's suit with the trumps under control.
+    if (h == kNoSuit || sideHasSuitFlag() || trumpControlTest()) return Next::RuleO;
+    if (longSuitEntryRules(st, decided, next)) return next;
+    if (decided) return Next::RuleO;
+    if (sevenCardFitRules(st, decided, next)) return next;
+    if (decided) return Next::RuleO;
+    if (declarerPlanRules(st, decided, next)) return next;
+    // After F18's test fails: the trump plan.
+    if (!decided) planTrumpPlay(decided);
+    return Next::RuleO;
+}
+
+// F31 (rule O). Out of trumps with our top trumps: low in a suit to cash where partner wins.
+void lastCashRule(const MainState& st, Flag& decided) {
+    if (!decided && seatLengthIn(st.trumps) == 0 && ourSideHoldsTopTrumps() &&
+        findSuitToCashOrEstablish(false) && partnerCanWinElsewhere(true)) {
+        playLowest(chosen(), decided);
+    }
+}
+
+// N1 to N3: the closing rules of the advanced group.
+GroupAEnd closingRules(const MainState& st, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = st.trumps;
+    const Suit e = st.longSuit;
+    // N1. Late with the long suit untouched and the plan's suit current: cash (even after a card
+    //     was chosen).
+    if (upToFive() && e != kNoSuit && nonePlayed(e) && st.tricks > 5 && planSuitFromFlags(0) &&
+        e == g.curSuit) {
+        chooseCashingPlay(decided);
+        return GroupAEnd::GroupT;
+    }
+    // N2. Out of trumps, partner two-suited with trumps: the side-card chooser in partner's
+    //     planned suit the seat holds when no other master waits.
+    std::int32_t other = kNoSuit;
+    if (!decided && st.tricks <= 6 && seatLengthIn(t) == 0 && partnerLongSuitsPattern(other)) {
+        g.chosenSuit = other;
+        if (sidePlannedChosenSuit() && seatLengthIn(other) > 0 &&
+            findSuitWithMasterForPlay(other) == kNoSuit && !trumpControlTest()) {
+            noteChosenSuit(other);
+            chooseDeclarerSideCard(decided);
+            return GroupAEnd::GroupT;
+        }
+    }
+    // N3a. Partner with a trump and a void no opponent has shown out of: lead it for the ruff.
+    if (!decided && st.tricks <= 6 && partnerLengthIn(t) > 0 && pickSuitPartnerIsVoidIn() &&
+        !opponentShowedOutOf(chosen())) {
+        playPartnerVoidSuit(decided);
+        return GroupAEnd::GroupT;
+    }
+    // N3b. One side suit left, partner's long planned suit to cash under the seat's honours
+    //      with one trump out: the chooser's trump first, noting partner's suit.
+    std::int32_t x = kNoSuit;
+    if (!decided && onlySideSuitWithTrumps() && sidePlannedChosenSuit() &&
+        partnerLongSuitsPattern(x)) {
+        g.chosenSuit = x;
+        if (own(x, 1) > kQueen && own(x, 3) != kNoCard && partnerLengthIn(x) >= 4 &&
+            partners(x, 3) > kNine && trumpsAllOut(1) && !isRankAccountedForInChosen(kQueen)) {
+            g.ewPlayPair[1] = x;
+            g.ewPlayPair[2] = g.curSeat;
+            g.playRuleFlagA = 1;
+            if (playByChooser(t, decided)) return GroupAEnd::AfterPlan;
+            return GroupAEnd::GroupT;
+        }
+    }
+    // N3c. Dummy left with one long suit opposite partner's cards, trumps drawn but one that our
+    //      top trump beats: low in it.
+    if (!decided && upToFive() && e != kNoSuit && !st.trumpsLocated && st.tricks > 5 &&
+        g.trumpFitLength > 8 && !g.trumpSafetyFlag && !st.declarer && holdsOnlyOneSuit()) {
+        const Suit s = chosen();
+        if (s != t && s == g.countedLongestSuit && partnerLengthIn(s) >= 2 && own(s, 6) == kEight &&
+            partners(s, 1) > kEight && trumpsAllOut(1) && topTrumpBeatsOpponents(true) &&
+            playLowest(s, decided)) {
+            g.playRuleFlagG() = 1;
+            return GroupAEnd::GroupT;
+        }
+    }
+    // N3d. The saved suit back while a card stands or early; late, the end-play trump test.
+    if (decided || st.tricks < 7) {
+        g.curSuit = st.savedSuit;
+    } else {
+        commitEndPlayTrumpPlan(decided);
+    }
+    return GroupAEnd::GroupT;
+}
+
+}  // namespace
+
+GroupAEnd entryAndClosingRules(const MainState& st, Flag& decided) {
+    if (entryRules(st, decided) == Next::RuleO) lastCashRule(st, decided);
+    return closingRules(st, decided);
+}
