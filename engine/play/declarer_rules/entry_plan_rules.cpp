@@ -3,10 +3,12 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
@@ -19,6 +21,7 @@
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/cash_or_lead.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/cashing_play.h"
 #include "engine/play/support/combined_lengths.h"
@@ -28,6 +31,7 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/play_cursor.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
@@ -41,6 +45,8 @@ using declarer_card::noteChosenSuit;
 using declarer_card::playByChooser;
 using declarer_card::playLowest;
 using declarer_card::topOfCurrent;
+
+constexpr Rank kSix = kSeven - 1;
 
 // Where the entry rules go on: the last cash rule (O) first, or straight to the closing rules.
 enum class Next { RuleO, ClosingRules };
@@ -314,6 +320,174 @@ bool declarerPlanRules(const MainState& st, Flag& decided, Next& next) {
     return false;
 }
 
+// A side suit the seat is void in and partner holds no card of either (chosenSuit).
+bool sharedVoidFound() {
+    return pickSideSuitSeatIsVoidIn() && partnerLengthIn(chosen()) == 0;
+}
+bool gameUpToFive() {
+    return upToFive() && leadContractIsGame();
+}
+
+// F19 to F22: nine trumps or seven with the long suit solid, before the Advanced-only rules.
+bool solidLongSuitRules(const MainState& st, Flag& decided, Next& next) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = st.trumps;
+    const Suit e = st.longSuit;
+    next = Next::RuleO;
+    const bool freshLongSuit = e != kNoSuit && nonePlayed(e) && g.chosenSuitMemo == kNoSuit;
+    // F19. Five trumps gone under a high one, the evaluated hand's king second: low in the
+    //      solid long suit when no master waits outside it.
+    if (upToFive() && g.trumpFitLength == 9 && !g.trumpSafetyFlag && playedAtLeast(t, 5) &&
+        !playedAtLeast(t, 6) && highestPlayed(t) > kQueen && dealt(t, 2) == kKing &&
+        dealt(t, 5) > kSeven && partners(t, 1) > kSeven && freshLongSuit && st.tricks <= 2 &&
+        lacksMasterOutsideSuit(e, false) && own(e, 1) > kJack && ourSideDealtTopHonours(e, false)) {
+        setLowestOf(e, decided);
+        g.playMemoG = g.curSeat;
+        return true;
+    }
+    // F20. Nine trumps untouched, ace opposite the queen with the jack out, the solid long suit
+    //      waiting after their one-level bid on our right: low in another suit to cash.
+    if (upToFive() && g.trumpFitLength == 9 && !g.trumpSafetyFlag && nonePlayed(t) &&
+        dealt(t, 1) == kAce && partners(t, 1) == kQueen && e != kNoSuit && !located(t, kJack)) {
+        if (e != t && st.tricks <= 4 && freshLongSuit && ourSideDealtTopHonours(e, false) &&
+            sharedVoidFound() && lastOpponentBidByRho() && st.theirLevel == '1' &&
+            findSuitToCashOrEstablish(false) && chosen() != e && playLowest(chosen(), decided)) {
+            g.playRuleFlagB = 1;
+            return true;
+        }
+    }
+    // F21. Seven trumps with the evaluated hand's king second and the queen out, a solid long
+    //      suit and partner's long suit to cash under our top three: the third-highest trump.
+    if (upToFive() && g.trumpFitLength <= 7 && !g.trumpSafetyFlag && !playedAtLeast(t, 2) &&
+        dealt(t, 2) == kKing && dealt(t, 5) > kSeven && e != kNoSuit && !located(t, kQueen)) {
+        if (e != t && st.tricks <= 4 && freshLongSuit && ourSideDealtTopHonours(e, false) &&
+            sharedVoidFound() && st.theirLevel == '1' && findSuitToCashOrEstablish(false)) {
+            const Suit x = chosen();
+            if (x != e && nonePlayed(x) && ourSideDealtTopHonours(x, false) &&
+                workHandLength(x) == 2 && dealt(x, 2) > kTen && partnerLengthIn(x) >= 4) {
+                g.chosenSuit = t;
+                g.chosenCardIndex = 3;
+                decided = 1;
+                g.playRuleFlagB = 1;
+                return true;
+            }
+        }
+    }
+    // F22. Below game with nine trumps and one side suit left, the plan's long suit current
+    //      and long between the hands: cash or lead by the cash rule.
+    if (!leadContractIsGame() && g.trumpFitLength == 9 && sideSuit(e, t) && !g.trumpSafetyFlag &&
+        onlyOneSideSuitLeft(false) && planSuitFromFlags(0) && e == g.curSuit && nonePlayed(e) &&
+        lengthWithDummy() > 7) {
+        playCashOrLeadRule(decided);
+        return true;
+    }
+    return false;
+}
+
+// F24 to F30b: the Advanced-only rules for games and slams.
+bool gameAndSlamRules(const MainState& st, Suit h, Flag& decided, Next& next) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = st.trumps;
+    const Suit e = st.longSuit;
+    const Suit c = g.countedLongestSuit;
+    const Suit s0 = st.savedSuit;
+    next = Next::RuleO;
+    const bool sevenSafe = gameUpToFive() && g.trumpFitLength == 7 && g.trumpSafetyFlag;
+    // F24. Seven safe trumps to the ace with high trumps between us, the solid long suit
+    //      waiting: low towards partner's queen second in the evaluated suit, the ace out.
+    if (sevenSafe && !playedAtLeast(t, 6) && own(t, 1) == kAce &&
+        countHighTrumpsWithPartner() > 2 && e != t && st.tricks <= 4 && nonePlayed(e) &&
+        g.chosenSuitMemo == kNoSuit && ourSideDealtTopHonours(e, false) && sharedVoidFound() &&
+        nonePlayed(h) && h != e && !located(h, kAce) && partners(h, 2) == kQueen &&
+        seatLengthIn(h) > 0) {
+        setLowestOf(h, decided);
+        g.planSuit = h;
+        g.planFlag = 0;
+        g.planSeat = st.partner;
+        return true;
+    }
+    // F25. Both hands with trumps, two left out and the contract safe, the saved suit solid
+    //      and long: the side-card chooser in the saved suit.
+    if (sevenSafe && seatLengthIn(t) > 0 && partnerLengthIn(t) > 0 && playedAtLeast(t, 9) &&
+        trumpsAllOut(2) && !opponentsWouldSetWith(1, false) && e == s0 && e != t &&
+        g.chosenSuitMemo == kNoSuit && ourSideDealtTopHonours(s0, false) && sharedVoidFound() &&
+        h != s0) {
+        g.chosenSuitMemo = s0;
+        chooseDeclarerSideCard(decided);
+        return true;
+    }
+    // F26. Declarer's small slam in eight trumps, three out and the evaluated hand's ace-high
+    //      trumps, after their opening two-bid on our left with a six-card fit of their suit:
+    //      low in the suit the master test left, noting the left-hand opponent.
+    if (g.callLevel == '6' && st.tricks == 2 && st.declarer && g.trumpFitLength == 8 &&
+        own(t, 1) > kJack && partnerLengthIn(t) <= 2 && !playedAtLeast(t, 5) &&
+        countHighTrumpsWithPartner() == 1 && trumpsAllOut(3) && !opponentsWouldSetWith(1, false) &&
+        e != t && e != s0 && g.chosenSuitMemo == kNoSuit && ourSideDealtTopHonours(e, false) &&
+        !ourSideDealtTopHonours(t, false) && dealt(t, 1) == kAce && dealt(t, 2) > kJack &&
+        e == h && e == c && own(e, 2) <= kNine && nonePlayed(e) && ourSideFlagF() &&
+        !isTheirStrongTwoBid() && theirHighestSuitBid() == 'b' && lastOpponentBidByLho() &&
+        lengthWithDummyOf(theirLastBidStrainIndex()) == 6 && !lacksMasterOutsideSuit(e, true) &&
+        playLowest(chosen(), decided)) {
+        g.playPhaseChar = lhoSeatLetter();
+        next = Next::ClosingRules;
+        return true;
+    }
+    const bool slamSideSuit = inSuitRange(s0) && s0 != t && e != s0 && e != t && e == h;
+    // F28. Dummy's small slam in nine trumps under partner's king second, the long suit to the
+    //      jack fourth, the seat's bare ace of the lead suit: the top trump.
+    if (g.callLevel == '6' && st.tricks == 2 && !st.declarer && g.trumpFitLength == 9 &&
+        slamSideSuit && partners(t, 2) == kKing && countHighTrumpsWithPartner() == 2 &&
+        seatLengthIn(t) <= 4 && e == c && own(e, 4) == kJack && nonePlayed(e) &&
+        chosenSuitFlagF() && countPartnershipTensOrBetter(e) == 5 &&
+        seatLengthIn(chosen()) == 1 && own(chosen(), 1) == kAce && dealt(t, 1) > kSix &&
+        partners(t, 4) > kSix && partners(t, 3) <= kNine) {
+        decided = 1;
+        g.chosenSuit = t;
+        g.chosenCardIndex = 1;
+        g.playRuleFlagA = 1;
+        g.playMemoG = st.partner;
+        return true;
+    }
+    // F29. A game in seven trumps or fewer, partner out of the saved suit, the long suit
+    //      strong: the seat's master of the current suit, noting it.
+    if (gameUpToFive() && st.tricks <= 3 && g.trumpFitLength <= 7 && !g.trumpSafetyFlag &&
+        slamSideSuit && countHighTrumpsWithPartner() <= 3 && e == c &&
+        countPartnershipTensOrBetter(e) > 3 && nonePlayed(e) && partnerLengthIn(s0) == 0 &&
+        !playedAtLeast(s0, 8) && holdsMasterCard() && !opponentShowedOutOfCurrentSuit() &&
+        topOfCurrent(decided)) {
+        noteChosenSuit(g.chosenSuit);
+        return true;
+    }
+    // F30. A small slam with trumps led, nine trumps, partner's eight second and a strong long
+    //      suit after their opening two-bid on our left: low in the suit the tests left.
+    if (g.callLevel == '6' && s0 == t && own(t, 3) > kNine && partners(t, 2) == kEight &&
+        cardAfterCountIsLast() && st.tricks <= 3 && g.trumpFitLength == 9 &&
+        !g.trumpSafetyFlag && countHighTrumpsWithPartner() <= 3 && e != s0 && e == h &&
+        countPartnershipTensOrBetter(e) > 3 && c == kNoSuit && nonePlayed(e) &&
+        !playedAtLeast(t, 2) && holdsMasterCard() && st.theirLevel > '1' &&
+        lastOpponentBidByLho() &&
+        (theirSeatMark() != kUnset || (ourSideFlagF() && !isTheirStrongTwoBid())) &&
+        theirHighestSuitBid() == 'b' && (!lacksMasterOutsideSuit(s0, true) || partnerHoldsKQx())) {
+        const Suit s = chosen();
+        const int held = seatLengthIn(s);
+        if (held > 0 && own(s, held) <= kJack && playLowest(s, decided)) {
+            next = Next::ClosingRules;
+            return true;
+        }
+    }
+    // F30b. A game in eight trumps with trumps led, our ace and king and partner's jack
+    //       doubleton, four trumps gone under a high one: the chooser's card.
+    if (gameUpToFive() && s0 == t && st.tricks <= 3 && g.trumpFitLength == 8 &&
+        sidePlannedTrumpSuit() && !g.trumpSafetyFlag && ourSideDealtTopHonours(t, true) &&
+        own(t, 1) > kQueen && dealt(t, 2) == kKing && partnerLengthIn(t) <= 2 &&
+        partners(t, 1) == kJack && e != s0 && highestPlayed(t) > kQueen && playedAtLeast(t, 4) &&
+        e == h && chooserInCurrent(decided)) {
+        next = Next::ClosingRules;
+        return true;
+    }
+    return false;
+}
+
 // F1 to F30b: the entry rules; each only while nothing is decided. Answers where they go on.
 Next entryRules(const MainState& st, Flag& decided) {
     Next next = Next::RuleO;
@@ -327,7 +501,9 @@ Next entryRules(const MainState& st, Flag& decided) {
     if (sevenCardFitRules(st, decided, next)) return next;
     if (decided) return Next::RuleO;
     if (declarerPlanRules(st, decided, next)) return next;
-    // After F18's test fails: the trump plan.
+    if (!decided && solidLongSuitRules(st, decided, next)) return next;
+    if (!decided && gameAndSlamRules(st, h, decided, next)) return next;
+    // After F18's test fails and F19 to F30b: the trump plan.
     if (!decided) planTrumpPlay(decided);
     return Next::RuleO;
 }
