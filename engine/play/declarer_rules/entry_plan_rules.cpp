@@ -13,10 +13,12 @@
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_card/suit_finders.h"
+#include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
 #include "engine/play/declarer_rules/declarer_predicates.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_plan.h"
+#include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
@@ -169,8 +171,8 @@ bool earlyEntryRules(const MainState& st, Suit h, Flag& decided, Next& next) {
     return false;
 }
 
-// F8 to F10: the top trump before the long suit, the side-card chooser for the long suit, and
-// low in partner's void on trick two.
+// F8 to F11: the top trump before the long suit, the side-card chooser for the long suit, low
+// in partner's void on trick two and in a slam's suit to cash.
 bool longSuitEntryRules(const MainState& st, Flag& decided, Next& next) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
@@ -205,6 +207,20 @@ bool longSuitEntryRules(const MainState& st, Flag& decided, Next& next) {
             playLowest(s, decided)) {
             return true;
         }
+    }
+    // F11. Early in a small slam with eight trumps, the evaluated hand's king second and the
+    //      seat's ten left after four trumps, the jack out: low in a suit to cash, planning
+    //      trumps in partner's hand.
+    if (st.tricks <= 2 && g.trumpFitLength == 8 && g.callLevel == '6' && dealt(t, 2) == kKing &&
+        own(t, 2) == kTen && playedAtLeast(t, 4) && !findQueenThirdShortSuit() && sideSuit(e, t) &&
+        nonePlayed(e) && !located(t, kJack) && findSuitToCashOrEstablish(false) &&
+        playLowest(chosen(), decided)) {
+        g.planSuit = t;
+        g.playMemoI = t;
+        g.planSeat = st.partner;
+        g.planFlag = 1;
+        next = Next::RuleO;
+        return true;
     }
     return false;
 }
@@ -433,6 +449,17 @@ bool gameAndSlamRules(const MainState& st, Suit h, Flag& decided, Next& next) {
         return true;
     }
     const bool slamSideSuit = inSuitRange(s0) && s0 != t && e != s0 && e != t && e == h;
+    // F27. Declarer's small slam in nine trumps with the king second, the long suit strong:
+    //      low in a side suit split A-Q against the king.
+    if (g.callLevel == '6' && st.tricks == 1 && st.declarer && g.trumpFitLength == 9 &&
+        slamSideSuit && own(t, 2) == kKing && countHighTrumpsWithPartner() == 2 &&
+        partnerLengthIn(t) <= 4 && partners(t, 1) > kSix && dealt(t, 4) > kSix &&
+        dealt(t, 3) <= kNine && e == c && countPartnershipTensOrBetter(e) == 5 &&
+        own(e, 2) <= kNine && nonePlayed(e) && findSuitSplitAceQueenKing() && chosen() != s0 &&
+        chosenSuitFlagF() && playLowest(chosen(), decided)) {
+        next = Next::ClosingRules;
+        return true;
+    }
     // F28. Dummy's small slam in nine trumps under partner's king second, the long suit to the
     //      jack fourth, the seat's bare ace of the lead suit: the top trump.
     if (g.callLevel == '6' && st.tricks == 2 && !st.declarer && g.trumpFitLength == 9 &&

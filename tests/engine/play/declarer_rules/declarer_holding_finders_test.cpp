@@ -60,6 +60,17 @@ TEST_F(DeclarerHoldingFindersTest, QueenFinesseNeedsAceKingOppositeShortTrumpHan
     runHeartsCases(std::begin(cases), std::end(cases), findSuitQueenFinesse);
 }
 
+TEST_F(DeclarerHoldingFindersTest, AceQueenSplitAgainstTheKingInEitherHand) {
+    // A-Q on top in one hand with the king on top in the other, whichever hand holds which.
+    const HeartsCase cases[] = {
+        {"partner's A-Q, the seat's king", "K32", "AQ4", "", 6, true},
+        {"the seat's A-Q, partner's king", "AQ2", "K54", "", 6, true},
+        {"A-K-Q in one hand: not split", "AKQ", "543", "", 6, false},
+        {"A-Q opposite a queenless jack", "AQ2", "J54", "", 6, false},
+    };
+    runHeartsCases(std::begin(cases), std::end(cases), findSuitSplitAceQueenKing);
+}
+
 TEST_F(DeclarerHoldingFindersTest, RunningSuitOppositePartnersVoid) {
     // Five hearts opposite a void: twelve seen and the seat's master makes it run; thirteen
     // seen runs whatever the master.
