@@ -308,3 +308,11 @@ bool findSuitSplitAceQueenKing() {
         return (partnersAceQueen && own(s, 1) == kKing) || (ownAceQueen && partners(s, 1) == kKing);
     });
 }
+
+bool findSuitWithAllHonoursHeld() {
+    return pickFirstSuit([](Suit s) {
+        return own(s, 1) != kNoCard && isRankAccountedForIn(s, kAce) &&
+               isRankAccountedForIn(s, kKing) && isRankAccountedForIn(s, kQueen) &&
+               isRankAccountedForIn(s, kJack) && sidePlannedCurrentSuit() && lengthWithDummy() > 6;
+    });
+}

@@ -344,7 +344,7 @@ bool gameUpToFive() {
     return upToFive() && leadContractIsGame();
 }
 
-// F19 to F22: nine trumps or seven with the long suit solid, before the Advanced-only rules.
+// F19 to F23: nine trumps or seven with the long suit solid, before the Advanced-only rules.
 bool solidLongSuitRules(const MainState& st, Flag& decided, Next& next) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
@@ -396,6 +396,23 @@ bool solidLongSuitRules(const MainState& st, Flag& decided, Next& next) {
         lengthWithDummy() > 7) {
         playCashOrLeadRule(decided);
         return true;
+    }
+    // F23. Seven safe trumps with the evaluated hand's four to the ten, a suit whose honours
+    //      are all placed and partner's three high cards in the long suit: low in partner's low
+    //      singleton suit.
+    if (st.tricks <= 2 && upToFive() && g.trumpFitLength == 7 && g.trumpSafetyFlag &&
+        !playedAtLeast(t, 5) && workHandLength(t) == 4 && dealt(t, 4) > kNine &&
+        findSuitWithAllHonoursHeld()) {
+        const Suit placed = chosen();
+        if (sideSuit(e, t) && e != placed && freshLongSuit && dealt(e, 1) > kTen &&
+            dealt(e, 2) <= kNine && partners(e, 3) > kTen && partnerHasSingletonSideSuit()) {
+            const Suit x = chosen();
+            if (x != t && nonePlayed(x) && partners(x, 1) <= kQueen && dealt(x, 1) <= kQueen &&
+                playLowest(x, decided)) {
+                next = Next::ClosingRules;
+                return true;
+            }
+        }
     }
     return false;
 }

@@ -71,6 +71,44 @@ TEST_F(DeclarerHoldingFindersTest, AceQueenSplitAgainstTheKingInEitherHand) {
     runHeartsCases(std::begin(cases), std::end(cases), findSuitSplitAceQueenKing);
 }
 
+TEST_F(DeclarerHoldingFindersTest, AllFourHonoursPlacedInAPlannedLongSuit) {
+    // Hearts planned and seven long between the hands: found when the ace, king, queen and
+    // jack are each held by us or played; one of them with the opponents, or a short or
+    // unplanned suit, is not enough.
+    struct Case {
+        const char* name;
+        const char* south;
+        const char* north;
+        const char* played;
+        int combined;
+        bool planned;
+        bool found;
+    };
+    const Case cases[] = {
+        {"A-K between us, Q-J played", "A432", "K65", "QJ", 7, true, true},
+        {"the jack still out", "A432", "K65", "Q", 7, true, false},
+        {"only six between us", "A43", "K65", "QJ", 6, true, false},
+        {"not planned by the side", "A432", "K65", "QJ", 7, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "Q54");
+        setHolding(kNorth, kSpades, "932");
+        setHolding(kSouth, kHearts, c.south);
+        setHolding(kNorth, kHearts, c.north);
+        setPlayed(kHearts, c.played);
+        g.ourSuitLengths[kHearts] = c.combined;
+        g.ourSuitLengths[kSpades] = 6;
+        if (c.planned) g.solidSuitRunNsBySuit[kHearts].flag = 1;
+        g.curSuit = kClubs;
+        g.chosenSuit = 0;
+        EXPECT_EQ(findSuitWithAllHonoursHeld(), c.found);
+        EXPECT_EQ(g.chosenSuit, c.found ? kHearts : 0);
+        EXPECT_EQ(g.curSuit, kClubs);
+    }
+}
+
 TEST_F(DeclarerHoldingFindersTest, RunningSuitOppositePartnersVoid) {
     // Five hearts opposite a void: twelve seen and the seat's master makes it run; thirteen
     // seen runs whatever the master.
