@@ -312,7 +312,7 @@ bool declarerPlanRules(const MainState& st, Flag& decided, Next& next) {
     }
     // F17. Eight trumps headed by the seat's ace with the top honours unplaced, the side-card
     //      chooser noted another suit: low in the long suit towards partner's master.
-    if (e != kNoSuit && upToFive() && own(t, 1) == kAce && workHandLength(t) >= 5 &&
+    if (e != kNoSuit && g.callLevel <= '4' && own(t, 1) == kAce && workHandLength(t) >= 5 &&
         g.trumpFitLength == 8 && g.playRuleFlagE && g.chosenSuitMemo != kNoSuit &&
         g.chosenSuitMemo != e && g.suitChoiceFlags[1] && seatLengthIn(e) > 0 &&
         partnerHoldsMasterIn(e) && !located(t, kKing) && !located(t, kQueen) &&
