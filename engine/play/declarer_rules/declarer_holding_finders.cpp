@@ -300,15 +300,6 @@ bool planRuffInPartnersHand() {
     return true;
 }
 
-bool findSuitSplitAceQueenKing() {
-    return pickFirstSuit([](Suit s) {
-        if (!isSideSuit(s)) return false;
-        const bool partnersAceQueen = partners(s, 1) == kAce && partners(s, 2) == kQueen;
-        const bool ownAceQueen = own(s, 1) == kAce && own(s, 2) == kQueen;
-        return (partnersAceQueen && own(s, 1) == kKing) || (ownAceQueen && partners(s, 1) == kKing);
-    });
-}
-
 bool findSuitWithAllHonoursHeld() {
     return pickFirstSuit([](Suit s) {
         return own(s, 1) != kNoCard && isRankAccountedForIn(s, kAce) &&

@@ -75,9 +75,6 @@ bool cashAceOfAceKingJackSuit();
 // Partner's two-suiter with trumps, a ruff in its hand against the seat's singleton: curSuit
 // := the singleton suit (curCardIndex 1) and trumps planned in partner's hand.
 bool planRuffInPartnersHand();
-// The first side suit split A-Q against the king: partner's A-Q on top with the seat's king
-// on top, or the seat's A-Q with partner's king on top; chosenSuit := it.
-bool findSuitSplitAceQueenKing();
 // The first suit, trumps included, the seat holds with the ace, king, queen and jack all
 // accounted for, planned by the side and more than six cards long between the hands;
 // chosenSuit := it.

@@ -472,7 +472,7 @@ bool gameAndSlamRules(const MainState& st, Suit h, Flag& decided, Next& next) {
         slamSideSuit && own(t, 2) == kKing && countHighTrumpsWithPartner() == 2 &&
         partnerLengthIn(t) <= 4 && partners(t, 1) > kSix && dealt(t, 4) > kSix &&
         dealt(t, 3) <= kNine && e == c && countPartnershipTensOrBetter(e) == 5 &&
-        own(e, 2) <= kNine && nonePlayed(e) && findSuitSplitAceQueenKing() && chosen() != s0 &&
+        own(e, 2) <= kNine && nonePlayed(e) && aceQueenOppositeKing() && chosen() != s0 &&
         chosenSuitFlagF() && playLowest(chosen(), decided)) {
         next = Next::ClosingRules;
         return true;

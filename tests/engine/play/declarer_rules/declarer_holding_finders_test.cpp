@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/play/support/holding_patterns.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(DeclarerHoldingFindersTest, AceQueenSplitAgainstTheKingInEitherHand) {
         {"A-K-Q in one hand: not split", "AKQ", "543", "", 6, false},
         {"A-Q opposite a queenless jack", "AQ2", "J54", "", 6, false},
     };
-    runHeartsCases(std::begin(cases), std::end(cases), findSuitSplitAceQueenKing);
+    runHeartsCases(std::begin(cases), std::end(cases), aceQueenOppositeKing);
 }
 
 TEST_F(DeclarerHoldingFindersTest, AllFourHonoursPlacedInAPlannedLongSuit) {
