@@ -139,3 +139,45 @@ TEST_F(EntryPlanRulesTest, ACardThatStandsKeepsItAndTheSavedSuitComesBack) {
         EXPECT_EQ(g.curSuit, kClubs);
     }
 }
+
+TEST_F(EntryPlanRulesTest, LowInTheLongSuitTowardsPartnersMasterUpToTheFourLevel) {
+    // The seat's A-x-x-x-x of trumps opposite three small, the king, queen and jack out, the
+    // side-card chooser having noted clubs: up to four spades a low heart goes towards
+    // partner's A-K-Q, planning the suit from the seat's hand; at the five level the rule
+    // does not apply.
+    struct Case {
+        const char* name;
+        char level;
+        bool lowHeart;
+    };
+    const Case cases[] = {
+        {"four spades: low towards partner's master", '4', true},
+        {"five spades: not this rule", '5', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        g.trumpFitLength = 8;
+        setHolding(kSouth, kSpades, "A8765");
+        setHolding(kNorth, kSpades, "432");
+        setHolding(kSouth, kHearts, "32");
+        setHolding(kNorth, kHearts, "AKQ54");
+        setHolding(kSouth, kClubs, "AK42");
+        setHolding(kNorth, kClubs, "53");
+        setHolding(kSouth, kDiamonds, "65");
+        setHolding(kNorth, kDiamonds, "KQJ");
+        combinedLengths(8, 7, 6, 5);
+        dealHoldings();
+        setWorkHolding(kSpades, "A8765");
+        markStarted(kHearts);
+        g.playRuleFlagE = 1;
+        g.chosenSuitMemo = kClubs;
+        g.suitChoiceFlags[1] = 1;
+        Flag decided = 0;
+        entryAndClosingRules(state('1'), decided);
+        const bool lowHeart = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2 &&
+                              g.planSuit == kHearts && g.planSeat == kSouth && g.planFlag;
+        EXPECT_EQ(lowHeart, c.lowHeart);
+    }
+}
