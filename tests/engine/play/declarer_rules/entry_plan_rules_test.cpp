@@ -1,7 +1,8 @@
 // The declaring side's entry rules and closing rules: the fourth-highest trump with a
 // seven-card fit after their two-level bid on our left, the kept king of the long suit handed
-// to the side-card chooser, and the saved suit put back when a card already stands. South
-// declares four spades at the Advanced level with North as dummy; hearts is the long suit.
+// to the side-card chooser, the saved suit put back when a card already stands, the low card
+// towards partner's master, the slam entries and the low card to partner's singleton. South
+// declares spades at the Advanced level with North as dummy; hearts is the long suit.
 #include "engine/play/declarer_rules/entry_plan_rules.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
@@ -179,5 +180,122 @@ TEST_F(EntryPlanRulesTest, LowInTheLongSuitTowardsPartnersMasterUpToTheFourLevel
         const bool lowHeart = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2 &&
                               g.planSuit == kHearts && g.planSeat == kSouth && g.planFlag;
         EXPECT_EQ(lowHeart, c.lowHeart);
+    }
+}
+
+TEST_F(EntryPlanRulesTest, SmallSlamLowInASuitToCashWithTheTrumpJackOut) {
+    // Six spades in eight trumps, the seat dealt A-K-10-9-2 with the ace gone in a round of
+    // four trumps, the jack out: a low card of a suit to cash, trumps planned in partner's
+    // hand. With the jack already played the rule does not apply.
+    struct Case {
+        const char* name;
+        const char* played;
+        bool planned;
+    };
+    const Case cases[] = {
+        {"the jack out: low to cash, trumps planned with partner", "A765", true},
+        {"the jack played: not this rule", "AJ76", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        g.trumpFitLength = 8;
+        setHolding(kSouth, kSpades, "KT92");
+        setHolding(kNorth, kSpades, "843");
+        setHolding(kSouth, kHearts, "AK32");
+        setHolding(kNorth, kHearts, "QJ54");
+        setHolding(kSouth, kClubs, "AK2");
+        setHolding(kNorth, kClubs, "765");
+        setHolding(kSouth, kDiamonds, "2");
+        setHolding(kNorth, kDiamonds, "A4");
+        combinedLengths(8, 8, 6, 3);
+        dealHoldings();
+        setWorkHolding(kSpades, "AKT92");
+        setPlayed(kSpades, c.played);
+        markStarted(kHearts);
+        Flag decided = 0;
+        entryAndClosingRules(state('1'), decided);
+        const bool planned = decided && g.planSuit == kSpades && g.playMemoI == kSpades &&
+                             g.planSeat == kNorth && g.planFlag;
+        EXPECT_EQ(planned, c.planned);
+    }
+}
+
+TEST_F(EntryPlanRulesTest, SmallSlamOnTheLeadLowInASideSuitSplitAceQueenAgainstTheKing) {
+    // Six spades in nine trumps on a club lead, the seat's A-K-9-8-7 opposite 8-5-4-3, hearts
+    // A-K-Q-J-10 between the hands: a low diamond from the seat's king towards partner's A-Q.
+    // With partner's A-J instead the suit is not split that way and the rule does not apply.
+    struct Case {
+        const char* name;
+        const char* northDiamonds;
+        bool lowDiamond;
+    };
+    const Case cases[] = {
+        {"partner's A-Q over the seat's king: a low diamond", "AQ4", true},
+        {"partner's A-J: not this rule", "AJ4", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        g.trumpFitLength = 9;
+        setHolding(kSouth, kSpades, "AK987");
+        setHolding(kNorth, kSpades, "8543");
+        setHolding(kSouth, kHearts, "A2");
+        setHolding(kNorth, kHearts, "KQJT9");
+        setHolding(kSouth, kClubs, "432");
+        setHolding(kNorth, kClubs, "5");
+        setHolding(kSouth, kDiamonds, "K32");
+        setHolding(kNorth, kDiamonds, c.northDiamonds);
+        combinedLengths(9, 7, 4, 6);
+        dealHoldings();
+        setWorkHolding(kSpades, "AK987");
+        markStarted(kHearts);
+        g.suitFlagsF[kDiamonds] = 1;
+        MainState st = state('1');
+        st.tricks = 1;
+        Flag decided = 0;
+        entryAndClosingRules(st, decided);
+        const bool lowDiamond = decided && g.chosenSuit == kDiamonds && g.chosenCardIndex == 3;
+        EXPECT_EQ(lowDiamond, c.lowDiamond);
+    }
+}
+
+TEST_F(EntryPlanRulesTest, SafeSevenTrumpsLowInPartnersSingletonWhenAPlannedSuitIsSolid) {
+    // Four spades in seven safe trumps, the seat's A-K-Q-10; clubs planned with the ace, king,
+    // queen and jack all ours; the seat's K-x of hearts opposite A-Q-J-x-x: a low diamond
+    // towards partner's singleton. With the club jack out the rule does not apply.
+    struct Case {
+        const char* name;
+        const char* southClubs;
+        bool lowDiamond;
+    };
+    const Case cases[] = {
+        {"every club honour ours: low towards partner's singleton", "AKQJ2", true},
+        {"the club jack out: not this rule", "AKQ92", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.trumpSafetyFlag = 1;
+        setHolding(kSouth, kSpades, "AKQT");
+        setHolding(kNorth, kSpades, "532");
+        setHolding(kSouth, kHearts, "K3");
+        setHolding(kNorth, kHearts, "AQJ54");
+        setHolding(kSouth, kClubs, c.southClubs);
+        setHolding(kNorth, kClubs, "543");
+        setHolding(kSouth, kDiamonds, "82");
+        setHolding(kNorth, kDiamonds, "7");
+        combinedLengths(7, 7, 8, 3);
+        dealHoldings();
+        setWorkHolding(kSpades, "AKQT");
+        setWorkHolding(kHearts, "K3");
+        setWorkHolding(kDiamonds, "82");
+        markStarted(kClubs);
+        Flag decided = 0;
+        entryAndClosingRules(state('1'), decided);
+        const bool lowDiamond = decided && g.chosenSuit == kDiamonds && g.chosenCardIndex == 2;
+        EXPECT_EQ(lowDiamond, c.lowDiamond);
     }
 }
