@@ -299,11 +299,3 @@ bool planRuffInPartnersHand() {
     g.playRuleFlagC = 1;
     return true;
 }
-
-bool findSuitWithAllHonoursHeld() {
-    return pickFirstSuit([](Suit s) {
-        return own(s, 1) != kNoCard && isRankAccountedForIn(s, kAce) &&
-               isRankAccountedForIn(s, kKing) && isRankAccountedForIn(s, kQueen) &&
-               isRankAccountedForIn(s, kJack) && sidePlannedCurrentSuit() && lengthWithDummy() > 6;
-    });
-}

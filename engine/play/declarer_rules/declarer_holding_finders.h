@@ -75,7 +75,3 @@ bool cashAceOfAceKingJackSuit();
 // Partner's two-suiter with trumps, a ruff in its hand against the seat's singleton: curSuit
 // := the singleton suit (curCardIndex 1) and trumps planned in partner's hand.
 bool planRuffInPartnersHand();
-// The first suit, trumps included, the seat holds with the ace, king, queen and jack all
-// accounted for, planned by the side and more than six cards long between the hands;
-// chosenSuit := it.
-bool findSuitWithAllHonoursHeld();

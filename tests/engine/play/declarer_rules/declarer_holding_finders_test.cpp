@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/support/holding_patterns.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
@@ -108,6 +109,25 @@ TEST_F(DeclarerHoldingFindersTest, AllFourHonoursPlacedInAPlannedLongSuit) {
         EXPECT_EQ(g.chosenSuit, c.found ? kHearts : 0);
         EXPECT_EQ(g.curSuit, kClubs);
     }
+}
+
+TEST_F(DeclarerHoldingFindersTest, AllFourHonoursPlacedCountsTheTrumpSuitToo) {
+    // Spades are trumps, planned, seven long and A-K-Q-J between the hands: the entry rules'
+    // finder answers them, the void-card finder (side suits only) does not.
+    setHolding(kSouth, kSpades, "AQ54");
+    setHolding(kNorth, kSpades, "KJ2");
+    setHolding(kSouth, kHearts, "A432");
+    setHolding(kNorth, kHearts, "K65");
+    g.ourSuitLengths[kSpades] = 7;
+    g.ourSuitLengths[kHearts] = 7;
+    g.solidSuitRunNsBySuit[kSpades].flag = 1;
+    g.curSuit = kClubs;
+    g.chosenSuit = 0;
+    EXPECT_TRUE(findSuitWithAllHonoursHeld());
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    g.chosenSuit = 0;
+    EXPECT_FALSE(findSuitAllHonoursAccounted());
+    EXPECT_EQ(g.curSuit, kClubs);
 }
 
 TEST_F(DeclarerHoldingFindersTest, RunningSuitOppositePartnersVoid) {
