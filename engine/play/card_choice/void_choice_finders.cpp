@@ -368,11 +368,21 @@ bool findPlannedSuit(bool needLength, bool skipTrumps, Test test) {
 
 }  // namespace
 
+namespace {
+
+bool allFourHonoursAccounted() {
+    return isRankAccountedFor(kJack) && isRankAccountedFor(kQueen) &&
+           isRankAccountedFor(kKing) && isRankAccountedFor(kAce);
+}
+
+}  // namespace
+
 bool findSuitAllHonoursAccounted() {
-    return findPlannedSuit(true, true, [] {
-        return isRankAccountedFor(kJack) && isRankAccountedFor(kQueen) &&
-               isRankAccountedFor(kKing) && isRankAccountedFor(kAce);
-    });
+    return findPlannedSuit(true, true, allFourHonoursAccounted);
+}
+
+bool findSuitWithAllHonoursHeld() {
+    return findPlannedSuit(true, false, allFourHonoursAccounted);
 }
 
 bool findLongSuitMissingAce() {

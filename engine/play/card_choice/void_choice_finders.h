@@ -76,6 +76,7 @@ bool suitMayBeDiscarded(std::int32_t suit);
 
 // Finders on the suits the side has planned (sidePlannedCurrentSuit), by the honours still out.
 bool findSuitAllHonoursAccounted();
+bool findSuitWithAllHonoursHeld();  // the same with the trump suit tried too
 bool findLongSuitMissingAce();
 bool findLongSuitKingQueenHeld();
 bool findPlannedSuitQueenOut();

@@ -12,6 +12,7 @@
 #include "engine/play/declarer_card/suit_finders.h"
 #include "engine/play/declarer_rules/declarer_predicates.h"
 #include "engine/play/declarer_rules/early_trump_rules.h"
+#include "engine/play/declarer_rules/entry_plan_rules.h"
 #include "engine/play/declarer_rules/main_rules_state.h"
 #include "engine/play/declarer_rules/plan_memo_rules.h"
 #include "engine/play/declarer_rules/ruff_long_suit_rules.h"
@@ -253,6 +254,7 @@ void northDeclarerMainRules(Flag& decided, Flag& stop) {
     // 3. Group A: the Advanced plan while trumps are out, early or under the plan flag.
     const bool groupA = g.levelAdvanced && !st.trumpsLocated &&
                         (g.playRuleFlagC || (st.longSuit != kNoSuit && st.tricks <= 4));
+    bool afterPlan = false;
     if (groupA) {
         afterTheirNotrump(st, decided);
         // A2. Establishment of the long suit when the hand evaluation finds no suit.
@@ -275,9 +277,12 @@ void northDeclarerMainRules(Flag& decided, Flag& stop) {
         if (earlyTrumpAndExitRules(st, decided) == EarlyRulesEnd::MoreDRules) {
             ruffAndLongSuitRules(st, decided);
         }
+        // The entry rules and the closing rules; a trump chosen for partner's long suit goes
+        // straight to the after-plan rules.
+        afterPlan = entryAndClosingRules(st, decided) == GroupAEnd::AfterPlan;
     }
     // 4. Group T: two trumps out while the long suit waits.
-    twoTrumpsOutRule(st, decided);
+    if (!afterPlan) twoTrumpsOutRule(st, decided);
     // 5. The plan's trump-or-side-suit choice.
     if (!decided && !stop && g.levelAdvanced) chooseTrumpOrSideSuitAfterPlan(decided);
     // 6. The rules that follow the plan memos.

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/support/holding_patterns.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -58,6 +60,74 @@ TEST_F(DeclarerHoldingFindersTest, QueenFinesseNeedsAceKingOppositeShortTrumpHan
         {"king not second", "AJ2", "43", "", 5, false},
     };
     runHeartsCases(std::begin(cases), std::end(cases), findSuitQueenFinesse);
+}
+
+TEST_F(DeclarerHoldingFindersTest, AceQueenSplitAgainstTheKingInEitherHand) {
+    // A-Q on top in one hand with the king on top in the other, whichever hand holds which.
+    const HeartsCase cases[] = {
+        {"partner's A-Q, the seat's king", "K32", "AQ4", "", 6, true},
+        {"the seat's A-Q, partner's king", "AQ2", "K54", "", 6, true},
+        {"A-K-Q in one hand: not split", "AKQ", "543", "", 6, false},
+        {"A-Q opposite a queenless jack", "AQ2", "J54", "", 6, false},
+    };
+    runHeartsCases(std::begin(cases), std::end(cases), aceQueenOppositeKing);
+}
+
+TEST_F(DeclarerHoldingFindersTest, AllFourHonoursPlacedInAPlannedLongSuit) {
+    // Hearts planned and seven long between the hands: found when the ace, king, queen and
+    // jack are each held by us or played; one of them with the opponents, or a short or
+    // unplanned suit, is not enough.
+    struct Case {
+        const char* name;
+        const char* south;
+        const char* north;
+        const char* played;
+        int combined;
+        bool planned;
+        bool found;
+    };
+    const Case cases[] = {
+        {"A-K between us, Q-J played", "A432", "K65", "QJ", 7, true, true},
+        {"the jack still out", "A432", "K65", "Q", 7, true, false},
+        {"only six between us", "A43", "K65", "QJ", 6, true, false},
+        {"not planned by the side", "A432", "K65", "QJ", 7, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "Q54");
+        setHolding(kNorth, kSpades, "932");
+        setHolding(kSouth, kHearts, c.south);
+        setHolding(kNorth, kHearts, c.north);
+        setPlayed(kHearts, c.played);
+        g.ourSuitLengths[kHearts] = c.combined;
+        g.ourSuitLengths[kSpades] = 6;
+        if (c.planned) g.solidSuitRunNsBySuit[kHearts].flag = 1;
+        g.curSuit = kClubs;
+        g.chosenSuit = 0;
+        EXPECT_EQ(findSuitWithAllHonoursHeld(), c.found);
+        EXPECT_EQ(g.chosenSuit, c.found ? kHearts : 0);
+        EXPECT_EQ(g.curSuit, kClubs);
+    }
+}
+
+TEST_F(DeclarerHoldingFindersTest, AllFourHonoursPlacedCountsTheTrumpSuitToo) {
+    // Spades are trumps, planned, seven long and A-K-Q-J between the hands: the entry rules'
+    // finder answers them, the void-card finder (side suits only) does not.
+    setHolding(kSouth, kSpades, "AQ54");
+    setHolding(kNorth, kSpades, "KJ2");
+    setHolding(kSouth, kHearts, "A432");
+    setHolding(kNorth, kHearts, "K65");
+    g.ourSuitLengths[kSpades] = 7;
+    g.ourSuitLengths[kHearts] = 7;
+    g.solidSuitRunNsBySuit[kSpades].flag = 1;
+    g.curSuit = kClubs;
+    g.chosenSuit = 0;
+    EXPECT_TRUE(findSuitWithAllHonoursHeld());
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    g.chosenSuit = 0;
+    EXPECT_FALSE(findSuitAllHonoursAccounted());
+    EXPECT_EQ(g.curSuit, kClubs);
 }
 
 TEST_F(DeclarerHoldingFindersTest, RunningSuitOppositePartnersVoid) {
