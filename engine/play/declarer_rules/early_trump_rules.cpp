@@ -12,7 +12,7 @@
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/declarer_rules/declarer_predicates.h"
-#include "engine/play/declarer_rules/early_plan_tests.h"
+#include "engine/play/north_defence/declarer_rule_tests.h"
 #include "engine/play/leading/root_suit_pickers.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -283,7 +283,7 @@ DEnd ruffAndSingletonRules(const MainState& st, Flag& decided) {
     const Suit cur = current();
     // D6. Dummy early with the trump honours out opposite partner's eight: the chooser's trump.
     if (!decided && st.tricks <= 4 && !st.declarer && seatLengthIn(t) > 0 &&
-        partnerLengthIn(t) > 0 && trumpHonoursOutPartnerEight()) {
+        partnerLengthIn(t) > 0 && partnerFourthTrumpEight()) {
         g.curSuit = t;
         if (!chooserInCurrent(decided)) return DEnd::Closed;
         return DEnd::Continue;

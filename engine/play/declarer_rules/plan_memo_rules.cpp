@@ -6,7 +6,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/valuation.h"
 #include "engine/play/declarer_card/card_choice_state.h"
-#include "engine/play/declarer_rules/memo_suit_tests.h"
+#include "engine/play/north_defence/declarer_rule_tests.h"
 #include "engine/play/north_defence/planned_play_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -129,13 +129,13 @@ void planMemoRules(const MainState& st, Flag& decided) {
     //     lower: the chooser's card in a suit to cash or establish.
     if (!decided && g.levelAdvanced && g.planMemoB.seat == g.curSeat && g.planMemoB.flag == 0 &&
         own(cur, 1) > kTen && partnerLengthIn(cur) > 0 && partners(cur, 1) < own(cur, 1) &&
-        planMemoBSuitIsCurrent() && findSuitToCashOrEstablish(false)) {
+        trumpsDoneAndPlanSuitCurrent() && findSuitToCashOrEstablish(false)) {
         g.curSuit = chosen();
         chooserInCurrent(decided);
     }
     // P2. Partner's plan: the chooser's card in partner's suit when partner's honours are over
     //     the seat's; else back to the suit of the last trick.
-    if (!decided && g.levelAdvanced && !planMemoBSuitIsCurrent() &&
+    if (!decided && g.levelAdvanced && !trumpsDoneAndPlanSuitCurrent() &&
         g.planMemoB.seat == st.partner && g.planMemoB.flag == 0 && inSuitRange(g.planMemoB.suit)) {
         const Suit x = g.planMemoB.suit;
         g.curSuit = x;
@@ -145,7 +145,7 @@ void planMemoRules(const MainState& st, Flag& decided) {
     }
     // P3. Every trump located, no long suit, after the fifth trick: partner's A-Q-10 suit.
     if (!decided && st.longSuit == kNoSuit && st.tricks > 5 && g.levelAdvanced &&
-        st.trumpsLocated && findSuitPartnerAceQueenTen()) {
+        st.trumpsLocated && pickFinesseTowardAceQueen()) {
         partnerAceQueenTenRules(st, decided, chosen());
     }
 }

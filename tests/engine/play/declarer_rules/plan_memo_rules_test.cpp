@@ -3,7 +3,7 @@
 // out. South declares four spades with North as dummy.
 #include "engine/play/declarer_rules/plan_memo_rules.h"
 
-#include "engine/play/declarer_rules/memo_suit_tests.h"
+#include "engine/play/north_defence/declarer_rule_tests.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -87,7 +87,7 @@ TEST_F(PlanMemoRulesTest, PartnersAceQueenTenSuitIsFoundOverTheSeatsLowCards) {
         setHolding(kSouth, kDiamonds, c.south);
         setHolding(kNorth, kDiamonds, c.north);
         g.chosenSuit = kClubs;
-        EXPECT_EQ(findSuitPartnerAceQueenTen(), c.found);
+        EXPECT_EQ(pickFinesseTowardAceQueen(), c.found);
         EXPECT_EQ(g.chosenSuit, c.found ? kDiamonds : kClubs);
     }
 }
