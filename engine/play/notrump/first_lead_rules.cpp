@@ -14,6 +14,7 @@
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/side_signal_marks.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/notrump/first_lead_plan_rules.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
@@ -291,4 +292,8 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
     }
     if (continueLastTrickSuit(t, decided) || decided) return;
     cashSureTricks(t, decided);
+    if (decided) return;
+    // Contract-making and planned suits; the answer (skip the development rules) has no later
+    // rules to skip yet.
+    firstLeadPlanRules(t.w, t.tricks, t.declarer, decided);
 }
