@@ -8,12 +8,14 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_winner_count.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
+#include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/combined_lengths.h"
@@ -26,6 +28,7 @@
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/top_honour_pickers.h"
+#include "engine/play/support/void_suit_pickers.h"
 
 namespace {
 
@@ -254,17 +257,41 @@ bool firstLeadPlanRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer, 
         chooseDeclarerSideCard(decided);
         return true;
     }
-    // 37-39 (against a two-level overcall, partner's masters beside the plan) are not built yet.
+    // 37 (against a two-level overcall on the right) is not built yet.
+    const Suit memo = g.chosenSuitMemo;
+    const bool ownPlanNoted = belowSlam && inSuitRange(memo) && g.suitChoiceFlags[1] != 0 &&
+                              memo == g.planSuit && g.planSeat == s;
+    // 38. Early, partner's masters in our void suit and in the plan suit make the contract: the
+    // card choice leads.
+    if (ownPlanNoted && tricks <= 4 && pickSideSuitSeatIsVoidIn()) {
+        const Suit c = g.chosenSuit;
+        if (partnerHoldsMasterOf(c) && partnerHonoursAllWinChosen() &&
+            findSuitWithMasterForPlay(c) == memo && findSuitWithMasterForPlay(memo) == 0 &&
+            playedRank(c, 2) >= kQueen && partnerHoldsMasterOf(memo) &&
+            wouldMakeContractWith(seatSuitLength(c) + 2)) {
+            chooseDeclarerSideCard(decided);
+            return true;
+        }
+    }
+    // 39. Late, our singleton under partner's master and ten, partner's master in the plan suit,
+    // two tricks to make it: the singleton.
+    if (ownPlanNoted && tricks > 5 && pickSideSingleton()) {
+        const Suit c = g.chosenSuit;
+        if (partnerHoldsMasterOf(c) && heldRank(p, c, 2) >= kTen &&
+            findSuitWithMasterForPlay(c) == 0 && playedRank(c, 2) >= kQueen &&
+            partnerHoldsMasterOf(memo) && wouldMakeContractWith(2) &&
+            card_action::lowestOfChosen(decided))
+            return false;
+    }
     // 40. The best suit's master with partner short, the queen out: low, and note the suit.
-    if (inSuitRange(best) && holdsMasterInSuit(best) && untouched(best) &&
-        heldRank(p, best, 1) >= kNine && holdingLength(p, best) <= 2 &&
-        !isRankAccountedForIn(best, kQueen)) {
-        card_action::lowestOfChosen(best, decided);
+    const Suit e = handPlayEvaluation(true);
+    if (inSuitRange(e) && holdsMasterInSuit(e) && untouched(e) && heldRank(p, e, 1) >= kNine &&
+        holdingLength(p, e) <= 2 && !isRankAccountedForIn(e, kQueen)) {
+        card_action::lowestOfChosen(e, decided);
         noteSuit(g.chosenSuit);
         return true;
     }
     // 41. The noted suit well played out makes the contract: the card choice leads it.
-    const Suit memo = g.chosenSuitMemo;
     if (belowSlam && tricks > 4 && inSuitRange(memo) && g.suitChoiceFlags[1] != 0 &&
         playedRank(memo, 4) != kNoCard && holdingLength(p, memo) <= 1 &&
         (wouldMakeContractWith(handHeldCount(memo)) ||
