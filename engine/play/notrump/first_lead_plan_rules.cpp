@@ -83,7 +83,8 @@ bool firstLeadPlanRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer, 
         }
     }
     // 14 (the fifth card towards partner's honours) waits for its finder.
-    // 15. After the left-hand opponent's king lead, back to the second trick's suit: the second card.
+    // 15. After the left-hand opponent's king lead, back to the second trick's suit: the second
+    // card.
     const Suit led = g.ledCardSuit;
     if (g.trumpPlanFlags[3] == 0 && g.ewPlayMemo == 3 && g.leaderLetter == lhoSeatLetter() &&
         g.ledCardRank == kKing && inSuitRange(led) && workHandRank(led, 4) != kNoCard &&

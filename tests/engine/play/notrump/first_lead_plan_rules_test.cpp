@@ -18,8 +18,8 @@
 
 namespace {
 
-// South holds A-K-Q to seven clubs, the spade ace and the red ace-kings; North holds nothing. West leads a
-// diamond to South's ace.
+// South holds A-K-Q to seven clubs, the spade ace and the red ace-kings; North holds nothing. West
+// leads a diamond to South's ace.
 constexpr std::string_view kLongClubs =
     "N:432.432.5432.432 KQJT.QJ5.QJ6.JT9 A5.AK.AK.AKQ8765 9876.T9876.T987.";
 
