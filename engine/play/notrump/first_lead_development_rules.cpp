@@ -1,14 +1,28 @@
 #include "engine/play/notrump/first_lead_development_rules.h"
 
 #include "engine/core/global.h"
+#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/support/card_actions.h"
+#include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+
+namespace {
+
+void noteSuit(Suit suit) {
+    AGlobal& g = sharedGlobal();
+    g.chosenSuitMemo = suit;
+    g.suitChoiceFlags[1] = 1;
+}
+
+}  // namespace
 
 bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -52,8 +66,61 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, Flag& de
         g.chosenSuitMemo = g.chosenSuit;
         return false;
     }
-    // 55 (the second card to dummy's entry), 56-58 (three aces at trick two) and 59 (two memo
-    // plans) wait for their finders; 60-69 (entries and half-played suits, ending on the top
-    // card) wait for the finders of rule 60.
+    // 55 (the second card to dummy's entry), 56-58 (three aces at trick two), 59 (two memo
+    // plans) and 60 (entries and half-played suits, with its closing top card) wait for their
+    // finders.
+    // 61. A six-card suit missing the jack, partner short with the nine, an entry elsewhere: low.
+    if (findStatSuitMissingRank(kJack)) {
+        const Suit c = g.chosenSuit;
+        if (holdingLength(p, c) <= 2 && heldRank(p, c, 2) >= kNine &&
+            workHandRank(c, 6) != kNoCard && workHandRank(c, 7) == kNoCard &&
+            findSuitWithMasterForPlay(c) > 0 && card_action::lowestOfChosen(decided)) {
+            g.playMemoI = c;
+            g.playRuleFlagA = 1;
+            noteSuit(c);
+            return true;
+        }
+    }
+    // 62. Partner's six-card suit missing the jack under the leader's short honours: plan it.
+    if (findStatSuitMissingRank(kJack) && holdingLength(s, g.chosenSuit) <= 2 &&
+        heldRank(s, g.chosenSuit, 2) >= kQueen && heldRank(p, g.chosenSuit, 6) != kNoCard &&
+        findSuitToCashOrEstablish(true)) {
+        if (findStatSuitMissingRank(kJack)) commitPlayDecision(decided);
+        g.planSeat = s;
+        g.planSuit = g.chosenSuit;
+        noteSuit(g.chosenSuit);
+        return true;
+    }
+    // 63 (the North plan for partner's long suit) is not built yet.
+    // 64. A suit missing the queen, a top honour gone, partner's ace or king guarded: low.
+    if (findStatSuitMissingRank(kQueen)) {
+        const Suit c = g.chosenSuit;
+        if (playedRank(c, 1) >= kKing && lengthWithDummyOfChosen() <= 8 &&
+            heldRank(s, c, 1) >= kJack && heldRank(p, c, 1) >= kKing &&
+            heldRank(p, c, 2) != kNoCard && findSuitWithMasterForPlay(c) > 0 &&
+            card_action::lowestOfChosen(decided)) {
+            g.playMemoI = c;
+            g.playRuleFlagA = 1;
+            noteSuit(c);
+            return true;
+        }
+    }
+    // 65. The ace gone, partner's king-jack over the queen: low towards them.
+    if (findStatSuitMissingRank(kQueen)) {
+        const Suit c = g.chosenSuit;
+        if (playedRank(c, 1) == kAce && lengthWithDummyOfChosen() <= 8 &&
+            heldRank(s, c, 1) >= kEight && heldRank(p, c, 1) == kKing &&
+            heldRank(p, c, 2) == kJack && findSuitWithMasterForPlay(c) > 0 &&
+            card_action::lowestOfChosen(decided)) {
+            g.playMemoI = c;
+            return true;
+        }
+    }
+    // 66-68 (early leads by the opponents' low card and by our long suits) are not built yet.
+    // 69. An honour doubleton safe to cash: its top card, noted.
+    if (findHonourDoubletonSuitSafeToCash()) {
+        noteSuit(g.chosenSuit);
+        commitPlayDecision(decided);
+    }
     return false;
 }
