@@ -7,9 +7,13 @@
 #include "engine/core/seats.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
+#include "engine/play/support/both_hands_pickers.h"
+#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
@@ -24,7 +28,8 @@ void noteSuit(Suit suit) {
 
 }  // namespace
 
-bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, Flag& decided) {
+bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer,
+                               Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Seat s = g.curSeat;
     const Seat p = partnerOf(s);
@@ -122,5 +127,37 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, Flag& de
         noteSuit(g.chosenSuit);
         commitPlayDecision(decided);
     }
+    if (decided) return false;
+    // 70a. Dummy's six-card long suit beside the leader's own long plan suit at slam: the plan
+    // suit's top card.
+    const Suit longest = g.countedLongestSuit;
+    if (g.playMemoSuitC > 0 && !declarer && g.callLevel > '5' && inSuitRange(longest) &&
+        inSuitRange(plan) && longest != plan && holdingLength(s, longest) == 6 &&
+        heldRank(p, plan, 7) != kNoCard && g.planSeat == s) {
+        card_action::commitSuit(plan, decided);
+        return false;
+    }
+    // 70b and 71 (the flat four-ace hand in three notrump) and 72 (six notrump, low to partner)
+    // are not built yet.
+    // 73. One more trick sets us and no master elsewhere: the top of the trick's suit.
+    if (g.playMemoSuitC >= 1 && opponentsWouldSetWith(1, false) && planSuitFromFlags(0) &&
+        findSuitWithMasterForPlay(g.curSuit) == 0 && card_action::resumeTop(decided))
+        return true;
+    // 74-79 are not built yet.
+    // 80. Declarer's low singleton under partner's guarded honours, the ace out, a strong long
+    // suit: the singleton.
+    if (tricks < 5 && declarer && g.callLevel <= '5' && holdingLength(s, w) == 1 &&
+        heldRank(s, w, 1) <= kNine && heldRank(p, w, 2) >= kJack && heldRank(p, w, 3) != kNoCard &&
+        playedRank(w, 1) >= kJack && !isRankAccountedForIn(w, kAce) && inSuitRange(longest) &&
+        ourSideDealtTopHonours(longest, false) && heldRank(s, longest, 1) >= kQueen) {
+        card_action::commitSuit(w, decided);
+        return false;
+    }
+    // 81. Early, the suit to establish held three or more in both hands: low.
+    if (tricks <= 4 && g.callLevel <= '5' && pickSuitBothThreePlus() && g.chosenSuit != g.curSuit &&
+        g.chosenSuit == g.establishSuit && g.chosenSuitMemo == 0 &&
+        card_action::lowestOfChosen(decided))
+        return false;
+    // 82-84 are not built yet.
     return false;
 }

@@ -6,4 +6,5 @@
 
 // Tries the rules in order while `decided` is clear. Answers true when a rule sends the choice
 // on to the running-suit and exit rules.
-bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, Flag& decided);
+bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer,
+                               Flag& decided);

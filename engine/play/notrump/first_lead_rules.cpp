@@ -297,5 +297,5 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
     // Contract-making and planned suits, then entries and suit development unless a planned-suit
     // rule passed them over.
     if (firstLeadPlanRules(t.w, t.tricks, t.declarer, decided) || decided) return;
-    firstLeadDevelopmentRules(t.w, t.tricks, decided);
+    firstLeadDevelopmentRules(t.w, t.tricks, t.declarer, decided);
 }

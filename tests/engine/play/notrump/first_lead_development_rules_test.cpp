@@ -57,7 +57,7 @@ TEST_F(FirstLeadDevelopmentRulesTest, TheJackUnderPartnersAceStartsTheLeadersOwn
         g.planSeat = c.planSeat;
         g.planFlag = c.planFlag;
         Flag decided = 0;
-        EXPECT_FALSE(firstLeadDevelopmentRules(kDiamonds, 1, decided));
+        EXPECT_FALSE(firstLeadDevelopmentRules(kDiamonds, 1, true, decided));
         EXPECT_EQ(decided, c.decides);
         if (c.decides != 0) {
             EXPECT_EQ(g.chosenSuit, kSpades);
