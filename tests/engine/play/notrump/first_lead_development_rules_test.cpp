@@ -66,4 +66,39 @@ TEST_F(FirstLeadDevelopmentRulesTest, TheJackUnderPartnersAceStartsTheLeadersOwn
     }
 }
 
+// South won the heart king with the ace out and keeps a low singleton heart under North's
+// Q-J-8; South's spades are A-K-Q-x-x.
+constexpr std::string_view kSingletonUnderPartner =
+    "N:432.QJ83.543.432 JT9.A94.QJ72.QJT AKQ65.K2.AK6.AK7 87.T765.T98.9865";
+
+TEST_F(FirstLeadDevelopmentRulesTest, DeclarersLowSingletonGoesOverToPartnersHonours) {
+    // With the solid spades as the long suit the heart two crosses to North's honours; without a
+    // long suit noted this rule stands aside.
+    for (const Suit longest : {kSpades, kNoSuit}) {
+        SCOPED_TRACE(testing::Message() << "long suit " << longest);
+        ASSERT_TRUE(dealFromPbn(kSingletonUnderPartner));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        countDummyHand(true);
+        ASSERT_TRUE(playTrick({"H5", "H3", "H4", "HK"}));
+        ASSERT_EQ(g.lastTrickWinner.seat, kSouth);
+        g.curSuit = kHearts;
+        g.savedLeadSeat = kSouth;
+        playAsSeat(kSouth);
+        loadHandForEvaluation();
+        countDealtSuitLengths();
+        recountActingHand();
+        refreshDummySuitCounts();
+        g.countedLongestSuit = longest;
+        Flag decided = 0;
+        firstLeadDevelopmentRules(kHearts, 1, true, decided);
+        if (longest == kSpades) {
+            ASSERT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(chosenRank(), kTwo);
+        } else {
+            EXPECT_FALSE(decided != 0 && g.chosenSuit == kHearts);
+        }
+    }
+}
+
 }  // namespace
