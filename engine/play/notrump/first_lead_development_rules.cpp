@@ -1,6 +1,7 @@
 #include "engine/play/notrump/first_lead_development_rules.h"
 
 #include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
@@ -15,6 +16,7 @@
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 
@@ -121,7 +123,23 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
             return true;
         }
     }
-    // 66-68 (early leads by the opponents' low card and by our long suits) are not built yet.
+    // 66-67 (early leads by the opponents' low card and by our long suits) are not built yet.
+    // 68. Trick two, our long suit beside the leader's noted plan: the top of a short suit with
+    // partner's queen third in a long holding, the jack out; noted.
+    if (tricks == 2 && mb.seat == s && mb.flag != 0 && w != mb.suit && longestSuit() == w &&
+        workHandRank(w, 4) == kNine && workHandRank(w, 2) == kJack &&
+        pickShortSuitWithTwoHonours(10)) {
+        const Suit c = g.chosenSuit;
+        if (heldRank(p, c, 3) == kQueen && heldRank(p, c, 6) != kNoCard &&
+            heldRank(p, c, 4) >= kNine && heldRank(s, c, 1) >= kNine &&
+            !isRankAccountedForInChosen(kJack)) {
+            noteSuit(c);
+            g.playRuleFlagA = 1;
+            g.playMemoI = c;
+            commitPlayDecision(decided);
+            return false;
+        }
+    }
     // 69. An honour doubleton safe to cash: its top card, noted.
     if (findHonourDoubletonSuitSafeToCash()) {
         noteSuit(g.chosenSuit);
@@ -143,7 +161,18 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
     if (g.playMemoSuitC >= 1 && opponentsWouldSetWith(1, false) && planSuitFromFlags(0) &&
         findSuitWithMasterForPlay(g.curSuit) == 0 && card_action::resumeTop(decided))
         return true;
-    // 74-79 are not built yet.
+    // 74-76 are not built yet.
+    // 77. Trick two, dummy void in the noted suit, partner's jack third there, dummy's queen
+    // third in the long suit without a master elsewhere: low in the chosen suit.
+    const Suit cur = g.curSuit;
+    if (tricks == 2 && inSuitRange(cur) && g.chosenSuitMemo == cur &&
+        heldRank(s, cur, 1) == kNoCard && !declarer && inSuitRange(longest) &&
+        heldRank(p, longest, 1) != kNoCard && heldRank(s, longest, 3) == kQueen &&
+        heldRank(p, cur, 3) >= kJack && findSuitWithMasterForPlay(longest) == 0 &&
+        !lacksMasterOutsideSuit(cur, true) && inSuitRange(g.chosenSuit) &&
+        heldRank(s, g.chosenSuit, 1) != kNoCard && card_action::lowestOfChosen(decided))
+        return false;
+    // 78 and 79 are not built yet.
     // 80. Declarer's low singleton under partner's guarded honours, the ace out, a strong long
     // suit: the singleton.
     if (tricks < 5 && declarer && g.callLevel <= '5' && holdingLength(s, w) == 1 &&
