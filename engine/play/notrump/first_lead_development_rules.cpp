@@ -4,10 +4,13 @@
 #include "engine/core/hand_shape.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
+#include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
+#include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
@@ -15,6 +18,7 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
@@ -22,6 +26,9 @@
 
 namespace {
 
+bool untouched(Suit suit) {
+    return playedRank(suit, 1) == kNoCard;
+}
 void noteSuit(Suit suit) {
     AGlobal& g = sharedGlobal();
     g.chosenSuitMemo = suit;
@@ -155,13 +162,49 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
         card_action::commitSuit(plan, decided);
         return false;
     }
-    // 70b and 71 (the flat four-ace hand in three notrump) and 72 (six notrump, low to partner)
-    // are not built yet.
+    // 70b and 71 (the flat four-ace hand in three notrump) are not built yet.
+    // 72. Six notrump, a suit we hold ace and king of but not the queen, nobody short: low to
+    // partner.
+    if (g.playMemoSuitC > 0 && g.callLevel == '6' && !opponentsWouldSetWith(1, false) &&
+        pickSuitLowToPartner(false)) {
+        const Suit c = g.chosenSuit;
+        if (c != g.curSuit && !ourSideDealtTopHonours(c, false) &&
+            ourSideDealtTopHonours(c, true) && workHandRank(c, 4) != kNoCard &&
+            heldRank(p, c, 3) != kNoCard && !opponentShowedOutOf(c) &&
+            card_action::lowestOfChosen(decided)) {
+            g.playRuleFlagA = 1;
+            return true;
+        }
+    }
     // 73. One more trick sets us and no master elsewhere: the top of the trick's suit.
     if (g.playMemoSuitC >= 1 && opponentsWouldSetWith(1, false) && planSuitFromFlags(0) &&
         findSuitWithMasterForPlay(g.curSuit) == 0 && card_action::resumeTop(decided))
         return true;
-    // 74-76 are not built yet.
+    // 74. First trick at three notrump, a suit to continue and an ace-queen opposite three
+    // small: the ace, planned for the leader.
+    if (g.playMemoSuitC > 0 && tricks == 1 && g.callLevel == '3' && chooseSuitToContinue() &&
+        findAceQueenOppositeThreeSmall()) {
+        commitPlayDecision(decided);
+        g.planSuit = g.chosenSuit;
+        g.planSeat = s;
+        g.planFlag = 1;
+        return true;
+    }
+    // 75. Trick two at three notrump, the leader's plan suit after the ace went: the queen's
+    // suit again.
+    const Suit u = g.curSuit;
+    if (g.playMemoSuitC > 0 && g.callLevel == '3' && tricks == 2 && inSuitRange(u) &&
+        g.planSuit == u && g.planSeat == s && g.planFlag != 0 && chooseSuitToContinue() &&
+        playedRank(u, 4) != kNoCard && playedRank(u, 1) == kAce && playedRank(u, 2) <= kJack &&
+        workHandRank(u, 2) == kQueen && heldRank(s, u, 1) == kQueen && heldRank(p, u, 1) <= kTen &&
+        card_action::playInCurrent(u, decided)) {
+        resetPlayTargets(1);
+        return true;
+    }
+    // 76. First trick below three notrump, a middle-honour suit: low.
+    if (g.playMemoSuitC > 0 && tricks == 1 && g.callLevel < '3' && findMiddleHonourSuit(true) &&
+        card_action::lowestOfChosen(decided))
+        return false;
     // 77. Trick two, dummy void in the noted suit, partner's jack third there, dummy's queen
     // third in the long suit without a master elsewhere: low in the chosen suit.
     const Suit cur = g.curSuit;
@@ -172,7 +215,33 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
         !lacksMasterOutsideSuit(cur, true) && inSuitRange(g.chosenSuit) &&
         heldRank(s, g.chosenSuit, 1) != kNoCard && card_action::lowestOfChosen(decided))
         return false;
-    // 78 and 79 are not built yet.
+    // 78. Partner's ace-queen-ten in a long untouched suit, an entry elsewhere: low towards it.
+    if (g.playMemoSuitC > 0 && g.callLevel <= '5' && findPartnerAceQueenTenSuit()) {
+        const Suit c = g.chosenSuit;
+        if (untouched(c) && lengthWithDummyOfChosen() > 6 && heldRank(p, c, 3) >= kNine &&
+            heldRank(p, c, 2) == kQueen && heldRank(s, c, 1) >= kNine &&
+            findSuitWithMasterForPlay(c) > 0 &&
+            (workHandRank(c, 3) != kNoCard || workHandRank(c, 1) < kQueen ||
+             !ourSideDealtTopHonours(c, false)) &&
+            g.playPhaseChar != rhoSeatLetter() && card_action::lowestOfChosen(decided)) {
+            g.playMemoI = c;
+            return true;
+        }
+    }
+    // 79. King-queen-small over partner's ten with the jack gone, and a singleton master whose
+    // suit partner holds the nine in: cash the singleton.
+    if (seatHoldsKQx()) {
+        const Suit c = g.chosenSuit;
+        if (heldRank(p, c, 3) != kNoCard && heldRank(s, c, 3) != kNoCard &&
+            heldRank(p, c, 1) == kTen && playedRank(c, 2) == kJack && pickSideSingleton()) {
+            const Suit single = g.chosenSuit;
+            if (holdsMasterInSuit(single) && heldRank(p, single, 4) == kNine &&
+                playedRank(single, 1) >= kNine && !pickSuitByHonourCombination(false)) {
+                commitPlayDecision(decided);
+                return false;
+            }
+        }
+    }
     // 80. Declarer's low singleton under partner's guarded honours, the ace out, a strong long
     // suit: the singleton.
     if (tricks < 5 && declarer && g.callLevel <= '5' && holdingLength(s, w) == 1 &&
