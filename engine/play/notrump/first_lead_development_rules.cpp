@@ -7,6 +7,8 @@
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/suit_plans.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
@@ -23,6 +25,7 @@
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/void_suit_pickers.h"
 
 namespace {
 
@@ -256,6 +259,24 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
         g.chosenSuit == g.establishSuit && g.chosenSuitMemo == 0 &&
         card_action::lowestOfChosen(decided))
         return false;
-    // 82-84 are not built yet.
+    // 82. Late in three notrump, the planned suit of the trick with our void suit played out and
+    // a six-card suit missing the king for an entry: keep the trick's suit noted and hand over.
+    if (declarer && tricks > 5 && g.callLevel == '3' && sidePlannedCurrentSuit() &&
+        heldRank(s, w, 1) != kNoCard && heldRank(p, w, 1) != kNoCard &&
+        playedRank(w, 5) == kNoCard && g.playMemoSuitC > 0 && g.countedLongestSuit == 0 &&
+        ourSideDealtTopHonours(g.curSuit, false) && pickSideSuitSeatIsVoidIn()) {
+        const Suit c = g.chosenSuit;
+        const Suit m = findSuitWithMasterForPlay(c);
+        if (heldRank(p, c, 1) != kNoCard && playedRank(c, 11) != kNoCard &&
+            !ourSideHoldsTopCards(true) && inSuitRange(m) && heldRank(s, m, 2) == kQueen &&
+            heldRank(p, m, 2) != kNoCard && workHandRank(m, 4) != kNoCard &&
+            lengthWithDummyOf(m) == 6 && playedRank(m, 2) == kNoCard &&
+            !isRankAccountedForIn(m, kKing)) {
+            noteSuit(w);
+            chooseDeclarerSideCard(decided);
+            return true;
+        }
+    }
+    // 83 and 84 (six notrump after a queen lead) are not built yet.
     return false;
 }
