@@ -25,11 +25,14 @@ constexpr std::string_view kJackUnderAce =
 
 class FirstLeadDevelopmentRulesTest : public NotrumpLeadFixture {
 protected:
-    void start() {
-        ASSERT_TRUE(dealFromPbn(kJackUnderAce));
-        startPlayForTest(kSouth, kNoSuit, '3');
+    void start() { startWith(kJackUnderAce, '3', "D2"); }
+    // South declares at the level given and wins West's diamond ten with the ace, North playing
+    // the card given.
+    void startWith(std::string_view pbn, char level, const char* northCard) {
+        ASSERT_TRUE(dealFromPbn(pbn));
+        startPlayForTest(kSouth, kNoSuit, level);
         countDummyHand(true);
-        ASSERT_TRUE(playTrick({"DT", "D2", "DJ", "DA"}));
+        ASSERT_TRUE(playTrick({"DT", northCard, "DJ", "DA"}));
         ASSERT_EQ(g.lastTrickWinner.seat, kSouth);
         g.curSuit = g.lastTrickWinner.suit;
         g.savedLeadSeat = kSouth;
@@ -63,6 +66,72 @@ TEST_F(FirstLeadDevelopmentRulesTest, TheJackUnderPartnersAceStartsTheLeadersOwn
             EXPECT_EQ(g.chosenSuit, kSpades);
             EXPECT_EQ(chosenRank(), kJack);
         }
+    }
+}
+
+// South holds exactly Q-J-10-9 of spades opposite North's eight-seven; in the second deal the
+// hands swap spades, South holding the eight-seven.
+constexpr std::string_view kBlockInHand =
+    "N:87.5432.5432.432 AK65.QJ6.QJ7.JT9 QJT9.AK7.AK6.AKQ 432.T98.T98.8765";
+constexpr std::string_view kBlockInDummy =
+    "N:QJT9.5432.543.43 AK65.QJ6.QJ7.JT9 87.AK7.AK62.AKQ2 432.T98.T98.8765";
+
+TEST_F(FirstLeadDevelopmentRulesTest, AQueenJackTenNineBlockIsStartedEarlyAtALowLevel) {
+    struct Case {
+        std::string_view pbn;
+        const char* northCard;
+        char level;
+        int tricks;
+        Rank card;  // the spade led by this rule, kNoCard when it stands aside
+    };
+    // The block in South's hand: the queen from the top. The block opposite: South's low spade
+    // so as not to block it. Above three notrump, or from the third trick on, not this rule.
+    for (const Case& c :
+         {Case{kBlockInHand, "D2", '3', 1, kQueen}, Case{kBlockInHand, "D2", '3', 2, kQueen},
+          Case{kBlockInDummy, "D3", '3', 1, kSeven}, Case{kBlockInHand, "D2", '4', 1, kNoCard},
+          Case{kBlockInHand, "D2", '3', 3, kNoCard}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " tricks " << c.tricks);
+        startWith(c.pbn, c.level, c.northCard);
+        Flag decided = 0;
+        const bool toStageFive = firstLeadDevelopmentRules(kDiamonds, c.tricks, true, decided);
+        if (c.card != kNoCard) {
+            EXPECT_FALSE(toStageFive);
+            ASSERT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(chosenRank(), c.card);
+            EXPECT_EQ(g.chosenSuitMemo, kSpades);
+        } else {
+            EXPECT_FALSE(decided != 0 && g.chosenSuit == kSpades &&
+                         (chosenRank() == kQueen || chosenRank() == kSeven));
+        }
+    }
+}
+
+// South holds Q-10-5 of spades opposite North's jack doubleton; every other suit is headed by the
+// ace or already played.
+constexpr std::string_view kMiddleHonours =
+    "N:J4.5432.5432.543 AK98.QJ6.QJ7.JT9 QT5.AK7.AK6.AKQ2 7632.T98.T98.876";
+
+TEST_F(FirstLeadDevelopmentRulesTest, AMiddleHonourSuitIsStartedLowAtTrickOneBelowGame) {
+    constexpr Rank kFive = 4;
+    struct Case {
+        char level;
+        int tricks;
+        std::int32_t memoSuitC;
+        Flag decides;
+    };
+    // Below three notrump at trick one with the play note set: the spade five. At game, later,
+    // or without the note: not this rule.
+    for (const Case& c :
+         {Case{'2', 1, 1, 1}, Case{'3', 1, 1, 0}, Case{'2', 2, 1, 0}, Case{'2', 1, 0, 0}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "level " << c.level << " tricks " << c.tricks << " note " << c.memoSuitC);
+        startWith(kMiddleHonours, c.level, "D2");
+        g.playMemoSuitC = c.memoSuitC;
+        Flag decided = 0;
+        EXPECT_FALSE(firstLeadDevelopmentRules(kDiamonds, c.tricks, true, decided));
+        const bool spadeFive = decided != 0 && g.chosenSuit == kSpades && chosenRank() == kFive;
+        EXPECT_EQ(spadeFive, c.decides != 0);
     }
 }
 

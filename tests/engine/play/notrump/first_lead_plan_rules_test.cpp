@@ -66,4 +66,27 @@ TEST_F(FirstLeadPlanRulesTest, WithoutTheTricksThePlannedSuitRulesStandAside) {
     EXPECT_EQ(g.chosenSuitMemo, memo);
 }
 
+TEST_F(FirstLeadPlanRulesTest, TheNotedPlanSuitIsLedFromItsMaster) {
+    // Later in the play, spades noted as the plan suit and South holding the ace: the ace. Not
+    // noted, or noted for another suit than the plan's: not this rule.
+    struct Case {
+        Flag noted;
+        Suit planSuit;
+        bool spadeAce;
+    };
+    for (const Case& c :
+         {Case{1, kSpades, true}, Case{0, kSpades, false}, Case{1, kHearts, false}}) {
+        SCOPED_TRACE(testing::Message() << "noted " << int(c.noted) << " plan " << c.planSuit);
+        start('1');
+        g.chosenSuitMemo = kSpades;
+        g.suitChoiceFlags[1] = c.noted;
+        g.planSuit = c.planSuit;
+        g.planSeat = kSouth;
+        g.planFlag = 1;
+        Flag decided = 0;
+        firstLeadPlanRules(kDiamonds, 5, true, decided);
+        EXPECT_EQ(decided != 0 && g.chosenSuit == kSpades && chosenRank() == kAce, c.spadeAce);
+    }
+}
+
 }  // namespace
