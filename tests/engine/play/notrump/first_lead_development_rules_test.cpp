@@ -135,6 +135,34 @@ TEST_F(FirstLeadDevelopmentRulesTest, AMiddleHonourSuitIsStartedLowAtTrickOneBel
     }
 }
 
+// South holds K-6-5 of hearts opposite North's Q-4-3-2, the ace with East.
+constexpr std::string_view kSuitToEstablish =
+    "N:J4.Q432.5432.543 AK98.AJ7.QJ7.JT9 QT5.K65.AK6.AKQ2 7632.T98.T98.876";
+
+TEST_F(FirstLeadDevelopmentRulesTest, TheSuitToEstablishIsStartedLowWhenNothingIsNoted) {
+    struct Case {
+        Suit establish;
+        Suit memo;
+        int tricks;
+        bool heartFive;
+    };
+    // Hearts to establish, no suit noted, early: the heart five. Another suit to establish, a
+    // suit already noted, or from the fifth trick on: not this rule.
+    for (const Case& c : {Case{kHearts, kNoSuit, 1, true}, Case{kHearts, kNoSuit, 4, true},
+                          Case{kClubs, kNoSuit, 1, false}, Case{kHearts, kClubs, 1, false},
+                          Case{kHearts, kNoSuit, 5, false}}) {
+        SCOPED_TRACE(testing::Message() << "establish " << c.establish << " memo " << c.memo
+                                        << " tricks " << c.tricks);
+        startWith(kSuitToEstablish, '3', "D2");
+        g.establishSuit = c.establish;
+        g.chosenSuitMemo = c.memo;
+        Flag decided = 0;
+        firstLeadDevelopmentRules(kDiamonds, c.tricks, true, decided);
+        constexpr Rank kFive = 4;
+        EXPECT_EQ(decided != 0 && g.chosenSuit == kHearts && chosenRank() == kFive, c.heartFive);
+    }
+}
+
 // South won the heart king with the ace out and keeps a low singleton heart under North's
 // Q-J-8; South's spades are A-K-Q-x-x.
 constexpr std::string_view kSingletonUnderPartner =
