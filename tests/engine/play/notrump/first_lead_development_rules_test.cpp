@@ -163,6 +163,34 @@ TEST_F(FirstLeadDevelopmentRulesTest, TheSuitToEstablishIsStartedLowWhenNothingI
     }
 }
 
+// South, leading for the side as dummy would in slam, holds six spades and a singleton heart under
+// North's seven hearts.
+constexpr std::string_view kSlamPlanBesideSixCards =
+    "N:6.AKQJT98.543.43 QJT9.432.QJ7.JT9 AK5432.5.AK6.AK2 87.76.T982.Q8765";
+
+TEST_F(FirstLeadDevelopmentRulesTest, InSlamThePlanSuitBesideTheSixCardSuitIsLedFromTheTop) {
+    struct Case {
+        char level;
+        Seat planSeat;
+        bool heart;
+    };
+    // Six notrump, South's own plan in North's seven hearts: the heart. Below slam, or the plan
+    // made for North: not this rule.
+    for (const Case& c :
+         {Case{'6', kSouth, true}, Case{'5', kSouth, false}, Case{'6', kNorth, false}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " plan seat " << c.planSeat);
+        startWith(kSlamPlanBesideSixCards, c.level, "D3");
+        g.countedLongestSuit = kSpades;
+        g.planSuit = kHearts;
+        g.planSeat = c.planSeat;
+        g.planFlag = 1;
+        g.playMemoSuitC = 1;
+        Flag decided = 0;
+        firstLeadDevelopmentRules(kDiamonds, 1, false, decided);
+        EXPECT_EQ(decided != 0 && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.heart);
+    }
+}
+
 // South won the heart king with the ace out and keeps a low singleton heart under North's
 // Q-J-8; South's spades are A-K-Q-x-x.
 constexpr std::string_view kSingletonUnderPartner =
