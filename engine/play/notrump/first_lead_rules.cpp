@@ -14,6 +14,8 @@
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/side_signal_marks.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/notrump/first_lead_development_rules.h"
+#include "engine/play/notrump/first_lead_plan_rules.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
@@ -40,7 +42,7 @@ namespace {
 
 // What the rules read once on entry.
 struct FirstLeadTerms {
-    Suit w = kNoSuit;        // the suit of the card that won the last trick
+    Suit w = kNoSuit;  // the suit of the card that won the last trick
     std::int32_t tricks = 0;
     bool declarer = false;   // the leader is declarer, not dummy
     Suit longest = kNoSuit;  // the strictly longest suit of the hand under evaluation
@@ -135,8 +137,8 @@ bool continueLastTrickSuit(const FirstLeadTerms& t, Flag& decided) {
     if (t.tricks <= 5 && g.suitChoiceFlags[1] != 0 && g.chosenSuitMemo == w && !holds(p, w) &&
         rhoSuitMark() && sideLengthInCurrentSuit() + playedCountInSuit(false) >= 12 &&
         inSuitRange(led) && holdingLength(p, led) == 1 && holdingLength(s, led) == 1 &&
-        heldRank(p, led, 1) <= kNine && !holdsMasterInSuit(led) &&
-        partnerCanWinElsewhere(false) && planSuitFromFlags(0)) {
+        heldRank(p, led, 1) <= kNine && !holdsMasterInSuit(led) && partnerCanWinElsewhere(false) &&
+        planSuitFromFlags(0)) {
         const Suit ak = findAceKingSuitBothHold(w);
         if (inSuitRange(ak) && heldRank(p, ak, 1) == kKing && heldRank(p, ak, 2) == kJack &&
             heldRank(p, ak, 3) != kNoCard && !isRankAccountedForIn(ak, kQueen)) {
@@ -198,8 +200,8 @@ void cashSureTricks(const FirstLeadTerms& t, Flag& decided) {
         // 9d. At three notrump the leader's own plan beside North's: low in the plan suit.
         const NorthPlanRecord& nr = g.northPlanRecord;
         const bool ownPlan = t.tricks <= 7 && g.callLevel == '3' && nr.suit != 0 &&
-                             inSuitRange(g.planSuit) && g.planSuit != nr.suit &&
-                             g.planSeat == s && g.planFlag != 0;
+                             inSuitRange(g.planSuit) && g.planSuit != nr.suit && g.planSeat == s &&
+                             g.planFlag != 0;
         if (ownPlan) {
             if (card_action::lowestOfChosen(g.planSuit, decided)) return;
         } else if (!partnerCanFollowBelowTopCard()) {
@@ -291,4 +293,9 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
     }
     if (continueLastTrickSuit(t, decided) || decided) return;
     cashSureTricks(t, decided);
+    if (decided) return;
+    // Contract-making and planned suits, then entries and suit development unless a planned-suit
+    // rule passed them over.
+    if (firstLeadPlanRules(t.w, t.tricks, t.declarer, decided) || decided) return;
+    firstLeadDevelopmentRules(t.w, t.tricks, t.declarer, decided);
 }

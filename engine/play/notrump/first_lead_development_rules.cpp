@@ -1,0 +1,282 @@
+#include "engine/play/notrump/first_lead_development_rules.h"
+
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/resets.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
+#include "engine/core/suit_plans.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/north_play/continuation_suits.h"
+#include "engine/play/north_play/declarer_suit_finders.h"
+#include "engine/play/notrump/first_lead_suit_tests.h"
+#include "engine/play/opening_lead/side_singleton.h"
+#include "engine/play/support/both_hands_pickers.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
+#include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/support/honour_combinations.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/void_suit_pickers.h"
+
+namespace {
+
+bool untouched(Suit suit) {
+    return playedRank(suit, 1) == kNoCard;
+}
+void noteSuit(Suit suit) {
+    AGlobal& g = sharedGlobal();
+    g.chosenSuitMemo = suit;
+    g.suitChoiceFlags[1] = 1;
+}
+
+}  // namespace
+
+bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer,
+                               Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Seat s = g.curSeat;
+    const Seat p = partnerOf(s);
+    const Suit w = lastTrickSuit;
+    if (decided || !inSeatRange(s) || !inSuitRange(w)) return false;
+
+    // 48-50 (the opponents' low lead, partner's ace with the king out, partner's singleton with
+    // an entry) wait for their finders.
+    // 51. The leader's own plan, jack and more under partner's ace or king, the queen not
+    // seen: the top of the plan suit.
+    const Suit plan = g.planSuit;
+    if (inSuitRange(plan) && g.planSeat == s && g.planFlag == 0 && heldRank(p, plan, 1) >= kKing &&
+        heldRank(p, plan, 2) != kNoCard && heldRank(p, plan, 2) != kQueen &&
+        heldRank(s, plan, 1) == kJack && heldRank(s, plan, 2) != kNoCard &&
+        playedRank(plan, 1) != kQueen && playedRank(plan, 2) != kQueen) {
+        card_action::commitSuit(plan, decided);
+        return false;
+    }
+    // 52. Early at a low level, a queen-jack-ten-nine block: the queen from the top, else low.
+    if (tricks <= 2 && g.callLevel <= '3' && findQueenJackTenNineBlock()) {
+        if (workHandRank(g.chosenSuit, 1) == kQueen) {
+            commitPlayDecision(decided);
+            return false;
+        }
+        if (!card_action::lowestOfChosen(decided)) return true;
+        return false;
+    }
+    // 53. The leader's noted suit won the trick, ours at the top and tens to spare: continue it.
+    const PlanMemo& mb = g.planMemoB;
+    if (tricks <= 4 && inSuitRange(w) && w == mb.suit && mb.seat == s && mb.flag != 0 &&
+        ourSideHoldsTopCards(false) && heldRank(p, w, 2) >= kTen && playedRank(w, 2) >= kTen &&
+        card_action::playInCurrent(decided))
+        return false;
+    // 54. A six-card honour suit: low, noted for partner.
+    if (findSixCardHonourSuit() && card_action::lowestOfChosen(decided)) {
+        g.planMemoC[1] = p;
+        g.planMemoC[2] = g.chosenSuit;
+        g.playRuleFlagA = 1;
+        g.chosenSuitMemo = g.chosenSuit;
+        return false;
+    }
+    // 55 (the second card to dummy's entry), 56-58 (three aces at trick two), 59 (two memo
+    // plans) and 60 (entries and half-played suits, with its closing top card) wait for their
+    // finders.
+    // 61. A six-card suit missing the jack, partner short with the nine, an entry elsewhere: low.
+    if (findStatSuitMissingRank(kJack)) {
+        const Suit c = g.chosenSuit;
+        if (holdingLength(p, c) <= 2 && heldRank(p, c, 2) >= kNine &&
+            workHandRank(c, 6) != kNoCard && workHandRank(c, 7) == kNoCard &&
+            findSuitWithMasterForPlay(c) > 0 && card_action::lowestOfChosen(decided)) {
+            g.playMemoI = c;
+            g.playRuleFlagA = 1;
+            noteSuit(c);
+            return true;
+        }
+    }
+    // 62. Partner's six-card suit missing the jack under the leader's short honours: plan it.
+    if (findStatSuitMissingRank(kJack) && holdingLength(s, g.chosenSuit) <= 2 &&
+        heldRank(s, g.chosenSuit, 2) >= kQueen && heldRank(p, g.chosenSuit, 6) != kNoCard &&
+        findSuitToCashOrEstablish(true)) {
+        if (findStatSuitMissingRank(kJack)) commitPlayDecision(decided);
+        g.planSeat = s;
+        g.planSuit = g.chosenSuit;
+        noteSuit(g.chosenSuit);
+        return true;
+    }
+    // 63 (the North plan for partner's long suit) is not built yet.
+    // 64. A suit missing the queen, a top honour gone, partner's ace or king guarded: low.
+    if (findStatSuitMissingRank(kQueen)) {
+        const Suit c = g.chosenSuit;
+        if (playedRank(c, 1) >= kKing && lengthWithDummyOfChosen() <= 8 &&
+            heldRank(s, c, 1) >= kJack && heldRank(p, c, 1) >= kKing &&
+            heldRank(p, c, 2) != kNoCard && findSuitWithMasterForPlay(c) > 0 &&
+            card_action::lowestOfChosen(decided)) {
+            g.playMemoI = c;
+            g.playRuleFlagA = 1;
+            noteSuit(c);
+            return true;
+        }
+    }
+    // 65. The ace gone, partner's king-jack over the queen: low towards them.
+    if (findStatSuitMissingRank(kQueen)) {
+        const Suit c = g.chosenSuit;
+        if (playedRank(c, 1) == kAce && lengthWithDummyOfChosen() <= 8 &&
+            heldRank(s, c, 1) >= kEight && heldRank(p, c, 1) == kKing &&
+            heldRank(p, c, 2) == kJack && findSuitWithMasterForPlay(c) > 0 &&
+            card_action::lowestOfChosen(decided)) {
+            g.playMemoI = c;
+            return true;
+        }
+    }
+    // 66-67 (early leads by the opponents' low card and by our long suits) are not built yet.
+    // 68. Trick two, our long suit beside the leader's noted plan: the top of a short suit with
+    // partner's queen third in a long holding, the jack out; noted.
+    if (tricks == 2 && mb.seat == s && mb.flag != 0 && w != mb.suit && longestSuit() == w &&
+        workHandRank(w, 4) == kNine && workHandRank(w, 2) == kJack &&
+        pickShortSuitWithTwoHonours(10)) {
+        const Suit c = g.chosenSuit;
+        if (heldRank(p, c, 3) == kQueen && heldRank(p, c, 6) != kNoCard &&
+            heldRank(p, c, 4) >= kNine && heldRank(s, c, 1) >= kNine &&
+            !isRankAccountedForInChosen(kJack)) {
+            noteSuit(c);
+            g.playRuleFlagA = 1;
+            g.playMemoI = c;
+            commitPlayDecision(decided);
+            return false;
+        }
+    }
+    // 69. An honour doubleton safe to cash: its top card, noted.
+    if (findHonourDoubletonSuitSafeToCash()) {
+        noteSuit(g.chosenSuit);
+        commitPlayDecision(decided);
+    }
+    if (decided) return false;
+    // 70a. Dummy's six-card long suit beside the leader's own long plan suit at slam: the plan
+    // suit's top card.
+    const Suit longest = g.countedLongestSuit;
+    if (g.playMemoSuitC > 0 && !declarer && g.callLevel > '5' && inSuitRange(longest) &&
+        inSuitRange(plan) && longest != plan && holdingLength(s, longest) == 6 &&
+        heldRank(p, plan, 7) != kNoCard && g.planSeat == s) {
+        card_action::commitSuit(plan, decided);
+        return false;
+    }
+    // 70b and 71 (the flat four-ace hand in three notrump) are not built yet.
+    // 72. Six notrump, a suit we hold ace and king of but not the queen, nobody short: low to
+    // partner.
+    if (g.playMemoSuitC > 0 && g.callLevel == '6' && !opponentsWouldSetWith(1, false) &&
+        pickSuitLowToPartner(false)) {
+        const Suit c = g.chosenSuit;
+        if (c != g.curSuit && !ourSideDealtTopHonours(c, false) &&
+            ourSideDealtTopHonours(c, true) && workHandRank(c, 4) != kNoCard &&
+            heldRank(p, c, 3) != kNoCard && !opponentShowedOutOf(c) &&
+            card_action::lowestOfChosen(decided)) {
+            g.playRuleFlagA = 1;
+            return true;
+        }
+    }
+    // 73. One more trick sets us and no master elsewhere: the top of the trick's suit.
+    if (g.playMemoSuitC >= 1 && opponentsWouldSetWith(1, false) && planSuitFromFlags(0) &&
+        findSuitWithMasterForPlay(g.curSuit) == 0 && card_action::resumeTop(decided))
+        return true;
+    // 74. First trick at three notrump, a suit to continue and an ace-queen opposite three
+    // small: the ace, planned for the leader.
+    if (g.playMemoSuitC > 0 && tricks == 1 && g.callLevel == '3' && chooseSuitToContinue() &&
+        findAceQueenOppositeThreeSmall()) {
+        commitPlayDecision(decided);
+        g.planSuit = g.chosenSuit;
+        g.planSeat = s;
+        g.planFlag = 1;
+        return true;
+    }
+    // 75. Trick two at three notrump, the leader's plan suit after the ace went: the queen's
+    // suit again.
+    const Suit u = g.curSuit;
+    if (g.playMemoSuitC > 0 && g.callLevel == '3' && tricks == 2 && inSuitRange(u) &&
+        g.planSuit == u && g.planSeat == s && g.planFlag != 0 && chooseSuitToContinue() &&
+        playedRank(u, 4) != kNoCard && playedRank(u, 1) == kAce && playedRank(u, 2) <= kJack &&
+        workHandRank(u, 2) == kQueen && heldRank(s, u, 1) == kQueen && heldRank(p, u, 1) <= kTen &&
+        card_action::playInCurrent(u, decided)) {
+        resetPlayTargets(1);
+        return true;
+    }
+    // 76. First trick below three notrump, a middle-honour suit: low.
+    if (g.playMemoSuitC > 0 && tricks == 1 && g.callLevel < '3' && findMiddleHonourSuit(true) &&
+        card_action::lowestOfChosen(decided))
+        return false;
+    // 77. Trick two, dummy void in the noted suit, partner's jack third there, dummy's queen
+    // third in the long suit without a master elsewhere: low in the chosen suit.
+    const Suit cur = g.curSuit;
+    if (tricks == 2 && inSuitRange(cur) && g.chosenSuitMemo == cur &&
+        heldRank(s, cur, 1) == kNoCard && !declarer && inSuitRange(longest) &&
+        heldRank(p, longest, 1) != kNoCard && heldRank(s, longest, 3) == kQueen &&
+        heldRank(p, cur, 3) >= kJack && findSuitWithMasterForPlay(longest) == 0 &&
+        !lacksMasterOutsideSuit(cur, true) && inSuitRange(g.chosenSuit) &&
+        heldRank(s, g.chosenSuit, 1) != kNoCard && card_action::lowestOfChosen(decided))
+        return false;
+    // 78. Partner's ace-queen-ten in a long untouched suit, an entry elsewhere: low towards it.
+    if (g.playMemoSuitC > 0 && g.callLevel <= '5' && findPartnerAceQueenTenSuit()) {
+        const Suit c = g.chosenSuit;
+        if (untouched(c) && lengthWithDummyOfChosen() > 6 && heldRank(p, c, 3) >= kNine &&
+            heldRank(p, c, 2) == kQueen && heldRank(s, c, 1) >= kNine &&
+            findSuitWithMasterForPlay(c) > 0 &&
+            (workHandRank(c, 3) != kNoCard || workHandRank(c, 1) < kQueen ||
+             !ourSideDealtTopHonours(c, false)) &&
+            g.playPhaseChar != rhoSeatLetter() && card_action::lowestOfChosen(decided)) {
+            g.playMemoI = c;
+            return true;
+        }
+    }
+    // 79. King-queen-small over partner's ten with the jack gone, and a singleton master whose
+    // suit partner holds the nine in: cash the singleton.
+    if (seatHoldsKQx()) {
+        const Suit c = g.chosenSuit;
+        if (heldRank(p, c, 3) != kNoCard && heldRank(s, c, 3) != kNoCard &&
+            heldRank(p, c, 1) == kTen && playedRank(c, 2) == kJack && pickSideSingleton()) {
+            const Suit single = g.chosenSuit;
+            if (holdsMasterInSuit(single) && heldRank(p, single, 4) == kNine &&
+                playedRank(single, 1) >= kNine && !pickSuitByHonourCombination(false)) {
+                commitPlayDecision(decided);
+                return false;
+            }
+        }
+    }
+    // 80. Declarer's low singleton under partner's guarded honours, the ace out, a strong long
+    // suit: the singleton.
+    if (tricks < 5 && declarer && g.callLevel <= '5' && holdingLength(s, w) == 1 &&
+        heldRank(s, w, 1) <= kNine && heldRank(p, w, 2) >= kJack && heldRank(p, w, 3) != kNoCard &&
+        playedRank(w, 1) >= kJack && !isRankAccountedForIn(w, kAce) && inSuitRange(longest) &&
+        ourSideDealtTopHonours(longest, false) && heldRank(s, longest, 1) >= kQueen) {
+        card_action::commitSuit(w, decided);
+        return false;
+    }
+    // 81. Early, the suit to establish held three or more in both hands: low.
+    if (tricks <= 4 && g.callLevel <= '5' && pickSuitBothThreePlus() && g.chosenSuit != g.curSuit &&
+        g.chosenSuit == g.establishSuit && g.chosenSuitMemo == 0 &&
+        card_action::lowestOfChosen(decided))
+        return false;
+    // 82. Late in three notrump, the planned suit of the trick with our void suit played out and
+    // a six-card suit missing the king for an entry: keep the trick's suit noted and hand over.
+    if (declarer && tricks > 5 && g.callLevel == '3' && sidePlannedCurrentSuit() &&
+        heldRank(s, w, 1) != kNoCard && heldRank(p, w, 1) != kNoCard &&
+        playedRank(w, 5) == kNoCard && g.playMemoSuitC > 0 && g.countedLongestSuit == 0 &&
+        ourSideDealtTopHonours(g.curSuit, false) && pickSideSuitSeatIsVoidIn()) {
+        const Suit c = g.chosenSuit;
+        const Suit m = findSuitWithMasterForPlay(c);
+        if (heldRank(p, c, 1) != kNoCard && playedRank(c, 11) != kNoCard &&
+            !ourSideHoldsTopCards(true) && inSuitRange(m) && heldRank(s, m, 2) == kQueen &&
+            heldRank(p, m, 2) != kNoCard && workHandRank(m, 4) != kNoCard &&
+            lengthWithDummyOf(m) == 6 && playedRank(m, 2) == kNoCard &&
+            !isRankAccountedForIn(m, kKing)) {
+            noteSuit(w);
+            chooseDeclarerSideCard(decided);
+            return true;
+        }
+    }
+    // 83 and 84 (six notrump after a queen lead) are not built yet.
+    return false;
+}

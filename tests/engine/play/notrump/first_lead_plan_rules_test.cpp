@@ -1,0 +1,92 @@
+// The declaring side's notrump lead rules for contract-making and planned suits, called on a
+// small deal after the first trick: a long running suit that makes the contract is noted as the
+// side's suit; without the tricks counted with partner the planned-suit rules stand aside.
+#include "engine/play/notrump/first_lead_plan_rules.h"
+
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/valuation.h"
+#include "engine/play/support/dummy_hand_count.h"
+#include "engine/play/support/play_cursor.h"
+#include "tests/engine/play/notrump/notrump_lead_fixture.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+// South holds A-K-Q to seven clubs, the spade ace and the red ace-kings; North holds nothing. West
+// leads a diamond to South's ace.
+constexpr std::string_view kLongClubs =
+    "N:432.432.5432.432 KQJT.QJ5.QJ6.JT9 A5.AK.AK.AKQ8765 9876.T9876.T987.";
+
+class FirstLeadPlanRulesTest : public NotrumpLeadFixture {
+protected:
+    // South declares at the level given and wins the first trick with the diamond ace.
+    void start(char level) {
+        ASSERT_TRUE(dealFromPbn(kLongClubs));
+        startPlayForTest(kSouth, kNoSuit, level);
+        countDummyHand(true);
+        ASSERT_TRUE(playTrick({"DT", "D2", "DJ", "DA"}));
+        ASSERT_EQ(g.lastTrickWinner.seat, kSouth);
+        g.curSuit = g.lastTrickWinner.suit;
+        g.savedLeadSeat = kSouth;
+        playAsSeat(kSouth);
+        loadHandForEvaluation();
+        countDealtSuitLengths();
+        recountActingHand();
+        refreshDummySuitCounts();
+    }
+};
+
+TEST_F(FirstLeadPlanRulesTest, ARunningSuitThatMakesTheContractIsNotedAsTheSidesSuit) {
+    // Seven club tricks beside five aces and kings make one notrump: clubs become the side's
+    // suit.
+    start('1');
+    Flag decided = 0;
+    firstLeadPlanRules(kDiamonds, 1, true, decided);
+    EXPECT_EQ(g.chosenSuitMemo, kClubs);
+    EXPECT_NE(g.suitChoiceFlags[1], 0);
+    EXPECT_NE(g.playFlagE, 0);
+    if (decided != 0) {
+        EXPECT_EQ(g.chosenSuit, kClubs);
+    }
+}
+
+TEST_F(FirstLeadPlanRulesTest, WithoutTheTricksThePlannedSuitRulesStandAside) {
+    // Twelve tricks at most are short of seven notrump: nothing is decided and no suit is noted.
+    start('7');
+    const Suit memo = g.chosenSuitMemo;
+    Flag decided = 0;
+    EXPECT_TRUE(firstLeadPlanRules(kDiamonds, 1, true, decided));
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.chosenSuitMemo, memo);
+}
+
+TEST_F(FirstLeadPlanRulesTest, TheNotedPlanSuitIsLedFromItsMaster) {
+    // Later in the play, spades noted as the plan suit and South holding the ace: the ace. Not
+    // noted, or noted for another suit than the plan's: not this rule.
+    struct Case {
+        Flag noted;
+        Suit planSuit;
+        bool spadeAce;
+    };
+    for (const Case& c :
+         {Case{1, kSpades, true}, Case{0, kSpades, false}, Case{1, kHearts, false}}) {
+        SCOPED_TRACE(testing::Message() << "noted " << int(c.noted) << " plan " << c.planSuit);
+        start('1');
+        g.chosenSuitMemo = kSpades;
+        g.suitChoiceFlags[1] = c.noted;
+        g.planSuit = c.planSuit;
+        g.planSeat = kSouth;
+        g.planFlag = 1;
+        Flag decided = 0;
+        firstLeadPlanRules(kDiamonds, 5, true, decided);
+        EXPECT_EQ(decided != 0 && g.chosenSuit == kSpades && chosenRank() == kAce, c.spadeAce);
+    }
+}
+
+}  // namespace
