@@ -532,7 +532,9 @@ bool gameAndSlamRules(const MainState& st, Suit h, Flag& decided, Next& next) {
     return false;
 }
 
-// F1 to F30b: the entry rules; each only while nothing is decided. Answers where they go on.
+// F2 to F30b: the entry rules; each only while nothing is decided. Answers where they go on.
+// The first entry rule (the top card of a suit partner is void in, with one entry left) is
+// not here: its suit finder is not written yet.
 Next entryRules(const MainState& st, Flag& decided) {
     Next next = Next::RuleO;
     const Suit h = handPlayEvaluation(true);
