@@ -45,14 +45,6 @@
 namespace declarer_modules {
 namespace {
 
-bool belowSlam() {
-    return sharedGlobal().callLevel <= '5';
-}
-
-bool isSideSuit(Suit suit) {
-    return inSuitRange(suit) && suit != sharedGlobal().trumpSuit;
-}
-
 // The tricks counted from partner's side make the contract (the first master suit left in
 // chosenSuit).
 bool partnerViewSureTricks() {

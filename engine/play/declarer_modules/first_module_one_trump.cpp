@@ -32,15 +32,6 @@
 namespace declarer_modules {
 namespace {
 
-bool belowSlam() {
-    return sharedGlobal().callLevel <= '5';
-}
-
-// A suit 1..4 other than trumps.
-bool isSideSuit(Suit suit) {
-    return inSuitRange(suit) && suit != sharedGlobal().trumpSuit;
-}
-
 // The seat's and partner's top trumps both beat the opponents'; partner's only.
 bool partnerTopTrumpOnlyWins() {
     return topTrumpBeatsOpponents(true) && !topTrumpBeatsOpponents(false);

@@ -46,10 +46,6 @@ struct SureTricks {
     Seat partner = kNoSeat;
 };
 
-bool belowSlam() {
-    return sharedGlobal().callLevel <= '5';
-}
-
 // The test on chosenSuit asked of another suit; chosenSuit is put back.
 template <typename Test>
 bool askOfSuit(Suit suit, Test test) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/types.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 
@@ -28,6 +30,15 @@ inline bool untouched(Suit suit) {
 // Exactly n cards of the suit have been played.
 inline bool playedExactly(Suit suit, int n) {
     return playedRank(suit, n) != kNoCard && playedRank(suit, n + 1) == kNoCard;
+}
+
+// The contract is below slam (five-level or lower).
+inline bool belowSlam() {
+    return sharedGlobal().callLevel <= '5';
+}
+// A suit 1..4 other than trumps.
+inline bool isSideSuit(Suit suit) {
+    return inSuitRange(suit) && suit != sharedGlobal().trumpSuit;
 }
 
 // Reads the entry values and sets curSuit to the last trick's suit.

@@ -41,25 +41,9 @@ namespace dummy_play {
 
 namespace {
 
-bool master(const DummyPlay& s) {
-    atLed(s);
-    return holdsMasterCard();
-}
-bool honoursAllWin(const DummyPlay& s) {
-    atLed(s);
-    return ourSideHonoursAllWin();
-}
 bool topCards(const DummyPlay& s, bool useChosen) {
     atLed(s);
     return ourSideHoldsTopCards(useChosen);
-}
-bool lhoMarked(const DummyPlay& s) {
-    atLed(s);
-    return lhoMarkInWinnerSuit();
-}
-int withDummy(const DummyPlay& s) {
-    atLed(s);
-    return lengthWithDummy();
 }
 bool top(DummyPlay& s) {
     atLed(s);

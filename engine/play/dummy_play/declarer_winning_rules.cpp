@@ -43,21 +43,6 @@ namespace dummy_play {
 
 namespace {
 
-bool master(const DummyPlay& s) {
-    atLed(s);
-    return holdsMasterCard();
-}
-
-bool honoursAllWin(const DummyPlay& s) {
-    atLed(s);
-    return ourSideHonoursAllWin();
-}
-
-bool lhoMarked(const DummyPlay& s) {
-    atLed(s);
-    return lhoMarkInWinnerSuit();
-}
-
 bool followsPlan(const DummyPlay& s) {
     atLed(s);
     return followSuitPlan();

@@ -7,8 +7,12 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/types.h"
 #include "engine/play/card_choice/card_reads.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_memory.h"
 
 namespace dummy_play {
 
@@ -64,6 +68,27 @@ inline bool acc(const DummyPlay& s, Rank rank) {
 inline int sideCount(const DummyPlay& s) {
     atLed(s);
     return sideLengthInCurrentSuit() + playedCountInSuit(false);
+}
+
+// The seat on play holds the master card of the suit led.
+inline bool master(const DummyPlay& s) {
+    atLed(s);
+    return holdsMasterCard();
+}
+// The honours of the seat on play and its partner in the suit led all win.
+inline bool honoursAllWin(const DummyPlay& s) {
+    atLed(s);
+    return ourSideHonoursAllWin();
+}
+// The left-hand opponent is marked in a suit that is both led and winning the trick.
+inline bool lhoMarked(const DummyPlay& s) {
+    atLed(s);
+    return lhoMarkInWinnerSuit();
+}
+// The combined length of the suit led.
+inline int withDummy(const DummyPlay& s) {
+    atLed(s);
+    return lengthWithDummy();
 }
 
 // Rule endings. Each names a card of curSuit and ends the rule only when dummy holds it.

@@ -45,18 +45,6 @@ namespace dummy_play {
 
 namespace {
 
-bool master(const DummyPlay& s) {
-    atLed(s);
-    return holdsMasterCard();
-}
-bool honoursAllWin(const DummyPlay& s) {
-    atLed(s);
-    return ourSideHonoursAllWin();
-}
-int withDummy(const DummyPlay& s) {
-    atLed(s);
-    return lengthWithDummy();
-}
 bool showedOut(const DummyPlay& s) {
     atLed(s);
     return opponentShowedOutOfCurrentSuit();

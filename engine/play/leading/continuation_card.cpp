@@ -14,15 +14,9 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/suit_pick_loop.h"
 
 namespace {
-
-std::int32_t dealtLength(Suit suit) {
-    const AGlobal& g = sharedGlobal();
-    std::int32_t n = 0;
-    while (n < 13 && g.workHand[suit][n + 1].rank != kNoCard) ++n;
-    return n;
-}
 
 // The count signal after four rounds: a three-card holding as dealt shows with the top card
 // still held, a five-card one with the second or third card; reversed signals the lowest.
@@ -68,7 +62,7 @@ void chooseContinuationCard(Flag& decided) {
     g.curSeat = seat;
     g.curSuit = x;
     // Step 2: the count after four rounds of a suit the seat followed third to.
-    const std::int32_t dealt = dealtLength(x);
+    const std::int32_t dealt = dealtLengthIn(x);
     const bool countHolding = (dealt == 3 && g.workHand[x][2].rank <= kJack) || dealt == 5;
     if (g.lastTrick[3].seat == seat && g.lastTrickWinner.suit == x && countHolding &&
         playedRank(x, 4) != kNoCard && playedRank(x, 5) == kNoCard && dummyCards <= 1) {

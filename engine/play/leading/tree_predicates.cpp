@@ -7,6 +7,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/play/leading/tree_terms.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/combined_lengths.h"
@@ -21,13 +22,10 @@
 
 namespace {
 
-Rank seatCard(Suit suit, int k) {
-    return heldRank(sharedGlobal().curSeat, suit, k);
-}
-
-Rank partnerCard(Suit suit, int k) {
-    return heldRank(partnerSeat(), suit, k);
-}
+using tree_terms::answer;
+using tree_terms::inSuit;
+using tree_terms::partnerCard;
+using tree_terms::seatCard;
 
 Rank dummyCard(Suit suit, int k) {
     return heldRank(dummySeat(), suit, k);
@@ -43,23 +41,6 @@ bool rankPlayed(Suit suit, Rank rank) {
         if (playedRank(suit, k) == rank) return true;
     }
     return false;
-}
-
-// Runs a test with curSuit at the suit; curSuit put back.
-template <typename Test>
-auto inSuit(Suit suit, Test test) {
-    AGlobal& g = sharedGlobal();
-    const Suit saved = g.curSuit;
-    g.curSuit = suit;
-    const auto answer = test();
-    g.curSuit = saved;
-    return answer;
-}
-
-// Answers a suit in chosenSuit.
-bool answer(Suit suit) {
-    sharedGlobal().chosenSuit = suit;
-    return true;
 }
 
 int suitsWithMasterSequence() {

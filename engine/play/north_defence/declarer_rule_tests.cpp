@@ -32,12 +32,6 @@ Rank seatsRank(Suit suit, int slot) {
     return seatRankIn(suit, slot);
 }
 
-// The first side suit passing the test (curSuit on it): chosenSuit := it.
-template <typename Test>
-bool firstSideSuit(Test fits) {
-    return pickFirstSuit([&fits](Suit suit) { return isSideSuit(suit) && fits(suit); });
-}
-
 // A step of the trump play that decided: the flag and the value.
 std::int32_t decideWith(std::int32_t value, Flag& decided) {
     if (value != 0) decided = 1;

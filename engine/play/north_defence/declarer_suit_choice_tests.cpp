@@ -19,25 +19,6 @@
 
 using namespace defence;
 
-namespace {
-
-bool accounted(Rank rank) {
-    return isRankAccountedFor(rank);
-}
-
-// The first side suit passing the test (curSuit on it): chosenSuit := it.
-template <typename Test>
-bool firstSideSuit(Test fits) {
-    return pickFirstSuit([&fits](Suit suit) { return isSideSuit(suit) && fits(suit); });
-}
-
-bool seatHoldsTrumps() {
-    const AGlobal& g = sharedGlobal();
-    return g.trumpContract && ownLength(g.trumpSuit) > 0;
-}
-
-}  // namespace
-
 bool pickSolidSuitLowFromSeat() {
     if (!topTrumpBeatsOpponents(false)) return false;
     return firstSideSuit([](Suit s) {

@@ -8,6 +8,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/types.h"
+#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/suit_pick_loop.h"
 
@@ -16,8 +17,20 @@ namespace defence {
 inline Rank own(Suit suit, int slot) {
     return seatRankIn(suit, slot);
 }
+inline Rank partners(Suit suit, int slot) {
+    return partnerRankIn(suit, slot);
+}
 inline int ownLength(Suit suit) {
     return seatLengthIn(suit);
+}
+// A seat's lowest card of a suit, and the seat's own; kNoCard for a void.
+inline Rank lowestOf(Seat seat, Suit suit) {
+    const int length = holdingLength(seat, suit);
+    return length > 0 ? heldRank(seat, suit, length) : kNoCard;
+}
+inline Rank lowestOf(Suit suit) {
+    const int length = ownLength(suit);
+    return length > 0 ? own(suit, length) : kNoCard;
 }
 inline Rank dummy(Suit suit, int slot) {
     return dummyRankIn(suit, slot);
@@ -79,6 +92,26 @@ inline bool partnerLedOpening() {
 // A letter member that holds a seat once set.
 inline bool letterSet(char letter) {
     return letter != kUnset && letter != '\0';
+}
+
+// The card of that rank of the suit in play (curSuit) is accounted for.
+inline bool accounted(Rank rank) {
+    return isRankAccountedFor(rank);
+}
+// The seat holds a trump in a trump contract.
+inline bool seatHoldsTrumps() {
+    const AGlobal& g = sharedGlobal();
+    return g.trumpContract && ownLength(g.trumpSuit) > 0;
+}
+// The tricks the contract needs: its level plus six (seven with no level set).
+inline int tricksNeeded() {
+    const char level = sharedGlobal().callLevel;
+    return level >= '1' && level <= '7' ? level - '0' + 6 : 7;
+}
+// The first side suit passing the test (curSuit on it): chosenSuit := it.
+template <typename Test>
+bool firstSideSuit(Test fits) {
+    return pickFirstSuit([&fits](Suit suit) { return isSideSuit(suit) && fits(suit); });
 }
 
 }  // namespace defence

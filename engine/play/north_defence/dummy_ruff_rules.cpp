@@ -18,14 +18,6 @@
 
 using namespace defence;
 
-namespace {
-
-Rank lowestOf(Seat seat, Suit suit) {
-    return heldRank(seat, suit, holdingLength(seat, suit));
-}
-
-}  // namespace
-
 bool dummyTwoTopSuitsNorthTrumpHonour() {
     const Suit trumps = sharedGlobal().trumpSuit;
     int solid = 0;

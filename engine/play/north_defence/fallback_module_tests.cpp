@@ -28,30 +28,6 @@
 
 using namespace defence;
 
-namespace {
-
-bool accounted(Rank rank) {
-    return isRankAccountedFor(rank);
-}
-
-// The first side suit passing the test (curSuit on it): chosenSuit := it.
-template <typename Test>
-bool firstSideSuit(Test fits) {
-    return pickFirstSuit([&fits](Suit suit) { return isSideSuit(suit) && fits(suit); });
-}
-
-Rank lowestOf(Seat seat, Suit suit) {
-    const int length = holdingLength(seat, suit);
-    return length > 0 ? heldRank(seat, suit, length) : kNoCard;
-}
-
-bool seatHoldsTrumps() {
-    const AGlobal& g = sharedGlobal();
-    return g.trumpContract && ownLength(g.trumpSuit) > 0;
-}
-
-}  // namespace
-
 bool pickLongSuitWithAceToPlan() {
     AGlobal& g = sharedGlobal();
     const bool found = firstSideSuit([](Suit suit) {

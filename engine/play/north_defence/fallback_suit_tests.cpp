@@ -8,6 +8,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/east_west/ace_king_queen.h"
+#include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-bool accounted(Rank rank) {
-    return isRankAccountedFor(rank);
-}
+using defence::accounted;
 
 // The seat's n-th trump for the plans through partner: n is the seat's trump count when it
 // declares, dummy's otherwise.

@@ -24,27 +24,11 @@ using namespace defence;
 
 namespace {
 
-// The first side suit passing the test (curSuit on it): chosenSuit := it.
-template <typename Test>
-bool firstSideSuit(Test fits) {
-    return pickFirstSuit([&fits](Suit suit) { return isSideSuit(suit) && fits(suit); });
-}
-
-Rank lowestOf(Seat seat, Suit suit) {
-    const int length = holdingLength(seat, suit);
-    return length > 0 ? heldRank(seat, suit, length) : kNoCard;
-}
-
 // The suit chosen by a module, noted for its later tricks.
 void noteModuleSuit() {
     AGlobal& g = sharedGlobal();
     g.chosenSuitMemo = g.chosenSuit;
     g.suitChoiceFlags[1] = 1;
-}
-
-int tricksNeeded() {
-    const char level = sharedGlobal().callLevel;
-    return level >= '1' && level <= '7' ? level - '0' + 6 : 7;
 }
 
 }  // namespace

@@ -69,12 +69,6 @@ bool partnerIsDummy() {
     return partner() == dummySeat();
 }
 
-// The lowest card the seat holds of the suit.
-Rank lowestOf(Suit suit) {
-    const int length = ownLength(suit);
-    return length > 0 ? own(suit, length) : kNoCard;
-}
-
 // Partner's top trump the nine or lower: low trumps from a strong holding, else trumps.
 void lowTrumpsOppositeRules(const TrumpView& v, Flag& decided) {
     AGlobal& g = sharedGlobal();

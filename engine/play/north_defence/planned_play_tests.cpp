@@ -31,12 +31,6 @@ bool goneOrOnTop(Rank rank) {
     return highCardPlayedInSuit(rank) || seatRank(1) == rank;
 }
 
-// The seat's lowest card of a suit.
-Rank lowestOf(Suit suit) {
-    const int length = ownLength(suit);
-    return length > 0 ? own(suit, length) : kNoCard;
-}
-
 // The entry rules for one suit (curSuit on it); trumpsDone is A.
 bool entryInSuit(Suit suit, bool trumpsDone) {
     const AGlobal& g = sharedGlobal();

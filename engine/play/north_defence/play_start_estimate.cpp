@@ -6,18 +6,17 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
+#include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/play_start_plans.h"
 #include "engine/play/north_defence/suit_letter_marks.h"
 #include "engine/play/support/holding_reads.h"
 
 namespace {
 
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
+using defence::own;
+using defence::partners;
+using defence::tricksNeeded;
+
 bool aceOnTop(Suit suit) {
     return own(suit, 1) == kAce || partners(suit, 1) == kAce;
 }
@@ -27,10 +26,6 @@ bool holds(Rank rank) {
 // The element of declarerPlanPair for the seat's side: North-South first, East-West second.
 int sideElement(Seat seat) {
     return isNorthSouth(seat) ? 1 : 2;
-}
-int tricksNeeded() {
-    const char level = sharedGlobal().callLevel;
-    return level >= '1' && level <= '7' ? level - '0' + 6 : 7;
 }
 void markBest(Suit suit) {
     const int cell = suitIndexSHDC(suit);

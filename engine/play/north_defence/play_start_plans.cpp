@@ -9,6 +9,7 @@
 #include "engine/core/seats.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/trump_lead_choice.h"
+#include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/partnership_holdings.h"
@@ -16,12 +17,9 @@
 
 namespace {
 
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
+using defence::own;
+using defence::partners;
+
 Rank dummys(Suit suit, int slot) {
     return dummyRankIn(suit, slot);
 }
