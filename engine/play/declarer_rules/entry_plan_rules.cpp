@@ -494,8 +494,9 @@ bool gameAndSlamRules(const MainState& st, Suit h, Flag& decided, Next& next) {
     }
     // F29. A game in seven trumps or fewer, partner out of the saved suit, the long suit
     //      strong: the seat's master of the current suit, noting it.
+    // Before the first trick is won there is no saved suit, which is not trumps either.
     if (gameUpToFive() && st.tricks <= 3 && g.trumpFitLength <= 7 && !g.trumpSafetyFlag &&
-        slamSideSuit && countHighTrumpsWithPartner() <= 3 && e == c &&
+        s0 != t && e != s0 && e != t && e == h && countHighTrumpsWithPartner() <= 3 && e == c &&
         countPartnershipTensOrBetter(e) > 3 && nonePlayed(e) && partnerLengthIn(s0) == 0 &&
         !playedAtLeast(s0, 8) && holdsMasterCard() && !opponentShowedOutOfCurrentSuit() &&
         topOfCurrent(decided)) {
