@@ -6,6 +6,7 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_rules/declarer_predicates.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
@@ -21,17 +22,12 @@
 
 namespace {
 
+using declarer_reads::own;
+using declarer_reads::partners;
+using declarer_reads::located;
+
 using declarer_card::partnerHoldsTrump;
 
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
-bool located(Suit suit, Rank rank) {
-    return isRankAccountedForIn(suit, rank);
-}
 // The cards of the suit the two hands hold plus those played.
 int cardsSeen(Suit suit) {
     return seatLengthIn(suit) + partnerLengthIn(suit) + playedSlotCount(suit);

@@ -5,6 +5,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -21,15 +22,10 @@
 
 namespace {
 
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
-bool located(Suit suit, Rank rank) {
-    return isRankAccountedForIn(suit, rank);
-}
+using declarer_reads::own;
+using declarer_reads::partners;
+using declarer_reads::located;
+
 // A low card that is there: the ten or lower, not a void slot.
 bool lowCard(Rank rank) {
     return rank != kNoCard && rank <= kTen;

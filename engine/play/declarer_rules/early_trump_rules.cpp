@@ -12,8 +12,9 @@
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/declarer_rules/declarer_predicates.h"
-#include "engine/play/north_defence/declarer_rule_tests.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/root_suit_pickers.h"
+#include "engine/play/north_defence/declarer_rule_tests.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
@@ -33,6 +34,11 @@
 
 namespace {
 
+using declarer_reads::own;
+using declarer_reads::partners;
+using declarer_reads::nonePlayed;
+using declarer_reads::located;
+
 using declarer_card::chooserInCurrent;
 using declarer_card::commitTop;
 using declarer_card::lowestOfChosen;
@@ -40,18 +46,6 @@ using declarer_card::noteChosenSuit;
 using declarer_card::playLowest;
 using declarer_card::topOfCurrent;
 
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
-bool nonePlayed(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
-}
-bool located(Suit suit, Rank rank) {
-    return isRankAccountedForIn(suit, rank);
-}
 int playedCount(Suit suit) {
     int n = 0;
     while (n < 13 && playedRank(suit, n + 1) != kNoCard) ++n;

@@ -16,15 +16,16 @@
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
 #include "engine/play/declarer_rules/declarer_predicates.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_plan.h"
-#include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
+#include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/card_in_suit.h"
-#include "engine/play/support/cash_or_lead.h"
 #include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/cash_or_lead.h"
 #include "engine/play/support/cashing_play.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -41,6 +42,13 @@
 
 namespace {
 
+using declarer_reads::own;
+using declarer_reads::partners;
+using declarer_reads::dealt;
+using declarer_reads::nonePlayed;
+using declarer_reads::playedAtLeast;
+using declarer_reads::located;
+
 using declarer_card::chooserInCurrent;
 using declarer_card::commitTop;
 using declarer_card::noteChosenSuit;
@@ -53,24 +61,6 @@ constexpr Rank kSix = kSeven - 1;
 // Where the entry rules go on: the last cash rule (O) first, or straight to the closing rules.
 enum class Next { RuleO, ClosingRules };
 
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
-Rank dealt(Suit suit, int slot) {
-    return workHandRank(suit, slot);
-}
-bool nonePlayed(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
-}
-bool playedAtLeast(Suit suit, int k) {
-    return playedRank(suit, k) != kNoCard;
-}
-bool located(Suit suit, Rank rank) {
-    return isRankAccountedForIn(suit, rank);
-}
 Suit chosen() {
     return sharedGlobal().chosenSuit;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/root_suit_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -14,16 +15,11 @@
 
 namespace {
 
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
+using declarer_reads::own;
+using declarer_reads::partners;
+using declarer_reads::located;
+
 // With curSuit at the suit tested.
-bool located(Rank rank) {
-    return isRankAccountedFor(rank);
-}
 bool untouched(Suit suit) {
     return playedRank(suit, 1) == kNoCard;
 }

@@ -16,6 +16,7 @@
 #include "engine/play/declarer_rules/main_rules_state.h"
 #include "engine/play/declarer_rules/plan_memo_rules.h"
 #include "engine/play/declarer_rules/ruff_long_suit_rules.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_defence/notrump_suit_tests.h"
@@ -43,21 +44,16 @@
 
 namespace {
 
+using declarer_reads::own;
+using declarer_reads::partners;
+using declarer_reads::located;
+
 using declarer_card::lowestForSeat;
 
 using declarer_card::commitTop;
 using declarer_card::noteChosenSuit;
 using declarer_card::topOfCurrent;
 
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
-bool located(Suit suit, Rank rank) {
-    return isRankAccountedForIn(suit, rank);
-}
 bool currentSuitIsTrumps(const MainState& st) {
     return sharedGlobal().curSuit == st.trumps;
 }

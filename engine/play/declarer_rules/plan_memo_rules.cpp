@@ -6,6 +6,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/valuation.h"
 #include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/north_defence/declarer_rule_tests.h"
 #include "engine/play/north_defence/planned_play_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -22,18 +23,15 @@
 
 namespace {
 
+using declarer_reads::own;
+using declarer_reads::partners;
+
 using declarer_card::chooserInCurrent;
 using declarer_card::commitTop;
 using declarer_card::lowestForSeat;
 using declarer_card::noteChosenSuit;
 using declarer_card::playLowest;
 
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
 Suit chosen() {
     return sharedGlobal().chosenSuit;
 }

@@ -12,6 +12,7 @@
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_modules/driver_suit_tests.h"
 #include "engine/play/declarer_rules/declarer_predicates.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_play/finesse_suit.h"
 #include "engine/play/support/card_accounting.h"
@@ -30,30 +31,19 @@
 
 namespace {
 
+using declarer_reads::own;
+using declarer_reads::partners;
+using declarer_reads::dealt;
+using declarer_reads::nonePlayed;
+using declarer_reads::playedAtLeast;
+using declarer_reads::located;
+
 using declarer_card::chooserInCurrent;
 using declarer_card::commitTop;
 using declarer_card::noteChosenSuit;
 using declarer_card::playLowest;
 using declarer_card::topOfCurrent;
 
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
-Rank dealt(Suit suit, int slot) {
-    return workHandRank(suit, slot);
-}
-bool nonePlayed(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
-}
-bool playedAtLeast(Suit suit, int k) {
-    return playedRank(suit, k) != kNoCard;
-}
-bool located(Suit suit, Rank rank) {
-    return isRankAccountedForIn(suit, rank);
-}
 int playedCount(Suit suit) {
     int n = 0;
     while (n < 13 && playedRank(suit, n + 1) != kNoCard) ++n;

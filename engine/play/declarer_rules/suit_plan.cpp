@@ -13,6 +13,7 @@
 #include "engine/play/card_choice/side_winner_count.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/declarer_rules/suit_choice_predicates.h"
 #include "engine/play/declarer_rules/suit_plan_finders.h"
 #include "engine/play/leading/root_suit_pickers.h"
@@ -41,6 +42,10 @@
 
 namespace {
 
+using declarer_reads::own;
+using declarer_reads::partners;
+using declarer_reads::dealt;
+
 using declarer_card::lowestOfChosen;
 using declarer_card::noteChosenSuit;
 
@@ -53,17 +58,8 @@ struct PlanEntry {
     Suit memoSuit = kNoSuit;  // the seat's noted suit headed by the queen or better
 };
 
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
 Rank played(Suit suit, int slot) {
     return playedRank(suit, slot);
-}
-Rank dealt(Suit suit, int slot) {
-    return workHandRank(suit, slot);
 }
 Suit chosen() {
     return sharedGlobal().chosenSuit;

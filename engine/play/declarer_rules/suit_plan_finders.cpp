@@ -3,6 +3,7 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/suit_plans.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/current_suit_tests.h"
@@ -11,12 +12,8 @@
 
 namespace {
 
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
+using declarer_reads::own;
+using declarer_reads::partners;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/declarer_rules/trump_control_slam.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/support/auction_reads.h"
@@ -32,6 +33,10 @@
 
 namespace {
 
+using declarer_reads::own;
+using declarer_reads::partners;
+using declarer_reads::located;
+
 using declarer_card::chooserInCurrent;
 using declarer_card::lowestForSeat;
 
@@ -48,15 +53,6 @@ struct TrumpState {
     bool trumpsLocated = false;  // every trump is accounted for
 };
 
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
-bool located(Suit suit, Rank rank) {
-    return isRankAccountedForIn(suit, rank);
-}
 bool blank(char mark) {
     return mark == kUnset || mark == '\0';
 }

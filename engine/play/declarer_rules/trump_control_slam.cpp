@@ -9,6 +9,7 @@
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
@@ -26,18 +27,13 @@
 
 namespace {
 
+using declarer_reads::own;
+using declarer_reads::partners;
+using declarer_reads::located;
+
 using declarer_card::commitTop;
 using declarer_card::noteChosenSuit;
 
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
-bool located(Suit suit, Rank rank) {
-    return isRankAccountedForIn(suit, rank);
-}
 bool majorSuit(Suit suit) {
     return suit == kSpades || suit == kHearts;
 }
