@@ -28,6 +28,18 @@ protected:
         setHolding(kWest, kHearts, west);
     }
 
+    // South's and North's spades, clubs and diamonds, the side suits.
+    void sideSuits(std::string_view southSpades, std::string_view northSpades,
+                   std::string_view southClubs, std::string_view northClubs,
+                   std::string_view southDiamonds, std::string_view northDiamonds) {
+        setHolding(kSouth, kSpades, southSpades);
+        setHolding(kNorth, kSpades, northSpades);
+        setHolding(kSouth, kClubs, southClubs);
+        setHolding(kNorth, kClubs, northClubs);
+        setHolding(kSouth, kDiamonds, southDiamonds);
+        setHolding(kNorth, kDiamonds, northDiamonds);
+    }
+
     void markVoidInTrumps(Seat seat) { g.trickShownOut[seatIndexNSEW(seat)][kHearts] = 1; }
 
     Flag run() {
@@ -202,12 +214,7 @@ TEST_F(DeclarerSuitPlayTest, ElevenTrumpsCountedWithTheLeftHandOpponentOutAlways
     g.planTrickTarget = 9;
     trumps("QJ65", "T43", "9872", "AK", "");
     markVoidInTrumps(kWest);
-    setHolding(kSouth, kSpades, "K42");
-    setHolding(kNorth, kSpades, "Q53");
-    setHolding(kSouth, kClubs, "962");
-    setHolding(kNorth, kClubs, "J84");
-    setHolding(kSouth, kDiamonds, "7");
-    setHolding(kNorth, kDiamonds, "8");
+    sideSuits("K42", "Q53", "962", "J84", "7", "8");
     ASSERT_EQ(run(), 1);
     EXPECT_EQ(g.chosenSuit, kHearts);
     EXPECT_EQ(g.chosenCardIndex, 1);
@@ -316,12 +323,7 @@ TEST_F(DeclarerSuitPlayTest, SmallSlamTrumpRulesEarlyInThePlay) {
         g.planTrickTarget = 7;
         g.savedLeadSeat = kSouth;
         trumps(row.south, row.north, "", row.east, row.west);
-        setHolding(kSouth, kSpades, "AK4");
-        setHolding(kNorth, kSpades, "Q53");
-        setHolding(kSouth, kClubs, "AK2");
-        setHolding(kNorth, kClubs, "J843");
-        setHolding(kSouth, kDiamonds, "43");
-        setHolding(kNorth, kDiamonds, "AK65");
+        sideSuits("AK4", "Q53", "AK2", "J843", "43", "AK65");
         const Flag decided = run();
         EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
                       g.curSeat == kSouth,
@@ -351,12 +353,7 @@ TEST_F(DeclarerSuitPlayTest, SlamWithTheTrumpAceGoneTheSeatsTopTrumpUnderPartner
         g.planTrickTarget = 7;
         g.tricksPlayed = 1;
         trumps(row.south, "K43", "A2", row.east, "");
-        setHolding(kSouth, kSpades, "AK4");
-        setHolding(kNorth, kSpades, "Q53");
-        setHolding(kSouth, kClubs, "AK2");
-        setHolding(kNorth, kClubs, "QJ43");
-        setHolding(kSouth, kDiamonds, "AK43");
-        setHolding(kNorth, kDiamonds, "Q65");
+        sideSuits("AK4", "Q53", "AK2", "QJ43", "AK43", "Q65");
         const Flag decided = run();
         EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1,
                   row.leadsJack);
@@ -384,12 +381,7 @@ TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishWithTheAceGoneDrawWithTheKingOverP
         g.trumpSafetyFlag = 1;
         g.establishSuit = kHearts;
         trumps("KQ652", row.north, "A3", row.east, "");
-        setHolding(kSouth, kSpades, "A4");
-        setHolding(kNorth, kSpades, "K853");
-        setHolding(kSouth, kClubs, "K54");
-        setHolding(kNorth, kClubs, "Q62");
-        setHolding(kSouth, kDiamonds, "43");
-        setHolding(kNorth, kDiamonds, "AK7");
+        sideSuits("A4", "K853", "K54", "Q62", "43", "AK7");
         const Flag decided = run();
         EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
                       g.planSuit == kHearts && g.planSeat == kSouth && g.planFlag == 1,
@@ -417,12 +409,7 @@ TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishTheQueenFourthUnderPartnersAceKing
         g.establishSuit = kHearts;
         g.savedLeadSeat = kSouth;
         trumps("Q765", row.north, "", row.east, "842");
-        setHolding(kSouth, kSpades, "AK4");
-        setHolding(kNorth, kSpades, "Q53");
-        setHolding(kSouth, kClubs, "AK2");
-        setHolding(kNorth, kClubs, "QJ43");
-        setHolding(kSouth, kDiamonds, "43");
-        setHolding(kNorth, kDiamonds, "AK5");
+        sideSuits("AK4", "Q53", "AK2", "QJ43", "43", "AK5");
         const Flag decided = run();
         EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
                       g.curSeat == kSouth,
@@ -738,12 +725,7 @@ TEST_F(DeclarerSuitPlayTest, SlamWithTheSeatsAceCashedTheTopTrumpWhilePartnersSu
         trumps("AKJ65", "Q43", "", "T98", "72");
         setPlayed(kSpades, "A");
         g.lastTrickWinner = {kAce, kSpades, 0, kSouth};
-        setHolding(kSouth, kSpades, "K5");
-        setHolding(kNorth, kSpades, "Q76");
-        setHolding(kSouth, kClubs, "A2");
-        setHolding(kNorth, kClubs, "KQJ43");
-        setHolding(kSouth, kDiamonds, "A43");
-        setHolding(kNorth, kDiamonds, "K5");
+        sideSuits("K5", "Q76", "A2", "KQJ43", "A43", "K5");
         g.plannedSuitB = kHearts;
         g.planSuit = kClubs;
         g.planSeat = row.planSeat;
