@@ -138,9 +138,8 @@ void readDealtHands(PbnGame& game) {
     }
 }
 
-void readAuctionAndPlay(PbnGame& game) {
+void readTricks(PbnGame& game) {
     const AGlobal& g = sharedGlobal();
-    game.auction = g.auctionHistory;
     game.tricks.clear();
     if (game.contract.level == 0) return;
     for (std::size_t t = 1; t <= 13; ++t) {

@@ -31,9 +31,9 @@ struct PbnGame {
     int declarerTricks = -1;                        // the tricks declarer took, as scored
 };
 
-// The game's dealt hands, players' names, vulnerability and so on are filled by the table; this
-// reads the auction, the tricks and the hands as the record holds them at the end of the deal.
-void readAuctionAndPlay(PbnGame& game);
+// The dealt hands, and the tricks of the contract (trick history), as the record holds them at
+// the end of the deal; the table fills the rest.
+void readTricks(PbnGame& game);
 void readDealtHands(PbnGame& game);
 
 // The game as PBN text: the tags, the auction and the play sections, then a blank line.

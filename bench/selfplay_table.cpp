@@ -228,6 +228,7 @@ DealLog Table::playDeal(int number, bool last) {
 
     std::string contractText;  // empty while the deal is passed out
     Contract contract;         // level 0 while the deal is passed out
+    std::vector<std::string> auction;
     int nsTricks = -1;
     for (;;) {
         contractText.clear();
@@ -240,6 +241,7 @@ DealLog Table::playDeal(int number, bool last) {
                      m_choices.percent(habits.scriptedAuction);
         const AuctionEnd end = runAuction();
         log("auction " + auctionText(), false);
+        auction = g.auctionHistory;  // "Replay Cards" clears the history from the table
         if (end == AuctionEnd::Abandoned) {
             abandonDeal("the auction did not reach an end");
             break;
@@ -315,7 +317,7 @@ DealLog Table::playDeal(int number, bool last) {
     if (nsTricks >= 0) summary << ", NS tricks " << nsTricks;
     summary << ", score " << scoreText();
     deal.summary = summary.str();
-    if (m_options.pbn) fillPbnGame(deal.pbn, contract, nsTricks);
+    if (m_options.pbn) fillPbnGame(deal.pbn, auction, contract, nsTricks);
     m_log = nullptr;
 
     const bool wasPassedOut = contractText.empty();
@@ -344,7 +346,8 @@ void Table::log(const std::string& line, bool detail) {
 }
 
 // The deal as finally bid and played, for the PBN file: read before "Continue" clears it.
-void Table::fillPbnGame(PbnGame& game, const Contract& contract, int nsTricks) const {
+void Table::fillPbnGame(PbnGame& game, const std::vector<std::string>& auction,
+                        const Contract& contract, int nsTricks) const {
     const AGlobal& g = sharedGlobal();
     game.event = "Trumpwell self-play, seed " + std::to_string(m_options.seed);
     game.date = pbnDateToday();
@@ -360,7 +363,8 @@ void Table::fillPbnGame(PbnGame& game, const Contract& contract, int nsTricks) c
     readDealtHands(game);
     game.contract = m_abandoned && contract.level == 0 ? Contract{} : contract;
     game.abandoned = m_abandoned;
-    readAuctionAndPlay(game);
+    game.auction = auction;
+    readTricks(game);
     if (contract.level >= 1 && nsTricks >= 0 && !m_abandoned) {
         game.declarerTricks = isNorthSouth(contract.declarer) ? nsTricks : 13 - nsTricks;
     }

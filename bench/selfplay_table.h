@@ -117,7 +117,8 @@ private:
 
     // The report.
     void log(const std::string& line, bool detail = true);
-    void fillPbnGame(PbnGame& game, const Contract& contract, int nsTricks) const;
+    void fillPbnGame(PbnGame& game, const std::vector<std::string>& auction,
+                     const Contract& contract, int nsTricks) const;
     std::string handsText() const;
     std::string cardsText() const;
     std::string auctionText() const;
