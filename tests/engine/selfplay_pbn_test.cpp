@@ -66,8 +66,11 @@ void recordCallFor(Seat seat, const std::string& call) {
         recordDoubleOrRedouble();
         finishCallBookkeeping();
     } else {
+        // The call was made: no rule of the recorder refuses it as too weak.
+        g.bidDecidedFlag = 1;
         g.newBidLevel = call[0];
         makeCall(call[1]);
+        g.bidDecidedFlag = 0;
     }
 }
 
