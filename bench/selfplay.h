@@ -78,7 +78,7 @@ struct Summary {
     int replays = 0;
     int rebids = 0;
     int southChoices = 0;  // with the engine at South: turns where the hint gave no call or card
-    int rubbersNs = 0;  // rubbers (Chicago: sets) won
+    int rubbersNs = 0;     // rubbers (Chicago: sets) won
     int rubbersEw = 0;
     int eastWestDeclared = 0;             // contracts reached, East or West declaring
     int doubled = 0;                      // contracts reached doubled or redoubled

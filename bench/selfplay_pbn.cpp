@@ -184,9 +184,9 @@ std::string pbnGameText(const PbnGame& game) {
     } else {
         text += tag("Declarer", contract ? seatText(game.contract.declarer) : "");
         text += tag("Contract", pbnContract(game.contract));
-        text += tag("Result", contract && game.declarerTricks >= 0
-                                  ? std::to_string(game.declarerTricks)
-                                  : (contract ? "?" : ""));
+        text +=
+            tag("Result", contract && game.declarerTricks >= 0 ? std::to_string(game.declarerTricks)
+                                                               : (contract ? "?" : ""));
     }
     if (game.abandoned) text += "{The deal was given up on a fault the driver found.}\n";
     text += auctionSection(game);

@@ -15,12 +15,12 @@ namespace selfplay {
 
 // One deal as it was finally bid and played (after any "Undo", "Replay Cards" or "Rebid").
 struct PbnGame {
-    std::string event;                 // the run: seed and scoring
-    std::string date;                  // "YYYY.MM.DD"
+    std::string event;  // the run: seed and scoring
+    std::string date;   // "YYYY.MM.DD"
     bool chicago = false;
-    int board = 0;                     // the deal's number in the run
-    int dealer = 0;                    // seat 1..4
-    bool nsVulnerable = false;         // as the deal was dealt
+    int board = 0;              // the deal's number in the run
+    int dealer = 0;             // seat 1..4
+    bool nsVulnerable = false;  // as the deal was dealt
     bool ewVulnerable = false;
     std::array<std::string, 5> hands;  // [seat]: "spades.hearts.diamonds.clubs"
     std::array<std::string, 5> players;

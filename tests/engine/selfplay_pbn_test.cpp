@@ -87,7 +87,8 @@ Seat declarerByTheLaws(const PbnGameRecord& game) {
     for (std::size_t k = 0; k < game.auction.size(); ++k) {
         const Seat seat = static_cast<Seat>((game.dealer - 1 + static_cast<int>(k)) % 4 + 1);
         if ((seat == bidder || seat == partnerOf(bidder)) && game.auction[k].size() == 2 &&
-            game.auction[k][1] == strain && game.auction[k][0] >= '1' && game.auction[k][0] <= '7') {
+            game.auction[k][1] == strain && game.auction[k][0] >= '1' &&
+            game.auction[k][0] <= '7') {
             return seat;
         }
     }
@@ -163,9 +164,8 @@ Seat declarerByTheLaws(const PbnGameRecord& game) {
     const bool inRange = played == 13 ? taken == game.result
                                       : game.result >= taken && game.result <= taken + 13 - played;
     if (!inRange) {
-        return ::testing::AssertionFailure()
-               << "declarer took " << taken << " of " << played << " tricks, the result is "
-               << game.result;
+        return ::testing::AssertionFailure() << "declarer took " << taken << " of " << played
+                                             << " tricks, the result is " << game.result;
     }
     return ::testing::AssertionSuccess();
 }

@@ -188,7 +188,8 @@ PbnReading readPbnGames(std::string_view text) {
             const std::size_t closeQuote =
                 quote == std::string::npos ? std::string::npos : line.find('"', quote + 1);
             if (space == std::string::npos || quote == std::string::npos ||
-                closeQuote == std::string::npos || line.find(']', closeQuote) == std::string::npos) {
+                closeQuote == std::string::npos ||
+                line.find(']', closeQuote) == std::string::npos) {
                 return fail("the tag \"" + line + "\" is cut short");
             }
             const std::string name = line.substr(1, space - 1);
@@ -234,8 +235,9 @@ PbnReading readPbnGames(std::string_view text) {
                     break;
                 }
                 if (sectionEnded) return fail("a trick after the end of the play");
-                if (words.size() != 4) return fail("a trick of " + std::to_string(words.size()) +
-                                                   " columns, not four");
+                if (words.size() != 4)
+                    return fail("a trick of " + std::to_string(words.size()) +
+                                " columns, not four");
                 std::array<std::string, 4> trick;
                 for (std::size_t k = 0; k < 4; ++k) {
                     if (words[k] != "-" && !isPbnCard(words[k])) {
