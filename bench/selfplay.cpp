@@ -76,7 +76,8 @@ Summary run(const Options& options, std::ostream* out) {
     };
 
     emit("self-play: seed " + std::to_string(options.seed) + ", " + std::to_string(options.deals) +
-             " deals, " + (options.chicago ? "Chicago scoring" : "rubber scoring"),
+             " deals, " + (options.chicago ? "Chicago scoring" : "rubber scoring") +
+             (options.engineSouth ? ", the engine at South" : ""),
          false);
     Table table(options, summary);
     table.startUp();
@@ -84,6 +85,7 @@ Summary run(const Options& options, std::ostream* out) {
         const DealLog deal = table.playDeal(number, number == options.deals);
         for (const DealLog::Line& line : deal.lines) emit("  " + line.text, line.detail);
         emit(deal.summary, false);
+        if (options.pbn) *options.pbn << pbnGameText(deal.pbn);
     }
     summary.violations = table.checker().violations();
     summary.signature = hash;
@@ -95,6 +97,9 @@ Summary run(const Options& options, std::ostream* out) {
         *out << "undos " << summary.undos << ", hints " << summary.hints << ", claims "
              << summary.claims << ", forced leads " << summary.forcedLeads << ", replays "
              << summary.replays << ", rebids " << summary.rebids << "\n";
+        if (options.engineSouth) {
+            *out << "South's turns the hint did not play: " << summary.southChoices << "\n";
+        }
         *out << "rubbers won: NS " << summary.rubbersNs << ", EW " << summary.rubbersEw << "\n";
         if (options.timing) {
             printTiming(*out, "computer calls", summary.timings.calls);

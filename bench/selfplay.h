@@ -47,6 +47,12 @@ struct Options {
     bool verbose = false;  // the hands, the user's table actions and each trick in the report
     bool checks = true;    // check the invariants after every call and card
     bool timing = false;   // time the computer's calls, cards and opening leads
+    // South calls and plays by the engine's "Hint" at every turn of the user's (North's cards
+    // too when North-South declare), so that the engine plays all four seats; the driver then
+    // records no auction itself. The other table actions keep their habits.
+    bool engineSouth = false;
+    // Every finished deal, as finally bid and played, is written here as a PBN game.
+    std::ostream* pbn = nullptr;
     Habits habits;
 };
 
@@ -71,7 +77,8 @@ struct Summary {
     int forcedLeads = 0;
     int replays = 0;
     int rebids = 0;
-    int rubbersNs = 0;  // rubbers (Chicago: sets) won
+    int southChoices = 0;  // with the engine at South: turns where the hint gave no call or card
+    int rubbersNs = 0;     // rubbers (Chicago: sets) won
     int rubbersEw = 0;
     int eastWestDeclared = 0;             // contracts reached, East or West declaring
     int doubled = 0;                      // contracts reached doubled or redoubled

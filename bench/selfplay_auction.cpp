@@ -222,6 +222,18 @@ void Table::scriptedCall(int seat) {
 void Table::southCalls() {
     const AGlobal& g = sharedGlobal();
     const Habits& habits = m_options.habits;
+    if (m_options.engineSouth) {
+        // The engine makes South's call; a hint that makes none leaves South to pass.
+        const std::size_t before = g.auctionHistory.size();
+        hintInAuction();
+        if (g.auctionHistory.size() == before && !m_hintPassOut && !g.auctionOverFlag &&
+            !g.logicErrorFlag) {
+            ++m_summary.southChoices;
+            log("the hint made no call: South passes");
+            pressPass();
+        }
+        return;
+    }
     if (m_hintsLeft > 0 && m_choices.percent(habits.hintInAuction)) {
         --m_hintsLeft;
         hintInAuction();

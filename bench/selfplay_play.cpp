@@ -342,6 +342,7 @@ Table::UserAction Table::userTurn() {
         m_choices.percent(habits.undoAtTurn)) {
         return undoCommand();
     }
+    if (m_options.engineSouth) return engineSouthTurn(seat);
     if (m_hintsLeft > 0 && m_choices.percent(habits.hintInPlay)) {
         if (!hintInPlay()) return UserAction::StillToPlay;
         switch (nextMove()) {
@@ -357,6 +358,34 @@ Table::UserAction Table::userTurn() {
         claim();
         return UserAction::Claimed;
     }
+    return userPlaysCard(seat) ? UserAction::CardPlayed : UserAction::Failed;
+}
+
+// With the engine at South: a claim now and then at the start of a trick, as the user's
+// habits have it; otherwise "Hint", and the engine plays the card. Where the hint is not given
+// the simulated user plays a card, and the turn is counted.
+Table::UserAction Table::engineSouthTurn(int seat) {
+    AGlobal& g = sharedGlobal();
+    if (m_claimsLeft > 0 && cardsInCurrentTrick() == 0 &&
+        m_choices.percent(m_options.habits.claimAtTrick)) {
+        claim();
+        return UserAction::Claimed;
+    }
+    // The table's prompt for the user's card ("Use cursor to select a card...") lets the hint
+    // in again after a hint that completed the auction.
+    g.cardSelectUiFlag = 0;
+    if (hintInPlay()) {
+        switch (nextMove()) {
+            case Move::Committed:
+                return UserAction::CardPlayed;
+            case Move::Stopped:
+                break;
+            case Move::Failed:
+                return UserAction::Failed;
+        }
+    }
+    ++m_summary.southChoices;
+    log(std::string("the hint played no card: the user plays ") + seatChar(seat) + "'s");
     return userPlaysCard(seat) ? UserAction::CardPlayed : UserAction::Failed;
 }
 

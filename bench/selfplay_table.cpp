@@ -182,6 +182,8 @@ void Table::dealt(DealKind kind) {
     m_pendingMisbid = false;
     m_checker.dealt(kind);
     const AGlobal& g = sharedGlobal();
+    m_nsVulnerable = g.nsVulnerable != 0;
+    m_ewVulnerable = g.ewVulnerable != 0;
     log("dealer " + std::string(1, seatChar(g.dealerSeat)) + ", vulnerable " +
         (g.nsVulnerable ? (g.ewVulnerable ? "both" : "NS") : (g.ewVulnerable ? "EW" : "none")));
     log("hands " + handsText());
@@ -225,16 +227,21 @@ DealLog Table::playDeal(int number, bool last) {
     dealt(m_nextDealKind);
 
     std::string contractText;  // empty while the deal is passed out
+    Contract contract;         // level 0 while the deal is passed out
+    std::vector<std::string> auction;
     int nsTricks = -1;
     for (;;) {
         contractText.clear();
+        contract = Contract{};
         nsTricks = -1;
         m_checker.setPlace("deal " + std::to_string(number) + ", auction");
         // The auction loop has already called for the seats before South; with South to
         // deal it runs only after South's call, so those auctions stay the loop's.
-        m_scripted = g.dealerSeat != kSouth && m_choices.percent(habits.scriptedAuction);
+        m_scripted = !m_options.engineSouth && g.dealerSeat != kSouth &&
+                     m_choices.percent(habits.scriptedAuction);
         const AuctionEnd end = runAuction();
         log("auction " + auctionText(), false);
+        auction = g.auctionHistory;  // "Replay Cards" clears the history from the table
         if (end == AuctionEnd::Abandoned) {
             abandonDeal("the auction did not reach an end");
             break;
@@ -253,6 +260,7 @@ DealLog Table::playDeal(int number, bool last) {
             break;
         }
         const Contract c = engineContract();
+        contract = c;
         if (c.declarer == kEast || c.declarer == kWest) ++m_summary.eastWestDeclared;
         if (c.factor > 1) ++m_summary.doubled;
         contractText = std::to_string(c.level) + std::string(1, c.strain) +
@@ -309,6 +317,7 @@ DealLog Table::playDeal(int number, bool last) {
     if (nsTricks >= 0) summary << ", NS tricks " << nsTricks;
     summary << ", score " << scoreText();
     deal.summary = summary.str();
+    if (m_options.pbn) fillPbnGame(deal.pbn, auction, contract, nsTricks);
     m_log = nullptr;
 
     const bool wasPassedOut = contractText.empty();
@@ -334,6 +343,31 @@ DealLog Table::playDeal(int number, bool last) {
 
 void Table::log(const std::string& line, bool detail) {
     if (m_log) m_log->lines.push_back({detail, line});
+}
+
+// The deal as finally bid and played, for the PBN file: read before "Continue" clears it.
+void Table::fillPbnGame(PbnGame& game, const std::vector<std::string>& auction,
+                        const Contract& contract, int nsTricks) const {
+    const AGlobal& g = sharedGlobal();
+    game.event = "Trumpwell self-play, seed " + std::to_string(m_options.seed);
+    game.date = pbnDateToday();
+    game.chicago = m_options.chicago;
+    game.board = m_log ? m_log->number : 0;
+    game.dealer = g.dealerSeat;
+    game.nsVulnerable = m_nsVulnerable;
+    game.ewVulnerable = m_ewVulnerable;
+    for (int seat = 1; seat <= 4; ++seat) {
+        game.players[static_cast<std::size_t>(seat)] =
+            seat == kSouth && !m_options.engineSouth ? "Simulated user" : "Trumpwell";
+    }
+    readDealtHands(game);
+    game.contract = m_abandoned && contract.level == 0 ? Contract{} : contract;
+    game.abandoned = m_abandoned;
+    game.auction = auction;
+    readTricks(game);
+    if (contract.level >= 1 && nsTricks >= 0 && !m_abandoned) {
+        game.declarerTricks = isNorthSouth(contract.declarer) ? nsTricks : 13 - nsTricks;
+    }
 }
 
 std::string Table::handsText() const {

@@ -9,6 +9,7 @@
 
 #include "bench/selfplay.h"
 #include "bench/selfplay_checks.h"
+#include "bench/selfplay_pbn.h"
 
 namespace selfplay {
 
@@ -35,6 +36,7 @@ struct DealLog {
     int number = 0;
     std::vector<Line> lines;
     std::string summary;  // the one-line account: dealer, contract, tricks, score
+    PbnGame pbn;          // the deal as finally bid and played
 };
 
 class Table {
@@ -93,6 +95,7 @@ private:
     Move nextMove();
     bool cursorCardIsLegal(int seat, std::string& why) const;
     UserAction userTurn();
+    UserAction engineSouthTurn(int seat);
     bool userPlaysCard(int seat);
     UserAction undoCommand();
     bool hintInPlay();
@@ -114,6 +117,8 @@ private:
 
     // The report.
     void log(const std::string& line, bool detail = true);
+    void fillPbnGame(PbnGame& game, const std::vector<std::string>& auction,
+                     const Contract& contract, int nsTricks) const;
     std::string handsText() const;
     std::string cardsText() const;
     std::string auctionText() const;
@@ -131,7 +136,9 @@ private:
     bool m_hintPassOut = false;    // the hint's own pass-out test opened the pass-out sheet
     bool m_pendingMisbid = false;  // the bidding box holds a misbid alert for the next step
     int m_southBids = 0;           // South's bids in this auction
-    int m_undosLeft = 0;           // the simulated user's budget of table actions per deal
+    bool m_nsVulnerable = false;   // the vulnerability as the deal was dealt
+    bool m_ewVulnerable = false;
+    int m_undosLeft = 0;  // the simulated user's budget of table actions per deal
     int m_hintsLeft = 0;
     int m_claimsLeft = 0;
     int m_forcedLeadsLeft = 0;

@@ -32,6 +32,7 @@ struct SoakCase {
     int deals;
     bool chicago;
     bool plain;  // calls and cards only: no hints, undos, claims, forced leads, replays, rebids
+    bool engineSouth = false;  // South calls and plays by the engine's hint
 };
 
 const SoakCase kSoaks[] = {
@@ -41,6 +42,7 @@ const SoakCase kSoaks[] = {
     {"ChicagoAtTheTable", 4, 150, true, false},
     {"ChicagoAtTheTableAgain", 5, 150, true, false},
     {"ChicagoCallsAndCardsOnly", 6, 100, true, true},
+    {"RubberEngineAtEverySeat", 7, 60, false, false, true},
 };
 
 class SelfPlaySoak : public RecordTest, public ::testing::WithParamInterface<SoakCase> {};
@@ -51,9 +53,13 @@ TEST_P(SelfPlaySoak, EveryInvariantHoldsAfterEveryCallAndCard) {
     options.seed = c.seed;
     options.deals = c.deals;
     options.chicago = c.chicago;
+    options.engineSouth = c.engineSouth;
     if (c.plain) options.habits = selfplay::plainHabits();
     const selfplay::Summary summary = selfplay::run(options, nullptr);
     EXPECT_TRUE(summary.violations.empty()) << listed(summary.violations);
+    if (c.engineSouth) {
+        EXPECT_EQ(summary.southChoices, 0);
+    }
     EXPECT_EQ(summary.deals, c.deals);
     EXPECT_EQ(summary.played + summary.passedOut, summary.deals);
     // South bids at four first turns in five, so most deals reach the play.
@@ -75,6 +81,7 @@ TEST_F(RecordTest, SelfPlayUsesEveryTableAction) {
         options.seed = c.seed;
         options.deals = c.deals;
         options.chicago = c.chicago;
+        options.engineSouth = c.engineSouth;
         const selfplay::Summary s = selfplay::run(options, nullptr);
         total.undos += s.undos;
         total.hints += s.hints;
