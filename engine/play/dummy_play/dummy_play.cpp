@@ -81,6 +81,24 @@ bool playLowest(DummyPlay& s) {
     return playCard(s, s.dummyCount(sharedGlobal().curSuit));
 }
 
+bool winOrLow(DummyPlay& s) {
+    atLed(s);
+    playWinningOrLow(s.decided);
+    return true;
+}
+
+bool followSuitChooser(DummyPlay& s) {
+    atLed(s);
+    chooseCardInSuitLed(s.decided);
+    return true;
+}
+
+bool topCard(DummyPlay& s) {
+    atLed(s);
+    playTopCard(s.decided);
+    return true;
+}
+
 void notePlan(Suit suit, Seat seat, Flag flag) {
     AGlobal& g = sharedGlobal();
     g.planSuit = suit;
@@ -536,6 +554,26 @@ bool voidUnderAceRules(DummyPlay& s) {
     return false;
 }
 
+// Rule 28: early in a trump contract, dummy void: discard low from the planned suit unless
+// it holds honours to keep, declarer may need it, or declarer can ruff it.
+bool plannedSuitDiscard(DummyPlay& s) {
+    AGlobal& g = sharedGlobal();
+    const Suit planned = g.planSuitCount;
+    atLed(s);
+    if (!s.trumpContract || s.level > 5 || s.tricks > 3 || !dummyVoidInLed(s) ||
+        !followSuitPlan() || g.trumpFitLength > 8 || !inSuitRange(planned) ||
+        s.dummyCount(planned) == 0 || planSuitHonoursHigh() ||
+        s.dIn(s.trumps, 3) == kNoCard || s.dIn(s.trumps, 3) == kQueen || s.trumps == s.led ||
+        declarerSideSuitNeedsCare() || suitWithKingUnderQueenOut() ||
+        planSuitKingDoubletonAceOut() || partnerCanRuffPlannedSuit()) {
+        atLed(s);
+        return false;
+    }
+    g.curSuit = planned;
+    if (selectLowestInSuit() > 0) s.decided = 1;
+    return true;
+}
+
 // Rules 29 to 34: dummy void in the suit led with the trumps placed: ruff, discard or keep.
 bool voidRules(DummyPlay& s) {
     AGlobal& g = sharedGlobal();
@@ -646,6 +684,8 @@ void eastWestDummyPlay(Flag& decided, Flag& handOver) {
         voidUnderAceRules(s)) {
         return;
     }
+    // Rule 28: the early discard from the planned suit.
+    if (plannedSuitDiscard(s)) return;
     // Rules 29 to 34: dummy void with the trumps placed.
     if (voidRules(s)) return;
     // Rules 35 to 56: an ace or declarer winning, and dummy's masters.
@@ -654,6 +694,10 @@ void eastWestDummyPlay(Flag& decided, Flag& handOver) {
     if (slamCoverRules(s)) return;
     // Rules 80 to 95: honour holdings and finesses.
     if (honourHoldingRules(s)) return;
+    // Rules 100 to 122: early tricks, trump leads, win, duck or finesse while following.
+    if (laterFollowingRules(s)) return;
+    // Rules 123 to 147: contested tricks, then the usual choice while the second hand wins.
+    if (contestedTrickRules(s)) return;
     // The last rule: dummy's fallback rules.
     atLed(s);
     eastWestDummyFallbackRules(decided);
