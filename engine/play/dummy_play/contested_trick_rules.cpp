@@ -67,10 +67,6 @@ bool planMemoBIs(Seat seat, Suit suit) {
     return b.seat == seat && b.suit == suit;
 }
 
-int sideFitLength() {
-    return sharedGlobal().trumpFitLength;
-}
-
 // Rules 123 to 125: notrump, the ace out and an honour gone.
 bool notrumpAceOutRules(DummyPlay& s) {
     AGlobal& g = sharedGlobal();
@@ -278,7 +274,7 @@ bool trumpPartScoreRules(DummyPlay& s) {
     if (!s.trumpContract || s.level > 5 || !s.canBeat() || s.declarerWinning()) return false;
     // 143. A nine-card trump fit, declarer's master elsewhere in a suit dummy holds without
     // its master, dummy's queen or king with the ten over a played honour: the ten.
-    if (!s.basic() && g.trumpSafetyFlag && sideFitLength() == 9 &&
+    if (!s.basic() && g.trumpSafetyFlag && g.planTrickTarget == 9 &&
         (atLed(s), findSideSuitWithMaster(s.led)) == kNoSuit &&
         !(atLed(s), lacksMasterOutsideSuit(s.led, true))) {
         const Suit y = g.chosenSuit;
@@ -311,7 +307,7 @@ bool trickTenRule(DummyPlay& s) {
     const Suit e = g.ledCardSuit;
     std::int32_t longSuit = kNoSuit;
     if (!(atLed(s), ourSideHoldsTopCards(false)) && inSuitRange(e) && e != s.trumps &&
-        sideFitLength() > 8 && e != s.led && s.dIn(e, 1) == kNoCard && !lhoSuitMarkIn(e) &&
+        g.planTrickTarget > 8 && e != s.led && s.dIn(e, 1) == kNoCard && !lhoSuitMarkIn(e) &&
         opponentShowedOutOf(e) && g.planSuitCount == e && s.second().suit != s.trumps &&
         s.led != s.trumps && s.canBeat() && s.d(1) >= kQueen && !master(s) &&
         s.trumps == g.countedLongestSuit && oppSet(s, 2) && g.trumpSafetyFlag &&

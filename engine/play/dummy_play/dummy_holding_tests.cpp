@@ -43,36 +43,3 @@ bool declarerSideSuitNeedsCare() {
     g.curSeat = saved;
     return care;
 }
-
-bool planSuitHonoursHigh() {
-    const AGlobal& g = sharedGlobal();
-    const Suit planned = g.planSuitCount;
-    if (!inSuitRange(planned) || !inSeatRange(g.curSeat)) return false;
-    return heldRank(g.curSeat, planned, 1) > kJack &&
-           heldRank(partnerOf(g.curSeat), planned, 1) > kJack;
-}
-
-bool suitWithKingUnderQueenOut() {
-    AGlobal& g = sharedGlobal();
-    if (!inSeatRange(g.curSeat)) return false;
-    const Seat declarer = partnerOf(g.curSeat);
-    CurSuitGuard keep;
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (g.trumpContract && suit == g.trumpSuit) continue;
-        g.curSuit = suit;
-        if (playedRank(suit, 8) == kNoCard && (lengthWithDummy() == 5 || lengthWithDummy() == 6) &&
-            heldRank(declarer, suit, 2) == kKing && !isRankAccountedForIn(suit, kQueen) &&
-            heldRank(declarer, suit, 3) <= kTen && workHandLength(suit) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool planSuitKingDoubletonAceOut() {
-    const AGlobal& g = sharedGlobal();
-    const Suit planned = g.planSuitCount;
-    if (!inSuitRange(planned) || !inSeatRange(g.curSeat)) return false;
-    return holdingLength(g.curSeat, planned) == 2 && heldRank(g.curSeat, planned, 1) == kKing &&
-           highestPlayed(planned) != kAce;
-}

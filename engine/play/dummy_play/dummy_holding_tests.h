@@ -12,15 +12,3 @@ bool declarerShortBelowTen();
 // two suits he holds are trumps and a side suit that does not run: he lacks its master, or
 // holds it with more cards whose honours do not all win.
 bool declarerSideSuitNeedsCare();
-
-// In the planned suit (planSuitCount) the top cards of dummy and declarer are both above the
-// jack.
-bool planSuitHonoursHigh();
-
-// The first side suit with fewer than eight cards played and a combined length of five or six,
-// dummy dealt none of it, where declarer holds the king second over the ten or lower third and
-// the queen is out.
-bool suitWithKingUnderQueenOut();
-
-// Dummy holds exactly K-x of the planned suit (planSuitCount) and its ace has not been played.
-bool planSuitKingDoubletonAceOut();

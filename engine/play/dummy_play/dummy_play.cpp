@@ -383,7 +383,7 @@ bool advancedTrumpAndDiscardRules(DummyPlay& s) {
     if (!s.advanced()) return false;
     atLed(s);
     // 15. Hold up dummy's bare-ish trump ace on an early low trump lead.
-    if (ledIsTrumps(s) && s.tricks < 3 && g.trumpFitLength <= 8 && s.dIn(s.trumps, 1) == kAce &&
+    if (ledIsTrumps(s) && s.tricks < 3 && g.planTrickTarget <= 8 && s.dIn(s.trumps, 1) == kAce &&
         s.dIn(s.trumps, 2) <= kTen && s.ledRank() <= kTen && s.pIn(s.trumps, 1) <= kTen &&
         selectLowestInSuit() > 0 && takeCursor(s)) {
         return true;
@@ -537,7 +537,7 @@ bool voidUnderAceRules(DummyPlay& s) {
     // 27. Early, trumps out: discard low from the suit noted for dummy and plan the ruffs.
     const Suit noted = g.planMemoD[1];
     if (s.trumpContract && !s.accounted && s.level <= 5 && s.tricks <= 3 && dummyVoidInLed(s) &&
-        followSuitPlan() && g.trumpFitLength <= 8 && s.trumps != s.led &&
+        followSuitPlan() && g.planTrickTarget <= 8 && s.trumps != s.led &&
         !declarerSideSuitNeedsCare() && g.planMemoD[2] == s.dummy && inSuitRange(noted) &&
         noted != s.trumps && s.dummyCount(noted) > 0 && s.xIn(noted, 8) != kNoCard) {
         g.curSuit = noted;
@@ -561,11 +561,11 @@ bool plannedSuitDiscard(DummyPlay& s) {
     const Suit planned = g.planSuitCount;
     atLed(s);
     if (!s.trumpContract || s.level > 5 || s.tricks > 3 || !dummyVoidInLed(s) ||
-        !followSuitPlan() || g.trumpFitLength > 8 || !inSuitRange(planned) ||
-        s.dummyCount(planned) == 0 || planSuitHonoursHigh() ||
+        !followSuitPlan() || g.planTrickTarget > 8 || !inSuitRange(planned) ||
+        s.dummyCount(planned) == 0 || bothHighInPlanSuit() ||
         s.dIn(s.trumps, 3) == kNoCard || s.dIn(s.trumps, 3) == kQueen || s.trumps == s.led ||
-        declarerSideSuitNeedsCare() || suitWithKingUnderQueenOut() ||
-        planSuitKingDoubletonAceOut() || partnerCanRuffPlannedSuit()) {
+        declarerSideSuitNeedsCare() || partnerKingSecondFiveSixSuit() ||
+        (g.curSuit = planned, holdsKingDoubletonAceOut()) || partnerCanRuffPlannedSuit()) {
         atLed(s);
         return false;
     }

@@ -93,10 +93,6 @@ bool planMemoBIs(Seat seat, Suit suit) {
     return b.seat == seat && b.suit == suit;
 }
 
-int sideFitLength() {
-    return sharedGlobal().trumpFitLength;
-}
-
 // North's plan record names declarer's low lead in the suit led.
 bool lowLeadRecordForDeclarer(const DummyPlay& s) {
     const NorthPlanRecord& plan = sharedGlobal().northPlanRecord;
@@ -180,7 +176,7 @@ bool trumpLeadWithMaster(DummyPlay& s) {
     } else if (outstanding && honoursAllWin(s)) {
         // 102.2 Trumps out and the side's honours all win: the second trump.
         k = 2;
-    } else if (sideFitLength() > 7 && (s.level == 4 || s.level == 5) && s.w() >= kJack &&
+    } else if (g.planTrickTarget > 7 && (s.level == 4 || s.level == 5) && s.w() >= kJack &&
                s.declarerWinning() && s.w() == s.second().rank + 1 &&
                s.second().suit == s.led && s.x(3) == kNoCard && !oppSet(s, 1) &&
                (atLed(s), countHighCards(true, false)) && !anOpponentHasDoubled()) {
@@ -192,7 +188,7 @@ bool trumpLeadWithMaster(DummyPlay& s) {
         const Suit longSuit = declarerLongSuit();
         atLed(s);
         const Suit elsewhere = masterElsewhere(s, s.led);
-        if (sideFitLength() > 8 && s.level <= 5 && s.x(4) == kNoCard && inSuitRange(longSuit) &&
+        if (g.planTrickTarget > 8 && s.level <= 5 && s.x(4) == kNoCard && inSuitRange(longSuit) &&
             s.dIn(longSuit, 1) != kNoCard && !(atLed(s), partnerHoldsMasterIn(longSuit)) &&
             !(atLed(s), holdsMasterInSuit(longSuit)) && elsewhere != kNoSuit &&
             s.declarerCount(elsewhere) == 0) {
@@ -324,7 +320,7 @@ bool trumpSecondCardRules(DummyPlay& s) {
     // hand's.
     if (g.suitChoiceFlags[1] && g.chosenSuitMemo != s.trumps && s.d(2) != kNoCard &&
         s.w() < s.d(2) && (atLed(s), nextCardIsSafe()) &&
-        s.p(partnerTrumpCount()) < s.d(1) && sideFitLength() > 8 &&
+        s.p(partnerTrumpCount()) < s.d(1) && g.planTrickTarget > 8 &&
         ((atLed(s), allCardsOfSuitAccounted()) || s.d(2) > kEight)) {
         atLed(s);
         if (playCard(s, 2)) return true;
@@ -332,7 +328,7 @@ bool trumpSecondCardRules(DummyPlay& s) {
     // 113. Trumps out, the remembered suit or dummy dealt A-J-10 in a short fit: the second
     // trump with dummy's master.
     const bool aceJackTen = s.dealt(1) == kAce && s.dealt(2) == kJack && s.dealt(3) == kTen &&
-                            sideFitLength() <= 8 && trumpsHeldAndPlayed(s) == 11 &&
+                            g.planTrickTarget <= 8 && trumpsHeldAndPlayed(s) == 11 &&
                             !(acc(s, kQueen) && acc(s, kKing));
     if (!s.accounted && (s.led == g.playMemoI || aceJackTen) && master(s) && s.w() < s.d(2)) {
         atLed(s);
@@ -580,7 +576,7 @@ int masterBlockIndex(DummyPlay& s) {
     // 122.15 A trump led in an eight-card fit with two high trumps, a short suit with two
     // honours to plan: the top trump.
     if (s.level <= 5 && s.trumpContract && s.led == s.trumps && s.x(3) == kNoCard &&
-        s.x(1) <= kTen && sideFitLength() == 8 && (atLed(s), countHighTrumpsWithPartner()) == 2 &&
+        s.x(1) <= kTen && g.planTrickTarget == 8 && (atLed(s), countHighTrumpsWithPartner()) == 2 &&
         master(s) && (atLed(s), findSuitPartnerShortOrLow()) &&
         (atLed(s), pickShortSuitWithTwoHonours(8))) {
         const Suit z = g.chosenSuit;
@@ -602,7 +598,7 @@ int masterBlockIndex(DummyPlay& s) {
     }
     atLed(s);
     // 122.17 A long trump fit, trumps led and ruffed by the second hand: the top trump.
-    if (s.trumpContract && sideFitLength() > 9 && s.second().suit == s.trumps && s.level <= 5 &&
+    if (s.trumpContract && g.planTrickTarget > 9 && s.second().suit == s.trumps && s.level <= 5 &&
         s.led == s.trumps && s.x(3) == kNoCard) {
         return 1;
     }
@@ -610,7 +606,7 @@ int masterBlockIndex(DummyPlay& s) {
     const Suit z = masterElsewhere(s, s.led);
     // 122.18 A small slam with trumps out: the top card while declarer, void in dummy's master
     // suit, holds five trumps and a singleton under his master.
-    if (sideSuitLed && !s.accounted && sideFitLength() > 9 && s.level == 6 && s.x(4) == kNoCard &&
+    if (sideSuitLed && !s.accounted && g.planTrickTarget > 9 && s.level == 6 && s.x(4) == kNoCard &&
         z != kNoSuit && s.pIn(z, 1) == kNoCard && s.pIn(s.trumps, 5) != kNoCard &&
         fourHighCardsAccounted(s.trumps) && (atLed(s), partnerHasSingletonSideSuit()) &&
         (atLed(s), partnerHoldsMasterOf(g.chosenSuit)) && !oppSet(s, 1)) {
@@ -619,7 +615,7 @@ int masterBlockIndex(DummyPlay& s) {
     atLed(s);
     const Suit f = g.countedLongestSuit;
     // 122.19 A grand slam with trumps placed and dummy's long suit ready: the top card.
-    if (sideSuitLed && s.level == 7 && s.accounted && sideFitLength() > 8 && s.x(3) == kNoCard &&
+    if (sideSuitLed && s.level == 7 && s.accounted && g.planTrickTarget > 8 && s.x(3) == kNoCard &&
         z != kNoSuit && s.pIn(z, 1) != kNoCard && s.pIn(s.trumps, 5) != kNoCard &&
         inSuitRange(f) && s.xIn(f, 5) == kNoCard && ourSideDealtTopHonours(f, false) &&
         (s.dIn(f, 3) == kQueen || (s.dIn(f, 2) >= kQueen && s.xIn(f, 1) >= kQueen)) &&
@@ -631,7 +627,7 @@ int masterBlockIndex(DummyPlay& s) {
     // the top card when the trumps and three more make it.
     const bool inTime = (s.tricks <= 2 && s.led == g.ledCardSuit) ||
                         (s.tricks >= 6 && s.led != g.ledCardSuit);
-    if (sideSuitLed && inTime && s.accounted && sideFitLength() > 8 && z != kNoSuit &&
+    if (sideSuitLed && inTime && s.accounted && g.planTrickTarget > 8 && z != kNoSuit &&
         s.pIn(z, 1) == kNoCard && s.dIn(z, 2) == kNoCard && s.pIn(s.trumps, 1) != kNoCard &&
         inSuitRange(f) && f == g.ledCardSuit && s.pIn(f, 1) == kNoCard &&
         (atLed(s), holdsMasterInSuit(f)) && !lacksMasterOutside(s) &&
@@ -646,7 +642,7 @@ int masterBlockIndex(DummyPlay& s) {
     // bidder, the right-hand opponent's honours shown: the top card.
     if (s.level <= 5 && s.accounted && s.tricks >= 6 && s.trumpContract &&
         !(atLed(s), opponentShowedOutOfCurrentSuit()) && defenceSuitGone &&
-        sideFitLength() > 7 && g.planSuitCount == kNoSuit && s.led != s.trumps &&
+        g.planTrickTarget > 7 && g.planSuitCount == kNoSuit && s.led != s.trumps &&
         s.x(5) == kNoCard && s.trumps == f && !acc(s, kKing) && z == kNoSuit && oppSet(s, 1) &&
         g.trumpSafetyFlag && !(atLed(s), findOtherSuitWithThreeHonours()) &&
         g.actingLetter == g.auctionCharC && lastOpponentBidByLho() && rhoIsPassedHand() &&
@@ -657,7 +653,7 @@ int masterBlockIndex(DummyPlay& s) {
     // 122.22 Early, the opponents' suit planned and shown out, trumps safe: the top card, and
     // declarer's targets cleared.
     if (s.level <= 5 && s.trumpContract && s.tricks <= 4 && defenceSuitGone &&
-        sideFitLength() > 8 && opponentShowedOutOf(e) && g.planSuitCount == e && sideSuitLed &&
+        g.planTrickTarget > 8 && opponentShowedOutOf(e) && g.planSuitCount == e && sideSuitLed &&
         s.x(4) == kNoCard && z == s.trumps && s.trumps == f &&
         (atLed(s), holdsMasterInSuit(s.trumps)) && oppSet(s, 2) && g.trumpSafetyFlag &&
         (atLed(s), findOtherSuitWithThreeHonours()) &&
