@@ -165,7 +165,7 @@ bool remainingCoverTests(DummyPlay& s) {
     }
     atLed(s);
     // 79.10 A small slam with nine trumps, trumps led early: top.
-    if (s.trumpContract && s.level == 6 && g.trumpFitLength == 9 && c == t && s.tricks < 4 &&
+    if (s.trumpContract && s.level == 6 && g.planTrickTarget == 9 && c == t && s.tricks < 4 &&
         s.d(1) >= kJack && !s.accounted && !g.trumpSafetyFlag && !acc(s, kTen) && !master(s) &&
         topCards(s, false) && f > 0 && s.d(2) <= kNine && (atLed(s), countHighCards(true, false)) &&
         !honoursAllWin(s) && secondCardIsLed(s) && !lhoMarked(s) &&
@@ -174,7 +174,7 @@ bool remainingCoverTests(DummyPlay& s) {
     }
     atLed(s);
     // 79.11 Early, one side suit left for partner whose honours win: top.
-    if (s.trumpContract && c != t && g.trumpFitLength > 8 && onlyOneSideSuitLeft(true) &&
+    if (s.trumpContract && c != t && g.planTrickTarget > 8 && onlyOneSideSuitLeft(true) &&
         s.tricks < 4 && s.d(1) >= kJack && !s.accounted && master(s) && declarerHeld == 0 &&
         findSuitToCashOrEstablish(false) && topCards(s, true) && partnerHonoursAllWinChosen() &&
         top(s)) {
@@ -182,7 +182,7 @@ bool remainingCoverTests(DummyPlay& s) {
     }
     atLed(s);
     // 79.12 Early, declarer can ruff: dummy's master, unless the remembered suit waits.
-    if (s.trumpContract && c != t && g.trumpFitLength > 8 && s.x(6) != kNoCard &&
+    if (s.trumpContract && c != t && g.planTrickTarget > 8 && s.x(6) != kNoCard &&
         s.x(7) == kNoCard && s.tricks < 5 && !s.accounted && s.declarerCount(t) > 0 &&
         declarerHeld == 0 && s.d(2) != kNoCard && master(s) && !honoursAllWin(s)) {
         const bool waits = g.playMemoI == c && sureTricksFallShort() &&
@@ -222,7 +222,7 @@ bool remainingCoverTests(DummyPlay& s) {
     }
     atLed(s);
     // 79.16 A small slam at the fourth trick: the planned suit missing only the ace.
-    if (s.trumpContract && s.level == 6 && s.accounted && g.trumpFitLength > 9 && c != t &&
+    if (s.trumpContract && s.level == 6 && s.accounted && g.planTrickTarget > 9 && c != t &&
         s.d(1) >= kQueen && s.tricks == 3 && s.p(3) == kNoCard && s.x(4) == kNoCard &&
         s.d(3) == kNoCard && findSuitMissingOnlyAce(true) && g.chosenSuit == c &&
         pickSuitPartnerIsVoidIn() && s.dIn(g.chosenSuit, 2) == kKing &&
@@ -267,7 +267,7 @@ bool remainingCoverTests(DummyPlay& s) {
     atLed(s);
     // 79.20 Trumps led early with the top trump honours: top.
     if (s.trumpContract && !s.accounted && c == t && s.canBeat() && s.tricks <= 3 &&
-        !honoursAllWin(s) && !g.trumpSafetyFlag && g.trumpFitLength > 8 &&
+        !honoursAllWin(s) && !g.trumpSafetyFlag && g.planTrickTarget > 8 &&
         ourSideDealtTopHonours(t, true) && top(s)) {
         return true;
     }
@@ -329,7 +329,7 @@ bool coverBlock(DummyPlay& s) {
     const Suit memo = g.chosenSuitMemo;
     // 61. The second hand ruffed in a small slam: dummy's third card.
     if (!g.playRuleFlagF && s.trumpContract && s.second().suit == t && s.level == 6 &&
-        g.trumpFitLength > 9 && memo > 0 && memo != t && g.suitChoiceFlags[1] &&
+        g.planTrickTarget > 9 && memo > 0 && memo != t && g.suitChoiceFlags[1] &&
         !g.playRuleFlagB && s.d(3) >= kEight && s.w() < s.d(3) && s.declarerCount(memo) == 0 &&
         g.planSeat == s.dummy && g.planSuit == memo && (atLed(s), playCard(s, 3))) {
         return true;
@@ -387,7 +387,7 @@ bool coverBlock(DummyPlay& s) {
     atLed(s);
     // 67. The second trick, trumps: the second trump to keep control for the fit suit.
     if (s.trumpContract && s.tricks == 1 && g.playRuleFlagF && s.level <= 6 && g.playMemoI == t &&
-        c == t && g.trumpFitLength > 8 && findFitSuitToContinue()) {
+        c == t && g.planTrickTarget > 8 && findFitSuitToContinue()) {
         const Suit fit = g.chosenSuit;
         if (inSuitRange(fit) && s.dIn(fit, 2) == kKing && s.dIn(fit, 4) == kNoCard &&
             s.dIn(fit, 3) <= kTen && s.pIn(fit, 1) <= kNine && s.dIn(t, 2) >= kNine &&
@@ -452,7 +452,7 @@ bool coverBlock(DummyPlay& s) {
     // 76. Dummy's long suit under declarer's low card, a plan elsewhere: low.
     if (s.trumpContract && !g.playRuleFlagF && s.p(1) >= kTwo && s.p(1) <= kNine &&
         c == g.countedLongestSuit && c != t && s.d(2) == kKing && s.dealt(3) <= kNine &&
-        g.trumpFitLength > 8 && countHighTrumpsWithPartner() == 5 && withDummy(s) > 6 &&
+        g.planTrickTarget > 8 && countHighTrumpsWithPartner() == 5 && withDummy(s) > 6 &&
         planSuitFromFlags(0) && low(s)) {
         return true;
     }

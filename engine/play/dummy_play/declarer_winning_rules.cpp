@@ -384,7 +384,7 @@ bool masterOverGapRules(DummyPlay& s) {
         }
         if (entry) {
             atLed(s);
-            if (s.tricks > 4 && s.x(8) != kNoCard && g.trumpFitLength > 9 && g.trumpSafetyFlag &&
+            if (s.tricks > 4 && s.x(8) != kNoCard && g.planTrickTarget > 9 && g.trumpSafetyFlag &&
                 g.chosenSuitMemo == 0 && s.dIn(s.trumps, 2) != kNoCard &&
                 s.pIn(s.trumps, 2) != kNoCard && s.dealtIn(s.trumps, 1) >= kKing &&
                 s.dealtIn(s.trumps, 4) == kNoCard && findSuitWithMasterForPlay(s.trumps) == 0 &&
@@ -441,7 +441,7 @@ bool masterOverGapRules(DummyPlay& s) {
     }
     atLed(s);
     // 50. A small slam: the third card to set up the suit of the opponents' bid.
-    if (s.level == 6 && s.canBeat() && s.trumpContract && g.trumpFitLength == 10 && s.accounted &&
+    if (s.level == 6 && s.canBeat() && s.trumpContract && g.planTrickTarget == 10 && s.accounted &&
         pickSideSuitSeatIsVoidIn() && s.declarerCount(g.chosenSuit) == 0) {
         const Suit theirs = g.chosenSuit;
         atLed(s);

@@ -81,6 +81,24 @@ bool playLowest(DummyPlay& s) {
     return playCard(s, s.dummyCount(sharedGlobal().curSuit));
 }
 
+bool winOrLow(DummyPlay& s) {
+    atLed(s);
+    playWinningOrLow(s.decided);
+    return true;
+}
+
+bool followSuitChooser(DummyPlay& s) {
+    atLed(s);
+    chooseCardInSuitLed(s.decided);
+    return true;
+}
+
+bool topCard(DummyPlay& s) {
+    atLed(s);
+    playTopCard(s.decided);
+    return true;
+}
+
 void notePlan(Suit suit, Seat seat, Flag flag) {
     AGlobal& g = sharedGlobal();
     g.planSuit = suit;
@@ -365,7 +383,7 @@ bool advancedTrumpAndDiscardRules(DummyPlay& s) {
     if (!s.advanced()) return false;
     atLed(s);
     // 15. Hold up dummy's bare-ish trump ace on an early low trump lead.
-    if (ledIsTrumps(s) && s.tricks < 3 && g.trumpFitLength <= 8 && s.dIn(s.trumps, 1) == kAce &&
+    if (ledIsTrumps(s) && s.tricks < 3 && g.planTrickTarget <= 8 && s.dIn(s.trumps, 1) == kAce &&
         s.dIn(s.trumps, 2) <= kTen && s.ledRank() <= kTen && s.pIn(s.trumps, 1) <= kTen &&
         selectLowestInSuit() > 0 && takeCursor(s)) {
         return true;
@@ -519,7 +537,7 @@ bool voidUnderAceRules(DummyPlay& s) {
     // 27. Early, trumps out: discard low from the suit noted for dummy and plan the ruffs.
     const Suit noted = g.planMemoD[1];
     if (s.trumpContract && !s.accounted && s.level <= 5 && s.tricks <= 3 && dummyVoidInLed(s) &&
-        followSuitPlan() && g.trumpFitLength <= 8 && s.trumps != s.led &&
+        followSuitPlan() && g.planTrickTarget <= 8 && s.trumps != s.led &&
         !declarerSideSuitNeedsCare() && g.planMemoD[2] == s.dummy && inSuitRange(noted) &&
         noted != s.trumps && s.dummyCount(noted) > 0 && s.xIn(noted, 8) != kNoCard) {
         g.curSuit = noted;
@@ -534,6 +552,26 @@ bool voidUnderAceRules(DummyPlay& s) {
     }
     atLed(s);
     return false;
+}
+
+// Rule 28: early in a trump contract, dummy void: discard low from the planned suit unless
+// it holds honours to keep, declarer may need it, or declarer can ruff it.
+bool plannedSuitDiscard(DummyPlay& s) {
+    AGlobal& g = sharedGlobal();
+    const Suit planned = g.planSuitCount;
+    atLed(s);
+    if (!s.trumpContract || s.level > 5 || s.tricks > 3 || !dummyVoidInLed(s) ||
+        !followSuitPlan() || g.planTrickTarget > 8 || !inSuitRange(planned) ||
+        s.dummyCount(planned) == 0 || bothHighInPlanSuit() ||
+        s.dIn(s.trumps, 3) == kNoCard || s.dIn(s.trumps, 3) == kQueen || s.trumps == s.led ||
+        declarerSideSuitNeedsCare() || partnerKingSecondFiveSixSuit() ||
+        (g.curSuit = planned, holdsKingDoubletonAceOut()) || partnerCanRuffPlannedSuit()) {
+        atLed(s);
+        return false;
+    }
+    g.curSuit = planned;
+    if (selectLowestInSuit() > 0) s.decided = 1;
+    return true;
 }
 
 // Rules 29 to 34: dummy void in the suit led with the trumps placed: ruff, discard or keep.
@@ -646,6 +684,8 @@ void eastWestDummyPlay(Flag& decided, Flag& handOver) {
         voidUnderAceRules(s)) {
         return;
     }
+    // Rule 28: the early discard from the planned suit.
+    if (plannedSuitDiscard(s)) return;
     // Rules 29 to 34: dummy void with the trumps placed.
     if (voidRules(s)) return;
     // Rules 35 to 56: an ace or declarer winning, and dummy's masters.
@@ -654,6 +694,10 @@ void eastWestDummyPlay(Flag& decided, Flag& handOver) {
     if (slamCoverRules(s)) return;
     // Rules 80 to 95: honour holdings and finesses.
     if (honourHoldingRules(s)) return;
+    // Rules 100 to 122: early tricks, trump leads, win, duck or finesse while following.
+    if (laterFollowingRules(s)) return;
+    // Rules 123 to 147: contested tricks, then the usual choice while the second hand wins.
+    if (contestedTrickRules(s)) return;
     // The last rule: dummy's fallback rules.
     atLed(s);
     eastWestDummyFallbackRules(decided);

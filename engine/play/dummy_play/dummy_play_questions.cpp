@@ -5,6 +5,7 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/shape_discard_tests.h"
@@ -57,4 +58,40 @@ bool trumpAtSlotBeatsOpponents(std::int32_t slot) {
 
 bool secondTrumpWinsWithTwoOut() {
     return trumpsAllOut(2) && trumpAtSlotBeatsOpponents(2);
+}
+
+bool shortSideSuitMissingAce() {
+    const AGlobal& g = sharedGlobal();
+    if (!inSeatRange(g.curSeat)) return false;
+    const Seat partner = partnerOf(g.curSeat);
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (g.trumpContract && suit == g.trumpSuit) continue;
+        const int ours = holdingLength(g.curSeat, suit);
+        const int theirs = holdingLength(partner, suit);
+        if (ours < 2 || theirs < 2 || ours + theirs > 5) continue;
+        if (heldRank(g.curSeat, suit, 1) > kJack && heldRank(partner, suit, 1) > kJack) continue;
+        if (isRankAccountedForIn(suit, kAce)) continue;
+        if (isRankAccountedForIn(suit, kKing) || isRankAccountedForIn(suit, kQueen)) return true;
+    }
+    return false;
+}
+
+std::int32_t topOrSecondTrumpIndex() {
+    AGlobal& g = sharedGlobal();
+    if (heldRank(g.curSeat, g.trumpSuit, 2) < kTen) return 1;
+    CurSuitGuard keep;
+    g.curSuit = g.trumpSuit;
+    return ourSideHonoursAllWin() ? 1 : 2;
+}
+
+std::int32_t ledSuitHonourPointsPlayed() {
+    const AGlobal& g = sharedGlobal();
+    std::int32_t points = 0;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        for (int slot = 1; slot <= 13; ++slot) {
+            const Rank rank = g.suitCardsOut[suit][slot].rank;
+            if (rank >= kJack) points += rank - kTen;
+        }
+    }
+    return points;
 }

@@ -22,3 +22,15 @@ bool trumpAtSlotBeatsOpponents(std::int32_t slot);
 
 // The opponents hold two trumps and curSeat's second trump beats each of theirs.
 bool secondTrumpWinsWithTwoOut();
+
+// Some side suit of at most five cards between curSeat and its partner, two or more in each
+// hand, their top cards not both above the jack, has its ace out while the king or the queen
+// is accounted for.
+bool shortSideSuitMissingAce();
+
+// The card index of dummy's trump to play: 1 when its second trump is below the ten or the
+// side's trump honours all win, else 2.
+std::int32_t topOrSecondTrumpIndex();
+
+// The honour points (ace 4, king 3, queen 2, jack 1) of the cards played in the four suits.
+std::int32_t ledSuitHonourPointsPlayed();

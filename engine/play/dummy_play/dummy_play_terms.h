@@ -97,6 +97,10 @@ bool recordCard(DummyPlay& s, int k);  // recorded as the card to play
 bool playCard(DummyPlay& s, int k);    // made the winning card when it wins
 bool takeLowest(DummyPlay& s);         // not recorded
 bool playLowest(DummyPlay& s);         // dummy's lowest card, made the winning card
+// Rule endings that hand the card to a chooser of the suit led; each ends the rule set.
+bool winOrLow(DummyPlay& s);           // a cheap winning card, else the lowest
+bool followSuitChooser(DummyPlay& s);  // the usual choice in the suit led
+bool topCard(DummyPlay& s);            // dummy's top card
 void notePlan(Suit suit, Seat seat, Flag flag);
 void noteChosenSuit(Suit suit);  // chosenSuitMemo with its flag
 
@@ -106,5 +110,10 @@ bool declarerWinningRules(DummyPlay& s);
 bool slamCoverRules(DummyPlay& s);
 // Rules 80 to 95: honour holdings, finesses and ruffing the second hand's winner.
 bool honourHoldingRules(DummyPlay& s);
+// Rules 100 to 122: the first five tricks, trump leads, and winning, ducking or finessing
+// while dummy follows.
+bool laterFollowingRules(DummyPlay& s);
+// Rules 123 to 147 and the hand-over of a contested trick to the usual choice in the suit.
+bool contestedTrickRules(DummyPlay& s);
 
 }  // namespace dummy_play

@@ -78,7 +78,7 @@ bool slamTrumpEntry(DummyPlay& s) {
     if (!s.advanced() || !s.canBeat() || s.level != 6 || s.d(2) == kNoCard || !inSuitRange(m) ||
         m == s.trumps || s.dIn(m, 1) != kJack || s.dIn(m, 2) == kNoCard ||
         s.declarerCount(m) != 0 || s.led != s.trumps || !s.trumpContract ||
-        g.trumpFitLength <= 9 || s.d(2) < kNine || s.w() >= s.d(2)) {
+        g.planTrickTarget <= 9 || s.d(2) < kNine || s.w() >= s.d(2)) {
         return false;
     }
     atLed(s);
@@ -112,7 +112,7 @@ bool gapOfTwoRule(DummyPlay& s) {
     }
     // 82.2 Trumps led over dummy's ten, an honour played: the top card.
     const Rank w = s.w();
-    if (g.trumpFitLength > 8 && s.trumpContract && s.led == s.trumps && s.d(2) == kTen &&
+    if (g.planTrickTarget > 8 && s.trumpContract && s.led == s.trumps && s.d(2) == kTen &&
         d1 >= kKing && w >= kJack && w <= kKing && s.x(2) >= kJack) {
         return record(s, 1);
     }
@@ -121,7 +121,7 @@ bool gapOfTwoRule(DummyPlay& s) {
     atLed(s);
     const bool topsSplit = !s.trumpContract || d1 < kKing || s.d(3) != kNoCard ||
                            s.p(1) < kKing || s.p(2) == kNoCard || s.dummyCount(s.trumps) == 0;
-    const bool noTopTrumps = g.trumpFitLength < 9 || s.led != s.trumps ||
+    const bool noTopTrumps = g.planTrickTarget < 9 || s.led != s.trumps ||
                              !(atLed(s), ourSideHoldsAceKingQueen(false, aceKingQueen));
     if (opponentsWouldSetWith(1, false) || !topsSplit || !noTopTrumps || d1 == w + 1) {
         return record(s, 1);
@@ -315,7 +315,7 @@ bool finesseBlock(DummyPlay& s) {
     // 93.3 A suit noted elsewhere with the trumps to use, or the long trumps make it: top.
     const Suit memo = g.chosenSuitMemo;
     if (((g.suitChoiceFlags[1] && memo > 0 && memo != s.trumps && s.dummyCount(memo) > 0 &&
-          g.trumpFitLength > 8) ||
+          g.planTrickTarget > 8) ||
          (s.accounted && (atLed(s), ruffingTricksMakeContract()))) &&
         record(s, 1)) {
         return true;
@@ -447,7 +447,7 @@ bool finesseRules(DummyPlay& s) {
     atLed(s);
     // 91. Trumps led in a short fit against a bidder on the right: the usual choice.
     if (s.advanced() && s.trumpContract && s.led == s.trumps && s.x(4) == kNoCard &&
-        g.trumpSafetyFlag && g.trumpFitLength <= 8 && sidePlannedTrumpSuit() &&
+        g.trumpSafetyFlag && g.planTrickTarget <= 8 && sidePlannedTrumpSuit() &&
         s.d(3) <= kEight && s.p(2) <= kEight && theirSideBidFlag() &&
         (atLed(s), rhoLastBidBlankStrain()) && !trumpJackTenNineAccounted()) {
         return winningOrLow(s);

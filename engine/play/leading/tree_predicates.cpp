@@ -118,6 +118,10 @@ bool threeSuitsWithMasterSequence() {
     return suitsWithMasterSequence() == 3;
 }
 
+bool masterSequenceInEverySuit() {
+    return suitsWithMasterSequence() == 4;
+}
+
 bool ourSideRulesAllSuits() {
     const int n = suitsWithMasterSequence();
     if (n == 4) return true;

@@ -23,6 +23,8 @@ bool findSuitOneLongerThanDummy();
 bool findHighSingletonSuit();
 // The side holds a master sequence in exactly three suits.
 bool threeSuitsWithMasterSequence();
+// The side holds a master sequence in every suit.
+bool masterSequenceInEverySuit();
 // The side holds a master sequence in all four suits, or in notrump in three with a flagged
 // suit whose ace is out (findFlaggedSuitAceOut answers it).
 bool ourSideRulesAllSuits();

@@ -104,7 +104,7 @@ TEST_F(DummyPlayTest, AdvancedDummyHoldsUpTheTrumpAceOnAnEarlyLowTrump) {
         "N:KQJ9.QJT.32.JT98 T632.A32.AKQ.AKQ 87.9876.JT94.765 A54.K54.8765.432";
     ASSERT_TRUE(dummyToPlay(kDeal, kSpades, {"DJ", "D5", "D2", "DA"}, {"S2", "S7"}));
     g.levelAdvanced = 1;
-    g.trumpFitLength = 7;
+    g.planTrickTarget = 7;
     runDummyPlay();
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(cursorCardName(), "S4");
@@ -190,6 +190,35 @@ TEST_F(DummyPlayTest, DeclarerSideSuitNeedsCareWhenItDoesNotRun) {
         EXPECT_EQ(declarerSideSuitNeedsCare(), c.expected);
         EXPECT_EQ(g.curSeat, kWest);
         EXPECT_EQ(g.curSuit, kHearts);
+    }
+}
+
+TEST_F(DummyPlayTest, EarlyDiscardFromThePlannedSuitInAShortTrumpFit) {
+    // 4H by East. East wins the spade lead and cashes the diamond ace at trick two; dummy,
+    // void in diamonds with three low trumps, discards its lowest club, the planned suit, when
+    // the side was dealt eight trumps or fewer; with nine it keeps the rule out.
+    constexpr std::string_view kDeal =
+        "N:KQJT.Q74.QJT.KQJ A2.AKJT9.AK43.A4 98.32.987652.T98 76543.865..76532";
+    const struct {
+        const char* name;
+        int fit;
+        bool discards;
+    } cases[] = {
+        {"eight trumps: the low club", 8, true},
+        {"nine trumps: no discard from the plan", 9, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(dummyToPlay(kDeal, kHearts, {"S9", "S3", "ST", "SA"}, {"DA", "D2"}, '4'));
+        g.planSuitCount = kClubs;
+        g.planTrickTarget = c.fit;
+        runDummyPlay();
+        if (c.discards) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(cursorCardName(), "C2");
+        } else {
+            EXPECT_NE(cursorCardName(), "C2");
+        }
     }
 }
 
