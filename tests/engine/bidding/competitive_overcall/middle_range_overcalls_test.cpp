@@ -313,3 +313,46 @@ TEST_F(TakeoutMarkTest, PassedHandShortInTheirSuitDoublesUnlessTheirOpeningIsStr
 }
 
 }  // namespace
+
+namespace {
+
+// After the suit overcall test, over East's weak two diamonds: a six-card spade suit headed by
+// the queen (not strong: the nine second) with twenty by the rule of twenty and two quick tricks
+// is bid at the cheapest level; the same values with the suit headed by the jack leave the
+// strain cleared for the last rules.
+class StrongSuitAfterSuitOvercallTest : public AuctionTest {
+protected:
+    std::string southAfter(const std::string& hand, bool& called) {
+        resetSharedGlobalForTests();
+        newBoard(kEast, "S:" + hand + " - - -");
+        call(kEast, "2d");
+        actAs(kSouth);
+        g.bidderHcp = g.seatHcp[kSouth];
+        g.bidderPoints = 13;
+        g.combinedPoints = 13;
+        g.bidderExtraPoints = 2;
+        OvercallLocals s;
+        s.theirBidStrain = kDiamondLetter;
+        s.theirBidLevel = '2';
+        s.theirStrainIndex = kDiamonds;
+        s.ourBid.fill(kUnset);
+        s.longSuit = kSpades;
+        s.longSuitLetter = kSpadeLetter;
+        s.longLength = 6;
+        s.bidStrain = kSpadeLetter;
+        s.adjustedLtc = 14;
+        called = afterSuitOvercallChoice(s);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return history();
+    }
+};
+
+TEST_F(StrongSuitAfterSuitOvercallTest, GoodSixCardSuitByTheRuleOfTwenty) {
+    bool called = false;
+    EXPECT_EQ(southAfter("Q98432.AK.32.A32", called), "2d 2s");
+    EXPECT_TRUE(called);
+    EXPECT_EQ(southAfter("J98432.AK.32.A32", called), "2d");
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
