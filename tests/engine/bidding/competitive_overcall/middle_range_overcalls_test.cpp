@@ -356,3 +356,47 @@ TEST_F(StrongSuitAfterSuitOvercallTest, GoodSixCardSuitByTheRuleOfTwenty) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sound overcall with fourteen points past the middle range's gate: five good hearts over
+// East's opening bid, made at the cheapest level even at the five level over their four spades
+// while partner has not passed.
+using SoundOvercallTest = AuctionTest;
+
+TEST_F(SoundOvercallTest, FourteenPointsBidTheMajorAtTheCheapestLevel) {
+    struct Row {
+        std::string why;
+        std::string_view theirBid;
+        std::string expected;
+    };
+    const std::vector<Row> rows{
+        {"over their one club", "1c", "1c 1h"},
+        {"over their four spades", "4s", "4s 5h"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        resetSharedGlobalForTests();
+        newBoard(kEast, "S:K32.AQJ32.K32.32 - - -");
+        call(kEast, r.theirBid);
+        actAs(kSouth);
+        g.bidderHcp = g.seatHcp[kSouth];
+        g.bidderPoints = 14;
+        g.combinedPoints = 14;
+        OvercallLocals s;
+        s.theirBidStrain = r.theirBid[1];
+        s.theirBidLevel = r.theirBid[0];
+        s.theirStrainIndex = strainIndex(s.theirBidStrain);
+        s.ourBid.fill(kUnset);
+        s.longSuit = kHearts;
+        s.longSuitLetter = kHeartLetter;
+        s.longLength = 5;
+        s.bidStrain = kHeartLetter;
+        s.trickValue = 7;
+        EXPECT_TRUE(middleRangeCalls(s));
+        EXPECT_EQ(history(), r.expected);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+}  // namespace
