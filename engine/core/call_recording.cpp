@@ -113,8 +113,8 @@ bool isBidCall(std::string_view call) {
 }
 
 // Pushes the fitted bid and keeps the side's records; shared by suit and notrump bids. A bid
-// that would not be sufficient is a logic error: the current call goes back to the contract
-// and the seat passes instead.
+// that would not be sufficient is refused: the current call stands as it was and the seat
+// passes instead.
 void recordFittedBid(bool suitBid) {
     AGlobal& g = sharedGlobal();
     const CurrentCall before = currentCall();

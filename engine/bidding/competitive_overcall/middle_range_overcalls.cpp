@@ -101,12 +101,14 @@ bool passesMiddleRangeGate(const OvercallLocals& s) {
     const AGlobal& g = sharedGlobal();
     if (s.twoSuiterSuit != '0' || s.equalTwoSuitTop != '0') return true;
     if (g.bidderPoints < 9) return false;
+    // The auction tests run only inside the point ranges: the fourth-suit test notes the suits
+    // named in the auction.
     const bool range = g.bidderPoints <= 12 || (g.levelAdvanced && g.bidderPoints >= 19);
-    const bool auction =
-        (s.theirSavedStrain != kUnset && partnerIsPassedHand()) ||
-        (isPassedHand() && unbidFourthSuit(s.jumpShiftMade != 0) == kNoStrain &&
-         !threeSuitAuction());
-    if (range && auction) return true;
+    if (range && ((s.theirSavedStrain != kUnset && partnerIsPassedHand()) ||
+                  (isPassedHand() && unbidFourthSuit(s.jumpShiftMade != 0) == kNoStrain &&
+                   !threeSuitAuction()))) {
+        return true;
+    }
     return g.bidderPoints >= 16 && !checkTheirTransferOrBrozel(true);
 }
 

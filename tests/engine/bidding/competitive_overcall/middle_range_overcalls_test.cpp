@@ -400,3 +400,23 @@ TEST_F(SoundOvercallTest, FourteenPointsBidTheMajorAtTheCheapestLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The gate of the middle range asks for the fourth unbid suit (which notes the suits named in
+// the auction) only for a hand inside its point ranges: a passed hand of 14 points over their
+// one club (15 points, balanced) leaves the notes of the named suits as they were.
+TEST_F(MiddleRangeOvercallsTest, GateAsksForTheFourthSuitOnlyInsideItsRanges) {
+    resetSharedGlobalForTests();
+    newBoard(kNorth, "S:AQ2.KJ32.K32.Q32 - - -");
+    calls(kNorth, {"P", "1c"});
+    actAs(kSouth);
+    markPassedHand();
+    g.bidderHcp = g.seatHcp[kSouth];
+    g.suitBidInAuction.fill(0);
+    competitiveOvercallRules(0);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+    for (Flag mark : g.suitBidInAuction) EXPECT_EQ(mark, 0);
+}
+
+}  // namespace
