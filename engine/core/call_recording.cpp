@@ -24,15 +24,32 @@ std::int32_t* ourStageCounter() {
     return sideMember(ourSide(), &AGlobal::nsCallStage, &AGlobal::ewCallStage);
 }
 
-// The current call goes back to the contract when a bid cannot be placed above it. A double or
-// redouble standing on the current call stays marked: it lasts until the next bid.
-void revertCurrentCallToContract() {
+// No bid can be placed above the current call: the bid is refused and the current call stands
+// as it is. (The contract record is no copy to go back to: it does not follow the user's own
+// bids, so after South's seven-level bid it still holds an earlier call.)
+void refuseBidAtTop() {
     AGlobal& g = sharedGlobal();
-    g.callLevel = g.contractCall[kCallLevel];
-    g.callStrain = g.contractCall[kCallStrain];
-    if (!isDoubledMark(g.callBidder)) g.callBidder = g.contractCall[kCallLetter];
     g.keepContractMark = 1;
-    g.newBidLevel = g.contractCall[kCallLevel];
+    g.newBidLevel = g.callLevel;
+}
+
+// The current call as it stood before a bid was tried: a refused bid leaves it so.
+struct CurrentCall {
+    char level;
+    char strain;
+    char bidder;
+};
+
+CurrentCall currentCall() {
+    const AGlobal& g = sharedGlobal();
+    return {g.callLevel, g.callStrain, g.callBidder};
+}
+
+void restoreCurrentCall(const CurrentCall& call) {
+    AGlobal& g = sharedGlobal();
+    g.callLevel = call.level;
+    g.callStrain = call.strain;
+    g.callBidder = call.bidder;
 }
 
 // ACOL's strong two-level opening keeps the side's weak responses alive in its first round.
@@ -60,19 +77,21 @@ bool weakBidRefused(bool gameForcing, bool notrumpAuction) {
 }
 
 // Places the bid above the current call: '1' stands for the cheapest sufficient level, and a
-// level that is too low becomes one level above the current call.
+// level that is too low becomes one level above the current call. Above seven the bid is
+// refused and the current call is left as it stands.
 void placeBidAboveCurrentCall() {
     AGlobal& g = sharedGlobal();
     const char strain = g.newBidStrain;
     if (strain > g.callStrain) {
+        if (g.newBidLevel < g.callLevel && g.newBidLevel != '1') {
+            raiseOneLevel();
+            if (g.keepContractMark) return;
+        }
         g.callStrain = strain;
         if (g.newBidLevel >= g.callLevel) {
             g.callLevel = g.newBidLevel;
-        } else if (g.newBidLevel == '1') {
-            g.newBidLevel = g.callLevel;
         } else {
-            raiseOneLevel();
-            g.callLevel = g.newBidLevel;
+            g.newBidLevel = g.callLevel;
         }
         return;
     }
@@ -81,8 +100,9 @@ void placeBidAboveCurrentCall() {
         g.callStrain = strain;
         return;
     }
-    g.callStrain = strain;
     raiseOneLevel();
+    if (g.keepContractMark) return;
+    g.callStrain = strain;
     g.callLevel = g.newBidLevel;
 }
 
@@ -93,14 +113,16 @@ bool isBidCall(std::string_view call) {
 }
 
 // Pushes the fitted bid and keeps the side's records; shared by suit and notrump bids. A bid
-// that would not be sufficient is a logic error: the current call goes back to the contract
-// and the seat passes instead.
+// that would not be sufficient is refused: the current call stands as it was and the seat
+// passes instead.
 void recordFittedBid(bool suitBid) {
     AGlobal& g = sharedGlobal();
+    const CurrentCall before = currentCall();
     fitNewBidToAuction();
     if (g.keepContractMark) return;
     if (!recordLegalCall(std::string{g.callLevel, g.callStrain})) {
-        revertCurrentCallToContract();
+        restoreCurrentCall(before);
+        refuseBidAtTop();
         return;
     }
     if (suitBid) recordLastBidStrain(g.newBidStrain);
@@ -169,6 +191,7 @@ void applyNotrumpBid() {
 
 void fitNewBidToAuction() {
     AGlobal& g = sharedGlobal();
+    const CurrentCall before = currentCall();
     g.keepContractMark = 0;
     loadBidderHighCardPoints();
     char gameForcingByte = 0;
@@ -182,19 +205,11 @@ void fitNewBidToAuction() {
         placeBidAboveCurrentCall();
     }
 
-    if (partScoreAdjustmentSkipped()) return;
-    // A refused bid leaves the current call as it stood; the adjustment may still mark the
-    // seat as passed or clear alerts, but must not move a call that is not ours.
-    const bool refused = g.keepContractMark != 0;
-    const char level = g.callLevel;
-    const char strain = g.callStrain;
-    const char bidder = g.callBidder;
-    adjustBidForPartScore();
-    if (refused) {
-        g.callLevel = level;
-        g.callStrain = strain;
-        g.callBidder = bidder;
-    }
+    // A refused bid leaves the current call as it stood before the bid was tried; the
+    // part-score adjustment may still mark the seat as passed or clear alerts, but must not
+    // move a call that is not ours.
+    if (!partScoreAdjustmentSkipped()) adjustBidForPartScore();
+    if (g.keepContractMark) restoreCurrentCall(before);
 }
 
 void recordPass() {
@@ -305,7 +320,7 @@ void raiseOneLevel() {
         g.newBidLevel = static_cast<char>(g.callLevel + 1);
         return;
     }
-    revertCurrentCallToContract();
+    refuseBidAtTop();
 }
 
 void raiseTwoLevels() {
@@ -314,7 +329,7 @@ void raiseTwoLevels() {
         g.newBidLevel = static_cast<char>(g.callLevel + 2);
         return;
     }
-    revertCurrentCallToContract();
+    refuseBidAtTop();
 }
 
 void loadBidderHighCardPoints() {

@@ -56,8 +56,8 @@ void resetOurStage();
 // The bookkeeping of a call made outside makeCall (stage routines, doubles).
 void finishCallBookkeeping();
 
-// Set newBidLevel one or two levels above the current call; at the top of the auction the
-// current call goes back to the contract and the bid is refused.
+// Set newBidLevel one or two levels above the current call; at the top of the auction the bid
+// is refused (keepContractMark) and the current call stands as it is.
 void raiseOneLevel();
 void raiseTwoLevels();
 

@@ -71,6 +71,13 @@ void competitiveOvercallRules(std::int32_t stoppedSuits) {
     // Over their one notrump: the defence to it, or a pass.
     if (overTheirOneNotrump(s)) return;
 
+    // Their two notrump, two-suited hands and the middle range: doubles, two-suited calls and
+    // the first suit overcalls.
+    if (middleRangeOvercalls(s)) return;
+
+    // Notrump overcalls, doubles and jumps that replace the suit overcall, or the strain cleared.
+    if (afterSuitOvercallChoice(s)) return;
+
     // Take-out doubles, the last notrump overcalls and suit bids, and the final pass.
     lastOvercallRules(s);
 }

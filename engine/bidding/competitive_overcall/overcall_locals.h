@@ -64,3 +64,23 @@ bool overTheirOneNotrump(OvercallLocals& s);
 // suit bids, the suit overcall test once more, and the final pass. Always ends with a call
 // made (or a pass already made standing).
 void lastOvercallRules(OvercallLocals& s);
+
+// Their two notrump, the weak single-suited hand over their notrump, and the two-suited hands
+// and hands of the middle range: doubles with both majors, the two-suited calls and the first
+// suit overcalls. True when the call is made; false goes on (a suit overcall may have been
+// tested, leaving `overcallSettled` or `passMade` set for the rules after).
+bool middleRangeOvercalls(OvercallLocals& s);
+
+// The middle range past its gate: shortness and take-out doubles, cheapest-level suit bids,
+// game pre-empts and the four-notrump two-suiter; otherwise the suit overcall test. True when
+// the call is made.
+bool middleRangeCalls(OvercallLocals& s);
+// The single-suited hands that missed the middle range's gate: the cheapest bid of a good major
+// opposite a passed partner, else the five-card suit as the strain. True when the call is made.
+bool singleSuitedAfterGate(OvercallLocals& s);
+
+// After the suit overcall test, or for a single-suited hand: a good four-card major for a weak
+// minor, the notrump overcalls of a balanced 15-18, doubles with both majors, simple and jump
+// overcalls, the cue bid of a solid eight-card suit, or the strain cleared. True when the call
+// is made.
+bool afterSuitOvercallChoice(OvercallLocals& s);

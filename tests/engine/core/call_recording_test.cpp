@@ -104,7 +104,9 @@ TEST_F(CallRecordingTest, RefusedBidLeavesADoubleOnTheContract) {
     EXPECT_EQ(g.doubleFactor, 2);
 }
 
-TEST_F(CallRecordingTest, RaisingPastSevenRevertsToTheContract) {
+// A raise past seven is refused; the current call stands as it is (the contract record is not
+// read: it need not hold the current call).
+TEST_F(CallRecordingTest, RaisingPastSevenIsRefusedAndTheCurrentCallStands) {
     struct Case {
         char level;
         bool twoLevels;
@@ -125,10 +127,9 @@ TEST_F(CallRecordingTest, RaisingPastSevenRevertsToTheContract) {
         g.callBidder = 'E';
         g.keepContractMark = 0;
         c.twoLevels ? raiseTwoLevels() : raiseOneLevel();
-        EXPECT_EQ(g.newBidLevel, c.refused ? '5' : c.newLevel);
+        EXPECT_EQ(g.newBidLevel, c.refused ? c.level : c.newLevel);
         EXPECT_EQ(g.keepContractMark, c.refused ? 1 : 0);
-        const std::string unchanged{c.level, 's', 'E'};
-        EXPECT_EQ(currentCall(), c.refused ? "5cN" : unchanged);
+        EXPECT_EQ(currentCall(), (std::string{c.level, 's', 'E'}));
     }
 }
 

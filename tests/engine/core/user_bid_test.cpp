@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/call_recording.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -109,6 +110,38 @@ TEST_F(UserBidTest, SufficientBidIsRecordedForNorthSouth) {
         EXPECT_EQ(g.westPassCount, 0);  // South's passes are no longer counted for West
         EXPECT_EQ(g.misBidMark, 0);
         EXPECT_EQ(g.callEntryState, 0);
+    }
+}
+
+// The contract record follows the computer's bids, not the user's: after North's 2D and
+// South's 7NT it still reads 2D. A computer bid that finds no room above 7NT is a pass, and
+// the current call stays South's 7NT, whatever the strain tried and however it was raised.
+TEST_F(UserBidTest, ComputerBidAboveTheUsersSevenNotrumpLeavesItStanding) {
+    struct Case {
+        std::string why;
+        char level;
+        char strain;
+        bool raiseFirst;  // the rule raised the level itself before bidding
+    };
+    const std::vector<Case> cases = {
+        {"a cheapest spade bid", '1', 's', false},
+        {"a notrump bid at the same level", '7', 't', false},
+        {"a raise past seven", '1', 'h', true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        newBoard(kNorth);
+        calls(kNorth, {"2d", "P"});
+        ASSERT_EQ(enterBid("7t"), Outcome::Recorded);
+        ASSERT_EQ(std::string(g.contractCall.begin() + 1, g.contractCall.end()), "2dN");
+        actAs(kWest);
+        g.newBidLevel = c.level;
+        if (c.raiseFirst) raiseOneLevel();
+        makeCall(c.strain);
+        EXPECT_EQ(history(), "2d P 7t P");
+        EXPECT_EQ(currentCall(), "7tS");
+        EXPECT_EQ(g.ewCallStage, 0);
+        EXPECT_EQ(g.logicErrorFlag, 0);
     }
 }
 
