@@ -248,7 +248,7 @@ bool sectionFEarly(Terms& t) {
     bool skipF6 = false;
     bool skipF7 = false;
     // F4. The opening lead of a low card from the left: in notrump the queen under the top cards.
-    if (t.led == g.ledCardSuit && g.ledCardRank <= kSix && t.openingLeadFromLho()) {
+    if (t.led == g.ledCardSuit && g.ledCardRank <= kSeven && t.openingLeadFromLho()) {
         if (t.tc) {
             skipF5 = true;
         } else if (!b && a && t.s(1) == kQueen && t.d(2) > kNine && t.s(4) == kNoCard &&
@@ -322,7 +322,7 @@ bool sectionFEarly(Terms& t) {
     }
     // F9. A low opening lead, the ten played through our queen doubleton-plus: win cheaply.
     if (t.advanced() && t.w() == kJack && !t.tc && t.led == g.ledCardSuit &&
-        g.ledCardRank >= kTwo && g.ledCardRank <= kSix && t.openingLeadFromLho() &&
+        g.ledCardRank >= kThree && g.ledCardRank <= kSeven && t.openingLeadFromLho() &&
         t.o(2) <= kQueen && !b && a && t.s(1) == kQueen && t.s(3) == kNoCard &&
         t.s(2) != kNoCard && !atLed(t, ourSideHoldsTopCards(false))) {
         winOrLow(t);
@@ -707,7 +707,7 @@ bool sectionFVoid(Terms& t) {
     const Rank lho1 = t.lhoCard(t.led, 1);
     if (!t.acc && t.tc && t.led != tr && b && voidLed && countHighTrumpsWithPartner() == 5 &&
         t.tgt() > 8 && t.o(6) != kNoCard && t.o(tr, 1) == kNoCard && t.s(tr, 1) > kNine &&
-        ((rho1 > kSix && rho1 < kAce) || (lho1 > kSix && lho1 <= kKing)) &&
+        ((rho1 > kSix && rho1 < kKing) || (lho1 > kSix && lho1 <= kQueen)) &&
         lengthWithDummy() <= 6) {
         topCardOf(t, tr);
         return true;
@@ -815,7 +815,7 @@ void sectionG(Terms& t) {
             return;
         }
         g.curSuit = t.led;
-        if (t.tgt() >= 9 && t.p(1) != kNoCard && t.s(tr, 1) > kQueen && g.trumpSafetyFlag &&
+        if (t.tgt() >= 9 && t.p(1) != kNoCard && t.s(tr, 1) >= kQueen && g.trumpSafetyFlag &&
             planned) {
             g.curSuit = t.led;
             ruffWhenVoid(t.ctx.decided);

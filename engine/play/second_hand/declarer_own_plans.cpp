@@ -373,7 +373,7 @@ bool voidLateRules(Terms& t) {
         const bool otherVoid = voidSuit != kNoStrain && strainIndex(voidSuit) != t.led;
         if (inSuitRange(x) && t.o(x, 1) == kNoCard && t.d(x, 3) != kNoCard &&
             t.p(x, 2) == kNoCard && t.s(x, 1) == kAce && t.p(tr, 1) > kJack &&
-            t.p(tr, 3) > kSix && t.d(tr, 5) != kNoCard && t.tgt() > 7 &&
+            t.p(tr, 3) > kSeven && t.d(tr, 5) != kNoCard && t.tgt() > 7 &&
             countHighTrumpsWithPartner() == 5 && !ourSideDealtTopHonours(x, true) && otherVoid &&
             atLed(t, dummyMasterSuitOtherThan(x)) == tr &&
             !atLed(t, opponentsWouldSetWith(1, false))) {
@@ -404,7 +404,7 @@ bool voidLateRules(Terms& t) {
     // W8. Nine trumps, five in hand, the ten out: the low card of partner's king-third suit.
     if (t.tricks <= 3 && t.tc && t.level <= '5' && t.tgt() == 9 && g.trumpSafetyFlag &&
         t.o(tr, 1) == kNoCard && t.led != tr && highLed && voidLed && !t.dummyCanBeat() &&
-        trumpHeldCount() == 5 && lastOpponentBidByRho() && isRankAccountedForIn(tr, kTen) &&
+        trumpHeldCount() == 5 && lastOpponentBidByRho() && isRankAccountedForIn(tr, kJack) &&
         atLed(t, findSuitPartnerKingSecond())) {
         lowestOf(t, g.chosenSuit);
         return true;
@@ -505,7 +505,7 @@ bool markedSuitRules(Terms& t) {
         return true;
     }
     // W19. The opening lead of a low card through us early on: win cheaply.
-    if (t.tricks <= 2 && t.led == g.ledCardSuit && g.ledCardRank <= kSix &&
+    if (t.tricks <= 2 && t.led == g.ledCardSuit && g.ledCardRank <= kSeven &&
         t.openingLeadFromLho() && !t.tc && t.s(2) != kNoCard && t.o(6) == kNoCard &&
         lengthWithDummy() <= 5 && atLed(t, holdsMasterCard()) &&
         !atLed(t, ourSideHonoursAllWin()) && !atLed(t, ourSideHoldsTopCards(false)) &&
@@ -562,8 +562,8 @@ bool masterOverLedRules(Terms& t) {
         return true;
     }
     // e. Trick two, a low opening lead in a part score: top card.
-    if (t.tricks == 1 && t.tc && !t.acc && t.led == g.ledCardSuit && g.ledCardRank >= kThree &&
-        g.ledCardRank <= kFive && t.s(2) != kNoCard && t.s(2) <= kTen && t.p(2) != kNoCard &&
+    if (t.tricks == 1 && t.tc && !t.acc && t.led == g.ledCardSuit && g.ledCardRank >= kFour &&
+        g.ledCardRank <= kSix && t.s(2) != kNoCard && t.s(2) <= kTen && t.p(2) != kNoCard &&
         t.p(2) <= kTen && !isGameContract() && atLed(t, lengthWithDummy()) > 5) {
         topCard(t);
         return true;

@@ -314,7 +314,7 @@ bool planAndMasterRules(Terms& t) {
     }
     g.curSuit = t.led;
     // R26. Touching honours doubleton with partner's winning card: top card.
-    if (t.s(1) > kNine && t.w() < t.s(1) && t.s(3) == kNoCard && adjacent(t.s(1), t.p(1)) &&
+    if (t.s(1) > kTen && t.w() < t.s(1) && t.s(3) == kNoCard && adjacent(t.s(1), t.p(1)) &&
         t.p(2) > kNine && t.p(3) != kNoCard && atLed(t, partnerTopIsWinner())) {
         topCard(t);
         return true;
@@ -338,8 +338,8 @@ bool planAndMasterRules(Terms& t) {
     }
     g.curSuit = t.led;
     // R29. Our doubleton honour under partner's ace: top card (unblock).
-    if (t.s(1) > kNine && t.s(3) == kNoCard && t.p(3) != kNoCard && t.p(1) == kAce &&
-        t.p(2) > kNine && t.s(2) != kKing && t.p(2) != kKing && t.o(4) == kNoCard) {
+    if (t.s(1) > kTen && t.s(3) == kNoCard && t.p(3) != kNoCard && t.p(1) == kAce &&
+        t.p(2) > kTen && t.s(2) != kKing && t.p(2) != kKing && t.o(4) == kNoCard) {
         topCard(t);
         return true;
     }
@@ -409,9 +409,9 @@ bool planAndMasterRules(Terms& t) {
     }
     g.curSuit = t.led;
     // R37. Our card just over the lead, a tenace with three cards: top card.
-    if (t.s(1) == t.w() + 1 && t.w() > kTen && t.p(2) != kNoCard &&
+    if (t.s(1) == t.w() + 1 && t.w() > kNine && t.p(2) != kNoCard &&
         atLed(t, ourSideHoldsTopCards(false)) && t.o(3) == kNoCard && t.s(1) == t.s(2) + 2 &&
-        t.s(3) != kNoCard && t.o(1) > kTen && atLed(t, lengthWithDummy()) < 7) {
+        t.s(3) != kNoCard && t.o(1) > kNine && atLed(t, lengthWithDummy()) < 7) {
         topCard(t);
         return true;
     }

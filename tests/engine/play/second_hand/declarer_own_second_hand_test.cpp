@@ -32,34 +32,42 @@ protected:
     }
 };
 
-// 3NT by East. East holds A-Q-7-6 of spades over dummy's 5-3-2, the king out.
+// 3NT by East. North wins South's club lead and leads a spade through East's A-Q-7-6, dummy
+// holding 4-3-2 (5-4-3 in the second deal, where dummy can beat North's two) and the king out.
 constexpr const char* kAceQueenFourth =
-    "N:KJ98.QJ43.J98.T9 AQ76.AK6.AKQ.J32 T4.T98.T32.87654 532.752.7654.AKQ";
+    "N:KJ98.QJ4.J9.AKQJ AQ76.AK6.AKQ2.32 T5.T983.T87.T987 432.752.6543.654";
+constexpr const char* kAceQueenFourthDummyFive =
+    "N:KJ92.QJ4.J9.AKQJ AQ76.AK6.AKQ2.32 T8.T983.T87.T987 543.752.6543.654";
 
-// The master with the queen beside it: the queen over a ten (the finesse of the tenace), the
-// ace over a low card; a remembered plan to play low in the suit comes first, except at the
-// Basic level.
+// The master with the queen beside it: the queen over the jack (the tenace), the ace over a
+// low card that dummy cannot beat; with dummy able to beat it, the closing rules finesse the
+// queen; a remembered plan to play low in the suit comes first, except at the Basic level.
 TEST_F(DeclarerOwnSecondHandTest, TenaceOverTheCardLed) {
     const struct {
         const char* name;
+        const char* deal;
         const char* lead;
         bool rememberedLow;
         bool basic;
         const char* expected;
     } cases[] = {
-        {"the ten led: the queen", "ST", false, false, "SQ"},
-        {"the four led: the ace", "S4", false, false, "SA"},
-        {"a plan to play low: the six", "ST", true, false, "S6"},
-        {"the plan is not read at the Basic level", "ST", true, true, "SQ"},
+        {"the jack led: the queen", kAceQueenFourth, "SJ", false, false, "SQ"},
+        {"the eight led: the ace", kAceQueenFourth, "S8", false, false, "SA"},
+        {"the two led, dummy's five over it: the queen", kAceQueenFourthDummyFive, "S2", false,
+         false, "SQ"},
+        {"a plan to play low: the six", kAceQueenFourth, "SJ", true, false, "S6"},
+        {"the plan is not read at the Basic level", kAceQueenFourth, "SJ", true, true, "SQ"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(kAceQueenFourth));
+        ASSERT_TRUE(dealFromPbn(c.deal));
         startPlayForTest(kEast, kNoSuit, '3');
+        ASSERT_TRUE(playTrick({"C7", "C4", "CJ", "C2"}));
+        ASSERT_TRUE(playCard(c.lead));
+        ASSERT_EQ(seatToPlay(), kEast);
         g.levelAdvanced = 0;
         g.levelBasic = c.basic ? 1 : 0;
-        ASSERT_TRUE(playCard(c.lead));
         if (c.rememberedLow) {
             g.ewPlayPair[1] = kSpades;
             g.ewPlayPair[2] = kEast;
@@ -67,21 +75,25 @@ TEST_F(DeclarerOwnSecondHandTest, TenaceOverTheCardLed) {
         const PlayContext ctx = runEast(kSpades);
         EXPECT_EQ(ctx.decided, 1);
         EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_TRUE(cursorCardIsLegal());
     }
 }
 
-// 4H by East, void in spades, dummy with four low spades: South's king of spades is ruffed.
+// 4H by East, void in spades, dummy with four low spades: North wins the first club and leads
+// the king of spades, which East ruffs.
 constexpr const char* kVoidInSpades =
-    "N:A432.54.QJT9.JT9 .AKQJ9.AK32.5432 KQJT9.32.876.876 8765.T876.54.AKQ";
+    "N:KQJT9.54.QJT.AKQ .AKQJ9.AK32.5432 A432.32.9876.JT9 8765.T876.54.876";
 
 TEST_F(DeclarerOwnSecondHandTest, HonourLedIntoTheVoidIsRuffed) {
     resetSharedGlobalForTests();
     ASSERT_TRUE(dealFromPbn(kVoidInSpades));
     startPlayForTest(kEast, kHearts, '4');
+    ASSERT_TRUE(playTrick({"C9", "C6", "CQ", "C2"}));
+    ASSERT_TRUE(playCard("SK"));
+    ASSERT_EQ(seatToPlay(), kEast);
     g.levelAdvanced = 0;
     g.levelBasic = 0;
     g.trumpSafetyFlag = 0;
-    ASSERT_TRUE(playCard("SK"));
     const PlayContext ctx = runEast(kSpades);
     EXPECT_EQ(ctx.decided, 1);
     EXPECT_EQ(g.curSuit, kHearts);
