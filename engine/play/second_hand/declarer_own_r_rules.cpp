@@ -165,9 +165,9 @@ bool coverRules(Terms& t) {
         const bool sureWinner = atLed(t, cardToBeatIsSureWinner());
         const bool noTops = !atLed(t, ourSideHoldsTopCards(false));
         const bool touching = atLed(t, topCardTouchesPartners());
-        // R12. Notrump, king doubleton over a low lead: win cheaply.
+        // R12. Notrump, king doubleton with the ace out over a low lead: win cheaply.
         if (!t.tc && t.o(4) == kNoCard && t.w() <= kSix && t.s(1) == kKing &&
-            t.s(3) == kNoCard && atLed(t, holdsMasterCard()) && !sureWinner && noTops &&
+            t.s(3) == kNoCard && !atLed(t, holdsMasterCard()) && !sureWinner && noTops &&
             !touching) {
             winOrLow(t);
             return true;

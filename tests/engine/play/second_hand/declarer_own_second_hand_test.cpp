@@ -100,4 +100,27 @@ TEST_F(DeclarerOwnSecondHandTest, HonourLedIntoTheVoidIsRuffed) {
     EXPECT_TRUE(cursorCardIsLegal());
 }
 
+// 3NT by East. North wins South's club lead and leads the six of spades through East's king
+// doubleton, the ace out and dummy's ten able to beat the six: the king doubleton without the
+// master over a low lead wins cheaply or plays low.
+constexpr const char* kKingDoubletonAceOut =
+    "N:QJ64.JT9.T98.A76 K3.AKQ.AKQJ.KQJ4 A952.876.765.T52 T87.5432.432.983";
+
+TEST_F(DeclarerOwnSecondHandTest, KingDoubletonWithTheAceOutOverALowLead) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(kKingDoubletonAceOut));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
+    ASSERT_TRUE(playCard("S6"));
+    ASSERT_EQ(seatToPlay(), kEast);
+    g.levelAdvanced = 0;
+    g.levelBasic = 0;
+    const PlayContext ctx = runEast(kSpades);
+    EXPECT_EQ(g.ewCardChosenFlag, 0);
+    EXPECT_EQ(g.ewCardChosenFlagB, 1);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "S3");
+    EXPECT_TRUE(cursorCardIsLegal());
+}
+
 }  // namespace
