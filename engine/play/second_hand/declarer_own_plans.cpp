@@ -105,8 +105,8 @@ void chooseTheTrump(Terms& t) {
     }
     g.curSuit = tr;
     if (t.s(tr, 2) == kNoCard) return playTrump(t, 1);
-    if (g.trumpSafetyFlag && t.p(1) != kNoCard && holdsMasterCard() &&
-        opponentsWouldSetWith(1, false) && !lhoSuitMark()) {
+    if (g.trumpSafetyFlag && t.p(1) != kNoCard && !holdsMasterCard() &&
+        !opponentsWouldSetWith(1, false) && !lhoSuitMark()) {
         return playTrump(t, 1);
     }
     g.curSuit = tr;

@@ -3,6 +3,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/valuation.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/second_hand/declarer_own_second_hand.h"
@@ -121,6 +122,42 @@ TEST_F(DeclarerOwnSecondHandTest, KingDoubletonWithTheAceOutOverALowLead) {
     EXPECT_EQ(ctx.decided, 1);
     EXPECT_EQ(cursorCardName(), "S3");
     EXPECT_TRUE(cursorCardIsLegal());
+}
+
+// 4H by East, void in spades with J-9-8-7-3-2 of trumps, dummy holding the ace-king-queen:
+// North wins the first club and leads the king of spades, South (marked in spades) to over-
+// ruff. With the safety flag, partner following, no master trump in hand and the contract
+// safe, the seat ruffs with its top trump; without the flag it ruffs low.
+constexpr const char* kRuffOverMarkedLeft =
+    "N:KQJT9.T65.543.A5 .J98732.AKQ.KQJ4 A87654..762.7632 32.AKQ4.JT98.T98";
+
+TEST_F(DeclarerOwnSecondHandTest, TrumpChosenForTheRuffUnderAMarkedLeftHandOpponent) {
+    const struct {
+        const char* name;
+        int safety;
+        const char* expected;
+    } cases[] = {
+        {"safety, the contract safe: the top trump", 1, "HJ"},
+        {"no safety: the lowest trump", 0, "H2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kRuffOverMarkedLeft));
+        startPlayForTest(kEast, kHearts, '4');
+        ASSERT_TRUE(playTrick({"C2", "C8", "CA", "C4"}));
+        ASSERT_TRUE(playCard("SK"));
+        ASSERT_EQ(seatToPlay(), kEast);
+        g.levelAdvanced = 0;
+        g.levelBasic = 0;
+        g.trumpSafetyFlag = c.safety;
+        g.planTrickTarget = 10;
+        g.trickShownOut[seatIndexNSEW(kSouth)][kSpades] = 1;
+        const PlayContext ctx = runEast(kSpades);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_TRUE(cursorCardIsLegal());
+    }
 }
 
 }  // namespace
