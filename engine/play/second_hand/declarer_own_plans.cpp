@@ -504,10 +504,10 @@ bool markedSuitRules(Terms& t) {
         playRecorded(t, 2);
         return true;
     }
-    // W19. The opening lead of a low card through us early on: win cheaply.
+    // W19. The opening lead of a low card through us early on, without the master: win cheaply.
     if (t.tricks <= 2 && t.led == g.ledCardSuit && g.ledCardRank <= kSeven &&
         t.openingLeadFromLho() && !t.tc && t.s(2) != kNoCard && t.o(6) == kNoCard &&
-        lengthWithDummy() <= 5 && atLed(t, holdsMasterCard()) &&
+        lengthWithDummy() <= 5 && !atLed(t, holdsMasterCard()) &&
         !atLed(t, ourSideHonoursAllWin()) && !atLed(t, ourSideHoldsTopCards(false)) &&
         !atLed(t, opponentsWouldSetWith(1, false)) &&
         !(t.w() == kKing && t.p(1) == kQueen && t.p(2) != kNoCard && t.s(1) == kAce)) {

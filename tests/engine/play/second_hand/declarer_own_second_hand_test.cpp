@@ -160,4 +160,28 @@ TEST_F(DeclarerOwnSecondHandTest, TrumpChosenForTheRuffUnderAMarkedLeftHandOppon
     }
 }
 
+// 3NT by East. South leads the six of spades, North wins with the queen and returns the nine
+// through East's K-J, the ace out: the low opening lead continued through a holding without
+// the master wins cheaply with the jack.
+constexpr const char* kOpeningLeadContinued =
+    "N:Q9.T987.T98.T987 KJ3.AKQ.AKQJ.AKQ AT7652.65.762.65 84.J432.543.J432";
+
+TEST_F(DeclarerOwnSecondHandTest, LowOpeningLeadContinuedThroughKingJack) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(kOpeningLeadContinued));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"S6", "S4", "SQ", "S3"}));
+    g.leaderLetter = 'S';
+    g.ledCardSuit = kSpades;
+    g.ledCardRank = 5;  // the six
+    ASSERT_TRUE(playCard("S9"));
+    ASSERT_EQ(seatToPlay(), kEast);
+    g.levelAdvanced = 0;
+    g.levelBasic = 0;
+    const PlayContext ctx = runEast(kSpades);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "SJ");
+    EXPECT_TRUE(cursorCardIsLegal());
+}
+
 }  // namespace
