@@ -281,12 +281,13 @@ bool planAndMasterRules(Terms& t) {
         return true;
     }
     g.curSuit = t.led;
-    // R23. A game with trumps out, partner not winning: top card.
+    // R23. A part score with trumps out, neither the master nor partner winning: top card.
     if (t.canBeat() && t.tc && !t.acc && g.trumpSafetyFlag && !atLed(t, sidePlannedCurrentSuit()) &&
         t.tgt() <= 8 && t.led != tr && !atLed(t, partnerTopIsWinner()) &&
         !atLed(t, ourSideHoldsTopCards(false)) && t.o(5) != kNoCard && t.o(7) == kNoCard &&
-        t.s(2) != kNoCard && t.p(2) != kNoCard && atLed(t, holdsMasterCard()) && isGameContract() &&
-        !atLed(t, ourSideHonoursAllWin()) && !atLed(t, lhoMarkInWinnerSuit())) {
+        t.s(2) != kNoCard && t.p(2) != kNoCard && !atLed(t, holdsMasterCard()) &&
+        !isGameContract() && !atLed(t, ourSideHonoursAllWin()) &&
+        !atLed(t, lhoMarkInWinnerSuit())) {
         topCard(t);
         return true;
     }

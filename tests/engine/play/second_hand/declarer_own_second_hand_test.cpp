@@ -184,4 +184,37 @@ TEST_F(DeclarerOwnSecondHandTest, LowOpeningLeadContinuedThroughKingJack) {
     EXPECT_TRUE(cursorCardIsLegal());
 }
 
+// 2S by East, trumps out. South leads the two of hearts, North wins with the eight and returns
+// the nine through East's K-J-7, the ace out and dummy's hearts low. The rule reads both
+// chosen flags set (the play sets only one of them): in a part score, without the master and
+// partner not winning, the top card.
+constexpr const char* kPartScoreKingThird =
+    "N:AJ.98.87654.QJT9 KQ765.KJ73.AK.AK T92.AQT2.32.8762 843.654.QJT9.543";
+
+TEST_F(DeclarerOwnSecondHandTest, PartScoreTopCardWithoutTheMaster) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(kPartScoreKingThird));
+    startPlayForTest(kEast, kSpades, '2');
+    ASSERT_TRUE(playTrick({"H2", "H4", "H8", "H3"}));
+    ASSERT_TRUE(playCard("H9"));
+    ASSERT_EQ(seatToPlay(), kEast);
+    g.levelAdvanced = 0;
+    g.levelBasic = 0;
+    g.trumpSafetyFlag = 1;
+    g.planTrickTarget = 8;
+    playAsSeat(kEast);
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    recountActingHand();
+    computeCombinedSuitLengths();
+    g.curSuit = kHearts;
+    g.ewCardChosenFlag = 1;
+    g.ewCardChosenFlagB = 1;
+    PlayContext ctx;
+    eastWestDeclarerOwnSecondHand(ctx);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "HK");
+    EXPECT_TRUE(cursorCardIsLegal());
+}
+
 }  // namespace
