@@ -590,7 +590,8 @@ void closingRules(Terms& t) {
         return;
     }
     g.curSuit = t.led;
-    // Y2. King-ten over the queen out, partner low: our ten, unless a suit to unblock.
+    // Y2. King-jack second and third, the queen not the top card played, partner low: our jack,
+    // unless a suit to unblock.
     if (t.advanced() && (t.ledIsTrumps() || g.playMemoSuitC > 0) && t.s(2) == kKing &&
         t.s(3) == kJack && t.p(1) <= kTen && t.o(1) != kQueen && t.w() > kSix) {
         if (!atLed(t, pickSuitKingSecondPartnerVoid())) playRecorded(t, 3);
