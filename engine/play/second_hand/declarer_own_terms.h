@@ -126,8 +126,17 @@ inline void done(Terms& t) {
 // "Lowest of x": decided only when the seat holds a card of x.
 inline bool lowestOf(Terms& t, Suit x) {
     if (!inSuitRange(x)) return false;
-    sharedGlobal().curSuit = x;
-    if (selectLowestInSuit() != 0) t.ctx.decided = 1;
+    AGlobal& g = sharedGlobal();
+    // A card an earlier rule left at the cursor stays there when suit x holds none.
+    const Suit keptSuit = g.curSuit;
+    const auto keptIndex = g.curCardIndex;
+    g.curSuit = x;
+    if (selectLowestInSuit() != 0) {
+        t.ctx.decided = 1;
+    } else if (t.ctx.decided != 0) {
+        g.curSuit = keptSuit;
+        g.curCardIndex = keptIndex;
+    }
     return t.ctx.decided != 0;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/valuation.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/second_hand/declarer_own_second_hand.h"
+#include "engine/play/second_hand/declarer_own_terms.h"
 #include "engine/play/support/combined_lengths.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
@@ -214,6 +215,27 @@ TEST_F(DeclarerOwnSecondHandTest, PartScoreTopCardWithoutTheMaster) {
     eastWestDeclarerOwnSecondHand(ctx);
     EXPECT_EQ(ctx.decided, 1);
     EXPECT_EQ(cursorCardName(), "HK");
+    EXPECT_TRUE(cursorCardIsLegal());
+}
+
+// A card an earlier rule left at the cursor stays there when a later "lowest of the suit" rule
+// names a suit the seat no longer holds; the cursor never points into an empty suit.
+TEST_F(DeclarerOwnSecondHandTest, LowestOfAnEmptySuitKeepsTheCardAlreadyChosen) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(kVoidInSpades));
+    startPlayForTest(kEast, kHearts, '4');
+    for (const char* card : {"S2", "S5", "S9"}) ASSERT_TRUE(playCard(card));
+    ASSERT_EQ(seatToPlay(), kEast);
+    playAsSeat(kEast);
+    g.curSuit = kHearts;
+    g.curCardIndex = 1;
+    const std::string chosen = cursorCardName();
+    PlayContext ctx;
+    ctx.decided = 1;
+    declarer_own::Terms t{ctx};
+    EXPECT_TRUE(declarer_own::lowestOf(t, kSpades));
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(cursorCardName(), chosen);
     EXPECT_TRUE(cursorCardIsLegal());
 }
 
