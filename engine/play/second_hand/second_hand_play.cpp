@@ -1,5 +1,6 @@
 #include "engine/play/second_hand/second_hand_play.h"
 
+#include "engine/core/claims.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
@@ -13,6 +14,7 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/following/notrump_defence_lead.h"
+#include "engine/play/second_hand/declarer_own_second_hand.h"
 #include "engine/play/second_hand/follow_suit_review.h"
 #include "engine/play/notrump/suit_tests.h"
 #include "engine/play/support/both_hands_pickers.h"
@@ -180,6 +182,12 @@ void eastWestSecondHandPlay(PlayContext& ctx) {
     if (ctx.decided) return;
     // With the master of the suit led: the review of the follow-suit choice.
     reviewFollowSuitChoice(ctx);
+    if (ctx.decided) return;
+    // Declarer's own turn after a defender's lead: declarer's own rules.
+    g.curSuit = h.led;
+    if (!dummyLedTrick() && isCurrentSeatDeclarer() && g.actingLetter != g.dummyLetter) {
+        eastWestDeclarerOwnSecondHand(ctx);
+    }
 }
 
 bool pickSuitSeatHoldsAllOutstanding() {

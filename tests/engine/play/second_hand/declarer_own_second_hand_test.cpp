@@ -1,0 +1,242 @@
+// Declarer's own second hand: East declares, South (East's left-hand opponent) leads, and
+// East's card comes from declarer's own rules.
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/valuation.h"
+#include "engine/play/east_west/card_setters.h"
+#include "engine/play/second_hand/declarer_own_second_hand.h"
+#include "engine/play/second_hand/declarer_own_terms.h"
+#include "engine/play/support/combined_lengths.h"
+#include "tests/engine/play/following/following_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class DeclarerOwnSecondHandTest : public RecordTest {
+protected:
+    // East's turn as the play sets it up, then declarer's own rules.
+    PlayContext runEast(Suit led) {
+        playAsSeat(kEast);
+        loadHandForEvaluation();
+        countDealtSuitLengths();
+        recountActingHand();
+        computeCombinedSuitLengths();
+        g.curSuit = led;
+        refreshEastWestCardChoice(false);
+        g.curSuit = led;
+        PlayContext ctx;
+        eastWestDeclarerOwnSecondHand(ctx);
+        return ctx;
+    }
+};
+
+// 3NT by East. North wins South's club lead and leads a spade through East's A-Q-7-6, dummy
+// holding 4-3-2 (5-4-3 in the second deal, where dummy can beat North's two) and the king out.
+constexpr const char* kAceQueenFourth =
+    "N:KJ98.QJ4.J9.AKQJ AQ76.AK6.AKQ2.32 T5.T983.T87.T987 432.752.6543.654";
+constexpr const char* kAceQueenFourthDummyFive =
+    "N:KJ92.QJ4.J9.AKQJ AQ76.AK6.AKQ2.32 T8.T983.T87.T987 543.752.6543.654";
+
+// The master with the queen beside it: the queen over the jack (the tenace), the ace over a
+// low card that dummy cannot beat; with dummy able to beat it, the closing rules finesse the
+// queen; a remembered plan to play low in the suit comes first, except at the Basic level.
+TEST_F(DeclarerOwnSecondHandTest, TenaceOverTheCardLed) {
+    const struct {
+        const char* name;
+        const char* deal;
+        const char* lead;
+        bool rememberedLow;
+        bool basic;
+        const char* expected;
+    } cases[] = {
+        {"the jack led: the queen", kAceQueenFourth, "SJ", false, false, "SQ"},
+        {"the eight led: the ace", kAceQueenFourth, "S8", false, false, "SA"},
+        {"the two led, dummy's five over it: the queen", kAceQueenFourthDummyFive, "S2", false,
+         false, "SQ"},
+        {"a plan to play low: the six", kAceQueenFourth, "SJ", true, false, "S6"},
+        {"the plan is not read at the Basic level", kAceQueenFourth, "SJ", true, true, "SQ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kEast, kNoSuit, '3');
+        ASSERT_TRUE(playTrick({"C7", "C4", "CJ", "C2"}));
+        ASSERT_TRUE(playCard(c.lead));
+        ASSERT_EQ(seatToPlay(), kEast);
+        g.levelAdvanced = 0;
+        g.levelBasic = c.basic ? 1 : 0;
+        if (c.rememberedLow) {
+            g.ewPlayPair[1] = kSpades;
+            g.ewPlayPair[2] = kEast;
+        }
+        const PlayContext ctx = runEast(kSpades);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_TRUE(cursorCardIsLegal());
+    }
+}
+
+// 4H by East, void in spades, dummy with four low spades: North wins the first club and leads
+// the king of spades, which East ruffs.
+constexpr const char* kVoidInSpades =
+    "N:KQJT9.54.QJT.AKQ .AKQJ9.AK32.5432 A432.32.9876.JT9 8765.T876.54.876";
+
+TEST_F(DeclarerOwnSecondHandTest, HonourLedIntoTheVoidIsRuffed) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(kVoidInSpades));
+    startPlayForTest(kEast, kHearts, '4');
+    ASSERT_TRUE(playTrick({"C9", "C6", "CQ", "C2"}));
+    ASSERT_TRUE(playCard("SK"));
+    ASSERT_EQ(seatToPlay(), kEast);
+    g.levelAdvanced = 0;
+    g.levelBasic = 0;
+    g.trumpSafetyFlag = 0;
+    const PlayContext ctx = runEast(kSpades);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_TRUE(cursorCardIsLegal());
+}
+
+// 3NT by East. North wins South's club lead and leads the six of spades through East's king
+// doubleton, the ace out and dummy's ten able to beat the six: the king doubleton without the
+// master over a low lead wins cheaply or plays low.
+constexpr const char* kKingDoubletonAceOut =
+    "N:QJ64.JT9.T98.A76 K3.AKQ.AKQJ.KQJ4 A952.876.765.T52 T87.5432.432.983";
+
+TEST_F(DeclarerOwnSecondHandTest, KingDoubletonWithTheAceOutOverALowLead) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(kKingDoubletonAceOut));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"C2", "C3", "CA", "C4"}));
+    ASSERT_TRUE(playCard("S6"));
+    ASSERT_EQ(seatToPlay(), kEast);
+    g.levelAdvanced = 0;
+    g.levelBasic = 0;
+    const PlayContext ctx = runEast(kSpades);
+    EXPECT_EQ(g.ewCardChosenFlag, 0);
+    EXPECT_EQ(g.ewCardChosenFlagB, 1);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "S3");
+    EXPECT_TRUE(cursorCardIsLegal());
+}
+
+// 4H by East, void in spades with J-9-8-7-3-2 of trumps, dummy holding the ace-king-queen:
+// North wins the first club and leads the king of spades, South (marked in spades) to over-
+// ruff. With the safety flag, partner following, no master trump in hand and the contract
+// safe, the seat ruffs with its top trump; without the flag it ruffs low.
+constexpr const char* kRuffOverMarkedLeft =
+    "N:KQJT9.T65.543.A5 .J98732.AKQ.KQJ4 A87654..762.7632 32.AKQ4.JT98.T98";
+
+TEST_F(DeclarerOwnSecondHandTest, TrumpChosenForTheRuffUnderAMarkedLeftHandOpponent) {
+    const struct {
+        const char* name;
+        int safety;
+        const char* expected;
+    } cases[] = {
+        {"safety, the contract safe: the top trump", 1, "HJ"},
+        {"no safety: the lowest trump", 0, "H2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kRuffOverMarkedLeft));
+        startPlayForTest(kEast, kHearts, '4');
+        ASSERT_TRUE(playTrick({"C2", "C8", "CA", "C4"}));
+        ASSERT_TRUE(playCard("SK"));
+        ASSERT_EQ(seatToPlay(), kEast);
+        g.levelAdvanced = 0;
+        g.levelBasic = 0;
+        g.trumpSafetyFlag = c.safety;
+        g.planTrickTarget = 10;
+        g.trickShownOut[seatIndexNSEW(kSouth)][kSpades] = 1;
+        const PlayContext ctx = runEast(kSpades);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_TRUE(cursorCardIsLegal());
+    }
+}
+
+// 3NT by East. South leads the six of spades, North wins with the queen and returns the nine
+// through East's K-J, the ace out: the low opening lead continued through a holding without
+// the master wins cheaply with the jack.
+constexpr const char* kOpeningLeadContinued =
+    "N:Q9.T987.T98.T987 KJ3.AKQ.AKQJ.AKQ AT7652.65.762.65 84.J432.543.J432";
+
+TEST_F(DeclarerOwnSecondHandTest, LowOpeningLeadContinuedThroughKingJack) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(kOpeningLeadContinued));
+    startPlayForTest(kEast, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"S6", "S4", "SQ", "S3"}));
+    g.leaderLetter = 'S';
+    g.ledCardSuit = kSpades;
+    g.ledCardRank = 5;  // the six
+    ASSERT_TRUE(playCard("S9"));
+    ASSERT_EQ(seatToPlay(), kEast);
+    g.levelAdvanced = 0;
+    g.levelBasic = 0;
+    const PlayContext ctx = runEast(kSpades);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "SJ");
+    EXPECT_TRUE(cursorCardIsLegal());
+}
+
+// 2S by East, trumps out. South leads the two of hearts, North wins with the eight and returns
+// the nine through East's K-J-7, the ace out and dummy's hearts low. The rule reads both
+// chosen flags set (the play sets only one of them): in a part score, without the master and
+// partner not winning, the top card.
+constexpr const char* kPartScoreKingThird =
+    "N:AJ.98.87654.QJT9 KQ765.KJ73.AK.AK T92.AQT2.32.8762 843.654.QJT9.543";
+
+TEST_F(DeclarerOwnSecondHandTest, PartScoreTopCardWithoutTheMaster) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(kPartScoreKingThird));
+    startPlayForTest(kEast, kSpades, '2');
+    ASSERT_TRUE(playTrick({"H2", "H4", "H8", "H3"}));
+    ASSERT_TRUE(playCard("H9"));
+    ASSERT_EQ(seatToPlay(), kEast);
+    g.levelAdvanced = 0;
+    g.levelBasic = 0;
+    g.trumpSafetyFlag = 1;
+    g.planTrickTarget = 8;
+    playAsSeat(kEast);
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    recountActingHand();
+    computeCombinedSuitLengths();
+    g.curSuit = kHearts;
+    g.ewCardChosenFlag = 1;
+    g.ewCardChosenFlagB = 1;
+    PlayContext ctx;
+    eastWestDeclarerOwnSecondHand(ctx);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "HK");
+    EXPECT_TRUE(cursorCardIsLegal());
+}
+
+// A card an earlier rule left at the cursor stays there when a later "lowest of the suit" rule
+// names a suit the seat no longer holds; the cursor never points into an empty suit.
+TEST_F(DeclarerOwnSecondHandTest, LowestOfAnEmptySuitKeepsTheCardAlreadyChosen) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(kVoidInSpades));
+    startPlayForTest(kEast, kHearts, '4');
+    for (const char* card : {"S2", "S5", "S9"}) ASSERT_TRUE(playCard(card));
+    ASSERT_EQ(seatToPlay(), kEast);
+    playAsSeat(kEast);
+    g.curSuit = kHearts;
+    g.curCardIndex = 1;
+    const std::string chosen = cursorCardName();
+    PlayContext ctx;
+    ctx.decided = 1;
+    declarer_own::Terms t{ctx};
+    EXPECT_TRUE(declarer_own::lowestOf(t, kSpades));
+    EXPECT_EQ(g.curSuit, kHearts);
+    EXPECT_EQ(cursorCardName(), chosen);
+    EXPECT_TRUE(cursorCardIsLegal());
+}
+
+}  // namespace
