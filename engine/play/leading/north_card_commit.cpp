@@ -2,6 +2,7 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
+#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
@@ -9,10 +10,14 @@
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/general_chooser.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/finesse_notes.h"
+#include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
-#include "engine/play/support/holding_reads.h"
 
 namespace {
 
@@ -21,70 +26,35 @@ Suit suitLed() {
     return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
 }
 
-// Every rank strictly between low and high is accounted for in the suit.
-bool ranksBetweenAccounted(Suit suit, Rank low, Rank high) {
-    for (Rank r = low + 1; r < high; ++r) {
-        if (!isRankAccountedForIn(suit, r)) return false;
-    }
-    return true;
-}
-
-// A defender holding the master of the chosen suit opposite dummy's equivalent top card, while
-// dummy holds the long suit the defence remembered, keeps its master for later.
-bool defenderKeepsMaster() {
+// A defender holding the master of the chosen suit, with dummy's top card in it equivalent to
+// its own, while dummy holds the defence's target suit as its counted longest suit: the
+// decision is set aside and the card chosen again.
+bool defenderReopensDecision() {
     const AGlobal& g = sharedGlobal();
     const Suit chosen = g.chosenSuit;
     if (!isDefenderActing() || !inSuitRange(chosen) || !holdsMasterInSuit(chosen)) return false;
     const Rank dummyTop = heldRank(dummySeat(), chosen, 1);
-    const Rank ownTop = heldRank(g.curSeat, chosen, 1);
-    if (dummyTop == kNoCard || dummyTop >= ownTop) return false;
-    if (!ranksBetweenAccounted(chosen, dummyTop, ownTop)) return false;
+    if (dummyTop == kNoCard) return false;
+    if (!isEquivalentDown(heldRank(g.curSeat, chosen, 1), dummyTop, chosen)) return false;
     const Suit longest = g.countedLongestSuit;
-    const Suit remembered = isNorthSouth(g.curSeat) ? g.rememberedSuitNs : g.rememberedSuitEw;
-    return inSuitRange(longest) && holdingLength(dummySeat(), longest) > 0 && remembered == longest;
+    return longest > 0 && longest == g.defenceTarget && holdingLength(dummySeat(), longest) > 0;
 }
 
-// A seat with one suit left plays its top card when that wins (the master, or touching top
-// cards with the four honours above the ten accounted for), else its lowest card.
-void playOnlySuit(Suit only, Flag& decided) {
+// A seat with one suit left (in chosenSuit) plays its master, or its top card when four of the
+// five top cards are accounted for and its second card is equivalent; else its lowest card.
+void playOnlySuit(Flag& decided) {
     AGlobal& g = sharedGlobal();
-    g.chosenSuit = only;
-    const Rank top = heldRank(g.curSeat, only, 1);
-    const Rank second = heldRank(g.curSeat, only, 2);
-    bool topWins = holdsMasterInSuit(only);
-    if (!topWins && second != kNoCard && top == second + 1) {
-        topWins = true;
-        for (Rank r = kJack; r <= kAce; ++r) {
-            if (!isRankAccountedForIn(only, r)) topWins = false;
-        }
+    g.curSuit = g.chosenSuit;
+    const Rank top = heldRank(g.curSeat, g.curSuit, 1);
+    const Rank second = heldRank(g.curSeat, g.curSuit, 2);
+    if (holdsMasterCard()) {
+        commitPlayDecision(decided);
+    } else if (fourHighCardsAccounted(g.curSuit) && second != kNoCard &&
+               isEquivalentUp(top, second)) {
+        commitPlayDecision(decided);
+    } else if (chooseLowestCardOfChosenSuit()) {
+        decided = 1;
     }
-    g.chosenCardIndex = topWins ? 1 : holdingLength(g.curSeat, only);
-    decided = 1;
-}
-
-// At Advanced level a lead of a side suit without its master, when one more trick sets the
-// contract, becomes a low trump.
-void preferTrumpLead() {
-    AGlobal& g = sharedGlobal();
-    const Suit trumps = g.trumpSuit;
-    if (!g.levelAdvanced || !g.trumpContract || !inSuitRange(trumps) || suitLed() != kNoSuit) {
-        return;
-    }
-    const Suit chosen = g.chosenSuit;
-    const std::int32_t trumpCount = holdingLength(g.curSeat, trumps);
-    if (chosen == trumps || !inSuitRange(chosen) || trumpCount == 0) return;
-    if (holdsMasterInSuit(chosen) || !opponentsWouldSetWith(1, false)) return;
-    g.chosenSuit = trumps;
-    g.chosenCardIndex = trumpCount;
-}
-
-// The answer stands when it names a card the seat holds and, following, one of the suit led
-// whenever the seat holds that suit.
-bool answerIsLegal() {
-    const AGlobal& g = sharedGlobal();
-    if (heldRank(g.curSeat, g.chosenSuit, g.chosenCardIndex) == kNoCard) return false;
-    const Suit led = suitLed();
-    return led == kNoSuit || g.chosenSuit == led || holdingLength(g.curSeat, led) == 0;
 }
 
 // The general chooser plays; its card becomes the answer.
@@ -98,29 +68,66 @@ void chooseGenerally(Flag& decided) {
     g.chosenCardIndex = g.curCardIndex;
 }
 
+// In a trump contract with every trump accounted for, a side suit without its master, when one
+// more trick sets the contract, gives way to a trump: the lowest or top trump when the side's
+// top trumps let partner be reached (by a ruff of the noted suit, or as the longer hand), else
+// the top trump. Not when the suit is dummy's long suit of four or more in which our side holds
+// the jack or better.
+void preferTrump(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit trumps = g.trumpSuit;
+    const Suit suit = g.curSuit;
+    const Seat seat = g.curSeat;
+    const Seat partner = partnerOf(seat);
+    if (!g.trumpContract || !inSuitRange(trumps) || !inSuitRange(suit) || suit == trumps) return;
+    if (holdsMasterCard() || !opponentsWouldSetWith(1, false)) return;
+    if (suit == g.countedLongestSuit && holdingLength(dummySeat(), suit) >= 4 &&
+        (heldRank(seat, suit, 1) >= kJack || heldRank(partner, suit, 1) >= kJack)) {
+        return;
+    }
+    if (holdingLength(seat, trumps) == 0) return;
+    g.curSuit = trumps;
+    const Suit memo = g.chosenSuitMemo;
+    if (inSuitRange(memo) && nextCardIsSafe() && ourSideHoldsTopCards(false) &&
+        holdingLength(seat, memo) == 0 && heldRank(seat, trumps, 2) != kNoCard &&
+        holdingLength(partner, memo) > 0) {
+        if (chooseLowestOrTopInSuit() != 0) decided = 1;
+    } else if (partnerLacksCardAtCount() && ourSideHoldsTopCards(false)) {
+        if (chooseLowestOrTopInSuit() != 0) decided = 1;
+    } else {
+        g.chosenSuit = trumps;
+        commitPlayDecision(decided);
+    }
+}
+
+// The answer stands when it names a card the seat holds and, following, one of the suit led
+// whenever the seat holds that suit.
+bool answerIsLegal() {
+    const AGlobal& g = sharedGlobal();
+    if (heldRank(g.curSeat, g.chosenSuit, g.chosenCardIndex) == kNoCard) return false;
+    const Suit led = suitLed();
+    return led == kNoSuit || g.chosenSuit == led || holdingLength(g.curSeat, led) == 0;
+}
+
 }  // namespace
 
 Flag playNorthChosenCard(Flag& decided) {
     AGlobal& g = sharedGlobal();
     g.curSeat = g.savedLeadSeat;
     const bool trumpsAccounted = trumpsAccountedFor();
-    if (decided && defenderKeepsMaster()) decided = 0;
 
+    // A decision stands unless a defender sets it aside; with one suit left (and nothing set
+    // aside) the seat plays from it; otherwise the general chooser plays, perhaps corrected
+    // to a trump.
+    bool reopened = false;
+    if (decided && defenderReopensDecision()) {
+        decided = 0;
+        reopened = true;
+    }
+    if (!decided && !reopened && holdsOnlyOneSuit()) playOnlySuit(decided);
     if (!decided) {
-        Suit only = kNoSuit;
-        int suitsHeld = 0;
-        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-            if (holdingLength(g.curSeat, suit) > 0) {
-                ++suitsHeld;
-                only = suit;
-            }
-        }
-        if (suitsHeld == 1) {
-            playOnlySuit(only, decided);
-        } else {
-            chooseGenerally(decided);
-            preferTrumpLead();
-        }
+        chooseGenerally(decided);
+        if (trumpsAccounted) preferTrump(decided);
     }
     // Whatever the rules left, the card played is one the seat holds and may play.
     if (!answerIsLegal()) chooseGenerally(decided);
