@@ -34,17 +34,6 @@ void refuseBidAtTop() {
 }
 
 // The current call as it stood before a bid was tried: a refused bid leaves it so.
-struct CurrentCall {
-    char level;
-    char strain;
-    char bidder;
-};
-
-CurrentCall currentCall() {
-    const AGlobal& g = sharedGlobal();
-    return {g.callLevel, g.callStrain, g.callBidder};
-}
-
 void restoreCurrentCall(const CurrentCall& call) {
     AGlobal& g = sharedGlobal();
     g.callLevel = call.level;
@@ -117,7 +106,7 @@ bool isBidCall(std::string_view call) {
 // passes instead.
 void recordFittedBid(bool suitBid) {
     AGlobal& g = sharedGlobal();
-    const CurrentCall before = currentCall();
+    const CurrentCall before = readCurrentCall();
     fitNewBidToAuction();
     if (g.keepContractMark) return;
     if (!recordLegalCall(std::string{g.callLevel, g.callStrain})) {
@@ -191,7 +180,7 @@ void applyNotrumpBid() {
 
 void fitNewBidToAuction() {
     AGlobal& g = sharedGlobal();
-    const CurrentCall before = currentCall();
+    const CurrentCall before = readCurrentCall();
     g.keepContractMark = 0;
     loadBidderHighCardPoints();
     char gameForcingByte = 0;
@@ -377,4 +366,9 @@ bool recordLegalCall(std::string_view call) {
     }
     pushAuctionCall(g.auctionHistory, call);
     return true;
+}
+
+CurrentCall readCurrentCall() {
+    const AGlobal& g = sharedGlobal();
+    return {g.callLevel, g.callStrain, g.callBidder};
 }

@@ -17,6 +17,15 @@
 #include <string_view>
 #include <vector>
 
+// The current call (callLevel, callStrain, callBidder) as it stands: kept before a bid is tried,
+// and read as the accepted bid the recorders write.
+struct CurrentCall {
+    char level;
+    char strain;
+    char bidder;
+};
+CurrentCall readCurrentCall();
+
 // Records the bid under construction in the strain given ('c', 'd', 'h', 's', 't'), or a
 // pass when the bid is refused; 'b' records a pass when keepContractMark is set, and closes
 // the bookkeeping of a double otherwise.

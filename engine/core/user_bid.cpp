@@ -42,23 +42,11 @@ bool bidMustBeRefused() {
     return remembered != kNoMisbid && g.userCallLevel <= g.userCallCheckDigits[kCheckLevel] + 1;
 }
 
-// The accepted bid in the order the recorders write it.
-struct AcceptedBid {
-    char level;
-    char strain;
-    char bidder;
-};
-
-AcceptedBid currentBid() {
-    const AGlobal& g = sharedGlobal();
-    return {g.callLevel, g.callStrain, g.callBidder};
-}
-
-void pushBid(const AcceptedBid& bid) {
+void pushBid(const CurrentCall& bid) {
     pushAuctionCall(sharedGlobal().auctionHistory, std::string{bid.level, bid.strain});
 }
 
-void writeLastCall(const AcceptedBid& bid) {
+void writeLastCall(const CurrentCall& bid) {
     recordLastCall(static_cast<std::int32_t>(kCallLevel), bid.level);
     recordLastCall(static_cast<std::int32_t>(kCallStrain), bid.strain);
     recordLastCall(static_cast<std::int32_t>(kCallLetter), bid.bidder);
@@ -122,7 +110,7 @@ void recordUserBid() {
     acceptUserBid();
     if (g.misBidMark || g.userCallPending || g.userCallAccepted) return;
 
-    const AcceptedBid bid = currentBid();
+    const CurrentCall bid = readCurrentCall();
     pushBid(bid);
     clearDoubleOnBid();
     writeLastCall(bid);
@@ -134,7 +122,7 @@ void recordUserSuitBid() {
     acceptUserBid();
     if (g.userCallAccepted || g.userCallPending) return;
 
-    const AcceptedBid bid = currentBid();
+    const CurrentCall bid = readCurrentCall();
     if (!g.misBidMark) pushBid(bid);
     recordLastBidStrain(g.newBidStrain);
     clearDoubleOnBid();

@@ -20,6 +20,7 @@
 #include "tests/support/pbn_reader.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
+#include "tests/support/selfplay_options.h"
 
 namespace {
 
@@ -42,12 +43,7 @@ const RunCase kRuns[] = {
 
 std::string writtenGames(const RunCase& c, selfplay::Summary& summary) {
     std::ostringstream pbn;
-    selfplay::Options options;
-    options.seed = c.seed;
-    options.deals = c.deals;
-    options.chicago = c.chicago;
-    options.engineSouth = c.engineSouth;
-    if (c.plain) options.habits = selfplay::plainHabits();
+    selfplay::Options options = selfPlayOptions(c.seed, c.deals, c.chicago, c.engineSouth, c.plain);
     options.pbn = &pbn;
     summary = selfplay::run(options, nullptr);
     return pbn.str();

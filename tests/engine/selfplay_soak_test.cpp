@@ -17,6 +17,7 @@
 #include "engine/core/global.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/record_fixture.h"
+#include "tests/support/selfplay_options.h"
 
 namespace {
 
@@ -49,13 +50,8 @@ class SelfPlaySoak : public RecordTest, public ::testing::WithParamInterface<Soa
 
 TEST_P(SelfPlaySoak, EveryInvariantHoldsAfterEveryCallAndCard) {
     const SoakCase& c = GetParam();
-    selfplay::Options options;
-    options.seed = c.seed;
-    options.deals = c.deals;
-    options.chicago = c.chicago;
-    options.engineSouth = c.engineSouth;
-    if (c.plain) options.habits = selfplay::plainHabits();
-    const selfplay::Summary summary = selfplay::run(options, nullptr);
+    const selfplay::Summary summary =
+        selfplay::run(selfPlayOptions(c.seed, c.deals, c.chicago, c.engineSouth, c.plain), nullptr);
     EXPECT_TRUE(summary.violations.empty()) << listed(summary.violations);
     if (c.engineSouth) {
         EXPECT_EQ(summary.southChoices, 0);
@@ -77,12 +73,8 @@ TEST_F(RecordTest, SelfPlayUsesEveryTableAction) {
     selfplay::Summary total;
     for (const SoakCase& c : kSoaks) {
         if (c.plain) continue;
-        selfplay::Options options;
-        options.seed = c.seed;
-        options.deals = c.deals;
-        options.chicago = c.chicago;
-        options.engineSouth = c.engineSouth;
-        const selfplay::Summary s = selfplay::run(options, nullptr);
+        const selfplay::Summary s = selfplay::run(
+            selfPlayOptions(c.seed, c.deals, c.chicago, c.engineSouth, false), nullptr);
         total.undos += s.undos;
         total.hints += s.hints;
         total.claims += s.claims;

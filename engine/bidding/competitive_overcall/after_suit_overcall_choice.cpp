@@ -7,6 +7,7 @@
 #include "engine/bidding/competitive_overcall/overcall_calls.h"
 #include "engine/bidding/competitive_overcall/overcall_hand_tests.h"
 #include "engine/bidding/competitive_overcall/overcall_locals.h"
+#include "engine/bidding/competitive_overcall/overcall_reads.h"
 #include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/rule_terms.h"
@@ -24,30 +25,13 @@
 
 namespace {
 
-Rank longCard(const OvercallLocals& s, std::int32_t k) { return workRank(s.longSuit, k); }
-
-std::int32_t theirSuitLength(const OvercallLocals& s) { return lengthOfSuit(s.theirStrainIndex); }
-
 Rank theirSuitCard(const OvercallLocals& s, std::int32_t k) {
     return workRank(s.theirStrainIndex, k);
-}
-
-bool minorOrNone(char strain) { return strain == kUnset || isMinorLetter(strain); }
-
-bool isMajorOrNotrump(char strain) { return isMajorLetter(strain) || strain == kNotrumpLetter; }
-
-bool inRange(std::int32_t value, std::int32_t low, std::int32_t high) {
-    return value >= low && value <= high;
 }
 
 bool noShortSuit() { return !hasVoid() && !hasSingleton(); }
 
 bool majorLongSuit(const OvercallLocals& s) { return isMajorLetter(s.longSuitLetter); }
-
-void cheapestBid(const OvercallLocals& s) {
-    sharedGlobal().newBidLevel = '1';
-    bidWithMark(s.bidStrain);
-}
 
 // 4. A balanced 16-18 with their suit stopped: notrump, or a double of their notrump with a
 // good five-card major.

@@ -4,6 +4,7 @@
 #include "engine/bidding/competitive_overcall/overcall_calls.h"
 #include "engine/bidding/competitive_overcall/overcall_hand_tests.h"
 #include "engine/bidding/competitive_overcall/overcall_locals.h"
+#include "engine/bidding/competitive_overcall/overcall_reads.h"
 #include "engine/bidding/competitive_overcall/suit_overcall_decision.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/game_test.h"
@@ -40,10 +41,6 @@ struct LastRules {
     bool unsettled() const { return !s.passMade && !s.overcallSettled; }
 };
 
-Rank longCard(const OvercallLocals& s, std::int32_t k) { return workRank(s.longSuit, k); }
-
-bool minorOrNone(char strain) { return strain == kUnset || isMinorLetter(strain); }
-
 // The long suit headed by the queen or better with the ten or better second.
 bool goodLongSuit(const OvercallLocals& s) {
     return longCard(s, 1) >= kQueen && longCard(s, 2) >= kTen;
@@ -55,7 +52,8 @@ bool enoughTricks(const OvercallLocals& s) {
     return playingTricksLongSuit() != 0 && s.trickValue >= (g.callLevel - '0') + 6;
 }
 
-void cheapestBid(OvercallLocals& s) { bidAndMarkDecided(true, s.bidStrain); }
+// The chosen strain at the cheapest level, the bid marked decided.
+void cheapestDecidedBid(OvercallLocals& s) { bidAndMarkDecided(true, s.bidStrain); }
 
 // 1. The take-out doubles of the middle range: after their two suits opposite a passed
 // partner, or a 4-4-4-1 short in their suit.
@@ -123,7 +121,7 @@ bool handWithoutSuitOvercall(LastRules& r) {
     }
     if (r.unsettled() && g.bidderPoints >= 13 && akqFourCardSuit(s.bidStrain)) {
         if (g.callLevel == '1' && s.bidStrain > g.callStrain) {
-            cheapestBid(s);
+            cheapestDecidedBid(s);
             return true;
         }
         if (g.levelAdvanced && r.ourBidder == kUnset && s.theirBidLevel == '1' &&
@@ -184,7 +182,7 @@ bool kingSecondMajor(LastRules& r) {
     }
     if (isPassedHand()) return false;
     s.bidStrain = lengthOf(kHeartLetter) >= 4 ? kHeartLetter : kSpadeLetter;
-    cheapestBid(s);
+    cheapestDecidedBid(s);
     return true;
 }
 
@@ -201,7 +199,7 @@ bool balancingBid(LastRules& r) {
         !goodLongSuit(s)) {
         return false;
     }
-    cheapestBid(s);
+    cheapestDecidedBid(s);
     g.auctionCharC = g.actingLetter;
     return true;
 }
@@ -238,7 +236,7 @@ bool openingValueRules(LastRules& r) {
         theirSeatMark() == kUnset && r.theirLength <= 3 &&
         (hasVoid() ||
          (hasSingleton() && !singletonHonourNotAce() && checkTheirTransferOrBrozel(true)))) {
-        cheapestBid(s);
+        cheapestDecidedBid(s);
         return true;
     }
     // 13. A 4-3-3-3 with the other major and the king second in their major doubles.
@@ -259,7 +257,7 @@ bool openingValueRules(LastRules& r) {
     if (!s.overcallSettled && s.bidStrain == s.longSuitLetter && !s.passMade &&
         g.callLevel == '1' && !r.theyBidNotrump && hcp >= 9 && hcp <= 15 &&
         s.longLength >= 6 && longCard(s, 1) >= kQueen) {
-        cheapestBid(s);
+        cheapestDecidedBid(s);
         return true;
     }
     // 16. A weak six-card minor and the other minor, short in their major, after their two
@@ -285,7 +283,7 @@ bool openingValueRules(LastRules& r) {
         hcp <= 18 && checkTheirTransferOrBrozel(true) && s.longLength >= 5) {
         g.workHand[s.longSuit][3].rank = kQueen;
         if (playingTricksLongSuit() + s.longLength >= 8) {
-            cheapestBid(s);
+            cheapestDecidedBid(s);
             return true;
         }
     }
@@ -313,7 +311,7 @@ bool openingValueRules(LastRules& r) {
             s.longSuitLetter != s.theirBidStrain && isMinorLetter(s.bidStrain) &&
             s.longLength >= 5 && isMinorLetter(s.longSuitLetter) && goodLongSuit(s) &&
             !isPassedHand()) {
-            cheapestBid(s);
+            cheapestDecidedBid(s);
             return true;
         }
         // 21. A good six-card suit with 6-10 HCP and weak overcalls: the suit overcall test.
@@ -370,7 +368,7 @@ bool middleRangeRules(LastRules& r) {
     if (s.overcallSettled) return false;
     // 26. Sixteen points and a suit: the cheapest bid.
     if (g.callLevel == '1' && !s.passMade && s.bidStrain != kNoStrain && g.bidderPoints >= 16) {
-        cheapestBid(s);
+        cheapestDecidedBid(s);
         return true;
     }
     // 26. The other major and support over their major, they vulnerable: double.

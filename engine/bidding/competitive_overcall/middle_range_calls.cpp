@@ -7,6 +7,7 @@
 #include "engine/bidding/competitive_overcall/overcall_calls.h"
 #include "engine/bidding/competitive_overcall/overcall_hand_tests.h"
 #include "engine/bidding/competitive_overcall/overcall_locals.h"
+#include "engine/bidding/competitive_overcall/overcall_reads.h"
 #include "engine/bidding/competitive_overcall/suit_overcall_decision.h"
 #include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/hand_strength.h"
@@ -30,18 +31,6 @@
 
 namespace {
 
-Rank longCard(const OvercallLocals& s, std::int32_t k) { return workRank(s.longSuit, k); }
-
-std::int32_t theirSuitLength(const OvercallLocals& s) { return lengthOfSuit(s.theirStrainIndex); }
-
-bool minorOrNone(char strain) { return strain == kUnset || isMinorLetter(strain); }
-
-bool isMajorOrNotrump(char strain) { return isMajorLetter(strain) || strain == kNotrumpLetter; }
-
-bool inRange(std::int32_t value, std::int32_t low, std::int32_t high) {
-    return value >= low && value <= high;
-}
-
 // A void, or a singleton that is the ace or a small card.
 bool usefulShortness() { return hasVoid() || (hasSingleton() && !singletonHonourNotAce()); }
 
@@ -49,11 +38,6 @@ bool usefulShortness() { return hasVoid() || (hasSingleton() && !singletonHonour
 bool theirLowerSuitFirst(const OvercallLocals& s) {
     return s.theirSavedStrain != kUnset && s.theirSavedStrain < s.theirBidStrain &&
            s.theirBidStrain != kNotrumpLetter;
-}
-
-void cheapestBid(const OvercallLocals& s) {
-    sharedGlobal().newBidLevel = '1';
-    bidWithMark(s.bidStrain);
 }
 
 // Neither a strong opening of theirs nor our side's flag F over their club stands in the way.

@@ -7,6 +7,7 @@
 #include "engine/bidding/competitive_overcall/overcall_calls.h"
 #include "engine/bidding/competitive_overcall/overcall_hand_tests.h"
 #include "engine/bidding/competitive_overcall/overcall_locals.h"
+#include "engine/bidding/competitive_overcall/overcall_reads.h"
 #include "engine/bidding/competitive_overcall/suit_overcall_decision.h"
 #include "engine/bidding/competitive_overcall/two_suited_overcall.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
@@ -30,21 +31,8 @@
 
 namespace {
 
-Rank longCard(const OvercallLocals& s, std::int32_t k) { return workRank(s.longSuit, k); }
-
-// Cards held in the suit of their last bid.
-std::int32_t theirSuitLength(const OvercallLocals& s) { return lengthOfSuit(s.theirStrainIndex); }
-
 // The top card held in the suit of their last bid; 0 when void or over their notrump.
 Rank theirSuitTop(const OvercallLocals& s) { return workRank(s.theirStrainIndex, 1); }
-
-bool minorOrNone(char strain) { return strain == kUnset || isMinorLetter(strain); }
-
-bool isMajorOrNotrump(char strain) { return isMajorLetter(strain) || strain == kNotrumpLetter; }
-
-bool inRange(std::int32_t value, std::int32_t low, std::int32_t high) {
-    return value >= low && value <= high;
-}
 
 bool bothMajorsFive() { return lengthOf(kSpadeLetter) >= 5 && lengthOf(kHeartLetter) >= 5; }
 

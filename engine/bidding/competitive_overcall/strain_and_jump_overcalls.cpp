@@ -3,6 +3,7 @@
 #include "engine/bidding/competitive_overcall/overcall_calls.h"
 #include "engine/bidding/competitive_overcall/overcall_hand_tests.h"
 #include "engine/bidding/competitive_overcall/overcall_locals.h"
+#include "engine/bidding/competitive_overcall/overcall_reads.h"
 #include "engine/bidding/competitive_overcall/two_suited_overcall.h"
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/rule_terms.h"
@@ -18,8 +19,6 @@
 #include "engine/core/strain_letters.h"
 
 namespace {
-
-Rank longCard(const OvercallLocals& s, std::int32_t k) { return workRank(s.longSuit, k); }
 
 // One level above the cheapest legal level for the strain.
 char singleJump(char strain) {

@@ -4,6 +4,7 @@
 
 #include "engine/bidding/competitive_overcall/overcall_calls.h"
 #include "engine/bidding/competitive_overcall/overcall_hand_tests.h"
+#include "engine/bidding/competitive_overcall/overcall_reads.h"
 #include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/takeout_double_answers.h"
@@ -44,8 +45,6 @@ struct Decision {
 Rank longCard(const Decision& d, std::int32_t k) { return workRank(d.longSuit, k); }
 
 bool longSuitIsMajor(const Decision& d) { return isMajorLetter(strainChar(d.longSuit)); }
-
-bool isMajorOrNotrump(char strain) { return isMajorLetter(strain) || strain == kNotrumpLetter; }
 
 bool oneOfTheirStrains(const Decision& d, char strain) {
     return strain == d.theirBidStrain || strain == d.theirSavedStrain ||

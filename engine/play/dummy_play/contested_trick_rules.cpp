@@ -31,27 +31,6 @@ namespace dummy_play {
 
 namespace {
 
-bool oppSet(const DummyPlay& s, int tricks) {
-    atLed(s);
-    return opponentsWouldSetWith(tricks, false);
-}
-
-bool makes(const DummyPlay& s, int tricks) {
-    atLed(s);
-    return wouldMakeContractWith(tricks);
-}
-
-// A suit other than the one named in which dummy holds the master; kNoSuit when none.
-Suit masterElsewhere(const DummyPlay& s, Suit suit) {
-    atLed(s);
-    return findSuitWithMasterForPlay(suit);
-}
-
-bool lhoMarkedInWinner(const DummyPlay& s) {
-    atLed(s);
-    return lhoMarkInWinnerSuit();
-}
-
 // Declarer holds exactly one card of the suit led.
 bool declarerSingle(const DummyPlay& s) {
     return s.p(1) != kNoCard && s.p(2) == kNoCard;
@@ -60,11 +39,6 @@ bool declarerSingle(const DummyPlay& s) {
 // The opponents have not bid: no bidder on their last bid.
 bool opponentsSilent() {
     return theirLastBid(3) == kUnset;
-}
-
-bool planMemoBIs(Seat seat, Suit suit) {
-    const PlanMemo& b = sharedGlobal().planMemoB;
-    return b.seat == seat && b.suit == suit;
 }
 
 // Rules 123 to 125: notrump, the ace out and an honour gone.
@@ -80,7 +54,7 @@ bool notrumpAceOutRules(DummyPlay& s) {
     // opponent the last bidder: the usual choice, and the suit is chosen.
     if (g.suitCardsOut[s.led][1].seat == s.dummy && lastOpponentBidByRho() &&
         planMemoBIs(s.dummy, s.led) && s.d(1) == kKing && s.x(6) != kNoCard &&
-        sideCount(s) >= 10 && !lhoMarkedInWinner(s)) {
+        sideCount(s) >= 10 && !lhoMarked(s)) {
         followSuitChooser(s);
         noteChosenSuit(s.led);
         return true;
@@ -168,7 +142,7 @@ bool longSuitSingletonRules(DummyPlay& s) {
     if ((!s.trumpContract || (s.accounted && s.led != s.trumps)) &&
         s.led == g.countedLongestSuit && master(s) &&
         (atLed(s), currentSuitLengthAtDeal()) >= 6 && masterElsewhere(s, s.led) == kNoSuit &&
-        s.x(6) != kNoCard && (sideCount(s) <= 11 || lhoMarkedInWinner(s))) {
+        s.x(6) != kNoCard && (sideCount(s) <= 11 || lhoMarked(s))) {
         return winOrLow(s);
     }
     // 134 and 135. 3NT, dummy's five-card suit with the jack or ten third, the second hand's
@@ -250,7 +224,7 @@ bool planAndLongSuitRules(DummyPlay& s) {
     if (lowNotrump && s.w() <= kNine && s.led == g.countedLongestSuit && s.dealt(5) != kNoCard &&
         master(s) && masterElsewhere(s, s.led) != kNoSuit && declarerSingle(s) &&
         s.x(6) != kNoCard && s.x(7) == kNoCard && s.d(4) >= kEight && withDummy(s) >= 8 &&
-        !lhoMarkedInWinner(s) && (atLed(s), pickSideSuitSeatIsVoidIn()) && !oppSet(s, 1)) {
+        !lhoMarked(s) && (atLed(s), pickSideSuitSeatIsVoidIn()) && !oppSet(s, 1)) {
         return winOrLow(s);
     }
     atLed(s);
@@ -258,7 +232,7 @@ bool planAndLongSuitRules(DummyPlay& s) {
     // of which have gone, eight tricks in: the second card.
     if (lowNotrump && s.tricks == 4 && s.level == 3 && s.w() < s.d(2) && s.d(2) >= kNine &&
         s.led == g.chosenSuitMemo && g.suitChoiceFlags[1] && s.x(6) != kNoCard &&
-        s.x(7) == kNoCard && !acc(s, kQueen) && withDummy(s) == 8 && !lhoMarkedInWinner(s) &&
+        s.x(7) == kNoCard && !acc(s, kQueen) && withDummy(s) == 8 && !lhoMarked(s) &&
         (atLed(s), pickSideSuitSeatIsVoidIn()) && s.xIn(g.chosenSuit, 10) != kNoCard &&
         makes(s, 8)) {
         atLed(s);
@@ -281,7 +255,7 @@ bool trumpPartScoreRules(DummyPlay& s) {
         if (s.pIn(y, 1) != kNoCard && s.dIn(y, 1) != kNoCard &&
             !(atLed(s), partnerHonoursAllWinChosen()) && !(atLed(s), holdsMasterInSuit(y)) &&
             (s.x(1) == kQueen || s.x(1) == kKing) && s.d(1) >= kQueen && s.d(2) == kTen &&
-            !acc(s, kJack) && !lhoMarkedInWinner(s) &&
+            !acc(s, kJack) && !lhoMarked(s) &&
             findSuitOurSideTopCards(s.trumps, y) == kNoSuit) {
             atLed(s);
             if (playCard(s, 2)) return true;

@@ -43,21 +43,6 @@ namespace dummy_play {
 
 namespace {
 
-bool followsPlan(const DummyPlay& s) {
-    atLed(s);
-    return followSuitPlan();
-}
-
-void winningOrLow(DummyPlay& s) {
-    atLed(s);
-    playWinningOrLow(s.decided);
-}
-
-void cardInSuitLed(DummyPlay& s) {
-    atLed(s);
-    chooseCardInSuitLed(s.decided);
-}
-
 // Declarer holds trumps, at least as many as dummy holds of the suit led.
 bool declarerTrumpsCoverDummy(const DummyPlay& s) {
     const int trumps = s.declarerCount(s.trumps);
@@ -122,7 +107,7 @@ bool aceAndUnblockRules(DummyPlay& s) {
         // 36.2 Late in the play: dummy's king over declarer's ten with the queen gone.
         const bool late = s.tricks > 9 && (!s.trumpContract || s.accounted);
         if (late && s.d(1) == kKing && s.d(2) != kNoCard && s.p(2) == kTen && s.x(2) == kQueen) {
-            cardInSuitLed(s);
+            followSuitChooser(s);
             return true;
         }
         atLed(s);
@@ -155,7 +140,7 @@ bool aceAndUnblockRules(DummyPlay& s) {
     // 38. Notrump, the remembered suit: the usual choice, and the note is done.
     if (!s.trumpContract && g.playMemoI == s.led && g.chosenSuitMemo == s.led &&
         g.suitChoiceFlags[1] && g.playRuleFlagA) {
-        winningOrLow(s);
+        winOrLow(s);
         g.playMemoI = 0;
         g.playRuleFlagA = 0;
         return true;
@@ -178,14 +163,14 @@ bool aceAndUnblockRules(DummyPlay& s) {
          s.p(s.declarerCount(s.led)) < s.d(s.dummyCount(s.led))) &&
         ((atLed(s), cardAfterCountIsLast()) || (atLed(s), nextCardIsSafe())) &&
         (atLed(s), lengthWithDummy()) > 8 && !findSuitWithMaster(true, false)) {
-        winningOrLow(s);
+        winOrLow(s);
         if (g.curCardIndex > 1) --g.curCardIndex;
         return true;
     }
     atLed(s);
     // 40. Any ace winning: the usual choice.
     if (!skip40 && s.w() == kAce && (!lhoMarked(s) || s.trumpsPlaced())) {
-        winningOrLow(s);
+        winOrLow(s);
         return true;
     }
     atLed(s);
@@ -194,7 +179,7 @@ bool aceAndUnblockRules(DummyPlay& s) {
     if (s.canBeat() && s.declarerWinning() && (gap == 1 || gap == -1) && lhoMarked(s) &&
         !followsPlan(s) && (atLed(s), findCardAboveWinner(false))) {
         g.curSeat = s.dummy;
-        winningOrLow(s);
+        winOrLow(s);
         return true;
     }
     g.curSeat = s.dummy;
@@ -267,7 +252,7 @@ bool canBeatSteps(DummyPlay& s) {
         (atLed(s), partnerLacksCardAtCount())) {
         if ((s.trumpContract && !s.accounted && s.trumps != s.led) || followsPlan(s) ||
             !(atLed(s), lhoSuitMark()) || sideCount(s) != 12) {
-            winningOrLow(s);
+            winOrLow(s);
             return true;
         }
     }
@@ -296,7 +281,7 @@ bool canBeatSteps(DummyPlay& s) {
     if (s.declarerWinning() && declarerHeld <= 1 && s.d(2) != kNoCard && master(s) &&
         notRememberedGapSuit(s) && findSuitWithMasterForPlay(s.led) == 0 && followsPlan(s) &&
         s.p(1) != kNoCard && !(atLed(s), ourSideHoldsTopCards(false))) {
-        winningOrLow(s);
+        winOrLow(s);
         return true;
     }
     atLed(s);
@@ -325,7 +310,7 @@ bool canBeatSteps(DummyPlay& s) {
                                          s.declarerCount(g.chosenSuit) == 0);
         atLed(s);
         if (!declarerTrumpsHigh && master(s) && followsPlan(s) && !isEquivalentUp(s.w(), s.d(2))) {
-            winningOrLow(s);
+            winOrLow(s);
             return true;
         }
     }
@@ -399,7 +384,7 @@ bool masterOverGapRules(DummyPlay& s) {
                 g.playRuleFlagB = 0;
                 if (takeCursor(s)) return true;
             }
-            winningOrLow(s);
+            winOrLow(s);
             return true;
         }
         atLed(s);
@@ -409,7 +394,7 @@ bool masterOverGapRules(DummyPlay& s) {
             g.playMemoI == 0 && g.playMemoSuitC > 0 && s.d(1) == s.w() + 2 &&
             !acc(s, s.w() + 1) && s.second().suit == s.led && lastOpponentBidByRho() &&
             !opponentsWouldSetWith(1, false)) {
-            winningOrLow(s);
+            winOrLow(s);
             return true;
         }
     }
@@ -481,11 +466,11 @@ bool declarerWinningChoice(DummyPlay& s) {
                                    declarerTrumpsCoverDummy(s);
     if (dummysLongSuitRuns || declarerRuffsOver) return false;
     // 53.1 The usual choice first; the steps below may replace it.
-    winningOrLow(s);
+    winOrLow(s);
     const int usual = g.curCardIndex;
     // A later chooser that leaves no card of dummy's in the suit led gives the usual card back.
     auto cardInSuitLedOr = [&]() {
-        cardInSuitLed(s);
+        followSuitChooser(s);
         if (heldRank(s.dummy, g.curSuit, g.curCardIndex) == kNoCard || g.curSuit != s.led) {
             g.curSuit = s.led;
             g.curCardIndex = usual;
@@ -558,7 +543,7 @@ bool declarerWinningChoice(DummyPlay& s) {
             !followsPlan(s)) {
             cardInSuitLedOr();
         } else {
-            winningOrLow(s);
+            winOrLow(s);
         }
     }
     // 53.9 The plan memo for this suit is done.
@@ -599,7 +584,7 @@ bool cardInSuitRules(DummyPlay& s) {
                                        s.x(7) == kNoCard && findFitSuitToContinue() &&
                                        g.chosenSuit != s.led;
                 if (!slamPlanB) {
-                    cardInSuitLed(s);
+                    followSuitChooser(s);
                     return true;
                 }
             }
@@ -613,7 +598,7 @@ bool cardInSuitRules(DummyPlay& s) {
             s.x(1) >= kKing && s.x(6) == kNoCard && s.x(5) != kNoCard && !s.declarerWinning() &&
             s.w() >= kNine && !acc(s, kQueen) && !acc(s, kTen) && lhoMarked(s) && master(s) &&
             !followsPlan(s) && findSuitWithMasterForPlay(s.led) == 0) {
-            winningOrLow(s);
+            winOrLow(s);
             return true;
         }
         atLed(s);

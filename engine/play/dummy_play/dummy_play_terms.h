@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/card_ranks.h"
+#include "engine/core/following.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/types.h"
@@ -10,6 +11,7 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_memory.h"
@@ -89,6 +91,31 @@ inline bool lhoMarked(const DummyPlay& s) {
 inline int withDummy(const DummyPlay& s) {
     atLed(s);
     return lengthWithDummy();
+}
+// The opponents would set the contract with this many more tricks.
+inline bool oppSet(const DummyPlay& s, int tricks) {
+    atLed(s);
+    return opponentsWouldSetWith(tricks, false);
+}
+// The side would make the contract with this many more tricks.
+inline bool makes(const DummyPlay& s, int tricks) {
+    atLed(s);
+    return wouldMakeContractWith(tricks);
+}
+// A suit other than the one named in which dummy holds the master; kNoSuit when none.
+inline Suit masterElsewhere(const DummyPlay& s, Suit suit) {
+    atLed(s);
+    return findSuitWithMasterForPlay(suit);
+}
+// The side follows its plan for the suit led.
+inline bool followsPlan(const DummyPlay& s) {
+    atLed(s);
+    return followSuitPlan();
+}
+// The plan remembered second names this seat and suit.
+inline bool planMemoBIs(Seat seat, Suit suit) {
+    const PlanMemo& b = sharedGlobal().planMemoB;
+    return b.seat == seat && b.suit == suit;
 }
 
 // Rule endings. Each names a card of curSuit and ends the rule only when dummy holds it.

@@ -62,11 +62,6 @@ bool play(DummyPlay& s, int k) {
     atLed(s);
     return playCard(s, k);
 }
-bool winningOrLow(DummyPlay& s) {
-    atLed(s);
-    playWinningOrLow(s.decided);
-    return true;
-}
 bool secondIsLed(const DummyPlay& s) {
     return s.second().suit == s.led;
 }
@@ -309,7 +304,7 @@ bool finesseBlock(DummyPlay& s) {
         s.d(3) <= kTen && s.dealt(5) != kNoCard && !lastOpponentBidByLho() &&
         !(atLed(s), countWinnersWithPartner(0)) &&
         (g.playMemoSuitC < 1 || s.declarerCount(c) > 0 || !aceQueen)) {
-        return winningOrLow(s);
+        return winOrLow(s);
     }
     atLed(s);
     // 93.3 A suit noted elsewhere with the trumps to use, or the long trumps make it: top.
@@ -376,7 +371,7 @@ bool finesseBlock(DummyPlay& s) {
     if (s.d(3) != kNoCard && aceQueen && w == kTen && s.declarerWinning() && nt &&
         withDummy(s) > 6 && !acc(s, kJack) && !opponentsWouldSetWith(2, false) &&
         !lastOpponentBidByLho()) {
-        winningOrLow(s);
+        winOrLow(s);
         updateTrickWinner();
         return true;
     }
@@ -410,7 +405,7 @@ bool finesseBlock(DummyPlay& s) {
                           s.dealt(3) >= kNine && master(s) && masterSuitElsewhere(s) > 0 &&
                           withDummy(s) > 7 && !opponentsWouldSetWith(1, false);
     if (slamLong && g.playMemoSuitC > 1 && s.p(2) == kNoCard) {
-        winningOrLow(s);
+        winOrLow(s);
         updateTrickWinner();
         return true;
     }
@@ -420,7 +415,7 @@ bool finesseBlock(DummyPlay& s) {
         s.dealt(3) >= kNine && (w >= kEight || (w == kSeven && s.d(4) == kEight)) && master(s) &&
         masterSuitElsewhere(s) > 0 && withDummy(s) > 7 && !opponentsWouldSetWith(1, false) &&
         g.planMemoB.seat == s.declarer && g.planMemoB.suit == c && g.planMemoB.flag) {
-        winningOrLow(s);
+        winOrLow(s);
         updateTrickWinner();
         return true;
     }
@@ -450,7 +445,7 @@ bool finesseRules(DummyPlay& s) {
         g.trumpSafetyFlag && g.planTrickTarget <= 8 && sidePlannedTrumpSuit() &&
         s.d(3) <= kEight && s.p(2) <= kEight && theirSideBidFlag() &&
         (atLed(s), rhoLastBidBlankStrain()) && !trumpJackTenNineAccounted()) {
-        return winningOrLow(s);
+        return winOrLow(s);
     }
     atLed(s);
     if (!s.canBeat()) return false;
@@ -459,7 +454,7 @@ bool finesseRules(DummyPlay& s) {
                          s.ntOrAccounted() && aceTenace;
     // 92. Declarer's card just under dummy's run: the usual choice.
     if (holding && s.w() < s.d(2) && (atLed(s), runBelowTopTouchesPartnerWinner())) {
-        return winningOrLow(s);
+        return winOrLow(s);
     }
     // 93. The finesse block.
     if (holding && s.w() < s.d(2) && finesseBlock(s)) return true;

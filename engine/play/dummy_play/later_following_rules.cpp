@@ -46,27 +46,6 @@ namespace dummy_play {
 
 namespace {
 
-bool oppSet(const DummyPlay& s, int tricks) {
-    atLed(s);
-    return opponentsWouldSetWith(tricks, false);
-}
-
-bool makes(const DummyPlay& s, int tricks) {
-    atLed(s);
-    return wouldMakeContractWith(tricks);
-}
-
-// A suit other than the one named in which dummy holds the master; kNoSuit when none.
-Suit masterElsewhere(const DummyPlay& s, Suit suit) {
-    atLed(s);
-    return findSuitWithMasterForPlay(suit);
-}
-
-bool followsPlan(const DummyPlay& s) {
-    atLed(s);
-    return followSuitPlan();
-}
-
 bool topsHeld(const DummyPlay& s) {
     atLed(s);
     return ourSideHoldsTopCards(false);
@@ -86,11 +65,6 @@ bool partnerShortAtCount(const DummyPlay& s) {
 bool lacksMasterOutside(const DummyPlay& s) {
     atLed(s);
     return lacksMasterOutsideSuit(s.led, false);
-}
-
-bool planMemoBIs(Seat seat, Suit suit) {
-    const PlanMemo& b = sharedGlobal().planMemoB;
-    return b.seat == seat && b.suit == suit;
 }
 
 // North's plan record names declarer's low lead in the suit led.

@@ -10,6 +10,7 @@
 #include "engine/play/dummy_play/dummy_play.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/following/east_west_card.h"
+#include "tests/engine/play/dummy_play/dummy_play_fixture.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -25,38 +26,14 @@ constexpr Rank kFive = 4;
 constexpr std::string_view kNotrumpDeal =
     "N:K9876.JT9.QJ.QJ3 AQT.K32.AK.AK765 32.A876.T9.T9842 J54.Q54.8765432.";
 
-class DummyPlayTest : public RecordTest {
+class DummyPlayTest : public DummyPlayFixture {
 protected:
-    // East on lead at trick two after winning the spade; then the two cards before dummy.
-    ::testing::AssertionResult dummyToPlay(std::string_view deal, Suit trumps,
-                                           std::vector<std::string_view> trickOne,
-                                           std::vector<std::string_view> trickTwo,
+    // East on lead at trick two after winning the first trick; then the two cards before dummy.
+    ::testing::AssertionResult dummyToPlay(std::string_view deal, Suit trumps, Trick trickOne,
+                                           const std::vector<std::string_view>& trickTwo,
                                            char level = '3') {
-        resetSharedGlobalForTests();
-        if (!dealFromPbn(deal)) return ::testing::AssertionFailure() << "deal";
-        startPlayForTest(kEast, trumps, level);
-        if (!playTrick({trickOne[0], trickOne[1], trickOne[2], trickOne[3]})) {
-            return ::testing::AssertionFailure() << "trick one";
-        }
-        for (std::string_view card : trickTwo) {
-            if (!playCard(card)) return ::testing::AssertionFailure() << card;
-        }
-        loadSeatToPlay();
-        return ::testing::AssertionSuccess();
+        return DummyPlayFixture::dummyToPlay(deal, trumps, level, {trickOne}, trickTwo);
     }
-
-    // Dummy's rules run as the driver runs them: first whether dummy can beat the winning
-    // card.
-    void runDummyPlay() {
-        g.curSuit = g.currentTrick[1].suit;
-        refreshEastWestCardChoice(true);
-        decided = 0;
-        handOver = 0;
-        eastWestDummyPlay(decided, handOver);
-    }
-
-    Flag decided = 0;
-    Flag handOver = 0;
 };
 
 TEST_F(DummyPlayTest, DummysCardUnderTheSecondHand) {

@@ -1,6 +1,7 @@
 // Dummy's later following rules and contested tricks, East declaring with West's dummy third
 // to the trick; and the small questions those rules ask.
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/following/east_west_card.h"
 #include "engine/play/leading/tree_predicates.h"
+#include "tests/engine/play/dummy_play/dummy_play_fixture.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -18,40 +20,9 @@
 
 namespace {
 
-using Trick = std::array<std::string_view, 4>;
+using Trick = DummyPlayFixture::Trick;
 
-class DummyLaterRulesTest : public RecordTest {
-protected:
-    // East declares; the tricks are played in order from each leader, then the cards of the
-    // current trick before dummy's.
-    ::testing::AssertionResult dummyToPlay(std::string_view deal, Suit trumps, char level,
-                                           const std::vector<Trick>& tricks,
-                                           const std::vector<std::string_view>& current) {
-        resetSharedGlobalForTests();
-        if (!dealFromPbn(deal)) return ::testing::AssertionFailure() << "deal";
-        startPlayForTest(kEast, trumps, level);
-        for (const Trick& trick : tricks) {
-            if (!playTrick(trick)) return ::testing::AssertionFailure() << "trick " << trick[0];
-        }
-        for (std::string_view card : current) {
-            if (!playCard(card)) return ::testing::AssertionFailure() << card;
-        }
-        loadSeatToPlay();
-        return ::testing::AssertionSuccess();
-    }
-
-    // Dummy's rules as the driver runs them: first whether dummy can beat the winning card.
-    void runDummyPlay() {
-        g.curSuit = g.currentTrick[1].suit;
-        refreshEastWestCardChoice(true);
-        decided = 0;
-        handOver = 0;
-        eastWestDummyPlay(decided, handOver);
-    }
-
-    Flag decided = 0;
-    Flag handOver = 0;
-};
+class DummyLaterRulesTest : public DummyPlayFixture {};
 
 TEST_F(DummyLaterRulesTest, KingWithTheNineFinessesTheNineWithAceAndQueenOut) {
     // 3NT by East. East wins the club lead and leads the spade two; South plays low. Dummy's
@@ -69,8 +40,8 @@ TEST_F(DummyLaterRulesTest, KingWithTheNineFinessesTheNineWithAceAndQueenOut) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(dummyToPlay(c.deal, kNoSuit, '3', {{"C8", "C2", "C9", "CA"}},
-                                {"S2", c.southCard}));
+        ASSERT_TRUE(
+            dummyToPlay(c.deal, kNoSuit, '3', {{"C8", "C2", "C9", "CA"}}, {"S2", c.southCard}));
         runDummyPlay();
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(handOver, 0);
@@ -110,9 +81,10 @@ TEST_F(DummyLaterRulesTest, KingJackNineAfterTheAceDucksTheTenAndCoversTheEight)
 TEST_F(DummyLaterRulesTest, ASecondHandWinningTrickDummyCanBeatEndsWithACard) {
     // Whatever rule decides, a trick the second hand is winning and dummy can beat ends with a
     // legal card of dummy's and no hand-over.
-    ASSERT_TRUE(dummyToPlay("N:AQ8.T98.JT98.JT9 432.AKQJ.AKQ.AKQ 765.765.765.8765 "
-                            "KJT9.432.432.432",
-                            kNoSuit, '3', {{"C8", "C2", "C9", "CA"}}, {"S2", "S7"}));
+    ASSERT_TRUE(
+        dummyToPlay("N:AQ8.T98.JT98.JT9 432.AKQJ.AKQ.AKQ 765.765.765.8765 "
+                    "KJT9.432.432.432",
+                    kNoSuit, '3', {{"C8", "C2", "C9", "CA"}}, {"S2", "S7"}));
     runDummyPlay();
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(handOver, 0);
@@ -121,95 +93,76 @@ TEST_F(DummyLaterRulesTest, ASecondHandWinningTrickDummyCanBeatEndsWithACard) {
 
 class DummyLaterQuestionsTest : public RecordTest {};
 
-TEST_F(DummyLaterQuestionsTest, ShortSideSuitMissingAce) {
-    // 4S by East, West dummy asking. Hearts is the short side suit under test.
+// West's dummy asks, East declaring; each question leaves curSuit as it found it.
+//  - Short side suit missing its ace (4S; hearts is the short side suit under test).
+//  - The index of dummy's trump (4S): 2 only when dummy's second trump is the ten or higher
+//    and the side's trump honours do not all win.
+//  - A master sequence in every suit (3NT) needs all four aces.
+TEST_F(DummyLaterQuestionsTest, WestsQuestionsOnTheDeal) {
+    using Question = std::int32_t (*)();
+    const Question shortSuit = [] { return std::int32_t{shortSideSuitMissingAce()}; };
+    const Question trumpIndex = [] { return topOrSecondTrumpIndex(); };
+    const Question masterSequence = [] { return std::int32_t{masterSequenceInEverySuit()}; };
     const struct {
         const char* name;
+        Question question;
         std::string_view deal;
-        bool expected;
+        Suit trumps;
+        char level;
+        Suit suit;  // curSuit when asked
+        std::int32_t expected;
     } cases[] = {
-        {"K-3 opposite 5-4, the ace out",
-         "N:5.AQJ.JT98.JT986 AKQJ.54.AKQ.AKQ2 T9876.T9876.76.5 432.K32.5432.743", true},
-        {"K-3 opposite Q-4: both tops above the jack",
-         "N:5.AJ5.JT98.JT986 AKQJ.Q4.AKQ.AKQ2 T9876.T9876.76.5 432.K32.5432.743", false},
-        {"the ace in declarer's hand",
-         "N:5.KQJ.JT98.JT986 AKQJ.A4.AKQ.AKQ2 T9876.T9876.76.5 432.532.5432.743", false},
-        {"no king or queen of ours",
-         "N:5.AKQ.JT98.JT986 AKQJ.54.AKQ.AKQ2 T9876.JT987.76.5 432.632.5432.743", false},
+        {"short suit: K-3 opposite 5-4, the ace out", shortSuit,
+         "N:5.AQJ.JT98.JT986 AKQJ.54.AKQ.AKQ2 T9876.T9876.76.5 432.K32.5432.743", kSpades, '4',
+         kClubs, true},
+        {"short suit: K-3 opposite Q-4, both tops above the jack", shortSuit,
+         "N:5.AJ5.JT98.JT986 AKQJ.Q4.AKQ.AKQ2 T9876.T9876.76.5 432.K32.5432.743", kSpades, '4',
+         kClubs, false},
+        {"short suit: the ace in declarer's hand", shortSuit,
+         "N:5.KQJ.JT98.JT986 AKQJ.A4.AKQ.AKQ2 T9876.T9876.76.5 432.532.5432.743", kSpades, '4',
+         kClubs, false},
+        {"short suit: no king or queen of ours", shortSuit,
+         "N:5.AKQ.JT98.JT986 AKQJ.54.AKQ.AKQ2 T9876.JT987.76.5 432.632.5432.743", kSpades, '4',
+         kClubs, false},
+        {"trump index: A-5-2, the second trump is low", trumpIndex,
+         "N:KQJ.AKQ.JT98.JT9 T9876.JT98.AK.AK 43.765432.765.87 A52..Q432.Q65432", kSpades, '4',
+         kHearts, 1},
+        {"trump index: A-J-2 with the king and queen out", trumpIndex,
+         "N:KQ5.AKQ.JT98.JT9 T9876.JT98.AK.AK 43.765432.765.87 AJ2..Q432.Q65432", kSpades, '4',
+         kHearts, 2},
+        {"trump index: A-K-Q, the honours all win", trumpIndex,
+         "N:JT5.AKQ.JT98.JT9 98764.JT98.AK.AK 32.765432.765.87 AKQ..Q432.Q65432", kSpades, '4',
+         kHearts, 1},
+        {"master sequence: all four aces with East and West", masterSequence,
+         "N:KQJ.KQJ.KQJ.KQJT A32.A32.A32.A432 T98.T98.T98.9876 7654.7654.7654.5", kNoSuit, '3',
+         kHearts, true},
+        {"master sequence: North holds the club ace", masterSequence,
+         "N:KQJ.KQJ.KQJ.AKQJ A32.A32.A32.T432 T98.T98.T98.9876 7654.7654.7654.5", kNoSuit, '3',
+         kHearts, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetSharedGlobalForTests();
         ASSERT_TRUE(dealFromPbn(c.deal));
-        startPlayForTest(kEast, kSpades, '4');
+        startPlayForTest(kEast, c.trumps, c.level);
         g.curSeat = kWest;
-        g.curSuit = kClubs;
-        EXPECT_EQ(shortSideSuitMissingAce(), c.expected);
-        EXPECT_EQ(g.curSuit, kClubs);
-    }
-}
-
-TEST_F(DummyLaterQuestionsTest, TopOrSecondTrumpIndex) {
-    // 4S by East, West dummy. The index is 2 only when dummy's second trump is the ten or
-    // higher and the side's trump honours do not all win.
-    const struct {
-        const char* name;
-        std::string_view deal;
-        int expected;
-    } cases[] = {
-        {"A-5-2: the second trump is low",
-         "N:KQJ.AKQ.JT98.JT9 T9876.JT98.AK.AK 43.765432.765.87 A52..Q432.Q65432", 1},
-        {"A-J-2 with the king and queen out",
-         "N:KQ5.AKQ.JT98.JT9 T9876.JT98.AK.AK 43.765432.765.87 AJ2..Q432.Q65432", 2},
-        {"A-K-Q: the honours all win",
-         "N:JT5.AKQ.JT98.JT9 98764.JT98.AK.AK 32.765432.765.87 AKQ..Q432.Q65432", 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(c.deal));
-        startPlayForTest(kEast, kSpades, '4');
-        g.curSeat = kWest;
-        g.curSuit = kHearts;
-        EXPECT_EQ(topOrSecondTrumpIndex(), c.expected);
-        EXPECT_EQ(g.curSuit, kHearts);
+        g.curSuit = c.suit;
+        EXPECT_EQ(c.question(), c.expected);
+        EXPECT_EQ(g.curSuit, c.suit);
     }
 }
 
 TEST_F(DummyLaterQuestionsTest, HonourPointsPlayedCountEverySuit) {
     // North's heart ace over East's king, then East's club queen and West's jack: seven honour
     // points, then ten.
-    ASSERT_TRUE(dealFromPbn(
-        "N:AKQJ.A32.5432.32 T98.KQJ.AKQJ.AKQ 765.T987.T98.T98 432.654.76.J7654"));
+    ASSERT_TRUE(
+        dealFromPbn("N:AKQJ.A32.5432.32 T98.KQJ.AKQJ.AKQ 765.T987.T98.T98 432.654.76.J7654"));
     startPlayForTest(kEast, kNoSuit, '3');
     EXPECT_EQ(ledSuitHonourPointsPlayed(), 0);
     ASSERT_TRUE(playTrick({"HT", "H4", "HA", "HK"}));
     EXPECT_EQ(ledSuitHonourPointsPlayed(), 7);
     ASSERT_TRUE(playTrick({"C2", "CQ", "C8", "CJ"}));
     EXPECT_EQ(ledSuitHonourPointsPlayed(), 10);
-}
-
-TEST_F(DummyLaterQuestionsTest, MasterSequenceInEverySuitNeedsAllFourAces) {
-    const struct {
-        const char* name;
-        std::string_view deal;
-        bool expected;
-    } cases[] = {
-        {"all four aces with East and West",
-         "N:KQJ.KQJ.KQJ.KQJT A32.A32.A32.A432 T98.T98.T98.9876 7654.7654.7654.5", true},
-        {"North holds the club ace",
-         "N:KQJ.KQJ.KQJ.AKQJ A32.A32.A32.T432 T98.T98.T98.9876 7654.7654.7654.5", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(c.deal));
-        startPlayForTest(kEast, kNoSuit, '3');
-        g.curSeat = kWest;
-        g.curSuit = kHearts;
-        EXPECT_EQ(masterSequenceInEverySuit(), c.expected);
-        EXPECT_EQ(g.curSuit, kHearts);
-    }
 }
 
 }  // namespace
