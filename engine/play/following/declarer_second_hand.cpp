@@ -32,23 +32,14 @@
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/following/declarer_second_chosen_card.h"
+#include "engine/play/following/declarer_second_ruffs.h"
+#include "engine/play/following/declarer_second_terms.h"
 #include "engine/play/following/declarer_third_groups.h"
 
 namespace {
 
 using namespace third_hand_steps;
-
-// The terms every rule reads, fixed at entry.
-struct SecondHand {
-    int tricks = 0;
-    Seat partner = kNoSeat;
-    bool trumpsPlaced = false;
-    Suit trumps = kNoSuit;
-    Suit suit = kNoSuit;  // the suit led
-    Suit bidSuit = 0;     // our suit bid with an honour
-    char bidderLetter = '0';
-    CallChars lastBid{};  // our last bid: level, strain, letter
-};
 
 bool trumpContract() {
     return sharedGlobal().trumpContract != 0;
@@ -343,6 +334,11 @@ std::int32_t eastWestDeclarerSecondHandRules(PlayContext& ctx) {
                                  seatRank(2) == seatTop() - 2 && !isRankAccountedFor(seatTop() - 1);
         if (!partnerSingletonBelow && !splitTenace) return handOver(ctx);
     }
+    g.curSuit = h.suit;
+    // 25-52. A card already chosen, notrump's first trick, king or queen beside partner's.
+    if (declarerSecondChosenCardRules(ctx, h)) return 1;
+    // 53-83. Ruffs and discards, gate C, and the honour and trump rules.
+    if (declarerSecondRuffRules(ctx, h)) return 1;
     g.curSuit = h.suit;
     return 0;
 }

@@ -1,0 +1,152 @@
+// The declaring side's second hand, ruff and trump rules: discarding a singleton instead of
+// ruffing, covering the queen from king third, the queen from king-queen over partner's length,
+// the unblock beside partner's touching honour, and the support tests of the group.
+#include <string>
+
+#include "engine/core/global.h"
+#include "engine/play/east_west/play_context.h"
+#include "engine/play/following/declarer_second_ruff_tests.h"
+#include "engine/play/following/declarer_second_ruffs.h"
+#include "tests/engine/play/following/declarer_second_position.h"
+#include "tests/support/holdings.h"
+#include "tests/support/partnership_position.h"
+
+namespace {
+
+// East declares; South leads and dummy West plays second.
+// 4S: West void in diamonds with a singleton club seven, East 8-6-3 of diamonds.
+constexpr std::string_view kVoidWithSingleton =
+    "N:- AKQ.A2.863.65432 876.543.AKQJT4.K JT94.KQJT9876..7";
+// 4S: the queen of hearts led to West's K-5-3, East T-8.
+constexpr std::string_view kKingThird =
+    "N:- AKQJ2.T8.A32.K32 T.AQJ92.QJT.QJT9 9876.K53.K54.A54";
+// 3NT: West K-Q-2 of hearts, East J-7-3.
+constexpr std::string_view kKingQueenSmall =
+    "N:- AKQ2.J73.AK2.K32 JT9.AT984.QJT.T9 543.KQ2.543.AQJ4";
+// 3NT: West Q-3 of hearts, East K-8.
+constexpr std::string_view kQueenBesideKing =
+    "N:- AKQ2.K8.AK32.K32 JT9.AJT954.JT.T9 543.Q3.Q54.AQJ54";
+
+class DeclarerSecondRuffsTest : public DeclarerSecondTest {};
+
+TEST_F(DeclarerSecondRuffsTest, SecondHandPositions) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+        Suit trumps;
+        std::string_view lead;
+        bool advanced;
+        bool decided;
+        const char* card;
+    } cases[] = {
+        {"void with a trick to spare: the low singleton goes", kVoidWithSingleton, kSpades, "D4",
+         true, true, "C7"},
+        {"the singleton discard is an Advanced play", kVoidWithSingleton, kSpades, "D4", false,
+         false, ""},
+        {"the queen led through king third: cover", kKingThird, kSpades, "HQ", true, true, "HK"},
+        {"covering from king third is an Advanced play", kKingThird, kSpades, "HQ", false, false,
+         ""},
+        {"king-queen third over partner's jack third: the queen", kKingQueenSmall, kNoSuit, "H4",
+         false, true, "HQ"},
+        {"queen doubleton touching partner's king: unblock the queen", kQueenBesideKing, kNoSuit,
+         "H4", false, true, "HQ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lead(c.deal, kEast, c.trumps, c.trumps == kNoSuit ? '3' : '4', {}, c.lead);
+        g.levelAdvanced = c.advanced ? 1 : 0;
+        g.levelIntermediate = c.advanced ? 0 : 1;
+        const SecondHand h = entryTerms();
+        PlayContext ctx;
+        EXPECT_EQ(declarerSecondRuffRules(ctx, h), c.decided);
+        EXPECT_EQ(ctx.decided != 0, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(cursorCardName(), c.card);
+            EXPECT_TRUE(cursorCardIsLegal());
+        } else {
+            EXPECT_EQ(g.curSuit, h.suit);
+        }
+    }
+}
+
+class DeclarerSecondRuffSupportTest : public RecordTest {
+protected:
+    // 4S by East; dummy West is the seat asked for.
+    void westAndEast(std::string_view west, std::string_view east) {
+        setPlayContract(kEast, kSpades);
+        g.callLevel = '2';
+        holdHand(kWest, west);
+        holdHand(kEast, east);
+        askFor(kWest);
+    }
+};
+
+TEST_F(DeclarerSecondRuffSupportTest, PartnersLowSingleton) {
+    const struct {
+        const char* name;
+        const char* west;
+        const char* east;
+        bool found;
+    } cases[] = {
+        {"partner's singleton seven of diamonds", "AK32.Q32.J32.432", "QJ4.AK4.7.AKQJ65", true},
+        {"a singleton queen is not low", "AK32.J32.K32.432", "QJ4.AK4.Q.AKQJ65", false},
+        {"the seat holds the master opposite it", "AK32.Q32.A32.432", "QJ4.AK4.7.AKQJ65", false},
+        {"a singleton trump does not count", "AK32.Q32.J32.432", "7.AK4.QJ4.AKQJ65", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        westAndEast(c.west, c.east);
+        g.curSuit = kHearts;
+        g.curCardIndex = 3;
+        EXPECT_EQ(pickPartnerLowSingletonSuit(false), c.found);
+        EXPECT_EQ(g.curSuit, c.found ? kDiamonds : kHearts);
+        EXPECT_EQ(g.curCardIndex, c.found ? 1 : 3);
+    }
+}
+
+TEST_F(DeclarerSecondRuffSupportTest, SingletonAgainstTheKingPlayed) {
+    const struct {
+        const char* name;
+        const char* played;
+        bool found;
+    } cases[] = {
+        {"the king is the highest club played", "K8", true},
+        {"the king has not been played", "98", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        // West the queen of clubs, East A-5.
+        westAndEast("AK32.Q32.J432.Q", "QJ4.AK4.Q76.A5");
+        setPlayed(kClubs, c.played);
+        g.curSuit = kHearts;
+        EXPECT_EQ(planSingletonAgainstKingPlayed(), c.found);
+        EXPECT_EQ(g.curSuit, kHearts);
+        EXPECT_EQ(g.planSuit, c.found ? kClubs : 0);
+        EXPECT_EQ(g.planSeat, c.found ? kWest : 0);
+    }
+}
+
+TEST_F(DeclarerSecondRuffSupportTest, TrumpsAndAMasterRunMakeTheContract) {
+    const struct {
+        const char* name;
+        const char* west;
+        bool makes;
+    } cases[] = {
+        // Five trumps and three club winners: eight tricks for 2S.
+        {"ace-king-queen of clubs", "AKQJ2.32.432.AKQ", true},
+        // Five trumps and the club ace alone: short of eight.
+        {"ace-seven-five of clubs", "AKQJ2.32.432.A75", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        westAndEast(c.west, "543.AK4.AK652.J");
+        g.curSuit = kHearts;
+        EXPECT_EQ(masterRunMakesContract(), c.makes);
+        EXPECT_EQ(g.curSuit, kHearts);
+    }
+}
+
+}  // namespace
