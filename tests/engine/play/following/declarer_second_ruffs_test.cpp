@@ -1,6 +1,7 @@
 // The declaring side's second hand, ruff and trump rules: discarding a singleton instead of
 // ruffing, covering the queen from king third, the queen from king-queen over partner's length,
-// the unblock beside partner's touching honour, and the support tests of the group.
+// the unblock beside partner's touching honour, low under partner's singleton honour touching the
+// seat's (the gate), and the support tests of the group.
 #include <string>
 
 #include "engine/core/global.h"
@@ -26,6 +27,9 @@ constexpr std::string_view kKingQueenSmall =
 // 3NT: West Q-3 of hearts, East K-8.
 constexpr std::string_view kQueenBesideKing =
     "N:- AKQ2.K8.AK32.K32 JT9.AJT954.JT.T9 543.Q3.Q54.AQJ54";
+// 3NT: West Q-3 of hearts, East the singleton king.
+constexpr std::string_view kQueenBesideSingleKing =
+    "N:- AKQ2.K.AK32.K432 JT9.AJT954.JT.T9 543.Q3.Q54.AQJ65";
 
 class DeclarerSecondRuffsTest : public DeclarerSecondTest {};
 
@@ -50,6 +54,8 @@ TEST_F(DeclarerSecondRuffsTest, SecondHandPositions) {
          false, true, "HQ"},
         {"queen doubleton touching partner's king: unblock the queen", kQueenBesideKing, kNoSuit,
          "H4", false, true, "HQ"},
+        {"partner's singleton king touching the queen: win or low", kQueenBesideSingleKing,
+         kNoSuit, "H4", false, true, "H3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
