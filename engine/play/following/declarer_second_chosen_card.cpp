@@ -78,10 +78,9 @@ bool secondCardUnderPartnersSingleton(PlayContext& ctx, const SecondHand& h) {
 // 27. Notrump, the king led in this suit: cash the master while partner guards it, unless
 // one more trick makes the contract anyway.
 bool masterAfterKingLead(PlayContext& ctx, const SecondHand& h) {
-    if (!trumpContract() && flag() && h.tricks > 4 && holdsMasterCard() &&
-        partnerRank(1) >= kTen && !isRankAccountedFor(kQueen) && openingLeadRank() == kKing &&
-        openingLeadSuit() == h.suit && partnerLengthIn(openingLeadSuit()) <= 1 &&
-        !wouldMakeContractWith(1)) {
+    if (!trumpContract() && flag() && h.tricks > 4 && holdsMasterCard() && partnerRank(1) >= kTen &&
+        !isRankAccountedFor(kQueen) && openingLeadRank() == kKing && openingLeadSuit() == h.suit &&
+        partnerLengthIn(openingLeadSuit()) <= 1 && !wouldMakeContractWith(1)) {
         return winOrLow(ctx);
     }
     return false;
@@ -144,9 +143,8 @@ bool chosenOverJackAfterQueenWon(PlayContext& ctx, const SecondHand& h) {
     const AGlobal& g = sharedGlobal();
     if (!g.levelBasic && flag() && h.tricks == 1 && toBeat() == kJack &&
         h.partner != g.trickWinningCard.seat && h.partner != g.lastTrickWinner.seat &&
-        g.lastTrickWinner.rank == kQueen && !isRankAccountedFor(kAce) &&
-        partnerRank(1) == kTen && partnerRank(2) != kNoCard &&
-        workHandRank(h.suit, 2) != kNoCard && lengthWithDummy() < 7) {
+        g.lastTrickWinner.rank == kQueen && !isRankAccountedFor(kAce) && partnerRank(1) == kTen &&
+        partnerRank(2) != kNoCard && workHandRank(h.suit, 2) != kNoCard && lengthWithDummy() < 7) {
         return playFlagged(ctx);
     }
     return false;
@@ -208,8 +206,7 @@ bool firstTrickKingDoubletonLowLead(PlayContext& ctx, const SecondHand& h) {
 // between the hands.
 bool kingLowOppositeJack(const SecondHand& h) {
     return !trumpContract() && h.tricks == 0 && flag() && partnerRank(1) == kJack &&
-           seatLength() == 2 && seatTop() == kKing && seatRank(2) <= kTen &&
-           lengthWithDummy() == 5;
+           seatLength() == 2 && seatTop() == kKing && seatRank(2) <= kTen && lengthWithDummy() == 5;
 }
 
 // 37. King-low opposite the jack with no other master and a planned suit: hand over.
@@ -276,10 +273,10 @@ bool shortHonourEqualToPartners(PlayContext& ctx, const SecondHand& h) {
         return false;
     }
     const Suit c = g.countedLongestSuit;
-    const bool longSuitReady = h.tricks == 0 && !trumpContract() && inSuitRange(c) &&
-                               c != h.suit && partnerLengthIn(c) == 2 &&
-                               partnerRankIn(c, 2) >= kQueen && seatRankIn(c, 1) >= kQueen &&
-                               seatLengthIn(c) >= 6 && partnerRank(1) == kAce;
+    const bool longSuitReady = h.tricks == 0 && !trumpContract() && inSuitRange(c) && c != h.suit &&
+                               partnerLengthIn(c) == 2 && partnerRankIn(c, 2) >= kQueen &&
+                               seatRankIn(c, 1) >= kQueen && seatLengthIn(c) >= 6 &&
+                               partnerRank(1) == kAce;
     if (longSuitReady) return false;
     return handOver(ctx, h);
 }
@@ -417,34 +414,34 @@ bool voidBelowPartnersWinner(PlayContext& ctx, const SecondHand& h) {
 }
 
 constexpr Rule kChosenCardRules[] = {
-    partnerSingletonTouching,           // 25
-    secondCardUnderPartnersSingleton,   // 26
-    masterAfterKingLead,                // 27
-    topOverPartnersSingleton,           // 28
-    firstTrickHonourLed,                // 29
-    firstTrickTouchingShort,            // 30
-    chosenOverJackAfterQueenWon,        // 31
-    afterOpponentsWonHigh,              // 32
-    chosenOverHonourLed,                // 33
-    firstTrickHonourDoubleton,          // 34
-    kingJackDoubleton,                  // 35
-    firstTrickKingDoubletonLowLead,     // 36
-    kingLowWithPlannedSuit,             // 37
-    kingLowOppositeJackRule,            // 38
-    unblockForPartnersLongSuit,         // 39
-    unblockAndPlanLongSuit,             // 40
-    shortHonourEqualToPartners,         // 41
-    shortHonourInPlayedOutSuit,         // 42
-    kingDoubleton,                      // 43
-    kingJackTen,                        // 44
-    aceDoubletonFiveCardFit,            // 45
-    aceDoubletonOverLowPartner,         // 46
-    topInNotrumpSlam,                   // 47
-    aceBesideShortPartner,              // 48
-    honourDoubletonOppositeHonourThird, // 49
-    lowRuffPartnerTrumpless,            // 50
-    kingQueenPartnerVoid,               // 51
-    voidBelowPartnersWinner,            // 52
+    partnerSingletonTouching,            // 25
+    secondCardUnderPartnersSingleton,    // 26
+    masterAfterKingLead,                 // 27
+    topOverPartnersSingleton,            // 28
+    firstTrickHonourLed,                 // 29
+    firstTrickTouchingShort,             // 30
+    chosenOverJackAfterQueenWon,         // 31
+    afterOpponentsWonHigh,               // 32
+    chosenOverHonourLed,                 // 33
+    firstTrickHonourDoubleton,           // 34
+    kingJackDoubleton,                   // 35
+    firstTrickKingDoubletonLowLead,      // 36
+    kingLowWithPlannedSuit,              // 37
+    kingLowOppositeJackRule,             // 38
+    unblockForPartnersLongSuit,          // 39
+    unblockAndPlanLongSuit,              // 40
+    shortHonourEqualToPartners,          // 41
+    shortHonourInPlayedOutSuit,          // 42
+    kingDoubleton,                       // 43
+    kingJackTen,                         // 44
+    aceDoubletonFiveCardFit,             // 45
+    aceDoubletonOverLowPartner,          // 46
+    topInNotrumpSlam,                    // 47
+    aceBesideShortPartner,               // 48
+    honourDoubletonOppositeHonourThird,  // 49
+    lowRuffPartnerTrumpless,             // 50
+    kingQueenPartnerVoid,                // 51
+    voidBelowPartnersWinner,             // 52
 };
 
 }  // namespace

@@ -78,9 +78,8 @@ bool masterRunMakesContract() {
     const CurSuitGuard keep;
     const Suit trumps = g.trumpSuit;
     g.curSuit = trumps;
-    const int trumpTricks = partnerLacksCardAtCount()
-                                ? trumpHeldCount()
-                                : sideLengthInCurrentSuit() - trumpHeldCount();
+    const int trumpTricks =
+        partnerLacksCardAtCount() ? trumpHeldCount() : sideLengthInCurrentSuit() - trumpHeldCount();
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (suit == trumps || seatRankIn(suit, 1) == kNoCard || !holdsMasterInSuit(suit)) {
             continue;

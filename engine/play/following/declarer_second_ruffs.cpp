@@ -108,8 +108,8 @@ bool aceOverKingLed(PlayContext& ctx, const SecondHand& h) {
 
 // Gate C: the seat's and short partner's top cards touch above the card to beat.
 bool touchingWithShortPartner(PlayContext& ctx, const SecondHand&) {
-    if (partnerRank(2) == kNoCard && seatRank(2) != kNoCard && adjacent(seatTop(), partnerRank(1)) &&
-        toBeat() < seatTop()) {
+    if (partnerRank(2) == kNoCard && seatRank(2) != kNoCard &&
+        adjacent(seatTop(), partnerRank(1)) && toBeat() < seatTop()) {
         return winOrLow(ctx);
     }
     return false;
@@ -168,11 +168,10 @@ bool ruffBothVoidTrumpsPlaced(PlayContext& ctx, const SecondHand& h) {
 bool discardFromPartnersSideSuit(PlayContext& ctx, const SecondHand& h) {
     AGlobal& g = sharedGlobal();
     if (h.tricks <= 9 || !trumpContract() || h.trumpsPlaced || partnerRank(1) != kNoCard ||
-        partnerLengthIn(h.trumps) < 2 || !seatHoldsTrump(h) || !seatVoid() ||
-        h.suit == h.trumps || !holdsOneSideSuitWithTrumps(true) || g.chosenSuit == h.suit ||
+        partnerLengthIn(h.trumps) < 2 || !seatHoldsTrump(h) || !seatVoid() || h.suit == h.trumps ||
+        !holdsOneSideSuitWithTrumps(true) || g.chosenSuit == h.suit ||
         holdsMasterInSuit(g.chosenSuit) || partnerLengthIn(g.chosenSuit) > 1 ||
-        trumpControlTest() || !opponentsWouldSetWith(1, false) ||
-        !chooseLowestCardOfChosenSuit()) {
+        trumpControlTest() || !opponentsWouldSetWith(1, false) || !chooseLowestCardOfChosenSuit()) {
         return false;
     }
     g.curCardIndex = g.chosenCardIndex;
@@ -308,8 +307,8 @@ bool aceWithPartnerRuffing(PlayContext& ctx, const SecondHand& h) {
         partnerRank(3) != kNoCard || !sidePlannedTrumpSuit() || partnershipTrumpCount() <= 8) {
         return false;
     }
-    const bool ruffingSuit = pickSuitPartnerIsVoidIn() ||
-                             (partnerHasSingletonSideSuit() && h.trumps != g.chosenSuit);
+    const bool ruffingSuit =
+        pickSuitPartnerIsVoidIn() || (partnerHasSingletonSideSuit() && h.trumps != g.chosenSuit);
     if (ruffingSuit && findSuitToCashOrEstablish(false) && partnerLengthIn(h.trumps) >= 4) {
         g.curSuit = h.suit;
         return top(ctx);
@@ -431,10 +430,9 @@ bool discardAgainstLastTrump(PlayContext& ctx, const SecondHand& h) {
 // partner's ace-headed suit noted for it waits.
 bool masterBeforePartnersNotedSuit(PlayContext& ctx, const SecondHand& h) {
     const AGlobal& g = sharedGlobal();
-    if (!trumpContract() || g.callLevel != '6' || planTrickMargin() <= 0 ||
-        toBeat() >= seatTop() || played(h) >= 2 || partnerLength() < 2 ||
-        opponentShowedOutOfCurrentSuit() || !holdsMasterCard() || ourSideHoldsTopCards(false) ||
-        seatTop() != partnerRank(1) + 2) {
+    if (!trumpContract() || g.callLevel != '6' || planTrickMargin() <= 0 || toBeat() >= seatTop() ||
+        played(h) >= 2 || partnerLength() < 2 || opponentShowedOutOfCurrentSuit() ||
+        !holdsMasterCard() || ourSideHoldsTopCards(false) || seatTop() != partnerRank(1) + 2) {
         return false;
     }
     const Suit b = g.planMemoD[1];
@@ -450,9 +448,9 @@ bool masterBeforePartnersNotedSuit(PlayContext& ctx, const SecondHand& h) {
 // 82. The master when one more loser sets us and the suit is still safe from a ruff.
 bool masterWhileSafe(PlayContext& ctx, const SecondHand& h) {
     if (!trumpContract() || toBeat() >= seatTop() || seatVoid()) return false;
-    const bool safe = h.trumpsPlaced ||
-                      (played(h) < 8 && (partnerRank(1) != kNoCard || !partnerHoldsTrump(h)) &&
-                       !opponentShowedOutOfCurrentSuit());
+    const bool safe =
+        h.trumpsPlaced || (played(h) < 8 && (partnerRank(1) != kNoCard || !partnerHoldsTrump(h)) &&
+                           !opponentShowedOutOfCurrentSuit());
     if (safe && holdsMasterCard() && !ourSideHoldsTopCards(false) &&
         opponentsWouldSetWith(1, false)) {
         return top(ctx);

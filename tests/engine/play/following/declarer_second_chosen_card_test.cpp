@@ -13,14 +13,11 @@ namespace {
 
 // East declares; South leads and dummy West plays second.
 // West A-4 of hearts over the nine, East 8-7-3-2.
-constexpr std::string_view kAceDoubleton =
-    "N:- AKQJ2.8732.A2.K2 T.KQJT9.QJT.QJT9 9876.A4.K543.A43";
+constexpr std::string_view kAceDoubleton = "N:- AKQJ2.8732.A2.K2 T.KQJT9.QJT.QJT9 9876.A4.K543.A43";
 // West K-J-T of spades over the four, East 7-6; notrump.
-constexpr std::string_view kKingJackTen =
-    "N:- 76.AKQ2.AKQ2.432 AQ9854.JT9.JT.T9 KJT.543.543.AKQJ";
+constexpr std::string_view kKingJackTen = "N:- 76.AKQ2.AKQ2.432 AQ9854.JT9.JT.T9 KJT.543.543.AKQJ";
 // West A-K-4 of hearts under the jack led, East 8-5-2.
-constexpr std::string_view kAceKingThird =
-    "N:- AKQJ2.852.A32.K2 T.QJT9.QJT.QJT98 9876.AK4.K54.A43";
+constexpr std::string_view kAceKingThird = "N:- AKQJ2.852.A32.K2 T.QJT9.QJT.QJT98 9876.AK4.K54.A43";
 
 class DeclarerSecondChosenCardTest : public DeclarerSecondTest {};
 
@@ -35,8 +32,8 @@ TEST_F(DeclarerSecondChosenCardTest, CardsThatFollowSuit) {
         bool decided;
         const char* card;  // the card at the cursor when decided
     } cases[] = {
-        {"the ace doubleton over partner's low cards", kAceDoubleton, kSpades, "H9", false, 0,
-         true, "HA"},
+        {"the ace doubleton over partner's low cards", kAceDoubleton, kSpades, "H9", false, 0, true,
+         "HA"},
         {"the ace doubleton also with a chosen card", kAceDoubleton, kSpades, "H9", true, 0, true,
          "HA"},
         {"notrump, king-jack-ten: the ten", kKingJackTen, kNoSuit, "S4", true, 1, true, "ST"},
@@ -70,8 +67,7 @@ TEST_F(DeclarerSecondChosenCardTest, CardsThatFollowSuit) {
 // 4S by East with East void in spades and diamonds: South's diamond finds dummy West void too,
 // and the whole rule set ruffs with West's lowest trump.
 TEST_F(DeclarerSecondChosenCardTest, BothVoidAndPartnerTrumplessRuffsLow) {
-    lead("N:- .AKQJT..AKQJT987 AKQ.432.AKQJT9.2 9632.98765..6543", kEast, kSpades, '4', {},
-         "DA");
+    lead("N:- .AKQJT..AKQJT987 AKQ.432.AKQJT9.2 9632.98765..6543", kEast, kSpades, '4', {}, "DA");
     PlayContext ctx;
     eastWestDeclarerSecondHandRules(ctx);
     EXPECT_EQ(ctx.decided, 1);

@@ -12,11 +12,11 @@
 
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
 #include "engine/core/valuation.h"
 #include "engine/play/following/declarer_second_terms.h"
-#include "engine/core/seat_order.h"
 #include "engine/play/support/play_cursor.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
@@ -47,7 +47,8 @@ protected:
         for (Seat hand : {seat, partnerOf(seat)}) {
             for (int slot = 1; slot <= 13; ++slot) {
                 const TheDeckRec& dealt = g.dealtHands[hand][slot];
-                if (dealt.rank != kNoCard && inSuitRange(dealt.suit)) ++g.ourSuitLengths[dealt.suit];
+                if (dealt.rank != kNoCard && inSuitRange(dealt.suit))
+                    ++g.ourSuitLengths[dealt.suit];
             }
         }
         g.curSeat = seat;

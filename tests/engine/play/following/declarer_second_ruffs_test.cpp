@@ -19,8 +19,7 @@ namespace {
 constexpr std::string_view kVoidWithSingleton =
     "N:- AKQ.A2.863.65432 876.543.AKQJT4.K JT94.KQJT9876..7";
 // 4S: the queen of hearts led to West's K-5-3, East T-8.
-constexpr std::string_view kKingThird =
-    "N:- AKQJ2.T8.A32.K32 T.AQJ92.QJT.QJT9 9876.K53.K54.A54";
+constexpr std::string_view kKingThird = "N:- AKQJ2.T8.A32.K32 T.AQJ92.QJT.QJT9 9876.K53.K54.A54";
 // 3NT: West K-Q-2 of hearts, East J-7-3.
 constexpr std::string_view kKingQueenSmall =
     "N:- AKQ2.J73.AK2.K32 JT9.AT984.QJT.T9 543.KQ2.543.AQJ4";
@@ -54,8 +53,8 @@ TEST_F(DeclarerSecondRuffsTest, SecondHandPositions) {
          false, true, "HQ"},
         {"queen doubleton touching partner's king: unblock the queen", kQueenBesideKing, kNoSuit,
          "H4", false, true, "HQ"},
-        {"partner's singleton king touching the queen: win or low", kQueenBesideSingleKing,
-         kNoSuit, "H4", false, true, "H3"},
+        {"partner's singleton king touching the queen: win or low", kQueenBesideSingleKing, kNoSuit,
+         "H4", false, true, "H3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,7 @@
 // The card-choice tests on dummy's last suit: the one suit dummy holds, and the discard of
 // another suit's low card when dummy's master and second card sit under the seat's.
-#include "engine/core/global.h"
 #include "engine/play/north_defence/planning_marks.h"
+#include "engine/core/global.h"
 #include "tests/support/partnership_position.h"
 #include "tests/support/record_fixture.h"
 
