@@ -91,20 +91,32 @@ TEST_F(DeclarerSecondRuffSupportTest, PartnersLowSingleton) {
         const char* name;
         const char* west;
         const char* east;
+        bool placed;         // trumps placed
+        const char* played;  // diamonds played
         bool found;
     } cases[] = {
-        {"partner's singleton seven of diamonds", "AK32.Q32.J32.432", "QJ4.AK4.7.AKQJ65", true},
-        {"a singleton queen is not low", "AK32.J32.K32.432", "QJ4.AK4.Q.AKQJ65", false},
-        {"the seat holds the master opposite it", "AK32.Q32.A32.432", "QJ4.AK4.7.AKQJ65", false},
-        {"a singleton trump does not count", "AK32.Q32.J32.432", "7.AK4.QJ4.AKQJ65", false},
+        {"partner's singleton seven of diamonds", "AK32.Q32.J32.432", "QJ4.AK4.7.AKQJ65", false, "",
+         true},
+        {"a singleton queen is not low", "AK32.J32.K32.432", "QJ4.AK4.Q.AKQJ65", false, "", false},
+        {"a singleton nine is low", "AK32.Q32.J32.432", "QJ4.AK4.9.AKQJ65", false, "", true},
+        {"a singleton ten is not low", "AK32.Q32.J32.432", "QJ4.AK4.T.AKQJ65", false, "", false},
+        {"the seat holds the master opposite it", "AK32.Q32.A32.432", "QJ4.AK4.7.AKQJ65", false, "",
+         false},
+        {"a singleton trump does not count", "AK32.Q32.J32.432", "7.AK4.QJ4.AKQJ65", false, "",
+         false},
+        {"trumps placed, one diamond still out", "AK32.Q32.532.432", "QJ4.AK4.7.AKQJ65", true,
+         "AKQJT986", true},
+        {"trumps placed, every diamond known", "AK32.Q32.532.432", "QJ4.AK4.7.AKQJ65", true,
+         "AKQJT9864", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetSharedGlobalForTests();
         westAndEast(c.west, c.east);
+        setPlayed(kDiamonds, c.played);
         g.curSuit = kHearts;
         g.curCardIndex = 3;
-        EXPECT_EQ(pickPartnerLowSingletonSuit(false), c.found);
+        EXPECT_EQ(pickPartnerLowSingletonSuit(c.placed), c.found);
         EXPECT_EQ(g.curSuit, c.found ? kDiamonds : kHearts);
         EXPECT_EQ(g.curCardIndex, c.found ? 1 : 3);
     }
@@ -113,17 +125,22 @@ TEST_F(DeclarerSecondRuffSupportTest, PartnersLowSingleton) {
 TEST_F(DeclarerSecondRuffSupportTest, SingletonAgainstTheKingPlayed) {
     const struct {
         const char* name;
+        const char* west;
+        const char* east;
         const char* played;
         bool found;
     } cases[] = {
-        {"the king is the highest club played", "K8", true},
-        {"the king has not been played", "98", false},
+        // West the queen of clubs, East A-5.
+        {"the king is the highest club played", "AK32.Q32.J432.Q", "QJ4.AK4.Q76.A5", "K8", true},
+        {"the king has not been played", "AK32.Q32.J432.Q", "QJ4.AK4.Q76.A5", "98", false},
+        {"the seat holding two clubs", "AK32.Q32.J43.Q2", "QJ4.AK4.Q76.A5", "K8", false},
+        {"partner holding three clubs", "AK32.Q32.J432.Q", "QJ4.AK4.Q7.A65", "K8", false},
+        {"the queen of clubs still out", "AK32.Q32.J432.2", "QJ4.AK4.Q76.A5", "K8", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetSharedGlobalForTests();
-        // West the queen of clubs, East A-5.
-        westAndEast("AK32.Q32.J432.Q", "QJ4.AK4.Q76.A5");
+        westAndEast(c.west, c.east);
         setPlayed(kClubs, c.played);
         g.curSuit = kHearts;
         EXPECT_EQ(planSingletonAgainstKingPlayed(), c.found);
@@ -137,17 +154,22 @@ TEST_F(DeclarerSecondRuffSupportTest, TrumpsAndAMasterRunMakeTheContract) {
     const struct {
         const char* name;
         const char* west;
+        const char* east;
         bool makes;
     } cases[] = {
         // Five trumps and three club winners: eight tricks for 2S.
-        {"ace-king-queen of clubs", "AKQJ2.32.432.AKQ", true},
+        {"ace-king-queen of clubs", "AKQJ2.32.432.AKQ", "543.AK4.AK652.J", true},
         // Five trumps and the club ace alone: short of eight.
-        {"ace-seven-five of clubs", "AKQJ2.32.432.A75", false},
+        {"ace-seven-five of clubs", "AKQJ2.32.432.A75", "543.AK4.AK652.J", false},
+        // Five trumps and the club ace-king, the run broken under the king: seven.
+        {"ace-king-five of clubs", "AKQJ2.32.432.AK5", "543.AK4.AK652.J", false},
+        // Partner's six trumps beside the seat's three count six, and three clubs make nine.
+        {"partner's longer trumps", "AK2.32.5432.AKQ2", "QJT543.AK4.A6.J", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetSharedGlobalForTests();
-        westAndEast(c.west, "543.AK4.AK652.J");
+        westAndEast(c.west, c.east);
         g.curSuit = kHearts;
         EXPECT_EQ(masterRunMakesContract(), c.makes);
         EXPECT_EQ(g.curSuit, kHearts);
