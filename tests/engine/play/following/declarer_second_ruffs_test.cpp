@@ -8,6 +8,7 @@
 #include "engine/play/east_west/play_context.h"
 #include "engine/play/following/declarer_second_ruff_tests.h"
 #include "engine/play/following/declarer_second_ruffs.h"
+#include "engine/play/support/play_cursor.h"
 #include "tests/engine/play/following/declarer_second_position.h"
 #include "tests/support/holdings.h"
 #include "tests/support/partnership_position.h"
@@ -71,6 +72,53 @@ TEST_F(DeclarerSecondRuffsTest, SecondHandPositions) {
         } else {
             EXPECT_EQ(g.curSuit, h.suit);
         }
+    }
+}
+
+// Late in 4S by East, three tricks to the defence: South leads a heart that dummy West and
+// East are both void in, East holding two trumps and one diamond, West Q-3 of trumps over the
+// defenders' jack and two diamonds. West discards its lowest diamond.
+class DeclarerSecondLateDiscardTest : public RecordTest {};
+
+TEST_F(DeclarerSecondLateDiscardTest, LowestCardOfPartnersOneSideSuit) {
+    const struct {
+        const char* name;
+        int tricks;
+        int defenceTricks;
+        bool discards;
+    } cases[] = {
+        {"ten tricks played, one more loser sets us: the low diamond", 10, 3, true},
+        {"nine tricks played: not yet", 9, 3, false},
+        {"a loser to spare: not this rule", 10, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setPlayContract(kEast, kSpades);
+        g.callLevel = '4';
+        holdHand(kWest, "Q3.-.75.-");
+        holdHand(kEast, "98.-.4.-");
+        holdHand(kSouth, "J.K3.-.-");
+        holdHand(kNorth, "-.Q2.-.2");
+        askFor(kWest);
+        g.nsTricksWon = c.defenceTricks;
+        const TheDeckRec led{kKing, kHearts, 0, kSouth};
+        g.currentTrick[1] = led;
+        g.trickWinningCard = led;
+        g.curSuit = kHearts;
+        g.curCardIndex = 7;
+        SecondHand h;
+        h.tricks = c.tricks;
+        h.partner = kEast;
+        h.trumpsPlaced = false;
+        h.trumps = kSpades;
+        h.suit = kHearts;
+        setActingSeatToPartner();
+        PlayContext ctx;
+        const bool ended = declarerSecondRuffRules(ctx, h);
+        const bool discarded = ended && ctx.decided != 0 && g.curSuit == kDiamonds &&
+                               g.curCardIndex == 2;
+        EXPECT_EQ(discarded, c.discards);
     }
 }
 
