@@ -40,18 +40,10 @@
 namespace {
 
 using namespace third_hand_steps;
-
-bool trumpContract() {
-    return sharedGlobal().trumpContract != 0;
-}
-
-Rank seatTop() {
-    return seatRank(1);
-}
-
-Rank toBeat() {
-    return sharedGlobal().trickWinningCard.rank;
-}
+using second_hand_terms::seatTop;
+using second_hand_terms::toBeat;
+using second_hand_terms::top;
+using second_hand_terms::trumpContract;
 
 bool ownSuitCase(const SecondHand& h) {
     return sharedGlobal().actingLetter == h.bidderLetter && h.suit == h.bidSuit;
@@ -68,18 +60,6 @@ bool atMostOne(Rank second) {
 
 bool handOver(PlayContext& ctx) {
     return handOverInSuitLed(ctx);
-}
-
-bool top(PlayContext& ctx) {
-    playTopCard(ctx.decided);
-    return true;
-}
-
-bool playCard(PlayContext& ctx, int index) {
-    sharedGlobal().curCardIndex = index;
-    recordCardToPlay();
-    ctx.decided = 1;
-    return true;
 }
 
 bool lastBidOneLevel(const SecondHand& h) {
@@ -164,7 +144,7 @@ std::int32_t eastWestDeclarerSecondHandRules(PlayContext& ctx) {
         seatRank(3) != kNoCard && partnerRank(2) == kNoCard && !isRankAccountedFor(kKing)) {
         g.ewPlayPair[1] = h.suit;
         g.ewPlayPair[2] = g.curSeat;
-        return playCard(ctx, 2);
+        return recordIndex(ctx, 2);
     }
     // 5. Notrump, the seven led: take the ace when the six-card fit will not block.
     if (!g.levelBasic && seatTop() == kAce && toBeat() < kNine && !trumpContract() &&
