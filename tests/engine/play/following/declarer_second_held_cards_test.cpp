@@ -71,6 +71,22 @@ TEST_F(DeclarerSecondHeldCardsTest, OneSuitPositions) {
          "-.954.-.-", kEight, false, 0, 0, false, ""},
         {"the seven led is still low", Group::Ruffs, kNoSuit, '3', "-.T3.-.-", "-.954.-.-", kSeven,
          false, 0, 0, false, "HT"},
+        // An honour led, the seat's three cards nine or better over partner's low cards.
+        {"king-ten-nine over the jack led: cover", Group::Ruffs, kNoSuit, '3', "-.KT9.-.-",
+         "-.54.-.-", kJack, false, 0, 0, false, "HK"},
+        {"king-ten-eight: the third card too low", Group::Ruffs, kNoSuit, '3', "-.KT8.-.-",
+         "-.54.-.-", kJack, false, 0, 0, false, ""},
+        {"king-queen-nine over the ten led", Group::Ruffs, kNoSuit, '3', "-.KQ9.-.-", "-.54.-.-",
+         kTen, false, 0, 0, false, ""},
+        {"king-ten-nine beside partner's queen", Group::Ruffs, kNoSuit, '3', "-.KT9.-.-",
+         "-.Q4.-.-", kJack, false, 0, 0, false, ""},
+        // The queen second with the ace out, partner long and low.
+        {"king-queen third beside partner's jack third: the queen", Group::Ruffs, kNoSuit, '3',
+         "-.KQ3.-.-", "-.J54.-.-", kFour, false, 0, 0, false, "HQ"},
+        {"king-queen third beside partner's ten third: the queen", Group::Ruffs, kNoSuit, '3', "-.KQ3.-.-",
+         "-.T54.-.-", kFour, false, 0, 0, false, "HQ"},
+        {"king-queen fourth is too long", Group::Ruffs, kNoSuit, '3', "-.KQ32.-.-", "-.J54.-.-",
+         kFour, false, 0, 0, false, ""},
         // A short winner over the card led, partner long with an honour.
         {"the ten doubleton beside partner's queen third", Group::Ruffs, kNoSuit, '3', "-.T3.-.-",
          "-.Q54.-.-", kEight, false, 0, 0, false, "HT"},
