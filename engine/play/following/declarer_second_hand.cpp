@@ -32,6 +32,7 @@
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/following/declarer_second_hand_closing.h"
 #include "engine/play/following/declarer_third_groups.h"
 
 namespace {
@@ -344,6 +345,8 @@ std::int32_t eastWestDeclarerSecondHandRules(PlayContext& ctx) {
         if (!partnerSingletonBelow && !splitTenace) return handOver(ctx);
     }
     g.curSuit = h.suit;
+    // The closing rules: win or low when none of them decides.
+    eastWestDeclarerSecondHandClosingRules(ctx, h.tricks, h.trumpsPlaced);
     return 0;
 }
 
