@@ -43,20 +43,34 @@ TEST_F(DeclarerFirstTrickLateTest, KingJackThirdOverPartnersSingletonPlaysTheJac
     EXPECT_EQ(cursorCardName(), "HJ");
 }
 
+TEST_F(DeclarerFirstTrickLateTest, KingJackThirdOverPartnersSingletonAceIsNoUnblock) {
+    // Partner's singleton is the ace: the king-jack rule stays silent and no card is chosen.
+    openingLead("N:T5432.T9.876.876 AKQJ.A.AKQJ.AKQJ 9.Q87652.T92.T92 876.KJ43.543.543", "H2",
+                true);
+    PlayContext ctx;
+    eastWestDeclarerSecondHandFirstTrick(ctx);
+    EXPECT_EQ(ctx.decided, 0);
+}
+
 TEST_F(DeclarerFirstTrickLateTest, ClosingTrumpRulePlaysTheKingOverPartnersAce) {
     const struct {
         const char* name;
         Suit weakShortSuit;
         bool decided;
+        bool advanced = false;
+        char level = '4';
     } cases[] = {
         {"partner void in the weak short suit: the king", kDiamonds, true},
         {"no weak short suit: no card here", kNoSuit, false},
         {"partner holds the weak short suit: no card here", kClubs, false},
+        {"after the later honour rules at the Advanced level: the king", kDiamonds, true, true},
+        {"a slam: no card here", kDiamonds, false, false, '6'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetSharedGlobalForTests();
-        openingLead(kKingOverAceDeal, "HQ", false);
+        openingLead(kKingOverAceDeal, "HQ", c.advanced);
+        g.callLevel = c.level;
         g.weakShortSuit = c.weakShortSuit;
         PlayContext ctx;
         eastWestDeclarerSecondHandFirstTrick(ctx);
