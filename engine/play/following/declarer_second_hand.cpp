@@ -33,6 +33,7 @@
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
 #include "engine/play/following/declarer_second_chosen_card.h"
+#include "engine/play/following/declarer_second_hand_closing.h"
 #include "engine/play/following/declarer_second_ruffs.h"
 #include "engine/play/following/declarer_second_terms.h"
 #include "engine/play/following/declarer_third_groups.h"
@@ -320,6 +321,8 @@ std::int32_t eastWestDeclarerSecondHandRules(PlayContext& ctx) {
     // 53-83. Ruffs and discards, gate C, and the honour and trump rules.
     if (declarerSecondRuffRules(ctx, h)) return 1;
     g.curSuit = h.suit;
+    // 84-132. The closing rules: win or low when none of them decides.
+    eastWestDeclarerSecondHandClosingRules(ctx, h.tricks, h.trumpsPlaced);
     return 0;
 }
 
