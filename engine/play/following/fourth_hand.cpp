@@ -7,20 +7,25 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
+#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
+#include "engine/play/following/fourth_hand_honours.h"
+#include "engine/play/following/fourth_hand_later_tricks.h"
 #include "engine/play/following/fourth_hand_state.h"
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/following/fourth_hand_void.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/play_summary.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
@@ -110,6 +115,12 @@ void eastWestFourthHandPlay(PlayContext& ctx) {
     FourthHand f;
     f.led = g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
     g.curSuit = f.led;
+    f.planned = sidePlannedCurrentSuit();
+    CallChars summary{};
+    describePlayHand(summary);
+    const std::int32_t marked = strainIndex(summary[2]);
+    f.flaggedSuit = marked > 0 ? marked : kNoSuit;
+    f.flaggedSeat = summary[3];
     f.trumps = g.trumpSuit;
     f.partner = partnerSeat();
     f.dummy = dummySeat();
@@ -120,12 +131,21 @@ void eastWestFourthHandPlay(PlayContext& ctx) {
     f.level = g.callLevel;
     f.longest = longestSuit();
     g.curSuit = f.led;
+    f.lastSide = currentSideLastSuit();
+    f.lenWD = lengthWithDummy();
+    f.cls = g.countedLongestSuit;
 
     // Group A: ruffs and over-ruffs.
     if (ruffsAndOverruffs(ctx, f)) return;
     g.curSuit = f.led;
     // Group B: void in the suit led while partner is not winning.
     if (fourthHandVoidRules(ctx, f)) return;
+    g.curSuit = f.led;
+    // Group C: following with honours, notrump and the first trick.
+    if (fourthHandHonourRules(ctx, f)) return;
+    g.curSuit = f.led;
+    // Group D: the declaring side's later tricks, trump leads, defence against dummy.
+    if (fourthHandLaterTrickRules(ctx, f)) return;
     g.curSuit = f.led;
     // No rule ended the rule set: the card marked in advance, if any.
     playChosenIfFlagged(ctx.decided);
