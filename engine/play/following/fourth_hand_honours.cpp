@@ -117,8 +117,8 @@ bool preChosen(PlayContext& ctx, const FourthHand& f) {
 bool overPartnerShortAce(PlayContext& ctx, const FourthHand& f) {
     AGlobal& g = sharedGlobal();
     if (f.defender || f.tricks != 0 || w() < kJack || f.partnerWinning() || !notrump(f) ||
-        f.level < '3' || p(f, 1) != kAce || partnerLen(f) > 2 || p(f, 2) > kTen ||
-        s(f, 2) > kTen || w() >= s(f, 1)) {
+        f.level < '3' || p(f, 1) != kAce || partnerLen(f) > 2 || p(f, 2) > kTen || s(f, 2) > kTen ||
+        w() >= s(f, 1)) {
         return false;
     }
     g.curSuit = f.led;
@@ -167,8 +167,8 @@ bool honoursEarly(PlayContext& ctx, const FourthHand& f) {
     }
     g.curSuit = f.led;
     // The declaring side's first trick in notrump over their jack or better.
-    const bool firstTrickHonour = f.tricks == 0 && advanced() && !f.defender && w() > kTen &&
-                                  !pw && notrump(f) && f.level >= '3' && f.level <= '6';
+    const bool firstTrickHonour = f.tricks == 0 && advanced() && !f.defender && w() > kTen && !pw &&
+                                  notrump(f) && f.level >= '3' && f.level <= '6';
     // C4. Ace over partner's queen in a five-card fit, the top cards not all ours.
     if (firstTrickHonour && s(f, 1) == kAce && s(f, 2) <= kJack && p(f, 1) == kQueen &&
         !ourSideHoldsTopCards(false) && f.lenWD == 5) {
@@ -182,9 +182,9 @@ bool honoursEarly(PlayContext& ctx, const FourthHand& f) {
     const bool markedSuit = advanced() && notrump(f) && f.level <= '5' && preChosenReady() &&
                             flagged(f) && o(f, 1) != kAce;
     // C6. The marked suit: their jack led and covered, the seat dealt the ace third or fourth.
-    if (markedSuit && f.tricks == 0 && o(f, 2) == kJack && h(f, 1) == kAce &&
-        h(f, 5) == kNoCard && h(f, 3) != kNoCard && trickCard(1).rank == kJack &&
-        trickCard(3).rank > kJack && ourSideHoldsTopCards(false) && f.lenWD == 7) {
+    if (markedSuit && f.tricks == 0 && o(f, 2) == kJack && h(f, 1) == kAce && h(f, 5) == kNoCard &&
+        h(f, 3) != kNoCard && trickCard(1).rank == kJack && trickCard(3).rank > kJack &&
+        ourSideHoldsTopCards(false) && f.lenWD == 7) {
         return winOrDuck(ctx, f);
     }
     // C7. The marked suit with our side's top cards: the marked card.
@@ -244,9 +244,8 @@ bool honoursEarly(PlayContext& ctx, const FourthHand& f) {
     const Suit cls = f.cls;
     if (markedSafe && f.tricks == 0 && cls > 0 && holdsMasterInSuit(g.curSuit) &&
         ourSideHoldsTopCards(false) && lacksMasterOutsideSuit(g.curSuit, false) &&
-        partnerLengthIn(cls) >= 5 && partnerRankIn(cls, 4) > kSix &&
-        workHandRank(cls, 3) > kSix && workHandRank(cls, 4) == kNoCard &&
-        !isRankAccountedForIn(cls, kAce)) {
+        partnerLengthIn(cls) >= 5 && partnerRankIn(cls, 4) > kSix && workHandRank(cls, 3) > kSix &&
+        workHandRank(cls, 4) == kNoCard && !isRankAccountedForIn(cls, kAce)) {
         g.curSuit = f.led;
         playChosenIfFlagged(ctx.decided);
         g.chosenSuitMemo = cls;
@@ -286,9 +285,8 @@ bool honoursSlamAndWeakAuction(PlayContext& ctx, const FourthHand& f) {
         s(f, 1) == p(f, 1) + 1) {
         return topCard(ctx, f);
     }
-    const bool weakAuction = !f.defender && g.auctionCharD == 'b' && f.tricks > 0 &&
-                             notrump(f) && chosenFlag() && !pw && f.flaggedSuit != f.led &&
-                             !f.planned;
+    const bool weakAuction = !f.defender && g.auctionCharD == 'b' && f.tricks > 0 && notrump(f) &&
+                             chosenFlag() && !pw && f.flaggedSuit != f.led && !f.planned;
     // C18. Queen doubleton over their king in a short suit: the queen.
     if (weakAuction && advanced() && w() == kKing && seatLen(f) == 2 && s(f, 2) == kQueen &&
         firstShortCombinedSuit(false) && !suitCardsAllPlacedTest()) {
@@ -342,10 +340,9 @@ bool weakShortSuitInTrumps(PlayContext& ctx, const FourthHand& f) {
             (h(f, 2) == kTen || (h(f, 2) > kEight && h(f, 3) != kNoCard))) {
             return topCard(ctx, f);
         }
-        if (trickCard(1).rank <= kTen &&
-            ((w() == kKing && kKing < s(f, 1) && h(f, 2) <= kNine && h(f, 3) != kNoCard &&
-              d(f, 2) == kNoCard) ||
-             partnerLen(f) <= 1)) {
+        if (trickCard(1).rank <= kTen && ((w() == kKing && kKing < s(f, 1) && h(f, 2) <= kNine &&
+                                           h(f, 3) != kNoCard && d(f, 2) == kNoCard) ||
+                                          partnerLen(f) <= 1)) {
             return topCard(ctx, f);
         }
     }
@@ -392,8 +389,8 @@ bool honoursLate(PlayContext& ctx, const FourthHand& f) {
     // C24. Ten trumps and top honours both sides at the first trick: win or hold up.
     if (advanced() && f.level <= '5' && f.trumpContract() && chosenFlag() && f.tricks == 0 &&
         !findSuitToCashOrEstablish(true) && topTrumpBeatsOpponents(true) && !pw &&
-        seatLen(f) <= 2 && s(f, 1) > kQueen && p(f, 1) > kQueen &&
-        partnershipTrumpCount() == 10 && aceCount() <= 1 && pickSuitBothHoldMaster()) {
+        seatLen(f) <= 2 && s(f, 1) > kQueen && p(f, 1) > kQueen && partnershipTrumpCount() == 10 &&
+        aceCount() <= 1 && pickSuitBothHoldMaster()) {
         const Suit c = g.chosenSuit;
         if (workHandRank(c, 3) == kNoCard && workHandRank(c, 1) == kAce &&
             partnerRankIn(c, 4) == kNoCard && partnerRankIn(c, 1) <= kJack &&
@@ -427,11 +424,10 @@ bool honoursLate(PlayContext& ctx, const FourthHand& f) {
     }
     // C28. A defender over dummy's long suit, every card placed: the marked card.
     if (advanced() && chosenFlag() && f.defender &&
-        (notrump(f) || f.accounted ||
-         (f.trumps != f.led && g.trickWinningCard.suit != f.trumps))) {
+        (notrump(f) || f.accounted || (f.trumps != f.led && g.trickWinningCard.suit != f.trumps))) {
         if (heldCountOfCurrentSuit() + playedCountInSuit(false) + dummyHeldCount(true) == 13 &&
-            f.led == cls && d(f, 1) < s(f, 1) &&
-            (w() < s(f, 1) || (pw && d(f, 1) < w())) && findDummyAceSuit(0, false) == 0) {
+            f.led == cls && d(f, 1) < s(f, 1) && (w() < s(f, 1) || (pw && d(f, 1) < w())) &&
+            findDummyAceSuit(0, false) == 0) {
             return preChosen(ctx, f);
         }
     }
@@ -459,9 +455,9 @@ bool honoursLate(PlayContext& ctx, const FourthHand& f) {
         return winOrDuck(ctx, f);
     }
     // C32. The third hand winning in the weak short suit: the seat's top card.
-    if (advanced() && !f.defender && f.tricks == 0 && g.trickWinningCard.seat == trickCard(3).seat &&
-        trickCard(1).rank > kNine && !pw && s(f, 1) > kTen && f.led == g.weakShortSuit &&
-        seatLen(f) <= 2 && p(f, 2) > kEight) {
+    if (advanced() && !f.defender && f.tricks == 0 &&
+        g.trickWinningCard.seat == trickCard(3).seat && trickCard(1).rank > kNine && !pw &&
+        s(f, 1) > kTen && f.led == g.weakShortSuit && seatLen(f) <= 2 && p(f, 2) > kEight) {
         return fourthHandIndexOf(ctx, f.led, 1);
     }
     // C33. The first trick, one or two cards without the ace: the marked card. Later, in a
@@ -508,10 +504,9 @@ bool honoursLate(PlayContext& ctx, const FourthHand& f) {
     // C37. The first trick, the seat's second card below the winner: the marked card,
     // remembering the suit.
     if (advanced() && !f.defender && f.tricks == 0 && secondCardBelowWinner()) {
-        const bool holding = p(f, 2) != kKing
-                                 ? s(f, 1) <= kQueen && f.lenWD < 7 && s(f, 3) != kNoCard &&
-                                       !f.planned
-                                 : f.lenWD < 7 && !f.planned;
+        const bool holding =
+            p(f, 2) != kKing ? s(f, 1) <= kQueen && f.lenWD < 7 && s(f, 3) != kNoCard && !f.planned
+                             : f.lenWD < 7 && !f.planned;
         if (holding && chosenFlag() && !pw && w() < s(f, 1)) {
             g.curSuit = f.led;
             playChosenIfFlagged(ctx.decided);

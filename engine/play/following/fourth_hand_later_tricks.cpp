@@ -187,10 +187,10 @@ bool trumpLeads(PlayContext& ctx, const FourthHand& f) {
     // D6. The opening leader over dummy's trumps, its lead suit almost gone: the marked card,
     // planning the lead suit.
     if (f.tricks <= 4 && !pickSideSuitSeatIsVoidIn() && f.defender && trumpsLed(f) &&
-        chosenFlag() && s(f, 1) > heldRank(f.dummy, t, 1) && !pw &&
-        trumpHonourWithExactLength() && f.level <= '5' && g.bidderHcp > 12 &&
-        seatLengthIn(t) <= 2 && seatLengthIn(lead) > 0 && openingLeaderLetter() == g.actingLetter &&
-        lead == g.lastTrick[1].suit && playedCountOf(lead) >= 11 && lead != f.led) {
+        chosenFlag() && s(f, 1) > heldRank(f.dummy, t, 1) && !pw && trumpHonourWithExactLength() &&
+        f.level <= '5' && g.bidderHcp > 12 && seatLengthIn(t) <= 2 && seatLengthIn(lead) > 0 &&
+        openingLeaderLetter() == g.actingLetter && lead == g.lastTrick[1].suit &&
+        playedCountOf(lead) >= 11 && lead != f.led) {
         g.curSuit = f.led;
         playChosenIfFlagged(ctx.decided);
         g.defencePlanSuit = lead;
@@ -229,8 +229,8 @@ bool trumpLeads(PlayContext& ctx, const FourthHand& f) {
     g.curSuit = f.led;
     // D11. Ace-jack over their king, partner low: win or hold up.
     if (advanced() && f.level <= '5' && chosenFlag() && f.tricks == 0 && p(f, 1) <= kTen &&
-        (notrump(f) || (partnerLen(f) > 0 && partnerLengthIn(t) > 0)) &&
-        aceJackOverKingTest() && freshSuit(f)) {
+        (notrump(f) || (partnerLen(f) > 0 && partnerLengthIn(t) > 0)) && aceJackOverKingTest() &&
+        freshSuit(f)) {
         return winOrDuck(ctx, f);
     }
     // D12. A defender's ace over dummy's jack after dummy won the last trick: win or duck.
@@ -241,8 +241,8 @@ bool trumpLeads(PlayContext& ctx, const FourthHand& f) {
     }
     // D13. The ace of trumps with a ruff for partner to come: the marked card, planning the
     // suit partner is void in.
-    if (f.trumpContract() && chosenFlag() && f.defender && trumpsLed(f) && s(f, 1) == kAce &&
-        !pw && wouldSetContractWith(2) && !partnerTrumpMark() && pickSuitPartnerIsVoidIn()) {
+    if (f.trumpContract() && chosenFlag() && f.defender && trumpsLed(f) && s(f, 1) == kAce && !pw &&
+        wouldSetContractWith(2) && !partnerTrumpMark() && pickSuitPartnerIsVoidIn()) {
         const Suit c = g.chosenSuit;
         if (!opponentShowedOutOf(c)) {
             g.defencePlanSuit = c;
@@ -307,8 +307,8 @@ bool defenceAgainstDummy(PlayContext& ctx, const FourthHand& f) {
     // D20. The master just over dummy's top card, dummy's one master in its long suit: the
     // marked card.
     const bool masterOverDummy = safe && s(f, 1) > kQueen && s(f, 1) == d(f, 1) + 1;
-    if (masterOverDummy && holdsMasterCard() && cls > 0 && cls != f.led &&
-        dummyLen(f, cls) >= 2 && dummyHoldsMasterIn(cls) && dummyMasterSuitOtherThan(cls) == 0) {
+    if (masterOverDummy && holdsMasterCard() && cls > 0 && cls != f.led && dummyLen(f, cls) >= 2 &&
+        dummyHoldsMasterIn(cls) && dummyMasterSuitOtherThan(cls) == 0) {
         return preChosen(ctx, f);
     }
     g.curSuit = f.led;
@@ -327,9 +327,8 @@ bool declarerMasters(PlayContext& ctx, const FourthHand& f) {
     // D22. Their lead suit, low cards beside the master: win or duck; a king covered early by
     // the second hand marks the right-hand opponent.
     if (f.tricks < 4 && notrump(f) && seatLen(f) >= 2 && !pw && f.led == openingLeadSuit() &&
-        h(f, 2) <= kNine && p(f, 1) <= kNine && freshSuit(f) && holdsMasterCard() &&
-        f.lenWD <= 6 && !ourSideHonoursAllWin() && !ourSideHoldsTopCards(false) &&
-        !opponentsSet()) {
+        h(f, 2) <= kNine && p(f, 1) <= kNine && freshSuit(f) && holdsMasterCard() && f.lenWD <= 6 &&
+        !ourSideHonoursAllWin() && !ourSideHoldsTopCards(false) && !opponentsSet()) {
         g.curSuit = f.led;
         playWinningOrLow(ctx.decided);
         if (f.level <= '5' && f.lenWD <= 5 && o(f, 2) == kKing && trickCard(2).rank == kKing &&
@@ -412,8 +411,8 @@ bool declarerAnyTrick(PlayContext& ctx, const FourthHand& f) {
     }
     // D30. Notrump, the middle of the suit played, our honours not all winners: win or duck.
     if (notrump(f) && f.tricks <= 4 && seatLen(f) > 0 && !pw && freshSuit(f) && !opponentsSet() &&
-        holdsMasterCard() && played(f) >= 4 && played(f) < 8 && o(f, 3) <= kNine &&
-        f.lenWD <= 6 && !ourSideHonoursAllWin() && !ourSideHoldsTopCards(false)) {
+        holdsMasterCard() && played(f) >= 4 && played(f) < 8 && o(f, 3) <= kNine && f.lenWD <= 6 &&
+        !ourSideHonoursAllWin() && !ourSideHoldsTopCards(false)) {
         return winOrDuck(ctx, f);
     }
     g.curSuit = f.led;
@@ -437,11 +436,12 @@ bool masterOrMarkedCard(PlayContext& ctx, const FourthHand& f) {
     }
     g.curSuit = f.led;
     // 3. Their king, the long suit running with A-K-Q dealt and partner's doubleton.
-    if (notrump(f) && f.tricks == 0 && master && !aceKing && s(f, 2) <= kJack && partnerLen(f) > 0 &&
-        s(f, 2) < p(f, partnerSuitCount(false)) && w() == kKing && longestSuitLength() > 4 &&
-        findSuitWithMasterForPlay(f.led) == longest && ourSideDealtTopHonours(longest, false) &&
-        isRankAccountedForIn(longest, kJack) && partnerLengthIn(longest) == 2 &&
-        partnerRankIn(longest, 2) > kTen && aceCount() <= 2 && kingCount() < 3) {
+    if (notrump(f) && f.tricks == 0 && master && !aceKing && s(f, 2) <= kJack &&
+        partnerLen(f) > 0 && s(f, 2) < p(f, partnerSuitCount(false)) && w() == kKing &&
+        longestSuitLength() > 4 && findSuitWithMasterForPlay(f.led) == longest &&
+        ourSideDealtTopHonours(longest, false) && isRankAccountedForIn(longest, kJack) &&
+        partnerLengthIn(longest) == 2 && partnerRankIn(longest, 2) > kTen && aceCount() <= 2 &&
+        kingCount() < 3) {
         return winOrDuck(ctx, f);
     }
     g.curSuit = f.led;
@@ -457,10 +457,10 @@ bool masterOrMarkedCard(PlayContext& ctx, const FourthHand& f) {
     // the trick.
     if (notrump(f) && played(f) < 4 && !aceKing && s(f, 2) <= kQueen && partnerLen(f) <= 1 &&
         findSuitWithMasterForPlay(f.led) > 0) {
-        const bool slamLongSuit =
-            f.level >= '6' && f.tricks <= 2 && cls > 0 && cls != f.led && dummyLen(f, cls) >= 7 &&
-            (g.curSeat == f.dummy || seatLengthIn(cls) > 0) && lengthWithDummyOf(cls) > 8 &&
-            opponentsSet();
+        const bool slamLongSuit = f.level >= '6' && f.tricks <= 2 && cls > 0 && cls != f.led &&
+                                  dummyLen(f, cls) >= 7 &&
+                                  (g.curSeat == f.dummy || seatLengthIn(cls) > 0) &&
+                                  lengthWithDummyOf(cls) > 8 && opponentsSet();
         if (!slamLongSuit && (f.tricks > 0 || w() >= s(f, 1) || partnerLen(f) > 0)) {
             return winOrDuck(ctx, f);
         }
@@ -556,9 +556,8 @@ bool declarerClosing(PlayContext& ctx, const FourthHand& f) {
                          partnerLengthIn(c) >= 4;
         }
         g.curSuit = f.led;
-        if (!ruffToCome &&
-            (theirSeatMark() == kUnset || theirLastBid(1) == '1' ||
-             theirLastBid(2) != strainChar(f.led) || seatSuitLength(f.led) < 5)) {
+        if (!ruffToCome && (theirSeatMark() == kUnset || theirLastBid(1) == '1' ||
+                            theirLastBid(2) != strainChar(f.led) || seatSuitLength(f.led) < 5)) {
             return winOrDuck(ctx, f);
         }
     }

@@ -56,23 +56,17 @@ TEST_F(FourthHandFollowingTest, DeclaringSideHonoursAtTheFirstTrick) {
         "N:Q987.876.JT9.KQJ AJ6.AKQ32.KQ765. K52.54.82.T98762 T43.JT9.A43.A543";
     const FirstTrickCase cases[] = {
         // Partner's bare ace is the entry: the king is held up with the three.
-        {"3NT, K-8-3 under the bare ace: hold up", kBareAce, kNoSuit, '3', true,
-         "S4 S2 SJ", "S3"},
+        {"3NT, K-8-3 under the bare ace: hold up", kBareAce, kNoSuit, '3', true, "S4 S2 SJ", "S3"},
         // A slam cannot afford the hold-up: the card marked in advance, the king.
-        {"6NT, K-8-3 under the bare ace: the king", kBareAce, kNoSuit, '6', true,
-         "S4 S2 SJ", "SK"},
+        {"6NT, K-8-3 under the bare ace: the king", kBareAce, kNoSuit, '6', true, "S4 S2 SJ", "SK"},
         // Tens and better in both hands: the cheapest card that wins, the queen.
-        {"3NT, A-Q-3 beside the king: the queen", kAceQueen, kNoSuit, '3', true, "S4 S2 SJ",
-         "SQ"},
+        {"3NT, A-Q-3 beside the king: the queen", kAceQueen, kNoSuit, '3', true, "S4 S2 SJ", "SQ"},
         // In a slam the ace just above partner's king goes first.
-        {"6NT, A-Q-3 beside the king: the ace", kAceQueen, kNoSuit, '6', true, "S4 S2 SJ",
-         "SA"},
+        {"6NT, A-Q-3 beside the king: the ace", kAceQueen, kNoSuit, '6', true, "S4 S2 SJ", "SA"},
         // Partner's ten doubleton and the ace of East's void: the jack, keeping the ace.
-        {"4H, A-J-6 with partner's T-4: the jack", kAceJack, kHearts, '4', true, "S2 S3 SQ",
-         "SJ"},
+        {"4H, A-J-6 with partner's T-4: the jack", kAceJack, kHearts, '4', true, "S2 S3 SQ", "SJ"},
         // Partner without the ten: the ace.
-        {"4H, A-J-6 with partner's 4-3: the ace", kAceJack, kHearts, '4', true, "S2 ST SQ",
-         "SA"},
+        {"4H, A-J-6 with partner's 4-3: the ace", kAceJack, kHearts, '4', true, "S2 ST SQ", "SA"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
