@@ -1,6 +1,6 @@
 // Fourth-hand play while following suit: the declaring side's honours on the first trick
-// (hold up under partner's bare ace, the ace in a slam, the jack kept under the ace), and the
-// defender's ace over dummy's king.
+// (hold up under partner's bare ace, the ace in a slam, the jack kept under the ace), the
+// defender's ace over dummy's king, and the defender's guarded trump honour.
 #include <string_view>
 
 #include "engine/core/global.h"
@@ -109,6 +109,38 @@ TEST_F(FourthHandFollowingTest, DefenderOverDummysKing) {
         ASSERT_TRUE(playCard("C2"));
         ASSERT_TRUE(playCard("C5"));
         ASSERT_TRUE(playCard("C8"));
+        ASSERT_EQ(seatToPlay(), kEast);
+        const PlayContext ctx = playFourthHand(true);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+// Four spades by South. West leads a heart to South's ace; South leads the spade six, West
+// plays the four and dummy the five; East plays last over dummy's queen.
+TEST_F(FourthHandFollowingTest, DefenderKeepsGuardedTrumpHonour) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+        const char* expected;
+    } cases[] = {
+        // King third exactly, above dummy's queen: duck with the three.
+        {"K-7-3: duck", "N:Q85.983.AKQ2.K54 K73.764.7654.A93 AJT962.AK5.JT.QJ 4.QJT2.983.T8762",
+         "S3"},
+        // King fourth is not the guarded length: the cheapest card that wins.
+        {"K-7-3-2: the seven",
+         "N:Q85.983.AKQ2.K54 K732.764.765.A93 AJT96.AK5.JT4.QJ 4.QJT2.983.T8762", "S7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, kSpades, '4');
+        ASSERT_TRUE(playTrick({"H2", "H3", "H4", "HA"}));
+        ASSERT_TRUE(playCard("S6"));
+        ASSERT_TRUE(playCard("S4"));
+        ASSERT_TRUE(playCard("S5"));
         ASSERT_EQ(seatToPlay(), kEast);
         const PlayContext ctx = playFourthHand(true);
         EXPECT_EQ(ctx.decided, 1);
