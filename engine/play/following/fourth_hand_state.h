@@ -22,6 +22,12 @@ struct FourthHand {
     bool accounted = false;
     char level = '0';
     Suit longest = kNoSuit;  // the seat's longest suit as dealt, 0 on a tie
+    bool planned = false;    // the side planned the suit led
+    Suit flaggedSuit = 0;    // the suit of the side's marked honour summary, 0 or less when none
+    char flaggedSeatLetter = '0';  // the seat letter of that summary
+    Suit lastSide = kNoSuit;       // the side's last suit (currentSideLastSuit)
+    int lenWD = 0;                 // the suit led with dummy (lengthWithDummy)
+    Suit cls = kNoSuit;            // countedLongestSuit
 
     bool partnerWinning() const { return sharedGlobal().trickWinningCard.seat == partner; }
     bool trumpContract() const { return sharedGlobal().trumpContract && inSuitRange(trumps); }
