@@ -146,4 +146,24 @@ TEST_F(FourthHandLateRulesTest, DeclarerUnblocksUnderDummysLength) {
     }
 }
 
+// 4S by South. North's heart ace wins the first trick; on North's club lead East's ace wins
+// and West, void in clubs, discards a side card rather than ruff partner's winner.
+TEST_F(FourthHandLateRulesTest, VoidSeatDiscardsUnderPartnersWinner) {
+    const Position position{"",
+                            "N:AK2.AK5.AK2.5432 543.Q63.543.AKQJ QJT98.J74..T9876 76.T982.QJT9876.",
+                            kSouth,
+                            kSpades,
+                            '4',
+                            {{"H2", "HA", "H3", "H4"}},
+                            {"C2", "CA", "C6"}};
+    for (const bool advanced : {false, true}) {
+        SCOPED_TRACE(advanced ? "advanced" : "standard");
+        const PlayContext ctx = playFourthHand(position, advanced, false);
+        ASSERT_EQ(g.curSeat, kWest);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_TRUE(cursorCardIsLegal());
+        EXPECT_NE(g.curSuit, kSpades) << cursorCardName();
+    }
+}
+
 }  // namespace
