@@ -14,8 +14,10 @@
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
+#include "engine/play/following/fourth_hand_closing_rules.h"
 #include "engine/play/following/fourth_hand_honours.h"
 #include "engine/play/following/fourth_hand_later_tricks.h"
+#include "engine/play/following/fourth_hand_partner_winning.h"
 #include "engine/play/following/fourth_hand_state.h"
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/following/fourth_hand_void.h"
@@ -25,8 +27,8 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
-#include "engine/play/support/play_summary.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_summary.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
 
@@ -127,13 +129,19 @@ void eastWestFourthHandPlay(PlayContext& ctx) {
     f.tricks = completedTrickCount();
     f.defender = isDefenderActing();
     f.declarer = isCurrentSeatDeclarer();
-    f.accounted = trumpsAccountedFor();
     f.level = g.callLevel;
     f.longest = longestSuit();
-    g.curSuit = f.led;
+    if (f.flaggedSuit > 0) {
+        // The plan check of the flagged suit: its answer is not read again.
+        g.curSuit = f.flaggedSuit;
+        if (sidePlannedCurrentSuit()) summary[2] = '0';
+        g.curSuit = f.led;
+    }
+    f.accounted = trumpsAccountedFor();
     f.lastSide = currentSideLastSuit();
     f.lenWD = lengthWithDummy();
     f.cls = g.countedLongestSuit;
+    g.curSuit = f.led;
 
     // Group A: ruffs and over-ruffs.
     if (ruffsAndOverruffs(ctx, f)) return;
@@ -146,6 +154,13 @@ void eastWestFourthHandPlay(PlayContext& ctx) {
     g.curSuit = f.led;
     // Group D: the declaring side's later tricks, trump leads, defence against dummy.
     if (fourthHandLaterTrickRules(ctx, f)) return;
+    g.curSuit = f.led;
+    // Group E: partner is winning, or the seat cannot follow while partner wins; a defender
+    // whose marked card would not set the contract starts from its second rule.
+    if (fourthHandPartnerWinningRules(ctx, f, fourthHandHandsOnPastFirstPartnerRule(f))) return;
+    g.curSuit = f.led;
+    // Group F: the closing rules.
+    if (fourthHandClosingRules(ctx, f)) return;
     g.curSuit = f.led;
     // No rule ended the rule set: the card marked in advance, if any.
     playChosenIfFlagged(ctx.decided);

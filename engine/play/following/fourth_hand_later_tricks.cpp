@@ -573,9 +573,10 @@ bool declarerClosing(PlayContext& ctx, const FourthHand& f) {
 // D38. Hand the choice on, or play the marked card.
 bool handOnOrMarkedCard(PlayContext& ctx, const FourthHand& f) {
     if (!chosenFlag() || seatLen(f) == 0 || f.partnerWinning()) return false;
-    // A defender plays the marked card when the trick sets the contract.
+    // A defender plays the marked card when the trick sets the contract; otherwise the
+    // partner-winning rules take over from their second rule.
     if (f.defender) {
-        if (!wouldSetContractWith(1)) return false;
+        if (fourthHandHandsOnPastFirstPartnerRule(f)) return false;
         return preChosen(ctx, f);
     }
     // The declaring side plays it unless both hands hold low cards and the contract is safe.
@@ -587,6 +588,11 @@ bool handOnOrMarkedCard(PlayContext& ctx, const FourthHand& f) {
 }
 
 }  // namespace
+
+bool fourthHandHandsOnPastFirstPartnerRule(const FourthHand& f) {
+    return f.defender && chosenFlag() && seatLen(f) > 0 && !f.partnerWinning() &&
+           !wouldSetContractWith(1);
+}
 
 bool fourthHandLaterTrickRules(PlayContext& ctx, const FourthHand& f) {
     AGlobal& g = sharedGlobal();

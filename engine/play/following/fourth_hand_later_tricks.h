@@ -8,3 +8,7 @@
 // Tries the rules in order; true when a rule ended the fourth-hand rule set. False also when
 // the last rule hands the choice on to the rules that follow (partner winning, discards).
 bool fourthHandLaterTrickRules(PlayContext& ctx, const FourthHand& f);
+
+// The last rule's hand-over of a defender holding the marked card when the trick would not set
+// the contract: the partner-winning rules then start from their second rule.
+bool fourthHandHandsOnPastFirstPartnerRule(const FourthHand& f);
