@@ -96,9 +96,11 @@ TEST_F(FourthHandFollowingTest, DefenderOverDummysKing) {
         // The ace just above dummy's king, the trick not setting: duck with the three.
         {"dummy's king: duck",
          "N:AKQ.983.AKQ2.K84 5432.764.765.A93 JT9.AK5.JT98.QJ2 876.QJT2.43.T765", "C3"},
-        // Dummy's queen: the ace is not just above it, the cheapest winner.
-        {"dummy's queen: the nine",
-         "N:AKQ.983.AKQ2.Q84 5432.764.765.A93 JT9.AK5.JT98.KJ2 876.QJT2.43.T765", "C9"},
+        // Dummy's queen: the ace is not just above it. The trick would not set the contract,
+        // so the card marked in advance (the nine) is not played; no later rule fits either,
+        // and the closing win-or-duck follows low with the three.
+        {"dummy's queen: duck",
+         "N:AKQ.983.AKQ2.Q84 5432.764.765.A93 JT9.AK5.JT98.KJ2 876.QJT2.43.T765", "C3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
