@@ -22,6 +22,7 @@
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/following/fourth_hand_void.h"
 #include "engine/play/following/ruff_when_void.h"
+#include "engine/play/second_hand/fourth_hand_first_stage.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
@@ -141,6 +142,11 @@ void eastWestFourthHandPlay(PlayContext& ctx) {
     f.lastSide = currentSideLastSuit();
     f.lenWD = lengthWithDummy();
     f.cls = g.countedLongestSuit;
+    g.curSuit = f.led;
+
+    // The first stage of fourth-hand play, with the entry values already taken.
+    eastWestFourthHandFirstStage(ctx);
+    if (ctx.decided) return;
     g.curSuit = f.led;
 
     // Group A: ruffs and over-ruffs.

@@ -84,14 +84,14 @@ TEST_F(FourthHandLateRulesTest, DefenderSignalsSuitPreferenceUnderPartnersWinner
     }
 }
 
-// 3NT by South. North's heart ace wins the first trick and North leads the diamond king:
+// 3NT by South. North's heart ace wins the first trick and North leads the diamond ace:
 // West, with the eight and five, shows its doubleton.
 constexpr std::string_view kDoubletonDeal =
-    "N:A432.A43.KQJ.432 T987.K52.432.765 KQJ.QJT.AT976.AK 65.9876.85.QJT98";
+    "N:A432.A43.AQJ.432 T987.K52.432.765 KQJ.QJT.KT976.AK 65.9876.85.QJT98";
 
 TEST_F(FourthHandLateRulesTest, DefenderShowsLowDoubletonByConvention) {
     const Position position{
-        "", kDoubletonDeal, kSouth, kNoSuit, '3', {{"H6", "HA", "H2", "HT"}}, {"DK", "D2", "D6"}};
+        "", kDoubletonDeal, kSouth, kNoSuit, '3', {{"H6", "HA", "H2", "HT"}}, {"DA", "D2", "D6"}};
     const struct {
         const char* name;
         bool advanced;
