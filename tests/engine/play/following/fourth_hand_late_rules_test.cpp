@@ -1,0 +1,169 @@
+// Fourth-hand play, the late rule groups: the seat whose partner is winning the trick (the
+// unblock, the suit-preference signal) and the closing rules (the count signal on a low
+// doubleton, reversed by the convention, and the last win-or-duck).
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/global.h"
+#include "engine/play/east_west/play_context.h"
+#include "engine/play/following/fourth_hand.h"
+#include "tests/engine/play/following/following_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class FourthHandLateRulesTest : public RecordTest {};
+
+struct Position {
+    const char* name;
+    std::string_view deal;
+    Seat declarer;
+    Suit trumps;
+    char level;
+    std::vector<std::array<std::string_view, 4>> tricks;  // completed tricks
+    std::vector<std::string_view> played;                 // the cards of the trick so far
+};
+
+// Deals, plays the tricks and the first three cards of the current one, and runs the
+// fourth-hand rules for the seat to play.
+PlayContext playFourthHand(const Position& p, bool advanced, bool reversedSignals) {
+    resetSharedGlobalForTests();
+    AGlobal& g = sharedGlobal();
+    EXPECT_TRUE(dealFromPbn(p.deal));
+    startPlayForTest(p.declarer, p.trumps, p.level);
+    for (const auto& trick : p.tricks) EXPECT_TRUE(playTrick(trick));
+    for (const auto card : p.played) EXPECT_TRUE(playCard(card));
+    g.levelAdvanced = advanced ? 1 : 0;
+    g.ewReverseSignals = reversedSignals ? 1 : 0;
+    loadSeatToPlay();
+    PlayContext ctx;
+    eastWestFourthHandPlay(ctx);
+    return ctx;
+}
+
+// 4S by South. North's ace of clubs wins the first trick; on the second club East's king wins
+// and West, with two low clubs, signals for its ace-king-queen suit: the high club asks for
+// hearts (above clubs), the low spade for diamonds (below spades) when spades are led in a
+// heart contract.
+TEST_F(FourthHandLateRulesTest, DefenderSignalsSuitPreferenceUnderPartnersWinner) {
+    const struct {
+        Position position;
+        const char* expected;
+        Suit signal;
+    } cases[] = {
+        {{"clubs led, ace-king-queen of hearts: the high club",
+          "N:AK4.543.AK6.A765 765.9876.987.KQ8 QJT98.JT.QJT.JT9 32.AKQ2.5432.432",
+          kSouth,
+          kSpades,
+          '4',
+          {{"C2", "CA", "C8", "C9"}},
+          {"C5", "CK", "CT"}},
+         "C4",
+         kHearts},
+        {{"spades led in hearts, ace-king-queen of diamonds: the low spade",
+          "N:A765.AK4.543.AK6 KQ8.765.9876.987 JT9.QJT98.JT.QJT 432.32.AKQ2.5432",
+          kSouth,
+          kHearts,
+          '4',
+          {{"S2", "SA", "S8", "S9"}},
+          {"S5", "SK", "ST"}},
+         "S3",
+         kDiamonds},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position.name);
+        const PlayContext ctx = playFourthHand(c.position, true, false);
+        ASSERT_EQ(g.curSeat, kWest);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_EQ(g.signalSuit, c.signal);
+    }
+}
+
+// 3NT by South. North's heart ace wins the first trick and North leads the diamond ace:
+// West, with the eight and five, shows its doubleton.
+constexpr std::string_view kDoubletonDeal =
+    "N:A432.A43.AQJ.432 T987.K52.432.765 KQJ.QJT.KT976.AK 65.9876.85.QJT98";
+
+TEST_F(FourthHandLateRulesTest, DefenderShowsLowDoubletonByConvention) {
+    const Position position{
+        "", kDoubletonDeal, kSouth, kNoSuit, '3', {{"H6", "HA", "H2", "HT"}}, {"DA", "D2", "D6"}};
+    const struct {
+        const char* name;
+        bool advanced;
+        bool reversed;
+        const char* expected;
+    } cases[] = {
+        {"reversed signals: the five", true, true, "D5"},
+        {"standard signals at the advanced level: the eight", true, false, "D8"},
+        {"standard signals below the advanced level: the low card", false, false, "D5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlayContext ctx = playFourthHand(position, c.advanced, c.reversed);
+        ASSERT_EQ(g.curSeat, kWest);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+// 3NT by East, South leads a low spade, dummy's ten wins over North's low card: declarer
+// unblocks a doubleton honour under dummy's A-K-J, and otherwise follows low.
+TEST_F(FourthHandLateRulesTest, DeclarerUnblocksUnderDummysLength) {
+    const struct {
+        Position position;
+        const char* expected;
+    } cases[] = {
+        {{"queen doubleton: the queen",
+          "N:876.KQJ.KQJ.KQJ2 Q2.A32.A32.A9876 9543.T987.T987.T AKJT.654.654.543",
+          kEast,
+          kNoSuit,
+          '3',
+          {},
+          {"S3", "ST", "S6"}},
+         "SQ"},
+        {{"two low cards: the low card",
+          "N:Q76.KQJ.KQJ.KQJ2 82.A32.A32.A9876 9543.T987.T987.T AKJT.654.654.543",
+          kEast,
+          kNoSuit,
+          '3',
+          {},
+          {"S3", "ST", "S6"}},
+         "S2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position.name);
+        const PlayContext ctx = playFourthHand(c.position, false, false);
+        ASSERT_EQ(g.curSeat, kEast);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+// 4S by South. North's heart ace wins the first trick; on North's club lead East's ace wins
+// and West, void in clubs, discards a side card rather than ruff partner's winner.
+TEST_F(FourthHandLateRulesTest, VoidSeatDiscardsUnderPartnersWinner) {
+    const Position position{"",
+                            "N:AK2.AK5.AK2.5432 543.Q63.543.AKQJ QJT98.J74..T9876 76.T982.QJT9876.",
+                            kSouth,
+                            kSpades,
+                            '4',
+                            {{"H2", "HA", "H3", "H4"}},
+                            {"C2", "CA", "C6"}};
+    for (const bool advanced : {false, true}) {
+        SCOPED_TRACE(advanced ? "advanced" : "standard");
+        const PlayContext ctx = playFourthHand(position, advanced, false);
+        ASSERT_EQ(g.curSeat, kWest);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_TRUE(cursorCardIsLegal());
+        EXPECT_NE(g.curSuit, kSpades) << cursorCardName();
+    }
+}
+
+}  // namespace
