@@ -16,18 +16,22 @@
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/general_chooser.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/card_choice/play_rule_finders.h"
 #include "engine/play/card_choice/side_signal_marks.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/east_west/lead_suit_pickers.h"
 #include "engine/play/east_west/start_values.h"
+#include "engine/play/east_west/suit_counts.h"
+#include "engine/play/east_west/switch_suit_pickers.h"
 #include "engine/play/east_west/suit_pickers.h"
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/north_play/early_rule_finders.h"
+#include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -785,6 +789,23 @@ bool discardUnderPartner(PlayContext& ctx, const FourthHand& f, Suit c0) {
                partnerLengthIn(t) >= 2 && pickSuitBothHoldMaster() && g.chosenSuit == c0) {
         // 2. The declaring side's doubleton beside partner's master.
         return fourthHandIndexOf(ctx, c0, g.chosenCardIndex);
+    }
+    // 3. The declaring side with trumps its longest suit: a low card of the short suit kept for
+    // a ruff, unless partner's king-second suit is the one to keep the discards for.
+    if (!f.defender && pickShortestSuitWithoutWinner() && trumpSuitStrictlyLongest()) {
+        bool partnerKingSuitFirst = false;
+        if (seatLengthIn(t) > 0 && partnerLengthIn(t) > 0 && !onlyOneSideSuitLeft(false) &&
+            pickSideSuitSeatIsVoidIn() && pickSideSingleton() &&
+            partnerLengthIn(g.chosenSuit) == 0) {
+            partnerKingSuitFirst = findSuitPartnerKingSecond();
+        }
+        if (!partnerKingSuitFirst) {
+            g.curSuit = g.playMemoSuitB;
+            if (selectLowestInSuit() != 0) {
+                ctx.decided = 1;
+                return true;
+            }
+        }
     }
     // 4. A card is already chosen.
     if (ctx.decided) return true;

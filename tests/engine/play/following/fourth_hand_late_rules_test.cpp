@@ -166,4 +166,57 @@ TEST_F(FourthHandLateRulesTest, VoidSeatDiscardsUnderPartnersWinner) {
     }
 }
 
+// 3NT by East. South leads the spade seven, dummy plays the two and North's ace wins; East,
+// with K-4, holds the king over the queen, nine and eight that are out: the king unblocks
+// when dummy keeps the jack-ten, the four otherwise.
+TEST_F(FourthHandLateRulesTest, DeclarerUnblocksKingUnderTheAce) {
+    const struct {
+        Position position;
+        const char* expected;
+    } cases[] = {
+        {{"dummy's J-T left, three higher cards out: the king",
+          "N:A65.JT9.JT9.QJT9 K4.AKQ2.AKQ2.K32 Q987.876.876.A87 JT32.543.543.654",
+          kEast,
+          kNoSuit,
+          '3',
+          {},
+          {"S7", "S2", "SA"}},
+         "SK"},
+        {{"dummy's J-9 left: the four",
+          "N:A65.JT9.JT9.QJT9 K4.AKQ2.AKQ2.K32 QT87.876.876.A87 J932.543.543.654",
+          kEast,
+          kNoSuit,
+          '3',
+          {},
+          {"S7", "S2", "SA"}},
+         "S4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position.name);
+        const PlayContext ctx = playFourthHand(c.position, true, false);
+        ASSERT_EQ(g.curSeat, kEast);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+// 4S by East. South leads the heart king and dummy's ace wins; East, void in hearts with
+// trumps its longest suit, discards from its shortest suit, clubs, where the side holds
+// neither the ace nor the king, rather than from its diamonds.
+TEST_F(FourthHandLateRulesTest, DeclarerDiscardsFromTheShortSuitUnderPartnersWinner) {
+    const Position position{"",
+                            "N:876.QJT9.QJT9.AK AKQJT9..5432.432 543.K876.876.765 2.A5432.AK.QJT98",
+                            kEast,
+                            kSpades,
+                            '4',
+                            {},
+                            {"HK", "HA", "H9"}};
+    const PlayContext ctx = playFourthHand(position, true, false);
+    ASSERT_EQ(g.curSeat, kEast);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "C2");
+}
+
 }  // namespace
