@@ -219,4 +219,39 @@ TEST_F(FourthHandLateRulesTest, DeclarerDiscardsFromTheShortSuitUnderPartnersWin
     EXPECT_EQ(cursorCardName(), "C2");
 }
 
+// 4S by South. South's diamond ace wins the first trick; South leads the club six and dummy's
+// king wins over West's eight. East holds the master, A-5-4-3, against dummy's Q-2: with no
+// alert against the defence, win or duck decides (here the three); with one, only a card
+// marked in advance would be played.
+TEST_F(FourthHandLateRulesTest, DefenderTakesDummysKingWithTheMaster) {
+    const struct {
+        const char* name;
+        char alert;
+        int decided;
+    } cases[] = {
+        {"no alert: win or duck, the three", ' ', 1},
+        {"an alert by the declaring side: the card marked in advance", 'S', 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:432.AK2.5432.KQ2 765.543.876.A543 AKQJT.876.AKQ.76 98.QJT9.JT9.JT98"));
+        startPlayForTest(kSouth, kSpades, '4');
+        ASSERT_TRUE(playTrick({"DJ", "D2", "D6", "DA"}));
+        for (const auto card : {"C6", "C8", "CK"}) ASSERT_TRUE(playCard(card));
+        g.levelAdvanced = 1;
+        g.weakJumpOvercallLetter() = c.alert;
+        loadSeatToPlay();
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        ASSERT_EQ(g.curSeat, kEast);
+        EXPECT_EQ(ctx.decided, c.decided);
+        if (c.decided) {
+            EXPECT_TRUE(cursorCardIsLegal());
+            EXPECT_EQ(cursorCardName(), "C3");
+        }
+    }
+}
+
 }  // namespace
