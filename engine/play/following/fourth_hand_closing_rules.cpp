@@ -20,6 +20,7 @@
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/east_west/count_signals.h"
+#include "engine/play/east_west/defender_second_hand_questions.h"
 #include "engine/play/east_west/fourth_hand_questions.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/east_west/start_values.h"
@@ -126,14 +127,6 @@ bool lowestCardOf(PlayContext& ctx, Suit suit) {
     return true;
 }
 
-// The first side suit the seat holds and dummy is void in, answered in chosenSuit.
-bool pickSuitDummyVoidSeatHolds() {
-    const Seat dummy = dummySeat();
-    return pickFirstSuitDirect([dummy](Suit s) {
-        return isSideSuit(s) && seatLengthIn(s) > 0 && holdingLength(dummy, s) == 0;
-    });
-}
-
 // The seat's cards of curSuit run down from the top in sequence, the played cards filling the
 // gaps of one or two cards.
 bool seatCardsRunWithPlayed() {
@@ -154,26 +147,6 @@ bool seatCardsRunWithPlayed() {
         }
     }
     return true;
-}
-
-// The seat's king of a three-card suit under dummy's K-10 four-card holding, the jack or
-// queen won by the left-hand opponent, and partner's count card asking for a duck.
-bool kingSecondDuckTest() {
-    const AGlobal& g = sharedGlobal();
-    const Suit suit = g.curSuit;
-    const Seat dummy = dummySeat();
-    if (winner().rank <= kNine || seatLengthIn(suit) != 3 || seatRankIn(suit, 1) != kKing) {
-        return false;
-    }
-    if (heldRank(dummy, suit, 1) == kAce || heldRank(dummy, suit, 2) != kTen ||
-        dummyOriginalLengthOf(suit) != 4) {
-        return false;
-    }
-    if (winner().seat != lhoOf(g.curSeat) || playedRank(suit, 1) == kAce) return false;
-    if (opponentShowedOutOfCurrentSuit() || seatFlagAtCurrentSuit()) return false;
-    const Rank signal = g.signalCardTable[partnerOf(g.curSeat)][suit][1].rank;
-    if (reversedSignals()) return signal >= kSeven && signal <= kJack;
-    return signal <= kSix;
 }
 
 // F1-F2. The defenders' count signal on a doubleton: the low card first with reversed
@@ -391,7 +364,7 @@ bool defenderDucksAndWins(PlayContext& ctx, const FourthHand& f) {
     }
     g.curSuit = l;
     // F21. King third under dummy's K-10 holding with partner's count asking: win or duck.
-    if (f.tricks < 6 && opponentWinsBelowSeatInLed(f) && kingSecondDuckTest()) {
+    if (f.tricks < 6 && opponentWinsBelowSeatInLed(f) && partnerDiscouragesKingThird()) {
         return winOrDuck(ctx, f);
     }
     g.curSuit = l;
@@ -732,7 +705,7 @@ bool jackUnderDummysQueen(PlayContext& ctx, const FourthHand& f) {
 // F38. Notrump, partner's low opening lead now run: keep the card marked in advance.
 bool partnersRunSuit(PlayContext& ctx, const FourthHand& f) {
     const AGlobal& g = sharedGlobal();
-    if (!f.defender || !notrump(f) || f.tricks > 4 || !pickSuitDummyVoidSeatHolds()) return false;
+    if (!f.defender || !notrump(f) || f.tricks > 4 || !pickSuitDummyIsVoidIn()) return false;
     const Suit s = g.chosenSuit;
     const Seat firstWinner = g.trickWinners[1];
     if (playedCountOf(s) < 8 || s != openingLeadSuit() || !partnerMadeOpeningLead(f)) return false;

@@ -22,7 +22,9 @@
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/east_west/lead_suit_pickers.h"
+#include "engine/play/east_west/fourth_hand_questions.h"
 #include "engine/play/east_west/start_values.h"
+#include "engine/play/east_west/suit_memos.h"
 #include "engine/play/east_west/suit_counts.h"
 #include "engine/play/east_west/switch_suit_pickers.h"
 #include "engine/play/east_west/suit_pickers.h"
@@ -49,6 +51,7 @@
 #include "engine/play/support/top_honour_pickers.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/void_play/east_west_card_tests.h"
 #include "engine/play/void_play/play_when_void.h"
 
 namespace {
@@ -96,92 +99,6 @@ bool topCard(PlayContext& ctx, const FourthHand& f) {
 bool winOrDuck(PlayContext& ctx, const FourthHand& f) {
     sharedGlobal().curSuit = f.led;
     playWinningOrLow(ctx.decided);
-    return true;
-}
-
-// The suit the seat played to the last completed trick, answered in chosenSuit; 0 before the
-// first trick is complete.
-Suit suitSeatPlayedLastTrick() {
-    AGlobal& g = sharedGlobal();
-    if (completedTrickCount() == 0) return kNoSuit;
-    for (int i = 1; i <= 4; ++i) {
-        if (g.lastTrick[i].seat == g.curSeat && g.lastTrick[i].rank != kNoCard) {
-            g.chosenSuit = g.lastTrick[i].suit;
-            return g.chosenSuit;
-        }
-    }
-    return kNoSuit;
-}
-
-// The first suit other than curSuit that the side planned, with the seat's master and a safe
-// next card, where partner's top card sits just under the seat's lowest: chosenSuitMemo := it
-// and playMemoK := curSuit. curSuit restored.
-bool notePlannedSuitUnblock(const FourthHand& f) {
-    AGlobal& g = sharedGlobal();
-    const CurSuitGuard restore;
-    const Suit current = restore.saved();
-    for (Suit u = kSpades; u <= kDiamonds; ++u) {
-        if (u == current) continue;
-        g.curSuit = u;
-        if (!sidePlannedCurrentSuit() || !nextCardIsSafe() || !holdsMasterCard()) continue;
-        const int lowSlot = f.declarer ? heldCountOfCurrentSuit() : dummyHeldCount(true);
-        const Rank low = seatRankIn(u, lowSlot);
-        if (low == kNoCard || partnerRankIn(u, 1) != low - 1) continue;
-        g.chosenSuitMemo = u;
-        g.playMemoK = current;
-        return true;
-    }
-    return false;
-}
-
-// Another suit the side was dealt A-K-Q in, untouched, where the seat holds the ace and the
-// queen or king beside partner's honour, the next card safe. curSuit restored.
-bool otherSuitAceHonourDoubleton() {
-    AGlobal& g = sharedGlobal();
-    const CurSuitGuard restore;
-    for (Suit u = kSpades; u <= kDiamonds; ++u) {
-        if (u == restore.saved()) continue;
-        g.curSuit = u;
-        if (ourSideDealtTopHonours(u, false) && playedCountOf(u) == 0 && seatLengthIn(u) == 2 &&
-            seatRankIn(u, 1) == kAce && seatRankIn(u, 2) >= kQueen &&
-            partnerRankIn(u, 1) >= kQueen && nextCardIsSafe()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The first side suit the side planned for a finesse: the queen out, the nine placed, partner
-// short with the nine or better on top, the seat's jack third: chosenSuit. curSuit restored.
-bool pickPlannedSuitForFinesse() {
-    AGlobal& g = sharedGlobal();
-    const CurSuitGuard restore;
-    for (Suit u = kSpades; u <= kDiamonds; ++u) {
-        if (isTrumpSuit(u)) continue;
-        g.curSuit = u;
-        if (sidePlannedCurrentSuit() && !isRankAccountedForIn(u, kQueen) &&
-            isRankAccountedForIn(u, kNine) && partnerLacksCardAtCount() &&
-            partnerRankIn(u, 1) >= kNine && seatRankIn(u, 3) == kJack) {
-            g.chosenSuit = u;
-            return true;
-        }
-    }
-    return false;
-}
-
-// Partner's second card of curSuit and the winner are the ten or higher, and the seat was
-// dealt A-K-Q alone in the counted long suit where partner holds the jack, with nothing to
-// cash: the suit led is marked as signalled by the side.
-bool partnerLongSuitEntryTest() {
-    const AGlobal& g = sharedGlobal();
-    const Suit c = g.countedLongestSuit;
-    if (g.trickWinningCard.rank < kTen || partnerRankIn(g.curSuit, 2) < kTen) return false;
-    if (!inSuitRange(c) || workHandRank(c, 3) != kQueen || workHandRank(c, 4) != kNoCard ||
-        partnerRankIn(c, 1) != kJack) {
-        return false;
-    }
-    if (findSuitToCashOrEstablish(false)) return false;
-    markSuitSignalledBySide();
     return true;
 }
 
@@ -253,7 +170,7 @@ bool noteUnblockOfPlannedSuit(PlayContext& ctx, const FourthHand& f) {
     if (sidePlannedCurrentSuit() || partnerRankIn(l, 2) <= kTen) return false;
     if (findSuitToCashOrEstablish(false)) return false;
     g.curSuit = l;
-    if (!notePlannedSuitUnblock(f)) return false;
+    if (!memoSuitWithPartnerBelowMaster()) return false;
     return preChosen(ctx, f);
 }
 
@@ -269,7 +186,7 @@ bool aceUnderPartnersSingleHonour(PlayContext& ctx, const FourthHand& f) {
         return false;
     }
     sharedGlobal().curSuit = l;
-    if (!otherSuitAceHonourDoubleton()) return false;
+    if (!pickDoubletonWithPartnerHonour()) return false;
     return preChosen(ctx, f);
 }
 
@@ -297,7 +214,7 @@ bool planFinesseWhileDrawingTrumps(PlayContext& ctx, const FourthHand& f) {
         return false;
     }
     g.curSuit = l;
-    if (!nextCardIsSafe() || !pickPlannedSuitForFinesse()) return false;
+    if (!nextCardIsSafe() || !pickPlannedSuitWithJackThird()) return false;
     preChosen(ctx, f);
     g.planSuit = g.chosenSuit;
     g.planSeat = g.curSeat;
@@ -331,7 +248,7 @@ bool declaringSideCashes(PlayContext& ctx, const FourthHand& f) {
     // 3. Partner's doubleton over the seat's lower second card, with the long suit's entry.
     if (drawn && f.partnerWinning() && winner().rank < partnerTop(f) && partnerLengthIn(l) <= 2 &&
         seatRankIn(l, 2) != kNoCard && seatRankIn(l, 2) < partnerRankIn(l, 2) &&
-        partnerLongSuitEntryTest()) {
+        markLongSuitForSignal()) {
         return topCard(ctx, f);
     }
     g.curSuit = l;
@@ -840,7 +757,7 @@ bool cannotFollowUnderPartner(PlayContext& ctx, const FourthHand& f) {
     // 1. Early in the play, keep discarding the suit the seat threw on the last trick.
     if (f.tricks < 3 && g.playRuleFlagA) {
         const int k = heldCountOfChosenSuit();
-        const Suit s = suitSeatPlayedLastTrick();
+        const Suit s = f.tricks > 0 ? lastTrickSuitOfSeat() : kNoSuit;
         if (inSuitRange(s) && seatRankIn(s, k) <= kQueen) {
             g.curSuit = s;
             if (selectLowestInSuit() != 0) {
