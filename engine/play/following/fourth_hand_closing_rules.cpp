@@ -762,7 +762,7 @@ bool openingLeaderHonourContinuation(PlayContext& ctx, const FourthHand& f) {
     const Rank dummyTop = dummyRankIn(s, 1);
     if (!((dummyTop >= kTwo && dummyTop <= kNine) || dummyLengthIn(f, f.trumps) == 0)) return false;
     if (g.trickWinners[1] == f.partner) return false;
-    const Rank r = g.signalCardTable[f.partner][s][1].rank;
+    const Rank r = g.seatSuitPlayTable[f.partner][s][1].rank;
     if (reversedSignals()) {
         if (r >= kSix && r <= kTen) return topCard(ctx, f);
     } else if (r <= kFive) {

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/core/global.h"
+#include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/play_context.h"
 #include "engine/play/following/fourth_hand.h"
+#include "engine/play/support/combined_lengths.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -250,6 +252,54 @@ TEST_F(FourthHandLateRulesTest, DefenderTakesDummysKingWithTheMaster) {
         if (c.decided) {
             EXPECT_TRUE(cursorCardIsLegal());
             EXPECT_EQ(cursorCardName(), "C3");
+        }
+    }
+}
+
+// 4S by South. West led the heart king, East played a heart under South's ace; on the fourth
+// trick dummy leads a club and South's ten wins. West, holding A-J-5-4 with the card that
+// beats the ten marked in advance, reads East's first heart: a low heart under standard
+// signals, or a high one under reversed signals, asks for the ace now.
+TEST_F(FourthHandLateRulesTest, OpeningLeaderReadsPartnersFirstCardOfTheLeadSuit) {
+    const struct {
+        const char* name;
+        const char* partnersHeart;
+        bool reversed;
+        bool ace;
+    } cases[] = {
+        {"standard signals, the five: the ace", "H5", false, true},
+        {"standard signals, the eight: not the ace", "H8", false, false},
+        {"reversed signals, the eight: the ace", "H8", true, true},
+        {"standard signals, the six: not the ace", "H6", false, false},
+        {"reversed signals, the six: the ace", "H6", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:876.943.KQJ3.KQ2 54.8765.9874.763 AKQJT9.AT.A5.T98 32.KQJ2.T62.AJ54"));
+        startPlayForTest(kSouth, kSpades, '4');
+        ASSERT_TRUE(playTrick({"HK", "H3", c.partnersHeart, "HA"}));
+        ASSERT_TRUE(playTrick({"DA", "D2", "D3", "D4"}));
+        ASSERT_TRUE(playTrick({"D5", "D6", "DK", "D7"}));
+        for (const auto card : {"C2", "C3", "CT"}) ASSERT_TRUE(playCard(card));
+        ASSERT_EQ(seatToPlay(), kWest);
+        loadSeatToPlay();
+        g.levelAdvanced = 1;
+        g.levelBasic = 0;
+        g.ewReverseSignals = c.reversed ? 1 : 0;
+        g.curSuit = g.currentTrick[1].suit;
+        computeCombinedSuitLengths();
+        refreshEastWestCardChoice(false);
+        g.curSuit = g.currentTrick[1].suit;
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_TRUE(cursorCardIsLegal());
+        if (c.ace) {
+            EXPECT_EQ(cursorCardName(), "CA");
+        } else {
+            EXPECT_NE(cursorCardName(), "CA");
         }
     }
 }
