@@ -835,7 +835,11 @@ bool discardFromTwoSuits(PlayContext& ctx, const FourthHand& f) {
     if (seatSuitLength(m) + playedSlotCount(m) <= 11) return false;
     g.curSuit = l;
     const Suit discard = (m != a || allCardsOfSuitAccounted()) ? a : b;
-    return lowestCardOf(ctx, discard);
+    // The seat's lowest card of it, counted from dummy's cards when the seat is dummy.
+    g.curSuit = discard;
+    g.curCardIndex = handHeldCount(discard);
+    ctx.decided = 1;
+    return true;
 }
 
 // F46. Three notrump, first trick: the king-queen block under the ace with partner's long

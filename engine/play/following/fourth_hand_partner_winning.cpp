@@ -3,6 +3,7 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/defensive_tricks.h"
 #include "engine/core/following.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
@@ -557,8 +558,29 @@ bool firstTrickTopCard(PlayContext& ctx, const FourthHand& f) {
     return false;
 }
 
+// E23. First trick of three notrump: the ace from A-x-x unblocks under partner's doubleton for
+// partner's six-card suit, the hand too weak in defence to hold up.
+bool unblockAceForPartnersSixCardSuit(PlayContext& ctx, const FourthHand& f) {
+    const Suit l = f.led;
+    const Suit c = f.cls;
+    if (!notrump(f) || f.level != '3' || f.tricks != 0 || !f.partnerWinning()) return false;
+    if (seatRankIn(l, 1) != kAce || partnerRankIn(l, 2) <= kNine || partnerLengthIn(l) != 2) {
+        return false;
+    }
+    if (isRankAccountedForIn(l, kKing) || playedRank(l, 1) <= kNine) return false;
+    if (workHandRank(l, 4) != kNoCard || workHandRank(l, 2) > kNine ||
+        workHandRank(l, 3) == kNoCard) {
+        return false;
+    }
+    if (c <= 0 || partnerLengthIn(c) < 6 || !fourHighCardsAccounted(c)) return false;
+    if (defensiveTrickCount() > 8) return false;
+    sharedGlobal().curSuit = l;
+    if (!lacksMasterOutsideSuit(l, false)) return false;
+    return topCard(ctx, f);
+}
+
 // E24. First trick of three notrump in a planned suit: the ace unblocks for partner's long
-// suit four to the nine.
+// suit four to the nine, or the king second goes for partner's four-card suit.
 bool unblockPlannedForLongSuit(PlayContext& ctx, const FourthHand& f) {
     const Suit l = f.led;
     const Suit c = f.cls;
@@ -571,6 +593,20 @@ bool unblockPlannedForLongSuit(PlayContext& ctx, const FourthHand& f) {
         workHandRank(c, 1) > kTen && workHandRank(c, 3) == kNoCard && fourHighCardsAccounted(c) &&
         lacksMasterOutsideSuit(c, false)) {
         return topCard(ctx, f);
+    }
+    // 2. The king second over partner's doubleton, partner's four-card suit headed by the
+    // side's top honours: the king, and the suit noted.
+    AGlobal& g = sharedGlobal();
+    g.curSuit = l;
+    if (seatRankIn(l, 2) == kKing && partnerRankIn(l, 2) > kNine && partnerLengthIn(l) == 2 &&
+        lacksMasterOutsideSuit(l, false) && c > 0 && c != l && c != f.trumps &&
+        partnerLengthIn(c) >= 4 && ourSideDealtTopHonours(c, false) &&
+        workHandRank(c, 3) == kNoCard && workHandRank(c, 2) == kKing &&
+        defensiveTrickCount() <= 8) {
+        topCard(ctx, f);
+        g.chosenSuitMemo = c;
+        g.suitChoiceFlags[1] = 1;
+        return true;
     }
     return false;
 }
@@ -840,6 +876,8 @@ bool fourthHandPartnerWinningRules(PlayContext& ctx, const FourthHand& f, bool f
     if (suitPreferenceSignal(ctx, f)) return true;
     g.curSuit = l;
     if (firstTrickTopCard(ctx, f)) return true;
+    g.curSuit = l;
+    if (unblockAceForPartnersSixCardSuit(ctx, f)) return true;
     g.curSuit = l;
     if (unblockPlannedForLongSuit(ctx, f)) return true;
     g.curSuit = l;

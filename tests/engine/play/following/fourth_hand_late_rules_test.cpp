@@ -237,8 +237,8 @@ TEST_F(FourthHandLateRulesTest, DefenderTakesDummysKingWithTheMaster) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(
-            "N:432.AK2.5432.KQ2 765.543.876.A543 AKQJT.876.AKQ.76 98.QJT9.JT9.JT98"));
+        ASSERT_TRUE(
+            dealFromPbn("N:432.AK2.5432.KQ2 765.543.876.A543 AKQJT.876.AKQ.76 98.QJT9.JT9.JT98"));
         startPlayForTest(kSouth, kSpades, '4');
         ASSERT_TRUE(playTrick({"DJ", "D2", "D6", "DA"}));
         for (const auto card : {"C6", "C8", "CK"}) ASSERT_TRUE(playCard(card));
@@ -276,8 +276,8 @@ TEST_F(FourthHandLateRulesTest, OpeningLeaderReadsPartnersFirstCardOfTheLeadSuit
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetSharedGlobalForTests();
-        ASSERT_TRUE(dealFromPbn(
-            "N:876.943.KQJ3.KQ2 54.8765.9874.763 AKQJT9.AT.A5.T98 32.KQJ2.T62.AJ54"));
+        ASSERT_TRUE(
+            dealFromPbn("N:876.943.KQJ3.KQ2 54.8765.9874.763 AKQJT9.AT.A5.T98 32.KQJ2.T62.AJ54"));
         startPlayForTest(kSouth, kSpades, '4');
         ASSERT_TRUE(playTrick({"HK", "H3", c.partnersHeart, "HA"}));
         ASSERT_TRUE(playTrick({"DA", "D2", "D3", "D4"}));
@@ -302,6 +302,26 @@ TEST_F(FourthHandLateRulesTest, OpeningLeaderReadsPartnersFirstCardOfTheLeadSuit
             EXPECT_NE(cursorCardName(), "CA");
         }
     }
+}
+
+// 3NT by East, dummy's clubs counted as the side's long suit. South leads the spade five and
+// dummy's queen wins; East, dealt A-6-3 with few defensive tricks, unblocks the ace under
+// dummy's J-10 for dummy's six clubs to the K-Q-J-10.
+TEST_F(FourthHandLateRulesTest, DeclarerUnblocksTheAceForDummysSixCardSuit) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(
+        dealFromPbn("N:72.QJT9.QJT.A987 A63.AK42.AK32.54 K9854.876.9876.6 QJT.53.54.KQJT32"));
+    startPlayForTest(kEast, kNoSuit, '3');
+    g.countedLongestSuit = kClubs;
+    for (const auto card : {"S5", "SQ", "S2"}) ASSERT_TRUE(playCard(card));
+    g.levelAdvanced = 0;
+    loadSeatToPlay();
+    PlayContext ctx;
+    eastWestFourthHandPlay(ctx);
+    ASSERT_EQ(g.curSeat, kEast);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "SA");
 }
 
 }  // namespace
