@@ -19,7 +19,10 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/void_card_choice.h"
+#include "engine/play/east_west/count_signals.h"
+#include "engine/play/east_west/defender_second_hand_questions.h"
 #include "engine/play/east_west/fourth_hand_questions.h"
+#include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/trump_lead_choice.h"
 #include "engine/play/following/early_rules.h"
@@ -33,6 +36,7 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/start_of_play_notes.h"
@@ -123,14 +127,6 @@ bool lowestCardOf(PlayContext& ctx, Suit suit) {
     return true;
 }
 
-// The first side suit the seat holds and dummy is void in, answered in chosenSuit.
-bool pickSuitDummyVoidSeatHolds() {
-    const Seat dummy = dummySeat();
-    return pickFirstSuitDirect([dummy](Suit s) {
-        return isSideSuit(s) && seatLengthIn(s) > 0 && holdingLength(dummy, s) == 0;
-    });
-}
-
 // The seat's cards of curSuit run down from the top in sequence, the played cards filling the
 // gaps of one or two cards.
 bool seatCardsRunWithPlayed() {
@@ -151,26 +147,6 @@ bool seatCardsRunWithPlayed() {
         }
     }
     return true;
-}
-
-// The seat's king of a three-card suit under dummy's K-10 four-card holding, the jack or
-// queen won by the left-hand opponent, and partner's count card asking for a duck.
-bool kingSecondDuckTest() {
-    const AGlobal& g = sharedGlobal();
-    const Suit suit = g.curSuit;
-    const Seat dummy = dummySeat();
-    if (winner().rank <= kNine || seatLengthIn(suit) != 3 || seatRankIn(suit, 1) != kKing) {
-        return false;
-    }
-    if (heldRank(dummy, suit, 1) == kAce || heldRank(dummy, suit, 2) != kTen ||
-        dummyOriginalLengthOf(suit) != 4) {
-        return false;
-    }
-    if (winner().seat != lhoOf(g.curSeat) || playedRank(suit, 1) == kAce) return false;
-    if (opponentShowedOutOfCurrentSuit() || seatFlagAtCurrentSuit()) return false;
-    const Rank signal = g.signalCardTable[partnerOf(g.curSeat)][suit][1].rank;
-    if (reversedSignals()) return signal >= kSeven && signal <= kJack;
-    return signal <= kSix;
 }
 
 // F1-F2. The defenders' count signal on a doubleton: the low card first with reversed
@@ -243,6 +219,14 @@ bool declaringSideEarlyHonours(PlayContext& ctx, const FourthHand& f) {
     if (advanced() && !preChosenReady() && f.tricks < 4 && f.declarer &&
         seatRankIn(l, 1) == kKing && partnerRankIn(l, 1) == kQueen &&
         partnerRankIn(l, 2) == kJack && ledSuitEvenSplitTest()) {
+        return ledIndex(ctx, f, 1);
+    }
+    g.curSuit = l;
+    // F7. First trick in notrump, the ace played third: the king, partner holding the ten
+    // second, when exactly three cards above the one led are out.
+    if (f.tricks == 0 && advanced() && notrump(f) && winner().suit == l &&
+        trickCard(3).rank == kAce && winner().rank == kAce && seatRankIn(l, 1) == kKing &&
+        partnerRankIn(l, 2) == kTen && seatRankIn(l, 2) <= kNine && threeHigherCardsOut()) {
         return ledIndex(ctx, f, 1);
     }
     g.curSuit = l;
@@ -380,7 +364,7 @@ bool defenderDucksAndWins(PlayContext& ctx, const FourthHand& f) {
     }
     g.curSuit = l;
     // F21. King third under dummy's K-10 holding with partner's count asking: win or duck.
-    if (f.tricks < 6 && opponentWinsBelowSeatInLed(f) && kingSecondDuckTest()) {
+    if (f.tricks < 6 && opponentWinsBelowSeatInLed(f) && partnerDiscouragesKingThird()) {
         return winOrDuck(ctx, f);
     }
     g.curSuit = l;
@@ -489,6 +473,50 @@ bool defenderKingEarly(PlayContext& ctx, const FourthHand& f) {
     return winOrDuck(ctx, f);
 }
 
+// The defence's target suit, four cards gone, with partner void elsewhere and dummy's honour
+// length left: partner's count shows the ruff to wait for.
+bool defenceTargetRuffTest(const FourthHand& f) {
+    const AGlobal& g = sharedGlobal();
+    const Suit current = g.curSuit;
+    if (!f.trumpContract() || !inSuitRange(current)) return false;
+    const Suit partnerVoid = partnerFirstVoidSuit();
+    if (partnerVoid == kNoSuit || partnerVoid == current) return false;
+    if (playedCountOf(current) != 4 || current != g.defenceTarget) return false;
+    if (dummyOriginalLength() <= 3 || dummyRankIn(current, 2) <= kTen) return false;
+    if (heldCountOfCurrentSuit() + dummyOriginalLength() <= 6) return false;
+    return partnerShowedEven();
+}
+
+// F30 item 2d: the master against dummy's guarded honour, when neither the auction, the
+// alert, partner's ruff nor dummy's other suits argue for waiting.
+bool masterAgainstDummysHonour(const FourthHand& f) {
+    AGlobal& g = sharedGlobal();
+    const Suit l = f.led;
+    const Suit t = f.trumps;
+    g.curSuit = l;
+    if (dummyLengthIn(f, l) < 2 || dummyRankIn(l, 1) <= kJack) return false;
+    if (opponentShowedOutOfCurrentSuit() || playedCountOf(l) >= 8) return false;
+    const char alert = g.weakJumpOvercallLetter();
+    if (alert != ' ' && alert != seatLetter(g.curSeat) && alert != seatLetter(f.partner)) {
+        return false;
+    }
+    g.curSuit = l;
+    if (defenceTargetRuffTest(f)) return false;
+    const char savedStrain = theirSavedCallA(static_cast<std::int32_t>(kCallStrain));
+    const bool quietAuction =
+        !theirSideBidStayman() && (theirLastBidStrainIndex() > 0 || !g.auctionFlagB ||
+                                   (savedStrain != 'd' && savedStrain != 'h'));
+    if (!(g.callStrain == 't' || l == kClubs || l == kDiamonds || l == t || quietAuction)) {
+        return false;
+    }
+    if (!(dummyLengthIn(f, t) > 0 || !dummyHoldsSuitCount(2) || f.cls != l ||
+          f.cls == g.chosenSuit || !dummyHoldsMasterIn(g.chosenSuit))) {
+        return false;
+    }
+    return l == t || workHandRank(l, 6) == kNoCard || playedCountOf(l) < 3 ||
+           dummyLengthIn(f, t) == 0 || dummyLengthIn(f, l) <= 1;
+}
+
 // F30 item 2: the opponent's honour wins below the seat's top card. Always ends the rule set.
 bool defenderUnderHonour(PlayContext& ctx, const FourthHand& f) {
     AGlobal& g = sharedGlobal();
@@ -511,6 +539,12 @@ bool defenderUnderHonour(PlayContext& ctx, const FourthHand& f) {
         if (f.trumpContract() && !f.accounted && l != t && dummyLengthIn(f, t) == 0 &&
             seatLengthIn(t) == 0 && partnerTrumpMark() && playedCountInSuit(true) == f.tricks + 1) {
             return preChosen(ctx, f);
+        }
+        // d. The master in a trump contract below the five-level, against dummy's honour.
+        g.curSuit = l;
+        if (f.trumpContract() && f.level <= '5' && holdsMasterCard() &&
+            masterAgainstDummysHonour(f)) {
+            return winOrDuck(ctx, f);
         }
     }
     // e. The ace of trumps with a low second card before any trump has gone.
@@ -671,7 +705,7 @@ bool jackUnderDummysQueen(PlayContext& ctx, const FourthHand& f) {
 // F38. Notrump, partner's low opening lead now run: keep the card marked in advance.
 bool partnersRunSuit(PlayContext& ctx, const FourthHand& f) {
     const AGlobal& g = sharedGlobal();
-    if (!f.defender || !notrump(f) || f.tricks > 4 || !pickSuitDummyVoidSeatHolds()) return false;
+    if (!f.defender || !notrump(f) || f.tricks > 4 || !pickSuitDummyIsVoidIn()) return false;
     const Suit s = g.chosenSuit;
     const Seat firstWinner = g.trickWinners[1];
     if (playedCountOf(s) < 8 || s != openingLeadSuit() || !partnerMadeOpeningLead(f)) return false;
@@ -728,7 +762,7 @@ bool openingLeaderHonourContinuation(PlayContext& ctx, const FourthHand& f) {
     const Rank dummyTop = dummyRankIn(s, 1);
     if (!((dummyTop >= kTwo && dummyTop <= kNine) || dummyLengthIn(f, f.trumps) == 0)) return false;
     if (g.trickWinners[1] == f.partner) return false;
-    const Rank r = g.signalCardTable[f.partner][s][1].rank;
+    const Rank r = g.seatSuitPlayTable[f.partner][s][1].rank;
     if (reversedSignals()) {
         if (r >= kSix && r <= kTen) return topCard(ctx, f);
     } else if (r <= kFive) {
@@ -801,7 +835,11 @@ bool discardFromTwoSuits(PlayContext& ctx, const FourthHand& f) {
     if (seatSuitLength(m) + playedSlotCount(m) <= 11) return false;
     g.curSuit = l;
     const Suit discard = (m != a || allCardsOfSuitAccounted()) ? a : b;
-    return lowestCardOf(ctx, discard);
+    // The seat's lowest card of it, counted from dummy's cards when the seat is dummy.
+    g.curSuit = discard;
+    g.curCardIndex = handHeldCount(discard);
+    ctx.decided = 1;
+    return true;
 }
 
 // F46. Three notrump, first trick: the king-queen block under the ace with partner's long

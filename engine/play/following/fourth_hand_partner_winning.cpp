@@ -3,6 +3,7 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/defensive_tricks.h"
 #include "engine/core/following.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
@@ -16,18 +17,24 @@
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/general_chooser.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/card_choice/play_rule_finders.h"
 #include "engine/play/card_choice/side_signal_marks.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/east_west/lead_suit_pickers.h"
+#include "engine/play/east_west/fourth_hand_questions.h"
 #include "engine/play/east_west/start_values.h"
+#include "engine/play/east_west/suit_memos.h"
+#include "engine/play/east_west/suit_counts.h"
+#include "engine/play/east_west/switch_suit_pickers.h"
 #include "engine/play/east_west/suit_pickers.h"
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/north_play/early_rule_finders.h"
+#include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -45,6 +52,7 @@
 #include "engine/play/support/top_honour_pickers.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/void_play/east_west_card_tests.h"
 #include "engine/play/void_play/play_when_void.h"
 
 namespace {
@@ -92,92 +100,6 @@ bool topCard(PlayContext& ctx, const FourthHand& f) {
 bool winOrDuck(PlayContext& ctx, const FourthHand& f) {
     sharedGlobal().curSuit = f.led;
     playWinningOrLow(ctx.decided);
-    return true;
-}
-
-// The suit the seat played to the last completed trick, answered in chosenSuit; 0 before the
-// first trick is complete.
-Suit suitSeatPlayedLastTrick() {
-    AGlobal& g = sharedGlobal();
-    if (completedTrickCount() == 0) return kNoSuit;
-    for (int i = 1; i <= 4; ++i) {
-        if (g.lastTrick[i].seat == g.curSeat && g.lastTrick[i].rank != kNoCard) {
-            g.chosenSuit = g.lastTrick[i].suit;
-            return g.chosenSuit;
-        }
-    }
-    return kNoSuit;
-}
-
-// The first suit other than curSuit that the side planned, with the seat's master and a safe
-// next card, where partner's top card sits just under the seat's lowest: chosenSuitMemo := it
-// and playMemoK := curSuit. curSuit restored.
-bool notePlannedSuitUnblock(const FourthHand& f) {
-    AGlobal& g = sharedGlobal();
-    const CurSuitGuard restore;
-    const Suit current = restore.saved();
-    for (Suit u = kSpades; u <= kDiamonds; ++u) {
-        if (u == current) continue;
-        g.curSuit = u;
-        if (!sidePlannedCurrentSuit() || !nextCardIsSafe() || !holdsMasterCard()) continue;
-        const int lowSlot = f.declarer ? heldCountOfCurrentSuit() : dummyHeldCount(true);
-        const Rank low = seatRankIn(u, lowSlot);
-        if (low == kNoCard || partnerRankIn(u, 1) != low - 1) continue;
-        g.chosenSuitMemo = u;
-        g.playMemoK = current;
-        return true;
-    }
-    return false;
-}
-
-// Another suit the side was dealt A-K-Q in, untouched, where the seat holds the ace and the
-// queen or king beside partner's honour, the next card safe. curSuit restored.
-bool otherSuitAceHonourDoubleton() {
-    AGlobal& g = sharedGlobal();
-    const CurSuitGuard restore;
-    for (Suit u = kSpades; u <= kDiamonds; ++u) {
-        if (u == restore.saved()) continue;
-        g.curSuit = u;
-        if (ourSideDealtTopHonours(u, false) && playedCountOf(u) == 0 && seatLengthIn(u) == 2 &&
-            seatRankIn(u, 1) == kAce && seatRankIn(u, 2) >= kQueen &&
-            partnerRankIn(u, 1) >= kQueen && nextCardIsSafe()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The first side suit the side planned for a finesse: the queen out, the nine placed, partner
-// short with the nine or better on top, the seat's jack third: chosenSuit. curSuit restored.
-bool pickPlannedSuitForFinesse() {
-    AGlobal& g = sharedGlobal();
-    const CurSuitGuard restore;
-    for (Suit u = kSpades; u <= kDiamonds; ++u) {
-        if (isTrumpSuit(u)) continue;
-        g.curSuit = u;
-        if (sidePlannedCurrentSuit() && !isRankAccountedForIn(u, kQueen) &&
-            isRankAccountedForIn(u, kNine) && partnerLacksCardAtCount() &&
-            partnerRankIn(u, 1) >= kNine && seatRankIn(u, 3) == kJack) {
-            g.chosenSuit = u;
-            return true;
-        }
-    }
-    return false;
-}
-
-// Partner's second card of curSuit and the winner are the ten or higher, and the seat was
-// dealt A-K-Q alone in the counted long suit where partner holds the jack, with nothing to
-// cash: the suit led is marked as signalled by the side.
-bool partnerLongSuitEntryTest() {
-    const AGlobal& g = sharedGlobal();
-    const Suit c = g.countedLongestSuit;
-    if (g.trickWinningCard.rank < kTen || partnerRankIn(g.curSuit, 2) < kTen) return false;
-    if (!inSuitRange(c) || workHandRank(c, 3) != kQueen || workHandRank(c, 4) != kNoCard ||
-        partnerRankIn(c, 1) != kJack) {
-        return false;
-    }
-    if (findSuitToCashOrEstablish(false)) return false;
-    markSuitSignalledBySide();
     return true;
 }
 
@@ -249,7 +171,7 @@ bool noteUnblockOfPlannedSuit(PlayContext& ctx, const FourthHand& f) {
     if (sidePlannedCurrentSuit() || partnerRankIn(l, 2) <= kTen) return false;
     if (findSuitToCashOrEstablish(false)) return false;
     g.curSuit = l;
-    if (!notePlannedSuitUnblock(f)) return false;
+    if (!memoSuitWithPartnerBelowMaster()) return false;
     return preChosen(ctx, f);
 }
 
@@ -265,7 +187,7 @@ bool aceUnderPartnersSingleHonour(PlayContext& ctx, const FourthHand& f) {
         return false;
     }
     sharedGlobal().curSuit = l;
-    if (!otherSuitAceHonourDoubleton()) return false;
+    if (!pickDoubletonWithPartnerHonour()) return false;
     return preChosen(ctx, f);
 }
 
@@ -293,7 +215,7 @@ bool planFinesseWhileDrawingTrumps(PlayContext& ctx, const FourthHand& f) {
         return false;
     }
     g.curSuit = l;
-    if (!nextCardIsSafe() || !pickPlannedSuitForFinesse()) return false;
+    if (!nextCardIsSafe() || !pickPlannedSuitWithJackThird()) return false;
     preChosen(ctx, f);
     g.planSuit = g.chosenSuit;
     g.planSeat = g.curSeat;
@@ -327,7 +249,7 @@ bool declaringSideCashes(PlayContext& ctx, const FourthHand& f) {
     // 3. Partner's doubleton over the seat's lower second card, with the long suit's entry.
     if (drawn && f.partnerWinning() && winner().rank < partnerTop(f) && partnerLengthIn(l) <= 2 &&
         seatRankIn(l, 2) != kNoCard && seatRankIn(l, 2) < partnerRankIn(l, 2) &&
-        partnerLongSuitEntryTest()) {
+        markLongSuitForSignal()) {
         return topCard(ctx, f);
     }
     g.curSuit = l;
@@ -636,8 +558,29 @@ bool firstTrickTopCard(PlayContext& ctx, const FourthHand& f) {
     return false;
 }
 
+// E23. First trick of three notrump: the ace from A-x-x unblocks under partner's doubleton for
+// partner's six-card suit, the hand too weak in defence to hold up.
+bool unblockAceForPartnersSixCardSuit(PlayContext& ctx, const FourthHand& f) {
+    const Suit l = f.led;
+    const Suit c = f.cls;
+    if (!notrump(f) || f.level != '3' || f.tricks != 0 || !f.partnerWinning()) return false;
+    if (seatRankIn(l, 1) != kAce || partnerRankIn(l, 2) <= kNine || partnerLengthIn(l) != 2) {
+        return false;
+    }
+    if (isRankAccountedForIn(l, kKing) || playedRank(l, 1) <= kNine) return false;
+    if (workHandRank(l, 4) != kNoCard || workHandRank(l, 2) > kNine ||
+        workHandRank(l, 3) == kNoCard) {
+        return false;
+    }
+    if (c <= 0 || partnerLengthIn(c) < 6 || !fourHighCardsAccounted(c)) return false;
+    if (defensiveTrickCount() > 8) return false;
+    sharedGlobal().curSuit = l;
+    if (!lacksMasterOutsideSuit(l, false)) return false;
+    return topCard(ctx, f);
+}
+
 // E24. First trick of three notrump in a planned suit: the ace unblocks for partner's long
-// suit four to the nine.
+// suit four to the nine, or the king second goes for partner's four-card suit.
 bool unblockPlannedForLongSuit(PlayContext& ctx, const FourthHand& f) {
     const Suit l = f.led;
     const Suit c = f.cls;
@@ -650,6 +593,20 @@ bool unblockPlannedForLongSuit(PlayContext& ctx, const FourthHand& f) {
         workHandRank(c, 1) > kTen && workHandRank(c, 3) == kNoCard && fourHighCardsAccounted(c) &&
         lacksMasterOutsideSuit(c, false)) {
         return topCard(ctx, f);
+    }
+    // 2. The king second over partner's doubleton, partner's four-card suit headed by the
+    // side's top honours: the king, and the suit noted.
+    AGlobal& g = sharedGlobal();
+    g.curSuit = l;
+    if (seatRankIn(l, 2) == kKing && partnerRankIn(l, 2) > kNine && partnerLengthIn(l) == 2 &&
+        lacksMasterOutsideSuit(l, false) && c > 0 && c != l && c != f.trumps &&
+        partnerLengthIn(c) >= 4 && ourSideDealtTopHonours(c, false) &&
+        workHandRank(c, 3) == kNoCard && workHandRank(c, 2) == kKing &&
+        defensiveTrickCount() <= 8) {
+        topCard(ctx, f);
+        g.chosenSuitMemo = c;
+        g.suitChoiceFlags[1] = 1;
+        return true;
     }
     return false;
 }
@@ -786,6 +743,23 @@ bool discardUnderPartner(PlayContext& ctx, const FourthHand& f, Suit c0) {
         // 2. The declaring side's doubleton beside partner's master.
         return fourthHandIndexOf(ctx, c0, g.chosenCardIndex);
     }
+    // 3. The declaring side with trumps its longest suit: a low card of the short suit kept for
+    // a ruff, unless partner's king-second suit is the one to keep the discards for.
+    if (!f.defender && pickShortestSuitWithoutWinner() && trumpSuitStrictlyLongest()) {
+        bool partnerKingSuitFirst = false;
+        if (seatLengthIn(t) > 0 && partnerLengthIn(t) > 0 && !onlyOneSideSuitLeft(false) &&
+            pickSideSuitSeatIsVoidIn() && pickSideSingleton() &&
+            partnerLengthIn(g.chosenSuit) == 0) {
+            partnerKingSuitFirst = findSuitPartnerKingSecond();
+        }
+        if (!partnerKingSuitFirst) {
+            g.curSuit = g.playMemoSuitB;
+            if (selectLowestInSuit() != 0) {
+                ctx.decided = 1;
+                return true;
+            }
+        }
+    }
     // 4. A card is already chosen.
     if (ctx.decided) return true;
     // 5. A singleton side suit or a second short suit.
@@ -819,7 +793,7 @@ bool cannotFollowUnderPartner(PlayContext& ctx, const FourthHand& f) {
     // 1. Early in the play, keep discarding the suit the seat threw on the last trick.
     if (f.tricks < 3 && g.playRuleFlagA) {
         const int k = heldCountOfChosenSuit();
-        const Suit s = suitSeatPlayedLastTrick();
+        const Suit s = f.tricks > 0 ? lastTrickSuitOfSeat() : kNoSuit;
         if (inSuitRange(s) && seatRankIn(s, k) <= kQueen) {
             g.curSuit = s;
             if (selectLowestInSuit() != 0) {
@@ -902,6 +876,8 @@ bool fourthHandPartnerWinningRules(PlayContext& ctx, const FourthHand& f, bool f
     if (suitPreferenceSignal(ctx, f)) return true;
     g.curSuit = l;
     if (firstTrickTopCard(ctx, f)) return true;
+    g.curSuit = l;
+    if (unblockAceForPartnersSixCardSuit(ctx, f)) return true;
     g.curSuit = l;
     if (unblockPlannedForLongSuit(ctx, f)) return true;
     g.curSuit = l;

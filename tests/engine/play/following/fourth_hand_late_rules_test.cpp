@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/core/global.h"
+#include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/play_context.h"
 #include "engine/play/following/fourth_hand.h"
+#include "engine/play/support/combined_lengths.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -164,6 +166,162 @@ TEST_F(FourthHandLateRulesTest, VoidSeatDiscardsUnderPartnersWinner) {
         EXPECT_TRUE(cursorCardIsLegal());
         EXPECT_NE(g.curSuit, kSpades) << cursorCardName();
     }
+}
+
+// 3NT by East. South leads the spade seven, dummy plays the two and North's ace wins; East,
+// with K-4, holds the king over the queen, nine and eight that are out: the king unblocks
+// when dummy keeps the jack-ten, the four otherwise.
+TEST_F(FourthHandLateRulesTest, DeclarerUnblocksKingUnderTheAce) {
+    const struct {
+        Position position;
+        const char* expected;
+    } cases[] = {
+        {{"dummy's J-T left, three higher cards out: the king",
+          "N:A65.JT9.JT9.QJT9 K4.AKQ2.AKQ2.K32 Q987.876.876.A87 JT32.543.543.654",
+          kEast,
+          kNoSuit,
+          '3',
+          {},
+          {"S7", "S2", "SA"}},
+         "SK"},
+        {{"dummy's J-9 left: the four",
+          "N:A65.JT9.JT9.QJT9 K4.AKQ2.AKQ2.K32 QT87.876.876.A87 J932.543.543.654",
+          kEast,
+          kNoSuit,
+          '3',
+          {},
+          {"S7", "S2", "SA"}},
+         "S4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position.name);
+        const PlayContext ctx = playFourthHand(c.position, true, false);
+        ASSERT_EQ(g.curSeat, kEast);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+// 4S by East. South leads the heart king and dummy's ace wins; East, void in hearts with
+// trumps its longest suit, discards from its shortest suit, clubs, where the side holds
+// neither the ace nor the king, rather than from its diamonds.
+TEST_F(FourthHandLateRulesTest, DeclarerDiscardsFromTheShortSuitUnderPartnersWinner) {
+    const Position position{"",
+                            "N:876.QJT9.QJT9.AK AKQJT9..5432.432 543.K876.876.765 2.A5432.AK.QJT98",
+                            kEast,
+                            kSpades,
+                            '4',
+                            {},
+                            {"HK", "HA", "H9"}};
+    const PlayContext ctx = playFourthHand(position, true, false);
+    ASSERT_EQ(g.curSeat, kEast);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "C2");
+}
+
+// 4S by South. South's diamond ace wins the first trick; South leads the club six and dummy's
+// king wins over West's eight. East holds the master, A-5-4-3, against dummy's Q-2: with no
+// alert against the defence, win or duck decides (here the three); with one, only a card
+// marked in advance would be played.
+TEST_F(FourthHandLateRulesTest, DefenderTakesDummysKingWithTheMaster) {
+    const struct {
+        const char* name;
+        char alert;
+        int decided;
+    } cases[] = {
+        {"no alert: win or duck, the three", ' ', 1},
+        {"an alert by the declaring side: the card marked in advance", 'S', 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(
+            dealFromPbn("N:432.AK2.5432.KQ2 765.543.876.A543 AKQJT.876.AKQ.76 98.QJT9.JT9.JT98"));
+        startPlayForTest(kSouth, kSpades, '4');
+        ASSERT_TRUE(playTrick({"DJ", "D2", "D6", "DA"}));
+        for (const auto card : {"C6", "C8", "CK"}) ASSERT_TRUE(playCard(card));
+        g.levelAdvanced = 1;
+        g.weakJumpOvercallLetter() = c.alert;
+        loadSeatToPlay();
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        ASSERT_EQ(g.curSeat, kEast);
+        EXPECT_EQ(ctx.decided, c.decided);
+        if (c.decided) {
+            EXPECT_TRUE(cursorCardIsLegal());
+            EXPECT_EQ(cursorCardName(), "C3");
+        }
+    }
+}
+
+// 4S by South. West led the heart king, East played a heart under South's ace; on the fourth
+// trick dummy leads a club and South's ten wins. West, holding A-J-5-4 with the card that
+// beats the ten marked in advance, reads East's first heart: a low heart under standard
+// signals, or a high one under reversed signals, asks for the ace now.
+TEST_F(FourthHandLateRulesTest, OpeningLeaderReadsPartnersFirstCardOfTheLeadSuit) {
+    const struct {
+        const char* name;
+        const char* partnersHeart;
+        bool reversed;
+        bool ace;
+    } cases[] = {
+        {"standard signals, the five: the ace", "H5", false, true},
+        {"standard signals, the eight: not the ace", "H8", false, false},
+        {"reversed signals, the eight: the ace", "H8", true, true},
+        {"standard signals, the six: not the ace", "H6", false, false},
+        {"reversed signals, the six: the ace", "H6", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(
+            dealFromPbn("N:876.943.KQJ3.KQ2 54.8765.9874.763 AKQJT9.AT.A5.T98 32.KQJ2.T62.AJ54"));
+        startPlayForTest(kSouth, kSpades, '4');
+        ASSERT_TRUE(playTrick({"HK", "H3", c.partnersHeart, "HA"}));
+        ASSERT_TRUE(playTrick({"DA", "D2", "D3", "D4"}));
+        ASSERT_TRUE(playTrick({"D5", "D6", "DK", "D7"}));
+        for (const auto card : {"C2", "C3", "CT"}) ASSERT_TRUE(playCard(card));
+        ASSERT_EQ(seatToPlay(), kWest);
+        loadSeatToPlay();
+        g.levelAdvanced = 1;
+        g.levelBasic = 0;
+        g.ewReverseSignals = c.reversed ? 1 : 0;
+        g.curSuit = g.currentTrick[1].suit;
+        computeCombinedSuitLengths();
+        refreshEastWestCardChoice(false);
+        g.curSuit = g.currentTrick[1].suit;
+        PlayContext ctx;
+        eastWestFourthHandPlay(ctx);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_TRUE(cursorCardIsLegal());
+        if (c.ace) {
+            EXPECT_EQ(cursorCardName(), "CA");
+        } else {
+            EXPECT_NE(cursorCardName(), "CA");
+        }
+    }
+}
+
+// 3NT by East, dummy's clubs counted as the side's long suit. South leads the spade five and
+// dummy's queen wins; East, dealt A-6-3 with few defensive tricks, unblocks the ace under
+// dummy's J-10 for dummy's six clubs to the K-Q-J-10.
+TEST_F(FourthHandLateRulesTest, DeclarerUnblocksTheAceForDummysSixCardSuit) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(
+        dealFromPbn("N:72.QJT9.QJT.A987 A63.AK42.AK32.54 K9854.876.9876.6 QJT.53.54.KQJT32"));
+    startPlayForTest(kEast, kNoSuit, '3');
+    g.countedLongestSuit = kClubs;
+    for (const auto card : {"S5", "SQ", "S2"}) ASSERT_TRUE(playCard(card));
+    g.levelAdvanced = 0;
+    loadSeatToPlay();
+    PlayContext ctx;
+    eastWestFourthHandPlay(ctx);
+    ASSERT_EQ(g.curSeat, kEast);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "SA");
 }
 
 }  // namespace
