@@ -223,6 +223,47 @@ bool planFinesseWhileDrawingTrumps(PlayContext& ctx, const FourthHand& f) {
     return true;
 }
 
+// The first suit other than the suit led, spades to diamonds, in which the seat holds the
+// master: an entry to come back to. It answers in chosenSuit and, unless it is trumps, notes
+// it as the defence's plan suit for the seat.
+bool findSuitWithMasterEntry(const FourthHand& f) {
+    AGlobal& g = sharedGlobal();
+    const Suit kept = g.curSuit;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (suit == f.led || seatLengthIn(suit) == 0) continue;
+        g.curSuit = suit;
+        if (!holdsMasterCard()) continue;
+        g.chosenSuit = suit;
+        if (suit != f.trumps) {
+            g.defencePlanSuit = suit;
+            g.defencePlanSeat = g.curSeat;
+            g.defencePlanFlag = 0;
+        }
+        g.curSuit = kept;
+        return true;
+    }
+    g.curSuit = kept;
+    return false;
+}
+
+// E9. A defender late in the suit under partner's winner, holding touching masters and an
+// entry elsewhere: the card marked in advance.
+bool defenderMastersWithEntry(PlayContext& ctx, const FourthHand& f) {
+    AGlobal& g = sharedGlobal();
+    const Suit l = f.led;
+    if (!f.defender || playedCountOf(l) < 8 || !f.partnerWinning()) return false;
+    if (!notrump(f) && !f.accounted) return false;
+    g.curSuit = l;
+    if (!holdsMasterCard()) return false;
+    const Rank top = seatRankIn(l, 1);
+    const Rank second = seatRankIn(l, 2);
+    const bool touching = second != kNoCard && top == second + 1;
+    const bool twoApart = second != kNoCard && top == second + 2 && top == winner().rank + 1;
+    if (!touching && !twoApart) return false;
+    if (!findSuitWithMasterEntry(f)) return false;
+    return preChosen(ctx, f);
+}
+
 // E10. The declaring side cashes its top card in a planned or blocked suit.
 bool declaringSideCashes(PlayContext& ctx, const FourthHand& f) {
     AGlobal& g = sharedGlobal();
@@ -850,6 +891,8 @@ bool fourthHandPartnerWinningRules(PlayContext& ctx, const FourthHand& f, bool f
     if (trumpFollowWithMasterElsewhere(ctx, f)) return true;
     g.curSuit = l;
     if (planFinesseWhileDrawingTrumps(ctx, f)) return true;
+    g.curSuit = l;
+    if (defenderMastersWithEntry(ctx, f)) return true;
     g.curSuit = l;
     if (declaringSideCashes(ctx, f)) return true;
     g.curSuit = l;
