@@ -43,9 +43,12 @@ TEST_F(DeclarerSecondHandClosingTest, ClosingRulesChooseTheCard) {
         // The queen led to K-J-3: cover with the king.
         {"the queen led to king-jack is covered", kNoSuit,
          "N:8765.76.876.8765 AKQ.542.AKQ.AKQJ JT9.AQT98.JT9.T9 432.KJ3.5432.432", "HQ", "HK"},
-        // The king led to the ace doubleton over partner's eight third: the ace.
+        // The king led to A-5-2 over partner's eight third: the ace.
         {"the king led to the ace is taken", kSpades,
-         "N:5432.732.876.876 AKQJ.864.AKQ.AKQ T9.KQJT9.JT9.JT9 876.A5.5432.5432", "HK", "HA"},
+         "N:5432.73.8762.876 AKQJ.864.AKQ.AKQ T9.KQJT9.JT9.JT9 876.A52.543.5432", "HK", "HA"},
+        // With A-5 in a five-card fit an earlier rule decides first: win or low ducks the king.
+        {"the king led to the ace doubleton in a five-card fit: low", kSpades,
+         "N:5432.732.876.876 AKQJ.864.AKQ.AKQ T9.KQJT9.JT9.JT9 876.A5.5432.5432", "HK", "H5"},
         // Nothing applies: win or low with a small card of the suit.
         {"small cards each way: win or low", kSpades,
          "N:5432.T9.876.8765 AKQJ.864.AKQ.AKQ T9.AKQJ2.JT9.JT9 876.753.5432.432", "H2", nullptr},
@@ -58,6 +61,8 @@ TEST_F(DeclarerSecondHandClosingTest, ClosingRulesChooseTheCard) {
         ASSERT_TRUE(playCard(c.lead));
         loadSeatToPlay();
         g.curSuit = g.currentTrick[1].suit;
+        // The card driver notes the seat to play; the rule set's entry makes it the acting one.
+        g.savedLeadSeat = g.curSeat;
         // At trick one the caller's first-trick rules load partner's hand and the lengths.
         reloadFirstTrickHands();
         g.curSuit = g.currentTrick[1].suit;
