@@ -257,9 +257,9 @@ TEST_F(FourthHandLateRulesTest, DefenderTakesDummysKingWithTheMaster) {
 }
 
 // 4S by South. West led the heart king, East played a heart under South's ace; on the fourth
-// trick dummy leads a club and South's ten wins. West, holding A-J-5-4 with the card that
-// beats the ten marked in advance, reads East's first heart: a low heart under standard
-// signals, or a high one under reversed signals, asks for the ace now.
+// trick dummy leads a club and South's ten wins. West, holding A-7-5-4 with the ace (its one
+// card that beats the ten) marked in advance, reads East's first heart: a low heart under
+// standard signals, or a high one under reversed signals, asks for the ace now.
 TEST_F(FourthHandLateRulesTest, OpeningLeaderReadsPartnersFirstCardOfTheLeadSuit) {
     const struct {
         const char* name;
@@ -277,7 +277,7 @@ TEST_F(FourthHandLateRulesTest, OpeningLeaderReadsPartnersFirstCardOfTheLeadSuit
         SCOPED_TRACE(c.name);
         resetSharedGlobalForTests();
         ASSERT_TRUE(
-            dealFromPbn("N:876.943.KQJ3.KQ2 54.8765.9874.763 AKQJT9.AT.A5.T98 32.KQJ2.T62.AJ54"));
+            dealFromPbn("N:876.943.KQJ3.KQ2 54.8765.9874.J63 AKQJT9.AT.A5.T98 32.KQJ2.T62.A754"));
         startPlayForTest(kSouth, kSpades, '4');
         ASSERT_TRUE(playTrick({"HK", "H3", c.partnersHeart, "HA"}));
         ASSERT_TRUE(playTrick({"DA", "D2", "D3", "D4"}));
