@@ -39,6 +39,23 @@ TEST_F(DummyDiscardAndRuffTest, DeclarersSingletonQueenUnderDummysKingJack) {
     }
 }
 
+TEST_F(DummyDiscardAndRuffTest, VoidUnderDeclarersMasterWithTrumpsDrawnDiscards) {
+    // 4S by East, trumps drawn and the heart ace cashed. East's king of hearts is master and
+    // dummy is void: the void chooser discards dummy's low club.
+    ASSERT_TRUE(dummyToPlay("N:32.QJ9.JT98.JT98 AKQJ.AK876.A3.A2 T98.T5432.765.76 7654..KQ42.KQ543",
+                            kSpades, '4',
+                            {{"C7", "C3", "C8", "CA"},
+                             {"SA", "S9", "S4", "S2"},
+                             {"SK", "S8", "S5", "S3"},
+                             {"SQ", "ST", "S6", "D8"},
+                             {"HA", "H2", "D2", "H9"}},
+                            {"HK", "H3"}));
+    runDummyPlay();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(handOver, 0);
+    EXPECT_EQ(cursorCardName(), "C4");
+}
+
 TEST_F(DummyDiscardAndRuffTest, VoidUnderDeclarersKingWithTheAceOutDecidesNothing) {
     // 4S by East, trumps drawn. East leads the heart king with North's ace still out; dummy is
     // void in hearts. Declarer's card may lose, so neither a discard nor the hand-over is
