@@ -230,7 +230,8 @@ bool plannedTrumpLeadRule(DummyPlay& s) {
         atLed(s);
         return false;
     }
-    g.curSuit = ch;
+    // Both hands' cards of the singleton suit beside the trumps played.
+    atLed(s);
     const bool suitGone = seatSuitLength(ch) + playedCountInSuit(false) >= 12;
     atLed(s);
     if (!suitGone || opponentShowedOutOf(ch)) return false;

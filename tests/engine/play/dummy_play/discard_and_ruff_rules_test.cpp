@@ -72,4 +72,29 @@ TEST_F(DummyDiscardAndRuffTest, VoidUnderDeclarersKingWithTheAceOutDecidesNothin
     EXPECT_EQ(handOver, 0);
 }
 
+TEST_F(DummyDiscardAndRuffTest, PlannedTrumpLeadDiscardsFromTheSuitBesideDummysSingleton) {
+    // 4S by East. Declarer leads the last trump with every trump now gone; dummy is out of
+    // trumps with the singleton heart ace and long clubs, declarer holds hearts and clubs only.
+    // No heart has been played: the count beside the hearts both hands hold is the trumps
+    // played, so dummy discards its lowest club and notes hearts for declarer.
+    ASSERT_TRUE(dummyToPlay("N:9876.876.AKQJT9. AKQJT.KQJT9..A32 43.5432.8765432. 52.A..KQJT987654",
+                            kSpades, '4',
+                            {{"S3", "S2", "S6", "SA"},
+                             {"SK", "S4", "S5", "S7"},
+                             {"SQ", "D2", "C4", "S8"},
+                             {"SJ", "D3", "C5", "S9"}},
+                            {"ST", "D4"}));
+    g.levelAdvanced = 1;
+    g.plannedSuitB = kSpades;
+    g.playRuleFlagC = 1;
+    g.suitChoiceFlags[1] = 1;
+    g.chosenSuitMemo = kSpades;
+    runDummyPlay();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(handOver, 0);
+    EXPECT_EQ(cursorCardName(), "C6");
+    EXPECT_EQ(g.planSuit, kHearts);
+    EXPECT_EQ(g.planSeat, kEast);
+}
+
 }  // namespace
