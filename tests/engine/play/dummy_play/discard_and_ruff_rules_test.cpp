@@ -97,4 +97,23 @@ TEST_F(DummyDiscardAndRuffTest, PlannedTrumpLeadDiscardsFromTheSuitBesideDummysS
     EXPECT_EQ(g.planSeat, kEast);
 }
 
+TEST_F(DummyDiscardAndRuffTest, DummyFollowsUnderDeclarersKingLateWithOneTrumpOut) {
+    // 4S by East, the defence holding three tricks and South one trump. Declarer leads the
+    // heart king from A-K; dummy holds K-Q of trumps and two low hearts. The rule that plays
+    // dummy's top trump late in the play applies only when dummy is void in the suit led:
+    // here dummy follows with a heart.
+    ASSERT_TRUE(dummyToPlay("N:85.QJT8.JT2.9732 AJT2.AK5.A6.QJT8 963.974.K9875.AK KQ74.632.Q43.654",
+                            kSpades, '4',
+                            {{"CA", "C4", "C7", "C8"},
+                             {"CK", "C5", "C9", "CT"},
+                             {"H4", "H6", "HQ", "H5"},
+                             {"S5", "SA", "S3", "S4"},
+                             {"SJ", "S6", "S7", "S8"},
+                             {"CQ", "D5", "C6", "C3"},
+                             {"CJ", "D7", "D3", "C2"}},
+                            {"HK", "H7"}));
+    runDummyPlay();
+    EXPECT_EQ(cursorCardName(), "H2");
+}
+
 }  // namespace
