@@ -22,6 +22,7 @@
 #include "engine/play/dummy_play/dummy_play_terms.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/dummy_holding_patterns.h"
+#include "engine/play/east_west/dummy_predicates.h"
 #include "engine/play/east_west/fourth_hand_questions.h"
 #include "engine/play/east_west/lead_suit_pickers.h"
 #include "engine/play/east_west/third_hand_terms.h"
@@ -53,65 +54,6 @@ bool dummyVoid(const DummyPlay& s) {
     return s.d(1) == kNoCard;
 }
 
-// Dummy's losing singleton: below the ace, not trumps nor the suit led, not dummy's master nor
-// (trumps placed) the side's top cards, and not a card the trick's weighing would keep.
-bool findDummyLosingSingleton(const DummyPlay& s) {
-    AGlobal& g = sharedGlobal();
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (suit == s.led || (s.trumpContract && suit == s.trumps)) continue;
-        if (s.dummyCount(suit) != 1 || s.dIn(suit, 1) >= kAce) continue;
-        g.curSuit = suit;
-        if (holdsMasterCard()) continue;
-        g.curSuit = suit;
-        if (s.ntOrAccounted() && ourSideHoldsTopCards(false)) continue;
-        g.curSuit = suit;
-        if (followSuitChoice(true)) continue;
-        g.chosenSuit = suit;
-        atLed(s);
-        return true;
-    }
-    atLed(s);
-    return false;
-}
-
-// The chosen suit is a side suit in which dummy holds one card the trick's weighing would not
-// keep.
-bool chosenSuitDummySingleton(const DummyPlay& s) {
-    AGlobal& g = sharedGlobal();
-    const Suit ch = g.chosenSuit;
-    if (!inSuitRange(ch) || (s.trumpContract && ch == s.trumps) || s.dummyCount(ch) != 1) {
-        return false;
-    }
-    g.curSuit = ch;
-    const bool kept = followSuitChoice(false);
-    atLed(s);
-    return !kept;
-}
-
-// The first of dummy's two long suits that the side planned and declarer holds: dummy holds
-// its master, or one more trick would not set the contract.
-bool plannedLongSuitSafe(const DummyPlay& s) {
-    AGlobal& g = sharedGlobal();
-    std::int32_t a = kNoSuit;
-    std::int32_t b = kNoSuit;
-    atLed(s);
-    if (!longSuitsPattern(a, b)) {
-        atLed(s);
-        return false;
-    }
-    for (const Suit suit : {a, b}) {
-        if (!inSuitRange(suit)) continue;
-        g.curSuit = suit;
-        if (!sidePlannedCurrentSuit() || s.declarerCount(suit) == 0) continue;
-        g.curSuit = suit;
-        const bool safe = holdsMasterCard() || !opponentsWouldSetWith(1, false);
-        atLed(s);
-        return safe;
-    }
-    atLed(s);
-    return false;
-}
-
 // The highest card played wins, and dummy holds exactly one card above it when it is the
 // queen, two above the jack, three above the ten.
 bool dummyHonourOverWinner(const DummyPlay& s) {
@@ -120,24 +62,6 @@ bool dummyHonourOverWinner(const DummyPlay& s) {
         const Rank honour = kQueen + 1 - k;
         if (s.w() == honour) return s.d(k) > honour && s.d(k + 1) < honour;
     }
-    return false;
-}
-
-// A side suit declarer holds in which dummy holds a singleton (and, in a trump contract, a
-// trump) without a master sequence: the chosen suit.
-bool findDummySingletonDiscard(const DummyPlay& s) {
-    AGlobal& g = sharedGlobal();
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (suit == s.led || (s.trumpContract && suit == s.trumps)) continue;
-        if (s.declarerCount(suit) == 0 || s.dummyCount(suit) != 1) continue;
-        if (s.trumpContract && s.dummyCount(s.trumps) == 0) continue;
-        g.curSuit = suit;
-        if (ourSideHasMasterSequence()) continue;
-        g.chosenSuit = suit;
-        atLed(s);
-        return true;
-    }
-    atLed(s);
     return false;
 }
 
@@ -215,7 +139,7 @@ bool voidUnderDeclarerRules(DummyPlay& s) {
         // 148. Trumps led, dummy out of them: discard low from the noted suit.
         if (lowestOf(s, memoDSuit(s))) return true;
         // 149. A losing singleton and a master elsewhere: no decision here.
-        if (findDummyLosingSingleton(s) && holdsMasterInAnySuit(false)) {
+        if (seatHasSingletonToPlay() && holdsMasterInAnySuit(false)) {
             atLed(s);
             return true;
         }
@@ -224,7 +148,7 @@ bool voidUnderDeclarerRules(DummyPlay& s) {
     if (!s.trumpContract) return false;
     // 150. A losing or low singleton where declarer is void: lead to declarer's short suit.
     if ((s.accounted || rhoTrumpMark()) && plan &&
-        ((findDummyLosingSingleton(s) && chosenSuitDummySingleton(s)) ||
+        ((seatHasSingletonToPlay() && singletonInChosenSuit()) ||
          findLowSingletonToLead()) &&
         s.declarerCount(g.chosenSuit) == 0 && s.pIn(s.trumps, 1) != kNoCard) {
         atLed(s);
@@ -246,7 +170,7 @@ bool voidUnderDeclarerRules(DummyPlay& s) {
     const bool noTrumps = s.dIn(s.trumps, 1) == kNoCard;
     const bool planOrTrumpLead = plan || (s.led == s.trumps && s.accounted);
     // 152. Dummy out of trumps, the planned long suit safe: the void chooser.
-    if (noTrumps && planOrTrumpLead && plannedLongSuitSafe(s) && chosenCard(s)) return true;
+    if (noTrumps && planOrTrumpLead && longSuitPlanHolds() && chosenCard(s)) return true;
     // 153. Dummy out of trumps, declarer's last side suit: dummy's top card there.
     if (noTrumps && planOrTrumpLead && partnerLastSideSuitCheck() && takeFirstOf(s, g.chosenSuit)) {
         return true;
@@ -306,7 +230,8 @@ bool plannedTrumpLeadRule(DummyPlay& s) {
         atLed(s);
         return false;
     }
-    g.curSuit = ch;
+    // Both hands' cards of the singleton suit beside the trumps played.
+    atLed(s);
     const bool suitGone = seatSuitLength(ch) + playedCountInSuit(false) >= 12;
     atLed(s);
     if (!suitGone || opponentShowedOutOf(ch)) return false;
@@ -348,13 +273,13 @@ bool trumpContractRules(DummyPlay& s) {
         partnersOnlySuit() == s.trumps && (atLed(s), topTrumpBeatsOpponents(true)) &&
         (holdsMasterInSuit(s.trumps) ||
          isEquivalentDown(s.pIn(s.trumps, 1), s.dIn(s.trumps, 1), s.trumps)) &&
-        findDummyLosingSingleton(s) && s.dIn(g.chosenSuit, 1) != kNoCard && recordTopTrump(s)) {
+        seatHasSingletonToPlay() && s.dIn(g.chosenSuit, 1) != kNoCard && recordTopTrump(s)) {
         return true;
     }
     atLed(s);
     // 160. Discard dummy's losing singleton.
     if (!s.basic() && s.declarerWinning() && s.dIn(s.trumps, 1) != kNoCard && dummyVoid(s) &&
-        plan && findDummyLosingSingleton(s) && s.dIn(g.chosenSuit, 1) != kNoCard &&
+        plan && seatHasSingletonToPlay() && s.dIn(g.chosenSuit, 1) != kNoCard &&
         (!lhoMarked(s) || s.accounted || (atLed(s), lhoVoidInTrumps())) &&
         takeFirstOf(s, g.chosenSuit)) {
         return true;
@@ -647,7 +572,7 @@ bool voidHandOverRules(DummyPlay& s) {
         return false;
     }
     // 191. Discard dummy's singleton.
-    if (findDummySingletonDiscard(s) && takeFirstOf(s, sharedGlobal().chosenSuit)) return true;
+    if (pickSingletonWithoutMasterSequence() && takeFirstOf(s, sharedGlobal().chosenSuit)) return true;
     // 192. Hand the card to the final choice.
     atLed(s);
     s.handOver = 1;

@@ -72,4 +72,48 @@ TEST_F(DummyDiscardAndRuffTest, VoidUnderDeclarersKingWithTheAceOutDecidesNothin
     EXPECT_EQ(handOver, 0);
 }
 
+TEST_F(DummyDiscardAndRuffTest, PlannedTrumpLeadDiscardsFromTheSuitBesideDummysSingleton) {
+    // 4S by East. Declarer leads the last trump with every trump now gone; dummy is out of
+    // trumps with the singleton heart ace and long clubs, declarer holds hearts and clubs only.
+    // No heart has been played: the count beside the hearts both hands hold is the trumps
+    // played, so dummy discards its lowest club and notes hearts for declarer.
+    ASSERT_TRUE(dummyToPlay("N:9876.876.AKQJT9. AKQJT.KQJT9..A32 43.5432.8765432. 52.A..KQJT987654",
+                            kSpades, '4',
+                            {{"S3", "S2", "S6", "SA"},
+                             {"SK", "S4", "S5", "S7"},
+                             {"SQ", "D2", "C4", "S8"},
+                             {"SJ", "D3", "C5", "S9"}},
+                            {"ST", "D4"}));
+    g.levelAdvanced = 1;
+    g.plannedSuitB = kSpades;
+    g.playRuleFlagC = 1;
+    g.suitChoiceFlags[1] = 1;
+    g.chosenSuitMemo = kSpades;
+    runDummyPlay();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(handOver, 0);
+    EXPECT_EQ(cursorCardName(), "C6");
+    EXPECT_EQ(g.planSuit, kHearts);
+    EXPECT_EQ(g.planSeat, kEast);
+}
+
+TEST_F(DummyDiscardAndRuffTest, DummyFollowsUnderDeclarersKingLateWithOneTrumpOut) {
+    // 4S by East, the defence holding three tricks and South one trump. Declarer leads the
+    // heart king from A-K; dummy holds K-Q of trumps and two low hearts. The rule that plays
+    // dummy's top trump late in the play applies only when dummy is void in the suit led:
+    // here dummy follows with a heart.
+    ASSERT_TRUE(dummyToPlay("N:85.QJT8.JT2.9732 AJT2.AK5.A6.QJT8 963.974.K9875.AK KQ74.632.Q43.654",
+                            kSpades, '4',
+                            {{"CA", "C4", "C7", "C8"},
+                             {"CK", "C5", "C9", "CT"},
+                             {"H4", "H6", "HQ", "H5"},
+                             {"S5", "SA", "S3", "S4"},
+                             {"SJ", "S6", "S7", "S8"},
+                             {"CQ", "D5", "C6", "C3"},
+                             {"CJ", "D7", "D3", "C2"}},
+                            {"HK", "H7"}));
+    runDummyPlay();
+    EXPECT_EQ(cursorCardName(), "H2");
+}
+
 }  // namespace
