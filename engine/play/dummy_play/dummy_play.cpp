@@ -106,12 +106,6 @@ void notePlan(Suit suit, Seat seat, Flag flag) {
     g.planFlag = flag;
 }
 
-void noteChosenSuit(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
-}
-
 }  // namespace dummy_play
 
 using namespace dummy_play;

@@ -15,6 +15,7 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/card_actions.h"
 
 namespace dummy_play {
 
@@ -129,7 +130,7 @@ bool winOrLow(DummyPlay& s);           // a cheap winning card, else the lowest
 bool followSuitChooser(DummyPlay& s);  // the usual choice in the suit led
 bool topCard(DummyPlay& s);            // dummy's top card
 void notePlan(Suit suit, Seat seat, Flag flag);
-void noteChosenSuit(Suit suit);  // chosenSuitMemo with its flag
+using card_action::noteChosenSuit;  // chosenSuitMemo with its flag
 
 // Rules 35 to 56: an ace or declarer winning, and dummy's masters in a trump contract.
 bool declarerWinningRules(DummyPlay& s);

@@ -18,6 +18,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/card_actions.h"
 
 namespace {
 
@@ -56,13 +57,6 @@ bool answer(Suit suit) {
     if (suit == kNoSuit) return false;
     sharedGlobal().chosenSuit = suit;
     return true;
-}
-
-// The plan memo of the second family.
-void notePlanMemo(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
 }
 
 // The side was dealt the ace, king and queen of curSuit.
@@ -308,14 +302,14 @@ bool findSuitToRuffOrEstablish() {
     const Suit suit = scanFirst(Scan::kSideSuits, [](Suit suit) { return longSuitToRun(suit); });
     if (suit == kNoSuit) return false;
     answer(suit);
-    if (trumpsSolid) notePlanMemo(suit);
+    if (trumpsSolid) card_action::noteChosenSuit(suit);
     return trumpsSolid;
 }
 
 bool findSolidSuitBesideLongSuit() {
     const Suit solid = scanFirst(Scan::kAllSuits, [](Suit suit) { return solidSuit(suit); });
     if (solid == kNoSuit || scanFirstOtherThan(solid, longSuitToRun) == kNoSuit) return false;
-    notePlanMemo(solid);
+    card_action::noteChosenSuit(solid);
     return answer(solid);
 }
 
@@ -326,7 +320,7 @@ bool findDealtTopThreeBesideLongSuit() {
     if (queenThird == kNoSuit || scanFirstOtherThan(queenThird, longSuitToRun) == kNoSuit) {
         return false;
     }
-    notePlanMemo(queenThird);
+    card_action::noteChosenSuit(queenThird);
     return answer(queenThird);
 }
 
@@ -347,7 +341,7 @@ bool findLongSuitWithTenAccounted() {
     const Suit suit = scanFirstOtherThan(
         kSpades, [](Suit suit) { return longSuitToRun(suit) && accounted(kTen); });
     if (suit == kNoSuit) return false;
-    notePlanMemo(suit);
+    card_action::noteChosenSuit(suit);
     return answer(suit);
 }
 
@@ -382,7 +376,7 @@ bool findRuffSuitOneCardOut() {
         return held + partnerSuitCount(false) + playedCountInSuit(false) == 12;
     });
     if (suit == kNoSuit) return false;
-    notePlanMemo(suit);
+    card_action::noteChosenSuit(suit);
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/card_actions.h"
 
 namespace {
 
@@ -47,13 +48,6 @@ bool accounted(Rank rank) {
 }
 bool plannedOrNoted() {
     return sidePlannedCurrentSuit() || isSuitNoted();
-}
-
-// The suit becomes the memo for later tricks.
-void noteChosenSuitMemo(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
 }
 
 // The trump suit is skipped while trumps are still out in a trump contract.
@@ -113,7 +107,7 @@ bool planAceSuitUnplayed() {
                !accounted(kKing) && !accounted(kQueen) && lengthWithDummy() >= 7;
     });
     if (suit == kNoSuit) return false;
-    noteChosenSuitMemo(suit);
+    card_action::noteChosenSuit(suit);
     {
         CurSuitGuard keep;
         g.curSuit = suit;
@@ -161,7 +155,7 @@ bool planShortHonoursOppositeLength() {
     g.planFlag = 1;
     g.playMemoI = suit;
     g.playRuleFlagA = 1;
-    noteChosenSuitMemo(suit);
+    card_action::noteChosenSuit(suit);
     return true;
 }
 
@@ -233,7 +227,7 @@ bool noteQueenThirdLongSuit() {
     for (Suit s = kSpades; s <= kDiamonds; ++s) {
         if (dealt(s, 3) != kQueen || dealt(s, 4) < kNine) continue;
         if (dealtLengthIn(s) < 6 || S(s, 1) == kNoCard) continue;
-        noteChosenSuitMemo(s);
+        card_action::noteChosenSuit(s);
         g.planSeat = g.curSeat;
         g.planSuit = s;
         g.planFlag = 0;
@@ -298,7 +292,7 @@ bool findAceKingLongSuitWithEntry(bool asPartner) {
     }
     g.curSeat = seat;
     if (!found) return false;
-    noteChosenSuitMemo(g.chosenSuit);
+    card_action::noteChosenSuit(g.chosenSuit);
     return true;
 }
 
@@ -314,7 +308,7 @@ bool findSolidSuitWithEntry() {
         })) {
         return false;
     }
-    noteChosenSuitMemo(sharedGlobal().chosenSuit);
+    card_action::noteChosenSuit(sharedGlobal().chosenSuit);
     return true;
 }
 
@@ -329,7 +323,7 @@ bool planFifthCardInNineCardSuit() {
     }
     AGlobal& g = sharedGlobal();
     g.chosenCardIndex = 5;
-    noteChosenSuitMemo(g.chosenSuit);
+    card_action::noteChosenSuit(g.chosenSuit);
     g.playRuleFlagA = 1;
     return true;
 }
@@ -353,7 +347,7 @@ bool planPartnerAceSuit() {
         return false;
     }
     AGlobal& g = sharedGlobal();
-    noteChosenSuitMemo(g.chosenSuit);
+    card_action::noteChosenSuit(g.chosenSuit);
     g.planSuit = g.chosenSuit;
     return true;
 }
@@ -366,7 +360,7 @@ bool noteAceSuitAfterKingQueen() {
                lengthWithDummy() >= 8 && !accounted(kJack);
     });
     if (suit == kNoSuit) return false;
-    noteChosenSuitMemo(suit);
+    card_action::noteChosenSuit(suit);
     g.playMemoI = suit;
     g.planSuit = suit;
     return true;
@@ -380,7 +374,7 @@ bool noteAceOppositeJack() {
                lengthWithDummy() <= 6 && !accounted(kQueen) && !accounted(kKing);
     });
     if (suit == kNoSuit) return false;
-    noteChosenSuitMemo(suit);
+    card_action::noteChosenSuit(suit);
     g.planSuit = suit;
     return true;
 }
@@ -394,7 +388,7 @@ bool findTenDoubletonAfterHonours() {
     });
     if (suit == kNoSuit) return false;
     g.chosenSuit = suit;
-    noteChosenSuitMemo(suit);
+    card_action::noteChosenSuit(suit);
     return true;
 }
 
