@@ -1,0 +1,248 @@
+// The suit decider's trump-lead rules while trumps are the suit being established: whether
+// declarer leads trumps from the top, leads low towards partner's trump honours, or first plays
+// a suit partner is void in.
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/global.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/high_card_counts.h"
+#include "engine/play/north_play/continuation_suits.h"
+#include "engine/play/suit_decider/decider_entry.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/tentative_plays.h"
+#include "engine/play/support/void_suit_pickers.h"
+
+namespace suit_decider {
+
+namespace {
+
+struct Lead {
+    const DeciderEntry& e;
+    Suit t;
+    bool trumpsToEstablish;  // establishSuit is the trump suit
+    bool declarerLong;       // declarer on play with more trumps than dummy
+};
+
+// Rule 3c of step l, once the seat's card of the current suit is picked: partner's ace-queen
+// over the seat's honour, else the trump card kept or moved to the top or next-to-lowest.
+void pickedTrumpCard(const Lead& x, Suit cur, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const DeciderEntry& e = x.e;
+    const Suit t = x.t;
+    // 1. Five trump honours, partner's singleton elsewhere, partner's ace-queen over the
+    // seat's honour and no bid on the right: the card picked again, remembered.
+    if (countHighTrumpsWithPartner() == 5 && e.trumpFit > 8 && out(t, 1) == kNoCard &&
+        s(t, 2) != kNoCard && p(t, 2) != kNoCard && partnerHasSingletonSideSuit() &&
+        !seatHoldsMasterOf(g.chosenSuit) && !ourSideHoldsTopCards(true) &&
+        planSuitFromFlags(0) && out(cur, 1) == kNoCard && p(cur, 1) == kAce &&
+        p(cur, 2) == kQueen && isEquivalentUp(kQueen, s(cur, 1)) && !lastOpponentBidByRho()) {
+        g.curSuit = cur;
+        if (pickCardInCurrent(decided)) {
+            g.playMemoI = cur;
+            g.playRuleFlagF = 1;
+            return;
+        }
+    }
+    // 3. The picked card stands, in trumps: the slot picked in the current suit, no lower than
+    // the seat's lowest trump. A seat without trumps keeps the card it picked.
+    decided = 1;
+    const std::int32_t trumpCount = seatTrumpCount();
+    if (trumpCount == 0) return;
+    g.curSuit = t;
+    g.chosenSuit = t;
+    if (g.chosenCardIndex > trumpCount) g.chosenCardIndex = trumpCount;
+    if (!g.trumpSafetyFlag) return;
+    const bool topsNoWinners = ourSideHoldsTopCards(false) && !ourSideWinnersAfterPlay() &&
+                               s(t, 2) > kJack && s(t, 4) != kNoCard && s(t, 4) <= kTen &&
+                               p(t, 2) <= kTen;
+    // Their bid at the three level on the right, or our auction uncontested by a double on
+    // the left: the top trump.
+    const bool theirBidShown = (theirLastBid(kCallLevel) > '2' && lastOpponentBidByRho()) ||
+                               (g.auctionFlagG && !lhoHasDoubled());
+    if (out(t, 1) == kNoCard && (e.level == '4' || e.level == '5') && theirBidShown &&
+        topsNoWinners && p(t, 4) != kNoCard) {
+        g.chosenCardIndex = 1;
+        return;
+    }
+    // The seat's trumps under partner's second one: the next-to-lowest trump.
+    if (topsNoWinners && seatLowestTrump(e) < p(t, 2) && p(t, 3) != kNoCard) {
+        g.chosenCardIndex = seatTrumpCount() - 1;
+    }
+}
+
+// Step l: leading trumps from the top or towards partner's honours, and a suit partner is void
+// in first. Answers true when a decision ends the stage.
+bool stepL(const Lead& x, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const DeciderEntry& e = x.e;
+    const Suit t = x.t;
+    g.chosenSuit = t;
+    Suit cur = g.curSuit;
+
+    if (e.opponentsHoldTrumps) {
+        // 1a. A high trump opposite partner's two, the right-hand opponent void, our top
+        // trumps and high cards: the top trump.
+        if (s(t, 1) > kNine && p(t, 2) != kNoCard && x.trumpsToEstablish && rhoVoidInTrumps() &&
+            ourSideHoldsTopCards(false) && s(g.chosenSuit, 1) != kNoCard && e.trumpFit > 8 &&
+            countHighCards(true, false)) {
+            commitPlayDecision(decided);
+            return true;
+        }
+        // 1b. Declarer's doubleton trump honour touching partner's longer holding: the top
+        // trump.
+        if (e.declarerOnPlay && x.trumpsToEstablish && !lowestCardOverDummyTop(true) &&
+            isEquivalentUp(p(t, 1), s(t, 1)) && s(t, 3) == kNoCard && p(t, 3) != kNoCard) {
+            commitPlayDecision(decided);
+            return true;
+        }
+    }
+    // 2. Eight trumps with the jack out, one trump played at most, the contract at risk from
+    // a single trick: the top trump.
+    if (out(t, 2) == kNoCard && e.declarerOnPlay && x.trumpsToEstablish && g.trumpSafetyFlag &&
+        !isRankAccountedForIn(cur, kJack) && e.trumpFit == 8 && s(t, 2) > kJack &&
+        p(t, 1) > kJack && p(t, 3) != kNoCard && s(t, 3) != kNoCard &&
+        opponentsWouldSetWith(1, false)) {
+        commitPlayDecision(decided);
+        return true;
+    }
+    if (e.opponentsHoldTrumps) {
+        // 3a. Partner's trump ace over the seat's queen (or a high honour when partner's
+        // second trump is high), the king out: the top trump.
+        const bool seatHonour = p(t, 2) < kJack ? s(t, 1) == kQueen : s(t, 1) > kTen;
+        if (e.declarerOnPlay && x.trumpsToEstablish && !lowestCardOverDummyTop(true) &&
+            p(t, 1) == kAce && seatHonour && s(t, 2) != kNoCard && p(t, 2) != kNoCard &&
+            !isRankAccountedForIn(cur, kKing)) {
+            commitPlayDecision(decided);
+            return true;
+        }
+        // 3b. A small slam with partner's long suit headed by the ace opposite the seat's
+        // singleton, the trump jack out: play partner's long suit and plan it for partner.
+        const Suit q = g.countedLongestSuit;
+        if (e.level == '6' && e.declarerOnPlay && x.trumpsToEstablish &&
+            !lowestCardOverDummyTop(true) && inSuitRange(q) && q != t && p(q, 5) != kNoCard &&
+            p(q, 1) == kAce && s(q, 2) == kNoCard && s(q, 1) != kNoCard && g.trumpSafetyFlag &&
+            !isRankAccountedForIn(cur, kJack) && findFitSuitToContinue() &&
+            chooseSuitToContinue()) {
+            commitSuit(q, decided);
+            rememberMemoSuit(q);
+            g.planSuit = q;
+            g.planSeat = e.partner;
+            g.planFlag = 1;
+            return true;
+        }
+        // 3c. The seat's card of the current suit by its holding.
+        if (e.declarerOnPlay && x.trumpsToEstablish && !lowestCardOverDummyTop(true) &&
+            pickCardInCurrent(decided)) {
+            pickedTrumpCard(x, cur, decided);
+            return true;
+        }
+    }
+    cur = g.curSuit;
+    // 4. The seat's honour just above partner's singleton honour: the seat's own card.
+    if (x.trumpsToEstablish && lowestCardReachingWinner(true) && p(cur, 1) != kNoCard &&
+        s(cur, 1) == p(cur, 1) + 1 && p(cur, 2) == kNoCard && e.opponentsHoldTrumps &&
+        seatCardInCurrent(decided)) {
+        return true;
+    }
+    cur = g.curSuit;
+    // 5. Touching honours with partner's doubleton and the seat's length: a card by the
+    // holding.
+    if (x.trumpsToEstablish && e.opponentsHoldTrumps && lowestCardReachingWinner(true) &&
+        isEquivalentUp(s(cur, 1), p(cur, 1)) && p(cur, 3) == kNoCard && s(cur, 3) != kNoCard &&
+        pickCardInCurrent(decided)) {
+        return true;
+    }
+    cur = g.curSuit;
+    // 6. Eight trumps headed by four honours to the jack, no master outside: lead low in a
+    // suit partner is void in whose master the seat lacks.
+    if (g.trumpSafetyFlag && e.trumpFit == 8 && acting(t, 4) == kJack &&
+        acting(t, 5) == kNoCard && x.trumpsToEstablish && e.opponentsHoldTrumps &&
+        lowestCardReachingWinner(true) && p(t, 1) != kNoCard && lacksMasterOutsideSuit(t, false)) {
+        if ((!isEquivalentUp(s(cur, 1), p(cur, 1)) || p(cur, 3) != kNoCard ||
+             s(cur, 3) == kNoCard) &&
+            pickSuitPartnerIsVoidIn() && !seatHoldsMasterOf(g.chosenSuit) &&
+            leadLowInChosen(decided)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Step p: towards the winner in trumps, the ace over partner's queen doubleton, the seat's
+// honour over dummy's. Answers true when a decision ends the stage.
+bool stepP(const Lead& x, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const DeciderEntry& e = x.e;
+    g.chosenSuit = x.t;
+    Suit cur = g.curSuit;
+
+    // 1. Our low card reaches a winner: the top card from the hand that led, unless the seat's
+    // length sits under touching honours with partner's doubleton.
+    if (x.trumpsToEstablish && lowestCardReachingWinner(true) && e.opponentsHoldTrumps &&
+        resumeFromLeader(true)) {
+        cur = g.curSuit;
+        const bool keepGoing = isEquivalentUp(s(cur, 1), p(cur, 1)) && p(cur, 3) == kNoCard &&
+                               s(cur, 3) != kNoCard;
+        if (!keepGoing) {
+            decided = 1;
+            return true;
+        }
+    }
+    cur = g.curSuit;
+    // 2. The ace over partner's queen doubleton: the seat's own card.
+    if (x.trumpsToEstablish && p(cur, 2) == kQueen && p(cur, 3) == kNoCard &&
+        e.opponentsHoldTrumps && s(cur, 1) == kAce && seatCardInCurrent(decided)) {
+        return true;
+    }
+    cur = g.curSuit;
+    // 2.4. Declarer's honour just above dummy's top card, no low card reaching a winner: the
+    // seat's own card.
+    if (e.declarerOnPlay && x.trumpsToEstablish && d(cur, 1) != kNoCard &&
+        s(cur, 1) == d(cur, 1) + 1 && e.opponentsHoldTrumps && !lowestCardReachingWinner(true) &&
+        x.declarerLong && seatCardInCurrent(decided)) {
+        return true;
+    }
+    return false;
+}
+
+// Step q: the seat's low card towards partner's singleton honour.
+void stepQ(const Lead& x, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const DeciderEntry& e = x.e;
+    if (decided) return;
+    const Suit c = g.chosenSuit;
+    if (!inSuitRange(c)) return;
+    // 4. Partner's singleton touching the seat's top card and cards of the suit still out:
+    // the seat's lowest card is readied, the decision left open.
+    if (x.trumpsToEstablish && lowestCardOverDummyTop(true) && e.opponentsHoldTrumps &&
+        !lowestCardReachingWinner(true) && p(c, 2) == kNoCard &&
+        isEquivalentUp(s(c, 1), p(c, 1)) &&
+        holdingLength(e.seat, c) + playedCountInChosenSuit() <= 11) {
+        g.chosenCardIndex = holdingLength(e.seat, c);
+    }
+}
+
+}  // namespace
+
+void runTrumpLeadRules(const DeciderEntry& e, Flag& decided) {
+    if (decided) return;
+    const Lead x{e, e.trumps, sharedGlobal().establishSuit == e.trumps,
+                 e.declarerOnPlay && dummyTrumpCount() < seatTrumpCount()};
+    if (stepL(x, decided) || decided) return;
+    if (stepP(x, decided) || decided) return;
+    stepQ(x, decided);
+    // Step r: still undecided, the trump suit is the suit chosen.
+    if (!decided) sharedGlobal().chosenSuit = e.trumps;
+}
+
+}  // namespace suit_decider

@@ -1,0 +1,84 @@
+// The suit decider's trump-lead rules: South declares four hearts and is on play, North is
+// dummy, trumps are the suit being established and the spade ace won the last trick.
+#include <string_view>
+
+#include "engine/core/seat_order.h"
+#include "engine/play/suit_decider/decider_entry.h"
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class TrumpLeadRulesTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kHearts, '4');
+        markStarted(kHearts);
+        g.planTrickTarget = 8;
+        g.tricksPlayed = 2;
+        g.establishSuit = kHearts;
+        g.savedLeadSeat = kSouth;
+        g.lastTrickWinner = {kAce, kSpades, 0, kEast};
+        setHolding(kSouth, kClubs, "K43");
+        setHolding(kNorth, kClubs, "Q65");
+        setHolding(kSouth, kDiamonds, "K43");
+        setHolding(kNorth, kDiamonds, "Q65");
+    }
+
+    // Runs the rules; curSuit is the last trick's suit and chosenSuit the trump suit, as the
+    // earlier rules leave them.
+    Flag run() {
+        dealHoldings();
+        const suit_decider::DeciderEntry e = suit_decider::readDeciderEntry();
+        g.chosenSuit = kHearts;
+        Flag decided = 0;
+        suit_decider::runTrumpLeadRules(e, decided);
+        return decided;
+    }
+};
+
+TEST_F(TrumpLeadRulesTest, LeadingTrumpsFromTheTopOrAPickedCard) {
+    // The spade king is with the opponents. Each row gives the trumps and spades of both hands
+    // and the answer: the suit and card slot (kNoSuit: nothing decided).
+    struct Row {
+        const char* what;
+        std::string_view southTrumps, northTrumps, southSpades, northSpades;
+        bool ruffWon;  // the last trick was won by West's heart eight, not East's spade ace
+        Flag decided;
+        Suit suit;
+        int card;
+    };
+    const Row rows[] = {
+        // 1b. After a ruff, the seat's queen doubleton under partner's king-jack: the top
+        // trump.
+        {"queen doubleton under partner's king", "Q5", "KJ43", "J52", "Q43", true, 1, kHearts, 1},
+        // 3a. Partner's ace over the seat's queen third, the king out: the top trump.
+        {"queen third under partner's ace", "Q65", "A432", "J52", "Q43", false, 1, kHearts, 1},
+        // 3c. The seat's jack under partner's ace: the seat's spade card by its holding stands,
+        // moved to trumps and kept within the seat's trumps.
+        {"jack third under partner's ace", "J65", "A432", "J7652", "Q4", false, 1, kHearts, 3},
+        // Without trumps the seat keeps the spade it picked.
+        {"no trump in the seat's hand", "", "AJ432", "J7652", "Q4", false, 1, kSpades, 5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kHearts, row.southTrumps);
+        setHolding(kNorth, kHearts, row.northTrumps);
+        setHolding(kEast, kHearts, "K987");
+        setHolding(kWest, kHearts, "T");
+        setHolding(kSouth, kSpades, row.southSpades);
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kEast, kSpades, "K98");
+        if (row.ruffWon) {
+            g.lastTrickWinner = {kEight, kHearts, 0, kWest};
+            setPlayed(kHearts, "8");
+        }
+        const Flag decided = run();
+        ASSERT_EQ(decided, row.decided);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
+
+}  // namespace
