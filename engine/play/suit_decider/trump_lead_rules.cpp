@@ -8,17 +8,24 @@
 #include "engine/core/play_state.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/high_card_counts.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/suit_decider/decider_entry.h"
+#include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/honour_combinations.h"
+#include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/ruff_entry_pickers.h"
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/void_suit_pickers.h"
 
@@ -175,6 +182,36 @@ bool stepL(const Lead& x, Flag& decided) {
             return true;
         }
     }
+    // 7. Late in a small slam with nine trumps to the ace, the right-hand opponent void: lead
+    // low in the one side suit we still hold beside trumps, with its master, planned for
+    // partner.
+    if (e.level == '6' && e.tricks > 6 && out(t, 5) == kNoCard && e.trumpFit == 9 &&
+        s(t, 2) > kTen && s(t, 3) != kNoCard && s(t, 1) == kAce && acting(t, 5) != kNoCard &&
+        x.trumpsToEstablish && e.opponentsHoldTrumps && p(t, 3) != kNoCard &&
+        onlySideSuitWithTrumps()) {
+        const Suit c = g.chosenSuit;
+        if (out(c, 2) == kNoCard && p(c, 2) != kNoCard && seatHoldsMasterOf(c) &&
+            ourSideHoldsTopCards(true) && rhoVoidInTrumps() && !g.playRuleFlagB &&
+            !isRankAccountedForIn(t, kKing) && leadLowInChosen(decided)) {
+            g.chosenSuitMemo = c;
+            g.planSuit = c;
+            g.planSeat = e.partner;
+            return true;
+        }
+    }
+    cur = g.curSuit;
+    // 10. Partner's one trump and a void in our only other suit, the contract at risk from a
+    // single trick: lead low in that suit for partner's ruff.
+    if (e.opponentsHoldTrumps && x.trumpsToEstablish && lowestCardReachingWinner(true) &&
+        onlySideSuitWithTrumps()) {
+        const Suit c = g.chosenSuit;
+        if (s(c, 1) != kNoCard && out(cur, 9) == kNoCard && !opponentShowedOutOf(c) &&
+            !seatHoldsMasterOf(c) && lengthWithDummyOfChosen() <= 5 && p(c, 1) == kNoCard &&
+            partnerTrumpCount() == 1 && opponentsWouldSetWith(1, false) &&
+            leadLowInChosen(decided)) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -212,6 +249,74 @@ bool stepP(const Lead& x, Flag& decided) {
         x.declarerLong && seatCardInCurrent(decided)) {
         return true;
     }
+    cur = g.curSuit;
+    const Suit t = x.t;
+    // 2.2. Early with eight trumps and four of the top five, partner's high doubleton or
+    // tripleton in the current suit beside the seat's length: the top card from the hand that
+    // led, with a king-jack suit to set up later.
+    if (x.trumpsToEstablish && e.tricks <= 3 && e.declarerOnPlay && e.level <= '5' &&
+        out(t, 1) == kNoCard && countHighTrumpsWithPartner() > 3 && e.trumpFit == 8 &&
+        g.trumpSafetyFlag && p(cur, 1) > kJack && p(cur, 2) <= kTen && p(cur, 4) == kNoCard &&
+        acting(cur, 5) != kNoCard && findKingJackSuit(true) &&
+        acting(g.chosenSuit, 3) == kNoCard && lacksMasterOutsideSuit(g.chosenSuit, false) &&
+        resumeFromLeader(true)) {
+        decided = 1;
+        g.playRuleFlagC = 1;
+        g.planMemoC[1] = e.seat;
+        g.planMemoC[2] = t;
+        return true;
+    }
+    cur = g.curSuit;
+    // 2.3. The same position a trick later, a high trump drawn: plan the king-jack suit for
+    // the seat and lead the top trump.
+    if (g.playRuleFlagC && g.planMemoC[2] == cur && g.planMemoC[1] == e.seat &&
+        e.tricks <= 3 && e.declarerOnPlay && e.level <= '5' && out(t, 1) > kJack &&
+        e.opponentsHoldTrumps && out(t, 5) == kNoCard && countHighTrumpsWithPartner() > 2 &&
+        e.trumpFit == 8 && g.trumpSafetyFlag && p(cur, 1) > kJack && p(cur, 2) <= kTen &&
+        p(cur, 4) == kNoCard && acting(cur, 5) != kNoCard && findKingJackSuit(true)) {
+        const Suit c = g.chosenSuit;
+        if (acting(c, 3) == kNoCard && lacksMasterOutsideSuit(c, false)) {
+            g.planSuit = c;
+            g.planSeat = e.seat;
+            g.planFlag = 1;
+            rememberMemoSuit(c);
+            g.playRuleFlagB = 0;
+            decided = 1;
+            g.playRuleFlagC = 0;
+            g.planMemoC[1] = 0;
+            g.planMemoC[2] = 0;
+            g.chosenSuit = t;
+            g.chosenCardIndex = 1;
+            return true;
+        }
+    }
+    cur = g.curSuit;
+    // 2.5. The trump ace over dummy's trumps with the current suit's king out: cash or set up
+    // a suit first, or lead low in a short suit partner is void in.
+    if (x.trumpsToEstablish && lowestCardOverDummyTop(true) && e.opponentsHoldTrumps &&
+        !lowestCardReachingWinner(true) && sidePlannedTrumpSuit() &&
+        !isRankAccountedForIn(cur, kKing) && s(t, 1) == kAce && out(t, 3) == kNoCard &&
+        e.trumpFit <= 9) {
+        // a. A small slam with five trumps to the ace, nine in all: a card by the holding.
+        if (e.level == '6' && acting(t, 5) != kNoCard && acting(t, 6) == kNoCard &&
+            !isRankAccountedForIn(cur, kTen) && p(cur, 1) > kTen && e.trumpFit == 9 &&
+            findSuitToCashOrEstablish(false) && handPlayEvaluation(true) == 0 &&
+            pickCardInCurrent(decided)) {
+            return true;
+        }
+        // b. A suit to cash or set up, else a short suit partner is void in.
+        const auto shortVoidSuit = [&]() {
+            if (!pickSuitPartnerIsVoidIn()) return false;
+            const Suit c = g.chosenSuit;
+            return s(c, 1) <= kTen && out(c, 9) == kNoCard && lengthWithDummyOfChosen() <= 5;
+        };
+        if ((findSuitToCashOrEstablish(false) || shortVoidSuit()) && leadLowInChosen(decided)) {
+            return true;
+        }
+    } else {
+        g.curSuit = t;
+        g.chosenSuit = t;
+    }
     return false;
 }
 
@@ -220,8 +325,51 @@ void stepQ(const Lead& x, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const DeciderEntry& e = x.e;
     if (decided) return;
+    const Suit t = x.t;
+    Suit cur = g.curSuit;
+    // 1. A small slam with two high trumps drawn: play our long side suit, headed by top
+    // honours in both hands, planned through an opponent, the trumps remembered.
+    const Suit q = g.countedLongestSuit;
+    if (e.opponentsHoldTrumps && e.level == '6' && p(t, 2) > kJack &&
+        !isRankAccountedForIn(cur, kJack) && !isRankAccountedForIn(cur, kTen) &&
+        out(t, 4) != kNoCard && out(t, 1) > kJack && inSuitRange(q) && q != t &&
+        ourSideDealtTopHonours(q, true) && !ourSideDealtTopHonours(q, false) &&
+        p(q, 2) > kSeven && p(q, 1) > kQueen && s(q, 1) > kQueen &&
+        findVoidSuitPartnerSingleton()) {
+        if (findSuitToLeadThrough()) {
+            g.planSuit = g.chosenSuit;
+            g.planSeat = e.partner;
+        }
+        rememberMemoSuit(t);
+        g.playRuleFlagC = 1;
+        commitSuit(q, decided);
+        return;
+    }
+    cur = g.curSuit;
+    // 3. A small slam with nine trumps, an opponent out of the current suit: set up a short
+    // suit with two honours, planned for partner.
+    if (e.level == '6' && e.trumpFit == 9 && out(t, 4) == kNoCard && g.trumpSafetyFlag &&
+        x.trumpsToEstablish && lowestCardOverDummyTop(true) && e.opponentsHoldTrumps &&
+        !lowestCardReachingWinner(true) && opponentShowedOutOfCurrentSuit()) {
+        const auto twoHonourSuit = [&]() {
+            if (!pickShortSuitWithTwoHonours(6)) return false;
+            const Suit c = g.chosenSuit;
+            return s(c, 2) == kNoCard && s(c, 1) != kNoCard;
+        };
+        if (findSuitPartnerShortOrLow() && twoHonourSuit() && findSuitToCashOrEstablish(true)) {
+            g.playRuleFlagB = 0;
+            g.chosenSuitMemo = g.chosenSuit;
+            if (pickShortSuitWithTwoHonours(6)) leadLowInChosen(decided);
+            g.playMemoK = g.chosenSuit;
+            g.planSuit = g.chosenSuit;
+            g.planSeat = e.partner;
+            g.planFlag = 0;
+            return;
+        }
+    }
     const Suit c = g.chosenSuit;
     if (!inSuitRange(c)) return;
+    cur = g.curSuit;
     // 4. Partner's singleton touching the seat's top card and cards of the suit still out:
     // the seat's lowest card is readied, the decision left open.
     if (x.trumpsToEstablish && lowestCardOverDummyTop(true) && e.opponentsHoldTrumps &&
@@ -229,6 +377,34 @@ void stepQ(const Lead& x, Flag& decided) {
         isEquivalentUp(s(c, 1), p(c, 1)) &&
         holdingLength(e.seat, c) + playedCountInChosenSuit() <= 11) {
         g.chosenCardIndex = holdingLength(e.seat, c);
+        return;
+    }
+    if (e.level > '5') return;
+    // Eight trumps to the ten fourth in six: cash or set up a side suit first, planned for
+    // partner while it runs.
+    if (e.trumpFit == 8 && out(t, 1) == kNoCard && cur == t && acting(t, 4) == kTen &&
+        acting(t, 6) != kNoCard && acting(t, 7) == kNoCard && x.trumpsToEstablish &&
+        lowestCardOverDummyTop(true) && e.opponentsHoldTrumps &&
+        !lowestCardReachingWinner(true) && !isRankAccountedForIn(cur, kQueen) &&
+        findSuitToCashOrEstablish(true) && leadLowInChosen(decided)) {
+        const Suit led = g.chosenSuit;
+        g.curSuit = led;
+        if (out(led, 4) != kNoCard && s(led, 2) == kNoCard && out(led, 5) == kNoCard &&
+            ourSideWinnersAfterPlay() && lengthWithDummy() <= 6 &&
+            !opponentShowedOutOfCurrentSuit()) {
+            g.planSuit = led;
+            g.planSeat = e.partner;
+            g.planFlag = 0;
+        }
+        return;
+    }
+    // Eight trumps, the seat's five to the ten in the current suit over partner's low ones:
+    // lead low in a suit the seat is void in where both hold an honour and length.
+    if (e.trumpFit == 8 && p(cur, 1) <= kNine && s(cur, 5) == kTen && s(cur, 6) == kNoCard &&
+        out(t, 1) == kNoCard && x.trumpsToEstablish && lowestCardOverDummyTop(true) &&
+        !lowestCardReachingWinner(true) && pickSideSuitSeatIsVoidIn() &&
+        pickSuitHonourBothLong()) {
+        leadLowInChosen(decided);
     }
 }
 

@@ -81,4 +81,42 @@ TEST_F(TrumpLeadRulesTest, LeadingTrumpsFromTheTopOrAPickedCard) {
     }
 }
 
+TEST_F(TrumpLeadRulesTest, TheSeatsTrumpsOverDummysTheSpadeHonoursDecide) {
+    // South's A-K-Q-J of trumps over North's 3-2, East won the last trick with the spade ace
+    // and South's spade king reaches it. Each row gives both hands' spades.
+    struct Row {
+        const char* what;
+        std::string_view southSpades, northSpades;
+        Flag decided;
+        Suit suit;
+        int card;
+    };
+    const Row rows[] = {
+        // 4. The king over partner's singleton queen: the seat's own spade, a low one under
+        // the queen.
+        {"king over partner's singleton queen", "K54", "Q", 1, kSpades, 3},
+        // 5. The king third over partner's queen-jack: a spade by the holding.
+        {"king third over partner's queen-jack", "K54", "QJ", 1, kSpades, 3},
+        // No spade near the ace's winner: nothing decided, the trump suit chosen.
+        {"no spade reaching the winner", "J54", "Q3", 0, kHearts, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kHearts, "AKQJ");
+        setHolding(kNorth, kHearts, "32");
+        setHolding(kEast, kHearts, "T987");
+        setHolding(kWest, kHearts, "654");
+        setHolding(kSouth, kSpades, row.southSpades);
+        setHolding(kNorth, kSpades, row.northSpades);
+        setPlayed(kSpades, "A");
+        const Flag decided = run();
+        ASSERT_EQ(decided, row.decided);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenCardIndex, row.card);
+        }
+    }
+}
+
 }  // namespace
