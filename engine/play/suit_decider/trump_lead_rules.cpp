@@ -60,6 +60,18 @@ void pickedTrumpCard(const Lead& x, Suit cur, Flag& decided) {
             return;
         }
     }
+    // 2. A small slam with at most three trump honours, partner's singleton in the suit that
+    // won the last trick, the seat holding its master: that suit's top card.
+    if (e.level == '6' && countHighTrumpsWithPartner() <= 3 && g.trumpSafetyFlag &&
+        e.trumpFit > 8 && out(t, 1) == kNoCard && s(t, 2) != kNoCard && p(t, 2) != kNoCard &&
+        pickSideSuitSeatIsVoidIn() && partnerHasSingletonSideSuit()) {
+        const Suit c = g.chosenSuit;
+        if (c == e.lastWinningSuit && seatHoldsMasterOf(c) && lengthWithDummyOfChosen() <= 6 &&
+            !ourSideHoldsTopCards(true) && !findSuitToCashOrEstablish(false)) {
+            commitSuit(c, decided);
+            return;
+        }
+    }
     // 3. The picked card stands, in trumps: the slot picked in the current suit, no lower than
     // the seat's lowest trump. A seat without trumps keeps the card it picked.
     decided = 1;
@@ -241,16 +253,25 @@ bool stepP(const Lead& x, Flag& decided) {
         e.opponentsHoldTrumps && s(cur, 1) == kAce && seatCardInCurrent(decided)) {
         return true;
     }
-    cur = g.curSuit;
-    // 2.4. Declarer's honour just above dummy's top card, no low card reaching a winner: the
-    // seat's own card.
-    if (e.declarerOnPlay && x.trumpsToEstablish && d(cur, 1) != kNoCard &&
-        s(cur, 1) == d(cur, 1) + 1 && e.opponentsHoldTrumps && !lowestCardReachingWinner(true) &&
-        x.declarerLong && seatCardInCurrent(decided)) {
-        return true;
-    }
-    cur = g.curSuit;
     const Suit t = x.t;
+    // 2.1. Eight trumps with all five honours, none drawn, the seat's king-queen-third suit
+    // untouched: the top card of our side suit headed by one honour over low cards, remembered.
+    if (e.level <= '5' && e.opponentsHoldTrumps && out(t, 1) == kNoCard &&
+        countHighTrumpsWithPartner() == 5 && e.trumpFit == 8) {
+        const Suit h = handPlayEvaluation(true);
+        if (inSuitRange(h) && acting(h, 1) > kNine && acting(h, 3) == kNoCard &&
+            acting(h, 2) != kNoCard && acting(h, 2) <= kNine && out(h, 1) == kNoCard &&
+            !ourSideDealtTopHonours(h, true) && seatHoldsKQx()) {
+            const Suit k = g.chosenSuit;
+            if (inSuitRange(k) && out(k, 1) == kNoCard && p(k, 1) != kNoCard &&
+                p(k, 1) <= kJack) {
+                commitSuit(h, decided);
+                rememberMemoSuit(h);
+                g.playRuleFlagB = 0;
+                return true;
+            }
+        }
+    }
     // 2.2. Early with eight trumps and four of the top five, partner's high doubleton or
     // tripleton in the current suit beside the seat's length: the top card from the hand that
     // led, with a king-jack suit to set up later.
@@ -289,6 +310,14 @@ bool stepP(const Lead& x, Flag& decided) {
             g.chosenCardIndex = 1;
             return true;
         }
+    }
+    cur = g.curSuit;
+    // 2.4. Declarer's honour just above dummy's top card, no low card reaching a winner: the
+    // seat's own card.
+    if (e.declarerOnPlay && x.trumpsToEstablish && d(cur, 1) != kNoCard &&
+        s(cur, 1) == d(cur, 1) + 1 && e.opponentsHoldTrumps && !lowestCardReachingWinner(true) &&
+        x.declarerLong && seatCardInCurrent(decided)) {
+        return true;
     }
     cur = g.curSuit;
     // 2.5. The trump ace over dummy's trumps with the current suit's king out: cash or set up
