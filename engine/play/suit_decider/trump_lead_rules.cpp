@@ -6,10 +6,12 @@
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
+#include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/suit_decider/decider_entry.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
@@ -18,6 +20,7 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/honour_holding_pickers.h"
@@ -39,6 +42,8 @@ struct Lead {
     bool trumpsToEstablish;  // establishSuit is the trump suit
     bool declarerLong;       // declarer on play with more trumps than dummy
 };
+
+void sideSuitBeforeTrumps(const Lead& x, Flag& decided);
 
 // Rule 3c of step l, once the seat's card of the current suit is picked: partner's ace-queen
 // over the seat's honour, else the trump card kept or moved to the top or next-to-lowest.
@@ -80,7 +85,10 @@ void pickedTrumpCard(const Lead& x, Suit cur, Flag& decided) {
     g.curSuit = t;
     g.chosenSuit = t;
     if (g.chosenCardIndex > trumpCount) g.chosenCardIndex = trumpCount;
-    if (!g.trumpSafetyFlag) return;
+    if (!g.trumpSafetyFlag) {
+        sideSuitBeforeTrumps(x, decided);
+        return;
+    }
     const bool topsNoWinners = ourSideHoldsTopCards(false) && !ourSideWinnersAfterPlay() &&
                                s(t, 2) > kJack && s(t, 4) != kNoCard && s(t, 4) <= kTen &&
                                p(t, 2) <= kTen;
@@ -96,7 +104,98 @@ void pickedTrumpCard(const Lead& x, Suit cur, Flag& decided) {
     // The seat's trumps under partner's second one: the next-to-lowest trump.
     if (topsNoWinners && seatLowestTrump(e) < p(t, 2) && p(t, 3) != kNoCard) {
         g.chosenCardIndex = seatTrumpCount() - 1;
+        return;
     }
+    sideSuitBeforeTrumps(x, decided);
+}
+
+// Items 4 to 8 of rule 3c, trumps the current suit and the trump card picked: a side suit for a
+// ruff or to set up first. The pickers move chosenSuit; when no item plays, the trump card
+// picked stands (item 9).
+void sideSuitBeforeTrumps(const Lead& x, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const DeciderEntry& e = x.e;
+    const Suit t = x.t;
+    const std::int32_t pickedSlot = g.chosenCardIndex;
+    // Lead low in a side suit the seat holds.
+    const auto leadLowInHeld = [&](Suit c) { return s(c, 1) != kNoCard && leadLowIn(c, decided); };
+
+    // 4. A small slam with the trump ace and ten out, partner's ace in the seat's singleton
+    // suit: the top card from the hand that led.
+    if (e.level == '6' && out(t, 1) == kNoCard && !isRankAccountedForIn(t, kAce) &&
+        !isRankAccountedForIn(t, kTen) && countHighTrumpsWithPartner() == 3 &&
+        acting(t, 1) > kJack && e.trumpFit == 9 && pickSideSingleton()) {
+        const Suit c = g.chosenSuit;
+        if (p(c, 1) == kAce && acting(c, 1) <= kTen && resumeFromLeader(true)) {
+            g.chosenCardIndex = 1;
+            return;
+        }
+    }
+    // 5. After the first trick with five trump honours and nine trumps: lead low in the king
+    // fourth opposite partner's low doubleton, planned for the seat.
+    if (e.level <= '5' && e.tricks == 1 && out(t, 1) == kNoCard && acting(t, 5) != kNoCard &&
+        isRankAccountedForIn(t, kNine) && countHighTrumpsWithPartner() == 5 &&
+        e.trumpFit == 9 && pickSideSuitSeatIsVoidIn() && p(g.chosenSuit, 1) != kNoCard &&
+        p(g.chosenSuit, 1) <= kJack && findSuitPartnerShortOrLow()) {
+        const Suit c = g.chosenSuit;
+        if (acting(c, 1) == kKing && acting(c, 4) != kNoCard && acting(c, 2) <= kNine &&
+            p(c, 2) != kNoCard && p(c, 1) <= kNine && p(c, 3) == kNoCard &&
+            s(t, 4) != kNoCard && lengthWithDummyOfChosen() == 6 && leadLowInHeld(c)) {
+            g.playRuleFlagB = 0;
+            rememberMemoSuit(c);
+            g.planSuit = c;
+            g.planSeat = e.seat;
+            g.planFlag = 1;
+            return;
+        }
+    }
+    // 6. Our top trumps safe below the slam: lead low in a suit for partner's ruff.
+    if (g.trumpSafetyFlag && ourSideHoldsTopCards(false) && !ourSideWinnersAfterPlay() &&
+        e.level <= '5' && findSuitToGiveRuff()) {
+        const Suit c = g.chosenSuit;
+        if (c != t && !seatHoldsMasterOf(c) && partnerTrumpCount() >= holdingLength(e.seat, c) &&
+            !opponentsWouldSetWith(1, false) && fourHighCardsAccounted(t) && leadLowInHeld(c)) {
+            return;
+        }
+    }
+    // 7. Early in four of a major after Stayman, the trump ace out: lead low in a suit for
+    // partner's ruff, planned for the seat.
+    if (e.tricks <= 3 && !g.trumpSafetyFlag && countHighTrumpsWithPartner() == 4 &&
+        !isRankAccountedForIn(t, kAce) && e.level == '4' && findSuitToGiveRuff()) {
+        const Suit c = g.chosenSuit;
+        if (c != t && s(c, 2) != kNoCard && !seatHoldsMasterOf(c) &&
+            partnerTrumpCount() >= heldCountOfCurrentSuit() && !opponentsWouldSetWith(1, false) &&
+            fourHighCardsAccounted(t) && ourSideBidStayman() && lacksMasterOutsideSuit(c, false) &&
+            leadLowInHeld(c)) {
+            g.playRuleFlagB = 0;
+            rememberMemoSuit(c);
+            g.planSuit = c;
+            g.planSeat = e.seat;
+            g.planFlag = 1;
+            return;
+        }
+    }
+    // 8. Early in four with eight trumps and five honours, partner's long side suit of seven
+    // with both top cards out: the top card from the hand that led, trumps planned for the
+    // seat.
+    if (e.tricks <= 5 && g.trumpSafetyFlag && e.trumpFit == 8 &&
+        countHighTrumpsWithPartner() == 5 && isRankAccountedForIn(t, kNine) && e.level == '4' &&
+        p(t, 1) > kJack && p(t, 2) <= kEight && p(t, 3) != kNoCard && partnerLacksCardAtCount()) {
+        const Suit q = g.countedLongestSuit;
+        if (inSuitRange(q) && p(q, 5) != kNoCard && acting(q, 3) == kNoCard &&
+            p(q, 2) > kJack && findSuitOurSideTopCards(q, t) == 0 && lengthWithDummyOf(q) == 7 &&
+            resumeFromLeader(true)) {
+            decided = 1;
+            rememberMemoSuit(t);
+            g.planSuit = t;
+            g.planSeat = e.seat;
+            g.planFlag = 0;
+            return;
+        }
+    }
+    // 9. The trump card picked stands.
+    g.chosenSuit = t;
+    g.chosenCardIndex = pickedSlot;
 }
 
 // Step l: leading trumps from the top or towards partner's honours, and a suit partner is void
