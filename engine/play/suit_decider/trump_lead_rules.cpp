@@ -9,6 +9,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/high_card_counts.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -29,6 +30,7 @@
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/ruff_entry_pickers.h"
+#include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/void_suit_pickers.h"
 
@@ -55,9 +57,9 @@ void pickedTrumpCard(const Lead& x, Suit cur, Flag& decided) {
     // seat's honour and no bid on the right: the card picked again, remembered.
     if (countHighTrumpsWithPartner() == 5 && e.trumpFit > 8 && out(t, 1) == kNoCard &&
         s(t, 2) != kNoCard && p(t, 2) != kNoCard && partnerHasSingletonSideSuit() &&
-        !seatHoldsMasterOf(g.chosenSuit) && !ourSideHoldsTopCards(true) &&
-        planSuitFromFlags(0) && out(cur, 1) == kNoCard && p(cur, 1) == kAce &&
-        p(cur, 2) == kQueen && isEquivalentUp(kQueen, s(cur, 1)) && !lastOpponentBidByRho()) {
+        !seatHoldsMasterOf(g.chosenSuit) && !ourSideHoldsTopCards(true) && planSuitFromFlags(0) &&
+        out(cur, 1) == kNoCard && p(cur, 1) == kAce && p(cur, 2) == kQueen &&
+        isEquivalentUp(kQueen, s(cur, 1)) && !lastOpponentBidByRho()) {
         g.curSuit = cur;
         if (pickCardInCurrent(decided)) {
             g.playMemoI = cur;
@@ -134,13 +136,13 @@ void sideSuitBeforeTrumps(const Lead& x, Flag& decided) {
     // 5. After the first trick with five trump honours and nine trumps: lead low in the king
     // fourth opposite partner's low doubleton, planned for the seat.
     if (e.level <= '5' && e.tricks == 1 && out(t, 1) == kNoCard && acting(t, 5) != kNoCard &&
-        isRankAccountedForIn(t, kNine) && countHighTrumpsWithPartner() == 5 &&
-        e.trumpFit == 9 && pickSideSuitSeatIsVoidIn() && p(g.chosenSuit, 1) != kNoCard &&
+        isRankAccountedForIn(t, kNine) && countHighTrumpsWithPartner() == 5 && e.trumpFit == 9 &&
+        pickSideSuitSeatIsVoidIn() && p(g.chosenSuit, 1) != kNoCard &&
         p(g.chosenSuit, 1) <= kJack && findSuitPartnerShortOrLow()) {
         const Suit c = g.chosenSuit;
         if (acting(c, 1) == kKing && acting(c, 4) != kNoCard && acting(c, 2) <= kNine &&
-            p(c, 2) != kNoCard && p(c, 1) <= kNine && p(c, 3) == kNoCard &&
-            s(t, 4) != kNoCard && lengthWithDummyOfChosen() == 6 && leadLowInHeld(c)) {
+            p(c, 2) != kNoCard && p(c, 1) <= kNine && p(c, 3) == kNoCard && s(t, 4) != kNoCard &&
+            lengthWithDummyOfChosen() == 6 && leadLowInHeld(c)) {
             g.playRuleFlagB = 0;
             rememberMemoSuit(c);
             g.planSuit = c;
@@ -182,8 +184,8 @@ void sideSuitBeforeTrumps(const Lead& x, Flag& decided) {
         countHighTrumpsWithPartner() == 5 && isRankAccountedForIn(t, kNine) && e.level == '4' &&
         p(t, 1) > kJack && p(t, 2) <= kEight && p(t, 3) != kNoCard && partnerLacksCardAtCount()) {
         const Suit q = g.countedLongestSuit;
-        if (inSuitRange(q) && p(q, 5) != kNoCard && acting(q, 3) == kNoCard &&
-            p(q, 2) > kJack && findSuitOurSideTopCards(q, t) == 0 && lengthWithDummyOf(q) == 7 &&
+        if (inSuitRange(q) && p(q, 5) != kNoCard && acting(q, 3) == kNoCard && p(q, 2) > kJack &&
+            findSuitOurSideTopCards(q, t) == 0 && lengthWithDummyOf(q) == 7 &&
             resumeFromLeader(true)) {
             decided = 1;
             rememberMemoSuit(t);
@@ -283,9 +285,9 @@ bool stepL(const Lead& x, Flag& decided) {
     cur = g.curSuit;
     // 6. Eight trumps headed by four honours to the jack, no master outside: lead low in a
     // suit partner is void in whose master the seat lacks.
-    if (g.trumpSafetyFlag && e.trumpFit == 8 && acting(t, 4) == kJack &&
-        acting(t, 5) == kNoCard && x.trumpsToEstablish && e.opponentsHoldTrumps &&
-        lowestCardReachingWinner(true) && p(t, 1) != kNoCard && lacksMasterOutsideSuit(t, false)) {
+    if (g.trumpSafetyFlag && e.trumpFit == 8 && acting(t, 4) == kJack && acting(t, 5) == kNoCard &&
+        x.trumpsToEstablish && e.opponentsHoldTrumps && lowestCardReachingWinner(true) &&
+        p(t, 1) != kNoCard && lacksMasterOutsideSuit(t, false)) {
         if ((!isEquivalentUp(s(cur, 1), p(cur, 1)) || p(cur, 3) != kNoCard ||
              s(cur, 3) == kNoCard) &&
             pickSuitPartnerIsVoidIn() && !seatHoldsMasterOf(g.chosenSuit) &&
@@ -308,6 +310,30 @@ bool stepL(const Lead& x, Flag& decided) {
             g.planSuit = c;
             g.planSeat = e.partner;
             return true;
+        }
+    }
+    // 8. Later in the play with nine trumps, partner's long suit unremembered and unplayed
+    // without our top honours, our top trumps over theirs: lead low in a suit partner is void
+    // in, or one both of us are void in, unless the seat is void or would only cash its master.
+    std::int32_t longSuit = 0;
+    if (e.opponentsHoldTrumps && e.tricks > 5 && x.trumpsToEstablish && e.level <= '5' &&
+        e.trumpFit > 8 && g.trumpSafetyFlag && partnerLongSuitsPattern(longSuit)) {
+        g.chosenSuitMemo = longSuit;
+        if (longSuit != 0 && !memoFlag() && out(longSuit, 8) == kNoCard &&
+            !ourSideDealtTopHonours(longSuit, false) && topTrumpBeatsOpponents(true) &&
+            topTrumpBeatsOpponents(false)) {
+            const auto usable = [&](bool answered) {
+                if (!answered) return false;
+                const Suit c = g.chosenSuit;
+                if (!inSuitRange(c) || s(c, 1) == kNoCard) return false;
+                return !(seatHoldsMasterOf(c) &&
+                         (holdingLength(e.seat, c) == 1 || honoursAllWinChosen()));
+            };
+            if ((usable(pickSuitPartnerIsVoidIn()) ||
+                 usable(countOrPickVoidSideSuits(true, true))) &&
+                leadLowInChosen(decided)) {
+                return true;
+            }
         }
     }
     cur = g.curSuit;
@@ -339,8 +365,8 @@ bool stepP(const Lead& x, Flag& decided) {
     if (x.trumpsToEstablish && lowestCardReachingWinner(true) && e.opponentsHoldTrumps &&
         resumeFromLeader(true)) {
         cur = g.curSuit;
-        const bool keepGoing = isEquivalentUp(s(cur, 1), p(cur, 1)) && p(cur, 3) == kNoCard &&
-                               s(cur, 3) != kNoCard;
+        const bool keepGoing =
+            isEquivalentUp(s(cur, 1), p(cur, 1)) && p(cur, 3) == kNoCard && s(cur, 3) != kNoCard;
         if (!keepGoing) {
             decided = 1;
             return true;
@@ -362,8 +388,7 @@ bool stepP(const Lead& x, Flag& decided) {
             acting(h, 2) != kNoCard && acting(h, 2) <= kNine && out(h, 1) == kNoCard &&
             !ourSideDealtTopHonours(h, true) && seatHoldsKQx()) {
             const Suit k = g.chosenSuit;
-            if (inSuitRange(k) && out(k, 1) == kNoCard && p(k, 1) != kNoCard &&
-                p(k, 1) <= kJack) {
+            if (inSuitRange(k) && out(k, 1) == kNoCard && p(k, 1) != kNoCard && p(k, 1) <= kJack) {
                 commitSuit(h, decided);
                 rememberMemoSuit(h);
                 g.playRuleFlagB = 0;
@@ -377,9 +402,8 @@ bool stepP(const Lead& x, Flag& decided) {
     if (x.trumpsToEstablish && e.tricks <= 3 && e.declarerOnPlay && e.level <= '5' &&
         out(t, 1) == kNoCard && countHighTrumpsWithPartner() > 3 && e.trumpFit == 8 &&
         g.trumpSafetyFlag && p(cur, 1) > kJack && p(cur, 2) <= kTen && p(cur, 4) == kNoCard &&
-        acting(cur, 5) != kNoCard && findKingJackSuit(true) &&
-        acting(g.chosenSuit, 3) == kNoCard && lacksMasterOutsideSuit(g.chosenSuit, false) &&
-        resumeFromLeader(true)) {
+        acting(cur, 5) != kNoCard && findKingJackSuit(true) && acting(g.chosenSuit, 3) == kNoCard &&
+        lacksMasterOutsideSuit(g.chosenSuit, false) && resumeFromLeader(true)) {
         decided = 1;
         g.playRuleFlagC = 1;
         g.planMemoC[1] = e.seat;
@@ -389,11 +413,11 @@ bool stepP(const Lead& x, Flag& decided) {
     cur = g.curSuit;
     // 2.3. The same position a trick later, a high trump drawn: plan the king-jack suit for
     // the seat and lead the top trump.
-    if (g.playRuleFlagC && g.planMemoC[2] == cur && g.planMemoC[1] == e.seat &&
-        e.tricks <= 3 && e.declarerOnPlay && e.level <= '5' && out(t, 1) > kJack &&
-        e.opponentsHoldTrumps && out(t, 5) == kNoCard && countHighTrumpsWithPartner() > 2 &&
-        e.trumpFit == 8 && g.trumpSafetyFlag && p(cur, 1) > kJack && p(cur, 2) <= kTen &&
-        p(cur, 4) == kNoCard && acting(cur, 5) != kNoCard && findKingJackSuit(true)) {
+    if (g.playRuleFlagC && g.planMemoC[2] == cur && g.planMemoC[1] == e.seat && e.tricks <= 3 &&
+        e.declarerOnPlay && e.level <= '5' && out(t, 1) > kJack && e.opponentsHoldTrumps &&
+        out(t, 5) == kNoCard && countHighTrumpsWithPartner() > 2 && e.trumpFit == 8 &&
+        g.trumpSafetyFlag && p(cur, 1) > kJack && p(cur, 2) <= kTen && p(cur, 4) == kNoCard &&
+        acting(cur, 5) != kNoCard && findKingJackSuit(true)) {
         const Suit c = g.chosenSuit;
         if (acting(c, 3) == kNoCard && lacksMasterOutsideSuit(c, false)) {
             g.planSuit = c;
@@ -461,9 +485,8 @@ void stepQ(const Lead& x, Flag& decided) {
     if (e.opponentsHoldTrumps && e.level == '6' && p(t, 2) > kJack &&
         !isRankAccountedForIn(cur, kJack) && !isRankAccountedForIn(cur, kTen) &&
         out(t, 4) != kNoCard && out(t, 1) > kJack && inSuitRange(q) && q != t &&
-        ourSideDealtTopHonours(q, true) && !ourSideDealtTopHonours(q, false) &&
-        p(q, 2) > kSeven && p(q, 1) > kQueen && s(q, 1) > kQueen &&
-        findVoidSuitPartnerSingleton()) {
+        ourSideDealtTopHonours(q, true) && !ourSideDealtTopHonours(q, false) && p(q, 2) > kSeven &&
+        p(q, 1) > kQueen && s(q, 1) > kQueen && findVoidSuitPartnerSingleton()) {
         if (findSuitToLeadThrough()) {
             g.planSuit = g.chosenSuit;
             g.planSeat = e.partner;
@@ -501,8 +524,7 @@ void stepQ(const Lead& x, Flag& decided) {
     // 4. Partner's singleton touching the seat's top card and cards of the suit still out:
     // the seat's lowest card is readied, the decision left open.
     if (x.trumpsToEstablish && lowestCardOverDummyTop(true) && e.opponentsHoldTrumps &&
-        !lowestCardReachingWinner(true) && p(c, 2) == kNoCard &&
-        isEquivalentUp(s(c, 1), p(c, 1)) &&
+        !lowestCardReachingWinner(true) && p(c, 2) == kNoCard && isEquivalentUp(s(c, 1), p(c, 1)) &&
         holdingLength(e.seat, c) + playedCountInChosenSuit() <= 11) {
         g.chosenCardIndex = holdingLength(e.seat, c);
         return;
@@ -512,9 +534,9 @@ void stepQ(const Lead& x, Flag& decided) {
     // partner while it runs.
     if (e.trumpFit == 8 && out(t, 1) == kNoCard && cur == t && acting(t, 4) == kTen &&
         acting(t, 6) != kNoCard && acting(t, 7) == kNoCard && x.trumpsToEstablish &&
-        lowestCardOverDummyTop(true) && e.opponentsHoldTrumps &&
-        !lowestCardReachingWinner(true) && !isRankAccountedForIn(cur, kQueen) &&
-        findSuitToCashOrEstablish(true) && leadLowInChosen(decided)) {
+        lowestCardOverDummyTop(true) && e.opponentsHoldTrumps && !lowestCardReachingWinner(true) &&
+        !isRankAccountedForIn(cur, kQueen) && findSuitToCashOrEstablish(true) &&
+        leadLowInChosen(decided)) {
         const Suit led = g.chosenSuit;
         g.curSuit = led;
         if (out(led, 4) != kNoCard && s(led, 2) == kNoCard && out(led, 5) == kNoCard &&
@@ -530,8 +552,7 @@ void stepQ(const Lead& x, Flag& decided) {
     // lead low in a suit the seat is void in where both hold an honour and length.
     if (e.trumpFit == 8 && p(cur, 1) <= kNine && s(cur, 5) == kTen && s(cur, 6) == kNoCard &&
         out(t, 1) == kNoCard && x.trumpsToEstablish && lowestCardOverDummyTop(true) &&
-        !lowestCardReachingWinner(true) && pickSideSuitSeatIsVoidIn() &&
-        pickSuitHonourBothLong()) {
+        !lowestCardReachingWinner(true) && pickSideSuitSeatIsVoidIn() && pickSuitHonourBothLong()) {
         leadLowInChosen(decided);
     }
 }
