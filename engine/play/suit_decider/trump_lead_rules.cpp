@@ -9,9 +9,11 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/high_card_counts.h"
+#include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
+#include "engine/play/north_play/suit_to_cash.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/suit_decider/decider_entry.h"
 #include "engine/play/support/both_hands_pickers.h"
@@ -494,6 +496,12 @@ void stepQ(const Lead& x, Flag& decided) {
         rememberMemoSuit(t);
         g.playRuleFlagC = 1;
         commitSuit(q, decided);
+        return;
+    }
+    // 2. One trump out below the slam with a master sequence and a suit to cash: lead low in a
+    // suit partner is void in, for a ruff with partner's one low trump.
+    if (x.trumpsToEstablish && e.level <= '5' && trumpsAllOut(1) && ourSideHasMasterSequence() &&
+        findSuitToCash() && findSuitForSingletonTrumpRuff() && leadLowInChosen(decided)) {
         return;
     }
     cur = g.curSuit;

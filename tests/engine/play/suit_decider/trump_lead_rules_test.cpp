@@ -119,4 +119,28 @@ TEST_F(TrumpLeadRulesTest, TheSeatsTrumpsOverDummysTheSpadeHonoursDecide) {
     }
 }
 
+TEST_F(TrumpLeadRulesTest, OneTrumpOutPartnersLowTrumpRuffsASuitItIsVoidIn) {
+    // One trump out (East's jack), partner's single low trump, partner's club winners after
+    // its ace won the last trick, and a diamond suit partner is void in: lead the seat's lowest diamond for the ruff.
+    setHolding(kSouth, kHearts, "AK2");
+    setHolding(kNorth, kHearts, "5");
+    setHolding(kEast, kHearts, "J");
+    setPlayed(kHearts, "QT987643");
+    g.trumpSafetyFlag = 1;
+    setHolding(kSouth, kSpades, "A2");
+    setHolding(kNorth, kSpades, "43");
+    setHolding(kEast, kSpades, "Q7");
+    setHolding(kWest, kSpades, "J85");
+    setHolding(kSouth, kClubs, "");
+    setHolding(kNorth, kClubs, "KQ65");
+    setPlayed(kClubs, "A");
+    g.lastTrickWinner = {kAce, kClubs, 0, kNorth};
+    setHolding(kSouth, kDiamonds, "K43");
+    setHolding(kNorth, kDiamonds, "");
+    const Flag decided = run();
+    ASSERT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
 }  // namespace
