@@ -143,4 +143,28 @@ TEST_F(TrumpLeadRulesTest, OneTrumpOutPartnersLowTrumpRuffsASuitItIsVoidIn) {
     EXPECT_EQ(g.chosenCardIndex, 3);
 }
 
+TEST_F(TrumpLeadRulesTest, PartnersOneTrumpRuffsTheOnlySideSuitWhenOneMoreTrickSets) {
+    // The defenders hold three tricks; South holds trumps and spades only, partner one trump
+    // and no spade; South's jack reaches East's winning queen: lead the low spade for the ruff.
+    g.tricksPlayed = 4;
+    g.nsTricksWon = 1;
+    setHolding(kSouth, kHearts, "AKQ");
+    setHolding(kNorth, kHearts, "5");
+    setHolding(kEast, kHearts, "JT9");
+    setHolding(kWest, kHearts, "8762");
+    setPlayed(kHearts, "43");
+    setHolding(kSouth, kSpades, "J4");
+    setHolding(kNorth, kSpades, "");
+    setHolding(kEast, kSpades, "A5");
+    setHolding(kWest, kSpades, "K76");
+    setPlayed(kSpades, "Q");
+    g.lastTrickWinner = {kQueen, kSpades, 0, kEast};
+    setHolding(kSouth, kClubs, "");
+    setHolding(kSouth, kDiamonds, "");
+    const Flag decided = run();
+    ASSERT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 2);
+}
+
 }  // namespace
