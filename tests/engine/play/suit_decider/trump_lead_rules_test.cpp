@@ -97,6 +97,9 @@ TEST_F(TrumpLeadRulesTest, TheSeatsTrumpsOverDummysTheSpadeHonoursDecide) {
         {"king over partner's singleton queen", "K54", "Q", 1, kSpades, 3},
         // 5. The king third over partner's queen-jack: a spade by the holding.
         {"king third over partner's queen-jack", "K54", "QJ", 1, kSpades, 3},
+        // The queen just above dummy's jack, no spade reaching the winner: the seat's own
+        // spade.
+        {"queen over dummy's jack", "Q54", "J3", 1, kSpades, 3},
         // No spade near the ace's winner: nothing decided, the trump suit chosen.
         {"no spade reaching the winner", "J54", "Q3", 0, kHearts, 0},
     };
