@@ -170,4 +170,24 @@ TEST_F(TrumpLeadRulesTest, PartnersOneTrumpRuffsTheOnlySideSuitWhenOneMoreTrickS
     EXPECT_EQ(g.chosenCardIndex, 2);
 }
 
+TEST_F(TrumpLeadRulesTest, TheTrumpAceOverDummysTrumpsLeadsLowInAShortSuitPartnerIsVoidIn) {
+    // South's A-K-Q-J of trumps over North's 3-2, East's spade ace won the last trick and no
+    // spade of South's reaches it; North is void in diamonds, South holds the nine third: lead
+    // the low diamond.
+    setHolding(kSouth, kHearts, "AKQJ");
+    setHolding(kNorth, kHearts, "32");
+    setHolding(kEast, kHearts, "T987");
+    setHolding(kWest, kHearts, "654");
+    setHolding(kSouth, kSpades, "J54");
+    setHolding(kNorth, kSpades, "Q3");
+    setPlayed(kSpades, "A");
+    setHolding(kSouth, kDiamonds, "943");
+    setHolding(kNorth, kDiamonds, "");
+    setHolding(kNorth, kClubs, "Q6542");
+    const Flag decided = run();
+    ASSERT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
 }  // namespace
