@@ -110,5 +110,8 @@ void runSlamHonourRules(const DeciderEntry& e, Flag& decided);
 void runTrumpEstablishRules(const DeciderEntry& e, Flag& decided);
 // The rest of stage 8, while undecided: the trump-control rules.
 void runTrumpControlRules(const DeciderEntry& e, Flag& decided);
+// The last of stage 8, while undecided: leading trumps from the top or towards partner's
+// honours, or a suit partner is void in first.
+void runTrumpLeadRules(const DeciderEntry& e, Flag& decided);
 
 }  // namespace suit_decider

@@ -355,6 +355,7 @@ void runStages(const DeciderEntry& e, Flag& decided) {
     // Stage 8: trumps the suit being established.
     runTrumpEstablishRules(e, decided);
     runTrumpControlRules(e, decided);
+    runTrumpLeadRules(e, decided);
 }
 
 }  // namespace
