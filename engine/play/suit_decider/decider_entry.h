@@ -111,4 +111,8 @@ void runTrumpEstablishRules(const DeciderEntry& e, Flag& decided);
 // The rest of stage 8, while undecided: the trump-control rules.
 void runTrumpControlRules(const DeciderEntry& e, Flag& decided);
 
+// Stages 10 and 11, while undecided: which trump to play, when to hand the lead to partner's
+// long suit, and the last leads before the planned suit's card.
+void runClosingRules(const DeciderEntry& e, Flag& decided);
+
 }  // namespace suit_decider

@@ -355,6 +355,8 @@ void runStages(const DeciderEntry& e, Flag& decided) {
     // Stage 8: trumps the suit being established.
     runTrumpEstablishRules(e, decided);
     runTrumpControlRules(e, decided);
+    // Stages 10 and 11: which trump, the hand-over to partner's long suit, the last leads.
+    runClosingRules(e, decided);
 }
 
 }  // namespace

@@ -1,0 +1,387 @@
+// The suit decider's closing rules: which trump to play (the top, second or third card), when to
+// hand the lead to partner's long suit, and the last leads before the planned suit's card.
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/global.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/suit_plans.h"
+#include "engine/core/valuation.h"
+#include "engine/play/card_choice/high_card_counts.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/declarer_modules/first_module_tests.h"
+#include "engine/play/leading/trump_plan.h"
+#include "engine/play/north_defence/planned_play_tests.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
+#include "engine/play/north_play/continuation_suits.h"
+#include "engine/play/suit_decider/decider_entry.h"
+#include "engine/play/suit_decider/decider_holding_tests.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/cashing_play.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/finesse_notes.h"
+#include "engine/play/support/honour_holding_pickers.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/pattern_pickers.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_memory.h"
+#include "engine/play/support/ruff_entry_pickers.h"
+#include "engine/play/support/tentative_plays.h"
+#include "engine/play/support/trump_control.h"
+#include "engine/play/support/void_suit_pickers.h"
+
+namespace suit_decider {
+
+namespace {
+
+// The opponents hold trumps and fewer of them than the seat and partner.
+bool sideTest(const DeciderEntry& e) { return e.opponentsHoldTrumps && e.oursLonger; }
+// The side test, and the seat's lowest card of curSuit does not clear dummy's top card.
+bool notOverDummy(const DeciderEntry& e) { return sideTest(e) && !lowestCardOverDummyTop(true); }
+bool seatHoldsCurrent() { return inSuitRange(sharedGlobal().curSuit) && s(sharedGlobal().curSuit, 1) != kNoCard; }
+bool flagEClear() { return sharedGlobal().playRuleFlagE == 0; }
+bool planMemoBNamesSeatTrumps(const DeciderEntry& e, bool flag) {
+    const PlanMemo& memo = sharedGlobal().planMemoB;
+    return memo.suit == e.trumps && memo.seat == e.seat && (memo.flag != 0) == flag;
+}
+// Decided on the trump at a slot.
+void trumpAtSlot(const DeciderEntry& e, std::int32_t slot, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    g.chosenSuit = e.trumps;
+    g.chosenCardIndex = slot;
+    decided = 1;
+}
+
+// Items 1 to 3: the top trump against a pre-empt, the ten under partner's ace and jack, the
+// queen third in the suit to establish, the top trump beside partner's, a trump towards
+// partner's long suit. Answers true when the step ends (at step t).
+bool trumpChoiceRules(const DeciderEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    const Suit est = g.establishSuit;
+    const std::int32_t n8 = e.trumpFit;
+    const bool oneOut = trumpsAllOut(1);
+    // 1. Over an opponent's pre-empt or an undoubled jump: the top trump with the top trumps
+    // ours, the seat's second trump an honour and partner's trumps small.
+    const char theirLevel = theirLastBid(kCallLevel);
+    if (sideTest(e) && flagEClear() && g.trumpSafetyFlag && out(t, 5) == kNoCard &&
+        out(t, 4) != kNoCard && (e.level == '4' || e.level == '5') &&
+        ((theirLevel > '2' && lastOpponentBidByRho()) || (g.auctionFlagG && !lhoHasDoubled()))) {
+        if (ourSideHoldsTopCards(false) && !ourSideWinnersAfterPlay() && acting(t, 2) > kJack &&
+            acting(t, 4) != kNoCard && acting(t, 4) <= kTen && p(t, 3) != kNoCard &&
+            p(t, 2) <= kTen) {
+            trumpAtSlot(e, 1, decided);
+            return true;
+        }
+    }
+    if (flagEClear()) {
+        // 2a. The trump ten alone at the top, partner's ace and jack: the ten.
+        if (!g.trumpSafetyFlag && sideTest(e) && s(t, 1) == kTen && out(t, 1) == kNoCard &&
+            acting(t, 4) != kNoCard && e.level <= '5' && p(t, 1) == kAce && p(t, 3) == kJack) {
+            commitSuit(t, decided);
+            return true;
+        }
+        // 2b. Queen third in the suit to establish, the ace out, partner three low: the third card.
+        if (e.declarerOnPlay && seatHoldsCurrent() && notOverDummy(e) && g.trumpSafetyFlag &&
+            n8 > 8 && inSuitRange(est) && est != t && oneOut && theirSideBidFlag()) {
+            if (s(est, 2) == kQueen && s(est, 3) > kNine && out(est, 1) == kNoCard &&
+                !isRankAccountedForIn(est, kAce) && s(t, 1) > kJack &&
+                pickSuitKingSecondOppositeThree()) {
+                decided = 1;
+                g.chosenCardIndex = 3;
+                g.chosenSuit = est;
+                return true;
+            }
+        }
+        // 2c. Trumps planned for the seat, eight or fewer: the top trump, ten or better.
+        if (e.declarerOnPlay && n8 < 9 && notOverDummy(e) && e.level <= '5' && g.curSuit == t &&
+            planMemoBNamesSeatTrumps(e, false)) {
+            if (s(t, 1) > kTen && p(t, 2) != kNoCard && countHighCards(true, false) &&
+                ourSideHoldsTopCards(false)) {
+                commitSuit(t, decided);
+                return true;
+            }
+        }
+        // 2d. The seat's small singleton in partner's long suit to establish: lead it.
+        const Suit q = g.countedLongestSuit;
+        if (e.declarerOnPlay && seatHoldsCurrent() && notOverDummy(e) && inSuitRange(q) &&
+            s(q, 1) != kNoCard && s(q, 2) == kNoCard && s(q, 1) <= kJack &&
+            ourSideDealtTopHonours(q, false)) {
+            if (p(q, 2) > kJack && q == est && oneOut) {
+                decided = 1;
+                g.chosenCardIndex = 1;
+                g.chosenSuit = est;
+                rememberMemoSuit(est);
+                g.planSeat = e.partner;
+                g.planSuit = est;
+                g.planFlag = 1;
+                return true;
+            }
+        }
+    }
+    // 3. Trumps planned for the seat and one side suit left in partner's long suit: the top
+    // trump from the hand that led.
+    if (sideTest(e) && flagEClear()) {
+        if (e.declarerOnPlay && g.playRuleFlagC && onlyOneSideSuitLeft(true) &&
+            g.chosenSuit == g.countedLongestSuit && s(t, 2) != kNoCard && p(t, 2) != kNoCard &&
+            n8 == 8 && sidePlannedChosenSuit() && topTrumpBeatsOpponents(false) &&
+            lacksMasterOutsideSuit(t, false) && g.planSeat == e.seat && g.planSuit == t &&
+            !g.planFlag && resumeCard(true, decided)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Items 4.1 to 4.7. Answers true when the step ends.
+bool cardInSuitRules(const DeciderEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    const Suit est = g.establishSuit;
+    const std::int32_t n8 = e.trumpFit;
+    // 4. Declarer with the current suit, the seat's low card not over dummy's: its card there.
+    if (flagEClear() && e.declarerOnPlay && seatHoldsCurrent() && notOverDummy(e) &&
+        pickCardInCurrent(decided)) {
+        return true;
+    }
+    const Suit cur = g.curSuit;
+    const bool holdsCur = seatHoldsCurrent();
+    // 4.1 Partner's top trump touching the seat's top card, partner's trump singleton.
+    if (flagEClear() && holdsCur && lowestCardReachingWinner(true) && sideTest(e) &&
+        (p(t, 1) - s(cur, 1) == 1 || s(cur, 1) - p(t, 1) == 1) && p(t, 2) == kNoCard &&
+        pickCardInCurrent(decided)) {
+        return true;
+    }
+    // 4.2 Trumps and one side suit left, planned for partner: a card of the current suit.
+    if (sideTest(e) && g.playRuleFlagC && s(t, 2) != kNoCard && p(t, 2) != kNoCard && n8 > 7 &&
+        onlySideSuitWithTrumps() && sidePlannedChosenSuit() && topTrumpBeatsOpponents(true)) {
+        if (topTrumpBeatsOpponents(false) && lacksMasterOutsideSuit(t, false) &&
+            pickCardInCurrent(decided)) {
+            g.planSeat = e.partner;
+            g.planSuit = t;
+            g.planFlag = 1;
+            return true;
+        }
+    }
+    // 4.3 A long fit to establish: the fourth card, small, towards partner's length.
+    if (e.level <= '5' && sideTest(e) && holdsCur && inSuitRange(est) && est != t &&
+        trumpsAllOut(1) && findFitSuitToContinue() && chooseSuitToContinue() &&
+        out(est, 1) == kNoCard) {
+        if (lengthWithDummyOf(est) > 7 && p(est, 4) != kNoCard && s(est, 4) != kNoCard &&
+            s(est, 1) <= kTen) {
+            g.chosenCardIndex = 4;
+            g.chosenSuit = est;
+            decided = 1;
+            rememberMemoSuit(est);
+            g.playRuleFlagB = 0;
+            g.planSeat = e.partner;
+            g.planSuit = est;
+            g.planFlag = 0;
+            return true;
+        }
+    }
+    // 4.4 The seat's low card reaching a winner, its sequence not meeting partner's top card:
+    // the top card from the hand that led, unless partner's singleton side suit waits.
+    if (holdsCur && g.curSeat != e.dummy && sideTest(e) && lowestCardReachingWinner(true) &&
+        !seatSequenceMeetsPartnerTop()) {
+        const bool waits = s(t, 2) != kNoCard && !ourSideHonoursAllWin() &&
+                           partnerHasSingletonSideSuit() && !ourSideHoldsTopCards(true) &&
+                           topTrumpBeatsOpponents(true) && topTrumpBeatsOpponents(false);
+        if (!waits && resumeCard(true, decided)) return true;
+    }
+    // 4.5 Partner's top card two below the seat's, the card between them played.
+    if (holdsCur && sideTest(e) && ourSideHasMasterSequence() && p(cur, 1) == s(cur, 1) - 2 &&
+        p(cur, 1) == p(cur, 2) + 1 && s(cur, 1) - 1 >= kTen &&
+        highCardPlayedInSuit(s(cur, 1) - 1) && pickCardInCurrent(decided)) {
+        return true;
+    }
+    // 4.6 Both hands' top honours in an untouched suit, the queen out, partner's king second in
+    // the suit led first.
+    const Suit led = g.ledCardSuit;
+    if (inSuitRange(cur) && n8 > 8 && out(cur, 1) == kNoCard && e.level <= '5' &&
+        p(cur, 3) == kNoCard && p(cur, 1) > kQueen && p(cur, 2) != kNoCard && s(cur, 1) > kQueen &&
+        s(cur, 2) == kJack) {
+        if (!isRankAccountedForIn(cur, kQueen) && inSuitRange(led) && p(led, 2) == kKing &&
+            p(led, 3) == kNoCard && s(led, 2) == kNoCard && pickCardInCurrent(decided)) {
+            return true;
+        }
+    }
+    // 4.7 Which trump: the jack when it is the seat's top trump, the second trump under the
+    // king, the top or second from the king or ace by the spot cards of both hands.
+    if (g.levelAdvanced && holdsCur && out(t, 4) == kNoCard && sidePlannedTrumpSuit() &&
+        !isRankAccountedForIn(cur, kQueen) && p(t, 1) > kQueen &&
+        (s(t, 1) == kJack || s(t, 2) == kJack) && sideTest(e) && ourSideHasMasterSequence() &&
+        (n8 != 8 || e.level > '5' || p(t, 2) > kTen || !cardAfterCountIsLast())) {
+        g.playMemoI = t;
+        if (s(t, 1) == kKing && s(t, 2) == kJack && p(t, 1) == kAce && n8 == 8 &&
+            pickCardInCurrent(decided)) {
+            return true;
+        }
+        std::int32_t slot = 2;
+        if (s(t, 1) == kJack) {
+            slot = 1;
+        } else if (s(t, 1) < kKing) {
+            slot = 2;
+        } else if (n8 <= 9 && p(t, 2) > kNine && s(t, 2) > kNine && p(t, 3) != kNoCard &&
+                   s(t, 3) != kNoCard) {
+            slot = 1;
+        }
+        trumpAtSlot(e, slot, decided);
+        return true;
+    }
+    return false;
+}
+
+// Items 4.8 to 4.15: the trump plan, cashing, the top card from the hand that led with the top
+// trumps ours, the last side suit, drawing trumps with a master waiting. Answers true when the
+// step ends.
+bool leadHandOverRules(const DeciderEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    const std::int32_t n8 = e.trumpFit;
+    const bool holdsCur = seatHoldsCurrent();
+    // 4.8 Early, with a master sequence and a suit for a throw-in: the trump plan.
+    if (!decided && g.levelAdvanced && e.level <= '5' && e.opponentsHoldTrumps && e.tricks < 5 &&
+        !opponentsWouldSetWith(1, false) && g.trumpSafetyFlag && sidePlannedTrumpSuit() &&
+        n8 > 8 && ourSideHasMasterSequence() && findSuitForThrowInPlan()) {
+        planTrumpPlay(decided);
+        return true;
+    }
+    // 4.10 Early, partner on play with the contract safe: the cashing play.
+    if (!decided && g.playMemoSuitC > 1 && e.tricks < 5 && e.oursLonger && g.levelAdvanced &&
+        !e.declarerOnPlay && !opponentsWouldSetWith(1, false) && sidePlannedTrumpSuit() &&
+        planSuitFromFlags(false)) {
+        chooseCashingPlay(decided);
+        return true;
+    }
+    // 4.11 The jack out, partner short: the top card from the hand that led when the only
+    // side suit with top cards is the seat's void.
+    if (!decided && holdsCur && sideTest(e) && ourSideHasMasterSequence() &&
+        sidePlannedTrumpSuit() && g.trumpSafetyFlag && isRankAccountedForIn(g.curSuit, kJack) &&
+        partnerLacksCardAtCount() && ourSideHoldsTopCards(false)) {
+        if (onlyTopCardSuitIsSeatVoid() && resumeCard(true, decided)) return true;
+    }
+    // 4.12 Partner's small trump doubleton, the seat's second trump above the nine, the top
+    // trumps ours and no side master to cash.
+    if (!decided && g.trumpSafetyFlag && e.oursLonger && p(t, 2) != kNoCard && p(t, 2) < kTen &&
+        e.opponentsHoldTrumps && g.playMemoSuitC > 1 && p(t, 3) == kNoCard &&
+        partnerLacksCardAtCount() && s(t, 2) > kNine) {
+        if (ourSideHoldsTopTrumps() && findSuitWithMasterForPlay(t) == 0 &&
+            resumeCard(true, decided)) {
+            return true;
+        }
+    }
+    // 4.13 Partner's small trump doubleton, the top trumps ours and a master elsewhere.
+    if (!decided && g.trumpSafetyFlag && p(t, 2) != kNoCard && p(t, 2) <= kNine &&
+        s(t, 2) > kNine && ourSideHoldsTopTrumps() && findSuitWithMaster(true, false)) {
+        const bool keep = s(t, 3) > kNine && p(t, 3) == kNoCard;
+        if (!keep && resumeCard(true, decided)) return true;
+    }
+    // 4.14 The seat's top card below partner's: the seat's card of the current suit.
+    if (!decided && holdsCur && sideTest(e) && ourSideHasMasterSequence() &&
+        partnerLacksCardAtCount() && s(g.curSuit, 1) < p(g.curSuit, 1) &&
+        seatCardInCurrent(decided)) {
+        return true;
+    }
+    // 4.15 Last side suit: its master with the trumps all drawn.
+    if (!e.opponentsHoldTrumps && e.oursLonger && sidePlannedTrumpSuit() &&
+        onlyOneSideSuitLeft(true) && p(g.chosenSuit, 2) == kNoCard &&
+        !ourSideHoldsTopCards(true) && onlyOneSideSuitLeft(false) &&
+        seatHoldsMasterOf(g.chosenSuit)) {
+        commitSuit(g.chosenSuit, decided);
+        return true;
+    }
+    if (g.levelAdvanced) {
+        // The seat's Q-J third beside partner's void, one top trump left.
+        if (sidePlannedTrumpSuit() && e.oursLonger && !opponentsWouldSetWith(1, false) &&
+            g.trumpSafetyFlag && s(t, 1) > kJack && s(t, 2) == kNoCard &&
+            onlyOneSideSuitLeft(true) && planSuitFromFlags(false) &&
+            findQueenJackThirdPartnerVoidSuit()) {
+            commitSuit(g.chosenSuit, decided);
+            return true;
+        }
+        // The top card from the hand that led, remembered as the plan.
+        if (sidePlannedTrumpSuit() && e.oursLonger && !opponentsWouldSetWith(1, false) &&
+            onlyOneSideSuitLeft(true) && planSuitFromFlags(false) && resumeCard(true, decided)) {
+            rememberPlanSuit();
+            return true;
+        }
+    }
+    // Draw trumps with the seat's last trump while a master waits in partner's void.
+    if (!decided && e.tricks <= 5 && e.opponentsHoldTrumps && e.level <= '5' &&
+        s(t, 1) != kNoCard && s(t, 2) == kNoCard && findMasterSuitPartnerVoid() &&
+        shouldDrawTrumps() && opponentsHoldHighTrump() && !opponentShowedOutOfCurrentSuit()) {
+        g.drawTrumpsFlag = 1;
+        commitSuit(t, decided);
+        return true;
+    }
+    // Trumps being drawn from partner's side: lead low where partner is void.
+    if (e.opponentsHoldTrumps && e.tricks <= 5 && e.level <= '5' && s(t, 1) == kNoCard &&
+        p(t, 3) != kNoCard && findMasterSuitPartnerVoid() && g.drawTrumpsFlag &&
+        opponentsHoldHighTrump() && rhoVoidInTrumps() && pickSuitPartnerIsVoidIn() &&
+        leadLowInChosen(decided)) {
+        return true;
+    }
+    // A master waiting in partner's void: the top card from the hand that led, once trumps
+    // are drawn or early in an untouched suit.
+    if (g.levelAdvanced && !decided && findMasterSuitPartnerVoid()) {
+        const Suit cur = g.curSuit;
+        const bool early = out(cur, 8) == kNoCard && !opponentShowedOutOfCurrentSuit() &&
+                           e.ourBidLevel <= '2' && e.level <= '5' && !sideRecordedSuitIs(cur);
+        if ((!e.opponentsHoldTrumps || early) && resumeCard(true, decided)) return true;
+    }
+    return false;
+}
+
+// Step y: which trump, and when to hand the lead to partner's long suit.
+void stepY(const DeciderEntry& e, Flag& decided) {
+    if (decided) return;
+    sharedGlobal().chosenSuit = e.trumps;
+    if (trumpChoiceRules(e, decided)) return;
+    if (cardInSuitRules(e, decided)) return;
+    leadHandOverRules(e, decided);
+}
+
+// Step t: the last leads before the planned suit's card.
+void stepT(const DeciderEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (decided) return;
+    const Suit t = e.trumps;
+    g.curSuit = t;
+    g.chosenSuit = t;
+    const Flag keptA = g.playRuleFlagA;
+    // 3. Partner's ace over the seat's queen with the king gone: lead low in that suit.
+    if (g.levelAdvanced && e.level <= '5' && findQueenUnderPartnerAceAfterKing() &&
+        leadLowInChosen(decided)) {
+        return;
+    }
+    // 4. Early, the contract safe: a low doubleton towards partner's queen second.
+    if (g.levelAdvanced && e.tricks < 5 && sidePlannedTrumpSuit() && e.oursLonger &&
+        !opponentsWouldSetWith(1, false) &&
+        !(opponentsWouldSetWith(2, false) && findSuitPartnerShortOrLow()) &&
+        findLowDoubletonOppositeQueenSecond() && leadLowInChosen(decided)) {
+        return;
+    }
+    // 5. Back to trumps, partner's rule flag as it was.
+    g.chosenSuit = t;
+    g.playRuleFlagA = keptA;
+    // 6. Partner on play with the longer trumps: lead low in the remembered side suit.
+    if (!e.declarerOnPlay && e.trumpFit > 8 && holdingLength(e.dummy, t) < seatTrumpCount() &&
+        memoFlag() && memoIsSideSuit(e) && s(memoSuit(), 1) != kNoCard) {
+        leadLowIn(memoSuit(), decided);
+    }
+}
+
+}  // namespace
+
+void runClosingRules(const DeciderEntry& e, Flag& decided) {
+    stepY(e, decided);
+    stepT(e, decided);
+}
+
+}  // namespace suit_decider

@@ -1,0 +1,121 @@
+// The suit decider's closing rules: which trump the seat plays and the last leads before the
+// planned suit's card. South declares four hearts and is on play, North is dummy.
+#include <string_view>
+
+#include "engine/play/suit_decider/decider_entry.h"
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class ClosingRulesTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kHearts, '4');
+        markStarted(kHearts);  // the side's trump plan is on
+    }
+
+    void trumps(std::string_view south, std::string_view north, std::string_view played,
+                std::string_view east, std::string_view west) {
+        setHolding(kSouth, kHearts, south);
+        setHolding(kNorth, kHearts, north);
+        setPlayed(kHearts, played);
+        setHolding(kEast, kHearts, east);
+        setHolding(kWest, kHearts, west);
+    }
+
+    // Runs the closing rules with chosenSuit at trumps, as the earlier stages leave it.
+    Flag run() {
+        dealHoldings();
+        // The hand under evaluation is South's.
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            for (int k = 1; k <= 13; ++k) g.workHand[suit][k] = g.handCards[kSouth][suit][k];
+        }
+        const suit_decider::DeciderEntry e = suit_decider::readDeciderEntry();
+        g.chosenSuit = kHearts;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        suit_decider::runClosingRules(e, decided);
+        return decided;
+    }
+};
+
+TEST_F(ClosingRulesTest, WhichTrumpTheJackOnTopTheSecondUnderTheKingTheTopFromGoodSpots) {
+    // Spades are the suit in play (the last trick was won by a low spade), the spade queen is
+    // out and the seat holds the spade ace; partner holds the trump ace; nine trumps.
+    struct Row {
+        const char* what;
+        std::string_view south, north, east;
+        int card;
+    };
+    const Row rows[] = {
+        // The jack is the seat's top trump: the jack.
+        {"jack on top", "J65", "A43", "KQ", 1},
+        // Q-J-x below the king: the second trump, the jack.
+        {"queen-jack", "QJ5", "A43", "K7", 2},
+        // K-J-x opposite A-T-x, both hands' spot cards good and nine trumps: the king.
+        {"king over good spots", "KJ5", "AT4", "Q7", 1},
+        // K-J-x opposite A-x-x: the jack, keeping the king.
+        {"king over small spots", "KJ5", "A43", "Q7", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.planTrickTarget = 9;
+        g.levelAdvanced = 1;
+        g.playRuleFlagE = 1;
+        trumps(row.south, row.north, "982", row.east, "");
+        setHolding(kSouth, kSpades, "AJ32");
+        setHolding(kNorth, kSpades, "T54");
+        setHolding(kEast, kSpades, "KQ9");
+        g.lastTrickWinner = {kNine, kSpades, 0, kWest};
+        ASSERT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+        EXPECT_EQ(g.playMemoI, kHearts);
+    }
+}
+
+TEST_F(ClosingRulesTest, TheTrumpTenUnderPartnersAceAndJack) {
+    // The ten at the top of four trumps, partner's A-K-J, no trump played yet: the ten. With
+    // the safety flag on, the rule is not for this hand and nothing decides.
+    struct Row {
+        const char* what;
+        Flag safety;
+        Flag decided;
+    };
+    const Row rows[] = {{"no safety play", 0, 1}, {"safety play", 1, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.planTrickTarget = 7;
+        g.trumpSafetyFlag = row.safety;
+        trumps("T432", "AKJ", "", "Q98", "765");
+        setHolding(kSouth, kClubs, "K5");
+        setHolding(kNorth, kClubs, "A4");
+        g.lastTrickWinner = {kAce, kDiamonds, 0, kWest};
+        EXPECT_EQ(run(), row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+TEST_F(ClosingRulesTest, PartnersAceOverTheSeatsQueenWithTheKingGone) {
+    // The club king played, partner holds the ace and the seat the queen: lead a low club
+    // towards the ace.
+    g.levelAdvanced = 1;
+    g.playRuleFlagE = 1;
+    g.planTrickTarget = 8;
+    trumps("AK5", "Q43", "", "JT9", "8762");
+    setHolding(kSouth, kClubs, "Q73");
+    setHolding(kNorth, kClubs, "A65");
+    setPlayed(kClubs, "K");
+    g.lastTrickWinner = {kAce, kDiamonds, 0, kWest};
+    ASSERT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
+}  // namespace
