@@ -3,6 +3,24 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
+#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/side_flags.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/leading/tree_predicates.h"
+#include "engine/play/north_defence/declarer_suit_choice_tests.h"
+#include "engine/play/north_defence/north_chosen_card.h"
+#include "engine/play/north_play/early_rule_finders.h"
+#include "engine/play/north_play/ruff_tests.h"
+#include "engine/play/north_play/suit_to_cash.h"
+#include "engine/play/notrump/first_lead_suit_tests.h"
+#include "engine/play/notrump/partner_suit_pattern.h"
+#include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/support/card_choice_holdings.h"
+#include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/declarer_plan_pickers.h"
+#include "engine/play/support/establishing_suits.h"
+#include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/suit_plans.h"
@@ -338,6 +356,296 @@ bool leadHandOverRules(const DeciderEntry& e, Flag& decided) {
     return false;
 }
 
+// Commit without a suit: the top card of chosenSuit as the earlier tests left it, when the seat
+// holds one (a suit the seat is void in decides nothing).
+bool commitChosen(Flag& decided) { return card_action::playTop(sharedGlobal().chosenSuit, decided); }
+// M := suit with the memo flag.
+void rememberChosen() { rememberMemoSuit(sharedGlobal().chosenSuit); }
+
+// Step x, items 3.5d 2 to 14, with flag E clear: cashing plans, leads towards honours, the last
+// ruffs. A rule that decides ends the step.
+void cashingPlanRules(const DeciderEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    const std::int32_t n8 = e.trumpFit;
+    const Suit cur = g.curSuit;
+    const bool holdsCur = seatHoldsCurrent();
+    const bool declarerHolds = e.declarerOnPlay && holdsCur;
+    // 2. Partner's single trump, no master sequence: lead low where partner is void, the seat
+    // holding two or more small cards there.
+    if (p(t, 1) != kNoCard && p(t, 2) == kNoCard && !ourSideHasMasterSequence() &&
+        notOverDummy(e) && findSuitToCashOrEstablish(false) && sidePlannedChosenSuit() &&
+        pickSuitPartnerIsVoidIn()) {
+        const Suit c = g.chosenSuit;
+        if (s(c, 2) != kNoCard && s(c, 1) <= kTen && leadLowIn(c, decided)) return;
+    }
+    // 3. The remembered side suit among two without top cards: lead it low, unless it is
+    // planned for the seat holding its ace.
+    const Suit m = memoSuit();
+    if (sideTest(e) && holdsCur && ourSideHasMasterSequence() && trumpsAllOut(1) &&
+        inSuitRange(m) && m != cur && solidSuitWithTwoWeakSuits() && m == g.chosenSuit) {
+        const PlanMemo& memo = g.planMemoB;
+        const bool seatsAce = memo.suit == m && memo.seat == e.seat && s(m, 1) == kAce;
+        if (!seatsAce && leadLowIn(m, decided)) return;
+    }
+    // 4. The seat's Q-x-x where partner is void, the contract at risk: lead it low.
+    if (declarerHolds && notOverDummy(e) && ourSideHasMasterSequence() &&
+        opponentsWouldSetWith(1, false) && pickSuitWorkQueenThirdPartnerVoid() &&
+        leadLowInChosen(decided)) {
+        return;
+    }
+    // 5. Trumps nearly drawn, partner's trump honours: lead low in partner's void for a ruff,
+    // partner's hand noted for trumps.
+    if (g.trumpSafetyFlag && e.tricks < 5 && n8 > 8 && cur == t && isRankAccountedForIn(t, kJack) &&
+        out(t, 4) != kNoCard && sideTest(e) && declarerHolds) {
+        if (ourSideHoldsTopCards(false) && p(t, 2) > kJack && pickSuitPartnerIsVoidIn()) {
+            const Suit c = g.chosenSuit;
+            const Suit q = g.countedLongestSuit;
+            if (out(c, 4) != kNoCard && (!inSuitRange(q) || q == t || d(q, 4) != kJack) &&
+                leadLowIn(c, decided)) {
+                g.planMemoC[1] = e.partner;
+                g.planMemoC[2] = t;
+                return;
+            }
+        }
+    }
+    // 6. The seat's doubleton honour: the top card from the hand that led.
+    if (g.trumpSafetyFlag && s(cur, 1) > kTen && e.declarerOnPlay && acting(cur, 3) == kNoCard &&
+        notOverDummy(e) && resumeCard(true, decided)) {
+        return;
+    }
+    // 7. Small slam: the suit of the play evaluation, long with partner, the trumps planned
+    // for partner.
+    if (e.level == '6' && g.trumpSafetyFlag && declarerHolds && acting(cur, 3) == kNoCard &&
+        out(cur, 4) == kNoCard && lhoVoidInTrumps() && notOverDummy(e)) {
+        if (pickSuitPartnerIsVoidIn() && partnerHasSingletonSideSuit() &&
+            s(g.chosenSuit, 1) == kAce) {
+            const Suit h = handPlayEvaluation(true);
+            if (inSuitRange(h) && p(h, 5) != kNoCard && p(h, 3) > kSeven && s(h, 3) > kNine &&
+                acting(h, 4) == kNoCard && card_action::playTop(h, decided)) {
+                g.playRuleFlagC = 1;
+                g.chosenSuitMemo = t;
+                g.planSuit = t;
+                g.planSeat = e.partner;
+                g.planFlag = 0;
+                return;
+            }
+        }
+    }
+    // 8. The seat's jack second under partner's trump ace, the king out: the top card.
+    if (g.playMemoSuitC > 0) {
+        if (e.declarerOnPlay && s(cur, 2) == kJack && sideTest(e) && p(t, 1) == kAce &&
+            !isRankAccountedForIn(cur, kKing) && out(t, 1) == kNoCard && commitChosen(decided)) {
+            return;
+        }
+        // 9. The last side suit, the seat's king second card of three: the top card,
+        // remembered.
+        if (declarerHolds && notOverDummy(e) && onlyOneSideSuitLeft(false)) {
+            const Suit c = g.chosenSuit;
+            if (s(c, 2) == kKing && s(c, 3) != kNoCard && s(c, 4) == kNoCard &&
+                p(c, 3) != kNoCard && p(c, 1) <= kNine && out(c, 4) == kNoCard &&
+                commitChosen(decided)) {
+                g.chosenSuitMemo = c;
+                return;
+            }
+        }
+    }
+    // 10. Trumps planned for the seat with four trump honours between the hands: the top card
+    // from the hand that led while the side's honours all win.
+    if (g.playMemoSuitC > 0 && declarerHolds && sideTest(e) && ourSideHoldsTopCards(false) &&
+        planMemoBNamesSeatTrumps(e, true) && fourTrumpHonoursBetweenHands()) {
+        const Suit master = isEquivalentUp(p(cur, 2), s(cur, 1)) ? findSuitWithMasterForPlay(cur)
+                                                                 : 0;
+        if (isEquivalentUp(p(cur, 2), s(cur, 1)) && (master == 0 || !honoursAllWinChosen()) &&
+            onlyOneSideSuitLeft(true) && ourSideHoldsTopCards(true) &&
+            partnerHonoursAllWinChosen() && resumeCard(true, decided)) {
+            return;
+        }
+    }
+    // 11. Eight trumps with the ten fourth, the left-hand opponent bidding: the ace doubleton
+    // opposite partner's Q-J, the plan the seat's. Otherwise the only side suit with trumps.
+    if (out(t, 4) != kNoCard && n8 == 8 && g.trumpSafetyFlag && declarerHolds && notOverDummy(e) &&
+        acting(t, 4) == kTen && lastOpponentBidByLho()) {
+        if (ourSeatMark() != ' ' && leadPartnershipHcp() > 24 && canRuffInTrumps() &&
+            !findSuitToCashOrEstablish(false) && findAceDoubletonOppositeQueenJack() &&
+            commitChosen(decided)) {
+            g.planSuit = g.chosenSuit;
+            g.planSeat = e.seat;
+            g.playRuleFlagB = 0;
+            rememberChosen();
+            return;
+        }
+    }
+    if (declarerHolds && notOverDummy(e) && onlySideSuitWithTrumps() &&
+        out(g.chosenSuit, 1) == kNoCard && ourSideHoldsTopCards(true) && planSuitFromFlags(true)) {
+        commitSuit(cur, decided);
+        g.playMemoI = cur;
+        return;
+    }
+    // 12. Below the slam, one trump out and the left-hand opponent void: partner's honour
+    // under the seat's top card in an untouched suit.
+    if (e.level <= '5' && n8 > 8 && g.trumpSafetyFlag && declarerHolds &&
+        !lowestCardOverDummyTop(true) && e.oursLonger && trumpsAllOut(1) &&
+        topTrumpBeatsOpponents(false) && topTrumpBeatsOpponents(true) && lhoVoidInTrumps() &&
+        partnerHonourUnderSeatTop(kKing)) {
+        const Suit c = g.chosenSuit;
+        if (out(c, 1) == kNoCard && p(c, 3) == kNoCard && !opponentsWouldSetWith(2, false) &&
+            commitChosen(decided)) {
+            g.playRuleFlagB = 0;
+            rememberChosen();
+            return;
+        }
+    }
+    // 13. Short of game: lead low in a suit partner can win, the seat's singleton there and
+    // partner void, with nothing to cash or set up.
+    if (declarerHolds && notOverDummy(e) && findSuitPartnerCanWin()) {
+        const Suit c = g.chosenSuit;
+        if (s(c, 2) == kNoCard && p(c, 1) == kNoCard && topTrumpBeatsOpponents(true) &&
+            !leadContractIsGame() && !findSuitToCashOrEstablish(false) &&
+            leadLowInChosen(decided)) {
+            return;
+        }
+    }
+    // 14. Small slam, eight trumps, the seat's long suit with the nine or ten low: lead low in
+    // another suit with three honours.
+    const bool longLow = (s(cur, 5) == kNine && out(cur, 1) == kNoCard) ||
+                         (s(cur, 4) == kTen && out(cur, 1) == kNine);
+    if (inSuitRange(cur) && p(cur, 2) == kEight && longLow && n8 == 8 && e.oursLonger &&
+        e.level == '6' && findSuitWithMasterForPlay(cur) == 0) {
+        if (pickSideSuitSeatIsVoidIn() && p(g.chosenSuit, 1) != kNoCard &&
+            pickSuitPartnerIsVoidIn() && s(g.chosenSuit, 1) != kNoCard && findSuitPartnerCanWin() &&
+            topTrumpBeatsOpponents(true) && findOtherSuitWithThreeHonours() &&
+            leadLowInChosen(decided)) {
+            g.playRuleFlagB = 0;
+            rememberChosen();
+        }
+    }
+}
+
+// Step x: drawing trumps against partner's masters, leads towards honours, cashing plans and
+// the last ruffs.
+void stepX(const DeciderEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (decided) return;
+    const Suit t = e.trumps;
+    const std::int32_t n8 = e.trumpFit;
+    g.chosenSuit = t;
+    // 1. Partner's master suits, partner out of trumps: draw trumps through the side-card
+    // rules with the suit partner holds the master of remembered.
+    std::int32_t a = kNoSuit;
+    std::int32_t b = kNoSuit;
+    if (lhoVoidInTrumps() && sideTest(e) && p(t, 1) == kNoCard && partnerHeldSuitsPattern(a, b) &&
+        (partnerHoldsMasterOf(a) || partnerHoldsMasterOf(b)) && !g.drawTrumpsFlag &&
+        shouldDrawTrumps() && opponentsHoldHighTrump()) {
+        g.chosenSuitMemo = partnerHoldsMasterOf(a) ? a : b;
+        chooseDeclarerSideCard(decided);
+        return;
+    }
+    const Suit cur = g.curSuit;
+    const bool holdsCur = seatHoldsCurrent();
+    // 2. The seat's low card over dummy's, not touching partner's: the top card from the hand
+    // that led.
+    if (e.declarerOnPlay && holdsCur && sideTest(e) && lowestCardOverDummyTop(true) &&
+        !chosenCardTouchesPartner() && !seatSequenceMeetsPartnerTop() &&
+        !isEquivalentDown(s(cur, 1), p(cur, 1), cur) && resumeCard(true, decided)) {
+        return;
+    }
+    // 3.1 Early, partner's ace and length facing the seat's ten-jack: lead low there.
+    if (!g.levelBasic && e.tricks < 5 && e.level <= '5' && p(t, 3) != kNoCard && n8 > 8 &&
+        sidePlannedTrumpSuit() && pickSuitTenJackFacingAceLong() && leadLowInChosen(decided)) {
+        return;
+    }
+    // 3.2 Partner's small trumps: the seat's card in the suit partner is void in.
+    if (!g.levelBasic && p(t, 1) != kNoCard && sidePlannedTrumpSuit() &&
+        partnerLacksCardAtCount() && p(t, holdingLength(e.partner, t)) <= kNine) {
+        const Suit v = suitPartnerVoidSeatHolds();
+        if (inSuitRange(v) && v != t && out(v, 8) == kNoCard &&
+            (!e.opponentsHoldTrumps || e.level < '6')) {
+            g.curSuit = v;
+            seatCardInCurrent(decided);
+            return;
+        }
+    }
+    // 3.3 Five trump honours between the hands and partner's singleton ace: the seat's lowest
+    // trump beside partner's K-J over the bid suit, else cash the ace.
+    if (flagEClear() && countHighTrumpsWithPartner() == 5 && out(t, 2) == kNoCard &&
+        isRankAccountedForIn(cur, kNine) && findSuitPartnerSingletonAce()) {
+        const Suit c = g.chosenSuit;
+        if (out(c, 1) == kNoCard && findSingletonSideSuit(true) == 0) {
+            if (topTrumpBeatsOpponents(true) && partnerKingJackOverBidSuit()) {
+                playLowestTrump(e, decided);
+                rememberMemoSuit(t);
+            } else {
+                commitSuit(c, decided);
+            }
+            return;
+        }
+    }
+    if (g.levelAdvanced) {
+        // 3.4a A suit to cash, the seat's top trump ten or better: the top card from the hand
+        // that led.
+        if (holdsCur && e.declarerOnPlay && sidePlannedTrumpSuit() && e.opponentsHoldTrumps &&
+            !lowestCardOverDummyTop(true) && findSuitToCash() && s(t, 1) > kTen) {
+            if ((d(t, 2) != kNoCard || d(t, 1) < s(t, 1)) &&
+                (p(t, 3) != kNoCard || p(t, 2) == kNoCard || s(t, 2) == kNoCard ||
+                 !isEquivalentUp(s(t, 1), p(t, 2))) &&
+                ourSideHoldsTopCards(false) && resumeCard(true, decided)) {
+                return;
+            }
+        }
+        // 3.4b An opponent shown out, a long suit to set up: the side-card rules with it
+        // remembered, unless eight trumps with the top trumps nearly all ours.
+        if (holdsCur && e.declarerOnPlay && sidePlannedTrumpSuit() && e.opponentsHoldTrumps &&
+            !lowestCardOverDummyTop(true) && opponentShowedOutOfCurrentSuit() && findSuitToCash()) {
+            const Suit longSuit = chooseLongSuitToEstablish();
+            const bool keepGoing = n8 == 8 && acting(t, 5) != kNoCard && acting(t, 6) == kNoCard &&
+                                   out(t, 4) == kNoCard && out(t, 1) > kJack &&
+                                   countHighTrumpsWithPartner() == 4;
+            if (inSuitRange(longSuit) && !keepGoing) {
+                g.chosenSuitMemo = longSuit;
+                chooseDeclarerSideCard(decided);
+                g.playRuleFlagB = 0;
+                return;
+            }
+        }
+    }
+    // 3.5a Early, a Q-x-x four-card fit: the top card, planned for the seat.
+    if (g.levelAdvanced && e.tricks < 5 && sidePlannedTrumpSuit() && e.level <= '4' &&
+        findQueenThirdLongSuit() && commitChosen(decided)) {
+        g.planSuit = g.chosenSuit;
+        g.planSeat = e.seat;
+        g.planFlag = 1;
+        return;
+    }
+    // 3.5b The last trump out and partner able to win elsewhere: draw it.
+    if (holdsCur && topTrumpBeatsOpponents(false) &&
+        (partnerCanWinElsewhere(false) || partnerCanFollowBelowTopCard()) && sideTest(e) &&
+        !opponentsWouldSetWith(1, false) && trumpsAllOut(1) && planSuitFromFlags(false)) {
+        commitSuit(t, decided);
+        return;
+    }
+    // 3.5c The last trump out with a master sequence in a side suit: the cashing play.
+    if (g.playMemoSuitC > 0 && holdsCur && !opponentsWouldSetWith(1, false) && sideTest(e) &&
+        ourSideHasMasterSequence() && trumpsAllOut(1) && planSuitFromFlags(false) && cur != t) {
+        chooseCashingPlay(decided);
+        return;
+    }
+    // 3.5d 1. The contract at risk early: lead low in partner's void beside a solid side suit.
+    if (sideTest(e) && e.tricks < 5 && g.levelAdvanced && opponentsWouldSetWith(1, false) &&
+        !lowestCardOverDummyTop(true) && sidePlannedTrumpSuit() && ourSideDealtTopHonours(cur, false) &&
+        !isRankAccountedForIn(cur, kTen) && findSuitPartnerCanWin()) {
+        const Suit c = g.chosenSuit;
+        if (p(c, 1) != kNoCard && p(c, 1) <= kNine && findSideSuitWithAceKingQueen() &&
+            pickSuitPartnerIsVoidIn() && leadLowInChosen(decided)) {
+            g.planSuit = g.chosenSuit;
+            g.planSeat = e.seat;
+            g.planFlag = 1;
+            return;
+        }
+    }
+    if (flagEClear()) cashingPlanRules(e, decided);
+}
+
 // Step y: which trump, and when to hand the lead to partner's long suit.
 void stepY(const DeciderEntry& e, Flag& decided) {
     if (decided) return;
@@ -380,6 +688,7 @@ void stepT(const DeciderEntry& e, Flag& decided) {
 }  // namespace
 
 void runClosingRules(const DeciderEntry& e, Flag& decided) {
+    stepX(e, decided);
     stepY(e, decided);
     stepT(e, decided);
 }

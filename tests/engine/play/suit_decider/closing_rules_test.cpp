@@ -118,4 +118,38 @@ TEST_F(ClosingRulesTest, PartnersAceOverTheSeatsQueenWithTheKingGone) {
     EXPECT_EQ(g.chosenCardIndex, 3);
 }
 
+TEST_F(ClosingRulesTest, TheLastSideSuitHeadedByTheAceKingThirdOppositePartnersSmallCards) {
+    // The seat holds only trumps and A-K-x of spades, partner three small spades: the top
+    // spade, spades remembered. Opposite partner's queen the rule does not apply.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        bool cashed;
+    };
+    const Row rows[] = {{"partner's small spades", "876", true},
+                        {"partner's queen", "Q76", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.planTrickTarget = 6;
+        g.levelBasic = 1;
+        g.playMemoSuitC = 1;
+        g.chosenSuitMemo = kNoSuit;
+        trumps("Q65", "AK4", "32", "JT9", "87");
+        setHolding(kSouth, kSpades, "AK3");
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kEast, kSpades, "JT9");
+        g.lastTrickWinner = {kAce, kHearts, 0, kNorth};
+        const Flag decided = run();
+        if (row.cashed) {
+            ASSERT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_EQ(g.chosenSuitMemo, kSpades);
+        } else {
+            EXPECT_NE(g.chosenSuitMemo, kSpades);
+        }
+    }
+}
+
 }  // namespace
