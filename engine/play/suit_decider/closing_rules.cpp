@@ -270,6 +270,29 @@ bool leadHandOverRules(const DeciderEntry& e, Flag& decided) {
         planTrumpPlay(decided);
         return true;
     }
+    // 4.9 Small slam after one trick, dummy on play void in a side suit partner holds small:
+    // dummy's lowest trump, partner's trumps and long suit ready for the plan.
+    if (!decided && e.lastWinningSuit != t && e.level == '6' && g.playMemoSuitC > 1 &&
+        e.oursLonger && e.tricks == 1 && g.levelAdvanced && !e.declarerOnPlay &&
+        !opponentsWouldSetWith(1, false) && pickSideSuitSeatIsVoidIn()) {
+        const Suit c = g.chosenSuit;
+        const Suit cur = g.curSuit;
+        const Suit q = g.countedLongestSuit;
+        const std::int32_t slot = holdingLength(e.dummy, t);
+        if (p(c, 2) != kNoCard && p(c, 1) <= kJack && n8 == 8 && p(t, 3) == kQueen &&
+            p(t, 4) != kNoCard && acting(t, 4) != kNoCard && !isRankAccountedForIn(cur, kJack) &&
+            isRankAccountedForIn(cur, kTen) && inSuitRange(q) && q != t && s(q, 5) == kNine &&
+            p(q, 2) != kNoCard && p(q, 1) > kTen && ourSideDealtTopHonours(q, false) &&
+            planSuitFromFlags(false) && s(t, slot) != kNoCard) {
+            g.playRuleFlagA = 1;
+            g.playMemoI = t;
+            g.playMemoG = e.partner;
+            trumpAtSlot(e, slot, decided);
+            g.chosenSuitMemo = g.ledCardSuit;
+            g.playRuleFlagB = 0;
+            return true;
+        }
+    }
     // 4.10 Early, partner on play with the contract safe: the cashing play.
     if (!decided && g.playMemoSuitC > 1 && e.tricks < 5 && e.oursLonger && g.levelAdvanced &&
         !e.declarerOnPlay && !opponentsWouldSetWith(1, false) && sidePlannedTrumpSuit() &&

@@ -27,9 +27,9 @@ protected:
     // Runs the closing rules with chosenSuit at trumps, as the earlier stages leave it.
     Flag run() {
         dealHoldings();
-        // The hand under evaluation is South's.
+        // The hand under evaluation is the seat's.
         for (Suit suit = 1; suit <= 4; ++suit) {
-            for (int k = 1; k <= 13; ++k) g.workHand[suit][k] = g.handCards[kSouth][suit][k];
+            for (int k = 1; k <= 13; ++k) g.workHand[suit][k] = g.handCards[g.curSeat][suit][k];
         }
         const suit_decider::DeciderEntry e = suit_decider::readDeciderEntry();
         g.chosenSuit = kHearts;
@@ -150,6 +150,37 @@ TEST_F(ClosingRulesTest, TheLastSideSuitHeadedByTheAceKingThirdOppositePartnersS
             EXPECT_NE(g.chosenSuitMemo, kSpades);
         }
     }
+}
+
+TEST_F(ClosingRulesTest, SmallSlamAfterOneTrickDummyPlaysTheTrumpAtItsOwnCount) {
+    // Six hearts after one trick, dummy (North) on play and void in diamonds where declarer
+    // holds the jack third; declarer's A-K-Q-x of trumps, the club ace over dummy's queen and
+    // the spades solid with dummy's A-K-Q-10-9: dummy's trump at the slot of its own trump
+    // count, declarer's hand noted for the plan.
+    contract(kSouth, kHearts, '6');
+    markStarted(kHearts);
+    g.curSeat = kNorth;
+    g.planTrickTarget = 8;
+    g.levelAdvanced = 1;
+    g.playMemoSuitC = 2;
+    g.tricksPlayed = 1;
+    g.nsTricksWon = 1;  // the first trick ours
+    g.countedLongestSuit = kSpades;
+    g.ledCardSuit = kClubs;
+    trumps("AKQ2", "T543", "", "J98", "76");
+    setHolding(kNorth, kSpades, "AKQT9");
+    setHolding(kSouth, kSpades, "J2");
+    setHolding(kNorth, kClubs, "QT");
+    setHolding(kSouth, kClubs, "A2");
+    setHolding(kSouth, kDiamonds, "J32");
+    setHolding(kEast, kClubs, "KJ4");
+    g.lastTrickWinner = {kNine, kClubs, 0, kNorth};
+    ASSERT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 4);
+    EXPECT_EQ(g.playMemoG, kSouth);
+    EXPECT_EQ(g.chosenSuitMemo, kClubs);
+    EXPECT_EQ(g.playRuleFlagA, 1);
 }
 
 }  // namespace
