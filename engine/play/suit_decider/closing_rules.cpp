@@ -4,47 +4,47 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/side_flags.h"
-#include "engine/play/declarer_card/declarer_side_card.h"
-#include "engine/play/leading/tree_predicates.h"
-#include "engine/play/north_defence/declarer_suit_choice_tests.h"
-#include "engine/play/north_defence/north_chosen_card.h"
-#include "engine/play/north_play/early_rule_finders.h"
-#include "engine/play/north_play/ruff_tests.h"
-#include "engine/play/north_play/suit_to_cash.h"
-#include "engine/play/notrump/first_lead_suit_tests.h"
-#include "engine/play/notrump/partner_suit_pattern.h"
-#include "engine/play/card_choice/suit_finders.h"
-#include "engine/play/support/card_choice_holdings.h"
-#include "engine/play/support/cash_or_establish.h"
-#include "engine/play/support/declarer_plan_pickers.h"
-#include "engine/play/support/establishing_suits.h"
-#include "engine/play/support/holding_patterns.h"
-#include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/first_module_tests.h"
+#include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_plan.h"
+#include "engine/play/north_defence/declarer_suit_choice_tests.h"
+#include "engine/play/north_defence/north_chosen_card.h"
 #include "engine/play/north_defence/planned_play_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
+#include "engine/play/north_play/early_rule_finders.h"
+#include "engine/play/north_play/ruff_tests.h"
+#include "engine/play/north_play/suit_to_cash.h"
+#include "engine/play/notrump/first_lead_suit_tests.h"
+#include "engine/play/notrump/partner_suit_pattern.h"
 #include "engine/play/suit_decider/decider_entry.h"
 #include "engine/play/suit_decider/decider_holding_tests.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/cashing_play.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/declarer_plan_pickers.h"
 #include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/finesse_notes.h"
+#include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
@@ -58,11 +58,19 @@ namespace suit_decider {
 namespace {
 
 // The opponents hold trumps and fewer of them than the seat and partner.
-bool sideTest(const DeciderEntry& e) { return e.opponentsHoldTrumps && e.oursLonger; }
+bool sideTest(const DeciderEntry& e) {
+    return e.opponentsHoldTrumps && e.oursLonger;
+}
 // The side test, and the seat's lowest card of curSuit does not clear dummy's top card.
-bool notOverDummy(const DeciderEntry& e) { return sideTest(e) && !lowestCardOverDummyTop(true); }
-bool seatHoldsCurrent() { return inSuitRange(sharedGlobal().curSuit) && s(sharedGlobal().curSuit, 1) != kNoCard; }
-bool flagEClear() { return sharedGlobal().playRuleFlagE == 0; }
+bool notOverDummy(const DeciderEntry& e) {
+    return sideTest(e) && !lowestCardOverDummyTop(true);
+}
+bool seatHoldsCurrent() {
+    return inSuitRange(sharedGlobal().curSuit) && s(sharedGlobal().curSuit, 1) != kNoCard;
+}
+bool flagEClear() {
+    return sharedGlobal().playRuleFlagE == 0;
+}
 bool planMemoBNamesSeatTrumps(const DeciderEntry& e, bool flag) {
     const PlanMemo& memo = sharedGlobal().planMemoB;
     return memo.suit == e.trumps && memo.seat == e.seat && (memo.flag != 0) == flag;
@@ -265,8 +273,8 @@ bool leadHandOverRules(const DeciderEntry& e, Flag& decided) {
     const bool holdsCur = seatHoldsCurrent();
     // 4.8 Early, with a master sequence and a suit for a throw-in: the trump plan.
     if (!decided && g.levelAdvanced && e.level <= '5' && e.opponentsHoldTrumps && e.tricks < 5 &&
-        !opponentsWouldSetWith(1, false) && g.trumpSafetyFlag && sidePlannedTrumpSuit() &&
-        n8 > 8 && ourSideHasMasterSequence() && findSuitForThrowInPlan()) {
+        !opponentsWouldSetWith(1, false) && g.trumpSafetyFlag && sidePlannedTrumpSuit() && n8 > 8 &&
+        ourSideHasMasterSequence() && findSuitForThrowInPlan()) {
         planTrumpPlay(decided);
         return true;
     }
@@ -331,9 +339,8 @@ bool leadHandOverRules(const DeciderEntry& e, Flag& decided) {
     }
     // 4.15 Last side suit: its master with the trumps all drawn.
     if (!e.opponentsHoldTrumps && e.oursLonger && sidePlannedTrumpSuit() &&
-        onlyOneSideSuitLeft(true) && p(g.chosenSuit, 2) == kNoCard &&
-        !ourSideHoldsTopCards(true) && onlyOneSideSuitLeft(false) &&
-        seatHoldsMasterOf(g.chosenSuit)) {
+        onlyOneSideSuitLeft(true) && p(g.chosenSuit, 2) == kNoCard && !ourSideHoldsTopCards(true) &&
+        onlyOneSideSuitLeft(false) && seatHoldsMasterOf(g.chosenSuit)) {
         commitSuit(g.chosenSuit, decided);
         return true;
     }
@@ -381,9 +388,13 @@ bool leadHandOverRules(const DeciderEntry& e, Flag& decided) {
 
 // Commit without a suit: the top card of chosenSuit as the earlier tests left it, when the seat
 // holds one (a suit the seat is void in decides nothing).
-bool commitChosen(Flag& decided) { return card_action::playTop(sharedGlobal().chosenSuit, decided); }
+bool commitChosen(Flag& decided) {
+    return card_action::playTop(sharedGlobal().chosenSuit, decided);
+}
 // M := suit with the memo flag.
-void rememberChosen() { rememberMemoSuit(sharedGlobal().chosenSuit); }
+void rememberChosen() {
+    rememberMemoSuit(sharedGlobal().chosenSuit);
+}
 
 // Step x, items 3.5d 2 to 14, with flag E clear: cashing plans, leads towards honours, the last
 // ruffs. A rule that decides ends the step.
@@ -477,8 +488,8 @@ void cashingPlanRules(const DeciderEntry& e, Flag& decided) {
     // from the hand that led while the side's honours all win.
     if (g.playMemoSuitC > 0 && declarerHolds && sideTest(e) && ourSideHoldsTopCards(false) &&
         planMemoBNamesSeatTrumps(e, true) && fourTrumpHonoursBetweenHands()) {
-        const Suit master = isEquivalentUp(p(cur, 2), s(cur, 1)) ? findSuitWithMasterForPlay(cur)
-                                                                 : 0;
+        const Suit master =
+            isEquivalentUp(p(cur, 2), s(cur, 1)) ? findSuitWithMasterForPlay(cur) : 0;
         if (isEquivalentUp(p(cur, 2), s(cur, 1)) && (master == 0 || !honoursAllWinChosen()) &&
             onlyOneSideSuitLeft(true) && ourSideHoldsTopCards(true) &&
             partnerHonoursAllWinChosen() && resumeCard(true, decided)) {
@@ -655,8 +666,9 @@ void stepX(const DeciderEntry& e, Flag& decided) {
     }
     // 3.5d 1. The contract at risk early: lead low in partner's void beside a solid side suit.
     if (sideTest(e) && e.tricks < 5 && g.levelAdvanced && opponentsWouldSetWith(1, false) &&
-        !lowestCardOverDummyTop(true) && sidePlannedTrumpSuit() && ourSideDealtTopHonours(cur, false) &&
-        !isRankAccountedForIn(cur, kTen) && findSuitPartnerCanWin()) {
+        !lowestCardOverDummyTop(true) && sidePlannedTrumpSuit() &&
+        ourSideDealtTopHonours(cur, false) && !isRankAccountedForIn(cur, kTen) &&
+        findSuitPartnerCanWin()) {
         const Suit c = g.chosenSuit;
         if (p(c, 1) != kNoCard && p(c, 1) <= kNine && findSideSuitWithAceKingQueen() &&
             pickSuitPartnerIsVoidIn() && leadLowInChosen(decided)) {

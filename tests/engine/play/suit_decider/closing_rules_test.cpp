@@ -126,8 +126,7 @@ TEST_F(ClosingRulesTest, TheLastSideSuitHeadedByTheAceKingThirdOppositePartnersS
         std::string_view northSpades;
         bool cashed;
     };
-    const Row rows[] = {{"partner's small spades", "876", true},
-                        {"partner's queen", "Q76", false}};
+    const Row rows[] = {{"partner's small spades", "876", true}, {"partner's queen", "Q76", false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         SetUp();
