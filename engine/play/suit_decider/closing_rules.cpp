@@ -142,7 +142,7 @@ bool trumpChoiceRules(const DeciderEntry& e, Flag& decided) {
                 decided = 1;
                 g.chosenCardIndex = 1;
                 g.chosenSuit = est;
-                rememberMemoSuit(est);
+                g.chosenSuitMemo = est;
                 g.planSeat = e.partner;
                 g.planSuit = est;
                 g.planFlag = 1;
