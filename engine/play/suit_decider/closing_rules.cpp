@@ -472,16 +472,14 @@ void cashingPlanRules(const DeciderEntry& e, Flag& decided) {
             !isRankAccountedForIn(cur, kKing) && out(t, 1) == kNoCard && commitChosen(decided)) {
             return;
         }
-        // 9. The last side suit, the seat's king second card of three: the top card,
-        // remembered.
-        if (declarerHolds && notOverDummy(e) && onlyOneSideSuitLeft(false)) {
-            const Suit c = g.chosenSuit;
-            if (s(c, 2) == kKing && s(c, 3) != kNoCard && s(c, 4) == kNoCard &&
-                p(c, 3) != kNoCard && p(c, 1) <= kNine && out(c, 4) == kNoCard &&
-                commitChosen(decided)) {
-                g.chosenSuitMemo = c;
-                return;
-            }
+    }
+    // 9. The last side suit, the seat's king second card of three: the top card, remembered.
+    if (declarerHolds && notOverDummy(e) && onlyOneSideSuitLeft(false)) {
+        const Suit c = g.chosenSuit;
+        if (s(c, 2) == kKing && s(c, 3) != kNoCard && s(c, 4) == kNoCard && p(c, 3) != kNoCard &&
+            p(c, 1) <= kNine && out(c, 4) == kNoCard && commitChosen(decided)) {
+            g.chosenSuitMemo = c;
+            return;
         }
     }
     // 10. Trumps planned for the seat with four trump honours between the hands: the top card

@@ -124,15 +124,18 @@ TEST_F(ClosingRulesTest, TheLastSideSuitHeadedByTheAceKingThirdOppositePartnersS
     struct Row {
         const char* what;
         std::string_view northSpades;
+        std::int32_t memoC;
         bool cashed;
     };
-    const Row rows[] = {{"partner's small spades", "876", true}, {"partner's queen", "Q76", false}};
+    const Row rows[] = {{"partner's small spades", "876", 1, true},
+                        {"no side suit recorded", "876", 0, true},
+                        {"partner's queen", "Q76", 1, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         SetUp();
         g.planTrickTarget = 6;
         g.levelBasic = 1;
-        g.playMemoSuitC = 1;
+        g.playMemoSuitC = row.memoC;
         g.chosenSuitMemo = kNoSuit;
         trumps("Q65", "AK4", "32", "JT9", "87");
         setHolding(kSouth, kSpades, "AK3");
