@@ -720,10 +720,18 @@ void stepT(const DeciderEntry& e, Flag& decided) {
 
 }  // namespace
 
-void runClosingRules(const DeciderEntry& e, Flag& decided) {
+void runTrumpChoiceRules(const DeciderEntry& e, Flag& decided) {
     stepX(e, decided);
     stepY(e, decided);
+}
+
+void runLastLeadRules(const DeciderEntry& e, Flag& decided) {
     stepT(e, decided);
+}
+
+void runClosingRules(const DeciderEntry& e, Flag& decided) {
+    runTrumpChoiceRules(e, decided);
+    runLastLeadRules(e, decided);
 }
 
 }  // namespace suit_decider
