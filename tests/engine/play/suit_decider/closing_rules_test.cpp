@@ -185,4 +185,29 @@ TEST_F(ClosingRulesTest, SmallSlamAfterOneTrickDummyPlaysTheTrumpAtItsOwnCount) 
     EXPECT_EQ(g.playRuleFlagA, 1);
 }
 
+TEST_F(ClosingRulesTest, TrumpsPlannedForTheSeatWithEightTrumpsTheTopTrump) {
+    // Eight trumps, the trump play planned for the seat (South) with the plan's flag clear:
+    // South's K-Q with dummy's ace, the jack out, is the side's three top trumps: the king.
+    // With the plan's flag set the rule does not apply.
+    struct Row {
+        const char* what;
+        Flag planFlag;
+        bool king;
+    };
+    const Row rows[] = {{"plan flag clear", 0, true}, {"plan flag set", 1, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.planTrickTarget = 8;
+        g.planMemoB = {kSouth, kHearts, row.planFlag};
+        trumps("KQ65", "A43", "", "J98", "T7");
+        setHolding(kSouth, kClubs, "K5");
+        setHolding(kNorth, kClubs, "A4");
+        g.lastTrickWinner = {kTen, kHearts, 0, kSouth};
+        const Flag decided = run();
+        const bool king = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1;
+        EXPECT_EQ(king, row.king);
+    }
+}
+
 }  // namespace
