@@ -210,4 +210,21 @@ TEST_F(ClosingRulesTest, TrumpsPlannedForTheSeatWithEightTrumpsTheTopTrump) {
     }
 }
 
+TEST_F(ClosingRulesTest, FiveTrumpHonoursBetweenTheHandsCashTheAceOverPartnersSingleton) {
+    // A-K-Q opposite J-10 in trumps, only the nine played; the seat's club ace over partner's
+    // singleton club, no other singleton beside it: cash the club ace.
+    g.planTrickTarget = 7;
+    trumps("AKQ5", "JT4", "9", "876", "32");
+    setHolding(kSouth, kClubs, "A65");
+    setHolding(kNorth, kClubs, "7");
+    setHolding(kSouth, kSpades, "K4");
+    setHolding(kNorth, kSpades, "Q98");
+    setHolding(kSouth, kDiamonds, "32");
+    setHolding(kNorth, kDiamonds, "654");
+    g.lastTrickWinner = {kNine, kHearts, 0, kSouth};
+    ASSERT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
 }  // namespace
