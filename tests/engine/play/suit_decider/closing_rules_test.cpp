@@ -227,4 +227,23 @@ TEST_F(ClosingRulesTest, FiveTrumpHonoursBetweenTheHandsCashTheAceOverPartnersSi
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
 
+TEST_F(ClosingRulesTest, EarlyTheSeatsLongSuitWithTheQueenThirdIsCashedAndPlanned) {
+    // Early in four hearts, the seat's A-K-Q-x of spades opposite partner's singleton: the top
+    // spade, spades planned for the seat.
+    g.planTrickTarget = 8;
+    g.levelAdvanced = 1;
+    trumps("8765", "AKJT", "", "Q943", "2");
+    setHolding(kSouth, kSpades, "AKQ2");
+    setHolding(kNorth, kSpades, "3");
+    setHolding(kSouth, kClubs, "32");
+    setHolding(kNorth, kClubs, "AK54");
+    g.lastTrickWinner = {kAce, kDiamonds, 0, kNorth};
+    ASSERT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.planSuit, kSpades);
+    EXPECT_EQ(g.planSeat, kSouth);
+    EXPECT_EQ(g.planFlag, 1);
+}
+
 }  // namespace
