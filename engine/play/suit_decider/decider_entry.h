@@ -114,4 +114,12 @@ void runTrumpControlRules(const DeciderEntry& e, Flag& decided);
 // honours, or a suit partner is void in first.
 void runTrumpLeadRules(const DeciderEntry& e, Flag& decided);
 
+// Stages 10 and 11, while undecided: which trump to play, when to hand the lead to partner's
+// long suit, and the last leads before the planned suit's card.
+void runClosingRules(const DeciderEntry& e, Flag& decided);
+// Its two halves, for an earlier rule that goes straight to the last leads: drawing trumps,
+// leads towards honours and which trump to play; then the last leads.
+void runTrumpChoiceRules(const DeciderEntry& e, Flag& decided);
+void runLastLeadRules(const DeciderEntry& e, Flag& decided);
+
 }  // namespace suit_decider

@@ -356,6 +356,8 @@ void runStages(const DeciderEntry& e, Flag& decided) {
     runTrumpEstablishRules(e, decided);
     runTrumpControlRules(e, decided);
     runTrumpLeadRules(e, decided);
+    // Stages 10 and 11: which trump, the hand-over to partner's long suit, the last leads.
+    runClosingRules(e, decided);
 }
 
 }  // namespace

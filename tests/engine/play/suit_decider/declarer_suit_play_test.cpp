@@ -165,10 +165,11 @@ TEST_F(DeclarerSuitPlayTest, SplitTrumpHonoursWithTenTrumps) {
         setHolding(kNorth, kClubs, "J84");
         g.chosenCardIndex = 0;
         ASSERT_EQ(run(), row.decided);
+        // Undecided, the answer fields are not read (the tests on the way may move the slot).
         if (row.decided) {
             EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, row.card);
         }
-        EXPECT_EQ(g.chosenCardIndex, row.card);
     }
 }
 
