@@ -107,7 +107,7 @@ void tenace(Terms& t) {
     if (t.tc() && t.sideTrumps() > 9 && hiTr == 5 && t.s(1) == kAce && t.tricks == 0 &&
         t.planned() == t.led && t.p(1) < kKing && t.s(2) != kNoCard && t.s(2) < kKing &&
         t.p(2) != kNoCard && inSuitRange(cl) && cl != tr && t.p(cl, 2) == kNoCard &&
-        t.s(cl, 1) == kAce && t.s(cl, 5) == kEight && !atLed(t, ourSideDealtTopHonours(cl, true))) {
+        t.s(cl, 1) == kAce && t.s(cl, 5) == kNine && !atLed(t, ourSideDealtTopHonours(cl, true))) {
         card(t, 1);
         return;
     }

@@ -3,6 +3,7 @@
 // declaring side's general second-hand rules.
 #include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/honours.h"
+#include "engine/core/suit_plans.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
@@ -12,6 +13,7 @@
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/east_west/second_hand_predicates.h"
+#include "engine/play/east_west/switch_suit_pickers.h"
 #include "engine/play/east_west/suit_memos.h"
 #include "engine/play/following/declarer_second_hand.h"
 #include "engine/play/north_defence/shared_play_tests.h"
@@ -20,10 +22,13 @@
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace dummy_second {
@@ -68,7 +73,7 @@ bool beyondTheSuitLed(Terms& t) {
         }
     }
     // Z3. Partner's master with the side's top honours and the ten placed: the top card.
-    if (partnerMaster(t) && atLed(t, ourSideDealtTopHonours(t.led, false)) && t.acc(kTen) &&
+    if (partnerMaster(t) && atLed(t, ourSideDealtTopHonours(t.led, false)) && t.acc(kJack) &&
         t.s(1) > kTen && atLed(t, nextCardIsSafe()) &&
         inSuitRange(tr) && atLed(t, dummyOriginalLengthOf(tr)) > 2) {
         top(t);
@@ -89,8 +94,8 @@ bool replaceLowCard(Terms& t) {
         return true;
     };
     if (t.tricks == 0) {
-        // a. Partner's king second, the seat's ten on top, the queen out: the ten.
-        if (t.p(2) == kKing && t.s(1) == kTen && lenD < 7 && t.p(3) != kNoCard && !t.acc(kQueen)) {
+        // a. Partner's king second, the seat's jack on top, the queen out: the jack.
+        if (t.p(2) == kKing && t.s(1) == kJack && lenD < 7 && t.p(3) != kNoCard && !t.acc(kQueen)) {
             return pick(1);
         }
         // b. Partner's ace of trumps over the seat's queen, long trumps, the king out: the top.
@@ -100,7 +105,7 @@ bool replaceLowCard(Terms& t) {
             return pick(1);
         }
     }
-    // e. Jack led from the right, dummy's doubleton honour above the card winning: the top.
+    // e. The queen led from the right, dummy's doubleton honour above the card winning: the top.
     if (t.w() < t.s(1) && t.s(3) == kNoCard && t.p(1) > kJack && t.led != tr &&
         !atLed(t, lhoSuitMark()) && lenD > 5 && g.ledCardSuit == t.led &&
         g.leaderLetter == atLed(t, rhoSeatLetter()) && g.ledCardRank == kQueen &&
@@ -157,6 +162,43 @@ bool lowUnderPartnersMaster(Terms& t) {
     return true;
 }
 
+// Z6 and Z7. Void at trick one of a slam under partner's master: the king from the ace-king
+// doubleton of the suit to run, or a trump. True when one played.
+bool slamVoidUnderPartnersMaster(Terms& t) {
+    AGlobal& g = sharedGlobal();
+    const Suit tr = t.trumps;
+    if (t.tricks != 0 || !t.tc() || t.s(1) != kNoCard) return false;
+    // Z6. The king of the ace-king doubleton in the suit the hand means to run.
+    if (t.level >= '6' && t.sideTrumps() > 8 && partnerMaster(t) && t.p(tr, 3) == kQueen &&
+        atLed(t, pickSideSuitSeatIsVoidIn()) && inSuitRange(g.chosenSuit) &&
+        t.p(g.chosenSuit, 1) != kNoCard && atLed(t, pickSuitPartnerIsVoidIn())) {
+        const Suit h = atLed(t, handPlayEvaluation(true));
+        if (inSuitRange(h) && t.s(h, 2) == kKing && t.s(h, 3) == kNoCard &&
+            t.p(h, 6) != kNoCard) {
+            g.curSuit = h;
+            g.curCardIndex = 2;
+            t.ctx.decided = 1;
+            return true;
+        }
+    }
+    g.curSuit = t.led;
+    // Z7. The king led in a small slam, partner's master and the side's trumps long: a trump,
+    // the lowest of dummy's.
+    if (t.ledRank() == kKing && t.level == '6' && t.s(tr, 1) != kNoCard && t.advanced() &&
+        t.more && !t.ta && t.p(3) != kNoCard) {
+        const int at = atLed(t, lengthWithDummyOf(tr));
+        const Rank r = at >= 1 && at <= 13 ? t.s(tr, at) : kNoCard;
+        if (r < kNine && partnerMaster(t) && !atLed(t, ourSideWinnersAfterPlay())) {
+            g.curSuit = tr;
+            g.curCardIndex = dummyHeldCount(true);
+            t.ctx.decided = 1;
+            return true;
+        }
+    }
+    g.curSuit = t.led;
+    return false;
+}
+
 // Z8. Void in the suit led under partner's master: the discard or ruff of the void chooser.
 bool voidUnderPartnersMaster(Terms& t) {
     AGlobal& g = sharedGlobal();
@@ -189,7 +231,7 @@ bool planSuitRules(Terms& t) {
     // Z9. The bare ace with partner void, few cards out: the chooser's card.
     if (!t.basic() && t.tc() && t.s(tr, 1) != kNoCard && t.o(4) == kNoCard && t.p(1) == kNoCard &&
         lenD < 6 && !atLed(t, partnerSignalInSuit()) && t.level < '6' && t.s(1) == kAce &&
-        t.s(2) < kTen && winnerNotPartner) {
+        t.s(2) < kJack && winnerNotPartner) {
         g.curSuit = t.led;
         chooseCardInSuitLed(t.ctx.decided);
         return true;
@@ -211,10 +253,28 @@ bool planSuitRules(Terms& t) {
         top(t);
         return true;
     }
+    const bool moreTrumps = atLed(t, trumpHeldCount()) > atLed(t, dummyTrumpCount());
+    // Z12. Their suit led, the queen to the ace in the plan suit of a game with solid trumps:
+    // the ace, the suit noted.
+    if (t.advanced() && t.tc() && t.tricks == 0 && t.sideTrumps() > 8 && t.w() == kQueen &&
+        planLed && moreTrumps && !atLed(t, partnerTopAboveHighLead()) && t.s(1) == kAce &&
+        atLed(t, lastOpponentBidByRho()) && t.p(3) == kNoCard && t.level < '6' &&
+        atLed(t, isGameContract()) && theirLastBidStrainIndex() == t.led &&
+        atLed(t, partnershipHcp()) < 25 && hiTr == 5 && theirSavedCallA(3) == ' ' &&
+        atLed(t, findSuitPartnerShortOrLow())) {
+        const Suit c = g.chosenSuit;
+        if (inSuitRange(c) && t.p(c, 2) != kNoCard && t.p(c, 2) < kEight &&
+            workHandRank(c, 3) != kNoCard) {
+            top(t);
+            g.playMemoL = t.led;
+            return true;
+        }
+    }
+    g.curSuit = t.led;
     // Z14. The king led to the ace at trick one, partner short elsewhere with the seat's ace
     // there: the ace, that suit planned.
     if (t.tc() && t.advanced() && t.level > '3' && t.tricks == 0 && t.w() > kJack &&
-        t.p(1) < kTen && lenD < 6 && t.s(1) == kAce && t.s(2) < kTen &&
+        t.p(1) < kJack && lenD < 6 && t.s(1) == kAce && t.s(2) < kJack &&
         atLed(t, partnerHasSingletonSideSuit())) {
         const Suit c = g.chosenSuit;
         if (inSuitRange(c) && c != t.led && c != tr && t.s(c, 1) == kAce && t.sideTrumps() < 8 &&
@@ -242,12 +302,34 @@ bool planSuitRules(Terms& t) {
         card(t, 2);
         return true;
     }
-    const bool moreTrumps = atLed(t, trumpHeldCount()) > atLed(t, dummyTrumpCount());
+    // Z17. The jack led to ace-ten-eight in the plan suit, partner's queen: the ace, the suit
+    // noted.
+    if (t.level < '7' && t.tc() && t.tricks == 0 && t.w() == kJack && t.p(1) == kQueen &&
+        t.s(1) == kAce && t.s(2) == kTen && t.s(3) == kEight && !t.acc(kKing) &&
+        t.sideTrumps() > 7 && planLed && moreTrumps && t.safety() &&
+        !atLed(t, pickPlannedSuitWithTopCards()) && atLed(t, findKingJackSuit(false))) {
+        const Suit c = g.chosenSuit;
+        if (inSuitRange(c) && t.p(c, 1) == kAce && t.p(c, 2) == kNoCard) {
+            top(t);
+            g.cardChoiceMemoB = t.led;
+            return true;
+        }
+    }
+    g.curSuit = t.led;
     // Z18. The plan suit at trick one, partner's queen, the king out: the seat's second card.
     if (t.tc() && t.tricks == 0 && t.w() > 5 && t.p(1) == kQueen && t.s(1) == kAce &&
         t.s(2) != kNoCard && !t.acc(kKing) && t.sideTrumps() > 7 && planLed && moreTrumps &&
         t.w() < t.s(1)) {
         card(t, 2);
+        return true;
+    }
+    // Z19. A small slam with eight trumps, the seat's single high trump, the master of the plan
+    // suit: win.
+    if (t.advanced() && t.level == '6' && t.tricks == 0 && t.tc() && t.sideTrumps() == 8 &&
+        t.safety() && hiTr > 3 && planLed && t.s(tr, 1) >= kTen && t.s(tr, 2) == kNoCard &&
+        !atLed(t, partnerTopAboveHighLead()) && atLed(t, holdsMasterCard()) &&
+        t.s(2) < kQueen && t.p(1) < kQueen && t.p(3) != kNoCard) {
+        win(t);
         return true;
     }
     // Z20. The king led into ace-jack in the plan suit at trick one: win.
@@ -258,16 +340,29 @@ bool planSuitRules(Terms& t) {
         win(t);
         return true;
     }
+    // Z21. The master of the plan suit early, more trumps than dummy: the top card, unless
+    // their suit is led low into partner's queen.
+    const bool theirLowLeadToQueen = t.o(2) == kNoCard && t.p(1) == kQueen && t.p(2) != kNoCard &&
+                                     t.s(2) != kNoCard && t.w() <= 5 &&
+                                     atLed(t, lastOpponentBidByLho()) &&
+                                     theirLastBidStrainIndex() == t.led;
+    if (t.advanced() && t.tc() && t.tricks < 4 && t.sideTrumps() > 7 && planLed && moreTrumps &&
+        t.w() < t.s(1) && !theirLowLeadToQueen && !atLed(t, partnerTopAboveHighLead()) &&
+        atLed(t, holdsMasterCard())) {
+        g.curSuit = ps;
+        playTopCard(t.ctx.decided);
+        return true;
+    }
     // Z22. Bare king and a low card in the plan suit at trick one, the ace out: win.
-    if (t.tc() && t.canBeat() && t.tricks == 0 && planLed && t.s(1) == kKing && t.s(2) < kTen &&
-        t.s(3) == kNoCard && t.o(1) < kAce && t.p(1) < kTen && t.w() > 6) {
+    if (t.tc() && t.canBeat() && t.tricks == 0 && planLed && t.s(1) == kKing && t.s(2) < kJack &&
+        t.s(3) == kNoCard && t.o(1) < kAce && t.p(1) < kJack && t.w() > 6) {
         win(t);
         return true;
     }
     // Z23. A doubleton honour in the plan suit early, the ace out: the honour.
     if (t.advanced() && t.canBeat() && t.tricks < 4 && planLed && t.s(3) == kNoCard &&
-        t.s(1) >= kJack && t.s(1) <= kKing && t.s(2) != kNoCard && t.s(2) < kTen &&
-        t.o(1) < kAce && t.p(1) < kTen) {
+        t.s(1) >= kJack && t.s(1) <= kKing && t.s(2) != kNoCard && t.s(2) < kJack &&
+        t.o(1) < kAce && t.p(1) < kJack) {
         top(t);
         return true;
     }
@@ -275,6 +370,14 @@ bool planSuitRules(Terms& t) {
     if (t.tc() && t.w() < t.s(1) && t.sideTrumps() > 7 && t.p(2) == kNoCard &&
         atLed(t, holdsMasterCard()) && !atLed(t, ourSideHoldsTopCards(false)) && planLed &&
         t.p(tr, 1) != kNoCard) {
+        top(t);
+        return true;
+    }
+    // Z25. Short trumps, the master of the plan suit and the contract at risk: the top card.
+    if (t.tc() && (t.ta || t.o(8) == kNoCard || !atLed(t, lhoMarkInWinnerSuit())) &&
+        atLed(t, holdsMasterCard()) && t.sideTrumps() < 9 && planLed && t.s(2) < kJack &&
+        t.p(1) < kJack && atLed(t, opponentsWouldSetWith(2, false)) &&
+        atLed(t, firstSuitBothHoldExcept(t.led)) != 0) {
         top(t);
         return true;
     }
@@ -302,7 +405,7 @@ bool shortTrumpsPlanSuit(Terms& t) {
     AGlobal& g = sharedGlobal();
     const Suit tr = t.trumps;
     if (!t.advanced() || t.level >= '6' || !t.tc() || t.tricks >= 4 || t.sideTrumps() >= 9 ||
-        t.planned() != t.led || t.s(tr, 3) == kJack || t.s(1) == kNoCard ||
+        t.planned() != t.led || t.s(tr, 3) == kQueen || t.s(1) == kNoCard ||
         atLed(t, opponentsWouldSetWith(1, false))) {
         return false;
     }
@@ -317,7 +420,7 @@ bool shortTrumpsPlanSuit(Terms& t) {
         ((t.s(2) == kQueen && t.w() < t.s(1) && t.s(4) == kNoCard && t.p(3) == kNoCard &&
           t.p(tr, 1) != kNoCard) ||
          (t.s(1) > kQueen && t.p(1) > kQueen && t.s(3) == kNoCard && t.p(3) != kNoCard &&
-          t.s(2) < kTen && t.p(2) < kTen && t.s(tr, 3) != kNoCard && inSuitRange(cl) && cl != tr &&
+          t.s(2) < kJack && t.p(2) < kJack && t.s(tr, 3) != kNoCard && inSuitRange(cl) && cl != tr &&
           cl != t.led && !atLed(t, holdsMasterInSuit(cl)) && !atLed(t, dummyHoldsMasterIn(cl))))) {
         top(t);
         updateTrickWinner();
@@ -337,6 +440,7 @@ void dummySecondHandPhaseTwo(Terms& t) {
     g.curSuit = t.led;
     if (beyondTheSuitLed(t)) return;
     if (lowUnderPartnersMaster(t)) return;
+    if (slamVoidUnderPartnersMaster(t)) return;
     if (voidUnderPartnersMaster(t)) return;
     if (planSuitRules(t)) return;
     if (shortTrumpsPlanSuit(t)) return;
