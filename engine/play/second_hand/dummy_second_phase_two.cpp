@@ -8,6 +8,7 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/void_card_choice.h"
@@ -17,11 +18,14 @@
 #include "engine/play/east_west/suit_memos.h"
 #include "engine/play/following/declarer_second_hand.h"
 #include "engine/play/north_defence/shared_play_tests.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/second_hand/dummy_second_hand.h"
 #include "engine/play/second_hand/dummy_second_terms.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
@@ -104,6 +108,18 @@ bool replaceLowCard(Terms& t) {
             t.p(2) != kNoCard && !t.accIn(tr, kKing)) {
             return pick(1);
         }
+        // d. Eight trumps missing the ace or king, the seat's jack and five: the top, trumps
+        // planned.
+        if (t.tc() && t.s(1) > kQueen && t.led != tr &&
+            !atLed(t, ourSideDealtTopHonours(tr, false)) && atLed(t, ourSideDealtTopHonours(tr, true)) &&
+            t.s(tr, 2) == kJack && t.s(tr, 5) != kNoCard && t.sideTrumps() == 8 &&
+            t.p(tr, 4) == kNoCard && t.p(tr, 2) == kEight && hiTr == 3) {
+            g.playRuleFlagB = 1;
+            g.planSuit = tr;
+            g.planSeat = g.curSeat;
+            g.planFlag = 0;
+            return pick(1);
+        }
     }
     // e. The queen led from the right, dummy's doubleton honour above the card winning: the top.
     if (t.w() < t.s(1) && t.s(3) == kNoCard && t.p(1) > kJack && t.led != tr &&
@@ -112,11 +128,37 @@ bool replaceLowCard(Terms& t) {
         t.o(2) > kJack) {
         return pick(1);
     }
+    // f. Trick one, the side's top honours, the seat's single trump opposite the ace and
+    // queen or king-ten: the top, trumps planned.
+    if (t.tc() && t.memoC() > 0 && t.tricks == 0 && t.w() < t.s(1) &&
+        atLed(t, ourSideDealtTopHonours(t.led, false)) && t.p(1) > kJack && t.led != tr &&
+        lenD > 5 && g.ledCardSuit == t.led && t.holdsExactly(tr, 1) && !t.safety() &&
+        t.sideTrumps() == 8 && t.p(tr, 1) == kAce &&
+        (t.p(tr, 2) == kQueen || (t.p(tr, 2) == kKing && t.p(tr, 3) == kJack))) {
+        g.planSuit = tr;
+        g.planSeat = g.curSeat;
+        g.planFlag = 0;
+        g.playMemoI = tr;
+        return pick(1);
+    }
+    // g. Trumps drawn, the seat's plan still open and partner high in a suit to play: the top.
+    if (t.level < '6' && g.suitChoiceFlags[1] == 0 && t.ta && g.planSuit > 0 &&
+        g.planSeat == g.curSeat && g.planFlag != 0 && atLed(t, pickSuitHighOppositeLow()) &&
+        inSuitRange(g.chosenSuit) && t.p(g.chosenSuit, 1) > kJack) {
+        return pick(1);
+    }
     // h. Notrump at trick one, their suit led by the right: the second card.
     if (!t.tc() && t.tricks == 0 && t.w() < t.s(2) && t.w() > kNine &&
         theirLastBidStrainIndex() == t.led && atLed(t, lastOpponentBidByRho()) &&
         !atLed(t, ourSideHonoursAllWin()) && atLed(t, ourSideHoldsTopCards(false))) {
         return pick(2);
+    }
+    // i. Trick one, both doubletons headed by honours, the long trumps the only master suit:
+    // the top.
+    if (t.tc() && t.tricks == 0 && t.s(1) > kQueen && t.p(1) > kQueen && t.s(3) == kNoCard &&
+        t.p(3) == kNoCard && atLed(t, findSuitWithMasterForPlay(t.led)) == tr && t.cl() == tr &&
+        t.s(tr, 6) != kNoCard) {
+        return pick(1);
     }
     // j. Trick one, partner's king third or fourth, the card led touching the missing honour:
     // the top.
@@ -133,9 +175,63 @@ bool replaceLowCard(Terms& t) {
         t.p(2) < t.s(1)) {
         return pick(1);
     }
+    // l. A slam, the queen led through both top honours, the jack out: the top.
+    if (t.memoC() > 0 && t.level > '5' && t.tc() && t.tricks == 0 && t.s(1) > kQueen &&
+        t.p(1) > kQueen && t.p(4) == kNoCard && t.p(3) != kNoCard && t.p(3) < kTen &&
+        t.s(3) == kNoCard && t.w() == kQueen && !t.acc(kJack) && t.p(tr, 3) == kQueen) {
+        return pick(1);
+    }
+    // n. A low trump led early through both top trumps, the contract at risk from the right:
+    // the top.
+    if (t.tricks < 5 && !atLed(t, isGameContract()) && t.tc() && t.led == tr &&
+        t.o(tr, 2) == kNoCard && t.s(tr, 1) > kQueen && t.p(tr, 1) > kQueen && t.canBeat() &&
+        t.safety() && t.w() < 5 && t.more && atLed(t, nextCardIsSafe()) &&
+        atLed(t, lastOpponentBidByRho())) {
+        return pick(1);
+    }
+    // p. A game with trumps out, both hands' top honours, dummy short: the top, unless the
+    // seat's king-nine and five cards of nine or better make the queen a finesse.
+    if (t.tc() && t.led != tr && !t.safety() && atLed(t, isGameContract()) && t.tricks < 5 &&
+        t.o(tr, 2) == kNoCard && t.s(1) > kQueen && t.p(1) > kQueen && t.w() < kTen &&
+        workHandRank(t.led, 3) == kNoCard && t.p(2) < kQueen && t.more &&
+        atLed(t, nextCardIsSafe())) {
+        const bool finesse = t.s(1) == kKing && t.s(2) >= kNine && t.s(3) == kNoCard &&
+                             atLed(t, countPartnershipNinesOrBetter(t.led)) == 5 &&
+                             !t.acc(kQueen);
+        if (!finesse) return pick(1);
+    }
+    // q. Later in the hand, the suit the side's plan picks: the top, unless partner's top card
+    // is as good as the card winning and partner's second is below it.
+    if (t.tricks > 0 && partnerMaster(t) && t.summary != t.led && t.s(2) != kNoCard) {
+        const bool planned = planSuitFromFlags(0) && g.curSuit == t.led;
+        g.curSuit = t.led;
+        if (planned && !(atLed(t, isEquivalentUp(t.p(1), t.w())) && t.p(2) < t.w())) {
+            return pick(1);
+        }
+    }
+    g.curSuit = t.led;
     // r. Notrump at trick one, the seat's doubleton above the card winning: the top.
     if (!t.tc() && t.s(3) == kNoCard && t.tricks == 0 && t.s(2) != kNoCard && t.w() < t.s(1)) {
         return pick(1);
+    }
+    // r. With trumps at trick one, the two led, partner void in a suit the seat heads with the
+    // ace: the top.
+    if (t.tc() && t.level < '6' && t.tricks == 0 && t.p(3) == kNoCard && t.ledRank() == 1 &&
+        t.p(tr, 6) > kEight && t.s(1) > kQueen && (t.s(2) > kQueen || t.p(1) > kQueen) &&
+        !atLed(t, ourSideDealtTopHonours(t.led, false)) && atLed(t, pickSuitPartnerIsVoidIn())) {
+        const Suit c = g.chosenSuit;
+        if (inSuitRange(c) && t.s(c, 1) == kAce && !atLed(t, honoursAllWinChosen()) &&
+            atLed(t, firstSideSuitBothHoldNoMaster(false))) {
+            return pick(1);
+        }
+    }
+    // s. Notrump at trick one, their suit led from the right after partner's bid: the second
+    // card from the jack-high tenace.
+    if (t.advanced() && !t.tc() && theirLastBidStrainIndex() == t.led && t.tricks == 0 &&
+        atLed(t, lastOpponentBidByRho()) && ourSeatMark() == partnerLetter() && t.s(1) > kQueen &&
+        t.s(2) == kJack && t.p(1) > kQueen && t.p(3) == kNoCard && t.s(4) != kNoCard &&
+        atLed(t, firstSideSuitBothHoldNoMaster(false)) && !t.acc(kQueen)) {
+        return pick(2);
     }
     g.curSuit = t.led;
     return false;

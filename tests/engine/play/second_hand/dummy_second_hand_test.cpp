@@ -93,6 +93,23 @@ TEST_F(DummySecondHandTest, AceQueenJackOverPartnersSingletonWithLongTrumps) {
     }
 }
 
+// At the Advanced level, West's Q-6-4 of spades under East's ace after trick one: the block
+// under partner's master starts from the four, but spades are the suit the side's honour plan
+// picks and East's ace is not level with the eight led, so the queen is played.
+TEST_F(DummySecondHandTest, UnderPartnersAceInThePlanSuit) {
+    resetSharedGlobalForTests();
+    dummyToPlayOnSpadeLead("N:T73.765.876.8765 A52.AKQ.AKQJ.KQJ KJ98.JT98.T9.AT9 Q64.432.5432.432",
+                           kNoSuit, "S8");
+    g.levelAdvanced = 1;
+    g.levelBasic = 0;
+    g.ewCardChosenFlag = 1;
+    PlayContext ctx;
+    eastWestDeclarerSecondHand(ctx);
+    ASSERT_EQ(ctx.decided, 1);
+    EXPECT_EQ(g.curSuit, kSpades);
+    EXPECT_EQ(heldRank(kWest, kSpades, g.curCardIndex), kQueen);
+}
+
 TEST_F(DummySecondHandTest, PartnerHoldsTheMasterOfTheSuit) {
     const struct {
         const char* name;
