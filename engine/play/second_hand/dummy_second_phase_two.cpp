@@ -83,6 +83,26 @@ bool beyondTheSuitLed(Terms& t) {
         top(t);
         return true;
     }
+    // Z4. Notrump, the ace led through (or the king under partner's ace) with a suit of eight
+    // headed by the seat's top honour opposite the jack: in a slam with the ace-nine opposite
+    // king-jack there, win; otherwise the chooser's card.
+    if (t.memoC() > 0 && !t.tc() &&
+        (t.s(1) == kAce || (t.s(1) == kKing && t.p(1) == kAce)) &&
+        atLed(t, suitWithJackOppositeTopHonour())) {
+        const Suit c = g.chosenSuit;
+        if (atLed(t, lengthWithDummy()) < 6 && t.p(1) > kQueen && t.tricks < 3 && t.level == '6' &&
+            inSuitRange(c) && t.s(c, 1) == kAce && t.s(c, 2) == kNine && t.p(c, 1) == kKing &&
+            t.p(c, 2) == kJack && t.s(c, 4) != kNoCard && !isRankAccountedForInChosen(kQueen) &&
+            !isRankAccountedForInChosen(kTen) && lengthWithDummyOf(c) == 8) {
+            win(t);
+            g.playRuleFlagG() = 1;
+            return true;
+        }
+        g.curSuit = t.led;
+        chooseCardInSuitLed(t.ctx.decided);
+        return true;
+    }
+    g.curSuit = t.led;
     return false;
 }
 
@@ -530,6 +550,28 @@ bool shortTrumpsPlanSuit(Terms& t) {
 }
 
 }  // namespace
+
+bool suitWithJackOppositeTopHonour() {
+    AGlobal& g = sharedGlobal();
+    const Suit kept = g.curSuit;
+    bool found = false;
+    for (Suit x = kSpades; x <= kDiamonds && !found; ++x) {
+        if (x == kept) continue;
+        g.curSuit = x;
+        if (seatRankIn(x, 1) < kKing || seatRankIn(x, 2) > kNine || seatRankIn(x, 4) == kNoCard ||
+            partnerRankIn(x, 2) != kJack || partnerRankIn(x, 4) == kNoCard ||
+            isRankAccountedFor(kQueen) || lengthWithDummyOf(x) != 8) {
+            continue;
+        }
+        found = true;
+        if (g.callLevel == '6' && seatRankIn(x, 1) == kAce && seatRankIn(x, 2) == kNine &&
+            partnerRankIn(x, 1) == kKing && !isRankAccountedFor(kTen)) {
+            g.chosenSuit = x;
+        }
+    }
+    g.curSuit = kept;
+    return found;
+}
 
 void dummySecondHandPhaseTwo(Terms& t) {
     AGlobal& g = sharedGlobal();

@@ -81,6 +81,12 @@ inline void card(Terms& t, int k) {
     updateTrickWinner();
 }
 
+// Steps through the suits other than curSuit (restored) for the first where the seat's ace or
+// king with low cards, four or more, faces partner's jack second in four or more, the queen
+// out and eight cards between the hands; in a small slam with the seat's ace-nine opposite
+// king-jack and the ten out too, chosenSuit := it.
+bool suitWithJackOppositeTopHonour();
+
 // Phase two; runs when phase one left the flag clear.
 void dummySecondHandPhaseTwo(Terms& t);
 

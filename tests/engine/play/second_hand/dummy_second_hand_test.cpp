@@ -7,6 +7,7 @@
 #include "engine/core/valuation.h"
 #include "engine/play/following/east_west_card.h"
 #include "engine/play/second_hand/dummy_second_hand.h"
+#include "engine/play/second_hand/dummy_second_terms.h"
 #include "engine/play/support/combined_lengths.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
@@ -135,6 +136,41 @@ TEST_F(DummySecondHandTest, PartnerHoldsTheMasterOfTheSuit) {
         g.curSeat = kWest;
         g.curSuit = kSpades;
         EXPECT_EQ(partnerHoldsMasterOfSuit(), c.expected);
+    }
+}
+
+// West's hearts over East's: a suit of eight with West's top honour opposite the jack second,
+// the queen out; in a small slam with ace-nine opposite king-jack it becomes chosenSuit.
+TEST_F(DummySecondHandTest, SuitWithJackOppositeTopHonour) {
+    const struct {
+        const char* name;
+        const char* west;
+        const char* east;
+        char level;
+        bool expected;
+        Suit chosen;
+    } cases[] = {
+        {"a slam, ace-nine opposite king-jack: hearts chosen", "A952", "KJ43", '6', true, kHearts},
+        {"a game: found, nothing chosen", "A952", "KJ43", '4', true, kNoSuit},
+        {"king-eight opposite ace-jack at a slam: found, nothing chosen", "K852", "AJ43", '6', true,
+         kNoSuit},
+        {"partner's jack third: no suit", "A952", "KTJ3", '6', false, kNoSuit},
+        {"the seat's queen: no suit", "AQ52", "KJ43", '6', false, kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        setPlayContract(kEast, kNoSuit);
+        setHolding(kWest, kHearts, c.west);
+        setHolding(kEast, kHearts, c.east);
+        g.ourSuitLengths[kHearts] = 8;
+        g.callLevel = c.level;
+        g.chosenSuit = kNoSuit;
+        g.curSeat = kWest;
+        g.curSuit = kSpades;
+        EXPECT_EQ(dummy_second::suitWithJackOppositeTopHonour(), c.expected);
+        EXPECT_EQ(g.chosenSuit, c.chosen);
+        EXPECT_EQ(g.curSuit, kSpades);
     }
 }
 
