@@ -9,6 +9,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/valuation.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/void_card_choice.h"
@@ -19,6 +20,7 @@
 #include "engine/play/following/declarer_second_hand.h"
 #include "engine/play/north_defence/shared_play_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
+#include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/second_hand/dummy_second_hand.h"
 #include "engine/play/second_hand/dummy_second_terms.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -252,6 +254,25 @@ bool replaceLowCard(Terms& t) {
         t.s(2) == kJack && t.p(1) > kQueen && t.p(3) == kNoCard && t.s(4) != kNoCard &&
         atLed(t, firstSideSuitBothHoldNoMaster(false)) && !t.acc(kQueen)) {
         return pick(2);
+    }
+    // u. Trick one after their bids, long trumps both sides and a side singleton to ruff
+    // opposite partner's jack third: the top, the singleton's suit planned.
+    if (t.tricks == 0 && t.tc() && t.level < '6' && atLed(t, theirSideBidFlag()) &&
+        atLed(t, lastOpponentBidByRho()) && t.sideTrumps() > 9 && t.s(tr, 5) != kNoCard &&
+        t.p(tr, 5) != kNoCard && t.p(1) > kJack && t.safety() && t.s(1) > kJack &&
+        atLed(t, pickSideSingleton())) {
+        const Suit c = g.chosenSuit;
+        if (inSuitRange(c) && t.s(c, 1) < kJack && t.p(c, 3) == kJack &&
+            atLed(t, lacksMasterOutsideSuit(t.led, false))) {
+            const Suit m = atLed(t, findSuitWithMasterForPlay(t.led));
+            if (inSuitRange(m) && t.p(m, 1) < kTen && t.s(m, 2) < kTen && t.p(m, 2) != kNoCard &&
+                t.s(m, 2) != kNoCard) {
+                g.planSuit = c;
+                g.planSeat = g.curSeat;
+                g.planFlag = 1;
+                return pick(1);
+            }
+        }
     }
     g.curSuit = t.led;
     return false;
