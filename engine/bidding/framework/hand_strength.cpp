@@ -183,25 +183,6 @@ std::int32_t longSuitStrength(bool useLongest) {
     return v / 2;
 }
 
-std::int32_t defensiveTrickCount() {
-    const char theirStrain = theirLastBidStrain();
-    std::int32_t halfTricks = 0;
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        const Rank first = workRank(suit, 1);
-        const Rank second = workRank(suit, 2);
-        const Rank third = workRank(suit, 3);
-        if (first == kAce) halfTricks += 2;
-        if (first == kAce && second == kQueen && third != kNoCard) halfTricks += 1;
-        if (first == kKing && second != kNoCard) halfTricks += 2;
-        if (third == kQueen || second == kKing) halfTricks += 2;
-        // A guarded queen, unless declarer's side bid the suit over it.
-        if (first == kQueen && third != kNoCard && strainChar(suit) != theirStrain) {
-            halfTricks += 2;
-        }
-    }
-    return halfTricks / 2;
-}
-
 std::int32_t honourAndLengthPoints() {
     std::int32_t points = 0;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "engine/core/defensive_tricks.h"  // defensiveTrickCount
+
 // Long-suit and trick estimates.
 std::int32_t playingTricksLongSuit();  // tricks of a strictly longest suit of five or more
 bool longSuitWorthBidAtLevel();  // length plus tricks enough for the level it must be bid at
@@ -14,7 +16,6 @@ std::int32_t topHonoursInLongestSuit();  // tens or better in the top five, when
 bool longSuitPlusQuickTricksOver9();
 // Half-tricks of a long suit (the longest, or our last call's suit) and side honours, halved.
 std::int32_t longSuitStrength(bool useLongest);
-std::int32_t defensiveTrickCount();  // defensive half-tricks over the four suits, halved
 std::int32_t honourAndLengthPoints();  // honours and length, for the strong-two rules
 // Tricks of the two-suiter's bidding suit, or of its other four-card suit (whose letter is
 // then written to `letter`).

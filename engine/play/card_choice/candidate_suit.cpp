@@ -14,6 +14,7 @@
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/suit_marks.h"
 #include "engine/play/east_west/ace_king_queen.h"
+#include "engine/play/north_defence/planning_marks.h"
 #include "engine/play/notrump/winner_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_choice_holdings.h"
@@ -41,18 +42,6 @@ bool secondCardOnTrick() {
 // The seat holds every outstanding card of the suit.
 bool seatRuns(Suit suit) {
     return seatLengthIn(suit) + playedCountOf(suit) == 13;
-}
-
-// The one suit dummy still holds; none when it holds more or none.
-Suit dummyOnlySuit() {
-    const AGlobal& g = sharedGlobal();
-    Suit only = kNoSuit;
-    for (Suit suit = 1; suit <= 4; ++suit) {
-        if (g.dummyHeldCounts[suit] == 0) continue;
-        if (only != kNoSuit) return kNoSuit;
-        only = suit;
-    }
-    return only;
 }
 
 Out play(Chooser& c) {

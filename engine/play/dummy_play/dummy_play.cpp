@@ -698,6 +698,8 @@ void eastWestDummyPlay(Flag& decided, Flag& handOver) {
     if (laterFollowingRules(s)) return;
     // Rules 123 to 147: contested tricks, then the usual choice while the second hand wins.
     if (contestedTrickRules(s)) return;
+    // Rules 148 to 192: declarer winning: discards, ruffs, overtakes and the hand-over.
+    if (discardAndRuffRules(s)) return;
     // The last rule: dummy's fallback rules.
     atLed(s);
     eastWestDummyFallbackRules(decided);

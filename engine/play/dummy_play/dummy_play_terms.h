@@ -142,5 +142,8 @@ bool honourHoldingRules(DummyPlay& s);
 bool laterFollowingRules(DummyPlay& s);
 // Rules 123 to 147 and the hand-over of a contested trick to the usual choice in the suit.
 bool contestedTrickRules(DummyPlay& s);
+// Rules 148 to 192: declarer winning: dummy's discards and ruffs when void, whether to overtake
+// when it can beat declarer's card, and the hand-over to the final choice.
+bool discardAndRuffRules(DummyPlay& s);
 
 }  // namespace dummy_play

@@ -9,6 +9,8 @@
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/east_west/partner_trick_questions.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -239,4 +241,20 @@ bool heldCountMatchesDummy() {
     if (!inSuitRange(g.curSuit)) return false;
     const std::int32_t held = g.actingHeldCounts[g.curSuit];
     return held > 2 && held == g.dummyHeldCounts[g.curSuit];
+}
+
+bool pickTopThreeSuitPartnerHolds() {
+    AGlobal& g = sharedGlobal();
+    if (!pickSuitTopThreeOnly()) return false;
+    const Suit suit = g.chosenSuit;
+    if (!inSuitRange(suit) || seatLengthIn(suit) > 3 || partnerLengthIn(suit) == 0) return false;
+    g.suitChoiceFlags[1] = 1;
+    return true;
+}
+
+bool repeatLeadSuitRunTest() {
+    for (int ask = 1; ask <= 4; ++ask) {
+        if (seatTopNextBelowPlayedRun()) return true;
+    }
+    return false;
 }

@@ -72,3 +72,11 @@ bool partnerHoldsTwoOrMore();
 
 // The acting hand holds more than two cards of curSuit, as many as dummy.
 bool heldCountMatchesDummy();
+
+// A side suit where the seat holds the ace, king and queen alone, three cards at most, and
+// partner holds cards too: chosenSuit and chosenSuitMemo, and the suit-choice flag set.
+bool pickTopThreeSuitPartnerHolds();
+
+// The seat's top card of the suit led runs on from the played cards: asked up to four times,
+// true at the first yes (each answer places the card at the cursor).
+bool repeatLeadSuitRunTest();

@@ -19,6 +19,7 @@
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/suit_pickers.h"
+#include "engine/play/following/declarer_first_trick_late.h"
 #include "engine/play/following/hand_over.h"
 #include "engine/play/north_play/side_suit_notes.h"
 #include "engine/play/support/auction_reads.h"
@@ -421,15 +422,25 @@ void eastWestDeclarerSecondHandFirstTrick(PlayContext& ctx) {
     g.curSuit = t.suit;
 
     // Gate of the honour rules: Advanced only, and not with a long trump fit and a side suit
-    // to plan under the ace.
-    if (!g.levelAdvanced) return;
+    // to plan under the ace. Without a card the closing trump rule has the last word.
+    if (!g.levelAdvanced) {
+        eastWestFirstTrickClosingTrumpRule(ctx);
+        return;
+    }
     const bool honourCase = !trumpContract() ||
                             (partnershipTrumpCount() <= 8 && !g.trumpSafetyFlag) ||
                             dummyTrumpCount() > trumpCountDummyOrOwn() || !planSideSuitUnderAce();
     g.curSuit = t.suit;
     if (!honourCase) {
         handOverInSuitLed(ctx);
+        eastWestFirstTrickClosingTrumpRule(ctx);
         return;
     }
-    if (!honourRules(ctx, t)) g.curSuit = t.suit;
+    if (honourRules(ctx, t)) {
+        eastWestFirstTrickClosingTrumpRule(ctx);
+        return;
+    }
+    g.curSuit = t.suit;
+    // The later honour rules and the rules of the card chosen in advance.
+    eastWestFirstTrickLateRules(ctx, t.longest, t.longestHeld);
 }

@@ -32,35 +32,19 @@
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/following/declarer_second_chosen_card.h"
+#include "engine/play/following/declarer_second_hand_closing.h"
+#include "engine/play/following/declarer_second_ruffs.h"
+#include "engine/play/following/declarer_second_terms.h"
 #include "engine/play/following/declarer_third_groups.h"
 
 namespace {
 
 using namespace third_hand_steps;
-
-// The terms every rule reads, fixed at entry.
-struct SecondHand {
-    int tricks = 0;
-    Seat partner = kNoSeat;
-    bool trumpsPlaced = false;
-    Suit trumps = kNoSuit;
-    Suit suit = kNoSuit;  // the suit led
-    Suit bidSuit = 0;     // our suit bid with an honour
-    char bidderLetter = '0';
-    CallChars lastBid{};  // our last bid: level, strain, letter
-};
-
-bool trumpContract() {
-    return sharedGlobal().trumpContract != 0;
-}
-
-Rank seatTop() {
-    return seatRank(1);
-}
-
-Rank toBeat() {
-    return sharedGlobal().trickWinningCard.rank;
-}
+using second_hand_terms::seatTop;
+using second_hand_terms::toBeat;
+using second_hand_terms::top;
+using second_hand_terms::trumpContract;
 
 bool ownSuitCase(const SecondHand& h) {
     return sharedGlobal().actingLetter == h.bidderLetter && h.suit == h.bidSuit;
@@ -77,18 +61,6 @@ bool atMostOne(Rank second) {
 
 bool handOver(PlayContext& ctx) {
     return handOverInSuitLed(ctx);
-}
-
-bool top(PlayContext& ctx) {
-    playTopCard(ctx.decided);
-    return true;
-}
-
-bool playCard(PlayContext& ctx, int index) {
-    sharedGlobal().curCardIndex = index;
-    recordCardToPlay();
-    ctx.decided = 1;
-    return true;
 }
 
 bool lastBidOneLevel(const SecondHand& h) {
@@ -173,7 +145,7 @@ std::int32_t eastWestDeclarerSecondHandRules(PlayContext& ctx) {
         seatRank(3) != kNoCard && partnerRank(2) == kNoCard && !isRankAccountedFor(kKing)) {
         g.ewPlayPair[1] = h.suit;
         g.ewPlayPair[2] = g.curSeat;
-        return playCard(ctx, 2);
+        return recordIndex(ctx, 2);
     }
     // 5. Notrump, the seven led: take the ace when the six-card fit will not block.
     if (!g.levelBasic && seatTop() == kAce && toBeat() < kNine && !trumpContract() &&
@@ -344,6 +316,13 @@ std::int32_t eastWestDeclarerSecondHandRules(PlayContext& ctx) {
         if (!partnerSingletonBelow && !splitTenace) return handOver(ctx);
     }
     g.curSuit = h.suit;
+    // 25-52. A card already chosen, notrump's first trick, king or queen beside partner's.
+    if (declarerSecondChosenCardRules(ctx, h)) return 1;
+    // 53-83. Ruffs and discards, gate C, and the honour and trump rules.
+    if (declarerSecondRuffRules(ctx, h)) return 1;
+    g.curSuit = h.suit;
+    // 84-132. The closing rules: win or low when none of them decides.
+    eastWestDeclarerSecondHandClosingRules(ctx, h.tricks, h.trumpsPlaced);
     return 0;
 }
 

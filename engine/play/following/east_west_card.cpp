@@ -22,7 +22,6 @@
 #include "engine/play/following/following_state.h"
 #include "engine/play/following/fourth_hand.h"
 #include "engine/play/following/third_hand_rules.h"
-#include "engine/play/second_hand/fourth_hand_first_stage.h"
 #include "engine/play/second_hand/second_hand_play.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/holding_reads.h"
@@ -133,11 +132,8 @@ bool seatHoldsSuit(Suit suit) {
 // The steps after the rule sets: the fourth hand's own rules, then the plain choices.
 void runTail(PlayContext& ctx, const FollowingState& s) {
     AGlobal& g = sharedGlobal();
-    // Fourth hand: the first stage, then the rest of its own rule set.
+    // Fourth hand: its own rule set, whose first step is the first stage.
     if (!ctx.decided && s.cardsOnTrick == 3) {
-        g.curSuit = s.led;
-        eastWestFourthHandFirstStage(ctx);
-        if (ctx.decided) return;
         g.curSuit = s.led;
         eastWestFourthHandPlay(ctx);
         if (ctx.decided) return;

@@ -7,21 +7,29 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
+#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/start_values.h"
+#include "engine/play/following/fourth_hand_closing_rules.h"
+#include "engine/play/following/fourth_hand_honours.h"
+#include "engine/play/following/fourth_hand_later_tricks.h"
+#include "engine/play/following/fourth_hand_partner_winning.h"
 #include "engine/play/following/fourth_hand_state.h"
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/following/fourth_hand_void.h"
 #include "engine/play/following/ruff_when_void.h"
+#include "engine/play/second_hand/fourth_hand_first_stage.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_summary.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
 
@@ -110,15 +118,35 @@ void eastWestFourthHandPlay(PlayContext& ctx) {
     FourthHand f;
     f.led = g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
     g.curSuit = f.led;
+    f.planned = sidePlannedCurrentSuit();
+    CallChars summary{};
+    describePlayHand(summary);
+    const std::int32_t marked = strainIndex(summary[2]);
+    f.flaggedSuit = marked > 0 ? marked : kNoSuit;
+    f.flaggedSeat = summary[3];
     f.trumps = g.trumpSuit;
     f.partner = partnerSeat();
     f.dummy = dummySeat();
     f.tricks = completedTrickCount();
     f.defender = isDefenderActing();
     f.declarer = isCurrentSeatDeclarer();
-    f.accounted = trumpsAccountedFor();
     f.level = g.callLevel;
     f.longest = longestSuit();
+    if (f.flaggedSuit > 0) {
+        // The plan check of the flagged suit: its answer is not read again.
+        g.curSuit = f.flaggedSuit;
+        if (sidePlannedCurrentSuit()) summary[2] = '0';
+        g.curSuit = f.led;
+    }
+    f.accounted = trumpsAccountedFor();
+    f.lastSide = currentSideLastSuit();
+    f.lenWD = lengthWithDummy();
+    f.cls = g.countedLongestSuit;
+    g.curSuit = f.led;
+
+    // The first stage of fourth-hand play, with the entry values already taken.
+    eastWestFourthHandFirstStage(ctx);
+    if (ctx.decided) return;
     g.curSuit = f.led;
 
     // Group A: ruffs and over-ruffs.
@@ -126,6 +154,19 @@ void eastWestFourthHandPlay(PlayContext& ctx) {
     g.curSuit = f.led;
     // Group B: void in the suit led while partner is not winning.
     if (fourthHandVoidRules(ctx, f)) return;
+    g.curSuit = f.led;
+    // Group C: following with honours, notrump and the first trick.
+    if (fourthHandHonourRules(ctx, f)) return;
+    g.curSuit = f.led;
+    // Group D: the declaring side's later tricks, trump leads, defence against dummy.
+    if (fourthHandLaterTrickRules(ctx, f)) return;
+    g.curSuit = f.led;
+    // Group E: partner is winning, or the seat cannot follow while partner wins; a defender
+    // whose marked card would not set the contract starts from its second rule.
+    if (fourthHandPartnerWinningRules(ctx, f, fourthHandHandsOnPastFirstPartnerRule(f))) return;
+    g.curSuit = f.led;
+    // Group F: the closing rules.
+    if (fourthHandClosingRules(ctx, f)) return;
     g.curSuit = f.led;
     // No rule ended the rule set: the card marked in advance, if any.
     playChosenIfFlagged(ctx.decided);

@@ -22,6 +22,13 @@ struct FourthHand {
     bool accounted = false;
     char level = '0';
     Suit longest = kNoSuit;  // the seat's longest suit as dealt, 0 on a tie
+    bool planned = false;    // the side planned the suit led
+    // The side's marked honour suit and the seat it is marked for (describePlayHand).
+    Suit flaggedSuit = kNoSuit;
+    char flaggedSeat = '0';
+    Suit lastSide = kNoSuit;  // currentSideLastSuit
+    int lenWD = 0;            // the suit led with dummy (lengthWithDummy)
+    Suit cls = kNoSuit;       // countedLongestSuit
 
     bool partnerWinning() const { return sharedGlobal().trickWinningCard.seat == partner; }
     bool trumpContract() const { return sharedGlobal().trumpContract && inSuitRange(trumps); }

@@ -8,6 +8,7 @@
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/east_west/start_values.h"
 #include "engine/play/north_play/finesse_suit.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
@@ -205,6 +206,17 @@ bool ledSuitEvenSplitTest() {
     const int n = lengthWithDummy();
     if (n > 6) return false;
     return n - originalLengthDummyOrOwn(led) == n / 2;
+}
+
+bool weakShortSuitVoidTest() {
+    AGlobal& g = sharedGlobal();
+    const Suit w = g.weakShortSuit;
+    if (partnershipTrumpCount() <= 7 || w == kNoSuit) return false;
+    g.curSuit = g.trumpSuit;
+    const Rank seatTop = seatRankIn(w, 1);
+    const Rank partnerTopTrump = partnerRankIn(g.trumpSuit, 1);
+    return seatTop >= kTwo && seatTop <= kEight && partnerRankIn(w, 1) == kNoCard &&
+           partnerTopTrump >= kTwo && partnerTopTrump <= kEight;
 }
 
 bool countCardsBetweenLastTrickCards() {

@@ -52,6 +52,11 @@ bool weakSuitLedLowTest();
 // curSuit at the suit led.
 bool ledSuitEvenSplitTest();
 
+// Eight or more trumps together, and in the side's weak short suit the seat holds only cards
+// of the eight or lower while partner is void there with trumps no higher than the eight.
+// Leaves curSuit at trumps.
+bool weakShortSuitVoidTest();
+
 // The higher cards of the last trick's winning suit are all placed, and partner's two top cards
 // are above the seat's.
 bool countCardsBetweenLastTrickCards();

@@ -9,7 +9,7 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 
-bool plannedSuitMissingAce() {
+bool pickSolidSuitMissingAce() {
     AGlobal& g = sharedGlobal();
     CurSuitGuard guard;
     for (Suit suit = 1; suit <= 4; ++suit) {
@@ -23,7 +23,7 @@ bool plannedSuitMissingAce() {
     return false;
 }
 
-bool suitMissingOnlyAce() {
+bool planSuitMissingOnlyAce() {
     AGlobal& g = sharedGlobal();
     CurSuitGuard guard;
     for (Suit suit = 1; suit <= 4; ++suit) {
@@ -42,10 +42,10 @@ bool suitMissingOnlyAce() {
     return false;
 }
 
-bool honourSuitSetUpEarly() {
+bool earlyHonourSuitPlan() {
     if (completedTrickCount() > 4) return false;
     if (seatRank(1) < kTen || seatRank(2) == kNoCard) return false;
     if (ourSideHasMasterSequence() || !countHighCards(true, false)) return false;
     CurSuitGuard guard;
-    return plannedSuitMissingAce() || suitMissingOnlyAce();
+    return pickSolidSuitMissingAce() || planSuitMissingOnlyAce();
 }

@@ -21,6 +21,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/ruff_entry_pickers.h"
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/trump_control.h"
@@ -68,6 +69,11 @@ void playSuitFromTenOrSingletons(Flag& decided) {
             decided = 1;
             return;
         }
+    }
+    // 3. A winning singleton beside partner's length, no other suit to cash first.
+    if (findWinningSingletonWithoutCash()) {
+        commitPlayDecision(decided);
+        return;
     }
     // 4. Partner's side singleton in a long combined suit whose tops are equivalent: low.
     if (partnerHasSingletonSideSuit() && lengthWithDummyOfChosen() >= 6 && !honoursAllWinChosen()) {

@@ -1,5 +1,5 @@
-// Readers of the per-suit marks the start-of-play planning leaves for the card choice, and the
-// low card of another suit when the seat cannot use the one in hand.
+// Readers of the per-suit marks the start-of-play planning leaves for the card choice, the low
+// card of another suit when the seat cannot use the one in hand, and dummy's last suit.
 #pragma once
 
 #include <cstdint>
@@ -13,3 +13,11 @@ std::int32_t seatTopAboveMarked();
 // The first suit other than curSuit that the seat holds: chosenSuit := curSuit := it and
 // curCardIndex := its lowest card.
 bool pickOtherHeldSuitLow();
+
+// The suit dummy still holds when it holds exactly one (by dummyHeldCounts); 0 otherwise.
+std::int32_t dummyOnlySuit();
+
+// Dummy is down to one suit, holds its master and a second card below the seat's second card
+// there: the seat's low card of another suit (pickOtherHeldSuitLow). savedLeadSeat := the
+// seat; curSeat and curSuit restored, chosenSuit and curCardIndex left as the pick wrote them.
+bool discardBesideDummyMasterSuit();

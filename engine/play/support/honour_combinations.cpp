@@ -207,7 +207,7 @@ bool pickLongSuitNotYetPlayed() {
         g.curSuit = suit;
         if (suit == last || lengthWithDummyOf(suit) < 7 || !oneTopHonourOutJackAccounted())
             continue;
-        if (honourSuitSetUpEarly()) continue;
+        if (earlyHonourSuitPlan()) continue;
         g.chosenSuit = suit;
         return true;
     }

@@ -90,7 +90,7 @@ bool planMemoOpenFor(Seat seat, Suit suit) {
 Go leadPlanStep(const NotesState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     if (decided || st.basic || st.lead == -1) return Go::MarkedSuits;
-    if (!plannedSuitMissingAce() && !suitMissingOnlyAce()) return Go::MarkedSuits;
+    if (!pickSolidSuitMissingAce() && !planSuitMissingOnlyAce()) return Go::MarkedSuits;
     const Suit c = g.chosenSuit;
     const Rank u = S(c, 1);
     const Rank v = P(c, 1);
@@ -103,7 +103,7 @@ Go leadPlanStep(const NotesState& st, Flag& decided) {
     }
     // 2b. Partner's honour below ours in a remembered notrump suit: switch to the plan suit.
     if (v >= kQueen && g.callLevel <= '5' && !g.trumpContract && planMemoOpenFor(st.seat, c) &&
-        v < u && S(c, 2) != kNoCard && !nextCardIsSafeInSuit(c) && suitMissingOnlyAce() &&
+        v < u && S(c, 2) != kNoCard && !nextCardIsSafeInSuit(c) && planSuitMissingOnlyAce() &&
         partnerSuitCount(true) < handHeldCount(g.chosenSuit) &&
         findSuitWithMasterForPlay(g.chosenSuit) == kNoSuit && planSuitFromFlags(0) &&
         g.curSuit != g.chosenSuit && chooseLowestOrTopInSuit() != 0) {
@@ -117,7 +117,7 @@ Go leadPlanStep(const NotesState& st, Flag& decided) {
                            !g.planMemoB.flag && S(chosen, 1) < n && S(chosen, 2) != kNoCard &&
                            nextCardIsSafeInSuit(chosen);
     if (n >= kTen && !seatAbove &&
-        (!suitMissingOnlyAce() || partnerSuitCount(true) <= handHeldCount(g.chosenSuit)) &&
+        (!planSuitMissingOnlyAce() || partnerSuitCount(true) <= handHeldCount(g.chosenSuit)) &&
         chooseLowestCardOfChosenSuit()) {
         decided = 1;
         return Go::Return;
@@ -154,7 +154,7 @@ Go leadPlanStep(const NotesState& st, Flag& decided) {
         }
     }
     // 2i. Otherwise the top card of the suit missing its ace.
-    if (plannedSuitMissingAce() || suitMissingOnlyAce()) commitPlayDecision(decided);
+    if (pickSolidSuitMissingAce() || planSuitMissingOnlyAce()) commitPlayDecision(decided);
     return Go::Return;
 }
 

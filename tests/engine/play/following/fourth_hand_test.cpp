@@ -99,4 +99,36 @@ TEST_F(FourthHandTest, TheAceOverruffsOnlyWithTrumpsAccountedFor) {
     EXPECT_FALSE(lowestOverruffingTrump());
 }
 
+// Four hearts by East with eight trumps; clubs are the side's weak short suit, East holds
+// 8-4-3 and West none. Partner's trumps must be no higher than the eight for the ruff test.
+TEST_F(FourthHandTest, WeakShortSuitVoidNeedsPartnersLowTrumps) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+        Suit weakShortSuit;
+        bool expected;
+    } cases[] = {
+        {"West's 8-7-6 of trumps",
+         "N:T987.T95.T63.AKQ AK2.AKQJ2.54.843 654.43.2.JT97652 QJ3.876.AKQJ987.", kClubs, true},
+        {"West's 9-7-6 of trumps",
+         "N:T987.T85.T63.AKQ AK2.AKQJ2.54.843 654.43.2.JT97652 QJ3.976.AKQJ987.", kClubs, false},
+        {"no weak short suit",
+         "N:T987.T95.T63.AKQ AK2.AKQJ2.54.843 654.43.2.JT97652 QJ3.876.AKQJ987.", kNoSuit, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kEast, kHearts, '4');
+        playAsSeat(kEast);
+        g.weakShortSuit = c.weakShortSuit;
+        g.curSuit = kSpades;
+        EXPECT_EQ(weakShortSuitVoidTest(), c.expected);
+        // Once the suit is there, the test leaves the trump suit as the current suit.
+        if (c.weakShortSuit != kNoSuit) {
+            EXPECT_EQ(g.curSuit, kHearts);
+        }
+    }
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(EarlyHonourSuitsTest, PlannedSuitMissingTheAceUpToTheFourthTrick) {
         SCOPED_TRACE(c.tricks);
         g.tricksPlayed = c.tricks;
         g.chosenSuit = 0;
-        EXPECT_EQ(honourSuitSetUpEarly(), c.setUp);
+        EXPECT_EQ(earlyHonourSuitPlan(), c.setUp);
         EXPECT_EQ(g.chosenSuit, c.setUp ? kHearts : 0);
         EXPECT_EQ(g.curSuit, kHearts);
     }
