@@ -10,6 +10,7 @@
 #include "engine/play/east_west/second_hand_predicates.h"
 #include "engine/play/east_west/trump_lead_choice.h"
 #include "engine/play/following/declarer_first_trick.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/side_suit_notes.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -91,6 +92,17 @@ void tenace(Terms& t) {
         const Suit ls = g.ledCardSuit;
         if (!t.acc(kAce) && highest != 'b' && g.leaderLetter == seatLetter(g.currentTrick[1].seat) &&
             highest != strainChar(ls) && inSuitRange(ls) && playedRank(ls, 2) == kNoCard) {
+            card(t, 1);
+            return;
+        }
+    }
+    // T2. The ace over partner's low doubleton with seven trumps opposite: the ace when the
+    // side suits leave a top-three suit to cash, or when holding off could set the contract.
+    if (t.tc() && t.led != tr && t.p(3) == kNoCard && t.p(2) != kNoCard && t.p(1) <= kTen &&
+        t.p(tr, 7) != kNoCard && t.s(1) == kAce) {
+        const bool noMaster = atLed(t, firstSideSuitBothHoldNoMaster(false));
+        const bool cash = !t.safety() && noMaster && atLed(t, pickTopThreeSuitPartnerHolds());
+        if (cash || (t.safety() && !noMaster && atLed(t, opponentsWouldSetWith(1, false)))) {
             card(t, 1);
             return;
         }

@@ -94,6 +94,38 @@ TEST_F(DummySecondHandTest, AceQueenJackOverPartnersSingletonWithLongTrumps) {
     }
 }
 
+// West A-Q-4 of spades and the diamond ace-king-queen alone over East's low doubleton and
+// seven hearts without the queen; the clubs unresolved between the hands. The ace is played
+// when the diamonds, five between the hands, can be cashed; longer, the queen.
+TEST_F(DummySecondHandTest, AceFromTheTenaceWhenATopThreeSuitWaits) {
+    const struct {
+        const char* name;
+        int diamonds;  // the side's diamonds as counted
+        Rank expected;
+        Suit chosen;
+    } cases[] = {
+        {"five diamonds between the hands: the ace", 5, kAce, kDiamonds},
+        {"six diamonds counted: the queen", 6, kQueen, kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        dummyToPlayOnSpadeLead(
+            "N:T763.Q65.87654.6 52.AKJT987.32.JT KJ98.4.JT9.AKQ98 AQ4.32.AKQ.75432", kHearts,
+            "S8");
+        g.ourSuitLengths[kDiamonds] = c.diamonds;
+        g.ewCardChosenFlag = 1;
+        PlayContext ctx;
+        eastWestDeclarerSecondHand(ctx);
+        ASSERT_EQ(ctx.decided, 1);
+        EXPECT_EQ(g.curSuit, kSpades);
+        EXPECT_EQ(heldRank(kWest, kSpades, g.curCardIndex), c.expected);
+        if (c.chosen != kNoSuit) {
+            EXPECT_EQ(g.chosenSuit, c.chosen);
+        }
+    }
+}
+
 // At the Advanced level, West's Q-6-4 of spades under East's ace after trick one: the block
 // under partner's master starts from the four, but spades are the suit the side's honour plan
 // picks and East's ace is not level with the eight led, so the queen is played.
