@@ -239,7 +239,7 @@ bool replaceLowCard(Terms& t) {
     // r. With trumps at trick one, the two led, partner void in a suit the seat heads with the
     // ace: the top.
     if (t.tc() && t.level < '6' && t.tricks == 0 && t.p(3) == kNoCard && t.ledRank() == 1 &&
-        t.p(tr, 6) > kEight && t.s(1) > kQueen && (t.s(2) > kQueen || t.p(1) > kQueen) &&
+        t.p(tr, 6) > kSeven && t.s(1) > kQueen && (t.s(2) > kQueen || t.p(1) > kQueen) &&
         !atLed(t, ourSideDealtTopHonours(t.led, false)) && atLed(t, pickSuitPartnerIsVoidIn())) {
         const Suit c = g.chosenSuit;
         if (inSuitRange(c) && t.s(c, 1) == kAce && !atLed(t, honoursAllWinChosen()) &&
@@ -325,7 +325,7 @@ bool slamVoidUnderPartnersMaster(Terms& t) {
         t.more && !t.ta && t.p(3) != kNoCard) {
         const int at = atLed(t, lengthWithDummyOf(tr));
         const Rank r = at >= 1 && at <= 13 ? t.s(tr, at) : kNoCard;
-        if (r < kNine && partnerMaster(t) && !atLed(t, ourSideWinnersAfterPlay())) {
+        if (r < kTen && partnerMaster(t) && !atLed(t, ourSideWinnersAfterPlay())) {
             g.curSuit = tr;
             g.curCardIndex = dummyHeldCount(true);
             t.ctx.decided = 1;
@@ -400,7 +400,7 @@ bool planSuitRules(Terms& t) {
         atLed(t, partnershipHcp()) < 25 && hiTr == 5 && theirSavedCallA(3) == ' ' &&
         atLed(t, findSuitPartnerShortOrLow())) {
         const Suit c = g.chosenSuit;
-        if (inSuitRange(c) && t.p(c, 2) != kNoCard && t.p(c, 2) < kEight &&
+        if (inSuitRange(c) && t.p(c, 2) != kNoCard && t.p(c, 2) < kNine &&
             workHandRank(c, 3) != kNoCard) {
             top(t);
             g.playMemoL = t.led;
@@ -498,7 +498,7 @@ bool planSuitRules(Terms& t) {
     }
     // Z23. A doubleton honour in the plan suit early, the ace out: the honour.
     if (t.advanced() && t.canBeat() && t.tricks < 4 && planLed && t.s(3) == kNoCard &&
-        t.s(1) >= kJack && t.s(1) <= kKing && t.s(2) != kNoCard && t.s(2) < kJack &&
+        t.s(1) >= kJack && t.s(1) <= kKing && t.s(2) != kNoCard && t.s(2) < kTen &&
         t.o(1) < kAce && t.p(1) < kJack) {
         top(t);
         return true;

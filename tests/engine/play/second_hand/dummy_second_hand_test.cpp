@@ -143,6 +143,33 @@ TEST_F(DummySecondHandTest, UnderPartnersAceInThePlanSuit) {
     EXPECT_EQ(heldRank(kWest, kSpades, g.curCardIndex), kQueen);
 }
 
+// Notrump, West's doubleton king in the plan suit over East's low spades after trick one: the
+// king from king and a card below the ten; king-ten is left to the general rules.
+TEST_F(DummySecondHandTest, DoubletonHonourInThePlanSuit) {
+    const struct {
+        const char* name;
+        const char* pbn;
+        Rank expected;
+    } cases[] = {
+        {"king-nine: the king",
+         "N:Q743.765.876.876 652.AKQ.AKQJ.KQJ AJT8.JT98.T9.AT9 K9.432.5432.5432", kKing},
+        {"king-ten: the ten",
+         "N:Q743.765.876.876 652.AKQ.AKQJ.KQJ AJ98.JT98.T9.AT9 KT.432.5432.5432", kTen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        dummyToPlayOnSpadeLead(c.pbn, kNoSuit, "S8");
+        g.levelAdvanced = 1;
+        g.ewCardChosenFlag = 1;
+        g.planSuitCount = kSpades;
+        PlayContext ctx;
+        eastWestDeclarerSecondHand(ctx);
+        ASSERT_EQ(ctx.decided, 1);
+        EXPECT_EQ(heldRank(kWest, kSpades, g.curCardIndex), c.expected);
+    }
+}
+
 TEST_F(DummySecondHandTest, PartnerHoldsTheMasterOfTheSuit) {
     const struct {
         const char* name;
