@@ -20,6 +20,7 @@
 #include "engine/play/following/declarer_second_hand.h"
 #include "engine/play/north_defence/shared_play_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
+#include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/second_hand/dummy_second_hand.h"
 #include "engine/play/second_hand/dummy_second_terms.h"
@@ -129,6 +130,20 @@ bool replaceLowCard(Terms& t) {
             t.p(tr, 1) == kAce && t.s(tr, 1) == kQueen && t.sideTrumps() > 9 &&
             t.p(2) != kNoCard && !t.accIn(tr, kKing)) {
             return pick(1);
+        }
+        // c. Notrump, both top honours in five cards, the queen out and no master elsewhere:
+        // the top, the suit where partner's honour sits under the seat's ace planned.
+        if (t.level < '6' && !t.tc() && t.p(1) > kQueen && t.s(1) > kQueen && lenD == 5 &&
+            t.p(3) == kNoCard && !t.acc(kQueen) && !atLed(t, findSuitWithMaster(true, false)) &&
+            atLed(t, partnerHonourUnderSeatTop(kKing))) {
+            const Suit c = g.chosenSuit;
+            if (inSuitRange(c) && t.s(c, 1) == kAce && t.s(c, 2) != kNoCard &&
+                t.s(c, 2) < kNine && t.s(c, 3) == kNoCard) {
+                g.chosenSuitMemo = c;
+                g.planSuit = c;
+                g.planSeat = g.curSeat;
+                return pick(1);
+            }
         }
         // d. Eight trumps missing the ace or king, the seat's jack and five: the top, trumps
         // planned.
