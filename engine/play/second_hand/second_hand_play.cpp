@@ -15,6 +15,7 @@
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/following/notrump_defence_lead.h"
 #include "engine/play/second_hand/declarer_own_second_hand.h"
+#include "engine/play/second_hand/dummy_second_hand.h"
 #include "engine/play/second_hand/follow_suit_review.h"
 #include "engine/play/notrump/suit_tests.h"
 #include "engine/play/support/both_hands_pickers.h"
@@ -183,8 +184,13 @@ void eastWestSecondHandPlay(PlayContext& ctx) {
     // With the master of the suit led: the review of the follow-suit choice.
     reviewFollowSuitChoice(ctx);
     if (ctx.decided) return;
-    // Declarer's own turn after a defender's lead: declarer's own rules.
     g.curSuit = h.led;
+    // Dummy's turn when East or West declares: dummy's own rules.
+    if ((dummyLedTrick() || !isCurrentSeatDeclarer()) && g.actingLetter == g.dummyLetter) {
+        eastWestDeclarerSecondHand(ctx);
+        return;
+    }
+    // Declarer's own turn after a defender's lead: declarer's own rules.
     if (!dummyLedTrick() && isCurrentSeatDeclarer() && g.actingLetter != g.dummyLetter) {
         eastWestDeclarerOwnSecondHand(ctx);
     }
