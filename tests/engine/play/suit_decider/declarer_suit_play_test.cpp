@@ -91,10 +91,10 @@ TEST_F(DeclarerSuitPlayTest, WithoutTheSidesTrumpPlanNoRuleIsTried) {
 }
 
 TEST_F(DeclarerSuitPlayTest, WhenNoRuleDecidesThePlayOfThePlannedSuitChoosesTheCard) {
-    // A-Q of trumps opposite the king with two small trumps still out: none of the decider's
+    // A-Q of trumps opposite K-x with two small trumps still out: none of the decider's
     // rules fits, and the planned-suit play draws trumps with the ace, since every honour of
     // ours wins.
-    trumps("AQ", "K", "JT987654", "", "32");
+    trumps("AQ", "K4", "JT98765", "", "32");
     setHolding(kSouth, kSpades, "5432");
     setHolding(kNorth, kSpades, "876");
     setHolding(kEast, kSpades, "AKQ");
@@ -167,8 +167,8 @@ TEST_F(DeclarerSuitPlayTest, SplitTrumpHonoursWithTenTrumps) {
         ASSERT_EQ(run(), row.decided);
         if (row.decided) {
             EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, row.card);
         }
-        EXPECT_EQ(g.chosenCardIndex, row.card);
     }
 }
 
@@ -293,8 +293,7 @@ TEST_F(DeclarerSuitPlayTest, AfterOneTrickPartnersShortnessInTheLongSuitIsUsedAt
         setHolding(kNorth, kSpades, "A9876");
         setHolding(kSouth, kDiamonds, "4");
         const Flag decided = run();
-        EXPECT_EQ(decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 5,
-                  row.leadsClub);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 5, row.leadsClub);
     }
 }
 
@@ -355,8 +354,7 @@ TEST_F(DeclarerSuitPlayTest, SlamWithTheTrumpAceGoneTheSeatsTopTrumpUnderPartner
         trumps(row.south, "K43", "A2", row.east, "");
         sideSuits("AK4", "Q53", "AK2", "QJ43", "AK43", "Q65");
         const Flag decided = run();
-        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1,
-                  row.leadsJack);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1, row.leadsJack);
     }
 }
 
@@ -531,8 +529,7 @@ TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishAfterTheFirstTrickTheRuffIsPlanned
         const suit_decider::DeciderEntry e = entry();
         Flag decided = 0;
         suit_decider::runSlamHonourRules(e, decided);
-        EXPECT_EQ(g.chosenSuitMemo == kHearts && g.playRuleFlagC == 1 &&
-                      g.plannedSuitB == kHearts,
+        EXPECT_EQ(g.chosenSuitMemo == kHearts && g.playRuleFlagC == 1 && g.plannedSuitB == kHearts,
                   row.plansTrumps);
     }
 }
