@@ -21,9 +21,9 @@ struct DeciderEntry {
     Seat partner = kNoSeat;
     Seat dummy = kNoSeat;
     bool declarerOnPlay = false;
-    int tricks = 0;                    // completed tricks
+    int tricks = 0;                  // completed tricks
     std::int32_t theirLastStrain = 0;  // strain index of the opponents' last bid (0 notrump)
-    Suit longest = kNoSuit;            // the acting hand's strictly longest suit
+    Suit longest = kNoSuit;          // the acting hand's strictly longest suit
     char ourBidLevel = '0';
     char ourBidStrain = 'b';
     Suit lastWinningSuit = kNoSuit;  // the suit of the card that won the last trick
@@ -35,29 +35,15 @@ struct DeciderEntry {
 DeciderEntry readDeciderEntry();
 
 // The seat's, partner's, dummy's and the dealt hand's card at a slot, and the played cards.
-inline Rank s(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-inline Rank p(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
-inline Rank d(Suit suit, int slot) {
-    return dummyRankIn(suit, slot);
-}
-inline Rank acting(Suit suit, int slot) {
-    return dealtRankIn(suit, slot);
-}
-inline Rank out(Suit suit, int slot) {
-    return playedRank(suit, slot);
-}
+inline Rank s(Suit suit, int slot) { return seatRankIn(suit, slot); }
+inline Rank p(Suit suit, int slot) { return partnerRankIn(suit, slot); }
+inline Rank d(Suit suit, int slot) { return dummyRankIn(suit, slot); }
+inline Rank acting(Suit suit, int slot) { return dealtRankIn(suit, slot); }
+inline Rank out(Suit suit, int slot) { return playedRank(suit, slot); }
 
 // The suit remembered by an earlier rule (chosenSuitMemo) and its flag.
-inline Suit memoSuit() {
-    return sharedGlobal().chosenSuitMemo;
-}
-inline bool memoFlag() {
-    return sharedGlobal().suitChoiceFlags[1] != 0;
-}
+inline Suit memoSuit() { return sharedGlobal().chosenSuitMemo; }
+inline bool memoFlag() { return sharedGlobal().suitChoiceFlags[1] != 0; }
 inline bool memoIsSideSuit(const DeciderEntry& e) {
     const Suit m = memoSuit();
     return inSuitRange(m) && m != e.trumps;

@@ -11,57 +11,47 @@
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
-#include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/leading/trump_plan.h"
+#include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/north_defence/both_singletons.h"
-#include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/planned_suit/planned_suit_play.h"
 #include "engine/play/suit_decider/decider_entry.h"
+#include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/suit_decider/decider_holding_tests.h"
+#include "engine/play/support/card_choice_holdings.h"
+#include "engine/play/support/play_memory.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
-#include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
-#include "engine/play/support/declarer_plan_pickers.h"
 #include "engine/play/support/declarer_trump_tests.h"
+#include "engine/play/support/declarer_plan_pickers.h"
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/long_trump_fit.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/play/support/pattern_pickers.h"
-#include "engine/play/support/play_cursor.h"
-#include "engine/play/support/play_memory.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/play_cursor.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace suit_decider {
 
-std::int32_t seatTrumpCount() {
-    return trumpHeldCount();
-}
+std::int32_t seatTrumpCount() { return trumpHeldCount(); }
 
-Rank seatLowestTrump(const DeciderEntry& e) {
-    return s(e.trumps, seatTrumpCount());
-}
+Rank seatLowestTrump(const DeciderEntry& e) { return s(e.trumps, seatTrumpCount()); }
 
-bool seatHoldsMasterOf(Suit suit) {
-    return inSuitRange(suit) && holdsMasterInSuit(suit);
-}
+bool seatHoldsMasterOf(Suit suit) { return inSuitRange(suit) && holdsMasterInSuit(suit); }
 
-bool noPlanRecord() {
-    return sharedGlobal().northPlanRecord.suit == 0;
-}
+bool noPlanRecord() { return sharedGlobal().northPlanRecord.suit == 0; }
 
-std::int32_t countRule() {
-    return sideLengthInCurrentSuit() + playedCountInSuit(true);
-}
+std::int32_t countRule() { return sideLengthInCurrentSuit() + playedCountInSuit(true); }
 
 bool resumeCard(bool keepSuit, Flag& decided) {
     if (!resumeFromLeader(keepSuit)) return false;
@@ -142,7 +132,8 @@ void runOpeningTrumpPlanRules(const DeciderEntry& e, Flag& decided) {
 
     // 2. Nine trumps and the remembered side suit runs to the contract: go on with the trump
     // plan.
-    const bool memoPlanFit = n8 == 9 || (n8 >= 8 && g.trumpSafetyFlag && g.playMemoSuitC > 0);
+    const bool memoPlanFit =
+        n8 == 9 || (n8 >= 8 && g.trumpSafetyFlag && g.playMemoSuitC > 0);
     if (!decided && e.opponentsHoldTrumps && memoFlag() && memoPlanFit && memoIsSideSuit(e) &&
         memoSuitRunMakesContract()) {
         planTrumpPlay(decided);
@@ -168,7 +159,8 @@ void runOpeningTrumpPlanRules(const DeciderEntry& e, Flag& decided) {
     if (!decided && e.opponentsHoldTrumps) {
         const Suit memo = memoSuit();
         bool switchToTrumps = memoFlag() && n8 == 9 && g.trumpSafetyFlag && memoIsSideSuit(e) &&
-                              out(t, 3) == kNoCard && out(memo, 8) != kNoCard && memo != g.planSuit;
+                              out(t, 3) == kNoCard && out(memo, 8) != kNoCard &&
+                              memo != g.planSuit;
         std::int32_t longSuit = 0;
         if (!switchToTrumps && s(t, 1) != kNoCard && memoFlag() && memoIsSideSuit(e) &&
             partnerLongSuitsPattern(longSuit) && out(longSuit, 8) == kNoCard &&
@@ -231,8 +223,8 @@ bool runOneTrumpOutRules(const DeciderEntry& e, Flag& decided) {
     if (!fired && !decided && !g.levelBasic && g.playMemoSuitC > 0 && trumpsAllOut(1) &&
         planSuitFromFlags(0) && !chooseSideSuitForPlay(false)) {
         const Suit x = g.curSuit;
-        if (inSuitRange(x) && out(x, 6) == kNoCard && s(x, 1) > kNine && s(x, 3) == kNoCard &&
-            p(x, 4) != kNoCard && p(x, 3) > kNine) {
+        if (inSuitRange(x) && out(x, 6) == kNoCard && s(x, 1) > kNine &&
+            s(x, 3) == kNoCard && p(x, 4) != kNoCard && p(x, 3) > kNine) {
             commitSuit(x, decided);
             g.playMemoI = x;
         } else {
@@ -250,8 +242,9 @@ bool runOneTrumpOutRules(const DeciderEntry& e, Flag& decided) {
             const Suit recorded = g.playMemoSuitD;
             // 4.1a Below the five level, without the master there: draw trumps and plan the
             // suit the seat recorded for partner.
-            if (e.level <= '5' && !holdsMasterCard() && !trumpControlTest() && s(t, 1) != kNoCard &&
-                findSuitByLength(1, false) && inSuitRange(recorded) && s(recorded, 1) != kNoCard) {
+            if (e.level <= '5' && !holdsMasterCard() && !trumpControlTest() &&
+                s(t, 1) != kNoCard && findSuitByLength(1, false) && inSuitRange(recorded) &&
+                s(recorded, 1) != kNoCard) {
                 g.curSuit = t;
                 g.chosenSuit = t;
                 if (holdsMasterCard()) {
@@ -312,11 +305,12 @@ bool runOneTrumpOutRules(const DeciderEntry& e, Flag& decided) {
                                   partnerCanFollowBelowTopCard();
                 if (worn) {
                     const Suit chosen = g.chosenSuit;
-                    const bool ledLow = p(t, 1) != kNoCard && p(t, 2) == kNoCard &&
-                                        !seatHoldsMasterOf(chosen) && rhoVoidInTrumps() &&
-                                        !lhoSuitMarkInChosen() && opponentShowedOutOf(chosen) &&
-                                        heldCountOfChosenSuit() + playedCountInChosenSuit() <= 12 &&
-                                        leadLowInChosen(decided);
+                    const bool ledLow =
+                        p(t, 1) != kNoCard && p(t, 2) == kNoCard && !seatHoldsMasterOf(chosen) &&
+                        rhoVoidInTrumps() && !lhoSuitMarkInChosen() &&
+                        opponentShowedOutOf(chosen) &&
+                        heldCountOfChosenSuit() + playedCountInChosenSuit() <= 12 &&
+                        leadLowInChosen(decided);
                     if (!ledLow) g.curSuit = e.lastWinningSuit;
                 } else {
                     commitSuit(u, decided);

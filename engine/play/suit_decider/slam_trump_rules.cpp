@@ -12,8 +12,8 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
-#include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/north_play/declarer_holding_tests.h"
+#include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/north_play/ruff_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -27,10 +27,10 @@
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/honour_holding_pickers.h"
-#include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_tests.h"
-#include "engine/play/support/play_cursor.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_cursor.h"
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
@@ -50,9 +50,7 @@ bool approachTests(const DeciderEntry& e) {
     return lowestCardOverDummyTop(true) && e.opponentsHoldTrumps && !lowestCardReachingWinner(true);
 }
 
-bool trumpsToEstablish(const DeciderEntry& e) {
-    return sharedGlobal().establishSuit == e.trumps;
-}
+bool trumpsToEstablish(const DeciderEntry& e) { return sharedGlobal().establishSuit == e.trumps; }
 
 // A plan memo names the seat and a suit.
 bool memoNames(const PlanMemo& memo, Seat seat, Suit suit) {
@@ -66,9 +64,7 @@ bool seatLongOverPartner(Seat seat, Seat partner, Suit suit) {
            isEquivalentDown(s(suit, 1), p(suit, 1), suit);
 }
 
-std::int32_t cardsHeld(Seat seat, Suit suit) {
-    return holdingLength(seat, suit);
-}
+std::int32_t cardsHeld(Seat seat, Suit suit) { return holdingLength(seat, suit); }
 
 // Opens a plan in a suit for a seat, its flag clear.
 void openPlan(Suit suit, Seat seat) {
@@ -131,8 +127,9 @@ AfterAt stepAt(const DeciderEntry& e, Flag& decided) {
     const Suit l = e.longest;
     if (decided || g.curSuit != t || !trumpsToEstablish(e) || !lowestCardOverDummyTop(true) ||
         lowestCardReachingWinner(true) || longestSuitLength() < 6 || !inSuitRange(l) || l == t ||
-        acting(l, 2) != kKing || acting(l, 4) < kTen || p(l, 2) != kNoCard || p(t, 2) == kNoCard ||
-        findSuitWithMasterExcludingTwo(t, l) != 0 || !pickCardInCurrent(decided)) {
+        acting(l, 2) != kKing || acting(l, 4) < kTen || p(l, 2) != kNoCard ||
+        p(t, 2) == kNoCard || findSuitWithMasterExcludingTwo(t, l) != 0 ||
+        !pickCardInCurrent(decided)) {
         return AfterAt::StepAu;
     }
     if (p(t, 2) < kJack) return AfterAt::Return;
@@ -165,10 +162,10 @@ AfterAu stepAu(const DeciderEntry& e, Flag& decided) {
     }
     // Au2. After the first trick, with the queen third in a side suit: the third card of
     // dummy's low doubleton suit, remembered as the seat's plan.
-    if (!decided && e.tricks == 1 && trumpsToEstablish(e) && e.trumpFit == 8 && inSuitRange(sc) &&
-        acting(sc, 6) == kNoCard && acting(sc, 5) != kNoCard && out(sc, 1) == kNoCard &&
-        e.level <= '5' && countHighTrumpsWithPartner() == 5 && isRankAccountedFor(kNine) &&
-        hasQueenThirdThreeCardSuit()) {
+    if (!decided && e.tricks == 1 && trumpsToEstablish(e) && e.trumpFit == 8 &&
+        inSuitRange(sc) && acting(sc, 6) == kNoCard && acting(sc, 5) != kNoCard &&
+        out(sc, 1) == kNoCard && e.level <= '5' && countHighTrumpsWithPartner() == 5 &&
+        isRankAccountedFor(kNine) && hasQueenThirdThreeCardSuit()) {
         const Suit dd = dummyLowDoubletonSuit();
         if (inSuitRange(dd) && s(dd, 1) <= kTen && acting(dd, 3) != kNoCard &&
             s(dd, 4) == kNoCard && lacksMasterOutsideSuit(0, false)) {
@@ -210,10 +207,10 @@ AfterAu stepAu(const DeciderEntry& e, Flag& decided) {
         p(s0, 2) == kNoCard && trumpsAllOut(1) && ourSideHasMasterSequence() &&
         ourSideHoldsTopCards(false) && seatHoldsMasterOf(s0) && findSuitPartnerShortOrLow()) {
         const Suit c = g.chosenSuit;
-        if (inSuitRange(c) && cardsHeld(e.seat, c) == 3 && s(c, 1) <= kNine && p(c, 1) <= kNine &&
-            p(c, 3) == kNoCard && out(c, 5) == kNoCard && !opponentsWouldSetWith(2, false) &&
-            findSuitWithMasterForPlay(t) == 0 && lacksMasterOutsideSuit(t, false) &&
-            leadLowIn(c, decided)) {
+        if (inSuitRange(c) && cardsHeld(e.seat, c) == 3 && s(c, 1) <= kNine &&
+            p(c, 1) <= kNine && p(c, 3) == kNoCard && out(c, 5) == kNoCard &&
+            !opponentsWouldSetWith(2, false) && findSuitWithMasterForPlay(t) == 0 &&
+            lacksMasterOutsideSuit(t, false) && leadLowIn(c, decided)) {
             rememberMemoSuit(c);
             openPlan(c, e.seat);
             g.playRuleFlagB = 0;
@@ -235,13 +232,14 @@ AfterAu stepAu(const DeciderEntry& e, Flag& decided) {
     }
     // Au5.6 Partner's J-x-x over the seat's ten-nine: remember the suit for partner and
     // turn to trumps from the seat.
-    if (s(s0, 3) != kNoCard && e.level <= '5' && acting(s0, 4) == kJack && sidePlannedTrumpSuit() &&
-        g.trumpSafetyFlag) {
+    if (s(s0, 3) != kNoCard && e.level <= '5' && acting(s0, 4) == kJack &&
+        sidePlannedTrumpSuit() && g.trumpSafetyFlag) {
         const Suit planned = g.planSuitCount;
         if (pickSideSuitSeatIsVoidIn() && g.chosenSuit == planned && partnerLacksCardAtCount() &&
             !opponentsWouldSetWith(1, false) && e.opponentsHoldTrumps && e.oursLonger &&
-            ourSideHasMasterSequence() && trumpsAllOut(2) && planSuitFromFlags(false) && s0 != t &&
-            s(s0, 2) == kNine && s(s0, 4) != kNoCard && p(s0, 3) == kJack && p(s0, 4) == kNoCard) {
+            ourSideHasMasterSequence() && trumpsAllOut(2) && planSuitFromFlags(false) &&
+            s0 != t && s(s0, 2) == kNine && s(s0, 4) != kNoCard && p(s0, 3) == kJack &&
+            p(s0, 4) == kNoCard) {
             g.planMemoD[1] = s0;
             g.planMemoD[2] = e.partner;
             openPlan(t, e.seat);
@@ -350,10 +348,10 @@ AfterAw stepAw(const DeciderEntry& e, Flag& decided) {
         e.oursLonger && g.trumpSafetyFlag && seatLongOverPartner(e.seat, e.partner, sc) &&
         pickSuitPartnerIsVoidIn()) {
         const Suit c = g.chosenSuit;
-        if (inSuitRange(c) && inSuitRange(q) && q != t && p(q, 6) != kNoCard && p(q, 3) > kEight &&
-            acting(q, 2) == kNoCard && isRankAccountedForIn(sc, kNine) && acting(c, 4) != kNoCard &&
-            out(c, 2) == kKing && out(c, 8) != kNoCard && !seatHoldsMasterOf(c) &&
-            planSuitCountAceWithPartner() && leadLowIn(c, decided)) {
+        if (inSuitRange(c) && inSuitRange(q) && q != t && p(q, 6) != kNoCard &&
+            p(q, 3) > kEight && acting(q, 2) == kNoCard && isRankAccountedForIn(sc, kNine) &&
+            acting(c, 4) != kNoCard && out(c, 2) == kKing && out(c, 8) != kNoCard &&
+            !seatHoldsMasterOf(c) && planSuitCountAceWithPartner() && leadLowIn(c, decided)) {
             return AfterAw::Return;
         }
     }
@@ -378,9 +376,9 @@ AfterW stepW(const DeciderEntry& e, Flag& decided) {
     if (e.level == '6' && e.declarerOnPlay && g.trumpSafetyFlag && inSuitRange(q) && q != t &&
         topTrumpBeatsOpponents(true) && s(sc, 1) != kNoCard && trumpsAllOut(1)) {
         std::int32_t longSuit = kNoSuit;
-        if (partnerLongSuitsPattern(longSuit) && longSuit == q &&
-            ourSideDealtTopHonours(q, false) && p(q, 2) > kJack && cardsHeld(e.seat, q) == 1 &&
-            acting(q, 3) == kNoCard && out(q, 5) == kNoCard && q == w && out(q, 1) == kQueen) {
+        if (partnerLongSuitsPattern(longSuit) && longSuit == q && ourSideDealtTopHonours(q, false) &&
+            p(q, 2) > kJack && cardsHeld(e.seat, q) == 1 && acting(q, 3) == kNoCard &&
+            out(q, 5) == kNoCard && q == w && out(q, 1) == kQueen) {
             g.curSuit = q;
             pickCardInCurrent(decided);
             rememberMemoSuit(q);
@@ -418,9 +416,9 @@ AfterW stepW(const DeciderEntry& e, Flag& decided) {
     }
     // w5. A slam on eight trumps, partner void in the suit and the left-hand opponent out of
     // trumps: lead low in a short side singleton while the side holds its top cards.
-    if (e.level > '5' && e.trumpFit == 8 && !isRankAccountedFor(kJack) && e.opponentsHoldTrumps &&
-        e.oursLonger && g.trumpSafetyFlag && p(sc, 1) == kNoCard && lhoVoidInTrumps() &&
-        pickSideSingleton() && lengthWithDummyOfChosen() <= 5 &&
+    if (e.level > '5' && e.trumpFit == 8 && !isRankAccountedFor(kJack) &&
+        e.opponentsHoldTrumps && e.oursLonger && g.trumpSafetyFlag && p(sc, 1) == kNoCard &&
+        lhoVoidInTrumps() && pickSideSingleton() && lengthWithDummyOfChosen() <= 5 &&
         !opponentShowedOutOf(g.chosenSuit) && ourSideHoldsTopCards(true) &&
         leadLowInChosen(decided)) {
         return AfterW::StepT;
@@ -441,12 +439,12 @@ AfterW stepW(const DeciderEntry& e, Flag& decided) {
     }
     // w6.3 Later, one trump out and the seat's master over partner's singleton: cash the top of
     // the fitting suit the right-hand opponent did not bid, as the seat's plan.
-    if (e.tricks > 4 && trumpsAllOut(1) && seatHoldsMasterOf(sc) && cardsHeld(e.partner, sc) == 1 &&
-        g.playMemoSuitC > 1 && e.theirLastStrain != 3 && lastOpponentBidByRho() && ourSideFlagF() &&
-        findFitSuitToContinue()) {
+    if (e.tricks > 4 && trumpsAllOut(1) && seatHoldsMasterOf(sc) &&
+        cardsHeld(e.partner, sc) == 1 && g.playMemoSuitC > 1 && e.theirLastStrain != 3 &&
+        lastOpponentBidByRho() && ourSideFlagF() && findFitSuitToContinue()) {
         const Suit c = g.chosenSuit;
-        if (inSuitRange(c) && out(c, 1) == kNoCard && p(c, 3) == kNoCard && s(c, 3) != kNoCard &&
-            s(c, 3) <= kTen) {
+        if (inSuitRange(c) && out(c, 1) == kNoCard && p(c, 3) == kNoCard &&
+            s(c, 3) != kNoCard && s(c, 3) <= kTen) {
             commitSuit(c, decided);
             g.playRuleFlagB = 0;
             rememberMemoSuit(c);

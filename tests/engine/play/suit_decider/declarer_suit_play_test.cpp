@@ -293,7 +293,8 @@ TEST_F(DeclarerSuitPlayTest, AfterOneTrickPartnersShortnessInTheLongSuitIsUsedAt
         setHolding(kNorth, kSpades, "A9876");
         setHolding(kSouth, kDiamonds, "4");
         const Flag decided = run();
-        EXPECT_EQ(decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 5, row.leadsClub);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 5,
+                  row.leadsClub);
     }
 }
 
@@ -354,7 +355,8 @@ TEST_F(DeclarerSuitPlayTest, SlamWithTheTrumpAceGoneTheSeatsTopTrumpUnderPartner
         trumps(row.south, "K43", "A2", row.east, "");
         sideSuits("AK4", "Q53", "AK2", "QJ43", "AK43", "Q65");
         const Flag decided = run();
-        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1, row.leadsJack);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1,
+                  row.leadsJack);
     }
 }
 
@@ -529,7 +531,8 @@ TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishAfterTheFirstTrickTheRuffIsPlanned
         const suit_decider::DeciderEntry e = entry();
         Flag decided = 0;
         suit_decider::runSlamHonourRules(e, decided);
-        EXPECT_EQ(g.chosenSuitMemo == kHearts && g.playRuleFlagC == 1 && g.plannedSuitB == kHearts,
+        EXPECT_EQ(g.chosenSuitMemo == kHearts && g.playRuleFlagC == 1 &&
+                      g.plannedSuitB == kHearts,
                   row.plansTrumps);
     }
 }
