@@ -480,10 +480,9 @@ LeadRulesEnd runLateSlamAndTrumpLeadRules(const DeciderEntry& e, Flag& decided) 
         if (au == AfterAu::Return) return LeadRulesEnd::Return;
         if (au == AfterAu::StepT) return LeadRulesEnd::StepT;
     }
-    // Stage 10, the trump leads: only while undecided.
-    if (decided) return LeadRulesEnd::StepT;
+    // Stage 10, the trump leads: only while undecided; a decision goes on to the later leads.
+    if (decided) return LeadRulesEnd::StepX;
     if (stepS(e, decided) == AfterS::StepT) return LeadRulesEnd::StepT;
-    if (decided) return LeadRulesEnd::StepT;
     const AfterAw aw = stepAw(e, decided);
     if (aw == AfterAw::Return) return LeadRulesEnd::Return;
     if (aw == AfterAw::ReturnWithoutEnding) return LeadRulesEnd::ReturnWithoutEnding;

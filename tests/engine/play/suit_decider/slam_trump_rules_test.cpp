@@ -161,4 +161,45 @@ TEST_F(SlamTrumpRulesTest, PartnerShortInTrumpsTheSeatLeadsLowFromEquals) {
     }
 }
 
+TEST_F(SlamTrumpRulesTest, TrumpsToEstablishPlayedTowardTheSeatsLongSuitHeadedByTheKing) {
+    // Trumps to establish, the seat's trumps over dummy's two small ones, the seat dealt
+    // A-K-Q-10 sixth in spades with partner's singleton: a trump is played and, partner's
+    // second trump below the jack, the decider ends; with partner's doubleton spade it is not.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        bool playsTrump;
+    };
+    const Row rows[] = {
+        {"partner's singleton spade", "8", true},
+        {"partner's doubleton spade", "85", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.establishSuit = kHearts;
+        g.lastTrickWinner = {kAce, kHearts, 0, kWest};
+        trumps("QJ9", "54", "A", "K87", "T632");
+        setHolding(kSouth, kSpades, "AKQT32");
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kSouth, kClubs, "7");
+        setHolding(kNorth, kClubs, "T6543");
+        setHolding(kSouth, kDiamonds, "6");
+        setHolding(kNorth, kDiamonds, "J8432");
+        // The hand under evaluation is South's.
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            int length = 0;
+            for (int k = 1; k <= 13; ++k) {
+                g.workHand[suit][k] = g.handCards[kSouth][suit][k];
+                if (g.workHand[suit][k].rank != kNoCard) ++length;
+            }
+            g.workSuitLengths[static_cast<std::size_t>(suit)] = length;
+        }
+        Flag decided = 0;
+        const LeadRulesEnd end = runStage(decided);
+        EXPECT_EQ(end == LeadRulesEnd::Return && decided == 1 && g.chosenSuit == kHearts,
+                  row.playsTrump);
+    }
+}
+
 }  // namespace
