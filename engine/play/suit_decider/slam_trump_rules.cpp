@@ -11,6 +11,8 @@
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/north_defence/declarer_suit_choice_tests.h"
+#include "engine/play/north_defence/planned_play_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/declarer_holding_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
@@ -34,6 +36,9 @@
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/support/declarer_plan_pickers.h"
+#include "engine/play/support/suit_continuation.h"
+#include "engine/play/support/top_honour_pickers.h"
 
 namespace suit_decider {
 
@@ -222,6 +227,20 @@ AfterAu stepAu(const DeciderEntry& e, Flag& decided) {
         e.oursLonger && p(s0, 2) == kNoCard && pickCardInCurrent(decided)) {
         return AfterAu::Return;
     }
+    // Au5.3 Declarer's queen third over partner's jack: declarer's own card in the suit.
+    if (e.declarerOnPlay && s(s0, 3) == kQueen && p(s0, 1) == kJack && e.opponentsHoldTrumps &&
+        e.oursLonger && p(s0, 2) != kNoCard && !chosenCardTouchesPartner() &&
+        seatCardInCurrent(decided)) {
+        return AfterAu::Return;
+    }
+    // Au5.4 The nine fifth of trumps, partner's trumps high: the king second opposite
+    // partner's small doubleton.
+    if (e.level <= '5' && ourSideHoldsTopCards(false) && sidePlannedTrumpSuit() &&
+        g.trumpSafetyFlag && acting(t, 5) == kNine && p(t, 1) > kNine &&
+        pickAceKingOppositeDoubleton()) {
+        commitSuit(g.chosenSuit, decided);
+        return AfterAu::StepT;
+    }
     // Au5.5 Touching honours over partner's next card: the leader's top card.
     if (e.level <= '5' && ourSideHoldsTopCards(false) && sidePlannedTrumpSuit() &&
         g.trumpSafetyFlag && s(s0, 1) != kNoCard && lowestCardReachingWinner(true) &&
@@ -262,6 +281,16 @@ AfterS stepS(const DeciderEntry& e, Flag& decided) {
         s(t, 2) == p(t, 1) + 1 && partnerLacksCardAtCount() && pickCardInCurrent(decided)) {
         return AfterS::StepT;
     }
+    // s2. The seat void in a planned suit partner can run: lead low in it, unless it is the
+    // last side suit, planned, and the seat holds the master trump.
+    if (e.opponentsHoldTrumps && !g.levelBasic && sidePlannedTrumpSuit() &&
+        opponentShowedOutOfCurrentSuit() && s(t, 1) != kNoCard && pickVoidPlannedSuitPartnerTops()) {
+        if (!(onlySideSuitWithTrumps() && sidePlannedChosenSuit() && seatHoldsMasterOf(t)) &&
+            leadLowInChosen(decided)) {
+            g.playRuleFlagB = 0;
+            return AfterS::StepT;
+        }
+    }
     return AfterS::StepAw;
 }
 
@@ -280,6 +309,13 @@ AfterAw stepAw(const DeciderEntry& e, Flag& decided) {
         canRuffInTrumps() && firstSideSuitBothHoldNoMaster(false) &&
         !opponentsWouldSetWith(1, false) && findSideSuitWithAceKingQueen() && inSuitRange(q) &&
         g.chosenSuit == q && s(q, 2) == kNoCard && p(q, 1) < s(q, 1) && leadLowIn(q, decided)) {
+        return AfterAw::Return;
+    }
+    // 2.1b Partner's A-K-Q in the long suit, the queen of the suit still out: lead low in a
+    // suit high in one hand opposite low cards.
+    if (e.declarerOnPlay && e.opponentsHoldTrumps && e.oursLonger && sidePlannedTrumpSuit() &&
+        !isRankAccountedFor(kQueen) && canRuffInTrumps() && longSuitJackTest() &&
+        pickSuitHighOppositeLow() && leadLowInChosen(decided)) {
         return AfterAw::Return;
     }
     // 2.1b Partner's A-K-Q in the long suit the seat is void in: partner's card there.
@@ -313,6 +349,28 @@ AfterAw stepAw(const DeciderEntry& e, Flag& decided) {
         findSuitToCashOrEstablish(true) && leadLowInChosen(decided)) {
         g.playRuleFlagB = 0;
         return AfterAw::Return;
+    }
+    // 2.5 Early, below the slam, the seat's top card not next to partner's.
+    if (e.tricks < 5 && e.level <= '5' && inSuitRange(sc)) {
+        // 2.5a Eight trumps or fewer headed by the ten or better: trumps remembered, the side's
+        // card rules choose.
+        if (e.opponentsHoldTrumps && e.oursLonger && s(sc, 1) != kNoCard &&
+            !chosenCardTouchesPartner() && !seatSequenceMeetsPartnerTop() &&
+            handPlayEvaluation(true) == 0 && e.trumpFit <= 7 && acting(t, 4) > kNine &&
+            !isRankAccountedFor(kAce)) {
+            g.chosenSuitMemo = t;
+            chooseDeclarerSideCard(decided);
+            g.playRuleFlagB = 0;
+            return AfterAw::StepW;
+        }
+        // 2.5b An ace opposite partner's short holding: its top card.
+        if (e.declarerOnPlay && s(sc, 1) != kNoCard && e.opponentsHoldTrumps && e.oursLonger &&
+            lowestCardOverDummyTop(true) && !chosenCardTouchesPartner() &&
+            !seatSequenceMeetsPartnerTop() && handPlayEvaluation(true) == 0 &&
+            pickSuitAceFacingShortPartner()) {
+            commitSuit(g.chosenSuit, decided);
+            return AfterAw::StepW;
+        }
     }
     // 2.6 The seat's master over partner's singleton: the seat's singleton in the plan's
     // second suit, partner void there, with one trump out.
@@ -437,6 +495,21 @@ AfterW stepW(const DeciderEntry& e, Flag& decided) {
         openPlan(pb, e.seat);
         return AfterW::StepX;
     }
+    // w6.2 A small slam on eight trumps, the trump queen gone: cash the seat's and dummy's top
+    // cards of the long suit, as the side's plan.
+    if (s(sc, 1) != kNoCard && e.level == '6' && g.playMemoSuitC > 1 && e.declarerOnPlay &&
+        e.trumpFit == 8 && lowestCardOverDummyTop(true) && e.oursLonger && trumpsAllOut(1) &&
+        !chosenCardTouchesPartner() && !seatSequenceMeetsPartnerTop() && inSuitRange(q) &&
+        d(q, 5) != kNoCard && d(q, 1) > kQueen && s(q, 1) > kQueen && acting(q, 3) == kNoCard &&
+        !g.trumpSafetyFlag && isRankAccountedFor(kQueen) && out(q, 1) == kNoCard &&
+        ourSideHasMasterSequence()) {
+        commitSuit(q, decided);
+        g.playRuleFlagB = 0;
+        rememberMemoSuit(q);
+        g.planSuit = q;
+        g.planFlag = 0;
+        return AfterW::StepX;
+    }
     // w6.3 Later, one trump out and the seat's master over partner's singleton: cash the top of
     // the fitting suit the right-hand opponent did not bid, as the seat's plan.
     if (e.tricks > 4 && trumpsAllOut(1) && seatHoldsMasterOf(sc) &&
@@ -462,6 +535,18 @@ AfterW stepW(const DeciderEntry& e, Flag& decided) {
         if (inSuitRange(c) && p(c, 3) == kQueen && out(c, 1) == kNoCard &&
             sidePlannedChosenSuit() && lacksMasterOutsideSuit(c, false) && leadLowIn(c, decided)) {
             g.playRuleFlagB = 0;
+            return AfterW::StepT;
+        }
+    }
+    // w6.5 The plan's second suit, partner void in it and holding trumps: lead low in the
+    // seat's master suit.
+    if (e.declarerOnPlay && s(sc, 1) != kNoCard && e.opponentsHoldTrumps && e.oursLonger &&
+        lowestCardOverDummyTop(true) && !chosenCardTouchesPartner() &&
+        !seatSequenceMeetsPartnerTop() && pickSuitPartnerIsVoidIn() &&
+        g.chosenSuit == g.planSuitCount && p(t, 2) != kNoCard) {
+        const Suit c = g.chosenSuit;
+        if (inSuitRange(c) && cardsHeld(e.seat, c) >= 2 && seatHoldsMasterOf(c) &&
+            leadLowIn(c, decided)) {
             return AfterW::StepT;
         }
     }
