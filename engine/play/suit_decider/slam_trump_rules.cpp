@@ -17,6 +17,7 @@
 #include "engine/play/north_play/declarer_holding_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
+#include "engine/play/planned_suit/planned_suit_predicates.h"
 #include "engine/play/north_play/ruff_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/suit_decider/decider_entry.h"
@@ -303,6 +304,41 @@ AfterAw stepAw(const DeciderEntry& e, Flag& decided) {
     g.chosenSuit = t;
     const Suit sc = g.curSuit;
     const Suit q = g.countedLongestSuit;
+    // 1. The trump ace and queen split, the king out: cash or establish a side suit.
+    if (!isRankAccountedFor(kKing) && sidePlannedTrumpSuit() && inSuitRange(g.planSuitCount) &&
+        aceQueenOfTrumpsSplit() && findSuitToCashOrEstablish(false) && !ledHonourCoveredOnce()) {
+        const Suit c = g.chosenSuit;
+        g.curSuit = c;
+        // 1a. Partner's queen second, the king of the suit out, eight or more between the
+        // hands: its top card, noted for the next play.
+        if (p(c, 2) == kQueen && s(c, 2) > kEight && !isRankAccountedFor(kKing) &&
+            lengthWithDummy() > 7 && nextCardIsSafe()) {
+            g.playRuleFlagA = 1;
+            commitSuit(g.chosenSuit, decided);
+            return AfterAw::StepW;
+        }
+        // 1b. The seat's two top honours, partner's queen second, seven or more between the
+        // hands: its top card.
+        if (s(c, 1) > kTen && s(c, 3) == kNoCard && out(c, 1) == kNoCard && p(c, 2) == kQueen &&
+            ourSideDealtTopHonours(c, false) && lengthWithDummy() > 6 && nextCardIsSafe()) {
+            commitSuit(g.chosenSuit, decided);
+            return AfterAw::StepW;
+        }
+        // 1c. Declarer's A-10 of trumps fifth opposite partner's jack second, the long suit's
+        // ace still out: trumps.
+        if (e.declarerOnPlay && e.level < '6' && out(t, 1) == kNoCard &&
+            !isRankAccountedForIn(t, kKing) && sidePlannedTrumpSuit() &&
+            inSuitRange(g.planSuitCount) && inSuitRange(q) && findSuitToCashOrEstablish(false) &&
+            g.chosenSuit != q && aceQueenOfTrumpsSplit() && !ledHonourCoveredOnce() &&
+            acting(t, 1) == kAce && acting(t, 2) == kTen && acting(t, 5) != kNoCard &&
+            p(t, 2) == kJack && p(q, 5) != kNoCard && findStatSuitMissingRank(kAce) &&
+            g.chosenSuit == q && s(q, 2) == kJack) {
+            decided = 1;
+            g.curSuit = t;
+            if (pickCardInCurrent(decided)) return AfterAw::Return;
+        }
+        return AfterAw::StepW;
+    }
     // 2.1a Declarer with the master trumps: lead low to partner's A-K-Q in the long suit where
     // the seat holds one card under partner's top.
     if (e.declarerOnPlay && ourSideHasMasterSequence() && e.opponentsHoldTrumps && e.oursLonger &&
