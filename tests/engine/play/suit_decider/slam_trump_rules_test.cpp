@@ -202,4 +202,31 @@ TEST_F(SlamTrumpRulesTest, TrumpsToEstablishPlayedTowardTheSeatsLongSuitHeadedBy
     }
 }
 
+TEST_F(SlamTrumpRulesTest, DeclarersQueenThirdOverPartnersJackPlaysItsOwnCard) {
+    // Declarer's A-K-Q-5 of trumps over partner's J-4, the opponents holding trumps and ours
+    // the longer: declarer's own card ends the decider; over partner's T-4 it does not.
+    struct Row {
+        const char* what;
+        std::string_view north, east;
+        bool ownCard;
+    };
+    const Row rows[] = {
+        {"partner's jack", "J4", "T3", true},
+        {"partner's ten", "T4", "J3", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.lastTrickWinner = {kAce, kHearts, 0, kWest};
+        trumps("AKQ5", row.north, "9876", row.east, "2");
+        quietSideSuits();
+        setHolding(kSouth, kClubs, "A7");
+        setHolding(kNorth, kClubs, "T6");
+        Flag decided = 0;
+        const LeadRulesEnd end = runStage(decided);
+        EXPECT_EQ(end == LeadRulesEnd::Return && decided == 1 && g.chosenSuit == kHearts,
+                  row.ownCard);
+    }
+}
+
 }  // namespace
