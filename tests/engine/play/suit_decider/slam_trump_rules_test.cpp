@@ -229,4 +229,35 @@ TEST_F(SlamTrumpRulesTest, DeclarersQueenThirdOverPartnersJackPlaysItsOwnCard) {
     }
 }
 
+TEST_F(SlamTrumpRulesTest, PartnerVoidInThePlansSecondSuitTheSeatLeadsLowFromItsMaster) {
+    // Declarer's A-K-Q of trumps over dummy's two small ones, dummy void in clubs where the
+    // seat holds A-K-7: with clubs the plan's second suit the seat leads its low club; with
+    // diamonds the plan's second suit it does not.
+    struct Row {
+        const char* what;
+        Suit planned;
+        bool leadsClub;
+    };
+    const Row rows[] = {
+        {"clubs planned", kClubs, true},
+        {"diamonds planned", kDiamonds, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.lastTrickWinner = {kAce, kHearts, 0, kWest};
+        g.planSuitCount = row.planned;
+        trumps("AKQ", "32", "JT9876", "5", "4");
+        quietSideSuits();
+        setHolding(kSouth, kClubs, "AK7");
+        setHolding(kEast, kClubs, "QJ");
+        Flag decided = 0;
+        const LeadRulesEnd end = runStage(decided);
+        EXPECT_EQ(end == LeadRulesEnd::StepT && decided == 1 && g.chosenSuit == kClubs &&
+                      g.chosenCardIndex == 3,
+                  row.leadsClub);
+
+    }
+}
+
 }  // namespace
