@@ -256,7 +256,6 @@ TEST_F(SlamTrumpRulesTest, PartnerVoidInThePlansSecondSuitTheSeatLeadsLowFromIts
         EXPECT_EQ(end == LeadRulesEnd::StepT && decided == 1 && g.chosenSuit == kClubs &&
                       g.chosenCardIndex == 3,
                   row.leadsClub);
-
     }
 }
 
