@@ -41,6 +41,18 @@ protected:
         setHolding(kWest, kDiamonds, "AK");
     }
 
+    // The hand under evaluation (the dealt holding the rules read) is South's.
+    void southUnderEvaluation() {
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            int length = 0;
+            for (int k = 1; k <= 13; ++k) {
+                g.workHand[suit][k] = g.handCards[kSouth][suit][k];
+                if (g.workHand[suit][k].rank != kNoCard) ++length;
+            }
+            g.workSuitLengths[static_cast<std::size_t>(suit)] = length;
+        }
+    }
+
     // The stage run on its own, with the cursor at trumps as the earlier stages leave it.
     LeadRulesEnd runStage(Flag& decided) {
         dealHoldings();
@@ -186,15 +198,7 @@ TEST_F(SlamTrumpRulesTest, TrumpsToEstablishPlayedTowardTheSeatsLongSuitHeadedBy
         setHolding(kNorth, kClubs, "T6543");
         setHolding(kSouth, kDiamonds, "6");
         setHolding(kNorth, kDiamonds, "J8432");
-        // The hand under evaluation is South's.
-        for (Suit suit = 1; suit <= 4; ++suit) {
-            int length = 0;
-            for (int k = 1; k <= 13; ++k) {
-                g.workHand[suit][k] = g.handCards[kSouth][suit][k];
-                if (g.workHand[suit][k].rank != kNoCard) ++length;
-            }
-            g.workSuitLengths[static_cast<std::size_t>(suit)] = length;
-        }
+        southUnderEvaluation();
         Flag decided = 0;
         const LeadRulesEnd end = runStage(decided);
         EXPECT_EQ(end == LeadRulesEnd::Return && decided == 1 && g.chosenSuit == kHearts,
@@ -256,6 +260,38 @@ TEST_F(SlamTrumpRulesTest, PartnerVoidInThePlansSecondSuitTheSeatLeadsLowFromIts
         EXPECT_EQ(end == LeadRulesEnd::StepT && decided == 1 && g.chosenSuit == kClubs &&
                       g.chosenCardIndex == 3,
                   row.leadsClub);
+    }
+}
+
+TEST_F(SlamTrumpRulesTest, NineFifthOfTrumpsCashesTheAceKingOppositePartnersSmallDoubleton) {
+    // Declarer's A-K-J-10-9 of trumps opposite the queen third, trumps safe: the top spade from
+    // A-K-5 opposite partner's small doubleton ends the rule set at the closing rules; opposite
+    // partner's Q-2 it does not.
+    struct Row {
+        const char* what;
+        std::string_view northSpades, eastSpades;
+        bool cashesSpade;
+    };
+    const Row rows[] = {
+        {"partner's small doubleton", "42", "QJ9", true},
+        {"partner's queen doubleton", "Q2", "J94", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.lastTrickWinner = {kAce, kHearts, 0, kWest};
+        g.trumpSafetyFlag = 1;
+        trumps("AKJT9", "Q32", "", "876", "54");
+        quietSideSuits();
+        setHolding(kSouth, kSpades, "AK5");
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kEast, kSpades, row.eastSpades);
+        southUnderEvaluation();
+        Flag decided = 0;
+        const LeadRulesEnd end = runStage(decided);
+        EXPECT_EQ(end == LeadRulesEnd::StepT && decided == 1 && g.chosenSuit == kSpades &&
+                      g.chosenCardIndex == 1,
+                  row.cashesSpade);
     }
 }
 
