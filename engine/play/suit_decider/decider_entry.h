@@ -122,4 +122,11 @@ void runClosingRules(const DeciderEntry& e, Flag& decided);
 void runTrumpChoiceRules(const DeciderEntry& e, Flag& decided);
 void runLastLeadRules(const DeciderEntry& e, Flag& decided);
 
+// Stage 9 and the first trump leads of stage 10: the late small-slam trump rules, trumps toward
+// the long suit, and leads from touching trump honours or toward a planned suit. Answers where
+// the decider goes on: the next trump leads, the closing rules, an end with the decider's
+// ending, or an end without it (nothing decided and no play from the plan).
+enum class LeadRulesEnd { StepX, StepT, Return, ReturnWithoutEnding };
+LeadRulesEnd runLateSlamAndTrumpLeadRules(const DeciderEntry& e, Flag& decided);
+
 }  // namespace suit_decider

@@ -333,31 +333,46 @@ bool runOneTrumpOutRules(const DeciderEntry& e, Flag& decided) {
     return false;
 }
 
-// Stages 1 to 6 in order; a decision made by a stage's end point ends the run.
-void runStages(const DeciderEntry& e, Flag& decided) {
+// The stages in order; a decision made by a stage's end point ends the run. Answers false
+// when the decider ends without its ending.
+bool runStages(const DeciderEntry& e, Flag& decided) {
     runOpeningTrumpPlanRules(e, decided);
-    if (runOneTrumpOutRules(e, decided)) return;
+    if (runOneTrumpOutRules(e, decided)) return true;
 
     // Stage 3: the trump holdings; its plan-record rule ends the cashing rules at once.
-    if (runTrumpHoldingRules(e, decided) == AfterTrumpRules::StepO) return;
+    if (runTrumpHoldingRules(e, decided) == AfterTrumpRules::StepO) return true;
     // Stage 4: the plan-record rules, while undecided; their decisions end the decider.
     if (!decided) {
-        if (runPlanRecordRules(e, decided) == AfterTrumpRules::StepO || decided) return;
+        if (runPlanRecordRules(e, decided) == AfterTrumpRules::StepO || decided) return true;
     }
     // Stage 5: cashing and establishing; some rules replace a trump-holding answer.
     runCashingRules(e, decided);
     // Stage 6: the side-suit rules; a decision made by now ends the decider.
     runSideSuitRules(e, decided);
-    if (decided) return;
+    if (decided) return true;
     // Stage 7: the slam honour rules; a decision goes past the rules of stage 8.
     runSlamHonourRules(e, decided);
-    if (decided) return;
+    if (decided) return true;
     // Stage 8: trumps the suit being established.
     runTrumpEstablishRules(e, decided);
     runTrumpControlRules(e, decided);
     runTrumpLeadRules(e, decided);
+    // Stage 9 and the first trump leads of stage 10; one rule ends without the ending.
+    switch (runLateSlamAndTrumpLeadRules(e, decided)) {
+        case LeadRulesEnd::ReturnWithoutEnding:
+            return false;
+        case LeadRulesEnd::Return:
+            return true;
+        case LeadRulesEnd::StepT:
+            // Straight to the last leads, past the choice of trump.
+            runLastLeadRules(e, decided);
+            return true;
+        case LeadRulesEnd::StepX:
+            break;
+    }
     // Stages 10 and 11: which trump, the hand-over to partner's long suit, the last leads.
     runClosingRules(e, decided);
+    return true;
 }
 
 }  // namespace
@@ -374,7 +389,7 @@ void chooseDeclarerSuitPlay(Flag& decided) {
     if (decided) return;
     // Without the side's trump plan, or when declarer can ruff safely, no rule of the stages
     // applies.
-    if (!notSideSuitStatC() && !declarerCanRuffSafely()) runStages(e, decided);
+    if (!notSideSuitStatC() && !declarerCanRuffSafely() && !runStages(e, decided)) return;
     // Nothing decided: the play of the planned suit chooses the card.
     if (!decided) playDeclarerSuitFromPlan(decided);
 }

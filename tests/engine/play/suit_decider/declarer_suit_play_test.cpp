@@ -91,10 +91,10 @@ TEST_F(DeclarerSuitPlayTest, WithoutTheSidesTrumpPlanNoRuleIsTried) {
 }
 
 TEST_F(DeclarerSuitPlayTest, WhenNoRuleDecidesThePlayOfThePlannedSuitChoosesTheCard) {
-    // A-Q of trumps opposite the king with two small trumps still out: none of the decider's
+    // A-Q of trumps opposite K-x with two small trumps still out: none of the decider's
     // rules fits, and the planned-suit play draws trumps with the ace, since every honour of
     // ours wins.
-    trumps("AQ", "K", "JT987654", "", "32");
+    trumps("AQ", "K4", "JT98765", "", "32");
     setHolding(kSouth, kSpades, "5432");
     setHolding(kNorth, kSpades, "876");
     setHolding(kEast, kSpades, "AKQ");
