@@ -23,7 +23,10 @@ bool westCallsOverDoubledContract() {
     if (bidder == kDoubledMark && (g.callLevel == '1' || g.callLevel == '2') && doubledBy == 'E') {
         return true;
     }
-    if (bidder == kDoubledMark && (doubledBy == 'E' || doubledBy == 'W') && partnerHasDoubled()) {
+    // Partner's double of their bid: a take-out double sets no has-doubled flag, so the
+    // doubler's letter is read as well.
+    if (bidder == kDoubledMark && (doubledBy == 'E' || doubledBy == 'W') &&
+        (partnerHasDoubled() || g.doublerLetter == partnerLetter())) {
         return true;
     }
     if (bidder == kRedoubledMark && ourSideBidFlag() && doubledBy != partnerLetter() &&

@@ -222,19 +222,23 @@ TEST_F(AuctionLoopTest, DoubledContractEndsThreePassesAfterTheDouble) {
 
 // East deals, North doubles, East passes and so does South: the double has had only two
 // passes, so West calls before the auction ends, whatever the level and whoever's bid was
-// doubled. On the quiet board North, East and West have nothing to bid, so West's call is
-// the pass that ends the auction.
+// doubled, and whether North's double is a penalty double or a take-out double (which sets
+// no has-doubled flag). On the quiet board North, East and West have nothing to bid, so
+// West's call is the pass that ends the auction.
 TEST_F(AuctionLoopTest, WestCallsAfterSouthsPassOverADoubledContract) {
     struct Case {
         std::vector<std::string_view> before;  // from East up to South's pass
         std::string auction;
         Seat declarer;
+        bool takeout = false;  // North's double sets no has-doubled flag
     };
     const std::vector<Case> cases = {
         {{"1h", "P", "P", "X", "P"}, "1h P P Db P P P", kEast},
         {{"3h", "P", "P", "X", "P"}, "3h P P Db P P P", kEast},
         {{"1h", "P", "1s", "X", "P"}, "1h P 1s Db P P P", kWest},
         {{"1h", "P", "2h", "X", "P"}, "1h P 2h Db P P P", kEast},
+        {{"3c", "P", "P", "X", "P"}, "3c P P Db P P P", kEast, true},
+        {{"1h", "P", "3s", "X", "P"}, "1h P 3s Db P P P", kWest, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.auction);
@@ -245,6 +249,7 @@ TEST_F(AuctionLoopTest, WestCallsAfterSouthsPassOverADoubledContract) {
             call(seat, text);
             seat = seat % 4 + 1;
         }
+        if (c.takeout) g.seatFlagJ[kNorth] = 0;
         g.callEntryFlag = 0;
         g.auctionStartedByUser = 0;
         g.computerCalledMark = 0;
@@ -346,6 +351,25 @@ TEST_F(AuctionLoopTest, HintAtSouthsTurnAfterWestsBidIsSouthsCall) {
         EXPECT_FALSE(threePasses) << "call " << i + 2 << " follows the end: " << history();
     }
     EXPECT_TRUE(g.auctionOverFlag || made % 4 == 3) << history();
+}
+
+// East opens 3♣, North's take-out double is passed round to South, and the hint makes
+// South's pass: the double has had two passes, so West calls before the loop stops; the
+// auction is then over or South is to call again.
+TEST_F(AuctionLoopTest, HintedPassOverPartnersTakeoutDoubleLetsWestCall) {
+    newBoard(kEast, "N:AKJ3.T72.AKQ85.6 87.83.96.AKT9843 QT96.KQ4.742.J72 542.AJ965.JT3.Q5");
+    g.optFastPlay = 1;
+    calls(kEast, {"3c", "P", "P", "X", "P"});
+    g.seatFlagJ[kNorth] = 0;  // a take-out double sets no has-doubled flag
+    g.callEntryFlag = 0;
+    g.auctionStartedByUser = 0;
+    g.computerCalledMark = 0;
+    g.eastIsActing = 1;
+    hint();
+    EXPECT_EQ(g.logicErrorFlag, 0);
+    ASSERT_GE(g.auctionHistory.size(), 7U) << history();
+    EXPECT_EQ(history().substr(0, 15), "3c P P Db P P P") << history();
+    EXPECT_TRUE(g.auctionOverFlag || g.auctionHistory.size() % 4 == 1) << history();
 }
 
 // ---- Step mode: one computer call per Enter -------------------------------------------------
