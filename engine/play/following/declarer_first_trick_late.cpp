@@ -25,6 +25,7 @@
 #include "engine/play/east_west/suit_memos.h"
 #include "engine/play/east_west/suit_pickers.h"
 #include "engine/play/following/declarer_second_hand.h"
+#include "engine/play/following/declarer_second_terms.h"
 #include "engine/play/following/hand_over.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
@@ -48,6 +49,12 @@
 namespace {
 
 using namespace third_hand_steps;
+using second_hand_terms::flag;
+using second_hand_terms::led;
+using second_hand_terms::level;
+using second_hand_terms::p;
+using second_hand_terms::s;
+using second_hand_terms::toBeat;
 
 constexpr Rank kFour = 3;
 constexpr Rank kFive = 4;
@@ -64,24 +71,6 @@ struct Late {
     std::int32_t bid = -1;  // the opponents' last bid suit
 };
 
-Rank s(int slot) {
-    return seatRank(slot);
-}
-Rank p(int slot) {
-    return partnerRank(slot);
-}
-Rank toBeat() {
-    return sharedGlobal().trickWinningCard.rank;
-}
-Rank led() {
-    return sharedGlobal().currentTrick[1].rank;
-}
-char level() {
-    return sharedGlobal().callLevel;
-}
-bool flag() {
-    return sharedGlobal().ewCardChosenFlag != 0;
-}
 bool accounted(Rank rank) {
     return isRankAccountedFor(rank);
 }

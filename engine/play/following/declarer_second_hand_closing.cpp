@@ -24,6 +24,7 @@
 #include "engine/play/east_west/second_hand_predicates.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/suit_pickers.h"
+#include "engine/play/following/declarer_second_terms.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/declarer_holding_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -50,6 +51,13 @@
 namespace {
 
 using namespace third_hand_steps;
+using second_hand_terms::flag;
+using second_hand_terms::led;
+using second_hand_terms::level;
+using second_hand_terms::p;
+using second_hand_terms::s;
+using second_hand_terms::toBeat;
+using second_hand_terms::adjacent;
 
 constexpr Rank kFive = 4;
 constexpr Rank kSix = 5;
@@ -64,32 +72,11 @@ struct Closing {
     Seat partner = kNoSeat;
 };
 
-Rank s(int slot) {
-    return seatRank(slot);
-}
-Rank p(int slot) {
-    return partnerRank(slot);
-}
-Rank toBeat() {
-    return sharedGlobal().trickWinningCard.rank;
-}
-Rank led() {
-    return sharedGlobal().currentTrick[1].rank;
-}
-char level() {
-    return sharedGlobal().callLevel;
-}
-bool flag() {
-    return sharedGlobal().ewCardChosenFlag != 0;
-}
 int played(const Closing& c) {
     return playedCountOf(c.suit);
 }
 int trumpsPlayed(const Closing& c) {
     return c.trumps ? playedCountOf(c.trump) : 0;
-}
-bool adjacent(Rank a, Rank b) {
-    return a != kNoCard && b != kNoCard && (a == b + 1 || b == a + 1);
 }
 bool inRange(Rank rank, Rank low, Rank high) {
     return rank >= low && rank <= high;

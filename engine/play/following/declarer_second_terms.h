@@ -30,6 +30,24 @@ inline bool trumpContract() {
     return sharedGlobal().trumpContract != 0;
 }
 
+// The seat's and partner's cards of the suit led by slot, the card led, the contract's level and
+// whether the driver marked a card in advance.
+inline Rank s(int slot) {
+    return seatRank(slot);
+}
+inline Rank p(int slot) {
+    return partnerRank(slot);
+}
+inline Rank led() {
+    return sharedGlobal().currentTrick[1].rank;
+}
+inline char level() {
+    return sharedGlobal().callLevel;
+}
+inline bool flag() {
+    return sharedGlobal().ewCardChosenFlag != 0;
+}
+
 // The seat's top card of the suit led, and the card to beat.
 inline Rank seatTop() {
     return seatRank(1);

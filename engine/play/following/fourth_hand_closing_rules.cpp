@@ -26,6 +26,7 @@
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/trump_lead_choice.h"
 #include "engine/play/following/early_rules.h"
+#include "engine/play/following/fourth_hand_terms.h"
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/north_defence/defence_pickers.h"
@@ -43,38 +44,15 @@
 #include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/void_suit_pickers.h"
 
+using namespace fourth_hand_terms;
+
 namespace {
 
 constexpr Rank kFive = 4;
 constexpr Rank kSix = 5;
 
-const TheDeckRec& winner() {
-    return sharedGlobal().trickWinningCard;
-}
-
-const TheDeckRec& trickCard(int position) {
-    return sharedGlobal().currentTrick[position];
-}
-
-bool notrump(const FourthHand& f) {
-    return !f.trumpContract();
-}
-
-bool advanced() {
-    return sharedGlobal().levelAdvanced != 0;
-}
-
-bool preChosenReady() {
-    return sharedGlobal().ewCardChosenFlag != 0;
-}
-
 bool reversedSignals() {
     return ourConvention("myRevSignF");
-}
-
-// The seat's top card of the suit led beats the card winning the trick.
-bool winnerBelowSeatTop(const FourthHand& f) {
-    return winner().rank < seatRankIn(f.led, 1);
 }
 
 // An opponent's card of the suit led wins the trick below the seat's top card.
@@ -99,22 +77,6 @@ bool aceAndAnother(const FourthHand& f) {
     return seatRankIn(f.led, 1) == kAce && seatRankIn(f.led, 2) != kNoCard;
 }
 
-// Exits shared by the rules: each ends the rule set.
-bool preChosen(PlayContext& ctx, const FourthHand& f) {
-    sharedGlobal().curSuit = f.led;
-    playChosenIfFlagged(ctx.decided);
-    return true;
-}
-bool topCard(PlayContext& ctx, const FourthHand& f) {
-    sharedGlobal().curSuit = f.led;
-    playTopCard(ctx.decided);
-    return true;
-}
-bool winOrDuck(PlayContext& ctx, const FourthHand& f) {
-    sharedGlobal().curSuit = f.led;
-    playWinningOrLow(ctx.decided);
-    return true;
-}
 bool ledIndex(PlayContext& ctx, const FourthHand& f, int index) {
     return fourthHandIndexOf(ctx, f.led, index);
 }
@@ -182,7 +144,7 @@ bool voidSeatRuffsOrDiscards(PlayContext& ctx, const FourthHand& f) {
     const bool voidInLed = seatLengthIn(f.led) == 0;
     // F3. With a card marked in advance: ruff an opponent's winner, or partner's when the plan
     // does not keep to the suit; then the void choice under partner's winner.
-    if (preChosenReady() && voidInLed && seatLengthIn(t) > 0 && winner().suit != t) {
+    if (chosenFlag() && voidInLed && seatLengthIn(t) > 0 && winner().suit != t) {
         if (!f.partnerWinning()) return ruff(ctx, f);
         if (!followSuitPlan()) return ruff(ctx, f);
     }
@@ -216,7 +178,7 @@ bool declaringSideEarlyHonours(PlayContext& ctx, const FourthHand& f) {
     const Suit t = f.trumps;
     if (f.defender || f.partnerWinning()) return false;
     // F6. Declarer's king over partner's queen-jack when the suit splits evenly.
-    if (advanced() && !preChosenReady() && f.tricks < 4 && f.declarer &&
+    if (advanced() && !chosenFlag() && f.tricks < 4 && f.declarer &&
         seatRankIn(l, 1) == kKing && partnerRankIn(l, 1) == kQueen &&
         partnerRankIn(l, 2) == kJack && ledSuitEvenSplitTest()) {
         return ledIndex(ctx, f, 1);
@@ -723,7 +685,7 @@ bool partnersRunSuit(PlayContext& ctx, const FourthHand& f) {
 bool masterAgainstTrumplessDummy(PlayContext& ctx, const FourthHand& f) {
     AGlobal& g = sharedGlobal();
     const Suit l = f.led;
-    if (!f.defender || !preChosenReady() || !f.trumpContract() || l == f.trumps ||
+    if (!f.defender || !chosenFlag() || !f.trumpContract() || l == f.trumps ||
         f.partnerWinning() || winner().suit == f.trumps) {
         return false;
     }
@@ -754,7 +716,7 @@ bool unblockOnFirstTrick(PlayContext& ctx, const FourthHand& f) {
 bool openingLeaderHonourContinuation(PlayContext& ctx, const FourthHand& f) {
     const AGlobal& g = sharedGlobal();
     const Suit s = openingLeadSuit();
-    if (f.tricks < 3 || !f.defender || !preChosenReady() || !f.trumpContract() ||
+    if (f.tricks < 3 || !f.defender || !chosenFlag() || !f.trumpContract() ||
         f.partnerWinning() || !winnerBelowSeatTop(f) || !seatMadeOpeningLead()) {
         return false;
     }
@@ -775,7 +737,7 @@ bool openingLeaderHonourContinuation(PlayContext& ctx, const FourthHand& f) {
 bool cashShortTopCards(PlayContext& ctx, const FourthHand& f) {
     AGlobal& g = sharedGlobal();
     const Suit l = f.led;
-    if (f.defender || preChosenReady() || !notrump(f) || f.partnerWinning()) return false;
+    if (f.defender || chosenFlag() || !notrump(f) || f.partnerWinning()) return false;
     g.curSuit = l;
     if (seatRankIn(l, 1) >= winner().rank || !ourSideHoldsTopCards(false)) return false;
     if (seatLengthIn(l) > 2 || partnerLengthIn(l) > 2 || partnerRankIn(l, 1) >= seatRankIn(l, 1)) {
@@ -813,7 +775,7 @@ bool topOverHighWinner(PlayContext& ctx, const FourthHand& f, bool& skipLongSuit
     const Suit l = f.led;
     const Suit t = f.trumps;
     if (!f.trumpContract()) return false;
-    if (preChosenReady() && !f.partnerWinning() && winnerBelowSeatTop(f) && winner().rank > kTen) {
+    if (chosenFlag() && !f.partnerWinning() && winnerBelowSeatTop(f) && winner().rank > kTen) {
         const bool trumpMaster =
             f.defender && l == t && holdsMasterInTrumps() && seatRankIn(t, 2) != kNoCard;
         if (!trumpMaster || !partnerTrumpMark()) return topCard(ctx, f);

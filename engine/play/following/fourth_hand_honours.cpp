@@ -18,6 +18,7 @@
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/suit_pickers.h"
+#include "engine/play/following/fourth_hand_terms.h"
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/side_suit_notes.h"
@@ -32,52 +33,14 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 
+using namespace fourth_hand_terms;
+
 namespace {
 
 constexpr Rank kSix = 5;
 
-// The seat's, partner's, dummy's, the played and the seat's dealt cards of the suit led.
-Rank s(const FourthHand& f, int k) {
-    return seatRankIn(f.led, k);
-}
-Rank p(const FourthHand& f, int k) {
-    return partnerRankIn(f.led, k);
-}
-Rank d(const FourthHand& f, int k) {
-    return heldRank(f.dummy, f.led, k);
-}
-Rank o(const FourthHand& f, int k) {
-    return playedRank(f.led, k);
-}
-Rank h(const FourthHand& f, int k) {
-    return workHandRank(f.led, k);
-}
-int seatLen(const FourthHand& f) {
-    return seatLengthIn(f.led);
-}
-int partnerLen(const FourthHand& f) {
-    return partnerLengthIn(f.led);
-}
-int played(const FourthHand& f) {
-    return playedCountOf(f.led);
-}
-
-// The card winning the trick so far, and the cards of the trick by position.
-Rank w() {
-    return sharedGlobal().trickWinningCard.rank;
-}
-const TheDeckRec& trickCard(int position) {
-    return sharedGlobal().currentTrick[position];
-}
-
-bool advanced() {
-    return sharedGlobal().levelAdvanced != 0;
-}
 bool basic() {
     return sharedGlobal().levelBasic != 0;
-}
-bool chosenFlag() {
-    return sharedGlobal().ewCardChosenFlag != 0;
 }
 // The driver marked a card in advance and no second rule has claimed it.
 bool preChosenReady() {
@@ -87,29 +50,6 @@ bool preChosenReady() {
 // The side's marked honour suit is the suit led, marked for this seat, and not yet planned.
 bool flagged(const FourthHand& f) {
     return f.flaggedSuit == f.led && sharedGlobal().actingLetter == f.flaggedSeat && !f.planned;
-}
-bool notrump(const FourthHand& f) {
-    return !f.trumpContract();
-}
-bool opponentsSet() {
-    return opponentsWouldSetWith(1, false);
-}
-
-// The exits, all in the suit led.
-bool winOrDuck(PlayContext& ctx, const FourthHand& f) {
-    sharedGlobal().curSuit = f.led;
-    playWinningOrLow(ctx.decided);
-    return true;
-}
-bool topCard(PlayContext& ctx, const FourthHand& f) {
-    sharedGlobal().curSuit = f.led;
-    playTopCard(ctx.decided);
-    return true;
-}
-bool preChosen(PlayContext& ctx, const FourthHand& f) {
-    sharedGlobal().curSuit = f.led;
-    playChosenIfFlagged(ctx.decided);
-    return true;
 }
 
 // C2. Notrump game at the first trick, partner's ace bare or doubleton under the seat's honour

@@ -15,6 +15,7 @@
 #include "engine/play/east_west/fourth_hand_questions.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/east_west/start_values.h"
+#include "engine/play/following/fourth_hand_terms.h"
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
 #include "engine/play/north_play/side_suit_notes.h"
@@ -33,57 +34,19 @@
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/void_suit_pickers.h"
 
+using namespace fourth_hand_terms;
+
 namespace {
 
 constexpr Rank kFive = 4;
 
-// The seat's, partner's, dummy's, the played and the seat's dealt cards of the suit led.
-Rank s(const FourthHand& f, int k) {
-    return seatRankIn(f.led, k);
-}
-Rank p(const FourthHand& f, int k) {
-    return partnerRankIn(f.led, k);
-}
-Rank d(const FourthHand& f, int k) {
-    return heldRank(f.dummy, f.led, k);
-}
-Rank o(const FourthHand& f, int k) {
-    return playedRank(f.led, k);
-}
-Rank h(const FourthHand& f, int k) {
-    return workHandRank(f.led, k);
-}
-int seatLen(const FourthHand& f) {
-    return seatLengthIn(f.led);
-}
-int partnerLen(const FourthHand& f) {
-    return partnerLengthIn(f.led);
-}
 int dummyLen(const FourthHand& f, Suit suit) {
     return holdingLength(f.dummy, suit);
-}
-int played(const FourthHand& f) {
-    return playedCountOf(f.led);
 }
 bool between(Rank rank, Rank low, Rank high) {
     return rank >= low && rank <= high;
 }
 
-Rank w() {
-    return sharedGlobal().trickWinningCard.rank;
-}
-const TheDeckRec& trickCard(int position) {
-    return sharedGlobal().currentTrick[position];
-}
-bool advanced() {
-    return sharedGlobal().levelAdvanced != 0;
-}
-bool chosenFlag() {
-    return sharedGlobal().ewCardChosenFlag != 0;
-}
-bool notrump(const FourthHand& f) {
-    return !f.trumpContract();
-}
 // Trumps are led in a trump contract.
 bool trumpsLed(const FourthHand& f) {
     return f.trumpContract() && f.trumps == f.led;
@@ -95,23 +58,9 @@ bool sideSuitLed(const FourthHand& f) {
 bool freshSuit(const FourthHand& f) {
     return f.flaggedSuit != f.led && f.lastSide != f.led;
 }
-bool opponentsSet() {
-    return opponentsWouldSetWith(1, false);
-}
 // Partner follows to the suit led, or cannot ruff it.
 bool partnerFollowsOrNoTrumps(const FourthHand& f) {
     return partnerLen(f) > 0 || partnerLengthIn(f.trumps) == 0;
-}
-
-bool winOrDuck(PlayContext& ctx, const FourthHand& f) {
-    sharedGlobal().curSuit = f.led;
-    playWinningOrLow(ctx.decided);
-    return true;
-}
-bool preChosen(PlayContext& ctx, const FourthHand& f) {
-    sharedGlobal().curSuit = f.led;
-    playChosenIfFlagged(ctx.decided);
-    return true;
 }
 
 // D1. Notrump's first trick, the seat's second card below the winner: the marked card with

@@ -30,6 +30,7 @@
 #include "engine/play/east_west/switch_suit_pickers.h"
 #include "engine/play/east_west/suit_pickers.h"
 #include "engine/play/east_west/third_hand_terms.h"
+#include "engine/play/following/fourth_hand_terms.h"
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
@@ -55,59 +56,23 @@
 #include "engine/play/void_play/east_west_card_tests.h"
 #include "engine/play/void_play/play_when_void.h"
 
-namespace {
+using namespace fourth_hand_terms;
 
-const TheDeckRec& winner() {
-    return sharedGlobal().trickWinningCard;
-}
+namespace {
 
 Rank partnerTop(const FourthHand& f) {
     return partnerRankIn(f.led, 1);
-}
-
-bool notrump(const FourthHand& f) {
-    return !f.trumpContract();
-}
-
-bool advanced() {
-    return sharedGlobal().levelAdvanced != 0;
-}
-
-bool preChosenReady() {
-    return sharedGlobal().ewCardChosenFlag != 0;
-}
-
-// The seat's card beats the card winning the trick: the winner is below its top card of L.
-bool winnerBelowSeatTop(const FourthHand& f) {
-    return winner().rank < seatRankIn(f.led, 1);
 }
 
 bool seatFollows(const FourthHand& f) {
     return seatLengthIn(f.led) > 0;
 }
 
-// Exits shared by the rules: each ends the rule set.
-bool preChosen(PlayContext& ctx, const FourthHand& f) {
-    sharedGlobal().curSuit = f.led;
-    playChosenIfFlagged(ctx.decided);
-    return true;
-}
-bool topCard(PlayContext& ctx, const FourthHand& f) {
-    sharedGlobal().curSuit = f.led;
-    playTopCard(ctx.decided);
-    return true;
-}
-bool winOrDuck(PlayContext& ctx, const FourthHand& f) {
-    sharedGlobal().curSuit = f.led;
-    playWinningOrLow(ctx.decided);
-    return true;
-}
-
 // E1. Declaring side: partner's low winner with a planned suit partner holds longer: the
 // card marked in advance.
 bool overtakePlannedLowWinner(PlayContext& ctx, const FourthHand& f) {
     const Suit l = f.led;
-    if (f.defender || !advanced() || !preChosenReady()) return false;
+    if (f.defender || !advanced() || !chosenFlag()) return false;
     if (partnerTop(f) >= seatRankIn(l, 1) || !f.partnerWinning() || winner().rank > kTen)
         return false;
     if (winner().suit == f.trumps && f.trumps != l) return false;
@@ -122,7 +87,7 @@ bool overtakePlannedLowWinner(PlayContext& ctx, const FourthHand& f) {
 bool unblockPlannedDoubleton(PlayContext& ctx, const FourthHand& f) {
     AGlobal& g = sharedGlobal();
     const Suit l = f.led;
-    if (!f.declarer || !advanced() || f.trumps == l || !preChosenReady()) return false;
+    if (!f.declarer || !advanced() || f.trumps == l || !chosenFlag()) return false;
     if (seatLengthIn(l) != 2 || !f.planned) return false;
     g.curSuit = l;
     if (heldCountOfCurrentSuit() >= dummyHeldCount(true)) return false;
@@ -278,7 +243,7 @@ bool declaringSideCashes(PlayContext& ctx, const FourthHand& f) {
     }
     g.curSuit = l;
     // 2. A short holding that would block partner's equivalent cards.
-    if (drawn && f.partnerWinning() && seatLengthIn(l) <= 2 && preChosenReady() &&
+    if (drawn && f.partnerWinning() && seatLengthIn(l) <= 2 && chosenFlag() &&
         ourSideHoldsTopCards(false)) {
         const Rank p2 = partnerRankIn(l, 2);
         if (partnerTop(f) != kNoCard &&

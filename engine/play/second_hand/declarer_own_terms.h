@@ -11,6 +11,7 @@
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/play_context.h"
+#include "engine/play/second_hand/second_hand_led_exits.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_cursor.h"
 
@@ -80,22 +81,11 @@ struct Terms {
     }
 };
 
-// curSuit back on the suit led; passes the answer through (for tests that move curSuit).
-template <typename Answer>
-Answer atLed(const Terms& t, Answer answer) {
-    sharedGlobal().curSuit = t.led;
-    return answer;
-}
+using second_hand_led_exits::atLed;
 
 // The actions of the rules. Each plays in the suit led unless it names a suit.
-inline void winOrLow(Terms& t) {
-    sharedGlobal().curSuit = t.led;
-    playWinningOrLow(t.ctx.decided);
-}
-inline void topCard(Terms& t) {
-    sharedGlobal().curSuit = t.led;
-    playTopCard(t.ctx.decided);
-}
+using second_hand_led_exits::topCard;
+using second_hand_led_exits::winOrLow;
 inline void topCardOf(Terms& t, Suit x) {
     sharedGlobal().curSuit = x;
     playTopCard(t.ctx.decided);

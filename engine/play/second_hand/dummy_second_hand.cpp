@@ -44,7 +44,7 @@ bool slamCashPlan(Terms& t) {
     g.cashPlan[1] = t.partner;
     g.cashPlan[2] = t.led;
     g.playRuleFlagA = 1;
-    top(t);
+    topCard(t);
     return true;
 }
 
@@ -58,7 +58,7 @@ bool aceQueenJackOverLow(Terms& t) {
         t.p(t.trumps, 7) == kNoCard) {
         return false;
     }
-    top(t);
+    topCard(t);
     g.planSuit = t.led;
     g.planSeat = g.curSeat;
     return true;
@@ -77,7 +77,7 @@ bool slamAceQueenWin(Terms& t) {
         t.p(2) == kNoCard || t.p(1) > kTen || !t.canBeat() || t.acc(kKing)) {
         return false;
     }
-    win(t);
+    winOrLow(t);
     return true;
 }
 

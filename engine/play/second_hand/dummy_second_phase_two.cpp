@@ -63,7 +63,7 @@ bool beyondTheSuitLed(Terms& t) {
         t.s(tr, 1) != kNoCard && atLed(t, pickSideSuitSeatIsVoidIn())) {
         const Suit c = g.chosenSuit;
         if (inSuitRange(c) && t.p(c, 2) != kNoCard && t.p(c, 1) < kTen && t.o(c, 5) == kNoCard) {
-            top(t);
+            topCard(t);
             noteChosenSuit(cl);
             return true;
         }
@@ -74,7 +74,7 @@ bool beyondTheSuitLed(Terms& t) {
         atLed(t, partnerHasSingletonSideSuit()) && !atLed(t, ourSideHoldsTopCards(true))) {
         const Suit c = g.chosenSuit;
         if (inSuitRange(c) && c == cl && !atLed(t, holdsMasterInSuit(c))) {
-            win(t);
+            winOrLow(t);
             noteChosenSuit(c);
             return true;
         }
@@ -83,7 +83,7 @@ bool beyondTheSuitLed(Terms& t) {
     if (partnerMaster(t) && atLed(t, ourSideDealtTopHonours(t.led, false)) && t.acc(kJack) &&
         t.s(1) > kTen && atLed(t, nextCardIsSafe()) &&
         inSuitRange(tr) && atLed(t, dummyOriginalLengthOf(tr)) > 2) {
-        top(t);
+        topCard(t);
         return true;
     }
     // Z4. Notrump, the ace led through (or the king under partner's ace) with a suit of eight
@@ -97,7 +97,7 @@ bool beyondTheSuitLed(Terms& t) {
             inSuitRange(c) && t.s(c, 1) == kAce && t.s(c, 2) == kNine && t.p(c, 1) == kKing &&
             t.p(c, 2) == kJack && t.s(c, 4) != kNoCard && !isRankAccountedForInChosen(kQueen) &&
             !isRankAccountedForInChosen(kTen) && lengthWithDummyOf(c) == 8) {
-            win(t);
+            winOrLow(t);
             g.playRuleFlagG() = 1;
             return true;
         }
@@ -392,7 +392,7 @@ bool planSuitRules(Terms& t) {
     if (t.advanced() && t.o(4) == kNoCard && t.p(2) == kNoCard && t.p(1) < kJack && lenD < 6 &&
         t.led != tr && t.tc() && (!atLed(t, partnerSignalInSuit()) || t.p(tr, 1) != kNoCard) &&
         t.s(1) == kAce && winnerNotPartner) {
-        top(t);
+        topCard(t);
         return true;
     }
     // Z11. The king led from their suit, the ace-king suit short with the seat: the ace.
@@ -402,7 +402,7 @@ bool planSuitRules(Terms& t) {
         t.w() == kKing && t.p(1) < kJack && t.s(3) == kNoCard && t.p(3) == kNoCard &&
         t.level < '6' && t.s(1) == kAce && t.sideTrumps() > 8 &&
         atLed(t, memoAceKingSuitShortSeat())) {
-        top(t);
+        topCard(t);
         return true;
     }
     const bool moreTrumps = atLed(t, trumpHeldCount()) > atLed(t, dummyTrumpCount());
@@ -417,7 +417,7 @@ bool planSuitRules(Terms& t) {
         const Suit c = g.chosenSuit;
         if (inSuitRange(c) && t.p(c, 2) != kNoCard && t.p(c, 2) < kNine &&
             workHandRank(c, 3) != kNoCard) {
-            top(t);
+            topCard(t);
             g.playMemoL = t.led;
             return true;
         }
@@ -431,7 +431,7 @@ bool planSuitRules(Terms& t) {
         const Suit c = g.chosenSuit;
         if (inSuitRange(c) && c != t.led && c != tr && t.s(c, 1) == kAce && t.sideTrumps() < 8 &&
             hiTr == 5) {
-            top(t);
+            topCard(t);
             g.planSuit = c;
             g.planSeat = g.curSeat;
             g.planFlag = 0;
@@ -440,13 +440,13 @@ bool planSuitRules(Terms& t) {
     }
     // Z15. Late in the hand, an honour led and the seat's ace: the ace.
     if (t.tricks > 5 && t.ledRank() > kJack && !partnerMaster(t) && t.s(1) == kAce) {
-        top(t);
+        topCard(t);
         return true;
     }
     // Z16. The plan suit: the ace early in a slam; ace-queen over partner's low cards, the queen.
     if (t.level >= '6' && t.tricks <= 2 && planLed && t.p(1) < kQueen && t.s(1) == kAce &&
         t.s(2) < kKing && t.o(1) != kKing) {
-        top(t);
+        topCard(t);
         return true;
     }
     if (planLed && ps != 0 && t.p(1) <= kJack && t.s(1) == kAce && t.s(2) == kQueen &&
@@ -462,7 +462,7 @@ bool planSuitRules(Terms& t) {
         !atLed(t, pickPlannedSuitWithTopCards()) && atLed(t, findKingJackSuit(false))) {
         const Suit c = g.chosenSuit;
         if (inSuitRange(c) && t.p(c, 1) == kAce && t.p(c, 2) == kNoCard) {
-            top(t);
+            topCard(t);
             g.cardChoiceMemoB = t.led;
             return true;
         }
@@ -481,7 +481,7 @@ bool planSuitRules(Terms& t) {
         t.safety() && hiTr > 3 && planLed && t.s(tr, 1) >= kTen && t.s(tr, 2) == kNoCard &&
         !atLed(t, partnerTopAboveHighLead()) && atLed(t, holdsMasterCard()) &&
         t.s(2) < kQueen && t.p(1) < kQueen && t.p(3) != kNoCard) {
-        win(t);
+        winOrLow(t);
         return true;
     }
     // Z20. The king led into ace-jack in the plan suit at trick one: win.
@@ -489,7 +489,7 @@ bool planSuitRules(Terms& t) {
         t.sideTrumps() > 7 && planLed && moreTrumps && t.s(1) == kAce && t.s(2) == kJack &&
         t.p(2) != kNoCard && t.p(1) < kTen && t.p(3) == kNoCard && t.s(3) != kNoCard &&
         t.s(5) == kNoCard) {
-        win(t);
+        winOrLow(t);
         return true;
     }
     // Z21. The master of the plan suit early, more trumps than dummy: the top card, unless
@@ -508,21 +508,21 @@ bool planSuitRules(Terms& t) {
     // Z22. Bare king and a low card in the plan suit at trick one, the ace out: win.
     if (t.tc() && t.canBeat() && t.tricks == 0 && planLed && t.s(1) == kKing && t.s(2) < kJack &&
         t.s(3) == kNoCard && t.o(1) < kAce && t.p(1) < kJack && t.w() > 6) {
-        win(t);
+        winOrLow(t);
         return true;
     }
     // Z23. A doubleton honour in the plan suit early, the ace out: the honour.
     if (t.advanced() && t.canBeat() && t.tricks < 4 && planLed && t.s(3) == kNoCard &&
         t.s(1) >= kJack && t.s(1) <= kKing && t.s(2) != kNoCard && t.s(2) < kTen &&
         t.o(1) < kAce && t.p(1) < kJack) {
-        top(t);
+        topCard(t);
         return true;
     }
     // Z24. The master in the plan suit, partner void with trumps: the top.
     if (t.tc() && t.w() < t.s(1) && t.sideTrumps() > 7 && t.p(2) == kNoCard &&
         atLed(t, holdsMasterCard()) && !atLed(t, ourSideHoldsTopCards(false)) && planLed &&
         t.p(tr, 1) != kNoCard) {
-        top(t);
+        topCard(t);
         return true;
     }
     // Z25. Short trumps, the master of the plan suit and the contract at risk: the top card.
@@ -530,7 +530,7 @@ bool planSuitRules(Terms& t) {
         atLed(t, holdsMasterCard()) && t.sideTrumps() < 9 && planLed && t.s(2) < kJack &&
         t.p(1) < kJack && atLed(t, opponentsWouldSetWith(2, false)) &&
         atLed(t, firstSuitBothHoldExcept(t.led)) != 0) {
-        top(t);
+        topCard(t);
         return true;
     }
     // Z26. An honour led in the plan suit early, partner short with trumps: the top.
@@ -539,13 +539,13 @@ bool planSuitRules(Terms& t) {
         !atLed(t, opponentsWouldSetWith(1, false)) &&
         !(t.tricks == 0 && t.w() == kQueen && t.s(1) == kKing && t.p(1) <= kJack &&
           t.p(2) == kNoCard)) {
-        top(t);
+        topCard(t);
         return true;
     }
     // Z27. The second trick, the top trumps out and the contract at risk: the top.
     if (!t.basic() && t.level < '6' && t.tc() && t.tricks == 1 && t.sideTrumps() < 9 && planLed &&
         !t.accIn(tr, kKing) && !t.accIn(tr, kAce) && atLed(t, opponentsWouldSetWith(3, false))) {
-        top(t);
+        topCard(t);
         return true;
     }
     return false;
@@ -574,7 +574,7 @@ bool shortTrumpsPlanSuit(Terms& t) {
          (t.s(1) > kQueen && t.p(1) > kQueen && t.s(3) == kNoCard && t.p(3) != kNoCard &&
           t.s(2) < kJack && t.p(2) < kJack && t.s(tr, 3) != kNoCard && inSuitRange(cl) && cl != tr &&
           cl != t.led && !atLed(t, holdsMasterInSuit(cl)) && !atLed(t, dummyHoldsMasterIn(cl))))) {
-        top(t);
+        topCard(t);
         updateTrickWinner();
         return true;
     }

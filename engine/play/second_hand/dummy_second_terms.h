@@ -7,6 +7,7 @@
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/play_context.h"
+#include "engine/play/second_hand/second_hand_led_exits.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/holding_reads.h"
 
@@ -57,21 +58,9 @@ struct Terms {
     }
 };
 
-// curSuit back on the suit led; passes the answer through.
-template <typename Answer>
-Answer atLed(const Terms& t, Answer answer) {
-    sharedGlobal().curSuit = t.led;
-    return answer;
-}
-
-inline void top(Terms& t) {
-    sharedGlobal().curSuit = t.led;
-    playTopCard(t.ctx.decided);
-}
-inline void win(Terms& t) {
-    sharedGlobal().curSuit = t.led;
-    playWinningOrLow(t.ctx.decided);
-}
+using second_hand_led_exits::atLed;
+using second_hand_led_exits::topCard;
+using second_hand_led_exits::winOrLow;
 // CARD k: the seat's k-th card of the suit led, recorded as the card winning the trick.
 inline void card(Terms& t, int k) {
     AGlobal& g = sharedGlobal();

@@ -3,27 +3,12 @@
 #include <string_view>
 
 #include "engine/play/suit_decider/decider_entry.h"
-#include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/engine/play/suit_decider/decider_position.h"
 
 namespace {
 
-class ClosingRulesTest : public DeclarerPositionTest {
+class ClosingRulesTest : public DeciderPositionTest {
 protected:
-    void SetUp() override {
-        DeclarerPositionTest::SetUp();
-        contract(kSouth, kHearts, '4');
-        markStarted(kHearts);  // the side's trump plan is on
-    }
-
-    void trumps(std::string_view south, std::string_view north, std::string_view played,
-                std::string_view east, std::string_view west) {
-        setHolding(kSouth, kHearts, south);
-        setHolding(kNorth, kHearts, north);
-        setPlayed(kHearts, played);
-        setHolding(kEast, kHearts, east);
-        setHolding(kWest, kHearts, west);
-    }
-
     // Runs the closing rules with chosenSuit at trumps, as the earlier stages leave it.
     Flag run() {
         dealHoldings();

@@ -5,27 +5,15 @@
 
 #include "engine/core/seat_order.h"
 #include "engine/play/suit_decider/decider_entry.h"
-#include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/engine/play/suit_decider/decider_position.h"
 
 namespace {
 
-class DeclarerSuitPlayTest : public DeclarerPositionTest {
+class DeclarerSuitPlayTest : public DeciderPositionTest {
 protected:
     void SetUp() override {
-        DeclarerPositionTest::SetUp();
-        contract(kSouth, kHearts, '4');
-        markStarted(kHearts);  // the side's trump plan is on
+        DeciderPositionTest::SetUp();
         g.planTrickTarget = 8;
-    }
-
-    // South's and North's hearts, the hearts played, and where the rest lie.
-    void trumps(std::string_view south, std::string_view north, std::string_view played,
-                std::string_view east, std::string_view west) {
-        setHolding(kSouth, kHearts, south);
-        setHolding(kNorth, kHearts, north);
-        setPlayed(kHearts, played);
-        setHolding(kEast, kHearts, east);
-        setHolding(kWest, kHearts, west);
     }
 
     // South's and North's spades, clubs and diamonds, the side suits.

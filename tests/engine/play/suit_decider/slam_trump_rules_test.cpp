@@ -4,31 +4,19 @@
 
 #include "engine/play/suit_decider/decider_entry.h"
 #include "engine/play/suit_decider/declarer_suit_play.h"
-#include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/engine/play/suit_decider/decider_position.h"
 
 namespace {
 
 using suit_decider::LeadRulesEnd;
 
-class SlamTrumpRulesTest : public DeclarerPositionTest {
+class SlamTrumpRulesTest : public DeciderPositionTest {
 protected:
     void SetUp() override {
-        DeclarerPositionTest::SetUp();
-        contract(kSouth, kHearts, '4');
-        markStarted(kHearts);
+        DeciderPositionTest::SetUp();
         g.planTrickTarget = 8;
         g.tricksPlayed = 6;
         g.lastTrickWinner = {kAce, kSpades, 0, kEast};
-    }
-
-    // Every seat's hearts and the hearts played.
-    void trumps(std::string_view south, std::string_view north, std::string_view played,
-                std::string_view east, std::string_view west) {
-        setHolding(kSouth, kHearts, south);
-        setHolding(kNorth, kHearts, north);
-        setPlayed(kHearts, played);
-        setHolding(kEast, kHearts, east);
-        setHolding(kWest, kHearts, west);
     }
 
     // Side suits without a run of top honours for either hand.
