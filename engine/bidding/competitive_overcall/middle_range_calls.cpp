@@ -299,7 +299,8 @@ bool middleRangeCalls(OvercallLocals& s) {
         doubleTheirBid();
         return true;
     }
-    // 25. A weak two-suiter or long suit opposite a passed partner after their two strains.
+    // 25. A weak two-suiter or long suit opposite a passed partner after their two strains;
+    // no bid when no strain has been chosen.
     const char unbidChoice = chooseUnbidSuit();
     const auto outsideTheirs = [&](char strain) {
         return strain != s.theirBidStrain && strain != s.theirSavedStrain;
@@ -309,7 +310,8 @@ bool middleRangeCalls(OvercallLocals& s) {
         s.theirSavedStrain != s.theirBidStrain && partnerIsPassedHand() &&
         ((s.equalTwoSuitTop != '0' && outsideTheirs(s.equalTwoSuitTop)) ||
          (s.longLength >= 6 && outsideTheirs(s.longSuitLetter))) &&
-        isSuitLetter(unbidChoice) && outsideTheirs(unbidChoice) && michaelsOrNtDefence(0)) {
+        isSuitLetter(unbidChoice) && outsideTheirs(unbidChoice) && isSuitLetter(s.bidStrain) &&
+        michaelsOrNtDefence(0)) {
         g.newBidLevel = '1';
         recordOurSeatMark();
         makeCall(s.bidStrain);

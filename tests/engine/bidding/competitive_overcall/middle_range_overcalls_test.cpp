@@ -9,6 +9,7 @@
 #include "engine/bidding/competitive_overcall/competitive_overcall_rules.h"
 #include "engine/bidding/competitive_overcall/overcall_locals.h"
 #include "engine/bidding/framework/auction_position.h"
+#include "engine/bidding/framework/stage_dispatch.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -420,3 +421,31 @@ TEST_F(MiddleRangeOvercallsTest, GateAsksForTheFourthSuitOnlyInsideItsRanges) {
 }
 
 }  // namespace
+
+// A passed hand's weak major two-suiter after their two minors, partner passed: the weak
+// two-suiter's rule holds no strain to bid here, so it makes no bid and the cascade goes on to
+// a call (once a bid was recorded with no strain chosen, a logic error that stopped the auction).
+TEST_F(MiddleRangeOvercallsTest, WeakTwoSuiterWithNoStrainChosenMakesNoBid) {
+    resetSharedGlobalForTests();
+    g.levelAdvanced = 1;
+    g.ewMichaelsCueBid = 1;
+    g.ewWeakJumpOvercalls = 1;
+    newBoard(kSouth,
+             "N:7.AT6.KJ6.AQ9864 AT854.98752.Q2.5 QJ2.KJ4.T9873.KT K963.Q3.A54.J732");
+    Seat seat = kSouth;
+    bool opened = false;
+    for (std::string_view text : {"P", "P", "1c", "P", "1d", "P", "P"}) {
+        call(seat, text);
+        // A pass before the opening makes a passed hand.
+        if (text == "P" && !opened) markPassedHand();
+        opened = opened || text != "P";
+        seat = seat % 4 + 1;
+    }
+    // South's response is kept as their saved call, as the responder's rules keep it.
+    setCall(g.nsSavedCallA, "1dS");
+    actAs(kEast);
+    chooseCallEastWest();
+    EXPECT_EQ(g.logicErrorFlag, 0);
+    // East has made a call.
+    EXPECT_EQ(g.auctionHistory.size(), 8U) << history();
+}
