@@ -99,13 +99,6 @@ bool topCard(DummyPlay& s) {
     return true;
 }
 
-void notePlan(Suit suit, Seat seat, Flag flag) {
-    AGlobal& g = sharedGlobal();
-    g.planSuit = suit;
-    g.planSeat = seat;
-    g.planFlag = flag;
-}
-
 }  // namespace dummy_play
 
 using namespace dummy_play;

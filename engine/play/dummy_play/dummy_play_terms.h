@@ -129,7 +129,7 @@ bool playLowest(DummyPlay& s);         // dummy's lowest card, made the winning 
 bool winOrLow(DummyPlay& s);           // a cheap winning card, else the lowest
 bool followSuitChooser(DummyPlay& s);  // the usual choice in the suit led
 bool topCard(DummyPlay& s);            // dummy's top card
-void notePlan(Suit suit, Seat seat, Flag flag);
+using card_action::notePlan;
 using card_action::noteChosenSuit;  // chosenSuitMemo with its flag
 
 // Rules 35 to 56: an ace or declarer winning, and dummy's masters in a trump contract.

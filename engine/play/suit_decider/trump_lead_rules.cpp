@@ -35,6 +35,7 @@
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/support/card_actions.h"
 
 namespace suit_decider {
 
@@ -147,9 +148,7 @@ void sideSuitBeforeTrumps(const Lead& x, Flag& decided) {
             lengthWithDummyOfChosen() == 6 && leadLowInHeld(c)) {
             g.playRuleFlagB = 0;
             rememberMemoSuit(c);
-            g.planSuit = c;
-            g.planSeat = e.seat;
-            g.planFlag = 1;
+            card_action::notePlan(c, e.seat);
             return;
         }
     }
@@ -173,9 +172,7 @@ void sideSuitBeforeTrumps(const Lead& x, Flag& decided) {
             leadLowInHeld(c)) {
             g.playRuleFlagB = 0;
             rememberMemoSuit(c);
-            g.planSuit = c;
-            g.planSeat = e.seat;
-            g.planFlag = 1;
+            card_action::notePlan(c, e.seat);
             return;
         }
     }

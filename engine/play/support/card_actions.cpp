@@ -59,4 +59,11 @@ void noteChosenSuit(Suit suit) {
     g.suitChoiceFlags[1] = 1;
 }
 
+void notePlan(Suit suit, Seat seat, Flag flag) {
+    AGlobal& g = sharedGlobal();
+    g.planSuit = suit;
+    g.planSeat = seat;
+    g.planFlag = flag;
+}
+
 }  // namespace card_action

@@ -29,4 +29,7 @@ bool resumeTop(Flag& decided);
 // The suit noted as the side's chosen suit: chosenSuitMemo := suit, suitChoiceFlags[1] := 1.
 void noteChosenSuit(Suit suit);
 
+// The suit the side plans to play, the seat it plans it for, and the plan's flag.
+void notePlan(Suit suit, Seat seat, Flag flag = 1);
+
 }  // namespace card_action

@@ -17,6 +17,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/support/card_actions.h"
 
 namespace {
 
@@ -50,13 +51,6 @@ void noteChoice(Suit suit) {
     AGlobal& g = sharedGlobal();
     g.chosenSuitMemo = suit;
     g.suitChoiceFlags[1] = 1;
-}
-
-void recordPlan(Suit suit, Seat seat) {
-    AGlobal& g = sharedGlobal();
-    g.planSuit = suit;
-    g.planSeat = seat;
-    g.planFlag = 1;
 }
 
 bool nothingPlayed(Suit suit) {
@@ -324,7 +318,7 @@ bool planHonourSuitForLead() {
         return aceTenace || kingOpposite;
     });
     if (suit == kNoSuit) return false;
-    recordPlan(suit, partnerOf(g.curSeat));
+    card_action::notePlan(suit, partnerOf(g.curSeat));
     return true;
 }
 
@@ -408,7 +402,7 @@ bool planSingletonOrChoiceSuit() {
         chosen = b;
     }
     if (seatRankIn(chosen, 1) == kNoCard) return finish(false);
-    recordPlan(chosen, g.curSeat);
+    card_action::notePlan(chosen, g.curSeat);
     g.chosenSuitMemo = chosen;
     g.chosenSuit = chosen;
     return finish(true);
