@@ -681,6 +681,8 @@ void eastWestDummyPlay(Flag& decided, Flag& handOver) {
     if (slamCoverRules(s)) return;
     // Rules 80 to 95: honour holdings and finesses.
     if (honourHoldingRules(s)) return;
+    // The finesse gate, then rules 96 to 99: the auction and the honour sequences.
+    if (auctionAndSequenceRules(s)) return;
     // Rules 100 to 122: early tricks, trump leads, win, duck or finesse while following.
     if (laterFollowingRules(s)) return;
     // Rules 123 to 147: contested tricks, then the usual choice while the second hand wins.
