@@ -689,6 +689,8 @@ void eastWestDummyPlay(Flag& decided, Flag& handOver) {
     if (contestedTrickRules(s)) return;
     // Rules 148 to 192: declarer winning: discards, ruffs, overtakes and the hand-over.
     if (discardAndRuffRules(s)) return;
+    // Rules 193 to 244: overtakes, second and third cards under declarer's winner.
+    if (lastDummyRules(s)) return;
     // The last rule: dummy's fallback rules.
     atLed(s);
     eastWestDummyFallbackRules(decided);

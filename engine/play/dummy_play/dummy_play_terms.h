@@ -149,5 +149,8 @@ bool contestedTrickRules(DummyPlay& s);
 // Rules 148 to 192: declarer winning: dummy's discards and ruffs when void, whether to overtake
 // when it can beat declarer's card, and the hand-over to the final choice.
 bool discardAndRuffRules(DummyPlay& s);
+// Rules 193 to 244: declarer winning with dummy holding the suit: overtakes, second and third
+// cards, and the usual choice; false when none decides (the fallback rules follow).
+bool lastDummyRules(DummyPlay& s);
 
 }  // namespace dummy_play
