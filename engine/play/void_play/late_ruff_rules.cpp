@@ -145,11 +145,14 @@ bool secondHandRuffOverPartner(const VoidPlay& v, Flag& decided) {
         atTrumps(v);
         if (pickSuitSeatVoidPartnerTopCards() && (v.trumpsPlaced || !lhoSuitMarkInChosen())) {
             atTrumps(v);
-            if (resumeFromLeader(true)) {
+            // The seat's own top trump: a saved seat other than the seat to play gives no card.
+            const Seat seat = g.curSeat;
+            if (resumeFromLeader(true) && g.curSeat == seat) {
                 decided = 1;
                 if (canRuffUnruffedTrick()) recordCardToPlay();
                 return true;
             }
+            g.curSeat = seat;
         }
     }
     atTrumps(v);
