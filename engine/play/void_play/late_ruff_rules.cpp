@@ -156,8 +156,8 @@ bool secondHandRuffOverPartner(const VoidPlay& v, Flag& decided) {
         }
     }
     atTrumps(v);
-    // b. Basic play: the general chooser.
-    if (g.levelBasic && partnerLower) {
+    // b. Above the basic level: the general chooser.
+    if (!g.levelBasic && partnerLower) {
         chooseCardToPlayInSuit(decided);
         return true;
     }

@@ -71,4 +71,38 @@ TEST_F(LateRuffRulesTest, FewCardsOutCountsTheCardsNeitherHeldByTheSideNorPlayed
     }
 }
 
+// 4H by East, West dummy. North wins the spade lead and leads the club ace; East (king-queen-
+// jack of hearts) and West (ace-five-four-three-two) are both void in clubs, West's trumps below
+// East's and no side suit where East is void with West's top cards.
+constexpr std::string_view kBothVoidDeal =
+    "N:AKQJ.T9.4.AKQ987 5432.KQJ.AKQJT9. 6.876.32.JT65432 T987.A5432.8765.";
+
+TEST_F(LateRuffRulesTest, SecondHandOverPartnersLowerTrumpsLeavesTheCardToTheChooserAboveBasic) {
+    const struct {
+        const char* name;
+        Flag basic;
+        const char* expected;
+    } cases[] = {
+        // Above the basic level the general chooser decides: a spade goes.
+        {"advanced or standard play: the general chooser", 0, "S3"},
+        // At the basic level the rule does not apply and the low ruff follows.
+        {"basic play: the low ruff", 1, "HJ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kBothVoidDeal));
+        startPlayForTest(kEast, kHearts, '4');
+        ASSERT_TRUE(playTrick({"S6", "S7", "SA", "S2"}));
+        ASSERT_TRUE(playCard("CA"));
+        loadSeatToPlay();
+        g.levelBasic = c.basic;
+        Flag decided = 0;
+        playWhenVoidInSuitLed(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
 }  // namespace
