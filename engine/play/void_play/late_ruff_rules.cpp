@@ -24,6 +24,7 @@
 #include "engine/play/notrump/suit_pair_choices.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -103,12 +104,9 @@ bool voidSuitPickedIs(Suit suit) {
     return picked;
 }
 
-// The chosen suit noted as the side's and the seat's plan to ruff trumps later.
+// Trumps noted as the side's and the seat's plan, its flag clear.
 void notePlanInTrumps(const VoidPlay& v) {
-    AGlobal& g = sharedGlobal();
-    g.planSuit = v.trumps;
-    g.planSeat = g.curSeat;
-    g.planFlag = 0;
+    card_action::notePlan(v.trumps, sharedGlobal().curSeat, 0);
 }
 
 // R16's exceptions: early in the play, or with eight trumps and the suit still short of the
