@@ -681,12 +681,16 @@ void eastWestDummyPlay(Flag& decided, Flag& handOver) {
     if (slamCoverRules(s)) return;
     // Rules 80 to 95: honour holdings and finesses.
     if (honourHoldingRules(s)) return;
+    // The finesse gate, then rules 96 to 99: the auction and the honour sequences.
+    if (auctionAndSequenceRules(s)) return;
     // Rules 100 to 122: early tricks, trump leads, win, duck or finesse while following.
     if (laterFollowingRules(s)) return;
     // Rules 123 to 147: contested tricks, then the usual choice while the second hand wins.
     if (contestedTrickRules(s)) return;
     // Rules 148 to 192: declarer winning: discards, ruffs, overtakes and the hand-over.
     if (discardAndRuffRules(s)) return;
+    // Rules 193 to 244: overtakes, second and third cards under declarer's winner.
+    if (lastDummyRules(s)) return;
     // The last rule: dummy's fallback rules.
     atLed(s);
     eastWestDummyFallbackRules(decided);

@@ -6,6 +6,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/master_cards.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/shape_discard_tests.h"
@@ -94,4 +95,16 @@ std::int32_t ledSuitHonourPointsPlayed() {
         }
     }
     return points;
+}
+
+bool dummyFinesseHonourTest() {
+    const AGlobal& g = sharedGlobal();
+    if (!inSeatRange(g.curSeat) || !inSuitRange(g.curSuit) || !holdsMasterCard()) return false;
+    const Rank top = heldRank(g.curSeat, g.curSuit, 1);
+    const Rank second = heldRank(g.curSeat, g.curSuit, 2);
+    if (second == kNoCard || top - second < 1 || top - second > 2) return false;
+    if (top - second == 2 && isRankAccountedFor(top - 1)) return false;
+    const Rank below = second - 1;
+    if (below < kTwo) return false;
+    return cardHeldOrPlayed(true, 1, below) || cardHeldOrPlayed(false, 2, below);
 }

@@ -34,3 +34,8 @@ std::int32_t topOrSecondTrumpIndex();
 
 // The honour points (ace 4, king 3, queen 2, jack 1) of the cards played in the four suits.
 std::int32_t ledSuitHonourPointsPlayed();
+
+// curSeat holds the master of curSuit with its top two cards one or two ranks apart, the card
+// between them (when there is one) not accounted for, and the card just below its second card
+// held by partner or played.
+bool dummyFinesseHonourTest();

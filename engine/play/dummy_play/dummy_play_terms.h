@@ -138,6 +138,9 @@ bool declarerWinningRules(DummyPlay& s);
 bool slamCoverRules(DummyPlay& s);
 // Rules 80 to 95: honour holdings, finesses and ruffing the second hand's winner.
 bool honourHoldingRules(DummyPlay& s);
+// The finesse gate and rules 96 to 99: the opponents' bid suit, the dealt top honours and the
+// honour sequences; false when the gate sends the cascade on, else every path plays a card.
+bool auctionAndSequenceRules(DummyPlay& s);
 // Rules 100 to 122: the first five tricks, trump leads, and winning, ducking or finessing
 // while dummy follows.
 bool laterFollowingRules(DummyPlay& s);
@@ -146,5 +149,8 @@ bool contestedTrickRules(DummyPlay& s);
 // Rules 148 to 192: declarer winning: dummy's discards and ruffs when void, whether to overtake
 // when it can beat declarer's card, and the hand-over to the final choice.
 bool discardAndRuffRules(DummyPlay& s);
+// Rules 193 to 244: declarer winning with dummy holding the suit: overtakes, second and third
+// cards, and the usual choice; false when none decides (the fallback rules follow).
+bool lastDummyRules(DummyPlay& s);
 
 }  // namespace dummy_play

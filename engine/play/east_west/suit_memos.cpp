@@ -12,6 +12,8 @@
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
@@ -143,6 +145,22 @@ bool planPartnerTrumpTenace() {
     }
     g.planSuit = trumps;
     g.planSeat = g.curSeat;
+    return true;
+}
+
+bool partnerShortLowInSuit() {
+    if (!partnerLacksCardAtCount() || !cashingSuitReachesTarget()) return false;
+    return partnerRank(1) <= kNine;
+}
+
+bool pickDefenceSuitPartnerShort() {
+    AGlobal& g = sharedGlobal();
+    const Suit led = g.currentTrick[1].suit;
+    const Suit suit =
+        firstSuit(false, [led](Suit s) { return s != led && partnerShortLowInSuit(); });
+    if (suit == kNoSuit) return false;
+    g.defencePlanSuit = suit;
+    g.defencePlanSeat = g.curSeat;
     return true;
 }
 

@@ -29,6 +29,12 @@ bool planPartnerTrumpTenace();
 // Partner's jack third in a short side suit without the ace, with another side suit low in
 // both hands: the plan (planSeat, planSuit, planFlag).
 bool planPartnerJackThirdSuit();
+// Partner is short of the seat's count in the current suit with nothing above the nine (or
+// void), and the seat's cards of it reach the side's target.
+bool partnerShortLowInSuit();
+// A suit other than the suit led where partnerShortLowInSuit holds: defencePlanSuit := it,
+// defencePlanSeat := the seat.
+bool pickDefenceSuitPartnerShort();
 // Some other side suit both hands hold low, its ace and king gone: chosenSuit := a. curSuit is
 // left at the last suit tested.
 bool answerSuitIfOtherSuitLowBoth(Suit a);

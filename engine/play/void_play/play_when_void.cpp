@@ -33,20 +33,10 @@
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/void_suit_pickers.h"
 #include "engine/play/void_play/east_west_card_tests.h"
+#include "engine/play/void_play/late_ruff_rules.h"
+#include "engine/play/void_play/void_play_context.h"
 
 namespace {
-
-// What the rules fix at entry.
-struct VoidPlay {
-    Suit led = kNoSuit;
-    Suit trumps = kNoSuit;  // 0 in notrump
-    Seat partner = kNoSeat;
-    Seat dummy = kNoSeat;
-    int position = 0;  // the seat's place in the trick, 2 to 4
-    std::int32_t tricks = 0;
-    bool defender = false;
-    bool trumpsPlaced = false;
-};
 
 const TheDeckRec& winner() {
     return sharedGlobal().trickWinningCard;
@@ -408,7 +398,7 @@ bool ruffOverDummy(const VoidPlay& v, Flag& decided) {
     return false;
 }
 
-// R6 to R25 that ruff low or high for the defence and the declaring side; true when a rule
+// R6 to R27 that ruff low or high for the defence and the declaring side; true when a rule
 // chose (the caller then brings the trick's winner up to date unless closing is set).
 bool ruffingRules(const VoidPlay& v, Flag& decided, bool& closing) {
     AGlobal& g = sharedGlobal();
@@ -440,6 +430,11 @@ bool ruffingRules(const VoidPlay& v, Flag& decided, bool& closing) {
         closing = true;
         return true;
     }
+    // R9. Four of a major: the top trump toward the side's honour suit.
+    if (topTrumpForHonourSuit(v, decided)) {
+        closing = true;
+        return true;
+    }
     g.curSuit = v.trumps;
     // R10. The declaring side ruffs an opponent's winner of a short suit early.
     if (!partnerWins(v) && declaring && w.suit != v.trumps && !g.playRuleFlagC &&
@@ -459,6 +454,8 @@ bool ruffingRules(const VoidPlay& v, Flag& decided, bool& closing) {
         closing = true;
         return true;
     }
+    // R12 to R19.
+    if (plannedRuffRules(v, decided, closing)) return true;
     g.curSuit = v.trumps;
     // R20. A defender with partner winning: discard by the plan.
     if (v.defender && v.position >= 3 && g.trumpContract && partnerWins(v) && followSuitPlan()) {
@@ -522,6 +519,11 @@ bool ruffingRules(const VoidPlay& v, Flag& decided, bool& closing) {
         closing = true;
         return true;
     }
+    // R26, R27.
+    if (topTrumpForLaterSuit(v, decided)) {
+        closing = true;
+        return true;
+    }
     g.curSuit = v.trumps;
     return false;
 }
@@ -564,11 +566,8 @@ void ruffingBlock(const VoidPlay& v, Flag& decided) {
     g.curCardIndex = trumpCount;
     decided = 1;
     markSeatRuffedSuitLed();
-    // d. The trick is ruffed higher already: no ruff after all.
-    if (w.suit == v.trumps && seatTrump(v, g.curCardIndex) < w.rank && !holdsOnlyTrumps(false)) {
-        decided = 0;
-        return;
-    }
+    // a to p. The low ruff raised, or withdrawn when the trick is ruffed higher already.
+    if (!adjustLowRuff(v, decided)) return;
     updateTrickWinner();
 }
 

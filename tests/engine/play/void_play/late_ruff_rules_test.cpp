@@ -1,0 +1,108 @@
+// The ruffs of a declaring side void in the suit led that read the contract's margin and the
+// opponents' marks, and the questions they ask about the trumps still out.
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/core/seats.h"
+#include "engine/play/void_play/late_ruff_rules.h"
+#include "engine/play/void_play/play_when_void.h"
+#include "tests/engine/play/following/following_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class LateRuffRulesTest : public RecordTest {};
+
+// 6H by East, West dummy with the king-queen-jack-ten-nine-eight of hearts. North wins the
+// spade lead and leads the club queen; East, void in clubs, holds the ace-five-four of hearts:
+// one more trick to the opponents sets the slam.
+constexpr std::string_view kSlamDeal =
+    "N:AKQJ.76.876.QJT9 5432.A54.AKQJT9. 876.32.54.875432 T9.KQJT98.32.AK6";
+
+void eastVoidInClubs() {
+    ASSERT_TRUE(dealFromPbn(kSlamDeal));
+    startPlayForTest(kEast, kHearts, '6');
+    ASSERT_TRUE(playTrick({"S8", "S9", "SA", "S2"}));
+    ASSERT_TRUE(playCard("CQ"));
+    loadSeatToPlay();
+}
+
+TEST_F(LateRuffRulesTest, AtRiskSecondHandRuffsHighOnlyWhenTheNextHandRuffsTheSuit) {
+    const struct {
+        const char* name;
+        bool southMarkedInClubs;
+        const char* expected;
+    } cases[] = {
+        // South has shown out of clubs: a low ruff could be over-ruffed, the ace goes on.
+        {"left-hand opponent marked as ruffing clubs", true, "HA"},
+        // Nothing tells that South ruffs: the low ruff.
+        {"no mark", false, "H4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        eastVoidInClubs();
+        g.trickShownOut[seatIndexNSEW(kSouth)][kClubs] = c.southMarkedInClubs ? 1 : 0;
+        Flag decided = 0;
+        playWhenVoidInSuitLed(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+TEST_F(LateRuffRulesTest, FewCardsOutCountsTheCardsNeitherHeldByTheSideNorPlayed) {
+    const struct {
+        const char* name;
+        Suit suit;
+        bool expected;
+    } cases[] = {
+        {"hearts: nine held by the side, four out", kHearts, true},
+        {"spades: four held and four played, five out", kSpades, false},
+        {"clubs: three held and one played, nine out", kClubs, false},
+    };
+    eastVoidInClubs();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.curSuit = c.suit;
+        EXPECT_EQ(fewCardsOutInCurrentSuit(), c.expected);
+    }
+}
+
+// 4H by East, West dummy. North wins the spade lead and leads the club ace; East (king-queen-
+// jack of hearts) and West (ace-five-four-three-two) are both void in clubs, West's trumps below
+// East's and no side suit where East is void with West's top cards.
+constexpr std::string_view kBothVoidDeal =
+    "N:AKQJ.T9.4.AKQ987 5432.KQJ.AKQJT9. 6.876.32.JT65432 T987.A5432.8765.";
+
+TEST_F(LateRuffRulesTest, SecondHandOverPartnersLowerTrumpsLeavesTheCardToTheChooserAboveBasic) {
+    const struct {
+        const char* name;
+        Flag basic;
+        const char* expected;
+    } cases[] = {
+        // Above the basic level the general chooser decides: a spade goes.
+        {"advanced or standard play: the general chooser", 0, "S3"},
+        // At the basic level the rule does not apply and the low ruff follows.
+        {"basic play: the low ruff", 1, "HJ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kBothVoidDeal));
+        startPlayForTest(kEast, kHearts, '4');
+        ASSERT_TRUE(playTrick({"S6", "S7", "SA", "S2"}));
+        ASSERT_TRUE(playCard("CA"));
+        loadSeatToPlay();
+        g.levelBasic = c.basic;
+        Flag decided = 0;
+        playWhenVoidInSuitLed(decided);
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+}  // namespace
