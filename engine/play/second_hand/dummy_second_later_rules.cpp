@@ -80,6 +80,8 @@ bool contractAtRisk(const Terms& t) {
 bool partnerHoldsExactly(const Terms& t, Suit x, int k) {
     return t.p(x, k) != kNoCard && t.p(x, k + 1) == kNoCard;
 }
+// The lowest trumps: the seat's card of trumps at the acting hand's trump count, partner's at
+// partner's count; 0 when that card is not there.
 Rank seatLowestTrump(const Terms& t) {
     const int at = atLed(t, trumpHeldCount());
     return at >= 1 && at <= 13 ? t.s(t.trumps, at) : kNoCard;
@@ -215,7 +217,7 @@ bool masterCardRules(Terms& t, const LaterReads& m) {
     if (t.tricks < 3 && t.tc() && !t.basic() && t.led != tr && t.safety() && t.canBeat() &&
         t.w() < kJack && t.s(3) > kTen && cl == t.led && t.memoC() > 0 && t.p(1) == kNoCard &&
         t.o(2) == kNoCard && master(t) && contractAtRisk(t) &&
-        partnerLowestTrump(t) < t.s(tr, 1) && atLed(t, pickSideSuitSeatIsVoidIn())) {
+        partnerLowestTrump(t) != kNoCard && partnerLowestTrump(t) < t.s(tr, 1) && atLed(t, pickSideSuitSeatIsVoidIn())) {
         const Suit c = g.chosenSuit;
         if (inSuitRange(c) && t.p(c, 6) != kNoCard) {
             card(t, 2);
@@ -488,7 +490,8 @@ bool touchingPartnerRules(Terms& t, const LaterReads& m) {
         g.curCardIndex = 2;
         if (t.level < '6' && t.led == tr && workHandRank(tr, 4) == kNoCard && cl != tr &&
             g.planSuit == cl && g.planSeat == g.curSeat && g.planFlag != 0 && m.topCards &&
-            seatLowestTrump(t) < t.p(tr, 1) && t.p(cl, 1) != kNoCard && t.sideTrumps() > 8 &&
+            seatLowestTrump(t) != kNoCard && seatLowestTrump(t) < t.p(tr, 1) &&
+            t.p(cl, 1) != kNoCard && t.sideTrumps() > 8 &&
             m.hiTr == 5 && !atLed(t, opponentShowedOutOf(cl))) {
             g.curSuit = t.led;
             g.curCardIndex = atLed(t, trumpHeldCount());

@@ -118,6 +118,42 @@ TEST_F(DummySecondMainRulesTest, LowCardInTheSuitMarkedForTheSeat) {
     EXPECT_EQ(heldRank(kWest, kSpades, g.curCardIndex), 3);  // the four
 }
 
+// Trick one of a game on eight trumps with the ace-king of trumps, the king led to West's
+// ace doubleton, West's running clubs and East's diamond ace-king opposite West's queen third:
+// the ace, diamonds planned for West and noted.
+TEST_F(DummySecondMainRulesTest, AceDoubletonWithPartnersAceKingElsewhere) {
+    const struct {
+        const char* name;
+        int sideTrumps;
+        bool plansDiamonds;
+    } cases[] = {
+        {"eight trumps: the ace, diamonds planned", 8, true},
+        {"nine trumps: no diamond plan", 9, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        dummyToPlayAtTrickOne(
+            "N:98432.65.7632.87 76.AKJT98.AK.654 KQJT.Q7.JT98.JT9 A5.432.Q54.AKQ32", kHearts, '4',
+            "SK");
+        g.levelAdvanced = 1;
+        g.levelBasic = 0;
+        g.ewCardChosenFlag = 1;
+        g.trumpSafetyFlag = 0;
+        g.planTrickTarget = c.sideTrumps;
+        g.planSuit = 0;
+        PlayContext ctx;
+        eastWestDeclarerSecondHand(ctx);
+        EXPECT_EQ(g.planSuit == kDiamonds, c.plansDiamonds);
+        if (c.plansDiamonds) {
+            ASSERT_EQ(ctx.decided, 1);
+            EXPECT_EQ(heldRank(kWest, kSpades, g.curCardIndex), kAce);
+            EXPECT_EQ(g.chosenSuitMemo, kDiamonds);
+            EXPECT_EQ(g.planFlag, 1);
+        }
+    }
+}
+
 TEST_F(DummySecondMainRulesTest, SuitFinders) {
     using namespace dummy_second;
     struct Hold {
