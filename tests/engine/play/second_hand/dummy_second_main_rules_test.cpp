@@ -154,6 +154,27 @@ TEST_F(DummySecondMainRulesTest, AceDoubletonWithPartnersAceKingElsewhere) {
     }
 }
 
+// Trick one, a low spade to West's king-queen-four over East's ace doubleton, West's single
+// low trump under East's top trumps and West's diamond ace the only master outside: trumps
+// noted, spades planned for East, and the queen played after the top card was recorded.
+TEST_F(DummySecondMainRulesTest, QueenUnderPartnersAceWithTheMasterElsewhere) {
+    resetSharedGlobalForTests();
+    dummyToPlayAtTrickOne("N:7632.6543.T9.JT9 A5.AKJ98.876.876 JT98.QT7.KQJ.AKQ KQ4.2.A5432.5432",
+                          kHearts, '4', "S8");
+    g.levelAdvanced = 0;
+    g.ewCardChosenFlag = 1;
+    g.planTrickTarget = 0;
+    PlayContext ctx;
+    eastWestDeclarerSecondHand(ctx);
+    ASSERT_EQ(ctx.decided, 1);
+    EXPECT_EQ(g.curSuit, kSpades);
+    EXPECT_EQ(heldRank(kWest, kSpades, g.curCardIndex), kQueen);
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+    EXPECT_EQ(g.playRuleFlagC, 1);
+    EXPECT_EQ(g.planSuit, kSpades);
+    EXPECT_EQ(g.planSeat, kEast);
+}
+
 TEST_F(DummySecondMainRulesTest, SuitFinders) {
     using namespace dummy_second;
     struct Hold {
