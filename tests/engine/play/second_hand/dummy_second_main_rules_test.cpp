@@ -44,13 +44,15 @@ protected:
     }
 };
 
-// The jack led into West's king-queen over East's low cards: the king, at the three level too
-// when West holds a fourth spade.
+// The jack led into West's king-queen over East's low cards: the king; at the three level with
+// three spades in each hand and one ace in each hand, not the king.
 TEST_F(DummySecondMainRulesTest, HonourLedIntoKingQueen) {
     constexpr const char* kThreeEach =
         "N:43.765.8765.9876 762.AKQJT.AKQ.AK AJT98.98.JT9.QJT KQ5.432.432.5432";
     constexpr const char* kFourWest =
         "N:4.765.8765.98765 762.AKQJT.AKQ.AK AJT98.98.JT9.QJT KQ53.432.432.432";
+    constexpr const char* kOneAceEach =
+        "N:43.654.8765.9876 762.KQJT9.KQJ.AK AJT98.87.AT9.QJT KQ5.A32.432.5432";
     const struct {
         const char* name;
         const char* pbn;
@@ -59,6 +61,9 @@ TEST_F(DummySecondMainRulesTest, HonourLedIntoKingQueen) {
     } cases[] = {
         {"four hearts: the king", kThreeEach, '4', true},
         {"three hearts, West's fourth spade: the king", kFourWest, '3', true},
+        {"four hearts, one ace in each hand: the king", kOneAceEach, '4', true},
+        {"three hearts, three spades each, one ace in each hand: not the king", kOneAceEach, '3',
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
