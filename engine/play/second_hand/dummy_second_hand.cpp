@@ -186,7 +186,11 @@ void phaseOne(Terms& t) {
     if (slamCashPlan(t)) return;
     if (aceQueenJackOverLow(t)) return;
     if (slamAceQueenWin(t)) return;
-    if (tenaceTest(t)) tenace(t);
+    if (tenaceTest(t)) {
+        tenace(t);
+        return;
+    }
+    mainGroup(t);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/card_in_suit/card_in_suit_led.h"
+#include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/second_hand_predicates.h"
+#include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/east_west/switch_suit_pickers.h"
 #include "engine/play/east_west/suit_memos.h"
 #include "engine/play/following/declarer_second_hand.h"
@@ -23,6 +25,7 @@
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/second_hand/dummy_second_hand.h"
+#include "engine/play/second_hand/dummy_second_suit_finders.h"
 #include "engine/play/second_hand/dummy_second_terms.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -218,6 +221,22 @@ bool replaceLowCard(Terms& t) {
         t.s(3) == kNoCard && t.w() == kQueen && !t.acc(kJack) && t.p(tr, 3) == kQueen) {
         return pick(1);
     }
+    // m. Three notrump at trick one, their suit led from the left into both hands' honour
+    // doubletons, the side's points to spare and partner's long queen-second suit: the top,
+    // that suit planned.
+    if (t.level == '3' && !t.tc() && t.tricks == 0 && t.holdsExactly(t.led, 2) &&
+        t.s(1) >= kKing && t.s(2) >= kJack && t.p(1) >= kKing && t.p(2) >= kJack &&
+        t.p(3) == kNoCard && atLed(t, pickSuitPartnerLongQueenSecond())) {
+        const Suit c = g.chosenSuit;
+        if (atLed(t, findSuitWithMasterForPlay(t.led)) == 0 && atLed(t, lastOpponentBidByLho()) &&
+            theirLastBidStrainIndex() == t.led && atLed(t, partnershipHcp()) - g.bidderHcp >= 20) {
+            g.planSuit = c;
+            g.planSeat = g.curSeat;
+            g.planFlag = 1;
+            return pick(1);
+        }
+    }
+    g.curSuit = t.led;
     // n. A low trump led early through both top trumps, the contract at risk from the right:
     // the top.
     if (t.tricks < 5 && !atLed(t, isGameContract()) && t.tc() && t.led == tr &&
@@ -225,6 +244,33 @@ bool replaceLowCard(Terms& t) {
         t.safety() && t.w() < 5 && t.more && atLed(t, nextCardIsSafe()) &&
         atLed(t, lastOpponentBidByRho())) {
         return pick(1);
+    }
+    // o. A slam: long solid trumps both sides and the seat's long suit led early, the seat
+    // void elsewhere with the master of the suit first led: the top, that suit planned; or a
+    // notrump slam at trick one, partner's ace doubleton elsewhere with the king out: the top,
+    // that suit planned.
+    if (t.level > '5') {
+        if (t.tc() && t.tricks < 3 && t.led != tr && t.o(tr, 1) == kNoCard && t.s(1) > kQueen &&
+            t.p(1) > kQueen && t.canBeat() && t.safety() && t.sideTrumps() > 8 &&
+            t.s(tr, 1) > kQueen && t.p(tr, 1) > kQueen && t.more && t.s(7) != kNoCard &&
+            t.p(2) != kNoCard && !t.acc(kQueen) && atLed(t, hasVoid()) &&
+            atLed(t, holdsMasterInSuit(g.ledCardSuit))) {
+            g.planSuit = g.ledCardSuit;
+            g.planSeat = g.curSeat;
+            g.planFlag = 0;
+            return pick(1);
+        }
+        g.curSuit = t.led;
+        if (t.level == '6' && !t.tc() && t.tricks == 0 && t.p(3) == kJack &&
+            t.p(4) == kNoCard && atLed(t, sideLengthInCurrentSuit()) == 6 &&
+            atLed(t, findSuitWithMasterForPlay(t.led)) > 0 &&
+            atLed(t, pickSuitPartnerAceDoubletonKingOut())) {
+            g.planSuit = g.chosenSuit;
+            g.planSeat = g.curSeat;
+            g.planFlag = 0;
+            return pick(1);
+        }
+        g.curSuit = t.led;
     }
     // p. A game with trumps out, both hands' top honours, dummy short: the top, unless the
     // seat's king-nine and five cards of nine or better make the queen a finesse.
@@ -270,6 +316,20 @@ bool replaceLowCard(Terms& t) {
         atLed(t, firstSideSuitBothHoldNoMaster(false)) && !t.acc(kQueen)) {
         return pick(2);
     }
+    g.curSuit = t.led;
+    // t. A notrump slam at trick one from a flat hand, both top honours, the seat's
+    // ace-fourth opposite partner's queen-jack third: the top, that suit planned.
+    if (t.tricks == 0 && !t.tc() && t.level == '6' && t.s(1) > kQueen && t.p(1) > kQueen &&
+        atLed(t, notFour333()) == 0 && atLed(t, pickSuitQueenJackOppositeAce())) {
+        const Suit c = g.chosenSuit;
+        if (atLed(t, longestSuit()) != c && atLed(t, strictlyLongestSuit()) == c) {
+            g.planSuit = c;
+            g.planSeat = g.curSeat;
+            g.planFlag = 1;
+            return pick(1);
+        }
+    }
+    g.curSuit = t.led;
     // u. Trick one after their bids, long trumps both sides and a side singleton to ruff
     // opposite partner's jack third: the top, the singleton's suit planned.
     if (t.tricks == 0 && t.tc() && t.level < '6' && atLed(t, theirSideBidFlag()) &&
@@ -421,6 +481,23 @@ bool planSuitRules(Terms& t) {
             g.playMemoL = t.led;
             return true;
         }
+    }
+    g.curSuit = t.led;
+    // Z13. The king led to the ace doubleton at trick one of a game on eight trumps, partner's
+    // ace-king doubleton elsewhere: the ace, that suit planned and noted.
+    if (t.advanced() && t.tc() && t.tricks == 0 && t.w() == kKing && t.p(1) < kJack &&
+        t.p(2) != kNoCard && t.s(3) == kNoCard && lenD == 4 && t.level < '6' && t.s(1) == kAce &&
+        t.sideTrumps() == 8 && !(atLed(t, lastOpponentBidByRho()) && t.theirLevel == '4') &&
+        !t.safety() && atLed(t, ourSideDealtTopHonours(tr, true)) &&
+        atLed(t, pickSuitWithWinningHonours(true)) != 0 &&
+        atLed(t, pickSuitPartnerAceKingDoubleton())) {
+        const Suit c = g.chosenSuit;
+        topCard(t);
+        noteChosenSuit(c);
+        g.planSuit = c;
+        g.planSeat = g.curSeat;
+        g.planFlag = 1;
+        return true;
     }
     g.curSuit = t.led;
     // Z14. The king led to the ace at trick one, partner short elsewhere with the seat's ace

@@ -76,6 +76,11 @@ inline void card(Terms& t, int k) {
 // king-jack and the ten out too, chosenSuit := it.
 bool suitWithJackOppositeTopHonour();
 
+// Phase one's main group, run when the seat holds no tenace over the card led; it ends with
+// its later rules. Either may leave the flag clear.
+void mainGroup(Terms& t);
+void laterMainRules(Terms& t);
+
 // Phase two; runs when phase one left the flag clear.
 void dummySecondHandPhaseTwo(Terms& t);
 
