@@ -112,6 +112,38 @@ TEST_F(DefenderSecondHandTest, OverDummysLowDoubletonWithoutTrumps) {
     }
 }
 
+// 3NT by South: South leads the two of spades towards dummy's A-4 through West's K-J-5, and
+// West plays the jack. 4H by South: dummy and West void in spades, South leads one and West
+// over-ruffs dummy's queen of trumps with the king.
+constexpr const char* kKingJackBehindAce =
+    "N:A4.AK32.K32.5432 QT9876.54.654.76 32.QJT.AQJT.AKQJ KJ5.9876.987.T98";
+constexpr const char* kOverRuffDummy =
+    "N:.Q2.AKQJ32.KQJ32 QJT987654.76.4.4 AK32.AJT98.65.A5 .K543.T987.T9876";
+
+TEST_F(DefenderSecondHandTest, LastRulesBehindDummysAceAndOverDummysRuff) {
+    const struct {
+        const char* name;
+        const char* deal;
+        Suit trumps;
+        std::array<std::string_view, 4> first;
+        const char* expected;
+    } cases[] = {
+        {"king-jack-five behind dummy's ace-four: the jack", kKingJackBehindAce, kNoSuit,
+         {"H9", "H2", "H4", "HT"}, "SJ"},
+        {"void with dummy: over-ruff the queen with the king", kOverRuffDummy, kHearts,
+         {"CT", "C2", "C4", "CA"}, "HK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setUpTrickTwo(c.deal, c.trumps, '4', c.first, "S2");
+        ASSERT_EQ(seatToPlay(), kWest);
+        const PlayContext ctx = runDefender(kSpades);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_TRUE(cursorCardIsLegal());
+    }
+}
+
 // Declarer's own turn is never the defender's, and the defender's card after dummy's lead
 // comes from the rules for that seat alone.
 TEST_F(DefenderSecondHandTest, DeclarerSeatIsNotDecided) {
