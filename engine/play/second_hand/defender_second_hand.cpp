@@ -479,6 +479,9 @@ void eastWestDefenderSecondHand(PlayContext& ctx) {
 
     // Phase 2: declarer's own turn is not the defender's; after dummy's lead, the late rules.
     if (isCurrentSeatDeclarer()) return;
-    if (dummyLedTrick()) return;
+    if (dummyLedTrick()) {
+        eastWestDefenderSecondHandLate(ctx);
+        return;
+    }
     afterDeclarersLead(t);
 }

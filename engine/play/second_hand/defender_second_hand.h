@@ -8,3 +8,7 @@
 // curSuit is set to the suit led; the decided flag comes in clear. On return the decided flag
 // says whether a card is at the cursor (curSeat, curSuit, curCardIndex).
 void eastWestDefenderSecondHand(PlayContext& ctx);
+
+// The defender's card after dummy's lead, the seat between dummy and declarer. Called by
+// eastWestDefenderSecondHand; the decided flag as there.
+void eastWestDefenderSecondHandLate(PlayContext& ctx);

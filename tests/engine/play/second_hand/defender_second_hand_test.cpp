@@ -144,8 +144,26 @@ TEST_F(DefenderSecondHandTest, LastRulesBehindDummysAceAndOverDummysRuff) {
     }
 }
 
-// Declarer's own turn is never the defender's, and the defender's card after dummy's lead
-// comes from the rules for that seat alone.
+// 3NT by South: dummy wins the first heart and leads the three of spades from Q-4-3 through
+// East's K-J-5 with only small cards gone: East splits with the jack.
+constexpr const char* kKingJackBehindDummysQueen =
+    "N:Q43.AK2.K32.5432 KJ5.543.654.T987 A2.QJT.AQJT.AKQJ T9876.9876.987.6";
+
+TEST_F(DefenderSecondHandTest, AfterDummysLeadKingJackSplits) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(dealFromPbn(kKingJackBehindDummysQueen));
+    startPlayForTest(kSouth, kNoSuit, '3');
+    ASSERT_TRUE(playTrick({"H9", "HA", "H3", "HT"}));
+    ASSERT_TRUE(playCard("S3"));
+    g.levelAdvanced = 0;
+    g.levelBasic = 0;
+    ASSERT_EQ(seatToPlay(), kEast);
+    const PlayContext ctx = runDefender(kSpades);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "SJ");
+}
+
+// Declarer's own turn is never the defender's.
 TEST_F(DefenderSecondHandTest, DeclarerSeatIsNotDecided) {
     setUpTrickTwo(kAceQueenOverJack, kNoSuit, '3', {"H9", "H2", "H4", "HT"}, "S2");
     playAsSeat(kSouth);
