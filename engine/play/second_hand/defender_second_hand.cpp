@@ -35,11 +35,6 @@ bool masterTrumpBeforeSetting(const Terms& t) {
     return atLed(t, trumpMasterCannotSet());
 }
 
-// The trick was led by declarer (dummy's partner).
-bool declarerLed(const Terms& t) {
-    return sharedGlobal().currentTrick[1].seat == partnerOf(t.dummy);
-}
-
 // Rule 1. Void in a side suit with touching top trumps: ruff with the lowest trump when two
 // more tricks set the contract with two trumps, or three more with three or more.
 bool ruffLowWithTouchingTrumps(Terms& t) {

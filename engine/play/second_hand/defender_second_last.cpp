@@ -33,39 +33,6 @@
 namespace defender_second {
 namespace {
 
-bool void_(const Terms& t) {
-    return !t.holds();
-}
-
-bool dummyVoid(const Terms& t) {
-    return atLed(t, dummyVoidInSuitLed());
-}
-
-bool game(const Terms& t) {
-    return atLed(t, isGameContract());
-}
-
-bool partnerOut(const Terms& t) {
-    return atLed(t, partnerShowedOutOfCurrentSuit());
-}
-
-// Game, six or more cards of the suit played, or partner shown out of it.
-bool lateInSuit(const Terms& t) {
-    return game(t) || t.played(6) != kNoCard || partnerOut(t);
-}
-
-// The void choice of ruff, discard or signal answered a card: take it.
-bool voidChoice(Terms& t) {
-    if (!atLed(t, chooseCardWhenVoidOrSignal())) return false;
-    takeChosenCard(t.ctx.decided);
-    return true;
-}
-
-void ruff(Terms& t) {
-    sharedGlobal().curSuit = t.led;
-    ruffWhenVoid(t.ctx.decided);
-}
-
 void flagged(Terms& t) {
     sharedGlobal().curSuit = t.led;
     playChosenIfFlagged(t.ctx.decided);
@@ -140,7 +107,7 @@ enum class Step { Next, Decided, Ended };
 Step lowInLongSuit(Terms& t) {
     AGlobal& g = sharedGlobal();
     const Suit ls = t.longSuit();
-    if (!void_(t) || !t.dummyHoldsTrumps() || seatTrumps(t) < 4 || !dummyVoid(t)) {
+    if (!t.isVoid() || !t.dummyHoldsTrumps() || seatTrumps(t) < 4 || !dummyVoid(t)) {
         return Step::Next;
     }
     const bool picked =
@@ -162,7 +129,7 @@ Step lowInLongSuit(Terms& t) {
 // dummy is as long there.
 Step lowInDoubleton(Terms& t) {
     AGlobal& g = sharedGlobal();
-    if (!void_(t) || !t.dummyHoldsTrumps() || !dummyVoid(t)) return Step::Next;
+    if (!t.isVoid() || !t.dummyHoldsTrumps() || !dummyVoid(t)) return Step::Next;
     if (atLed(t, firstSingletonSuitHeld()) == kNoSuit) return Step::Next;
     const Suit d = atLed(t, firstDoubletonSuit());
     if (!inSuitRange(d)) return Step::Ended;
@@ -248,7 +215,7 @@ bool cashBeforePartnersSuit(const Terms& t) {
 bool discardSingleInLongSuit(Terms& t) {
     AGlobal& g = sharedGlobal();
     const Suit ls = t.longSuit();
-    if (!t.advanced() || !void_(t) || !inSuitRange(ls)) return false;
+    if (!t.advanced() || !t.isVoid() || !inSuitRange(ls)) return false;
     if (t.tc() && t.dummyHoldsTrumps()) return false;
     if (seatLengthIn(ls) != 1 || t.own(ls, 1) >= t.dum(ls, 1)) return false;
     if (!isTrumpSuit(ls) && atLed(t, partnerRecordedSuit()) == ls &&
@@ -264,7 +231,7 @@ bool discardSingleInLongSuit(Terms& t) {
 // Rule 127. Void: a strong suit over dummy, signalled or played cheaply.
 bool strongSuitOverDummy(Terms& t) {
     AGlobal& g = sharedGlobal();
-    if (!t.ntOrPlaced() || !void_(t) || !atLed(t, pickSuitHighOverDummyFour())) return false;
+    if (!t.ntOrPlaced() || !t.isVoid() || !atLed(t, pickSuitHighOverDummyFour())) return false;
     g.curSuit = g.chosenSuit;
     if (t.reversed()) {
         playWinningOrLow(t.ctx.decided);
@@ -292,7 +259,7 @@ Step voidAndCoverRules(Terms& t) {
     }
     const bool allSeen = atLed(t, suitAllAccountedWithOwn());
     // 75. Every other card of the suit gone, void: ruff.
-    if (t.tc() && allSeen && t.flagA() && void_(t) && t.seatHoldsTrumps()) {
+    if (t.tc() && allSeen && t.flagA() && t.isVoid() && t.seatHoldsTrumps()) {
         return ruff(t), Step::Decided;
     }
     // 76. Every other card of the suit gone: the marked card.
@@ -300,7 +267,7 @@ Step voidAndCoverRules(Terms& t) {
         flagged(t);
         if (t.ctx.decided) return Step::Decided;
     }
-    if (void_(t) && dummyOut && trumpOverDummy(t)) {
+    if (t.isVoid() && dummyOut && trumpOverDummy(t)) {
         // 77. Only the ace over-ruffs dummy: the void choice.
         if (t.own(tr, g.chosenCardIndex) == kAce && voidChoice(t)) return Step::Decided;
         // 78. The trump queen with a master side suit: the void choice.
@@ -367,7 +334,7 @@ Step voidAndCoverRules(Terms& t) {
         return topCard(t), Step::Decided;
     }
     // 89. Void, the trump queen with length under dummy's top trumps: the void choice.
-    if (void_(t) && t.dummyHoldsTrumps() && t.own(tr, 1) == kQueen && t.own(tr, 3) != kNoCard &&
+    if (t.isVoid() && t.dummyHoldsTrumps() && t.own(tr, 1) == kQueen && t.own(tr, 3) != kNoCard &&
         t.played(tr, 1) < kKing && t.dum(tr, 1) >= kKing && seatTrumps(t) > dummyTrumps(t) &&
         voidChoice(t)) {
         return Step::Decided;
@@ -377,13 +344,13 @@ Step voidAndCoverRules(Terms& t) {
     // 91. A low card of the seat's first doubleton.
     if (const Step s = lowInDoubleton(t); s != Step::Next) return s;
     // 92. Late, under dummy's single trump with partner marked in trumps: a cheap card.
-    if (t.tricks >= 8 && t.tc() && void_(t) && dummyVoid(t) && t.own(tr, 1) < t.dum(tr, 1) &&
+    if (t.tricks >= 8 && t.tc() && t.isVoid() && dummyVoid(t) && t.own(tr, 1) < t.dum(tr, 1) &&
         t.own(tr, 2) != kNoCard && dummyTrumps(t) == 1 && partnerSuitMark(tr)) {
         winOrLow(t);
         if (t.ctx.decided) return Step::Decided;
     }
     // 93. Void below dummy's top trump: the void choice.
-    if (void_(t) && dummyOut && t.own(tr, 1) < t.dum(tr, 1) && voidChoice(t)) {
+    if (t.isVoid() && dummyOut && t.own(tr, 1) < t.dum(tr, 1) && voidChoice(t)) {
         return Step::Decided;
     }
     // 94. The ace over dummy's single honour: the top card.
@@ -457,7 +424,7 @@ bool behindDummysHonours(Terms& t) {
         return true;
     }
     // 103. Dummy out of trumps, void: ruff.
-    if (t.tc() && t.flagA() && !t.flagB() && !t.dummyHoldsTrumps() && void_(t) &&
+    if (t.tc() && t.flagA() && !t.flagB() && !t.dummyHoldsTrumps() && t.isVoid() &&
         t.seatHoldsTrumps()) {
         ruff(t);
         return true;
@@ -527,7 +494,7 @@ void closingRules(Terms& t) {
     AGlobal& g = sharedGlobal();
     const Suit tr = t.trumps;
     const Suit ls = t.longSuit();
-    const bool sideVoid = t.tc() && void_(t) && !t.trumpsLed();
+    const bool sideVoid = t.tc() && t.isVoid() && !t.trumpsLed();
     const bool winnerNotTrump = g.trickWinningCard.suit != tr;
     // 113. Void behind dummy's beatable top with the master trump: the void choice.
     if (sideVoid && t.seatHoldsTrumps() && t.winner() < t.dum(1) &&

@@ -43,15 +43,6 @@
 namespace defender_second {
 namespace {
 
-bool void_(const Terms& t) {
-    return !t.holds();
-}
-bool shownOut(const Terms& t) {
-    return atLed(t, opponentShowedOutOfCurrentSuit());
-}
-bool partnerOut(const Terms& t) {
-    return atLed(t, partnerShowedOutOfCurrentSuit());
-}
 bool seatFlag(const Terms& t) {
     return atLed(t, seatFlagAtCurrentSuit());
 }
@@ -63,9 +54,6 @@ bool even(const Terms& t) {
 }
 bool odd(const Terms& t) {
     return atLed(t, partnerShowedOdd());
-}
-bool dummyVoid(const Terms& t) {
-    return atLed(t, dummyVoidInSuitLed());
 }
 bool partnerMadeOpeningLead(const Terms& t) {
     return sharedGlobal().leaderLetter == seatLetter(t.partner);
@@ -100,15 +88,6 @@ bool partnerHighLowShowsTrumpControl(const Terms& t) {
     return signal && !seatFlag(t) && atLed(t, holdsMasterInTrumps());
 }
 
-bool voidChoice(Terms& t) {
-    if (!atLed(t, chooseCardWhenVoidOrSignal())) return false;
-    takeChosenCard(t.ctx.decided);
-    return true;
-}
-void ruff(Terms& t) {
-    sharedGlobal().curSuit = t.led;
-    ruffWhenVoid(t.ctx.decided);
-}
 // The k-th card of the suit led, decided; recorded as the trick's winner only when it beats
 // the card winning the trick.
 void cardOver(Terms& t, int k) {
@@ -154,7 +133,7 @@ bool countShownInNotrump(Terms& t) {
 bool cashPlanSuit(Terms& t) {
     AGlobal& g = sharedGlobal();
     const Suit p = g.defencePlanSuit;
-    if (!t.advanced() || !t.nt() || !void_(t) || t.tricks > 5) return false;
+    if (!t.advanced() || !t.nt() || !t.isVoid() || t.tricks > 5) return false;
     if (g.defencePlanSeat != g.curSeat || g.defencePlanFlag != 0 || !inSuitRange(p) ||
         p != g.ledCardSuit || t.own(p, 1) < kTen) {
         return false;
@@ -457,13 +436,13 @@ bool earlyRules(Terms& t) {
         return winOrLow(t), true;
     }
     // 13. Three notrump, void: lead off the top of a solid suit as a signal.
-    if (t.nt() && t.level() == 3 && t.tricks <= 5 && void_(t) && atLed(t, leadTopOfSolidSuit())) {
+    if (t.nt() && t.level() == 3 && t.tricks <= 5 && t.isVoid() && atLed(t, leadTopOfSolidSuit())) {
         updateTrickWinner();
         t.ctx.decided = 1;
         return true;
     }
     // 14. A top honour led in a suit contract with the seat void: no card here.
-    if (t.tc() && (w == kKing || w == kAce) && void_(t)) return true;
+    if (t.tc() && (w == kKing || w == kAce) && t.isVoid()) return true;
     // 15. Dummy's single low trump led: the ace.
     if (t.tc() && t.dum(t.trumps, 1) != kNoCard && t.dum(t.trumps, 2) == kNoCard &&
         t.dum(t.trumps, 1) != kKing && t.trumpsLed() && t.own(1) == kAce) {
@@ -486,19 +465,19 @@ bool middleRules(Terms& t) {
     const Rank w = t.winner();
     const bool markA = seatMarkAInCurrentSuit(t);
     // 25. A suit the seat ruffed before, touching top trumps with the master: the top trump.
-    if (t.tc() && !t.placed && void_(t) && !seatFlag(t) && markA &&
+    if (t.tc() && !t.placed && t.isVoid() && !seatFlag(t) && markA &&
         atLed(t, holdsMasterInTrumps()) && t.own(tr, 1) == t.own(tr, 2) + 1) {
         return topOf(t, tr), true;
     }
     // 26. The same with one side suit left whose master the seat holds.
-    if (t.tc() && void_(t) && !seatFlag(t) && markA && atLed(t, onlyOneSideSuitLeft(false))) {
+    if (t.tc() && t.isVoid() && !seatFlag(t) && markA && atLed(t, onlyOneSideSuitLeft(false))) {
         const Suit x = g.chosenSuit;
         if (atLed(t, holdsMasterInTrumps()) && inSuitRange(x) && atLed(t, holdsMasterInSuit(x))) {
             return topOf(t, tr), true;
         }
     }
     // 27. A suit the seat ruffed before: the void choice.
-    if (void_(t) && !seatFlag(t) && t.level() <= 5 && markA && voidChoice(t)) return true;
+    if (t.isVoid() && !seatFlag(t) && t.level() <= 5 && markA && voidChoice(t)) return true;
     // 28. Dummy's last card led under the seat's master.
     if (t.flagA() && dummyVoid(t) && t.master() && w < t.own(1)) {
         const bool ntOrRuff = t.nt() || t.dummyHoldsTrumps();
@@ -540,7 +519,7 @@ bool middleRules(Terms& t) {
         return topCard(t), true;
     }
     // 33. A suit the seat is marked void in: ruff.
-    if (t.tc() && void_(t) && t.seatHoldsTrumps() && seatFlag(t)) return ruff(t), true;
+    if (t.tc() && t.isVoid() && t.seatHoldsTrumps() && seatFlag(t)) return ruff(t), true;
     // 34. The master after the ace has gone.
     if (t.flagA() && t.master() && safeFromRuff && w < t.own(1) && t.played(1) == kAce) {
         return masterAfterAce(t);
@@ -597,7 +576,7 @@ Step laterLateRules(Terms& t) {
     const Suit tr = t.trumps;
     const Suit ls = t.longSuit();
     const Rank w = t.winner();
-    const bool sideVoid = t.tc() && !t.trumpsLed() && void_(t);
+    const bool sideVoid = t.tc() && !t.trumpsLed() && t.isVoid();
     // 39. Partner's high-low shows trump control: the void choice.
     if (t.advanced() && sideVoid && t.dum(1) < w && t.played(8) != kNoCard &&
         t.played(3) != kQueen && partnerHighLowShowsTrumpControl(t) && voidChoice(t)) {
@@ -667,7 +646,7 @@ Step laterLateRules(Terms& t) {
         return cardOver(t, 2), Step::Decided;
     }
     // 52. Void, dummy's single trump left, the seat as long as dummy in its long suit.
-    if (t.tc() && void_(t) && t.seatHoldsTrumps() && t.dum(tr, 1) != kNoCard &&
+    if (t.tc() && t.isVoid() && t.seatHoldsTrumps() && t.dum(tr, 1) != kNoCard &&
         t.dum(tr, 2) == kNoCard && atLed(t, playedCountInSuit(true)) >= 8 && inSuitRange(ls) &&
         t.dum(ls, 1) >= kQueen && t.dum(ls, 1) < t.own(ls, 1) &&
         seatLengthIn(ls) >= dummyDealt(t, ls) && playedSlotCount(ls) == 0 && !t.dummyMaster() &&
@@ -686,7 +665,7 @@ Step laterLateRules(Terms& t) {
         return topCard(t), Step::Decided;
     }
     // 55. Notrump, void: the low card of a jack-headed suit planned.
-    if (t.nt() && t.tricks >= 5 && void_(t) && atLed(t, pickJackHeadedSuitForPlan())) {
+    if (t.nt() && t.tricks >= 5 && t.isVoid() && atLed(t, pickJackHeadedSuitForPlan())) {
         t.ctx.decided = 1;
         return Step::Decided;
     }
@@ -710,7 +689,7 @@ Step laterLateRules(Terms& t) {
         }
     }
     // 58. Notrump, void after an honour led: signal in an unbid suit headed by the ace.
-    if (t.nt() && void_(t) && w >= kJack && atLed(t, findUnbidSuitHeadedBy(kAce))) {
+    if (t.nt() && t.isVoid() && w >= kJack && atLed(t, findUnbidSuitHeadedBy(kAce))) {
         const Suit u = g.chosenSuit;
         if (seatLengthIn(u) >= 2) {
             g.curSuit = u;
@@ -732,7 +711,7 @@ void closingLateRules(Terms& t) {
     const Suit tr = t.trumps;
     const Suit ol = g.ledCardSuit;
     const Rank w = t.winner();
-    const bool sideVoid = t.tc() && !t.trumpsLed() && void_(t);
+    const bool sideVoid = t.tc() && !t.trumpsLed() && t.isVoid();
     // 59. Notrump, partner's king lead run out and the seat's low continuation: the ace, the
     // opening-lead suit planned.
     if (t.nt() && t.played(2) == kNoCard && t.own(2) != kNoCard && t.own(1) == kAce &&

@@ -22,30 +22,9 @@
 namespace defender_second {
 namespace {
 
-bool declarerLed(const Terms& t) {
-    return sharedGlobal().currentTrick[1].seat == partnerOf(t.dummy);
-}
-
-bool shownOut(const Terms& t) {
-    return atLed(t, opponentShowedOutOfCurrentSuit());
-}
-
-bool partnerOut(const Terms& t) {
-    return atLed(t, partnerShowedOutOfCurrentSuit());
-}
-
-bool game(const Terms& t) {
-    return atLed(t, isGameContract());
-}
-
 // Notrump, every trump placed, or fewer than four cards of the suit played.
 bool earlyOrSafe(const Terms& t) {
     return t.ntOrPlaced() || t.played(4) == kNoCard;
-}
-
-// Game, six or more cards of the suit played, or partner shown out of it.
-bool lateInSuit(const Terms& t) {
-    return game(t) || t.played(6) != kNoCard || partnerOut(t);
 }
 
 // A side suit declarer leads early, dummy's longest now (rules 34 to 36).

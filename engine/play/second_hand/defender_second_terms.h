@@ -6,12 +6,17 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
 #include "engine/core/seats.h"
+#include "engine/bidding/framework/game_test.h"
 #include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/count_signals.h"
 #include "engine/play/east_west/play_context.h"
+#include "engine/play/east_west/suit_counts.h"
+#include "engine/play/following/ruff_when_void.h"
 #include "engine/play/second_hand/second_hand_led_exits.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
@@ -62,6 +67,7 @@ struct Terms {
     int dummyCount() const { return holdingLength(dummy, led); }
     int playedCount() const { return playedSlotCount(led); }
     bool holds() const { return own(1) != kNoCard; }
+    bool isVoid() const { return own(1) == kNoCard; }
     bool dummyHolds() const { return dum(1) != kNoCard; }
     bool dummyHoldsTrumps() const { return tc() && dum(trumps, 1) != kNoCard; }
     bool seatHoldsTrumps() const { return tc() && own(trumps, 1) != kNoCard; }
@@ -88,6 +94,40 @@ struct Terms {
 using second_hand_led_exits::atLed;
 using second_hand_led_exits::topCard;
 using second_hand_led_exits::winOrLow;
+
+// Questions of the suit led shared by the rule groups.
+inline bool shownOut(const Terms& t) {
+    return atLed(t, opponentShowedOutOfCurrentSuit());
+}
+inline bool partnerOut(const Terms& t) {
+    return atLed(t, partnerShowedOutOfCurrentSuit());
+}
+inline bool game(const Terms& t) {
+    return atLed(t, isGameContract());
+}
+inline bool dummyVoid(const Terms& t) {
+    return atLed(t, dummyVoidInSuitLed());
+}
+// Game, six or more cards of the suit played, or partner shown out of it.
+inline bool lateInSuit(const Terms& t) {
+    return game(t) || t.played(6) != kNoCard || partnerOut(t);
+}
+// The trick was led by declarer (dummy's partner).
+inline bool declarerLed(const Terms& t) {
+    return sharedGlobal().currentTrick[1].seat == partnerOf(t.dummy);
+}
+
+// The void choice of ruff, discard or signal answered a card: take it.
+inline bool voidChoice(Terms& t) {
+    if (!atLed(t, chooseCardWhenVoidOrSignal())) return false;
+    takeChosenCard(t.ctx.decided);
+    return true;
+}
+// Ruff, over-ruff or discard by the void rules.
+inline void ruff(Terms& t) {
+    sharedGlobal().curSuit = t.led;
+    ruffWhenVoid(t.ctx.decided);
+}
 
 // The seat's k-th card of the suit led, the trick's winner brought up to date.
 inline void cardPlus(Terms& t, int k) {
