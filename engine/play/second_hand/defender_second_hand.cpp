@@ -456,8 +456,11 @@ void eastWestDefenderSecondHand(PlayContext& ctx) {
     if (singleMasterTrump(t)) return;
     // 3. No trumps left: a low card of a side suit.
     const NoTrumps rule3 = noTrumpsLeft(t);
-    g.curSuit = rule3 == NoTrumps::ToPhaseThree ? g.curSuit : t.led;
-    if (rule3 == NoTrumps::Ended) return;
+    if (rule3 == NoTrumps::Ended) {
+        if (!ctx.decided) g.curSuit = t.led;
+        return;
+    }
+    if (rule3 == NoTrumps::NotApplied) g.curSuit = t.led;
     if (rule3 == NoTrumps::ToPhaseThree) {
         // The discard stands unless a later rule decides another card.
         const Suit suit = g.curSuit;

@@ -144,23 +144,38 @@ TEST_F(DefenderSecondHandTest, LastRulesBehindDummysAceAndOverDummysRuff) {
     }
 }
 
-// 3NT by South: dummy wins the first heart and leads the three of spades from Q-4-3 through
-// East's K-J-5 with only small cards gone: East splits with the jack.
+// 3NT by South: dummy wins the first heart and leads a spade. From Q-4-3 dummy leads the
+// three through East's K-J-5 with only small cards gone: East splits with the jack. From
+// K-Q-3 dummy leads the king over East's A-5-4: East covers with the ace.
 constexpr const char* kKingJackBehindDummysQueen =
     "N:Q43.AK2.K32.5432 KJ5.543.654.T987 A2.QJT.AQJT.AKQJ T9876.9876.987.6";
+constexpr const char* kAceBehindDummysKingQueen =
+    "N:KQ3.AK2.K32.5432 A54.543.654.T987 J2.QJT.AQJT.AKQJ T9876.9876.987.6";
 
-TEST_F(DefenderSecondHandTest, AfterDummysLeadKingJackSplits) {
-    resetSharedGlobalForTests();
-    ASSERT_TRUE(dealFromPbn(kKingJackBehindDummysQueen));
-    startPlayForTest(kSouth, kNoSuit, '3');
-    ASSERT_TRUE(playTrick({"H9", "HA", "H3", "HT"}));
-    ASSERT_TRUE(playCard("S3"));
-    g.levelAdvanced = 0;
-    g.levelBasic = 0;
-    ASSERT_EQ(seatToPlay(), kEast);
-    const PlayContext ctx = runDefender(kSpades);
-    EXPECT_EQ(ctx.decided, 1);
-    EXPECT_EQ(cursorCardName(), "SJ");
+TEST_F(DefenderSecondHandTest, AfterDummysLeadSplitOrCover) {
+    const struct {
+        const char* name;
+        const char* deal;
+        const char* lead;
+        const char* expected;
+    } cases[] = {
+        {"king-jack behind dummy's queen: the jack", kKingJackBehindDummysQueen, "S3", "SJ"},
+        {"the king led: covered by the ace", kAceBehindDummysKingQueen, "SK", "SA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        ASSERT_TRUE(playTrick({"H9", "HA", "H3", "HT"}));
+        ASSERT_TRUE(playCard(c.lead));
+        g.levelAdvanced = 0;
+        g.levelBasic = 0;
+        ASSERT_EQ(seatToPlay(), kEast);
+        const PlayContext ctx = runDefender(kSpades);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
 }
 
 // Declarer's own turn is never the defender's.
