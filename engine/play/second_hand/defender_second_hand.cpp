@@ -139,7 +139,7 @@ bool switchPlanAfterOpeningLead(Terms& t) {
     AGlobal& g = sharedGlobal();
     const Suit ol = g.ledCardSuit;
     if (!t.advanced() || !t.nt() || t.tricks != 1 || !t.seatMadeOpeningLead()) return false;
-    if (!inSuitRange(ol) || ol == t.led || g.ledCardRank >= kFive + 1) return false;
+    if (!inSuitRange(ol) || ol == t.led || g.ledCardRank > kFive) return false;
     if (!t.master() || t.own(1) <= t.winner() || t.dum(ol, 2) != kNoCard) return false;
     if (g.lastTrick[3].rank != kJack || t.dealt(ol, 1) != kQueen) return false;
     if (g.lastTrickWinner.rank != kKing || t.dum(3) != kJack || t.led != t.longSuit()) {

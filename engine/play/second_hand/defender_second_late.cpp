@@ -364,7 +364,7 @@ bool earlyRules(Terms& t) {
     const Suit ol = g.ledCardSuit;
     const Rank w = t.winner();
     // 1. The trump ace at trick three, the defence's plan in the seat's low opening lead.
-    if (t.tricks == 2 && t.trumpsLed() && t.own(1) == kAce && g.ledCardRank <= kFive - 1 &&
+    if (t.tricks == 2 && t.trumpsLed() && t.own(1) == kAce && g.ledCardRank <= kFour &&
         inSuitRange(ol) && g.defencePlanSuit == ol && g.lastTrickWinner.suit != ol &&
         g.lastTrickWinner.suit != t.trumps && g.defencePlanSeat == g.curSeat &&
         atLed(t, theirSideBidStayman())) {
@@ -824,7 +824,7 @@ void closingLateRules(Terms& t) {
     }
     // 73. Trick three, trumps led after partner's two lead and the seat's switch: the top.
     if (t.tricks == 2 && !t.placed && t.trumpsLed() && inSuitRange(ol) && ol != tr &&
-        g.ledCardRank == kFive - 3 && partnerMadeOpeningLead(t) &&
+        g.ledCardRank == kTwo && partnerMadeOpeningLead(t) &&
         g.lastTrick[1].seat == g.curSeat && g.lastTrick[1].suit != ol &&
         g.lastTrick[1].suit != t.led && t.flagA() && t.master() && t.dum(tr, 1) < t.own(tr, 1)) {
         return topCard(t);

@@ -27,6 +27,7 @@ namespace defender_second {
 
 constexpr Rank kSix = 5;
 constexpr Rank kFive = 4;
+constexpr Rank kFour = 3;
 
 struct Terms {
     PlayContext& ctx;
