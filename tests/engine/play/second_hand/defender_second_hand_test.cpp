@@ -68,6 +68,7 @@ TEST_F(DefenderSecondHandTest, ShortHoldingsAndTheMasterOverDummy) {
         {"doubleton ace-queen over dummy's jack: the queen", kAceQueenOverJack, '3', "S2", true,
          "SQ"},
         {"ace doubleton in a game: the ace", kAceSmallOverJack, '3', "S2", true, "SA"},
+        {"ace doubleton in a part score: low", kAceSmallOverJack, '2', "S2", true, "S5"},
         {"ace-queen-five over dummy's king doubleton: the queen", kAceQueenOverKing, '3', "S2",
          true, "SQ"},
     };
