@@ -88,7 +88,9 @@ NoTrumps noTrumpsLeft(Terms& t) {
         g.curCardIndex = seatLengthIn(chosen);
         t.ctx.decided = 1;
     }
-    if (!t.ctx.decided || t.holds()) return NoTrumps::Ended;
+    // A card of a suit the seat holds ends the rule set; a card left in the suit led, which the
+    // seat cannot follow, goes on to the short holdings.
+    if (!t.ctx.decided || seatLengthIn(g.curSuit) > 0) return NoTrumps::Ended;
     return NoTrumps::ToPhaseThree;
 }
 

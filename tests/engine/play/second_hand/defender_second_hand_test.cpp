@@ -190,3 +190,19 @@ TEST_F(DefenderSecondHandTest, DeclarerSeatIsNotDecided) {
 }
 
 }  // namespace
+
+// 4H by South: West, without trumps, wins nothing at trick one and South leads a diamond West
+// and dummy are void in. At the basic level West throws the lowest card of its low spade suit,
+// and that card stands: no later rule (the void choice under dummy's ruff) is tried.
+constexpr const char* kNoTrumpsVoidInDiamonds =
+    "N:JT4.8765432..KQJ Q32.9.JT987654.T AK.AKQJT.AKQ32.A 98765...98765432";
+
+TEST_F(DefenderSecondHandTest, NoTrumpsLeftTheBasicDiscardStands) {
+    setUpTrickTwo(kNoTrumpsVoidInDiamonds, kHearts, '4', {"C2", "CJ", "CT", "CA"}, "D2");
+    g.levelBasic = 1;
+    ASSERT_EQ(seatToPlay(), kWest);
+    const PlayContext ctx = runDefender(kDiamonds);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "S5");
+    EXPECT_TRUE(cursorCardIsLegal());
+}
