@@ -24,6 +24,7 @@
 #include "engine/play/east_west/suit_counts.h"
 #include "engine/play/east_west/suit_memos.h"
 #include "engine/play/east_west/suit_pickers.h"
+#include "engine/play/east_west/trump_and_auction_tests.h"
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
@@ -76,18 +77,6 @@ bool declarerLastBidder(const Terms& t, bool strain) {
     }
     return !strain || theirLastBid(static_cast<std::int32_t>(kCallStrain)) == g.callStrain;
 }
-// Partner's first two cards of the suit led form a high-low (low-high under reversed
-// signals), the seat has not shown out of it and holds the master trump.
-bool partnerHighLowShowsTrumpControl(const Terms& t) {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(t.partner)) return false;
-    const Rank first = g.playNoteTable[t.partner][t.led][1].rank;
-    const Rank second = g.playNoteTable[t.partner][t.led][2].rank;
-    const bool signal = t.reversed() ? first != kNoCard && first < second
-                                     : second != kNoCard && first > second;
-    return signal && !seatFlag(t) && atLed(t, holdsMasterInTrumps());
-}
-
 // The k-th card of the suit led, decided; recorded as the trick's winner only when it beats
 // the card winning the trick.
 void cardOver(Terms& t, int k) {
@@ -579,7 +568,7 @@ Step laterLateRules(Terms& t) {
     const bool sideVoid = t.tc() && !t.trumpsLed() && t.isVoid();
     // 39. Partner's high-low shows trump control: the void choice.
     if (t.advanced() && sideVoid && t.dum(1) < w && t.played(8) != kNoCard &&
-        t.played(3) != kQueen && partnerHighLowShowsTrumpControl(t) && voidChoice(t)) {
+        t.played(3) != kQueen && atLed(t, partnerEncouragedAndTopTrump()) && voidChoice(t)) {
         return Step::Decided;
     }
     // 40. One more trick sets the contract and the trumps stop the suit: the void choice.
