@@ -15,6 +15,7 @@
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/following/notrump_defence_lead.h"
 #include "engine/play/second_hand/declarer_own_second_hand.h"
+#include "engine/play/second_hand/defender_second_hand.h"
 #include "engine/play/second_hand/dummy_second_hand.h"
 #include "engine/play/second_hand/follow_suit_review.h"
 #include "engine/play/notrump/suit_tests.h"
@@ -188,6 +189,11 @@ void eastWestSecondHandPlay(PlayContext& ctx) {
     // Dummy's turn when East or West declares: dummy's own rules.
     if ((dummyLedTrick() || !isCurrentSeatDeclarer()) && g.actingLetter == g.dummyLetter) {
         eastWestDeclarerSecondHand(ctx);
+        return;
+    }
+    // A defender's turn: the defender's own rules.
+    if (dummyLedTrick() || !isCurrentSeatDeclarer()) {
+        eastWestDefenderSecondHand(ctx);
         return;
     }
     // Declarer's own turn after a defender's lead: declarer's own rules.

@@ -85,8 +85,9 @@ TEST_F(SecondHandPlayTest, SecondHandFollowsSuitThroughTheDriver) {
     ASSERT_EQ(g.curSeat, kWest);
     playEastWestCard();
     EXPECT_TRUE(cursorCardIsLegal());
-    // West's clubs are the ten and nine: it cannot win and plays low.
-    EXPECT_EQ(cursorCardName(), "C9");
+    // West's clubs are the ten and nine: it cannot win, and the defender's rules play the top
+    // of the low doubleton.
+    EXPECT_EQ(cursorCardName(), "CT");
 }
 
 

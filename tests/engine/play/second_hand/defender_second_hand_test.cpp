@@ -1,0 +1,208 @@
+// A defender's second hand: South declares with North as dummy; West plays second after
+// South's lead, East second after dummy's.
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/valuation.h"
+#include "engine/play/east_west/card_setters.h"
+#include "engine/play/second_hand/defender_second_hand.h"
+#include "engine/play/support/combined_lengths.h"
+#include "tests/engine/play/following/following_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class DefenderSecondHandTest : public RecordTest {
+protected:
+    // The seat to play's turn as the play sets it up, then the defender's rules.
+    PlayContext runDefender(Suit led) {
+        playAsSeat(seatToPlay());
+        loadHandForEvaluation();
+        countDealtSuitLengths();
+        recountActingHand();
+        computeCombinedSuitLengths();
+        refreshDummySuitCounts();
+        g.curSuit = led;
+        refreshEastWestCardChoice(false);
+        g.curSuit = led;
+        PlayContext ctx;
+        eastWestDefenderSecondHand(ctx);
+        return ctx;
+    }
+    // Deals, starts the play, plays the first trick (South winning it) and leads the card.
+    void setUpTrickTwo(const char* deal, Suit trumps, char level,
+                       const std::array<std::string_view, 4>& first, const char* lead) {
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(deal));
+        startPlayForTest(kSouth, trumps, level);
+        ASSERT_TRUE(playTrick(first));
+        ASSERT_TRUE(playCard(lead));
+        g.levelAdvanced = 0;
+        g.levelBasic = 0;
+    }
+};
+
+// 3NT (or 2NT) by South. West wins nothing at trick one and South leads a low spade towards
+// dummy's J-4-3 through West's A-Q (A-5 in the second deal) or A-Q-5 towards dummy's K-4.
+constexpr const char* kAceQueenOverJack =
+    "N:J43.AK32.K32.432 T98765.54.654.76 K2.QJT.AQJT.AKQJ AQ.9876.987.T985";
+constexpr const char* kAceSmallOverJack =
+    "N:J43.AK32.K32.432 QT9876.54.654.76 K2.QJT.AQJT.AKQJ A5.9876.987.T985";
+constexpr const char* kAceQueenOverKing =
+    "N:K4.AK32.K32.5432 JT9876.54.654.76 32.QJT.AQJT.AKQJ AQ5.9876.987.T98";
+
+// The short holdings and the master over dummy's king: the doubleton A-Q plays the queen; A-x
+// plays the ace in a game only; A-Q-x over dummy's K-x plays the queen.
+TEST_F(DefenderSecondHandTest, ShortHoldingsAndTheMasterOverDummy) {
+    const struct {
+        const char* name;
+        const char* deal;
+        char level;
+        const char* lead;
+        bool decided;
+        const char* expected;
+    } cases[] = {
+        {"doubleton ace-queen over dummy's jack: the queen", kAceQueenOverJack, '3', "S2", true,
+         "SQ"},
+        {"ace doubleton in a game: the ace", kAceSmallOverJack, '3', "S2", true, "SA"},
+        {"ace doubleton in a part score: low", kAceSmallOverJack, '2', "S2", true, "S5"},
+        {"ace-queen-five over dummy's king doubleton: the queen", kAceQueenOverKing, '3', "S2",
+         true, "SQ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setUpTrickTwo(c.deal, kNoSuit, c.level, {"H9", "H2", "H4", "HT"}, c.lead);
+        ASSERT_EQ(seatToPlay(), kWest);
+        const PlayContext ctx = runDefender(kSpades);
+        EXPECT_EQ(ctx.decided, c.decided ? 1 : 0);
+        if (c.decided) {
+            EXPECT_EQ(cursorCardName(), c.expected);
+            EXPECT_TRUE(cursorCardIsLegal());
+        }
+    }
+}
+
+// 4H by South, dummy without trumps and with the seven-five of spades: South leads the two
+// through West's A-10-8 (A-10-4): the lowest card that beats dummy and the two, the eight
+// (the ten).
+constexpr const char* kAceTenEight =
+    "N:75..AKQJ32.KQJ32 J9643.432.54.654 KQ2.AKQJT98.T9.A AT8.765.876.T987";
+constexpr const char* kAceTenFour =
+    "N:75..AKQJ32.KQJ32 J9863.432.54.654 KQ2.AKQJT98.T9.A AT4.765.876.T987";
+
+TEST_F(DefenderSecondHandTest, OverDummysLowDoubletonWithoutTrumps) {
+    const struct {
+        const char* name;
+        const char* deal;
+        const char* expected;
+    } cases[] = {
+        {"ace-ten-eight: the eight", kAceTenEight, "S8"},
+        {"ace-ten-four: the ten", kAceTenFour, "ST"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setUpTrickTwo(c.deal, kHearts, '4', {"CT", "C2", "C4", "CA"}, "S2");
+        ASSERT_EQ(seatToPlay(), kWest);
+        const PlayContext ctx = runDefender(kSpades);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_EQ(g.trickWinningCard.rank, heldRank(kWest, kSpades, g.curCardIndex));
+    }
+}
+
+// 3NT by South: South leads the two of spades towards dummy's A-4 through West's K-J-5, and
+// West plays the jack. 4H by South: dummy and West void in spades, South leads one and West
+// over-ruffs dummy's queen of trumps with the king.
+constexpr const char* kKingJackBehindAce =
+    "N:A4.AK32.K32.5432 QT9876.54.654.76 32.QJT.AQJT.AKQJ KJ5.9876.987.T98";
+constexpr const char* kOverRuffDummy =
+    "N:.Q2.AKQJ32.KQJ32 QJT987654.76.4.4 AK32.AJT98.65.A5 .K543.T987.T9876";
+
+TEST_F(DefenderSecondHandTest, LastRulesBehindDummysAceAndOverDummysRuff) {
+    const struct {
+        const char* name;
+        const char* deal;
+        Suit trumps;
+        std::array<std::string_view, 4> first;
+        const char* expected;
+    } cases[] = {
+        {"king-jack-five behind dummy's ace-four: the jack", kKingJackBehindAce, kNoSuit,
+         {"H9", "H2", "H4", "HT"}, "SJ"},
+        {"void with dummy: over-ruff the queen with the king", kOverRuffDummy, kHearts,
+         {"CT", "C2", "C4", "CA"}, "HK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setUpTrickTwo(c.deal, c.trumps, '4', c.first, "S2");
+        ASSERT_EQ(seatToPlay(), kWest);
+        const PlayContext ctx = runDefender(kSpades);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_TRUE(cursorCardIsLegal());
+    }
+}
+
+// 3NT by South: dummy wins the first heart and leads a spade. From Q-4-3 dummy leads the
+// three through East's K-J-5 with only small cards gone: East splits with the jack. From
+// K-Q-3 dummy leads the king over East's A-5-4: East covers with the ace.
+constexpr const char* kKingJackBehindDummysQueen =
+    "N:Q43.AK2.K32.5432 KJ5.543.654.T987 A2.QJT.AQJT.AKQJ T9876.9876.987.6";
+constexpr const char* kAceBehindDummysKingQueen =
+    "N:KQ3.AK2.K32.5432 A54.543.654.T987 J2.QJT.AQJT.AKQJ T9876.9876.987.6";
+
+TEST_F(DefenderSecondHandTest, AfterDummysLeadSplitOrCover) {
+    const struct {
+        const char* name;
+        const char* deal;
+        const char* lead;
+        const char* expected;
+    } cases[] = {
+        {"king-jack behind dummy's queen: the jack", kKingJackBehindDummysQueen, "S3", "SJ"},
+        {"the king led: covered by the ace", kAceBehindDummysKingQueen, "SK", "SA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        ASSERT_TRUE(playTrick({"H9", "HA", "H3", "HT"}));
+        ASSERT_TRUE(playCard(c.lead));
+        g.levelAdvanced = 0;
+        g.levelBasic = 0;
+        ASSERT_EQ(seatToPlay(), kEast);
+        const PlayContext ctx = runDefender(kSpades);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+// Declarer's own turn is never the defender's.
+TEST_F(DefenderSecondHandTest, DeclarerSeatIsNotDecided) {
+    setUpTrickTwo(kAceQueenOverJack, kNoSuit, '3', {"H9", "H2", "H4", "HT"}, "S2");
+    playAsSeat(kSouth);
+    g.curSuit = kSpades;
+    PlayContext ctx;
+    eastWestDefenderSecondHand(ctx);
+    EXPECT_EQ(ctx.decided, 0);
+}
+
+}  // namespace
+
+// 4H by South: West, without trumps, wins nothing at trick one and South leads a diamond West
+// and dummy are void in. At the basic level West throws the lowest card of its low spade suit,
+// and that card stands: no later rule (the void choice under dummy's ruff) is tried.
+constexpr const char* kNoTrumpsVoidInDiamonds =
+    "N:JT4.8765432..KQJ Q32.9.JT987654.T AK.AKQJT.AKQ32.A 98765...98765432";
+
+TEST_F(DefenderSecondHandTest, NoTrumpsLeftTheBasicDiscardStands) {
+    setUpTrickTwo(kNoTrumpsVoidInDiamonds, kHearts, '4', {"C2", "CJ", "CT", "CA"}, "D2");
+    g.levelBasic = 1;
+    ASSERT_EQ(seatToPlay(), kWest);
+    const PlayContext ctx = runDefender(kDiamonds);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(cursorCardName(), "S5");
+    EXPECT_TRUE(cursorCardIsLegal());
+}
