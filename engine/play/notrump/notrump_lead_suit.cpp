@@ -1,23 +1,30 @@
 #include "engine/play/notrump/notrump_lead_suit.h"
 
+#include <iterator>
+
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/valuation.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/core/hand_shape.h"
+#include "engine/play/notrump/declarer_lead_groups.h"
 #include "engine/play/notrump/first_lead_rules.h"
 #include "engine/play/support/play_cursor.h"
 
 namespace {
 
 // The acting hand's counts for the rules: declarer's when dummy leads, else the leader's own.
-// curSeat, bidderSeat, actingLetter and workHandSeat are as they were.
-void loadLeaderCounts() {
+// curSeat, bidderSeat, actingLetter and workHandSeat are as they were. The leader's dealt
+// longest suit and its length go to the terms.
+void loadLeaderCounts(DeclarerLeadTerms& t) {
     AGlobal& g = sharedGlobal();
     const char savedLetter = g.actingLetter;
     const Seat savedWorkSeat = g.workHandSeat;
     const Seat savedBidder = g.bidderSeat;
     g.savedLeadSeat = g.curSeat;
     countDealtSuitLengths();
+    t.longestLength = longestSuitLength();
+    t.longestSuit = longestSuit();
     const bool dummyLeads = g.actingLetter == g.dummyLetter;
     if (dummyLeads) {
         setActingSeatToPartner();
@@ -33,10 +40,20 @@ void loadLeaderCounts() {
 
 }  // namespace
 
+using GroupRules = LeadFlow (*)(const DeclarerLeadTerms&, Flag&);
+
+// The rule groups after the first lead rules, in order.
+constexpr GroupRules kGroups[] = {
+    declarerLeadGroup1,
+};
+// Where the memo-suit and plan-suit rules stand in the list.
+constexpr std::size_t kGroup9Index = std::size(kGroups);
+
 void chooseNotrumpLeadSuit(Flag& decided) {
     AGlobal& g = sharedGlobal();
-    const Suit w = g.curSuit;
-    loadLeaderCounts();
+    DeclarerLeadTerms t = takeDeclarerLeadTerms();
+    const Suit w = t.lastWinnerSuit;
+    loadLeaderCounts(t);
     g.curSuit = w;
 
     // A plan noted at an earlier lead: the declaring side's card for the noted suit.
@@ -47,6 +64,13 @@ void chooseNotrumpLeadSuit(Flag& decided) {
     if (!decided) {
         chooseNotrumpLeadSuitFirst(decided);
         g.curSuit = g.lastTrickWinner.suit;
+    }
+    // The rule groups, each passing on to the next unless it sends the search elsewhere.
+    for (std::size_t i = 0; i < std::size(kGroups) && !decided; ++i) {
+        const LeadFlow flow = kGroups[i](t, decided);
+        if (flow == LeadFlow::Return) return;
+        if (flow == LeadFlow::ToGroup9) i = kGroup9Index - 1;
+        if (flow == LeadFlow::ToGroup12 || flow == LeadFlow::ToEstablish) break;
     }
     g.curSuit = w;
 }
