@@ -37,13 +37,6 @@ using namespace nt_lead;
 
 namespace {
 
-// The long planned suit whose ace is still out; chosenSuit and m name it.
-bool missingAce(Suit& m) {
-    const bool found = findLongSuitMissingAce();
-    m = sharedGlobal().chosenSuit;
-    return found;
-}
-
 // A suit where an opponent holds an honour is worth attacking when the leader can regain the
 // lead: it holds the suit's master, a master elsewhere, partner has more than one suit, or
 // the leader has no master outside it.

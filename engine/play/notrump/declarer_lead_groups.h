@@ -10,6 +10,11 @@
 LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided);
 // The long suit nobody has played, the kept plan, the exit branch and the six-notrump rules.
 LeadFlow declarerLeadGroups2To4(const DeclarerLeadTerms& t, Flag& decided);
+// Where the exit branch of the long-suit rules hands the search on.
+enum class ExitFlow { ToMemoSuitRule, ToSixNotrump, ToGroup5 };
+// The exit branch, tried from the long suit not yet played (c0): an exit suit, the establishing
+// suit, the planned suits, the cashing play, leads towards partner, ducks and returns.
+ExitFlow declarerLeadExitBranch(const DeclarerLeadTerms& t, Suit c0, Flag& decided);
 // The memo suits, the kept-suit rules and the last tricks at the Advanced level.
 LeadFlow declarerLeadGroup5(const DeclarerLeadTerms& t, Flag& decided);
 // Partner's master in a long suit, the noted suits, singletons and partner's singleton-ace suit.

@@ -7,6 +7,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/trick.h"
+#include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/support/card_accounting.h"
@@ -56,6 +57,12 @@ bool dealtAceKing(Suit suit) {
 
 Suit masterSuitBesides(Suit suit) {
     return findSuitWithMasterForPlay(suit);
+}
+
+bool missingAce(Suit& m) {
+    const bool found = findLongSuitMissingAce();
+    m = sharedGlobal().chosenSuit;
+    return found;
 }
 
 void note(Suit suit) {

@@ -77,6 +77,10 @@ bool dealtAceKing(Suit suit);
 // Another suit where the leader holds the master (0 none).
 Suit masterSuitBesides(Suit suit);
 
+// The long planned suit whose ace is still out (findLongSuitMissingAce); chosenSuit and m
+// name it.
+bool missingAce(Suit& m);
+
 // Endings.
 // chosenSuitMemo := suit.
 void note(Suit suit);

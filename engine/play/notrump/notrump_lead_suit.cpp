@@ -45,6 +45,7 @@ using GroupRules = LeadFlow (*)(const DeclarerLeadTerms&, Flag&);
 // The rule groups after the first lead rules, in order.
 constexpr GroupRules kGroups[] = {
     declarerLeadGroup1,
+    declarerLeadGroups2To4,
 };
 // Where the memo-suit and plan-suit rules stand in the list.
 constexpr std::size_t kGroup9Index = std::size(kGroups);
