@@ -46,6 +46,7 @@ using GroupRules = LeadFlow (*)(const DeclarerLeadTerms&, Flag&);
 constexpr GroupRules kGroups[] = {
     declarerLeadGroup1,
     declarerLeadGroups2To4,
+    declarerLeadGroup5,
 };
 // Where the memo-suit and plan-suit rules stand in the list.
 constexpr std::size_t kGroup9Index = std::size(kGroups);
