@@ -47,6 +47,7 @@ constexpr GroupRules kGroups[] = {
     declarerLeadGroup1,
     declarerLeadGroups2To4,
     declarerLeadGroup5,
+    declarerLeadGroup6,
 };
 // Where the memo-suit and plan-suit rules stand in the list.
 constexpr std::size_t kGroup9Index = std::size(kGroups);
