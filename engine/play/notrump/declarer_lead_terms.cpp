@@ -33,6 +33,15 @@ DeclarerLeadTerms takeDeclarerLeadTerms() {
     return t;
 }
 
+bool planFlagTest() {
+    const AGlobal& g = sharedGlobal();
+    const Suit s = g.chosenSuit;
+    const Rank top = heldRank(g.curSeat, s, 1);
+    const Rank second = heldRank(g.curSeat, s, 2);
+    const Rank third = heldRank(g.curSeat, s, 3);
+    return inSuitRange(s) && third != kNoCard && top == second + 1 && second == third + 2;
+}
+
 namespace nt_lead {
 
 int playedCount(Suit suit) {

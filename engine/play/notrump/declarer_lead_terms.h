@@ -37,6 +37,10 @@ enum class LeadFlow {
 // The terms for the leader under the cursor (curSeat).
 DeclarerLeadTerms takeDeclarerLeadTerms();
 
+// The leader's top three cards of chosenSuit run top, one below, then two below that (a
+// holding to finesse from, such as K-Q-10).
+bool planFlagTest();
+
 namespace nt_lead {
 
 // A seat's k-th card of a suit, and its count.

@@ -48,6 +48,7 @@ constexpr GroupRules kGroups[] = {
     declarerLeadGroups2To4,
     declarerLeadGroup5,
     declarerLeadGroup6,
+    declarerLeadGroup7,
 };
 // Where the memo-suit and plan-suit rules stand in the list.
 constexpr std::size_t kGroup9Index = std::size(kGroups);

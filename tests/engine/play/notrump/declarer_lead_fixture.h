@@ -13,6 +13,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/valuation.h"
 #include "engine/play/notrump/declarer_lead_groups.h"
+#include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/dummy_hand_count.h"
 #include "engine/play/support/play_cursor.h"
 #include "tests/engine/play/notrump/notrump_lead_fixture.h"
@@ -24,16 +25,19 @@ protected:
     using Trick = std::array<std::string_view, 4>;
 
     // Deals the hands, starts South's notrump contract at the level and plays the tricks; the
-    // last winner then leads, its acting counts loaded as the lead choice loads them.
+    // last winner then leads, its acting counts and the side's combined lengths loaded as the play
+    // loads them.
     void start(std::string_view pbn, char level, std::initializer_list<Trick> tricks) {
         ASSERT_TRUE(dealFromPbn(pbn));
         startPlayForTest(kSouth, kNoSuit, level);
+        g.curSeat = kNorth;
         countDummyHand(true);
         for (const Trick& trick : tricks) ASSERT_TRUE(playTrick(trick));
         const Seat leader = g.lastTrickWinner.seat;
         playAsSeat(leader);
         loadHandForEvaluation();
         countDealtSuitLengths();
+        computeCombinedSuitLengths();
         recountActingHand();
         refreshDummySuitCounts();
         g.curSuit = g.lastTrickWinner.suit;
