@@ -49,9 +49,12 @@ constexpr GroupRules kGroups[] = {
     declarerLeadGroup5,
     declarerLeadGroup6,
     declarerLeadGroup7,
+    declarerLeadGroup8,
+    declarerLeadGroup9,
 };
 // Where the memo-suit and plan-suit rules stand in the list.
-constexpr std::size_t kGroup9Index = std::size(kGroups);
+constexpr std::size_t kGroup9Index = 6;
+static_assert(kGroups[kGroup9Index] == declarerLeadGroup9);
 
 void chooseNotrumpLeadSuit(Flag& decided) {
     AGlobal& g = sharedGlobal();
