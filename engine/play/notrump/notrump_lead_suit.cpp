@@ -51,6 +51,8 @@ constexpr GroupRules kGroups[] = {
     declarerLeadGroup7,
     declarerLeadGroup8,
     declarerLeadGroup9,
+    declarerLeadGroup10,
+    declarerLeadGroup11,
 };
 // Where the memo-suit and plan-suit rules stand in the list.
 constexpr std::size_t kGroup9Index = 6;
