@@ -66,10 +66,8 @@ bool partnerLongSuitOrNotes(const DeclarerLeadTerms& t, Flag& decided) {
         decided = 1;
         return false;
     }
-    Flag planMade = 0;
-    Flag toMemoRules = 0;
-    planLeadSuitFromNotes(decided, planMade, toMemoRules);
-    return toMemoRules != 0;
+    planLeadSuitFromNotes(decided, t.planMade, t.stopLead);
+    return t.stopLead != 0;
 }
 
 // Rule 11, j: the establishing suit from the hand with more of it, or by the seat's card.

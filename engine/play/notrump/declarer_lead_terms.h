@@ -23,6 +23,10 @@ struct DeclarerLeadTerms {
     std::int32_t tricks = 0;        // completed tricks
     std::int32_t longestLength = 0; // the leader's dealt longest length (0 on a tie)
     Suit longestSuit = kNoSuit;     // the leader's dealt longest suit (0 on a tie)
+    // The two flags the plan from the side's notes sets: a plan recorded without a card, and
+    // the request to go on with the memo-suit rules.
+    mutable Flag planMade = 0;
+    mutable Flag stopLead = 0;
 };
 
 // Where the search goes on after a rule group.

@@ -9,6 +9,7 @@
 #include "engine/core/hand_shape.h"
 #include "engine/play/notrump/declarer_lead_groups.h"
 #include "engine/play/notrump/first_lead_rules.h"
+#include "engine/play/notrump/notrump_suit_play.h"
 #include "engine/play/support/play_cursor.h"
 
 namespace {
@@ -74,8 +75,15 @@ void chooseNotrumpLeadSuit(Flag& decided) {
         chooseNotrumpLeadSuitFirst(decided);
         g.curSuit = g.lastTrickWinner.suit;
     }
+    // The declaring side's suit play on its plan notes; it may send the search straight to the
+    // memo-suit and plan-suit rules.
+    std::size_t first = 0;
+    if (!decided) {
+        chooseNotrumpSuitPlay(decided, t.planMade, t.stopLead);
+        if (t.stopLead != 0) first = kGroup9Index;
+    }
     // The rule groups, each passing on to the next unless it sends the search elsewhere.
-    for (std::size_t i = 0; i < std::size(kGroups) && !decided; ++i) {
+    for (std::size_t i = first; i < std::size(kGroups) && !decided; ++i) {
         const LeadFlow flow = kGroups[i](t, decided);
         if (flow == LeadFlow::Return) return;
         if (flow == LeadFlow::ToGroup9) i = kGroup9Index - 1;
