@@ -78,15 +78,16 @@ TEST_F(SuitPlanTest, SeatAbovePartnerCashesTheSuitAlreadyPlannedForIt) {
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
 
-TEST_F(SuitPlanTest, AceKingJackOppositeFourSmallLeadsTheJack) {
-    // A-K-J opposite four small, nothing above the ten played and the suit safe to lead on:
-    // the third card, the jack.
+TEST_F(SuitPlanTest, AceKingJackOppositeFourSmallLeadsTheKing) {
+    // A-K-J opposite four small, nothing above the ten played: the honour-suit rules take the
+    // suit of two or more cards in the seat's hand and, with no better card found, lead its
+    // second card, the king.
     hearts("AKJ", "8642", 7);
     Flag decided = 0;
     planDeclarerSuitPlay(decided);
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.chosenSuit, kHearts);
-    EXPECT_EQ(g.chosenCardIndex, 3);
+    EXPECT_EQ(g.chosenCardIndex, 2);
 }
 
 TEST_F(SuitPlanTest, StartedSuitsMissingKingAndQueenPlanTheQueenSuitOrLeadTowardsTheAce) {
