@@ -135,3 +135,27 @@ TEST_F(SuitPlanTest, StartedSuitsMissingKingAndQueenPlanTheQueenSuitOrLeadToward
         }
     }
 }
+
+TEST_F(SuitPlanTest, HonourSuitHeldTwiceLowFromAceQueenElseTheSecondCard) {
+    // The seat's A-Q-5 over partner's small cards: low, the ace-queen kept over the king. A-J-5
+    // has no such holding and the rules on the honour suit fall back to its second card.
+    struct Row {
+        const char* what;
+        const char* south;
+        int card;
+    };
+    const Row rows[] = {
+        {"ace-queen", "AQ5", 3},
+        {"ace-jack", "AJ5", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        hearts(row.south, "643", 6);
+        Flag decided = 0;
+        planDeclarerSuitPlay(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
