@@ -22,6 +22,8 @@ TEST_F(FinalStageTest, SecondCardTowardsTheSplitAceQueenLate) {
         {"ace in hand", "A5", "Q4", 9, true},
         {"ace opposite", "Q5", "A4", 9, true},
         {"trick eight", "A5", "Q4", 7, false},
+        // The seat's bare queen has no second card to lead: the rule passes the suit by.
+        {"bare queen", "Q", "A4", 9, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
