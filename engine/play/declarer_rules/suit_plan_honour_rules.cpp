@@ -32,8 +32,8 @@
 #include "engine/play/support/plan_recording_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
-#include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/play_summary.h"
+#include "engine/play/support/shape_discard_tests.h"
 
 namespace {
 
@@ -150,8 +150,8 @@ bool honourSuitHeld(const SuitPlanHonourEntry& e, Flag& decided) {
     if (ownOpenNote(c2) && holdsMasterInSuit(c2) && !lhoSuitMarkInChosen() &&
         g.leaderLetter == lhoSeatLetter() && g.ledCardRank <= kSeven && inSuitRange(led) &&
         g.trickWinners[1] == seatNumber(rhoSeatLetter()) && g.trickHistory[1][3].rank >= kJack &&
-        g.trickHistory[1][4].rank >= kJack && partners(led, 1) >= kJack &&
-        played(led, 3) <= kTen && own(led, 2) < partners(led, 1) && own(led, 1) != kNoCard &&
+        g.trickHistory[1][4].rank >= kJack && partners(led, 1) >= kJack && played(led, 3) <= kTen &&
+        own(led, 2) < partners(led, 1) && own(led, 1) != kNoCard &&
         findSuitWithMasterForPlay(c2) > 0 && !findSuitToCashOrEstablish(false)) {
         g.chosenSuit = led;
         commitPlayDecision(decided);
@@ -160,7 +160,8 @@ bool honourSuitHeld(const SuitPlanHonourEntry& e, Flag& decided) {
     // 1.7 The long noted suit with the master: low in a suit to cash or establish unless the
     //     last trick's suit is our longest.
     if (g.playMemoSuitC > 0 && chosen() == h && ownOpenNote(h) && played(h, 8) == kNoCard &&
-        holdsMasterInSuit(h) && lengthWithDummyOfChosen() >= 8 && findSuitToCashOrEstablish(false) &&
+        holdsMasterInSuit(h) && lengthWithDummyOfChosen() >= 8 &&
+        findSuitToCashOrEstablish(false) &&
         (!inSuitRange(w) || partners(w, 1) != kNoCard || findSuitWithMasterForPlay(w) != 0 ||
          w != longestSuit()) &&
         chooseLowestCardOfChosenSuit()) {
@@ -261,9 +262,8 @@ void lowToPartnersAceKing(Flag& decided) {
         rememberCard(c);
     } else if (played(c, 1) == kNoCard && dealt(c, 3) == kNoCard && dealt(c, 1) <= kNine) {
         g.chosenCardIndex = 1;
-    } else if (ownOpenNote(c) && ourSideHoldsTopCards(true) && kingOut &&
-               cardAfterCountIsLast() && !lhoSuitMarkInChosen() && s1 >= kJack &&
-               findSuitWithMasterForPlay(c) >= 1) {
+    } else if (ownOpenNote(c) && ourSideHoldsTopCards(true) && kingOut && cardAfterCountIsLast() &&
+               !lhoSuitMarkInChosen() && s1 >= kJack && findSuitWithMasterForPlay(c) >= 1) {
         g.chosenCardIndex = 1;
         rememberCard(c);
     }
@@ -343,8 +343,8 @@ bool cashOrEstablishSuit(const SuitPlanHonourEntry& e, Flag& decided) {
     }
     // 10.6.3 Three notrump at trick five with a suit noted but none remembered: low.
     if (g.callLevel == '3' && e.tricks == 4 && chosenSuitKingJackQueenOut() &&
-        g.suitChoiceFlags[1] && g.chosenSuitMemo == 0 && g.lastTrick[1].suit != g.lastTrick[4].suit &&
-        lowest(decided)) {
+        g.suitChoiceFlags[1] && g.chosenSuitMemo == 0 &&
+        g.lastTrick[1].suit != g.lastTrick[4].suit && lowest(decided)) {
         return true;
     }
     const Suit k = chosen();
@@ -442,8 +442,8 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
     }
     // 3.6 Partner's ace-king, the long suit missing only its ace and three suits with our master
     //     sequence: low, planned for the seat.
-    if (findSuitPartnerAceKingOut() && findLongSuitKingQueenHeld() && threeSuitsWithMasterSequence() &&
-        nextCardIsSafeInSuit(chosen()) && lowest(decided)) {
+    if (findSuitPartnerAceKingOut() && findLongSuitKingQueenHeld() &&
+        threeSuitsWithMasterSequence() && nextCardIsSafeInSuit(chosen()) && lowest(decided)) {
         const Suit k = chosen();
         if (own(k, 1) >= kJack) g.chosenCardIndex = 1;
         noteMemo(k);
@@ -562,8 +562,7 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
         return true;
     }
     // 10.6 A suit to cash or establish other than the suit led.
-    if (findSuitToCashOrEstablish(false) && chosen() != led &&
-        (e.tricks > 5 || chosen() != bid)) {
+    if (findSuitToCashOrEstablish(false) && chosen() != led && (e.tricks > 5 || chosen() != bid)) {
         return cashOrEstablishSuit(e, decided);
     }
     return false;

@@ -75,14 +75,14 @@ Suit splitAceQueenSuit(Suit trumps) {
         if (u == trumps) continue;
         g.curSuit = u;
         if (isRankAccountedFor(kKing) || own(u, 2) == kNoCard) continue;
-        const bool seatAce = own(u, 1) == kAce &&
-                             (partners(u, 1) == kQueen ||
-                              (own(u, 2) == kQueen && own(u, 3) != kNoCard &&
-                               partners(u, 1) != kNoCard));
-        const bool partnerAce = partners(u, 1) == kAce && partners(u, 2) != kNoCard &&
-                                (own(u, 1) == kQueen ||
-                                 (partners(u, 2) == kQueen && partners(u, 3) != kNoCard &&
-                                  own(u, 1) != kNoCard));
+        const bool seatAce =
+            own(u, 1) == kAce &&
+            (partners(u, 1) == kQueen ||
+             (own(u, 2) == kQueen && own(u, 3) != kNoCard && partners(u, 1) != kNoCard));
+        const bool partnerAce =
+            partners(u, 1) == kAce && partners(u, 2) != kNoCard &&
+            (own(u, 1) == kQueen ||
+             (partners(u, 2) == kQueen && partners(u, 3) != kNoCard && own(u, 1) != kNoCard));
         if (seatAce || partnerAce) return u;
     }
     return kNoSuit;
@@ -175,9 +175,9 @@ void ruffsAndSlamPlans(const PlanState& st, Flag& decided) {
         return;
     }
     // R175. A small slam with two honours split and no plan: the card choice for trumps.
-    if (!st.trumpsLocated && !flagB() && fit() >= 8 && level() == '6' && suitWithTwoHonoursSplit() &&
-        g.planSeat == 0 && safe() && findLowCardsSuit() && findKingJackSuit(true) &&
-        own(chosen(), 3) == kNoCard && isRankAccountedForInChosen(kAce)) {
+    if (!st.trumpsLocated && !flagB() && fit() >= 8 && level() == '6' &&
+        suitWithTwoHonoursSplit() && g.planSeat == 0 && safe() && findLowCardsSuit() &&
+        findKingJackSuit(true) && own(chosen(), 3) == kNoCard && isRankAccountedForInChosen(kAce)) {
         g.playRuleFlagB = 1;
         g.chosenSuitMemo = t;
         chooseDeclarerSideCard(decided);
@@ -213,7 +213,8 @@ bool cashingAndRuffs(const PlanState& st, Flag& decided) {
         return true;
     }
     // R179. Late, partner's A-J-10 with the seat's low cards there: low, noted.
-    if (advanced() && st.tricks > 6 && st.trumpsLocated && quiet && honourPairSuitWithTrumpsDrawn()) {
+    if (advanced() && st.tricks > 6 && st.trumpsLocated && quiet &&
+        honourPairSuitWithTrumpsDrawn()) {
         const Suit u = chosen();
         if (own(u, 1) <= kTen && partners(u, 1) == kAce && played(u, 1) <= kJack &&
             partners(u, 2) == kJack && partners(u, 3) == kTen && lowestOfChosen(decided)) {
@@ -321,8 +322,8 @@ void voidsAndDrawingTrumps(const PlanState& st, Flag& decided) {
         if (pickSuitPartnerIsVoidIn()) {
             const Suit c = chosen();
             g.curSuit = c;
-            if (holdsMasterCard() &&
-                (pickSuitBothSingletons() || (partnerHasSingletonSideSuit() && !chosenSuitPlayable()))) {
+            if (holdsMasterCard() && (pickSuitBothSingletons() ||
+                                      (partnerHasSingletonSideSuit() && !chosenSuitPlayable()))) {
                 commitSuit(c, decided);
                 return;
             }

@@ -202,8 +202,9 @@ void planChecks(const PlanState& st, Flag& decided) {
     if (plan && st.moreTrumps && trumpLeadAndRuffMakeContract() && lowestOfChosen(decided)) return;
     // R128. A ruff in the opponents' suit planned for partner: low in a suit to cash or
     //       establish.
-    if (!decided && fit() <= 8 && safe() && sidePlannedTrumpSuit() && handPlayEvaluation(true) == 0 &&
-        opponentsSuitRuffPlan() && findSuitToCashOrEstablish(false) && lowestOfChosen(decided)) {
+    if (!decided && fit() <= 8 && safe() && sidePlannedTrumpSuit() &&
+        handPlayEvaluation(true) == 0 && opponentsSuitRuffPlan() &&
+        findSuitToCashOrEstablish(false) && lowestOfChosen(decided)) {
         return;
     }
     // R129. Partner won the plan suit with the card above its next one: low in it again.
@@ -359,8 +360,8 @@ void ruffPlanAndPartScore(const PlanState& st, Flag& decided) {
         findMasterSuitPartnerVoid() && pickSuitPartnerIsVoidIn() && lowestOfChosen(decided)) {
         return;
     }
-    const bool aceQueen = own(t, 1) == kAce && own(t, 2) == kQueen && !safe() &&
-                          !sidePlannedTrumpSuit();
+    const bool aceQueen =
+        own(t, 1) == kAce && own(t, 2) == kQueen && !safe() && !sidePlannedTrumpSuit();
     // R143. Seven trumps headed by the seat's ace-queen, none played: the ace, planned.
     if (!decided && played(t, 1) == kNoCard && plan && aceQueen && fit() == 7 &&
         dealt(t, 6) != kNoCard) {

@@ -68,8 +68,8 @@ void lastTrickAndRuffRules(const PlanState& st, Flag& decided) {
     //       opponent void and the contract in danger: cash it, and plan it when partner is short.
     if (plan && w != t && inSuitRange(w) && own(w, 1) != kNoCard && played(w, 5) == kNoCard &&
         holdsMasterInSuit(w) && own(t, 1) == kNoCard && partners(t, 2) != kNoCard &&
-        !ourSideWinnersAfterPlay() && !trumpControlTest() && rhoVoidInTrumps() &&
-        trumpsAllOut(2) && !quiet) {
+        !ourSideWinnersAfterPlay() && !trumpControlTest() && rhoVoidInTrumps() && trumpsAllOut(2) &&
+        !quiet) {
         g.playRuleFlagB = 0;
         commitSuit(w, decided);
         if (partners(w, 2) == kNoCard && own(w, 2) != kNoCard) {
@@ -93,8 +93,8 @@ void lastTrickAndRuffRules(const PlanState& st, Flag& decided) {
         partnerLongSuitsPattern(partnerSuit)) {
         g.chosenSuit = partnerSuit;
         if (dealt(partnerSuit, 1) == kAce && dealt(partnerSuit, 3) == kNoCard &&
-            played(partnerSuit, 1) == kNoCard && findSuitWithMasterForPlay(partnerSuit) == kNoSuit &&
-            lengthWithDummyOfChosen() > 6) {
+            played(partnerSuit, 1) == kNoCard &&
+            findSuitWithMasterForPlay(partnerSuit) == kNoSuit && lengthWithDummyOfChosen() > 6) {
             g.playRuleFlagB = 0;
             noteChosenSuit(partnerSuit);
             return;
@@ -105,9 +105,9 @@ void lastTrickAndRuffRules(const PlanState& st, Flag& decided) {
                               !trumpControlTest();
     // R148. Late with one trump out: low from the seat's length in partner's short suit.
     if (!decided && st.tricks >= 6 && oneTrumpLeft && pickSideSuitSeatIsVoidIn() &&
-        !ourSideHoldsTopCards(true) && findSuitPartnerShortOrLow() &&
-        own(chosen(), 2) != kNoCard && partners(chosen(), 2) == kNoCard &&
-        !opponentShowedOutOf(chosen()) && quiet && lowestOfChosen(decided)) {
+        !ourSideHoldsTopCards(true) && findSuitPartnerShortOrLow() && own(chosen(), 2) != kNoCard &&
+        partners(chosen(), 2) == kNoCard && !opponentShowedOutOf(chosen()) && quiet &&
+        lowestOfChosen(decided)) {
         return;
     }
     // R149. Very late with one trump out and the contract in danger: lead the losing suit.
@@ -142,8 +142,8 @@ void lastTrickAndRuffRules(const PlanState& st, Flag& decided) {
     const Suit e = g.establishSuit;
     std::int32_t a = kNoSuit;
     std::int32_t b = kNoSuit;
-    if (plan && advanced() && partners(t, 1) == kNoCard && !trumpControlTest() && quiet &&
-        e > 0 && e != t && inSuitRange(e) && played(e, 2) == kNoCard && own(e, 3) == kQueen &&
+    if (plan && advanced() && partners(t, 1) == kNoCard && !trumpControlTest() && quiet && e > 0 &&
+        e != t && inSuitRange(e) && played(e, 2) == kNoCard && own(e, 3) == kQueen &&
         trumpsAllOut(trumpHeldCount()) && rhoVoidInTrumps() && opponentsHoldHighTrump() &&
         longSuitsPattern(a, b) && lowestOfChosen(decided)) {
         return;
@@ -176,8 +176,8 @@ bool entryAndRuffRules(const PlanState& st, Flag& decided) {
     // R154. The memo suit partner holds and the seat is void in, partner's entry standing: low.
     const Suit h = g.playMemoH;
     const bool entryRule = !decided && h > 0 && inSuitRange(h) && partners(h, 1) != kNoCard &&
-                           own(h, 1) == kNoCard && playEntryCheck() && own(chosen(), 1) != kNoCard &&
-                           own(t, 2) != kNoCard;
+                           own(h, 1) == kNoCard && playEntryCheck() &&
+                           own(chosen(), 1) != kNoCard && own(t, 2) != kNoCard;
     if (entryRule && lowestOfChosen(decided)) return true;
     // R155. Trumps located, a void between us and a finesse over partner's honour: cash the
     //       seat's singleton first.
@@ -287,10 +287,10 @@ void aceKingQueenSuit(const PlanState& st, Flag& decided) {
     }
     // R163e. The seat's master there and the tops equal with partner's: low towards partner's
     //        top card; otherwise the ace.
-    if (!st.trumpsLocated && !trumpControlTest() && !holdsMasterInSuit(t) &&
-        holdsMasterInSuit(c) && isEquivalentDown(own(c, 1), partners(c, 1), c) &&
-        own(t, 2) == kNoCard && topTrumpBeatsOpponents(true) && trumpsAllOut(1) &&
-        lowest < partners(c, 1) && partners(c, 2) != kNoCard && lowestOfChosen(decided)) {
+    if (!st.trumpsLocated && !trumpControlTest() && !holdsMasterInSuit(t) && holdsMasterInSuit(c) &&
+        isEquivalentDown(own(c, 1), partners(c, 1), c) && own(t, 2) == kNoCard &&
+        topTrumpBeatsOpponents(true) && trumpsAllOut(1) && lowest < partners(c, 1) &&
+        partners(c, 2) != kNoCard && lowestOfChosen(decided)) {
         return;
     }
     commitSuit(c, decided);

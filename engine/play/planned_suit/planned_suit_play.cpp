@@ -1,6 +1,5 @@
 #include "engine/play/planned_suit/planned_suit_play.h"
 
-
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/play_queries.h"
@@ -57,7 +56,6 @@ bool splitTops(Suit c) {
 int trumpsSeen() {
     return trumpHeldCount() + dummyTrumpCount() + playedCountInSuit(true);
 }
-
 
 namespace {
 

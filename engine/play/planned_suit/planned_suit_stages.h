@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/types.h"
-#include "engine/core/card_ranks.h"
 #include "engine/play/support/holding_reads.h"
 
 namespace planned_suit {
@@ -19,13 +19,13 @@ struct PlanState {
     bool trumpsLocated = false;  // every trump accounted for
     bool moreTrumps = false;     // we outnumber their trumps
     Seat partner = kNoSeat;
-    bool declarer = false;  // the seat is declarer, not dummy
-    int tricks = 0;         // completed tricks
-    Suit lastWinner = kNoSuit;           // the suit that won the last trick
-    Suit partnerRuffed = kNoSuit;        // first suit held in which partner has ruffed
-    Suit bothOpponentsOut = kNoSuit;     // first suit held that both opponents are out of
-    Suit sideLastSuit = kNoSuit;         // the last suit our side played
-    CallChars ourBid{};                  // our side's last bid: level, strain, bidder letter
+    bool declarer = false;            // the seat is declarer, not dummy
+    int tricks = 0;                   // completed tricks
+    Suit lastWinner = kNoSuit;        // the suit that won the last trick
+    Suit partnerRuffed = kNoSuit;     // first suit held in which partner has ruffed
+    Suit bothOpponentsOut = kNoSuit;  // first suit held that both opponents are out of
+    Suit sideLastSuit = kNoSuit;      // the last suit our side played
+    CallChars ourBid{};               // our side's last bid: level, strain, bidder letter
 };
 
 // Holdings: the seat's, partner's, the played cards' and the dealt hand's k-th card of a suit.

@@ -76,8 +76,8 @@ void ruffOrCross(const PlanState& st, Flag& decided) {
     const Suit t = st.trumps;
     const auto c = [] { return current(); };
     const bool quiet = !opponentsWouldSetWith(1, false);
-    const bool ready = st.moreTrumps && own(c(), 1) != kNoCard && flagB() &&
-                       partners(t, 2) != kNoCard && quiet;
+    const bool ready =
+        st.moreTrumps && own(c(), 1) != kNoCard && flagB() && partners(t, 2) != kNoCard && quiet;
     // R104. Partner void in a short suit of ours where the opponents' tens are gone: cash the
     //       seat's honour, planned for the seat.
     if (ready && pickSuitPartnerIsVoidIn() && lengthWithDummyOfChosen() <= 5 &&
@@ -150,7 +150,8 @@ void ruffOrCross(const PlanState& st, Flag& decided) {
 
 // Our side's last bid was 2NT by the acting seat.
 bool ourTwoNotrump(const PlanState& st) {
-    return st.ourBid[1] == '2' && st.ourBid[2] == 't' && st.ourBid[3] == sharedGlobal().actingLetter;
+    return st.ourBid[1] == '2' && st.ourBid[2] == 't' &&
+           st.ourBid[3] == sharedGlobal().actingLetter;
 }
 
 // The trump-suit rules with the trump plan flag set.
@@ -260,6 +261,5 @@ void closingStage(const PlanState& st, Flag& decided) {
         commitPlayDecision(decided);
     }
 }
-
 
 }  // namespace planned_suit

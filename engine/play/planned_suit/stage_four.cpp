@@ -66,7 +66,8 @@ bool lowFromLongSuit(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit c = current();
     const bool queenOutLong = !isRankAccountedFor(kQueen) && lengthWithDummy() > 8;
-    const bool tenAndNineHeld = own(c, 3) >= kTen && partners(c, 2) >= kTen && partnerLacksCardAtCount();
+    const bool tenAndNineHeld =
+        own(c, 3) >= kTen && partners(c, 2) >= kTen && partnerLacksCardAtCount();
     if (!(queenOutLong || tenAndNineHeld) || !lowestOfChosen(decided)) return false;
     const Suit s = current();  // play low moved the current suit to the chosen one
     bool checkTop = true;
@@ -239,7 +240,8 @@ bool topCardsFirstRules(const PlanState& st, Flag& decided) {
         highTrumps == 5 && findQueenTenSuit(false) && own(chosen(), 4) == kNoCard &&
         partners(chosen(), 2) == kKing && partners(chosen(), 3) == kNoCard && inSuitRange(w) &&
         own(w, 3) == kNoCard && own(w, 2) == kQueen && partners(w, 1) == kNoCard &&
-        played(w, 5) == kNoCard && played(w, 1) == kAce && findSuitWithMasterForPlay(w) == kNoSuit) {
+        played(w, 5) == kNoCard && played(w, 1) == kAce &&
+        findSuitWithMasterForPlay(w) == kNoSuit) {
         g.planMemoD[1] = chosen();
         g.planMemoD[2] = st.partner;
         commitSuit(w, decided);
@@ -261,7 +263,8 @@ bool topCardsFirstRules(const PlanState& st, Flag& decided) {
     // R61. A suit to give partner a ruff that the opponents are short in: low, partner's long
     //      suit planned.
     if (!g.levelBasic && findSuitToGiveRuff() && !holdsMasterInSuit(chosen()) &&
-        13 - partnershipSuitLength(chosen()) - playedCountInChosenSuit() < heldCountOfChosenSuit()) {
+        13 - partnershipSuitLength(chosen()) - playedCountInChosenSuit() <
+            heldCountOfChosenSuit()) {
         const Suit ruff = chosen();
         std::int32_t a = kNoSuit;
         if (partnerLongSuitsPattern(a) && a != ruff && lowestOfChosen(ruff, decided)) {

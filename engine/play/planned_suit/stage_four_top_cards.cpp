@@ -368,10 +368,10 @@ void closingTopCardRules(const PlanState& st, Flag& decided) {
     if (!st.declarer && st.tricks == 1 && onTrumps && level() == '6' && fit() == 9 && safe() &&
         highTrumps == 5 && played(t, 1) == kNoCard && dealt(t, 3) == kNoCard &&
         dealt(t, 2) != kNoCard && own(t, 1) >= kNine && quiet && !pickSuitPartnerIsVoidIn() &&
-        pickSideSuitSeatIsVoidIn() && !ourSideHoldsTopCards(true) && longest > 0 &&
-        longest != t && own(longest, 6) != kNoCard && own(longest, 1) == kKing &&
-        partners(longest, 1) <= kQueen && partners(longest, 2) == kNoCard &&
-        findSuitWithMasterForPlay(longest) > 0 && lowestByCount(longest, decided)) {
+        pickSideSuitSeatIsVoidIn() && !ourSideHoldsTopCards(true) && longest > 0 && longest != t &&
+        own(longest, 6) != kNoCard && own(longest, 1) == kKing && partners(longest, 1) <= kQueen &&
+        partners(longest, 2) == kNoCard && findSuitWithMasterForPlay(longest) > 0 &&
+        lowestByCount(longest, decided)) {
         return;
     }
     // R92. Dummy at trick two of a small slam, no long suit: low from the seat's K-Q-x to
@@ -439,10 +439,10 @@ void closingTopCardRules(const PlanState& st, Flag& decided) {
     //      opponent is marked and one card is out.
     if (advanced() && !st.declarer && level() == '6' && safe() && onTrumps && highTrumps > 3 &&
         played(t, 1) >= kTen && own(t, 1) != kNoCard && longest > 0 && longest != t &&
-        g.establishSuit == t && played(t, 5) == kNoCard && countPartnershipNinesOrBetter(longest) == 0 &&
-        played(longest, 3) >= kTen && findSuitWithMasterForPlay(longest) == kNoSuit &&
-        pickSideSuitSeatIsVoidIn() && partners(chosen(), 2) != kNoCard &&
-        !ourSideHoldsTopCards(true) &&
+        g.establishSuit == t && played(t, 5) == kNoCard &&
+        countPartnershipNinesOrBetter(longest) == 0 && played(longest, 3) >= kTen &&
+        findSuitWithMasterForPlay(longest) == kNoSuit && pickSideSuitSeatIsVoidIn() &&
+        partners(chosen(), 2) != kNoCard && !ourSideHoldsTopCards(true) &&
         partnershipSuitLength(chosen()) + playedSlotCount(chosen()) == 12 &&
         lhoSuitMarkInChosen() && trumpSuitToCash() && quiet && lowestOfChosen(decided)) {
         return;
@@ -451,10 +451,10 @@ void closingTopCardRules(const PlanState& st, Flag& decided) {
     //      suit: the cashing play.
     if (advanced() && !st.declarer && !safe() && onTrumps && level() <= '5' && highTrumps <= 1 &&
         !topTrumpBeatsOpponents(false) && topTrumpBeatsOpponents(true) &&
-        !ourSideWinnersAfterPlay() && played(t, 3) >= kTen && own(t, 1) != kNoCard &&
-        longest > 0 && longest != t && g.establishSuit != t && played(t, 7) != kNoCard &&
-        trumpSuitToCash() && quiet && opponentShowedOutOf(t) && fit() == 8 && trumpsAllOut(2) &&
-        w != t && planSuitFromFlags(1) && w == current() && lengthWithDummy() <= 6 &&
+        !ourSideWinnersAfterPlay() && played(t, 3) >= kTen && own(t, 1) != kNoCard && longest > 0 &&
+        longest != t && g.establishSuit != t && played(t, 7) != kNoCard && trumpSuitToCash() &&
+        quiet && opponentShowedOutOf(t) && fit() == 8 && trumpsAllOut(2) && w != t &&
+        planSuitFromFlags(1) && w == current() && lengthWithDummy() <= 6 &&
         cardAfterCountIsLast()) {
         chooseCashingPlay(decided);
         return;
