@@ -60,6 +60,13 @@ void notedMemoSuitRule(const DeclarerLeadTerms& t, Suit b, Flag& decided) {
             delegate(W, decided);
             return;
         }
+        // b. Late in the suit without its master, a solid suit elsewhere and this one missing
+        // the jack and ten: the side's card rules on it.
+        if (playedCount(s) == 8 && !holdsMasterInSuit(s) && g.countedLongestSuit == 0 &&
+            findThreeHonourSuitJackTenOut()) {
+            delegate(g.chosenSuit, decided);
+            return;
+        }
         // c. The leader's jack or lower, no king opposite a jack: low.
         if (rankOf(L, s, 1) <= kJack && !findKingOppositeJackSuit() &&
             card_action::lowestOfChosen(decided))

@@ -2,7 +2,9 @@
 // partner's long suit headed by solid honours is led to reach it.
 #include <string_view>
 
+#include "engine/play/notrump/lead_suit_finders.h"
 #include "tests/engine/play/notrump/declarer_lead_fixture.h"
+#include "tests/support/record_fixture.h"
 
 namespace {
 
@@ -30,6 +32,34 @@ TEST_F(DeclarerLeadGroup5Test, TheSingletonOppositePartnersSolidLongSuitIsLedToR
         const bool unblocked = decided != 0 && g.chosenSuit == kSpades && chosenRank() == kTwo &&
                                g.chosenSuitMemo == kSpades;
         EXPECT_EQ(unblocked, c.unblocks);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// South's A-K-Q fifth of spades with the jack and ten out, and A-K-Q of hearts between the
+// hands; then the ten of spades in South's hand.
+TEST(DeclarerLeadThreeHonourSuit, ASolidSuitMissingJackAndTenIsFoundBesideAnotherSolidSuit) {
+    struct Case {
+        std::string_view pbn;
+        bool found;
+    };
+    AGlobal& g = sharedGlobal();
+    for (const Case& c :
+         {Case{"N:65.Q43.765.87654 JT9.JT9.AKQ.AKQJ AKQ43.AK2.432.32 872.8765.JT98.T9", true},
+          Case{"N:65.Q43.765.87654 J94.JT9.AKQ.AKQJ AKQT3.AK2.432.32 872.8765.JT98.T9", false}}) {
+        SCOPED_TRACE(c.pbn);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.pbn));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        playAsSeat(kSouth);
+        g.chosenSuit = kDiamonds;
+        g.curSuit = kClubs;
+        EXPECT_EQ(findThreeHonourSuitJackTenOut(), c.found);
+        EXPECT_EQ(g.chosenSuit, c.found ? kSpades : kDiamonds);
+        EXPECT_EQ(g.curSuit, kClubs);
     }
 }
 
