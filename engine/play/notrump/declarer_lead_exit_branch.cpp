@@ -91,7 +91,8 @@ void exitAndCashingRules(const DeclarerLeadTerms& t, Suit c0, Flag& decided) {
     if (!decided && g.levelAdvanced != 0 && !opponentsSetWithOne() && lhoQuietOrMarked() &&
         planSuitFromFlags(0) && lengthOf(P, u) == 2 && rankOf(P, u, 1) == kAce && untouched(u) &&
         !isRankAccountedFor(kKing) && isRankAccountedFor(kQueen) && isRankAccountedFor(kJack) &&
-        lengthWithDummy() >= 7 && masterSuitBesides(u) == 0 && card_action::playInCurrent(decided)) {
+        lengthWithDummy() >= 7 && masterSuitBesides(u) == 0 &&
+        card_action::playInCurrent(decided)) {
         g.planMemoC[1] = P;
         g.planMemoC[2] = u;
     }
@@ -174,10 +175,10 @@ ExitFlow honourLeadRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided) {
     }
     // 3.24. Partner's king over the leader's ace, or partner's jack or better: low towards it,
     // unless the queen fell, partner has another plan, or the leader's long suit runs.
-    const bool aceOverKing = rankOf(L, ch, 1) == kAce
-                                 ? rankOf(P, ch, 1) == kKing &&
-                                       !(rankOf(L, ch, 2) == kJack && lengthOf(L, ch) == 2)
-                                 : rankOf(P, ch, 1) >= kJack;
+    const bool aceOverKing =
+        rankOf(L, ch, 1) == kAce
+            ? rankOf(P, ch, 1) == kKing && !(rankOf(L, ch, 2) == kJack && lengthOf(L, ch) == 2)
+            : rankOf(P, ch, 1) >= kJack;
     const Suit ps = g.planSuit;
     if (aceOverKing && !lhoLedCurrentSuit() &&
         !(played(ch, 1) == kQueen && rankOf(L, ch, 1) >= kJack && lengthOf(L, ch) >= 2 &&
@@ -231,8 +232,8 @@ ExitFlow honourLeadRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided) {
 
 // The leader's master of q, or a master besides c1 while it holds the chosen suit.
 bool reachesNotedSuit(Suit q, Suit c1) {
-    return holdsMasterInSuit(q) ||
-           (!lacksMasterOutsideSuit(c1, true) && holds(sharedGlobal().curSeat, sharedGlobal().chosenSuit));
+    return holdsMasterInSuit(q) || (!lacksMasterOutsideSuit(c1, true) &&
+                                    holds(sharedGlobal().curSeat, sharedGlobal().chosenSuit));
 }
 
 // Rules 3.17 to 3.21 and 3.29 to 3.38: leads towards partner's honours, ducks, the pair of long
@@ -280,8 +281,8 @@ ExitFlow towardsPartnerRules(const DeclarerLeadTerms& t, Suit c1, Flag& decided)
             g.planSuit = ch;
             return ExitFlow::ToMemoSuitRule;
         }
-        if (g.planSeat == L && g.planSuit == ch && g.planFlag != 0 &&
-            !ourSideHasMasterSequence() && low()) {
+        if (g.planSeat == L && g.planSuit == ch && g.planFlag != 0 && !ourSideHasMasterSequence() &&
+            low()) {
             decided = 1;
         }
     }

@@ -89,8 +89,8 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
         return LeadFlow::Next;
     }
     // Rule 5: dummy's long suit nearly run with partner void: go on with it.
-    if (!decided && levelAtMost('5') && !D && missingAce(m) && C > 0 && C != m &&
-        !holds(P, C) && rankOf(L, C, 1) <= kTen && lengthOf(L, C) >= 4 && playedCount(C) == 8 &&
+    if (!decided && levelAtMost('5') && !D && missingAce(m) && C > 0 && C != m && !holds(P, C) &&
+        rankOf(L, C, 1) <= kTen && lengthOf(L, C) >= 4 && playedCount(C) == 8 &&
         played(C, 3) >= kJack && seatSuitLength(C) + playedSlotCount(C) >= 12) {
         card_action::commitSuit(C, decided);
     }
@@ -257,7 +257,8 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
     // Rule 22: at trick one, both passed hands, partner's long ace suit opposite dummy's
     // singleton: lead the singleton and keep the plan in the suit led.
     if (!decided && t.tricks == 1 && played(W, 1) == kAce && played(W, 2) >= kJack &&
-        rankOf(P, W, 1) >= kJack && workHandLength(W) == 3 && !D && ourSeatMark() == partnerLetter()) {
+        rankOf(P, W, 1) >= kJack && workHandLength(W) == 3 && !D &&
+        ourSeatMark() == partnerLetter()) {
         const Suit q = partnerStrictlyLongestSuit();
         if (q > 0 && lengthOf(L, q) == 1 && rankOf(P, q, 1) == kAce && untouched(q) &&
             fourHighCardsAccounted(W) && dealtAceKing(q) && !lacksMasterOutsideSuit(W, true) &&
@@ -327,9 +328,9 @@ LeadFlow declarerLeadGroup1(const DeclarerLeadTerms& t, Flag& decided) {
     // the top of the suit led when a king-queen combination waits elsewhere.
     if (!decided && g.levelAdvanced != 0 && t.tricks == 1 && g.playMemoSuitC > 0 &&
         levelAtMost('5') && !holdsOnlyOneSuit() && g.playMemoSuitB != 0 &&
-        !holds(P, g.playMemoSuitB) && findSuitOpponentsHoldHonour() &&
-        attackable(g.chosenSuit) && lastOpponentBidByLho() && theirLastBid(1) == '1' &&
-        kingQueenCombination() && planSuitFromFlags(0) && g.chosenSuit != g.curSuit) {
+        !holds(P, g.playMemoSuitB) && findSuitOpponentsHoldHonour() && attackable(g.chosenSuit) &&
+        lastOpponentBidByLho() && theirLastBid(1) == '1' && kingQueenCombination() &&
+        planSuitFromFlags(0) && g.chosenSuit != g.curSuit) {
         card_action::resumeTop(decided);
     }
     // Rule 29: the leader's bare ace of a planned suit whose honours are all seen: cash it.

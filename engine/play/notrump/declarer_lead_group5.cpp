@@ -50,9 +50,10 @@ void notedMemoSuitRule(const DeclarerLeadTerms& t, Suit b, Flag& decided) {
     const Seat L = t.leader;
     const Seat P = t.partner;
     const Suit W = t.lastWinnerSuit;
-    const bool trigger =
-        findSuitToLeadTowardsPartner() || (playedCount(b) == 3 && memoSuitAceOnlyOut()) ||
-        (t.tricks == 1 && levelIs('3') && !ourSideHasMasterSequence() && findKingOppositeJackSuit());
+    const bool trigger = findSuitToLeadTowardsPartner() ||
+                         (playedCount(b) == 3 && memoSuitAceOnlyOut()) ||
+                         (t.tricks == 1 && levelIs('3') && !ourSideHasMasterSequence() &&
+                          findKingOppositeJackSuit());
     if (trigger && levelAtMost('6')) {
         const Suit s = g.chosenSuit;
         // a. At trick one, a long suit won: the side's card rules play it.
@@ -107,9 +108,8 @@ void notedMemoSuitRule(const DeclarerLeadTerms& t, Suit b, Flag& decided) {
     }
     // i. Trick two of three notrump, the leader's flagged note on the suit: its top.
     const PlanMemo& mb = g.planMemoB;
-    if (g.playMemoSuitC > 0 && t.tricks == 2 && levelIs('3') && b == g.chosenSuit &&
-        mb.seat == L && mb.suit == b && mb.flag != 0 && b != g.ledCardSuit &&
-        g.ledCardRank <= 4) {
+    if (g.playMemoSuitC > 0 && t.tricks == 2 && levelIs('3') && b == g.chosenSuit && mb.seat == L &&
+        mb.suit == b && mb.flag != 0 && b != g.ledCardSuit && g.ledCardRank <= 4) {
         commitPlayDecision(decided);
         return;
     }
@@ -343,8 +343,7 @@ LeadFlow declarerLeadGroup5(const DeclarerLeadTerms& t, Flag& decided) {
     }
     // Rule 13: a suit to unblock, the establishing suit not long: the cashing play.
     if (!decided && advancedMemo && (levelAtLeast('6') || opponentsSetWithOne()) &&
-        findSuitForUnblock() &&
-        (E == 0 || E == g.chosenSuit || lengthWithDummyOf(E) <= 8)) {
+        findSuitForUnblock() && (E == 0 || E == g.chosenSuit || lengthWithDummyOf(E) <= 8)) {
         g.curSuit = g.chosenSuit;
         chooseCashingPlay(decided);
     }

@@ -262,8 +262,7 @@ LeadFlow declarerLeadGroup6(const DeclarerLeadTerms& t, Flag& decided) {
         }
     }
     // Rule 11: partner's singleton-ace suit that the leader holds.
-    if (!decided && d != 0 && holds(L, d) &&
-        !(g.playMemoE == d && rhoShownOutOfMemoSuit())) {
+    if (!decided && d != 0 && holds(L, d) && !(g.playMemoE == d && rhoShownOutOfMemoSuit())) {
         singletonAceSuitRules(t, d, decided);
     }
     return LeadFlow::Next;

@@ -70,9 +70,8 @@ void establishingSuitRules(const DeclarerLeadTerms& t, Flag& decided) {
         g.planFlag = 1;
         const bool forPartner =
             untouched(E) && sideLengthInCurrentSuit() == 8 && workHandLength(E) == 4 &&
-            isRankAccountedFor(kAce) && !isRankAccountedFor(kKing) &&
-            !isRankAccountedFor(kQueen) && isRankAccountedFor(kJack) &&
-            isRankAccountedFor(kTen) && isRankAccountedFor(kNine);
+            isRankAccountedFor(kAce) && !isRankAccountedFor(kKing) && !isRankAccountedFor(kQueen) &&
+            isRankAccountedFor(kJack) && isRankAccountedFor(kTen) && isRankAccountedFor(kNine);
         g.planSeat = forPartner ? P : L;
         return;
     }
@@ -97,9 +96,9 @@ bool markedSuitPlanRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Seat L = t.leader;
     const Seat P = t.partner;
-    const bool noAceAround =
-        played(s, 1) != kAce && rankOf(L, s, 1) != kAce && rankOf(P, s, 1) != kAce &&
-        rankOf(P, s, 1) >= kTen && !partnerLacksCardAtCount();
+    const bool noAceAround = played(s, 1) != kAce && rankOf(L, s, 1) != kAce &&
+                             rankOf(P, s, 1) != kAce && rankOf(P, s, 1) >= kTen &&
+                             !partnerLacksCardAtCount();
     // d1. Six notrump, the queen second opposite partner's eight third: low.
     if (g.levelAdvanced != 0 && levelIs('6') && t.declarer && !isRankAccountedFor(kAce) &&
         !isRankAccountedFor(kJack) && rankOf(L, s, 2) == kQueen && rankOf(P, s, 3) == kEight &&
@@ -256,9 +255,9 @@ void markedSuitHoldingRules(const DeclarerLeadTerms& t, Suit s, Flag& decided) {
         return;
     }
     // f4. The leader's queen third over partner's low cards in a seven-card suit: low.
-    if (rankOf(L, s, 3) == kQueen && rankOf(L, s, 4) >= kEight && p1 > 0 &&
-        p1 < rankOf(L, s, 4) && untouched(g.curSuit) && !isRankAccountedFor(kJack) &&
-        lengthWithDummy() == 7 && findSuitToCashOrEstablish(false) && low()) {
+    if (rankOf(L, s, 3) == kQueen && rankOf(L, s, 4) >= kEight && p1 > 0 && p1 < rankOf(L, s, 4) &&
+        untouched(g.curSuit) && !isRankAccountedFor(kJack) && lengthWithDummy() == 7 &&
+        findSuitToCashOrEstablish(false) && low()) {
         decided = 1;
         return;
     }

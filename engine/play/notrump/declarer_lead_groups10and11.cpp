@@ -103,10 +103,9 @@ LeadFlow declarerLeadGroup10(const DeclarerLeadTerms& t, Flag& decided) {
     }
     // Rule 3: dummy at trick one of six notrump after Stayman, declarer's A-K or A-Q suit with
     // dummy's jack on top: the side's card rules on the suit won, then the last rules.
-    if (!decided && partnerNotDummy && t.tricks == 1 && levelIs('6') &&
-        rankOf(L, W, 1) <= kNine && rankOf(P, W, 3) >= kJack && ourSideBidStayman() != 0 &&
-        partnerAceWithHonour() && lengthOf(P, g.chosenSuit) >= 3 &&
-        rankOf(L, g.chosenSuit, 1) == kJack) {
+    if (!decided && partnerNotDummy && t.tricks == 1 && levelIs('6') && rankOf(L, W, 1) <= kNine &&
+        rankOf(P, W, 3) >= kJack && ourSideBidStayman() != 0 && partnerAceWithHonour() &&
+        lengthOf(P, g.chosenSuit) >= 3 && rankOf(L, g.chosenSuit, 1) == kJack) {
         delegate(W, decided);
         return LeadFlow::ToGroup12;
     }
@@ -125,8 +124,7 @@ LeadFlow declarerLeadGroup10(const DeclarerLeadTerms& t, Flag& decided) {
     // the leader's second card: low.
     const Suit cur = g.curSuit;
     if (!decided && holds(P, cur) && holdsMasterCard() && sidePlannedCurrentSuit() &&
-        !masterAndPartnerEntry() && lhoSuitMark() &&
-        !isRankAccountedFor(rankOf(L, cur, 1) - 1) &&
+        !masterAndPartnerEntry() && lhoSuitMark() && !isRankAccountedFor(rankOf(L, cur, 1) - 1) &&
         rankOf(L, cur, 2) > rankOf(lhoOf(L), cur, 2) && !allCardsOfSuitAccounted() &&
         partnerLacksCardAtCount() && findSuitToCashOrEstablish(false) && low()) {
         decided = 1;
@@ -136,9 +134,9 @@ LeadFlow declarerLeadGroup10(const DeclarerLeadTerms& t, Flag& decided) {
     std::int32_t b = 0;
     if (!decided && longSuitsPattern(a, b)) {
         const auto ready = [&](Suit x) {
-            return holdsMasterInSuit(x) && workHandRank(x, 2) >= kQueen &&
-                   workHandLength(x) >= 4 && lengthWithDummyOf(x) == 8 && playedCount(x) < 5 &&
-                   rankOf(P, x, 2) >= kNine && dealtTop(x) && !lacksMasterOutsideSuit(x, false);
+            return holdsMasterInSuit(x) && workHandRank(x, 2) >= kQueen && workHandLength(x) >= 4 &&
+                   lengthWithDummyOf(x) == 8 && playedCount(x) < 5 && rankOf(P, x, 2) >= kNine &&
+                   dealtTop(x) && !lacksMasterOutsideSuit(x, false);
         };
         if ((ready(a) || ready(b)) && firstSideSuitBothHoldNoMaster(false)) {
             g.chosenSuit = holdsMasterInSuit(b) ? b : a;
@@ -306,8 +304,8 @@ LeadFlow declarerLeadGroup11(const DeclarerLeadTerms& t, Flag& decided) {
     lowestCardInFlaggedSuit();
     const Suit ch = g.chosenSuit;
     if (levelIs('7') && g.chosenCardIndex != 0 && E == ch && untouched(E) && t.tricks <= 2 &&
-        lengthOf(L, E) <= 4 && lengthOf(P, E) <= 4 && dealtTop(E) &&
-        lengthWithDummyOf(ch) == 8 && !isRankAccountedForIn(ch, kJack)) {
+        lengthOf(L, E) <= 4 && lengthOf(P, E) <= 4 && dealtTop(E) && lengthWithDummyOf(ch) == 8 &&
+        !isRankAccountedForIn(ch, kJack)) {
         g.playMemoL = ch;
     } else if (g.chosenCardIndex != 0) {
         decided = 1;

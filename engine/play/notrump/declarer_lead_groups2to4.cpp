@@ -51,8 +51,8 @@ void longSuitNotYetPlayedRules(const DeclarerLeadTerms& t, Flag& decided) {
         findTopHonourSuitBesideVoid()) {
         const Suit ps = g.planSuit;
         Suit w = kNoSuit;
-        if (g.planFlag != 0 && ps > 0 &&
-            (rankOf(L, ps, 1) == kAce || rankOf(P, ps, 1) == kAce) && playedCount(ps) < 8) {
+        if (g.planFlag != 0 && ps > 0 && (rankOf(L, ps, 1) == kAce || rankOf(P, ps, 1) == kAce) &&
+            playedCount(ps) < 8) {
             card_action::lowestOfChosen(ps, decided);
         } else if (levelAtMost('5') && findHonourSuitToDriveAce() &&
                    g.chosenSuit != t.sideLastSuit && seatSuitLength(g.chosenSuit) >= 8 &&
@@ -61,8 +61,8 @@ void longSuitNotYetPlayedRules(const DeclarerLeadTerms& t, Flag& decided) {
                    rankOf(P, g.chosenSuit, 2) >= kNine && masterSuitBesides(g.chosenSuit) > 0) {
             note(g.chosenSuit);
             chooseDeclarerSideCard(decided);
-        } else if (pickLongSuitNotYetPlayed() &&
-                   (w = masterSuitBesides(g.chosenSuit)) > 0 && masterSuitBesides(w) == 0) {
+        } else if (pickLongSuitNotYetPlayed() && (w = masterSuitBesides(g.chosenSuit)) > 0 &&
+                   masterSuitBesides(w) == 0) {
             g.chosenSuit = w;
             g.chosenCardIndex = 1;
             decided = 1;

@@ -96,9 +96,9 @@ void keptPlanRule(const DeclarerLeadTerms& t, Suit u, Flag& decided) {
     }
     // b. The noted counted suit run with its king gone, the leader void: low to partner's ten.
     const Suit k = g.chosenSuitMemo;
-    if (g.planFlag != 0 && t.tricks <= 4 && k > 0 && t.declarer && u != k &&
-        playedCount(k) == 8 && played(k, 2) == kKing && countHighCards(true, false) &&
-        k == g.countedLongestSuit && !holds(L, k) && rankOf(P, u, 2) >= kTen &&
+    if (g.planFlag != 0 && t.tricks <= 4 && k > 0 && t.declarer && u != k && playedCount(k) == 8 &&
+        played(k, 2) == kKing && countHighCards(true, false) && k == g.countedLongestSuit &&
+        !holds(L, k) && rankOf(P, u, 2) >= kTen &&
         rankOf(L, u, heldCountOfCurrentSuit()) < rankOf(P, u, 2) && low()) {
         decided = 1;
         return;

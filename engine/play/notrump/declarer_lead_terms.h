@@ -16,13 +16,13 @@ struct DeclarerLeadTerms {
     Suit sideLastSuit = kNoSuit;    // the suit the side played last
     Seat leader = kNoSeat;
     Seat partner = kNoSeat;
-    Suit bidSuit = 0;               // first suit bid with an honour (strain index; 0 none)
-    bool declarer = false;          // the leader is declarer, not dummy
-    Suit bothVoidSuit = kNoSuit;    // both opponents have shown out of it
-    bool planFlagSet = false;       // some suit carries a plan flag
-    std::int32_t tricks = 0;        // completed tricks
-    std::int32_t longestLength = 0; // the leader's dealt longest length (0 on a tie)
-    Suit longestSuit = kNoSuit;     // the leader's dealt longest suit (0 on a tie)
+    Suit bidSuit = 0;                // first suit bid with an honour (strain index; 0 none)
+    bool declarer = false;           // the leader is declarer, not dummy
+    Suit bothVoidSuit = kNoSuit;     // both opponents have shown out of it
+    bool planFlagSet = false;        // some suit carries a plan flag
+    std::int32_t tricks = 0;         // completed tricks
+    std::int32_t longestLength = 0;  // the leader's dealt longest length (0 on a tie)
+    Suit longestSuit = kNoSuit;      // the leader's dealt longest suit (0 on a tie)
     // The two flags the plan from the side's notes sets: a plan recorded without a card, and
     // the request to go on with the memo-suit rules.
     mutable Flag planMade = 0;

@@ -3,10 +3,10 @@
 #include <iterator>
 
 #include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
 #include "engine/core/play_state.h"
 #include "engine/core/valuation.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
-#include "engine/core/hand_shape.h"
 #include "engine/play/notrump/declarer_lead_groups.h"
 #include "engine/play/notrump/first_lead_rules.h"
 #include "engine/play/notrump/notrump_suit_play.h"
@@ -45,15 +45,9 @@ using GroupRules = LeadFlow (*)(const DeclarerLeadTerms&, Flag&);
 
 // The rule groups after the first lead rules, in order.
 constexpr GroupRules kGroups[] = {
-    declarerLeadGroup1,
-    declarerLeadGroups2To4,
-    declarerLeadGroup5,
-    declarerLeadGroup6,
-    declarerLeadGroup7,
-    declarerLeadGroup8,
-    declarerLeadGroup9,
-    declarerLeadGroup10,
-    declarerLeadGroup11,
+    declarerLeadGroup1, declarerLeadGroups2To4, declarerLeadGroup5,
+    declarerLeadGroup6, declarerLeadGroup7,     declarerLeadGroup8,
+    declarerLeadGroup9, declarerLeadGroup10,    declarerLeadGroup11,
 };
 // Where the memo-suit and plan-suit rules stand in the list.
 constexpr std::size_t kGroup9Index = 6;

@@ -12,6 +12,7 @@
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_winner_count.h"
+#include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_play/playable_suit_counts.h"
@@ -26,7 +27,6 @@
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/exit_suit.h"
-#include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
@@ -104,7 +104,7 @@ bool plannedSuitMasterRules(Flag& decided) {
     if (longSuitsPattern(first, second) &&
         ((pCard(first, 1) == kNoCard && holdsMasterInSuit(first)) ||
          (pCard(second, 1) == kNoCard && holdsMasterInSuit(second)))) {
-        g.chosenSuit = pCard(second, 1) != kNoCard    ? first
+        g.chosenSuit = pCard(second, 1) != kNoCard ? first
                        : holdsMasterInSuit(second) ? second
                                                    : first;
         commitPlayDecision(decided);
@@ -165,7 +165,8 @@ bool plannedSuitMasterRules(Flag& decided) {
     if (w == x && g.callLevel <= '5') {
         if (workHandRank(w, 4) != kNoCard && workHandRank(w, 5) == kNoCard &&
             workHandRank(w, 2) == kJack && sCard(w, 1) == kJack && pCard(w, 1) == kAce &&
-            pCard(w, 2) == kEight && (g.lastTrick[4].rank == kNine || g.lastTrick[4].rank == kTen) &&
+            pCard(w, 2) == kEight &&
+            (g.lastTrick[4].rank == kNine || g.lastTrick[4].rank == kTen) &&
             playedRank(w, 5) == kNoCard && playedRank(w, 4) != kNoCard &&
             playedRank(w, 1) == kKing && !isRankAccountedFor(kQueen) && lengthWithDummy() == 8 &&
             chooseLowestOrTopInSuit() != 0) {
@@ -342,7 +343,8 @@ void closingRules(Flag& decided) {
         const Suit c = g.chosenSuit;
         g.curSuit = c;
         if (sCard(c, 2) != kNoCard && sCard(c, 3) == kNoCard &&
-            (holdsMasterCard() || (ourSideHoldsTopCards(false) && sCard(c, 1) + 1 == pCard(c, 1)))) {
+            (holdsMasterCard() ||
+             (ourSideHoldsTopCards(false) && sCard(c, 1) + 1 == pCard(c, 1)))) {
             commitPlayDecision(decided);
         } else {
             lowest(decided);

@@ -28,10 +28,10 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/lead_plan.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/plan_recording_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_summary.h"
-#include "engine/play/support/plan_recording_pickers.h"
 #include "engine/play/support/top_honour_pickers.h"
 
 namespace {
@@ -101,8 +101,8 @@ Next notesPlanRule(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& stop
     const Suit c = g.chosenSuit;
     if (g.callLevel == '3' && decided && n.tricks <= 4 && L != c && partnershipSuitLength(L) <= 3 &&
         playedRank(c, 8) != kNoCard && playedRank(c, 9) == kNoCard && workHandRank(c, 4) >= kTen &&
-        !isRankAccountedForInChosen(kAce) && planSuitFromFlags(0) && a.suit != x &&
-        a.seat == n.p && a.flag != 0 && sCard(n, a.suit, 1) != kNoCard) {
+        !isRankAccountedForInChosen(kAce) && planSuitFromFlags(0) && a.suit != x && a.seat == n.p &&
+        a.flag != 0 && sCard(n, a.suit, 1) != kNoCard) {
         g.curSuit = a.suit;
         g.planSuit = a.suit;
         g.planSeat = n.p;
@@ -152,9 +152,9 @@ Next notesPlanRule(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& stop
         return Next::Rule7;
     }
     // At trick one, a six-card remembered suit with the ace out: withdraw the lead.
-    if (decided && n.tricks == 1 && g.callLevel <= '5' && g.playMemoL == x && lengthWithDummy() == 6 &&
-        !isRankAccountedFor(kAce) && pCard(n, x, 1) >= kQueen && workHandRank(x, 2) <= kNine &&
-        playedRank(x, 3) == kTen) {
+    if (decided && n.tricks == 1 && g.callLevel <= '5' && g.playMemoL == x &&
+        lengthWithDummy() == 6 && !isRankAccountedFor(kAce) && pCard(n, x, 1) >= kQueen &&
+        workHandRank(x, 2) <= kNine && playedRank(x, 3) == kTen) {
         decided = 0;
         return Next::Rule7;
     }
@@ -268,9 +268,7 @@ Next notedSuitRules(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& sto
 Next lateNoteRules(const NotedPlan& n, Flag& decided, bool fromRule8) {
     AGlobal& g = sharedGlobal();
     Suit x = g.curSuit;
-    const auto adjacent = [&](Suit u) {
-        return std::abs(sCard(n, u, 1) - pCard(n, u, 1)) == 1;
-    };
+    const auto adjacent = [&](Suit u) { return std::abs(sCard(n, u, 1) - pCard(n, u, 1)) == 1; };
     // 7. Early, the suit led held with its master and remembered for the pair: low, the top
     // when partner's honours sit just above.
     if (!fromRule8 && n.tricks <= 3 && !decided && holdsMasterCard() && x == g.ledCardSuit &&
@@ -317,7 +315,8 @@ Next lateNoteRules(const NotedPlan& n, Flag& decided, bool fromRule8) {
         return Next::PlanSuitRules;
     // 12. Partner's unflagged note with our top cards.
     const bool partnersNote = ourSideHoldsTopCards(false) && n.bSeat == n.p && !n.bFlag;
-    if (partnersNote && g.suitCardsOut[x][1].seat == n.p && sCard(n, x, 1) == playedRank(x, 1) + 1) {
+    if (partnersNote && g.suitCardsOut[x][1].seat == n.p &&
+        sCard(n, x, 1) == playedRank(x, 1) + 1) {
         decided = 1;
         g.chosenCardIndex = 1;
         return Next::PlanSuitRules;

@@ -24,8 +24,8 @@ TEST_F(DeclarerLeadGroup1Test, ASolidSevenCardSuitWithoutAnotherEntryIsRunFromTh
         std::string_view pbn;
         bool runs;
     };
-    for (const Case& c : {Case{kSolidSeven, true}, Case{kSolidSevenWithEntry, false},
-                          Case{kBrokenSeven, false}}) {
+    for (const Case& c :
+         {Case{kSolidSeven, true}, Case{kSolidSevenWithEntry, false}, Case{kBrokenSeven, false}}) {
         SCOPED_TRACE(c.pbn);
         start(c.pbn, '3', {{"DT", "D2", "DJ", "DA"}});
         ASSERT_EQ(g.curSeat, kSouth);

@@ -23,8 +23,8 @@ TEST_F(DeclarerLeadGroups2To4Test, TheLeadersOwnPlanSuitWherePartnerIsVoidIsCash
     // this rule.
     for (const Case& c : {Case{kSouth, kDiamonds, '3', true}, Case{kNorth, kDiamonds, '3', false},
                           Case{kSouth, kHearts, '3', false}, Case{kSouth, kDiamonds, '6', false}}) {
-        SCOPED_TRACE(testing::Message() << "plan seat " << c.planSeat << " memo " << c.memo
-                                        << " level " << c.level);
+        SCOPED_TRACE(testing::Message()
+                     << "plan seat " << c.planSeat << " memo " << c.memo << " level " << c.level);
         start(kPartnerVoid, c.level, {{"D2", "C2", "DQ", "DK"}});
         ASSERT_EQ(g.curSeat, kSouth);
         g.planSuit = kDiamonds;
