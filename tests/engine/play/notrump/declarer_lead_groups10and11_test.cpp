@@ -1,5 +1,6 @@
 // The declaring side's late and entry rules in notrump: dummy on lead unblocks its jack under
-// declarer's short ace-king.
+// declarer's short ace-king; in a slam, towards partner's king when partner has no ace, and on
+// to the last rules.
 #include <string_view>
 
 #include "tests/engine/play/notrump/declarer_lead_fixture.h"
@@ -27,6 +28,23 @@ TEST_F(DeclarerLeadGroups10And11Test, DummyUnblocksItsJackUnderDeclarersShortAce
         Flag decided = 0;
         declarerLeadGroup10(terms, decided);
         EXPECT_EQ(decided != 0 && g.chosenSuit == kSpades && chosenRank() == kJack, c.unblocks);
+    }
+}
+
+// North holds K-Q-J sixth of spades and no ace; South wins West's club lead with the ace.
+constexpr std::string_view kPartnerKingNoAces =
+    "N:KQJ987.65.65.432 AT6.KQJT.KQJ.KQJ 32.A432.A432.A65 54.987.T987.T987";
+
+TEST_F(DeclarerLeadGroups10And11Test, InASlamTheLeadGoesTowardsPartnersKingWhenPartnerHasNoAce) {
+    for (char level : {'6', '3'}) {
+        SCOPED_TRACE(level);
+        start(kPartnerKingNoAces, level, {{"CT", "C2", "CJ", "CA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        Flag decided = 0;
+        const LeadFlow flow = declarerLeadGroup11(terms, decided);
+        const bool slam = level == '6';
+        EXPECT_EQ(flow == LeadFlow::ToGroup12, slam);
+        EXPECT_EQ(decided != 0 && g.chosenSuit == kSpades && g.playFlagD == 1, slam);
     }
 }
 
