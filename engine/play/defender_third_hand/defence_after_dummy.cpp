@@ -337,7 +337,10 @@ void eastWestDefenderAfterDummy(Flag& decided) {
     d.theirLevel = theirLastBid(1);
     d.theirStrain = theirLastBid(2);
     if (!inSuitRange(d.led)) return;
-    // Groups A and B; C, D and the first part of E; the signals of E and F; G and H.
+    // The closing block marks a card it chose with this value; no earlier pass counts.
+    g.defenderPlanValue = 0;
+    // Groups A and B; C, D and the first part of E; the signals of E and F; G and H; J and K,
+    // which end the cascade.
     const auto ended = [&] {
         if (openingSpecials(d, decided) || decided) return true;
         g.curSuit = d.led;
@@ -347,7 +350,9 @@ void eastWestDefenderAfterDummy(Flag& decided) {
         g.curSuit = d.led;
         if (defenderAfterDummySignalRules(d, decided) || decided) return true;
         g.curSuit = d.led;
-        return defenderAfterDummyRuffRules(d, decided);
+        if (defenderAfterDummyRuffRules(d, decided) || decided) return true;
+        g.curSuit = d.led;
+        return defenderAfterDummyCoverRules(d, decided);
     };
     ended();
     closingStep(d);

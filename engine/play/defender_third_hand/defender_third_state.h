@@ -115,3 +115,7 @@ bool defenderAfterDummySignalRules(const DefenderThirdState& d, Flag& decided);
 // After dummy's card: ruffs and discards when void, beating dummy with tenaces, and the card on
 // partner's low winning card. True when a rule ends the cascade.
 bool defenderAfterDummyRuffRules(const DefenderThirdState& d, Flag& decided);
+
+// After dummy's card: late ruffs and unblocks, covers and finesses against dummy's winning card,
+// and the end of the cascade (the second rule block, or our signalled suit's top card).
+bool defenderAfterDummyCoverRules(const DefenderThirdState& d, Flag& decided);
