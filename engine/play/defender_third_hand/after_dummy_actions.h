@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/global.h"
+#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_in_suit/card_in_suit_led.h"
@@ -97,6 +98,12 @@ inline bool ourLastBidIsOurs(const DefenderThirdState& d) {
 }
 inline bool ourLastBidInLedSuit(const DefenderThirdState& d) {
     return d.ourBid[kCallStrain] == strainChar(d.led);
+}
+
+// Two cards of the current suit are equivalent: nothing outstanding lies between them (the
+// core's test reads its arguments higher first).
+inline bool equivalent(Rank a, Rank b) {
+    return a >= b ? isEquivalentCard(a, b) : isEquivalentCard(b, a);
 }
 
 // The first suit dummy can cash: dummy's master (not in the suit led), honours of its side that

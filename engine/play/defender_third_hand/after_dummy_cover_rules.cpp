@@ -56,7 +56,7 @@ void labelR(const DefenderThirdState& d, Flag& decided) {
     playIndex(heldSlot(2), decided);
 }
 bool eq(Rank a, Rank b) {
-    return isEquivalentCard(a, b);
+    return equivalent(a, b);
 }
 
 // Group J: late ruffs, discards and unblocks; true when the cascade ends.

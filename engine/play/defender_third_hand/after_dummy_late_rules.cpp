@@ -54,7 +54,7 @@ bool inAuctionSuits(Suit suit) {
     return false;
 }
 bool eq(Rank a, Rank b) {
-    return isEquivalentCard(a, b);
+    return equivalent(a, b);
 }
 // Our second card of the suit led, committed.
 void playSecond(const DefenderThirdState& d, Flag& decided) {

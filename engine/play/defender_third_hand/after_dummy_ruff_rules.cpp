@@ -200,8 +200,8 @@ bool followingRules(const DefenderThirdState& d, Flag& decided) {
             const bool ruffRisk =
                 !notrump && !d.trumpsCounted && !lhoMarkInWinnerSuit() && !lhoVoidInTrumps();
             g.curSuit = s;
-            setting = ruffRisk || holdsMasterCard() || !isEquivalentCard(o1, playedRank(s, 1)) ||
-                      !isEquivalentCard(playedRank(s, 1), w.rank);
+            setting = ruffRisk || holdsMasterCard() || !equivalent(o1, playedRank(s, 1)) ||
+                      !equivalent(playedRank(s, 1), w.rank);
         }
         g.curSuit = s;
         if (belowThird || setting) {
@@ -287,10 +287,10 @@ bool followingRules(const DefenderThirdState& d, Flag& decided) {
         int slot = 2;
         if (logCardPairWithDummy()) {
             slot = 3;
-        } else if (dummyHoldsMasterIn(s) && isEquivalentCard(d1, o3) && w.rank < o3) {
+        } else if (dummyHoldsMasterIn(s) && equivalent(d1, o3) && w.rank < o3) {
             slot = 3;
-        } else if (isEquivalentCard(o1, d1) && isEquivalentCard(d1, o3)) {
-            slot = isEquivalentCard(d1, d2) && w.rank < o3 ? 3 : 2;
+        } else if (equivalent(o1, d1) && equivalent(d1, o3)) {
+            slot = equivalent(d1, d2) && w.rank < o3 ? 3 : 2;
         }
         g.curSuit = s;
         playIndex(heldSlot(slot), decided);
@@ -431,7 +431,7 @@ bool partnersLowCardTrickOne(const DefenderThirdState& d, Flag& decided) {
         workHandRank(s, 3) == kTen && dealt >= 5 && d2 != kNoCard && d2 <= kNine &&
         ourLastBidIsOurs(d) && ourLastBidInLedSuit(d) && findSuitWithMasterForPlay(s) != kNoSuit) {
         g.curSuit = s;
-        playIndex(heldSlot(isEquivalentCard(seatRank(2), seatRank(4)) ? 4 : 3), decided);
+        playIndex(heldSlot(equivalent(seatRank(2), seatRank(4)) ? 4 : 3), decided);
         return true;
     }
     g.curSuit = s;

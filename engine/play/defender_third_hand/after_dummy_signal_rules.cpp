@@ -47,6 +47,8 @@ bool worthlessHand() {
 // E24 to E42: partner's ace at the first trick of a trump contract; true when decided.
 bool partnersAceAtTrickOne(const DefenderThirdState& d, Flag& decided) {
     AGlobal& g = sharedGlobal();
+    // These rules follow suit; a void defender goes on to the ruffing rules.
+    if (seatLength() == 0) return false;
     const Suit s = d.led;
     const Suit t = d.trumps;
     const TheDeckRec& w = winner();
@@ -237,6 +239,7 @@ bool partnersAceAtTrickOne(const DefenderThirdState& d, Flag& decided) {
 // E43 to E52: partner's ace or king at the early tricks; true when decided.
 bool partnersTopCardEarly(const DefenderThirdState& d, Flag& decided) {
     AGlobal& g = sharedGlobal();
+    if (seatLength() == 0) return false;
     const Suit s = d.led;
     const TheDeckRec& w = winner();
     const bool first = d.tricks == 0;
