@@ -77,6 +77,18 @@ inline void playLedIndex(const DefenderThirdState& d, int slot, Flag& decided) {
 inline void playLowest(const DefenderThirdState& d, Flag& decided) {
     playLedIndex(d, 13, decided);
 }
+// The slot when we hold a card there, else our lowest card of curSuit.
+inline int heldSlot(int slot) {
+    return seatRank(slot) != kNoCard ? slot : seatLength();
+}
+// The suit is one of the suits the auction noted for the defence.
+inline bool inAuctionSuits(Suit suit) {
+    const AGlobal& g = sharedGlobal();
+    for (int i = 1; i <= 4; ++i) {
+        if (g.auctionSuits[i] == suit) return true;
+    }
+    return false;
+}
 // The suit led shown as our signalled suit.
 inline void recordLedSuitAsSignal(const DefenderThirdState& d) {
     AGlobal& g = sharedGlobal();

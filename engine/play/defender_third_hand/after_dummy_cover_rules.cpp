@@ -39,24 +39,10 @@ constexpr Rank kFourRank = 3;
 constexpr Rank kFiveRank = 4;
 constexpr Rank kSixRank = 5;
 
-bool inAuctionSuits(Suit suit) {
-    const AGlobal& g = sharedGlobal();
-    for (int i = 1; i <= 4; ++i) {
-        if (g.auctionSuits[i] == suit) return true;
-    }
-    return false;
-}
-// Our slot in the suit led, our lowest card when we hold fewer.
-int heldSlot(int slot) {
-    return seatRank(slot) != kNoCard ? slot : seatLength();
-}
 // The common ending: our second card of the suit led.
 void labelR(const DefenderThirdState& d, Flag& decided) {
     sharedGlobal().curSuit = d.led;
     playIndex(heldSlot(2), decided);
-}
-bool eq(Rank a, Rank b) {
-    return equivalent(a, b);
 }
 
 // Group J: late ruffs, discards and unblocks; true when the cascade ends.
@@ -178,7 +164,7 @@ bool groupJ(const DefenderThirdState& d, Flag& decided) {
         g.curSuit = s;
     }
     // J10. Dummy's honours round our equal card under partner's: win or low.
-    if (pw && w.rank <= kTen && seatLength() > 0 && eq(o1, w.rank) &&
+    if (pw && w.rank <= kTen && seatLength() > 0 && equivalent(o1, w.rank) &&
         !(trump && s == t && o1 == kAce) && d1 == o1 + 1 && d2 + 2 == d1 && d2 == o2 + 1) {
         winOrLow(d, decided);
         return true;
@@ -215,7 +201,8 @@ bool groupKFirst(const DefenderThirdState& d, Flag& decided) {
     g.curSuit = s;
     // K2. Partner's card is as good as ours (and dummy's): win or low.
     if (pw && seatLength() > 0 &&
-        ((!dummyHolds(s) && eq(o1, w.rank)) || (eq(d1, w.rank) && eq(o1, d1)))) {
+        ((!dummyHolds(s) && equivalent(o1, w.rank)) ||
+         (equivalent(d1, w.rank) && equivalent(o1, d1)))) {
         winOrLow(d, decided);
         return true;
     }
@@ -237,12 +224,14 @@ bool groupKFirst(const DefenderThirdState& d, Flag& decided) {
     }
     // K3, otherwise. Our cards and dummy's top card all equal under partner's low card: the
     // lowest of our run.
-    if (pw && w.rank <= kTen && !trumpAce && o2 != kNoCard && o3 != kNoCard && eq(o1, o2) &&
-        eq(o2, d1) && eq(d1, o3)) {
+    if (pw && w.rank <= kTen && !trumpAce && o2 != kNoCard && o3 != kNoCard && equivalent(o1, o2) &&
+        equivalent(o2, d1) && equivalent(d1, o3)) {
         playIndex(2, decided);
         const Rank o4 = seatRank(4);
         const Rank o5 = seatRank(5);
-        g.curCardIndex = o5 != kNoCard && eq(d1, o5) ? 5 : o4 != kNoCard && eq(d1, o4) ? 4 : 3;
+        g.curCardIndex = o5 != kNoCard && equivalent(d1, o5)   ? 5
+                         : o4 != kNoCard && equivalent(d1, o4) ? 4
+                                                               : 3;
         return true;
     }
     // K4. Q-10 over dummy's jack second under partner's low card: the ten.
@@ -344,7 +333,7 @@ bool groupKFirst(const DefenderThirdState& d, Flag& decided) {
                 ((t1 < dt1 && dt2 <= kTen) || (t1 >= kTen && held <= 2 && dt1 <= kNine));
             if (earlyOverruff) {
                 slot = 1;
-            } else if (workHandLength(t) <= 2 && g.countedLongestSuit == t && eq(t1, dt1)) {
+            } else if (workHandLength(t) <= 2 && g.countedLongestSuit == t && equivalent(t1, dt1)) {
                 slot = 1;
             } else if (played >= 10 && playedCountOf(t) == 0) {
                 if (workHandLength(t) <= 2 && workHandRank(t, 1) <= kJack) {
@@ -444,7 +433,7 @@ bool groupKDummyWins(const DefenderThirdState& d, Flag& decided) {
         return true;
     }
     // K19. Dummy wins below our touching master cards: the second card.
-    if (dummyWins && master && w.rank < o2 && inLed && eq(o1, o2)) {
+    if (dummyWins && master && w.rank < o2 && inLed && equivalent(o1, o2)) {
         labelR(d, decided);
         return true;
     }
@@ -500,10 +489,10 @@ bool groupKDummyWins(const DefenderThirdState& d, Flag& decided) {
     }
     // K24. Early, our cards equal to dummy's: the second card, aiming at the suit.
     if (dummyWins && w.rank < o2 && inLed && played < 3 && d.tricks <= 4 && !lhoSuitMark() &&
-        eq(d2, o2) && eq(d1, o1)) {
+        equivalent(d2, o2) && equivalent(d1, o1)) {
         g.curSuit = s;
         playIndex(2, decided);
-        if (o3 != kNoCard && eq(d2, o3)) g.curCardIndex = 3;
+        if (o3 != kNoCard && equivalent(d2, o3)) g.curCardIndex = 3;
         g.defenceTarget = s;
         return true;
     }
@@ -528,22 +517,22 @@ bool groupKDummyWins(const DefenderThirdState& d, Flag& decided) {
     }
     // K27. Our king equal to dummy's top card: the second card.
     if (played < 3 && o1 == kKing && dummyWins && w.rank < o2 && w.rank >= kTen && inLed &&
-        d.tricks <= 4 && eq(o1, d1)) {
+        d.tricks <= 4 && equivalent(o1, d1)) {
         labelR(d, decided);
         return true;
     }
     // K28 and K29. Our honours round dummy's and the top card wins by the count: the second
     // card, or the lowest of our run.
     const bool roundDummy = dummyWins && w.rank < o1 && inLed && o1 >= kJack && d1 >= kTen &&
-                            d1 < o1 && eq(o2, d1) &&
+                            d1 < o1 && equivalent(o2, d1) &&
                             (d.trumpsCounted || !trump || !opponentShowedOutOfCurrentSuit()) &&
                             (!first || g.callLevel > '5' || !trump || side || d2 >= o2);
     g.curSuit = s;
     if (roundDummy && topCardWinsByPlayedCount()) {
         g.curSuit = s;
-        if (o3 != kNoCard && eq(d1, o3)) {
+        if (o3 != kNoCard && equivalent(d1, o3)) {
             playIndex(2, decided);
-            g.curCardIndex = seatRank(4) != kNoCard && eq(d2, seatRank(4)) ? 4 : 3;
+            g.curCardIndex = seatRank(4) != kNoCard && equivalent(d2, seatRank(4)) ? 4 : 3;
         } else {
             labelR(d, decided);
         }
@@ -558,7 +547,7 @@ bool groupKDummyWins(const DefenderThirdState& d, Flag& decided) {
     }
     // K31. Dummy's card over partner's two, our low cards: the trial play or follow low.
     if (!g.levelBasic && dummyWins && o1 <= kTen && o1 > w.rank && inLed && trump && first &&
-        (ledRank() == kTwo || (dummyLength(s) == 1 && d1 == kTwo && eq(ledRank(), kTwo))) &&
+        (ledRank() == kTwo || (dummyLength(s) == 1 && d1 == kTwo && equivalent(ledRank(), kTwo))) &&
         !master && planDummyCashingSuit()) {
         g.curSuit = s;
         playTryCard(decided);
@@ -591,13 +580,13 @@ bool groupKDummyWins(const DefenderThirdState& d, Flag& decided) {
         return true;
     }
     // K34. Our cards equal to dummy's top card without the master: the second card.
-    if (dummyWins && w.rank < o1 && inLed && !master && eq(o1, d1) && eq(d1, o2)) {
+    if (dummyWins && w.rank < o1 && inLed && !master && equivalent(o1, d1) && equivalent(d1, o2)) {
         labelR(d, decided);
         return true;
     }
     // K35. We can beat dummy's card: the suit-led chooser.
     if (dummyWins && w.rank < o1 && inLed &&
-        (d.tricks >= 5 || (trump && !d.trumpsCounted) || !master || !eq(o1, d1)) &&
+        (d.tricks >= 5 || (trump && !d.trumpsCounted) || !master || !equivalent(o1, d1)) &&
         (trump || d.tricks > 0 || ledRank() >= kSixRank)) {
         suitLedRules(d, decided);
         return true;

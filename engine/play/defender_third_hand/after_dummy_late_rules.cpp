@@ -46,16 +46,6 @@ struct LateState {
     bool counted = false;  // every trump placed; false in notrump
 };
 
-bool inAuctionSuits(Suit suit) {
-    const AGlobal& g = sharedGlobal();
-    for (int i = 1; i <= 4; ++i) {
-        if (g.auctionSuits[i] == suit) return true;
-    }
-    return false;
-}
-bool eq(Rank a, Rank b) {
-    return equivalent(a, b);
-}
 // Our second card of the suit led, committed.
 void playSecond(const DefenderThirdState& d, Flag& decided) {
     sharedGlobal().curSuit = d.led;
@@ -263,8 +253,8 @@ bool beatingDummy(const LateState& l, Flag& decided) {
     }
     g.curSuit = s;
     // Rule 13. Our honours and dummy's equal in turn: the second card.
-    if (o1 >= kJack && !lhoRuffThreat(l) && w.rank < o1 && !master && dummyWins && eq(o1, d1) &&
-        eq(d1, d2) && eq(d2, o2)) {
+    if (o1 >= kJack && !lhoRuffThreat(l) && w.rank < o1 && !master && dummyWins &&
+        equivalent(o1, d1) && equivalent(d1, d2) && equivalent(d2, o2)) {
         playSecond(d, decided);
         return true;
     }
@@ -305,7 +295,7 @@ bool beatingDummy(const LateState& l, Flag& decided) {
     // 17.1 The top card would win later, or our long tenace: the lowest of our touching pair.
     if (simulateTopCardPlay() || (tricks <= 4 && notrump && longSuitTenaceOverDummy())) {
         g.curSuit = s;
-        playIndex(o3 != kNoCard && o3 + 1 == o2 ? 3 : 2, decided);
+        playIndex(heldSlot(o3 != kNoCard && o3 + 1 == o2 ? 3 : 2), decided);
         return true;
     }
     g.curSuit = s;

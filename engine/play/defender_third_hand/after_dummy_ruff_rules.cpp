@@ -39,22 +39,11 @@ using namespace third_hand;
 constexpr Rank kFiveRank = 4;
 constexpr Rank kSixRank = 5;
 
-bool inAuctionSuits(Suit suit) {
-    const AGlobal& g = sharedGlobal();
-    for (int i = 1; i <= 4; ++i) {
-        if (g.auctionSuits[i] == suit) return true;
-    }
-    return false;
-}
 // No opponent has shown out of the suit.
 bool noOpponentShownOutOf(Suit suit) {
     const CurSuitGuard restore;
     sharedGlobal().curSuit = suit;
     return !opponentShowedOutOfCurrentSuit();
-}
-// The slot answers a card we hold, else our lowest.
-int heldSlot(int slot) {
-    return seatRank(slot) != kNoCard ? slot : seatLength();
 }
 
 // Group G, void in the suit led: ruffs and discards; true when the cascade ends.
