@@ -40,6 +40,11 @@ TEST_F(AfterDummyCoverTest, FirstTrickCards) {
         // Three low cards under partner's lead: the middle card.
         {"three low cards", "N:AK5.AK54.7654.AK 962.JT98.KQJ2.T9 JT8.762.T9.QJ765 Q743.Q3.A83.8432",
          kNoSuit, '3', "S3", "S5", false, "S6"},
+        // Dummy's queen wins partner's low card with the king behind it; East's A-J-x keeps
+        // the ace over the king and plays the jack.
+        {"ace-jack behind dummy's king",
+         "N:KQ2.A54.7654.AK2 AJ4.T987.KQJ2.T9 973.Q62.T8.Q8643 T865.KJ3.A93.J75", kNoSuit, '3',
+         "S5", "SQ", false, "SJ"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

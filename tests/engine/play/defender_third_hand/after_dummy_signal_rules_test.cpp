@@ -23,6 +23,7 @@ struct SignalCase {
     const char* dummyCard;
     bool reversed;
     const char* expected;
+    bool advanced = false;
 };
 
 class AfterDummySignalTest : public RecordTest {};
@@ -52,6 +53,23 @@ TEST_F(AfterDummySignalTest, CardBesidePartnersWinningCard) {
         {"ace third, reversed signals",
          "N:KQ3.A43.752.K873 876.765.A94.T542 AJ2.KQT98.Q6.AQJ T954.J2.KJT83.96", kHearts, '4',
          "DK", "D2", true, "D4"},
+        // Partner's diamond ace, East's J-4 doubleton with the trump queen third: the low card,
+        // keeping the jack.
+        {"doubleton under the ace, queen third of trumps",
+         "N:AK2.AK54.765.AKQ 8765.Q32.J4.8765 J93.T86.Q93.J932 QT4.J97.AKT82.T4", kHearts, '4',
+         "DA", "D5", false, "D4"},
+        // Notrump, low cards under partner's ace: the count card.
+        {"count under the ace",
+         "N:Q75.AK5.A43.AK54 863.JT98.KQJ2.T9 J92.742.975.J732 AKT4.Q63.T86.Q86", kNoSuit, '3',
+         "SA", "S5", false, "S3"},
+        // Partner's king over East's ace doubleton: an Advanced player overtakes; otherwise
+        // the low card lets the king hold.
+        {"ace doubleton under the king, Advanced",
+         "N:J95.A54.7654.AK2 A3.872.9832.T986 T74.KJ93.KJ.Q743 KQ862.QT6.AQT.J5", kHearts, '4',
+         "SK", "S5", false, "SA", true},
+        {"ace doubleton under the king",
+         "N:J95.A54.7654.AK2 A3.872.9832.T986 T74.KJ93.KJ.Q743 KQ862.QT6.AQT.J5", kHearts, '4',
+         "SK", "S5", false, "S3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,6 +77,7 @@ TEST_F(AfterDummySignalTest, CardBesidePartnersWinningCard) {
         ASSERT_TRUE(dealFromPbn(c.deal));
         startPlayForTest(kSouth, c.trumps, c.level);
         g.ewReverseSignals = c.reversed ? 1 : 0;
+        g.levelAdvanced = c.advanced ? 1 : 0;
         ASSERT_TRUE(playCard(c.lead));
         ASSERT_TRUE(playCard(c.dummyCard));
         const Flag decided = afterDummyCard();
