@@ -79,4 +79,37 @@ TEST_F(AfterDummyLateTest, QueenFinesseWhenPartnerHoldsNothing) {
     }
 }
 
+// 3NT by South, no bid from our side. West leads the spade four and dummy's five wins; East
+// holds K-J-3 behind dummy's remaining ace.
+constexpr std::string_view kKingJackDeal =
+    "N:A52.AK54.7654.A2 KJ3.T987.KQJ2.T9 T86.J3.A93.Q8643 Q974.Q62.T8.KJ75";
+
+TEST_F(AfterDummyLateTest, KingJackBehindDummysAceByOurStrength) {
+    const struct {
+        const char* name;
+        int ourPoints;
+        const char* expected;
+        Suit plan;
+    } cases[] = {
+        // With fourteen points partner holds little: the jack, and the suit is our plan.
+        {"fourteen points", 14, "SJ", kSpades},
+        // With less the suit-led chooser plays.
+        {"thirteen points", 13, "SK", kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(kKingJackDeal));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        ASSERT_TRUE(playCard("S4"));
+        ASSERT_TRUE(playCard("S5"));
+        prepareAfterDummy();
+        g.bidderHcp = c.ourPoints;
+        EXPECT_EQ(afterDummyDecision(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_EQ(g.defencePlanSuit, c.plan);
+    }
+}
+
 }  // namespace
