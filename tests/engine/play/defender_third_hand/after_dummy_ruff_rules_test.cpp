@@ -49,4 +49,21 @@ TEST_F(AfterDummyRuffTest, HonourSequenceUnderPartnersNine) {
     EXPECT_EQ(g.defencePlanFlag, 0);
 }
 
+TEST_F(AfterDummyRuffTest, PartnersLowCardUnderDummysJack) {
+    // West leads the spade three and dummy plays the two from J-5-2; East's A-10 sits round
+    // dummy's jack, so the ten keeps the ace over it, in notrump and in hearts.
+    for (const Suit trumps : {kNoSuit, kHearts}) {
+        SCOPED_TRACE(trumps);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(
+            dealFromPbn("N:J52.AK54.7654.A2 AT7.T987.KQJ2.T9 Q84.J3.A93.Q8643 K963.Q62.T8.KJ75"));
+        startPlayForTest(kSouth, trumps, '3');
+        ASSERT_TRUE(playCard("S3"));
+        ASSERT_TRUE(playCard("S2"));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), "ST");
+    }
+}
+
 }  // namespace
