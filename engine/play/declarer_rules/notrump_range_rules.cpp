@@ -90,8 +90,9 @@ bool slamSingletonRiskTest(const MainState& st) {
 // J2g. The 1NT bidder's points against their range: the top card over partner's honour when
 // the bidder cannot hold the queen, else low.
 void notrumpRangeFinesse(const MainState& st, Flag& decided) {
-    const std::int32_t shown = honourPointsPlayedBy(st.theirBidder) + 2;
-    if (notrumpBidderOverRange(shown) && topOfCurrent(decided)) return;
+    if (notrumpBidderOverRange(honourPointsPlayedBy(st.theirBidder)) && topOfCurrent(decided)) {
+        return;
+    }
     lowestForSeat(decided);
 }
 
@@ -233,9 +234,10 @@ void twoSuiterRules(const MainState& st, Flag& decided) {
 }  // namespace
 
 bool notrumpBidderOverRange(std::int32_t honourPointsPlayed) {
-    if (theirConvention("myT15_17")) return honourPointsPlayed > 17;
-    if (theirConvention("myT16_18")) return honourPointsPlayed > 18;
-    if (theirConvention("myT12_14")) return honourPointsPlayed > 14;
+    const std::int32_t shown = honourPointsPlayed + 2;
+    if (theirConvention("myT15_17")) return shown > 17;
+    if (theirConvention("myT16_18")) return shown > 18;
+    if (theirConvention("myT12_14")) return shown > 14;
     return false;
 }
 

@@ -1,0 +1,106 @@
+// The declaring side's last main rules: a ruff given to partner before trumps are touched (and
+// planned when both can repeat it), and the closing cash of an A-K-J suit in a game with one
+// trump out. South declares in spades with North as dummy.
+#include "engine/play/declarer_rules/closing_rules.h"
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class MainClosingRulesTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kSpades, '4');
+        g.tricksPlayed = 2;
+        g.savedLeadSeat = kSouth;
+        g.lastTrickWinner = TheDeckRec{kKing, kDiamonds, 0, kSouth};
+        g.curSuit = kDiamonds;
+    }
+
+    MainState state() const {
+        MainState st;
+        st.moreTrumps = true;
+        st.partner = kNorth;
+        st.savedSuit = kDiamonds;
+        st.trumps = kSpades;
+        st.tricks = 2;
+        st.declarer = true;
+        return st;
+    }
+};
+
+}  // namespace
+
+TEST_F(MainClosingRulesTest, PartnerIsGivenARuffBeforeTrumpsAreTouched) {
+    struct Case {
+        const char* name;
+        const char* southHearts;
+        const char* northSpades;
+        int index;     // the heart led
+        bool planned;  // the ruff noted as the seat's plan
+    };
+    const Case cases[] = {
+        {"three hearts, partner's three trumps: low, and planned", "Q52", "J32", 3, true},
+        {"a singleton heart: led, nothing to plan", "5", "J32", 1, false},
+        {"partner's single trump: led, nothing to plan", "Q52", "J", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "KQ54");
+        setHolding(kNorth, kSpades, c.northSpades);
+        setHolding(kSouth, kHearts, c.southHearts);
+        setHolding(kNorth, kClubs, "AKJ5432");
+        setHolding(kSouth, kClubs, "7");
+        setHolding(kSouth, kDiamonds, "QJT");
+        setHolding(kNorth, kDiamonds, "K76");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.planSuit = 0;
+        Flag decided = 0;
+        ruffAndEstablishRules(state(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.planSuit, c.planned ? kHearts : 0);
+    }
+}
+
+TEST_F(MainClosingRulesTest, AGameWithOneTrumpOutCashesTheAceOfAnAceKingJackSuit) {
+    struct Case {
+        const char* name;
+        char level;
+        Flag suitNoted;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"four spades: the ace of clubs", '4', 0, 1},
+        {"two spades, a part score: nothing", '2', 0, 0},
+        {"a side suit already noted: nothing", '4', 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        setHolding(kSouth, kSpades, "J4");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kWest, kSpades, "A");
+        setPlayed(kSpades, "KT98765");
+        setHolding(kSouth, kClubs, "AKJ5");
+        setHolding(kNorth, kClubs, "32");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.playMemoSuitC = 0;
+        g.suitChoiceFlags[1] = c.suitNoted;
+        Flag decided = 0;
+        closingRules(state(), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}

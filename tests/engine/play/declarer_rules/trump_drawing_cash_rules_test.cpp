@@ -1,0 +1,74 @@
+// The declaring side's trump-drawing rules: with two trumps out and no side rule to play first,
+// the master trump draws them in a game; a slam goes straight to the closing rules, and an
+// opponent out of trumps sends the play to the ruff rules. South declares in spades with North
+// as dummy.
+#include "engine/play/declarer_rules/trump_drawing_cash_rules.h"
+
+#include "engine/core/seat_order.h"
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class TrumpDrawingCashRulesTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        g.tricksPlayed = 2;
+        g.savedLeadSeat = kSouth;
+        g.lastTrickWinner = TheDeckRec{kKing, kClubs, 0, kSouth};
+        g.curSuit = kClubs;
+    }
+
+    MainState state() const {
+        MainState st;
+        st.moreTrumps = true;
+        st.partner = kNorth;
+        st.savedSuit = kClubs;
+        st.trumps = kSpades;
+        st.tricks = 2;
+        st.declarer = true;
+        return st;
+    }
+};
+
+}  // namespace
+
+TEST_F(TrumpDrawingCashRulesTest, TheMasterTrumpDrawsTheLastTwoInAGame) {
+    struct Case {
+        const char* name;
+        char level;
+        bool eastOut;
+        TrumpDrawingEnd end;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"four spades: the ace of trumps", '4', false, TrumpDrawingEnd::ClosingRules, 1},
+        {"six spades: straight to the closing rules", '6', false, TrumpDrawingEnd::ClosingRules, 0},
+        {"East out of trumps: the ruff rules", '4', true, TrumpDrawingEnd::RuffRules, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        setHolding(kSouth, kSpades, "AKJ4");
+        setHolding(kNorth, kSpades, "32");
+        setHolding(kWest, kSpades, "Q5");
+        setPlayed(kSpades, "T9876");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        if (c.eastOut) g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+        g.trumpFitLength = 6;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), c.end);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
