@@ -104,3 +104,41 @@ TEST_F(MainClosingRulesTest, AGameWithOneTrumpOutCashesTheAceOfAnAceKingJackSuit
         }
     }
 }
+
+TEST_F(MainClosingRulesTest, TheSeatsSingleHighTrumpIsCashedWhileTrumpsAreSafe) {
+    struct Case {
+        const char* name;
+        Flag safe;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"safe trumps: the bare ace first", 1, 1},
+        {"trumps not known to be safe: not this rule", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "A");
+        setHolding(kNorth, kSpades, "KQ7532");
+        setWorkHolding(kSpades, "A");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q3");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.trumpSafetyFlag = c.safe;
+        g.playRuleFlagC = 0;
+        Flag decided = 0;
+        ruffAndEstablishRules(state(), decided);
+        EXPECT_EQ(g.playRuleFlagC, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_EQ(g.playRuleFlagB, 1);
+        }
+    }
+}

@@ -164,3 +164,36 @@ TEST_F(MiddleRulesTest, WithEveryTrumpLocatedTheSuitAnOpponentIsOutOfIsLedLow) {
         }
     }
 }
+
+TEST_F(MiddleRulesTest, ASuitSolidDownToTheTenDrivesOutTheAce) {
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"K-Q-J-10 with the ace out: the king", "32", 1},
+        {"partner holds the ace: not this rule", "A2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "754");
+        setHolding(kNorth, kSpades, "KQ83");
+        setHolding(kSouth, kHearts, "KQJT");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        Flag decided = 0;
+        middleRules(state(false), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        }
+    }
+}

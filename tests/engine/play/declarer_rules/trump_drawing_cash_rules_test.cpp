@@ -72,3 +72,39 @@ TEST_F(TrumpDrawingCashRulesTest, TheMasterTrumpDrawsTheLastTwoInAGame) {
         }
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, TheSeatsSingletonInTheNotedSuitGoesBeforeTheMasterTrump) {
+    struct Case {
+        const char* name;
+        Flag handedOver;  // playRuleFlagB: the noted suit was handed over already
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"partner void in the noted diamonds: the singleton nine", 0, kDiamonds},
+        {"the noted suit handed over: the ace of trumps", 1, kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AKJ4");
+        setHolding(kNorth, kSpades, "Q3");
+        setHolding(kWest, kSpades, "52");
+        setPlayed(kSpades, "T9876");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "9");
+        dealHoldings();
+        g.trumpFitLength = 6;
+        g.chosenSuitMemo = kDiamonds;
+        g.suitChoiceFlags[1] = 1;
+        g.playRuleFlagB = c.handedOver;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), TrumpDrawingEnd::ClosingRules);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
