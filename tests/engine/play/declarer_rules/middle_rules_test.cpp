@@ -120,7 +120,7 @@ TEST_F(MiddleRulesTest, EarlyTrumpFinesseTowardsPartnersAceAfterTheLeftHandOppon
             EXPECT_EQ(g.chosenSuit, kSpades);
             EXPECT_EQ(g.chosenCardIndex, c.index);
         } else {
-            EXPECT_NE(g.curSuit, kSpades);
+            EXPECT_EQ(g.curSuit, kClubs);
         }
     }
 }

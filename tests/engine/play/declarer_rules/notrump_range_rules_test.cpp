@@ -99,3 +99,38 @@ TEST_F(NotrumpRangeRulesTest, PartnersSecondSuitIsLedLowTowardsPartnersKingJack)
         }
     }
 }
+
+TEST_F(NotrumpRangeRulesTest, PartnersLongSuitToEstablishIsLedLowFromTheSeat) {
+    struct Case {
+        const char* name;
+        Suit establish;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"hearts to establish, partner's A-K-J: a low heart", kHearts, 1},
+        {"no suit to establish: nothing", kNoSuit, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, "AQ3");
+        setHolding(kSouth, kHearts, "T32");
+        setHolding(kNorth, kHearts, "AKJ54");
+        setHolding(kSouth, kClubs, "765");
+        setHolding(kSouth, kDiamonds, "876");
+        dealHoldings();
+        g.trumpFitLength = 6;
+        g.establishSuit = c.establish;
+        g.playRuleFlagF = 0;
+        Flag decided = 0;
+        notrumpRangeRules(state(), decided);
+        EXPECT_EQ(decided, c.decided);
+        EXPECT_EQ(g.playRuleFlagF, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
