@@ -197,3 +197,36 @@ TEST_F(MiddleRulesTest, ASuitSolidDownToTheTenDrivesOutTheAce) {
         }
     }
 }
+
+TEST_F(MiddleRulesTest, TheSeatsLastSideSuitIsCashedWhenPartnerCanRuffIt) {
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"partner void in hearts with four trumps: the queen of hearts", "", kHearts, 1},
+        {"partner holds hearts: the lowest trump instead", "K5", kSpades, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "754");
+        setHolding(kNorth, kSpades, "KQ83");
+        setHolding(kWest, kSpades, "JT9");
+        setPlayed(kSpades, "A");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        showedOut(kEast, kSpades);
+        g.trumpFitLength = 7;
+        Flag decided = 0;
+        middleRules(state(false), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}

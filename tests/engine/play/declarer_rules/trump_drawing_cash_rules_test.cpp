@@ -108,3 +108,39 @@ TEST_F(TrumpDrawingCashRulesTest, TheSeatsSingletonInTheNotedSuitGoesBeforeTheMa
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, WithTrumpsLocatedTheSeatOutOfTrumpsCashesItsMaster) {
+    struct Case {
+        const char* name;
+        const char* northClubs;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"partner out of clubs: the ace of clubs", "", 1},
+        {"partner follows in clubs: on to the ruff rules", "2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kNorth, kSpades, "AQ3");
+        setHolding(kNorth, kHearts, "AKJ54");
+        setHolding(kNorth, kClubs, c.northClubs);
+        setHolding(kSouth, kClubs, "A54");
+        setHolding(kSouth, kHearts, "T32");
+        setHolding(kSouth, kDiamonds, "876");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        MainState st = state();
+        st.trumpsLocated = true;
+        Flag decided = 0;
+        const TrumpDrawingEnd end = trumpDrawingCashRules(st, decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        } else {
+            EXPECT_EQ(end, TrumpDrawingEnd::RuffRules);
+        }
+    }
+}
