@@ -142,3 +142,43 @@ TEST_F(MainClosingRulesTest, TheSeatsSingleHighTrumpIsCashedWhileTrumpsAreSafe) 
         }
     }
 }
+
+TEST_F(MainClosingRulesTest, ASmallSlamPlansPartnersKingNineSuitAndPlaysATrump) {
+    struct Case {
+        const char* name;
+        char level;
+        Flag safe;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"six spades, safe trumps: partner's hearts planned, a trump", '6', 1, 1},
+        {"five spades: not this rule", '5', 1, 0},
+        {"trumps not known to be safe: not this rule", '6', 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        setHolding(kSouth, kSpades, "J54");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kWest, kSpades, "876");
+        setPlayed(kSpades, "AKT9");
+        setHolding(kNorth, kHearts, "KQJ95");
+        setHolding(kSouth, kClubs, "AK5");
+        setHolding(kSouth, kDiamonds, "AKQ");
+        dealHoldings();
+        g.curSuit = kSpades;
+        g.trumpFitLength = 9;
+        g.trumpSafetyFlag = c.safe;
+        g.playMemoSuitC = 0;
+        g.planSuit = 0;
+        Flag decided = 0;
+        closingRules(state(), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.planSuit, kHearts);
+            EXPECT_EQ(g.planSeat, kNorth);
+        }
+    }
+}
