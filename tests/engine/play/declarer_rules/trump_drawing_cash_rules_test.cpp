@@ -144,3 +144,49 @@ TEST_F(TrumpDrawingCashRulesTest, WithTrumpsLocatedTheSeatOutOfTrumpsCashesItsMa
         }
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, TheSeatsLongLastSideSuitIsRunWhilePartnerCanRuff) {
+    struct Case {
+        const char* name;
+        bool trumpsStarted;
+        const char* northHearts;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"six hearts to the K-Q-J-10, partner void: the king", true, "", 1},
+        {"trumps not yet started by the side: not this rule", false, "", 0},
+        {"partner follows in hearts: not this rule", true, "2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kWest, kSpades, "87");
+        setHolding(kEast, kSpades, "6");
+        setPlayed(kSpades, "AJT9");
+        setHolding(kSouth, kHearts, "KQJT93");
+        setWorkHolding(kHearts, "KQJT93");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kNorth, kClubs, "Q75");
+        setHolding(kNorth, kDiamonds, "J32");
+        dealHoldings();
+        g.workSuitLengths[kSpades] = 3;
+        g.workSuitLengths[kHearts] = 6;
+        g.workSuitLengths[kClubs] = 2;
+        g.workSuitLengths[kDiamonds] = 2;
+        if (c.trumpsStarted) markStarted(kSpades);
+        g.trumpFitLength = 6;
+        g.playRuleFlagB = 1;
+        Flag decided = 0;
+        trumpDrawingCashRules(state(), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_EQ(g.chosenSuitMemo, kHearts);
+            EXPECT_EQ(g.playRuleFlagB, 0);
+        }
+    }
+}
