@@ -230,3 +230,42 @@ TEST_F(MiddleRulesTest, TheSeatsLastSideSuitIsCashedWhenPartnerCanRuffIt) {
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+TEST_F(MiddleRulesTest, AfterTheLeftHandOpponentsBidTheSeatLeadsLowTowardsPartnersAce) {
+    struct Case {
+        const char* name;
+        const char* theirBid;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"West bid, partner's ace with the king out: a low heart", "1dW", 1},
+        {"East bid: not this rule", "1dE", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, "AQ3");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "A54");
+        setHolding(kWest, kHearts, "KJT9");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        markStarted(kHearts);
+        setCall(g.ewLastBid, c.theirBid);
+        g.trumpFitLength = 6;
+        g.playRuleFlagF = 0;
+        Flag decided = 0;
+        middleRules(state(true), decided);
+        EXPECT_EQ(decided, c.decided);
+        EXPECT_EQ(g.playRuleFlagF, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
