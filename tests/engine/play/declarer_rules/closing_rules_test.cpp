@@ -3,7 +3,9 @@
 // trump out. South declares in spades with North as dummy.
 #include "engine/play/declarer_rules/closing_rules.h"
 
+#include "engine/core/seat_order.h"
 #include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -180,5 +182,45 @@ TEST_F(MainClosingRulesTest, ASmallSlamPlansPartnersKingNineSuitAndPlaysATrump) 
             EXPECT_EQ(g.planSuit, kHearts);
             EXPECT_EQ(g.planSeat, kNorth);
         }
+    }
+}
+
+TEST_F(MainClosingRulesTest, AGameInEightTrumpsFinessesTheJackWhenTheQueenMaySit) {
+    struct Case {
+        const char* name;
+        const char* theirBid;
+        bool eastOut;
+        int index;  // the trump played: the lowest to finesse, or the top
+    };
+    const Case cases[] = {
+        {"nothing known of the queen: low towards partner's K-J", "", false, 3},
+        {"the left-hand opponent bid: the top trump", "1dW", false, 1},
+        {"East out of trumps: the top trump", "", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.tricksPlayed = 3;
+        setHolding(kSouth, kSpades, "T54");
+        setHolding(kNorth, kSpades, "KJ3");
+        setHolding(kWest, kSpades, "Q2");
+        setPlayed(kSpades, "A9876");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "432");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        setCall(g.ewLastBid, c.theirBid);
+        if (c.eastOut) g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+        g.trumpFitLength = 8;
+        MainState st = state();
+        st.tricks = 3;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
