@@ -5,6 +5,7 @@
 #include "engine/play/declarer_rules/trump_drawing_cash_rules.h"
 
 #include "engine/core/seat_order.h"
+#include "engine/play/declarer_rules/main_rules.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -189,4 +190,29 @@ TEST_F(TrumpDrawingCashRulesTest, TheSeatsLongLastSideSuitIsRunWhilePartnerCanRu
             EXPECT_EQ(g.playRuleFlagB, 0);
         }
     }
+}
+
+// The main rules reach the trump-drawing rules once the earlier groups pass.
+TEST_F(TrumpDrawingCashRulesTest, TheMainRulesDrawTheLastTwoTrumpsWithTheMaster) {
+    SetUp();
+    contract(kSouth, kSpades, '4');
+    setHolding(kSouth, kSpades, "AKJ4");
+    setHolding(kNorth, kSpades, "32");
+    setHolding(kWest, kSpades, "Q5");
+    setPlayed(kSpades, "T9876");
+    setHolding(kSouth, kHearts, "Q32");
+    setHolding(kNorth, kHearts, "K54");
+    setHolding(kSouth, kClubs, "J54");
+    setHolding(kNorth, kClubs, "Q32");
+    setHolding(kSouth, kDiamonds, "T9");
+    setHolding(kNorth, kDiamonds, "J87");
+    dealHoldings();
+    g.trumpFitLength = 6;
+    Flag decided = 0;
+    Flag stop = 0;
+    northDeclarerMainRules(decided, stop);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(stop, 0);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 1);
 }
