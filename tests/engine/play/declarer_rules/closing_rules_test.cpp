@@ -224,3 +224,43 @@ TEST_F(MainClosingRulesTest, AGameInEightTrumpsFinessesTheJackWhenTheQueenMaySit
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+TEST_F(MainClosingRulesTest, TheAceOppositePartnersSingletonIsCashedAndTheRuffPlanned) {
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        int index;
+        bool planned;
+    };
+    const Case cases[] = {
+        {"partner's low singleton: the ace, the ruff planned", "7", 1, true},
+        {"partner's singleton king: low to it", "K", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "KQ54");
+        setHolding(kNorth, kSpades, "J32");
+        setHolding(kWest, kSpades, "A6");
+        setHolding(kSouth, kHearts, "A93");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T92");
+        setHolding(kNorth, kDiamonds, "J876");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.drawTrumpsFlag = 1;
+        g.planSuit = 0;
+        Flag decided = 0;
+        ruffAndEstablishRules(state(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.planSuit, c.planned ? kHearts : 0);
+        if (c.planned) {
+            EXPECT_EQ(g.planSeat, kSouth);
+            EXPECT_EQ(g.playMemoL, kSpades);
+        }
+    }
+}
