@@ -269,3 +269,36 @@ TEST_F(MiddleRulesTest, AfterTheLeftHandOpponentsBidTheSeatLeadsLowTowardsPartne
         }
     }
 }
+
+TEST_F(MiddleRulesTest, APartScoreLeadsLowInPartnersVoidForARuff) {
+    struct Case {
+        const char* name;
+        char level;
+        Suit suit;  // the suit of the low card: hearts for the ruff, else the lowest trump
+    };
+    const Case cases[] = {
+        {"three spades: a low heart for partner to ruff", '3', kHearts},
+        {"four spades: the lowest trump instead", '4', kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        setHolding(kSouth, kSpades, "754");
+        setHolding(kNorth, kSpades, "KQ83");
+        setHolding(kWest, kSpades, "JT9");
+        setPlayed(kSpades, "A62");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        showedOut(kEast, kSpades);
+        g.trumpFitLength = 7;
+        Flag decided = 0;
+        middleRules(state(false), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+    }
+}
