@@ -264,3 +264,26 @@ TEST_F(MainClosingRulesTest, TheAceOppositePartnersSingletonIsCashedAndTheRuffPl
         }
     }
 }
+
+TEST_F(MainClosingRulesTest, LateThePlanSideSuitsMasterIsCashedWhilePartnerCanRuff) {
+    SetUp();
+    g.tricksPlayed = 6;
+    setHolding(kSouth, kSpades, "K54");
+    setHolding(kNorth, kSpades, "Q3");
+    setHolding(kWest, kSpades, "8762");
+    setPlayed(kSpades, "AJT9");
+    setHolding(kSouth, kHearts, "A32");
+    setHolding(kNorth, kClubs, "Q32");
+    setHolding(kNorth, kDiamonds, "J87");
+    dealHoldings();
+    g.trumpFitLength = 7;
+    g.planSideSuit = kHearts;
+    g.playMemoL = kSpades;
+    MainState st = state();
+    st.tricks = 6;
+    Flag decided = 0;
+    ruffAndEstablishRules(st, decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
