@@ -216,3 +216,47 @@ TEST_F(TrumpDrawingCashRulesTest, TheMainRulesDrawTheLastTwoTrumpsWithTheMaster)
     EXPECT_EQ(g.chosenSuit, kSpades);
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
+
+TEST_F(TrumpDrawingCashRulesTest, APartScoreThatLeadsItsTopTrumpsGoesToTheClosingRules) {
+    struct Case {
+        const char* name;
+        char level;
+        bool trumpsStarted;
+        TrumpDrawingEnd end;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"two spades with trumps under way: the closing rules", '2', true,
+         TrumpDrawingEnd::ClosingRules, 0},
+        {"two spades not yet started: the ace of trumps", '2', false, TrumpDrawingEnd::ClosingRules,
+         1},
+        {"four spades under way: the ace of trumps", '4', true, TrumpDrawingEnd::ClosingRules, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        setHolding(kSouth, kSpades, "AK54");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kWest, kSpades, "J6");
+        setPlayed(kSpades, "T987");
+        dealtAndPlayed(kSouth, kSpades, "T9");
+        dealtAndPlayed(kNorth, kSpades, "87");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        if (c.trumpsStarted) markStarted(kSpades);
+        g.trumpFitLength = 9;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), c.end);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
