@@ -260,3 +260,41 @@ TEST_F(TrumpDrawingCashRulesTest, APartScoreThatLeadsItsTopTrumpsGoesToTheClosin
         }
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, PartnersJackFourthOfTrumpsHandsTrumpsToTheSuitDecider) {
+    struct Case {
+        const char* name;
+        const char* northSpades;
+        Flag handedOver;
+    };
+    const Case cases[] = {
+        {"partner's A-K-Q-J: trumps noted for the suit decider", "AKQJ", 1},
+        {"partner's A-K-Q-10: not this rule", "AKQT", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "2");
+        setHolding(kNorth, kSpades, c.northSpades);
+        setHolding(kWest, kSpades, "9876");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        markStarted(kSpades);
+        g.trumpFitLength = 5;
+        g.playRuleFlagC = 0;
+        g.chosenSuitMemo = 0;
+        Flag decided = 0;
+        trumpDrawingCashRules(state(), decided);
+        EXPECT_EQ(g.playRuleFlagC, c.handedOver);
+        if (c.handedOver) {
+            EXPECT_EQ(g.chosenSuitMemo, kSpades);
+            EXPECT_EQ(g.suitChoiceFlags[1], 1);
+        }
+    }
+}
