@@ -14,6 +14,7 @@
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/named_suit_card.h"
+#include "engine/play/declarer_card/named_suit_plan_rules.h"
 #include "engine/play/declarer_card/named_suit_rules.h"
 #include "engine/play/declarer_card/named_suit_services.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -494,8 +495,12 @@ void chooseDeclarerSideCard(Flag& decided) {
     if (next == Next::LastSideSuitAtAdvanced) lastSideSuitAtAdvanced(c);
     if (!c.decided && namedSuitSetUp(c)) {
         namedSuitRules(c);
-        // The card within the named suit, when one is still named.
-        if (!c.decided && g.chosenSuitMemo > 0) namedSuitCardRules(c);
+        // The card within the named suit, when one is still named, then its plan and cash
+        // rules.
+        if (!c.decided && g.chosenSuitMemo > 0) {
+            namedSuitCardRules(c);
+            namedSuitPlanRules(c);
+        }
     }
     if (!c.leaveAtOnce) g.curSuit = c.entrySuit;
 }
