@@ -29,6 +29,7 @@
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/declaring_side_rules.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
