@@ -13,6 +13,7 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/declarer_card/exit_establish_rules.h"
 #include "engine/play/declarer_card/named_suit_card.h"
 #include "engine/play/declarer_card/named_suit_plan_rules.h"
 #include "engine/play/declarer_card/named_suit_rules.h"
@@ -500,6 +501,8 @@ void chooseDeclarerSideCard(Flag& decided) {
         if (!c.decided && g.chosenSuitMemo > 0) {
             namedSuitCardRules(c);
             namedSuitPlanRules(c);
+            // The exit and establishment rules with the groups they hand over to.
+            if (!c.decided && !c.leaveAtOnce) exitAndEstablishmentRules(c);
         }
     }
     if (!c.leaveAtOnce) g.curSuit = c.entrySuit;
