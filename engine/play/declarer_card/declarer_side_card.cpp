@@ -14,6 +14,7 @@
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/exit_establish_rules.h"
+#include "engine/play/declarer_card/late_card_rules.h"
 #include "engine/play/declarer_card/named_suit_card.h"
 #include "engine/play/declarer_card/named_suit_plan_rules.h"
 #include "engine/play/declarer_card/named_suit_rules.h"
@@ -501,8 +502,10 @@ void chooseDeclarerSideCard(Flag& decided) {
         if (!c.decided && g.chosenSuitMemo > 0) {
             namedSuitCardRules(c);
             namedSuitPlanRules(c);
-            // The exit and establishment rules with the groups they hand over to.
+            // The exit and establishment rules with the groups they hand over to, then the
+            // late rules by plan and level.
             if (!c.decided && !c.leaveAtOnce) exitAndEstablishmentRules(c);
+            if (!c.leaveAtOnce) lateRulesByPlanAndLevel(c);
         }
     }
     if (!c.leaveAtOnce) g.curSuit = c.entrySuit;
