@@ -15,6 +15,7 @@
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/exit_establish_rules.h"
 #include "engine/play/declarer_card/late_card_rules.h"
+#include "engine/play/declarer_card/late_plan_rules.h"
 #include "engine/play/declarer_card/named_suit_card.h"
 #include "engine/play/declarer_card/named_suit_plan_rules.h"
 #include "engine/play/declarer_card/named_suit_rules.h"
@@ -495,18 +496,23 @@ void chooseDeclarerSideCard(Flag& decided) {
 
     const Next next = openingRules(c);
     if (next == Next::LastSideSuitAtAdvanced) lastSideSuitAtAdvanced(c);
+    bool lastRules = true;
     if (!c.decided && namedSuitSetUp(c)) {
         namedSuitRules(c);
         // The card within the named suit, when one is still named, then its plan and cash
-        // rules.
-        if (!c.decided && g.chosenSuitMemo > 0) {
+        // rules, the exit and establishment rules with the groups they hand over to, the late
+        // rules by plan and level and the late plan rules ending in the default.
+        if (!c.decided && !c.leaveAtOnce && g.chosenSuitMemo > 0) {
             namedSuitCardRules(c);
             namedSuitPlanRules(c);
-            // The exit and establishment rules with the groups they hand over to, then the
-            // late rules by plan and level.
             if (!c.decided && !c.leaveAtOnce) exitAndEstablishmentRules(c);
-            if (!c.leaveAtOnce) lateRulesByPlanAndLevel(c);
+            if (!c.leaveAtOnce &&
+                lateRulesByPlanAndLevel(c) == LateCardNext::LatePlanRules && !c.leaveAtOnce) {
+                lastRules = latePlanRules(c);
+            }
         }
     }
+    // The last rules on the trump suit, on every path that has not left at once.
+    if (!c.leaveAtOnce && lastRules) lastTrumpRules(c);
     if (!c.leaveAtOnce) g.curSuit = c.entrySuit;
 }
