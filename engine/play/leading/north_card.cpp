@@ -11,12 +11,12 @@
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
 #include "engine/play/declarer_rules/main_rules.h"
-#include "engine/play/declarer_rules/master_suit_rules.h"
 #include "engine/play/declarer_rules/trump_control_rules.h"
 #include "engine/play/declarer_modules/fallback_module.h"
 #include "engine/play/declarer_modules/first_module.h"
 #include "engine/play/declarer_modules/second_module.h"
 #include "engine/play/leading/after_main_groups.h"
+#include "engine/play/leading/closing_groups.h"
 #include "engine/play/leading/north_card_commit.h"
 #include "engine/play/leading/north_decision.h"
 #include "engine/play/leading/opening_groups.h"
@@ -25,6 +25,7 @@
 #include "engine/play/leading/suit_play_gate.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_drawing_groups.h"
+#include "engine/play/leading/trump_lead_rules.h"
 #include "engine/play/leading/trump_suit_rules.h"
 #include "engine/play/north_defence/north_defence_rules.h"
 #include "engine/play/north_play/declarer_early_rules.h"
@@ -107,8 +108,8 @@ void prepareDecision(NorthDecision& d) {
     saveNorthPlanSnapshot();
 }
 
-// The slam groups' hand-over to the suit decider, then the late groups, which end with the
-// master-suit rules.
+// The slam groups' hand-over to the suit decider, then the late groups: the trump leads and the
+// closing groups, which end with the master-suit rules.
 void runLateSteps(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     runSuitPlayGate(d);
@@ -116,7 +117,8 @@ void runLateSteps(NorthDecision& d) {
     // A slam at Advanced level with the trump majority goes straight to the fallback pair.
     const bool slam = g.callLevel == '6' || g.callLevel == '7';
     if (d.trumpMajority && g.levelAdvanced && slam && !g.playRuleFlagE) return;
-    if (!d.decided) northDeclarerMasterSuitRules(d.decided);
+    runTrumpLeadRules(d);
+    runClosingGroups(d);
     g.curSuit = d.lastTrickSuit;
 }
 
