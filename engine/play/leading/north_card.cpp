@@ -12,6 +12,7 @@
 #include "engine/core/trick.h"
 #include "engine/play/declarer_rules/main_rules.h"
 #include "engine/play/declarer_rules/master_suit_rules.h"
+#include "engine/play/declarer_rules/opening_trick_rules.h"
 #include "engine/play/declarer_rules/trump_control_rules.h"
 #include "engine/play/declarer_modules/fallback_module.h"
 #include "engine/play/declarer_modules/first_module.h"
@@ -143,11 +144,12 @@ void runDeclaringSide(NorthDecision& d) {
         return;
     }
 
-    // The opening rule groups, then the trump-drawing group under its gate and the
-    // trump-control rules.
+    // The opening rule groups, then the opening-trick rules, the trump-drawing group under its
+    // gate and the trump-control rules.
     SequenceStep next = runOpeningGroups(d);
     if (next == SequenceStep::FallbackPair) return;
     if (next == SequenceStep::OpeningTrick) {
+        northDeclarerOpeningTrickRules(d.decided);
         if (runTrumpDrawingGroup(d) == SequenceStep::FallbackPair) return;
         if (!d.decided) northDeclarerTrumpRules(d.decided);
     }
