@@ -10,6 +10,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/play/declarer_rules/fallback_rules.h"
 #include "engine/play/declarer_rules/main_rules.h"
 #include "engine/play/declarer_rules/master_suit_rules.h"
 #include "engine/play/declarer_rules/opening_trick_rules.h"
@@ -199,8 +200,9 @@ void playNorthCard() {
             northDefenceRules(d.decided);
         } else {
             runDeclaringSide(d);
-            // Every path of the sequence ends at the fallback module while the card is open.
+            // Every path of the sequence ends at the fallback pair while the card is open.
             if (!d.decided) declarerFallbackModule(d.decided);
+            if (!d.decided) northDeclarerFallbackRules(d.decided);
         }
     }
     playNorthChosenCard(d.decided);

@@ -1,0 +1,91 @@
+// The declaring side's fallback rules: with trumps drawn, declarer unblocks the short honour of
+// the suit being established under partner's touching honour, and otherwise plays the suit low
+// under partner's honours; dummy, or a hand with no suit to establish, leaves those rules
+// alone, and a stage that finds nothing puts back the suit of the last trick.
+#include "engine/play/declarer_rules/fallback_rules.h"
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class FallbackRulesTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kSpades, '4');  // South declares in spades, North is dummy
+        // Trumps drawn: the side's four and the nine played make thirteen.
+        setHolding(kSouth, kSpades, "AK");
+        setHolding(kNorth, kSpades, "Q2");
+        setPlayed(kSpades, "JT9876543");
+        g.ewTrumpsPlayed = 5;
+        g.nsTrumpsPlayed = 4;
+        setHolding(kSouth, kDiamonds, "2");
+        setHolding(kNorth, kDiamonds, "3");
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 8;
+        g.establishSuit = kHearts;
+        g.lastTrickWinner.suit = kClubs;
+        g.tricksPlayed = 4;
+    }
+
+    void play(Seat declarer = kSouth) {
+        if (declarer != kSouth) contract(declarer, kSpades, '4');
+        dealHoldings();
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        decided = 0;
+        northDeclarerFallbackRules(decided);
+    }
+
+    Flag decided = 0;
+};
+
+struct EstablishCase {
+    const char* name;
+    const char* southHearts;
+    const char* northHearts;
+    Flag decided;
+    int index;  // the heart chosen (1 the top card)
+};
+
+}  // namespace
+
+TEST_F(FallbackRulesTest, TheSuitBeingEstablishedIsUnblockedOrPlayedLow) {
+    const EstablishCase cases[] = {
+        {"king doubleton under partner's ace: unblock the king", "K3", "AQJ4", 1, 1},
+        {"queen doubleton under king-ace with the jack: unblock", "Q3", "AKJ4", 1, 1},
+        {"jack doubleton under ace-king: low", "J3", "AK", 1, 2},
+    };
+    for (const EstablishCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kHearts, c.southHearts);
+        setHolding(kNorth, kHearts, c.northHearts);
+        play();
+        EXPECT_EQ(decided, c.decided);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(FallbackRulesTest, DummyAndAHandWithNoSuitToEstablishSkipTheSuitRules) {
+    setHolding(kSouth, kHearts, "K3");
+    setHolding(kNorth, kHearts, "AQJ4");
+    g.establishSuit = kNoSuit;
+    play();
+    EXPECT_EQ(decided, 0);
+
+    SetUp();
+    setHolding(kSouth, kHearts, "K3");
+    setHolding(kNorth, kHearts, "AQJ4");
+    play(kNorth);  // South is dummy
+    EXPECT_EQ(decided, 0);
+}
+
+TEST_F(FallbackRulesTest, NothingFoundPutsBackTheSuitOfTheLastTrick) {
+    setHolding(kSouth, kHearts, "3");
+    setHolding(kNorth, kHearts, "2");
+    play();
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curSuit, kClubs);
+}
