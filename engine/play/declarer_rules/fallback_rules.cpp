@@ -9,6 +9,7 @@
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/trump_holding_tests.h"
+#include "engine/play/support/void_suit_pickers.h"
 
 namespace fallback_rules {
 
@@ -48,4 +49,9 @@ void northDeclarerFallbackRules(Flag& decided) {
     if (!inSuitRange(f.trumps)) return;
 
     fallback_rules::runStartAndEstablishStages(f);
+    fallback_rules::runTrumpAndMemoStage(f);
+    if (decided) return;
+
+    // A side suit partner is void in has rules of its own.
+    if (pickSuitPartnerIsVoidIn()) fallback_rules::runPartnerVoidBranch(f, g.chosenSuit);
 }

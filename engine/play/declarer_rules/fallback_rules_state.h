@@ -23,6 +23,10 @@ namespace fallback_rules {
 
 // The start and establishment-suit stages.
 void runStartAndEstablishStages(FallbackRules& f);
+// The trump and memo stage.
+void runTrumpAndMemoStage(FallbackRules& f);
+// The branch for a side suit partner is void in and the seat holds (curSuit := it).
+void runPartnerVoidBranch(FallbackRules& f, Suit voidSuit);
 
 // Shared readers of the rules.
 bool levelAtMostFive();

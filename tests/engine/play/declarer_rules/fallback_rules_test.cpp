@@ -26,6 +26,7 @@ protected:
         g.establishSuit = kHearts;
         g.lastTrickWinner.suit = kClubs;
         g.tricksPlayed = 4;
+        g.savedLeadSeat = kSouth;
     }
 
     void play(Seat declarer = kSouth) {
@@ -88,4 +89,59 @@ TEST_F(FallbackRulesTest, NothingFoundPutsBackTheSuitOfTheLastTrick) {
     play();
     EXPECT_EQ(decided, 0);
     EXPECT_EQ(g.curSuit, kClubs);
+}
+
+namespace {
+
+struct VoidSuitCase {
+    const char* name;
+    int tricks;
+    Suit plannedB;  // the trump plan's suit (plannedSuitB)
+    const char* southHearts;
+    Flag decided;
+    int index;  // the heart chosen
+};
+
+}  // namespace
+
+TEST_F(FallbackRulesTest, TheSuitPartnerIsVoidInIsCashedOrLedForTheRuff) {
+    const VoidSuitCase cases[] = {
+        {"a trump plan and both hands with trumps: the top heart", 4, kClubs, "Q4", 1, 1},
+        {"early without a plan and without the master: wait", 4, kNoSuit, "Q4", 0, 0},
+        {"later: the low heart for dummy to ruff", 6, kNoSuit, "54", 1, 2},
+    };
+    for (const VoidSuitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.establishSuit = kNoSuit;
+        g.tricksPlayed = c.tricks;
+        g.plannedSuitB = c.plannedB;
+        setHolding(kSouth, kHearts, c.southHearts);
+        setHolding(kNorth, kHearts, "");
+        setHolding(kSouth, kClubs, "K2");
+        setHolding(kNorth, kClubs, "A3");
+        play();
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, c.index);
+        }
+    }
+}
+
+TEST_F(FallbackRulesTest, TheLastTrumpOutIsDrawnWithTheMaster) {
+    // One trump out (the queen), the seat's A-K-J over it.
+    setHolding(kSouth, kSpades, "AKJ");
+    setHolding(kNorth, kSpades, "54");
+    setPlayed(kSpades, "T987632");
+    g.ewTrumpsPlayed = 3;
+    g.nsTrumpsPlayed = 4;
+    setHolding(kSouth, kHearts, "32");
+    setHolding(kNorth, kHearts, "54");
+    g.establishSuit = kNoSuit;
+    g.lastTrickWinner.suit = kSpades;
+    play();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 1);
 }
