@@ -52,6 +52,10 @@ void northDeclarerFallbackRules(Flag& decided) {
     fallback_rules::runTrumpAndMemoStage(f);
     if (decided) return;
 
-    // A side suit partner is void in has rules of its own.
-    if (pickSuitPartnerIsVoidIn()) fallback_rules::runPartnerVoidBranch(f, g.chosenSuit);
+    // A side suit partner is void in has rules of its own; otherwise the other-suit rules.
+    if (pickSuitPartnerIsVoidIn()) {
+        fallback_rules::runPartnerVoidBranch(f, g.chosenSuit);
+    } else {
+        fallback_rules::runOtherSuitBranch(f);
+    }
 }

@@ -27,6 +27,8 @@ void runStartAndEstablishStages(FallbackRules& f);
 void runTrumpAndMemoStage(FallbackRules& f);
 // The branch for a side suit partner is void in and the seat holds (curSuit := it).
 void runPartnerVoidBranch(FallbackRules& f, Suit voidSuit);
+// The branch when partner is void in no side suit the seat holds.
+void runOtherSuitBranch(FallbackRules& f);
 
 // Shared readers of the rules.
 bool levelAtMostFive();

@@ -145,3 +145,33 @@ TEST_F(FallbackRulesTest, TheLastTrumpOutIsDrawnWithTheMaster) {
     EXPECT_EQ(g.chosenSuit, kSpades);
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
+
+namespace {
+
+struct OtherSuitCase {
+    const char* name;
+    const char* southClubs;
+    const char* northClubs;
+    Flag decided;
+    int index;  // the club chosen
+};
+
+}  // namespace
+
+TEST_F(FallbackRulesTest, WithPartnerHoldingEverySuitTheSeatPlaysOnInTheSuitOfTheLastTrick) {
+    const OtherSuitCase cases[] = {
+        {"ace-king-ten fourth opposite a doubleton: the ace", "AKT5", "43", 1, 1},
+        {"small cards without the master: low", "32", "54", 1, 2},
+    };
+    for (const OtherSuitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.establishSuit = kNoSuit;
+        setHolding(kSouth, kClubs, c.southClubs);
+        setHolding(kNorth, kClubs, c.northClubs);
+        play();
+        EXPECT_EQ(decided, c.decided);
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
