@@ -58,4 +58,5 @@ void northDeclarerFallbackRules(Flag& decided) {
     } else {
         fallback_rules::runOtherSuitBranch(f);
     }
+    fallback_rules::runTail(f);
 }

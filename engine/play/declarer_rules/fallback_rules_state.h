@@ -29,6 +29,8 @@ void runTrumpAndMemoStage(FallbackRules& f);
 void runPartnerVoidBranch(FallbackRules& f, Suit voidSuit);
 // The branch when partner is void in no side suit the seat holds.
 void runOtherSuitBranch(FallbackRules& f);
+// The tail both branches lead into.
+void runTail(FallbackRules& f);
 
 // Shared readers of the rules.
 bool levelAtMostFive();

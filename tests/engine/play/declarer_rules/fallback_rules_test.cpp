@@ -1,7 +1,7 @@
 // The declaring side's fallback rules: with trumps drawn, declarer unblocks the short honour of
 // the suit being established under partner's touching honour, and otherwise plays the suit low
-// under partner's honours; dummy, or a hand with no suit to establish, leaves those rules
-// alone, and a stage that finds nothing puts back the suit of the last trick.
+// under partner's honours; dummy leaves those rules alone, and when nothing is found the suit
+// of the last trick is put back.
 #include "engine/play/declarer_rules/fallback_rules.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
@@ -69,14 +69,7 @@ TEST_F(FallbackRulesTest, TheSuitBeingEstablishedIsUnblockedOrPlayedLow) {
     }
 }
 
-TEST_F(FallbackRulesTest, DummyAndAHandWithNoSuitToEstablishSkipTheSuitRules) {
-    setHolding(kSouth, kHearts, "K3");
-    setHolding(kNorth, kHearts, "AQJ4");
-    g.establishSuit = kNoSuit;
-    play();
-    EXPECT_EQ(decided, 0);
-
-    SetUp();
+TEST_F(FallbackRulesTest, DummyLeavesTheEstablishmentSuitRulesToDeclarer) {
     setHolding(kSouth, kHearts, "K3");
     setHolding(kNorth, kHearts, "AQJ4");
     play(kNorth);  // South is dummy
@@ -98,17 +91,17 @@ struct VoidSuitCase {
     int tricks;
     Suit plannedB;  // the trump plan's suit (plannedSuitB)
     const char* southHearts;
-    Flag decided;
-    int index;  // the heart chosen
+    Suit suit;  // the card chosen: its suit and index
+    int index;
 };
 
 }  // namespace
 
 TEST_F(FallbackRulesTest, TheSuitPartnerIsVoidInIsCashedOrLedForTheRuff) {
     const VoidSuitCase cases[] = {
-        {"a trump plan and both hands with trumps: the top heart", 4, kClubs, "Q4", 1, 1},
-        {"early without a plan and without the master: wait", 4, kNoSuit, "Q4", 0, 0},
-        {"later: the low heart for dummy to ruff", 6, kNoSuit, "54", 1, 2},
+        {"a trump plan and both hands with trumps: the top heart", 4, kClubs, "Q4", kHearts, 1},
+        {"early without a plan or the master: the heart waits", 4, kNoSuit, "Q4", kClubs, 2},
+        {"later: the low heart for dummy to ruff", 6, kNoSuit, "54", kHearts, 2},
     };
     for (const VoidSuitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,11 +114,9 @@ TEST_F(FallbackRulesTest, TheSuitPartnerIsVoidInIsCashedOrLedForTheRuff) {
         setHolding(kSouth, kClubs, "K2");
         setHolding(kNorth, kClubs, "A3");
         play();
-        EXPECT_EQ(decided, c.decided);
-        if (c.decided) {
-            EXPECT_EQ(g.chosenSuit, kHearts);
-            EXPECT_EQ(g.chosenCardIndex, c.index);
-        }
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
 
@@ -174,4 +165,22 @@ TEST_F(FallbackRulesTest, WithPartnerHoldingEverySuitTheSeatPlaysOnInTheSuitOfTh
         EXPECT_EQ(g.chosenSuit, kClubs);
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
+}
+
+TEST_F(FallbackRulesTest, DummyLeadsATrumpWhileTheOpponentsHoldTheTopTwo) {
+    // East holds the ace and jack of trumps, the last two out; the rest are with us or played.
+    setHolding(kSouth, kSpades, "K52");
+    setHolding(kNorth, kSpades, "Q43");
+    setHolding(kEast, kSpades, "AJ");
+    setPlayed(kSpades, "T9876");
+    g.ewTrumpsPlayed = 3;
+    g.nsTrumpsPlayed = 2;
+    g.nsTricksWon = 4;
+    setHolding(kSouth, kClubs, "K2");
+    setHolding(kNorth, kClubs, "A3");
+    g.establishSuit = kNoSuit;
+    play(kNorth);  // South is dummy
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 3);
 }
