@@ -29,8 +29,9 @@ void runTrumpAndMemoStage(FallbackRules& f);
 void runPartnerVoidBranch(FallbackRules& f, Suit voidSuit);
 // The branch when partner is void in no side suit the seat holds.
 void runOtherSuitBranch(FallbackRules& f);
-// The tail both branches lead into.
+// The tail both branches lead into, and its second part.
 void runTail(FallbackRules& f);
+void runLateTail(FallbackRules& f);
 
 // Shared readers of the rules.
 bool levelAtMostFive();

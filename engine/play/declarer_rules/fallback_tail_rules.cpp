@@ -767,6 +767,7 @@ void runTail(FallbackRules& f) {
     honourSuitRules(f);
     cashOrEstablish(f);
     trumpPlanRules(f);
+    runLateTail(f);
 }
 
 }  // namespace fallback_rules
