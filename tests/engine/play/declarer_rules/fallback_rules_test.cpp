@@ -184,3 +184,16 @@ TEST_F(FallbackRulesTest, DummyLeadsATrumpWhileTheOpponentsHoldTheTopTwo) {
     EXPECT_EQ(g.chosenSuit, kSpades);
     EXPECT_EQ(g.chosenCardIndex, 3);
 }
+
+TEST_F(FallbackRulesTest, TheSingletonGoesTowardsPartnersQueenJackWithTheTopHonoursOut) {
+    // Trumps drawn; South's singleton heart, North's Q-J fifth, the ace and king out.
+    setHolding(kSouth, kHearts, "4");
+    setHolding(kNorth, kHearts, "QJ765");
+    g.establishSuit = kNoSuit;
+    g.nsTricksWon = 4;
+    combinedLengths(4, 6, 0, 2);
+    play();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
