@@ -32,6 +32,8 @@ void runOtherSuitBranch(FallbackRules& f);
 // The tail both branches lead into, and its second part.
 void runTail(FallbackRules& f);
 void runLateTail(FallbackRules& f);
+// The tail's closing rules.
+void runClosingRules(FallbackRules& f);
 
 // Shared readers of the rules.
 bool levelAtMostFive();

@@ -768,6 +768,7 @@ void runTail(FallbackRules& f) {
     cashOrEstablish(f);
     trumpPlanRules(f);
     runLateTail(f);
+    runClosingRules(f);
 }
 
 }  // namespace fallback_rules
