@@ -35,8 +35,8 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
-#include "engine/play/support/play_cursor.h"
 #include "engine/play/support/partnership_lead_pickers.h"
+#include "engine/play/support/play_cursor.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
@@ -122,8 +122,8 @@ bool handOverAndCashRules(FallbackRules& f) {
             const Suit x = g.chosenSuit;
             if (x != g.curSuit && ourSideDealtTopHonours(x, true) &&
                 !ourSideDealtTopHonours(x, false) && workHandLength(x) == 3 &&
-                partnerLengthIn(x) >= 3 && playedSlotCount(x) == 4 &&
-                playedRank(x, 2) >= kJack && !opponentShowedOutOf(x)) {
+                partnerLengthIn(x) >= 3 && playedSlotCount(x) == 4 && playedRank(x, 2) >= kJack &&
+                !opponentShowedOutOf(x)) {
                 commitTop(x, f.decided);
                 g.chosenSuitMemo = x;
                 return true;

@@ -252,8 +252,7 @@ bool establishOpening(FallbackRules& f, Suit e) {
         const Suit memo = g.chosenSuitMemo;
         if (e == t && isSideSuit(f, memo) && !seatHolds(memo) &&
             lacksMasterOutsideSuit(memo, false) && !g.drawTrumpsFlag && holdsMasterInSuit(t) &&
-            seatLengthIn(t) >= 2 && onlySideSuitWithTrumps() &&
-            !holdsMasterInSuit(g.chosenSuit)) {
+            seatLengthIn(t) >= 2 && onlySideSuitWithTrumps() && !holdsMasterInSuit(g.chosenSuit)) {
             g.curSuit = e;
             if (playInCurrent(f)) return true;
         }

@@ -310,8 +310,8 @@ bool declarerLowLevelRules(FallbackRules& f, Suit c) {
     if ((!f.trumpsLocated || c != f.trumps) && !lowestCardOverDummyTop(false)) {
         g.curSuit = c;
         const bool trumpsMaster = c == f.trumps && trumpsAllOut(1) && holdsMasterCard();
-        const bool partRun = !f.trumpsLocated && !trumpsMaster &&
-                             (playedAtLeast(c, 5) || opponentShowedOutOf(c));
+        const bool partRun =
+            !f.trumpsLocated && !trumpsMaster && (playedAtLeast(c, 5) || opponentShowedOutOf(c));
         if ((!ourSideHasMasterSequence() || partRun) && lowInLastTrickSuit(f)) return true;
     }
     return false;
@@ -338,8 +338,7 @@ void runOtherSuitBranch(FallbackRules& f) {
     // to cash, the note kept for the next trick.
     const Rank top = own(c, 1);
     if (holdsMasterCard() && top == partners(c, 1) + 3 && located(static_cast<Rank>(top - 2)) &&
-        !located(static_cast<Rank>(top - 1)) && bNoteNames(c) &&
-        findSuitToCashOrEstablish(false)) {
+        !located(static_cast<Rank>(top - 1)) && bNoteNames(c) && findSuitToCashOrEstablish(false)) {
         g.curSuit = g.chosenSuit;
         playInCurrent(f);
         g.playRuleFlagG() = 1;

@@ -247,8 +247,7 @@ bool secondCardOrOtherLongSuit(FallbackRules& f, Suit e) {
     if (!f.trumpsLocated) return false;
     if (nonePlayed(e) && own(e, 2) > kSeven && seatLengthIn(e) >= 3 && partners(e, 3) >= kEight &&
         own(e, 1) > kJack && partners(e, 2) > kJack && sidePlannedCurrentSuit() &&
-        ourSideDealtTopHonours(e, false) && !located(kJack) && !located(kTen) &&
-        nextCardIsSafe()) {
+        ourSideDealtTopHonours(e, false) && !located(kJack) && !located(kTen) && nextCardIsSafe()) {
         g.chosenSuit = e;
         g.chosenCardIndex = 2;
         f.decided = 1;
@@ -419,8 +418,8 @@ bool slamTopUnderPartnersJack(FallbackRules& f, Suit e) {
           !located(kQueen))) {
         return false;
     }
-    if (!(nextCardIsSafe() && !oppSet(1) && lastOpponentBidByLho() &&
-          pickSideSuitSeatIsVoidIn() && !partnerHolds(g.chosenSuit) && theirLastBid(1) > '1' &&
+    if (!(nextCardIsSafe() && !oppSet(1) && lastOpponentBidByLho() && pickSideSuitSeatIsVoidIn() &&
+          !partnerHolds(g.chosenSuit) && theirLastBid(1) > '1' &&
           theirLastBidStrainIndex() == g.chosenSuit)) {
         return false;
     }
@@ -463,10 +462,10 @@ bool playUnderPartnersHonour(FallbackRules& f, Suit e) {
 
 // E17: one trump out between queen and jack, the defence near setting: the top trump.
 bool topTrumpNearSet(FallbackRules& f, Suit e) {
-    if (!(!f.trumpsLocated && e == f.trumps && ourSideHasMasterSequence() &&
-          seatHolds(f.trumps) && sideLengthInCurrentSuit() + playedCountInSuit(true) == 11 &&
-          !ourSideHonoursAllWin() && !ourSideHoldsTopCards(false) &&
-          !opponentShowedOutOfCurrentSuit() && !located(kQueen) && !located(kJack) && oppSet(1))) {
+    if (!(!f.trumpsLocated && e == f.trumps && ourSideHasMasterSequence() && seatHolds(f.trumps) &&
+          sideLengthInCurrentSuit() + playedCountInSuit(true) == 11 && !ourSideHonoursAllWin() &&
+          !ourSideHoldsTopCards(false) && !opponentShowedOutOfCurrentSuit() && !located(kQueen) &&
+          !located(kJack) && oppSet(1))) {
         return false;
     }
     commitTop(f.trumps, f.decided);
@@ -491,10 +490,10 @@ bool trumpTwoSuiter(const FallbackRules& f) {
 // E19: a two-suiter with trumps, partner led the suit nearly run out: play trumps.
 bool trumpsAfterPartnersLead(FallbackRules& f, Suit e) {
     const AGlobal& g = sharedGlobal();
-    const bool secondTrump = f.declarer ? own(f.trumps, 2) != kNoCard
-                                        : partners(f.trumps, 2) != kNoCard;
-    if (!(e == f.trumps && trumpTwoSuiter(f) &&
-          partners(f.trumps, 2) > ownTrumpFromBottom(f, 1) && secondTrump)) {
+    const bool secondTrump =
+        f.declarer ? own(f.trumps, 2) != kNoCard : partners(f.trumps, 2) != kNoCard;
+    if (!(e == f.trumps && trumpTwoSuiter(f) && partners(f.trumps, 2) > ownTrumpFromBottom(f, 1) &&
+          secondTrump)) {
         return false;
     }
     const Suit u = g.lastTrick[1].suit;
@@ -527,9 +526,8 @@ bool playCountedSuit(FallbackRules& f, Suit e) {
         }
         // E23: king-jack third with four gone.
         return own(e, 1) == kKing && own(e, 2) == kJack && own(e, 3) != kNoCard &&
-               partners(e, 3) != kNoCard && partners(e, 1) <= kEight &&
-               playedSlotCount(e) == 4 && countHighCards(true, false) && !oppSet(1) &&
-               playInCurrent(f);
+               partners(e, 3) != kNoCard && partners(e, 1) <= kEight && playedSlotCount(e) == 4 &&
+               countHighCards(true, false) && !oppSet(1) && playInCurrent(f);
     }
     // E24: the seat's short honour opposite partner's four or more, the suit untouched.
     return own(e, 1) >= kJack && partners(e, 1) >= kJack && partnerLengthIn(e) >= 4 &&

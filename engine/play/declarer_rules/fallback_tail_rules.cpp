@@ -267,8 +267,8 @@ void towardsPartnersKingJack(FallbackRules& f) {
     AGlobal& g = sharedGlobal();
     if (f.decided || longSideSuitInProgress() || !findSuitWithFinessePosition()) return;
     const Suit fs = g.chosenSuit;
-    if (!(f.trumpsLocated && levelAtMostFive() && partnerLengthIn(fs) <= 1 &&
-          own(fs, 2) <= kTen && own(fs, 2) != kNoCard && findSuitWithMasterForPlay(fs) > 0)) {
+    if (!(f.trumpsLocated && levelAtMostFive() && partnerLengthIn(fs) <= 1 && own(fs, 2) <= kTen &&
+          own(fs, 2) != kNoCard && findSuitWithMasterForPlay(fs) > 0)) {
         return;
     }
     const Suit x = g.chosenSuit;
@@ -429,8 +429,8 @@ void endPlayAndLastTrumps(FallbackRules& f) {
         endPlayTrumpTest(f.decided);
     }
     // T18.
-    if (!f.decided && trumpsAllOut(1) && topTrumpBeatsOpponents(false) &&
-        !partnerHolds(f.trumps) && partnerTwoSuitsEntryTest()) {
+    if (!f.decided && trumpsAllOut(1) && topTrumpBeatsOpponents(false) && !partnerHolds(f.trumps) &&
+        partnerTwoSuitsEntryTest()) {
         commitTop(f.trumps, f.decided);
     }
     // T19.
@@ -622,8 +622,7 @@ bool cashSuitEarlyTricks(FallbackRules& f, Suit c2) {
             return inSuitRange(s) && own(s, 1) >= kQueen && partnerLengthIn(s) >= 4 &&
                    !playedAtLeast(s, 2) && ourSideDealtTopHonours(s, false);
         };
-        if (pickSideSingleton() && partnersSolidLength(g.chosenSuit) &&
-            lowestOfChosen(f)) {
+        if (pickSideSingleton() && partnersSolidLength(g.chosenSuit) && lowestOfChosen(f)) {
             return true;
         }
         const Suit ps = choosePlaySuit(false);
@@ -728,9 +727,8 @@ void trumpPlanRules(FallbackRules& f) {
     }
     // T25.
     if ((levelAtMostFive() || fromT24) && pickSideSuitSeatIsVoidIn() &&
-        partnerLengthIn(g.chosenSuit) <= 1 && !playedAtLeast(f.trumps, 2) &&
-        !g.trumpSafetyFlag && plannedSuitIsTrump() && findSuitToCashOrEstablish(false) &&
-        lowestOfChosen(f)) {
+        partnerLengthIn(g.chosenSuit) <= 1 && !playedAtLeast(f.trumps, 2) && !g.trumpSafetyFlag &&
+        plannedSuitIsTrump() && findSuitToCashOrEstablish(false) && lowestOfChosen(f)) {
         return;
     }
     // T26.

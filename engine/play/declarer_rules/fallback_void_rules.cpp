@@ -173,10 +173,9 @@ bool slamPlayVoidSuit(FallbackRules& f, Suit v) {
 bool cashBeforePartnersAceQueen(FallbackRules& f, Suit v) {
     AGlobal& g = sharedGlobal();
     std::int32_t u = 0;
-    if (!(g.chosenSuit != 0 && f.trumpsLocated && holdsMasterCard() &&
-          partnerLongSuitsPattern(u) && inSuitRange(u) && partnerLengthIn(u) == 4 &&
-          partners(u, 1) == kAce && partners(u, 2) == kQueen &&
-          (partners(u, 3) == kTen || partners(u, 3) == kNine))) {
+    if (!(g.chosenSuit != 0 && f.trumpsLocated && holdsMasterCard() && partnerLongSuitsPattern(u) &&
+          inSuitRange(u) && partnerLengthIn(u) == 4 && partners(u, 1) == kAce &&
+          partners(u, 2) == kQueen && (partners(u, 3) == kTen || partners(u, 3) == kNine))) {
         return false;
     }
     if (!(seatLengthIn(u) >= 2 && seatLengthIn(u) <= 3 && own(u, 1) <= kNine &&
@@ -286,9 +285,8 @@ void lateVoidSuitRules(FallbackRules& f, Suit v) {
     }
     g.curSuit = v;
     // V13: late, two trumps out: draw them.
-    if (f.tricks >= 8 && trumpsAllOut(2) && !opponentShowedOutOf(f.trumps) &&
-        seatHolds(f.trumps) && (seatLengthIn(f.trumps) >= 2 || partnerLengthIn(f.trumps) >= 2) &&
-        !oppSet(1)) {
+    if (f.tricks >= 8 && trumpsAllOut(2) && !opponentShowedOutOf(f.trumps) && seatHolds(f.trumps) &&
+        (seatLengthIn(f.trumps) >= 2 || partnerLengthIn(f.trumps) >= 2) && !oppSet(1)) {
         commitTop(f.trumps, f.decided);
         return;
     }
@@ -364,9 +362,8 @@ void lateVoidSuitRules(FallbackRules& f, Suit v) {
     g.curSuit = v;
     // V20: a part score with nine cards of the suit being established in partner's long suit:
     // hand it to the declaring-side card choice.
-    if (g.callLevel <= '3' && f.tricks > 6 && v != e && isSideSuit(f, e) &&
-        !playedAtLeast(e, 5) && (f.trumpsLocated || trumpsAllOut(1)) &&
-        lengthWithDummyOf(e) > 8 && f.trumpMajority) {
+    if (g.callLevel <= '3' && f.tricks > 6 && v != e && isSideSuit(f, e) && !playedAtLeast(e, 5) &&
+        (f.trumpsLocated || trumpsAllOut(1)) && lengthWithDummyOf(e) > 8 && f.trumpMajority) {
         std::int32_t q = 0;
         if (partnerLongSuitsPattern(q) && q == e && e == g.chosenSuitMemo) {
             g.chosenSuit = q;

@@ -186,8 +186,8 @@ bool planDummysLongSuit(const OpeningTrickState& st, Flag& decided) {
     // Rule 9: five or more in dummy, the seat two or more, the ace-king not both ours.
     if (dummyOriginalLengthOf(l) >= 5 && seatLengthIn(l) >= 2 && !ourSideDealtTopHonours(l, true)) {
         planFlag = 1;
-    } else if (!(dummyOriginalLengthOf(l) >= 4 && seatLengthIn(l) >= 4 &&
-                 partners(l, 2) == kKing && partners(l, 3) == kNoCard)) {
+    } else if (!(dummyOriginalLengthOf(l) >= 4 && seatLengthIn(l) >= 4 && partners(l, 2) == kKing &&
+                 partners(l, 3) == kNoCard)) {
         // Rule 10: four or more in each hand with partner's king doubleton.
         return false;
     }
