@@ -10,7 +10,9 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/play/declarer_rules/fallback_rules.h"
 #include "engine/play/declarer_rules/main_rules.h"
+#include "engine/play/declarer_rules/opening_trick_rules.h"
 #include "engine/play/declarer_rules/trump_control_rules.h"
 #include "engine/play/declarer_modules/fallback_module.h"
 #include "engine/play/declarer_modules/first_module.h"
@@ -145,11 +147,12 @@ void runDeclaringSide(NorthDecision& d) {
         return;
     }
 
-    // The opening rule groups, then the trump-drawing group under its gate and the
-    // trump-control rules.
+    // The opening rule groups, then the opening-trick rules, the trump-drawing group under its
+    // gate and the trump-control rules.
     SequenceStep next = runOpeningGroups(d);
     if (next == SequenceStep::FallbackPair) return;
     if (next == SequenceStep::OpeningTrick) {
+        northDeclarerOpeningTrickRules(d.decided);
         if (runTrumpDrawingGroup(d) == SequenceStep::FallbackPair) return;
         if (!d.decided) northDeclarerTrumpRules(d.decided);
     }
@@ -199,8 +202,9 @@ void playNorthCard() {
             northDefenceRules(d.decided);
         } else {
             runDeclaringSide(d);
-            // Every path of the sequence ends at the fallback module while the card is open.
+            // Every path of the sequence ends at the fallback pair while the card is open.
             if (!d.decided) declarerFallbackModule(d.decided);
+            if (!d.decided) northDeclarerFallbackRules(d.decided);
         }
     }
     playNorthChosenCard(d.decided);
