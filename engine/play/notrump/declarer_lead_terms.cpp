@@ -90,8 +90,11 @@ void delegate(Suit suit, Flag& decided) {
 void lowestByCount(Suit suit, Flag& decided) {
     AGlobal& g = sharedGlobal();
     g.chosenSuit = suit;
-    g.chosenCardIndex = heldCountOfChosenSuit();
-    decided = 1;
+    // With dummy on lead the acting count is declarer's; dummy never leads past its own cards.
+    const std::int32_t own = lengthOf(g.curSeat, suit);
+    const std::int32_t count = heldCountOfChosenSuit();
+    g.chosenCardIndex = count < own ? count : own;
+    if (g.chosenCardIndex > 0) decided = 1;
 }
 
 bool low() {

@@ -48,4 +48,19 @@ TEST_F(DeclarerLeadGroups10And11Test, InASlamTheLeadGoesTowardsPartnersKingWhenP
     }
 }
 
+// Dummy on lead reads declarer's counts: a lead by the acting count stops at dummy's own lowest
+// card (North holds three clubs, South four).
+TEST_F(DeclarerLeadGroups10And11Test, DummysLeadByCountStaysWithinDummysCards) {
+    start(kJackUnderAceKing, '3', {{"HK", "HA", "H7", "H2"}});
+    ASSERT_EQ(g.curSeat, kNorth);
+    Flag decided = 0;
+    nt_lead::lowestByCount(kClubs, decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+    EXPECT_EQ(chosenRank(), kTwo);
+    decided = 0;
+    nt_lead::lowestByCount(kHearts, decided);
+    EXPECT_EQ(g.chosenCardIndex, 2);
+}
+
 }  // namespace
