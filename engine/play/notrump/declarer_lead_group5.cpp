@@ -113,10 +113,12 @@ void notedMemoSuitRule(const DeclarerLeadTerms& t, Suit b, Flag& decided) {
         commitPlayDecision(decided);
         return;
     }
-    // j. Trick one of three notrump with plenty of aces and points: the card as it stands.
+    // j. Trick one of three notrump with plenty of aces and points: the card as it stands,
+    // when it is a card the leader holds.
     if (g.playMemoSuitC == 0 && t.tricks == 1 && levelIs('3') && workHandLength(b) > 0 &&
         b != g.chosenSuit && mb.suit == 0 && g.ledCardRank <= 4 && t.longestLength <= 4 &&
-        aceCount() >= 3 && leadPartnershipHcp() >= 26) {
+        aceCount() >= 3 && leadPartnershipHcp() >= 26 &&
+        rankOf(L, g.chosenSuit, g.chosenCardIndex) != kNoCard) {
         decided = 1;
         return;
     }

@@ -39,6 +39,37 @@ TEST_F(DeclarerLeadGroup5Test, TheSingletonOppositePartnersSolidLongSuitIsLedToR
 
 namespace {
 
+// South's four aces and North's kings, a quiet trick one of three notrump after West's club two.
+constexpr std::string_view kAcesAndPoints =
+    "N:QJ9876.K5.K5.876 T5.QJT9.QJT.KQJT AK3.A432.A432.A9 42.876.9876.5432";
+
+TEST_F(DeclarerLeadGroup5Test, TheCardAsItStandsIsLedOnlyWhenTheLeaderHoldsIt) {
+    struct Case {
+        std::int32_t index;  // the diamond the answer fields name
+        bool standsAsLead;
+    };
+    for (const Case& c : {Case{1, true}, Case{6, false}}) {
+        SCOPED_TRACE(c.index);
+        start(kAcesAndPoints, '3', {{"C2", "C6", "CT", "CA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        g.ledCardRank = 1;
+        g.ledCardSuit = kClubs;
+        g.playMemoSuitB = kHearts;
+        g.chosenSuit = kDiamonds;
+        g.chosenCardIndex = c.index;
+        Flag decided = 0;
+        declarerLeadGroup5(terms, decided);
+        if (c.standsAsLead) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kDiamonds);
+            EXPECT_EQ(chosenRank(), kAce);
+        }
+        if (decided != 0) {
+            EXPECT_NE(chosenRank(), kNoCard);
+        }
+    }
+}
+
 // South's A-K-Q fifth of spades with the jack and ten out, and A-K-Q of hearts between the
 // hands; then the ten of spades in South's hand.
 TEST(DeclarerLeadThreeHonourSuit, ASolidSuitMissingJackAndTenIsFoundBesideAnotherSolidSuit) {
