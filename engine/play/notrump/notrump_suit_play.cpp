@@ -55,6 +55,10 @@ Rank sCard(const NotedPlan& n, Suit suit, int slot) {
 Rank pCard(const NotedPlan& n, Suit suit, int slot) {
     return heldRank(n.p, suit, slot);
 }
+// The answer fields name a suit the leader holds, so that its top card can be led.
+bool leaderHoldsChosen(const NotedPlan& n) {
+    return sCard(n, sharedGlobal().chosenSuit, 1) != kNoCard;
+}
 int sideTotal() {
     return sideLengthInCurrentSuit() + playedCountInSuit(false);
 }
@@ -233,7 +237,7 @@ Next notedSuitRules(const NotedPlan& n, Flag& decided, Flag& planMade, Flag& sto
         return Next::Rule7;
     // 9. One card out with the master sequence: the top, the note done.
     if (ourSideHasMasterSequence() && sideTotal() == 12 &&
-        (holdsMasterCard() || sCard(n, x, 1) != kNoCard)) {
+        (holdsMasterCard() || sCard(n, x, 1) != kNoCard) && leaderHoldsChosen(n)) {
         decided = 1;
         g.chosenCardIndex = 1;
         clearPlanMemoB();
@@ -292,14 +296,14 @@ Next lateNoteRules(const NotedPlan& n, Flag& decided, bool fromRule8) {
     // 8. Late, the master with twelve cards gone: the top unless the hands would block.
     x = g.curSuit;
     if (!decided && holdsMasterCard() && playedRank(x, 12) != kNoCard &&
-        (pCard(n, x, 2) != kNoCard || !adjacent(x))) {
+        (pCard(n, x, 2) != kNoCard || !adjacent(x)) && leaderHoldsChosen(n)) {
         decided = 1;
         g.chosenCardIndex = 1;
         clearPlanMemoB();
     }
     if (decided) return Next::Stop;
     // 9. One card out and the master: the top.
-    if (sideTotal() == 12 && holdsMasterCard()) {
+    if (sideTotal() == 12 && holdsMasterCard() && leaderHoldsChosen(n)) {
         decided = 1;
         g.chosenCardIndex = 1;
         return Next::Stop;
@@ -316,7 +320,7 @@ Next lateNoteRules(const NotedPlan& n, Flag& decided, bool fromRule8) {
     // 12. Partner's unflagged note with our top cards.
     const bool partnersNote = ourSideHoldsTopCards(false) && n.bSeat == n.p && !n.bFlag;
     if (partnersNote && g.suitCardsOut[x][1].seat == n.p &&
-        sCard(n, x, 1) == playedRank(x, 1) + 1) {
+        sCard(n, x, 1) == playedRank(x, 1) + 1 && leaderHoldsChosen(n)) {
         decided = 1;
         g.chosenCardIndex = 1;
         return Next::PlanSuitRules;
