@@ -1,0 +1,148 @@
+#include "engine/bidding/contested_second/contested_second_call_rules.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/bidding/framework/auction_position.h"
+#include "engine/bidding/responses/second_call_after_suit_bid.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+// One row: North's hand, the auction from the dealer, North's combined points, and North's
+// call ("none" when the routine leaves the call to its caller).
+struct Row {
+    std::string why;
+    std::string north;
+    std::vector<std::string> auction;
+    int combined;
+    std::string expected;
+};
+
+class ContestedSecondCallTest : public AuctionTest {
+protected:
+    // Deals the row, plays its calls from `dealer`, marks the opponents' two-level opening when
+    // asked, and lets North make its contested second call.
+    std::string northCall(Seat dealer, const Row& row, bool theyOpenedTwo = false) {
+        newBoard(dealer, "N:" + row.north + " - - -");
+        Seat seat = dealer;
+        bool bidMade[5] = {};
+        for (const std::string& text : row.auction) {
+            // Every call is made as decided (no weak bid refused), each bid noted as its side's
+            // last bid and a double as the doubling side's call, as their rules note them.
+            g.bidDecidedFlag = 1;
+            call(seat, text);
+            if (text == "X") recordContractAsSideBid();
+            if (text[0] >= '1' && text[0] <= '7') {
+                recordOurLastBid();
+                bidMade[seat] = true;
+            }
+            // A seat that passes before it has bid is a passed hand.
+            if (text == "P" && !bidMade[seat]) markPassedHand();
+            seat = seat % 4 + 1;
+        }
+        EXPECT_EQ(seat, kNorth) << "the auction must end with North to call";
+        actAs(kNorth);
+        loadBidderHighCardPoints();
+        g.bidDecidedFlag = 0;
+        g.combinedPoints = row.combined;
+        if (theyOpenedTwo) g.nsSideMarkF = 1;
+        const std::size_t before = g.auctionHistory.size();
+        char strain = kNoStrain;
+        contestedSecondCallRules(strain);
+        EXPECT_EQ(g.logicErrorFlag, 0) << history();
+        if (g.auctionHistory.size() == before) return "none";
+        return g.auctionHistory.back();
+    }
+
+    void runRows(Seat dealer, const std::vector<Row>& rows, bool theyOpenedTwo = false) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.why);
+            EXPECT_EQ(northCall(dealer, row, theyOpenedTwo), row.expected) << history();
+        }
+    }
+};
+
+// The opening filters: passed hands stay out, a doubled 2NT runs to the other minor, and
+// partner's 3NT over their pre-empt is answered with Stayman.
+TEST_F(ContestedSecondCallTest, OpeningFilters) {
+    runRows(kNorth, {
+        {"two passed hands leave partner's three clubs alone", "32.K32.KQ32.Q432",
+         {"P", "P", "P", "1s", "P", "2s", "3c", "P"}, 12, "P"},
+    });
+    runRows(kEast, {
+        {"six clubs and three diamonds run to diamonds", "2.32.Q32.KJ98765",
+         {"1c", "2t", "X"}, 5, "3d"},
+        {"six clubs and six diamonds also run to diamonds", "2..Q98765.KJ8765",
+         {"1c", "2t", "X"}, 5, "3d"},
+        {"three clubs and six diamonds run to clubs", "32.2.KJ98765.Q32",
+         {"1c", "2t", "X"}, 5, "3c"},
+        {"a five-card major and six points over their pre-empt: Stayman", "KJ987.32.Q32.432",
+         {"3c", "3t", "P"}, 8, "4c"},
+    });
+}
+
+// Their doubled 2NT rescue needs their double recorded as the call they stand on.
+TEST_F(ContestedSecondCallTest, RescueNeedsTheirDoubleOfOurTwoNotrump) {
+    const Row row{"the 2NT not doubled", "2.32.Q32.KJ98765", {"1c", "2t", "P"}, 5, ""};
+    EXPECT_NE(northCall(kEast, row), "3d") << history();
+}
+
+// Over their one notrump: our long major jumps, partner's suit is raised with a fit, and a
+// second notrump of theirs is passed.
+TEST_F(ContestedSecondCallTest, OverTheirNotrump) {
+    runRows(kEast, {
+        {"six spades with the ten fourth: game", "KQJT98.2.Q32.432", {"1t", "2c", "P"}, 9,
+         "4s"},
+        {"six spades with a small fourth card: three", "KQ9432.2.AJ2.432", {"1t", "2c", "P"},
+         10, "3s"},
+        {"four hearts raise partner's overcall", "32.K432.Q432.432", {"1t", "2h", "P"}, 5,
+         "3h"},
+        {"five hearts and twelve points: game", "32.KJ432.A432.32", {"1t", "2h", "P"}, 12,
+         "4h"},
+        {"no fit and few points: pass", "5432.2.Q432.K432", {"1t", "2h", "P"}, 6, "P"},
+        {"their 2NT is passed even with a fit", "32.K432.Q432.432", {"1t", "2h", "2t"}, 5,
+         "P"},
+    });
+}
+
+// Partner's notrump over their two-level opening: slam, the cue bid for the other major and
+// 3NT with a balanced hand.
+TEST_F(ContestedSecondCallTest, OverTheirTwoLevelOpening) {
+    runRows(kEast,
+            {
+                {"seventeen balanced points: six notrump", "AQ2.KQ32.KJ2.Q32",
+                 {"2s", "2t", "P"}, 20, "6t"},
+                {"four good spades over their hearts: the cue bid", "KQ32.432.A32.432",
+                 {"2h", "2t", "P"}, 10, "3h"},
+                {"nine points without a major: 3NT", "Q32.432.A32.K432", {"2s", "2t", "P"}, 9,
+                 "3t"},
+            },
+            true);
+}
+
+// Partner's unusual 2NT over their major: the longer minor (clubs on equal length), five with
+// an ace outside, and a pass over their raise without values.
+TEST_F(ContestedSecondCallTest, MinorAfterOurUnusualNotrump) {
+    runRows(kEast, {
+        {"equal minors: clubs", "32.432.AQ32.5432", {"1s", "2t", "P"}, 8, "3c"},
+        {"the ace of spades and five diamonds: five", "A2.432.Q5432.432", {"1s", "2t", "P"},
+         8, "5d"},
+        {"their raise without values: pass", "32.432.AQ32.5432", {"1s", "2t", "3s"}, 8, "P"},
+    });
+}
+
+// The second-call stage hands partner's overcall over their notrump to these rules.
+TEST_F(ContestedSecondCallTest, SecondCallStageRaisesPartnersOvercall) {
+    newBoard(kEast, "N:32.K432.Q432.432 - - -");
+    calls(kEast, {"1t", "2h", "P"});
+    actAs(kSouth);
+    recordOurSeatMark();
+    actAs(kNorth);
+    bidSecondCallAfterSuitBid();
+    EXPECT_EQ(g.auctionHistory.back(), "3h") << history();
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+}  // namespace
