@@ -29,11 +29,11 @@ protected:
         Seat seat = dealer;
         bool bidMade[5] = {};
         for (const std::string& text : row.auction) {
-            // Every call is made as decided (no weak bid refused), each bid noted as its side's
-            // last bid and a double as the doubling side's call, as their rules note them.
+            // Every call is made as decided (no weak bid refused), and each bid or double noted
+            // as its side's call and each bid as its side's last bid, as their rules note them.
             g.bidDecidedFlag = 1;
             call(seat, text);
-            if (text == "X") recordContractAsSideBid();
+            if (text != "P") recordContractAsSideBid();
             if (text[0] >= '1' && text[0] <= '7') {
                 recordOurLastBid();
                 bidMade[seat] = true;
@@ -123,13 +123,42 @@ TEST_F(ContestedSecondCallTest, OverTheirTwoLevelOpening) {
 }
 
 // Partner's unusual 2NT over their major: the longer minor (clubs on equal length), five with
-// an ace outside, and a pass over their raise without values.
+// an ace outside, four over their raise, and a weak hand left to the caller.
 TEST_F(ContestedSecondCallTest, MinorAfterOurUnusualNotrump) {
     runRows(kEast, {
-        {"equal minors: clubs", "32.432.AQ32.5432", {"1s", "2t", "P"}, 8, "3c"},
+        {"equal minors: clubs", "32.432.AQ32.5432", {"1s", "2t", "P"}, 13, "3c"},
         {"the ace of spades and five diamonds: five", "A2.432.Q5432.432", {"1s", "2t", "P"},
-         8, "5d"},
-        {"their raise without values: pass", "32.432.AQ32.5432", {"1s", "2t", "3s"}, 8, "P"},
+         13, "5d"},
+        {"their raise with values: four of the minor", "32.432.AQ32.5432", {"1s", "2t", "3s"}, 13,
+         "4c"},
+        {"a weak hand over their one-level major: left to the caller", "32.432.AQ32.5432",
+         {"1s", "2t", "P"}, 8, "none"},
+    });
+}
+
+// Partner's major overcall over their new suit: game with five cards and twelve points, the
+// jump with twelve, the simple raise, and a pass below six HCP.
+TEST_F(ContestedSecondCallTest, RaisesOfPartnersMajor) {
+    runRows(kEast, {
+        {"five hearts and twelve points: game", "Q32.KQ432.A32.32", {"1c", "1h", "1s"}, 12,
+         "4h"},
+        {"four hearts and twelve points: the jump", "Q32.K432.A32.Q32", {"1c", "1h", "1s"}, 12,
+         "3h"},
+        {"four hearts and eight points: the simple raise", "Q32.K432.Q32.432",
+         {"1c", "1h", "1s"}, 8, "2h"},
+        {"four hearts and three HCP: pass", "5432.K432.32.432", {"1c", "1h", "1s"}, 4, "P"},
+    });
+}
+
+// Partner's minor overcall: their cue bid of our suit lets five cards bid game, a weak hand
+// with a good fit raises, and fewer than five points pass.
+TEST_F(ContestedSecondCallTest, SupportForPartnersMinor) {
+    runRows(kEast, {
+        {"they bid our clubs: five cards go on", "32.432.A32.Q5432", {"1h", "2c", "3c"}, 8,
+         "4c"},
+        {"a weak hand with five good clubs raises", "Q32.32.432.K5432", {"1h", "2c", "2h"}, 6,
+         "3c"},
+        {"fewer than five points pass", "5432.Q32.432.432", {"1h", "2c", "2h"}, 3, "P"},
     });
 }
 
