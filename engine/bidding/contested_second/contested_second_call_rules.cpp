@@ -349,4 +349,8 @@ void contestedSecondCallRules(char& strain) {
     if (contestedRaises(s)) return;
     if (contestedJumpOvercallRaises(s)) return;
     if (contestedSupportRaises(s)) return;
+    // Hands with more than moderate values.
+    const AGlobal& g = sharedGlobal();
+    if (g.bidderPoints <= 7 && g.bidderHcp <= 7) return;
+    if (!partnerMadeJumpShift()) contestedValuesWithoutJumpShift(s);
 }

@@ -59,3 +59,4 @@ void contestedMinorChoice(ContestedSecondLocals& s);
 bool contestedRaises(ContestedSecondLocals& s);
 bool contestedJumpOvercallRaises(ContestedSecondLocals& s);
 bool contestedSupportRaises(ContestedSecondLocals& s);
+bool contestedValuesWithoutJumpShift(ContestedSecondLocals& s);

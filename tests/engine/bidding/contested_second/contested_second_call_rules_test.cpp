@@ -47,6 +47,7 @@ protected:
         loadBidderHighCardPoints();
         g.bidDecidedFlag = 0;
         g.combinedPoints = row.combined;
+        if (pointsOverride >= 0) g.bidderPoints = pointsOverride;
         if (theyOpenedTwo) g.nsSideMarkF = 1;
         const std::size_t before = g.auctionHistory.size();
         char strain = kNoStrain;
@@ -55,6 +56,8 @@ protected:
         if (g.auctionHistory.size() == before) return "none";
         return g.auctionHistory.back();
     }
+
+    int pointsOverride = -1;  // North's points when set, in place of the valuation's
 
     void runRows(Seat dealer, const std::vector<Row>& rows, bool theyOpenedTwo = false) {
         for (const Row& row : rows) {
@@ -159,6 +162,18 @@ TEST_F(ContestedSecondCallTest, SupportForPartnersMinor) {
         {"a weak hand with five good clubs raises", "Q32.32.432.K5432", {"1h", "2c", "2h"}, 6,
          "3c"},
         {"fewer than five points pass", "5432.Q32.432.432", {"1h", "2c", "2h"}, 3, "P"},
+    });
+}
+
+// Eight-point hands without a fit for partner's suit: a good six-card major above it at the one
+// level is bid, a hand with nothing to show passes.
+TEST_F(ContestedSecondCallTest, EightPointHands) {
+    pointsOverride = 8;
+    runRows(kEast, {
+        {"six spades with the jack second over their hearts", "KJ9876.32.2.Q432",
+         {"1c", "1d", "1h"}, 8, "1s"},
+        {"a singleton in partner's hearts and five clubs: pass", "Q32.2.KJ32.Q5432",
+         {"1c", "1h", "1s"}, 8, "P"},
     });
 }
 
