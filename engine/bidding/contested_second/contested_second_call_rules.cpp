@@ -352,5 +352,9 @@ void contestedSecondCallRules(char& strain) {
     // Hands with more than moderate values.
     const AGlobal& g = sharedGlobal();
     if (g.bidderPoints <= 7 && g.bidderHcp <= 7) return;
-    if (!partnerMadeJumpShift()) contestedValuesWithoutJumpShift(s);
+    if (partnerMadeJumpShift()) {
+        contestedJumpBidAdvances(s);
+    } else {
+        contestedValuesWithoutJumpShift(s);
+    }
 }

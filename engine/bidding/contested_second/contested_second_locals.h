@@ -60,3 +60,4 @@ bool contestedRaises(ContestedSecondLocals& s);
 bool contestedJumpOvercallRaises(ContestedSecondLocals& s);
 bool contestedSupportRaises(ContestedSecondLocals& s);
 bool contestedValuesWithoutJumpShift(ContestedSecondLocals& s);
+void contestedJumpBidAdvances(ContestedSecondLocals& s);

@@ -177,6 +177,23 @@ TEST_F(ContestedSecondCallTest, EightPointHands) {
     });
 }
 
+// Partner's jump overcall in hearts: four cards raise it below the three level.
+TEST_F(ContestedSecondCallTest, AdvancingPartnersJumpOvercall) {
+    newBoard(kEast, "N:K32.Q432.A32.432 - - -");
+    calls(kEast, {"1c", "2h", "P"});
+    actAs(kSouth);
+    setJumpShift(kHeartLetter);
+    g.weakJumpOvercallLetter() = 'S';
+    actAs(kNorth);
+    loadBidderHighCardPoints();
+    g.bidderPoints = 9;
+    g.combinedPoints = 10;
+    char strain = kNoStrain;
+    contestedSecondCallRules(strain);
+    EXPECT_EQ(g.auctionHistory.back(), "3h") << history();
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 // The second-call stage hands partner's overcall over their notrump to these rules.
 TEST_F(ContestedSecondCallTest, SecondCallStageRaisesPartnersOvercall) {
     newBoard(kEast, "N:32.K432.Q432.432 - - -");
