@@ -175,8 +175,11 @@ void lastJumpAdvances(ContestedSecondLocals& s, bool weak, bool intermediate) {
         }
         return;
     }
-    // Few losers: the strong-hand rules would follow; no call here.
-    if (losingTrickCount() < 16) return;
+    // Few losers: the strong-hand rules.
+    if (losingTrickCount() < 16) {
+        contestedStrongHandGroups(s);
+        return;
+    }
     // Without a spade fit over their two-level opening: pass, unless partner's intermediate
     // minor is good and we have values.
     if (!(s.ourCallLevel == '3' && s.theyOpenedTwo) || s.ourCallStrain != kSpadeLetter ||

@@ -330,6 +330,10 @@ void contestedAceAsk(ContestedSecondLocals& s) {
     recordContractAsSideBid();
 }
 
+void contestedStrongHandGroups(ContestedSecondLocals& s) {
+    if (contestedStrongHands(s)) return;
+}
+
 void contestedSecondCallRules(char& strain) {
     ContestedSecondLocals s(strain);
     loadEntryValues(s);

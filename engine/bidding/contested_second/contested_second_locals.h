@@ -61,3 +61,7 @@ bool contestedJumpOvercallRaises(ContestedSecondLocals& s);
 bool contestedSupportRaises(ContestedSecondLocals& s);
 bool contestedValuesWithoutJumpShift(ContestedSecondLocals& s);
 void contestedJumpBidAdvances(ContestedSecondLocals& s);
+bool contestedStrongHands(ContestedSecondLocals& s);
+
+// The strong-hand rules, entered from the groups above for the hands they leave.
+void contestedStrongHandGroups(ContestedSecondLocals& s);

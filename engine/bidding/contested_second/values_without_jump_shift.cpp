@@ -165,8 +165,9 @@ bool strongerHands(ContestedSecondLocals& s) {
         passWithKeepMark();
         return true;
     }
-    // 9. Fewer than nine points: no call here, the caller goes on; the strong-hand rules
-    // would follow.
+    // 9. Fewer than nine points: no call here, the caller goes on; more go to the strong-hand
+    // rules.
+    if (g.bidderPoints >= 9) contestedStrongHandGroups(s);
     return true;
 }
 

@@ -194,6 +194,18 @@ TEST_F(ContestedSecondCallTest, AdvancingPartnersJumpOvercall) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
+// A strong hand with a very long suit of its own jump-shifts into it.
+TEST_F(ContestedSecondCallTest, StrongHandWithAVeryLongSuit) {
+    pointsOverride = 14;
+    runRows(kEast, {
+        {"eight spades headed by four honours over their hearts", "AKQJ9876.2.32.32",
+         {"1c", "1d", "1h"}, 14, "2s"},
+    });
+    EXPECT_TRUE(partnerMadeJumpShift() == 0);
+    actAs(kSouth);
+    EXPECT_NE(partnerMadeJumpShift(), 0) << "North's jump shift is marked for South to see";
+}
+
 // The second-call stage hands partner's overcall over their notrump to these rules.
 TEST_F(ContestedSecondCallTest, SecondCallStageRaisesPartnersOvercall) {
     newBoard(kEast, "N:32.K432.Q432.432 - - -");
