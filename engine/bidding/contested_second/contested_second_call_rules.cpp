@@ -332,6 +332,7 @@ void contestedAceAsk(ContestedSecondLocals& s) {
 
 void contestedStrongHandGroups(ContestedSecondLocals& s) {
     if (contestedStrongHands(s)) return;
+    contestedStrongHandMoves(s);
 }
 
 void contestedSecondCallRules(char& strain) {

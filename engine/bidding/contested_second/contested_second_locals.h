@@ -62,6 +62,7 @@ bool contestedSupportRaises(ContestedSecondLocals& s);
 bool contestedValuesWithoutJumpShift(ContestedSecondLocals& s);
 void contestedJumpBidAdvances(ContestedSecondLocals& s);
 bool contestedStrongHands(ContestedSecondLocals& s);
+std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s);
 
 // The strong-hand rules, entered from the groups above for the hands they leave.
 void contestedStrongHandGroups(ContestedSecondLocals& s);

@@ -206,6 +206,18 @@ TEST_F(ContestedSecondCallTest, StrongHandWithAVeryLongSuit) {
     EXPECT_NE(partnerMadeJumpShift(), 0) << "North's jump shift is marked for South to see";
 }
 
+// Three spades for partner's overcall with ten points: the simple raise up to eleven combined
+// points, the jump raise with thirteen.
+TEST_F(ContestedSecondCallTest, StrongHandsRaisePartnersMajor) {
+    pointsOverride = 10;
+    runRows(kEast, {
+        {"eleven combined points: the simple raise", "Q32.K432.A32.432", {"1c", "1s", "2c"}, 11,
+         "2s"},
+        {"thirteen combined points: the jump", "Q32.K432.A32.432", {"1c", "1s", "2c"}, 13,
+         "3s"},
+    });
+}
+
 // The second-call stage hands partner's overcall over their notrump to these rules.
 TEST_F(ContestedSecondCallTest, SecondCallStageRaisesPartnersOvercall) {
     newBoard(kEast, "N:32.K432.Q432.432 - - -");
