@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/bidding/competitive_overcall/contested_call_routines.h"
+#include "engine/bidding/contested/contested_call_finishers.h"
 #include "engine/bidding/contested_second/contested_second_locals.h"
 #include "engine/bidding/framework/auction_patterns.h"
 #include "engine/bidding/framework/auction_position.h"
@@ -320,6 +321,43 @@ void contestedDouble(ContestedSecondLocals& s, bool alsoRecordDouble) {
     recordContractAsSideBid();
 }
 
+void contestedCueBid(ContestedSecondLocals& s) {
+    const char theirs = theirLastBidStrain();
+    if (!isSuitLetter(theirs)) {
+        passWithKeepMark();
+        return;
+    }
+    s.strain = theirs;
+    cueBidTheirSuit();
+}
+
+void contestedJumpShift(ContestedSecondLocals& s, char strain) {
+    if (sharedGlobal().callStrain < strain) {
+        raiseOneLevel();
+    } else {
+        raiseTwoLevels();
+    }
+    setJumpShift(strain);
+    setOurSideFlagB();
+    setOurSideGameForcing(1);
+    s.strain = strain;
+    makeCall(strain);
+    recordContractAsSideBid();
+}
+
+void contestedResponsiveDouble(ContestedSecondLocals& s) {
+    AGlobal& g = sharedGlobal();
+    if (!contestedDoubleIsLegal()) {
+        passWithKeepMark();
+        return;
+    }
+    recordDoubleOrRedouble();
+    s.decided = 1;
+    g.callAlertFlags[kAlertResponsiveDouble] = 1;
+    finishCallBookkeeping();
+    recordContractAsSideBid();
+}
+
 void contestedAceAsk(ContestedSecondLocals& s) {
     askForAcesFourNotrump(s.decided, s.strain);
     if (!isStrainChar(s.strain)) {
@@ -332,7 +370,19 @@ void contestedAceAsk(ContestedSecondLocals& s) {
 
 void contestedStrongHandGroups(ContestedSecondLocals& s) {
     if (contestedStrongHands(s)) return;
-    contestedStrongHandMoves(s);
+    switch (contestedStrongHandMoves(s)) {
+        case 0:
+            contestedLastStrongRules(s);
+            return;
+        case 2:
+            contestedFourCardNotrump(s);
+            return;
+        case 3:
+            contestedSixteenPoints(s);
+            return;
+        default:
+            return;
+    }
 }
 
 void contestedSecondCallRules(char& strain) {

@@ -47,6 +47,16 @@ bool contestedDoubleIsLegal();
 // A penalty double (or a redouble when the opponents have doubled), its bookkeeping done.
 void contestedDouble(ContestedSecondLocals& s, bool alsoRecordDouble);
 
+// The cue bid of their last-bid strain; a pass when they have bid no suit.
+void contestedCueBid(ContestedSecondLocals& s);
+
+// The jump shift in `strain`: one level up when it ranks above the current call, else two;
+// the jump-shift, strong-bid and game-forcing marks.
+void contestedJumpShift(ContestedSecondLocals& s, char strain);
+
+// The responsive double, alerted whatever the alert switches say.
+void contestedResponsiveDouble(ContestedSecondLocals& s);
+
 // The 4NT ask set up by the ace-asking rules, then made.
 void contestedAceAsk(ContestedSecondLocals& s);
 
@@ -62,7 +72,13 @@ bool contestedSupportRaises(ContestedSecondLocals& s);
 bool contestedValuesWithoutJumpShift(ContestedSecondLocals& s);
 void contestedJumpBidAdvances(ContestedSecondLocals& s);
 bool contestedStrongHands(ContestedSecondLocals& s);
+// 0 when no rule decided (the last rules follow), 1 when the routine ended, 2 for the notrump
+// and four-card rules, 3 for the sixteen-point rules.
 std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s);
+void contestedLastStrongRules(ContestedSecondLocals& s);
+void contestedFourCardNotrump(ContestedSecondLocals& s);
+void contestedOneLevelNotrump(ContestedSecondLocals& s);
+void contestedSixteenPoints(ContestedSecondLocals& s);
 
 // The strong-hand rules, entered from the groups above for the hands they leave.
 void contestedStrongHandGroups(ContestedSecondLocals& s);

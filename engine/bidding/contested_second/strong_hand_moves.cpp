@@ -39,20 +39,6 @@ bool support(const ContestedSecondLocals& s) {
 
 bool shortness() { return hasVoid() || hasSingleton(); }
 
-// The responsive double, alerted whatever the alert switches say.
-void responsiveDouble(ContestedSecondLocals& s) {
-    AGlobal& g = sharedGlobal();
-    if (!contestedDoubleIsLegal()) {
-        passWithKeepMark();
-        return;
-    }
-    recordDoubleOrRedouble();
-    s.decided = 1;
-    g.callAlertFlags[kAlertResponsiveDouble] = 1;
-    finishCallBookkeeping();
-    recordContractAsSideBid();
-}
-
 // H10.12 The level of notrump with their suit held.
 char notrumpLevel(const ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
@@ -143,7 +129,7 @@ bool otherStrongHands(ContestedSecondLocals& s) {
     // 6. A balanced limit raise of our minor at the Advanced level: the cue bid.
     if (g.levelAdvanced && g.callLevel == '2' && g.bidderHcp >= 12 && g.bidderHcp <= 14 &&
         partnerLast() && ourBidMinor && support(s) && isBalanced() && ourConvention("myLmtRF")) {
-        cueBidTheirSuit();
+        contestedCueBid(s);
         return true;
     }
     // 7. A balanced nine-count over their three-level bid, partner a passed hand: pass.
@@ -198,17 +184,7 @@ bool otherStrongHands(ContestedSecondLocals& s) {
         s.mainSuitLetter != ours && support(s) &&
         (s.mainSuit == kSpades || s.mainSuit == kHearts) && s.mainSuit != s.theirStrainIndex &&
         s.longLength >= 5 && s.ourCallLevel >= '2' && workRank(s.mainSuit, 2) >= kJack) {
-        if (g.callStrain < s.mainSuitLetter) {
-            raiseOneLevel();
-        } else {
-            raiseTwoLevels();
-        }
-        setJumpShift(s.mainSuitLetter);
-        setOurSideFlagB();
-        setOurSideGameForcing(1);
-        s.strain = s.mainSuitLetter;
-        makeCall(s.mainSuitLetter);
-        recordContractAsSideBid();
+        contestedJumpShift(s, s.mainSuitLetter);
         return true;
     }
     // 12. Notrump with their suit held and no shortness.
@@ -256,7 +232,7 @@ bool otherStrongHands(ContestedSecondLocals& s) {
     // 16. A balanced thirteen opposite partner's minor: the cue bid.
     if (g.bidderHcp >= 13 && isMinorLetter(ours) && g.callLevel <= '2' && partnerLast() &&
         isBalanced() && s.longLength < 5) {
-        cueBidTheirSuit();
+        contestedCueBid(s);
         return true;
     }
     // 17. Seven-card support and seventeen points: the ace ask.
@@ -282,8 +258,6 @@ bool otherStrongHands(ContestedSecondLocals& s) {
 
 }  // namespace
 
-// The result: 0 when no rule decided and the last groups follow; 1 when the routine ended;
-// 2 and 3 ask for the notrump group or the sixteen-point group of the last rules.
 std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
@@ -297,7 +271,7 @@ std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s) {
         g.callLevel == '2' && s.ourBid[kCallLevel] == '1' && s.ourBid[kCallStrain] == kSpadeLetter &&
         isMinorLetter(s.theirBidStrain) && theirHighestSuitBid() != kNoStrain &&
         lengthOf(kSpadeLetter) == 3 && lengthOf(kHeartLetter) == 5) {
-        responsiveDouble(s);
+        contestedResponsiveDouble(s);
         return 1;
     }
     // H2. Three cards and at most eleven combined points at the two level: raise.

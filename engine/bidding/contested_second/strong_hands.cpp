@@ -213,7 +213,7 @@ bool contestedStrongHands(ContestedSecondLocals& s) {
     if (!isGameContract() && g.levelAdvanced && partnerLast && g.callLevel == '1' &&
         g.bidderHcp >= 8 && g.combinedPoints <= 15 && length == 4 && s.ourBidStrainIndex <= 2 &&
         s.theirBidStrain == suitWithLength(0) && !ourConvention("myACOLF")) {
-        cueBidTheirSuit();
+        contestedCueBid(s);
         return true;
     }
     // 9. Eight losers, no long suit and a four-card fit: the three-level cue bid.
@@ -263,13 +263,7 @@ bool contestedStrongHands(ContestedSecondLocals& s) {
     // 14. Fifteen points, support and a good major of our own: the jump shift.
     if (g.bidderPoints >= 15 && ownGoodSuit &&
         (s.mainSuit == kSpades || s.mainSuit == kHearts)) {
-        if (g.callStrain < s.mainSuitLetter) {
-            raiseOneLevel();
-        } else {
-            raiseTwoLevels();
-        }
-        jumpShiftMarks(s.mainSuitLetter);
-        bidAtLevelSet(s, s.mainSuitLetter);
+        contestedJumpShift(s, s.mainSuitLetter);
         return true;
     }
     return false;

@@ -251,7 +251,7 @@ bool contestedTwoLevelOpenings(ContestedSecondLocals& s) {
     if (twoLevelAuction && ourNotrump) {
         if (lengthOfSuit(s.theirStrainIndex) == 1 && notFour441() == 0 &&
             g.combinedPoints >= 9) {
-            cueBidTheirSuit();
+            contestedCueBid(s);
             return true;
         }
         if (s.ourCallLevel == '2' && g.bidderPoints >= 13 && !partnerBidLast &&

@@ -329,7 +329,7 @@ bool contestedValuesWithoutJumpShift(ContestedSecondLocals& s) {
     if (s.longLength <= 6 && g.combinedPoints >= 20 && s.theirBidLevel == '3' &&
         g.callLevel == '3' && s.ourBid[kCallLevel] == '3' && partnerLast() &&
         s.ourCallSuitLength >= 4 && aceCount() >= 3) {
-        cueBidTheirSuit();
+        contestedCueBid(s);
         return true;
     }
     // C4. Over their three-level major with support for our minor: notrump with their suit

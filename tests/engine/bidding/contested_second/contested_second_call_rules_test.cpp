@@ -48,6 +48,7 @@ protected:
         g.bidDecidedFlag = 0;
         g.combinedPoints = row.combined;
         if (pointsOverride >= 0) g.bidderPoints = pointsOverride;
+        if (notrumpMarkSeat != 0) g.auctionCharC = notrumpMarkSeat;
         if (theyOpenedTwo) g.nsSideMarkF = 1;
         const std::size_t before = g.auctionHistory.size();
         char strain = kNoStrain;
@@ -58,6 +59,7 @@ protected:
     }
 
     int pointsOverride = -1;  // North's points when set, in place of the valuation's
+    char notrumpMarkSeat = 0;  // the seat of the notrump-sequence mark when set
 
     void runRows(Seat dealer, const std::vector<Row>& rows, bool theyOpenedTwo = false) {
         for (const Row& row : rows) {
@@ -216,6 +218,21 @@ TEST_F(ContestedSecondCallTest, StrongHandsRaisePartnersMajor) {
         {"thirteen combined points: the jump", "Q32.K432.A32.432", {"1c", "1s", "2c"}, 13,
          "3s"},
     });
+}
+
+// Partner's notrump overcall raised in notrump by a 4-4-3-2 hand over their raise: 2NT with
+// twelve points, 3NT with fifteen.
+TEST_F(ContestedSecondCallTest, StrongHandsOverPartnersNotrump) {
+    const std::vector<Row> rows = {
+        {"twelve points: two notrump", "Q432.K432.A3.K32", {"1c", "1t", "2c"}, 12, "2t"},
+        {"fifteen points: three notrump", "Q432.KJ32.A3.KQ2", {"1c", "1t", "2c"}, 15, "3t"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        pointsOverride = row.combined;
+        notrumpMarkSeat = 'S';
+        EXPECT_EQ(northCall(kEast, row), row.expected) << history();
+    }
 }
 
 // The second-call stage hands partner's overcall over their notrump to these rules.
