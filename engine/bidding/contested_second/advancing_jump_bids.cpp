@@ -56,7 +56,7 @@ bool belowThreeOrUnderOurs(const ContestedSecondLocals& s) {
     return g.callLevel < '3' || (g.callLevel == '3' && g.callStrain < s.ourCallStrain);
 }
 
-// P4. Slam extras: three aces without the other major's ace, and useful shortness.
+// Slam extras: three aces without the other major's ace, and useful shortness.
 bool slamExtrasForMajor(const ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const char otherMajor = otherMajorOf(s.ourCallStrain);
@@ -65,7 +65,7 @@ bool slamExtrasForMajor(const ContestedSecondLocals& s) {
            cardOf(otherMajor, 1) < kAce && usefulShortness;
 }
 
-// P17.1 to P17.11 and the hand-over to the strong-hand rules. Always ends.
+// and the hand-over to the strong-hand rules. Always ends.
 void lastJumpAdvances(ContestedSecondLocals& s, bool weak, bool intermediate) {
     AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
@@ -202,7 +202,7 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
     const bool intermediate = ourConvention("myint_OvercallF");
     const bool weak = ourConvention("myweak_OvercallF");
     const std::int32_t length = s.ourCallSuitLength;
-    // P1. A passed hand raises partner's notrump-sequence bid by points.
+    // A passed hand raises partner's notrump-sequence bid by points.
     const bool theirNotrumpStands =
         s.theirBidder == s.theirSavedMark && s.theirSavedStrain == kNotrumpLetter;
     if (!theirNotrumpStands && !s.theyOpenedTwo && g.auctionCharC == partnerLetter() &&
@@ -212,7 +212,7 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         if (refused) passWithKeepMark();
         return;
     }
-    // P2. Notrump with the unbid suits held over partner's intermediate jump at three.
+    // Notrump with the unbid suits held over partner's intermediate jump at three.
     if (s.theirSavedMark == kUnset && intermediate && !s.theyOpenedTwo && g.bidderPoints >= 14 &&
         length <= 2 && !isPassedHand() && !partnerIsPassedHand() &&
         checkTheirTransferOrBrozel(true) && partnerLast() && g.callLevel == '3' && !hasVoid() &&
@@ -220,7 +220,7 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         contestedBid(s, '1', kNotrumpLetter, kPlainBid);
         return;
     }
-    // P3. Support for partner's intermediate jump overcall: game with a good suit or few
+    // Support for partner's intermediate jump overcall: game with a good suit or few
     // losers, else the raise.
     if (intermediate && !s.theyOpenedTwo && g.bidderPoints >= 8 && threeOrJackDoubleton(s) &&
         s.ourBidStrainIndex < 3) {
@@ -236,7 +236,7 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         }
         return;
     }
-    // P4. Strong support for partner's weak jump in a major: game, or slam with the aces.
+    // Strong support for partner's weak jump in a major: game, or slam with the aces.
     if (weak && g.bidderPoints >= 16 && partnerMadeJumpShift() &&
         isMajorLetter(s.ourCallStrain) && length >= 2 && s.longLength <= 6 &&
         (s.mainSuit == 0 || s.mainSuit == kClubs || s.mainSuit == kDiamonds)) {
@@ -248,13 +248,13 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
                             (g.callLevel == '3' && g.callStrain < s.mainSuitLetter));
     const bool goodOwnSuit = s.mainSuit != s.theirStrainIndex && workRank(s.mainSuit, 2) >= kTen &&
                              workRank(s.mainSuit, 1) >= kQueen;
-    // P5. Sixteen points, a good suit of our own and a queen-high fit: raise.
+    // Sixteen points, a good suit of our own and a queen-high fit: raise.
     if (weakLevel && s.longLength <= 6 && g.bidderPoints >= 16 && goodOwnSuit && length >= 3 &&
         currentSuitCard(2) >= kQueen) {
         raise(s);
         return;
     }
-    // P6. Sixteen points and a good six-card suit of our own: bid it, jumping with seven.
+    // Sixteen points and a good six-card suit of our own: bid it, jumping with seven.
     if (weakLevel && s.longLength >= 6 && g.bidderPoints >= 16 && goodOwnSuit) {
         if (s.longLength >= 7) {
             const char up = s.mainSuitLetter < g.callStrain ? 2 : 1;
@@ -265,7 +265,7 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         }
         return;
     }
-    // P7. A minor fit: game, slam, or the four-level double.
+    // A minor fit: game, slam, or the four-level double.
     if (weak && length >= 3 && !s.theyOpenedTwo && isMinorLetter(s.ourCallStrain) &&
         !partnerLast() && (g.callLevel < '4' || (g.callLevel == '4' && length >= 4))) {
         if (length == 4 && g.combinedPoints <= 14 && !ourSideVulnerable() &&
@@ -287,7 +287,7 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         }
         return;
     }
-    // P8. A five-card fit: the raise high, slam-minded in a minor not vulnerable.
+    // A five-card fit: the raise high, slam-minded in a minor not vulnerable.
     if (weak && length >= 5) {
         if (g.callLevel > '3') {
             raise(s);
@@ -299,12 +299,12 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         }
         return;
     }
-    // P9. Sixteen HCP with a four-card fit over their two-level bid: notrump.
+    // Sixteen HCP with a four-card fit over their two-level bid: notrump.
     if (weak && length >= 4 && !s.theyOpenedTwo && g.bidderHcp >= 16 && g.callLevel == '2') {
         contestedBid(s, '1', kNotrumpLetter, kPlainBid);
         return;
     }
-    // P10. Four cards and fifteen points: the jump raise below the three level.
+    // Four cards and fifteen points: the jump raise below the three level.
     if (weak && length >= 4 && !s.theyOpenedTwo && g.combinedPoints >= 15 &&
         (g.callLevel < '4' || (g.callLevel == '4' && g.callStrain < s.ourCallStrain))) {
         if (g.callLevel == '2' || (g.callLevel == '3' && g.callStrain < s.ourCallStrain)) {
@@ -314,13 +314,13 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         }
         return;
     }
-    // P11. Fifteen points, a fit for our major or notrump bid and few losers: raise.
+    // Fifteen points, a fit for our major or notrump bid and few losers: raise.
     if (weak && !s.theyOpenedTwo && g.combinedPoints >= 15 && threeOrJackDoubleton(s) &&
         losingTrickCount() < 17 && s.ourBidStrainIndex < 3) {
         raise(s);
         return;
     }
-    // P12. Shortness in their suit, not vulnerable: raise.
+    // Shortness in their suit, not vulnerable: raise.
     const char theirBid = s.theirBidStrain;
     if (weak && length >= 3 && !s.theyOpenedTwo && g.combinedPoints >= 13 &&
         g.callLevel <= '4' && partnerJumpOvercalled() && theirHighestSuitBid() != kNoStrain &&
@@ -329,25 +329,25 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
         raise(s);
         return;
     }
-    // P13. Four cards for partner's jump overcall below the three level: raise.
+    // Four cards for partner's jump overcall below the three level: raise.
     if (!s.theyOpenedTwo && length >= 4 && belowThreeOrUnderOurs(s) && partnerJumpOvercalled()) {
         raise(s);
         return;
     }
-    // P14. Three cards with the king second, not vulnerable: game.
+    // Three cards with the king second, not vulnerable: game.
     if (weak && length >= 3 && !s.theyOpenedTwo && currentSuitCard(2) >= kKing &&
         belowThreeOrUnderOurs(s) && partnerJumpOvercalled() && !ourSideVulnerable()) {
         raiseWithGame(s);
         return;
     }
-    // P15. A strong 4-3-3-3 hand with their suit held: 3NT.
+    // A strong 4-3-3-3 hand with their suit held: 3NT.
     if (g.callLevel <= '3' && weak && !s.theyOpenedTwo && g.bidderHcp >= 17 &&
         checkTheirTransferOrBrozel(true) && (g.bidderHcp >= 20 || stoppedSuitCount(false) >= 3) &&
         notFour333() == 0) {
         contestedBid(s, '3', kNotrumpLetter, kPlainBid);
         return;
     }
-    // P16. Partner's jump in a major with the other major held or void: raise.
+    // Partner's jump in a major with the other major held or void: raise.
     if (partnerJumpOvercalled() && length >= 3 && g.auctionCharB != kUnset &&
         g.callLevel <= '2' && g.combinedPoints >= 10 && isMajorLetter(s.ourCallStrain)) {
         const char otherMajor = otherMajorOf(s.ourCallStrain);
@@ -356,7 +356,7 @@ void contestedJumpBidAdvances(ContestedSecondLocals& s) {
             return;
         }
     }
-    // P17. Partner's four-level major after their three-level pre-empt, with two aces: raise.
+    // Partner's four-level major after their three-level pre-empt, with two aces: raise.
     if (g.overcallMark != kUnset && s.theirBidLevel == '3' && s.theirSavedMark == kUnset &&
         s.theirBidStrain != kNotrumpLetter && s.ourCallLevel == '4' &&
         isMajorLetter(s.ourCallStrain) && g.combinedPoints >= 13 &&

@@ -52,7 +52,7 @@ void loadEntryValues(ContestedSecondLocals& s) {
 // Our side's call raised in its own suit (or a bid there), or the 2NT rescue minor chosen.
 bool bothPassedFilter(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
-    // F1. Both passed hands with partner's bid standing: pass, unless our two-level call
+    // Both passed hands with partner's bid standing: pass, unless our two-level call
     // competes over their change of suit.
     if (!(isPassedHand() && partnerIsPassedHand() &&
           (s.theirBidLevel > '2' || s.ourCallLevel >= '2') && g.callBidder == partnerLetter() &&
@@ -71,7 +71,7 @@ bool bothPassedFilter(ContestedSecondLocals& s) {
 
 bool passedHandsInTheirSuit(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
-    // F2. Passed hands after our cue bid of their suit at the two level.
+    // Passed hands after our cue bid of their suit at the two level.
     if (!(isPassedHand() && s.theirBidStrain != kNotrumpLetter && partnerIsPassedHand() &&
           s.theirSavedStrain != kNotrumpLetter && s.ourCallStrain == s.theirBidStrain &&
           s.ourCallLevel == '2' && isLevelChar(s.theirSavedLevel))) {
@@ -93,7 +93,7 @@ bool passedHandsInTheirSuit(ContestedSecondLocals& s) {
 
 bool rescueOverTheirDoubledTwoNotrump(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
-    // F3. Their double of our 2NT: six clubs run to diamonds, six diamonds to clubs.
+    // Their double of our 2NT: six clubs run to diamonds, six diamonds to clubs.
     if (!(s.theirBidLevel == '1' && s.ourCallStrain == kNotrumpLetter && s.ourCallLevel == '2' &&
           s.theirSavedStrain == kNotrumpLetter && s.theirSavedMark == kDoubledMark &&
           g.callBidder != partnerLetter() && s.theirBidStrain < kHeartLetter &&
@@ -115,7 +115,7 @@ bool rescueOverTheirDoubledTwoNotrump(ContestedSecondLocals& s) {
 
 bool overTheirThreeLevelAfterOurThreeNotrump(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
-    // F4. Partner's 3NT overcalled at the three level: transfers, or Stayman with a five-card
+    // Partner's 3NT overcalled at the three level: transfers, or Stayman with a five-card
     // major and six points.
     if (!(s.ourCallLevel == '3' && s.theirBidLevel == '3' && s.ourCallStrain == kNotrumpLetter &&
           g.callBidder == partnerLetter())) {
@@ -147,7 +147,7 @@ bool overTheirThreeLevelAfterOurThreeNotrump(ContestedSecondLocals& s) {
 
 bool longMajorAfterOurThreeNotrump(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
-    // F5. A six-card major headed by the jack or better after our 3NT over their three-bid.
+    // A six-card major headed by the jack or better after our 3NT over their three-bid.
     if (g.bidderPoints >= 8 && s.theirBidLevel == '3' &&
         (g.callBidder == partnerLetter() || g.callStrain < s.mainSuitLetter) &&
         s.ourCallLevel == '3' && s.ourCallStrain == kNotrumpLetter && s.longLength >= 6 &&
@@ -163,7 +163,7 @@ bool longMajorAfterOurThreeNotrump(ContestedSecondLocals& s) {
 // raised or the suit of our 2NT or double chosen.
 bool overTheirTwoLevelOpening(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
-    // F6.1 Both passed hands over their notrump with partner's high call: pass.
+    // Both passed hands over their notrump with partner's high call: pass.
     if (isPassedHand() && partnerIsPassedHand() && s.theirSavedStrain == kNotrumpLetter &&
         g.callLevel >= '3' && g.callBidder == partnerLetter()) {
         passWithKeepMark();
@@ -172,7 +172,7 @@ bool overTheirTwoLevelOpening(ContestedSecondLocals& s) {
     const bool overTheirTwoClubs = s.theirBidStrain == kClubLetter && s.theirBidLevel == '2' &&
                                    (s.ourCallLevel == '2' || (s.ourCallLevel == '3' &&
                                                               s.ourCallStrain == kClubLetter));
-    // F6.2 Our natural call over their 2C: raise with four cards, else pass.
+    // Our natural call over their 2C: raise with four cards, else pass.
     if (overTheirTwoClubs && s.ourCallStrain != kNotrumpLetter && s.ourCallMark != kDoubledMark) {
         if (s.ourCallSuitLength >= 4) {
             s.strain = s.ourCallStrain;
@@ -182,7 +182,7 @@ bool overTheirTwoLevelOpening(ContestedSecondLocals& s) {
         }
         return true;
     }
-    // F6.3 Our 2NT (the minors) or double (the majors) over their 2C: choose the suit.
+    // Our 2NT (the minors) or double (the majors) over their 2C: choose the suit.
     if (overTheirTwoClubs &&
         (s.ourCallMark == kDoubledMark ||
          (s.ourCallStrain == kNotrumpLetter && s.ourCallLevel == '2'))) {
@@ -256,7 +256,7 @@ bool overTheirHighBids(ContestedSecondLocals& s) {
 
 bool afterOurThreeNotrumpAdvanced(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
-    // F7. Our 3NT over their low bid at the Advanced level: the 3NT answers choose.
+    // Our 3NT over their low bid at the Advanced level: the 3NT answers choose.
     if (!(s.ourCallLevel == '3' && g.levelAdvanced && !s.theyOpenedTwo &&
           s.ourCallStrain == kNotrumpLetter && s.theirBidLevel < '3' &&
           !(g.auctionCharC == partnerLetter() && s.theirBidLevel == '1' && isPassedHand() &&

@@ -73,7 +73,7 @@ char levelOverTheirMajor(const ContestedSecondLocals& s) {
     return '4';
 }
 
-// M3. Weak hands or high levels. True when the routine ended here.
+// Weak hands or high levels. True when the routine ended here.
 bool weakHandsOrHighLevels(ContestedSecondLocals& s, bool& goToLevelChoice) {
     AGlobal& g = sharedGlobal();
     const bool ourFourNotrump = s.ourCallLevel == '4' && s.ourCallStrain == kNotrumpLetter;
@@ -127,7 +127,7 @@ bool weakHandsOrHighLevels(ContestedSecondLocals& s, bool& goToLevelChoice) {
     return true;
 }
 
-// M5. The minor at the five level with the aces, else the cheapest level or a pass.
+// The minor at the five level with the aces, else the cheapest level or a pass.
 void chooseMinorAndLevel(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const bool fourCardMinor = clubs() >= 4 || diamonds() >= 4;
@@ -168,24 +168,24 @@ bool contestedMinorChoiceEntry(const ContestedSecondLocals& s) {
 
 void contestedMinorChoice(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
-    // M1. Partner doubled their major and the other major is stopped: pass.
+    // Partner doubled their major and the other major is stopped: pass.
     if (s.theirBidStrain > 'g' && g.doublerLetter != '0' && s.theirBidStrain != kNotrumpLetter &&
         !g.auctionFlagC && diamonds() <= 2 && clubs() <= 2 && checkTheirJacobyTransfer(true) &&
         suitStopper(strainIndex(otherMajorThanTheirStrain()))) {
         passWithKeepMark();
         return;
     }
-    // M2. A passed hand over their notrump with their bid above the three level: pass.
+    // A passed hand over their notrump with their bid above the three level: pass.
     if (isPassedHand() && s.theirSavedStrain == kNotrumpLetter && g.callLevel > '3' &&
         g.combinedPoints <= 15 &&
         !(s.ourCallStrain == kNotrumpLetter && s.ourCallLevel == '4')) {
         passWithKeepMark();
         return;
     }
-    // M3. Weak hands or high levels.
+    // Weak hands or high levels.
     bool goToLevelChoice = false;
     if (weakHandsOrHighLevels(s, goToLevelChoice)) return;
-    // M4. A slam try in a good minor with shortness: four of the longer minor as the ask.
+    // A slam try in a good minor with shortness: four of the longer minor as the ask.
     const bool goodClubs = clubs() >= 5 && cardOf(kClubLetter, 2) >= kJack;
     const bool goodDiamonds = diamonds() >= 5 && cardOf(kDiamondLetter, 2) >= kJack;
     if (!goToLevelChoice && g.doublerLetter == '0' && g.combinedPoints >= 20 &&
@@ -195,6 +195,6 @@ void contestedMinorChoice(ContestedSecondLocals& s) {
         contestedBid(s, '4', longerMinor(), kDecidedBid);
         return;
     }
-    // M5. The minor and its level.
+    // The minor and its level.
     chooseMinorAndLevel(s);
 }

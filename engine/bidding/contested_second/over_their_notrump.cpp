@@ -35,7 +35,7 @@ bool weakForOurNotrumpRange() {
     return false;
 }
 
-// N1. Their 3NT at the Advanced level: our four-level minor corrected to a major, our major
+// Their 3NT at the Advanced level: our four-level minor corrected to a major, our major
 // pushed to the ace ask with slam values, else a pass.
 void overTheirThreeNotrump(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
@@ -66,7 +66,7 @@ void overTheirThreeNotrump(ContestedSecondLocals& s) {
     passWithKeepMark();
 }
 
-// N10. Partner's two-level call, their escape to three of a suit after their transfer or
+// Partner's two-level call, their escape to three of a suit after their transfer or
 // Brozel: double with six points.
 bool penaltyDoubleOfTheirEscape(const ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
@@ -78,7 +78,7 @@ bool penaltyDoubleOfTheirEscape(const ContestedSecondLocals& s) {
              theirConvention("myT12_14") && ourConvention("myLandyF"));
 }
 
-// N12. Our side's suit raised when the hand fits it.
+// Our side's suit raised when the hand fits it.
 bool raisesOurSuit(const ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     if (isGameContract() || g.doublerLetter != '0' || s.ourCallLevel <= '1') return false;
@@ -94,7 +94,7 @@ bool raisesOurSuit(const ContestedSecondLocals& s) {
     return values || goodTopInOurBid || fourCardMajor;
 }
 
-// N14. The lead-directing double of their notrump: a good or long holding in the suit they
+// The lead-directing double of their notrump: a good or long holding in the suit they
 // showed.
 bool leadDirectingHolding(const ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
@@ -114,17 +114,17 @@ bool leadDirectingHolding(const ContestedSecondLocals& s) {
 
 bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
-    // N1. Their 3NT at the Advanced level.
+    // Their 3NT at the Advanced level.
     if (g.levelAdvanced && s.theirBidLevel == '3') {
         overTheirThreeNotrump(s);
         return true;
     }
-    // N2. Any other notrump above the one level: pass.
+    // Any other notrump above the one level: pass.
     if (s.theirBidLevel > '1') {
         passWithKeepMark();
         return true;
     }
-    // N3. A long major of our own with nine points: the jump to three, or game with seven
+    // A long major of our own with nine points: the jump to three, or game with seven
     // cards or a good six.
     if (!isMajorLetter(s.ourCallStrain) && g.bidderPoints >= 9 &&
         (s.mainSuit == kSpades || s.mainSuit == kHearts) && s.longLength >= 6) {
@@ -133,7 +133,7 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         contestedBid(s, game ? '4' : '3', s.mainSuitLetter, kDecidedBid);
         return true;
     }
-    // N4. Partner's double redoubled: a weak hand runs to its longest suit.
+    // Partner's double redoubled: a weak hand runs to its longest suit.
     if (g.bidderPoints <= 5 && partnerDoubled() && someoneRedoubled()) {
         const char suit = s.mainSuit == 0 ? firstFourCardSuit() : s.mainSuitLetter;
         if (suit != kNoStrain) {
@@ -141,7 +141,7 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
             return true;
         }
     }
-    // N5. The weak take-out of partner's double with an unbalanced hand.
+    // The weak take-out of partner's double with an unbalanced hand.
     if (s.mainSuit != 0 &&
         (partnerDoubled() || (s.ourCallMark == kDoubledMark && someoneRedoubled())) &&
         weakForOurNotrumpRange() && notFive332() != 0 && notFour333() != 0 &&
@@ -149,7 +149,7 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         contestedBid(s, '1', s.mainSuitLetter, kDecidedBid);
         return true;
     }
-    // N6. Their double of partner's conventional two-level minor: support with three cards.
+    // Their double of partner's conventional two-level minor: support with three cards.
     const bool doubledConventionalTwo =
         s.theirBidLevel == '1' && s.theirBidStrain == kNotrumpLetter && s.ourCallLevel == '2' &&
         s.ourCallStrain != s.theirSavedStrain && s.theirSavedLevel == '2' &&
@@ -159,14 +159,14 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         contestedBid(s, '1', s.ourCallStrain, kRaiseBid);
         return true;
     }
-    // N8. Strong hands while nobody has doubled: raise our suit, to game in a major.
+    // Strong hands while nobody has doubled: raise our suit, to game in a major.
     const bool beckerMinor = s.ourCallStrain <= kDiamondLetter && ourConvention("myBeckerF");
     if (g.combinedPoints >= 15 && g.doublerLetter == '0' && s.ourCallSuitLength >= 3 &&
         !beckerMinor) {
         contestedBid(s, isMajorLetter(s.ourCallStrain) ? '4' : '1', s.ourCallStrain, kRaiseBid);
         return true;
     }
-    // N9. Game values at a low level: 2NT with a doubleton in partner's suit, or game with the
+    // Game values at a low level: 2NT with a doubleton in partner's suit, or game with the
     // king-queen doubleton vulnerable at the two level.
     bool tryPenaltyDouble = true;
     if (g.combinedPoints >= 13 && g.callLevel <= '2') {
@@ -182,19 +182,19 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
             return true;
         }
     }
-    // N10. Their escape after a transfer or Brozel doubled for penalties.
+    // Their escape after a transfer or Brozel doubled for penalties.
     if (tryPenaltyDouble && penaltyDoubleOfTheirEscape(s)) {
         contestedDouble(s, true);
         return true;
     }
-    // N12. Raise of our side's suit.
+    // Raise of our side's suit.
     if (raisesOurSuit(s)) {
         const bool game = isMajorLetter(s.ourCallStrain) && s.ourCallSuitLength >= 5 &&
                           g.combinedPoints >= 12;
         contestedBid(s, game ? '4' : '1', s.ourCallStrain, kRaiseBid | kDecidedBid);
         return true;
     }
-    // N13. A two-suiter with shortness after our double, at the Advanced level.
+    // A two-suiter with shortness after our double, at the Advanced level.
     const char twoSuiterTop = equalTwoSuiterTopSuit();
     if (g.levelAdvanced && g.bidderPoints >= 9 && g.auctionLetters[3] == kUnset &&
         g.callLevel <= '5' && s.ourCallMark == kDoubledMark && twoSuiterTop != '0' &&
@@ -202,7 +202,7 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         contestedBid(s, '1', twoSuiterTop, kDecidedBid);
         return true;
     }
-    // N14. The lead-directing double (only of the opponents' own bid).
+    // The lead-directing double (only of the opponents' own bid).
     if (leadDirectingHolding(s) && contestedDoubleIsLegal()) {
         if (g.callBidder != kDoubledMark) {
             if (g.alertLeadDirBid) g.callAlertFlags[kAlertLeadDirectingDouble] = 1;
@@ -213,31 +213,31 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         s.strain = kNotrumpLetter;
         return true;
     }
-    // N15. Our own five-card suit again over their low bid.
+    // Our own five-card suit again over their low bid.
     if (s.ourCallSuitLength >= 5 && g.callLevel <= '2' && g.callBidder != partnerLetter() &&
         g.callBidder != g.actingLetter) {
         contestedBid(s, '1', s.ourCallStrain, kRaiseBid);
         return true;
     }
-    // N16. Their transfer into our suit: notrump.
+    // Their transfer into our suit: notrump.
     if (theirTransferTargetSuit() == s.ourCallStrain && s.ourCallLevel == '3' &&
         g.callLevel <= '3' && checkTheirTransferOrBrozel(false)) {
         contestedBid(s, '1', kNotrumpLetter, kPlainBid);
         return true;
     }
-    // N17. Our 2NT over their notrump: choose a minor.
+    // Our 2NT over their notrump: choose a minor.
     if (s.ourCallLevel == '2' && !s.theyOpenedTwo && s.ourCallStrain == kNotrumpLetter) {
         contestedMinorChoice(s);
         return true;
     }
-    // N18. Partner's low bid raised with support and nine points.
+    // Partner's low bid raised with support and nine points.
     if (g.combinedPoints >= 9 && s.ourCallSuitLength >= 2 && g.callLevel <= '2' &&
         g.callBidder == partnerLetter() &&
         !(g.combinedPoints <= 9 && s.ourCallSuitLength <= 2 && g.auctionFlagB)) {
         contestedBid(s, '1', s.ourCallStrain, kRaiseBid);
         return true;
     }
-    // N19. A long major of our own worth ten tricks with its length.
+    // A long major of our own worth ten tricks with its length.
     const bool majorMain = s.mainSuit == kSpades || s.mainSuit == kHearts;
     if (s.longLength >= 6 && g.callLevel <= '2' && s.mainSuitLetter != s.ourCallStrain &&
         majorMain && playingTricksLongSuit() + s.longLength >= 10) {
@@ -245,7 +245,7 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         saveContract();
         return true;
     }
-    // N20. A higher long suit with ten points over their bid.
+    // A higher long suit with ten points over their bid.
     if (s.ourCallStrain < s.mainSuitLetter && g.callLevel <= '2' && g.bidderPoints >= 10 &&
         s.longLength >= 7 && playingTricksLongSuit() + s.longLength >= 10 &&
         ourHighestSuitBid() == kNoStrain && g.callBidder != partnerLetter() &&
@@ -254,7 +254,7 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         saveContract();
         return true;
     }
-    // N21. Otherwise pass.
+    // Otherwise pass.
     passWithKeepMark();
     return true;
 }

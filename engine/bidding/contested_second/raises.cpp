@@ -38,7 +38,7 @@ bool ourBidMajorOrNotrump(const ContestedSecondLocals& s) {
     return s.ourBidStrainIndex >= 0 && s.ourBidStrainIndex <= 2;
 }
 
-// R1. The level of the Advanced long-suit raise; '0' when the heart cue bid was made instead.
+// The level of the Advanced long-suit raise; '0' when the heart cue bid was made instead.
 char longSuitRaiseLevel(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     const bool fiveCardMinor = lengthOf(kClubLetter) >= 5 || lengthOf(kDiamondLetter) >= 5;
@@ -93,7 +93,7 @@ char longSuitRaiseLevel(ContestedSecondLocals& s) {
     return '4';
 }
 
-// R4. The jump and game flags of the major raise over their interference.
+// The jump and game flags of the major raise over their interference.
 void majorRaiseFlags(const ContestedSecondLocals& s, bool& jump, bool& game) {
     const AGlobal& g = sharedGlobal();
     const char voidSuit = suitWithLength(0);
@@ -148,7 +148,7 @@ void majorRaiseFlags(const ContestedSecondLocals& s, bool& jump, bool& game) {
 
 bool contestedRaises(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
-    // R1. The Advanced long-suit raise with the ten or better second in our suit.
+    // The Advanced long-suit raise with the ten or better second in our suit.
     if (g.levelAdvanced &&
         (g.callLevel < '4' || (g.callLevel == '4' && g.callStrain < s.ourCallStrain)) &&
         s.ourCallSuitLength >= 5 && ourBidSuitCard(s, 2) >= kTen) {
@@ -158,7 +158,7 @@ bool contestedRaises(ContestedSecondLocals& s) {
         contestedBid(s, level, s.ourCallStrain, kRaiseBid | kDecidedBid);
         return true;
     }
-    // R2. A six-card minor with a good top when they bid it: the slam-minded raise.
+    // A six-card minor with a good top when they bid it: the slam-minded raise.
     if (g.combinedPoints >= 5 && g.callLevel <= '4' && isMinorLetter(s.ourCallStrain) &&
         g.callBidder != partnerLetter() && g.callBidder != kDoubledMark &&
         g.callStrain == s.ourCallStrain && s.ourCallSuitLength >= 6 &&
@@ -166,7 +166,7 @@ bool contestedRaises(ContestedSecondLocals& s) {
         raiseOurCallSuit(false, false, true, s.strain);
         return true;
     }
-    // R3. Four points, a fit headed by the queen and shortness: the pre-emptive raise.
+    // Four points, a fit headed by the queen and shortness: the pre-emptive raise.
     if (g.bidderPoints == 4 &&
         ((s.ourCallSuitLength == 4 && g.callLevel == '2') ||
          (s.ourCallSuitLength >= 5 && (g.callLevel == '2' || g.callLevel == '3'))) &&
@@ -177,7 +177,7 @@ bool contestedRaises(ContestedSecondLocals& s) {
         raiseOurCallSuit(false, game, false, s.strain);
         return true;
     }
-    // R4. The major raise over their interference: game, a jump, or the simple raise; fewer
+    // The major raise over their interference: game, a jump, or the simple raise; fewer
     // than six HCP pass.
     if (isMajorLetter(s.ourCallStrain) && s.ourCallSuitLength >= 4 &&
         (g.callLevel == '1' || (g.callLevel == '2' && theirLastBidStrain() < s.ourCallStrain)) &&
@@ -192,7 +192,7 @@ bool contestedRaises(ContestedSecondLocals& s) {
         }
         return true;
     }
-    // R5. Six-card support for partner's jump overcall with shortness, not vulnerable: six.
+    // Six-card support for partner's jump overcall with shortness, not vulnerable: six.
     if (s.ourCallSuitLength >= 6 && partnerJumpOvercalled() &&
         theirHighestSuitBid() != kNoStrain && shortSomewhere() && !ourSideVulnerable()) {
         contestedBid(s, '6', s.ourCallStrain, kRaiseBid | kDecidedBid);
@@ -203,7 +203,7 @@ bool contestedRaises(ContestedSecondLocals& s) {
 
 bool contestedJumpOvercallRaises(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
-    // R6. Four-card support for partner's jump overcall below their four-level bid.
+    // Four-card support for partner's jump overcall below their four-level bid.
     if (!(s.ourCallSuitLength >= 4 &&
           (g.callLevel <= '3' || (g.callLevel == '4' && g.callStrain < s.ourCallStrain)) &&
           g.callBidder != partnerLetter() && partnerJumpOvercalled())) {

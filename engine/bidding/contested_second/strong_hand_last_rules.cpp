@@ -36,7 +36,7 @@ bool support(const ContestedSecondLocals& s) {
            (s.ourCallSuitLength == 3 && workRank(s.ourBidStrainIndex, 1) >= kJack);
 }
 
-// The long-suit values of rule K1.10: at most seven cards, fourteen combined points after our
+// The long-suit values: at most seven cards, fourteen combined points after our
 // one-level bid or twelve after our two-level bid.
 bool longSuitValues(const ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
@@ -45,7 +45,7 @@ bool longSuitValues(const ContestedSecondLocals& s) {
                                  (ourBidLevel == '2' && g.combinedPoints >= 12));
 }
 
-// Group K5: the hand's own long suit, 3NT with a six-card minor and stoppers, the jump shift
+// The hand's own long suit, 3NT with a six-card minor and stoppers, the jump shift
 // or the responsive double.
 void ownLongSuit(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
@@ -91,7 +91,7 @@ void ownLongSuit(ContestedSecondLocals& s) {
     contestedBid(s, '1', strain, kDecidedBid);
 }
 
-// K1.3 Partner's notrump: notrump again, or our own good major.
+// Partner's notrump: notrump again, or our own good major.
 void overPartnersNotrump(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     if (s.longLength < 5 || workRank(s.mainSuit, 1) < kQueen || isMinor(s.mainSuit)) {
@@ -115,7 +115,7 @@ void overPartnersNotrump(ContestedSecondLocals& s) {
     }
 }
 
-// K1.6 The level of our own suit: game or three with seven cards in a good major.
+// The level of our own suit: game or three with seven cards in a good major.
 char ownSuitLevel(const ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     if (s.longLength < 7 || !isMajor(s.mainSuit)) return '1';
@@ -129,7 +129,7 @@ char ownSuitLevel(const ContestedSecondLocals& s) {
     return '1';
 }
 
-// K1.20 The notrump decision; several hands end without a call.
+// The notrump decision; several hands end without a call.
 void notrumpDecision(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
@@ -178,12 +178,12 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
     const bool weak = ourConvention("myweak_OvercallF");
     const bool jumpShifted = partnerMadeJumpShift() != 0;
     const char theirStrain = theirLastBidStrain();
-    // K1.1 Our one-level major with sixteen combined points and support: game.
+    // Our one-level major with sixteen combined points and support: game.
     if (s.ourCallLevel == '1' && isMajorLetter(ours) && g.combinedPoints >= 16 && support(s)) {
         raiseOurCallSuit(false, true, false, s.strain);
         return;
     }
-    // K1.2 Our notrump over their two-level opening with a long minor: notrump with nine.
+    // Our notrump over their two-level opening with a long minor: notrump with nine.
     if (ours == kNotrumpLetter && s.theyOpenedTwo && g.callLevel <= '3' &&
         s.theirBidStrain != kClubLetter && g.bidderPoints <= 15 && s.longLength <= 6 &&
         isMinor(s.mainSuit)) {
@@ -194,7 +194,7 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         }
         return;
     }
-    // K1.3 Partner's notrump.
+    // Partner's notrump.
     if (g.auctionCharC == partnerLetter() && ours == kNotrumpLetter &&
         (g.callLevel <= '2' ||
          (g.callLevel == '3' && g.callStrain <= kSpadeLetter &&
@@ -203,12 +203,12 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         overPartnersNotrump(s);
         return;
     }
-    // K1.4 A weak hand opposite partner's call without a jump shift: pass.
+    // A weak hand opposite partner's call without a jump shift: pass.
     if (partnerLast() && g.bidderHcp <= 7 && s.longLength <= 6 && !jumpShifted) {
         passWithKeepMark();
         return;
     }
-    // K1.5 Thirteen HCP opposite partner's minor, both opponents' side passed: the cue bid at
+    // Thirteen HCP opposite partner's minor, both opponents' side passed: the cue bid at
     // the Advanced level, else 3NT.
     if (g.bidderHcp >= 13 && isMinorLetter(ours) && g.callLevel <= '2' && partnerLast() &&
         length <= 2 && s.longLength <= 5 && isPassedHand() && lhoIsPassedHand()) {
@@ -220,7 +220,7 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         }
         return;
     }
-    // K1.6 Our own suit.
+    // Our own suit.
     const bool ownSuitBarred = jumpShifted || s.mainSuit == theirLastBidStrainIndex() ||
                                s.mainSuit == s.theirStrainIndex ||
                                s.mainSuitLetter == s.theirSavedStrain;
@@ -245,12 +245,12 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         contestedBid(s, ownSuitLevel(s), s.mainSuitLetter, kDecidedBid);
         return;
     }
-    // K1.7 Partner's weak jump in a minor with sixteen points: the notrump rules.
+    // Partner's weak jump in a minor with sixteen points: the notrump rules.
     if (weak && g.bidderPoints >= 16 && isMinorLetter(ours) && jumpShifted) {
         contestedFourCardNotrump(s);
         return;
     }
-    // K1.8 Partner's major over their two-level opening with three suits held: 3NT.
+    // Partner's major over their two-level opening with three suits held: 3NT.
     if (s.theirSavedStrain == kUnset && s.theyOpenedTwo && s.ourCallLevel <= '3' &&
         g.bidderHcp >= 13 && partnerLast() && length <= 2 && isMajorLetter(ours) &&
         checkTheirTransferOrBrozel(true) && stoppedSuitCount(false) >= 3) {
@@ -258,14 +258,14 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         contestedBid(s, '3', kNotrumpLetter, kPlainBid);
         return;
     }
-    // K1.9 Over their two-level opening, thirteen combined points and a doubleton: raise.
+    // Over their two-level opening, thirteen combined points and a doubleton: raise.
     if (length >= 2 && g.callLevel <= '3' && s.longLength <= 6 && isStrainChar(ours) &&
         (s.mainSuitLetter < ours || s.mainSuit == 0) && g.combinedPoints >= 13 &&
         s.theyOpenedTwo && theirLastBidStrainIndex() != kClubs) {
         raise(s);
         return;
     }
-    // K1.10 The long-suit values raise our side's bid suit; partner's three-level bid over
+    // The long-suit values raise our side's bid suit; partner's three-level bid over
     // their pre-empt is raised with nine combined points.
     const char ourBidLevel = s.ourBid[kCallLevel];
     const char ourBidStrain = s.ourBid[kCallStrain];
@@ -280,7 +280,7 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         return;
     }
     const bool shortMain = lengthOfSuit(s.mainSuit) < 6;
-    // K1.11 Nine HCP and a suit of our own they have not bid: the long-suit rules.
+    // Nine HCP and a suit of our own they have not bid: the long-suit rules.
     const char twoSuitTop = equalTwoSuiterTopSuit();
     if ((g.bidderHcp >= 9 && !(isPassedHand() && g.callLevel > '2') && ourBidLevel <= '2' &&
          s.mainSuitLetter != theirStrain && s.mainSuit != theirLastBidStrainIndex()) ||
@@ -288,7 +288,7 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         ownLongSuit(s);
         return;
     }
-    // K1.12 Three cards and at most twelve HCP after our two-level call: raise.
+    // Three cards and at most twelve HCP after our two-level call: raise.
     if (length >= 3 && g.bidderHcp <= 12 &&
         (g.callLevel < '3' || (g.callLevel == '3' && g.callStrain < ours)) &&
         (!shortMain || (g.callStrain == kClubLetter && g.combinedPoints < 13)) &&
@@ -296,32 +296,32 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         raise(s);
         return;
     }
-    // K1.13 Sixteen points: the strong group.
+    // Sixteen points: the strong group.
     if (g.bidderPoints >= 16) {
         contestedSixteenPoints(s);
         return;
     }
-    // K1.14 Thirteen HCP after our two-level call at the Advanced level: the cue bid.
+    // Thirteen HCP after our two-level call at the Advanced level: the cue bid.
     if (g.levelAdvanced && s.ourCallLevel == '2' && g.bidderHcp >= 13 &&
         g.callStrain != kNotrumpLetter && g.callLevel <= '2' && s.longLength <= 5 &&
         !checkTheirTransferOrBrozel(false)) {
         contestedCueBid(s);
         return;
     }
-    // K1.15 Five cards in their suit over their transfer after our one-level call: pass.
+    // Five cards in their suit over their transfer after our one-level call: pass.
     if (s.ourCallLevel == '1' && isLevelChar(s.theirSavedLevel) && s.theirBidStrain != theirStrain &&
         length <= 2 && g.callStrain != kNotrumpLetter && checkTheirJacobyTransfer(false) &&
         lengthOfSuit(s.theirStrainIndex) >= 5) {
         passWithKeepMark();
         return;
     }
-    // K1.16 A passed hand's notrump: the better of the suits they have not shown.
+    // A passed hand's notrump: the better of the suits they have not shown.
     if (g.callLevel <= '3' && s.ourCallLevel <= '2' && ours == kNotrumpLetter &&
         isLevelChar(s.theirSavedLevel) && isPassedHand()) {
         bidBetterOfUnbidSuits(s.strain);
         return;
     }
-    // K1.17 After our one-level call: the cue bid with support over their minor, or notrump.
+    // After our one-level call: the cue bid with support over their minor, or notrump.
     if (s.ourCallLevel == '1' && g.callStrain != kNotrumpLetter) {
         const std::int32_t ourBid = s.ourBidStrainIndex;
         if (g.callLevel <= '2' && g.combinedPoints >= 12 && checkTheirTransferOrBrozel(false) &&
@@ -335,7 +335,7 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
             return;
         }
     }
-    // K1.18 Partner's weak jump: pass without thirteen points, else the notrump rules.
+    // Partner's weak jump: pass without thirteen points, else the notrump rules.
     if (weak && jumpShifted && g.bidderPoints < 13) {
         passWithKeepMark();
         return;
@@ -345,12 +345,12 @@ void contestedLastStrongRules(ContestedSecondLocals& s) {
         contestedFourCardNotrump(s);
         return;
     }
-    // K1.19 Sixteen HCP and a five-card suit with the queen third above ours.
+    // Sixteen HCP and a five-card suit with the queen third above ours.
     if (weak && g.bidderHcp >= 16 && length <= 3 && s.longLength >= 5 && s.mainSuitLetter > ours &&
         workRank(s.mainSuit, 3) == kQueen && !s.theyOpenedTwo && jumpShifted) {
         contestedBid(s, '1', s.mainSuitLetter, kPlainBid);
         return;
     }
-    // K1.20 The notrump decision.
+    // The notrump decision.
     notrumpDecision(s);
 }

@@ -39,7 +39,7 @@ bool support(const ContestedSecondLocals& s) {
 
 bool shortness() { return hasVoid() || hasSingleton(); }
 
-// H10.12 The level of notrump with their suit held.
+// The level of notrump with their suit held.
 char notrumpLevel(const ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t ourBid = s.ourBidStrainIndex;
@@ -60,7 +60,7 @@ char notrumpLevel(const ContestedSecondLocals& s) {
     return '2';
 }
 
-// H10.15 The level of our own long suit over their minor.
+// The level of our own long suit over their minor.
 char ownSuitLevel(const ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const bool sixCards = s.longLength >= 6;
@@ -85,7 +85,7 @@ char ownSuitLevel(const ContestedSecondLocals& s) {
     return '2';
 }
 
-// H10. The hands not sent to the notrump rules. True when the routine ended here.
+// The hands not sent to the notrump rules. True when the routine ended here.
 bool otherStrongHands(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
@@ -263,7 +263,7 @@ std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s) {
     const std::int32_t length = s.ourCallSuitLength;
     const char ours = s.ourCallStrain;
     const bool lowBid = s.ourBidStrainIndex <= 2;
-    // H1. A light hand with three cards in our suit at the Advanced level: the responsive
+    // A light hand with three cards in our suit at the Advanced level: the responsive
     // double with three spades and five hearts after our one spade over their minor.
     const std::int32_t theirSuit = s.theirStrainIndex;
     if (g.levelAdvanced && g.bidderHcp >= 6 && g.bidderHcp <= 8 &&
@@ -274,24 +274,24 @@ std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s) {
         contestedResponsiveDouble(s);
         return 1;
     }
-    // H2. Three cards and at most eleven combined points at the two level: raise.
+    // Three cards and at most eleven combined points at the two level: raise.
     if (g.callLevel <= '2' && g.combinedPoints <= 11 && length >= 3 && lowBid) {
         raise(s);
         return 1;
     }
-    // H3. Partner's call over their two-level opening without game values: pass.
+    // Partner's call over their two-level opening without game values: pass.
     if (g.auctionCharC == partnerLetter() && g.combinedPoints <= 14 && s.theyOpenedTwo &&
         s.theirBidStrain != kClubLetter && partnerLast()) {
         passWithKeepMark();
         return 1;
     }
-    // H4. Three cards with a singleton honour and ten combined points: raise.
+    // Three cards with a singleton honour and ten combined points: raise.
     if (g.combinedPoints >= 10 && g.bidderPoints <= 12 && length == 3 && lowBid &&
         !ourConvention("myACOLF") && singletonHonourNotAce()) {
         raise(s);
         return 1;
     }
-    // H5. Their minor: five spades shown over our heart bid.
+    // Their minor: five spades shown over our heart bid.
     bool toGameValues = false;
     if (s.theirSavedStrain != kSpadeLetter && isMinorLetter(s.theirBidStrain)) {
         if (g.combinedPoints < 12) {
@@ -304,13 +304,13 @@ std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s) {
         }
     }
     if (!toGameValues) {
-        // H6. Sixteen combined points and three cards below the three level: game.
+        // Sixteen combined points and three cards below the three level: game.
         if (g.combinedPoints >= 16 && length >= 3 && lowBid && g.callLevel < '3' &&
             !s.theyOpenedTwo) {
             raiseWithGame(s);
             return 1;
         }
-        // H7. A good five-card suit below ours after our one-level call.
+        // A good five-card suit below ours after our one-level call.
         if (s.ourCallLevel == '1' && g.bidderHcp >= 10 && s.mainSuit != s.ourBidStrainIndex &&
             g.combinedPoints < 16 && length < 4 && s.longLength >= 5 &&
             workRank(s.mainSuit, 1) >= kQueen && workRank(s.mainSuit, 2) >= kTen &&
@@ -320,7 +320,7 @@ std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s) {
             return 1;
         }
     }
-    // H8. Game values for our suit: raise, jump, or the Advanced cue bid of a flat thirteen.
+    // Game values for our suit: raise, jump, or the Advanced cue bid of a flat thirteen.
     const bool flat = notFour333() == 0;
     if (((g.bidderHcp >= 12 && (length >= 4 || !flat)) || g.combinedPoints >= 13) &&
         g.bidderPoints <= 15 && length >= 3 && lowBid && g.callLevel <= '2' && !s.theyOpenedTwo) {
@@ -337,7 +337,7 @@ std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s) {
         }
         return 1;
     }
-    // H9. After our one-level call: sixteen points raise their game or go to the strong
+    // After our one-level call: sixteen points raise their game or go to the strong
     // rules; fewer raise our major to game with sixteen combined.
     if (s.ourCallLevel == '1' && g.bidderPoints >= 16) {
         if (isGameContract() && length >= 3 && lowBid && s.theirSavedStrain < ours) {
@@ -351,7 +351,7 @@ std::int32_t contestedStrongHandMoves(ContestedSecondLocals& s) {
         raiseWithGame(s);
         return 1;
     }
-    // H10. A flat hand over their transfer goes to the notrump rules.
+    // A flat hand over their transfer goes to the notrump rules.
     if (flat && checkTheirTransferOrBrozel(false) && s.ourCallLevel != '0') return 2;
     return otherStrongHands(s) ? 1 : 0;
 }

@@ -51,7 +51,7 @@ bool actingSeatRedoubled() {
     return g.auctionCharsA[3] == g.actingLetter;
 }
 
-// K2.4 to K2.7 The four-card raises and the last notrump moves. Always ends.
+// The four-card raises and the last notrump moves. Always ends.
 void fourCardRaises(ContestedSecondLocals& s, char level) {
     AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
@@ -135,7 +135,7 @@ void fourCardRaises(ContestedSecondLocals& s, char level) {
     passWithKeepMark();
 }
 
-// K4.8 The last moves of a sixteen-point hand; some end without a call.
+// The last moves of a sixteen-point hand; some end without a call.
 void lastSixteenPointMoves(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const char theirStrain = theirLastBidStrain();

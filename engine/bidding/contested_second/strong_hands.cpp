@@ -41,7 +41,7 @@ void jumpShiftMarks(char strain) {
     setOurSideGameForcing(1);
 }
 
-// G1. A very long suit of our own with a good fourth card.
+// A very long suit of our own with a good fourth card.
 void veryLongSuit(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     if (g.callLevel == '4') {
@@ -59,7 +59,7 @@ void veryLongSuit(ContestedSecondLocals& s) {
     bidAtLevelSet(s, s.mainSuitLetter);
 }
 
-// G6. After our 3NT over their three-level bid. Always ends.
+// After our 3NT over their three-level bid. Always ends.
 void afterOurThreeNotrump(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     const bool shortness = hasVoid() || hasSingleton();
@@ -93,7 +93,7 @@ void afterOurThreeNotrump(ContestedSecondLocals& s) {
     contestedBid(s, '1', s.mainSuitLetter, kPlainBid);
 }
 
-// G7.1 to G7.7 Their game or a high level reached. True when the routine ended here.
+// Their game or a high level reached. True when the routine ended here.
 bool atTheirGame(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const bool atGame = isGameContract();
@@ -159,19 +159,19 @@ bool supportForSideSuit(const ContestedSecondLocals& s) {
 bool contestedStrongHands(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
-    // G1. A very long suit of our own.
+    // A very long suit of our own.
     if (s.longLength >= 8 && workRank(s.mainSuit, 4) >= 8 && length <= 3) {
         veryLongSuit(s);
         return true;
     }
-    // G2. A slam try in our minor after partner's redouble of their take-out.
+    // A slam try in our minor after partner's redouble of their take-out.
     if (length >= 5 && ourConvention("myModernTkOutResponseF") && theirSideBidFlag() &&
         g.redoublerLetter == partnerLetter() && g.combinedPoints >= 18 &&
         isMinorLetter(s.ourCallStrain)) {
         raiseOurCallSuit(false, false, true, s.strain);
         return true;
     }
-    // G3. The ace ask over their three-level bid at the Advanced level.
+    // The ace ask over their three-level bid at the Advanced level.
     if (s.ourCallStrain != kNotrumpLetter && length >= 4 && g.levelAdvanced &&
         s.ourCallLevel == '4' && g.combinedPoints >= 16 && s.theirBidLevel == '3' &&
         aceCount() >= 1 && !slamAskUnsafe()) {
@@ -179,7 +179,7 @@ bool contestedStrongHands(ContestedSecondLocals& s) {
         contestedAceAsk(s);
         return true;
     }
-    // G4. A small slam with their suit void or held by the bare ace.
+    // A small slam with their suit void or held by the bare ace.
     const std::int32_t theirSuit = theirLastBidStrainIndex();
     const bool theirSuitControlled =
         lengthOfSuit(theirSuit) == 0 ||
@@ -189,7 +189,7 @@ bool contestedStrongHands(ContestedSecondLocals& s) {
         contestedBid(s, '6', s.ourCallStrain, kRaiseBid);
         return true;
     }
-    // G5. Competing over their game with support and values.
+    // Competing over their game with support and values.
     if (isGameContract() && g.callLevel <= '4' && g.callBidder != partnerLetter() &&
         s.ourCallLevel > '2' && g.combinedPoints >= 11 &&
         (length >= 3 || (length == 2 && currentSuitCard(1) >= kJack)) &&
@@ -199,12 +199,12 @@ bool contestedStrongHands(ContestedSecondLocals& s) {
         raise(s);
         return true;
     }
-    // G6. After our 3NT over their three-level bid.
+    // After our 3NT over their three-level bid.
     if (s.ourCallLevel == '3' && s.ourCallStrain == kNotrumpLetter && s.theirBidLevel == '3') {
         afterOurThreeNotrump(s);
         return true;
     }
-    // G7. Their game or a high level reached.
+    // Their game or a high level reached.
     if (atTheirGame(s)) return true;
     const bool partnerLast = g.callBidder == partnerLetter();
     const bool lowFit = length >= 4 && s.ourBidStrainIndex <= 2;

@@ -77,7 +77,7 @@ void advancedTest(ContestedSecondLocals& s) {
     levelTest(s);
 }
 
-// S9.9.b After partner's 2NT: the transfer with one five-card major, else Stayman.
+// After partner's 2NT: the transfer with one five-card major, else Stayman.
 bool transferOrStaymanAfterTwoNotrump(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     const std::int32_t spades = lengthOf(kSpadeLetter);
@@ -109,7 +109,7 @@ bool transferOrStaymanAfterTwoNotrump(ContestedSecondLocals& s) {
     return true;
 }
 
-// S9.9.c The last raises of the moderate hands; any other hand passes.
+// The last raises of the moderate hands; any other hand passes.
 void lastModerateRules(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
@@ -192,7 +192,7 @@ void lastModerateRules(ContestedSecondLocals& s) {
     passWithKeepMark();
 }
 
-// S9. The moderate hands, five to seven points. Always ends the routine.
+// The moderate hands, five to seven points. Always ends the routine.
 void moderateHands(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
@@ -304,18 +304,18 @@ bool contestedSupportRaises(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
     const bool partnerLast = g.callBidder == partnerLetter();
-    // S1. They bid our strain again below the four level: game with five cards.
+    // They bid our strain again below the four level: game with five cards.
     if (g.callStrain == s.ourCallStrain && byOpponent() && g.callLevel <= '3' && length >= 5) {
         raiseWithGame(s);
         return true;
     }
-    // S2. Partner's intermediate jump overcall raised over their four-level bid.
+    // Partner's intermediate jump overcall raised over their four-level bid.
     if (length >= 5 && currentSuitCard(2) >= kTen && g.callLevel == '4' && !partnerLast &&
         s.ourCallLevel == '3' && partnerMadeJumpShift() && ourConvention("myint_OvercallF")) {
         contestedBid(s, '1', s.ourCallStrain, kRaiseBid | kDecidedBid);
         return true;
     }
-    // S3. A weak hand with a good four-card fit over their two-level bid: raise.
+    // A weak hand with a good four-card fit over their two-level bid: raise.
     bool skipLongFit = false;
     if (g.bidderHcp <= 7) {
         if (g.combinedPoints < 5) {
@@ -326,24 +326,24 @@ bool contestedSupportRaises(ContestedSecondLocals& s) {
             return true;
         }
     }
-    // S4. A six-card fit with a good top: the slam-minded raise.
+    // A six-card fit with a good top: the slam-minded raise.
     if (!skipLongFit && g.combinedPoints >= 5 && g.callLevel <= '4' && byOpponent() &&
         length >= 6 && goodTop(kQueen, kTen)) {
         raiseWithSlam(s);
         return true;
     }
-    // S5. Partner's one-level bid over our weak hand with four cards: raise.
+    // Partner's one-level bid over our weak hand with four cards: raise.
     if (g.combinedPoints >= 4 && g.bidderHcp <= 5 && g.callLevel == '1' && partnerLast &&
         length >= 4 && goodTop(kJack, kTen)) {
         raise(s);
         return true;
     }
-    // S6. Fewer than five points: pass.
+    // Fewer than five points: pass.
     if (g.bidderPoints < 5) {
         passWithKeepMark();
         return true;
     }
-    // S7. Game reached: our five-level call raised with values and length, else passed.
+    // Game reached: our five-level call raised with values and length, else passed.
     if (isGameContract()) {
         if (g.combinedPoints >= 11 && length >= 5 && s.ourCallLevel == '5') {
             raise(s);
@@ -354,7 +354,7 @@ bool contestedSupportRaises(ContestedSecondLocals& s) {
             return true;
         }
     }
-    // S8. Partner's major at the Advanced level with a good four-card fit: the jump raise.
+    // Partner's major at the Advanced level with a good four-card fit: the jump raise.
     if (g.levelAdvanced && partnerLast &&
         (g.curSuit == kSpades || g.curSuit == kHearts) && g.bidderPoints >= 3 &&
         g.bidderPoints <= 6 && length >= 4 && goodTop(kKing, kJack)) {
@@ -365,7 +365,7 @@ bool contestedSupportRaises(ContestedSecondLocals& s) {
         }
         return true;
     }
-    // S9. The moderate hands.
+    // The moderate hands.
     if (g.bidderPoints >= 5 && g.bidderPoints <= 7 && g.bidderHcp <= 7) {
         moderateHands(s);
         return true;

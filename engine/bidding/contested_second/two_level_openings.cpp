@@ -48,7 +48,7 @@ void consultManualAlert() {
     if (g.alertConsultM) g.callAlertFlags[kAlertConsultManual] = 1;
 }
 
-// T2.2 The transfer over their two-level opening: two diamonds for either major.
+// The transfer over their two-level opening: two diamonds for either major.
 void transferOverTheirTwo(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     contestedBid(s, '1', kDiamondLetter, kDecidedBid);
@@ -64,7 +64,7 @@ bool transferApplies(const ContestedSecondLocals& s) {
            g.callLevel < '3';
 }
 
-// Group T1: a balanced hand answers our notrump over their two-level opening.
+// A balanced hand answers our notrump over their two-level opening.
 void balancedOverTheirTwo(ContestedSecondLocals& s) {
     AGlobal& g = sharedGlobal();
     // 1. A 4-3-3-3 hand counts a point more.
@@ -115,7 +115,7 @@ void balancedOverTheirTwo(ContestedSecondLocals& s) {
     contestedBid(s, '1', kNotrumpLetter, kPlainBid);
 }
 
-// Group T2: an unbalanced hand over their two-level opening. True when it made the call.
+// An unbalanced hand over their two-level opening. True when it made the call.
 bool unbalancedOverTheirTwo(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     if (s.ourCallStrain != kNotrumpLetter) return false;
@@ -155,7 +155,7 @@ bool contestedTwoLevelOpenings(ContestedSecondLocals& s) {
     }
     if (s.theyOpenedTwo && unbalancedOverTheirTwo(s)) return true;
 
-    // Group T3: the general rules.
+    // The general rules.
     const bool twoLevelAuction = s.theyOpenedTwo && s.theirBidStrain != kClubLetter;
     const bool sixCardMajor = lengthOf(kSpadeLetter) >= 6 || lengthOf(kHeartLetter) >= 6;
     const bool fourFourMajors = lengthOf(kSpadeLetter) >= 4 && lengthOf(kHeartLetter) >= 4;

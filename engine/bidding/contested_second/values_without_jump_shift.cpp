@@ -46,7 +46,7 @@ bool atMostInTheirSuit(const ContestedSecondLocals& s, std::int32_t cards) {
     return workRank(s.theirStrainIndex, cards + 1) == kNoCard;
 }
 
-// C5. Hands other than the eight-point hands. True when the routine ended here.
+// Hands other than the eight-point hands. True when the routine ended here.
 bool strongerHands(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const bool twoLevelAuction = s.theyOpenedTwo && s.theirBidStrain != kClubLetter;
@@ -171,7 +171,7 @@ bool strongerHands(ContestedSecondLocals& s) {
     return true;
 }
 
-// C6.4.b The last eight-point rules once a long fit has not been raised. Always ends.
+// The last eight-point rules once a long fit has not been raised. Always ends.
 void lastEightPointRules(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
@@ -245,7 +245,7 @@ void lastEightPointRules(ContestedSecondLocals& s) {
     passWithKeepMark();
 }
 
-// C6. The eight-point hands. Always ends the routine.
+// The eight-point hands. Always ends the routine.
 void eightPointHands(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t length = s.ourCallSuitLength;
@@ -310,14 +310,14 @@ void eightPointHands(ContestedSecondLocals& s) {
 bool contestedValuesWithoutJumpShift(ContestedSecondLocals& s) {
     const AGlobal& g = sharedGlobal();
     const bool twoLevelAuction = s.theyOpenedTwo && s.theirBidStrain != kClubLetter;
-    // C1. Our three-level minor over their weak two with their suit held: notrump.
+    // Our three-level minor over their weak two with their suit held: notrump.
     if (twoLevelAuction && !partnerLast() && isMinorLetter(s.ourCallStrain) &&
         s.ourCallLevel == '3' && g.callLevel <= '3' && g.bidderHcp >= 6 && !hasVoid() &&
         theirHighestSuitBid() != kNoStrain && checkTheirJacobyTransfer(true)) {
         contestedBid(s, '1', kNotrumpLetter, kDecidedBid);
         return true;
     }
-    // C2. Four-card support and a five-card side suit with the king second: show the suit.
+    // Four-card support and a five-card side suit with the king second: show the suit.
     const std::int32_t kingSecondSuit = kingSecondSuitOutsideTheirs();
     if (g.bidderPoints >= 8 && g.bidderPoints <= 11 && s.ourCallSuitLength == 4 &&
         g.callLevel <= '2' && theirHighestSuitBid() != kNoStrain && lastOpponentBidByLho() &&
@@ -325,14 +325,14 @@ bool contestedValuesWithoutJumpShift(ContestedSecondLocals& s) {
         contestedBid(s, '1', strainChar(kingSecondSuit), kDecidedBid);
         return true;
     }
-    // C3. Slam values with three aces opposite partner's three-level bid: the cue bid.
+    // Slam values with three aces opposite partner's three-level bid: the cue bid.
     if (s.longLength <= 6 && g.combinedPoints >= 20 && s.theirBidLevel == '3' &&
         g.callLevel == '3' && s.ourBid[kCallLevel] == '3' && partnerLast() &&
         s.ourCallSuitLength >= 4 && aceCount() >= 3) {
         contestedCueBid(s);
         return true;
     }
-    // C4. Over their three-level major with support for our minor: notrump with their suit
+    // Over their three-level major with support for our minor: notrump with their suit
     // held or void.
     const char voidSuit = suitWithLength(0);
     if (s.theirBidLevel == '3' && g.bidderHcp >= 9 && isMajorLetter(s.theirBidStrain) &&
@@ -344,11 +344,11 @@ bool contestedValuesWithoutJumpShift(ContestedSecondLocals& s) {
         contestedBid(s, '1', kNotrumpLetter, kPlainBid);
         return true;
     }
-    // C6. The eight-point hands.
+    // The eight-point hands.
     if (g.bidderPoints == 8 || (g.bidderHcp == 8 && notFour333() == 0)) {
         eightPointHands(s);
         return true;
     }
-    // C5. The other hands.
+    // The other hands.
     return strongerHands(s);
 }
