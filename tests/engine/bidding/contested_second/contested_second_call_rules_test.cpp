@@ -235,6 +235,32 @@ TEST_F(ContestedSecondCallTest, StrongHandsOverPartnersNotrump) {
     }
 }
 
+// Partner's weak jump to three clubs, their game in hearts: with four clubs and fourteen combined
+// points neither side vulnerable the hand cannot beat them and passes; with sixteen it bids on.
+TEST_F(ContestedSecondCallTest, WeakJumpOvercallMinorAgainstTheirGame) {
+    struct Case {
+        int combined;
+        std::string expected;
+    };
+    for (const Case& c : {Case{14, "P"}, Case{16, "5c"}}) {
+        SCOPED_TRACE(c.combined);
+        newBoard(kEast, "N:K32.32.A432.Q432 - - -");
+        calls(kEast, {"1h", "3c", "4h"});
+        g.nsWeakOvercall = 1;
+        actAs(kSouth);
+        setJumpShift(kClubLetter);
+        g.weakJumpOvercallLetter() = 'S';
+        actAs(kNorth);
+        loadBidderHighCardPoints();
+        g.bidderPoints = 9;
+        g.combinedPoints = c.combined;
+        char strain = kNoStrain;
+        contestedSecondCallRules(strain);
+        EXPECT_EQ(g.auctionHistory.back(), c.expected) << history();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 // The second-call stage hands partner's overcall over their notrump to these rules.
 TEST_F(ContestedSecondCallTest, SecondCallStageRaisesPartnersOvercall) {
     newBoard(kEast, "N:32.K432.Q432.432 - - -");
