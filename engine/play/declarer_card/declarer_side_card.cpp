@@ -13,7 +13,11 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/declarer_card/exit_establish_rules.h"
+#include "engine/play/declarer_card/late_card_rules.h"
+#include "engine/play/declarer_card/late_plan_rules.h"
 #include "engine/play/declarer_card/named_suit_card.h"
+#include "engine/play/declarer_card/named_suit_plan_rules.h"
 #include "engine/play/declarer_card/named_suit_rules.h"
 #include "engine/play/declarer_card/named_suit_services.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -492,10 +496,23 @@ void chooseDeclarerSideCard(Flag& decided) {
 
     const Next next = openingRules(c);
     if (next == Next::LastSideSuitAtAdvanced) lastSideSuitAtAdvanced(c);
+    bool lastRules = true;
     if (!c.decided && namedSuitSetUp(c)) {
         namedSuitRules(c);
-        // The card within the named suit, when one is still named.
-        if (!c.decided && g.chosenSuitMemo > 0) namedSuitCardRules(c);
+        // The card within the named suit, when one is still named, then its plan and cash
+        // rules, the exit and establishment rules with the groups they hand over to, the late
+        // rules by plan and level and the late plan rules ending in the default.
+        if (!c.decided && !c.leaveAtOnce && g.chosenSuitMemo > 0) {
+            namedSuitCardRules(c);
+            namedSuitPlanRules(c);
+            if (!c.decided && !c.leaveAtOnce) exitAndEstablishmentRules(c);
+            if (!c.leaveAtOnce &&
+                lateRulesByPlanAndLevel(c) == LateCardNext::LatePlanRules && !c.leaveAtOnce) {
+                lastRules = latePlanRules(c);
+            }
+        }
     }
+    // The last rules on the trump suit, on every path that has not left at once.
+    if (!c.leaveAtOnce && lastRules) lastTrumpRules(c);
     if (!c.leaveAtOnce) g.curSuit = c.entrySuit;
 }

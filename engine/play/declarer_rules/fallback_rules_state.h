@@ -21,17 +21,19 @@ struct FallbackRules {
 
 namespace fallback_rules {
 
-// The start and establishment-suit stages; true when the call goes on at the trump and memo
-// stage (a start rule ended the early stages).
+// The start and establishment-suit stages.
 void runStartAndEstablishStages(FallbackRules& f);
 // The trump and memo stage.
 void runTrumpAndMemoStage(FallbackRules& f);
-// The branch for a side suit partner is void in (curSuit := it).
+// The branch for a side suit partner is void in and the seat holds (curSuit := it).
 void runPartnerVoidBranch(FallbackRules& f, Suit voidSuit);
 // The branch when partner is void in no side suit the seat holds.
 void runOtherSuitBranch(FallbackRules& f);
-// The tail both branches lead into.
+// The tail both branches lead into, and its second part.
 void runTail(FallbackRules& f);
+void runLateTail(FallbackRules& f);
+// The tail's closing rules.
+void runClosingRules(FallbackRules& f);
 
 // Shared readers of the rules.
 bool levelAtMostFive();

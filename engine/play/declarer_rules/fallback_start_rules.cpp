@@ -9,7 +9,6 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/strain_letters.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -73,7 +72,7 @@ Rank ownTrumpFromBottom(const FallbackRules& f, int up) {
     const std::int32_t count = f.declarer ? trumpHeldCount() : dummyTrumpCount();
     return own(f.trumps, count - up);
 }
-// A suit's cards with us and played come to the count (the seat's count: handHeldCount).
+// A suit's cards with the seat and played (the seat's count: handHeldCount).
 int heldAndPlayed(Suit suit) {
     return handHeldCount(suit) + playedSlotCount(suit);
 }
@@ -248,8 +247,7 @@ bool secondCardOrOtherLongSuit(FallbackRules& f, Suit e) {
     if (!f.trumpsLocated) return false;
     if (nonePlayed(e) && own(e, 2) > kSeven && seatLengthIn(e) >= 3 && partners(e, 3) >= kEight &&
         own(e, 1) > kJack && partners(e, 2) > kJack && sidePlannedCurrentSuit() &&
-        ourSideDealtTopHonours(e, false) && !located(kJack) && !located(kTen) &&
-        nextCardIsSafe()) {
+        ourSideDealtTopHonours(e, false) && !located(kJack) && !located(kTen) && nextCardIsSafe()) {
         g.chosenSuit = e;
         g.chosenCardIndex = 2;
         f.decided = 1;
@@ -420,8 +418,8 @@ bool slamTopUnderPartnersJack(FallbackRules& f, Suit e) {
           !located(kQueen))) {
         return false;
     }
-    if (!(nextCardIsSafe() && !oppSet(1) && lastOpponentBidByLho() &&
-          pickSideSuitSeatIsVoidIn() && !partnerHolds(g.chosenSuit) && theirLastBid(1) > '1' &&
+    if (!(nextCardIsSafe() && !oppSet(1) && lastOpponentBidByLho() && pickSideSuitSeatIsVoidIn() &&
+          !partnerHolds(g.chosenSuit) && theirLastBid(1) > '1' &&
           theirLastBidStrainIndex() == g.chosenSuit)) {
         return false;
     }
@@ -464,10 +462,10 @@ bool playUnderPartnersHonour(FallbackRules& f, Suit e) {
 
 // E17: one trump out between queen and jack, the defence near setting: the top trump.
 bool topTrumpNearSet(FallbackRules& f, Suit e) {
-    if (!(!f.trumpsLocated && e == f.trumps && ourSideHasMasterSequence() &&
-          seatHolds(f.trumps) && sideLengthInCurrentSuit() + playedCountInSuit(true) == 11 &&
-          !ourSideHonoursAllWin() && !ourSideHoldsTopCards(false) &&
-          !opponentShowedOutOfCurrentSuit() && !located(kQueen) && !located(kJack) && oppSet(1))) {
+    if (!(!f.trumpsLocated && e == f.trumps && ourSideHasMasterSequence() && seatHolds(f.trumps) &&
+          sideLengthInCurrentSuit() + playedCountInSuit(true) == 11 && !ourSideHonoursAllWin() &&
+          !ourSideHoldsTopCards(false) && !opponentShowedOutOfCurrentSuit() && !located(kQueen) &&
+          !located(kJack) && oppSet(1))) {
         return false;
     }
     commitTop(f.trumps, f.decided);
@@ -492,10 +490,10 @@ bool trumpTwoSuiter(const FallbackRules& f) {
 // E19: a two-suiter with trumps, partner led the suit nearly run out: play trumps.
 bool trumpsAfterPartnersLead(FallbackRules& f, Suit e) {
     const AGlobal& g = sharedGlobal();
-    const bool secondTrump = f.declarer ? own(f.trumps, 2) != kNoCard
-                                        : partners(f.trumps, 2) != kNoCard;
-    if (!(e == f.trumps && trumpTwoSuiter(f) &&
-          partners(f.trumps, 2) > ownTrumpFromBottom(f, 1) && secondTrump)) {
+    const bool secondTrump =
+        f.declarer ? own(f.trumps, 2) != kNoCard : partners(f.trumps, 2) != kNoCard;
+    if (!(e == f.trumps && trumpTwoSuiter(f) && partners(f.trumps, 2) > ownTrumpFromBottom(f, 1) &&
+          secondTrump)) {
         return false;
     }
     const Suit u = g.lastTrick[1].suit;
@@ -504,7 +502,7 @@ bool trumpsAfterPartnersLead(FallbackRules& f, Suit e) {
 }
 
 // E20: a two-suiter with trumps, partner's top trump over the seat's lowest: play trumps
-// while partner's singleton suit is ours to cash. Answers 1 to go on at E21 at once.
+// while partner's singleton suit is ours to cash.
 bool trumpsUnderPartnersTop(FallbackRules& f, Suit e) {
     if (!(e == f.trumps && trumpTwoSuiter(f))) return false;
     if (!f.declarer && !partnerHolds(f.trumps)) return false;
@@ -528,9 +526,8 @@ bool playCountedSuit(FallbackRules& f, Suit e) {
         }
         // E23: king-jack third with four gone.
         return own(e, 1) == kKing && own(e, 2) == kJack && own(e, 3) != kNoCard &&
-               partners(e, 3) != kNoCard && partners(e, 1) <= kEight &&
-               playedSlotCount(e) == 4 && countHighCards(true, false) && !oppSet(1) &&
-               playInCurrent(f);
+               partners(e, 3) != kNoCard && partners(e, 1) <= kEight && playedSlotCount(e) == 4 &&
+               countHighCards(true, false) && !oppSet(1) && playInCurrent(f);
     }
     // E24: the seat's short honour opposite partner's four or more, the suit untouched.
     return own(e, 1) >= kJack && partners(e, 1) >= kJack && partnerLengthIn(e) >= 4 &&
@@ -611,7 +608,8 @@ void runEstablishStage(FallbackRules& f) {
 
 void runStartAndEstablishStages(FallbackRules& f) {
     const AGlobal& g = sharedGlobal();
-    // Stage S: a rule that ends it goes on at the trump and memo stage.
+    // Stage S: a rule that ends it goes on at the trump and memo stage; the marked-suit hand-over
+    // still lets the establishment suit be tried when it left the card open.
     if (playMarkedSuit(f)) {
         if (!f.decided && f.declarer && g.establishSuit != 0) runEstablishStage(f);
         return;

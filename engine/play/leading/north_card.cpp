@@ -10,13 +10,15 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/play/declarer_rules/fallback_rules.h"
 #include "engine/play/declarer_rules/main_rules.h"
-#include "engine/play/declarer_rules/master_suit_rules.h"
+#include "engine/play/declarer_rules/opening_trick_rules.h"
 #include "engine/play/declarer_rules/trump_control_rules.h"
 #include "engine/play/declarer_modules/fallback_module.h"
 #include "engine/play/declarer_modules/first_module.h"
 #include "engine/play/declarer_modules/second_module.h"
 #include "engine/play/leading/after_main_groups.h"
+#include "engine/play/leading/closing_groups.h"
 #include "engine/play/leading/north_card_commit.h"
 #include "engine/play/leading/north_decision.h"
 #include "engine/play/leading/opening_groups.h"
@@ -25,6 +27,7 @@
 #include "engine/play/leading/suit_play_gate.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_drawing_groups.h"
+#include "engine/play/leading/trump_lead_rules.h"
 #include "engine/play/leading/trump_suit_rules.h"
 #include "engine/play/north_defence/north_defence_rules.h"
 #include "engine/play/north_play/declarer_early_rules.h"
@@ -107,8 +110,8 @@ void prepareDecision(NorthDecision& d) {
     saveNorthPlanSnapshot();
 }
 
-// The slam groups' hand-over to the suit decider, then the late groups, which end with the
-// master-suit rules.
+// The slam groups' hand-over to the suit decider, then the late groups: the trump leads and the
+// closing groups, which end with the master-suit rules.
 void runLateSteps(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     runSuitPlayGate(d);
@@ -116,7 +119,8 @@ void runLateSteps(NorthDecision& d) {
     // A slam at Advanced level with the trump majority goes straight to the fallback pair.
     const bool slam = g.callLevel == '6' || g.callLevel == '7';
     if (d.trumpMajority && g.levelAdvanced && slam && !g.playRuleFlagE) return;
-    if (!d.decided) northDeclarerMasterSuitRules(d.decided);
+    runTrumpLeadRules(d);
+    runClosingGroups(d);
     g.curSuit = d.lastTrickSuit;
 }
 
@@ -143,11 +147,12 @@ void runDeclaringSide(NorthDecision& d) {
         return;
     }
 
-    // The opening rule groups, then the trump-drawing group under its gate and the
-    // trump-control rules.
+    // The opening rule groups, then the opening-trick rules, the trump-drawing group under its
+    // gate and the trump-control rules.
     SequenceStep next = runOpeningGroups(d);
     if (next == SequenceStep::FallbackPair) return;
     if (next == SequenceStep::OpeningTrick) {
+        northDeclarerOpeningTrickRules(d.decided);
         if (runTrumpDrawingGroup(d) == SequenceStep::FallbackPair) return;
         if (!d.decided) northDeclarerTrumpRules(d.decided);
     }
@@ -197,8 +202,9 @@ void playNorthCard() {
             northDefenceRules(d.decided);
         } else {
             runDeclaringSide(d);
-            // Every path of the sequence ends at the fallback module while the card is open.
+            // Every path of the sequence ends at the fallback pair while the card is open.
             if (!d.decided) declarerFallbackModule(d.decided);
+            if (!d.decided) northDeclarerFallbackRules(d.decided);
         }
     }
     playNorthChosenCard(d.decided);

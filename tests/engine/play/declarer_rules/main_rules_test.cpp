@@ -73,8 +73,12 @@ TEST_F(MainRulesTest, AStandingSuitPlanStopsTheCascadeOnlyUnderTheAdvancedPlan) 
         Flag decided = 0;
         Flag stop = 0;
         northDeclarerMainRules(decided, stop);
-        EXPECT_EQ(decided, 0);
         EXPECT_EQ(stop, c.stop);
+        // A standing plan stops the cascade before any card is chosen; without it the later
+        // rule sets go on and may choose one.
+        if (c.stop) {
+            EXPECT_EQ(decided, 0);
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 // The leading tree's late rules on the declaring side: late in the hand South leads its low
-// heart towards dummy's void for a ruff, except in a slam at the Advanced level with more
-// trumps than the opponents hold, where the late rules stand aside for the fallback rules.
+// heart towards dummy's void for a ruff; in a slam at the Advanced level with more trumps than
+// the opponents hold the late rules stand aside and the fallback rules lead the same heart.
 #include "engine/play/leading/north_card.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
@@ -43,7 +43,7 @@ TEST_F(NorthCardLateRulesTest, ASlamWithTheTrumpMajorityLeavesTheRuffToTheFallba
         {"a game: the low heart", '4', 1, 0, true},
         {"a slam below the Advanced level: the low heart", '6', 0, 0, true},
         {"a slam with the other rules' flag: the low heart", '6', 1, 1, true},
-        {"an Advanced slam on the trump majority: not the late rule's heart", '6', 1, 0, false},
+        {"an Advanced slam on the trump majority: the fallback rules' heart", '6', 1, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

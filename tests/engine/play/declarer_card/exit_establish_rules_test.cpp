@@ -1,0 +1,117 @@
+// The card choice's exit and establishment rules and the holding and exit rules they hand
+// over to: South is to lead, North is dummy.
+#include "engine/play/declarer_card/exit_establish_rules.h"
+
+#include <string_view>
+
+#include "engine/play/declarer_card/holding_rules.h"
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class ExitEstablishRulesTest : public DeclarerPositionTest {
+protected:
+    // South declares four of the trumps given; the hearts as written, a few clubs.
+    void position(Suit trumps, std::string_view southHearts, std::string_view northHearts) {
+        SetUp();
+        contract(kSouth, trumps, '4');
+        setHolding(kSouth, kHearts, southHearts);
+        setHolding(kNorth, kHearts, northHearts);
+        setHolding(kWest, kHearts, "Q876");
+        setHolding(kSouth, kClubs, "32");
+        setHolding(kNorth, kClubs, "54");
+        setHolding(kSouth, kDiamonds, "A");
+        setHolding(kNorth, kDiamonds, "K");
+        dealHoldings();
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 8;
+        g.tricksPlayed = 2;
+        g.savedLeadSeat = kSouth;
+        g.playMemoI = 0;
+        g.trumpSafetyFlag = 0;
+    }
+
+    DeclarerCardChoice choice(Suit named, bool trumpsAccounted) {
+        g.chosenSuitMemo = named;
+        g.curSuit = named;
+        decided_ = 0;
+        DeclarerCardChoice c(decided_);
+        c.declarer = true;
+        c.partner = kNorth;
+        c.entrySuit = kDiamonds;
+        c.trumps = g.trumpSuit;
+        c.tricks = 2;
+        c.trumpsAccounted = trumpsAccounted;
+        return c;
+    }
+
+    Flag decided_ = 0;
+};
+
+}  // namespace
+
+TEST_F(ExitEstablishRulesTest, InNotrumpTheKingTenThirdOverPartnersTenLeadsTheThirdCard) {
+    // Notrump, hearts named: A-K-T-5 opposite J-4-3 with the queen out: South leads its ten,
+    // its third card. With A-K-9-5 the ten is not South's to lead.
+    struct Row {
+        const char* what;
+        std::string_view southHearts;
+        bool thirdCard;
+    };
+    const Row rows[] = {
+        {"A-K-T-5: the ten", "AKT5", true},
+        {"A-K-9-5: not the third card", "AK95", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(kNoSuit, row.southHearts, "J43");
+        DeclarerCardChoice c = choice(kHearts, false);
+        exitAndEstablishmentRules(c);
+        const bool thirdCard = c.decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3;
+        EXPECT_EQ(thirdCard, row.thirdCard);
+    }
+}
+
+TEST_F(ExitEstablishRulesTest, TheExitSuitIsPlayedOrGivenUpByItsHolding) {
+    // Both hands void in the named suit, the exit suit in chosenSuit. A trump exit with trumps
+    // drawn ends the choice undecided, the suit planner's mark cleared. South's 9-8-x under
+    // dummy's A-Q-7 with the king and jack out: low, the finesse noted. Otherwise the exit
+    // suit's top card.
+    struct Row {
+        const char* what;
+        Suit exit;
+        std::string_view southClubs, northClubs;
+        bool leave;
+        int index;
+        Flag finesse;
+    };
+    const Row rows[] = {
+        {"a trump exit: nothing", kSpades, "32", "54", true, 0, 0},
+        {"9-8-x under A-Q-7: low", kClubs, "982", "AQ7", false, 3, 1},
+        {"a plain exit: the top card", kClubs, "32", "54", false, 1, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(kSpades, "", "");
+        setHolding(kSouth, kSpades, "AK");
+        setHolding(kNorth, kSpades, "QJ");
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kNorth, kClubs, row.northClubs);
+        setHolding(kWest, kClubs, "KJT9");
+        dealHoldings();
+        DeclarerCardChoice c = choice(kHearts, true);
+        g.playRuleFlagB = 1;
+        g.playRuleFlagA = 0;
+        g.chosenSuit = row.exit;
+        exitSuitRules(c);
+        EXPECT_EQ(c.leaveAtOnce, row.leave);
+        EXPECT_EQ(c.decided != 0, !row.leave);
+        if (row.leave) {
+            EXPECT_EQ(g.playRuleFlagB, 0);
+        } else {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(g.chosenCardIndex, row.index);
+            EXPECT_EQ(g.playRuleFlagA, row.finesse);
+        }
+    }
+}

@@ -1,0 +1,121 @@
+// The end of the declaring side's card choice: the late rules by plan and level, the default
+// and the last trump rules. South declares four spades and is to lead; North is dummy.
+#include <string_view>
+
+#include "engine/play/declarer_card/late_card_rules.h"
+#include "engine/play/declarer_card/late_plan_rules.h"
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class LateCardChoiceTest : public DeclarerPositionTest {
+protected:
+    // Trumps A-K opposite Q-J-T-9; hearts as written (dummy void); the defenders' top clubs.
+    // The defenders have won the tricks given out of three played.
+    void position(std::string_view southHearts, int theirTricks) {
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AK");
+        setHolding(kNorth, kSpades, "QJT9");
+        setHolding(kSouth, kHearts, southHearts);
+        setHolding(kNorth, kHearts, "");
+        setHolding(kSouth, kClubs, "32");
+        setHolding(kNorth, kClubs, "54");
+        setHolding(kWest, kClubs, "AKQJ");
+        setHolding(kSouth, kDiamonds, "9");
+        setHolding(kNorth, kDiamonds, "8");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.tricksPlayed = 3;
+        g.nsTricksWon = 3 - theirTricks;
+        g.savedLeadSeat = kSouth;
+        g.curSuit = kClubs;
+    }
+
+    DeclarerCardChoice choice(Suit named, bool defender) {
+        g.chosenSuitMemo = named;
+        decided_ = 0;
+        DeclarerCardChoice c(decided_);
+        c.declarer = !defender;
+        c.defender = defender;
+        c.partner = kNorth;
+        c.entrySuit = kClubs;
+        c.trumps = kSpades;
+        c.tricks = 3;
+        return c;
+    }
+
+    Flag decided_ = 0;
+};
+
+}  // namespace
+
+TEST_F(LateCardChoiceTest, PartnersVoidWithLongTrumpsReplacesTheCardWhenOneMoreTrickSets) {
+    // Hearts named, dummy void in them with three trumps to the ten, our five top trumps: when
+    // one more trick sets the contract South's lowest heart replaces the club already chosen.
+    struct Row {
+        const char* what;
+        int theirTricks;
+        Suit suit;
+        int index;
+    };
+    const Row rows[] = {
+        {"one more trick sets us: the low heart", 3, kHearts, 3},
+        {"safe: the club stands", 0, kClubs, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("754", row.theirTricks);
+        DeclarerCardChoice c = choice(kHearts, false);
+        g.chosenSuit = kClubs;
+        g.chosenCardIndex = 1;
+        c.decided = 1;
+        lastTrumpRules(c);
+        EXPECT_EQ(c.decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
+TEST_F(LateCardChoiceTest, TheDefaultIsTheNamedSuitsTopCardAndADefenderWithoutAMemoLeaves) {
+    // Nothing else applies: declarer plays the top card of the named suit (diamonds). A
+    // defender without a lead memo leaves undecided, without the last trump rules.
+    position("754", 0);
+    DeclarerCardChoice c = choice(kDiamonds, false);
+    EXPECT_TRUE(latePlanRules(c));
+    EXPECT_EQ(c.decided, 1);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+
+    position("754", 0);
+    DeclarerCardChoice d = choice(0, true);
+    g.leadMemo = 0;
+    EXPECT_FALSE(latePlanRules(d));
+    EXPECT_EQ(d.decided, 0);
+}
+
+TEST_F(LateCardChoiceTest, WithoutAMasterSequenceASettingTrickGivesTheNamedSuitUp) {
+    // Clubs named, the defenders holding the top clubs: when one more trick sets the contract
+    // the named suit is given up and only the last trump rules follow.
+    struct Row {
+        const char* what;
+        int theirTricks;
+        bool givenUp;
+    };
+    const Row rows[] = {
+        {"one more trick sets us: given up", 3, true},
+        {"safe: still named", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("754", row.theirTricks);
+        DeclarerCardChoice c = choice(kClubs, false);
+        g.suitChoiceFlags[1] = 0;
+        const LateCardNext next = lateRulesByPlanAndLevel(c);
+        EXPECT_EQ(g.chosenSuitMemo == 0, row.givenUp);
+        if (row.givenUp) {
+            EXPECT_EQ(next, LateCardNext::LastTrumpRules);
+            EXPECT_EQ(c.decided, 0);
+        }
+    }
+}

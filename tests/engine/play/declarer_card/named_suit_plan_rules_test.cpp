@@ -1,0 +1,96 @@
+// The card choice's plan and cash rules for the named suit: South is to lead, North is dummy.
+#include "engine/play/declarer_card/named_suit_plan_rules.h"
+
+#include <string_view>
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class NamedSuitPlanRulesTest : public DeclarerPositionTest {
+protected:
+    // South declares four of the trumps given; hearts as written, the trumps all ours.
+    void position(Suit trumps, std::string_view southHearts, std::string_view northHearts) {
+        SetUp();
+        contract(kSouth, trumps, '4');
+        setHolding(kSouth, kSpades, "AKQ");
+        setHolding(kNorth, kSpades, "JT9");
+        setHolding(kSouth, kHearts, southHearts);
+        setHolding(kNorth, kHearts, northHearts);
+        setHolding(kSouth, kClubs, "32");
+        setHolding(kNorth, kClubs, "54");
+        setHolding(kWest, kClubs, "AKQJ");
+        setPlayed(kSpades, "8765432");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.tricksPlayed = 3;
+        g.playMemoH = 0;
+        g.savedLeadSeat = kSouth;
+    }
+
+    // Runs the rules for the named suit; answers the choice's state.
+    DeclarerCardChoice run(Suit named) {
+        g.chosenSuitMemo = named;
+        g.curSuit = kDiamonds;
+        decided_ = 0;
+        DeclarerCardChoice c(decided_);
+        c.declarer = true;
+        c.partner = kNorth;
+        c.entrySuit = kDiamonds;
+        c.trumps = g.trumpSuit;
+        c.tricks = 3;
+        c.trumpsAccounted = g.trumpContract != 0;
+        namedSuitPlanRules(c);
+        return c;
+    }
+
+    Flag decided_ = 0;
+};
+
+}  // namespace
+
+TEST_F(NamedSuitPlanRulesTest, TheJackGoesUnderPartnersKingOnlyWithTheTenPlaced) {
+    // Hearts named, dummy's A-K third: with J-T-x South plays the jack under the king; with
+    // J-x-x (the ten out) it leads low towards the ace instead.
+    struct Row {
+        const char* what;
+        std::string_view southHearts;
+        int index;
+    };
+    const Row rows[] = {
+        {"J-T-5: the jack", "JT5", 1},
+        {"J-5-4: low towards the ace", "J54", 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(kSpades, row.southHearts, "AK7");
+        const DeclarerCardChoice c = run(kHearts);
+        EXPECT_EQ(c.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
+TEST_F(NamedSuitPlanRulesTest, ANamedSuitWithNothingToGiveUpEndsTheChoiceAtOnce) {
+    // Trumps drawn, clubs named with the defenders' top clubs and no exit suit: the named suit
+    // is given up and the choice ends, undecided, with the cursor on clubs. In notrump a named
+    // suit both hands are void in is given up the same way.
+    struct Row {
+        const char* what;
+        Suit trumps;
+        Suit named;
+    };
+    const Row rows[] = {
+        {"spades, trumps drawn, clubs named", kSpades, kClubs},
+        {"notrump, diamonds named, both void", kNoSuit, kDiamonds},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.trumps, "54", "76");
+        const DeclarerCardChoice c = run(row.named);
+        EXPECT_EQ(c.decided, 0);
+        EXPECT_TRUE(c.leaveAtOnce);
+        EXPECT_EQ(g.chosenSuitMemo, 0);
+        EXPECT_EQ(g.curSuit, row.named);
+    }
+}

@@ -1,0 +1,93 @@
+// The declaring side's late rules in a suit contract: South declares four spades, North is
+// dummy and South is to lead.
+#include "engine/play/declarer_rules/late_rules.h"
+
+#include <string_view>
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class LateRulesTest : public DeclarerPositionTest {
+protected:
+    // The spades as written, the defenders' trumps out; clubs South Q-J-5 opposite the ace;
+    // the last trick won in the suit given.
+    void position(std::string_view southSpades, std::string_view westSpades, Suit lastTrick) {
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, southSpades);
+        setHolding(kNorth, kSpades, "Q53");
+        setHolding(kWest, kSpades, westSpades);
+        setHolding(kEast, kSpades, "T8");
+        setHolding(kSouth, kClubs, "QJ5");
+        setHolding(kNorth, kClubs, "A43");
+        setHolding(kSouth, kDiamonds, "9842");
+        setHolding(kNorth, kDiamonds, "T76");
+        dealHoldings();
+        g.levelBasic = 1;
+        g.levelAdvanced = 0;
+        g.establishSuit = 0;
+        g.trumpFitLength = 8;
+        g.tricksPlayed = 2;
+        g.savedLeadSeat = kSouth;
+        g.lastTrickWinner.suit = lastTrick;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(LateRulesTest, TheSeatsSingleMasterTrumpIsLedWhileTheTrumpsAreSafe) {
+    // Trumps won the last trick; South's single trump is the ace, the trumps are safe and the
+    // side has its club plan: South leads the ace. With the king instead (the ace out) the
+    // rule does not lead it.
+    struct Row {
+        const char* what;
+        std::string_view south, west;
+        bool aceLed;
+    };
+    const Row rows[] = {
+        {"the bare ace: led", "A", "J9", true},
+        {"the bare king, the ace out: not this rule", "K", "AJ", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.south, row.west, kSpades);
+        g.trumpSafetyFlag = 1;
+        Flag decided = 0;
+        northDeclarerLateRules(decided);
+        const bool aceLed = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1 &&
+                            g.handCards[kSouth][kSpades][1].rank == kAce;
+        EXPECT_EQ(aceLed, row.aceLed);
+    }
+}
+
+TEST_F(LateRulesTest, PartnersOnlySideSuitLeavesTheCursorOnTheSuitPartnerRuffs) {
+    // Dummy holds trumps and clubs only, void in hearts and diamonds, and its queen of trumps
+    // beats the defenders' trumps: the rules leave the cursor on South's lowest heart for the
+    // ruff, undecided. With a diamond left in dummy the cursor is not placed there.
+    struct Row {
+        const char* what;
+        std::string_view northDiamonds;
+        bool placed;
+    };
+    const Row rows[] = {
+        {"dummy's clubs only: the cursor on the low heart", "", true},
+        {"dummy with a diamond: not placed", "7", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("A", "J9", kClubs);
+        setHolding(kSouth, kHearts, "54");
+        setHolding(kNorth, kClubs, "32");
+        setHolding(kSouth, kClubs, "K6");
+        setHolding(kNorth, kDiamonds, row.northDiamonds);
+        setHolding(kSouth, kDiamonds, "");
+        dealHoldings();
+        Flag decided = 0;
+        northDeclarerLateRules(decided);
+        const bool placed = !decided && g.curSuit == kHearts && g.curCardIndex == 2;
+        EXPECT_EQ(placed, row.placed);
+    }
+}

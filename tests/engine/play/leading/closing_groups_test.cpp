@@ -1,0 +1,117 @@
+// The declaring side's closing rule groups late in North's tree: South declares in spades,
+// North is dummy, South is to lead; the master-suit rules come last.
+#include "engine/play/leading/closing_groups.h"
+
+#include <string_view>
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class ClosingGroupsTest : public DeclarerPositionTest {
+protected:
+    // South: A-K of trumps, two low hearts, K-Q-J of clubs, three low diamonds; dummy holds
+    // the trumps written, no heart, A-2 of clubs and three low diamonds; West keeps two trumps.
+    void position(char level, std::string_view northSpades, int tricks) {
+        SetUp();
+        contract(kSouth, kSpades, level);
+        setHolding(kSouth, kSpades, "AK");
+        setHolding(kNorth, kSpades, northSpades);
+        setHolding(kWest, kSpades, "T8");
+        setHolding(kSouth, kHearts, "54");
+        setHolding(kSouth, kClubs, "KQJ");
+        setHolding(kNorth, kClubs, "A2");
+        setHolding(kSouth, kDiamonds, "432");
+        setHolding(kNorth, kDiamonds, "765");
+        dealHoldings();
+        g.tricksPlayed = tricks;
+        g.levelBasic = 0;
+        g.levelAdvanced = 0;
+        g.trumpFitLength = 8;
+        g.savedLeadSeat = kSouth;
+        g.ledCardSuit = kClubs;
+        g.curSuit = kDiamonds;
+        d = NorthDecision{};
+        d.seat = kSouth;
+        d.partner = kNorth;
+        d.trumps = kSpades;
+        d.declarer = true;
+        d.tricks = tricks;
+        d.lastTrickSuit = kDiamonds;
+        d.trumpsAccounted = false;
+    }
+
+    NorthDecision d;
+};
+
+}  // namespace
+
+TEST_F(ClosingGroupsTest, ALongFitBelowGameWithTrumpsOutGoesStraightToTheFallbackRules) {
+    // Nine trumps at the three level with trumps out: the trump flag is set and nothing else
+    // runs, not even the master-suit rules' low heart towards dummy's void. At the Basic level,
+    // at game or on an eight-card fit the groups go on and South plays a heart for the ruff.
+    struct Row {
+        const char* what;
+        char level;
+        Flag basic;
+        int fit;
+        bool fallback;
+    };
+    const Row rows[] = {
+        {"three level, nine trumps: the fallback rules", '3', 0, 9, true},
+        {"Basic level: on", '3', 1, 9, false},
+        {"game: on", '4', 0, 9, false},
+        {"eight trumps: on", '3', 0, 8, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.level, "932", 6);
+        g.levelBasic = row.basic;
+        g.trumpFitLength = row.fit;
+        g.playRuleFlagB = 0;
+        runClosingGroups(d);
+        EXPECT_EQ(g.playRuleFlagB != 0, row.fallback);
+        EXPECT_EQ(d.decided == 0, row.fallback);
+        if (!row.fallback) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+        }
+    }
+}
+
+TEST_F(ClosingGroupsTest, ACardDecidedOnArrivalOnlyResetsTheCursorToTheLastTricksSuit) {
+    position('4', "932", 6);
+    d.decided = 1;
+    g.chosenSuit = kClubs;
+    g.chosenCardIndex = 3;
+    g.curSuit = kHearts;
+    runClosingGroups(d);
+    EXPECT_EQ(d.decided, 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+    EXPECT_EQ(g.curSuit, kDiamonds);
+}
+
+TEST_F(ClosingGroupsTest, ARuffForPartnerIsGivenAtOnceUnlessTheSeatGuardsTheSuit) {
+    // Early in the hand, trumps out: dummy is void in hearts with trumps, and South leads its
+    // lowest heart for the ruff. With the heart king guarded South keeps the suit: the ruff is
+    // not given from K-x.
+    struct Row {
+        const char* what;
+        std::string_view southHearts;
+        bool ruff;
+    };
+    const Row rows[] = {
+        {"two low hearts: the four for the ruff", "54", true},
+        {"K-x of hearts: no ruff", "K4", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('4', "932", 3);
+        g.levelBasic = 1;
+        setHolding(kSouth, kHearts, row.southHearts);
+        dealHoldings();
+        runClosingGroups(d);
+        const bool ruff = d.decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2;
+        EXPECT_EQ(ruff, row.ruff);
+    }
+}

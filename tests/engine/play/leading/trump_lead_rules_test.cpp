@@ -1,0 +1,135 @@
+// The declaring side's trump-lead rules late in North's tree: South declares in spades, North
+// is dummy, and South is to lead.
+#include "engine/play/leading/trump_lead_rules.h"
+
+#include <string_view>
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class RootTrumpLeadRulesTest : public DeclarerPositionTest {
+protected:
+    // South declares at the level; spades as written, a few side cards, nothing played.
+    void position(char level, std::string_view southSpades, std::string_view northSpades) {
+        SetUp();
+        contract(kSouth, kSpades, level);
+        setHolding(kSouth, kSpades, southSpades);
+        setHolding(kNorth, kSpades, northSpades);
+        setHolding(kSouth, kHearts, "K65");
+        setHolding(kNorth, kHearts, "874");
+        setHolding(kSouth, kDiamonds, "9842");
+        setHolding(kNorth, kDiamonds, "T3");
+        dealHoldings();
+        g.levelBasic = 0;
+        g.levelAdvanced = 0;
+        g.establishSuit = 0;
+        g.trumpFitLength = 8;
+        g.curSuit = kClubs;
+        d = NorthDecision{};
+        d.seat = kSouth;
+        d.partner = kNorth;
+        d.trumps = kSpades;
+        d.declarer = true;
+        d.tricks = 1;
+        d.lastTrickSuit = kDiamonds;
+        d.theirBid = CallChars{};
+        d.theirBid[kCallLevel] = ' ';
+        d.theirBid[kCallStrain] = ' ';
+        d.theirBid[kCallLetter] = ' ';
+    }
+
+    NorthDecision d;
+};
+
+}  // namespace
+
+TEST_F(RootTrumpLeadRulesTest, ANineCardFitHeadedByTheTopHonoursInBothHandsRunsTheTrumps) {
+    // At the Advanced level below game, nine trumps with the ace or king on top of each hand
+    // and South holding two: the top trump, the trumps named for the side and the trump flag
+    // set. South with three trumps, or dummy's queen on top: the trumps are not run.
+    struct Row {
+        const char* what;
+        std::string_view south, north;
+        bool run;
+    };
+    const Row rows[] = {
+        {"A-x opposite K-Q-J seventh: the top trump", "A2", "KQJ9876", true},
+        {"South with three trumps: not run", "A32", "KQJ987", false},
+        {"dummy's queen on top: not run", "K2", "QJT9876", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('1', row.south, row.north);
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 9;
+        g.playRuleFlagB = 0;
+        g.chosenSuitMemo = 0;
+        runTrumpLeadRules(d);
+        EXPECT_EQ(g.playRuleFlagB != 0, row.run);
+        if (row.run) {
+            EXPECT_TRUE(d.decided);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_EQ(g.chosenSuitMemo, kSpades);
+        }
+    }
+}
+
+TEST_F(RootTrumpLeadRulesTest, PartnersPlannedLeadInTheSeatsVoidSkipsEveryTrumpLead) {
+    // The plan has dummy leading hearts, which South is void in, and South keeps its single
+    // low trump: the rules stand aside and leave the cursor alone. Without the plan's flag the
+    // rules run on to their end, which returns the cursor to the last trick's suit.
+    struct Row {
+        const char* what;
+        Flag planFlag;
+        Suit curSuit;
+    };
+    const Row rows[] = {
+        {"dummy's planned hearts: nothing touched", 1, kClubs},
+        {"no plan: the rules run to the end", 0, kDiamonds},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('4', "5", "AKQJ42");
+        setHolding(kSouth, kHearts, "");
+        setHolding(kNorth, kHearts, "Q32");
+        setHolding(kWest, kHearts, "AJ");
+        dealHoldings();
+        g.trumpSafetyFlag = 1;
+        g.planSuit = kHearts;
+        g.planSeat = kNorth;
+        g.planFlag = row.planFlag;
+        runTrumpLeadRules(d);
+        EXPECT_FALSE(d.decided);
+        EXPECT_EQ(g.curSuit, row.curSuit);
+    }
+}
+
+TEST_F(RootTrumpLeadRulesTest, PartnersAceOverTheSeatsQueenLeadsTheSecondOfTouchingCards) {
+    // The side's plan suit is clubs, dummy's ace over South's queen. South leads its top club,
+    // or the second of two touching cards (the jack from Q-J), and the suit is remembered.
+    // Without the plan rule South would lead its lowest club.
+    struct Row {
+        const char* what;
+        std::string_view southClubs;
+        int index;
+    };
+    const Row rows[] = {
+        {"Q-J-5: the jack", "QJ5", 2},
+        {"Q-6-5: the queen", "Q65", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('4', "T98", "7654");
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kNorth, kClubs, "A43");
+        dealHoldings();
+        g.playMemoI = 0;
+        runTrumpLeadRules(d);
+        EXPECT_TRUE(d.decided);
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+        EXPECT_EQ(g.playMemoI, kClubs);
+    }
+}
