@@ -10,6 +10,7 @@
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/framework/suit_finders.h"
+#include "engine/bidding/opener_rebid/choose_level_for_chosen_suit.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/core/auction_passes.h"
@@ -27,6 +28,7 @@ namespace {
 struct RebidState {
     Flag& decided;
     Flag& passRequested;
+    Flag& doubledFlag;
     Flag& done;
     char& chosen;
     char ourBidStrain = kNoStrain;
@@ -88,6 +90,21 @@ void makeAndRecord(RebidState& r) {
     makeCall(r.chosen);
     saveCallD();
     r.done = 1;
+}
+
+// The level chooser settles the chosen strain's level; a double it made is finished here.
+void chooseLevel(RebidState& r) {
+    AGlobal& g = sharedGlobal();
+    const char responsiveBefore = g.callAlertFlags[kAlertResponsiveDouble];
+    chooseLevelForChosenSuit(r.decided, r.passRequested, r.doubledFlag, r.chosen);
+    const bool responsive = responsiveBefore == 0 && g.callAlertFlags[kAlertResponsiveDouble] != 0;
+    if (r.doubledFlag || responsive) {
+        r.passRequested = 0;
+        r.decided = 0;
+        finishCallBookkeeping();
+        saveCallD();
+        r.done = 1;
+    }
 }
 
 // A penalty double of their bid, made and recorded here; a pass when no double is legal.
@@ -473,9 +490,16 @@ void mainBranch(RebidState& r) {
         requestPass(r);
         penaltyPass = true;
     }
-    // 2. The four-card major partner's double shows: its level is the level chooser's, which
-    // this stage does not have; the stage's own rules go on.
-    if (!penaltyPass && !r.decided && fourCardMajor(r) != kNoStrain) return;
+    // 2 and 3. The four-card major partner's double shows, at the level the level chooser
+    // sets.
+    if (!penaltyPass && !r.decided) {
+        const char major = fourCardMajor(r);
+        if (major != kNoStrain) {
+            r.chosen = major;
+            chooseLevel(r);
+            return;
+        }
+    }
     const std::int32_t tricks = playingTricksLongSuit() + r.longLength;
     const char unbid = unbidSuitFiveOrGoodFourExcept();
     // 4.1 A solid six-card suit over their jump to the three level.
@@ -602,8 +626,12 @@ void majorBranch(RebidState& r) {
         makeAndRecord(r);
         return;
     }
-    // 12.2 A six-card suit: its level is the level chooser's, which this stage does not have.
-    if (r.chosen == kNoStrain && r.longLength >= 6) return;
+    // 12.2 A six-card suit: its level is the level chooser's.
+    if (r.chosen == kNoStrain && r.longLength >= 6) {
+        r.chosen = r.longSuitLetter;
+        chooseLevel(r);
+        return;
+    }
     // 12.3 A balanced sixteen with their suit held: 2NT.
     if (r.chosen == kNoStrain && r.ourBidStrain > 'g' && g.callLevel < '3' &&
         g.bidderHcp >= 16 && isBalanced() && g.callBidder != kRedoubledMark &&
@@ -622,9 +650,13 @@ void majorBranch(RebidState& r) {
         makeAndRecord(r);
         return;
     }
-    // 12.5 Nothing chosen: partner's double stands. A chosen minor's level is the level
-    // chooser's; the stage's own rules go on.
-    if (r.chosen == kNoStrain) requestPass(r);
+    // 12.5 Nothing chosen: partner's double stands; a chosen minor at the level the level
+    // chooser sets.
+    if (r.chosen == kNoStrain) {
+        requestPass(r);
+        return;
+    }
+    chooseLevel(r);
 }
 
 }  // namespace
@@ -632,7 +664,7 @@ void majorBranch(RebidState& r) {
 void rebidAfterNegativeDouble(Flag& decided, Flag& passRequested, Flag& doubledFlag, Flag& done,
                               char& chosenStrain) {
     doubledFlag = 0;
-    RebidState r{decided, passRequested, done, chosenStrain};
+    RebidState r{decided, passRequested, doubledFlag, done, chosenStrain};
     CallChars ourBid{};
     ourLastBid(ourBid);
     r.ourBidStrain = ourBid[kCallStrain];
