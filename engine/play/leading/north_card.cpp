@@ -23,6 +23,7 @@
 #include "engine/play/leading/planned_suit_rules.h"
 #include "engine/play/leading/six_card_suit_rules.h"
 #include "engine/play/leading/suit_play_gate.h"
+#include "engine/play/leading/trick_count_rules.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_drawing_groups.h"
 #include "engine/play/leading/trump_suit_rules.h"
@@ -116,6 +117,8 @@ void runLateSteps(NorthDecision& d) {
     // A slam at Advanced level with the trump majority goes straight to the fallback pair.
     const bool slam = g.callLevel == '6' || g.callLevel == '7';
     if (d.trumpMajority && g.levelAdvanced && slam && !g.playRuleFlagE) return;
+    // The trick-count and shown-suit rules; one of them hands over to the fallback pair.
+    if (runTrickCountRules(d) == SequenceStep::FallbackPair) return;
     if (!d.decided) northDeclarerMasterSuitRules(d.decided);
     g.curSuit = d.lastTrickSuit;
 }
