@@ -21,6 +21,7 @@
 #include "engine/play/leading/north_decision.h"
 #include "engine/play/leading/opening_groups.h"
 #include "engine/play/leading/planned_suit_rules.h"
+#include "engine/play/leading/remembered_suit_rules.h"
 #include "engine/play/leading/side_suit_rules.h"
 #include "engine/play/leading/six_card_suit_rules.h"
 #include "engine/play/leading/suit_play_gate.h"
@@ -144,6 +145,7 @@ void runDeclaringSide(NorthDecision& d) {
     if (d.continueAtSwitchRules || d.continueAtTimingRules) {
         if (d.continueAtSwitchRules) {
             runPlannedSuitRules(d);
+            runRememberedSuitRules(d);
             if (runSideSuitRules(d) == SequenceStep::FallbackPair) return;
         }
         runLateSteps(d);
@@ -182,9 +184,10 @@ void runDeclaringSide(NorthDecision& d) {
         // The six-card side suit and the early part score with the trump honours out.
         runSixCardSuitRules(d);
     }
-    // The planned-suit and switch rules, then the side-suit and draw-trumps rules; one of
-    // these hands a long fit with trumps out to the fallback pair.
+    // The planned-suit and switch rules, the remembered-suit rules, then the side-suit and
+    // draw-trumps rules, which may hand a long fit with trumps out to the fallback pair.
     runPlannedSuitRules(d);
+    runRememberedSuitRules(d);
     if (runSideSuitRules(d) == SequenceStep::FallbackPair) return;
     runLateSteps(d);
 }
