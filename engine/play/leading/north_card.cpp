@@ -20,6 +20,7 @@
 #include "engine/play/leading/north_card_commit.h"
 #include "engine/play/leading/north_decision.h"
 #include "engine/play/leading/opening_groups.h"
+#include "engine/play/leading/partner_void_rules.h"
 #include "engine/play/leading/planned_suit_rules.h"
 #include "engine/play/leading/remembered_suit_rules.h"
 #include "engine/play/leading/side_suit_rules.h"
@@ -110,10 +111,13 @@ void prepareDecision(NorthDecision& d) {
     saveNorthPlanSnapshot();
 }
 
-// The slam groups' hand-over to the suit decider, then the late groups, which end with the
-// master-suit rules.
+// The partner-void and cash rules and the slam groups' hand-over to the suit decider, then
+// the late groups, which end with the master-suit rules.
 void runLateSteps(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
+    // The partner-void, draw-trumps timing and cash rules; a decided draw without a card goes
+    // to the fallback pair.
+    if (runPartnerVoidRules(d) == SequenceStep::FallbackPair) return;
     runSuitPlayGate(d);
     g.curSuit = d.lastTrickSuit;
     // A slam at Advanced level with the trump majority goes straight to the fallback pair.
