@@ -12,6 +12,7 @@
 #include "engine/play/card_choice/suit_marks.h"
 #include "engine/play/east_west/defender_second_hand_questions.h"
 #include "engine/play/east_west/play_predicates.h"
+#include "engine/play/east_west/suit_memos.h"
 #include "engine/play/notrump/running_suits.h"
 #include "engine/play/notrump/winner_tests.h"
 #include "engine/play/second_hand/defender_second_terms.h"
@@ -322,6 +323,13 @@ bool generalRules(Terms& t) {
     // 40. A running suit dummy is void in: cash the ace.
     if (t.advanced() && t.flagA() && t.own(1) == kAce && t.ntOrPlaced() &&
         atLed(t, findRunningSuitDummyVoid())) {
+        topCard(t);
+        return true;
+    }
+    // 41. The master with dummy's second card small and a suit where partner is short to
+    // plan: the top card.
+    if (t.advanced() && t.flagA() && !t.flagB() && t.master() && t.ntOrPlaced() &&
+        t.dum(2) != kNoCard && t.dum(2) <= kNine && atLed(t, pickDefenceSuitPartnerShort())) {
         topCard(t);
         return true;
     }

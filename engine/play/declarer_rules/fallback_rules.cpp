@@ -1,0 +1,62 @@
+#include "engine/play/declarer_rules/fallback_rules.h"
+
+#include "engine/core/claims.h"
+#include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seats.h"
+#include "engine/core/trick.h"
+#include "engine/play/declarer_rules/fallback_rules_state.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/support/trump_holding_tests.h"
+#include "engine/play/support/void_suit_pickers.h"
+
+namespace fallback_rules {
+
+bool levelAtMostFive() {
+    return sharedGlobal().callLevel <= '5';
+}
+bool smallSlam() {
+    return sharedGlobal().callLevel == '6';
+}
+bool grandSlam() {
+    return sharedGlobal().callLevel == '7';
+}
+bool oppSet(std::int32_t k) {
+    return opponentsWouldSetWith(k, false);
+}
+bool seatHolds(Suit suit) {
+    return seatRankIn(suit, 1) != kNoCard;
+}
+bool partnerHolds(Suit suit) {
+    return partnerRankIn(suit, 1) != kNoCard;
+}
+
+}  // namespace fallback_rules
+
+void northDeclarerFallbackRules(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (decided) return;
+    FallbackRules f(decided);
+    f.trumpsLocated = trumpsAccountedFor();
+    f.tricks = completedTrickCount();
+    f.partner = partnerSeat();
+    f.declarer = isCurrentSeatDeclarer();
+    f.trumps = g.trumpSuit;
+    f.trumpMajority = trumpsOutstandingMore();
+    f.saved = g.lastTrickWinner.suit;
+    g.curSuit = f.saved;
+    if (!inSuitRange(f.trumps)) return;
+
+    fallback_rules::runStartAndEstablishStages(f);
+    fallback_rules::runTrumpAndMemoStage(f);
+    if (decided) return;
+
+    // A side suit partner is void in has rules of its own; otherwise the other-suit rules.
+    if (pickSuitPartnerIsVoidIn()) {
+        fallback_rules::runPartnerVoidBranch(f, g.chosenSuit);
+    } else {
+        fallback_rules::runOtherSuitBranch(f);
+    }
+    fallback_rules::runTail(f);
+}

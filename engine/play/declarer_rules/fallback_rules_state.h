@@ -1,0 +1,46 @@
+// The values the declaring side's fallback rules fix on entry, and the stages they run in, for
+// the files that hold those stages.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/types.h"
+
+struct FallbackRules {
+    explicit FallbackRules(Flag& flag) : decided(flag) {}
+
+    Flag& decided;               // the caller's decided flag
+    bool trumpsLocated = false;  // every trump is accounted for
+    std::int32_t tricks = 0;     // completed tricks
+    Seat partner = kNoSeat;
+    bool declarer = false;  // the seat is declarer (else dummy)
+    Suit trumps = kNoSuit;
+    bool trumpMajority = false;  // our trumps outnumber those still out
+    Suit saved = kNoSuit;        // the suit put back into curSuit: the last trick's suit
+};
+
+namespace fallback_rules {
+
+// The start and establishment-suit stages; true when the call goes on at the trump and memo
+// stage (a start rule ended the early stages).
+void runStartAndEstablishStages(FallbackRules& f);
+// The trump and memo stage.
+void runTrumpAndMemoStage(FallbackRules& f);
+// The branch for a side suit partner is void in (curSuit := it).
+void runPartnerVoidBranch(FallbackRules& f, Suit voidSuit);
+// The branch when partner is void in no side suit the seat holds.
+void runOtherSuitBranch(FallbackRules& f);
+// The tail both branches lead into.
+void runTail(FallbackRules& f);
+
+// Shared readers of the rules.
+bool levelAtMostFive();
+bool smallSlam();
+bool grandSlam();
+// opponentsWouldSetWith(k, false): k more tricks for the opponents set the contract.
+bool oppSet(std::int32_t k);
+// curSeat holds a card of the suit; its partner does.
+bool seatHolds(Suit suit);
+bool partnerHolds(Suit suit);
+
+}  // namespace fallback_rules
