@@ -17,6 +17,7 @@
 #include "engine/play/declarer_modules/first_module.h"
 #include "engine/play/declarer_modules/second_module.h"
 #include "engine/play/leading/after_main_groups.h"
+#include "engine/play/leading/marked_suit_rules.h"
 #include "engine/play/leading/north_card_commit.h"
 #include "engine/play/leading/north_decision.h"
 #include "engine/play/leading/opening_groups.h"
@@ -118,6 +119,7 @@ void runLateSteps(NorthDecision& d) {
     // The partner-void, draw-trumps timing and cash rules; a decided draw without a card goes
     // to the fallback pair.
     if (runPartnerVoidRules(d) == SequenceStep::FallbackPair) return;
+    runMarkedSuitRules(d);
     runSuitPlayGate(d);
     g.curSuit = d.lastTrickSuit;
     // A slam at Advanced level with the trump majority goes straight to the fallback pair.
