@@ -2,12 +2,16 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/declarer_rules/suit_plan_finders.h"
 #include "engine/play/east_west/declarer_predicates.h"
 #include "engine/play/leading/root_suit_pickers.h"
 #include "engine/play/leading/tree_terms.h"
@@ -79,6 +83,41 @@ void markedSuitAtSlam(NorthDecision& d, Suit m) {
         commitTop(m, d.decided);
     } else {
         g.curSuit = d.lastTrickSuit;
+    }
+}
+
+// After the top card of the side's planned honour suit: at a grand slam the seat's lowest
+// card of it; at a small slam low in the seat's two-honour suit opposite partner's singleton
+// (the suit planned for partner, the seat's dealt void noted), and then the top trump where
+// the left-hand opponent's marked hand can set us.
+void plannedHonourSuitFollowUp(NorthDecision& d, Suit c) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = d.trumps;
+    if (g.callLevel == '7') {
+        chooseSuitForSeat(true);
+        return;
+    }
+    if (g.callLevel != '6') return;
+    const Suit dealtVoid = strainIndex(suitWithLength(0));
+    if (inSuitRange(dealtVoid) && !partnerHoldsMasterOf(dealtVoid) &&
+        playedCountOf(g.chosenSuit) == 0 && partnerCard(c, 1) >= kKing &&
+        seatCard(c, 1) >= kKing && findSuitSeatTwoHonoursPartnerSingleton() &&
+        !opponentsWouldSetWith(1, false) && seatHolds(g.chosenSuit)) {
+        card_action::lowestOfChosen(d.decided);
+        g.chosenSuitMemo = c;
+        g.planSuit = c;
+        g.suitChoiceFlags[1] = 1;
+        g.planSeat = d.partner;
+        g.planFlag = 0;
+        g.playMemoL = dealtVoid;
+    }
+    if (g.playMemoSuitC != 0 && theirSeatMark() == lhoSeatLetter() && seatHolds(t) &&
+        !partnerHolds(t) && opponentsWouldSetWith(1, false) &&
+        longSuitsPattern(d.patternSuitA, d.patternSuitB) &&
+        (holdsMasterInSuit(d.patternSuitA) || holdsMasterInSuit(d.patternSuitB)) &&
+        partnerHasSingletonSideSuit() && lacksMasterOutsideSuit(c, false) &&
+        planSuitFromFlags(0)) {
+        commitTop(t, d.decided);
     }
 }
 
@@ -163,7 +202,7 @@ void partnerEntryClosing(NorthDecision& d, Suit f) {
             d.decided = 1;
             g.chosenSuitMemo = c;
             card_action::notePlan(c, d.seat, 0);
-            if (g.chosenSuit != t && g.callLevel == '7') chooseSuitForSeat(true);
+            if (g.chosenSuit != t) plannedHonourSuitFollowUp(d, c);
             return;
         }
     }
