@@ -3,6 +3,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/suit_plans.h"
@@ -86,6 +87,18 @@ bool partnerTenaceInChosen() {
     if (!inSuitRange(c)) return false;
     return (p(c, 1) == s(c, 1) + 2 && p(c, 2) != s(c, 1) + 1) ||
            (p(c, 1) == p(c, 2) + 2 && p(c, 1) != s(c, 1) + 1);
+}
+
+bool chosenKingJackWithLedSuitStopped() {
+    AGlobal& g = sharedGlobal();
+    const Suit c = g.chosenSuit;
+    const Suit led = g.ledCardSuit;
+    if (!inSuitRange(c) || !inSuitRange(led)) return false;
+    CurSuitGuard keep;
+    g.curSuit = led;
+    return lengthWithDummy() <= 5 && !holdsMasterInSuit(led) && leadHandStopsSuit(led) &&
+           o(c, 1) == kNoCard && p(led, 1) <= kTen && s(led, 1) >= kQueen && s(led, 2) <= kTen &&
+           p(c, 1) >= kKing && p(c, 2) == kJack && s(c, 1) >= kKing;
 }
 
 bool someShortWeakSuit() {

@@ -18,6 +18,10 @@ bool findUnplayedSuitShortOppositeLength();
 bool planSuitMissingAceWithQueen();
 // In the chosen suit partner's top card makes a tenace over the seat's top card.
 bool partnerTenaceInChosen();
+// The suit led is short between the hands and stopped by the seat's queen or better with the
+// ten or lower next; partner's king or ace with the jack second in the untouched chosen suit:
+// answers whether the seat's top card there is the king or better.
+bool chosenKingJackWithLedSuitStopped();
 // A short suit, hardly played, without our master sequence and low in at least one hand.
 bool someShortWeakSuit();
 // The ace out with king, queen and jack located, six or fewer between the hands.

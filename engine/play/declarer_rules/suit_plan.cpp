@@ -16,6 +16,7 @@
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/declarer_rules/suit_choice_predicates.h"
 #include "engine/play/declarer_rules/suit_plan_finders.h"
+#include "engine/play/declarer_rules/suit_plan_honour_rules.h"
 #include "engine/play/leading/root_suit_pickers.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
@@ -310,7 +311,7 @@ bool holdingRules(const PlanEntry& e, Flag& decided) {
         return true;
     }
     // 13. The seat's own noted suit, unless K-Q-doubleton-high at trick two with the ace out:
-    //     late or long, the cash-or-lead rule.
+    //     late or long, the cash-or-lead rule, and the honour-suit rules when it leaves the card.
     if (ownNote) {
         const Suit cur = g.curSuit;
         const bool kingQueenEarly = e.tricks == 1 && dealt(cur, 2) == kQueen &&
@@ -318,7 +319,7 @@ bool holdingRules(const PlanEntry& e, Flag& decided) {
                                     !isRankAccountedFor(kAce);
         if (!kingQueenEarly && (e.tricks > 4 || lengthWithDummy() >= 5)) {
             playCashOrLeadRule(decided);
-            return true;
+            return false;
         }
     }
     // 14. A-K doubleton opposite partner's jack: its top card.
@@ -521,5 +522,7 @@ void planDeclarerSuitPlay(Flag& decided) {
     if (!inSuitRange(e.honourSuit)) return;
     if (openingRules(e, decided) || decided) return;
     if (holdingRules(e, decided) || decided) return;
+    const SuitPlanHonourEntry honour{e.honourSuit, e.winnerSuit, e.declarer, e.tricks};
+    if (suitPlanHonourRules(honour, decided) || decided) return;
     closingRules(e, decided);
 }

@@ -19,6 +19,7 @@
 #include "engine/play/north_play/losing_singleton.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/planned_suit/planned_suit_predicates.h"
+#include "engine/play/planned_suit/planned_suit_stages.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
@@ -42,6 +43,20 @@
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
 
+namespace planned_suit {
+
+// The tops of the current suit split between the hands: the seat's top card one above
+// partner's, or two above with partner's next card touching and the card between them played.
+bool splitTops(Suit c) {
+    const Rank a = partners(c, 1);
+    const Rank b = own(c, 1);
+    return b == a + 1 || (b == a + 2 && a == partners(c, 2) + 1 && highCardPlayedInSuit(a + 1));
+}
+// Trumps held by both hands and played: at least this many accounted for.
+int trumpsSeen() {
+    return trumpHeldCount() + dummyTrumpCount() + playedCountInSuit(true);
+}
+
 namespace {
 
 using declarer_card::chooserInCurrent;
@@ -49,47 +64,11 @@ using declarer_card::commitTop;
 using declarer_card::lowestOfChosen;
 using declarer_card::noteChosenSuit;
 
-// The values fixed on entry.
-struct PlanState {
-    Suit trumps = kNoSuit;
-    bool trumpsLocated = false;  // every trump accounted for
-    bool moreTrumps = false;     // we outnumber their trumps
-    Seat partner = kNoSeat;
-    bool declarer = false;  // the seat is declarer, not dummy
-    int tricks = 0;         // completed tricks
-};
-
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
-Rank played(Suit suit, int slot) {
-    return playedRank(suit, slot);
-}
-Rank dealt(Suit suit, int slot) {
-    return workHandRank(suit, slot);
-}
-Suit current() {
-    return sharedGlobal().curSuit;
-}
-Suit chosen() {
-    return sharedGlobal().chosenSuit;
-}
 // The cards of the current suit we hold and have seen played: twelve means one left out.
 int currentSuitSeen() {
     return sideLengthInCurrentSuit() + playedCountInSuit(true);
 }
-bool flagE() {
-    return sharedGlobal().playRuleFlagE != 0;
-}
-bool advanced() {
-    return sharedGlobal().levelAdvanced != 0;
-}
-char level() {
-    return sharedGlobal().callLevel;
-}
+
 // Stage 1: long trump suits drawn or ruffing ahead, the plan suit's master, the side suit
 // nearly run, slam cashing.
 void stageOne(const PlanState& st, Flag& decided) {
@@ -303,18 +282,6 @@ void stageTwo(const PlanState& st, Flag& decided) {
     }
 }
 
-// The tops of the current suit split between the hands: the seat's top card one above
-// partner's, or two above with partner's next card touching and the card between them played.
-bool splitTops(Suit c) {
-    const Rank a = partners(c, 1);
-    const Rank b = own(c, 1);
-    return b == a + 1 || (b == a + 2 && a == partners(c, 2) + 1 && highCardPlayedInSuit(a + 1));
-}
-// Trumps held by both hands and played: at least this many accounted for.
-int trumpsSeen() {
-    return trumpHeldCount() + dummyTrumpCount() + playedCountInSuit(true);
-}
-
 enum class StageEnd { OnToStageFour, ToStageFive };
 
 // Stage 3: cashing and finesses by the split of the top trumps, short suits and the suits dealt
@@ -526,173 +493,27 @@ StageEnd stageThree(const PlanState& st, Flag& decided) {
     return StageEnd::OnToStageFour;
 }
 
-// Stage 4, first rules: the suit the last winner opened, the trumps split between the hands,
-// partner's void in a small slam.
-void stageFour(const PlanState& st, Flag& decided) {
-    AGlobal& g = sharedGlobal();
-    const Suit t = st.trumps;
-    const Suit w = g.lastTrickWinner.suit;
-    const auto c = [] { return current(); };
-    const bool masterRun = !st.trumpsLocated && st.moreTrumps;  // with ourSideHasMasterSequence
-    // R37. The last trick won outside trumps in a suit whose master the seat holds: cash it, and
-    //      plan it for the seat when our honours all win.
-    if (w != t && inSuitRange(w) && st.tricks >= 4 && !g.trumpSafetyFlag && g.trumpFitLength <= 8 &&
-        findSuitWithMasterForPlay(w) == kNoSuit && findSuitWithMasterForPlay(t) == w &&
-        !opponentShowedOutOf(w)) {
-        const bool ruffAndRun = partners(w, 2) == kNoCard && own(w, 2) != kNoCard &&
-                                allCardsOfSuitAccounted() && trumpsAllOut(1) &&
-                                topTrumpBeatsOpponents(false);
-        if (!ruffAndRun) {
-            g.chosenSuit = w;
-            if (honoursAllWinChosen()) {
-                g.playRuleFlagB = 0;
-                noteChosenSuit(w);
-                g.planSeat = g.curSeat;
-                g.planSuit = w;
-                g.planFlag = 0;
-            }
-            commitPlayDecision(decided);
-            return;
-        }
-    }
-    // R38. One trump out, partner's trumps over ours: the seat's singleton in the noted side
-    //      suit, partner void there with a trump to ruff.
-    if (level() <= '5' && own(c(), 1) != kNoCard && own(c(), 1) < partners(c(), 1) && masterRun &&
-        ourSideHasMasterSequence() && trumpsAllOut(1) && g.planMemoB.suit == 0 &&
-        pickSideSingleton() && chosen() == g.planSideSuit && partners(chosen(), 1) == kNoCard &&
-        partners(t, 1) != kNoCard) {
-        commitPlayDecision(decided);
-        return;
-    }
-    // R39. Partner's trumps over ours with at most two out: the chooser's card, unless the
-    //      seat's own trump plan waits.
-    const bool memoPlanWaits = own(c(), 1) >= kTen && c() == g.planMemoB.suit &&
-                               g.curSeat == g.planMemoB.seat && g.planMemoB.flag == 0;
-    if (own(c(), 1) != kNoCard && own(c(), 1) < partners(c(), 1) && masterRun &&
-        ourSideHasMasterSequence() && trumpsSeen() >= 11 && !memoPlanWaits &&
-        chooserInCurrent(decided)) {
-        return;
-    }
-    // R41. The suit well played and a side suit of three top honours: the chooser's card while
-    //      the contract is safe and partner's trumps are lower.
-    if (own(c(), 1) != kNoCard && played(c(), 8) != kNoCard && partners(c(), 1) != kNoCard &&
-        masterRun && ourSideHasMasterSequence() && firstSideSuitBothHoldNoMaster(false) &&
-        !opponentsWouldSetWith(1, false) && partners(t, partnerTrumpCount()) < own(t, 1) &&
-        findSideSuitWithAceKingQueen() && chooserInCurrent(decided)) {
-        return;
-    }
-    // R44. Late, with eight trumps and our top cards: low in the suit partner is void in.
-    if (st.tricks > 4 && level() <= '5' && g.trumpFitLength == 8 && dealt(t, 4) != kNoCard &&
-        dealt(t, 5) == kNoCard && !flagE() && g.trumpSafetyFlag && own(c(), 1) != kNoCard &&
-        partners(c(), 1) != kNoCard && ourSideHasMasterSequence() && !st.trumpsLocated &&
-        ourSideHoldsTopCards(false) && !st.moreTrumps && pickSideSuitSeatIsVoidIn() &&
-        partners(chosen(), 1) != kNoCard && pickSuitPartnerIsVoidIn() &&
-        !holdsMasterInSuit(chosen()) && !opponentShowedOutOf(chosen()) && lowestOfChosen(decided)) {
-        return;
-    }
-    // R45. A small slam: low in partner's void suit for the ruff.
-    const Suit v = partnerFirstVoidSuit();
-    if (level() == '6' && st.tricks < 4 && g.trumpFitLength <= 9 && !g.trumpSafetyFlag &&
-        !g.playRuleFlagB && partners(c(), 1) != kNoCard && v > 0 && v != t &&
-        pickSideSuitSeatIsVoidIn() && chosen() != v && own(v, 1) != kNoCard &&
-        !holdsMasterInSuit(v) && handPlayEvaluation(true) > 0) {
-        g.chosenSuit = v;
-        lowestOfChosen(decided);
-    }
-}
-
-// The trump-plan block: stages 1 to 4 in order, the first decision ending it.
+// The trump-plan block: stages 1 to 5 in order, the first decision ending it. Stage 3 may
+// hand over to stage 5 directly.
 void trumpPlanBlock(const PlanState& st, Flag& decided) {
     stageOne(st, decided);
     if (decided) return;
     stageTwo(st, decided);
     if (decided) return;
-    if (stageThree(st, decided) == StageEnd::ToStageFive || decided) return;
-    stageFour(st, decided);
-}
-
-// The closing stage, run in every call: trumps all located with the long trumps in declarer's
-// hand, the Advanced trump plays with eight or more trumps, and the first trick against a king
-// lead.
-void closingStage(const PlanState& st, Flag& decided) {
-    AGlobal& g = sharedGlobal();
-    const Suit t = st.trumps;
-    const auto c = [] { return current(); };
-    const Suit memo = g.chosenSuitMemo;
-    // R110. Trumps all located, declarer the longer trump hand with both top trumps over theirs:
-    //       the chooser's card in the current suit while a memo side suit waits.
-    if (!decided && st.trumpsLocated && st.declarer && bothTopsOverOpponents() &&
-        g.trumpFitLength >= 10 && dummyTrumpCount() < trumpHeldCount() && g.suitChoiceFlags[1] &&
-        memo > 0 && memo != t && chooserInCurrent(decided)) {
-        return;
-    }
-    if (decided) return;
-    // R111. A-Q of trumps without partner's king, eight or more in the current suit, no honour
-    //       above the jack played: play on the planned side suit, or low in a suit to establish.
-    if (advanced() && g.trumpFitLength >= 8 && sideLengthInCurrentSuit() >= 8 &&
-        own(t, 1) == kAce && own(t, 2) == kQueen && partners(t, 1) != kKing &&
-        played(t, 1) <= kJack) {
-        if (planSuitFromFlags(false) && t != c() && chooserInCurrent(decided)) {
-            g.playMemoI = c();
-            g.playRuleFlagF = 1;
-            return;
-        }
-        if (findSuitToCashOrEstablish(true)) lowestOfChosen(decided);
-        return;
-    }
-    // R113. Nine trumps with the ace and king of the current suit out, the seat planned for
-    //       another suit: cash the suit that won the last trick and plan the memo suit.
-    if (advanced() && g.trumpFitLength == 9 && !isRankAccountedFor(kAce) &&
-        !isRankAccountedFor(kKing) && memo > 0 && memo != t && g.curSeat == g.planSeat &&
-        g.planSuit != memo && g.planSuit != t) {
-        commitTop(g.lastTrickWinner.suit, decided);
-        g.planSuit = memo;
-        g.planFlag = 1;
-        return;
-    }
-    // R114. A slam with the jack of trumps third and a noted side suit: the card choice for it.
-    if (level() >= '6' && advanced() && trumpControlTest() &&
-        (own(t, 3) == kJack || partners(t, 3) == kJack) && played(t, 1) <= kJack &&
-        firstSideSuitBothHoldNoMaster(false) && findNotedSuit()) {
-        noteChosenSuit(chosen());
-        g.playRuleFlagB = 0;
-        chooseDeclarerSideCard(decided);
-        if (decided) return;
-    }
-    // R115. Trumps untouched, both hands headed by the queen or better, the ace, jack and ten of
-    //       the current suit out after an opposing bid: lead towards the hand over the bidder.
-    if (!decided && played(t, 1) == kNoCard && advanced() && g.trumpFitLength >= 8 &&
-        !isRankAccountedFor(kAce) && !isRankAccountedFor(kJack) && !isRankAccountedFor(kTen) &&
-        partners(t, 1) >= kQueen && own(t, 1) >= kQueen && theirLastBid(kCallLetter) != kUnset) {
-        if (lastOpponentBidByRho() && partners(t, 1) != kNoCard &&
-            partners(t, partnerTrumpCount()) <= kNine && findSuitToCashOrEstablish(false) &&
-            lowestOfChosen(decided)) {
-            g.planSuit = t;
-            g.planSeat = st.partner;
-            g.planFlag = 1;
-        } else if (lastOpponentBidByLho() && own(t, 1) != kNoCard &&
-                   dealt(t, trumpHeldCount()) <= kNine && chooserInCurrent(decided)) {
-            g.planSuit = t;
-            g.planSeat = g.curSeat;
-            g.planFlag = 1;
-        }
-        return;
-    }
-    // R116. The first trick against the left-hand opponent's king lead without opposing bids:
-    //       cash the seat's singleton honour while partner's king guards the suit led.
-    if (!decided && level() <= '5' && st.tricks == 1 && advanced() && g.ledCardRank == kKing &&
-        g.leaderLetter == lhoSeatLetter() && g.trumpFitLength >= 8 &&
-        sideLengthInCurrentSuit() >= 8 && !threeTrumpHonoursBetweenHands() &&
-        played(t, 1) == kNoCard && countHighTrumpsWithPartner() == 2 && partners(c(), 1) == kKing &&
-        !isRankAccountedFor(kAce) && pickSideSingleton() && dealt(chosen(), 1) == kKing &&
-        !isRankAccountedForInChosen(kAce) && theirLastBid(kCallLetter) == kUnset) {
-        commitPlayDecision(decided);
-    }
+    if (stageThree(st, decided) != StageEnd::ToStageFive && !decided) stageFour(st, decided);
+    if (!decided) stageFive(st, decided);
 }
 
 }  // namespace
 
+Rank partnersLowestTrump(Suit trumps) {
+    return partners(trumps, partnerTrumpCount());
+}
+
+}  // namespace planned_suit
+
 void playDeclarerSuitFromPlan(Flag& decided) {
+    using namespace planned_suit;
     AGlobal& g = sharedGlobal();
     // Entry: the values fixed for the call; the current and chosen suits start at trumps.
     PlanState st;
@@ -701,13 +522,22 @@ void playDeclarerSuitFromPlan(Flag& decided) {
     st.trumpsLocated = trumpsAccountedFor();
     g.curSuit = st.trumps;
     st.moreTrumps = trumpsOutstandingMore();
+    st.lastWinner = g.lastTrickWinner.suit;
     st.partner = partnerOf(g.curSeat);
     st.declarer = isCurrentSeatDeclarer();
-    g.curSuit = g.lastTrickWinner.suit;
+    g.curSuit = st.lastWinner;
     st.tricks = completedTrickCount();
     g.curSuit = st.trumps;
+    st.partnerRuffed = firstSuitPartnerRuffed();
+    st.bothOpponentsOut = firstSuitBothOpponentsShowedOut();
+    st.sideLastSuit = currentSideLastSuit();
+    g.curSuit = st.trumps;
     g.chosenSuit = st.trumps;
+    st.ourBid = ourLastBidCopy();
     // The trump plan runs while the side has planned its trumps and declarer cannot simply ruff.
     if (!decided && !notSideSuitStatC() && !declarerCanRuffSafely()) trumpPlanBlock(st, decided);
     closingStage(st, decided);
+    lateStage(st, decided);
+    if (!lateStageSecond(st, decided) || decided) return;
+    finalStage(st, decided);
 }

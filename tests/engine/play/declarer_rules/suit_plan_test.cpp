@@ -78,15 +78,16 @@ TEST_F(SuitPlanTest, SeatAbovePartnerCashesTheSuitAlreadyPlannedForIt) {
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
 
-TEST_F(SuitPlanTest, AceKingJackOppositeFourSmallLeadsTheJack) {
-    // A-K-J opposite four small, nothing above the ten played and the suit safe to lead on:
-    // the third card, the jack.
+TEST_F(SuitPlanTest, AceKingJackOppositeFourSmallLeadsTheKing) {
+    // A-K-J opposite four small, nothing above the ten played: the honour-suit rules take the
+    // suit of two or more cards in the seat's hand and, with no better card found, lead its
+    // second card, the king.
     hearts("AKJ", "8642", 7);
     Flag decided = 0;
     planDeclarerSuitPlay(decided);
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.chosenSuit, kHearts);
-    EXPECT_EQ(g.chosenCardIndex, 3);
+    EXPECT_EQ(g.chosenCardIndex, 2);
 }
 
 TEST_F(SuitPlanTest, StartedSuitsMissingKingAndQueenPlanTheQueenSuitOrLeadTowardsTheAce) {
@@ -132,5 +133,29 @@ TEST_F(SuitPlanTest, StartedSuitsMissingKingAndQueenPlanTheQueenSuitOrLeadToward
             EXPECT_EQ(g.chosenSuit, kSpades);
             EXPECT_EQ(g.chosenCardIndex, 3);
         }
+    }
+}
+
+TEST_F(SuitPlanTest, HonourSuitHeldTwiceLowFromAceQueenElseTheSecondCard) {
+    // The seat's A-Q-5 over partner's small cards: low, the ace-queen kept over the king. A-J-5
+    // has no such holding and the rules on the honour suit fall back to its second card.
+    struct Row {
+        const char* what;
+        const char* south;
+        int card;
+    };
+    const Row rows[] = {
+        {"ace-queen", "AQ5", 3},
+        {"ace-jack", "AJ5", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        hearts(row.south, "643", 6);
+        Flag decided = 0;
+        planDeclarerSuitPlay(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
     }
 }

@@ -53,12 +53,17 @@ TEST_F(PlannedSuitPlayTest, NothingWithoutTheTrumpPlanOrOnceDecided) {
 }
 
 TEST_F(PlannedSuitPlayTest, TheQueenStillOutStopsTheCash) {
-    // A-J instead, with the queen of trumps still out: the jack is no winner, so no cash here.
+    // A-J instead, with the queen of trumps still out: the jack is no winner, so the early
+    // stages do not cash. The ace just above partner's king leaves the card to the closing
+    // trump rule, which leads low (the jack) towards partner's king, the ace kept over the
+    // queen.
     setHolding(kSouth, kSpades, "AJ");
     setPlayed(kSpades, "T9876543");
     Flag decided = 0;
     playDeclarerSuitFromPlan(decided);
-    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 2);
 }
 
 TEST_F(PlannedSuitPlayTest, QueenOfTrumpsLedTowardsPartnersLength) {
@@ -84,12 +89,15 @@ TEST_F(PlannedSuitPlayTest, QueenOfTrumpsLedTowardsPartnersLength) {
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.chosenSuit, kSpades);
     EXPECT_EQ(g.chosenCardIndex, 1);
-    // Without the safety note the rule waits.
+    // Without the safety note the rule waits, and the rules for our top trumps end with their
+    // default: the seat's top trump, the queen, all the same.
     g.trumpSafetyFlag = 0;
     decided = 0;
     g.chosenCardIndex = 0;
     playDeclarerSuitFromPlan(decided);
-    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 1);
 }
 
 TEST_F(PlannedSuitPlayTest, CashesTheMasterOfTheSuitThatWonTheLastTrick) {

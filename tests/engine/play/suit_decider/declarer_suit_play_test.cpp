@@ -130,7 +130,8 @@ TEST_F(DeclarerSuitPlayTest, OneTrumpOutThePartnerVoidSuitsMasterAndBothSingleto
 
 TEST_F(DeclarerSuitPlayTest, SplitTrumpHonoursWithTenTrumps) {
     // The ace in the seat's hand is cashed; opposite partner's ace the seat leads its lowest
-    // trump; once the king has fallen as the top trump played neither happens.
+    // trump; once the king has fallen as the top trump played the split-honour rule passes,
+    // and the planned-suit play's top-trump default cashes the ace, now the master.
     struct Row {
         const char* what;
         std::string_view south, north, played, west;
@@ -140,7 +141,7 @@ TEST_F(DeclarerSuitPlayTest, SplitTrumpHonoursWithTenTrumps) {
     const Row rows[] = {
         {"seat's ace", "A65", "Q43", "JT987", "K2", 1, 1},
         {"partner's ace", "Q65", "A43", "JT987", "K2", 1, 3},
-        {"the king fallen", "A65", "Q43", "KJT98", "72", 0, 0},
+        {"the king fallen", "A65", "Q43", "KJT98", "72", 1, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

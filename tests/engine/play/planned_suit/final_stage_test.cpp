@@ -1,0 +1,47 @@
+// The final stage of the planned-suit play: late in the hand with the trumps drawn, the
+// second card towards the ace-queen split between the hands.
+#include "tests/engine/play/planned_suit/planned_suit_position.h"
+
+namespace {
+
+class FinalStageTest : public PlannedSuitStageTest {};
+
+}  // namespace
+
+TEST_F(FinalStageTest, SecondCardTowardsTheSplitAceQueenLate) {
+    // Trick ten, trumps drawn: A-5 of hearts opposite Q-4 with the king out, and the reverse:
+    // the seat's second card, low towards the queen or the ace. Earlier the rule waits.
+    struct Row {
+        const char* what;
+        const char* south;
+        const char* north;
+        int tricks;
+        bool second;
+    };
+    const Row rows[] = {
+        {"ace in hand", "A5", "Q4", 9, true},
+        {"ace opposite", "Q5", "A4", 9, true},
+        {"trick eight", "A5", "Q4", 7, false},
+        // The seat's bare queen has no second card to lead: the rule passes the suit by.
+        {"bare queen", "Q", "A4", 9, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.tricksPlayed = row.tricks;
+        setHolding(kSouth, kSpades, "A");
+        setHolding(kNorth, kSpades, "2");
+        setPlayed(kSpades, "KQJT9876543");
+        g.nsTrumpsPlayed = 6;
+        g.ewTrumpsPlayed = 5;
+        setHolding(kSouth, kHearts, row.south);
+        setHolding(kNorth, kHearts, row.north);
+        combinedLengths(2, 4, 0, 0);
+        countHands();
+        planned_suit::PlanState st = entry();
+        Flag decided = 0;
+        planned_suit::finalStage(st, decided);
+        const bool second = decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 2;
+        EXPECT_EQ(second, row.second);
+    }
+}

@@ -1,0 +1,102 @@
+// The late stages of the planned-suit play: the eight of trumps in a small slam, the ace-queen
+// of trumps with seven between the hands, the trump honours without a seat mark.
+#include "tests/engine/play/planned_suit/planned_suit_position.h"
+
+namespace {
+
+class LateStageTest : public PlannedSuitStageTest {};
+
+}  // namespace
+
+TEST_F(LateStageTest, SmallSlamLeadsTheEightUnderTheTen) {
+    // Six spades with A-10-8-5-3-2 opposite Q-7-4, the king and jack out: the eight, the third
+    // trump. Below the Advanced level the rule does not apply.
+    struct Row {
+        const char* what;
+        Flag advanced;
+        bool eight;
+    };
+    const Row rows[] = {
+        {"advanced", 1, true},
+        {"not advanced", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.callLevel = '6';
+        g.levelAdvanced = row.advanced;
+        g.trumpFitLength = 9;
+        setHolding(kSouth, kSpades, "AT8532");
+        setWorkHolding(kSpades, "AT8532");
+        setHolding(kNorth, kSpades, "Q74");
+        setHolding(kSouth, kHearts, "432");
+        setHolding(kNorth, kHearts, "876");
+        combinedLengths(9, 6, 0, 0);
+        countHands();
+        Flag decided = 0;
+        planned_suit::lateStage(entry(), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades && g.chosenCardIndex == 3, row.eight);
+    }
+}
+
+TEST_F(LateStageTest, AceQueenOfSevenTrumpsCashesTheAcePlanned) {
+    // A-Q-5-4-3-2 opposite a singleton, seven trumps untouched and the trump play not planned:
+    // the ace, the trumps planned for the seat. With eight trumps it waits.
+    struct Row {
+        const char* what;
+        int fit;
+        bool ace;
+    };
+    const Row rows[] = {
+        {"seven trumps", 7, true},
+        {"eight trumps", 8, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.solidSuitRunNsBySuit[kSpades].flag = 0;
+        g.playRuleFlagB = 1;
+        g.trumpFitLength = row.fit;
+        setHolding(kSouth, kSpades, "AQ5432");
+        setWorkHolding(kSpades, "AQ5432");
+        setHolding(kNorth, kSpades, "6");
+        setHolding(kSouth, kHearts, "432");
+        setHolding(kNorth, kHearts, "876");
+        combinedLengths(7, 6, 0, 0);
+        countHands();
+        Flag decided = 0;
+        planned_suit::lateStage(entry(), decided);
+        const bool ace = decided == 1 && g.chosenSuit == kSpades && g.chosenCardIndex == 1 &&
+                         g.planSuit == kSpades && g.planSeat == kSouth;
+        EXPECT_EQ(ace, row.ace);
+    }
+}
+
+TEST_F(LateStageTest, TrumpHonoursInBothHandsWithTheAceOut) {
+    // K-J-5-4 opposite Q-3 with the ace out and the trump play not planned: the chooser's
+    // trump, trumps remembered. Once the side has planned the trump play the rule waits.
+    struct Row {
+        const char* what;
+        Flag planned;
+        Suit remembered;
+    };
+    const Row rows[] = {
+        {"not planned", 0, kSpades},
+        {"planned", 1, kNoSuit},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.solidSuitRunNsBySuit[kSpades].flag = row.planned;
+        g.sideSeatLetterMark = {' ', ' ', ' '};  // no seat marked, as a deal starts
+        setHolding(kSouth, kSpades, "KJ54");
+        setHolding(kNorth, kSpades, "Q3");
+        setHolding(kSouth, kHearts, "432");
+        setHolding(kNorth, kHearts, "876");
+        combinedLengths(6, 6, 0, 0);
+        countHands();
+        Flag decided = 0;
+        planned_suit::lateStageSecond(entry(), decided);
+        EXPECT_EQ(g.playMemoJ, row.remembered);
+    }
+}

@@ -1,0 +1,80 @@
+// Stage 4 of the planned-suit play: the seat's singleton in the noted side suit, the low trump
+// towards partner's ace-king, and the branch's default trump lead.
+#include "tests/engine/play/planned_suit/planned_suit_position.h"
+
+namespace {
+
+class StageFourTest : public PlannedSuitStageTest {
+protected:
+    // Q-x of trumps under partner's A-J with one trump out; the seat's singleton king of
+    // diamonds, partner void there.
+    void oneTrumpOut() {
+        setHolding(kSouth, kSpades, "Q5");
+        setHolding(kNorth, kSpades, "AJ");
+        setPlayed(kSpades, "KT987643");
+        setHolding(kSouth, kHearts, "432");
+        setHolding(kNorth, kHearts, "876");
+        setHolding(kSouth, kDiamonds, "K");
+        setHolding(kNorth, kClubs, "5432");
+        combinedLengths(4, 6, 4, 1);
+        countHands();
+    }
+};
+
+}  // namespace
+
+TEST_F(StageFourTest, SingletonInTheNotedSuitBeforeTheLastTrump) {
+    // The noted side suit is the seat's singleton, partner void there with trumps to ruff:
+    // cash it. Noted elsewhere, partner's trumps over the seat's take the turn: a trump.
+    struct Row {
+        const char* what;
+        Suit noted;
+        Suit suit;
+        int card;
+    };
+    const Row rows[] = {
+        {"diamonds noted", kDiamonds, kDiamonds, 1},
+        {"hearts noted", kHearts, kSpades, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        oneTrumpOut();
+        g.planSideSuit = row.noted;
+        Flag decided = 0;
+        planned_suit::stageFour(entry(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
+
+TEST_F(StageFourTest, LowTrumpTowardsPartnersAceKing) {
+    // T-5-3 opposite A-K-4-2 as dealt: the chooser's low trump towards partner's tops. Without
+    // partner's king the rule does not apply and the branch ends in its default, the ten.
+    struct Row {
+        const char* what;
+        const char* north;
+        int card;
+    };
+    const Row rows[] = {
+        {"ace-king opposite", "AK42", 3},
+        {"ace alone opposite", "A942", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.trumpFitLength = 7;
+        setHolding(kSouth, kSpades, "T53");
+        setHolding(kNorth, kSpades, row.north);
+        setHolding(kSouth, kHearts, "432");
+        setHolding(kNorth, kHearts, "876");
+        combinedLengths(7, 6, 0, 0);
+        dealHoldings();
+        Flag decided = 0;
+        planned_suit::stageFour(entry(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
