@@ -96,10 +96,13 @@ TEST_F(RememberedSuitRulesTest, OnAShortFitWithALongSuitToSetUpTheTopTrumpWhenPa
         d.establishmentSuit = kDiamonds;
         d.tricks = 2;
         runLateTrickGroup(d);
-        const bool topTrump = d.decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1;
-        EXPECT_EQ(topTrump, row.topTrump);
-        if (!row.topTrump) {
-            EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        // The top trump of this rule leaves the noted suit alone and sets the plan flag.
+        EXPECT_EQ(g.chosenSuitMemo == kHearts, !row.topTrump);
+        if (row.topTrump) {
+            EXPECT_EQ(d.decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_EQ(g.playRuleFlagB, 1);
         }
     }
 }
