@@ -418,9 +418,9 @@ void runDrawTrumpsRules(NorthDecision& d) {
     if (g.levelAdvanced && g.callLevel == '6' && d.tricks == 1 && g.trumpFitLength == 8 &&
         inSuitRange(g.planSideSuit) && partnerFirstVoidSuit() == g.curSuit &&
         partnerCard(t, 2) == kQueen && partnerCard(t, 1) == kAce && seatCard(t, 1) <= kNine &&
-        partnerCard(t, 4) == kNoCard && !isRankAccountedForIn(t, kKing) && trumpHeldCount() > 0) {
+        partnerCard(t, 4) == kNoCard && !isRankAccountedForIn(t, kKing) && seatHolds(t)) {
         g.chosenSuit = t;
-        g.chosenCardIndex = trumpHeldCount();
+        g.chosenCardIndex = seatLengthIn(t);
         d.decided = 1;
         return;
     }

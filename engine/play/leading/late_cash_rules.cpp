@@ -132,8 +132,7 @@ bool kingSecondSlamRules(NorthDecision& d) {
         g.suitChoiceFlags[1] && ourSideHoldsTopCards(true) &&
         seatLowest(t) < partnerCard(t, 1)) {
         g.chosenSuit = t;
-        g.chosenCardIndex = trumpHeldCount();
-        if (g.chosenCardIndex < 1) g.chosenCardIndex = seatLengthIn(t);
+        g.chosenCardIndex = seatLengthIn(t);
         d.decided = 1;
         return true;
     }

@@ -169,9 +169,9 @@ void drawTrumpsStep(NorthDecision& d) {
     const Suit t = d.trumps;
     if (d.tricks <= 2 && partnerHolds(g.chosenSuit) && g.ledCardSuit != t && !g.trumpSafetyFlag &&
         countHighTrumpsWithPartner() <= 3 && partnerCard(t, 2) == kKing && shouldDrawTrumps() &&
-        opponentsHoldHighTrump() && trumpHeldCount() > 0) {
+        opponentsHoldHighTrump() && seatHolds(t)) {
         g.chosenSuit = t;
-        g.chosenCardIndex = trumpHeldCount();
+        g.chosenCardIndex = seatLengthIn(t);
         d.decided = 1;
         g.drawTrumpsFlag = 1;
         return;

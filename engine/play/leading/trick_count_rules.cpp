@@ -127,8 +127,9 @@ void trumpPlay(NorthDecision& d) {
     if (d.tricks <= 3 && longestSuitLength() > 5 && inSuitRange(ls) && playedCountOf(ls) >= 3 &&
         dealtRankIn(ls, 1) <= kTen && partnerHolds(t) && partnerLowest(t) <= kNine &&
         !partnerHolds(ls)) {
+        // The seat's own lowest card: the acting count can be declarer's while dummy plays.
         g.chosenSuit = ls;
-        const int lowest = heldCountOfChosenSuit();
+        const int lowest = seatLengthIn(ls);
         if (lowest > 0) {
             g.chosenCardIndex = lowest;
             d.decided = 1;
