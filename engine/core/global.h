@@ -548,6 +548,7 @@ struct AGlobal {
     Table1<char, 3> auctionCharsA;  // marks of the first and second calls; '0' per deal
     char auctionCharB;              // marks of the bidding rules; per deal ' ', '0', 'b', ' '
     char auctionCharC;
+    char strainCharA;  // declarer's letter, noted when play starts; ' ' per deal
     char auctionCharD;
     char auctionCharE;
     Table1<char, 4> auctionLetters;        // seat letters noted by the bidding rules; ' ' per deal

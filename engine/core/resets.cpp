@@ -95,6 +95,7 @@ void resetBiddingMemory(AGlobal& g) {
     fillFromOne(g.auctionCharsA, '0');
     g.auctionCharB = kBlank;
     g.auctionCharC = '0';
+    g.strainCharA = kBlank;
     g.auctionCharD = kNoStrain;
     g.auctionCharE = kBlank;
     fillFromOne(g.auctionLetters, kBlank);

@@ -473,6 +473,7 @@ void startPlayPhase() {
 
     // 3. The trump flag, and the declaring side's trump length as dealt.
     g.trumpContract = g.callStrain != kNotrumpLetter ? 1 : 0;
+    g.strainCharA = seatLetter(g.contractDeclarer);
     noteTrumpFitLength();
 
     // 4. North declares: the user plays both North and South.

@@ -10,13 +10,17 @@
 #include "engine/play/card_choice/master_counts.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/suit_finders.h"
+#include "engine/play/declarer_rules/closing_rules.h"
 #include "engine/play/declarer_rules/declarer_predicates.h"
 #include "engine/play/declarer_rules/early_trump_rules.h"
 #include "engine/play/declarer_rules/entry_plan_rules.h"
 #include "engine/play/declarer_rules/main_rules_state.h"
+#include "engine/play/declarer_rules/middle_rules.h"
+#include "engine/play/declarer_rules/notrump_range_rules.h"
 #include "engine/play/declarer_rules/plan_memo_rules.h"
 #include "engine/play/declarer_rules/ruff_long_suit_rules.h"
 #include "engine/play/declarer_rules/rule_reads.h"
+#include "engine/play/declarer_rules/trump_drawing_cash_rules.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_defence/notrump_suit_tests.h"
@@ -44,9 +48,9 @@
 
 namespace {
 
+using declarer_reads::located;
 using declarer_reads::own;
 using declarer_reads::partners;
-using declarer_reads::located;
 
 using declarer_card::lowestForSeat;
 
@@ -283,4 +287,17 @@ void northDeclarerMainRules(Flag& decided, Flag& stop) {
     if (!decided && !stop && g.levelAdvanced) chooseTrumpOrSideSuitAfterPlan(decided);
     // 6. The rules that follow the plan memos.
     planMemoRules(st, decided);
+    // 7. The middle rules: the long suit of a game, ruffs while trumps are out, slam cashing,
+    //    the early trump finesse and the cashing rules with every trump located.
+    middleRules(st, decided);
+    // 8. The long-suit rules with every trump located, the finesse against the opponents'
+    //    notrump range and the two-suiter rules.
+    notrumpRangeRules(st, decided);
+    // 9. Side winners and the trump-control block; with every trump located or trumps not to
+    //    be drawn, the ruffs and the establishment rule instead.
+    if (trumpDrawingCashRules(st, decided) == TrumpDrawingEnd::RuffRules) {
+        ruffAndEstablishRules(st, decided);
+    }
+    // 10. The closing rules, the last chance of the call.
+    closingRules(st, decided);
 }

@@ -25,12 +25,7 @@
 #include "engine/play/support/play_memory.h"
 #include "engine/play/void_play/east_west_card_tests.h"
 
-namespace {
-
-using namespace third_hand;
-
-// The suit we want partner to switch to, shown by the card of the suit led; true when found.
-bool suitSwitch(Flag& decided) {
+bool third_hand::suitSwitch(Flag& decided) {
     AGlobal& g = sharedGlobal();
     Flag shown = 0;
     if (!chooseLeadSuitByRules(false, decided, shown)) return false;
@@ -38,6 +33,10 @@ bool suitSwitch(Flag& decided) {
     recordSeatSuit();
     return true;
 }
+
+namespace {
+
+using namespace third_hand;
 
 // Group A: the opening specials, tried on any trick.
 bool openingSpecials(const DefenderThirdState& d, Flag& decided) {
@@ -338,13 +337,23 @@ void eastWestDefenderAfterDummy(Flag& decided) {
     d.theirLevel = theirLastBid(1);
     d.theirStrain = theirLastBid(2);
     if (!inSuitRange(d.led)) return;
-    // Groups A and B; then C, D and the first part of E.
-    if (!openingSpecials(d, decided) && !decided) {
+    // The closing block marks a card it chose with this value; no earlier pass counts.
+    g.defenderPlanValue = 0;
+    // Groups A and B; C, D and the first part of E; the signals of E and F; G and H; J and K,
+    // which end the cascade.
+    const auto ended = [&] {
+        if (openingSpecials(d, decided) || decided) return true;
         g.curSuit = d.led;
-        if (!firstTrickHonours(d, decided) && !decided) {
-            g.curSuit = d.led;
-            defenderAfterDummyEarlyRules(d, decided);
-        }
-    }
+        if (firstTrickHonours(d, decided) || decided) return true;
+        g.curSuit = d.led;
+        if (defenderAfterDummyEarlyRules(d, decided) || decided) return true;
+        g.curSuit = d.led;
+        if (defenderAfterDummySignalRules(d, decided) || decided) return true;
+        g.curSuit = d.led;
+        if (defenderAfterDummyRuffRules(d, decided) || decided) return true;
+        g.curSuit = d.led;
+        return defenderAfterDummyCoverRules(d, decided);
+    };
+    ended();
     closingStep(d);
 }

@@ -87,6 +87,9 @@ inline void playIndex(int slot, Flag& decided) {
     sharedGlobal().curCardIndex = slot;
     commit(decided);
 }
+// The suit we want partner to switch to, shown by the card of the suit led (signalSuit and our
+// recorded suit); true when found.
+bool suitSwitch(Flag& decided);
 
 }  // namespace third_hand
 
@@ -104,3 +107,15 @@ bool defenderLastRules(const DefenderThirdState& d, Flag& decided);
 
 // After dummy's card: groups C, D and E of the early tricks. True when a rule decided.
 bool defenderAfterDummyEarlyRules(const DefenderThirdState& d, Flag& decided);
+
+// After dummy's card: signals under partner's ace or king and the plays beside partner's
+// winning card. True when a rule ends the cascade (with or without a card).
+bool defenderAfterDummySignalRules(const DefenderThirdState& d, Flag& decided);
+
+// After dummy's card: ruffs and discards when void, beating dummy with tenaces, and the card on
+// partner's low winning card. True when a rule ends the cascade.
+bool defenderAfterDummyRuffRules(const DefenderThirdState& d, Flag& decided);
+
+// After dummy's card: late ruffs and unblocks, covers and finesses against dummy's winning card,
+// and the end of the cascade (the second rule block, or our signalled suit's top card).
+bool defenderAfterDummyCoverRules(const DefenderThirdState& d, Flag& decided);

@@ -195,6 +195,6 @@ bool threeTrumpHonoursAfterTopPlayed() {
         if (partnerRankIn(t, slot) >= kNine) ++high;
     }
     if (high != 3) return false;
-    g.playFlagsE[2] = 1;
+    g.playFlagsE[3] = 1;  // the third byte: the second is the claim byte
     return true;
 }

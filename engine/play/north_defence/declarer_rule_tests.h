@@ -47,5 +47,6 @@ bool trumpsDoneAndPlanSuitCurrent();
 std::int32_t continueTrumpPlay(Flag& decided);
 
 // A high trump gone second and exactly three cards of the nine or higher left among the top
-// four trumps of the two hands: playFlagsE[2] and true.
+// four trumps of the two hands: the third byte of playFlagsE (the second is the claim byte)
+// and true.
 bool threeTrumpHonoursAfterTopPlayed();

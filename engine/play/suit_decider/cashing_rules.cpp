@@ -11,7 +11,11 @@
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_defence/both_singletons.h"
+#include "engine/play/north_defence/declarer_suit_choice_tests.h"
+#include "engine/play/north_defence/fallback_module_tests.h"
+#include "engine/play/north_defence/fallback_suit_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
+#include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/trump_or_side_suit.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/notrump/suit_tests.h"
@@ -30,6 +34,7 @@
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/plan_suit_checks.h"
+#include "engine/play/support/ruff_entry_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/tentative_plays.h"
@@ -198,6 +203,22 @@ AfterCashing cashingBlock(const DeciderEntry& e, Flag& decided) {
             }
         }
     }
+    // 6.2 Below the slam level with partner short in a suit and void in the one it ruffs: cash
+    // the seat's honour suit where partner's nine waits third and plan it from this hand; else
+    // draw trumps.
+    if (!decided && e.level <= '5' && findSuitPartnerShortOrLow() && chosenSuitVoidAndOursTop() &&
+        findHonourSuitSeatAndPartnerHigh(kQueen)) {
+        const Suit c3 = g.chosenSuit;
+        if (out(c3, 1) == kNoCard && p(c3, 3) == kNine && s(c3, 2) != kNoCard) {
+            commitSuit(c3, decided);
+            g.playRuleFlagB = 0;
+            rememberMemoSuit(c3);
+            g.planSuit = c3;
+            g.planSeat = e.seat;
+            g.planFlag = 1;
+        }
+    }
+    if (!decided && s(t, 1) != kNoCard && chosenSuitVoidAndOursTop()) commitSuit(t, decided);
     // 6.3 A decision ends the stage; below the slam level, plan partner's short suit or weigh
     // trumps against a side suit (6.4: that answer is dropped and the side-suit rules start).
     if (decided) return AfterCashing::LeaveStage;
@@ -392,6 +413,17 @@ void runCashingRules(const DeciderEntry& e, Flag& decided) {
                 return;
             }
         }
+        // 5. Twelve trumps counted and a suit to cash under partner's top card, not one trick
+        // from defeat, with a suit of twelve cards counted that makes the contract: draw trumps.
+        if (!decided && noPlanRecord() && sidesTrumpPlan(e) && e.oursLonger &&
+            countRule() == 12 && findSuitToCashOrEstablish(false)) {
+            const Suit c = g.chosenSuit;
+            if (s(c, 1) != kNoCard && s(c, 1) < p(c, 1) && !opponentsWouldSetWith(1, false) &&
+                planSuitWithOneOutstanding(true)) {
+                commitSuit(t, decided);
+                return;
+            }
+        }
         // 6. The cashing block.
         if (cashingBlock(e, decided) == AfterCashing::LeaveStage) return;
         // 7. The fifth trick with two trumps out and the left-hand opponent void in them:
@@ -426,6 +458,24 @@ void runCashingRules(const DeciderEntry& e, Flag& decided) {
             g.planSeat = e.partner;
             g.planSuit = t;
             g.planFlag = 1;
+        }
+    }
+    // 8.2 Eleven trumps counted with the seat's top trump a card clear of its second, the
+    // left-hand opponent out: cash the suit to set up in partner's hand when a ruff or a
+    // crossing is there and one trick from defeat.
+    if (!decided && noPlanRecord() && e.opponentsHoldTrumps && g.levelAdvanced && e.oursLonger &&
+        sideFlagPairTestA() && countRule() == 11 && s(t, 2) != kNoCard &&
+        s(t, 1) == s(t, 2) + 2 && holdsMasterInSuit(g.curSuit) &&
+        !isRankAccountedFor(s(t, 1) - 1) && findSuitToCashOrEstablish(false)) {
+        const Suit c = g.chosenSuit;
+        if (s(c, 2) != kNoCard && (s(c, 1) + 1 == p(c, 1) || holdsMasterInSuit(c)) &&
+            !honoursAllWinChosen() && !longTrumpsWithFifthTen() && !longSolidSuitAfterTrumps() &&
+            opponentsWouldSetWith(1, false) && findSuitForRuffOrCrossing() &&
+            !opponentShowedOutOf(g.chosenSuit)) {
+            commitSuit(g.chosenSuit, decided);
+            g.planSuit = g.chosenSuit;
+            g.planSeat = e.partner;
+            return;
         }
     }
     // 8.3 Small slam, the left-hand opponent out of trumps: cash the seat's ace-king over

@@ -5,11 +5,17 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/east_west/declarer_predicates.h"
+#include "engine/play/leading/tree_predicates.h"
+#include "engine/play/north_defence/declarer_suit_choice_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
+#include "engine/play/north_play/ruff_tests.h"
 #include "engine/play/suit_decider/decider_entry.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -65,7 +71,8 @@ AfterTrumpRules runTrumpHoldingRules(const DeciderEntry& e, Flag& decided) {
     }
 
     // 2.2 Past the seventh trick with trumps still out.
-    if (e.opponentsHoldTrumps && e.tricks > 7 && s(t, 1) != kNoCard) {
+    if (e.opponentsHoldTrumps && e.tricks > 7) {
+        if (s(t, 1) == kNoCard) return runKingJackNineRecord(e, decided);
         // a(i) One trump out without trump control: lead low in partner's void suit where
         // the seat lacks the master, for partner to ruff.
         if (!trumpControlTest() && trumpsAllOut(1) && p(t, 2) != kNoCard &&
@@ -93,9 +100,48 @@ AfterTrumpRules runTrumpHoldingRules(const DeciderEntry& e, Flag& decided) {
             g.playRuleFlagB = 1;
             g.chosenSuitMemo = t;
             chooseDeclarerSideCard(decided);
-            return runKingJackNineRecord(e, decided);
+        }
+        return runKingJackNineRecord(e, decided);
+    }
+
+    // 2.3 Partner can ruff the seat's last side suit and the plan is to draw trumps from this
+    // hand with the side's high cards: draw trumps.
+    if (e.opponentsHoldTrumps && pickLastSideSuitPartnerVoid() && g.planMemoB.suit == t &&
+        g.planMemoB.seat == e.seat && ourSideHoldsFiveHighCards() && s(t, 1) > kEight) {
+        commitSuit(t, decided);
+        return AfterTrumpRules::GoOn;
+    }
+
+    // 2.4a A slam planned on a cross-ruff of the two long suits, with partner's trump jack
+    // third: draw trumps.
+    bool crossRuffSlam = false;
+    std::int32_t longA = 0;
+    std::int32_t longB = 0;
+    if (e.tricks > 5 && e.opponentsHoldTrumps && e.level > '5' && m == t && g.playRuleFlagC &&
+        memoFlag() && g.planSuit == t && g.planSeat == e.seat && longSuitsPattern(longA, longB)) {
+        crossRuffSlam = true;
+        std::int32_t partnersLong = 0;
+        if (isTrumpOneOf(longA, longB) && pickLastSideSuitPartnerVoid() &&
+            partnerLongSuitsPattern(partnersLong)) {
+            g.chosenSuit = partnersLong;
+            if (p(t, 3) == kJack) {
+                commitSuit(t, decided);
+                return runKingJackNineRecord(e, decided);
+            }
         }
     }
+
+    // 2.4b With ten or more trumps safe, the seat holding the master of the suit partner can
+    // ruff: remember trumps and let the side's card rules decide.
+    bool ruffWithMaster = false;
+    if (e.opponentsHoldTrumps && e.tricks >= 5 && pickLastSideSuitPartnerVoid() &&
+        holdsMasterInSuit(g.chosenSuit) && g.trumpSafetyFlag && n8 > 8) {
+        ruffWithMaster = true;
+        g.playRuleFlagB = 1;
+        g.chosenSuitMemo = t;
+        chooseDeclarerSideCard(decided);
+    }
+    if (crossRuffSlam || ruffWithMaster) return runKingJackNineRecord(e, decided);
 
     // 2.4c.1 Small slam with nine trumps: the long suit of partner's is nearly run and a suit
     // with the master and the jack and ten gone is cashed and remembered.
@@ -130,6 +176,17 @@ AfterTrumpRules runTrumpHoldingRules(const DeciderEntry& e, Flag& decided) {
         }
     }
 
+    // 2.4c.3 A suit partner can ruff: lead low in it, unless the trumps are still to be drawn
+    // from this hand for a plan in the trump suit or in the only side suit.
+    if (g.levelAdvanced && pickLastSideSuitPartnerVoid()) {
+        const Suit u = g.chosenSuit;
+        const bool drawFirst = e.opponentsHoldTrumps && g.playRuleFlagC && s(t, 1) != kNoCard &&
+                               n8 > 7 &&
+                               ((onlySideSuitWithTrumps() && sidePlannedChosenSuit()) ||
+                                (g.planSeat == e.seat && g.planSuit == t));
+        if (!drawFirst && leadLowIn(u, decided)) return AfterTrumpRules::GoOn;
+    }
+
     // 2.4c.4 Split trump honours with ten or more trumps: the seat's ace is cashed, or the
     // seat leads low towards partner's ace, unless the king has already fallen as the top.
     if (!g.levelBasic && n8 > 9 && s(t, 1) != kNoCard) {
@@ -143,6 +200,27 @@ AfterTrumpRules runTrumpHoldingRules(const DeciderEntry& e, Flag& decided) {
                 playLowestTrump(e, decided);
             }
             return AfterTrumpRules::GoOn;
+        }
+    }
+
+    // 2.4c.5 Declarer able to ruff, with dummy's queen suit beside: cash the queen suit once
+    // an opponent has shown out, else ruff low while dummy cannot overruff.
+    if (g.levelAdvanced && g.actingLetter == g.strainCharA && canRuffInTrumps() &&
+        firstSideSuitThirdNotQueen() != kNoSuit) {
+        const Suit q = dummyQueenSuit();
+        if (e.opponentsHoldTrumps && opponentShowedOutOfCurrentSuit() && inSuitRange(q)) {
+            commitSuit(q, decided);
+            return AfterTrumpRules::GoOn;
+        }
+        const std::int32_t trumps = seatTrumpCount();
+        if (trumps > 0) {
+            const bool dummyCannotOverruff = !e.opponentsHoldTrumps || d(t, 2) == kNoCard;
+            const bool secondLowestBelowDummy =
+                trumps > 1 && s(t, trumps - 1) < d(t, 2) && d(t, 3) == kNoCard;
+            if (dummyCannotOverruff || secondLowestBelowDummy) {
+                playLowestTrump(e, decided);
+                return AfterTrumpRules::GoOn;
+            }
         }
     }
 
@@ -224,6 +302,34 @@ AfterTrumpRules runPlanRecordRules(const DeciderEntry& e, Flag& decided) {
         }
         // c. The side holds the top trumps: lead low in the chosen suit.
         if (ourSideHoldsTopCards(false) && leadLowInChosen(decided)) return AfterTrumpRules::GoOn;
+        // d. Partner holds trumps that beat the left-hand opponent's: cash the suit to
+        // establish whose jack has gone with the ten and nine still out, when it is the only
+        // suit to cash, and mark it for the later tricks.
+        if (p(s0, 1) != kNoCard && lhoTrumpsBeatenThenEvaluate() &&
+            findSuitToCashOrEstablish(true)) {
+            const Suit c = g.chosenSuit;
+            if (out(c, 1) == kNoCard && sidePlannedChosenSuit() &&
+                ourSideDealtTopHonours(c, false) && acting(c, 4) == kNoCard &&
+                isRankAccountedForInChosen(kJack) && !isRankAccountedForInChosen(kTen) &&
+                !isRankAccountedForInChosen(kNine) && !findSuitWithMaster(false, false) &&
+                !findSuitToCashOrEstablish(true)) {
+                commitSuit(c, decided);
+                g.callAlertFlags[kAlertUntitled17] = 1;
+                return AfterTrumpRules::StepO;
+            }
+        }
+        // e. The same partner's trumps: lead low in a suit to cash or establish.
+        if (p(s0, 1) != kNoCard && lhoTrumpsBeatenThenEvaluate() &&
+            findSuitToCashOrEstablish(true) && leadLowInChosen(decided)) {
+            return AfterTrumpRules::GoOn;
+        }
+        // f. The seat's master trump with trumps in both hands: lead low in any suit to cash or
+        // establish.
+        if (holdsMasterInSuit(s0) && s(s0, 2) != kNoCard && p(s0, 2) != kNoCard &&
+            lhoTrumpsBeatenThenEvaluate() && findSuitToCashOrEstablish(false) &&
+            leadLowInChosen(decided)) {
+            return AfterTrumpRules::GoOn;
+        }
         // g.1 Below the five level with the trump master and a seven-card suit with the
         // master to run: cash it and remember it.
         if (e.level <= '5' && holdsMasterInSuit(s0) && g.trumpSafetyFlag &&

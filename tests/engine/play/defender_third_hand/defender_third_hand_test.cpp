@@ -202,19 +202,17 @@ TEST_F(DefenderThirdHandTest, AfterDummyHonoursOverDummy) {
     }
 }
 
-TEST_F(DefenderThirdHandTest, AfterDummyNothingFitsLeavesTheChoice) {
-    // West leads the club king and dummy follows; East's ace third fits none of the rules
-    // after dummy's card, so the caller chooses.
+TEST_F(DefenderThirdHandTest, AfterDummyAceThirdUnderPartnersKing) {
+    // West leads the club king and dummy follows; East's ace touches partner's king, so with
+    // normal signals the second card encourages and the king holds.
     ASSERT_TRUE(dealFromPbn(kRuffDeal));
     startPlayForTest(kSouth, kHearts, '4');
     ASSERT_TRUE(playCard("CK"));
     ASSERT_TRUE(playCard("C3"));
-    loadSeatToPlay();
-    g.curSuit = kClubs;
-    refreshEastWestCardChoice(false);
-    Flag decided = 0;
-    eastWestDefenderPlay(decided);
-    EXPECT_EQ(decided, 0);
+    const Flag decided = thirdHandCard();
+    EXPECT_EQ(decided, 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "C6");
 }
 
 // 7S by South. West (spade queen-two, no diamonds) leads the club king to East's ace; East

@@ -1,0 +1,289 @@
+// The declaring side's last main rules: a ruff given to partner before trumps are touched (and
+// planned when both can repeat it), and the closing cash of an A-K-J suit in a game with one
+// trump out. South declares in spades with North as dummy.
+#include "engine/play/declarer_rules/closing_rules.h"
+
+#include "engine/core/seat_order.h"
+#include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/auction_state.h"
+
+namespace {
+
+class MainClosingRulesTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kSpades, '4');
+        g.tricksPlayed = 2;
+        g.savedLeadSeat = kSouth;
+        g.lastTrickWinner = TheDeckRec{kKing, kDiamonds, 0, kSouth};
+        g.curSuit = kDiamonds;
+    }
+
+    MainState state() const {
+        MainState st;
+        st.moreTrumps = true;
+        st.partner = kNorth;
+        st.savedSuit = kDiamonds;
+        st.trumps = kSpades;
+        st.tricks = 2;
+        st.declarer = true;
+        return st;
+    }
+};
+
+}  // namespace
+
+TEST_F(MainClosingRulesTest, PartnerIsGivenARuffBeforeTrumpsAreTouched) {
+    struct Case {
+        const char* name;
+        const char* southHearts;
+        const char* northSpades;
+        int index;     // the heart led
+        bool planned;  // the ruff noted as the seat's plan
+    };
+    const Case cases[] = {
+        {"three hearts, partner's three trumps: low, and planned", "Q52", "J32", 3, true},
+        {"a singleton heart: led, nothing to plan", "5", "J32", 1, false},
+        {"partner's single trump: led, nothing to plan", "Q52", "J", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "KQ54");
+        setHolding(kNorth, kSpades, c.northSpades);
+        setHolding(kSouth, kHearts, c.southHearts);
+        setHolding(kNorth, kClubs, "AKJ5432");
+        setHolding(kSouth, kClubs, "7");
+        setHolding(kSouth, kDiamonds, "QJT");
+        setHolding(kNorth, kDiamonds, "K76");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.planSuit = 0;
+        Flag decided = 0;
+        ruffAndEstablishRules(state(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.planSuit, c.planned ? kHearts : 0);
+    }
+}
+
+TEST_F(MainClosingRulesTest, AGameWithOneTrumpOutCashesTheAceOfAnAceKingJackSuit) {
+    struct Case {
+        const char* name;
+        char level;
+        Flag suitNoted;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"four spades: the ace of clubs", '4', 0, 1},
+        {"two spades, a part score: nothing", '2', 0, 0},
+        {"a side suit already noted: nothing", '4', 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        setHolding(kSouth, kSpades, "J4");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kWest, kSpades, "A");
+        setPlayed(kSpades, "KT98765");
+        setHolding(kSouth, kClubs, "AKJ5");
+        setHolding(kNorth, kClubs, "32");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.playMemoSuitC = 0;
+        g.suitChoiceFlags[1] = c.suitNoted;
+        Flag decided = 0;
+        closingRules(state(), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+TEST_F(MainClosingRulesTest, TheSeatsSingleHighTrumpIsCashedWhileTrumpsAreSafe) {
+    struct Case {
+        const char* name;
+        Flag safe;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"safe trumps: the bare ace first", 1, 1},
+        {"trumps not known to be safe: not this rule", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "A");
+        setHolding(kNorth, kSpades, "KQ7532");
+        setWorkHolding(kSpades, "A");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q3");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.trumpSafetyFlag = c.safe;
+        g.playRuleFlagC = 0;
+        Flag decided = 0;
+        ruffAndEstablishRules(state(), decided);
+        EXPECT_EQ(g.playRuleFlagC, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_EQ(g.playRuleFlagB, 1);
+        }
+    }
+}
+
+TEST_F(MainClosingRulesTest, ASmallSlamPlansPartnersKingNineSuitAndPlaysATrump) {
+    struct Case {
+        const char* name;
+        char level;
+        Flag safe;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"six spades, safe trumps: partner's hearts planned, a trump", '6', 1, 1},
+        {"five spades: not this rule", '5', 1, 0},
+        {"trumps not known to be safe: not this rule", '6', 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        setHolding(kSouth, kSpades, "J54");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kWest, kSpades, "876");
+        setPlayed(kSpades, "AKT9");
+        setHolding(kNorth, kHearts, "KQJ95");
+        setHolding(kSouth, kClubs, "AK5");
+        setHolding(kSouth, kDiamonds, "AKQ");
+        dealHoldings();
+        g.curSuit = kSpades;
+        g.trumpFitLength = 9;
+        g.trumpSafetyFlag = c.safe;
+        g.playMemoSuitC = 0;
+        g.planSuit = 0;
+        Flag decided = 0;
+        closingRules(state(), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.planSuit, kHearts);
+            EXPECT_EQ(g.planSeat, kNorth);
+        }
+    }
+}
+
+TEST_F(MainClosingRulesTest, AGameInEightTrumpsFinessesTheJackWhenTheQueenMaySit) {
+    struct Case {
+        const char* name;
+        const char* theirBid;
+        bool eastOut;
+        int index;  // the trump played: the lowest to finesse, or the top
+    };
+    const Case cases[] = {
+        {"nothing known of the queen: low towards partner's K-J", "", false, 3},
+        {"the left-hand opponent bid: the top trump", "1dW", false, 1},
+        {"East out of trumps: the top trump", "", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.tricksPlayed = 3;
+        setHolding(kSouth, kSpades, "T54");
+        setHolding(kNorth, kSpades, "KJ3");
+        setHolding(kWest, kSpades, "Q2");
+        setPlayed(kSpades, "A9876");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "432");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        setCall(g.ewLastBid, c.theirBid);
+        if (c.eastOut) g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+        g.trumpFitLength = 8;
+        MainState st = state();
+        st.tricks = 3;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(MainClosingRulesTest, TheAceOppositePartnersSingletonIsCashedAndTheRuffPlanned) {
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        int index;
+        bool planned;
+    };
+    const Case cases[] = {
+        {"partner's low singleton: the ace, the ruff planned", "7", 1, true},
+        {"partner's singleton king: low to it", "K", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "KQ54");
+        setHolding(kNorth, kSpades, "J32");
+        setHolding(kWest, kSpades, "A6");
+        setHolding(kSouth, kHearts, "A93");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T92");
+        setHolding(kNorth, kDiamonds, "J876");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.drawTrumpsFlag = 1;
+        g.planSuit = 0;
+        Flag decided = 0;
+        ruffAndEstablishRules(state(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.planSuit, c.planned ? kHearts : 0);
+        if (c.planned) {
+            EXPECT_EQ(g.planSeat, kSouth);
+            EXPECT_EQ(g.playMemoL, kSpades);
+        }
+    }
+}
+
+TEST_F(MainClosingRulesTest, LateThePlanSideSuitsMasterIsCashedWhilePartnerCanRuff) {
+    SetUp();
+    g.tricksPlayed = 6;
+    setHolding(kSouth, kSpades, "K54");
+    setHolding(kNorth, kSpades, "Q3");
+    setHolding(kWest, kSpades, "8762");
+    setPlayed(kSpades, "AJT9");
+    setHolding(kSouth, kHearts, "A32");
+    setHolding(kNorth, kClubs, "Q32");
+    setHolding(kNorth, kDiamonds, "J87");
+    dealHoldings();
+    g.trumpFitLength = 7;
+    g.planSideSuit = kHearts;
+    g.playMemoL = kSpades;
+    MainState st = state();
+    st.tricks = 6;
+    Flag decided = 0;
+    ruffAndEstablishRules(st, decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}

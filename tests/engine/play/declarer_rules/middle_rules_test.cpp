@@ -1,0 +1,304 @@
+// The declaring side's middle rules: the low trump once the right-hand opponent is out of
+// trumps, the early trump finesse towards partner's ace after the left-hand opponent's bid,
+// and the suit an opponent is out of once every trump is located. South declares four spades
+// with North as dummy.
+#include "engine/play/declarer_rules/middle_rules.h"
+
+#include "engine/core/seat_order.h"
+#include "tests/engine/play/north_play/declarer_position.h"
+#include "tests/support/auction_state.h"
+
+namespace {
+
+class MiddleRulesTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kSpades, '4');
+        g.tricksPlayed = 2;
+        g.savedLeadSeat = kSouth;
+        g.lastTrickWinner = TheDeckRec{kKing, kClubs, 0, kSouth};
+        g.curSuit = kClubs;
+    }
+
+    MainState state(bool located) const {
+        MainState st;
+        st.moreTrumps = true;
+        st.trumpsLocated = located;
+        st.partner = kNorth;
+        st.savedSuit = kClubs;
+        st.trumps = kSpades;
+        st.tricks = 2;
+        st.declarer = true;
+        return st;
+    }
+
+    // Side suits without a master in either hand: the opponents hold every ace.
+    void sideSuitsWithoutMasters() {
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        setHolding(kEast, kHearts, "AJT9");
+        setHolding(kWest, kClubs, "AKT9");
+        setHolding(kEast, kDiamonds, "AKQ");
+    }
+    void showedOut(Seat seat, Suit suit) { g.trickShownOut[seatIndexNSEW(seat)][suit] = 1; }
+};
+
+}  // namespace
+
+TEST_F(MiddleRulesTest, TheSeatsLowestTrumpOnceTheRightHandOpponentIsOutOfTrumps) {
+    struct Case {
+        const char* name;
+        char level;
+        bool eastOut;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"East out of trumps, partner's K-Q over West's jack: the lowest trump", '4', true, 1},
+        {"East may still hold a trump: nothing", '4', false, 0},
+        {"a small slam: not this rule", '6', true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        setHolding(kSouth, kSpades, "754");
+        setHolding(kNorth, kSpades, "KQ83");
+        setHolding(kWest, kSpades, "JT9");
+        setPlayed(kSpades, "A");
+        sideSuitsWithoutMasters();
+        dealHoldings();
+        if (c.eastOut) showedOut(kEast, kSpades);
+        g.trumpFitLength = 7;
+        Flag decided = 0;
+        middleRules(state(false), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
+
+TEST_F(MiddleRulesTest, EarlyTrumpFinesseTowardsPartnersAceAfterTheLeftHandOpponentsBid) {
+    struct Case {
+        const char* name;
+        const char* south;
+        const char* west;
+        const char* theirBid;
+        Flag decided;
+        int index;  // the trump chosen
+    };
+    const Case cases[] = {
+        {"the king out, the seat's queen-jack: the queen", "QJ5", "K76", "1dW", 1, 1},
+        {"the king out, the seat's low trumps: the lowest", "T65", "K7", "1dW", 1, 3},
+        {"the seat holds the king: no finesse", "KJ5", "T76", "1dW", 0, 0},
+        {"the right-hand opponent bid: no finesse", "QJ5", "K76", "1dE", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        markStarted(kSpades);
+        setHolding(kSouth, kSpades, c.south);
+        setHolding(kNorth, kSpades, "A932");
+        setHolding(kWest, kSpades, c.west);
+        sideSuitsWithoutMasters();
+        dealHoldings();
+        setCall(g.ewLastBid, c.theirBid);
+        g.trumpFitLength = 7;
+        g.playRuleFlagF = 0;
+        Flag decided = 0;
+        middleRules(state(false), decided);
+        EXPECT_EQ(decided, c.decided);
+        EXPECT_EQ(g.playRuleFlagF, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, c.index);
+        } else {
+            EXPECT_EQ(g.curSuit, kClubs);
+        }
+    }
+}
+
+TEST_F(MiddleRulesTest, WithEveryTrumpLocatedTheSuitAnOpponentIsOutOfIsLedLow) {
+    struct Case {
+        const char* name;
+        bool located;
+        bool eastOut;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"East out of hearts, our ace-king-queen: a low heart", true, true, 1},
+        {"nobody out of hearts: nothing", true, false, 0},
+        {"trumps not located: nothing", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "A5");
+        setHolding(kNorth, kSpades, "K83");
+        setHolding(kSouth, kHearts, "AK5");
+        setHolding(kNorth, kHearts, "Q43");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        setHolding(kWest, kHearts, "JT9876");
+        setHolding(kWest, kClubs, "AKT9");
+        setHolding(kEast, kDiamonds, "AKQ");
+        dealHoldings();
+        if (c.eastOut) showedOut(kEast, kHearts);
+        g.trumpFitLength = 8;
+        Flag decided = 0;
+        middleRules(state(c.located), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
+
+TEST_F(MiddleRulesTest, ASuitSolidDownToTheTenDrivesOutTheAce) {
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"K-Q-J-10 with the ace out: the king", "32", 1},
+        {"partner holds the ace: not this rule", "A2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "754");
+        setHolding(kNorth, kSpades, "KQ83");
+        setHolding(kSouth, kHearts, "KQJT");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        Flag decided = 0;
+        middleRules(state(false), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        }
+    }
+}
+
+TEST_F(MiddleRulesTest, TheSeatsLastSideSuitIsCashedWhenPartnerCanRuffIt) {
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"partner void in hearts with four trumps: the queen of hearts", "", kHearts, 1},
+        {"partner holds hearts: the lowest trump instead", "K5", kSpades, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "754");
+        setHolding(kNorth, kSpades, "KQ83");
+        setHolding(kWest, kSpades, "JT9");
+        setPlayed(kSpades, "A");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        showedOut(kEast, kSpades);
+        g.trumpFitLength = 7;
+        Flag decided = 0;
+        middleRules(state(false), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(MiddleRulesTest, AfterTheLeftHandOpponentsBidTheSeatLeadsLowTowardsPartnersAce) {
+    struct Case {
+        const char* name;
+        const char* theirBid;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"West bid, partner's ace with the king out: a low heart", "1dW", 1},
+        {"East bid: not this rule", "1dE", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, "AQ3");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "A54");
+        setHolding(kWest, kHearts, "KJT9");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        markStarted(kHearts);
+        setCall(g.ewLastBid, c.theirBid);
+        g.trumpFitLength = 6;
+        g.playRuleFlagF = 0;
+        Flag decided = 0;
+        middleRules(state(true), decided);
+        EXPECT_EQ(decided, c.decided);
+        EXPECT_EQ(g.playRuleFlagF, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
+
+TEST_F(MiddleRulesTest, APartScoreLeadsLowInPartnersVoidForARuff) {
+    struct Case {
+        const char* name;
+        char level;
+        Suit suit;  // the suit of the low card: hearts for the ruff, else the lowest trump
+    };
+    const Case cases[] = {
+        {"three spades: a low heart for partner to ruff", '3', kHearts},
+        {"four spades: the lowest trump instead", '4', kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        setHolding(kSouth, kSpades, "754");
+        setHolding(kNorth, kSpades, "KQ83");
+        setHolding(kWest, kSpades, "JT9");
+        setPlayed(kSpades, "A62");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        showedOut(kEast, kSpades);
+        g.trumpFitLength = 7;
+        Flag decided = 0;
+        middleRules(state(false), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+    }
+}

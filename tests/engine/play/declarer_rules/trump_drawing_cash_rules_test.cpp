@@ -1,0 +1,300 @@
+// The declaring side's trump-drawing rules: with two trumps out and no side rule to play first,
+// the master trump draws them in a game; a slam goes straight to the closing rules, and an
+// opponent out of trumps sends the play to the ruff rules. South declares in spades with North
+// as dummy.
+#include "engine/play/declarer_rules/trump_drawing_cash_rules.h"
+
+#include "engine/core/seat_order.h"
+#include "engine/play/declarer_rules/main_rules.h"
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class TrumpDrawingCashRulesTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        g.tricksPlayed = 2;
+        g.savedLeadSeat = kSouth;
+        g.lastTrickWinner = TheDeckRec{kKing, kClubs, 0, kSouth};
+        g.curSuit = kClubs;
+    }
+
+    MainState state() const {
+        MainState st;
+        st.moreTrumps = true;
+        st.partner = kNorth;
+        st.savedSuit = kClubs;
+        st.trumps = kSpades;
+        st.tricks = 2;
+        st.declarer = true;
+        return st;
+    }
+};
+
+}  // namespace
+
+TEST_F(TrumpDrawingCashRulesTest, TheMasterTrumpDrawsTheLastTwoInAGame) {
+    struct Case {
+        const char* name;
+        char level;
+        bool eastOut;
+        TrumpDrawingEnd end;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"four spades: the ace of trumps", '4', false, TrumpDrawingEnd::ClosingRules, 1},
+        {"six spades: straight to the closing rules", '6', false, TrumpDrawingEnd::ClosingRules, 0},
+        {"East out of trumps: the ruff rules", '4', true, TrumpDrawingEnd::RuffRules, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        setHolding(kSouth, kSpades, "AKJ4");
+        setHolding(kNorth, kSpades, "32");
+        setHolding(kWest, kSpades, "Q5");
+        setPlayed(kSpades, "T9876");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        if (c.eastOut) g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+        g.trumpFitLength = 6;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), c.end);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+TEST_F(TrumpDrawingCashRulesTest, TheSeatsSingletonInTheNotedSuitGoesBeforeTheMasterTrump) {
+    struct Case {
+        const char* name;
+        Flag handedOver;  // playRuleFlagB: the noted suit was handed over already
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"partner void in the noted diamonds: the singleton nine", 0, kDiamonds},
+        {"the noted suit handed over: the ace of trumps", 1, kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AKJ4");
+        setHolding(kNorth, kSpades, "Q3");
+        setHolding(kWest, kSpades, "52");
+        setPlayed(kSpades, "T9876");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "9");
+        dealHoldings();
+        g.trumpFitLength = 6;
+        g.chosenSuitMemo = kDiamonds;
+        g.suitChoiceFlags[1] = 1;
+        g.playRuleFlagB = c.handedOver;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), TrumpDrawingEnd::ClosingRules);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
+
+TEST_F(TrumpDrawingCashRulesTest, WithTrumpsLocatedTheSeatOutOfTrumpsCashesItsMaster) {
+    struct Case {
+        const char* name;
+        const char* northClubs;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"partner out of clubs: the ace of clubs", "", 1},
+        {"partner follows in clubs: on to the ruff rules", "2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kNorth, kSpades, "AQ3");
+        setHolding(kNorth, kHearts, "AKJ54");
+        setHolding(kNorth, kClubs, c.northClubs);
+        setHolding(kSouth, kClubs, "A54");
+        setHolding(kSouth, kHearts, "T32");
+        setHolding(kSouth, kDiamonds, "876");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        MainState st = state();
+        st.trumpsLocated = true;
+        Flag decided = 0;
+        const TrumpDrawingEnd end = trumpDrawingCashRules(st, decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        } else {
+            EXPECT_EQ(end, TrumpDrawingEnd::RuffRules);
+        }
+    }
+}
+
+TEST_F(TrumpDrawingCashRulesTest, TheSeatsLongLastSideSuitIsRunWhilePartnerCanRuff) {
+    struct Case {
+        const char* name;
+        bool trumpsStarted;
+        const char* northHearts;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"six hearts to the K-Q-J-10, partner void: the king", true, "", 1},
+        {"trumps not yet started by the side: not this rule", false, "", 0},
+        {"partner follows in hearts: not this rule", true, "2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kWest, kSpades, "87");
+        setHolding(kEast, kSpades, "6");
+        setPlayed(kSpades, "AJT9");
+        setHolding(kSouth, kHearts, "KQJT93");
+        setWorkHolding(kHearts, "KQJT93");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kNorth, kClubs, "Q75");
+        setHolding(kNorth, kDiamonds, "J32");
+        dealHoldings();
+        g.workSuitLengths[kSpades] = 3;
+        g.workSuitLengths[kHearts] = 6;
+        g.workSuitLengths[kClubs] = 2;
+        g.workSuitLengths[kDiamonds] = 2;
+        if (c.trumpsStarted) markStarted(kSpades);
+        g.trumpFitLength = 6;
+        g.playRuleFlagB = 1;
+        Flag decided = 0;
+        trumpDrawingCashRules(state(), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_EQ(g.chosenSuitMemo, kHearts);
+            EXPECT_EQ(g.playRuleFlagB, 0);
+        }
+    }
+}
+
+// The main rules reach the trump-drawing rules once the earlier groups pass.
+TEST_F(TrumpDrawingCashRulesTest, TheMainRulesDrawTheLastTwoTrumpsWithTheMaster) {
+    SetUp();
+    contract(kSouth, kSpades, '4');
+    setHolding(kSouth, kSpades, "AKJ4");
+    setHolding(kNorth, kSpades, "32");
+    setHolding(kWest, kSpades, "Q5");
+    setPlayed(kSpades, "T9876");
+    setHolding(kSouth, kHearts, "Q32");
+    setHolding(kNorth, kHearts, "K54");
+    setHolding(kSouth, kClubs, "J54");
+    setHolding(kNorth, kClubs, "Q32");
+    setHolding(kSouth, kDiamonds, "T9");
+    setHolding(kNorth, kDiamonds, "J87");
+    dealHoldings();
+    g.trumpFitLength = 6;
+    Flag decided = 0;
+    Flag stop = 0;
+    northDeclarerMainRules(decided, stop);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(stop, 0);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(TrumpDrawingCashRulesTest, APartScoreThatLeadsItsTopTrumpsGoesToTheClosingRules) {
+    struct Case {
+        const char* name;
+        char level;
+        bool trumpsStarted;
+        TrumpDrawingEnd end;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"two spades with trumps under way: the closing rules", '2', true,
+         TrumpDrawingEnd::ClosingRules, 0},
+        {"two spades not yet started: the ace of trumps", '2', false, TrumpDrawingEnd::ClosingRules,
+         1},
+        {"four spades under way: the ace of trumps", '4', true, TrumpDrawingEnd::ClosingRules, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        setHolding(kSouth, kSpades, "AK54");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kWest, kSpades, "J6");
+        setPlayed(kSpades, "T987");
+        dealtAndPlayed(kSouth, kSpades, "T9");
+        dealtAndPlayed(kNorth, kSpades, "87");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        if (c.trumpsStarted) markStarted(kSpades);
+        g.trumpFitLength = 9;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), c.end);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+TEST_F(TrumpDrawingCashRulesTest, PartnersJackFourthOfTrumpsHandsTrumpsToTheSuitDecider) {
+    struct Case {
+        const char* name;
+        const char* northSpades;
+        Flag handedOver;
+    };
+    const Case cases[] = {
+        {"partner's A-K-Q-J: trumps noted for the suit decider", "AKQJ", 1},
+        {"partner's A-K-Q-10: not this rule", "AKQT", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "2");
+        setHolding(kNorth, kSpades, c.northSpades);
+        setHolding(kWest, kSpades, "9876");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        markStarted(kSpades);
+        g.trumpFitLength = 5;
+        g.playRuleFlagC = 0;
+        g.chosenSuitMemo = 0;
+        Flag decided = 0;
+        trumpDrawingCashRules(state(), decided);
+        EXPECT_EQ(g.playRuleFlagC, c.handedOver);
+        if (c.handedOver) {
+            EXPECT_EQ(g.chosenSuitMemo, kSpades);
+            EXPECT_EQ(g.suitChoiceFlags[1], 1);
+        }
+    }
+}

@@ -1,0 +1,63 @@
+// The defender third to play after partner's lead and dummy's card, at the end of the cascade:
+// ruffing dummy's winner high, the low card under partner's equal winner, and three low cards.
+// South declares, North is dummy, West leads and East plays third.
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "tests/engine/play/defender_third_hand/after_dummy_position.h"
+#include "tests/engine/play/following/following_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class AfterDummyCoverTest : public RecordTest {};
+
+struct CoverCase {
+    const char* name;
+    std::string_view deal;
+    Suit trumps;
+    char level;
+    const char* lead;
+    const char* dummyCard;
+    bool reversed;
+    const char* expected;
+};
+
+TEST_F(AfterDummyCoverTest, FirstTrickCards) {
+    const CoverCase cases[] = {
+        // Dummy's club ace wins and East, void, holds the heart king doubleton over dummy's
+        // nine-high trumps: ruff with the king.
+        {"ruff dummy's ace high",
+         "N:AK54.953.A765.A2 QJ9876.K4.KQJ98. .AQJT8.4.T987643 T32.762.T32.KQJ5", kHearts, '4',
+         "C5", "CA", false, "HK"},
+        // Partner's spade king holds over dummy's discard; East's queen is as good as the
+        // king, so the low card with reversed signals.
+        {"queen under partner's king",
+         "N:.AK54.A7654.AK32 Q53.JT98.KQJ2.T9 AJT98.762.T9.QJ5 K7642.Q3.83.8764", kNoSuit, '3',
+         "SK", "D4", true, "S3"},
+        // Three low cards under partner's lead: the middle card.
+        {"three low cards", "N:AK5.AK54.7654.AK 962.JT98.KQJ2.T9 JT8.762.T9.QJ765 Q743.Q3.A83.8432",
+         kNoSuit, '3', "S3", "S5", false, "S6"},
+        // Dummy's queen wins partner's low card with the king behind it; East's A-J-x keeps
+        // the ace over the king and plays the jack.
+        {"ace-jack behind dummy's king",
+         "N:KQ2.A54.7654.AK2 AJ4.T987.KQJ2.T9 973.Q62.T8.Q8643 T865.KJ3.A93.J75", kNoSuit, '3',
+         "S5", "SQ", false, "SJ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, c.trumps, c.level);
+        g.ewReverseSignals = c.reversed ? 1 : 0;
+        ASSERT_TRUE(playCard(c.lead));
+        ASSERT_TRUE(playCard(c.dummyCard));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The defender third to play after partner's lead and dummy's card: the low ruff of partner's
+// winner that sets the contract, and the fourth card of our honour sequence under partner's
+// middle card. South declares, North is dummy, West leads and East plays third.
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "tests/engine/play/defender_third_hand/after_dummy_position.h"
+#include "tests/engine/play/following/following_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class AfterDummyRuffTest : public RecordTest {};
+
+// 4S by South. West cashes three clubs (dummy discards on the third) and leads the heart king;
+// East, void in hearts, holds the spade five-four-three.
+constexpr std::string_view kSettingRuffDeal =
+    "N:KQJ6.8762.765.JT 543..KQJT98.7652 AT987.A543.A.983 2.KQJT9.432.AKQ4";
+
+TEST_F(AfterDummyRuffTest, RuffsPartnersWinnerWhenItSetsTheContract) {
+    ASSERT_TRUE(dealFromPbn(kSettingRuffDeal));
+    startPlayForTest(kSouth, kSpades, '4');
+    ASSERT_TRUE(playTrick({"CA", "CJ", "C2", "C3"}));
+    ASSERT_TRUE(playTrick({"CK", "CT", "C5", "C8"}));
+    ASSERT_TRUE(playTrick({"CQ", "D5", "C6", "C9"}));
+    ASSERT_TRUE(playCard("HK"));
+    ASSERT_TRUE(playCard("H2"));
+    EXPECT_EQ(afterDummyCard(), 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    // The fourth defensive trick sets four spades: ruff with the lowest trump.
+    EXPECT_EQ(cursorCardName(), "S3");
+}
+
+TEST_F(AfterDummyRuffTest, HonourSequenceUnderPartnersNine) {
+    // 3NT by South. West leads the spade nine and dummy plays low; East's K-Q-J-6-4 gives the
+    // fourth card and keeps the suit as its plan.
+    ASSERT_TRUE(
+        dealFromPbn("N:853.AK54.A76.AK2 KQJ64.JT9.KQ.T93 A.7632.JT954.QJ5 T972.Q8.832.8764"));
+    startPlayForTest(kSouth, kNoSuit, '3');
+    ASSERT_TRUE(playCard("S9"));
+    ASSERT_TRUE(playCard("S3"));
+    EXPECT_EQ(afterDummyCard(), 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "S6");
+    EXPECT_EQ(g.defencePlanSuit, kSpades);
+    EXPECT_EQ(g.defencePlanSeat, kEast);
+    EXPECT_EQ(g.defencePlanFlag, 0);
+}
+
+TEST_F(AfterDummyRuffTest, PartnersLowCardUnderDummysJack) {
+    // West leads the spade three and dummy plays the two from J-5-2; East's A-10 sits round
+    // dummy's jack, so the ten keeps the ace over it, in notrump and in hearts.
+    for (const Suit trumps : {kNoSuit, kHearts}) {
+        SCOPED_TRACE(trumps);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(
+            dealFromPbn("N:J52.AK54.7654.A2 AT7.T987.KQJ2.T9 Q84.J3.A93.Q8643 K963.Q62.T8.KJ75"));
+        startPlayForTest(kSouth, trumps, '3');
+        ASSERT_TRUE(playCard("S3"));
+        ASSERT_TRUE(playCard("S2"));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), "ST");
+    }
+}
+
+}  // namespace

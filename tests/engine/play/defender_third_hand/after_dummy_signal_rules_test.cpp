@@ -1,0 +1,101 @@
+// The defender third to play after partner's lead and dummy's card, beside partner's winning
+// card: the card under partner's ace, the signal by the agreement, and the honours that
+// touch partner's card. South declares, North is dummy, West leads and East plays third.
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/play/defender_third_hand/defence_after_dummy.h"
+#include "engine/play/east_west/card_setters.h"
+#include "tests/engine/play/defender_third_hand/after_dummy_position.h"
+#include "tests/engine/play/following/following_position.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+struct SignalCase {
+    const char* name;
+    std::string_view deal;
+    Suit trumps;
+    char level;
+    const char* lead;
+    const char* dummyCard;
+    bool reversed;
+    const char* expected;
+    bool advanced = false;
+};
+
+class AfterDummySignalTest : public RecordTest {};
+
+TEST_F(AfterDummySignalTest, CardBesidePartnersWinningCard) {
+    const SignalCase cases[] = {
+        // Queen third under partner's ace, dummy's J-x left: the middle card, whatever the
+        // agreement.
+        {"queen third over dummy's jack",
+         "N:KQ3.A43.J54.K873 876.765.Q73.AQJ5 AJ2.KQT98.K6.T42 T954.J2.AT982.96", kHearts, '4',
+         "DA", "D4", false, "D7"},
+        {"queen third, reversed signals",
+         "N:KQ3.A43.J54.K873 876.765.Q73.AQJ5 AJ2.KQT98.K6.T42 T954.J2.AT982.96", kHearts, '4',
+         "DA", "D4", true, "D7"},
+        // Notrump, king third under partner's ace: reversed signals give the plain low card.
+        {"king third, reversed signals",
+         "N:KQ3.642.A54.K873 8765.K83.Q73.AJ5 AJ2.QJ.KJ6.QT942 T94.AT975.T982.6", kNoSuit, '3',
+         "HA", "H2", true, "H3"},
+        // Jack-ten third under partner's queen: the third card, and the suit is our plan.
+        {"jack-ten under the queen",
+         "N:KQ3.752.A54.K873 8765.JT6.Q73.AJ5 AJ2.A8.KJ6.QT942 T94.KQ943.T982.6", kNoSuit, '3',
+         "HQ", "H2", false, "H6"},
+        // Partner's king over our ace third: the second card with normal signals, else low.
+        {"ace third under the king",
+         "N:KQ3.A43.752.K873 876.765.A94.T542 AJ2.KQT98.Q6.AQJ T954.J2.KJT83.96", kHearts, '4',
+         "DK", "D2", false, "D9"},
+        {"ace third, reversed signals",
+         "N:KQ3.A43.752.K873 876.765.A94.T542 AJ2.KQT98.Q6.AQJ T954.J2.KJT83.96", kHearts, '4',
+         "DK", "D2", true, "D4"},
+        // Partner's diamond ace, East's J-4 doubleton with the trump queen third: the low card,
+        // keeping the jack.
+        {"doubleton under the ace, queen third of trumps",
+         "N:AK2.AK54.765.AKQ 8765.Q32.J4.8765 J93.T86.Q93.J932 QT4.J97.AKT82.T4", kHearts, '4',
+         "DA", "D5", false, "D4"},
+        // Notrump, low cards under partner's ace: the count card.
+        {"count under the ace",
+         "N:Q75.AK5.A43.AK54 863.JT98.KQJ2.T9 J92.742.975.J732 AKT4.Q63.T86.Q86", kNoSuit, '3',
+         "SA", "S5", false, "S3"},
+        // Partner's king over East's ace doubleton: an Advanced player overtakes; otherwise
+        // the low card lets the king hold.
+        {"ace doubleton under the king, Advanced",
+         "N:J95.A54.7654.AK2 A3.872.9832.T986 T74.KJ93.KJ.Q743 KQ862.QT6.AQT.J5", kHearts, '4',
+         "SK", "S5", false, "SA", true},
+        {"ace doubleton under the king",
+         "N:J95.A54.7654.AK2 A3.872.9832.T986 T74.KJ93.KJ.Q743 KQ862.QT6.AQT.J5", kHearts, '4',
+         "SK", "S5", false, "S3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, c.trumps, c.level);
+        g.ewReverseSignals = c.reversed ? 1 : 0;
+        g.levelAdvanced = c.advanced ? 1 : 0;
+        ASSERT_TRUE(playCard(c.lead));
+        ASSERT_TRUE(playCard(c.dummyCard));
+        const Flag decided = afterDummyCard();
+        EXPECT_EQ(decided, 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+TEST_F(AfterDummySignalTest, JackTenUnderPartnersQueenPlansTheSuit) {
+    ASSERT_TRUE(
+        dealFromPbn("N:KQ3.752.A54.K873 8765.JT6.Q73.AJ5 AJ2.A8.KJ6.QT942 T94.KQ943.T982.6"));
+    startPlayForTest(kSouth, kNoSuit, '3');
+    ASSERT_TRUE(playCard("HQ"));
+    ASSERT_TRUE(playCard("H2"));
+    EXPECT_EQ(afterDummyCard(), 1);
+    EXPECT_EQ(g.defencePlanSuit, kHearts);
+    EXPECT_EQ(g.defencePlanSeat, kEast);
+}
+
+}  // namespace
