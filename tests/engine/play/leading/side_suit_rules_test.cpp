@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/core/seat_order.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -136,6 +137,68 @@ TEST_F(SideSuitRulesTest, TheTrumpMajorityWithPartnersLongSuitFlagLeadsTrumps) {
         } else {
             EXPECT_EQ(g.curSuit, kHearts);
         }
+    }
+}
+
+TEST_F(SideSuitRulesTest, PassedOpponentsHonourPointsPlaceTheMissingTrumps) {
+    // Three spades by South with A-K-Q-J of trumps between the hands, both opponents passed
+    // hands, 18 honour points already played by them. With 11 of them from the left-hand
+    // opponent South leads its lowest trump; with 7 its top trump.
+    struct Row {
+        const char* what;
+        int lhoPoints;
+        int index;
+    };
+    const Row rows[] = {
+        {"11 from the left: the lowest trump", 11, 4},
+        {"7 from the left: the top trump", 7, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AJ54", "T98");
+        contract(kSouth, kSpades, '3');
+        setHolding(kSouth, kSpades, "KQ76");
+        setWorkHolding(kSpades, "KQ76");
+        dealHoldings();
+        g.levelAdvanced = 1;
+        d.tricks = 3;
+        g.tricksPlayed = 3;
+        g.seatFlagA[seatIndexNSEW(kWest)] = 1;
+        g.seatFlagA[seatIndexNSEW(kEast)] = 1;
+        g.honourPointsPlayed[seatIndexNSEW(kWest)] = row.lhoPoints;
+        g.honourPointsPlayed[seatIndexNSEW(kEast)] = 18 - row.lhoPoints;
+        runSideSuitRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
+TEST_F(SideSuitRulesTest, TrumpsDrawnOnTenTheKingQueenJackTenSuitIsForced) {
+    // Ten trumps drawn; clubs six between the hands with the king, queen, jack and ten ours
+    // and the ace out. South's king over a low second card: the king; South's low doubleton
+    // under dummy's honours: the lowest club.
+    struct Row {
+        const char* what;
+        std::string_view southClubs, northClubs;
+        int index;
+    };
+    const Row rows[] = {
+        {"K-x-x opposite Q-J-10: the king", "K43", "QJT", 1},
+        {"x-x opposite K-Q-J-10: the lowest", "43", "KQJT", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("QJT943", "", row.southClubs, row.northClubs);
+        setHolding(kSouth, kSpades, "AK52");
+        setPlayed(kSpades, "876");
+        dealHoldings();
+        combinedLengths(10, 6, 6, 6);
+        g.trumpFitLength = 10;
+        runSideSuitRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
     }
 }
 
