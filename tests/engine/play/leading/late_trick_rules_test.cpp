@@ -240,4 +240,41 @@ TEST_F(LateTrickRulesTest, TheAceKingSuitMissingTheQueen) {
     }
 }
 
+TEST_F(LateTrickRulesTest, LateWithTrumpsDrawnTheSingletonUnderPartnersKingQueen) {
+    // Eight tricks played, trumps drawn, eight tricks ours. South's singleton club under
+    // dummy's K-Q-5 with the club ace out: the club. With two clubs: the lowest heart.
+    struct Row {
+        const char* what;
+        std::string_view southClubs, southHearts;
+        bool club;
+    };
+    const Row rows[] = {
+        {"singleton club: the club", "7", "954", true},
+        {"two clubs: the lowest heart", "76", "95", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.southHearts, "8");
+        setHolding(kSouth, kSpades, "Q");
+        setHolding(kNorth, kSpades, "J");
+        setHolding(kWest, kSpades, "");
+        setPlayed(kSpades, "AKT98765432");
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kNorth, kClubs, "KQ5");
+        setHolding(kWest, kClubs, "A");
+        setHolding(kSouth, kDiamonds, "");
+        setHolding(kNorth, kDiamonds, "");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.tricksPlayed = 8;
+        g.nsTricksWon = 8;
+        g.nsTrumpsPlayed = 5;
+        g.ewTrumpsPlayed = 6;
+        northLateTrickRules(kDiamonds, d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.club ? kClubs : kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.club ? 1 : 2);
+    }
+}
+
 }  // namespace
