@@ -134,4 +134,32 @@ TEST_F(TrickCountRulesTest, OverTheOpponentsHighBidSolidTrumpsAreDrawn) {
     }
 }
 
+TEST_F(TrickCountRulesTest, TheSidesPlannedSuitWithItsAceOut) {
+    // Hearts planned by the side, the ace with West. South's ten-high hearts: the lowest
+    // heart. South's king-queen third with four hearts played: the king.
+    struct Row {
+        const char* what;
+        std::string_view southHearts, played;
+        int index;
+    };
+    const Row rows[] = {
+        {"ten-high: the lowest heart", "T54", "", 3},
+        {"K-Q-x, four played: the king", "KQ4", "9876", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AKQ5", "8762", "JT9");
+        setHolding(kSouth, kHearts, row.southHearts);
+        setHolding(kNorth, kHearts, "J32");
+        setHolding(kWest, kHearts, "A");
+        setPlayed(kHearts, row.played);
+        dealHoldings();
+        markStarted(kHearts);
+        runTrickCountRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
 }  // namespace
