@@ -122,7 +122,13 @@ void runLateSteps(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     // The partner-void, draw-trumps timing and cash rules; a decided draw without a card goes
     // to the fallback pair.
-    if (runPartnerVoidRules(d) == SequenceStep::FallbackPair) return;
+    const SequenceStep afterPartnerVoid = runPartnerVoidRules(d);
+    if (afterPartnerVoid == SequenceStep::FallbackPair) return;
+    if (afterPartnerVoid == SequenceStep::ClosingFromPartnerSingleton) {
+        runClosingGroups(d, true);
+        g.curSuit = d.lastTrickSuit;
+        return;
+    }
     runMarkedSuitRules(d);
     runSuitPlayGate(d);
     g.curSuit = d.lastTrickSuit;

@@ -55,7 +55,7 @@ bool slamLevel() {
 }
 
 // Where group C goes after a rule: on, to rule J1, or to the end of the rules.
-enum class Next { On, RuleJ1, End };
+enum class Next { On, RuleJ1, End, ClosingFromPartnerSingleton };
 
 // Rule C4: late, one trump out on an eight-card fit with the draw due: the side master.
 bool cashMasterBeforeLastTrump(NorthDecision& d) {
@@ -88,6 +88,12 @@ Next partnerVoidGroup(NorthDecision& d, Suit v) {
         g.curSuit != t && g.curSuit == d.lastTrickSuit && chooseSuitForSeat(false) != 0) {
         d.decided = 1;
         return Next::End;
+    }
+    // C2: early at the Advanced level, our ace beside partner's singleton: the closing rules'
+    // partner-singleton block takes over.
+    if (g.levelAdvanced && d.tricks <= 4 && !opponentsWouldSetWith(1, false)) {
+        const Suit aceSuit = suitWithAceAndPartnerSingleton();
+        if (inSuitRange(aceSuit) && aceSuit != t) return Next::ClosingFromPartnerSingleton;
     }
     // C3: the seat out of trumps: the exit suit's top card.
     if (!seatHolds(t) && pickSuitForExit(false)) {
@@ -278,6 +284,7 @@ SequenceStep runPartnerVoidRules(NorthDecision& d) {
     const Suit v = partnerFirstVoidSuit();
     Next next = Next::On;
     if (partnerHolds(t) && inSuitRange(v) && v != t) next = partnerVoidGroup(d, v);
+    if (next == Next::ClosingFromPartnerSingleton) return SequenceStep::ClosingFromPartnerSingleton;
     if (next == Next::End || d.decided) {
         g.curSuit = d.lastTrickSuit;
         return SequenceStep::AfterMainRules;
