@@ -117,7 +117,7 @@ void lowCardAfterHighBid(const LateView& v, NorthDecision& d) {
         theirLastBidStrainIndex() == g.chosenSuit && !ourSideHoldsTopCards(true)) {
         g.curSuit = v.trumps;
         if (chooseLowestOrTopInSuit() != 0) {
-            g.callAlertFlags[kAlertWeakJumpOvercall] = 1;
+            g.callAlertFlags[kAlertUntitled17] = 1;
             return;
         }
     }
