@@ -188,6 +188,20 @@ void bidFirstCall(std::int32_t& stoppedSuits) {
     FirstCallState s{stoppedSuits};
     loadEntryValues(s);
 
+    // The restart after a redouble comes first.
+    if (g.auctionFlagA) {
+        firstCallRestartRules(s);
+        if (s.done) return;
+        if (s.passNow) {
+            passAtOnce();
+            return;
+        }
+        if (s.decided) {
+            closeFirstCall(s);
+            return;
+        }
+    }
+
     // The competitive branch over the opponents' bid ends, when nothing decides, in a pass,
     // unless a rule tried its call without result: then the opening block decides.
     // Our side has not bid, so any bid on record is theirs (the user's bids reach the strain

@@ -48,6 +48,10 @@ struct FirstCallState {
 // The rank of the k-th card of the long suit; 0 on a shared length or a short suit.
 Rank longSuitCard(const FirstCallState& s, std::int32_t k);
 
+// The restart rules, when the side is back at its first call after a redouble: a bid, a pass
+// (passNow), a double, or the call made by the restart rule set (done).
+void firstCallRestartRules(FirstCallState& s);
+
 // The opening block: strong and notrump openings, strong twos and game pre-empts, three-level
 // pre-empts and the 1NT opening.
 void strongAndNotrumpOpenings(FirstCallState& s);

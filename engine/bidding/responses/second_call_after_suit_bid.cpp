@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/bidding/contested_second/contested_second_call_rules.h"
 #include "engine/bidding/framework/later_call_entry.h"
 #include "engine/bidding/framework/auction_position.h"
 #include "engine/bidding/framework/hand_strength.h"
@@ -54,6 +55,39 @@ bool partnersHighLevelSuitBid() {
            !g.keepContractMark && !ourSideFlagF();
 }
 
+
+// The contested second call takes the auctions in which the opponents compete: partner's seat
+// marked with our call below the four level or their bid at the three level, our 4NT over
+// their high bids, or partner's notrump-sequence mark. It stays out after our 3NT over their
+// notrump and when two passed hands face their three-level bid without 12 points.
+bool contestedSecondCallApplies() {
+    const AGlobal& g = sharedGlobal();
+    const bool theyHaveCalled =
+        isStrainChar(theirLastBid(kCallStrain)) || theirSavedCallA(kCallLetter) != kUnset;
+    if (!theyHaveCalled || g.auctionCharsA[2] == g.actingLetter) return false;
+    const char ourLevel = ourLastCall(kCallLevel);
+    const char ourStrain = ourLastCall(kCallStrain);
+    const bool ourFourNotrump = ourLevel == '4' && ourStrain == kNotrumpLetter;
+    const char seat = g.auctionLetters[2];
+    const bool entered =
+        (ourSeatMark() == partnerLetter() &&
+         (ourLevel < '4' || theirLastBid(kCallLevel) >= '3' ||
+          (ourFourNotrump && theirLastBid(kCallLevel) == '1' &&
+           theirSavedCallA(kCallLevel) == '1' && theirSavedCallA(kCallStrain) == kNotrumpLetter))) ||
+        (ourFourNotrump && isSeatLetter(seat) && seat != partnerLetter() &&
+         seat != g.actingLetter && theirStage() > 3) ||
+        (g.auctionCharC == partnerLetter() &&
+         !(ourStrain == kNotrumpLetter && ourLastCall(kCallLetter) == kDoubledMark &&
+           partnerHasDoubled()));
+    if (!entered) return false;
+    if (ourLevel == '3' && ourStrain == kNotrumpLetter &&
+        theirLastBid(kCallStrain) == kNotrumpLetter) {
+        return false;
+    }
+    return !(isPassedHand() && partnerIsPassedHand() && g.callLevel >= '3' &&
+             g.combinedPoints < 12);
+}
+
 }  // namespace
 
 char selectSecondCallNorthSouth() {
@@ -91,6 +125,17 @@ void bidSecondCallAfterSuitBid() {
     if (!decided && !passRequested && partnersHighLevelSuitBid()) {
         secondCallSuitRules();
         return;
+    }
+    // The contested second call makes its call, or passes, or leaves the call to the rules
+    // below.
+    if (!decided && !passRequested && !g.keepContractMark && contestedSecondCallApplies()) {
+        const std::size_t callsBefore = g.auctionHistory.size();
+        char contestedStrain = kNoStrain;
+        contestedSecondCallRules(contestedStrain);
+        if (g.auctionHistory.size() != callsBefore) {
+            saveContract();
+            return;
+        }
     }
     if (!decided && !passRequested && !g.keepContractMark) {
         suitOpeningResponseRules(stoppedSuitCount(false), decided, minorJumpRaiseMark,

@@ -19,12 +19,17 @@
 #include "engine/play/declarer_modules/second_module.h"
 #include "engine/play/leading/after_main_groups.h"
 #include "engine/play/leading/closing_groups.h"
+#include "engine/play/leading/marked_suit_rules.h"
 #include "engine/play/leading/north_card_commit.h"
 #include "engine/play/leading/north_decision.h"
 #include "engine/play/leading/opening_groups.h"
+#include "engine/play/leading/partner_void_rules.h"
 #include "engine/play/leading/planned_suit_rules.h"
+#include "engine/play/leading/remembered_suit_rules.h"
+#include "engine/play/leading/side_suit_rules.h"
 #include "engine/play/leading/six_card_suit_rules.h"
 #include "engine/play/leading/suit_play_gate.h"
+#include "engine/play/leading/trick_count_rules.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_drawing_groups.h"
 #include "engine/play/leading/trump_lead_rules.h"
@@ -110,15 +115,28 @@ void prepareDecision(NorthDecision& d) {
     saveNorthPlanSnapshot();
 }
 
-// The slam groups' hand-over to the suit decider, then the late groups: the trump leads and the
-// closing groups, which end with the master-suit rules.
+// The partner-void and cash rules and the slam groups' hand-over to the suit decider, then
+// the late groups: the trick-count rules, the trump leads and the closing groups, which end
+// with the master-suit rules.
 void runLateSteps(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
+    // The partner-void, draw-trumps timing and cash rules; a decided draw without a card goes
+    // to the fallback pair.
+    const SequenceStep afterPartnerVoid = runPartnerVoidRules(d);
+    if (afterPartnerVoid == SequenceStep::FallbackPair) return;
+    if (afterPartnerVoid == SequenceStep::ClosingFromPartnerSingleton) {
+        runClosingGroups(d, true);
+        g.curSuit = d.lastTrickSuit;
+        return;
+    }
+    runMarkedSuitRules(d);
     runSuitPlayGate(d);
     g.curSuit = d.lastTrickSuit;
     // A slam at Advanced level with the trump majority goes straight to the fallback pair.
     const bool slam = g.callLevel == '6' || g.callLevel == '7';
     if (d.trumpMajority && g.levelAdvanced && slam && !g.playRuleFlagE) return;
+    // The trick-count and shown-suit rules; one of them hands over to the fallback pair.
+    if (runTrickCountRules(d) == SequenceStep::FallbackPair) return;
     runTrumpLeadRules(d);
     runClosingGroups(d);
     g.curSuit = d.lastTrickSuit;
@@ -142,7 +160,11 @@ void runDeclaringSide(NorthDecision& d) {
     }
     if (d.skipToFallback) return;
     if (d.continueAtSwitchRules || d.continueAtTimingRules) {
-        if (d.continueAtSwitchRules) runPlannedSuitRules(d);
+        if (d.continueAtSwitchRules) {
+            runPlannedSuitRules(d);
+            runRememberedSuitRules(d);
+            if (runSideSuitRules(d) == SequenceStep::FallbackPair) return;
+        }
         runLateSteps(d);
         return;
     }
@@ -180,8 +202,11 @@ void runDeclaringSide(NorthDecision& d) {
         // The six-card side suit and the early part score with the trump honours out.
         runSixCardSuitRules(d);
     }
-    // The planned-suit and switch rules.
+    // The planned-suit and switch rules, the remembered-suit rules, then the side-suit and
+    // draw-trumps rules, which may hand a long fit with trumps out to the fallback pair.
     runPlannedSuitRules(d);
+    runRememberedSuitRules(d);
+    if (runSideSuitRules(d) == SequenceStep::FallbackPair) return;
     runLateSteps(d);
 }
 

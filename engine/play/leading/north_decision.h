@@ -11,7 +11,13 @@
 // rules (and the trump-drawing group after them), the step after the trump-control rules
 // (the establishment suit and the main rules), the groups after the main rules, or straight
 // to the fallback pair.
-enum class SequenceStep { OpeningTrick, AfterTrumpRules, AfterMainRules, FallbackPair };
+enum class SequenceStep {
+    OpeningTrick,
+    AfterTrumpRules,
+    AfterMainRules,
+    FallbackPair,
+    ClosingFromPartnerSingleton,  // straight on to the closing rules' partner-singleton block
+};
 
 struct NorthDecision {
     Flag decided = 0;  // set once a rule has placed its card in chosenSuit / chosenCardIndex

@@ -206,3 +206,19 @@ bool opponentsRecordedSuitIs(std::int32_t suit) {
     return g.seatSignalSuit[seatIndexNEWS(lhoOf(seat))] == suit ||
            g.seatSignalSuit[seatIndexNEWS(rhoOf(seat))] == suit;
 }
+
+bool pickSuitDealtHonoursJackNine() {
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (playedRank(suit, 1) != kNoCard) continue;
+        if (workHandCard(suit, 1) < kKing || workHandCard(suit, 2) != kJack ||
+            workHandCard(suit, 3) != kNine || workHandCard(suit, 4) == kNoCard) {
+            continue;
+        }
+        if (partnerCard(suit, 3) == kNoCard || partnerCard(suit, 1) < kKing ||
+            partnerCard(suit, 2) > kEight) {
+            continue;
+        }
+        return answer(suit);
+    }
+    return false;
+}

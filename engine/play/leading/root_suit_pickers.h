@@ -12,6 +12,10 @@ bool pickLongSuitWithTenLength();
 // A side suit not yet played, dealt seven between the hands with the ace and king but not the
 // queen, the seat's third card and partner's top card the ten or higher.
 bool pickSevenCardSuitMissingQueen();
+// A suit with no card played that the seat was dealt headed by the king or ace with the jack
+// second, the nine third and a fourth card, partner holding three or more headed by the king
+// or ace with its second card the eight or lower.
+bool pickSuitDealtHonoursJackNine();
 // A side suit the seat holds, more than five dealt between the hands, in which only the ace of
 // the top cards is out (the king, queen and jack or the ten and nine accounted for).
 bool pickSuitMissingAceWithLength();

@@ -14,6 +14,7 @@
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/tree_terms.h"
+#include "engine/play/north_defence/fallback_suit_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_defence/north_chosen_card.h"
 #include "engine/play/north_play/continuation_suits.h"
@@ -291,11 +292,23 @@ bool firstTrickRules(NorthDecision& d) {
     return false;
 }
 
-// Rules 19 and 20 (rule 18, the ace-queen side suit over partner's low cards, waits for its
-// finder).
+// Rules 18 to 20: the long trump suits.
 bool longTrumpRules(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     const Suit t = d.trumps;
+    // Rule 18: six trumps to the eight with partner's king second, at the first trick: cash a
+    // side master beside the ace-queen over partner's low cards.
+    if (d.tricks == 1 && g.callLevel <= '5' && g.trumpFitLength == 8 &&
+        dealtRankIn(t, 5) == kEight && longestSuitLength() == 6 && longestSuit() == t &&
+        partnerCard(t, 2) == kKing && lacksMasterOutsideSuit(t, false) &&
+        findAceQueenSuitOverLowPartner()) {
+        const Suit master = findSideSuitWithMaster(g.chosenSuit);
+        if (inSuitRange(master) && card_action::playTop(master, d.decided)) {
+            card_action::noteChosenSuit(master);
+            g.playRuleFlagB = 0;
+            return true;
+        }
+    }
     // Rule 19: a long trump suit, partner with one trump: a top trump, noting partner's suit.
     if (d.tricks < 4 && g.callLevel <= '5' && g.trumpFitLength == 8 &&
         dealtRankIn(t, 3) == kQueen && longestSuitLength() > 6 && longestSuit() == t &&

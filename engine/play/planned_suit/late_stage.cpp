@@ -44,7 +44,7 @@ using card_action::lowestOfChosen;
 using card_action::playInCurrent;
 using card_action::resumeTop;
 
-constexpr std::size_t kPlanMark = 16;  // the declarer rules' plan mark among the alert flags
+constexpr std::size_t kPlanMark = kAlertUntitled17;  // the declarer rules' plan mark
 
 // Where the first rules of the stage send the cascade on.
 enum class LateNext { PlanChecks, RuffPlan };

@@ -50,7 +50,7 @@ using card_action::playInCurrent;
 using card_action::resumeTop;
 
 // The byte of the alert flags that the declarer rules use as their plan mark.
-constexpr std::size_t kPlanMark = 16;
+constexpr std::size_t kPlanMark = kAlertUntitled17;  // the declarer rules' plan mark
 
 // The seat's own trump plan in this suit waits: it holds the ten or better and the plan note
 // names this suit and seat with its flag clear.

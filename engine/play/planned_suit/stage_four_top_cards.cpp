@@ -50,7 +50,7 @@ using card_action::lowestOfChosen;
 using card_action::noteChosenSuit;
 using card_action::playInCurrent;
 
-constexpr std::size_t kPlanMark = 16;  // the declarer rules' plan mark among the alert flags
+constexpr std::size_t kPlanMark = kAlertUntitled17;  // the declarer rules' plan mark
 
 // The seat's lowest card of the suit by its count; no decision when it holds none there.
 bool lowestByCount(Suit suit, Flag& decided) {

@@ -162,7 +162,7 @@ AfterAu stepAu(const DeciderEntry& e, Flag& decided) {
         inSuitRange(w) && out(w, 3) <= kTen && out(w, 1) == kAce && g.lastTrick[3].rank > kTen &&
         lacksMasterOutsideSuit(0, false) && aceCount() <= 3 && kingCount() <= 1 &&
         theirLastBid(3) == ' ' && findPartnerKingDoubletonSuit() && leadLowInChosen(decided)) {
-        g.callAlertFlags[kAlertWeakJumpOvercall] = 1;
+        g.callAlertFlags[kAlertUntitled17] = 1;
         openPlan(g.chosenSuit, e.partner);
         return AfterAu::StepS;
     }

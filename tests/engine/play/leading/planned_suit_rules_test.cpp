@@ -64,7 +64,8 @@ TEST_F(PlannedSuitRulesTest, TheJackSecondIsCashedOnceTheTopHeartsHaveFallen) {
 
 TEST_F(PlannedSuitRulesTest, WithThePlanOpenTheSeatsTenSecondGivesItsSecondCard) {
     // South planned clubs; in hearts South holds the ten second and dummy has none above the
-    // nine: South plays its second heart. With no plan open, or South's jack on top: nothing.
+    // nine: South plays its second heart. With no plan open, or South's jack on top: not that
+    // card (the later rules choose).
     struct Row {
         const char* what;
         std::string_view south;
@@ -73,8 +74,8 @@ TEST_F(PlannedSuitRulesTest, WithThePlanOpenTheSeatsTenSecondGivesItsSecondCard)
     };
     const Row rows[] = {
         {"the plan open, ten second: the second heart", "T4", kClubs, true},
-        {"no plan: nothing", "T4", 0, false},
-        {"the jack on top: nothing", "J4", kClubs, false},
+        {"no plan: not the second heart", "T4", 0, false},
+        {"the jack on top: not the second heart", "J4", kClubs, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -82,11 +83,98 @@ TEST_F(PlannedSuitRulesTest, WithThePlanOpenTheSeatsTenSecondGivesItsSecondCard)
         g.planSuit = row.plan;
         g.planSeat = kSouth;
         runPlannedSuitRules(d);
-        EXPECT_EQ(d.decided != 0, row.decided);
-        if (row.decided) {
-            EXPECT_EQ(g.chosenSuit, kHearts);
-            EXPECT_EQ(g.chosenCardIndex, 2);
+        const bool secondHeart = d.decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2;
+        EXPECT_EQ(secondHeart, row.decided);
+    }
+}
+
+// A second position: South declares four spades; the clubs and diamonds are written.
+class SwitchRulesTest : public DeclarerPositionTest {
+protected:
+    void position(std::string_view southClubs, std::string_view northClubs,
+                  std::string_view southDiamonds, std::string_view northDiamonds, bool drawn) {
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AK52");
+        setHolding(kNorth, kSpades, "QJ43");
+        if (drawn) {
+            setPlayed(kSpades, "T9876");
+        } else {
+            setHolding(kWest, kSpades, "T98");
         }
+        setHolding(kSouth, kHearts, "954");
+        setHolding(kNorth, kHearts, "876");
+        setHolding(kSouth, kClubs, southClubs);
+        setHolding(kNorth, kClubs, northClubs);
+        setHolding(kSouth, kDiamonds, southDiamonds);
+        setHolding(kNorth, kDiamonds, northDiamonds);
+        dealHoldings();
+        combinedLengths(8, 6, static_cast<int>(southClubs.size() + northClubs.size()),
+                        static_cast<int>(southDiamonds.size() + northDiamonds.size()));
+        g.trumpFitLength = 8;
+        g.savedLeadSeat = kSouth;
+        g.curSuit = kHearts;
+        d = NorthDecision{};
+        d.seat = kSouth;
+        d.partner = kNorth;
+        d.trumps = kSpades;
+        d.declarer = true;
+        d.tricks = 3;
+        d.trumpsAccounted = drawn;
+        d.lastTrickSuit = kHearts;
+    }
+
+    NorthDecision d;
+};
+
+TEST_F(SwitchRulesTest, TrumpsDrawnTheSingletonAceOrTheAceKingSuitOfFive) {
+    // Trumps drawn, no plan. South's singleton diamond ace over dummy's five diamonds with the
+    // jack third: the ace, the suit noted. Clubs dealt ace-king without the queen, five between
+    // the hands: the lowest club from South's three, the ace from two.
+    struct Row {
+        const char* what;
+        std::string_view southClubs, northClubs, southDiamonds, northDiamonds;
+        Suit suit;
+        int index;
+    };
+    const Row rows[] = {
+        {"singleton ace over K-Q-J: the ace", "Q8", "J9", "A", "KQJ65", kDiamonds, 1},
+        {"A-x-x opposite K-x: the lowest club", "A43", "K2", "QJ8", "K76", kClubs, 3},
+        {"A-x opposite K-x-x: the ace", "A4", "K32", "QJ8", "K76", kClubs, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.southClubs, row.northClubs, row.southDiamonds, row.northDiamonds, true);
+        runPlannedSuitRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+        if (row.suit == kDiamonds) {
+            EXPECT_EQ(g.chosenSuitMemo, kDiamonds);
+        }
+    }
+}
+
+TEST_F(SwitchRulesTest, AtGameTheNearlyRunPlannedSuitIsDroppedWithTrumpsOut) {
+    // Trumps out at game, South planned clubs for itself. With eight clubs played on an
+    // eight-card fit the plan is dropped; with seven played it stands.
+    struct Row {
+        const char* what;
+        std::string_view playedClubs;
+        bool dropped;
+    };
+    const Row rows[] = {
+        {"eight clubs played: dropped", "KQJT9876", true},
+        {"seven clubs played: kept", "KQJT987", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("A5", "", "QJ8", "K76", false);
+        setPlayed(kClubs, row.playedClubs);
+        g.planSuit = kClubs;
+        g.planSeat = kSouth;
+        runPlannedSuitRules(d);
+        EXPECT_EQ(g.planSuit == 0, row.dropped);
     }
 }
 

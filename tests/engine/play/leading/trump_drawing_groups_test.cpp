@@ -210,4 +210,62 @@ TEST_F(TrumpDrawingGroupsTest, DummyAtTheFirstTrickOfASlamLeadsItsLowestTrump) {
     }
 }
 
+TEST_F(TrumpDrawingGroupsTest, SixTrumpsToTheEightCashASideAceBesideTheAceQueen) {
+    // 4H by South at the first trick: Q-J-10-9-8-2 of trumps under dummy's A-K, the A-Q-5 of
+    // clubs over dummy's two low clubs with the king and jack out, and the ace of spades:
+    // South cashes the spade ace. Without the club queen, or with the club jack in dummy,
+    // not this rule.
+    struct Row {
+        const char* what;
+        std::string_view southClubs, northClubs;
+        bool spadeAce;
+    };
+    const Row rows[] = {
+        {"the ace-queen over low clubs: the spade ace", "AQ5", "43", true},
+        {"no club queen: not", "A65", "43", false},
+        {"dummy's club jack: not", "AQ5", "J4", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '4');
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kHearts, "QJT982");
+        setHolding(kNorth, kHearts, "AK");
+        setHolding(kWest, kHearts, "765");
+        setHolding(kEast, kHearts, "43");
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kNorth, kClubs, row.northClubs);
+        setHolding(kSouth, kSpades, "A2");
+        setHolding(kNorth, kSpades, "6543");
+        setHolding(kSouth, kDiamonds, "32");
+        setHolding(kNorth, kDiamonds, "8765");
+        setWorkHolding(kHearts, "QJT982");
+        setWorkHolding(kClubs, row.southClubs);
+        setWorkHolding(kSpades, "A2");
+        setWorkHolding(kDiamonds, "32");
+        g.workSuitLengths[kHearts] = 6;
+        g.workSuitLengths[kClubs] = 3;
+        g.workSuitLengths[kSpades] = 2;
+        g.workSuitLengths[kDiamonds] = 2;
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.savedLeadSeat = kSouth;
+        g.curSuit = kDiamonds;
+        d = NorthDecision{};
+        d.seat = kSouth;
+        d.partner = kNorth;
+        d.trumps = kHearts;
+        d.declarer = true;
+        d.tricks = 1;
+        d.lastTrickSuit = kDiamonds;
+        runTrumpDrawingGroup(d);
+        const bool spadeAce = d.decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1;
+        EXPECT_EQ(spadeAce, row.spadeAce);
+        if (row.spadeAce) {
+            EXPECT_EQ(g.chosenSuitMemo, kSpades);
+        }
+    }
+}
+
 }  // namespace

@@ -1,0 +1,61 @@
+#include "engine/bidding/opening/first_call_acol_rules.h"
+
+#include <string>
+#include <vector>
+
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+class FirstCallAcolRulesTest : public AuctionTest {
+protected:
+    // Plays the calls from North and asks North's restart call: the chosen strain, "double" for
+    // a double made here, "keep" for a pass, "none" when nothing is decided.
+    std::string northRestart(const std::string& north,
+                             std::initializer_list<std::string_view> auction) {
+        newBoard(kNorth, "N:" + north + " - - -");
+        // North's opening stands as our side's last bid.
+        Seat seat = kNorth;
+        for (std::string_view text : auction) {
+            call(seat, text);
+            if (seat == kNorth && text != "P") recordOurLastBid();
+            seat = seat % 4 + 1;
+        }
+        actAs(kNorth);
+        loadBidderHighCardPoints();
+        Flag decided = 0;
+        Flag done = 0;
+        char strain = kNoStrain;
+        firstCallAcolRules(decided, done, strain);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        if (done) return g.auctionHistory.back() == "Db" ? "double" : "done";
+        if (decided) return std::string{strain};
+        return g.keepContractMark ? "keep" : "none";
+    }
+};
+
+// Six hearts rebid them at once; four rebid our opening after partner's pass; with three
+// their four-level contract is doubled.
+TEST_F(FirstCallAcolRulesTest, LongSuitAndTheirGame) {
+    EXPECT_EQ(northRestart("32.AKJ432.K32.32", {"1h", "2c", "P", "P"}), "h") << history();
+    EXPECT_EQ(northRestart("32.AKJ4.K32.5432", {"1h", "4s", "P", "P"}), "h") << history();
+    EXPECT_EQ(northRestart("A32.KQ3.K32.5432", {"1h", "4s", "P", "P"}), "double") << history();
+}
+
+// Equal lengths in our bid suit and partner's call suit: the suit with more high-card points.
+TEST_F(FirstCallAcolRulesTest, EqualLengthsChooseByHonours) {
+    struct Case {
+        std::string north;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"AK32.32.432.5432", "s"},
+        {"5432.32.Q32.AK32", "c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.north);
+        EXPECT_EQ(northRestart(c.north, {"1c", "P", "1s", "2d"}), c.expected) << history();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+// The declaring side's late trick rules: South declares four spades with North as dummy, the
+// trump-play chooser having named hearts.
+#include "engine/play/leading/late_trick_rules.h"
+
+#include <string_view>
+
+#include "engine/core/seat_order.h"
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class LateTrickRulesTest : public DeclarerPositionTest {
+protected:
+    // South: Q-J-8-7 of trumps, the hearts written, A-K-4-3 of clubs, 4-3-2 of diamonds;
+    // dummy: T-6-5 of trumps, the hearts written, Q-J-2 of clubs, 7-6-5 of diamonds. Two
+    // tricks played, the opponents holding the trump ace and king.
+    void position(std::string_view southHearts, std::string_view northHearts) {
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "QJ87");
+        setHolding(kNorth, kSpades, "T65");
+        setHolding(kWest, kSpades, "AK4");
+        setHolding(kSouth, kHearts, southHearts);
+        setHolding(kNorth, kHearts, northHearts);
+        setHolding(kSouth, kClubs, "AK43");
+        setHolding(kNorth, kClubs, "QJ2");
+        setHolding(kSouth, kDiamonds, "432");
+        setHolding(kNorth, kDiamonds, "765");
+        setWorkHolding(kSpades, "QJ87");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.tricksPlayed = 2;
+        g.savedLeadSeat = kSouth;
+        g.chosenSuit = kHearts;
+        g.curSuit = kDiamonds;
+        d = NorthDecision{};
+        d.seat = kSouth;
+        d.partner = kNorth;
+        d.trumps = kSpades;
+        d.declarer = true;
+    }
+
+    NorthDecision d;
+};
+
+TEST_F(LateTrickRulesTest, TheSeatsCardInTheChosenSuitByTheBidLevelAndTheHoldings) {
+    // Below the three level South plays its lowest heart, or the top of its doubleton honour
+    // beside dummy's two honours. From a bid of three or more South, declarer, plays the card
+    // above its lowest (not longer than dummy), unless the flag asks for the lowest or only
+    // one card is held.
+    struct Row {
+        const char* what;
+        std::string_view southHearts, northHearts;
+        char bidLevel;
+        Flag flagC;
+        int index;  // the heart chosen (slot in South's hearts)
+    };
+    const Row rows[] = {
+        {"low bid: the lowest heart", "954", "K32", '2', 0, 3},
+        {"low bid, queen doubleton beside dummy's A-K: the queen", "Q5", "AK4", '2', 0, 1},
+        {"low bid, queen doubleton beside dummy's ace alone: the five", "Q5", "A84", '2', 0, 2},
+        {"high bid: the card above the lowest", "954", "K32", '3', 0, 2},
+        {"high bid, the flag: the lowest", "954", "K32", '3', 1, 3},
+        {"high bid, a singleton: the singleton", "9", "K32", '3', 0, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.southHearts, row.northHearts);
+        g.nsLastBid[kCallLevel] = row.bidLevel;
+        g.nsLastBid[kCallStrain] = 's';
+        g.nsLastBid[kCallLetter] = 'S';
+        g.playFlagC = row.flagC;
+        northLateTrickRules(kDiamonds, d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
+TEST_F(LateTrickRulesTest, UnderTheSidesFlagDeclarerChoosesATrumpWithoutDeciding) {
+    // At the Advanced level with the side's flag E, trumps out and both hands holding trumps,
+    // South's trump is left in the answer fields and the decision goes on; without the flag,
+    // or at another level, the lowest heart.
+    struct Row {
+        const char* what;
+        Flag advanced, flagE;
+        bool trump;
+    };
+    const Row rows[] = {
+        {"Advanced with the flag: a trump, not decided", 1, 1, true},
+        {"no flag: the lowest heart", 1, 0, false},
+        {"not Advanced: the lowest heart", 0, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("954", "K32");
+        g.levelAdvanced = row.advanced;
+        g.playRuleFlagE = row.flagE;
+        northLateTrickRules(kDiamonds, d);
+        EXPECT_EQ(d.decided != 0, !row.trump);
+        EXPECT_EQ(g.chosenSuit, row.trump ? kSpades : kHearts);
+        if (row.trump) {
+            EXPECT_EQ(g.curSuit, kDiamonds);
+        }
+    }
+}
+
+TEST_F(LateTrickRulesTest, TheDealtTrumpBelowPartnersDoubletonHoldsTheLowTrumpBack) {
+    // Trumps named after a high bid on an eight-card fit: South's dealt queen below dummy's
+    // king doubleton, no trump played and the ace out: nothing is decided. Dummy with three
+    // trumps, the ace in dummy, or a trump plan of the side: the card above South's lowest.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        bool planned;
+        bool decided;
+    };
+    const Row rows[] = {
+        {"dummy's king doubleton: held back", "K6", false, false},
+        {"dummy's king third: the trump", "K65", false, true},
+        {"dummy's ace doubleton: the trump", "A6", false, true},
+        {"the side planned trumps: the trump", "K6", true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("954", "K32");
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kWest, kSpades, row.northSpades[0] == 'A' ? "K4" : "A4");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.chosenSuit = kSpades;
+        g.nsLastBid[kCallLevel] = '4';
+        g.nsLastBid[kCallLetter] = 'S';
+        if (row.planned) markStarted(kSpades);
+        northLateTrickRules(kDiamonds, d);
+        EXPECT_EQ(d.decided != 0, row.decided);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+    }
+}
+
+TEST_F(LateTrickRulesTest, AtTheFourthTrickTheTopTrumpWhenOnlyDummyFollowsToTheLastSuit) {
+    // Nine trumps with the king dealt second to South, one trump played: at the fourth trick,
+    // with eleven diamonds out and dummy holding the last but one, South's top trump. With
+    // the side's top three trumps, at a slam, or with a diamond left in South's hand: the
+    // lowest heart.
+    struct Row {
+        const char* what;
+        Flag topTrumps;
+        char level;
+        std::string_view southDiamonds;
+        bool topTrump;
+    };
+    const Row rows[] = {
+        {"the top trump", 0, '4', "", true},
+        {"the top three trumps: the heart", 1, '4', "", false},
+        {"a slam: the heart", 0, '6', "", false},
+        {"South with a diamond: the heart", 0, '4', "2", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("954", "K32");
+        g.callLevel = row.level;
+        setHolding(kSouth, kSpades, "AK876");
+        setHolding(kNorth, kSpades, "5432");
+        setHolding(kWest, kSpades, "QJT");
+        setWorkHolding(kSpades, "AK876");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kNorth, kDiamonds, "3");
+        setPlayed(kDiamonds, "AKQJT987654");
+        setPlayed(kSpades, "9");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.trumpSafetyFlag = row.topTrumps;
+        g.playRuleFlagB = 1;
+        g.tricksPlayed = 3;
+        g.lastTrick[1].suit = kDiamonds;
+        northLateTrickRules(kDiamonds, d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.topTrump ? kSpades : kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.topTrump ? 1 : 3);
+    }
+}
+
+TEST_F(LateTrickRulesTest, AnOpponentShownOutHandsTheTrumpsToTheCardChooser) {
+    // East has shown out of hearts with trumps still out. On a nine-card fit the side planned,
+    // the trumps go to the card chooser (the trump noted, flag C set); on an unplanned fit
+    // nothing is chosen and curSuit goes back to the suit given.
+    struct Row {
+        const char* what;
+        bool planned;
+        bool handedOver;
+    };
+    const Row rows[] = {
+        {"planned: the card chooser draws trumps", true, true},
+        {"not planned: nothing", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("954", "K32");
+        g.trumpFitLength = 9;
+        g.trickShownOut[seatIndexNSEW(kEast)][kHearts] = 1;
+        if (row.planned) markStarted(kSpades);
+        northLateTrickRules(kDiamonds, d);
+        EXPECT_EQ(g.playRuleFlagC != 0, row.handedOver);
+        EXPECT_EQ(g.chosenSuitMemo, row.handedOver ? kSpades : 0);
+        if (!row.handedOver) {
+            EXPECT_EQ(d.decided, 0);
+            EXPECT_EQ(g.curSuit, kDiamonds);
+        }
+    }
+}
+
+TEST_F(LateTrickRulesTest, TheAceKingSuitMissingTheQueen) {
+    // Hearts: the side dealt the ace and king, seven between the hands, the jack and ten
+    // accounted for, the queen out. The queen with the side, a heart played, six between the
+    // hands, or the ten out: no suit.
+    struct Row {
+        const char* what;
+        std::string_view southHearts, northHearts, played;
+        int combined;
+        bool found;
+    };
+    const Row rows[] = {
+        {"A-K without the queen: hearts", "AJT6", "K32", "", 7, true},
+        {"the queen with the side: none", "AJT6", "KQ2", "", 7, false},
+        {"a heart played: none", "AJT6", "K32", "4", 7, false},
+        {"six between the hands: none", "AJT6", "K32", "", 6, false},
+        {"the ten out: none", "AJ96", "K32", "", 7, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.southHearts, row.northHearts);
+        setPlayed(kHearts, row.played);
+        combinedLengths(7, row.combined, 7, 6);
+        g.chosenSuit = 0;
+        g.curSuit = kDiamonds;
+        EXPECT_EQ(aceKingSuitMissingQueen(), row.found);
+        EXPECT_EQ(g.chosenSuit, row.found ? kHearts : 0);
+        EXPECT_EQ(g.curSuit, kDiamonds);
+    }
+}
+
+TEST_F(LateTrickRulesTest, LateWithTrumpsDrawnTheSingletonUnderPartnersKingQueen) {
+    // Eight tricks played, trumps drawn, eight tricks ours. South's singleton club under
+    // dummy's K-Q-5 with the club ace out: the club. With two clubs: the lowest heart.
+    struct Row {
+        const char* what;
+        std::string_view southClubs, southHearts;
+        bool club;
+    };
+    const Row rows[] = {
+        {"singleton club: the club", "7", "954", true},
+        {"two clubs: the lowest heart", "76", "95", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.southHearts, "8");
+        setHolding(kSouth, kSpades, "Q");
+        setHolding(kNorth, kSpades, "J");
+        setHolding(kWest, kSpades, "");
+        setPlayed(kSpades, "AKT98765432");
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kNorth, kClubs, "KQ5");
+        setHolding(kWest, kClubs, "A");
+        setHolding(kSouth, kDiamonds, "");
+        setHolding(kNorth, kDiamonds, "");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.tricksPlayed = 8;
+        g.nsTricksWon = 8;
+        g.nsTrumpsPlayed = 5;
+        g.ewTrumpsPlayed = 6;
+        northLateTrickRules(kDiamonds, d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.club ? kClubs : kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.club ? 1 : 2);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The declaring side's partner-void, draw-trumps timing and cash rules: South declares four
+// spades with North as dummy, trumps still out.
+#include "engine/play/leading/partner_void_rules.h"
+
+#include <string_view>
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class PartnerVoidRulesTest : public DeclarerPositionTest {
+protected:
+    void position(std::string_view southSpades, std::string_view northSpades) {
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, southSpades);
+        setHolding(kNorth, kSpades, northSpades);
+        setHolding(kWest, kSpades, "T98");
+        setHolding(kSouth, kHearts, "954");
+        setHolding(kNorth, kHearts, "876");
+        setHolding(kSouth, kClubs, "K43");
+        setHolding(kNorth, kClubs, "Q92");
+        setHolding(kSouth, kDiamonds, "QJ8");
+        setHolding(kNorth, kDiamonds, "K76");
+        setWorkHolding(kSpades, southSpades);
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.savedLeadSeat = kSouth;
+        g.curSuit = kHearts;
+        d = NorthDecision{};
+        d.seat = kSouth;
+        d.partner = kNorth;
+        d.trumps = kSpades;
+        d.declarer = true;
+        d.tricks = 3;
+        d.trumpsAccounted = false;
+        d.lastTrickSuit = kHearts;
+    }
+
+    NorthDecision d;
+};
+
+TEST_F(PartnerVoidRulesTest, TheDrawDecidedWithoutACardGoesToTheFallbackPair) {
+    // Dummy out of trumps, so no partner-void rule; with the draw of trumps decided and no
+    // rule of the timing group for the hand, the decision goes to the fallback pair; without
+    // the draw decided the cash rules follow.
+    struct Row {
+        const char* what;
+        Flag drawTrumps;
+        SequenceStep next;
+    };
+    const Row rows[] = {
+        {"draw decided: the fallback pair", 1, SequenceStep::FallbackPair},
+        {"no draw decided: on", 0, SequenceStep::AfterMainRules},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AK6532", "");
+        g.drawTrumpsFlag = row.drawTrumps;
+        EXPECT_EQ(runPartnerVoidRules(d), row.next);
+        EXPECT_EQ(d.decided, 0);
+    }
+}
+
+TEST_F(PartnerVoidRulesTest, AtGameWithoutTheTrumpMajorityTheTopTrumpWhenDummyHasNone) {
+    // Advanced, game, dummy out of trumps and the side without the trump majority: South's
+    // jack or better on top of trumps is led. Below the jack, or with the majority: nothing.
+    struct Row {
+        const char* what;
+        std::string_view southSpades;
+        bool majority;
+        bool topTrump;
+    };
+    const Row rows[] = {
+        {"the jack on top: the jack", "J532", false, true},
+        {"the ten on top: nothing", "T532", false, false},
+        {"the trump majority: nothing", "J532", true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.southSpades, "");
+        setHolding(kWest, kSpades, "AKQ");
+        dealHoldings();
+        g.levelAdvanced = 1;
+        d.trumpMajority = row.majority;
+        runPartnerVoidRules(d);
+        EXPECT_EQ(d.decided != 0, row.topTrump);
+        if (row.topTrump) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+        EXPECT_EQ(g.curSuit, kHearts);
+    }
+}
+
+}  // namespace

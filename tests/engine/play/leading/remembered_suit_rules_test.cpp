@@ -1,0 +1,110 @@
+// The declaring side's remembered-suit rules: South declares four spades with trumps drawn,
+// North as dummy.
+#include "engine/play/leading/remembered_suit_rules.h"
+
+#include <string_view>
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class RememberedSuitRulesTest : public DeclarerPositionTest {
+protected:
+    void position(std::string_view northClubs) {
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AK52");
+        setHolding(kNorth, kSpades, "QJ43");
+        setPlayed(kSpades, "T9876");
+        setHolding(kSouth, kHearts, "954");
+        setHolding(kNorth, kHearts, "876");
+        setHolding(kSouth, kClubs, "K43");
+        setHolding(kNorth, kClubs, northClubs);
+        setHolding(kSouth, kDiamonds, "QJ8");
+        setHolding(kNorth, kDiamonds, "K76");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.savedLeadSeat = kSouth;
+        g.curSuit = kHearts;
+        d = NorthDecision{};
+        d.seat = kSouth;
+        d.partner = kNorth;
+        d.trumps = kSpades;
+        d.declarer = true;
+        d.tricks = 4;
+        d.trumpsAccounted = true;
+        d.lastTrickSuit = kHearts;
+    }
+
+    NorthDecision d;
+};
+
+TEST_F(RememberedSuitRulesTest, TheSidesRememberedSuitsAreReturnedTo) {
+    // Suit memo B in diamonds, held by both hands: South's card in diamonds (its lowest). The
+    // side's remembered suit in clubs: with dummy holding clubs South leads its top club;
+    // with dummy void (and holding trumps) South's low club for the ruff.
+    struct Row {
+        const char* what;
+        Suit memoB, remembered;
+        std::string_view northClubs;
+        Suit suit;
+        int index;
+    };
+    const Row rows[] = {
+        {"memo B in diamonds: the low diamond", kDiamonds, 0, "Q92", kDiamonds, 3},
+        {"clubs remembered, dummy with clubs: the king", 0, kClubs, "Q92", kClubs, 1},
+        {"clubs remembered, dummy void: the low club", 0, kClubs, "", kClubs, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.northClubs);
+        g.playMemoSuitB = row.memoB;
+        d.rememberedSuit = row.remembered;
+        runRememberedSuitRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
+TEST_F(RememberedSuitRulesTest, OnAShortFitWithALongSuitToSetUpTheTopTrumpWhenPartnerHasNone) {
+    // Advanced, a seven-card fit with trumps out, the establishment suit set and hearts noted
+    // for the plan, early in the play: with dummy out of trumps South leads its top trump;
+    // with a trump in dummy the noted hearts go to the card chooser.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        bool topTrump;
+    };
+    const Row rows[] = {
+        {"dummy without trumps: the ace", "", true},
+        {"dummy with a trump: hearts to the card chooser", "3", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("Q92");
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "AJ852");
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kWest, kSpades, "KQ");
+        setPlayed(kSpades, "");
+        setWorkHolding(kSpades, "AJ852");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.planSideSuit = kHearts;
+        d.trumpsAccounted = false;
+        d.establishmentSuit = kDiamonds;
+        d.tricks = 2;
+        runLateTrickGroup(d);
+        // The top trump of this rule leaves the noted suit alone and sets the plan flag.
+        EXPECT_EQ(g.chosenSuitMemo == kHearts, !row.topTrump);
+        if (row.topTrump) {
+            EXPECT_EQ(d.decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_EQ(g.playRuleFlagB, 1);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// The declaring side's side-suit, passed-hands and draw-trumps rules: South declares four
+// spades with North as dummy.
+#include "engine/play/leading/side_suit_rules.h"
+
+#include <string_view>
+
+#include "engine/core/seat_order.h"
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class SideSuitRulesTest : public DeclarerPositionTest {
+protected:
+    // South: A-K-Q-5 of trumps, 9-5-4 of hearts, the clubs written, 4-3-2 of diamonds;
+    // dummy: the trumps written, K-3-2 of hearts, the clubs written, 7-6-5 of diamonds. West
+    // holds the trumps written for it (none: the trumps are drawn).
+    void position(std::string_view northSpades, std::string_view westSpades,
+                  std::string_view southClubs = "A843", std::string_view northClubs = "QJ2") {
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AKQ5");
+        setHolding(kNorth, kSpades, northSpades);
+        setHolding(kWest, kSpades, westSpades);
+        if (westSpades.empty()) setPlayed(kSpades, "JT943");
+        setHolding(kSouth, kHearts, "954");
+        setHolding(kNorth, kHearts, "K32");
+        setHolding(kSouth, kClubs, southClubs);
+        setHolding(kNorth, kClubs, northClubs);
+        setHolding(kSouth, kDiamonds, "432");
+        setHolding(kNorth, kDiamonds, "765");
+        setWorkHolding(kSpades, "AKQ5");
+        dealHoldings();
+        combinedLengths(8, 6, 7, 6);
+        g.trumpFitLength = 8;
+        g.tricksPlayed = 2;
+        g.savedLeadSeat = kSouth;
+        g.curSuit = kHearts;
+        g.lastTrickWinner.suit = kHearts;
+        d = NorthDecision{};
+        d.seat = kSouth;
+        d.partner = kNorth;
+        d.trumps = kSpades;
+        d.declarer = true;
+        d.tricks = 2;
+        d.lastTrickSuit = kHearts;
+        d.trumpsAccounted = westSpades.empty();
+        d.trumpMajority = true;
+    }
+
+    NorthDecision d;
+};
+
+TEST_F(SideSuitRulesTest, ALongFitWithTrumpsOutGoesToTheFallbackPair) {
+    // Ten trumps between the hands with trumps still out at a part score or game: the rules
+    // hand over to the fallback pair with the plan flag set. Nine trumps, the Basic level, or
+    // the draw already decided: the rules go on.
+    struct Row {
+        const char* what;
+        int fit;
+        Flag basic, drawTrumps;
+        bool fallback;
+    };
+    const Row rows[] = {
+        {"ten trumps: the fallback pair", 10, 0, 0, true},
+        {"nine trumps: on", 9, 0, 0, false},
+        {"Basic level: on", 10, 1, 0, false},
+        {"draw decided: on", 10, 0, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("8762", "JT9");
+        g.trumpFitLength = row.fit;
+        g.levelBasic = row.basic;
+        g.drawTrumpsFlag = row.drawTrumps;
+        const SequenceStep next = runSideSuitRules(d);
+        EXPECT_EQ(next == SequenceStep::FallbackPair, row.fallback);
+        if (row.fallback) {
+            EXPECT_EQ(g.playRuleFlagB, 1);
+            EXPECT_EQ(d.decided, 0);
+        }
+    }
+}
+
+TEST_F(SideSuitRulesTest, WithTrumpsDrawnThePlannedSuitMissingItsAce) {
+    // Trumps drawn, clubs planned with seven between the hands and the ace out. South's
+    // queen doubleton opposite dummy's five clubs headed by the king: the queen. South's
+    // three low clubs: the lowest. South's Q-J-10: neither rule.
+    struct Row {
+        const char* what;
+        std::string_view southClubs, northClubs;
+        bool decided;
+        int index;
+    };
+    const Row rows[] = {
+        {"queen doubleton opposite K-x-x-x-x: the queen", "Q4", "K7652", true, 1},
+        {"three low clubs: the lowest", "843", "KQ65", true, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("8762", "", row.southClubs, row.northClubs);
+        markStarted(kClubs);
+        runSideSuitRules(d);
+        EXPECT_EQ(d.decided != 0, row.decided);
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
+TEST_F(SideSuitRulesTest, TheTrumpMajorityWithPartnersLongSuitFlagLeadsTrumps) {
+    // Advanced, trumps out, the side with more trumps and the flag for partner's long suit.
+    // On an eight-card fit South leads its lowest trump when dummy holds the jack or better,
+    // and nothing otherwise; on a ten-card fit (the draw decided) the top trump.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        int fit;
+        bool decided;
+        int index;
+    };
+    const Row rows[] = {
+        {"eight trumps, dummy's jack: the lowest trump", "J762", 8, true, 4},
+        {"eight trumps, dummy's eight: nothing", "8762", 8, false, 0},
+        {"ten trumps: the ace", "J87632", 10, true, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.northSpades, "T9");
+        g.levelAdvanced = 1;
+        g.playFlagA = 1;
+        g.trumpFitLength = row.fit;
+        g.drawTrumpsFlag = row.fit >= 10 ? 1 : 0;
+        runSideSuitRules(d);
+        EXPECT_EQ(d.decided != 0, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, row.index);
+        } else {
+            EXPECT_EQ(g.curSuit, kHearts);
+        }
+    }
+}
+
+TEST_F(SideSuitRulesTest, PassedOpponentsHonourPointsPlaceTheMissingTrumps) {
+    // Three spades by South with A-K-Q-J of trumps between the hands, both opponents passed
+    // hands, 18 honour points already played by them. With 11 of them from the left-hand
+    // opponent South leads its lowest trump; with 7 its top trump.
+    struct Row {
+        const char* what;
+        int lhoPoints;
+        int index;
+    };
+    const Row rows[] = {
+        {"11 from the left: the lowest trump", 11, 4},
+        {"7 from the left: the top trump", 7, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AJ54", "T98");
+        contract(kSouth, kSpades, '3');
+        setHolding(kSouth, kSpades, "KQ76");
+        setWorkHolding(kSpades, "KQ76");
+        dealHoldings();
+        g.levelAdvanced = 1;
+        d.tricks = 3;
+        g.tricksPlayed = 3;
+        g.seatFlagA[seatIndexNSEW(kWest)] = 1;
+        g.seatFlagA[seatIndexNSEW(kEast)] = 1;
+        g.honourPointsPlayed[seatIndexNSEW(kWest)] = row.lhoPoints;
+        g.honourPointsPlayed[seatIndexNSEW(kEast)] = 18 - row.lhoPoints;
+        runSideSuitRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
+TEST_F(SideSuitRulesTest, TrumpsDrawnOnTenTheKingQueenJackTenSuitIsForced) {
+    // Ten trumps drawn; clubs six between the hands with the king, queen, jack and ten ours
+    // and the ace out. South's king over a low second card: the king; South's low doubleton
+    // under dummy's honours: the lowest club.
+    struct Row {
+        const char* what;
+        std::string_view southClubs, northClubs;
+        int index;
+    };
+    const Row rows[] = {
+        {"K-x-x opposite Q-J-10: the king", "K43", "QJT", 1},
+        {"x-x opposite K-Q-J-10: the lowest", "43", "KQJT", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("QJT943", "", row.southClubs, row.northClubs);
+        setHolding(kSouth, kSpades, "AK52");
+        setPlayed(kSpades, "876");
+        dealHoldings();
+        combinedLengths(10, 6, 6, 6);
+        g.trumpFitLength = 10;
+        runSideSuitRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
+}  // namespace
