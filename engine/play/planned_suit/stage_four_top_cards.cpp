@@ -50,8 +50,6 @@ using card_action::lowestOfChosen;
 using card_action::noteChosenSuit;
 using card_action::playInCurrent;
 
-constexpr std::size_t kPlanMark = 16;  // the declarer rules' plan mark among the alert flags
-
 // The seat's lowest card of the suit by its count; no decision when it holds none there.
 bool lowestByCount(Suit suit, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -182,7 +180,7 @@ bool slamAndFirstTrickRules(const PlanState& st, Flag& decided) {
         noteChosenSuit(s);
         g.planMemoC[1] = st.partner;
         g.planMemoC[2] = t;
-        g.callAlertFlags[kPlanMark] = 1;
+        g.callAlertFlags[kAlertUntitled17] = 1;  // the declarer rules' plan mark
         g.planSuit = s;
         g.planSeat = g.curSeat;
         g.planFlag = 1;

@@ -78,3 +78,51 @@ TEST_F(StageFourTest, LowTrumpTowardsPartnersAceKing) {
         EXPECT_EQ(g.chosenCardIndex, row.card);
     }
 }
+
+TEST_F(StageFourTest, GrandSlamLowFromTheLongSuitTowardsPartnersVoid) {
+    // A grand slam with the five top trumps between the hands, none drawn: the seat's K-8-7-6-5
+    // of clubs after the ace fell, partner void there. With the queen out, low from the suit
+    // with the crossruff planned and the declarer rules' plan mark set; with the queen played
+    // the rule does not apply and the branch leads the top trump.
+    struct Row {
+        const char* what;
+        const char* clubsPlayed;
+        Suit suit;
+        int card;
+    };
+    const Row rows[] = {
+        {"queen out", "A432", kClubs, 5},
+        {"queen played", "AQ32", kSpades, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '7');
+        g.trumpFitLength = 9;
+        g.trumpSafetyFlag = 0;
+        setHolding(kSouth, kSpades, "AKQ98");
+        setHolding(kNorth, kSpades, "JT52");
+        setHolding(kNorth, kHearts, "AKQJ5");
+        setHolding(kSouth, kClubs, "K8765");
+        setHolding(kSouth, kDiamonds, "32");
+        setHolding(kNorth, kDiamonds, "AK4");
+        setPlayed(kClubs, row.clubsPlayed);
+        combinedLengths(9, 5, 5, 5);
+        countHands();
+        Flag decided = 0;
+        planned_suit::stageFourTopCards(entry(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+        const bool planned = row.suit == kClubs;
+        EXPECT_EQ(g.callAlertFlags[kAlertUntitled17], planned ? 1 : 0);
+        EXPECT_EQ(g.callAlertFlags[kAlertWeakJumpOvercall], 0);
+        if (planned) {
+            EXPECT_EQ(g.planMemoC[1], kNorth);
+            EXPECT_EQ(g.planMemoC[2], kSpades);
+            EXPECT_EQ(g.planSuit, kClubs);
+            EXPECT_EQ(g.planSeat, kSouth);
+            EXPECT_EQ(g.planFlag, 1);
+        }
+    }
+}
