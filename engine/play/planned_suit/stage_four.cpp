@@ -47,6 +47,7 @@ using card_action::commitSuit;
 using card_action::lowestOfChosen;
 using card_action::noteChosenSuit;
 using card_action::playInCurrent;
+using card_action::playTop;
 using card_action::resumeTop;
 
 // The seat's own trump plan in this suit waits: it holds the ten or better and the plan note
@@ -161,13 +162,12 @@ bool topCardsFirstRules(const PlanState& st, Flag& decided) {
         }
     } else if (!safe()) {
         // R51. Partner's king second over the seat's low trumps with the plan suit void in
-        //      partner's hand: cash the seat's winner there.
+        //      partner's hand: cash the seat's winner there (none when the seat is out of it).
         const Suit p = g.planSuit;
         if (ourSideDealtTopHonours(t, true) && partners(t, 2) == kKing && own(t, 1) != kNoCard &&
             fit() == 8 && inSuitRange(p) && g.curSeat == g.planSeat && g.planFlag == 0 &&
             partners(p, 1) == kNoCard && dealt(t, 3) == kNoCard && dealt(t, 2) != kNoCard &&
-            dealt(t, 1) <= kNine && holdsMasterCard()) {
-            commitSuit(p, decided);
+            dealt(t, 1) <= kNine && holdsMasterCard() && playTop(p, decided)) {
             return true;
         }
     }

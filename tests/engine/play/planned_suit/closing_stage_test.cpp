@@ -36,3 +36,48 @@ TEST_F(ClosingStageTest, AceQueenOfTrumpsGoesToTheTrumpSuitRules) {
         EXPECT_EQ(g.playRuleFlagB, row.planFlag);
     }
 }
+
+TEST_F(ClosingStageTest, NineTrumpsMissingTheTopsCashTheLastWinnersSuitAndPlanTheMemoSuit) {
+    // The ace and king of trumps out, the seat planned for clubs with hearts noted: cash the
+    // seat's top diamond, the suit that won the last trick, and plan hearts. Out of diamonds
+    // the seat has no card to cash there and the plan stands.
+    struct Row {
+        const char* what;
+        const char* diamonds;
+        Flag decided;
+        Suit planSuit;
+    };
+    const Row rows[] = {
+        {"diamonds held", "K2", 1, kHearts},
+        {"diamonds void", "", 0, kClubs},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 9;
+        g.chosenSuitMemo = kHearts;
+        g.planSeat = kSouth;
+        g.planSuit = kClubs;
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kEast};
+        setHolding(kSouth, kSpades, "Q52");
+        setHolding(kNorth, kSpades, "J764");
+        setHolding(kSouth, kHearts, "AK32");
+        setHolding(kNorth, kHearts, "54");
+        setHolding(kSouth, kClubs, "432");
+        setHolding(kNorth, kClubs, "765");
+        setHolding(kSouth, kDiamonds, row.diamonds);
+        setHolding(kNorth, kDiamonds, "87");
+        combinedLengths(7, 6, 6, 4);
+        countHands();
+        Flag decided = 0;
+        planned_suit::closingStage(entry(), decided);
+        EXPECT_EQ(decided, row.decided);
+        EXPECT_EQ(g.planSuit, row.planSuit);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kDiamonds);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_EQ(g.planFlag, 1);
+        }
+    }
+}
