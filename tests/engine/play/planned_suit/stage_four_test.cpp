@@ -126,3 +126,41 @@ TEST_F(StageFourTest, GrandSlamLowFromTheLongSuitTowardsPartnersVoid) {
         }
     }
 }
+
+TEST_F(StageFourTest, FromTheFourthTrickCashTheMasterOfTheLastWinnersSuit) {
+    // The last trick won in hearts, where the seat's ace is the only master of the two hands:
+    // from the fourth trick on, cash it. Before then nothing in the stage applies while the
+    // ace of trumps is out.
+    struct Row {
+        const char* what;
+        int tricks;
+        Flag decided;
+    };
+    const Row rows[] = {
+        {"fourth trick", 4, 1},
+        {"third trick", 3, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.trumpSafetyFlag = 0;
+        g.tricksPlayed = row.tricks;
+        g.lastTrickWinner = TheDeckRec{kQueen, kHearts, 0, kSouth};
+        setHolding(kSouth, kSpades, "Q5");
+        setHolding(kNorth, kSpades, "J4");
+        setHolding(kSouth, kHearts, "A32");
+        setHolding(kNorth, kHearts, "54");
+        setHolding(kSouth, kClubs, "432");
+        setHolding(kNorth, kClubs, "765");
+        setPlayed(kHearts, "KQ");
+        combinedLengths(4, 5, 6, 0);
+        countHands();
+        Flag decided = 0;
+        planned_suit::stageFour(entry(), decided);
+        EXPECT_EQ(decided, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
