@@ -126,8 +126,10 @@ bool honourSuitHeld(const SuitPlanHonourEntry& e, Flag& decided) {
             return true;
         }
         // 1.4.4 Low in a suit to cash or establish; else the top card of a singleton
-        //       opposite, else low.
+        //       opposite, else low. Dummy may find partner's suit to cash where it holds no
+        //       card: the ace-queen suit then.
         if (findSuitToCashOrEstablish(false) && chooseLowestCardOfChosenSuit()) return true;
+        if (own(chosen(), 1) == kNoCard) g.chosenSuit = k;
         if (partners(chosen(), 2) == kNoCard) {
             commitPlayDecision(decided);
             return true;

@@ -189,3 +189,34 @@ TEST_F(SuitPlanTest, LowTowardsPartnersAceQueenOrTheCardEqualToTheQueen) {
         EXPECT_EQ(g.chosenCardIndex, row.card);
     }
 }
+
+TEST_F(SuitPlanTest, DummysAceQueenOverSmallCardsLowUnlessItCanCashElsewhere) {
+    // Dummy's A-Q-5 over declarer's small hearts: low in a suit to cash where dummy holds a
+    // card, else low in hearts. Declarer's clubs are all that is left of the suit, but dummy
+    // has no club to lead.
+    struct Row {
+        const char* what;
+        const char* dummyClubs;
+        Suit suit;
+        int card;
+    };
+    const Row rows[] = {
+        {"dummy holds a club", "2", kClubs, 1},
+        {"dummy void in clubs", "", kHearts, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kNorth, kNoSuit, '3');
+        setHolding(kNorth, kClubs, "543");
+        setHolding(kSouth, kClubs, row.dummyClubs);
+        setPlayed(kClubs, row.dummyClubs[0] ? "AKQJT9876" : "AKQJT98762");
+        hearts("AQ5", "643", 6);
+        g.curSuit = kHearts;
+        Flag decided = 0;
+        planDeclarerSuitPlay(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
