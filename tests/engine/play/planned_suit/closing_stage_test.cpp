@@ -81,3 +81,41 @@ TEST_F(ClosingStageTest, NineTrumpsMissingTheTopsCashTheLastWinnersSuitAndPlanTh
         }
     }
 }
+
+TEST_F(ClosingStageTest, TrumpsDrawnDeclarerLongerLeadsATrumpWhileTheMemoSuitWaits) {
+    // Every trump accounted for, declarer's A-K-3-2 over dummy's Q-J with ten trumps between
+    // the hands: while a side suit is noted, the chooser's trump. Without the note the
+    // closing stage leaves the card open below the Advanced level.
+    struct Row {
+        const char* what;
+        Flag noted;
+        Flag decided;
+    };
+    const Row rows[] = {
+        {"side suit noted", 1, 1},
+        {"nothing noted", 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.trumpFitLength = 10;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = row.noted;
+        setHolding(kSouth, kSpades, "AK32");
+        setHolding(kNorth, kSpades, "QJ");
+        setPlayed(kSpades, "T987654");
+        g.ewTrumpsPlayed = 5;
+        g.nsTrumpsPlayed = 2;
+        setHolding(kSouth, kHearts, "A32");
+        setHolding(kNorth, kHearts, "54");
+        combinedLengths(6, 5, 0, 0);
+        countHands();
+        Flag decided = 0;
+        planned_suit::closingStage(entry(), decided);
+        EXPECT_EQ(decided, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 4);
+        }
+    }
+}
