@@ -2,6 +2,7 @@
 // to cash or establish, the Advanced play hands the trumps to the trump-suit rules with the
 // trump plan flag set.
 #include "tests/engine/play/planned_suit/planned_suit_position.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -116,6 +117,48 @@ TEST_F(ClosingStageTest, TrumpsDrawnDeclarerLongerLeadsATrumpWhileTheMemoSuitWai
         if (row.decided) {
             EXPECT_EQ(g.chosenSuit, kSpades);
             EXPECT_EQ(g.chosenCardIndex, 4);
+        }
+    }
+}
+
+TEST_F(ClosingStageTest, TrumpsUntouchedAfterAnOpposingBidLeadTowardsTheHandOverTheBidder) {
+    // K-3-2 of trumps opposite Q-5-4 with the ace, jack and ten out, none played: after the
+    // right-hand opponent's bid, low in the suit to cash with the trumps planned for partner;
+    // after the left-hand opponent's, the seat's own trump, the trumps planned for it. With
+    // no opposing bid the stage leaves the card open.
+    struct Row {
+        const char* what;
+        const char* theirBid;
+        Flag decided;
+        Suit suit;
+        Seat planSeat;
+    };
+    const Row rows[] = {
+        {"right-hand opponent bid", "2dE", 1, kClubs, kNorth},
+        {"left-hand opponent bid", "2dW", 1, kSpades, kSouth},
+        {"no opposing bid", "   ", 0, kNoSuit, kNoSeat},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        setCall(g.ewLastBid, row.theirBid);
+        setHolding(kSouth, kSpades, "K32");
+        setHolding(kNorth, kSpades, "Q54");
+        setWorkHolding(kSpades, "K32");
+        setHolding(kSouth, kClubs, "32");
+        setHolding(kNorth, kClubs, "AKQJT");
+        setPlayed(kClubs, "987654");
+        combinedLengths(6, 0, 7, 0);
+        countHands();
+        Flag decided = 0;
+        planned_suit::closingStage(entry(), decided);
+        EXPECT_EQ(decided, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, row.suit);
+            EXPECT_EQ(g.planSuit, kSpades);
+            EXPECT_EQ(g.planSeat, row.planSeat);
+            EXPECT_EQ(g.planFlag, 1);
         }
     }
 }
