@@ -1,6 +1,7 @@
 // Stage 4 of the planned-suit play: the seat's singleton in the noted side suit, the low trump
 // towards partner's ace-king, and the branch's default trump lead.
 #include "tests/engine/play/planned_suit/planned_suit_position.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -162,5 +163,39 @@ TEST_F(StageFourTest, FromTheFourthTrickCashTheMasterOfTheLastWinnersSuit) {
             EXPECT_EQ(g.chosenSuit, kHearts);
             EXPECT_EQ(g.chosenCardIndex, 1);
         }
+    }
+}
+
+TEST_F(StageFourTest, LongTrumpsWithTheQueenOutLowOrTheKingThroughTheBidder) {
+    // K-3-2 of trumps opposite A-J-7-6-5-4 with the queen out: low towards partner's ace-jack,
+    // or the king led through when the left-hand opponent's bid marks the queen there.
+    struct Row {
+        const char* what;
+        const char* theirBid;
+        int card;
+        Suit memo;
+    };
+    const Row rows[] = {
+        {"left-hand opponent bid", "2dW", 1, kSpades},
+        {"right-hand opponent bid", "2dE", 3, kNoSuit},
+        {"no opposing bid", "   ", 3, kNoSuit},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setCall(g.ewLastBid, row.theirBid);
+        g.sideSeatLetterMark[1] = g.sideSeatLetterMark[2] = kUnset;  // as dealt
+        setHolding(kSouth, kSpades, "K32");
+        setHolding(kNorth, kSpades, "AJ7654");
+        setHolding(kSouth, kHearts, "432");
+        setHolding(kNorth, kHearts, "876");
+        combinedLengths(9, 6, 0, 0);
+        countHands();
+        Flag decided = 0;
+        planned_suit::stageFour(entry(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+        EXPECT_EQ(g.playMemoI, row.memo);
     }
 }
