@@ -199,3 +199,33 @@ TEST_F(StageFourTest, LongTrumpsWithTheQueenOutLowOrTheKingThroughTheBidder) {
         EXPECT_EQ(g.playMemoI, row.memo);
     }
 }
+
+TEST_F(StageFourTest, FiveTopTrumpsBetweenTheHandsTheAceOverLowOnesLeadsTheLowestTrump) {
+    // A-3-2 opposite K-Q-J-10, the five top trumps between the hands: while at most one trump
+    // has gone, the lowest trump by count; with two gone the branch leads the ace.
+    struct Row {
+        const char* what;
+        const char* played;
+        int card;
+    };
+    const Row rows[] = {
+        {"none played", "", 3},
+        {"two played", "98", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kSpades, "A32");
+        setHolding(kNorth, kSpades, "KQJT");
+        setPlayed(kSpades, row.played);
+        setHolding(kSouth, kHearts, "432");
+        setHolding(kNorth, kHearts, "876");
+        combinedLengths(7, 6, 0, 0);
+        countHands();
+        Flag decided = 0;
+        planned_suit::stageFourTopCards(entry(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
