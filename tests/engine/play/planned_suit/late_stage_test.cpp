@@ -1,5 +1,6 @@
-// The late stages of the planned-suit play: the eight of trumps in a small slam, the ace-queen
-// of trumps with seven between the hands, the trump honours without a seat mark.
+// The late stages of the planned-suit play: the eight of trumps in a small slam, the first-trick
+// plan of the short honour suit, the current suit back on trumps, the ace-queen of trumps with
+// seven between the hands, the trump honours without a seat mark.
 #include "tests/engine/play/planned_suit/planned_suit_position.h"
 
 namespace {
@@ -99,4 +100,63 @@ TEST_F(LateStageTest, TrumpHonoursInBothHandsWithTheAceOut) {
         planned_suit::lateStageSecond(entry(), decided);
         EXPECT_EQ(g.playMemoJ, row.remembered);
     }
+}
+
+TEST_F(LateStageTest, FirstTrickPlanLeadsTheShortHonourSuitNotTheSuitLed) {
+    // Trick three of four spades, West's king of diamonds led and won by partner's ace still
+    // to come: the seat's two singletons are the two of hearts and the jack of clubs, partner
+    // holds A-K-Q of clubs. The jack of clubs is led and clubs planned for partner, diamonds
+    // remembered. Below the Advanced level the plan waits.
+    struct Row {
+        const char* what;
+        Flag advanced;
+        bool planned;
+    };
+    const Row rows[] = {
+        {"advanced", 1, true},
+        {"not advanced", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = row.advanced;
+        g.tricksPlayed = 2;
+        g.ledCardSuit = kDiamonds;
+        setHolding(kSouth, kSpades, "KJT987");
+        setWorkHolding(kSpades, "KJT987");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kEast, kSpades, "A");
+        setHolding(kSouth, kHearts, "2");
+        setHolding(kNorth, kHearts, "543");
+        setHolding(kSouth, kClubs, "J");
+        setHolding(kNorth, kClubs, "AKQ");
+        setHolding(kSouth, kDiamonds, "432");
+        setHolding(kNorth, kDiamonds, "A65");
+        setPlayed(kDiamonds, "K");
+        combinedLengths(9, 4, 4, 6);
+        dealHoldings();
+        Flag decided = 0;
+        planned_suit::lateStage(entry(), decided);
+        const bool planned = decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 1 &&
+                             g.chosenSuitMemo == kClubs && g.planSuit == kClubs &&
+                             g.planSeat == kNorth && g.playMemoL == kDiamonds;
+        EXPECT_EQ(planned, row.planned);
+    }
+}
+
+TEST_F(LateStageTest, CurrentSuitBackOnTrumpsWhenThePlanSuitWaits) {
+    // The current suit left on hearts by an earlier rule and no suit of partner's to re-enter:
+    // the later rules read trumps again.
+    setHolding(kSouth, kSpades, "9876");
+    setHolding(kNorth, kSpades, "5432");
+    setHolding(kSouth, kHearts, "432");
+    setHolding(kNorth, kHearts, "876");
+    combinedLengths(8, 6, 0, 0);
+    countHands();
+    planned_suit::PlanState st = entry();
+    g.curSuit = kHearts;
+    Flag decided = 0;
+    planned_suit::lateStage(st, decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curSuit, kSpades);
 }
