@@ -160,3 +160,44 @@ TEST_F(LateStageTest, CurrentSuitBackOnTrumpsWhenThePlanSuitWaits) {
     EXPECT_EQ(decided, 0);
     EXPECT_EQ(g.curSuit, kSpades);
 }
+
+TEST_F(LateStageTest, SingletonCashedBeforeTheFinesseReplacesAnEarlierCard) {
+    // Trumps drawn, the seat void in diamonds with the bare king of clubs opposite a singleton,
+    // and A-J-3 of hearts over partner's K-5-4 to finesse: the king of clubs goes first, in
+    // place of the card chosen earlier. Below the Advanced level the earlier card stands.
+    struct Row {
+        const char* what;
+        Flag advanced;
+        bool singleton;
+    };
+    const Row rows[] = {
+        {"advanced", 1, true},
+        {"not advanced", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = row.advanced;
+        g.tricksPlayed = 7;
+        setHolding(kSouth, kSpades, "A2");
+        setHolding(kNorth, kSpades, "3");
+        setPlayed(kSpades, "KQJT987654");
+        g.nsTrumpsPlayed = 5;
+        g.ewTrumpsPlayed = 5;
+        setHolding(kSouth, kHearts, "AJ3");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "K");
+        setHolding(kNorth, kClubs, "2");
+        setHolding(kNorth, kDiamonds, "65");
+        combinedLengths(3, 6, 2, 2);
+        countHands();
+        planned_suit::PlanState st = entry();
+        g.chosenSuit = kHearts;
+        g.chosenCardIndex = 3;
+        Flag decided = 1;
+        planned_suit::lateStageSecond(st, decided);
+        const bool singleton = g.chosenSuit == kClubs && g.chosenCardIndex == 1;
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(singleton, row.singleton);
+    }
+}
