@@ -123,12 +123,12 @@ void ruffsAndSlamPlans(const PlanState& st, Flag& decided) {
         g.curSuit = w;
     }
     if (decided || level() < '6') return;
-    const Suit p = g.planSuit;
     // R170. A slam with declarer able to ruff: the chooser's card in the planned suit partner
     //       is void in.
-    if (inSuitRange(p) && planForOurSide(st) && declarerCanRuffSafely() && own(p, 1) != kNoCard &&
-        partners(p, 1) == kNoCard) {
-        g.curSuit = p;
+    const Suit planned = g.planSuit;
+    if (inSuitRange(planned) && planForOurSide(st) && declarerCanRuffSafely() &&
+        own(planned, 1) != kNoCard && partners(planned, 1) == kNoCard) {
+        g.curSuit = planned;
         if (playInCurrent(decided)) return;
     }
     // R171 and R172. A side suit that cashes without blocking: its top card unless the tops
@@ -147,6 +147,7 @@ void ruffsAndSlamPlans(const PlanState& st, Flag& decided) {
     //       winning suit, the chooser's trump, or the master of the noted suit.
     if (planForOurSide(st) && declarerCanRuffSafely()) {
         g.curSuit = t;
+        const Suit p = g.planSuit;  // the cash-suit rules above may have planned a new suit
         const Suit q = g.planMemoB.suit;
         if (partners(t, 1) != kNoCard && inSuitRange(p) && partners(p, 1) == kNoCard &&
             own(p, 1) == kNoCard && findSuitPartnerCanWin() && partners(chosen(), 1) == kNoCard &&
