@@ -1,5 +1,6 @@
 // The final stage of the planned-suit play: late in the hand with the trumps drawn, the
-// second card towards the ace-queen split between the hands.
+// second card towards the ace-queen split between the hands; in a game with ten trumps, the
+// last trump drawn.
 #include "tests/engine/play/planned_suit/planned_suit_position.h"
 
 namespace {
@@ -43,5 +44,38 @@ TEST_F(FinalStageTest, SecondCardTowardsTheSplitAceQueenLate) {
         planned_suit::finalStage(st, decided);
         const bool second = decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 2;
         EXPECT_EQ(second, row.second);
+    }
+}
+
+TEST_F(FinalStageTest, GameWithTenTrumpsDrawsTheLastTrump) {
+    // Four spades with ten trumps and only the opponents' ace out: a trump to draw it. With nine
+    // trumps the rule waits.
+    struct Row {
+        const char* what;
+        int fit;
+        bool trump;
+    };
+    const Row rows[] = {
+        {"ten trumps", 10, true},
+        {"nine trumps", 9, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.trumpFitLength = row.fit;
+        g.tricksPlayed = 2;
+        setHolding(kSouth, kSpades, "5432");
+        setHolding(kNorth, kSpades, "9876");
+        setHolding(kEast, kSpades, "A");
+        setPlayed(kSpades, "KQJT");
+        g.ewTrumpsPlayed = 2;
+        g.nsTrumpsPlayed = 2;
+        setHolding(kSouth, kHearts, "432");
+        setHolding(kNorth, kHearts, "765");
+        combinedLengths(row.fit, 6, 0, 0);
+        countHands();
+        Flag decided = 0;
+        planned_suit::finalStage(entry(), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades, row.trump);
     }
 }

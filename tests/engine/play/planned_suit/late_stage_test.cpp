@@ -201,3 +201,37 @@ TEST_F(LateStageTest, SingletonCashedBeforeTheFinesseReplacesAnEarlierCard) {
         EXPECT_EQ(singleton, row.singleton);
     }
 }
+
+TEST_F(LateStageTest, TheSeatsAceKingSuitLowTowardsPartnersQueenOrFromTheTop) {
+    // Four spades with trumps still out: the seat's ace-king of hearts is led low towards
+    // partner's queen with a card beside it, otherwise from the top; ace-king-queen is led from
+    // the top.
+    struct Row {
+        const char* what;
+        const char* south;
+        const char* north;
+        int index;
+    };
+    const Row rows[] = {
+        {"partner's queen third", "AK3", "Q54", 3},
+        {"no queen opposite", "AK3", "654", 1},
+        {"ace-king-queen", "AKQ3", "654", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kSpades, "9876");
+        setHolding(kNorth, kSpades, "5432");
+        setHolding(kSouth, kHearts, row.south);
+        setHolding(kNorth, kHearts, row.north);
+        setHolding(kSouth, kClubs, "432");
+        setHolding(kNorth, kClubs, "765");
+        combinedLengths(8, 6, 6, 0);
+        countHands();
+        Flag decided = 0;
+        planned_suit::lateStageSecond(entry(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
