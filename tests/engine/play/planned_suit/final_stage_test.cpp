@@ -79,3 +79,42 @@ TEST_F(FinalStageTest, GameWithTenTrumpsDrawsTheLastTrump) {
         EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades, row.trump);
     }
 }
+
+TEST_F(FinalStageTest, SlamCashSuitPlannedBeforeThePlanSuitRule) {
+    // Six spades, East's bare ace the last trump out, the plan standing on clubs (both hands
+    // void there): the seat's ten of diamonds cashes opposite partner's ace. With A-Q opposite
+    // the ten is cashed at once; with A-J the tops touch, diamonds become the plan suit and the
+    // plan-suit rule, reading diamonds, plays the chooser's trump instead of hearts for a ruff.
+    struct Row {
+        const char* what;
+        const char* north;
+        Suit suit;
+    };
+    const Row rows[] = {
+        {"ace-queen opposite the ten", "AQ", kDiamonds},
+        {"ace-jack opposite the ten", "AJ", kSpades},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.callLevel = '6';
+        g.tricksPlayed = 4;
+        g.planSuit = kClubs;
+        g.planSeat = kSouth;
+        setHolding(kSouth, kSpades, "32");
+        setHolding(kNorth, kSpades, "54");
+        setHolding(kEast, kSpades, "A");
+        setPlayed(kSpades, "KQJT9876");
+        g.nsTrumpsPlayed = 4;
+        g.ewTrumpsPlayed = 4;
+        setHolding(kSouth, kHearts, "432");
+        setHolding(kSouth, kDiamonds, "T");
+        setHolding(kNorth, kDiamonds, row.north);
+        combinedLengths(4, 3, 0, 3);
+        countHands();
+        Flag decided = 0;
+        planned_suit::finalStage(entry(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+    }
+}
