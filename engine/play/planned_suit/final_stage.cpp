@@ -272,6 +272,7 @@ bool cashingAndRuffs(const PlanState& st, Flag& decided) {
     }
     if (!st.trumpsLocated) return true;
     // R186. The suit to play by the hand's evaluation with partner void: cash its master.
+    //       Otherwise the current suit is the last trick's.
     const Suit q = handPlayEvaluation(false);
     if (q > 0 && inSuitRange(q)) {
         g.curSuit = q;
@@ -280,8 +281,8 @@ bool cashingAndRuffs(const PlanState& st, Flag& decided) {
             commitSuit(q, decided);
             return true;
         }
-        g.curSuit = w;
     }
+    g.curSuit = w;
     // R187. A void between us and a master after the rule: a low trump under partner's.
     const bool lowTrump = own(t, 1) != kNoCard && actingOrDummyHasVoid() &&
                           chosenSuitMasterAfterRule() && chosen() != t &&
