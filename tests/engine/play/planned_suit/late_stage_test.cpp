@@ -1,6 +1,7 @@
 // The late stages of the planned-suit play: the eight of trumps in a small slam, the first-trick
 // plan of the short honour suit, the current suit back on trumps, the ace-queen of trumps with
-// seven between the hands, the trump honours without a seat mark.
+// seven between the hands, the trump honours without a seat mark, the singleton cashed before a
+// finesse, the ace-king suits, the memo suit's card choice with trumps drawn.
 #include "tests/engine/play/planned_suit/planned_suit_position.h"
 
 namespace {
@@ -233,5 +234,44 @@ TEST_F(LateStageTest, TheSeatsAceKingSuitLowTowardsPartnersQueenOrFromTheTop) {
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, kHearts);
         EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
+TEST_F(LateStageTest, MemoSuitCardChoiceForPartnersRuffWithTrumpsDrawn) {
+    // Trumps drawn, the contract in danger and partner short in clubs: the card choice runs on
+    // the memo suit, partner's A-K-Q of hearts, even with the trumps accounted for. Without
+    // the trump safety flag it does not.
+    struct Row {
+        const char* what;
+        Flag safe;
+        Suit current;
+    };
+    const Row rows[] = {
+        {"safe", 1, kHearts},
+        {"not safe", 0, kSpades},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kHearts, "543");
+        setHolding(kNorth, kHearts, "AKQ2");
+        setHolding(kSouth, kClubs, "5432");
+        setHolding(kNorth, kClubs, "6");
+        setHolding(kSouth, kDiamonds, "32");
+        setHolding(kNorth, kDiamonds, "54");
+        setPlayed(kSpades, "AKQJT98765432");
+        g.nsTrumpsPlayed = 8;
+        g.ewTrumpsPlayed = 5;
+        g.tricksPlayed = 9;
+        g.nsTricksWon = 6;
+        g.trumpSafetyFlag = row.safe;
+        g.chosenSuitMemo = kHearts;
+        combinedLengths(8, 7, 5, 4);
+        dealHoldings();
+        planned_suit::PlanState st = entry();
+        ASSERT_TRUE(st.trumpsLocated);
+        Flag decided = 0;
+        planned_suit::lateStageSecond(st, decided);
+        EXPECT_EQ(g.curSuit, row.current);
     }
 }
