@@ -1,6 +1,6 @@
 // The final stage of the planned-suit play: late in the hand with the trumps drawn, the
 // second card towards the ace-queen split between the hands; in a game with ten trumps, the
-// last trump drawn.
+// last trump drawn; the slam cash suit before the plan suit; the suit partner ruffed.
 #include "tests/engine/play/planned_suit/planned_suit_position.h"
 
 namespace {
@@ -116,5 +116,37 @@ TEST_F(FinalStageTest, SlamCashSuitPlannedBeforeThePlanSuitRule) {
         planned_suit::finalStage(entry(), decided);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, row.suit);
+    }
+}
+
+TEST_F(FinalStageTest, SuitPartnerRuffedIsLedAgainWhilePartnerHoldsIt) {
+    // Partner has ruffed hearts before and still holds one: the chooser's heart. With partner
+    // out of hearts the rule passes.
+    struct Row {
+        const char* what;
+        const char* north;
+        bool heart;
+    };
+    const Row rows[] = {
+        {"partner holds a heart", "8", true},
+        {"partner void", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.tricksPlayed = 3;
+        setHolding(kSouth, kSpades, "9876");
+        setHolding(kNorth, kSpades, "5432");
+        setHolding(kSouth, kHearts, "432");
+        setHolding(kNorth, kHearts, row.north);
+        setHolding(kSouth, kClubs, "432");
+        setHolding(kNorth, kClubs, "765");
+        combinedLengths(8, 4, 6, 0);
+        countHands();
+        planned_suit::PlanState st = entry();
+        st.partnerRuffed = kHearts;
+        Flag decided = 0;
+        planned_suit::finalStage(st, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts, row.heart);
     }
 }
