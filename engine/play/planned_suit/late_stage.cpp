@@ -210,10 +210,9 @@ void planChecks(const PlanState& st, Flag& decided) {
     //       current suit goes back to trumps whenever this does not decide.
     if (decided) return;
     const Suit u = g.planMemoB.suit;
-    if (fit() <= 8 && g.planMemoB.seat == st.partner && g.planMemoB.flag == 0 &&
-        inSuitRange(u) && g.suitCardsOut[u][1].seat == st.partner &&
-        played(u, 1) == partners(u, 2) + 1 && played(u, 8) == kNoCard &&
-        !opponentsWouldSetWith(1, false)) {
+    if (fit() <= 8 && g.planMemoB.seat == st.partner && g.planMemoB.flag == 0 && inSuitRange(u) &&
+        g.suitCardsOut[u][1].seat == st.partner && played(u, 1) == partners(u, 2) + 1 &&
+        played(u, 8) == kNoCard && !opponentsWouldSetWith(1, false)) {
         g.chosenSuit = u;
         g.curSuit = u;
         if (ourSideHoldsTopCards(false) && !opponentShowedOutOfCurrentSuit() &&

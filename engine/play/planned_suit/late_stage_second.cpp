@@ -182,9 +182,9 @@ bool entryAndRuffRules(const PlanState& st, Flag& decided) {
     // R155. Trumps located, a void between us and a finesse over partner's honour: cash the
     //       seat's singleton first. It stands in for a card chosen earlier too.
     const Suit s = firstSingletonSuitHeld();
-    if (!entryRule && advanced() && st.trumpsLocated && g.trumpContract &&
-        actingOrDummyHasVoid() && s > 0 && partners(s, 2) == kNoCard && findFinesseSuit() &&
-        current() != t && partners(current(), 1) >= kKing && own(current(), 1) >= kKing) {
+    if (!entryRule && advanced() && st.trumpsLocated && g.trumpContract && actingOrDummyHasVoid() &&
+        s > 0 && partners(s, 2) == kNoCard && findFinesseSuit() && current() != t &&
+        partners(current(), 1) >= kKing && own(current(), 1) >= kKing) {
         commitSuit(s, decided);
     }
     const bool trumpsOut = !st.trumpsLocated;
