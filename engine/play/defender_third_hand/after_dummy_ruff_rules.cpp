@@ -186,8 +186,9 @@ bool followingRules(const DefenderThirdState& d, Flag& decided) {
         bool setting = false;
         if (!belowThird && wouldSetContractWith(1)) {
             g.curSuit = s;
+            // Declarer, still to play, has shown out of the suit and may hold trumps.
             const bool ruffRisk =
-                !notrump && !d.trumpsCounted && !lhoMarkInWinnerSuit() && !lhoVoidInTrumps();
+                !notrump && !d.trumpsCounted && lhoMarkInWinnerSuit() && !lhoVoidInTrumps();
             g.curSuit = s;
             setting = ruffRisk || holdsMasterCard() || !equivalent(o1, playedRank(s, 1)) ||
                       !equivalent(playedRank(s, 1), w.rank);

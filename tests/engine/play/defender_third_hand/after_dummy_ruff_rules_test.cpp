@@ -66,4 +66,23 @@ TEST_F(AfterDummyRuffTest, PartnersLowCardUnderDummysJack) {
     }
 }
 
+TEST_F(AfterDummyRuffTest, PartnersSettingHonourThatDeclarerMayRuff) {
+    // 4S by South. The defence has three tricks; declarer ruffed the heart queen and still holds
+    // trumps, dummy has shown out of them. West leads the heart jack, dummy keeps its ace, and
+    // East's K-8 goes to the suit-led chooser.
+    ASSERT_TRUE(
+        dealFromPbn("N:.A7654.KQJ98.432 876.K83.7654.765 AKQJT932..T2.T98 54.QJT92.A3.AKQJ"));
+    startPlayForTest(kSouth, kSpades, '4');
+    ASSERT_TRUE(playTrick({"CA", "C2", "C5", "C8"}));
+    ASSERT_TRUE(playTrick({"CK", "C3", "C6", "C9"}));
+    ASSERT_TRUE(playTrick({"HQ", "H4", "H3", "S2"}));
+    ASSERT_TRUE(playTrick({"SA", "S4", "D8", "S6"}));
+    ASSERT_TRUE(playTrick({"D2", "DA", "D9", "D4"}));
+    ASSERT_TRUE(playCard("HJ"));
+    ASSERT_TRUE(playCard("H5"));
+    EXPECT_EQ(afterDummyCard(), 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "HK");
+}
+
 }  // namespace
