@@ -158,4 +158,49 @@ TEST_F(AfterDummySignalTest, AceFourthUnderPartnersKingPlansTheSuit) {
     EXPECT_EQ(g.defencePlanSeat, kEast);
 }
 
+// Partner's ace at the first trick: a doubleton with a trump over dummy's signals whatever the
+// agreement; the king signals with normal signals and with reversed signals gives the plain
+// card, at the Basic level noting the suit as our signal.
+TEST_F(AfterDummySignalTest, CardUnderPartnersAce) {
+    struct AceCase {
+        const char* name;
+        std::string_view deal;
+        Suit trumps;
+        const char* lead;
+        const char* dummyCard;
+        bool reversed;
+        const char* expected;
+        Suit signalled;
+        bool basic = false;
+    };
+    // Hearts: East's Q-4 with the trump ten over dummy's nine, dummy's 7-3.
+    constexpr std::string_view kDoubleton =
+        "N:AK54.985.73.AK76 9876.T62.Q4.9854 QJT.AKQJ43.8652. 32.7.AKJT9.QJT32";
+    // Notrump: East's K-8-7 under partner's ace.
+    constexpr std::string_view kKingThird =
+        "N:642.AK54.KQ4.987 K87.876.98765.42 T3.QJ93.AJ3.AKQ6 AQJ95.T2.T2.JT53";
+    const AceCase cases[] = {
+        {"doubleton, normal signals", kDoubleton, kHearts, "DA", "D3", false, "D4", kNoSuit},
+        {"doubleton, reversed signals", kDoubleton, kHearts, "DA", "D3", true, "D4", kNoSuit},
+        {"king third, normal signals", kKingThird, kNoSuit, "SA", "S2", false, "S8", kNoSuit},
+        {"king third, reversed signals", kKingThird, kNoSuit, "SA", "S2", true, "S7", kNoSuit},
+        {"king third, reversed signals, Basic", kKingThird, kNoSuit, "SA", "S2", true, "S7",
+         kSpades, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, c.trumps, c.trumps == kNoSuit ? '3' : '4');
+        g.ewReverseSignals = c.reversed ? 1 : 0;
+        g.levelBasic = c.basic ? 1 : 0;
+        ASSERT_TRUE(playCard(c.lead));
+        ASSERT_TRUE(playCard(c.dummyCard));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_EQ(g.signalSuit, c.signalled);
+    }
+}
+
 }  // namespace
