@@ -85,4 +85,22 @@ TEST_F(AfterDummyRuffTest, PartnersSettingHonourThatDeclarerMayRuff) {
     EXPECT_EQ(cursorCardName(), "HK");
 }
 
+TEST_F(AfterDummyRuffTest, LowDoubletonUnderPartnersKing) {
+    // 4H by South. West leads the diamond king and dummy plays low; East's 9-4 with trumps
+    // plays the four with normal signals and the nine with reversed signals.
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:AK43.T87.876.AKQ 9876.654.94.9876 QJT.AKQJ9.A52.JT 52.32.KQJT3.5432"));
+        startPlayForTest(kSouth, kHearts, '4');
+        g.ewReverseSignals = reversed ? 1 : 0;
+        ASSERT_TRUE(playCard("DK"));
+        ASSERT_TRUE(playCard("D6"));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), reversed ? "D9" : "D4");
+    }
+}
+
 }  // namespace
