@@ -203,4 +203,22 @@ TEST_F(AfterDummySignalTest, CardUnderPartnersAce) {
     }
 }
 
+TEST_F(AfterDummySignalTest, LongHonoursTouchingPartnersJack) {
+    // 3NT by South. West leads the spade jack and dummy plays low from A-5-4; East's K-Q-8-7-6
+    // touches the jack: the third card with normal signals, the plain low card with reversed.
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:A54.AK54.KQ4.987 KQ876.98.987.432 3.QJT3.AJT2.AKQJ JT92.762.653.T65"));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        g.ewReverseSignals = reversed ? 1 : 0;
+        ASSERT_TRUE(playCard("SJ"));
+        ASSERT_TRUE(playCard("S4"));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), reversed ? "S6" : "S8");
+    }
+}
+
 }  // namespace
