@@ -103,4 +103,17 @@ TEST_F(AfterDummyRuffTest, LowDoubletonUnderPartnersKing) {
     }
 }
 
+TEST_F(AfterDummyRuffTest, KingJackOverDummysAceQueen) {
+    // 3NT by South. West leads the spade five and dummy plays the two from A-Q-4-2; East's
+    // K-J-3 plays the jack, keeping the king over dummy's queen.
+    ASSERT_TRUE(
+        dealFromPbn("N:AQ42.AK5.KQ4.987 KJ3.987.987.5432 76.QJT3.AJT2.AKQ T985.642.653.JT6"));
+    startPlayForTest(kSouth, kNoSuit, '3');
+    ASSERT_TRUE(playCard("S5"));
+    ASSERT_TRUE(playCard("S2"));
+    EXPECT_EQ(afterDummyCard(), 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "SJ");
+}
+
 }  // namespace
