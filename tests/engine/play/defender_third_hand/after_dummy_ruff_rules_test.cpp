@@ -116,4 +116,21 @@ TEST_F(AfterDummyRuffTest, KingJackOverDummysAceQueen) {
     EXPECT_EQ(cursorCardName(), "SJ");
 }
 
+TEST_F(AfterDummyRuffTest, AceJackRoundDummysQueen) {
+    // South declares. West leads the spade four and dummy plays the two from Q-3-2; East's
+    // A-J-5 sits round dummy's queen: the jack, not the lowest card, in notrump and in hearts.
+    for (const Suit trumps : {kNoSuit, kHearts}) {
+        SCOPED_TRACE(trumps);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:Q32.AK54.KQ4.987 AJ5.987.987.5432 976.QJT3.AJT.AKQ KT84.62.6532.JT6"));
+        startPlayForTest(kSouth, trumps, trumps == kNoSuit ? '3' : '4');
+        ASSERT_TRUE(playCard("S4"));
+        ASSERT_TRUE(playCard("S2"));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), "SJ");
+    }
+}
+
 }  // namespace
