@@ -119,3 +119,46 @@ TEST_F(LateCardChoiceTest, WithoutAMasterSequenceASettingTrickGivesTheNamedSuitU
         }
     }
 }
+
+TEST_F(LateCardChoiceTest, EarlyAtASlamThePlannedSuitIsCashedWhenOnlyTheTrumpAceIsOut) {
+    // Six spades, trumps K-Q-5-4 opposite J-T-3-2 (only the ace out), hearts named and
+    // planned with South's A-K-Q: before the fifth trick South cashes the ace of hearts and
+    // the plan keeps hearts with no seat; from the fifth trick on the trump plan stands.
+    struct Row {
+        const char* what;
+        int tricks;
+        bool cashed;
+    };
+    const Row rows[] = {
+        {"fourth trick: the ace of hearts", 4, true},
+        {"fifth trick: not this rule", 5, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        setHolding(kSouth, kSpades, "KQ54");
+        setHolding(kNorth, kSpades, "JT32");
+        setHolding(kSouth, kHearts, "AKQ");
+        setHolding(kNorth, kHearts, "543");
+        setHolding(kSouth, kClubs, "32");
+        setHolding(kNorth, kClubs, "54");
+        dealHoldings();
+        setWorkHolding(kSpades, "KQ54");
+        setWorkHolding(kHearts, "AKQ");
+        combinedLengths(8, 6, 4, 0);
+        g.trumpFitLength = 8;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        g.planFlag = 0;
+        g.playRuleFlagB = 0;
+        g.playFlagE = 0;
+        g.curSuit = kHearts;
+        DeclarerCardChoice c = choice(kHearts, false);
+        c.tricks = row.tricks;
+        latePlanRules(c);
+        const bool cashed = c.decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                            g.planSuit == kHearts && g.planSeat == 0;
+        EXPECT_EQ(cashed, row.cashed);
+    }
+}
