@@ -162,3 +162,57 @@ TEST_F(LateCardChoiceTest, EarlyAtASlamThePlannedSuitIsCashedWhenOnlyTheTrumpAce
         EXPECT_EQ(cashed, row.cashed);
     }
 }
+
+TEST_F(LateCardChoiceTest, PartnersRuffOfTheNamedSuitLeavesOnlyTheLastTrumpRules) {
+    // Hearts named and noted for the side, dummy void in them with trumps, no master sequence
+    // in the current suit (clubs): nothing is chosen and only the last trump rules follow.
+    // Without the side's note the late rules go on.
+    struct Row {
+        const char* what;
+        Flag noted;
+        bool onlyLastRules;
+    };
+    const Row rows[] = {
+        {"noted: only the last rules", 1, true},
+        {"not noted: the late rules go on", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("754", 0);
+        DeclarerCardChoice c = choice(kHearts, false);
+        g.suitChoiceFlags[1] = row.noted;
+        const LateCardNext next = lateRulesByPlanAndLevel(c);
+        EXPECT_EQ(next == LateCardNext::LastTrumpRules && c.decided == 0, row.onlyLastRules);
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+    }
+}
+
+TEST_F(LateCardChoiceTest, ARunDownNamedSuitWithTheSeatsSingleMasterIsGivenUpAtOnce) {
+    // Hearts named, South's bare ace of hearts with dummy void and trumps out: once eight
+    // hearts have gone the named suit is given up and the choice left at once, without the
+    // last rules and with curSuit not put back; with seven gone the default cashes the ace.
+    struct Row {
+        const char* what;
+        std::string_view played;
+        bool leave;
+    };
+    const Row rows[] = {
+        {"eight gone: given up", "KQJT9876", true},
+        {"seven gone: the ace", "KQJT987", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("A", 0);
+        setPlayed(kHearts, row.played);
+        DeclarerCardChoice c = choice(kHearts, false);
+        g.curSuit = kHearts;
+        EXPECT_TRUE(latePlanRules(c));
+        EXPECT_EQ(c.leaveAtOnce, row.leave);
+        EXPECT_EQ(g.chosenSuitMemo, row.leave ? kNoSuit : kHearts);
+        EXPECT_EQ(c.decided != 0, !row.leave);
+        if (!row.leave) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
