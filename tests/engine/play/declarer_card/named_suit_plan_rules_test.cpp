@@ -141,3 +141,30 @@ TEST_F(NamedSuitPlanRulesTest, AFailedLowCardTowardsPartnersSingletonKingLeavesT
         EXPECT_EQ(lowTrump, row.lowTrump);
     }
 }
+
+TEST_F(NamedSuitPlanRulesTest, WhenOneMoreTrickMakesTheContractTheMasterIsCashed) {
+    // Three notrump, hearts named: with eight tricks in, South cashes its ace of hearts; with
+    // six the rule waits and nothing here decides.
+    struct Row {
+        const char* what;
+        int ourTricks;
+        bool ace;
+    };
+    const Row rows[] = {
+        {"eight tricks: the ace", 8, true},
+        {"six tricks: nothing yet", 6, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(kNoSuit, "A54", "76");
+        g.callLevel = '3';
+        g.tricksPlayed = 9;
+        g.nsTricksWon = row.ourTricks;
+        const DeclarerCardChoice c = run(kHearts);
+        EXPECT_EQ(c.decided != 0, row.ace);
+        if (row.ace) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
