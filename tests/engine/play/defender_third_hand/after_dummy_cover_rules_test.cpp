@@ -23,6 +23,7 @@ struct CoverCase {
     const char* dummyCard;
     bool reversed;
     const char* expected;
+    Suit dummyLong = kNoSuit;  // dummy's longest suit at the start of play
 };
 
 TEST_F(AfterDummyCoverTest, FirstTrickCards) {
@@ -45,6 +46,11 @@ TEST_F(AfterDummyCoverTest, FirstTrickCards) {
         {"ace-jack behind dummy's king",
          "N:KQ2.A54.7654.AK2 AJ4.T987.KQJ2.T9 973.Q62.T8.Q8643 T865.KJ3.A93.J75", kNoSuit, '3',
          "S5", "SQ", false, "SJ"},
+        // Dummy's club ace wins and East, void, holds the heart queen doubleton against dummy's
+        // long K-J trumps: the queen is as good as dummy's king, so ruff with it.
+        {"ruff with the queen equal to dummy's king",
+         "N:A43.KJ876.54.A32 98765.Q2.KQJT96. KQJ.AT95.A87.K54 T2.43.32.QJT9876", kHearts, '4',
+         "CQ", "CA", false, "HQ", kHearts},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,6 +58,7 @@ TEST_F(AfterDummyCoverTest, FirstTrickCards) {
         ASSERT_TRUE(dealFromPbn(c.deal));
         startPlayForTest(kSouth, c.trumps, c.level);
         g.ewReverseSignals = c.reversed ? 1 : 0;
+        g.countedLongestSuit = c.dummyLong;
         ASSERT_TRUE(playCard(c.lead));
         ASSERT_TRUE(playCard(c.dummyCard));
         EXPECT_EQ(afterDummyCard(), 1);
