@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "tests/engine/play/defender_third_hand/after_dummy_position.h"
 #include "tests/engine/play/following/following_position.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -64,6 +65,38 @@ TEST_F(AfterDummyCoverTest, FirstTrickCards) {
         EXPECT_EQ(afterDummyCard(), 1);
         ASSERT_TRUE(cursorCardIsLegal());
         EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+// 5D by South after South's own 1NT; West leads the club ten through dummy's K-7-4-2 and East
+// holds A-8-5-3. Declarer's diamonds outrank the clubs led, so the agreement decides: the
+// second card with normal signals, the plain card and the club suit shown with reversed ones.
+TEST_F(AfterDummyCoverTest, AceFourthUnderTheirHigherSuit) {
+    const struct {
+        const char* name;
+        bool reversed;
+        const char* expected;
+        Suit signal;
+    } cases[] = {
+        {"normal signals", false, "C8", kNoSuit},
+        {"reversed signals", true, "C3", kClubs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(
+            dealFromPbn("N:KQ2.864.A97.KJ74 J8765.KQ9.2.A853 A4.AJ.KQJT865.Q6 T93.T7532.43.T92"));
+        startPlayForTest(kSouth, kDiamonds, '5');
+        g.ewReverseSignals = c.reversed ? 1 : 0;
+        setCall(g.nsLastBid, "5dS");
+        setCall(g.nsSavedCallD, "1tS");
+        g.sideHighestSuitNamed[kNorthSouth] = 'd';
+        ASSERT_TRUE(playCard("CT"));
+        ASSERT_TRUE(playCard("CJ"));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_EQ(g.signalSuit, c.signal);
     }
 }
 
