@@ -100,4 +100,31 @@ TEST_F(AfterDummyCoverTest, AceFourthUnderTheirHigherSuit) {
     }
 }
 
+// 3NT by South after their notrump bidding without Stayman. West leads the spade five and
+// dummy's eight wins, leaving its queen bare; East was dealt A-T-4 and keeps the ace over the
+// queen, playing the ten.
+TEST_F(AfterDummyCoverTest, AceTenBehindDummysBareQueen) {
+    const struct {
+        const char* name;
+        const char* theirLastBid;
+        const char* expected;
+    } cases[] = {
+        {"their notrump", "3tS", "ST"},
+        {"their suit contract bid", "3dS", "SA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(
+            dealFromPbn("N:Q8.AK54.KQ76.852 AT4.J76.853.9643 763.QT9.AJT.AKQJ KJ952.832.942.T7"));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        setCall(g.nsLastBid, c.theirLastBid);
+        ASSERT_TRUE(playCard("S5"));
+        ASSERT_TRUE(playCard("S8"));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
 }  // namespace
