@@ -112,4 +112,18 @@ TEST_F(AfterDummyLateTest, KingJackBehindDummysAceByOurStrength) {
     }
 }
 
+// 3NT by South. West leads the spade five and dummy's queen wins, leaving its king bare; East
+// holds A-8-4-2 behind it, keeps the ace over the king and signals with the eight.
+TEST_F(AfterDummyLateTest, AceFourthBehindDummysBareKingSignals) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(
+        dealFromPbn("N:KQ.AK54.KQ76.852 A842.J76.853.963 96.QT9.AJT.AKQJT JT753.832.942.74"));
+    startPlayForTest(kSouth, kNoSuit, '3');
+    ASSERT_TRUE(playCard("S5"));
+    ASSERT_TRUE(playCard("SQ"));
+    EXPECT_EQ(afterDummyCard(), 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "S8");
+}
+
 }  // namespace
