@@ -127,4 +127,34 @@ TEST_F(AfterDummyCoverTest, AceTenBehindDummysBareQueen) {
     }
 }
 
+// 3NT by South. West leads the spade five and dummy's queen wins, leaving its king bare; East
+// holds A-8-4-2 behind it. With spades already East's signalled suit and no rule deciding,
+// the closing block cashes the ace and plans the suit; otherwise the second block signals.
+TEST_F(AfterDummyCoverTest, SignalledSuitClosingBlock) {
+    const struct {
+        const char* name;
+        Suit recorded;
+        const char* expected;
+        Suit plan;
+    } cases[] = {
+        {"spades signalled", kSpades, "SA", kSpades},
+        {"nothing signalled", kNoSuit, "S8", kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(
+            dealFromPbn("N:KQ.AK54.KQ76.852 A842.J76.853.963 96.QT9.AJT.AKQJT JT753.832.942.74"));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        ASSERT_TRUE(playCard("S5"));
+        ASSERT_TRUE(playCard("SQ"));
+        prepareAfterDummy();
+        g.seatSignalSuit[seatIndexNEWS(kEast)] = c.recorded;
+        EXPECT_EQ(afterDummyDecision(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_EQ(g.defencePlanSuit, c.plan);
+    }
+}
+
 }  // namespace
