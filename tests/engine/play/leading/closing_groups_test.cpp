@@ -115,3 +115,40 @@ TEST_F(ClosingGroupsTest, ARuffForPartnerIsGivenAtOnceUnlessTheSeatGuardsTheSuit
         EXPECT_EQ(ruff, row.ruff);
     }
 }
+
+TEST_F(ClosingGroupsTest, ASeatWithTwoSideSuitsLeadsLowTowardsPartnersLongSuitBeforeTheRuff) {
+    // Trumps drawn, South out of trumps with two side suits; dummy holds trumps and its long
+    // hearts under the played ace. When South holds a heart it leads low towards dummy's king
+    // (whichever of its two suits hearts is); void in hearts, it gives dummy the club ruff.
+    struct Row {
+        const char* what;
+        std::string_view southHearts, southDiamonds;
+        Suit suit;
+        int index;
+    };
+    const Row rows[] = {
+        {"hearts and clubs: the low heart", "54", "", kHearts, 2},
+        {"clubs and diamonds: the club ruff", "", "J9", kClubs, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('4', "Q3", 6);
+        g.nsTricksWon = 6;
+        g.levelBasic = 1;
+        d.trumpsAccounted = true;
+        setHolding(kWest, kSpades, "");
+        setHolding(kSouth, kSpades, "");
+        setHolding(kSouth, kHearts, row.southHearts);
+        setHolding(kSouth, kClubs, "832");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kNorth, kHearts, "KJT987");
+        setHolding(kNorth, kClubs, "");
+        setHolding(kNorth, kDiamonds, "");
+        setPlayed(kHearts, "AQ6");
+        dealHoldings();
+        runClosingGroups(d);
+        EXPECT_TRUE(d.decided);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
