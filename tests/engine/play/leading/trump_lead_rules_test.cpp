@@ -191,3 +191,56 @@ TEST_F(RootTrumpLeadRulesTest, TheSeatsAceKingOfTrumpsAreLedFromTheTopOnANineCar
         EXPECT_EQ(topTrump, row.topTrump);
     }
 }
+
+TEST_F(RootTrumpLeadRulesTest, PartnerVoidInTheLastTricksSuitIsGivenItsRuffBeforeTheTrumps) {
+    // A nine-card fit at game, dummy void in hearts (the last trick's suit) with trumps, South
+    // K-6-5 under the ace and a low trump: South's lowest heart for the ruff. With a heart
+    // in dummy there is no ruff to give.
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        bool ruff;
+    };
+    const Row rows[] = {
+        {"dummy void in hearts: the five", "", true},
+        {"dummy with a heart: not this rule", "8", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('4', "Q652", "A943");
+        setHolding(kNorth, kHearts, row.northHearts);
+        setHolding(kWest, kHearts, "A");
+        dealHoldings();
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 9;
+        d.tricks = 3;
+        d.lastTrickSuit = kHearts;
+        runTrumpLeadRules(d);
+        const bool ruff = d.decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3;
+        EXPECT_EQ(ruff, row.ruff);
+    }
+}
+
+TEST_F(RootTrumpLeadRulesTest, TheSeatsSingleHighTrumpIsLedWhileTheOpponentsHoldTheTopTrumps) {
+    // The trumps planned, the ace and king with West: South leads its single trump when it is
+    // the ten or higher, not the eight.
+    struct Row {
+        const char* what;
+        std::string_view south;
+        bool led;
+    };
+    const Row rows[] = {
+        {"the bare ten: led", "T", true},
+        {"the bare eight: not this rule", "8", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('4', row.south, "9765");
+        setHolding(kWest, kSpades, "AK");
+        dealHoldings();
+        markStarted(kSpades);
+        runTrumpLeadRules(d);
+        const bool led = d.decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1;
+        EXPECT_EQ(led, row.led);
+    }
+}
