@@ -124,3 +124,29 @@ TEST_F(LateRulesTest, AfterTheRightHandOpponentsNotrumpTheSecondTrumpIsLedFromQu
         EXPECT_EQ(jack, row.jack);
     }
 }
+
+TEST_F(LateRulesTest, TheSeatsTopCardJustAbovePartnersSingletonIsPlayedByItsHolding) {
+    // Hearts won the last trick; South's K-2 sits just over dummy's singleton queen and the
+    // side holds the trump majority: South plays its heart by the holding (the two) at once.
+    // Opposite Q-4 the rule does not apply and nothing later decides.
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        bool low;
+    };
+    const Row rows[] = {
+        {"dummy's singleton queen: the two", "Q", true},
+        {"dummy's Q-4: not this rule", "Q4", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AKJ4", "96", kHearts);
+        setHolding(kSouth, kHearts, "K2");
+        setHolding(kNorth, kHearts, row.northHearts);
+        dealHoldings();
+        Flag decided = 0;
+        northDeclarerLateRules(decided);
+        const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2;
+        EXPECT_EQ(low, row.low);
+    }
+}

@@ -152,3 +152,29 @@ TEST_F(ClosingGroupsTest, ASeatWithTwoSideSuitsLeadsLowTowardsPartnersLongSuitBe
         EXPECT_EQ(g.chosenCardIndex, row.index);
     }
 }
+
+TEST_F(ClosingGroupsTest, LateOnANineCardFitWithTheTrumpMajorityTheTopTrumpIsLed) {
+    // Past the fourth trick at game, trumps out and not yet planned, nine trumps and more of
+    // them than the opponents: South, above dummy's trumps, leads its ace. On eight trumps the
+    // rule stands aside.
+    struct Row {
+        const char* what;
+        int fit;
+        bool ace;
+    };
+    const Row rows[] = {
+        {"nine trumps: the ace", 9, true},
+        {"eight trumps: not this rule", 8, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('4', "932", 6);
+        setHolding(kSouth, kHearts, "");
+        dealHoldings();
+        g.trumpFitLength = row.fit;
+        d.trumpMajority = true;
+        runClosingGroups(d);
+        const bool ace = d.decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1;
+        EXPECT_EQ(ace, row.ace);
+    }
+}
