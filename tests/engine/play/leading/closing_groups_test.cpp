@@ -178,3 +178,38 @@ TEST_F(ClosingGroupsTest, LateOnANineCardFitWithTheTrumpMajorityTheTopTrumpIsLed
         EXPECT_EQ(ace, row.ace);
     }
 }
+
+TEST_F(ClosingGroupsTest, SlamDummyTurnsToPartnersVoidOnlyWhenItsLongestSuitIsPartnersLongSuit) {
+    // At a slam on the first trick, South as dummy with A-K-Q of trumps dealt and the queen
+    // third, its low club chosen towards dummy's singleton king, leads low in hearts instead
+    // (partner's void) when its longest suit (diamonds) is partner's long suit. When partner
+    // has no long suit noted, the low club stands.
+    struct Row {
+        const char* what;
+        Suit partnersLongSuit;
+        Suit suit;
+    };
+    const Row rows[] = {
+        {"diamonds partner's long suit: the low heart", kDiamonds, kHearts},
+        {"no long suit for partner: the club", kNoSuit, kClubs},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('6', "JT98", 1);
+        setHolding(kSouth, kSpades, "AKQ");
+        setHolding(kWest, kSpades, "5");
+        setHolding(kSouth, kClubs, "A54");
+        setHolding(kNorth, kClubs, "K");
+        setHolding(kSouth, kDiamonds, "AKT2");
+        dealHoldings();
+        setWorkHolding(kSpades, "AKQ");
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.countedLongestSuit = kDiamonds;
+        d.declarer = false;
+        d.patternSuitB = row.partnersLongSuit;
+        runClosingGroups(d);
+        EXPECT_TRUE(d.decided);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+    }
+}
