@@ -35,6 +35,10 @@ std::int32_t leadLongSuitPlayingTricks() {
     return playingTricksLongSuit();
 }
 
+std::int32_t leadQueenCount() {
+    return queenCount();
+}
+
 void leadOtherSuitPair(std::int32_t a, std::int32_t b, std::int32_t& first, std::int32_t& second) {
     shownSuitPairForAuction(a, b, first, second);
 }

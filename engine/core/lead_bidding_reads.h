@@ -24,6 +24,9 @@ bool leadHandStopsSuit(std::int32_t suit);
 // Playing tricks of the hand under evaluation's strictly longest suit of five or more.
 std::int32_t leadLongSuitPlayingTricks();
 
+// Suits of the hand under evaluation with the queen among their first three cards.
+std::int32_t leadQueenCount();
+
 // The two suits other than a and b, the lower-numbered first; both 0 for a bad pair.
 void leadOtherSuitPair(std::int32_t a, std::int32_t b, std::int32_t& first, std::int32_t& second);
 

@@ -12,6 +12,7 @@
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/side_signal_marks.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/partner_master_elsewhere.h"
 #include "engine/play/notrump/suit_pair_choices.h"
 #include "engine/play/support/card_accounting.h"
@@ -492,4 +493,22 @@ bool findQueenThirdSevenCardSuit() {
                seatSuitLength(suit) >= 7 && seatLengthIn(suit) == 3 &&
                seatRankIn(suit, 3) == kQueen;
     });
+}
+
+bool findThreeHonourSuitJackTenOut() {
+    AGlobal& g = sharedGlobal();
+    const Suit savedChosen = g.chosenSuit;
+    CurSuitGuard guard;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        g.chosenSuit = suit;
+        g.curSuit = suit;
+        if (seatLengthIn(suit) >= 4 && ourSideDealtTopHonours(suit, false) &&
+            !isRankAccountedForIn(suit, kJack) && !isRankAccountedForIn(suit, kTen) &&
+            findOtherSuitWithThreeHonours()) {
+            g.chosenSuit = suit;
+            return true;
+        }
+    }
+    g.chosenSuit = savedChosen;
+    return false;
 }

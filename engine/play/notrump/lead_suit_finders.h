@@ -88,3 +88,7 @@ bool isChosenCashSuitSolid();
 // The first untouched suit other than trumps where the side holds seven or more and curSeat
 // exactly three with the queen third.
 bool findQueenThirdSevenCardSuit();
+// The first suit in which curSeat holds four or more, the side was dealt A-K-Q and the jack
+// and the ten are out, while another suit holds the three top honours: chosenSuit := it.
+// chosenSuit and curSuit are put back on a false answer.
+bool findThreeHonourSuitJackTenOut();

@@ -1,23 +1,31 @@
 #include "engine/play/notrump/notrump_lead_suit.h"
 
+#include <iterator>
+
 #include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
 #include "engine/core/play_state.h"
 #include "engine/core/valuation.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/notrump/declarer_lead_groups.h"
 #include "engine/play/notrump/first_lead_rules.h"
+#include "engine/play/notrump/notrump_suit_play.h"
 #include "engine/play/support/play_cursor.h"
 
 namespace {
 
 // The acting hand's counts for the rules: declarer's when dummy leads, else the leader's own.
-// curSeat, bidderSeat, actingLetter and workHandSeat are as they were.
-void loadLeaderCounts() {
+// curSeat, bidderSeat, actingLetter and workHandSeat are as they were. The leader's dealt
+// longest suit and its length go to the terms.
+void loadLeaderCounts(DeclarerLeadTerms& t) {
     AGlobal& g = sharedGlobal();
     const char savedLetter = g.actingLetter;
     const Seat savedWorkSeat = g.workHandSeat;
     const Seat savedBidder = g.bidderSeat;
     g.savedLeadSeat = g.curSeat;
     countDealtSuitLengths();
+    t.longestLength = longestSuitLength();
+    t.longestSuit = longestSuit();
     const bool dummyLeads = g.actingLetter == g.dummyLetter;
     if (dummyLeads) {
         setActingSeatToPartner();
@@ -33,10 +41,23 @@ void loadLeaderCounts() {
 
 }  // namespace
 
+using GroupRules = LeadFlow (*)(const DeclarerLeadTerms&, Flag&);
+
+// The rule groups after the first lead rules, in order.
+constexpr GroupRules kGroups[] = {
+    declarerLeadGroup1, declarerLeadGroups2To4, declarerLeadGroup5,
+    declarerLeadGroup6, declarerLeadGroup7,     declarerLeadGroup8,
+    declarerLeadGroup9, declarerLeadGroup10,    declarerLeadGroup11,
+};
+// Where the memo-suit and plan-suit rules stand in the list.
+constexpr std::size_t kGroup9Index = 6;
+static_assert(kGroups[kGroup9Index] == declarerLeadGroup9);
+
 void chooseNotrumpLeadSuit(Flag& decided) {
     AGlobal& g = sharedGlobal();
-    const Suit w = g.curSuit;
-    loadLeaderCounts();
+    DeclarerLeadTerms t = takeDeclarerLeadTerms();
+    const Suit w = t.lastWinnerSuit;
+    loadLeaderCounts(t);
     g.curSuit = w;
 
     // A plan noted at an earlier lead: the declaring side's card for the noted suit.
@@ -47,6 +68,20 @@ void chooseNotrumpLeadSuit(Flag& decided) {
     if (!decided) {
         chooseNotrumpLeadSuitFirst(decided);
         g.curSuit = g.lastTrickWinner.suit;
+    }
+    // The declaring side's suit play on its plan notes; it may send the search straight to the
+    // memo-suit and plan-suit rules.
+    std::size_t first = 0;
+    if (!decided) {
+        chooseNotrumpSuitPlay(decided, t.planMade, t.stopLead);
+        if (t.stopLead != 0) first = kGroup9Index;
+    }
+    // The rule groups, each passing on to the next unless it sends the search elsewhere.
+    for (std::size_t i = first; i < std::size(kGroups) && !decided; ++i) {
+        const LeadFlow flow = kGroups[i](t, decided);
+        if (flow == LeadFlow::Return) return;
+        if (flow == LeadFlow::ToGroup9) i = kGroup9Index - 1;
+        if (flow == LeadFlow::ToGroup12 || flow == LeadFlow::ToEstablish) break;
     }
     g.curSuit = w;
 }

@@ -1,0 +1,40 @@
+// The declaring side's early long-suit rules in notrump: a solid seven-card suit without
+// another entry is run from the top; the ace-ten suit and the king-jack suit are led by their
+// holdings.
+#include <string_view>
+
+#include "tests/engine/play/notrump/declarer_lead_fixture.h"
+
+namespace {
+
+class DeclarerLeadGroup1Test : public DeclarerLeadFixture {};
+
+// South's seven spades; West leads the diamond ten to South's ace.
+constexpr std::string_view kSolidSeven =
+    "N:65.7654.7652.654 T43.AKQ.KQJ.KQJ9 AKQJ987.32.A4.32 2.JT98.T983.AT87";
+// The same with the ace of hearts in South's hand: a second entry.
+constexpr std::string_view kSolidSevenWithEntry =
+    "N:65.7654.7652.654 T43.KQ3.KQJ.KQJ9 AKQJ987.A2.A4.32 2.JT98.T983.AT87";
+// South's seven spades missing the queen and the jack.
+constexpr std::string_view kBrokenSeven =
+    "N:54.7654.7652.654 QJ3.AKQ.KQJ.KQJ9 AKT9876.32.A4.32 2.JT98.T983.AT87";
+
+TEST_F(DeclarerLeadGroup1Test, ASolidSevenCardSuitWithoutAnotherEntryIsRunFromTheTop) {
+    struct Case {
+        std::string_view pbn;
+        bool runs;
+    };
+    for (const Case& c :
+         {Case{kSolidSeven, true}, Case{kSolidSevenWithEntry, false}, Case{kBrokenSeven, false}}) {
+        SCOPED_TRACE(c.pbn);
+        start(c.pbn, '3', {{"DT", "D2", "DJ", "DA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        Flag decided = 0;
+        EXPECT_EQ(declarerLeadGroup1(terms, decided), LeadFlow::Next);
+        const bool ranSpades = decided != 0 && g.chosenSuit == kSpades && g.chosenCardIndex == 1 &&
+                               g.chosenSuitMemo == kSpades;
+        EXPECT_EQ(ranSpades, c.runs);
+    }
+}
+
+}  // namespace
