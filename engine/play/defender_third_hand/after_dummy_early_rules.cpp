@@ -20,6 +20,7 @@
 #include "engine/play/east_west/dummy_holding_patterns.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/east_west/play_predicates.h"
+#include "engine/play/east_west/trick_progress_tests.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/notrump/dummy_shape.h"
 #include "engine/play/support/defence_lead_suits.h"
@@ -91,6 +92,18 @@ void groupC(const DefenderThirdState& d, Flag& decided) {
         if (dummyShortHonourInPlanSuit()) noteDefencePlan(g.planSuitCount, false);
         return;
     }
+    // C3. Partner's high lead holds, our single trump and dummy's long suit behind short low
+    // trumps: overtake, and plan to lead the trump.
+    if (first && trumpContract() && inSuitRange(g.countedLongestSuit) &&
+        holdingLength(dummySeat(), d.trumps) <= 2 && dummyRankIn(d.trumps, 1) <= kNine &&
+        seatLengthIn(d.trumps) == 1 && seatRankIn(d.trumps, 1) != kAce &&
+        seatRank(2) != seatRank(1) - 1 && partnerWinning() && dummyLongSuitHasTenSecond()) {
+        g.curSuit = s;
+        playIndex(1, decided);
+        noteDefencePlan(d.trumps, false);
+        return;
+    }
+    g.curSuit = s;
     // C4. A high lead won by declarer's side, our short jack or queen: unblock it.
     if (first && g.callLevel <= '5' && ledRank() >= kTen && w.rank >= kJack && !partnerWinning() &&
         seatLength() <= 2 && (seatRank(1) == kJack || seatRank(1) == kQueen)) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/global.h"
+#include "engine/play/support/dummy_hand_count.h"
 #include "tests/engine/play/defender_third_hand/after_dummy_position.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/auction_state.h"
@@ -30,6 +31,7 @@ struct EarlyCase {
     bool reversed = false;
     const char* theirBid = "";
     int points = 0;         // the defender's points with distribution
+    const char* ourBid = "";
 };
 
 class AfterDummyEarlyTest : public RecordTest {};
@@ -81,6 +83,12 @@ TEST_F(AfterDummyEarlyTest, FirstTrickThirdHand) {
         {"eleven points: no attack",
          "N:732.KQJ98.A54.64 AT9.63.KJ83.KT72 64.AT74.Q96.AJ83 KQJ85.52.T72.Q95", kNoSuit, '3',
          "S8", "S2", "ST", 0, kHearts, 0, 0, false, false, "", 11},
+        // Four hearts, partner's spade king holds over dummy's low card; our single trump
+        // queen and dummy's long diamonds over short low trumps: overtake with the ace, and
+        // plan the trump lead.
+        {"overtake against dummy's long suit",
+         "N:32.94.AT8642.432 A5.Q.9753.AKQJT9 9876.AJ863.KJ.75 KQJT4.KT752.Q.86", kHearts, '4',
+         "SK", "S3", "SA", 0, 0, kHearts, 0, false, false, "", 0, "1sW"},
         // Four hearts, A-K fifth under partner's queen, eight spades with dummy: the suit-led
         // chooser lets the queen hold, and spades are our plan.
         {"long fit under partner's queen",
@@ -92,9 +100,13 @@ TEST_F(AfterDummyEarlyTest, FirstTrickThirdHand) {
         resetSharedGlobalForTests();
         ASSERT_TRUE(dealFromPbn(c.deal));
         startPlayForTest(kSouth, c.trumps, c.level);
+        // Dummy's lengths and strictly longest suit, counted when dummy goes down.
+        playAsSeat(kNorth);
+        countDummyHand(true);
         g.levelAdvanced = c.advanced ? 1 : 0;
         g.ewReverseSignals = c.reversed ? 1 : 0;
         setCall(g.nsLastBid, c.theirBid);
+        setCall(g.ewLastBid, c.ourBid);
         ASSERT_TRUE(playCard(c.lead));
         ASSERT_TRUE(playCard(c.dummyCard));
         prepareAfterDummy();
