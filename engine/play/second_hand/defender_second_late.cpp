@@ -531,6 +531,11 @@ bool middleRules(Terms& t) {
         }
         return cardOver(t, 2), true;
     }
+    // 37. Dummy's last trump led below the seat's guarded honour: a cheap card.
+    if (t.advanced() && t.flagA() && t.trumpsLed() && !t.dummyHoldsTrumps() && w >= kJack &&
+        t.own(1) <= kKing && w < t.own(1) && !t.master() && atLed(t, holdingGuardsSuit())) {
+        return winOrLow(t), true;
+    }
     // 38. Establishing the suit.
     if (t.flagA()) {
         const bool establish = atLed(t, canEstablishSuit());
