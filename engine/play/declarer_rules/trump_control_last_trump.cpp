@@ -640,6 +640,7 @@ void lastTrumpOutRules(Flag& decided, Suit lastWinner) {
     st.partner = partnerOf(g.curSeat);
     st.trumpsLocated = trumpsAccountedFor();
     st.early = st.tricks <= 4;
+    g.curSuit = lastWinner;
     if (decided || !inSuitRange(st.trumps) || !inSeatRange(g.curSeat)) return;
     // Gate: the opponents hold exactly one trump, and the side stopped low or nothing is
     // counted in the suit memo.

@@ -1,0 +1,136 @@
+// The declaring side's trump-control rules with one trump left out: the last trump drawn with
+// the seat's top trump, a low card for partner to ruff, the seat's small trump under partner's
+// honours, dummy's long suit planned under partner's bare ace, the grand-slam plan left to the
+// slam rules, and nothing at all while two trumps are out. South is the seat and declarer in
+// spades, North partner and dummy.
+#include "engine/play/declarer_rules/trump_control_last_trump.h"
+
+#include <string>
+
+#include "engine/core/play_queries.h"
+#include "engine/play/declarer_rules/trump_control_rules.h"
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class TrumpControlLastTrumpTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kSpades, '4');
+        g.savedLeadSeat = kSouth;
+        g.lastTrickWinner.suit = kHearts;
+        g.trumpFitLength = 8;
+        g.chosenSuit = 0;
+    }
+
+    // Both hands' holdings, spades, hearts, clubs, diamonds; the trumps played.
+    void hands(const std::string (&south)[4], const std::string (&north)[4],
+               const char* trumpsPlayed) {
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+            setHolding(kSouth, suit, south[suit - 1]);
+            setHolding(kNorth, suit, north[suit - 1]);
+        }
+        setPlayed(kSpades, trumpsPlayed);
+        dealHoldings();
+    }
+};
+
+struct Row {
+    const char* name;
+    std::string south[4];
+    std::string north[4];
+    const char* trumpsPlayed;
+    char level;
+    Flag flagE;
+    Flag decided;
+    Suit suit;
+    int index;
+};
+
+}  // namespace
+
+TEST_F(TrumpControlLastTrumpTest, OneTrumpOutRulesAsATable) {
+    const Row rows[] = {
+        // Partner holds trumps and every side suit: the ace draws the last trump (the six).
+        {"the top trump draws the last one",
+         {"AK5", "Q32", "432", "432"}, {"432", "654", "765", "765"}, "QJT987", '4', 0, 1,
+         kSpades, 1},
+        // Partner is void in hearts and the seat holds the trump master: a low heart to ruff.
+        {"a low heart for partner's ruff",
+         {"AK5", "Q32", "432", "432"}, {"432", "", "7654", "7654"}, "QJT987", '4', 0, 1,
+         kHearts, 3},
+        // The seat's small trumps under partner's ace-king: the seat's lowest trump.
+        {"the seat's low trump under partner's honours",
+         {"32", "Q32", "432", "432"}, {"AK4", "654", "765", "765"}, "QJT9876", '4', 0, 1,
+         kSpades, 2},
+        // Two trumps out: the rules stay silent.
+        {"two trumps out",
+         {"AK5", "Q32", "432", "432"}, {"432", "654", "765", "765"}, "QJT98", '4', 0, 0, 0, 0},
+        // The rules are switched off for the rest of the hand.
+        {"switched off",
+         {"AK5", "Q32", "432", "432"}, {"432", "654", "765", "765"}, "QJT987", '4', 1, 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        SetUp();
+        g.callLevel = r.level;
+        g.playRuleFlagE = r.flagE;
+        hands(r.south, r.north, r.trumpsPlayed);
+        Flag decided = 0;
+        lastTrumpOutRules(decided, kHearts);
+        EXPECT_EQ(decided, r.decided);
+        if (r.decided) {
+            EXPECT_EQ(g.chosenSuit, r.suit);
+            EXPECT_EQ(g.chosenCardIndex, r.index);
+        }
+        EXPECT_EQ(g.curSuit, kHearts);
+    }
+}
+
+TEST_F(TrumpControlLastTrumpTest, GrandSlamPlanInASideSuitIsLeftToTheSlamRules) {
+    // The same position as the drawing of the last trump, in seven spades with a heart plan
+    // laid for the seat and partner without an outside master: nothing is played here.
+    g.callLevel = '7';
+    g.planSeat = kSouth;
+    g.planSuit = kHearts;
+    hands({"AK5", "Q32", "432", "432"}, {"432", "654", "765", "765"}, "QJT987");
+    Flag decided = 0;
+    lastTrumpOutRules(decided, kHearts);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.chosenSuit, 0);
+}
+
+TEST_F(TrumpControlLastTrumpTest, SlamPlansDummysLongSuitUnderPartnersBareAceWithoutDeciding) {
+    // Six spades with eight trumps, the two still out: the seat's Q-J-x-x-x-x of clubs under
+    // partner's bare ace, the king out. The lowest club is chosen and the plan goes to
+    // partner; the decision is left to the slam rules.
+    g.callLevel = '6';
+    g.trumpSafetyFlag = 1;
+    g.countedLongestSuit = kClubs;
+    hands({"KQ", "", "QJ5432", "AK"}, {"A", "J432", "A", "Q32"}, "JT9876543");
+    ASSERT_TRUE(trumpsAllOut(1));
+    Flag decided = 0;
+    lastTrumpOutRules(decided, kHearts);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 6);
+    EXPECT_EQ(g.chosenSuitMemo, kClubs);
+    EXPECT_EQ(g.planSuit, kClubs);
+    EXPECT_EQ(g.planSeat, kNorth);
+    EXPECT_EQ(g.planFlag, 0);
+}
+
+TEST_F(TrumpControlLastTrumpTest, TheTrumpControlStepDrawsTheLastTrump) {
+    // Through the whole step at the Basic level (the first blocks stay silent): the ace of
+    // trumps draws the last one.
+    g.levelBasic = 1;
+    hands({"AK5", "Q32", "432", "432"}, {"432", "654", "765", "765"}, "QJT987");
+    Flag decided = 0;
+    northDeclarerTrumpRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.curSuit, kHearts);
+}
