@@ -197,3 +197,27 @@ TEST_F(FallbackRulesTest, TheSingletonGoesTowardsPartnersQueenJackWithTheTopHono
     EXPECT_EQ(g.chosenSuit, kHearts);
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
+
+TEST_F(FallbackRulesTest, TheLastSideSuitIsLedLowWhenTheTrumpsAreBeingSetUpAndPartnerIsOut) {
+    // Trick eleven: South's last trump (the ace, all others played) beside a small doubleton
+    // heart; dummy holds neither suit. Eight tricks won, so nothing yet makes or sets the
+    // contract.
+    setHolding(kSouth, kSpades, "A");
+    setHolding(kNorth, kSpades, "");
+    setPlayed(kSpades, "KQJT98765432");
+    g.ewTrumpsPlayed = 5;
+    g.nsTrumpsPlayed = 7;
+    setHolding(kSouth, kHearts, "32");
+    setHolding(kNorth, kHearts, "");
+    setHolding(kSouth, kDiamonds, "");
+    setHolding(kNorth, kDiamonds, "Q");
+    setHolding(kNorth, kClubs, "AK");
+    g.establishSuit = kSpades;
+    g.tricksPlayed = 10;
+    g.nsTricksWon = 8;
+    play();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 2);  // the lowest heart
+    EXPECT_EQ(g.plannedSuitB, kSpades);
+}
