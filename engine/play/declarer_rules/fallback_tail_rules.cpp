@@ -466,9 +466,10 @@ void honourSuitRules(FallbackRules& f) {
         commitTop(h, f.decided);
         return;
     }
-    // T22: partner's king-jack over the seat's small doubleton, the ace gone: the top card.
-    if (findLowCardsSuit() && findKingJackSuit(true) && seatLengthIn(g.chosenSuit) <= 2 &&
-        isRankAccountedForInChosen(kAce)) {
+    // T22: partner's king-jack over the seat's small doubleton, the ace gone: the top card
+    // (the seat must hold a card of partner's king-jack suit to lead it).
+    if (findLowCardsSuit() && findKingJackSuit(true) && seatHolds(g.chosenSuit) &&
+        seatLengthIn(g.chosenSuit) <= 2 && isRankAccountedForInChosen(kAce)) {
         const Suit s = g.chosenSuit;
         commitTop(s, f.decided);
         g.chosenSuitMemo = s;
