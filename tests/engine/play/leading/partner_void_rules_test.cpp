@@ -93,4 +93,37 @@ TEST_F(PartnerVoidRulesTest, AtGameWithoutTheTrumpMajorityTheTopTrumpWhenDummyHa
     }
 }
 
+TEST_F(PartnerVoidRulesTest, EarlyOurAceBesideDummysSingletonGoesToTheClosingSingletonBlock) {
+    // Dummy void in hearts with trumps, a singleton club beside South's club ace: early at the
+    // Advanced level the decision goes straight to the closing rules' partner-singleton block,
+    // nothing decided. Below the Advanced level, or from the sixth trick on: not.
+    struct Row {
+        const char* what;
+        bool advanced;
+        int tricks;
+        bool closing;
+    };
+    const Row rows[] = {
+        {"Advanced, the fourth trick: the singleton block", true, 3, true},
+        {"Advanced, the fifth trick: the singleton block", true, 4, true},
+        {"not Advanced: on", false, 3, false},
+        {"the sixth trick: on", true, 5, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AK652", "Q43");
+        setHolding(kNorth, kHearts, "");
+        setHolding(kSouth, kClubs, "A43");
+        setHolding(kNorth, kClubs, "2");
+        dealHoldings();
+        g.levelAdvanced = row.advanced;
+        d.tricks = row.tricks;
+        const SequenceStep next = runPartnerVoidRules(d);
+        EXPECT_EQ(next == SequenceStep::ClosingFromPartnerSingleton, row.closing);
+        if (row.closing) {
+            EXPECT_EQ(d.decided, 0);
+        }
+    }
+}
+
 }  // namespace
