@@ -136,4 +136,43 @@ TEST_F(SlamMarkedSuitRulesTest, AceQueenTenIsLedFromPartnersHandThroughTheKing) 
     }
 }
 
+TEST_F(SlamMarkedSuitRulesTest, TheEstablishmentSuitUnderPartnersAceAfterAHighOpposingBid) {
+    // Trumps drawn, the diamonds to establish untouched, South's K-J-5 under dummy's A-7-6 with
+    // the queen out, the opponents' last bid at the three level: South's lowest diamond, read
+    // from South's own holding whatever the acting counts say, the suit planned for dummy.
+    // South void in diamonds: nothing, curSuit back on the last trick's suit.
+    struct Row {
+        const char* what;
+        std::string_view southDiamonds;
+        bool lowDiamond;
+    };
+    const Row rows[] = {
+        {"K-J-5 under the ace: the five", "KJ5", true},
+        {"void: nothing", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(true);
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kNorth, kDiamonds, "A76");
+        setHolding(kWest, kDiamonds, "Q98");
+        setWorkHolding(kDiamonds, row.southDiamonds);
+        dealHoldings();
+        g.actingHeldCounts[kDiamonds] = 5;  // declarer's count while dummy acts
+        d.establishmentSuit = kDiamonds;
+        d.theirBid[kCallLevel] = '3';
+        runEndPlayRules(d);
+        EXPECT_EQ(d.decided != 0, row.lowDiamond);
+        if (row.lowDiamond) {
+            EXPECT_EQ(g.chosenSuit, kDiamonds);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+            EXPECT_EQ(g.planSuit, kDiamonds);
+            EXPECT_EQ(g.chosenSuitMemo, kDiamonds);
+            EXPECT_EQ(g.planSeat, kNorth);
+        } else {
+            EXPECT_EQ(g.curSuit, kHearts);
+        }
+    }
+}
+
 }  // namespace
