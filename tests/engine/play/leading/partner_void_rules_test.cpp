@@ -126,4 +126,39 @@ TEST_F(PartnerVoidRulesTest, EarlyOurAceBesideDummysSingletonGoesToTheClosingSin
     }
 }
 
+TEST_F(PartnerVoidRulesTest, AtASlamTheSingleLowTrumpUnderDummysAceQueenIsLedEarly) {
+    // Six spades, the second or third trick, dummy's A-Q-4-3 of trumps and no trump honour
+    // played: South's single trump, the jack or lower, is led towards the ace-queen. With two
+    // trumps, the king single, a trump honour above the jack gone, or later: not.
+    struct Row {
+        const char* what;
+        std::string_view southSpades, played;
+        int tricks;
+        bool trumpLed;
+    };
+    const Row rows[] = {
+        {"the jack single: the jack", "J", "", 2, true},
+        {"the five single: the five", "5", "", 1, true},
+        {"J-5: nothing", "J5", "", 2, false},
+        {"the king single: nothing", "K", "", 2, false},
+        {"the king played: nothing", "J", "K", 2, false},
+        {"the fourth trick: nothing", "J", "", 3, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.southSpades, "AQ43");
+        contract(kSouth, kSpades, '6');
+        setPlayed(kSpades, row.played);
+        dealHoldings();
+        d.tricks = row.tricks;
+        d.trumpMajority = true;
+        runLateCashRules(d);
+        EXPECT_EQ(d.decided != 0, row.trumpLed);
+        if (row.trumpLed) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
 }  // namespace
