@@ -161,4 +161,41 @@ TEST_F(PartnerVoidRulesTest, AtASlamTheSingleLowTrumpUnderDummysAceQueenIsLedEar
     }
 }
 
+TEST_F(PartnerVoidRulesTest, EarlyTheSeatsSingleMasterInTheSuitLedThatDummyIsVoidIn) {
+    // Trumps drawn, dummy void in diamonds with a trump left, diamonds led to this trick and
+    // South holding only the diamond ace: South cashes it. With the king alone and the ace
+    // out, with two diamonds, or from the sixth trick on: nothing.
+    struct Row {
+        const char* what;
+        std::string_view southDiamonds, westDiamonds;
+        int tricks;
+        bool cashed;
+    };
+    const Row rows[] = {
+        {"the ace alone: the ace", "A", "KQ", 3, true},
+        {"the king alone, the ace out: nothing", "K", "AQ", 3, false},
+        {"A-5: nothing", "A5", "KQ", 3, false},
+        {"the sixth trick: nothing", "A", "KQ", 5, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AK65", "Q");
+        setHolding(kWest, kSpades, "");
+        setPlayed(kSpades, "JT987432");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kNorth, kDiamonds, "");
+        setHolding(kWest, kDiamonds, row.westDiamonds);
+        dealHoldings();
+        g.ledCardSuit = kDiamonds;
+        d.trumpsAccounted = true;
+        d.tricks = row.tricks;
+        runPartnerVoidRules(d);
+        EXPECT_EQ(d.decided != 0, row.cashed);
+        if (row.cashed) {
+            EXPECT_EQ(g.chosenSuit, kDiamonds);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
 }  // namespace
