@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "engine/core/seat_order.h"
+
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -104,6 +106,41 @@ TEST_F(RememberedSuitRulesTest, OnAShortFitWithALongSuitToSetUpTheTopTrumpWhenPa
             EXPECT_EQ(g.chosenCardIndex, 1);
             EXPECT_EQ(g.playRuleFlagB, 1);
         }
+    }
+}
+
+TEST_F(RememberedSuitRulesTest, AtASlamLateTheNotedSuitGoesToTheCardChooserOnceAnOpponentShowsOut) {
+    // Six spades from the seventh trick with trumps out, hearts noted for the plan and held by
+    // South: once an opponent has shown out of hearts (the current suit), the noted hearts go
+    // to the card chooser. With no show-out, or at game: not from this rule (the plan's memo
+    // on trumps keeps the last rule from noting hearts).
+    struct Row {
+        const char* what;
+        char level;
+        bool shownOut;
+        bool noted;
+    };
+    const Row rows[] = {
+        {"slam, West out of hearts: hearts noted", '6', true, true},
+        {"slam, nobody out: not noted", '6', false, false},
+        {"game, West out of hearts: not noted", '4', true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("Q92");
+        contract(kSouth, kSpades, row.level);
+        g.levelAdvanced = 1;
+        setHolding(kWest, kSpades, "T9");
+        setPlayed(kSpades, "876");
+        dealHoldings();
+        g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = row.shownOut ? 1 : 0;
+        g.planSideSuit = kHearts;
+        g.playMemoL = kSpades;
+        d.trumpsAccounted = false;
+        d.trumpMajority = true;
+        d.tricks = 7;
+        runLateTrickGroup(d);
+        EXPECT_EQ(g.chosenSuitMemo == kHearts, row.noted);
     }
 }
 
