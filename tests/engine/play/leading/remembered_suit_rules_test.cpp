@@ -144,4 +144,57 @@ TEST_F(RememberedSuitRulesTest, AtASlamLateTheNotedSuitGoesToTheCardChooserOnceA
     }
 }
 
+TEST_F(RememberedSuitRulesTest, AtASlamOurAceOverDummysSingletonStartsTheDrawFromTheSeat) {
+    // Six spades, the second trick, South's J-6-5-4-3-2 of trumps under dummy's A-K-7 with the
+    // queen out, South's heart ace over dummy's singleton: time to draw, South plays its
+    // lowest trump, read from South's own holding whatever the acting counts say, and notes
+    // the draw. Dummy's A-Q-7, or the fourth trick: the heart ace instead.
+    struct Row {
+        const char* what;
+        std::string_view northSpades, westSpades;
+        int tricks;
+        bool lowTrump;
+    };
+    const Row rows[] = {
+        {"A-K-7, the second trick: the low trump", "AK7", "QT98", 1, true},
+        {"A-Q-7: the heart ace", "AQ7", "KT98", 1, false},
+        {"the fourth trick: the heart ace", "AK7", "QT98", 3, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("KQJ52");
+        contract(kSouth, kSpades, '6');
+        setHolding(kSouth, kSpades, "J65432");
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kWest, kSpades, row.westSpades);
+        setPlayed(kSpades, "");
+        setHolding(kSouth, kHearts, "A85");
+        setHolding(kNorth, kHearts, "4");
+        setHolding(kSouth, kClubs, "64");
+        setHolding(kSouth, kDiamonds, "97");
+        setHolding(kNorth, kDiamonds, "AK43");
+        setWorkHolding(kSpades, "J65432");
+        dealHoldings();
+        g.actingHeldCounts[kSpades] = 4;  // a count other than South's own
+        g.trumpFitLength = 9;
+        g.planTrickTarget = 9;
+        g.trumpPlanFlags[1] = 1;
+        g.ourSuitLengths[kSpades] = 9;
+        g.dummyOriginalLengths[kSpades] = 3;
+        g.ledCardSuit = kHearts;
+        d.trumpsAccounted = false;
+        d.tricks = row.tricks;
+        runRememberedSuitRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.drawTrumpsFlag != 0, row.lowTrump);
+        if (row.lowTrump) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 6);
+        } else {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
 }  // namespace
