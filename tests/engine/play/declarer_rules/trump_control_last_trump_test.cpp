@@ -65,6 +65,11 @@ TEST_F(TrumpControlLastTrumpTest, OneTrumpOutRulesAsATable) {
         {"the seat's low trump under partner's honours",
          {"32", "Q32", "432", "432"}, {"AK4", "654", "765", "765"}, "QJT9876", '4', 0, 1,
          kSpades, 2},
+        // The seat's singleton ace of a suit our side was dealt the top of: cash it before the
+        // small trump goes under partner's honours.
+        {"the seat's singleton honour cashed",
+         {"32", "A", "5432", "5432"}, {"AK4", "KQ2", "765", "765"}, "QJT9876", '4', 0, 1,
+         kHearts, 1},
         // Two trumps out: the rules stay silent.
         {"two trumps out",
          {"AK5", "Q32", "432", "432"}, {"432", "654", "765", "765"}, "QJT98", '4', 0, 0, 0, 0},
@@ -120,6 +125,35 @@ TEST_F(TrumpControlLastTrumpTest, SlamPlansDummysLongSuitUnderPartnersBareAceWit
     EXPECT_EQ(g.planSuit, kClubs);
     EXPECT_EQ(g.planSeat, kNorth);
     EXPECT_EQ(g.planFlag, 0);
+}
+
+TEST_F(TrumpControlLastTrumpTest, SmallSingletonGoesTowardsPartnersVoidWhenTheTopTrumpsDraw) {
+    // The seat's ace and partner's king draw the last trump; West has shown out of hearts, so
+    // the low heart is not simply given to partner's ruff: the seat's single heart goes to
+    // partner's void as the trumps stand.
+    hands({"A5", "3", "5432", "5432"}, {"K43", "", "7654", "7654"}, "QJT9876");
+    g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = 1;
+    Flag decided = 0;
+    lastTrumpOutRules(decided, kHearts);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(TrumpControlLastTrumpTest, SlamCashesTheAceOfAnUnplayedFitSuitWhenOutOfTrumps) {
+    // Six spades with nine trumps, the seat out of them after the queen fell: the ace of the
+    // seat's A-J-x-x of hearts opposite partner's K-x-x, a suit nobody has played.
+    g.callLevel = '6';
+    g.trumpFitLength = 9;
+    g.trumpSafetyFlag = 1;
+    combinedLengths(9, 7, 6, 6);
+    hands({"", "AJ32", "432", "432"}, {"A5432", "K54", "765", "765"}, "KQJT987");
+    ASSERT_TRUE(trumpsAllOut(1));
+    Flag decided = 0;
+    lastTrumpOutRules(decided, kHearts);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
 }
 
 TEST_F(TrumpControlLastTrumpTest, TheTrumpControlStepDrawsTheLastTrump) {
