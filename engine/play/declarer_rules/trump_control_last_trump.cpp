@@ -107,8 +107,8 @@ bool topOrLowestTrump(const LastTrumpState& st, Flag& decided) {
 bool singletonTowardsPartnersKing(const LastTrumpState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
-    if (countHighTrumpsWithPartner() != 3 || g.trumpFitLength != 9 ||
-        playedRank(t, 8) != kNoCard || !pickSideSingleton()) {
+    if (countHighTrumpsWithPartner() != 3 || g.trumpFitLength != 9 || playedRank(t, 8) != kNoCard ||
+        !pickSideSingleton()) {
         return false;
     }
     const Suit single = g.chosenSuit;
@@ -145,9 +145,9 @@ bool lowInPlannedVoidSuit(const LastTrumpState& st, Flag& decided) {
 bool topOfUnplayedFitSuit(const LastTrumpState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
-    if (g.callLevel != '6' || g.trumpFitLength != 9 || !g.trumpSafetyFlag ||
-        seatLengthIn(t) != 0 || playedRank(t, 2) < kQueen || g.playRuleFlagB ||
-        g.chosenSuitMemo != 0 || !findSuitPartnerCanWin() || !findFitSuitToContinue()) {
+    if (g.callLevel != '6' || g.trumpFitLength != 9 || !g.trumpSafetyFlag || seatLengthIn(t) != 0 ||
+        playedRank(t, 2) < kQueen || g.playRuleFlagB || g.chosenSuitMemo != 0 ||
+        !findSuitPartnerCanWin() || !findFitSuitToContinue()) {
         return false;
     }
     const Suit x = g.chosenSuit;
@@ -177,9 +177,9 @@ bool planLongSuitUnderBareAce(const LastTrumpState& st) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
     if (g.callLevel != '6' || g.trumpFitLength != 8 || !g.trumpSafetyFlag ||
-        countHighTrumpsWithPartner() != 3 || seatLengthIn(t) == 0 ||
-        playedRank(t, 8) == kNoCard || g.playRuleFlagB || g.chosenSuitMemo != 0 ||
-        findSuitPartnerCanWin() || !pickSideSuitSeatIsVoidIn()) {
+        countHighTrumpsWithPartner() != 3 || seatLengthIn(t) == 0 || playedRank(t, 8) == kNoCard ||
+        g.playRuleFlagB || g.chosenSuitMemo != 0 || findSuitPartnerCanWin() ||
+        !pickSideSuitSeatIsVoidIn()) {
         return false;
     }
     const Suit z = g.chosenSuit;
@@ -245,8 +245,7 @@ bool cashLongSuitFromShortHonours(const LastTrumpState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit l = g.countedLongestSuit;
     if (g.callLevel != '6' || g.playMemoG != st.partner || partnerLengthIn(st.trumps) > 1 ||
-        !inSuitRange(l) || own(l, 2) < kQueen || own(l, 3) != kNoCard ||
-        partners(l, 2) != kTen) {
+        !inSuitRange(l) || own(l, 2) < kQueen || own(l, 3) != kNoCard || partners(l, 2) != kTen) {
         return false;
     }
     const Suit saved = g.chosenSuit;
@@ -270,7 +269,8 @@ bool keepEndPlayChoice(const LastTrumpState& st, Flag& decided) {
     const Suit c = g.chosenSuit;
     std::int32_t a = 0;
     std::int32_t b = 0;
-    if (partnerHeldSuitsPattern(a, b) && ((a == c && b == st.trumps) || (a == st.trumps && b == c)) &&
+    if (partnerHeldSuitsPattern(a, b) &&
+        ((a == c && b == st.trumps) || (a == st.trumps && b == c)) &&
         chooseLowestCardOfChosenSuit()) {
         decided = 1;
     }
@@ -355,8 +355,8 @@ bool slamSuitPartnerCanWin(const LastTrumpState& st, Flag& decided) {
     const Suit k = g.chosenSuitMemo;
     if (g.suitChoiceFlags[1] && sideSuit(st, k) && k != c && seatLengthIn(k) >= 2 &&
         partnerLengthIn(k) == 0 && partnerLengthIn(t) > 0 && findSuitWithMasterForPlay(k) == t &&
-        (st.trumpsLocated || (trumpsAllOut(1) && lhoVoidInTrumps() && !lhoSuitMarkIn(k) &&
-                              opponentShowedOutOf(k)))) {
+        (st.trumpsLocated ||
+         (trumpsAllOut(1) && lhoVoidInTrumps() && !lhoSuitMarkIn(k) && opponentShowedOutOf(k)))) {
         g.chosenSuit = k;
         g.chosenCardIndex = seatLengthIn(k);
         decided = 1;
@@ -382,11 +382,10 @@ bool evaluatedSuitTowardsKing(const LastTrumpState& st, Flag& decided) {
     const Suit e = handPlayEvaluation(true);
     if (!inSuitRange(e) || !ourSideDealtTopHonours(e, false)) return false;
     const TheDeckRec& second = g.suitCardsOut[e][2];
-    const bool jackByThem = second.rank == kJack && second.seat != g.curSeat &&
-                            second.seat != st.partner;
-    if ((located(e, kJack) && !jackByThem) || located(e, kTen) ||
-        seatLengthIn(st.trumps) != 1 || partners(e, 2) != kKing ||
-        workHandRank(e, 3) != kNoCard || !playTop(e, decided)) {
+    const bool jackByThem =
+        second.rank == kJack && second.seat != g.curSeat && second.seat != st.partner;
+    if ((located(e, kJack) && !jackByThem) || located(e, kTen) || seatLengthIn(st.trumps) != 1 ||
+        partners(e, 2) != kKing || workHandRank(e, 3) != kNoCard || !playTop(e, decided)) {
         return false;
     }
     noteChosenSuit(e);
@@ -406,7 +405,8 @@ bool trumpSuitRules(const LastTrumpState& st, Flag& decided) {
     // 37. The seat's top trump just under partner's, partner's ace beside the seat's void:
     //     the top trump.
     g.curSuit = t;
-    const bool justUnder = s1 != kNoCard && (s1 + 1 == p1 || (s1 + 2 == p1 && highestPlayed(t) == s1 + 1));
+    const bool justUnder =
+        s1 != kNoCard && (s1 + 1 == p1 || (s1 + 2 == p1 && highestPlayed(t) == s1 + 1));
     if (justUnder && pickSideSuitSeatIsVoidIn() && partners(g.chosenSuit, 1) == kAce &&
         own(t, 2) != kNoCard) {
         g.curSuit = t;
@@ -504,21 +504,19 @@ bool trumpSuitRules(const LastTrumpState& st, Flag& decided) {
             commitTop(s0, decided);
             return true;
         }
-        if (memo == 0 && topTrumpBeatsOpponents(true) && shouldPlayTrumpNow() &&
-            findSuitWithMaster(true, false)) {
+        if (memo == 0 && topTrumpBeatsOpponents(true) && shouldPlayTrumpNow()) {
             g.curSuit = t;
-            if (chooserInCurrent(decided)) return true;
+            if (findSuitWithMaster(true, false) && chooserInCurrent(decided)) return true;
         }
     }
     // 49. Six without the safety flag, dummy's remembered long suit mostly played: the top
     //     of partner's singleton suit.
     g.curSuit = t;
     if (g.callLevel == '6' && !g.trumpSafetyFlag && topTrumpBeatsOpponents(false) &&
-        ourSideHonoursAllWin() && g.playMemoSuitC > 1 && sideSuit(st, longest) &&
-        longest == memo && partnerIsDummy(st) && seatLengthIn(longest) == 0 &&
-        partners(longest, 2) != kNoCard && partnerLengthIn(t) > 0 &&
-        playedRank(longest, 8) != kNoCard && own(g.chosenSuit, 3) < kTen &&
-        partnerHasSingletonSideSuit()) {
+        ourSideHonoursAllWin() && g.playMemoSuitC > 1 && sideSuit(st, longest) && longest == memo &&
+        partnerIsDummy(st) && seatLengthIn(longest) == 0 && partners(longest, 2) != kNoCard &&
+        partnerLengthIn(t) > 0 && playedRank(longest, 8) != kNoCard &&
+        own(g.chosenSuit, 3) < kTen && partnerHasSingletonSideSuit()) {
         const Suit x = g.chosenSuit;
         if (lengthWithDummyOfChosen() < 6 && own(x, 2) != kNoCard && !honoursAllWinChosen() &&
             !opponentShowedOutOf(x) && !lacksMasterOutsideSuit(x, false) && playTop(x, decided)) {
@@ -588,9 +586,8 @@ void lastTrumpControl(const LastTrumpState& st, Flag& decided) {
     g.curSuit = t;
     if (pickSuitForExit(false)) {
         const Suit x = g.chosenSuit;
-        const bool drawFirst =
-            trumpsAllOut(1) && own(t, 2) != kNoCard &&
-            (topTrumpBeatsOpponents(false) || topTrumpBeatsOpponents(true));
+        const bool drawFirst = trumpsAllOut(1) && own(t, 2) != kNoCard &&
+                               (topTrumpBeatsOpponents(false) || topTrumpBeatsOpponents(true));
         if ((st.trumpsLocated || (seatLengthIn(x) < 8 && !drawFirst)) && playTop(x, decided)) {
             return;
         }

@@ -156,6 +156,29 @@ TEST_F(TrumpControlLastTrumpTest, SlamCashesTheAceOfAnUnplayedFitSuitWhenOutOfTr
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
 
+TEST_F(TrumpControlLastTrumpTest, AdvancedSlamPlaysTheSuitPartnerCanWinBeforeDrawingTheTrump) {
+    // Advanced: with the last trump out, in a slam the seat plays low in the clubs partner
+    // may win (both hands nine-high) and keeps the ace of trumps; at the five level it draws
+    // the last trump.
+    struct Case {
+        char level;
+        Suit suit;
+        int index;
+    };
+    for (const Case& c : {Case{'6', kClubs, 3}, Case{'5', kSpades, 1}}) {
+        SCOPED_TRACE(c.level);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.callLevel = c.level;
+        hands({"AK5", "Q32", "432", "AK2"}, {"432", "654", "765", "QJ5"}, "QJT987");
+        Flag decided = 0;
+        lastTrumpOutRules(decided, kHearts);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
 TEST_F(TrumpControlLastTrumpTest, TheTrumpControlStepDrawsTheLastTrump) {
     // Through the whole step at the Basic level (the first blocks stay silent): the ace of
     // trumps draws the last one.
