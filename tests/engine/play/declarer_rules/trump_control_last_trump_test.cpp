@@ -179,6 +179,28 @@ TEST_F(TrumpControlLastTrumpTest, AdvancedSlamPlaysTheSuitPartnerCanWinBeforeDra
     }
 }
 
+TEST_F(TrumpControlLastTrumpTest, RememberedSuitRunOutGivesTheTrumpAboveTheSeatsLowest) {
+    // Hearts are remembered and the seat is void in them. Only once all thirteen hearts have
+    // been played does the seat's K-3-2 of trumps under partner's A-5-4 give the three;
+    // otherwise its lowest trump goes under partner's honours.
+    struct Case {
+        const char* heartsPlayed;
+        int index;
+    };
+    for (const Case& c : {Case{"AKQJT98765432", 2}, Case{"AKQJT9876543", 3}}) {
+        SCOPED_TRACE(c.heartsPlayed);
+        SetUp();
+        hands({"K32", "", "5432", "5432"}, {"A54", "", "876", "876"}, "QJT987");
+        setPlayed(kHearts, c.heartsPlayed);
+        g.chosenSuitMemo = kHearts;
+        Flag decided = 0;
+        lastTrumpOutRules(decided, kHearts);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
 TEST_F(TrumpControlLastTrumpTest, TheTrumpControlStepDrawsTheLastTrump) {
     // Through the whole step at the Basic level (the first blocks stay silent): the ace of
     // trumps draws the last one.
