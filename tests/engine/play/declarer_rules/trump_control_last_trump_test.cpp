@@ -201,6 +201,22 @@ TEST_F(TrumpControlLastTrumpTest, RememberedSuitRunOutGivesTheTrumpAboveTheSeats
     }
 }
 
+TEST_F(TrumpControlLastTrumpTest, LongHonourSuitThatCannotRunYetLeavesATrumpChosen) {
+    // The hand's six hearts to the A-K-Q-J-10 opposite partner's doubleton, no other suit to
+    // run: a trump is chosen but not decided, for the slam rules and the later steps.
+    hands({"32", "AKQJT2", "432", "432"}, {"A54", "43", "765", "765"}, "KQJT987");
+    setWorkHolding(kHearts, "AKQJT2");
+    g.workSuitLengths[kHearts] = 6;
+    g.workSuitLengths[kSpades] = 2;
+    g.workSuitLengths[kClubs] = 3;
+    g.workSuitLengths[kDiamonds] = 2;
+    Flag decided = 0;
+    lastTrumpOutRules(decided, kHearts);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 2);
+}
+
 TEST_F(TrumpControlLastTrumpTest, TheTrumpControlStepDrawsTheLastTrump) {
     // Through the whole step at the Basic level (the first blocks stay silent): the ace of
     // trumps draws the last one.
