@@ -277,4 +277,75 @@ TEST_F(LateTrickRulesTest, LateWithTrumpsDrawnTheSingletonUnderPartnersKingQueen
     }
 }
 
+TEST_F(LateTrickRulesTest, EarlyOnTenTrumpsTheSuitPartnerIsVoidInNeedsTheJackSecond) {
+    // Advanced, ten trumps with trumps out and the side's plan flag A: South leads its lowest
+    // diamond, the suit dummy is void in, when its second trump is the jack or better. With
+    // the ten second it plays the lowest heart.
+    struct Row {
+        const char* what;
+        std::string_view southSpades;
+        bool diamond;
+    };
+    const Row rows[] = {
+        {"Q-J second: the lowest diamond", "QJ87", true},
+        {"Q-T second: the lowest heart", "QT87", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("954", "K32");
+        setHolding(kSouth, kSpades, row.southSpades);
+        setHolding(kNorth, kSpades, "965432");
+        setHolding(kWest, kSpades, "AK");
+        setHolding(kNorth, kDiamonds, "");
+        setWorkHolding(kSpades, row.southSpades);
+        dealHoldings();
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        g.playFlagA = 1;
+        g.playRuleFlagB = 1;
+        g.nsLastBid[kCallLevel] = '2';
+        g.nsLastBid[kCallLetter] = 'S';
+        northLateTrickRules(kDiamonds, d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.diamond ? kDiamonds : kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+    }
+}
+
+TEST_F(LateTrickRulesTest, SplitTopTrumpsWithDummysLongSuitToEstablishGoToTheSuitDecider) {
+    // Advanced, eight trumps, South's king with a low second trump opposite dummy's ace, and
+    // dummy's five clubs headed by the queen alone, the suit to establish with the side's
+    // ace, king and queen: the suit decider plans (plan flag B). A ten second still counts
+    // as low; the jack second does not.
+    struct Row {
+        const char* what;
+        std::string_view southSpades;
+        bool planned;
+    };
+    const Row rows[] = {
+        {"K-T second: the suit decider", "KT87", true},
+        {"K-9 second: the suit decider", "K987", true},
+        {"K-J second: not", "KJ87", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("954", "K32");
+        setHolding(kSouth, kSpades, row.southSpades);
+        setHolding(kNorth, kSpades, "A65");
+        setHolding(kWest, kSpades, "Q4");
+        setHolding(kSouth, kClubs, "AK4");
+        setHolding(kNorth, kClubs, "Q8765");
+        setWorkHolding(kSpades, row.southSpades);
+        dealHoldings();
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 8;
+        g.countedLongestSuit = kClubs;
+        g.establishSuit = kClubs;
+        g.nsLastBid[kCallLevel] = '2';
+        g.nsLastBid[kCallLetter] = 'S';
+        northLateTrickRules(kDiamonds, d);
+        EXPECT_EQ(g.playRuleFlagB != 0, row.planned);
+    }
+}
+
 }  // namespace
