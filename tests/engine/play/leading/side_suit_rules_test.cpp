@@ -108,19 +108,20 @@ TEST_F(SideSuitRulesTest, WithTrumpsDrawnThePlannedSuitMissingItsAce) {
 
 TEST_F(SideSuitRulesTest, TheTrumpMajorityWithPartnersLongSuitFlagLeadsTrumps) {
     // Advanced, trumps out, the side with more trumps and the flag for partner's long suit.
-    // On an eight-card fit South leads its lowest trump when dummy holds the jack or better,
-    // and nothing otherwise; on a ten-card fit (the draw decided) the top trump.
+    // On an eight-card fit South leads its lowest trump when dummy holds the jack or better;
+    // otherwise the trump lead ends without a card and declarer's later rules play a heart,
+    // the last trick's suit. On a ten-card fit (the draw decided) the top trump.
     struct Row {
         const char* what;
         std::string_view northSpades;
         int fit;
-        bool decided;
+        Suit suit;
         int index;
     };
     const Row rows[] = {
-        {"eight trumps, dummy's jack: the lowest trump", "J762", 8, true, 4},
-        {"eight trumps, dummy's eight: nothing", "8762", 8, false, 0},
-        {"ten trumps: the ace", "J87632", 10, true, 1},
+        {"eight trumps, dummy's jack: the lowest trump", "J762", 8, kSpades, 4},
+        {"eight trumps, dummy's eight: the later rules' heart", "8762", 8, kHearts, 3},
+        {"ten trumps: the ace", "J87632", 10, kSpades, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -130,13 +131,9 @@ TEST_F(SideSuitRulesTest, TheTrumpMajorityWithPartnersLongSuitFlagLeadsTrumps) {
         g.trumpFitLength = row.fit;
         g.drawTrumpsFlag = row.fit >= 10 ? 1 : 0;
         runSideSuitRules(d);
-        EXPECT_EQ(d.decided != 0, row.decided);
-        if (row.decided) {
-            EXPECT_EQ(g.chosenSuit, kSpades);
-            EXPECT_EQ(g.chosenCardIndex, row.index);
-        } else {
-            EXPECT_EQ(g.curSuit, kHearts);
-        }
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
     }
 }
 
