@@ -348,4 +348,46 @@ TEST_F(LateTrickRulesTest, SplitTopTrumpsWithDummysLongSuitToEstablishGoToTheSui
     }
 }
 
+TEST_F(LateTrickRulesTest, LateWithTrumpsDrawnTheTopFromTheTenOverPartnersAceTen) {
+    // Seven tricks played and won, trumps drawn, South with one trump and three hearts
+    // after a bid at the four level; dummy's ace and a second heart of the ten or better over
+    // South's ten or better, the king and queen out: South's top heart. With the nine at the
+    // top of South's hearts, or dummy's nine second, the card above South's lowest heart.
+    struct Row {
+        const char* what;
+        std::string_view southHearts, northHearts;
+        int index;
+    };
+    const Row rows[] = {
+        {"T-x-x under A-J-x-x: the ten", "T54", "AJ32", 1},
+        {"T-x-x under A-T-x-x: the ten", "T54", "AT32", 1},
+        {"9-x-x under A-J-x-x: the card above the lowest", "954", "AJ32", 2},
+        {"T-x-x under A-9-x-x: the card above the lowest", "T54", "A932", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.southHearts, row.northHearts);
+        setHolding(kSouth, kSpades, "8");
+        setHolding(kNorth, kSpades, "2");
+        setHolding(kWest, kSpades, "");
+        setPlayed(kSpades, "AKQJT976543");
+        setHolding(kWest, kHearts, "KQ7");
+        setHolding(kSouth, kClubs, "");
+        setHolding(kSouth, kDiamonds, "");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.tricksPlayed = 7;
+        g.nsTricksWon = 7;
+        g.nsTrumpsPlayed = 5;
+        g.ewTrumpsPlayed = 6;
+        g.nsLastBid[kCallLevel] = '4';
+        g.nsLastBid[kCallLetter] = 'S';
+        northLateTrickRules(kDiamonds, d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+        EXPECT_EQ(g.playMemoI, row.index == 1 ? kHearts : 0);
+    }
+}
+
 }  // namespace
