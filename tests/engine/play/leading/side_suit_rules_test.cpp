@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/seat_order.h"
+#include "engine/play/leading/draw_trumps_rules.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -196,6 +197,46 @@ TEST_F(SideSuitRulesTest, TrumpsDrawnOnTenTheKingQueenJackTenSuitIsForced) {
         EXPECT_EQ(d.decided, 1);
         EXPECT_EQ(g.chosenSuit, kClubs);
         EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
+TEST_F(SideSuitRulesTest, AtASmallSlamTheLowestTrumpUnderPartnersAceQueen) {
+    // Six spades, the first trick after the lead, eight trumps: South's four low trumps under
+    // partner's A-Q-x with the king out, partner void in the last trick's hearts and a side
+    // suit noted: South's lowest trump. As dummy, playing with declarer's counts (three
+    // trumps), South still plays its own lowest.
+    struct Row {
+        const char* what;
+        bool southIsDummy;
+    };
+    const Row rows[] = {
+        {"declarer: the lowest trump", false},
+        {"dummy with declarer's counts: its own lowest trump", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AQ7", "KJT");
+        setHolding(kSouth, kSpades, "9852");
+        setHolding(kNorth, kHearts, "");
+        setHolding(kNorth, kDiamonds, "765432");
+        setWorkHolding(kSpades, "9852");
+        dealHoldings();
+        contract(row.southIsDummy ? kNorth : kSouth, kSpades, '6');
+        if (row.southIsDummy) {
+            g.bidderSeat = kNorth;
+            recountActingHand();
+            g.bidderSeat = kSouth;
+        }
+        d.declarer = !row.southIsDummy;
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 8;
+        g.tricksPlayed = 1;
+        d.tricks = 1;
+        g.planSideSuit = kClubs;
+        runDrawTrumpsRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, 4);
     }
 }
 
