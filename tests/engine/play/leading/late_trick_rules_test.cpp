@@ -390,4 +390,45 @@ TEST_F(LateTrickRulesTest, LateWithTrumpsDrawnTheTopFromTheTenOverPartnersAceTen
     }
 }
 
+TEST_F(LateTrickRulesTest, EarlyWithTrumpsDrawnTheirHighBidInPartnersSingletonMarksThePlan) {
+    // Trumps named after our bid at the four level, trumps drawn by the third trick, South's
+    // lowest trump below dummy's ten, our seat mark set and West's unmarked three-level bid in
+    // hearts, dummy's singleton heart: South's trump, the plan mark set. With West's bid in
+    // diamonds the card above South's lowest trump, in trumps still.
+    struct Row {
+        const char* what;
+        char theirStrain;
+        bool marked;
+    };
+    const Row rows[] = {
+        {"their bid in partner's singleton: the plan mark", 'h', true},
+        {"their bid elsewhere: the card above the lowest trump", 'd', false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("954", "5");
+        setHolding(kWest, kSpades, "");
+        setPlayed(kSpades, "AK9432");
+        dealHoldings();
+        g.chosenSuit = kSpades;
+        g.tricksPlayed = 3;
+        g.ewTrumpsPlayed = 6;
+        g.nsLastBid[kCallLevel] = '4';
+        g.nsLastBid[kCallStrain] = 's';
+        g.nsLastBid[kCallLetter] = 'S';
+        g.ewLastBid[kCallLevel] = '3';
+        g.ewLastBid[kCallStrain] = row.theirStrain;
+        g.ewLastBid[kCallLetter] = 'W';
+        g.sideSeatLetterMark[1] = 'S';
+        g.sideSeatLetterMark[2] = ' ';
+        northLateTrickRules(kDiamonds, d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.callAlertFlags[kAlertUntitled17] != 0, row.marked);
+        if (!row.marked) {
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
+
 }  // namespace
