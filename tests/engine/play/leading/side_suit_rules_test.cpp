@@ -240,4 +240,46 @@ TEST_F(SideSuitRulesTest, AtASmallSlamTheLowestTrumpUnderPartnersAceQueen) {
     }
 }
 
+TEST_F(SideSuitRulesTest, PassedOpponentsHonourPointsPlaceTheKingQueenJackSuit) {
+    // Three spades, both opponents passed hands with 14 honour points played, 7 of them by
+    // the left-hand opponent. South's K-Q-J of clubs: its king. Dummy's K-Q-J of diamonds:
+    // South's lowest diamond, and nothing from that rule when South holds no diamond.
+    struct Row {
+        const char* what;
+        std::string_view southClubs, southDiamonds, northDiamonds;
+        Suit suit;  // the suit decided by the rule; 0 none in diamonds
+        int index;
+    };
+    const Row rows[] = {
+        {"South's K-Q-J: the king", "KQJ4", "432", "765", kClubs, 1},
+        {"dummy's K-Q-J: South's lowest diamond", "8543", "432", "KQJ", kDiamonds, 3},
+        {"dummy's K-Q-J, South void: no diamond", "KQJ4", "", "KQJ", 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AJ54", "T98", row.southClubs, "Q62");
+        contract(kSouth, kSpades, '3');
+        setHolding(kSouth, kSpades, "KQ76");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kNorth, kDiamonds, row.northDiamonds);
+        setWorkHolding(kSpades, "KQ76");
+        dealHoldings();
+        g.levelAdvanced = 1;
+        d.tricks = 3;
+        g.tricksPlayed = 3;
+        g.seatFlagA[seatIndexNSEW(kWest)] = 1;
+        g.seatFlagA[seatIndexNSEW(kEast)] = 1;
+        g.honourPointsPlayed[seatIndexNSEW(kWest)] = 7;
+        g.honourPointsPlayed[seatIndexNSEW(kEast)] = 7;
+        runSideSuitRules(d);
+        if (row.suit != 0) {
+            EXPECT_EQ(d.decided, 1);
+            EXPECT_EQ(g.chosenSuit, row.suit);
+            EXPECT_EQ(g.chosenCardIndex, row.index);
+        } else {
+            EXPECT_FALSE(d.decided && g.chosenSuit == kDiamonds);
+        }
+    }
+}
+
 }  // namespace
