@@ -162,4 +162,36 @@ TEST_F(TrickCountRulesTest, TheSidesPlannedSuitWithItsAceOut) {
     }
 }
 
+TEST_F(TrickCountRulesTest, TheSuitMissingItsAceAndQueenWithTheRestOurs) {
+    // Hearts, seven between the hands, the ace and queen with West and the king, jack, ten and
+    // nine ours. South's jack-nine-eight under dummy's king with the eight third: South's
+    // second heart, noted in flag A. Dummy's third heart the seven: the suit still, without
+    // the note.
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        bool second;
+    };
+    const Row rows[] = {
+        {"dummy's eight third: South's second heart", "KT87", true},
+        {"dummy's seven third: no note", "KT76", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AKQ5", "8762", "JT9");
+        setHolding(kSouth, kHearts, "J98");
+        setHolding(kNorth, kHearts, row.northHearts);
+        setHolding(kWest, kHearts, "AQ");
+        dealHoldings();
+        combinedLengths(8, 7, 7, 6);
+        runTrickCountRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.playRuleFlagA != 0, row.second);
+        if (row.second) {
+            EXPECT_EQ(g.chosenCardIndex, 2);
+        }
+    }
+}
+
 }  // namespace
