@@ -194,4 +194,40 @@ TEST_F(TrickCountRulesTest, TheSuitMissingItsAceAndQueenWithTheRestOurs) {
     }
 }
 
+TEST_F(TrickCountRulesTest, WithTrumpsDrawnTheTrumpPlayGoesToTheLateTrickRules) {
+    // Trumps drawn, South's lowest trump below dummy's lowest, our last bid at the four level.
+    // South void in diamonds where dummy holds three: the trump play names trumps and the late
+    // trick rules play South's lowest trump. South with a diamond: no trump play and nothing
+    // decided here.
+    struct Row {
+        const char* what;
+        std::string_view southDiamonds, southClubs;
+        bool trump;
+    };
+    const Row rows[] = {
+        {"South void in diamonds: the lowest trump", "", "AK432", true},
+        {"South with a diamond: nothing", "2", "AK43", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AKQ2", "8765", "");
+        setPlayed(kSpades, "JT943");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kSouth, kClubs, row.southClubs);
+        dealHoldings();
+        combinedLengths(8, 6, 8, 7);
+        g.nsTrumpsPlayed = 2;
+        g.ewTrumpsPlayed = 3;
+        g.nsLastBid[kCallLevel] = '4';
+        g.nsLastBid[kCallStrain] = 's';
+        g.nsLastBid[kCallLetter] = 'S';
+        runTrickCountRules(d);
+        EXPECT_EQ(d.decided != 0, row.trump);
+        if (row.trump) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 4);
+        }
+    }
+}
+
 }  // namespace
