@@ -230,4 +230,53 @@ TEST_F(TrickCountRulesTest, WithTrumpsDrawnTheTrumpPlayGoesToTheLateTrickRules) 
     }
 }
 
+TEST_F(TrickCountRulesTest, EarlyTheLongSuitPartnerIsVoidInIsLedLowForTheRuff) {
+    // The third trick, South dealt six clubs to the ten with three clubs played, dummy void in
+    // clubs with low trumps, the trump play open: South's lowest club, the suit planned for
+    // South. As dummy, playing with declarer's counts (no club), South still leads its own
+    // lowest club.
+    struct Row {
+        const char* what;
+        bool southIsDummy;
+    };
+    const Row rows[] = {
+        {"declarer: the lowest club", false},
+        {"dummy with declarer's counts: its own lowest club", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AKQ2", "8765", "");
+        setPlayed(kSpades, "JT943");
+        setHolding(kSouth, kDiamonds, "");
+        setHolding(kSouth, kClubs, "T98765");
+        setHolding(kNorth, kClubs, "");
+        setHolding(kNorth, kDiamonds, "765432");
+        setPlayed(kClubs, "AKQ");
+        setWorkHolding(kClubs, "T98765");
+        g.workSuitLengths[kSpades] = 4;
+        g.workSuitLengths[kHearts] = 3;
+        g.workSuitLengths[kClubs] = 6;
+        g.workSuitLengths[kDiamonds] = 0;
+        contract(row.southIsDummy ? kNorth : kSouth, kSpades, '4');
+        dealHoldings();
+        if (row.southIsDummy) {
+            g.bidderSeat = kNorth;
+            recountActingHand();
+            g.bidderSeat = kSouth;
+        }
+        d.declarer = !row.southIsDummy;
+        d.longestDealtSuit = kClubs;
+        combinedLengths(8, 6, 6, 7);
+        g.nsTrumpsPlayed = 2;
+        g.ewTrumpsPlayed = 3;
+
+        runTrickCountRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, 6);
+        EXPECT_EQ(g.planSuit, kClubs);
+        EXPECT_EQ(g.planSeat, kSouth);
+    }
+}
+
 }  // namespace
