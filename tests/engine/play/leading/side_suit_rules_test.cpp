@@ -282,4 +282,34 @@ TEST_F(SideSuitRulesTest, PassedOpponentsHonourPointsPlaceTheKingQueenJackSuit) 
     }
 }
 
+TEST_F(SideSuitRulesTest, AtAPartScoreTheLongAceSuitDummyIsVoidIn) {
+    // Three spades on an eight-card fit with trumps out, the second trick done: South's four
+    // clubs to the ace, dummy void in clubs and holding trumps: the ace. Three clubs, no
+    // ace, or clubs the last trick's suit: not this rule.
+    struct Row {
+        const char* what;
+        std::string_view southClubs;
+        Suit lastSuit;
+        bool ace;
+    };
+    const Row rows[] = {
+        {"A-x-x-x: the ace", "A843", kHearts, true},
+        {"A-x-x: not", "A84", kHearts, false},
+        {"K-x-x-x: not", "K843", kHearts, false},
+        {"clubs the last trick's suit: not", "A843", kClubs, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("8762", "JT9", row.southClubs, "");
+        contract(kSouth, kSpades, '3');
+        setHolding(kNorth, kDiamonds, "765432");
+        setWorkHolding(kClubs, row.southClubs);
+        dealHoldings();
+        d.lastTrickSuit = row.lastSuit;
+        runSideSuitRules(d);
+        const bool ace = d.decided && g.chosenSuit == kClubs && g.chosenCardIndex == 1;
+        EXPECT_EQ(ace, row.ace);
+    }
+}
+
 }  // namespace
