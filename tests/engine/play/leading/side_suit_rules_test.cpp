@@ -312,4 +312,34 @@ TEST_F(SideSuitRulesTest, AtAPartScoreTheLongAceSuitDummyIsVoidIn) {
     }
 }
 
+TEST_F(SideSuitRulesTest, WithTrumpsDrawnTheKingAfterTheAceFromTheDealtAceKingJackNine) {
+    // Trumps drawn, hearts current: South dealt A-K-J-9, its ace and three more hearts
+    // played, dummy with two hearts, the queen and ten out: the king. With the ten in dummy,
+    // or South dealt A-K-J-8: not this rule.
+    struct Row {
+        const char* what;
+        std::string_view dealt, held, northHearts;
+        bool king;
+    };
+    const Row rows[] = {
+        {"A-K-J-9 dealt, queen and ten out: the king", "AKJ9", "KJ9", "32", true},
+        {"the ten in dummy: not", "AKJ9", "KJ9", "T3", false},
+        {"A-K-J-8 dealt: not", "AKJ8", "KJ8", "32", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("8762", "");
+        setHolding(kSouth, kHearts, row.held);
+        setHolding(kNorth, kHearts, row.northHearts);
+        setWorkHolding(kHearts, row.dealt);
+        setPlayed(kHearts, "A754");
+        dealHoldings();
+        g.nsTrumpsPlayed = 2;
+        g.ewTrumpsPlayed = 3;
+        runSideSuitRules(d);
+        const bool king = d.decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1;
+        EXPECT_EQ(king, row.king);
+    }
+}
+
 }  // namespace
