@@ -431,4 +431,40 @@ TEST_F(LateTrickRulesTest, EarlyWithTrumpsDrawnTheirHighBidInPartnersSingletonMa
     }
 }
 
+TEST_F(LateTrickRulesTest, ALongFitWithTrumpsOutAndTheSeatsTwoSuitsGoesToTheSuitDecider) {
+    // Nine trumps, trumps out and fewer than four played, our bid at the two level: South
+    // holding trumps and hearts only hands the choice to the suit decider (plan flag B).
+    // South with clubs and diamonds too, or with the plan flag already set: the lowest heart.
+    struct Row {
+        const char* what;
+        std::string_view southClubs;
+        Flag flagB;
+        bool decider;
+    };
+    const Row rows[] = {
+        {"trumps and hearts only: the suit decider", "", 0, true},
+        {"clubs too: the lowest heart", "AK43", 0, false},
+        {"the plan flag set: the lowest heart", "", 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("954", "K32");
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kSouth, kDiamonds, row.southClubs.empty() ? "" : "432");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.playRuleFlagB = row.flagB;
+        g.nsLastBid[kCallLevel] = '2';
+        g.nsLastBid[kCallLetter] = 'S';
+        northLateTrickRules(kDiamonds, d);
+        if (row.decider) {
+            EXPECT_EQ(g.playRuleFlagB, 1);
+        } else {
+            EXPECT_EQ(d.decided, 1);
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
+
 }  // namespace
