@@ -342,4 +342,33 @@ TEST_F(SideSuitRulesTest, WithTrumpsDrawnTheKingAfterTheAceFromTheDealtAceKingJa
     }
 }
 
+TEST_F(SideSuitRulesTest, AtAPartScoreLowTowardsPartnersSingletonHonour) {
+    // Three spades on an eight-card fit with trumps out, the second trick done, the heart
+    // ace with South: South dealt Q-x-x-x of clubs opposite dummy's singleton king, the club
+    // ace out: South's lowest club. Dummy's singleton nine, or the heart ace out: not this
+    // rule.
+    struct Row {
+        const char* what;
+        std::string_view southHearts, northClubs;
+        bool lowClub;
+    };
+    const Row rows[] = {
+        {"singleton king: the lowest club", "A54", "K", true},
+        {"singleton nine: not", "A54", "9", false},
+        {"the heart ace out: not", "Q54", "K", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("8762", "JT9", "Q843", row.northClubs);
+        contract(kSouth, kSpades, '3');
+        setHolding(kSouth, kHearts, row.southHearts);
+        setHolding(kNorth, kDiamonds, "765432");
+        setWorkHolding(kClubs, "Q843");
+        dealHoldings();
+        runSideSuitRules(d);
+        const bool lowClub = d.decided && g.chosenSuit == kClubs && g.chosenCardIndex == 4;
+        EXPECT_EQ(lowClub, row.lowClub);
+    }
+}
+
 }  // namespace
