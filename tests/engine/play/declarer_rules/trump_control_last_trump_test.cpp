@@ -217,6 +217,31 @@ TEST_F(TrumpControlLastTrumpTest, LongHonourSuitThatCannotRunYetLeavesATrumpChos
     EXPECT_EQ(g.chosenCardIndex, 2);
 }
 
+TEST_F(TrumpControlLastTrumpTest, PlannedSuitOppositePartnersVoidGoesOnLowTowardsTheFinesse) {
+    // Nine trumps, the six still out; hearts are planned from the seat's A-J-x-x opposite
+    // partner's void, the queen out, and the spade finesse stands: a low heart, not the
+    // trump ace. Without the plan the ace draws the last trump.
+    for (const Flag planned : {Flag{1}, Flag{0}}) {
+        SCOPED_TRACE(planned ? "planned" : "not planned");
+        SetUp();
+        g.trumpFitLength = 9;
+        g.playMemoSuitC = 1;
+        hands({"AQ5", "AJ32", "432", "432"}, {"T432", "", "8765", "8765"}, "KJ987");
+        if (planned) {
+            g.chosenSuitMemo = kHearts;
+            g.suitChoiceFlags[1] = 1;
+            g.planSuit = kHearts;
+            g.planSeat = kSouth;
+            g.planFlag = 1;
+        }
+        Flag decided = 0;
+        lastTrumpOutRules(decided, kHearts);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, planned ? kHearts : kSpades);
+        EXPECT_EQ(g.chosenCardIndex, planned ? 4 : 1);
+    }
+}
+
 TEST_F(TrumpControlLastTrumpTest, TheTrumpControlStepDrawsTheLastTrump) {
     // Through the whole step at the Basic level (the first blocks stay silent): the ace of
     // trumps draws the last one.
