@@ -4,6 +4,7 @@
 
 #include "engine/play/notrump/notrump_suit_play.h"
 #include "tests/engine/play/notrump/declarer_lead_fixture.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -31,6 +32,38 @@ TEST_F(NotrumpSuitPlayTest, TheNotedSuitThatNorthsPlanNamesIsLedAndKept) {
         const bool kept = decided != 0 && g.chosenSuit == kHearts && chosenRank() == kAce &&
                           g.planSuit == kHearts && g.planSeat == kSouth && g.planMemoB.suit == 0;
         EXPECT_EQ(kept, c.kept);
+    }
+}
+
+// South wins West's club lead with the ace and holds J-3 (or 10-3) of hearts under North's A-4-2;
+// West bid spades.
+constexpr std::string_view kJackDoubleton =
+    "N:543.A42.K762.762 QJT.KQT9.QJT.KQJ AK2.J3.A543.A543 9876.8765.98.T98";
+constexpr std::string_view kTenDoubleton =
+    "N:543.A42.K762.762 QJT.KQJ9.QJT.KQJ AK2.T3.A543.A543 9876.8765.98.T98";
+
+// After the left-hand opponent's bid in three notrump, the leader's remembered suit under
+// partner's ace is led back from the top only when that top card is the jack or better.
+TEST_F(NotrumpSuitPlayTest, TheRememberedSuitUnderPartnersAceIsLedBackFromTheJackOrBetter) {
+    struct Case {
+        std::string_view deal;
+        Rank top;
+        bool ledBack;
+    };
+    for (const Case& c : {Case{kJackDoubleton, kJack, true}, Case{kTenDoubleton, kTen, false}}) {
+        SCOPED_TRACE(c.deal);
+        start(c.deal, '3', {{"CT", "C2", "CJ", "CA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        setCall(g.ewLastBid, "1sW");
+        g.planMemoB = PlanMemo{kSouth, kHearts, 0};
+        g.playMemoI = kHearts;
+        g.countedLongestSuit = 0;
+        Flag decided = 0;
+        Flag planMade = 0;
+        Flag stopLead = 0;
+        chooseNotrumpSuitPlay(decided, planMade, stopLead);
+        const bool ledBack = decided != 0 && g.chosenSuit == kHearts && chosenRank() == c.top;
+        EXPECT_EQ(ledBack, c.ledBack);
     }
 }
 
