@@ -67,4 +67,33 @@ TEST_F(NotrumpSuitPlayTest, TheRememberedSuitUnderPartnersAceIsLedBackFromTheJac
     }
 }
 
+// South wins West's heart lead with the ace under East's king, keeping Q-5 opposite North's 6-4,
+// and holds Q-2 of spades under North's A-K.
+constexpr std::string_view kHeartsRemembered =
+    "N:AK54.642.K876.76 JT9.KJ3.AQJ.AKQJ Q2.AQ5.5432.5432 8763.T987.T9.T98";
+
+// Early, the suit led remembered for the pair with the leader's master: the suit to cash beside
+// it is led low, tested on its own holding.
+TEST_F(NotrumpSuitPlayTest, TheCashingSuitBesideTheRememberedSuitIsLedLow) {
+    for (const bool remembered : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "remembered " << remembered);
+        start(kHeartsRemembered, '3', {{"H7", "H2", "HK", "HA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        g.ledCardSuit = kHearts;  // the opening lead
+        g.ledCardRank = kSeven;
+        g.planMemoB = PlanMemo{kSouth, kHearts, 0};
+        g.countedLongestSuit = 0;
+        if (remembered) {
+            g.ewPlayPair[1] = kHearts;
+            g.ewPlayPair[2] = kSouth;
+        }
+        Flag decided = 0;
+        Flag planMade = 0;
+        Flag stopLead = 0;
+        chooseNotrumpSuitPlay(decided, planMade, stopLead);
+        const bool ledLow = decided != 0 && g.chosenSuit == kSpades && chosenRank() == kTwo;
+        EXPECT_EQ(ledLow, remembered);
+    }
+}
+
 }  // namespace
