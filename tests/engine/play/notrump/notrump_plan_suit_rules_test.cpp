@@ -40,3 +40,27 @@ TEST_F(NotrumpPlanSuitRulesTest, BareTopHonourInThePlannedSuitIsCashedForPartner
 }
 
 }  // namespace
+
+namespace {
+
+// Six notrump: South wins West's spade lead with the ace, East showing out, and keeps K-J-2
+// opposite North's bare ten, the queen with West.
+constexpr std::string_view kSpadesAfterShowOut =
+    "N:T5.5432.5432.543 .JT9876.JT9.QJT9 AKJ2.AKQ.AKQ.AK2 Q987643..876.876";
+
+// At the Advanced level the noted suit won, an opponent out of it and partner's single high
+// card beside the leader's master: low, though the side's card rules chose the king.
+TEST_F(NotrumpPlanSuitRulesTest, NotedSuitWonWithAnOpponentOutIsLedLow) {
+    start(kSpadesAfterShowOut, '6', {{"S3", "S5", "H6", "SA"}});
+    ASSERT_EQ(g.curSeat, kSouth);
+    g.levelAdvanced = 1;
+    g.playMemoSuitC = 1;
+    g.chosenSuitMemo = kSpades;
+    Flag decided = 0;
+    notrumpPlanSuitRules(decided);
+    EXPECT_NE(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(chosenRank(), kTwo);
+}
+
+}  // namespace
