@@ -2,6 +2,7 @@
 // noted plan decides nothing.
 #include <string_view>
 
+#include "engine/core/suit_plans.h"
 #include "engine/play/notrump/notrump_suit_play.h"
 #include "tests/engine/play/notrump/declarer_lead_fixture.h"
 
@@ -61,6 +62,39 @@ TEST_F(NotrumpPlanSuitRulesTest, NotedSuitWonWithAnOpponentOutIsLedLow) {
     EXPECT_NE(decided, 0);
     EXPECT_EQ(g.chosenSuit, kSpades);
     EXPECT_EQ(chosenRank(), kTwo);
+}
+
+}  // namespace
+
+namespace {
+
+// South wins West's club lead with the ace; South's planned K-Q-J-10 fifth of spades (or
+// K-Q-J-9 fifth) faces North's three small, the ace with East.
+constexpr std::string_view kKingQueenJackTen =
+    "N:543.542.K54.K542 A98.QJT.QJT9.QJT KQJT2.AK3.A32.A3 76.9876.876.9876";
+constexpr std::string_view kKingQueenJackNine =
+    "N:543.542.K54.K542 AT8.QJT.QJT9.QJT KQJ92.AK3.A32.A3 76.9876.876.9876";
+
+// The closing rule on the planned long suit missing the ace: its top card when the leader's
+// fourth card is the ten, otherwise no lead at all.
+TEST_F(NotrumpPlanSuitRulesTest, LongSuitMissingTheAceIsLedFromTheTopWithTheTenFourth) {
+    struct Case {
+        std::string_view deal;
+        bool led;
+    };
+    for (const Case& c : {Case{kKingQueenJackTen, true}, Case{kKingQueenJackNine, false}}) {
+        SCOPED_TRACE(c.deal);
+        start(c.deal, '4', {{"C9", "C2", "CT", "CA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        planSuitForSide(kSpades);
+        Flag decided = 0;
+        notrumpPlanSuitRules(decided);
+        EXPECT_EQ(decided != 0, c.led);
+        if (c.led) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(chosenRank(), kKing);
+        }
+    }
 }
 
 }  // namespace
