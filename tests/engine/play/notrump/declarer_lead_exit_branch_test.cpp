@@ -36,4 +36,31 @@ TEST_F(DeclarerLeadExitBranchTest, PartnersAceDoubletonInThePlannedSuitIsNotedFo
     }
 }
 
+// South wins West's diamond lead with the ace; South's six spades to the A-K-J (or to the jack
+// under North's A-K), the queen out, beside North's five hearts to the king opposite South's
+// ace doubleton.
+constexpr std::string_view kSpadesAceKing =
+    "N:87.K6543.654.654 QT9.QJT.KQJ.AKQJ AKJ543.A2.A32.32 62.987.T987.T987";
+constexpr std::string_view kSpadesJack =
+    "N:AK.K6543.654.654 QT9.QJT.KQJ.AKQJ J65432.A2.A32.32 87.987.T987.T987";
+
+// Early, the long suit dealt A-K beside the second long suit: from the top when the leader holds
+// the king or better, otherwise low.
+TEST_F(DeclarerLeadExitBranchTest, TheLongAceKingSuitIsStartedFromTheTopOrLow) {
+    struct Case {
+        std::string_view deal;
+        Rank card;
+    };
+    for (const Case& c : {Case{kSpadesAceKing, kAce}, Case{kSpadesJack, kTwo}}) {
+        SCOPED_TRACE(c.deal);
+        start(c.deal, '3', {{"D7", "D4", "DJ", "DA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        Flag decided = 0;
+        declarerLeadExitBranch(terms, kSpades, decided);
+        EXPECT_NE(decided, 0);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(chosenRank(), c.card);
+    }
+}
+
 }  // namespace
