@@ -735,3 +735,47 @@ TEST_F(DeclarerSuitPlayTest, SlamWithTheSeatsAceCashedTheTopTrumpWhilePartnersSu
 }
 
 }  // namespace
+
+TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTheSeatWithTheMasterSetsUpTheSuitToCash) {
+    // The left-hand opponent is out of trumps and the seat holds the master trump: the suit
+    // to set up (spades, every outstanding card ours) is played from its low card. In a slam,
+    // the seat's singleton trump ace is cashed first while a side master waits. Without the
+    // master trump nothing is decided here.
+    struct Row {
+        const char* what;
+        char level;
+        std::string_view southHearts, northHearts, eastHearts;
+        Flag decided;
+        Suit suit;
+        int card;
+    };
+    const Row rows[] = {
+        {"the low spade", '4', "AK65", "T43", "QJ", 1, kSpades, 4},
+        {"no master trump", '4', "QJ65", "T43", "AK", 0, kNoSuit, 0},
+        {"slam, the bare trump ace", '6', "A", "T543", "KQJ6", 1, kHearts, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, row.level);
+        markStarted(kHearts);
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 4;
+        g.trumpSafetyFlag = 1;
+        g.plannedSuitB = 0;
+        g.countedLongestSuit = kNoSuit;
+        trumps(row.southHearts, row.northHearts, "9872", row.eastHearts, "");
+        markVoidInTrumps(kWest);
+        g.lastTrickWinner = {kNine, kHearts, 0, kSouth};
+        sideSuits("AKQ5", "JT9", "K62", "Q84", "A7", "K83");
+        setPlayed(kSpades, "876432");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runCashingRules(e, decided);
+        ASSERT_EQ(decided, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, row.suit);
+            EXPECT_EQ(g.chosenCardIndex, row.card);
+        }
+    }
+}
