@@ -779,3 +779,75 @@ TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTheSeatWithTheMasterSets
         }
     }
 }
+
+TEST_F(DeclarerSuitPlayTest, NineTrumpsWithTheHonoursSplitTheLongSuitHeadedByTheKingIsCashed) {
+    // Nine trumps, the seat's A-K of hearts opposite partner's doubleton: South's four spades
+    // headed by A-K over North's small three are cashed, clubs small in both hands for the
+    // way across. With the king of trumps elsewhere the rule does not apply.
+    struct Row {
+        const char* what;
+        std::string_view southHearts, eastHearts;
+        Flag decided;
+    };
+    const Row rows[] = {
+        {"ace-king of trumps", "AK765", "QJT9", 1},
+        {"ace without the king", "A8765", "KQJT", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.planTrickTarget = 9;
+        g.tricksPlayed = 1;
+        trumps(row.southHearts, "43", "", row.eastHearts, "92");
+        g.lastTrickWinner = {kAce, kHearts, 0, kSouth};
+        sideSuits("AK43", "652", "54", "732", "A", "KQ");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runSideSuitRules(e, decided);
+        ASSERT_EQ(decided, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, EarlyInASlamTheLastSideSuitToCashBesidePartnersThirdCard) {
+    // Six hearts, trumps untouched: South holds only spades beside its trumps, the longest
+    // suit, with partner's third card there; the seat plays the top card from the hand on
+    // lead. Once a trump has gone (the second played) the rule needs four gone.
+    struct Row {
+        const char* what;
+        std::string_view played;
+        Flag decided;
+    };
+    const Row rows[] = {
+        {"trumps untouched", "", 1},
+        {"two trumps gone", "T9", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        markStarted(kHearts);
+        g.tricksPlayed = 1;
+        g.establishSuit = kHearts;
+        g.countedLongestSuit = kSpades;
+        g.plannedSuitB = 0;
+        g.trumpSafetyFlag = 1;
+        trumps("AKQJ5", "T32", row.played, "876", "");
+        g.lastTrickWinner = {kAce, kSpades, 0, kSouth};
+        setHolding(kSouth, kSpades, "KJ2");
+        setHolding(kNorth, kSpades, "AQ43");
+        setHolding(kNorth, kClubs, "542");
+        g.savedLeadSeat = kSouth;
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runSlamHonourRules(e, decided);
+        ASSERT_EQ(decided, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
