@@ -851,3 +851,40 @@ TEST_F(DeclarerSuitPlayTest, EarlyInASlamTheLastSideSuitToCashBesidePartnersThir
         }
     }
 }
+
+TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishAfterTheFirstTrickLowInTheSuitWonWherePartnerIsShorter) {
+    // Hearts the suit to establish, South's A-K-Q-J-x over North's three small, the current
+    // suit trumps: after the first trick, won in spades, South leads low from K-x-x-x-x
+    // towards North's doubleton and plans the trumps for North. With North's A-Q there the
+    // side holds the spade master and South does not.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        bool leadsLow;
+    };
+    const Row rows[] = {
+        {"partner's low doubleton", "32", true},
+        {"partner's ace-queen", "AQ", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.tricksPlayed = 1;
+        g.establishSuit = kHearts;
+        g.planMemoC = {};
+        trumps("AKQJ6", "432", "", "T98", "75");
+        g.lastTrickWinner = {kKing, kSpades, 0, kSouth};
+        setHolding(kSouth, kSpades, "K8765");
+        setHolding(kNorth, kSpades, row.northSpades);
+        const suit_decider::DeciderEntry e = entry();
+        g.curSuit = kHearts;
+        Flag decided = 0;
+        suit_decider::runTrumpEstablishRules(e, decided);
+        EXPECT_EQ(g.planMemoC[1] == kNorth && g.planMemoC[2] == kHearts, row.leadsLow);
+        if (row.leadsLow) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 5);
+        }
+    }
+}
