@@ -888,3 +888,67 @@ TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishAfterTheFirstTrickLowInTheSuitWonW
         }
     }
 }
+
+TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishTheNineFourthUnderPartnersKingPlaysTheSecondTrump) {
+    // Four hearts, trumps to establish: South's Q-J-10-9-x under North's K-x-x with the ace
+    // out, and the ace of spades (the suit just won) still out too: South plays its second
+    // trump. With the eight fourth instead of the nine the rule does not apply.
+    struct Row {
+        const char* what;
+        std::string_view southTrumps;
+        bool secondTrump;
+    };
+    const Row rows[] = {
+        {"nine fourth", "QJT95", true},
+        {"eight fourth", "QJT85", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.tricksPlayed = 2;
+        g.establishSuit = kHearts;
+        g.savedLeadSeat = kSouth;
+        trumps(row.southTrumps, "K32", "", "A76", "4");
+        g.lastTrickWinner = {kKing, kSpades, 0, kSouth};
+        sideSuits("K52", "643", "K43", "Q65", "K4", "Q65");
+        setHolding(kEast, kSpades, "AQJ");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runTrumpControlRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 2,
+                  row.secondTrump);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, AtTheAdvancedLevelTheSingletonPartnerIsVoidInIsPlayedLateInAGame) {
+    // Four hearts after seven tricks, trumps to establish: South's singleton spade, North void
+    // in spades and holding trumps. At the Advanced level South plays the singleton for the
+    // ruff; at the Basic level the rule is not tried.
+    struct Row {
+        const char* what;
+        Flag advanced;
+        bool singleton;
+    };
+    const Row rows[] = {
+        {"advanced", 1, true},
+        {"basic", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = row.advanced;
+        g.tricksPlayed = 7;
+        g.establishSuit = kHearts;
+        g.playMemoSuitC = 1;
+        g.planSuitCount = kNoSuit;
+        g.savedLeadSeat = kSouth;
+        trumps("KQJ", "T98", "", "A76", "");
+        g.lastTrickWinner = {kKing, kClubs, 0, kSouth};
+        sideSuits("5", "", "K43", "Q65", "", "");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runTrumpControlRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades && g.chosenCardIndex == 1,
+                  row.singleton);
+    }
+}
