@@ -3,7 +3,6 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/hand_shape.h"
 #include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
@@ -15,6 +14,7 @@
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_card/suit_finders.h"
 #include "engine/play/declarer_rules/rule_reads.h"
+#include "engine/play/east_west/play_predicates.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -265,7 +265,7 @@ bool holdingRules(DeclarerCardChoice& c) {
     if (cur != t && drawnOrNotrump(c) && nonePlayed(n) && ourSideDealtTopHonours(cur, false) &&
         own(cur, 2) >= kQueen && p2 != kNoCard && p2 < own(cur, 3) && own(cur, 4) != kNoCard &&
         own(cur, 4) < p2 && partners(cur, 1) >= kQueen && nextCardIsSafe() &&
-        longestSuit() == cur) {
+        strictlyLongestSuit() == cur) {
         playTopCard(c, cur);
         return false;
     }
@@ -309,7 +309,7 @@ bool holdingRules(DeclarerCardChoice& c) {
     g.curSuit = cur;
     g.chosenSuit = cur;
     // 17. Dummy against a four-level bid: its lowest card of the longest suit.
-    if (c.tricks >= 4 && !c.trumpsAccounted && g.trumpContract && g.trumpSafetyFlag &&
+    if (c.tricks >= 5 && !c.trumpsAccounted && g.trumpContract && g.trumpSafetyFlag &&
         g.trumpFitLength > 8 && g.playRuleFlagE && !c.declarer && inSuitRange(cl) &&
         cl != cur && seatLengthIn(cl) > 0 && partnerHoldsTrump() && holdsMasterInSuit(n) &&
         partnerLengthIn(n) > 0 && g.planMemoB.suit == cur && g.planMemoB.seat == seat &&
@@ -322,7 +322,7 @@ bool holdingRules(DeclarerCardChoice& c) {
         return false;
     }
     // 18. A small slam early, dummy's planned long suit without its master: low.
-    if (g.callLevel == '6' && c.tricks < 2 && g.trumpContract &&
+    if (g.callLevel == '6' && c.tricks < 3 && g.trumpContract &&
         countHighTrumpsWithPartner() == 5 && g.chosenSuit == cl && inSuitRange(cl) &&
         !holdsMasterInSuit(cl) && !ourSideHoldsTopCards(true) && g.planFlag &&
         g.planSeat == seat && !c.declarer && g.planSuit == cl && !g.playRuleFlagB &&

@@ -99,7 +99,7 @@ Next planSuitRules(DeclarerCardChoice& c, Suit n) {
     }
     g.curSuit = cur;
     // 4. Early at a slam, the planned suit missing only the ace: its master or low.
-    if (c.tricks < 4 && trumpsOut(c)) {
+    if (c.tricks < 5 && trumpsOut(c)) {
         if (g.callLevel >= '6') {
             if (!g.playRuleFlagB && isSide(c, n) && n == g.planSuit &&
                 (holdsMasterInSuit(n) || (lacksMasterOutsideSuit(n, false) && seatLengthIn(n) > 0)) &&
@@ -398,7 +398,7 @@ Next closingPlanRules(DeclarerCardChoice& c, Suit n) {
         return Next::Stage7;
     }
     // 24. Five of a suit on seven trumps, partner's long suit beside: duck in the other suit.
-    if (c.tricks < 4 && trumpsOut(c) && g.callLevel == '5' && n == t && !g.suitChoiceFlags[1] &&
+    if (c.tricks < 5 && trumpsOut(c) && g.callLevel == '5' && n == t && !g.suitChoiceFlags[1] &&
         !g.playRuleFlagB && !g.playRuleFlagC && holdsMasterInSuit(t) && !trumpControlTest() &&
         ourSideHoldsTopCards(false) && !playedAtLeast(t, 3) && g.trumpFitLength == 7 &&
         countHighTrumpsWithPartner() == 5 && !opponentShowedOutOf(t) && longestSuitLength() <= 5 &&

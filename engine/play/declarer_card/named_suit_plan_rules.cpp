@@ -61,7 +61,9 @@ void towardsPartnersHonours(DeclarerCardChoice& c, Suit n) {
             playLowestCard(c, s)) {
             return;
         }
+        // Not played: the named suit stays the chosen and current suit.
         g.chosenSuit = n;
+        g.curSuit = n;
     }
     // 2. The jack under partner's king third, the queen out and the ten placed: the jack.
     if (own(n, 1) == kJack && partners(n, 2) == kKing && partners(n, 3) != kNoCard &&

@@ -36,6 +36,7 @@
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/suit_pick_loop.h"
@@ -258,7 +259,7 @@ bool holdingRules(const PlanEntry& e, Flag& decided) {
             return true;
         }
         // 9.2 Two honours opposite partner's singleton honour elsewhere: low there.
-        if (findSuitSeatTwoHonoursPartnerSingleton() && lowestOfChosen(decided)) return true;
+        if (findTwoHonoursOppositeSingletonHonour() && lowestOfChosen(decided)) return true;
         // 9.3 Both hands headed by the king or better, eight cards, queen and ten out: low.
         const Suit s = chosen();
         if (played(s, 1) == kNoCard && own(s, 1) >= kKing && dealt(s, 3) != kNoCard &&

@@ -73,17 +73,6 @@ bool planQueenAfterAceFell(std::int32_t suit) {
     return true;
 }
 
-bool findSuitSeatTwoHonoursPartnerSingleton() {
-    const AGlobal& g = sharedGlobal();
-    const bool notrump = !g.trumpContract;
-    return pickFirstSuit([notrump](Suit s) {
-        if (!isSideSuit(s)) return false;
-        if (!notrump && !trumpsAccountedFor() && opponentShowedOutOf(s)) return false;
-        return seatLengthIn(s) >= 3 && own(s, 1) >= kQueen && own(s, 2) >= kQueen &&
-               partnerLengthIn(s) == 1 && partners(s, 1) >= kQueen && playedRank(s, 6) == kNoCard;
-    });
-}
-
 bool kingJackWithAcePlayed() {
     const Suit c = sharedGlobal().curSuit;
     return inSuitRange(c) && own(c, 1) == kKing && own(c, 2) == kJack &&

@@ -21,9 +21,5 @@ bool findSuitBothHoldHighCards();
 // card is the jack and the next card is safe, with partner's second card in the given suit the
 // jack or better: the suit planned for the seat.
 bool planQueenAfterAceFell(std::int32_t suit);
-// A side suit, fewer than six played: the seat three or more headed by two honours queen or
-// better opposite partner's singleton queen or better. Trumps are skipped, and a suit an
-// opponent has shown out of counts only once the trumps are located.
-bool findSuitSeatTwoHonoursPartnerSingleton();
 // In curSuit the seat holds K-J on top, the queen and ten are out and the ace has gone.
 bool kingJackWithAcePlayed();

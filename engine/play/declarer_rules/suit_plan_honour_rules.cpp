@@ -30,6 +30,7 @@
 #include "engine/play/support/exit_suit.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/plan_recording_pickers.h"
+#include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_summary.h"
@@ -126,8 +127,10 @@ bool honourSuitHeld(const SuitPlanHonourEntry& e, Flag& decided) {
             return true;
         }
         // 1.4.4 Low in a suit to cash or establish; else the top card of a singleton
-        //       opposite, else low.
+        //       opposite, else low. Dummy may find partner's suit to cash where it holds no
+        //       card: the ace-queen suit then.
         if (findSuitToCashOrEstablish(false) && chooseLowestCardOfChosenSuit()) return true;
+        if (own(chosen(), 1) == kNoCard) g.chosenSuit = k;
         if (partners(chosen(), 2) == kNoCard) {
             commitPlayDecision(decided);
             return true;
@@ -494,7 +497,7 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
         return true;
     }
     // 3.9.4 The seat's two honours opposite partner's singleton: low.
-    if (g.levelAdvanced && findSuitSeatTwoHonoursPartnerSingleton() && lowest(decided)) return true;
+    if (g.levelAdvanced && findTwoHonoursOppositeSingletonHonour() && lowest(decided)) return true;
     // 3.9.5 Early with the suit led to establish and the seat's queen second of the honour
     //       suit: its top card.
     if (g.levelAdvanced && e.tricks <= 3 && findSuitToEstablish() && chosen() == led &&

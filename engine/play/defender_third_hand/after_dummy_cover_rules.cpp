@@ -39,6 +39,17 @@ constexpr Rank kFourRank = 3;
 constexpr Rank kFiveRank = 4;
 constexpr Rank kSixRank = 5;
 
+// Two trumps are equivalent: the test reads the current suit, so it is asked in trumps and
+// the suit led is restored.
+bool trumpsEquivalent(Suit trumps, Rank a, Rank b) {
+    AGlobal& g = sharedGlobal();
+    const Suit saved = g.curSuit;
+    g.curSuit = trumps;
+    const bool same = equivalent(a, b);
+    g.curSuit = saved;
+    return same;
+}
+
 // The common ending: our second card of the suit led.
 void labelR(const DefenderThirdState& d, Flag& decided) {
     sharedGlobal().curSuit = d.led;
@@ -121,12 +132,13 @@ bool groupJ(const DefenderThirdState& d, Flag& decided) {
         return true;
     }
     // J8. Their long suit bid on our left over dummy's K-x-x, our ace fourth: by the agreement.
+    // Their suit must outrank the suit led (suit letters sort c, d, h, s by rank).
     const char theirStrain = d.theirStrain;
     const Suit theirSuit = strainIndex(theirStrain);
     if (first && ledRank() >= kNine && w.rank <= kJack && trump && side && o1 == kAce &&
         seatRank(4) != kNoCard && dummyLength(s) >= 3 && d1 == kKing && o2 <= kEight &&
         lastOpponentBidByLho() && theirHighestSuitBid() == theirStrain && theirSuit >= 1 &&
-        theirSuit < s && theirSavedCallD(2) == 't') {
+        theirStrain > strainChar(s) && theirSavedCallD(2) == 't') {
         if (rev) {
             winOrLow(d, decided);
             g.signalSuit = s;
@@ -333,7 +345,8 @@ bool groupKFirst(const DefenderThirdState& d, Flag& decided) {
                 ((t1 < dt1 && dt2 <= kTen) || (t1 >= kTen && held <= 2 && dt1 <= kNine));
             if (earlyOverruff) {
                 slot = 1;
-            } else if (workHandLength(t) <= 2 && g.countedLongestSuit == t && equivalent(t1, dt1)) {
+            } else if (workHandLength(t) <= 2 && g.countedLongestSuit == t &&
+                       trumpsEquivalent(t, t1, dt1)) {
                 slot = 1;
             } else if (played >= 10 && playedCountOf(t) == 0) {
                 if (workHandLength(t) <= 2 && workHandRank(t, 1) <= kJack) {

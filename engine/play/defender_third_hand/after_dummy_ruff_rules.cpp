@@ -5,6 +5,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/following.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/opponents_auction.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
@@ -96,7 +97,7 @@ bool voidRules(const DefenderThirdState& d, Flag& decided) {
     if (d.tricks == 1 && g.callLevel <= '5' && holdsTrumps && voidLed && pwHigh &&
         longestSuitLength() > 4 && inSuitRange(longSuit) && longSuit != s &&
         dummyLength(longSuit) == 2 && dummyRankIn(longSuit, 1) <= kJack &&
-        playedCountOf(longSuit) == 0 && !inAuctionSuits(longSuit) && !holdsMasterInSuit(longSuit) &&
+        playedCountOf(longSuit) == 0 && !isAuctionSuit(longSuit) && !holdsMasterInSuit(longSuit) &&
         dummyLong > 0 && dummyLong != t && dummyRankIn(dummyLong, 3) == kQueen &&
         dummyRankIn(t, 3) >= kJack) {
         ruffLow(d, decided);
@@ -186,8 +187,9 @@ bool followingRules(const DefenderThirdState& d, Flag& decided) {
         bool setting = false;
         if (!belowThird && wouldSetContractWith(1)) {
             g.curSuit = s;
+            // Declarer, still to play, has shown out of the suit and may hold trumps.
             const bool ruffRisk =
-                !notrump && !d.trumpsCounted && !lhoMarkInWinnerSuit() && !lhoVoidInTrumps();
+                !notrump && !d.trumpsCounted && lhoMarkInWinnerSuit() && !lhoVoidInTrumps();
             g.curSuit = s;
             setting = ruffRisk || holdsMasterCard() || !equivalent(o1, playedRank(s, 1)) ||
                       !equivalent(playedRank(s, 1), w.rank);

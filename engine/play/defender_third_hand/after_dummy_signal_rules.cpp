@@ -504,7 +504,7 @@ bool groupF(const DefenderThirdState& d, Flag& decided) {
     if (!g.levelBasic && seatLength() > 0 && pw && plannedDefenceSuit() == s && !canBeat() &&
         notrumpOrCounted(d)) {
         g.curSuit = s;
-        winOrLowUnlessReversed(d, decided);
+        signalUnlessReversed(d, decided);
         return true;
     }
     g.curSuit = s;
@@ -580,7 +580,7 @@ bool groupF(const DefenderThirdState& d, Flag& decided) {
     // F13. The ace with the nine third under partner's honour, dummy short: by the agreement.
     if (first && pw && w.rank >= kQueen && seatRank(3) == kNine && seatRank(1) == kAce &&
         dummyLength(s) <= 2 && (!trump || dummyHolds(s))) {
-        winOrLowUnlessReversed(d, decided);
+        signalUnlessReversed(d, decided);
         return true;
     }
     // F14. Notrump, their major, our ace-nine fifth behind dummy's singleton: signal.
@@ -750,7 +750,7 @@ bool touchingPartnersCard(const DefenderThirdState& d, Flag& decided) {
     if (!notrump && s != t && first && w == kKing && dealt == 4 && g1 == kAce &&
         dummyLength(s) == 3 &&
         (aceCount() >= 2 || (workHandLength(t) >= 3 && workHandRank(t, 1) >= kJack))) {
-        winOrLowUnlessReversed(d, decided);
+        signalUnlessReversed(d, decided);
         noteDefencePlan(s, false);
         return true;
     }
@@ -764,7 +764,7 @@ bool touchingPartnersCard(const DefenderThirdState& d, Flag& decided) {
     // F24.8 Notrump, partner's queen over our king third: by the agreement.
     if (notrump && first && w == kQueen && seatRank(3) != kNoCard && seatRank(1) == kKing &&
         seatRank(2) <= kNine) {
-        winOrLowUnlessReversed(d, decided);
+        signalUnlessReversed(d, decided);
         updateTrickWinner();
         return true;
     }

@@ -27,6 +27,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/partnership_tests.h"
+#include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/shape_discard_tests.h"
@@ -101,7 +102,7 @@ void plannedHonourSuitFollowUp(NorthDecision& d, Suit c) {
     const Suit dealtVoid = strainIndex(suitWithLength(0));
     if (inSuitRange(dealtVoid) && !partnerHoldsMasterOf(dealtVoid) &&
         playedCountOf(g.chosenSuit) == 0 && partnerCard(c, 1) >= kKing &&
-        seatCard(c, 1) >= kKing && findSuitSeatTwoHonoursPartnerSingleton() &&
+        seatCard(c, 1) >= kKing && findTwoHonoursOppositeSingletonHonour() &&
         !opponentsWouldSetWith(1, false) && seatHolds(g.chosenSuit)) {
         card_action::lowestOfChosen(d.decided);
         g.chosenSuitMemo = c;

@@ -123,12 +123,12 @@ void ruffsAndSlamPlans(const PlanState& st, Flag& decided) {
         g.curSuit = w;
     }
     if (decided || level() < '6') return;
-    const Suit p = g.planSuit;
     // R170. A slam with declarer able to ruff: the chooser's card in the planned suit partner
     //       is void in.
-    if (inSuitRange(p) && planForOurSide(st) && declarerCanRuffSafely() && own(p, 1) != kNoCard &&
-        partners(p, 1) == kNoCard) {
-        g.curSuit = p;
+    const Suit planned = g.planSuit;
+    if (inSuitRange(planned) && planForOurSide(st) && declarerCanRuffSafely() &&
+        own(planned, 1) != kNoCard && partners(planned, 1) == kNoCard) {
+        g.curSuit = planned;
         if (playInCurrent(decided)) return;
     }
     // R171 and R172. A side suit that cashes without blocking: its top card unless the tops
@@ -147,6 +147,7 @@ void ruffsAndSlamPlans(const PlanState& st, Flag& decided) {
     //       winning suit, the chooser's trump, or the master of the noted suit.
     if (planForOurSide(st) && declarerCanRuffSafely()) {
         g.curSuit = t;
+        const Suit p = g.planSuit;  // the cash-suit rules above may have planned a new suit
         const Suit q = g.planMemoB.suit;
         if (partners(t, 1) != kNoCard && inSuitRange(p) && partners(p, 1) == kNoCard &&
             own(p, 1) == kNoCard && findSuitPartnerCanWin() && partners(chosen(), 1) == kNoCard &&
@@ -271,6 +272,7 @@ bool cashingAndRuffs(const PlanState& st, Flag& decided) {
     }
     if (!st.trumpsLocated) return true;
     // R186. The suit to play by the hand's evaluation with partner void: cash its master.
+    //       Otherwise the current suit is the last trick's.
     const Suit q = handPlayEvaluation(false);
     if (q > 0 && inSuitRange(q)) {
         g.curSuit = q;
@@ -279,8 +281,8 @@ bool cashingAndRuffs(const PlanState& st, Flag& decided) {
             commitSuit(q, decided);
             return true;
         }
-        g.curSuit = w;
     }
+    g.curSuit = w;
     // R187. A void between us and a master after the rule: a low trump under partner's.
     const bool lowTrump = own(t, 1) != kNoCard && actingOrDummyHasVoid() &&
                           chosenSuitMasterAfterRule() && chosen() != t &&

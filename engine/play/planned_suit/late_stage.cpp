@@ -105,11 +105,10 @@ LateNext slamAndFirstTrickPlans(const PlanState& st, Flag& decided) {
             !ourSideDealtTopHonours(led, false) && played(led, 1) >= kQueen &&
             !lacksMasterOutsideSuit(chosen(), true) && chosen() == led &&
             partnerFirstVoidSuit() == 0) {
+            // Partner holds the master of the suit led; the short suit found again is the one
+            // led low and planned.
+            if (firstTrickPlanSuit()) lowestOfChosen(decided);
             const Suit s = chosen();
-            if (firstTrickPlanSuit()) {
-                g.chosenSuit = s;
-                lowestOfChosen(decided);
-            }
             g.chosenSuitMemo = s;
             g.callAlertFlags[kPlanMark] = 1;
             g.playMemoL = led;
@@ -207,20 +206,21 @@ void planChecks(const PlanState& st, Flag& decided) {
         findSuitToCashOrEstablish(false) && lowestOfChosen(decided)) {
         return;
     }
-    // R129. Partner won the plan suit with the card above its next one: low in it again.
+    // R129. Partner won the plan suit with the card above its next one: low in it again. The
+    //       current suit goes back to trumps whenever this does not decide.
+    if (decided) return;
     const Suit u = g.planMemoB.suit;
-    if (!decided && fit() <= 8 && g.planMemoB.seat == st.partner && g.planMemoB.flag == 0 &&
-        inSuitRange(u) && g.suitCardsOut[u][1].seat == st.partner &&
-        played(u, 1) == partners(u, 2) + 1 && played(u, 8) == kNoCard &&
-        !opponentsWouldSetWith(1, false)) {
+    if (fit() <= 8 && g.planMemoB.seat == st.partner && g.planMemoB.flag == 0 && inSuitRange(u) &&
+        g.suitCardsOut[u][1].seat == st.partner && played(u, 1) == partners(u, 2) + 1 &&
+        played(u, 8) == kNoCard && !opponentsWouldSetWith(1, false)) {
         g.chosenSuit = u;
         g.curSuit = u;
         if (ourSideHoldsTopCards(false) && !opponentShowedOutOfCurrentSuit() &&
             lowestOfChosen(decided)) {
             return;
         }
-        g.curSuit = t;
     }
+    g.curSuit = t;
 }
 
 // R130 to R144: the ruff after a singleton honour, part-score trump plays, the memo suit, the

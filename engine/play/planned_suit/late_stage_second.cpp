@@ -178,48 +178,52 @@ bool entryAndRuffRules(const PlanState& st, Flag& decided) {
     const bool entryRule = !decided && h > 0 && inSuitRange(h) && partners(h, 1) != kNoCard &&
                            own(h, 1) == kNoCard && playEntryCheck() &&
                            own(chosen(), 1) != kNoCard && own(t, 2) != kNoCard;
-    if (entryRule && lowestOfChosen(decided)) return true;
+    if (entryRule) lowestOfChosen(decided);
     // R155. Trumps located, a void between us and a finesse over partner's honour: cash the
-    //       seat's singleton first.
+    //       seat's singleton first. It stands in for a card chosen earlier too.
     const Suit s = firstSingletonSuitHeld();
-    if (!entryRule && !decided && advanced() && st.trumpsLocated && g.trumpContract &&
-        actingOrDummyHasVoid() && s > 0 && partners(s, 2) == kNoCard && findFinesseSuit() &&
-        current() != t && partners(current(), 1) >= kKing && own(current(), 1) >= kKing) {
+    if (!entryRule && advanced() && st.trumpsLocated && g.trumpContract && actingOrDummyHasVoid() &&
+        s > 0 && partners(s, 2) == kNoCard && findFinesseSuit() && current() != t &&
+        partners(current(), 1) >= kKing && own(current(), 1) >= kKing) {
         commitSuit(s, decided);
-        return true;
     }
-    if (st.trumpsLocated || decided) return true;
+    const bool trumpsOut = !st.trumpsLocated;
     // R156. Both hands with trump honours and the ace out, no seat mark: the chooser's trump.
-    if (!isRankAccountedFor(kAce) && own(t, 1) >= kQueen && partners(t, 1) >= kQueen &&
-        fit() >= 8 && (lastOpponentBidByLho() || partners(t, 3) == kNoCard) &&
-        !sidePlannedTrumpSuit() && theirSeatMark() == kUnset && playInCurrent(decided)) {
+    if (trumpsOut && !decided && !isRankAccountedFor(kAce) && own(t, 1) >= kQueen &&
+        partners(t, 1) >= kQueen && fit() >= 8 &&
+        (lastOpponentBidByLho() || partners(t, 3) == kNoCard) && !sidePlannedTrumpSuit() &&
+        theirSeatMark() == kUnset && playInCurrent(decided)) {
         g.playMemoJ = t;
-        return true;
     }
     // R157. Early with the ace of trumps and the king and queen out: low in the suit to cash
     //       beside the singleton.
-    if (st.tricks < 6 && !sidePlannedTrumpSuit() && own(t, 1) == kAce &&
+    if (trumpsOut && !decided && st.tricks < 6 && !sidePlannedTrumpSuit() && own(t, 1) == kAce &&
         ((own(t, 2) >= kTen && partners(t, 1) >= kTen) ||
          (own(t, 3) >= kTen && partners(t, 1) != kNoCard)) &&
         !isRankAccountedFor(kKing) && !isRankAccountedFor(kQueen) && fit() >= 9 &&
-        pickCashSuitBesideSingleton() && lowestOfChosen(decided)) {
-        return true;
+        pickCashSuitBesideSingleton()) {
+        lowestOfChosen(decided);
     }
     // R158. Partner's A-J-10 of trumps: a low trump towards it; another suit's A-J-10 clears
     //       the remembered suit.
-    if (findPartnerAceJackTenLongSuit()) {
-        if (chosen() == t && lowestOfChosen(decided)) return true;
-        if (chosen() != t) g.playMemoI = 0;
+    bool aceJackTenTrump = false;
+    if (trumpsOut && !decided && findPartnerAceJackTenLongSuit()) {
+        if (chosen() == t) {
+            aceJackTenTrump = lowestOfChosen(decided);
+        } else {
+            g.playMemoI = 0;
+        }
     }
     // R159. The contract in danger with a short suit for partner's ruff: the card choice for the
-    //       memo suit of top honours.
-    const Suit memo = g.chosenSuitMemo;
-    if (!decided && fit() >= 8 && safe() && !quiet && trumpControlTest() &&
-        pickSuitForRuffByPartner() && memo > 0 && inSuitRange(memo) && own(memo, 1) != kNoCard &&
-        ourSideDealtTopHonours(memo, false) && lengthWithDummyOf(memo) > 6) {
-        g.curSuit = memo;
+    //       memo suit of top honours. Tried whenever the A-J-10 trump lead was not made.
+    if (!aceJackTenTrump && fit() >= 8 && safe() && !quiet && trumpControlTest() &&
+        pickSuitForRuffByPartner() && g.chosenSuitMemo > 0 && inSuitRange(g.chosenSuitMemo) &&
+        own(g.chosenSuitMemo, 1) != kNoCard && ourSideDealtTopHonours(g.chosenSuitMemo, false) &&
+        lengthWithDummyOf(g.chosenSuitMemo) > 6) {
+        g.curSuit = g.chosenSuitMemo;
         chooseDeclarerSideCard(decided);
     }
+    if (!trumpsOut || decided) return true;
     // R160. Eight trumps and partner's long suit under the seat's king second: the card choice
     //       for it, planned for the seat.
     if (!decided && fit() == 8 && !safe() && countHighTrumpsWithPartner() > 3 &&

@@ -38,6 +38,7 @@ using card_action::commitSuit;
 using card_action::lowestOfChosen;
 using card_action::noteChosenSuit;
 using card_action::playInCurrent;
+using card_action::playTop;
 using card_action::resumeTop;
 
 // Branch 1 of stage 5: trumps not located, the side's trump plan and enough trumps to draw.
@@ -211,11 +212,11 @@ void closingStage(const PlanState& st, Flag& decided) {
         return;
     }
     // R113. Nine trumps with the ace and king of the current suit out, the seat planned for
-    //       another suit: cash the suit that won the last trick and plan the memo suit.
+    //       another suit: cash the suit that won the last trick and plan the memo suit. A seat
+    //       out of that suit has no card to cash there.
     if (advanced() && g.trumpFitLength == 9 && !isRankAccountedFor(kAce) &&
         !isRankAccountedFor(kKing) && memo > 0 && memo != t && g.curSeat == g.planSeat &&
-        g.planSuit != memo && g.planSuit != t) {
-        commitSuit(g.lastTrickWinner.suit, decided);
+        g.planSuit != memo && g.planSuit != t && playTop(g.lastTrickWinner.suit, decided)) {
         g.planSuit = memo;
         g.planFlag = 1;
         return;

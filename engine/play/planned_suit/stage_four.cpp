@@ -47,10 +47,8 @@ using card_action::commitSuit;
 using card_action::lowestOfChosen;
 using card_action::noteChosenSuit;
 using card_action::playInCurrent;
+using card_action::playTop;
 using card_action::resumeTop;
-
-// The byte of the alert flags that the declarer rules use as their plan mark.
-constexpr std::size_t kPlanMark = kAlertUntitled17;  // the declarer rules' plan mark
 
 // The seat's own trump plan in this suit waits: it holds the ten or better and the plan note
 // names this suit and seat with its flag clear.
@@ -164,13 +162,12 @@ bool topCardsFirstRules(const PlanState& st, Flag& decided) {
         }
     } else if (!safe()) {
         // R51. Partner's king second over the seat's low trumps with the plan suit void in
-        //      partner's hand: cash the seat's winner there.
+        //      partner's hand: cash the seat's winner there (none when the seat is out of it).
         const Suit p = g.planSuit;
         if (ourSideDealtTopHonours(t, true) && partners(t, 2) == kKing && own(t, 1) != kNoCard &&
             fit() == 8 && inSuitRange(p) && g.curSeat == g.planSeat && g.planFlag == 0 &&
             partners(p, 1) == kNoCard && dealt(t, 3) == kNoCard && dealt(t, 2) != kNoCard &&
-            dealt(t, 1) <= kNine && holdsMasterCard()) {
-            commitSuit(p, decided);
+            dealt(t, 1) <= kNine && holdsMasterCard() && playTop(p, decided)) {
             return true;
         }
     }
@@ -220,7 +217,7 @@ bool topCardsFirstRules(const PlanState& st, Flag& decided) {
         partners(chosen(), 3) == kNoCard) {
         g.planMemoC[1] = st.partner;
         g.planMemoC[2] = chosen();
-        g.callAlertFlags[kPlanMark] = 1;
+        g.callAlertFlags[kAlertUntitled17] = 1;  // the declarer rules' plan mark
         g.chosenSuit = w;
         lowestOfChosen(decided);
         return true;
@@ -254,11 +251,15 @@ bool topCardsFirstRules(const PlanState& st, Flag& decided) {
     if (advanced() && own(t, 1) != kNoCard && opponentsWouldSetWith(1, false) &&
         sideFlagPairTestB() && partnershipSuitLength(t) + playedCountInSuit(true) == 11 &&
         partners(t, 1) == partners(t, 2) + 2 && !isRankAccountedFor(partners(t, 1) - 1) &&
-        ourSideHoldsTopTrumps() && partnerLongSuitsPattern(partnerSuit) &&
-        partners(partnerSuit, 2) == kNoCard && pickSideSingleton() && holdsMasterInSuit(chosen()) &&
-        chosen() == g.planSuit && g.curSeat == g.planSeat && lengthWithDummyOfChosen() <= 5 &&
-        !opponentShowedOutOf(chosen()) && lowestOfChosen(decided)) {
-        return true;
+        ourSideHoldsTopTrumps() && partnerLongSuitsPattern(partnerSuit)) {
+        // Partner's side suit stays the chosen suit for the rules after when this one fails.
+        g.chosenSuit = partnerSuit;
+        if (partners(partnerSuit, 2) == kNoCard && pickSideSingleton() &&
+            holdsMasterInSuit(chosen()) && chosen() == g.planSuit && g.curSeat == g.planSeat &&
+            lengthWithDummyOfChosen() <= 5 && !opponentShowedOutOf(chosen()) &&
+            lowestOfChosen(decided)) {
+            return true;
+        }
     }
     // R61. A suit to give partner a ruff that the opponents are short in: low, partner's long
     //      suit planned.

@@ -50,8 +50,6 @@ using card_action::lowestOfChosen;
 using card_action::noteChosenSuit;
 using card_action::playInCurrent;
 
-constexpr std::size_t kPlanMark = kAlertUntitled17;  // the declarer rules' plan mark
-
 // The seat's lowest card of the suit by its count; no decision when it holds none there.
 bool lowestByCount(Suit suit, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -147,7 +145,7 @@ bool slamAndFirstTrickRules(const PlanState& st, Flag& decided) {
     // R70. Dummy early with nine trumps and Q-x of the long suit: low in partner's void suit,
     //      trumps planned for partner.
     if (!st.declarer && st.tricks < 4 && onTrumps && level() <= '5' && played(t, 1) == kNoCard &&
-        fit() == 9 && longest > 0 && findSuitPartnerShortOrLow() && chosen() == longest &&
+        fit() == 9 && findSuitPartnerShortOrLow() && chosen() == longest &&
         dealt(longest, 2) == kQueen && dealt(longest, 5) != kNoCard &&
         partners(longest, 1) != kNoCard && played(longest, 2) == kNoCard && g.planSideSuit > 0 &&
         g.planSideSuit != longest && pickSuitPartnerIsVoidIn() && partners(t, 6) == kNine &&
@@ -161,7 +159,7 @@ bool slamAndFirstTrickRules(const PlanState& st, Flag& decided) {
     //      in: the chooser's card.
     if (onTrumps && ourSideHoldsTopCards(false) && ourSideWinnersAfterPlay() && nextCardIsSafe() &&
         !st.declarer && st.tricks < 5 && partnersLowestTrump(t) < own(t, 1) && level() <= '5' &&
-        played(t, 2) == kNoCard && fit() == 8 && longest > 0 && findSuitPartnerShortOrLow() &&
+        played(t, 2) == kNoCard && fit() == 8 && findSuitPartnerShortOrLow() &&
         chosen() == longest && dealt(longest, 2) == kQueen && dealt(longest, 3) != kNoCard &&
         partners(longest, 1) != kNoCard && played(longest, 5) == kNoCard && g.planSideSuit > 0 &&
         g.planSideSuit != longest && pickSideSuitSeatIsVoidIn() &&
@@ -182,7 +180,7 @@ bool slamAndFirstTrickRules(const PlanState& st, Flag& decided) {
         noteChosenSuit(s);
         g.planMemoC[1] = st.partner;
         g.planMemoC[2] = t;
-        g.callAlertFlags[kPlanMark] = 1;
+        g.callAlertFlags[kAlertUntitled17] = 1;  // the declarer rules' plan mark
         g.planSuit = s;
         g.planSeat = g.curSeat;
         g.planFlag = 1;

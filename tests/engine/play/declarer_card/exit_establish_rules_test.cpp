@@ -115,3 +115,87 @@ TEST_F(ExitEstablishRulesTest, TheExitSuitIsPlayedOrGivenUpByItsHolding) {
         }
     }
 }
+
+TEST_F(ExitEstablishRulesTest, TheMasterTrumpDrawsTheLastTrumpBesideAStartedSolidSuit) {
+    // Four spades, hearts named (both hands low, the defenders' top hearts): South's ace of
+    // spades with the clubs A-K-Q started opposite a singleton. With one trump out South
+    // draws it with the ace; with two out the rule waits.
+    struct Row {
+        const char* what;
+        std::string_view playedSpades;
+        bool aceOfTrumps;
+    };
+    const Row rows[] = {
+        {"one trump out: the ace", "KQJT987", true},
+        {"two trumps out: not this rule", "KQJT98", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "A54");
+        setHolding(kNorth, kSpades, "32");
+        setHolding(kSouth, kHearts, "765");
+        setHolding(kNorth, kHearts, "432");
+        setHolding(kWest, kHearts, "AKQJ");
+        setHolding(kSouth, kClubs, "AKQ");
+        setHolding(kNorth, kClubs, "2");
+        setHolding(kSouth, kDiamonds, "32");
+        setHolding(kNorth, kDiamonds, "54");
+        dealHoldings();
+        setPlayed(kSpades, row.playedSpades);
+        markStarted(kClubs);
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 8;
+        g.trumpSafetyFlag = 0;
+        DeclarerCardChoice c = choice(kHearts, false);
+        exitAndEstablishmentRules(c);
+        const bool aceOfTrumps = c.decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1;
+        EXPECT_EQ(aceOfTrumps, row.aceOfTrumps);
+    }
+}
+
+TEST_F(ExitEstablishRulesTest, WithPartnersRuffNotedTheSeatLeadsATrumpForTheFinesse) {
+    // Four spades, hearts named: South's low hearts under the defenders' honours, dummy void
+    // in hearts with trumps, no master anywhere in South's hand. With the trump plan noted
+    // for South it leads a trump: the lowest below the jack, else the top one. Without the
+    // note it plays in hearts.
+    struct Row {
+        const char* what;
+        std::string_view southSpades;
+        Seat noted;
+        Suit suit;
+        int index;
+    };
+    const Row rows[] = {
+        {"T-9-8: the eight", "T98", kSouth, kSpades, 3},
+        {"Q-J-8: the queen", "QJ8", kSouth, kSpades, 1},
+        {"no note: a heart", "T98", kNorth, kHearts, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, row.southSpades);
+        setHolding(kNorth, kSpades, "7654");
+        setHolding(kWest, kSpades, "AK");
+        setHolding(kSouth, kHearts, "765");
+        setHolding(kWest, kHearts, "AKQ");
+        setHolding(kSouth, kClubs, "432");
+        setHolding(kNorth, kClubs, "765");
+        setHolding(kWest, kClubs, "AK");
+        setHolding(kSouth, kDiamonds, "432");
+        setHolding(kNorth, kDiamonds, "765");
+        setHolding(kWest, kDiamonds, "AK");
+        dealHoldings();
+        g.planMemoB.seat = row.noted;
+        g.planMemoB.suit = kSpades;
+        g.playMemoI = 0;
+        DeclarerCardChoice c = choice(kHearts, false);
+        partnerRuffRules(c);
+        EXPECT_EQ(c.decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+        EXPECT_EQ(g.playMemoI, row.suit == kSpades ? kSpades : kNoSuit);
+    }
+}

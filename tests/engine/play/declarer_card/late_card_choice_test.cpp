@@ -119,3 +119,100 @@ TEST_F(LateCardChoiceTest, WithoutAMasterSequenceASettingTrickGivesTheNamedSuitU
         }
     }
 }
+
+TEST_F(LateCardChoiceTest, EarlyAtASlamThePlannedSuitIsCashedWhenOnlyTheTrumpAceIsOut) {
+    // Six spades, trumps K-Q-5-4 opposite J-T-3-2 (only the ace out), hearts named and
+    // planned with South's A-K-Q: before the fifth trick South cashes the ace of hearts and
+    // the plan keeps hearts with no seat; from the fifth trick on the trump plan stands.
+    struct Row {
+        const char* what;
+        int tricks;
+        bool cashed;
+    };
+    const Row rows[] = {
+        {"fourth trick: the ace of hearts", 4, true},
+        {"fifth trick: not this rule", 5, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        setHolding(kSouth, kSpades, "KQ54");
+        setHolding(kNorth, kSpades, "JT32");
+        setHolding(kSouth, kHearts, "AKQ");
+        setHolding(kNorth, kHearts, "543");
+        setHolding(kSouth, kClubs, "32");
+        setHolding(kNorth, kClubs, "54");
+        dealHoldings();
+        setWorkHolding(kSpades, "KQ54");
+        setWorkHolding(kHearts, "AKQ");
+        combinedLengths(8, 6, 4, 0);
+        g.trumpFitLength = 8;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        g.planFlag = 0;
+        g.playRuleFlagB = 0;
+        g.playFlagE = 0;
+        g.curSuit = kHearts;
+        DeclarerCardChoice c = choice(kHearts, false);
+        c.tricks = row.tricks;
+        latePlanRules(c);
+        const bool cashed = c.decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                            g.planSuit == kHearts && g.planSeat == 0;
+        EXPECT_EQ(cashed, row.cashed);
+    }
+}
+
+TEST_F(LateCardChoiceTest, PartnersRuffOfTheNamedSuitLeavesOnlyTheLastTrumpRules) {
+    // Hearts named and noted for the side, dummy void in them with trumps, no master sequence
+    // in the current suit (clubs): nothing is chosen and only the last trump rules follow.
+    // Without the side's note the late rules go on.
+    struct Row {
+        const char* what;
+        Flag noted;
+        bool onlyLastRules;
+    };
+    const Row rows[] = {
+        {"noted: only the last rules", 1, true},
+        {"not noted: the late rules go on", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("754", 0);
+        DeclarerCardChoice c = choice(kHearts, false);
+        g.suitChoiceFlags[1] = row.noted;
+        const LateCardNext next = lateRulesByPlanAndLevel(c);
+        EXPECT_EQ(next == LateCardNext::LastTrumpRules && c.decided == 0, row.onlyLastRules);
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+    }
+}
+
+TEST_F(LateCardChoiceTest, ARunDownNamedSuitWithTheSeatsSingleMasterIsGivenUpAtOnce) {
+    // Hearts named, South's bare ace of hearts with dummy void and trumps out: once eight
+    // hearts have gone the named suit is given up and the choice left at once, without the
+    // last rules and with curSuit not put back; with seven gone the default cashes the ace.
+    struct Row {
+        const char* what;
+        std::string_view played;
+        bool leave;
+    };
+    const Row rows[] = {
+        {"eight gone: given up", "KQJT9876", true},
+        {"seven gone: the ace", "KQJT987", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("A", 0);
+        setPlayed(kHearts, row.played);
+        DeclarerCardChoice c = choice(kHearts, false);
+        g.curSuit = kHearts;
+        EXPECT_TRUE(latePlanRules(c));
+        EXPECT_EQ(c.leaveAtOnce, row.leave);
+        EXPECT_EQ(g.chosenSuitMemo, row.leave ? kNoSuit : kHearts);
+        EXPECT_EQ(c.decided != 0, !row.leave);
+        if (!row.leave) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}

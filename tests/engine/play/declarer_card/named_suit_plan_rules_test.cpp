@@ -94,3 +94,77 @@ TEST_F(NamedSuitPlanRulesTest, ANamedSuitWithNothingToGiveUpEndsTheChoiceAtOnce)
         EXPECT_EQ(g.curSuit, row.named);
     }
 }
+
+TEST_F(NamedSuitPlanRulesTest, AFailedLowCardTowardsPartnersSingletonKingLeavesTheTrumpsCurrent) {
+    // Four spades at trick 1, trumps named: South's J-5-4-2 opposite dummy's A-8-7-6 and
+    // dummy's singleton king of hearts, South void in hearts. The low heart cannot be played,
+    // so the trumps stay the current suit: South's own trump plan keeps it from leading low
+    // towards the ace; with partner's plan it does.
+    struct Row {
+        const char* what;
+        Seat planSeat;
+        bool lowTrump;
+    };
+    const Row rows[] = {
+        {"South's own plan: no low trump", kSouth, false},
+        {"partner's plan: low towards the ace", kNorth, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "J542");
+        setHolding(kNorth, kSpades, "A876");
+        setHolding(kNorth, kHearts, "K");
+        setHolding(kSouth, kClubs, "AKQ3");
+        setHolding(kNorth, kClubs, "5432");
+        setHolding(kSouth, kDiamonds, "A543");
+        setHolding(kNorth, kDiamonds, "KQ2");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.playMemoSuitC = 2;
+        g.playMemoH = 0;
+        g.levelAdvanced = 0;
+        g.planSuit = kSpades;
+        g.planSeat = row.planSeat;
+        g.planFlag = 0;
+        g.chosenSuitMemo = kSpades;
+        decided_ = 0;
+        DeclarerCardChoice c(decided_);
+        c.declarer = true;
+        c.partner = kNorth;
+        c.entrySuit = kSpades;
+        c.trumps = kSpades;
+        c.tricks = 1;
+        namedSuitPlanRules(c);
+        const bool lowTrump = c.decided && g.chosenSuit == kSpades && g.chosenCardIndex == 4;
+        EXPECT_EQ(lowTrump, row.lowTrump);
+    }
+}
+
+TEST_F(NamedSuitPlanRulesTest, WhenOneMoreTrickMakesTheContractTheMasterIsCashed) {
+    // Three notrump, hearts named: with eight tricks in, South cashes its ace of hearts; with
+    // six the rule waits and nothing here decides.
+    struct Row {
+        const char* what;
+        int ourTricks;
+        bool ace;
+    };
+    const Row rows[] = {
+        {"eight tricks: the ace", 8, true},
+        {"six tricks: nothing yet", 6, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(kNoSuit, "A54", "76");
+        g.callLevel = '3';
+        g.tricksPlayed = 9;
+        g.nsTricksWon = row.ourTricks;
+        const DeclarerCardChoice c = run(kHearts);
+        EXPECT_EQ(c.decided != 0, row.ace);
+        if (row.ace) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}

@@ -130,3 +130,83 @@ TEST_F(PlanMemoRulesTest, TwoTrumpsOutTheSeatVoidInPartnersLongSuitLeadsALowTrum
         }
     }
 }
+
+TEST_F(PlanMemoRulesTest, DummyWithTrumpsDrawnCashesItsQueenSuit) {
+    // Dummy (North) on play with every trump located: its queen-second suit is cashed. When the
+    // seat on play is declarer, or dummy holds no queen suit and not the master, nothing here.
+    struct Case {
+        const char* name;
+        char declarerLetter;
+        const char* northHearts;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"dummy's Q-4 of hearts: the queen", 'S', "Q4", 1},
+        {"the seat on play declares", 'N', "Q4", 0},
+        {"dummy's 8-4 of hearts", 'S', "84", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.curSeat = kNorth;
+        g.actingLetter = 'N';
+        g.strainCharA = c.declarerLetter;
+        setHolding(kNorth, kSpades, "Q3");
+        setHolding(kSouth, kSpades, "A5");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kSouth, kHearts, "K32");
+        setHolding(kNorth, kClubs, "J4");
+        setHolding(kSouth, kClubs, "T62");
+        setHolding(kEast, kClubs, "Q9");
+        dealHoldings();
+        MainState st = state(kNoSuit);
+        st.partner = kSouth;
+        st.trumpsLocated = true;
+        Flag decided = 0;
+        twoTrumpsOutRule(st, decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+TEST_F(PlanMemoRulesTest, EarlyWithTheOpponentsLongerInTrumpsASolidPlannedSuitGoesToTheCardChoice) {
+    // Early, the opponents holding more trumps than the side and the long suit (hearts) solid
+    // and planned: the trump choice is handed to the side's card rules with their flags set.
+    // Without the queen of hearts nothing here, and the last trick's suit is current again.
+    struct Case {
+        const char* name;
+        const char* southHearts;
+        bool handedOver;
+    };
+    const Case cases[] = {
+        {"A-K-Q of hearts", "AKQ4", true},
+        {"A-K-J of hearts", "AKJ4", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "A5");
+        setHolding(kNorth, kSpades, "K43");
+        setHolding(kEast, kSpades, "QJT9");
+        setHolding(kWest, kSpades, "8762");
+        setHolding(kSouth, kHearts, c.southHearts);
+        setHolding(kNorth, kHearts, "65");
+        setHolding(kSouth, kClubs, "A62");
+        setHolding(kNorth, kClubs, "K74");
+        setHolding(kSouth, kDiamonds, "A32");
+        setHolding(kNorth, kDiamonds, "K54");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        markStarted(kHearts);
+        Flag decided = 0;
+        planMemoRules(state(kHearts), decided);
+        EXPECT_EQ(g.playRuleFlagC == 1, c.handedOver);
+        if (!c.handedOver) {
+            EXPECT_EQ(decided, 0);
+            EXPECT_EQ(g.curSuit, kClubs);
+        }
+    }
+}

@@ -159,3 +159,64 @@ TEST_F(SuitPlanTest, HonourSuitHeldTwiceLowFromAceQueenElseTheSecondCard) {
         EXPECT_EQ(g.chosenCardIndex, row.card);
     }
 }
+
+TEST_F(SuitPlanTest, LowTowardsPartnersAceQueenOrTheCardEqualToTheQueen) {
+    // Partner's A-Q-9 in the started suit with the king out: low from the seat, or its jack,
+    // as good as partner's queen, with the ten and nine between the hands behind it (the
+    // second card, J-10-x from J-10-x-x dealt), or from the J-10-x dealt the top card.
+    struct Row {
+        const char* what;
+        const char* south;
+        const char* dealt;
+        int card;
+    };
+    const Row rows[] = {
+        {"ten third", "T43", "T43", 3},
+        {"jack third", "J43", "J43", 1},
+        {"jack-ten, J-10-x-x dealt", "JT3", "JT43", 2},
+        {"jack-ten, J-10-x dealt", "JT3", "JT3", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        hearts(row.south, "AQ985", 8);
+        setWorkHolding(kHearts, row.dealt);
+        markStarted(kHearts);
+        Flag decided = 0;
+        planDeclarerSuitPlay(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
+
+TEST_F(SuitPlanTest, DummysAceQueenOverSmallCardsLowUnlessItCanCashElsewhere) {
+    // Dummy's A-Q-5 over declarer's small hearts: low in a suit to cash where dummy holds a
+    // card, else low in hearts. Declarer's clubs are all that is left of the suit, but dummy
+    // has no club to lead.
+    struct Row {
+        const char* what;
+        const char* dummyClubs;
+        Suit suit;
+        int card;
+    };
+    const Row rows[] = {
+        {"dummy holds a club", "2", kClubs, 1},
+        {"dummy void in clubs", "", kHearts, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kNorth, kNoSuit, '3');
+        setHolding(kNorth, kClubs, "543");
+        setHolding(kSouth, kClubs, row.dummyClubs);
+        setPlayed(kClubs, row.dummyClubs[0] ? "AKQJT9876" : "AKQJT98762");
+        hearts("AQ5", "643", 6);
+        g.curSuit = kHearts;
+        Flag decided = 0;
+        planDeclarerSuitPlay(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}

@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "tests/engine/play/defender_third_hand/after_dummy_position.h"
 #include "tests/engine/play/following/following_position.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -23,6 +24,7 @@ struct CoverCase {
     const char* dummyCard;
     bool reversed;
     const char* expected;
+    Suit dummyLong = kNoSuit;  // dummy's longest suit at the start of play
 };
 
 TEST_F(AfterDummyCoverTest, FirstTrickCards) {
@@ -45,6 +47,11 @@ TEST_F(AfterDummyCoverTest, FirstTrickCards) {
         {"ace-jack behind dummy's king",
          "N:KQ2.A54.7654.AK2 AJ4.T987.KQJ2.T9 973.Q62.T8.Q8643 T865.KJ3.A93.J75", kNoSuit, '3',
          "S5", "SQ", false, "SJ"},
+        // Dummy's club ace wins and East, void, holds the heart queen doubleton against dummy's
+        // long K-J trumps: the queen is as good as dummy's king, so ruff with it.
+        {"ruff with the queen equal to dummy's king",
+         "N:A43.KJ876.54.A32 98765.Q2.KQJT96. KQJ.AT95.A87.K54 T2.43.32.QJT9876", kHearts, '4',
+         "CQ", "CA", false, "HQ", kHearts},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,11 +59,101 @@ TEST_F(AfterDummyCoverTest, FirstTrickCards) {
         ASSERT_TRUE(dealFromPbn(c.deal));
         startPlayForTest(kSouth, c.trumps, c.level);
         g.ewReverseSignals = c.reversed ? 1 : 0;
+        g.countedLongestSuit = c.dummyLong;
         ASSERT_TRUE(playCard(c.lead));
         ASSERT_TRUE(playCard(c.dummyCard));
         EXPECT_EQ(afterDummyCard(), 1);
         ASSERT_TRUE(cursorCardIsLegal());
         EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+// 5D by South after South's own 1NT; West leads the club ten through dummy's K-7-4-2 and East
+// holds A-8-5-3. Declarer's diamonds outrank the clubs led, so the agreement decides: the
+// second card with normal signals, the plain card and the club suit shown with reversed ones.
+TEST_F(AfterDummyCoverTest, AceFourthUnderTheirHigherSuit) {
+    const struct {
+        const char* name;
+        bool reversed;
+        const char* expected;
+        Suit signal;
+    } cases[] = {
+        {"normal signals", false, "C8", kNoSuit},
+        {"reversed signals", true, "C3", kClubs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(
+            dealFromPbn("N:KQ2.864.A97.KJ74 J8765.KQ9.2.A853 A4.AJ.KQJT865.Q6 T93.T7532.43.T92"));
+        startPlayForTest(kSouth, kDiamonds, '5');
+        g.ewReverseSignals = c.reversed ? 1 : 0;
+        setCall(g.nsLastBid, "5dS");
+        setCall(g.nsSavedCallD, "1tS");
+        g.sideHighestSuitNamed[kNorthSouth] = 'd';
+        ASSERT_TRUE(playCard("CT"));
+        ASSERT_TRUE(playCard("CJ"));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_EQ(g.signalSuit, c.signal);
+    }
+}
+
+// 3NT by South after their notrump bidding without Stayman. West leads the spade five and
+// dummy's eight wins, leaving its queen bare; East was dealt A-T-4 and keeps the ace over the
+// queen, playing the ten.
+TEST_F(AfterDummyCoverTest, AceTenBehindDummysBareQueen) {
+    const struct {
+        const char* name;
+        const char* theirLastBid;
+        const char* expected;
+    } cases[] = {
+        {"their notrump", "3tS", "ST"},
+        {"their suit contract bid", "3dS", "SA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(
+            dealFromPbn("N:Q8.AK54.KQ76.852 AT4.J76.853.9643 763.QT9.AJT.AKQJ KJ952.832.942.T7"));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        setCall(g.nsLastBid, c.theirLastBid);
+        ASSERT_TRUE(playCard("S5"));
+        ASSERT_TRUE(playCard("S8"));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+// 3NT by South. West leads the spade five and dummy's queen wins, leaving its king bare; East
+// holds A-8-4-2 behind it. With spades already East's signalled suit and no rule deciding,
+// the closing block cashes the ace and plans the suit; otherwise the second block signals.
+TEST_F(AfterDummyCoverTest, SignalledSuitClosingBlock) {
+    const struct {
+        const char* name;
+        Suit recorded;
+        const char* expected;
+        Suit plan;
+    } cases[] = {
+        {"spades signalled", kSpades, "SA", kSpades},
+        {"nothing signalled", kNoSuit, "S8", kNoSuit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(
+            dealFromPbn("N:KQ.AK54.KQ76.852 A842.J76.853.963 96.QT9.AJT.AKQJT JT753.832.942.74"));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        ASSERT_TRUE(playCard("S5"));
+        ASSERT_TRUE(playCard("SQ"));
+        prepareAfterDummy();
+        g.seatSignalSuit[seatIndexNEWS(kEast)] = c.recorded;
+        EXPECT_EQ(afterDummyDecision(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_EQ(g.defencePlanSuit, c.plan);
     }
 }
 

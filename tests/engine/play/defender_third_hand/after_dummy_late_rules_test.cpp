@@ -112,4 +112,33 @@ TEST_F(AfterDummyLateTest, KingJackBehindDummysAceByOurStrength) {
     }
 }
 
+// 3NT by South. West leads the spade five and dummy's queen wins, leaving its king bare; East
+// holds A-8-4-2 behind it, keeps the ace over the king and signals with the eight.
+TEST_F(AfterDummyLateTest, AceFourthBehindDummysBareKingSignals) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(
+        dealFromPbn("N:KQ.AK54.KQ76.852 A842.J76.853.963 96.QT9.AJT.AKQJT JT753.832.942.74"));
+    startPlayForTest(kSouth, kNoSuit, '3');
+    ASSERT_TRUE(playCard("S5"));
+    ASSERT_TRUE(playCard("SQ"));
+    EXPECT_EQ(afterDummyCard(), 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "S8");
+}
+
+// 3NT by South. West leads the spade jack and dummy plays low from 7-5; East holds K-8-4-2.
+// Nothing earlier decides; the second block hands the card to the suit-led chooser, which
+// plays the king over partner's jack rather than leave the trick undecided.
+TEST_F(AfterDummyLateTest, KingFourthUnderPartnersJack) {
+    resetSharedGlobalForTests();
+    ASSERT_TRUE(
+        dealFromPbn("N:75.AK54.KQ76.A52 K842.J76.853.963 AQ.QT9.AJT.KQJT8 JT963.832.942.74"));
+    startPlayForTest(kSouth, kNoSuit, '3');
+    ASSERT_TRUE(playCard("SJ"));
+    ASSERT_TRUE(playCard("S5"));
+    EXPECT_EQ(afterDummyCard(), 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "SK");
+}
+
 }  // namespace

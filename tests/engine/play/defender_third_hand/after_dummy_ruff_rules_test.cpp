@@ -66,4 +66,71 @@ TEST_F(AfterDummyRuffTest, PartnersLowCardUnderDummysJack) {
     }
 }
 
+TEST_F(AfterDummyRuffTest, PartnersSettingHonourThatDeclarerMayRuff) {
+    // 4S by South. The defence has three tricks; declarer ruffed the heart queen and still holds
+    // trumps, dummy has shown out of them. West leads the heart jack, dummy keeps its ace, and
+    // East's K-8 goes to the suit-led chooser.
+    ASSERT_TRUE(
+        dealFromPbn("N:.A7654.KQJ98.432 876.K83.7654.765 AKQJT932..T2.T98 54.QJT92.A3.AKQJ"));
+    startPlayForTest(kSouth, kSpades, '4');
+    ASSERT_TRUE(playTrick({"CA", "C2", "C5", "C8"}));
+    ASSERT_TRUE(playTrick({"CK", "C3", "C6", "C9"}));
+    ASSERT_TRUE(playTrick({"HQ", "H4", "H3", "S2"}));
+    ASSERT_TRUE(playTrick({"SA", "S4", "D8", "S6"}));
+    ASSERT_TRUE(playTrick({"D2", "DA", "D9", "D4"}));
+    ASSERT_TRUE(playCard("HJ"));
+    ASSERT_TRUE(playCard("H5"));
+    EXPECT_EQ(afterDummyCard(), 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "HK");
+}
+
+TEST_F(AfterDummyRuffTest, LowDoubletonUnderPartnersKing) {
+    // 4H by South. West leads the diamond king and dummy plays low; East's 9-4 with trumps
+    // plays the four with normal signals and the nine with reversed signals.
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:AK43.T87.876.AKQ 9876.654.94.9876 QJT.AKQJ9.A52.JT 52.32.KQJT3.5432"));
+        startPlayForTest(kSouth, kHearts, '4');
+        g.ewReverseSignals = reversed ? 1 : 0;
+        ASSERT_TRUE(playCard("DK"));
+        ASSERT_TRUE(playCard("D6"));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), reversed ? "D9" : "D4");
+    }
+}
+
+TEST_F(AfterDummyRuffTest, KingJackOverDummysAceQueen) {
+    // 3NT by South. West leads the spade five and dummy plays the two from A-Q-4-2; East's
+    // K-J-3 plays the jack, keeping the king over dummy's queen.
+    ASSERT_TRUE(
+        dealFromPbn("N:AQ42.AK5.KQ4.987 KJ3.987.987.5432 76.QJT3.AJT2.AKQ T985.642.653.JT6"));
+    startPlayForTest(kSouth, kNoSuit, '3');
+    ASSERT_TRUE(playCard("S5"));
+    ASSERT_TRUE(playCard("S2"));
+    EXPECT_EQ(afterDummyCard(), 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "SJ");
+}
+
+TEST_F(AfterDummyRuffTest, AceJackRoundDummysQueen) {
+    // South declares. West leads the spade four and dummy plays the two from Q-3-2; East's
+    // A-J-5 sits round dummy's queen: the jack, not the lowest card, in notrump and in hearts.
+    for (const Suit trumps : {kNoSuit, kHearts}) {
+        SCOPED_TRACE(trumps);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:Q32.AK54.KQ4.987 AJ5.987.987.5432 976.QJT3.AJT.AKQ KT84.62.6532.JT6"));
+        startPlayForTest(kSouth, trumps, trumps == kNoSuit ? '3' : '4');
+        ASSERT_TRUE(playCard("S4"));
+        ASSERT_TRUE(playCard("S2"));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), "SJ");
+    }
+}
+
 }  // namespace

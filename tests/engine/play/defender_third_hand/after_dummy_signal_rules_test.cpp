@@ -98,4 +98,127 @@ TEST_F(AfterDummySignalTest, JackTenUnderPartnersQueenPlansTheSuit) {
     EXPECT_EQ(g.defencePlanSeat, kEast);
 }
 
+// The pairs of rules where the agreement swaps the signal for the plain card: normal signals
+// signal, reversed signals give the plain card (the lowest when partner's card holds).
+TEST_F(AfterDummySignalTest, ReversedSignalsGiveThePlainCard) {
+    struct AgreementCase {
+        const char* name;
+        std::string_view deal;
+        Suit trumps;
+        const char* lead;
+        bool reversed;
+        const char* expected;
+        bool spadePlan = false;
+    };
+    // Notrump, partner's king over our A-10-9, dummy's low doubleton left.
+    constexpr std::string_view kAceTenNine =
+        "N:762.AK54.KQ4.987 AT9.876.98765.42 43.QJ93.AJ3.AKQ6 KQJ85.T2.T2.JT53";
+    // Notrump, partner's queen over our K-8-3.
+    constexpr std::string_view kKingThird =
+        "N:762.AK54.KQ4.987 K83.876.98765.42 A4.QJ93.AJ3.AKQ6 QJT95.T2.T2.JT53";
+    // Hearts, partner's king over our A-8-6-3 with the club ace, dummy's three left.
+    constexpr std::string_view kAceFourth =
+        "N:AK3.T84.9742.KQ2 94.765.A863.A987 QJ876.AKQJ9.T.JT T52.32.KQJ5.6543";
+    // Notrump, partner's queen holds over our low cards in the suit we planned.
+    constexpr std::string_view kPlannedSuit =
+        "N:762.AK54.KQ4.987 84.8763.98765.42 AK3.QJ9.AJ3.AKQ6 QJT95.T2.T2.JT53";
+    const AgreementCase cases[] = {
+        {"ace-ten-nine, normal signals", kAceTenNine, kNoSuit, "SK", false, "ST"},
+        {"ace-ten-nine, reversed signals", kAceTenNine, kNoSuit, "SK", true, "S9"},
+        {"king third, normal signals", kKingThird, kNoSuit, "SQ", false, "S8"},
+        {"king third, reversed signals", kKingThird, kNoSuit, "SQ", true, "S3"},
+        {"ace fourth, normal signals", kAceFourth, kHearts, "DK", false, "D8"},
+        {"planned suit, normal signals", kPlannedSuit, kNoSuit, "SQ", false, "S8", true},
+        {"planned suit, reversed signals", kPlannedSuit, kNoSuit, "SQ", true, "S4", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, c.trumps, c.trumps == kNoSuit ? '3' : '4');
+        g.ewReverseSignals = c.reversed ? 1 : 0;
+        if (c.spadePlan) g.defencePlanTable[seatIndexNSEW(kEast)][suitIndexSHDC(kSpades)] = 1;
+        ASSERT_TRUE(playCard(c.lead));
+        ASSERT_TRUE(playCard(c.trumps == kNoSuit ? "S2" : "D2"));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+// Partner's king over our ace fourth: the suit is planned for our seat.
+TEST_F(AfterDummySignalTest, AceFourthUnderPartnersKingPlansTheSuit) {
+    ASSERT_TRUE(
+        dealFromPbn("N:AK3.T84.9742.KQ2 94.765.A863.A987 QJ876.AKQJ9.T.JT T52.32.KQJ5.6543"));
+    startPlayForTest(kSouth, kHearts, '4');
+    ASSERT_TRUE(playCard("DK"));
+    ASSERT_TRUE(playCard("D2"));
+    EXPECT_EQ(afterDummyCard(), 1);
+    EXPECT_EQ(g.defencePlanSuit, kDiamonds);
+    EXPECT_EQ(g.defencePlanSeat, kEast);
+}
+
+// Partner's ace at the first trick: a doubleton with a trump over dummy's signals whatever the
+// agreement; the king signals with normal signals and with reversed signals gives the plain
+// card, at the Basic level noting the suit as our signal.
+TEST_F(AfterDummySignalTest, CardUnderPartnersAce) {
+    struct AceCase {
+        const char* name;
+        std::string_view deal;
+        Suit trumps;
+        const char* lead;
+        const char* dummyCard;
+        bool reversed;
+        const char* expected;
+        Suit signalled;
+        bool basic = false;
+    };
+    // Hearts: East's Q-4 with the trump ten over dummy's nine, dummy's 7-3.
+    constexpr std::string_view kDoubleton =
+        "N:AK54.985.73.AK76 9876.T62.Q4.9854 QJT.AKQJ43.8652. 32.7.AKJT9.QJT32";
+    // Notrump: East's K-8-7 under partner's ace.
+    constexpr std::string_view kKingThird =
+        "N:642.AK54.KQ4.987 K87.876.98765.42 T3.QJ93.AJ3.AKQ6 AQJ95.T2.T2.JT53";
+    const AceCase cases[] = {
+        {"doubleton, normal signals", kDoubleton, kHearts, "DA", "D3", false, "D4", kNoSuit},
+        {"doubleton, reversed signals", kDoubleton, kHearts, "DA", "D3", true, "D4", kNoSuit},
+        {"king third, normal signals", kKingThird, kNoSuit, "SA", "S2", false, "S8", kNoSuit},
+        {"king third, reversed signals", kKingThird, kNoSuit, "SA", "S2", true, "S7", kNoSuit},
+        {"king third, reversed signals, Basic", kKingThird, kNoSuit, "SA", "S2", true, "S7",
+         kSpades, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kSouth, c.trumps, c.trumps == kNoSuit ? '3' : '4');
+        g.ewReverseSignals = c.reversed ? 1 : 0;
+        g.levelBasic = c.basic ? 1 : 0;
+        ASSERT_TRUE(playCard(c.lead));
+        ASSERT_TRUE(playCard(c.dummyCard));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+        EXPECT_EQ(g.signalSuit, c.signalled);
+    }
+}
+
+TEST_F(AfterDummySignalTest, LongHonoursTouchingPartnersJack) {
+    // 3NT by South. West leads the spade jack and dummy plays low from A-5-4; East's K-Q-8-7-6
+    // touches the jack: the third card with normal signals, the plain low card with reversed.
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:A54.AK54.KQ4.987 KQ876.98.987.432 3.QJT3.AJT2.AKQJ JT92.762.653.T65"));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        g.ewReverseSignals = reversed ? 1 : 0;
+        ASSERT_TRUE(playCard("SJ"));
+        ASSERT_TRUE(playCard("S4"));
+        EXPECT_EQ(afterDummyCard(), 1);
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), reversed ? "S6" : "S8");
+    }
+}
+
 }  // namespace

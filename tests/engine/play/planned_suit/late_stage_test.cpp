@@ -1,5 +1,7 @@
-// The late stages of the planned-suit play: the eight of trumps in a small slam, the ace-queen
-// of trumps with seven between the hands, the trump honours without a seat mark.
+// The late stages of the planned-suit play: the eight of trumps in a small slam, the first-trick
+// plan of the short honour suit, the current suit back on trumps, the ace-queen of trumps with
+// seven between the hands, the trump honours without a seat mark, the singleton cashed before a
+// finesse, the ace-king suits, the memo suit's card choice with trumps drawn.
 #include "tests/engine/play/planned_suit/planned_suit_position.h"
 
 namespace {
@@ -98,5 +100,178 @@ TEST_F(LateStageTest, TrumpHonoursInBothHandsWithTheAceOut) {
         Flag decided = 0;
         planned_suit::lateStageSecond(entry(), decided);
         EXPECT_EQ(g.playMemoJ, row.remembered);
+    }
+}
+
+TEST_F(LateStageTest, FirstTrickPlanLeadsTheShortHonourSuitNotTheSuitLed) {
+    // Trick three of four spades, West's king of diamonds led and won by partner's ace still
+    // to come: the seat's two singletons are the two of hearts and the jack of clubs, partner
+    // holds A-K-Q of clubs. The jack of clubs is led and clubs planned for partner, diamonds
+    // remembered. Below the Advanced level the plan waits.
+    struct Row {
+        const char* what;
+        Flag advanced;
+        bool planned;
+    };
+    const Row rows[] = {
+        {"advanced", 1, true},
+        {"not advanced", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = row.advanced;
+        g.tricksPlayed = 2;
+        g.ledCardSuit = kDiamonds;
+        setHolding(kSouth, kSpades, "KJT987");
+        setWorkHolding(kSpades, "KJT987");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kEast, kSpades, "A");
+        setHolding(kSouth, kHearts, "2");
+        setHolding(kNorth, kHearts, "543");
+        setHolding(kSouth, kClubs, "J");
+        setHolding(kNorth, kClubs, "AKQ");
+        setHolding(kSouth, kDiamonds, "432");
+        setHolding(kNorth, kDiamonds, "A65");
+        setPlayed(kDiamonds, "K");
+        combinedLengths(9, 4, 4, 6);
+        dealHoldings();
+        Flag decided = 0;
+        planned_suit::lateStage(entry(), decided);
+        const bool planned = decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 1 &&
+                             g.chosenSuitMemo == kClubs && g.planSuit == kClubs &&
+                             g.planSeat == kNorth && g.playMemoL == kDiamonds;
+        EXPECT_EQ(planned, row.planned);
+    }
+}
+
+TEST_F(LateStageTest, CurrentSuitBackOnTrumpsWhenThePlanSuitWaits) {
+    // The current suit left on hearts by an earlier rule and no suit of partner's to re-enter:
+    // the later rules read trumps again.
+    setHolding(kSouth, kSpades, "9876");
+    setHolding(kNorth, kSpades, "5432");
+    setHolding(kSouth, kHearts, "432");
+    setHolding(kNorth, kHearts, "876");
+    combinedLengths(8, 6, 0, 0);
+    countHands();
+    planned_suit::PlanState st = entry();
+    g.curSuit = kHearts;
+    Flag decided = 0;
+    planned_suit::lateStage(st, decided);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.curSuit, kSpades);
+}
+
+TEST_F(LateStageTest, SingletonCashedBeforeTheFinesseReplacesAnEarlierCard) {
+    // Trumps drawn, the seat void in diamonds with the bare king of clubs opposite a singleton,
+    // and A-J-3 of hearts over partner's K-5-4 to finesse: the king of clubs goes first, in
+    // place of the card chosen earlier. Below the Advanced level the earlier card stands.
+    struct Row {
+        const char* what;
+        Flag advanced;
+        bool singleton;
+    };
+    const Row rows[] = {
+        {"advanced", 1, true},
+        {"not advanced", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = row.advanced;
+        g.tricksPlayed = 7;
+        setHolding(kSouth, kSpades, "A2");
+        setHolding(kNorth, kSpades, "3");
+        setPlayed(kSpades, "KQJT987654");
+        g.nsTrumpsPlayed = 5;
+        g.ewTrumpsPlayed = 5;
+        setHolding(kSouth, kHearts, "AJ3");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "K");
+        setHolding(kNorth, kClubs, "2");
+        setHolding(kNorth, kDiamonds, "65");
+        combinedLengths(3, 6, 2, 2);
+        countHands();
+        planned_suit::PlanState st = entry();
+        g.chosenSuit = kHearts;
+        g.chosenCardIndex = 3;
+        Flag decided = 1;
+        planned_suit::lateStageSecond(st, decided);
+        const bool singleton = g.chosenSuit == kClubs && g.chosenCardIndex == 1;
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(singleton, row.singleton);
+    }
+}
+
+TEST_F(LateStageTest, TheSeatsAceKingSuitLowTowardsPartnersQueenOrFromTheTop) {
+    // Four spades with trumps still out: the seat's ace-king of hearts is led low towards
+    // partner's queen with a card beside it, otherwise from the top; ace-king-queen is led from
+    // the top.
+    struct Row {
+        const char* what;
+        const char* south;
+        const char* north;
+        int index;
+    };
+    const Row rows[] = {
+        {"partner's queen third", "AK3", "Q54", 3},
+        {"no queen opposite", "AK3", "654", 1},
+        {"ace-king-queen", "AKQ3", "654", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kSpades, "9876");
+        setHolding(kNorth, kSpades, "5432");
+        setHolding(kSouth, kHearts, row.south);
+        setHolding(kNorth, kHearts, row.north);
+        setHolding(kSouth, kClubs, "432");
+        setHolding(kNorth, kClubs, "765");
+        combinedLengths(8, 6, 6, 0);
+        countHands();
+        Flag decided = 0;
+        planned_suit::lateStageSecond(entry(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
+TEST_F(LateStageTest, MemoSuitCardChoiceForPartnersRuffWithTrumpsDrawn) {
+    // Trumps drawn, the contract in danger and partner short in clubs: the card choice runs on
+    // the memo suit, partner's A-K-Q of hearts, even with the trumps accounted for. Without
+    // the trump safety flag it does not.
+    struct Row {
+        const char* what;
+        Flag safe;
+        Suit current;
+    };
+    const Row rows[] = {
+        {"safe", 1, kHearts},
+        {"not safe", 0, kSpades},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kHearts, "543");
+        setHolding(kNorth, kHearts, "AKQ2");
+        setHolding(kSouth, kClubs, "5432");
+        setHolding(kNorth, kClubs, "6");
+        setHolding(kSouth, kDiamonds, "32");
+        setHolding(kNorth, kDiamonds, "54");
+        setPlayed(kSpades, "AKQJT98765432");
+        g.nsTrumpsPlayed = 8;
+        g.ewTrumpsPlayed = 5;
+        g.tricksPlayed = 9;
+        g.nsTricksWon = 6;
+        g.trumpSafetyFlag = row.safe;
+        g.chosenSuitMemo = kHearts;
+        combinedLengths(8, 7, 5, 4);
+        dealHoldings();
+        planned_suit::PlanState st = entry();
+        ASSERT_TRUE(st.trumpsLocated);
+        Flag decided = 0;
+        planned_suit::lateStageSecond(st, decided);
+        EXPECT_EQ(g.curSuit, row.current);
     }
 }

@@ -75,3 +75,41 @@ TEST_F(StageFiveTest, LowForPartnersRuffThenTrumpsPlannedForPartner) {
         }
     }
 }
+
+TEST_F(StageFiveTest, ShortSuitPartnerIsVoidInCashedWhenTheTensHaveGone) {
+    // Trumps drawn, partner void in hearts where the seat holds A-Q-J-2: with the king and ten
+    // played, cash the ace and plan hearts for the seat; with a lower card gone beside the king,
+    // low for partner's ruff and the trumps planned for partner.
+    struct Row {
+        const char* what;
+        const char* heartsPlayed;
+        int card;
+        Suit planSuit;
+        Seat planSeat;
+    };
+    const Row rows[] = {
+        {"king and ten played", "KT", 1, kHearts, kSouth},
+        {"king and eight played", "K8", 4, kSpades, kNorth},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.playRuleFlagB = 1;
+        setHolding(kSouth, kSpades, "A5");
+        setHolding(kNorth, kSpades, "K4");
+        setPlayed(kSpades, "QJT987632");
+        setHolding(kSouth, kHearts, "AQJ2");
+        setPlayed(kHearts, row.heartsPlayed);
+        setHolding(kSouth, kClubs, "432");
+        setHolding(kNorth, kClubs, "765");
+        combinedLengths(4, 4, 6, 0);
+        countHands();
+        Flag decided = 0;
+        planned_suit::stageFive(entry(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+        EXPECT_EQ(g.planSuit, row.planSuit);
+        EXPECT_EQ(g.planSeat, row.planSeat);
+    }
+}

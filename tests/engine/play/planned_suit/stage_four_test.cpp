@@ -1,6 +1,7 @@
 // Stage 4 of the planned-suit play: the seat's singleton in the noted side suit, the low trump
 // towards partner's ace-king, and the branch's default trump lead.
 #include "tests/engine/play/planned_suit/planned_suit_position.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -73,6 +74,156 @@ TEST_F(StageFourTest, LowTrumpTowardsPartnersAceKing) {
         dealHoldings();
         Flag decided = 0;
         planned_suit::stageFour(entry(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
+
+TEST_F(StageFourTest, GrandSlamLowFromTheLongSuitTowardsPartnersVoid) {
+    // A grand slam with the five top trumps between the hands, none drawn: the seat's K-8-7-6-5
+    // of clubs after the ace fell, partner void there. With the queen out, low from the suit
+    // with the crossruff planned and the declarer rules' plan mark set; with the queen played
+    // the rule does not apply and the branch leads the top trump.
+    struct Row {
+        const char* what;
+        const char* clubsPlayed;
+        Suit suit;
+        int card;
+    };
+    const Row rows[] = {
+        {"queen out", "A432", kClubs, 5},
+        {"queen played", "AQ32", kSpades, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kSpades, '7');
+        g.trumpFitLength = 9;
+        g.trumpSafetyFlag = 0;
+        setHolding(kSouth, kSpades, "AKQ98");
+        setHolding(kNorth, kSpades, "JT52");
+        setHolding(kNorth, kHearts, "AKQJ5");
+        setHolding(kSouth, kClubs, "K8765");
+        setHolding(kSouth, kDiamonds, "32");
+        setHolding(kNorth, kDiamonds, "AK4");
+        setPlayed(kClubs, row.clubsPlayed);
+        combinedLengths(9, 5, 5, 5);
+        countHands();
+        Flag decided = 0;
+        planned_suit::stageFourTopCards(entry(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+        const bool planned = row.suit == kClubs;
+        EXPECT_EQ(g.callAlertFlags[kAlertUntitled17], planned ? 1 : 0);
+        EXPECT_EQ(g.callAlertFlags[kAlertWeakJumpOvercall], 0);
+        if (planned) {
+            EXPECT_EQ(g.planMemoC[1], kNorth);
+            EXPECT_EQ(g.planMemoC[2], kSpades);
+            EXPECT_EQ(g.planSuit, kClubs);
+            EXPECT_EQ(g.planSeat, kSouth);
+            EXPECT_EQ(g.planFlag, 1);
+        }
+    }
+}
+
+TEST_F(StageFourTest, FromTheFourthTrickCashTheMasterOfTheLastWinnersSuit) {
+    // The last trick won in hearts, where the seat's ace is the only master of the two hands:
+    // from the fourth trick on, cash it. Before then nothing in the stage applies while the
+    // ace of trumps is out.
+    struct Row {
+        const char* what;
+        int tricks;
+        Flag decided;
+    };
+    const Row rows[] = {
+        {"fourth trick", 4, 1},
+        {"third trick", 3, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.trumpSafetyFlag = 0;
+        g.tricksPlayed = row.tricks;
+        g.lastTrickWinner = TheDeckRec{kQueen, kHearts, 0, kSouth};
+        setHolding(kSouth, kSpades, "Q5");
+        setHolding(kNorth, kSpades, "J4");
+        setHolding(kSouth, kHearts, "A32");
+        setHolding(kNorth, kHearts, "54");
+        setHolding(kSouth, kClubs, "432");
+        setHolding(kNorth, kClubs, "765");
+        setPlayed(kHearts, "KQ");
+        combinedLengths(4, 5, 6, 0);
+        countHands();
+        Flag decided = 0;
+        planned_suit::stageFour(entry(), decided);
+        EXPECT_EQ(decided, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+TEST_F(StageFourTest, LongTrumpsWithTheQueenOutLowOrTheKingThroughTheBidder) {
+    // K-3-2 of trumps opposite A-J-7-6-5-4 with the queen out: low towards partner's ace-jack,
+    // or the king led through when the left-hand opponent's bid marks the queen there.
+    struct Row {
+        const char* what;
+        const char* theirBid;
+        int card;
+        Suit memo;
+    };
+    const Row rows[] = {
+        {"left-hand opponent bid", "2dW", 1, kSpades},
+        {"right-hand opponent bid", "2dE", 3, kNoSuit},
+        {"no opposing bid", "   ", 3, kNoSuit},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setCall(g.ewLastBid, row.theirBid);
+        g.sideSeatLetterMark[1] = g.sideSeatLetterMark[2] = kUnset;  // as dealt
+        setHolding(kSouth, kSpades, "K32");
+        setHolding(kNorth, kSpades, "AJ7654");
+        setHolding(kSouth, kHearts, "432");
+        setHolding(kNorth, kHearts, "876");
+        combinedLengths(9, 6, 0, 0);
+        countHands();
+        Flag decided = 0;
+        planned_suit::stageFour(entry(), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+        EXPECT_EQ(g.playMemoI, row.memo);
+    }
+}
+
+TEST_F(StageFourTest, FiveTopTrumpsBetweenTheHandsTheAceOverLowOnesLeadsTheLowestTrump) {
+    // A-3-2 opposite K-Q-J-10, the five top trumps between the hands: while at most one trump
+    // has gone, the lowest trump by count; with two gone the branch leads the ace.
+    struct Row {
+        const char* what;
+        const char* played;
+        int card;
+    };
+    const Row rows[] = {
+        {"none played", "", 3},
+        {"two played", "98", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        setHolding(kSouth, kSpades, "A32");
+        setHolding(kNorth, kSpades, "KQJT");
+        setPlayed(kSpades, row.played);
+        setHolding(kSouth, kHearts, "432");
+        setHolding(kNorth, kHearts, "876");
+        combinedLengths(7, 6, 0, 0);
+        countHands();
+        Flag decided = 0;
+        planned_suit::stageFourTopCards(entry(), decided);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, kSpades);
         EXPECT_EQ(g.chosenCardIndex, row.card);
