@@ -19,6 +19,10 @@ std::int32_t leadPartnershipHcp() {
     return partnershipHcp();
 }
 
+std::int32_t leadSeatSuitHcp(char letter, std::int32_t suit) {
+    return seatSuitHcp(letter, suit);
+}
+
 bool leadTheirHighBidUnmarked() {
     return theirHighBidUnmarked();
 }

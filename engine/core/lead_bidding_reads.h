@@ -12,6 +12,9 @@ bool leadContractIsGame();
 // High-card points of the acting seat's partnership (the bidding's count, both dealt hands).
 std::int32_t leadPartnershipHcp();
 
+// High-card points of the seat of that letter in the suit (4-3-2-1), from its dealt hand.
+std::int32_t leadSeatSuitHcp(char letter, std::int32_t suit);
+
 // The opponents' last bid was at the three level or higher and their side has no seat mark.
 bool leadTheirHighBidUnmarked();
 

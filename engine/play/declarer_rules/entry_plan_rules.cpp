@@ -19,6 +19,7 @@
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_plan.h"
+#include "engine/play/north_defence/declarer_rule_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/support/card_accounting.h"
@@ -90,6 +91,13 @@ bool earlyEntryRules(const MainState& st, Suit h, Flag& decided, Next& next) {
     const Suit e = st.longSuit;
     const Suit c = g.countedLongestSuit;
     next = Next::ClosingRules;
+    // F1. Early, the seat's trumps low on a fit of eight or more planned for trumps: the top
+    //     card of partner's void suit where the seat keeps one entry.
+    if (!decided && st.tricks < 5 && g.curSuit == t && own(t, 1) <= kNine &&
+        g.trumpFitLength > 7 && sidePlannedTrumpSuit() && pickPartnerVoidSuitWithEntry()) {
+        commitTop(g.chosenSuit, decided);
+        return true;
+    }
     // F2. Declarer with seven trumps, safe, the long suit's top three between us and dummy's
     //     nine doubleton of trumps: the chooser's trump.
     if (!decided && st.declarer && h != kNoSuit && h == c && ourSideDealtTopHonours(h, false) &&

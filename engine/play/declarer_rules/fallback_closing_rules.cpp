@@ -325,9 +325,8 @@ void ruffPlanRules(FallbackRules& f) {
     // T75: a slam with the seat out of trumps: low in partner's short suit beside a master.
     std::int32_t a = 0;
     std::int32_t b = 0;
-    if ((smallSlam() || grandSlam()) && theirSeatMark() == rhoSeatLetter() &&
-        findSuitPartnerShortOrLow() && partnerLengthIn(g.chosenSuit) <= 1 && partnerHolds(t) &&
-        !seatHolds(t) && !oppSet(1)) {
+    if (smallSlam() && theirSeatMark() == rhoSeatLetter() && findSuitPartnerShortOrLow() &&
+        partnerLengthIn(g.chosenSuit) <= 1 && partnerHolds(t) && !seatHolds(t) && !oppSet(1)) {
         const Suit s = g.chosenSuit;
         if (longSuitsPattern(a, b) && (holdsMasterInSuit(a) || holdsMasterInSuit(b))) {
             g.chosenSuit = s;

@@ -525,9 +525,8 @@ void afterEstablishmentRules(FallbackRules& f) {
     // T46: a slam after Stayman, partner's ace-queen: low in the suit that runs, planned for
     // partner.
     if (f.trumpsLocated && c != t && seatHolds(t) && partnerHolds(t) && partners(c, 1) == kAce &&
-        partners(c, 2) == kQueen && !located(kKing) && (smallSlam() || grandSlam()) &&
-        ourSideBidStayman() && pickSideSuitSeatIsVoidIn() && !partnerHolds(g.chosenSuit) &&
-        !oppSet(1)) {
+        partners(c, 2) == kQueen && !located(kKing) && smallSlam() && ourSideBidStayman() &&
+        pickSideSuitSeatIsVoidIn() && !partnerHolds(g.chosenSuit) && !oppSet(1)) {
         const Suit s = findSideSuitWithMaster(c);
         if (inSuitRange(s) && own(s, 1) > kQueen && partners(s, 1) > kQueen) {
             g.chosenSuit = s;

@@ -199,7 +199,7 @@ bool masterAndTrumpRules(FallbackRules& f, Suit c) {
     std::int32_t a = 0;
     std::int32_t b = 0;
     const Suit memo = g.chosenSuitMemo;
-    if (c == f.trumps && isSideSuit(f, memo) && (smallSlam() || grandSlam()) && trumpsAllOut(1) &&
+    if (c == f.trumps && isSideSuit(f, memo) && smallSlam() && trumpsAllOut(1) &&
         trumpControlTest() && seatHolds(f.trumps) && partnerHolds(f.trumps) &&
         longSuitsPattern(a, b) && !seatHolds(memo) && partnerHolds(memo) &&
         cashTopCardOfSuit(a, b)) {

@@ -1,6 +1,8 @@
 // The fallback rules' start stage (a marked suit, a contract already safe, dummy's long suit)
 // and establishment-suit stage (the suit being set up: lead it low, unblock, cash, draw a
 // round of trumps first, or plan the other long suit).
+#include <initializer_list>
+
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
@@ -564,42 +566,39 @@ void restoreOrLastSideSuit(FallbackRules& f, Suit e) {
     g.plannedSuitB = f.trumps;
 }
 
-// The establishment-suit stage, in the rules' order.
+// The establishment-suit stage, in the rules' order. Every rule reads the current suit as E,
+// whatever a picker or a failed card choice of an earlier rule left in curSuit.
 void runEstablishStage(FallbackRules& f) {
     AGlobal& g = sharedGlobal();
     const Suit e = g.establishSuit;
     f.saved = g.curSuit;
-    g.curSuit = e;
-    if (lowTowardsQueenJackThird(f, e)) return;
-    if (handOverTopHonourSuit(f, e)) return;
-    if (drawARoundFirst(f, e)) return;
-    if (unblockIntoLongSuit(f, e)) return;
-    if (slamPlanCountedSuit(f, e)) return;
-    if (unblockShortHonour(f, e)) return;
-    if (secondCardOrOtherLongSuit(f, e)) return;
-    if (topBeforePartnersKing(f, e)) return;
-    if (slamJackLedThrough(f, e)) return;
-    if (kingSuitOppositeThree(f, e)) return;
-    if (jackThroughTheBidder(f, e)) return;
-    if (singletonTrumpLate(f, e)) return;
-    if (topWhenDefenceNearSet(f, e)) return;
-    if (f.trumpsLocated) {
-        if (jackFromKingJack(f, e)) return;
-        if (kingDoubleton(f)) return;
-        g.curSuit = e;
-        if (slamTopUnderPartnersJack(f, e)) return;
+    using Rule = bool (*)(FallbackRules&, Suit);
+    const auto runs = [&](std::initializer_list<Rule> rules) {
+        for (const Rule rule : rules) {
+            g.curSuit = e;
+            if (rule(f, e)) return true;
+        }
+        return false;
+    };
+    if (runs({lowTowardsQueenJackThird, handOverTopHonourSuit, drawARoundFirst, unblockIntoLongSuit,
+              slamPlanCountedSuit, unblockShortHonour, secondCardOrOtherLongSuit,
+              topBeforePartnersKing, slamJackLedThrough, kingSuitOppositeThree,
+              jackThroughTheBidder, singletonTrumpLate, topWhenDefenceNearSet})) {
+        return;
+    }
+    const Rule kingDoubletonRule = [](FallbackRules& rf, Suit) { return kingDoubleton(rf); };
+    if (f.trumpsLocated && runs({jackFromKingJack, kingDoubletonRule, slamTopUnderPartnersJack})) {
+        return;
+    }
+    if (runs({topAfterHighBidOnTheRight, playUnderPartnersHonour, topTrumpNearSet,
+              lateWithoutTheMaster})) {
+        return;
+    }
+    if (f.trumpsLocated &&
+        runs({trumpsAfterPartnersLead, trumpsUnderPartnersTop, playCountedSuit})) {
+        return;
     }
     g.curSuit = e;
-    if (topAfterHighBidOnTheRight(f, e)) return;
-    g.curSuit = e;
-    if (playUnderPartnersHonour(f, e)) return;
-    if (topTrumpNearSet(f, e)) return;
-    if (lateWithoutTheMaster(f, e)) return;
-    if (f.trumpsLocated) {
-        if (trumpsAfterPartnersLead(f, e)) return;
-        if (trumpsUnderPartnersTop(f, e)) return;
-        if (playCountedSuit(f, e)) return;
-    }
     if (topOfLastSideSuit(f)) return;
     restoreOrLastSideSuit(f, e);
 }

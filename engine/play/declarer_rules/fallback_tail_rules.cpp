@@ -145,7 +145,7 @@ bool queenOverLedJack(bool onlyPartnerSingleton) {
     const Suit j = g.ledCardSuit;
     if (!(inSuitRange(j) && g.leaderLetter == rhoSeatLetter() && g.ledCardRank == kJack &&
           own(j, 1) == kQueen && partners(j, 1) <= kTen && partners(j, 1) != kNoCard &&
-          played(j, 2) == kJack && j != g.establishSuit)) {
+          played(j, 2) == kJack)) {
         return false;
     }
     return onlyPartnerSingleton ? partnerLengthIn(j) == 1 : own(j, 2) != kNoCard;
@@ -175,8 +175,8 @@ void cashTrumpsThenPlan(FallbackRules& f) {
         return;
     }
     f.decided = 1;
-    const bool slamJackPosition =
-        smallSlam() && queenOverLedJack(true) && ourSideDealtTopHonours(e, true);
+    const bool slamJackPosition = smallSlam() && queenOverLedJack(true) && g.ledCardSuit != e &&
+                                  ourSideDealtTopHonours(e, true);
     if (!slamJackPosition) {
         g.chosenSuitMemo = e;
         g.planSeat = f.partner;
@@ -466,9 +466,10 @@ void honourSuitRules(FallbackRules& f) {
         commitTop(h, f.decided);
         return;
     }
-    // T22: partner's king-jack over the seat's small doubleton, the ace gone: the top card.
-    if (findLowCardsSuit() && findKingJackSuit(true) && seatLengthIn(g.chosenSuit) <= 2 &&
-        isRankAccountedForInChosen(kAce)) {
+    // T22: partner's king-jack over the seat's small doubleton, the ace gone: the top card
+    // (the seat must hold a card of partner's king-jack suit to lead it).
+    if (findLowCardsSuit() && findKingJackSuit(true) && seatHolds(g.chosenSuit) &&
+        seatLengthIn(g.chosenSuit) <= 2 && isRankAccountedForInChosen(kAce)) {
         const Suit s = g.chosenSuit;
         commitTop(s, f.decided);
         g.chosenSuitMemo = s;
@@ -497,7 +498,7 @@ bool cashSuitOpening(FallbackRules& f, Suit c2) {
     // d. The master doubleton: its top card.
     if ((!f.trumpsLocated || c2 != t) && seatLengthIn(c2) == 2 && nextCardIsSafe() &&
         holdsMasterCard()) {
-        commitTop(g.chosenSuit, f.decided);
+        commitTop(c2, f.decided);
         return true;
     }
     // The end-play shape with two trumps against none in partner's hand: the top trump.
@@ -508,11 +509,12 @@ bool cashSuitOpening(FallbackRules& f, Suit c2) {
         return true;
     }
     g.curSuit = c2;
-    // The master with partner's broken honours, the card between them out: the top card.
+    // The master with partner's broken honours, the card between them out: the top card of
+    // that suit (the suit the end-play test looked at may be one the seat is void in).
     const Rank p1 = partners(c2, 1);
     if (f.trumpsLocated && holdsMasterCard() && seatLengthIn(c2) >= 2 &&
         p1 == partners(c2, 2) + 2 && !located(static_cast<Rank>(p1 - 1))) {
-        commitTop(g.chosenSuit, f.decided);
+        commitTop(c2, f.decided);
         return true;
     }
     return false;

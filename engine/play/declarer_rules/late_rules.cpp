@@ -485,7 +485,8 @@ void tailRules(const LateState& st, Flag& decided) {
         own(t, 2) != kNoCard && ourSideDealtTopHonours(e, true)) {
         card_action::noteChosenSuit(e);
         chooseDeclarerSideCard(decided);
-        return;
+        if (decided) return;
+        g.curSuit = cur;
     }
     // 33. Last: the honour-suit rule, unless the trumps are to be drawn or kept.
     const bool keepTrumps = !st.trumpMajority && trumpControlTest();

@@ -11,6 +11,8 @@
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/void_card_choice.h"
+#include "engine/play/declarer_rules/suit_choice_predicates.h"
+#include "engine/play/defender_third_hand/after_dummy_actions.h"
 #include "engine/play/defender_third_hand/defence_holding_tests.h"
 #include "engine/play/defender_third_hand/defender_third_state.h"
 #include "engine/play/defender_third_hand/third_hand_holdings.h"
@@ -18,9 +20,12 @@
 #include "engine/play/east_west/dummy_holding_patterns.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/east_west/play_predicates.h"
+#include "engine/play/east_west/trick_progress_tests.h"
 #include "engine/play/following/ruff_when_void.h"
+#include "engine/play/notrump/dummy_shape.h"
 #include "engine/play/support/defence_lead_suits.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/void_play/east_west_card_tests.h"
 
@@ -31,6 +36,13 @@ using namespace third_hand;
 constexpr Rank kFourRank = 3;
 constexpr Rank kFiveRank = 4;
 constexpr Rank kSixRank = 5;
+
+// The rules that remember the suit for a low card next time: (current suit, acting seat).
+void notePlayPair() {
+    AGlobal& g = sharedGlobal();
+    g.ewPlayPair[1] = g.curSuit;
+    g.ewPlayPair[2] = g.curSeat;
+}
 
 bool rankPlayed(Suit suit, Rank rank) {
     for (int slot = 1; slot <= 13 && playedRank(suit, slot) != kNoCard; ++slot) {
@@ -80,6 +92,18 @@ void groupC(const DefenderThirdState& d, Flag& decided) {
         if (dummyShortHonourInPlanSuit()) noteDefencePlan(g.planSuitCount, false);
         return;
     }
+    // C3. Partner's high lead holds, our single trump and dummy's long suit behind short low
+    // trumps: overtake, and plan to lead the trump.
+    if (first && trumpContract() && inSuitRange(g.countedLongestSuit) &&
+        holdingLength(dummySeat(), d.trumps) <= 2 && dummyRankIn(d.trumps, 1) <= kNine &&
+        seatLengthIn(d.trumps) == 1 && seatRankIn(d.trumps, 1) != kAce &&
+        seatRank(2) != seatRank(1) - 1 && partnerWinning() && dummyLongSuitHasTenSecond()) {
+        g.curSuit = s;
+        playIndex(1, decided);
+        noteDefencePlan(d.trumps, false);
+        return;
+    }
+    g.curSuit = s;
     // C4. A high lead won by declarer's side, our short jack or queen: unblock it.
     if (first && g.callLevel <= '5' && ledRank() >= kTen && w.rank >= kJack && !partnerWinning() &&
         seatLength() <= 2 && (seatRank(1) == kJack || seatRank(1) == kQueen)) {
@@ -136,6 +160,15 @@ bool groupD(const DefenderThirdState& d, Flag& decided) {
         return true;
     }
     if (trumpContract()) return false;
+    // D2. Advanced, our ace without the king, dummy's tricks reach the contract: the ace now.
+    if (g.levelAdvanced && seatRank(1) == kAce && d.tricks == 0 && ledRank() != kKing &&
+        seatRank(2) != kKing && dummyTricksReachContract()) {
+        g.curSuit = s;
+        playIndex(1, decided);
+        notePlayPair();
+        return true;
+    }
+    g.curSuit = s;
     // D3. The rule of eleven at the first trick.
     if (ledRank() >= kFourRank && ledRank() <= kTen && d.tricks == 0 &&
         ruleOfElevenThirdHandTest()) {
@@ -169,16 +202,102 @@ bool groupD(const DefenderThirdState& d, Flag& decided) {
         }
         return true;
     }
+    g.curSuit = s;
+    // D4. A strong hand with the master: the card of the suit led, once dummy's weak suit is
+    // found to attack.
+    if (g.bidderPoints >= 12 && d.tricks == 0 && holdsMasterCard() && findDummySuitToAttack()) {
+        suitLedRules(d, decided);
+        return true;
+    }
+    g.curSuit = s;
+    const bool middleLead = ledRank() >= kSeven && d.tricks == 0 && seatRank(1) == kAce;
+    // D5. Partner's middle card just above our lowest wins over dummy's honours: win or low
+    // while dummy has a suit to cash.
+    if (partnerWinning() && middleLead && ledRank() <= kNine &&
+        ledRank() == seatRank(seatLength()) + 1 && countHigherCardsOutstanding() &&
+        dummyRankIn(s, 1) > workHandRank(s, 2) && w.rank > dummyRankIn(s, 2) &&
+        planDummyCashingSuit()) {
+        winOrLow(d, decided);
+        return true;
+    }
+    g.curSuit = s;
+    const auto tenaceOverDummy = [&] {
+        const bool found = pickSuitWithTenaceOverDummy();
+        g.curSuit = s;
+        return found;
+    };
+    // D6. Partner's card between our third and fourth cards holds over dummy's king: win or
+    // low while dummy has a suit to cash.
+    if (seatRank(4) != kNoCard && seatRank(4) < w.rank && w.rank < seatRank(3) &&
+        partnerWinning() && middleLead && ledRank() <= kJack && countHigherCardsOutstanding() &&
+        !tenaceOverDummy() && dummyRankIn(s, 1) == kKing && planDummyCashingSuit()) {
+        winOrLow(d, decided);
+        return true;
+    }
+    g.curSuit = s;
+    // D7. Partner's middle card holds over our ace while dummy still has the suit and a suit to
+    // cash: signal (with reversed signals the later rules choose).
+    if (partnerWinning() && middleLead && ledRank() <= kJack && countHigherCardsOutstanding() &&
+        !tenaceOverDummy() && dummyHolds(s) && planDummyCashingSuit() && !reversedSignals()) {
+        signalLed(d, decided);
+        return true;
+    }
+    g.curSuit = s;
     return false;
 }
 
-// Group E, first part, from E4.
+// Group E, first part.
 bool groupE(const DefenderThirdState& d, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit s = d.led;
     const TheDeckRec& w = winner();
     const bool first = d.tricks == 0;
     const bool voidLed = seatLength() == 0;
+    if (!trumpContract()) {
+        const auto tenaceOverDummy = [&] {
+            const bool found = pickSuitWithTenaceOverDummy();
+            g.curSuit = s;
+            return found;
+        };
+        // E1. Three notrump, our ace-jack doubleton over dummy's king doubleton: the suit-led
+        // rules.
+        if (g.callLevel == '3' && ledRank() >= kSeven && first && seatRank(2) != kQueen &&
+            !tenaceOverDummy() && countHigherCardsOutstanding() && dummyRankIn(s, 1) == kKing &&
+            dummyRankIn(s, 3) == kNoCard && seatLength() == 2 && seatRank(1) == kAce &&
+            seatRank(2) == kJack) {
+            suitLedRules(d, decided);
+            return true;
+        }
+        g.curSuit = s;
+        // E2. Against one notrump with the points placed: our ace short in the suit led, a
+        // long strong suit opposite dummy's singleton to aim for.
+        if (seatRank(1) == kAce && seatLength() <= 3 && d.theirLevel == '1' &&
+            d.theirStrain == 't' && ledRank() >= kSeven && ledRank() <= kTen && first &&
+            !tenaceOverDummy() && countHigherCardsOutstanding() && dummyRankIn(s, 2) != kNoCard) {
+            const int points = g.bidderHcp + g.playSeatHcp;
+            const bool weakNotrump = ourConvention("myT12_14");
+            if ((!weakNotrump && points >= 22) || (weakNotrump && points >= 25)) {
+                const Suit x = dummyFirstSingleCardSuit();
+                g.curSuit = s;
+                if (inSuitRange(x) && workHandLength(x) >= 5 && workHandRank(x, 1) >= kKing &&
+                    workHandRank(x, 2) >= kTen && workHandRank(x, 3) <= kNine) {
+                    g.defenceTarget = s;
+                    suitLedRules(d, decided);
+                    return true;
+                }
+            }
+        }
+        g.curSuit = s;
+        // E3. Partner's middle lead, dummy still in the suit: win or low, and remember to come
+        // back low in the suit.
+        if (ledRank() >= kSeven && first && seatRank(2) != kKing && !tenaceOverDummy() &&
+            countHigherCardsOutstanding() && dummyHolds(s)) {
+            winOrLow(d, decided);
+            notePlayPair();
+            return true;
+        }
+        g.curSuit = s;
+    }
     // E4. A low lead won by declarer: our king-nine over the winner, with an ace outside.
     if (first && s != d.trumps && ledRank() <= kSixRank && !partnerWinning() &&
         seatRank(1) == kKing && seatRank(2) <= kNine && seatRank(2) > w.rank && dummyHolds(s) &&

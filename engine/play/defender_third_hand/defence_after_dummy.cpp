@@ -10,6 +10,7 @@
 #include "engine/core/trick.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/card_reads.h"
+#include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/defender_third_hand/defence_holding_tests.h"
 #include "engine/play/defender_third_hand/defender_third_state.h"
 #include "engine/play/east_west/card_setters.h"
@@ -244,7 +245,8 @@ bool longAceUnderPartner(const DefenderThirdState& d, Flag& decided) {
         return true;
     }
     g.curSuit = s;
-    // B3j. The long holdings that go to the suit-led chooser are left to the caller; else signal.
+    // B3j. Our own long suit in notrump, or a long fit in a trump contract: the suit-led
+    // rules, and the suit is our plan; else signal.
     const bool notrumpOwnSuit = notrump && d.ourBid[kCallLetter] == seatLetter(g.curSeat) &&
                                 w.rank >= kQueen && seatRank(2) >= kQueen &&
                                 seatRank(3) >= kTen && seatRank(5) != kNoCard &&
@@ -253,7 +255,11 @@ bool longAceUnderPartner(const DefenderThirdState& d, Flag& decided) {
                               (dummyHolds(s) || holdingLength(dummySeat(), d.trumps) == 0) &&
                               seatLength() + dummyLength(s) > 7 && w.rank == kQueen &&
                               seatRank(2) == kKing;
-    if (notrumpOwnSuit || trumpLongFit) return true;
+    if (notrumpOwnSuit || trumpLongFit) {
+        chooseCardInSuitLed(decided);
+        noteDefencePlan(s, false);
+        return true;
+    }
     signalOrPlayWinningOrLow(decided);
     return true;
 }

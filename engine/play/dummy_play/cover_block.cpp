@@ -22,6 +22,7 @@
 #include "engine/play/east_west/suit_pickers.h"
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/north_play/continuation_suits.h"
+#include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -428,6 +429,20 @@ bool coverBlock(DummyPlay& s) {
     if (s.level == 7 && s.d(1) >= kKing && acc(s, kAce) && !honoursAllWin(s) &&
         opponentsWouldSetWith(1, false) && top(s)) {
         return true;
+    }
+    atLed(s);
+    // 72. An opponent's overcall and dummy's A-Q doubleton with the king out: note a second suit
+    // for dummy, the one declarer is void in, and take the ace.
+    const char mark = g.weakJumpOvercallLetter();
+    if (s.trumpsPlaced() && mark != kUnset && mark != '\0' && mark != seatLetter(s.dummy) &&
+        mark != seatLetter(s.declarer) && s.d(1) == kAce && s.d(2) == kQueen &&
+        s.dealt(3) == kNoCard && !acc(s, kKing) && withDummy(s) == 6 && g.planTrickTarget > 9 &&
+        lastOpponentBidByRho() && pickSuitSecondCardLow() && isRankAccountedForInChosen(kKing) &&
+        !isRankAccountedForInChosen(kQueen) && isRankAccountedForInChosen(kJack) &&
+        seatSuitLength(g.chosenSuit) == 6 && pickSuitPartnerIsVoidIn()) {
+        noteChosenSuit(g.chosenSuit);
+        notePlan(g.chosenSuit, s.dummy, 1);
+        if (top(s)) return true;
     }
     atLed(s);
     // 73. The top honours and declarer's jack: top.

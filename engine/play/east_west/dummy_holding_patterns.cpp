@@ -101,6 +101,22 @@ bool touchingTopsWithMaster() {
     return master && p1 != kNoCard && p1 == s1 - 1 && partnerRank(3) == partnerRank(2) - 1;
 }
 
+bool holdingGuardsSuit() {
+    if (!inSuitRange(sharedGlobal().curSuit)) return false;
+    const int length = seatLength();
+    switch (seatRank(1)) {
+        case kKing:
+            return length >= 3;
+        case kQueen:
+            return length >= 4 || (length >= 3 && playedAt(1) >= kKing);
+        case kJack:
+            return length >= 5 || (length >= 4 && playedAt(1) >= kQueen) ||
+                   (length >= 2 && playedAt(2) >= kQueen);
+        default:
+            return false;
+    }
+}
+
 bool kingDoubletonAceOut() {
     return seatLength() == 2 && seatRank(1) == kKing && partnerRank(1) != kAce &&
            playedAt(1) != kAce;

@@ -23,6 +23,10 @@ bool dummyRunEndsAboveSeatSecond();
 // The side's top cards touch across the hands: the seat's or partner's top card is the master
 // and partner's top card sits just below the seat's.
 bool touchingTopsWithMaster();
+// The seat's top card of curSuit is guarded against the cards above it: the king with two more
+// cards, the queen with three more (two when the king or ace is played), the jack with four
+// more (fewer once the queen or higher is played).
+bool holdingGuardsSuit();
 // K-x with the ace neither with partner nor played.
 bool kingDoubletonAceOut();
 // The seat's second card sits just below the third card played, three or more held.

@@ -1,9 +1,9 @@
-#include "engine/bidding/framework/honours.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
@@ -154,7 +154,7 @@ bool declarerThirdTrumpRules(PlayContext& ctx, const FollowingState& s) {
     // 2. A trump won the last trick, a strong side facing a bid on the right: the second trump.
     if (r.trumpsLed && lastWon == r.t && g.planMemoB.suit == 0 && secondTrumpAgainstHighTrump(r) &&
         findSideSuitWithMaster(lastWon) != 0 && opponentsLastBidByRho() && ourSeatMark() == kUnset &&
-        !theirSideBidFlag() && partnershipHcp() >= 27) {
+        !theirSideBidFlag() && leadPartnershipHcp() >= 27) {
         reset();
         return second(ctx);
     }

@@ -1,8 +1,8 @@
-#include "engine/bidding/framework/honours.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/following.h"
 #include "engine/core/global.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
@@ -197,7 +197,7 @@ bool declarerThirdUnblockRules(PlayContext& ctx, const FollowingState& s) {
         ((partnerRank(1) >= kKing && seatRank(2) == kJack) ||
          (seatRank(2) >= kKing && seatRank(3) == kJack)) &&
         !isRankAccountedFor(kQueen) && theirSeatMark() == kUnset && opponentsLastBidByRho() &&
-        partnershipHcp() >= 26 &&
+        leadPartnershipHcp() >= 26 &&
         !(theirLastBidStrainIndex() != l.led && ourSideFlagF() && !isTheirStrongTwoBid())) {
         reset();
         return recordIndex(ctx, partnerRank(1) >= kKing ? 2 : 3);

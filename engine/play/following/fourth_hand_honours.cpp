@@ -1,7 +1,6 @@
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/play/following/fourth_hand_honours.h"
 
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/honours.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
@@ -174,7 +173,7 @@ bool honoursEarly(PlayContext& ctx, const FourthHand& f) {
         openingLeaderLetter() == lhoSeatLetter() && lead == g.curSuit &&
         lead != trickCard(3).rank && seatRankIn(lead, 1) == kAce &&
         seatRankIn(lead, 2) != kNoCard && partnerRankIn(lead, 1) == kNoCard &&
-        workHandRank(lead, 2) <= kNine && f.declarer && partnershipHcp() > 26 &&
+        workHandRank(lead, 2) <= kNine && f.declarer && leadPartnershipHcp() > 26 &&
         g.actingLetter == ourSeatMark() && planPartnerJackFinesse()) {
         return preChosen(ctx, f);
     }
@@ -262,7 +261,7 @@ bool weakShortSuitInTrumps(PlayContext& ctx, const FourthHand& f) {
     }
     g.curSuit = f.led;
     // 1. Later, with partner short and low: the top card.
-    if (!(pw || f.tricks == 0 || isGameContract() || played(f) >= 4 || w() >= s(f, 1) ||
+    if (!(pw || f.tricks == 0 || leadContractIsGame() || played(f) >= 4 || w() >= s(f, 1) ||
           partnerLen(f) >= 2 || p(f, 1) > kTen)) {
         return topCard(ctx, f);
     }

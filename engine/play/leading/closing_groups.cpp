@@ -104,13 +104,14 @@ void singletonCallFollowUps(NorthDecision& d, Suit s0) {
     AGlobal& g = sharedGlobal();
     const Suit t = d.trumps;
     const bool called = d.decided != 0;
-    // K3: dummy at a slam on the first trick, the queen of trumps third dealt: low in a suit
-    //     partner is void in, without the seat's master.
+    // K3: dummy at a slam on the first trick, the queen of trumps third dealt and the longest
+    //     suit partner's long suit: low in a suit partner is void in, without the seat's master.
     const Suit longest = g.countedLongestSuit;
     if (called && !d.declarer && g.callLevel >= '6' && g.trumpSafetyFlag &&
         g.trumpFitLength == 9 && partners(t, 3) >= kEight && d.tricks == 1 &&
         seatLengthIn(s0) >= 2 && dealt(t, 3) == kQueen && dealt(t, 4) == kNoCard &&
-        inSuitRange(longest) && longest != t && own(longest, 3) >= kTen &&
+        inSuitRange(longest) && longest == d.patternSuitB && longest != t &&
+        own(longest, 3) >= kTen &&
         pickSuitPartnerIsVoidIn() && !holdsMasterInSuit(g.chosenSuit) &&
         chooseLowestCardOfChosenSuit()) {
         return;
@@ -311,8 +312,9 @@ void giveRuff(NorthDecision& d) {
         } else if (chooseSuitForSeat(true) != 0) {
             d.decided = 1;
         }
-        return;
+        if (d.decided) return;
     }
+    // Otherwise the seat's lowest card while the suit is the one led and still safe.
     if (g.chosenSuit == g.ledCardSuit && !playedAtLeast(suit, 5) &&
         !opponentShowedOutOfCurrentSuit() && chooseSuitForSeat(true) != 0) {
         d.decided = 1;
@@ -335,16 +337,17 @@ void ruffForPartnerBlock(NorthDecision& d) {
             card_action::commitSuit(g.chosenSuit, d.decided);
             return;
         }
-        // K18: the seat's two side suits and partner's other one, no master: low in the suit
-        //      of the king over partner's queen while the opponents cannot cash enough.
+        // K18: the seat's two side suits and partner's long suit, which the seat holds too, no
+        //      master: low in the suit of the king over partner's queen while the opponents
+        //      cannot cash enough.
         std::int32_t a = 0;
         std::int32_t b = 0;
-        std::int32_t pb = 0;
         if (!holdsMasterInAnySuit(true) && longSuitsPattern(a, b) && !isTrumpOneOf(a, b)) {
             d.patternSuitA = a;
             d.patternSuitB = b;
-            if (partnerLongSuitsPattern(pb) && pb == b && seatLengthIn(b) > 0 &&
-                findKingOverPartnerQueenSuit()) {
+            const bool partnerTwoSuiter = partnerLongSuitsPattern(b);
+            d.patternSuitB = b;
+            if (partnerTwoSuiter && seatLengthIn(b) > 0 && findKingOverPartnerQueenSuit()) {
                 const Suit k = g.chosenSuit;
                 const int theirs = 13 - partnershipSuitLength(k) - playedCountInChosenSuit();
                 if (!opponentsWouldSetWith(theirs, false) &&

@@ -64,15 +64,16 @@ bool establishmentSuitEndPlay(NorthDecision& d) {
         card_action::lowestOfChosen(d.decided)) {
         return false;
     }
-    // O2b: the seat's A-Q-10 of four or more over partner's length with the king out: low,
-    // or a trump to partner first; the suit planned for partner.
+    // O2b: the seat's A-Q-10 of four or more over partner's length with the king out: low to
+    // partner's master in another side suit (left in chosenSuit), or with none a trump under
+    // partner's, so that partner leads the suit; the suit planned for partner.
     if (g.trumpSafetyFlag && playedCountOf(e) == 0 && seatCard(e, 1) == kAce &&
         seatCard(e, 2) == kQueen && seatCard(e, 3) >= kTen && dealtLengthIn(e) >= 4 &&
         partnerCard(e, 1) >= kTen && partnerCard(e, 4) != kNoCard &&
         !isRankAccountedForIn(e, kKing)) {
-        const bool partnerEntriesOnly = lacksMasterOutsideSuit(e, true);
-        if (!partnerEntriesOnly || (seatHolds(t) && seatLowest(t) < partnerCard(t, 1))) {
-            g.chosenSuit = partnerEntriesOnly ? t : e;
+        const bool noSideEntry = lacksMasterOutsideSuit(e, true);
+        if (!noSideEntry || (seatHolds(t) && seatLowest(t) < partnerCard(t, 1))) {
+            if (noSideEntry) g.chosenSuit = t;
             card_action::lowestOfChosen(d.decided);
             g.planSuit = e;
             g.chosenSuitMemo = e;

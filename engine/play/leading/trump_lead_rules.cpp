@@ -328,7 +328,7 @@ void partnersTenaceOverSeatsTop(NorthDecision& d, Suit c) {
         }
     }
     // The seat's top two cards touch: the second of them does the same work.
-    if (a1 == own(c, 2) + 1) g.chosenCardIndex = 2;
+    if (adjacent(a1, own(c, 2))) g.chosenCardIndex = 2;
     g.chosenSuit = c;
     if (d.decided) g.playMemoI = c;
 }

@@ -3,7 +3,6 @@
 // end-of-hand rules that cash the last side suit or the trumps, and the master-card block.
 #include "engine/play/second_hand/declarer_own_second_hand.h"
 
-#include "engine/bidding/framework/game_test.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/following.h"
@@ -148,7 +147,7 @@ void voidRules(Terms& t) {
     g.curSuit = t.led;
     if (!lhoOverRuffs) {
         // P4 and P5. A part score early on with a planned suit: the low card of a side suit.
-        const bool early = t.advanced() && t.tc && !isGameContract() && voidLed && t.tricks < 5 &&
+        const bool early = t.advanced() && t.tc && !leadContractIsGame() && voidLed && t.tricks < 5 &&
                            !opponentsWouldSetWith(1, false) && t.tgt() < 9 && t.plannedA() != 0;
         g.curSuit = t.led;
         if (early && pickSuitAndLowestCard()) {
@@ -564,7 +563,7 @@ bool masterOverLedRules(Terms& t) {
     // e. Trick two, a low opening lead in a part score: top card.
     if (t.tricks == 1 && t.tc && !t.acc && t.led == g.ledCardSuit && g.ledCardRank >= kFour &&
         g.ledCardRank <= kSix && t.s(2) != kNoCard && t.s(2) <= kTen && t.p(2) != kNoCard &&
-        t.p(2) <= kTen && !isGameContract() && atLed(t, lengthWithDummy()) > 5) {
+        t.p(2) <= kTen && !leadContractIsGame() && atLed(t, lengthWithDummy()) > 5) {
         topCard(t);
         return true;
     }
@@ -605,10 +604,10 @@ void closingRules(Terms& t) {
         !atLed(t, opponentsWouldSetWith(1, false)) && atLed(t, holdsMasterCard()) &&
         t.p(2) != kNoCard) {
         const int len = lengthWithDummy();
-        const bool trumpsSafe = g.trumpSafetyFlag && t.o(3) == kNoCard && !isGameContract() &&
+        const bool trumpsSafe = g.trumpSafetyFlag && t.o(3) == kNoCard && !leadContractIsGame() &&
                                 len == 7 && t.tgt() >= 9 && t.s(3) == kNoCard;
         bool voidOpposite = false;
-        if (!trumpsSafe && isGameContract() && countHighTrumpsWithPartner() == 5 && len == 6 &&
+        if (!trumpsSafe && leadContractIsGame() && countHighTrumpsWithPartner() == 5 && len == 6 &&
             atLed(t, pickSideSuitSeatIsVoidIn())) {
             const Suit x = g.chosenSuit;
             const Suit cls = t.cls();

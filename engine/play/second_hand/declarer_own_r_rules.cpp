@@ -1,8 +1,6 @@
 // Declarer playing second to a defender's lead, the last rules: in notrump, when partner's top
 // card is not winning, or when declarer follows suit, they settle covers and top cards. A few
 // end with no card chosen; when none decides, the top card is played.
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/honours.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/lead_bidding_reads.h"
@@ -286,7 +284,7 @@ bool planAndMasterRules(Terms& t) {
         t.tgt() <= 8 && t.led != tr && !atLed(t, partnerTopIsWinner()) &&
         !atLed(t, ourSideHoldsTopCards(false)) && t.o(5) != kNoCard && t.o(7) == kNoCard &&
         t.s(2) != kNoCard && t.p(2) != kNoCard && !atLed(t, holdsMasterCard()) &&
-        !isGameContract() && !atLed(t, ourSideHonoursAllWin()) &&
+        !leadContractIsGame() && !atLed(t, ourSideHonoursAllWin()) &&
         !atLed(t, lhoMarkInWinnerSuit())) {
         topCard(t);
         return true;
@@ -307,7 +305,7 @@ bool planAndMasterRules(Terms& t) {
         lastOpponentBidByLho() && theirLastBid(2) != 't' && theirLastBid(3) != 'D') {
         const Suit theirs = theirLastBidStrainIndex();
         if (inSuitRange(theirs) && playedSlotCount(theirs) == 0 &&
-            seatSuitHcp(seatLetter(g.curSeat), theirs) + seatSuitHcp(seatLetter(t.partner), theirs) <
+            leadSeatSuitHcp(seatLetter(g.curSeat), theirs) + leadSeatSuitHcp(seatLetter(t.partner), theirs) <
                 8) {
             winOrLow(t);
             return true;
@@ -537,7 +535,7 @@ bool lastRules(Terms& t) {
     // R50. Void with few trumps, neither hand the master of the planned suit: its low card.
     if (t.tc && !g.trumpSafetyFlag && t.tgt() <= 7 && t.o(2) == kNoCard && t.d(1) == kNoCard &&
         x > 0 && inSuitRange(x) && !holdsMasterInSuit(x) && !partnerHoldsMasterOf(x) &&
-        t.p(x, 1) != kNoCard && t.s(x, 2) != kNoCard && t.wSuit() != tr && !isGameContract() &&
+        t.p(x, 1) != kNoCard && t.s(x, 2) != kNoCard && t.wSuit() != tr && !leadContractIsGame() &&
         atLed(t, pickSideSuitSeatIsVoidIn()) && g.chosenSuit != tr) {
         playCardOf(t, x, seatLengthIn(x));
         return true;

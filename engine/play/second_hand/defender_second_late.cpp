@@ -1,9 +1,9 @@
 // A defender playing second to a trick dummy led: the seat sits between dummy and declarer,
 // with partner last to play. Covering, splitting and ducking, partner's count and the seat's
 // own earlier signals, and the ruffs and discards when void.
-#include "engine/bidding/framework/game_test.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
@@ -531,6 +531,11 @@ bool middleRules(Terms& t) {
         }
         return cardOver(t, 2), true;
     }
+    // 37. Dummy's last trump led below the seat's guarded honour: a cheap card.
+    if (t.advanced() && t.flagA() && t.trumpsLed() && !t.dummyHoldsTrumps() && w >= kJack &&
+        t.own(1) <= kKing && w < t.own(1) && !t.master() && atLed(t, holdingGuardsSuit())) {
+        return winOrLow(t), true;
+    }
     // 38. Establishing the suit.
     if (t.flagA()) {
         const bool establish = atLed(t, canEstablishSuit());
@@ -757,7 +762,7 @@ void closingLateRules(Terms& t) {
     }
     // 64. A game, the bare trump ace with a low one and dummy's master elsewhere: the void
     // choice.
-    if (sideVoid && atLed(t, isGameContract()) && t.dum(tr, 1) >= kJack && t.own(tr, 1) == kAce &&
+    if (sideVoid && atLed(t, leadContractIsGame()) && t.dum(tr, 1) >= kJack && t.own(tr, 1) == kAce &&
         t.own(tr, 2) <= kNine && t.own(tr, 2) != kNoCard &&
         (t.played(tr, 3) == kNoCard || t.played(tr, 1) <= kNine) && t.tricks >= 6 &&
         atLed(t, dummyMasterSuitOtherThan(tr)) != kNoSuit && voidChoice(t)) {

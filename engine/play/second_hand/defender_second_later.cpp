@@ -1,8 +1,8 @@
 // A defender playing second after declarer's lead: the general rules, reached when the seat
 // does not hold the master over a high card in dummy.
-#include "engine/bidding/framework/game_test.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"

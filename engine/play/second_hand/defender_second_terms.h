@@ -5,10 +5,10 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
-#include "engine/bidding/framework/game_test.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/card_in_suit/card_in_suit_led.h"
@@ -104,7 +104,7 @@ inline bool partnerOut(const Terms& t) {
     return atLed(t, partnerShowedOutOfCurrentSuit());
 }
 inline bool game(const Terms& t) {
-    return atLed(t, isGameContract());
+    return atLed(t, leadContractIsGame());
 }
 inline bool dummyVoid(const Terms& t) {
     return atLed(t, dummyVoidInSuitLed());

@@ -10,6 +10,18 @@
 
 namespace {
 
+// The seat's length in the suit as dealt.
+std::int32_t dealtLengthOf(Seat seat, Suit suit) {
+    const AGlobal& g = sharedGlobal();
+    std::int32_t length = 0;
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (g.dealtHands[seat][slot].suit == suit && g.dealtHands[seat][slot].rank != kNoCard) {
+            ++length;
+        }
+    }
+    return length;
+}
+
 // The entry read for a suit value: spades, hearts and clubs their own, anything else diamonds.
 Suit lengthEntry(Suit suit) {
     return suit >= kSpades && suit <= kClubs ? suit : kDiamonds;
@@ -51,8 +63,14 @@ bool suitLeavesPartnerFree() {
 
 void computeCombinedSuitLengths() {
     AGlobal& g = sharedGlobal();
+    // With dummy's own hand under evaluation, its partner's hand is declarer's: dummy's dealt
+    // lengths would otherwise be counted twice.
+    const Seat dummy = dummySeat();
+    const bool dummyEvaluated = inSeatRange(dummy) && g.workHandSeat == dummy;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        g.ourSuitLengths[suit] = g.workSuitLengths[suit] + g.dummyOriginalLengths[suit];
+        const std::int32_t other = dummyEvaluated ? dealtLengthOf(partnerOf(dummy), suit)
+                                                  : g.dummyOriginalLengths[suit];
+        g.ourSuitLengths[suit] = g.workSuitLengths[suit] + other;
     }
 }
 

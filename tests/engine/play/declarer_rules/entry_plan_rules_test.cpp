@@ -299,3 +299,39 @@ TEST_F(EntryPlanRulesTest, SafeSevenTrumpsLowInPartnersSingletonWhenAPlannedSuit
         EXPECT_EQ(lowDiamond, c.lowDiamond);
     }
 }
+
+TEST_F(EntryPlanRulesTest, EarlyWithLowTrumpsTheTopOfPartnersVoidSuitWithOneEntryLeft) {
+    // Early, the seat's trumps no higher than the nine on a fit of eight planned for trumps,
+    // partner void in hearts where the seat holds A-K-Q-J, and clubs partner's one entry: the
+    // ace of hearts. With the king of trumps the seat's trumps are not low: not this rule.
+    struct Case {
+        const char* name;
+        const char* southSpades;
+        bool heartAce;
+    };
+    const Case cases[] = {
+        {"the nine-seven of trumps", "97", true},
+        {"the king-seven of trumps", "K7", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, c.southSpades);
+        setHolding(kNorth, kSpades, "8654");
+        setHolding(kSouth, kHearts, "AKQJ");
+        setHolding(kSouth, kClubs, "A2");
+        setHolding(kNorth, kClubs, "K3");
+        setHolding(kSouth, kDiamonds, "32");
+        setHolding(kNorth, kDiamonds, "Q54");
+        dealHoldings();
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            for (int k = 1; k <= 13; ++k) g.workHand[suit][k] = g.handCards[kSouth][suit][k];
+        }
+        g.trumpFitLength = 8;
+        markStarted(kSpades);
+        g.curSuit = kSpades;
+        Flag decided = 0;
+        entryAndClosingRules(state('1'), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.heartAce);
+    }
+}

@@ -197,3 +197,74 @@ TEST_F(FallbackRulesTest, TheSingletonGoesTowardsPartnersQueenJackWithTheTopHono
     EXPECT_EQ(g.chosenSuit, kHearts);
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
+
+TEST_F(FallbackRulesTest, TheLastSideSuitIsLedLowWhenTheTrumpsAreBeingSetUpAndPartnerIsOut) {
+    // Trick eleven: South's last trump (the ace, all others played) beside a small doubleton
+    // heart; dummy holds neither suit. Eight tricks won, so nothing yet makes or sets the
+    // contract.
+    setHolding(kSouth, kSpades, "A");
+    setHolding(kNorth, kSpades, "");
+    setPlayed(kSpades, "KQJT98765432");
+    g.ewTrumpsPlayed = 5;
+    g.nsTrumpsPlayed = 7;
+    setHolding(kSouth, kHearts, "32");
+    setHolding(kNorth, kHearts, "");
+    setHolding(kSouth, kDiamonds, "");
+    setHolding(kNorth, kDiamonds, "Q");
+    setHolding(kNorth, kClubs, "AK");
+    g.establishSuit = kSpades;
+    g.tricksPlayed = 10;
+    g.nsTricksWon = 8;
+    play();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 2);  // the lowest heart
+    EXPECT_EQ(g.plannedSuitB, kSpades);
+}
+
+namespace {
+
+struct SlamCashCase {
+    const char* name;
+    char level;
+    Flag decided;
+    Suit suit;
+    int index;
+};
+
+}  // namespace
+
+TEST_F(FallbackRulesTest, InASmallSlamWithTheTrumpAceOutTheSolidSideSuitIsPlayed) {
+    // Trumps current, the ace the one trump out; South holds only trumps and solid hearts,
+    // dummy the clubs noted for the plan.
+    const SlamCashCase cases[] = {
+        {"a small slam: the solid hearts are played", '6', 1, kHearts, 3},
+        {"a grand slam is not a small slam", '7', 0, kNoSuit, 0},
+    };
+    for (const SlamCashCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        setHolding(kSouth, kSpades, "KQ2");
+        setHolding(kNorth, kSpades, "J43");
+        setHolding(kEast, kSpades, "A");
+        setPlayed(kSpades, "T98765");
+        g.ewTrumpsPlayed = 3;
+        g.nsTrumpsPlayed = 3;
+        setHolding(kSouth, kHearts, "AKQ");
+        setHolding(kNorth, kHearts, "54");
+        setHolding(kSouth, kDiamonds, "");
+        setHolding(kNorth, kDiamonds, "");
+        setHolding(kNorth, kClubs, "Q5");
+        g.establishSuit = kNoSuit;
+        g.lastTrickWinner.suit = kSpades;
+        g.chosenSuitMemo = kClubs;
+        g.nsTricksWon = 4;
+        play();
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, c.suit);
+            EXPECT_EQ(g.chosenCardIndex, c.index);
+        }
+    }
+}

@@ -91,3 +91,62 @@ TEST_F(LateRulesTest, PartnersOnlySideSuitLeavesTheCursorOnTheSuitPartnerRuffs) 
         EXPECT_EQ(placed, row.placed);
     }
 }
+
+TEST_F(LateRulesTest, AfterTheRightHandOpponentsNotrumpTheSecondTrumpIsLedFromQueenJackTenNine) {
+    // Nine trumps planned, none played, South's Q-J-T-9 opposite dummy's A-x with the king out
+    // and the right-hand opponent bidding notrump last: South leads its second trump (the
+    // jack), whatever suit an earlier test left chosen. West bidding last: not this rule.
+    struct Row {
+        const char* what;
+        char bidder;
+        bool jack;
+    };
+    const Row rows[] = {
+        {"East bid 1NT last: the jack", 'E', true},
+        {"West bid 1NT last: not this rule", 'W', false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("QJT9", "K87", kClubs);
+        setHolding(kNorth, kSpades, "A3");
+        setHolding(kEast, kSpades, "6542");
+        dealHoldings();
+        setWorkHolding(kSpades, "QJT9");
+        markStarted(kSpades);
+        g.trumpFitLength = 9;
+        g.ewLastBid[kCallLevel] = '1';
+        g.ewLastBid[kCallStrain] = 't';
+        g.ewLastBid[kCallLetter] = row.bidder;
+        g.chosenSuit = kClubs;
+        Flag decided = 0;
+        northDeclarerLateRules(decided);
+        const bool jack = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 2;
+        EXPECT_EQ(jack, row.jack);
+    }
+}
+
+TEST_F(LateRulesTest, TheSeatsTopCardJustAbovePartnersSingletonIsPlayedByItsHolding) {
+    // Hearts won the last trick; South's K-2 sits just over dummy's singleton queen and the
+    // side holds the trump majority: South plays its heart by the holding (the two) at once.
+    // Opposite Q-4 the rule does not apply and nothing later decides.
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        bool low;
+    };
+    const Row rows[] = {
+        {"dummy's singleton queen: the two", "Q", true},
+        {"dummy's Q-4: not this rule", "Q4", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AKJ4", "96", kHearts);
+        setHolding(kSouth, kHearts, "K2");
+        setHolding(kNorth, kHearts, row.northHearts);
+        dealHoldings();
+        Flag decided = 0;
+        northDeclarerLateRules(decided);
+        const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2;
+        EXPECT_EQ(low, row.low);
+    }
+}

@@ -109,6 +109,23 @@ TEST_F(OpeningTrickRulesTest, DummysLongSuitIsPlannedForDummy) {
     EXPECT_EQ(g.planFlag, 1);
 }
 
+TEST_F(OpeningTrickRulesTest, DummysAceKingDoubletonOfAFourCardSuitIsPlannedWithoutALeadMark) {
+    // Dummy was dealt four diamonds and keeps the ace-king; South holds four small ones.
+    setHolding(kSouth, kSpades, "AKQ654");
+    setHolding(kNorth, kSpades, "JT2");
+    setHolding(kSouth, kHearts, "86");
+    setHolding(kSouth, kClubs, "2");
+    setHolding(kSouth, kDiamonds, "8765");
+    setHolding(kNorth, kDiamonds, "AK");
+    g.countedLongestSuit = kDiamonds;
+    g.dummyOriginalLengths[kDiamonds] = 4;
+    play();
+    EXPECT_EQ(g.chosenSuitMemo, kDiamonds);
+    EXPECT_EQ(g.planSuit, kDiamonds);
+    EXPECT_EQ(g.planSeat, kNorth);
+    EXPECT_EQ(g.planFlag, 0);
+}
+
 TEST_F(OpeningTrickRulesTest, OutsideTheGateNothingIsChosen) {
     const GateCase cases[] = {
         {"the fourth trick", 3, 9, kHearts, '4', "AKQ654", "J32"},

@@ -115,3 +115,101 @@ TEST_F(ClosingGroupsTest, ARuffForPartnerIsGivenAtOnceUnlessTheSeatGuardsTheSuit
         EXPECT_EQ(ruff, row.ruff);
     }
 }
+
+TEST_F(ClosingGroupsTest, ASeatWithTwoSideSuitsLeadsLowTowardsPartnersLongSuitBeforeTheRuff) {
+    // Trumps drawn, South out of trumps with two side suits; dummy holds trumps and its long
+    // hearts under the played ace. When South holds a heart it leads low towards dummy's king
+    // (whichever of its two suits hearts is); void in hearts, it gives dummy the club ruff.
+    struct Row {
+        const char* what;
+        std::string_view southHearts, southDiamonds;
+        Suit suit;
+        int index;
+    };
+    const Row rows[] = {
+        {"hearts and clubs: the low heart", "54", "", kHearts, 2},
+        {"clubs and diamonds: the club ruff", "", "J9", kClubs, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('4', "Q3", 6);
+        g.nsTricksWon = 6;
+        g.levelBasic = 1;
+        d.trumpsAccounted = true;
+        setHolding(kWest, kSpades, "");
+        setHolding(kSouth, kSpades, "");
+        setHolding(kSouth, kHearts, row.southHearts);
+        setHolding(kSouth, kClubs, "832");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kNorth, kHearts, "KJT987");
+        setHolding(kNorth, kClubs, "");
+        setHolding(kNorth, kDiamonds, "");
+        setPlayed(kHearts, "AQ6");
+        dealHoldings();
+        runClosingGroups(d);
+        EXPECT_TRUE(d.decided);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
+TEST_F(ClosingGroupsTest, LateOnANineCardFitWithTheTrumpMajorityTheTopTrumpIsLed) {
+    // Past the fourth trick at game, trumps out and not yet planned, nine trumps and more of
+    // them than the opponents: South, above dummy's trumps, leads its ace. On eight trumps the
+    // rule stands aside.
+    struct Row {
+        const char* what;
+        int fit;
+        bool ace;
+    };
+    const Row rows[] = {
+        {"nine trumps: the ace", 9, true},
+        {"eight trumps: not this rule", 8, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('4', "932", 6);
+        setHolding(kSouth, kHearts, "");
+        dealHoldings();
+        g.trumpFitLength = row.fit;
+        d.trumpMajority = true;
+        runClosingGroups(d);
+        const bool ace = d.decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1;
+        EXPECT_EQ(ace, row.ace);
+    }
+}
+
+TEST_F(ClosingGroupsTest, SlamDummyTurnsToPartnersVoidOnlyWhenItsLongestSuitIsPartnersLongSuit) {
+    // At a slam on the first trick, South as dummy with A-K-Q of trumps dealt and the queen
+    // third, its low club chosen towards dummy's singleton king, leads low in hearts instead
+    // (partner's void) when its longest suit (diamonds) is partner's long suit. When partner
+    // has no long suit noted, the low club stands.
+    struct Row {
+        const char* what;
+        Suit partnersLongSuit;
+        Suit suit;
+    };
+    const Row rows[] = {
+        {"diamonds partner's long suit: the low heart", kDiamonds, kHearts},
+        {"no long suit for partner: the club", kNoSuit, kClubs},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('6', "JT98", 1);
+        setHolding(kSouth, kSpades, "AKQ");
+        setHolding(kWest, kSpades, "5");
+        setHolding(kSouth, kClubs, "A54");
+        setHolding(kNorth, kClubs, "K");
+        setHolding(kSouth, kDiamonds, "AKT2");
+        dealHoldings();
+        setWorkHolding(kSpades, "AKQ");
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.countedLongestSuit = kDiamonds;
+        d.declarer = false;
+        d.patternSuitB = row.partnersLongSuit;
+        runClosingGroups(d);
+        EXPECT_TRUE(d.decided);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+    }
+}

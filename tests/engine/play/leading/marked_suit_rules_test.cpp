@@ -99,4 +99,80 @@ TEST_F(SlamMarkedSuitRulesTest, TheDealtKingJackNineOverPartnersHonour) {
     }
 }
 
+TEST_F(SlamMarkedSuitRulesTest, AceQueenTenIsLedFromPartnersHandThroughTheKing) {
+    // Trumps drawn, South's A-Q-10-4 of diamonds to establish over dummy's J-8-7-6, the king
+    // out: South crosses to dummy so that dummy leads through the king. With dummy's heart
+    // ace, South's low heart to it; with no side entry, South's low trump under dummy's. The
+    // suit is planned for dummy either way.
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        Suit suit;
+        int index;
+    };
+    const Row rows[] = {
+        {"dummy's heart ace: a low heart", "A76", kHearts, 3},
+        {"no side entry: the low trump", "876", kSpades, 4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(true);
+        setHolding(kNorth, kHearts, row.northHearts);
+        setHolding(kSouth, kDiamonds, "AQT4");
+        setHolding(kNorth, kDiamonds, "J876");
+        setHolding(kWest, kDiamonds, "K93");
+        setWorkHolding(kDiamonds, "AQT4");
+        dealHoldings();
+        g.trumpSafetyFlag = 1;
+        d.establishmentSuit = kDiamonds;
+        runEndPlayRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+        EXPECT_EQ(g.planSuit, kDiamonds);
+        EXPECT_EQ(g.chosenSuitMemo, kDiamonds);
+        EXPECT_EQ(g.planSeat, kNorth);
+        EXPECT_EQ(g.planFlag, 0);
+    }
+}
+
+TEST_F(SlamMarkedSuitRulesTest, TheEstablishmentSuitUnderPartnersAceAfterAHighOpposingBid) {
+    // Trumps drawn, the diamonds to establish untouched, South's K-J-5 under dummy's A-7-6 with
+    // the queen out, the opponents' last bid at the three level: South's lowest diamond, read
+    // from South's own holding whatever the acting counts say, the suit planned for dummy.
+    // South void in diamonds: nothing, curSuit back on the last trick's suit.
+    struct Row {
+        const char* what;
+        std::string_view southDiamonds;
+        bool lowDiamond;
+    };
+    const Row rows[] = {
+        {"K-J-5 under the ace: the five", "KJ5", true},
+        {"void: nothing", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(true);
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kNorth, kDiamonds, "A76");
+        setHolding(kWest, kDiamonds, "Q98");
+        setWorkHolding(kDiamonds, row.southDiamonds);
+        dealHoldings();
+        g.actingHeldCounts[kDiamonds] = 5;  // declarer's count while dummy acts
+        d.establishmentSuit = kDiamonds;
+        d.theirBid[kCallLevel] = '3';
+        runEndPlayRules(d);
+        EXPECT_EQ(d.decided != 0, row.lowDiamond);
+        if (row.lowDiamond) {
+            EXPECT_EQ(g.chosenSuit, kDiamonds);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+            EXPECT_EQ(g.planSuit, kDiamonds);
+            EXPECT_EQ(g.chosenSuitMemo, kDiamonds);
+            EXPECT_EQ(g.planSeat, kNorth);
+        } else {
+            EXPECT_EQ(g.curSuit, kHearts);
+        }
+    }
+}
+
 }  // namespace

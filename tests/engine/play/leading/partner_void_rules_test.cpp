@@ -93,4 +93,109 @@ TEST_F(PartnerVoidRulesTest, AtGameWithoutTheTrumpMajorityTheTopTrumpWhenDummyHa
     }
 }
 
+TEST_F(PartnerVoidRulesTest, EarlyOurAceBesideDummysSingletonGoesToTheClosingSingletonBlock) {
+    // Dummy void in hearts with trumps, a singleton club beside South's club ace: early at the
+    // Advanced level the decision goes straight to the closing rules' partner-singleton block,
+    // nothing decided. Below the Advanced level, or from the sixth trick on: not.
+    struct Row {
+        const char* what;
+        bool advanced;
+        int tricks;
+        bool closing;
+    };
+    const Row rows[] = {
+        {"Advanced, the fourth trick: the singleton block", true, 3, true},
+        {"Advanced, the fifth trick: the singleton block", true, 4, true},
+        {"not Advanced: on", false, 3, false},
+        {"the sixth trick: on", true, 5, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AK652", "Q43");
+        setHolding(kNorth, kHearts, "");
+        setHolding(kSouth, kClubs, "A43");
+        setHolding(kNorth, kClubs, "2");
+        dealHoldings();
+        g.levelAdvanced = row.advanced;
+        d.tricks = row.tricks;
+        const SequenceStep next = runPartnerVoidRules(d);
+        EXPECT_EQ(next == SequenceStep::ClosingFromPartnerSingleton, row.closing);
+        if (row.closing) {
+            EXPECT_EQ(d.decided, 0);
+        }
+    }
+}
+
+TEST_F(PartnerVoidRulesTest, AtASlamTheSingleLowTrumpUnderDummysAceQueenIsLedEarly) {
+    // Six spades, the second or third trick, dummy's A-Q-4-3 of trumps and no trump honour
+    // played: South's single trump, the jack or lower, is led towards the ace-queen. With two
+    // trumps, the king single, a trump honour above the jack gone, or later: not.
+    struct Row {
+        const char* what;
+        std::string_view southSpades, played;
+        int tricks;
+        bool trumpLed;
+    };
+    const Row rows[] = {
+        {"the jack single: the jack", "J", "", 2, true},
+        {"the five single: the five", "5", "", 1, true},
+        {"J-5: nothing", "J5", "", 2, false},
+        {"the king single: nothing", "K", "", 2, false},
+        {"the king played: nothing", "J", "K", 2, false},
+        {"the fourth trick: nothing", "J", "", 3, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.southSpades, "AQ43");
+        contract(kSouth, kSpades, '6');
+        setPlayed(kSpades, row.played);
+        dealHoldings();
+        d.tricks = row.tricks;
+        d.trumpMajority = true;
+        runLateCashRules(d);
+        EXPECT_EQ(d.decided != 0, row.trumpLed);
+        if (row.trumpLed) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+TEST_F(PartnerVoidRulesTest, EarlyTheSeatsSingleMasterInTheSuitLedThatDummyIsVoidIn) {
+    // Trumps drawn, dummy void in diamonds with a trump left, diamonds led to this trick and
+    // South holding only the diamond ace: South cashes it. With the king alone and the ace
+    // out, with two diamonds, or from the sixth trick on: nothing.
+    struct Row {
+        const char* what;
+        std::string_view southDiamonds, westDiamonds;
+        int tricks;
+        bool cashed;
+    };
+    const Row rows[] = {
+        {"the ace alone: the ace", "A", "KQ", 3, true},
+        {"the king alone, the ace out: nothing", "K", "AQ", 3, false},
+        {"A-5: nothing", "A5", "KQ", 3, false},
+        {"the sixth trick: nothing", "A", "KQ", 5, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AK65", "Q");
+        setHolding(kWest, kSpades, "");
+        setPlayed(kSpades, "JT987432");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kNorth, kDiamonds, "");
+        setHolding(kWest, kDiamonds, row.westDiamonds);
+        dealHoldings();
+        g.ledCardSuit = kDiamonds;
+        d.trumpsAccounted = true;
+        d.tricks = row.tricks;
+        runPartnerVoidRules(d);
+        EXPECT_EQ(d.decided != 0, row.cashed);
+        if (row.cashed) {
+            EXPECT_EQ(g.chosenSuit, kDiamonds);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
 }  // namespace

@@ -178,4 +178,44 @@ TEST_F(SwitchRulesTest, AtGameTheNearlyRunPlannedSuitIsDroppedWithTrumpsOut) {
     }
 }
 
+TEST_F(PlannedSuitRulesTest, WithTrumpsOutThePlannedSuitNearlyRunIsRunFromTheSeat) {
+    // Trumps still out, South's planned hearts noted as the side's suit with eight gone and
+    // dummy void: South runs them, low while the plan's flag is set, else from the top. With
+    // a heart in dummy the game drops the plan instead, nothing decided.
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        Flag planFlag;
+        bool run;
+        int index;
+    };
+    const Row rows[] = {
+        {"plan flag set: the low heart", "", 1, true, 3},
+        {"plan flag clear: the top heart", "", 0, true, 1},
+        {"a heart in dummy: the plan dropped", "2", 1, false, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("Q54", "AKJT9876", true);
+        setHolding(kNorth, kHearts, row.northHearts);
+        dealHoldings();
+        d.trumpsAccounted = false;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        g.planFlag = row.planFlag;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        runPlannedSuitRules(d);
+        EXPECT_EQ(d.decided != 0, row.run);
+        if (row.run) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, row.index);
+            EXPECT_EQ(g.planSuit, kHearts);
+        } else {
+            EXPECT_EQ(g.planSuit, 0);
+            EXPECT_EQ(g.planSeat, 0);
+        }
+    }
+}
+
 }  // namespace

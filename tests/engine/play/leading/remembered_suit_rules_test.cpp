@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "engine/core/seat_order.h"
+
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -103,6 +105,94 @@ TEST_F(RememberedSuitRulesTest, OnAShortFitWithALongSuitToSetUpTheTopTrumpWhenPa
             EXPECT_EQ(g.chosenSuit, kSpades);
             EXPECT_EQ(g.chosenCardIndex, 1);
             EXPECT_EQ(g.playRuleFlagB, 1);
+        }
+    }
+}
+
+TEST_F(RememberedSuitRulesTest, AtASlamLateTheNotedSuitGoesToTheCardChooserOnceAnOpponentShowsOut) {
+    // Six spades from the seventh trick with trumps out, hearts noted for the plan and held by
+    // South: once an opponent has shown out of hearts (the current suit), the noted hearts go
+    // to the card chooser. With no show-out, or at game: not from this rule (the plan's memo
+    // on trumps keeps the last rule from noting hearts).
+    struct Row {
+        const char* what;
+        char level;
+        bool shownOut;
+        bool noted;
+    };
+    const Row rows[] = {
+        {"slam, West out of hearts: hearts noted", '6', true, true},
+        {"slam, nobody out: not noted", '6', false, false},
+        {"game, West out of hearts: not noted", '4', true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("Q92");
+        contract(kSouth, kSpades, row.level);
+        g.levelAdvanced = 1;
+        setHolding(kWest, kSpades, "T9");
+        setPlayed(kSpades, "876");
+        dealHoldings();
+        g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = row.shownOut ? 1 : 0;
+        g.planSideSuit = kHearts;
+        g.playMemoL = kSpades;
+        d.trumpsAccounted = false;
+        d.trumpMajority = true;
+        d.tricks = 7;
+        runLateTrickGroup(d);
+        EXPECT_EQ(g.chosenSuitMemo == kHearts, row.noted);
+    }
+}
+
+TEST_F(RememberedSuitRulesTest, AtASlamOurAceOverDummysSingletonStartsTheDrawFromTheSeat) {
+    // Six spades, the second trick, South's J-6-5-4-3-2 of trumps under dummy's A-K-7 with the
+    // queen out, South's heart ace over dummy's singleton: time to draw, South plays its
+    // lowest trump, read from South's own holding whatever the acting counts say, and notes
+    // the draw. Dummy's A-Q-7, or the fourth trick: the heart ace instead.
+    struct Row {
+        const char* what;
+        std::string_view northSpades, westSpades;
+        int tricks;
+        bool lowTrump;
+    };
+    const Row rows[] = {
+        {"A-K-7, the second trick: the low trump", "AK7", "QT98", 1, true},
+        {"A-Q-7: the heart ace", "AQ7", "KT98", 1, false},
+        {"the fourth trick: the heart ace", "AK7", "QT98", 3, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("KQJ52");
+        contract(kSouth, kSpades, '6');
+        setHolding(kSouth, kSpades, "J65432");
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kWest, kSpades, row.westSpades);
+        setPlayed(kSpades, "");
+        setHolding(kSouth, kHearts, "A85");
+        setHolding(kNorth, kHearts, "4");
+        setHolding(kSouth, kClubs, "64");
+        setHolding(kSouth, kDiamonds, "97");
+        setHolding(kNorth, kDiamonds, "AK43");
+        setWorkHolding(kSpades, "J65432");
+        dealHoldings();
+        g.actingHeldCounts[kSpades] = 4;  // a count other than South's own
+        g.trumpFitLength = 9;
+        g.planTrickTarget = 9;
+        g.trumpPlanFlags[1] = 1;
+        g.ourSuitLengths[kSpades] = 9;
+        g.dummyOriginalLengths[kSpades] = 3;
+        g.ledCardSuit = kHearts;
+        d.trumpsAccounted = false;
+        d.tricks = row.tricks;
+        runRememberedSuitRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.drawTrumpsFlag != 0, row.lowTrump);
+        if (row.lowTrump) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 6);
+        } else {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
         }
     }
 }

@@ -133,3 +133,114 @@ TEST_F(RootTrumpLeadRulesTest, PartnersAceOverTheSeatsQueenLeadsTheSecondOfTouch
         EXPECT_EQ(g.playMemoI, kClubs);
     }
 }
+
+TEST_F(RootTrumpLeadRulesTest, EarlyTheSeatsSingletonOppositePartnersLongSuitIsLedFirst) {
+    // Early at the Advanced level, South's singleton heart opposite dummy's K-Q-J-T-9 with the
+    // ace out, South longer in trumps: the singleton is led on an eight-card fit, not on seven.
+    struct Row {
+        const char* what;
+        int fit;
+        bool singleton;
+    };
+    const Row rows[] = {
+        {"eight trumps: the singleton heart", 8, true},
+        {"seven trumps: not this rule", 7, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('4', "KQJ98", "765");
+        setHolding(kSouth, kHearts, "5");
+        setHolding(kNorth, kHearts, "KQJT9");
+        setHolding(kWest, kHearts, "A2");
+        dealHoldings();
+        g.levelAdvanced = 1;
+        g.trumpFitLength = row.fit;
+        g.planTrickTarget = 8;
+        runTrumpLeadRules(d);
+        const bool singleton = d.decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1;
+        EXPECT_EQ(singleton, row.singleton);
+    }
+}
+
+TEST_F(RootTrumpLeadRulesTest, TheSeatsAceKingOfTrumpsAreLedFromTheTopOnANineCardFit) {
+    // A nine-card fit at game, South's A-K-x-x opposite dummy's doubleton, dummy void in the
+    // last trick's hearts while South keeps their ace: the top trump. With the A-Q instead the
+    // king second is missing and the top-trump rule does not lead it.
+    struct Row {
+        const char* what;
+        std::string_view south;
+        bool topTrump;
+    };
+    const Row rows[] = {
+        {"A-K-x-x: the ace", "AK52", true},
+        {"A-Q-x-x: not this rule", "AQ52", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('4', row.south, "J3");
+        setHolding(kSouth, kHearts, "A5");
+        setHolding(kNorth, kHearts, "");
+        setHolding(kWest, kSpades, "Q8");
+        dealHoldings();
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 9;
+        d.tricks = 3;
+        d.lastTrickSuit = kHearts;
+        runTrumpLeadRules(d);
+        const bool topTrump = d.decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1;
+        EXPECT_EQ(topTrump, row.topTrump);
+    }
+}
+
+TEST_F(RootTrumpLeadRulesTest, PartnerVoidInTheLastTricksSuitIsGivenItsRuffBeforeTheTrumps) {
+    // A nine-card fit at game, dummy void in hearts (the last trick's suit) with trumps, South
+    // K-6-5 under the ace and a low trump: South's lowest heart for the ruff. With a heart
+    // in dummy there is no ruff to give.
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        bool ruff;
+    };
+    const Row rows[] = {
+        {"dummy void in hearts: the five", "", true},
+        {"dummy with a heart: not this rule", "8", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('4', "Q652", "A943");
+        setHolding(kNorth, kHearts, row.northHearts);
+        setHolding(kWest, kHearts, "A");
+        dealHoldings();
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 9;
+        d.tricks = 3;
+        d.lastTrickSuit = kHearts;
+        runTrumpLeadRules(d);
+        const bool ruff = d.decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3;
+        EXPECT_EQ(ruff, row.ruff);
+    }
+}
+
+TEST_F(RootTrumpLeadRulesTest, TheSeatsSingleHighTrumpIsLedWhileTheOpponentsHoldTheTopTrumps) {
+    // The trumps planned, the ace and king with West: South leads its single trump when it is
+    // the ten or higher, not the eight.
+    struct Row {
+        const char* what;
+        std::string_view south;
+        bool led;
+    };
+    const Row rows[] = {
+        {"the bare ten: led", "T", true},
+        {"the bare eight: not this rule", "8", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position('4', row.south, "9765");
+        setHolding(kWest, kSpades, "AK");
+        dealHoldings();
+        markStarted(kSpades);
+        runTrumpLeadRules(d);
+        const bool led = d.decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1;
+        EXPECT_EQ(led, row.led);
+    }
+}

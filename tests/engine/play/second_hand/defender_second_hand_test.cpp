@@ -179,6 +179,36 @@ TEST_F(DefenderSecondHandTest, AfterDummysLeadSplitOrCover) {
     }
 }
 
+// Four hearts by South. West cashed the heart ace and gave dummy the club ace; dummy leads its
+// last trump, the jack, through East's Q-6-5 with the king out. An Advanced defender keeps the
+// guarded queen and plays low; otherwise the early rule covers with the queen.
+TEST_F(DefenderSecondHandTest, DummysLastTrumpThroughGuardedQueen) {
+    const struct {
+        const char* name;
+        bool advanced;
+        const char* expected;
+    } cases[] = {
+        {"Advanced: the guarded queen waits", true, "H5"},
+        {"not Advanced: the queen covers", false, "HQ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(
+            "N:AK32.J2.543.A432 T85.Q654.KT7.T75 6.KT9873.AJ82.86 QJ974.A.Q96.KQJ9"));
+        startPlayForTest(kSouth, kHearts, '4');
+        ASSERT_TRUE(playTrick({"HA", "H2", "H4", "H3"}));
+        ASSERT_TRUE(playTrick({"CK", "CA", "C5", "C6"}));
+        ASSERT_TRUE(playCard("HJ"));
+        g.levelAdvanced = c.advanced ? 1 : 0;
+        g.levelBasic = 0;
+        ASSERT_EQ(seatToPlay(), kEast);
+        const PlayContext ctx = runDefender(kHearts);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
 // Declarer's own turn is never the defender's.
 TEST_F(DefenderSecondHandTest, DeclarerSeatIsNotDecided) {
     setUpTrickTwo(kAceQueenOverJack, kNoSuit, '3', {"H9", "H2", "H4", "HT"}, "S2");

@@ -1,0 +1,48 @@
+// The declaring side's combined lengths: the hand under evaluation plus its partner's dealt
+// hand. South declares with North as dummy.
+#include "engine/play/support/combined_lengths.h"
+
+#include "tests/engine/play/north_play/declarer_position.h"
+
+namespace {
+
+class CombinedLengthsTest : public DeclarerPositionTest {
+protected:
+    void SetUp() override {
+        DeclarerPositionTest::SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AKQ64");
+        setHolding(kNorth, kSpades, "J73");
+        setHolding(kSouth, kHearts, "A2");
+        setHolding(kNorth, kHearts, "Q8654");
+        dealHoldings();
+        // Dummy's lengths as dealt, noted when dummy goes down.
+        for (Suit suit = 1; suit <= 4; ++suit) g.dummyOriginalLengths[suit] = 0;
+        g.dummyOriginalLengths[kSpades] = 3;
+        g.dummyOriginalLengths[kHearts] = 5;
+    }
+
+    // The hand of the seat under evaluation, with its lengths.
+    void evaluate(Seat seat) {
+        g.workHandSeat = seat;
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            int length = 0;
+            while (length < 13 && g.handCards[seat][suit][length + 1].rank != kNoCard) ++length;
+            g.workSuitLengths[static_cast<std::size_t>(suit)] = length;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(CombinedLengthsTest, DeclarersAndDummysHandsAddUpWhicheverOfThemIsEvaluated) {
+    // Five spades and two hearts in declarer's hand, three and five in dummy's: eight spades
+    // and seven hearts between the hands, whether declarer's or dummy's hand is evaluated.
+    for (Seat seat : {kSouth, kNorth}) {
+        SCOPED_TRACE(seat == kSouth ? "declarer evaluated" : "dummy evaluated");
+        evaluate(seat);
+        computeCombinedSuitLengths();
+        EXPECT_EQ(lengthWithDummyOf(kSpades), 8);
+        EXPECT_EQ(lengthWithDummyOf(kHearts), 7);
+    }
+}
