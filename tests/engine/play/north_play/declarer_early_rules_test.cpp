@@ -246,4 +246,32 @@ TEST_F(DeclarerEarlyRulesTest, PartnersLongSuitRunningWithOneTrumpHonourOutDraws
     }
 }
 
+TEST_F(DeclarerEarlyRulesTest, PartnersSingletonTrumpAndVoidInThePlannedSuitCashItForTheRuff) {
+    // Four hearts at the Advanced level, a diamond won last: North holds a singleton trump and
+    // no clubs, South's planned T-9-7-6-2 of clubs: South plays the club top card for North to
+    // ruff the next round. At the Basic level it does not.
+    struct Row {
+        const char* what;
+        Flag advanced;
+        bool cashesClub;
+    };
+    const Row rows[] = {
+        {"advanced", 1, true},
+        {"basic", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = row.advanced;
+        setHolding(kNorth, kHearts, "Q");
+        setHolding(kEast, kHearts, "AJ94");
+        setHolding(kSouth, kClubs, "T9762");
+        setHolding(kNorth, kClubs, "");
+        markStarted(kClubs);
+        const Exits x = run();
+        EXPECT_EQ(x.decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 1,
+                  row.cashesClub);
+    }
+}
+
 }  // namespace

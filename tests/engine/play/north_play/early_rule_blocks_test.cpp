@@ -69,4 +69,47 @@ TEST_F(EarlyRuleBlocksTest, PartnersTrumpsOutlastingTheOpponentsRememberTrumps) 
     }
 }
 
+TEST_F(EarlyRuleBlocksTest, SlamSeatOutOfTrumpsCashesTheKingOfTheSuitPartnerRuffs) {
+    // Six hearts, South out of trumps with one trump out against North's queen: with spades to
+    // cash from partner's ace, and the side's planned A-K-Q of clubs untouched, at the
+    // Advanced level South first cashes the diamond king (the ace out), setting up the queen
+    // while North, void in diamonds, can ruff. At the Basic level it does not.
+    struct Row {
+        const char* what;
+        Flag advanced;
+        bool cashesClubs;
+    };
+    const Row rows[] = {
+        {"advanced", 1, true},
+        {"basic", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        g.levelAdvanced = row.advanced;
+        g.tricksPlayed = 4;
+        g.nsTricksWon = 4;
+        g.solidSuitRunNsBySuit[kHearts].flag = 1;
+        g.solidSuitRunNsBySuit[kClubs].flag = 1;
+        setHolding(kSouth, kHearts, "");
+        setHolding(kNorth, kHearts, "Q43");
+        setHolding(kEast, kHearts, "9");
+        setPlayed(kHearts, "AKJT87652");
+        setHolding(kSouth, kSpades, "K32");
+        setHolding(kNorth, kSpades, "A54");
+        setHolding(kSouth, kClubs, "AKQ");
+        setHolding(kNorth, kClubs, "32");
+        setHolding(kSouth, kDiamonds, "KQ2");
+        setHolding(kNorth, kDiamonds, "");
+        setHolding(kEast, kDiamonds, "A9");
+        g.playMemoSuitB = kNoSuit;
+        g.chosenSuitMemo = kSpades;
+        const Flag decided = run();
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kDiamonds && g.chosenCardIndex == 1 &&
+                      g.chosenSuitMemo == 0,
+                  row.cashesClubs);
+    }
+}
+
 }  // namespace
