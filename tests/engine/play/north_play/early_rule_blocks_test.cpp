@@ -112,4 +112,34 @@ TEST_F(EarlyRuleBlocksTest, SlamSeatOutOfTrumpsCashesTheKingOfTheSuitPartnerRuff
     }
 }
 
+TEST_F(EarlyRuleBlocksTest, SlamNoPlanForAnUntouchedFiveCardSuitOfTopHonours) {
+    // Six hearts with nine trumps: South's A-K-x of spades opposite North's queen doubleton,
+    // five cards of top honours untouched, is not planned for partner: the plan is dropped
+    // and the remaining blocks are skipped. With North's Q-x-x the suit is no short-suit plan
+    // and the earlier plan stays.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        bool planDropped;
+    };
+    const Row rows[] = {
+        {"partner's queen doubleton", "Q4", true},
+        {"partner's queen third", "Q43", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        markStarted(kHearts);
+        setHolding(kSouth, kSpades, "AK2");
+        setHolding(kNorth, kSpades, row.northSpades);
+        g.ourSuitLengths[kSpades] = 3 + static_cast<int>(row.northSpades.size());
+        g.suitChoiceFlags[1] = 0;
+        g.planSuit = kDiamonds;
+        g.planSeat = kSouth;
+        run();
+        EXPECT_EQ(g.planSuit == 0 && g.planSeat == 0, row.planDropped);
+    }
+}
+
 }  // namespace
