@@ -274,4 +274,37 @@ TEST_F(DeclarerEarlyRulesTest, PartnersSingletonTrumpAndVoidInThePlannedSuitCash
     }
 }
 
+TEST_F(DeclarerEarlyRulesTest, LastTrumpOutWithPartnersLongSuitToRunLeadsLowInTrumps) {
+    // Four hearts, the last trump out and trumps safe: North's A-Q-x-x of spades, the longest
+    // suit, runs with South's K-J-x, and North's four spades and South's five trumps make the
+    // contract: South leads its lowest trump. With two trumps out it does not.
+    struct Row {
+        const char* what;
+        std::string_view westHearts, played;
+        bool lowTrump;
+    };
+    const Row rows[] = {
+        {"one trump out", "", "A876", true},
+        {"two trumps out", "3", "A87", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.trumpSafetyFlag = 1;
+        g.tricksPlayed = 4;
+        g.nsTricksWon = 3;
+        g.countedLongestSuit = kSpades;
+        setHolding(kSouth, kHearts, "KJT95");
+        setHolding(kNorth, kHearts, "Q43");
+        setHolding(kEast, kHearts, "2");
+        setHolding(kWest, kHearts, row.westHearts);
+        setPlayed(kHearts, row.played);
+        setHolding(kSouth, kSpades, "KJ2");
+        setHolding(kNorth, kSpades, "AQ43");
+        const Exits x = run();
+        EXPECT_EQ(x.decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 5,
+                  row.lowTrump);
+    }
+}
+
 }  // namespace
