@@ -80,14 +80,14 @@ void lowTowardsPartnersVoid(NorthDecision& d) {
 }
 
 // Rule H13: the trump majority with partner's long suit flagged: the trump lead, or a side
-// suit for the ruff first. Ends the rules when its gate holds.
-bool trumpMajorityLead(NorthDecision& d) {
+// suit for the ruff first. When it ends without a card the later rules go on.
+void trumpMajorityLead(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     const Suit t = d.trumps;
     const Suit lw = d.lastTrickSuit;
     if (!(g.levelAdvanced && d.trumpMajority && seatHolds(t) && !d.trumpsAccounted &&
           g.playFlagA)) {
-        return false;
+        return;
     }
     g.chosenSuit = t;
     g.curSuit = t;
@@ -101,7 +101,7 @@ bool trumpMajorityLead(NorthDecision& d) {
             g.playRuleFlagB = 0;
             card_action::noteChosenSuit(s);
             commitTop(s, d.decided);
-            return true;
+            return;
         }
     }
     // H13b: a slam on a long fit: the last trick's suit low for partner's ruff.
@@ -109,7 +109,7 @@ bool trumpMajorityLead(NorthDecision& d) {
         playedCountOf(lw) < 5 && !opponentShowedOutOf(lw) && seatHolds(lw) &&
         !holdsMasterInSuit(lw) && !partnerHolds(lw)) {
         card_action::lowestOfChosen(lw, d.decided);
-        return true;
+        return;
     }
     bool toRuff = g.trumpFitLength < 10;
     if (!toRuff && !g.playRuleFlagB) {
@@ -124,11 +124,10 @@ bool trumpMajorityLead(NorthDecision& d) {
     }
     if (toRuff) {
         lowTowardsPartnersVoid(d);
-        return true;
+        return;
     }
     // Otherwise the top trump.
     commitTop(t, d.decided);
-    return true;
 }
 
 // Rule H18: a slam with partner void in the current suit: the noted side suit, played under
@@ -376,7 +375,8 @@ void runDrawTrumpsRules(NorthDecision& d) {
     if (d.decided) return;
 
     // H13: the trump majority with the flag for partner's long suit.
-    if (trumpMajorityLead(d)) return;
+    trumpMajorityLead(d);
+    if (d.decided) return;
 
     // H14 to H18, at a part score or game after the note of partner's king.
     if (g.callLevel <= '5') noteSuitLhoPlayedUnderPartnerKing();

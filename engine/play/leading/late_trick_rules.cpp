@@ -101,8 +101,8 @@ void lowCardAfterHighBid(const LateView& v, NorthDecision& d) {
         longSuitsPattern(d.patternSuitA, d.patternSuitB) &&
         isTrumpOneOf(d.patternSuitA, d.patternSuitB) &&
         findSuitWithMasterForPlay(v.trumps) == kNoSuit && lacksMasterOutsideSuit(c, false) &&
-        partnerCard(c, 3) != kNoCard && partnerCard(c, 1) == kAce && partnerCard(c, 2) >= kNine &&
-        seatCard(c, 1) >= kNine && seatCard(c, 3) != kNoCard &&
+        partnerCard(c, 3) != kNoCard && partnerCard(c, 1) == kAce && partnerCard(c, 2) >= kTen &&
+        seatCard(c, 1) >= kTen && seatCard(c, 3) != kNoCard &&
         !isRankAccountedForIn(c, kKing) && !isRankAccountedForIn(c, kQueen) &&
         !opponentsWouldSetWith(1, false)) {
         commitTop(c, d.decided);
@@ -180,7 +180,7 @@ void lowBidRules(const LateView& v, NorthDecision& d) {
     // Rule 6: early on a ten-card fit with partner's ruffs planned: lead the side suit partner
     // is void in.
     if (g.levelAdvanced && !v.accounted && v.tricks <= 4 && !v.topTrumps && level5 &&
-        seatCard(t, 1) != kNoCard && seatCard(t, 2) >= kTen && v.fit >= 10 && g.playFlagA &&
+        seatCard(t, 1) != kNoCard && seatCard(t, 2) >= kJack && v.fit >= 10 && g.playFlagA &&
         pickSuitPartnerIsVoidIn() && !holdsMasterInSuit(g.chosenSuit) &&
         chooseLowestCardOfChosenSuit()) {
         d.decided = 1;
@@ -191,7 +191,7 @@ void lowBidRules(const LateView& v, NorthDecision& d) {
     const Suit longSuit = g.countedLongestSuit;
     if (v.tricks <= 4 && playedRank(t, 1) == kNoCard && !v.topTrumps && level5 &&
         g.levelAdvanced && seatCard(t, 1) >= kKing && partnerCard(t, 1) >= kKing &&
-        seatCard(t, 2) <= kNine && v.fit == 8 && inSuitRange(longSuit) && longSuit != t &&
+        seatCard(t, 2) <= kTen && v.fit == 8 && inSuitRange(longSuit) && longSuit != t &&
         longSuit == g.establishSuit && dummyRankIn(longSuit, 5) != kNoCard &&
         dummyRankIn(longSuit, 1) >= kQueen && dummyRankIn(longSuit, 2) < kQueen &&
         playedRank(longSuit, 1) == kNoCard && ourSideDealtTopHonours(longSuit, false)) {

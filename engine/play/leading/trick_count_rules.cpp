@@ -128,9 +128,10 @@ void trumpPlay(NorthDecision& d) {
         dealtRankIn(ls, 1) <= kTen && partnerHolds(t) && partnerLowest(t) <= kNine &&
         !partnerHolds(ls)) {
         // The seat's own lowest card: the acting count can be declarer's while dummy plays.
-        g.chosenSuit = ls;
+        // Without a card there the chooser's suit stays for the late trick rules.
         const int lowest = seatLengthIn(ls);
         if (lowest > 0) {
+            g.chosenSuit = ls;
             g.chosenCardIndex = lowest;
             d.decided = 1;
             g.chosenSuitMemo = ls;

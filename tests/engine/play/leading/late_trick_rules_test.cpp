@@ -277,4 +277,194 @@ TEST_F(LateTrickRulesTest, LateWithTrumpsDrawnTheSingletonUnderPartnersKingQueen
     }
 }
 
+TEST_F(LateTrickRulesTest, EarlyOnTenTrumpsTheSuitPartnerIsVoidInNeedsTheJackSecond) {
+    // Advanced, ten trumps with trumps out and the side's plan flag A: South leads its lowest
+    // diamond, the suit dummy is void in, when its second trump is the jack or better. With
+    // the ten second it plays the lowest heart.
+    struct Row {
+        const char* what;
+        std::string_view southSpades;
+        bool diamond;
+    };
+    const Row rows[] = {
+        {"Q-J second: the lowest diamond", "QJ87", true},
+        {"Q-T second: the lowest heart", "QT87", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("954", "K32");
+        setHolding(kSouth, kSpades, row.southSpades);
+        setHolding(kNorth, kSpades, "965432");
+        setHolding(kWest, kSpades, "AK");
+        setHolding(kNorth, kDiamonds, "");
+        setWorkHolding(kSpades, row.southSpades);
+        dealHoldings();
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        g.playFlagA = 1;
+        g.playRuleFlagB = 1;
+        g.nsLastBid[kCallLevel] = '2';
+        g.nsLastBid[kCallLetter] = 'S';
+        northLateTrickRules(kDiamonds, d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.diamond ? kDiamonds : kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+    }
+}
+
+TEST_F(LateTrickRulesTest, SplitTopTrumpsWithDummysLongSuitToEstablishGoToTheSuitDecider) {
+    // Advanced, eight trumps, South's king with a low second trump opposite dummy's ace, and
+    // dummy's five clubs headed by the queen alone, the suit to establish with the side's
+    // ace, king and queen: the suit decider plans (plan flag B). A ten second still counts
+    // as low; the jack second does not.
+    struct Row {
+        const char* what;
+        std::string_view southSpades;
+        bool planned;
+    };
+    const Row rows[] = {
+        {"K-T second: the suit decider", "KT87", true},
+        {"K-9 second: the suit decider", "K987", true},
+        {"K-J second: not", "KJ87", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("954", "K32");
+        setHolding(kSouth, kSpades, row.southSpades);
+        setHolding(kNorth, kSpades, "A65");
+        setHolding(kWest, kSpades, "Q4");
+        setHolding(kSouth, kClubs, "AK4");
+        setHolding(kNorth, kClubs, "Q8765");
+        setWorkHolding(kSpades, row.southSpades);
+        dealHoldings();
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 8;
+        g.countedLongestSuit = kClubs;
+        g.establishSuit = kClubs;
+        g.nsLastBid[kCallLevel] = '2';
+        g.nsLastBid[kCallLetter] = 'S';
+        northLateTrickRules(kDiamonds, d);
+        EXPECT_EQ(g.playRuleFlagB != 0, row.planned);
+    }
+}
+
+TEST_F(LateTrickRulesTest, LateWithTrumpsDrawnTheTopFromTheTenOverPartnersAceTen) {
+    // Seven tricks played and won, trumps drawn, South with one trump and three hearts
+    // after a bid at the four level; dummy's ace and a second heart of the ten or better over
+    // South's ten or better, the king and queen out: South's top heart. With the nine at the
+    // top of South's hearts, or dummy's nine second, the card above South's lowest heart.
+    struct Row {
+        const char* what;
+        std::string_view southHearts, northHearts;
+        int index;
+    };
+    const Row rows[] = {
+        {"T-x-x under A-J-x-x: the ten", "T54", "AJ32", 1},
+        {"T-x-x under A-T-x-x: the ten", "T54", "AT32", 1},
+        {"9-x-x under A-J-x-x: the card above the lowest", "954", "AJ32", 2},
+        {"T-x-x under A-9-x-x: the card above the lowest", "T54", "A932", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position(row.southHearts, row.northHearts);
+        setHolding(kSouth, kSpades, "8");
+        setHolding(kNorth, kSpades, "2");
+        setHolding(kWest, kSpades, "");
+        setPlayed(kSpades, "AKQJT976543");
+        setHolding(kWest, kHearts, "KQ7");
+        setHolding(kSouth, kClubs, "");
+        setHolding(kSouth, kDiamonds, "");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.tricksPlayed = 7;
+        g.nsTricksWon = 7;
+        g.nsTrumpsPlayed = 5;
+        g.ewTrumpsPlayed = 6;
+        g.nsLastBid[kCallLevel] = '4';
+        g.nsLastBid[kCallLetter] = 'S';
+        northLateTrickRules(kDiamonds, d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+        EXPECT_EQ(g.playMemoI, row.index == 1 ? kHearts : 0);
+    }
+}
+
+TEST_F(LateTrickRulesTest, EarlyWithTrumpsDrawnTheirHighBidInPartnersSingletonMarksThePlan) {
+    // Trumps named after our bid at the four level, trumps drawn by the third trick, South's
+    // lowest trump below dummy's ten, our seat mark set and West's unmarked three-level bid in
+    // hearts, dummy's singleton heart: South's trump, the plan mark set. With West's bid in
+    // diamonds the card above South's lowest trump, in trumps still.
+    struct Row {
+        const char* what;
+        char theirStrain;
+        bool marked;
+    };
+    const Row rows[] = {
+        {"their bid in partner's singleton: the plan mark", 'h', true},
+        {"their bid elsewhere: the card above the lowest trump", 'd', false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("954", "5");
+        setHolding(kWest, kSpades, "");
+        setPlayed(kSpades, "AK9432");
+        dealHoldings();
+        g.chosenSuit = kSpades;
+        g.tricksPlayed = 3;
+        g.ewTrumpsPlayed = 6;
+        g.nsLastBid[kCallLevel] = '4';
+        g.nsLastBid[kCallStrain] = 's';
+        g.nsLastBid[kCallLetter] = 'S';
+        g.ewLastBid[kCallLevel] = '3';
+        g.ewLastBid[kCallStrain] = row.theirStrain;
+        g.ewLastBid[kCallLetter] = 'W';
+        g.sideSeatLetterMark[1] = 'S';
+        g.sideSeatLetterMark[2] = ' ';
+        northLateTrickRules(kDiamonds, d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.callAlertFlags[kAlertUntitled17] != 0, row.marked);
+        if (!row.marked) {
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
+
+TEST_F(LateTrickRulesTest, ALongFitWithTrumpsOutAndTheSeatsTwoSuitsGoesToTheSuitDecider) {
+    // Nine trumps, trumps out and fewer than four played, our bid at the two level: South
+    // holding trumps and hearts only hands the choice to the suit decider (plan flag B).
+    // South with clubs and diamonds too, or with the plan flag already set: the lowest heart.
+    struct Row {
+        const char* what;
+        std::string_view southClubs;
+        Flag flagB;
+        bool decider;
+    };
+    const Row rows[] = {
+        {"trumps and hearts only: the suit decider", "", 0, true},
+        {"clubs too: the lowest heart", "AK43", 0, false},
+        {"the plan flag set: the lowest heart", "", 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("954", "K32");
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kSouth, kDiamonds, row.southClubs.empty() ? "" : "432");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.playRuleFlagB = row.flagB;
+        g.nsLastBid[kCallLevel] = '2';
+        g.nsLastBid[kCallLetter] = 'S';
+        northLateTrickRules(kDiamonds, d);
+        if (row.decider) {
+            EXPECT_EQ(g.playRuleFlagB, 1);
+        } else {
+            EXPECT_EQ(d.decided, 1);
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
+
 }  // namespace

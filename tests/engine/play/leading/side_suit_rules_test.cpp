@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/seat_order.h"
+#include "engine/play/leading/draw_trumps_rules.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
 namespace {
@@ -108,19 +109,20 @@ TEST_F(SideSuitRulesTest, WithTrumpsDrawnThePlannedSuitMissingItsAce) {
 
 TEST_F(SideSuitRulesTest, TheTrumpMajorityWithPartnersLongSuitFlagLeadsTrumps) {
     // Advanced, trumps out, the side with more trumps and the flag for partner's long suit.
-    // On an eight-card fit South leads its lowest trump when dummy holds the jack or better,
-    // and nothing otherwise; on a ten-card fit (the draw decided) the top trump.
+    // On an eight-card fit South leads its lowest trump when dummy holds the jack or better;
+    // otherwise the trump lead ends without a card and declarer's later rules play a heart,
+    // the last trick's suit. On a ten-card fit (the draw decided) the top trump.
     struct Row {
         const char* what;
         std::string_view northSpades;
         int fit;
-        bool decided;
+        Suit suit;
         int index;
     };
     const Row rows[] = {
-        {"eight trumps, dummy's jack: the lowest trump", "J762", 8, true, 4},
-        {"eight trumps, dummy's eight: nothing", "8762", 8, false, 0},
-        {"ten trumps: the ace", "J87632", 10, true, 1},
+        {"eight trumps, dummy's jack: the lowest trump", "J762", 8, kSpades, 4},
+        {"eight trumps, dummy's eight: the later rules' heart", "8762", 8, kHearts, 3},
+        {"ten trumps: the ace", "J87632", 10, kSpades, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -130,13 +132,9 @@ TEST_F(SideSuitRulesTest, TheTrumpMajorityWithPartnersLongSuitFlagLeadsTrumps) {
         g.trumpFitLength = row.fit;
         g.drawTrumpsFlag = row.fit >= 10 ? 1 : 0;
         runSideSuitRules(d);
-        EXPECT_EQ(d.decided != 0, row.decided);
-        if (row.decided) {
-            EXPECT_EQ(g.chosenSuit, kSpades);
-            EXPECT_EQ(g.chosenCardIndex, row.index);
-        } else {
-            EXPECT_EQ(g.curSuit, kHearts);
-        }
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
     }
 }
 
@@ -199,6 +197,177 @@ TEST_F(SideSuitRulesTest, TrumpsDrawnOnTenTheKingQueenJackTenSuitIsForced) {
         EXPECT_EQ(d.decided, 1);
         EXPECT_EQ(g.chosenSuit, kClubs);
         EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
+TEST_F(SideSuitRulesTest, AtASmallSlamTheLowestTrumpUnderPartnersAceQueen) {
+    // Six spades, the first trick after the lead, eight trumps: South's four low trumps under
+    // partner's A-Q-x with the king out, partner void in the last trick's hearts and a side
+    // suit noted: South's lowest trump. As dummy, playing with declarer's counts (three
+    // trumps), South still plays its own lowest.
+    struct Row {
+        const char* what;
+        bool southIsDummy;
+    };
+    const Row rows[] = {
+        {"declarer: the lowest trump", false},
+        {"dummy with declarer's counts: its own lowest trump", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AQ7", "KJT");
+        setHolding(kSouth, kSpades, "9852");
+        setHolding(kNorth, kHearts, "");
+        setHolding(kNorth, kDiamonds, "765432");
+        setWorkHolding(kSpades, "9852");
+        dealHoldings();
+        contract(row.southIsDummy ? kNorth : kSouth, kSpades, '6');
+        if (row.southIsDummy) {
+            g.bidderSeat = kNorth;
+            recountActingHand();
+            g.bidderSeat = kSouth;
+        }
+        d.declarer = !row.southIsDummy;
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 8;
+        g.tricksPlayed = 1;
+        d.tricks = 1;
+        g.planSideSuit = kClubs;
+        runDrawTrumpsRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, 4);
+    }
+}
+
+TEST_F(SideSuitRulesTest, PassedOpponentsHonourPointsPlaceTheKingQueenJackSuit) {
+    // Three spades, both opponents passed hands with 14 honour points played, 7 of them by
+    // the left-hand opponent. South's K-Q-J of clubs: its king. Dummy's K-Q-J of diamonds:
+    // South's lowest diamond, and nothing from that rule when South holds no diamond.
+    struct Row {
+        const char* what;
+        std::string_view southClubs, southDiamonds, northDiamonds;
+        Suit suit;  // the suit decided by the rule; 0 none in diamonds
+        int index;
+    };
+    const Row rows[] = {
+        {"South's K-Q-J: the king", "KQJ4", "432", "765", kClubs, 1},
+        {"dummy's K-Q-J: South's lowest diamond", "8543", "432", "KQJ", kDiamonds, 3},
+        {"dummy's K-Q-J, South void: no diamond", "KQJ4", "", "KQJ", 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AJ54", "T98", row.southClubs, "Q62");
+        contract(kSouth, kSpades, '3');
+        setHolding(kSouth, kSpades, "KQ76");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kNorth, kDiamonds, row.northDiamonds);
+        setWorkHolding(kSpades, "KQ76");
+        dealHoldings();
+        g.levelAdvanced = 1;
+        d.tricks = 3;
+        g.tricksPlayed = 3;
+        g.seatFlagA[seatIndexNSEW(kWest)] = 1;
+        g.seatFlagA[seatIndexNSEW(kEast)] = 1;
+        g.honourPointsPlayed[seatIndexNSEW(kWest)] = 7;
+        g.honourPointsPlayed[seatIndexNSEW(kEast)] = 7;
+        runSideSuitRules(d);
+        if (row.suit != 0) {
+            EXPECT_EQ(d.decided, 1);
+            EXPECT_EQ(g.chosenSuit, row.suit);
+            EXPECT_EQ(g.chosenCardIndex, row.index);
+        } else {
+            EXPECT_FALSE(d.decided && g.chosenSuit == kDiamonds);
+        }
+    }
+}
+
+TEST_F(SideSuitRulesTest, AtAPartScoreTheLongAceSuitDummyIsVoidIn) {
+    // Three spades on an eight-card fit with trumps out, the second trick done: South's four
+    // clubs to the ace, dummy void in clubs and holding trumps: the ace. Three clubs, no
+    // ace, or clubs the last trick's suit: not this rule.
+    struct Row {
+        const char* what;
+        std::string_view southClubs;
+        Suit lastSuit;
+        bool ace;
+    };
+    const Row rows[] = {
+        {"A-x-x-x: the ace", "A843", kHearts, true},
+        {"A-x-x: not", "A84", kHearts, false},
+        {"K-x-x-x: not", "K843", kHearts, false},
+        {"clubs the last trick's suit: not", "A843", kClubs, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("8762", "JT9", row.southClubs, "");
+        contract(kSouth, kSpades, '3');
+        setHolding(kNorth, kDiamonds, "765432");
+        setWorkHolding(kClubs, row.southClubs);
+        dealHoldings();
+        d.lastTrickSuit = row.lastSuit;
+        runSideSuitRules(d);
+        const bool ace = d.decided && g.chosenSuit == kClubs && g.chosenCardIndex == 1;
+        EXPECT_EQ(ace, row.ace);
+    }
+}
+
+TEST_F(SideSuitRulesTest, WithTrumpsDrawnTheKingAfterTheAceFromTheDealtAceKingJackNine) {
+    // Trumps drawn, hearts current: South dealt A-K-J-9, its ace and three more hearts
+    // played, dummy with two hearts, the queen and ten out: the king. With the ten in dummy,
+    // or South dealt A-K-J-8: not this rule.
+    struct Row {
+        const char* what;
+        std::string_view dealt, held, northHearts;
+        bool king;
+    };
+    const Row rows[] = {
+        {"A-K-J-9 dealt, queen and ten out: the king", "AKJ9", "KJ9", "32", true},
+        {"the ten in dummy: not", "AKJ9", "KJ9", "T3", false},
+        {"A-K-J-8 dealt: not", "AKJ8", "KJ8", "32", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("8762", "");
+        setHolding(kSouth, kHearts, row.held);
+        setHolding(kNorth, kHearts, row.northHearts);
+        setWorkHolding(kHearts, row.dealt);
+        setPlayed(kHearts, "A754");
+        dealHoldings();
+        g.nsTrumpsPlayed = 2;
+        g.ewTrumpsPlayed = 3;
+        runSideSuitRules(d);
+        const bool king = d.decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1;
+        EXPECT_EQ(king, row.king);
+    }
+}
+
+TEST_F(SideSuitRulesTest, AtAPartScoreLowTowardsPartnersSingletonHonour) {
+    // Three spades on an eight-card fit with trumps out, the second trick done, the heart
+    // ace with South: South dealt Q-x-x-x of clubs opposite dummy's singleton king, the club
+    // ace out: South's lowest club. Dummy's singleton nine, or the heart ace out: not this
+    // rule.
+    struct Row {
+        const char* what;
+        std::string_view southHearts, northClubs;
+        bool lowClub;
+    };
+    const Row rows[] = {
+        {"singleton king: the lowest club", "A54", "K", true},
+        {"singleton nine: not", "A54", "9", false},
+        {"the heart ace out: not", "Q54", "K", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("8762", "JT9", "Q843", row.northClubs);
+        contract(kSouth, kSpades, '3');
+        setHolding(kSouth, kHearts, row.southHearts);
+        setHolding(kNorth, kDiamonds, "765432");
+        setWorkHolding(kClubs, "Q843");
+        dealHoldings();
+        runSideSuitRules(d);
+        const bool lowClub = d.decided && g.chosenSuit == kClubs && g.chosenCardIndex == 4;
+        EXPECT_EQ(lowClub, row.lowClub);
     }
 }
 

@@ -162,4 +162,121 @@ TEST_F(TrickCountRulesTest, TheSidesPlannedSuitWithItsAceOut) {
     }
 }
 
+TEST_F(TrickCountRulesTest, TheSuitMissingItsAceAndQueenWithTheRestOurs) {
+    // Hearts, seven between the hands, the ace and queen with West and the king, jack, ten and
+    // nine ours. South's jack-nine-eight under dummy's king with the eight third: South's
+    // second heart, noted in flag A. Dummy's third heart the seven: the suit still, without
+    // the note.
+    struct Row {
+        const char* what;
+        std::string_view northHearts;
+        bool second;
+    };
+    const Row rows[] = {
+        {"dummy's eight third: South's second heart", "KT87", true},
+        {"dummy's seven third: no note", "KT76", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AKQ5", "8762", "JT9");
+        setHolding(kSouth, kHearts, "J98");
+        setHolding(kNorth, kHearts, row.northHearts);
+        setHolding(kWest, kHearts, "AQ");
+        dealHoldings();
+        combinedLengths(8, 7, 7, 6);
+        runTrickCountRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.playRuleFlagA != 0, row.second);
+        if (row.second) {
+            EXPECT_EQ(g.chosenCardIndex, 2);
+        }
+    }
+}
+
+TEST_F(TrickCountRulesTest, WithTrumpsDrawnTheTrumpPlayGoesToTheLateTrickRules) {
+    // Trumps drawn, South's lowest trump below dummy's lowest, our last bid at the four level.
+    // South void in diamonds where dummy holds three: the trump play names trumps and the late
+    // trick rules play South's lowest trump. South with a diamond: no trump play and nothing
+    // decided here.
+    struct Row {
+        const char* what;
+        std::string_view southDiamonds, southClubs;
+        bool trump;
+    };
+    const Row rows[] = {
+        {"South void in diamonds: the lowest trump", "", "AK432", true},
+        {"South with a diamond: nothing", "2", "AK43", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AKQ2", "8765", "");
+        setPlayed(kSpades, "JT943");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kSouth, kClubs, row.southClubs);
+        dealHoldings();
+        combinedLengths(8, 6, 8, 7);
+        g.nsTrumpsPlayed = 2;
+        g.ewTrumpsPlayed = 3;
+        g.nsLastBid[kCallLevel] = '4';
+        g.nsLastBid[kCallStrain] = 's';
+        g.nsLastBid[kCallLetter] = 'S';
+        runTrickCountRules(d);
+        EXPECT_EQ(d.decided != 0, row.trump);
+        if (row.trump) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 4);
+        }
+    }
+}
+
+TEST_F(TrickCountRulesTest, EarlyTheLongSuitPartnerIsVoidInIsLedLowForTheRuff) {
+    // The third trick, South dealt six clubs to the ten with three clubs played, dummy void in
+    // clubs with low trumps, the trump play open: South's lowest club, the suit planned for
+    // South. As dummy, playing with declarer's counts (no club), South still leads its own
+    // lowest club.
+    struct Row {
+        const char* what;
+        bool southIsDummy;
+    };
+    const Row rows[] = {
+        {"declarer: the lowest club", false},
+        {"dummy with declarer's counts: its own lowest club", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("AKQ2", "8765", "");
+        setPlayed(kSpades, "JT943");
+        setHolding(kSouth, kDiamonds, "");
+        setHolding(kSouth, kClubs, "T98765");
+        setHolding(kNorth, kClubs, "");
+        setHolding(kNorth, kDiamonds, "765432");
+        setPlayed(kClubs, "AKQ");
+        setWorkHolding(kClubs, "T98765");
+        g.workSuitLengths[kSpades] = 4;
+        g.workSuitLengths[kHearts] = 3;
+        g.workSuitLengths[kClubs] = 6;
+        g.workSuitLengths[kDiamonds] = 0;
+        contract(row.southIsDummy ? kNorth : kSouth, kSpades, '4');
+        dealHoldings();
+        if (row.southIsDummy) {
+            g.bidderSeat = kNorth;
+            recountActingHand();
+            g.bidderSeat = kSouth;
+        }
+        d.declarer = !row.southIsDummy;
+        d.longestDealtSuit = kClubs;
+        combinedLengths(8, 6, 6, 7);
+        g.nsTrumpsPlayed = 2;
+        g.ewTrumpsPlayed = 3;
+
+        runTrickCountRules(d);
+        EXPECT_EQ(d.decided, 1);
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, 6);
+        EXPECT_EQ(g.planSuit, kClubs);
+        EXPECT_EQ(g.planSeat, kSouth);
+    }
+}
+
 }  // namespace
