@@ -952,3 +952,39 @@ TEST_F(DeclarerSuitPlayTest, AtTheAdvancedLevelTheSingletonPartnerIsVoidInIsPlay
                   row.singleton);
     }
 }
+
+TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTwoSuitedSeatCashesTheTopOfTheSuitToSetUp) {
+    // As above, South now holds only trumps and A-K-x of spades opposite North's Q-J-10, and
+    // North holds the club ace: South cashes its top spade rather than lead low. Without
+    // North's master elsewhere the low spade stands.
+    struct Row {
+        const char* what;
+        std::string_view northClubs;
+        int card;
+    };
+    const Row rows[] = {
+        {"partner's club ace", "A2", 1},
+        {"partner's low clubs", "32", 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 4;
+        g.trumpSafetyFlag = 1;
+        g.plannedSuitB = 0;
+        g.countedLongestSuit = kNoSuit;
+        g.drawTrumpsFlag = 0;
+        trumps("AK65", "T43", "9872", "QJ", "");
+        markVoidInTrumps(kWest);
+        g.lastTrickWinner = {kNine, kHearts, 0, kSouth};
+        sideSuits("AK2", "QJT", "", row.northClubs, "", "K83");
+        setPlayed(kSpades, "9876543");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runCashingRules(e, decided);
+        ASSERT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
