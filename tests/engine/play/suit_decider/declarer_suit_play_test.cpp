@@ -734,8 +734,6 @@ TEST_F(DeclarerSuitPlayTest, SlamWithTheSeatsAceCashedTheTopTrumpWhilePartnersSu
     }
 }
 
-}  // namespace
-
 TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTheSeatWithTheMasterSetsUpTheSuitToCash) {
     // The left-hand opponent is out of trumps and the seat holds the master trump: the suit
     // to set up (spades, every outstanding card ours) is played from its low card. In a slam,
@@ -988,3 +986,5 @@ TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTwoSuitedSeatCashesTheTo
         EXPECT_EQ(g.chosenCardIndex, row.card);
     }
 }
+
+}  // namespace
