@@ -85,26 +85,29 @@ void exitAndCashingRules(const DeclarerLeadTerms& t, Suit c0, Flag& decided) {
         !opponentsSetWithOne() && !opponentShowedOutOf(E) && cashEstablishSuitMaster()) {
         commitPlayDecision(decided);
     }
+    // The planned suit found from the flags becomes the current suit that the rules below test.
     // 3.7. Partner's ace doubleton with only the king out: the card by holding, noted for
     // partner.
-    const Suit u = g.curSuit;
     if (!decided && g.levelAdvanced != 0 && !opponentsSetWithOne() && lhoQuietOrMarked() &&
-        planSuitFromFlags(0) && lengthOf(P, u) == 2 && rankOf(P, u, 1) == kAce && untouched(u) &&
-        !isRankAccountedFor(kKing) && isRankAccountedFor(kQueen) && isRankAccountedFor(kJack) &&
-        lengthWithDummy() >= 7 && masterSuitBesides(u) == 0 &&
-        card_action::playInCurrent(decided)) {
-        g.planMemoC[1] = P;
-        g.planMemoC[2] = u;
+        planSuitFromFlags(0)) {
+        const Suit u = g.curSuit;
+        if (lengthOf(P, u) == 2 && rankOf(P, u, 1) == kAce && untouched(u) &&
+            !isRankAccountedFor(kKing) && isRankAccountedFor(kQueen) &&
+            isRankAccountedFor(kJack) && lengthWithDummy() >= 7 && masterSuitBesides(u) == 0 &&
+            card_action::playInCurrent(decided)) {
+            g.planMemoC[1] = P;
+            g.planMemoC[2] = u;
+        }
     }
     // 3.8. After a marked right-hand opponent's bid: the lowest card of the leader's six-card
     // noted suit.
-    const Suit cur = g.curSuit;
     const PlanMemo& mb = g.planMemoB;
     const auto markedRhoBid = [&] {
         return levelAtMost('3') && !opponentsSetWithOne() && lastOpponentBidByRho() &&
-               !markBlank() && planSuitFromFlags(0) && cur != g.chosenSuit;
+               !markBlank() && planSuitFromFlags(0) && g.curSuit != g.chosenSuit;
     };
-    if (!decided && markedRhoBid() && masterSuitBesides(cur) > 0) {
+    if (!decided && markedRhoBid() && masterSuitBesides(g.curSuit) > 0) {
+        const Suit cur = g.curSuit;
         const Suit b = mb.suit;
         if (b > 0 && mb.seat == L && b != cur && playedCount(b) < 5 && rankOf(L, b, 2) <= kNine &&
             rankOf(P, b, 1) <= kNine && lengthOf(P, b) >= 2 && workHandRank(b, 5) != kNoCard &&
@@ -114,7 +117,7 @@ void exitAndCashingRules(const DeclarerLeadTerms& t, Suit c0, Flag& decided) {
     }
     // 3.9. The same, the establishing suit headed by the leader's queen second: low.
     if (!decided && markedRhoBid()) {
-        const Suit w = masterSuitBesides(cur);
+        const Suit w = masterSuitBesides(g.curSuit);
         if (w > 0 && w == E && untouched(w) && rankOf(L, w, 2) == kQueen &&
             rankOf(P, w, 1) <= kNine && lengthOf(P, w) >= 2 && workHandRank(w, 5) != kNoCard &&
             lengthWithDummyOf(w) == 8 && findSuitToCashOrEstablish(false) && low()) {
@@ -126,7 +129,7 @@ void exitAndCashingRules(const DeclarerLeadTerms& t, Suit c0, Flag& decided) {
     const Suit ls = t.longestSuit;
     if (!decided && levelAtMost('5') && t.longestLength >= 5 && workHandRank(ls, 1) <= kQueen &&
         lengthOf(P, ls) <= 1 && t.declarer && !opponentsSetWithOne() && lhoQuietOrMarked() &&
-        planSuitFromFlags(0) && ls != cur && !sideHoldsAceKingQueen() && C == cur &&
+        planSuitFromFlags(0) && ls != g.curSuit && !sideHoldsAceKingQueen() && C == g.curSuit &&
         rankOf(L, C, 1) >= kJack && lengthOf(L, C) <= 2 && rankOf(P, C, 1) == kAce &&
         rankOf(P, C, 2) >= kJack && lengthOf(P, C) >= 5 && !isRankAccountedFor(kKing) &&
         findSuitToCashOrEstablish(false) && low()) {

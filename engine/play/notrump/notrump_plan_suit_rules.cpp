@@ -62,7 +62,6 @@ bool plannedSuitMasterRules(Flag& decided) {
     const Suit x = g.curSuit;
     const Suit w = g.lastTrickWinner.suit;
     const std::int32_t tricks = completedTrickCount();
-    const Suit c = g.chosenSuit;
     const Suit ps = g.planSuit;
     const auto adjacent = [&] { return std::abs(sCard(x, 1) - pCard(x, 1)) == 1; };
     // 1. Early, a suit to ruff or cross in, both hands long in the plan suit: the cash-or-lead
@@ -123,7 +122,7 @@ bool plannedSuitMasterRules(Flag& decided) {
         return false;
     }
     // 7. An exit suit other than the chosen one: its top.
-    if (pickSuitForExit(false) && c != x) {
+    if (pickSuitForExit(false) && g.chosenSuit != x) {
         commitPlayDecision(decided);
         return false;
     }
@@ -241,7 +240,7 @@ bool plannedSuitRules(Flag& decided) {
             commitPlayDecision(decided);
         } else if (tricks <= 4 && g.callLevel <= '5' && g.playMemoSuitC > 0 &&
                    sCard(cur, 2) == kNoCard && sCard(cur, 1) >= kKing &&
-                   playedRank(cur, 1) >= kKing && pCard(cur, 2) == kNine &&
+                   playedRank(cur, 1) >= kKing && pCard(cur, 2) == kTen &&
                    pCard(cur, 3) != kNoCard && cur == g.planSuit && g.planSeat == s) {
             g.planSeat = p;
             g.planFlag = 0;
@@ -285,30 +284,29 @@ bool longSuitEstablishRules(Flag& decided) {
     const Suit c = g.chosenSuit;
     if (c == 0) return decided != 0;
     const std::int32_t tricks = completedTrickCount();
-    if (!decided) {
-        // 2.1. The establishing suit's master with their marked hand able to set us: low.
-        if (g.playMemoSuitC == 1 && playedRank(c, 4) == kNoCard && c == g.establishSuit &&
-            holdsMasterInSuit(c) && !honoursAllWinChosen() && !ourSideHoldsTopCards(false) &&
-            lhoSuitMarkIn(c) && opponentsWouldSetWith(2, false) && lowest(decided)) {
-            g.chosenSuitMemo = 0;
-            return true;
-        }
-        // 2.2. A king-jack finesse with the ten second: low, planned for partner.
-        if (planKingJackFinesse() && sCard(c, 2) == kTen && sCard(c, 4) == kNoCard &&
-            findSuitToCashOrEstablish(true) && lowest(decided)) {
-            g.planSeat = partnerSeat();
-            g.planSuit = c;
-            g.planFlag = 1;
-            return true;
-        }
-        // 2.3. Six notrump, the suit won with an opponent out and the queen missing: low.
-        if (c == g.lastTrickWinner.suit && g.callLevel == '6' && !opponentsWouldSetWith(1, false) &&
-            holdsMasterCard() && playedRank(c, 7) == kNoCard && !lhoSuitMarkInChosen() &&
-            opponentShowedOutOf(c) && pCard(c, 1) >= kTen && pCard(c, 2) == kNoCard &&
-            !isRankAccountedForInChosen(kQueen) && lowest(decided))
-            return true;
-        return false;
+    // These three low leads stand whether or not the card rules chose: they replace the card.
+    // 2.1. The establishing suit's master with their marked hand able to set us: low.
+    if (g.playMemoSuitC == 1 && playedRank(c, 4) == kNoCard && c == g.establishSuit &&
+        holdsMasterInSuit(c) && !honoursAllWinChosen() && !ourSideHoldsTopCards(false) &&
+        lhoSuitMarkIn(c) && opponentsWouldSetWith(2, false) && lowest(decided)) {
+        g.chosenSuitMemo = 0;
+        return true;
     }
+    // 2.2. A king-jack finesse with the ten second: low, planned for partner.
+    if (planKingJackFinesse() && sCard(c, 2) == kTen && sCard(c, 4) == kNoCard &&
+        findSuitToCashOrEstablish(true) && lowest(decided)) {
+        g.planSeat = partnerSeat();
+        g.planSuit = c;
+        g.planFlag = 1;
+        return true;
+    }
+    // 2.3. Six notrump, the suit won with an opponent out and the queen missing: low.
+    if (c == g.lastTrickWinner.suit && g.callLevel == '6' && !opponentsWouldSetWith(1, false) &&
+        holdsMasterCard() && playedRank(c, 7) == kNoCard && !lhoSuitMarkInChosen() &&
+        opponentShowedOutOf(c) && pCard(c, 1) >= kTen && pCard(c, 2) == kNoCard &&
+        !isRankAccountedForInChosen(kQueen) && lowest(decided))
+        return true;
+    if (!decided) return false;
     // 2.4. A decision of the card rules taken back for dummy's long spotty suit; or kept as
     // the top of the establishing suit.
     if (g.callLevel <= '5' && partnerIsDummy() && pCard(c, 5) >= kEight && pCard(c, 3) >= kTen &&

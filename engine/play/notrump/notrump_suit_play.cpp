@@ -278,15 +278,18 @@ Next lateNoteRules(const NotedPlan& n, Flag& decided, bool fromRule8) {
     if (!fromRule8 && n.tricks <= 3 && !decided && holdsMasterCard() && x == g.ledCardSuit &&
         !sidePlannedCurrentSuit() && g.ewPlayPair[2] == n.s && g.ewPlayPair[1] == x) {
         g.chosenSuit = x;
-        const Suit c = g.chosenSuit;
-        if (pCard(n, x, 1) != kNoCard && findSuitToCashOrEstablish(true) &&
-            (pCard(n, c, 1) != sCard(n, c, heldCountOfChosenSuit()) + 1 ||
-             sCard(n, c, 2) == kNoCard) &&
+        // The suit to cash or establish besides x is the one tested and led.
+        const auto cashSuitUnblocked = [&] {
+            const Suit c = g.chosenSuit;
+            return pCard(n, c, 1) != sCard(n, c, heldCountOfChosenSuit()) + 1 ||
+                   sCard(n, c, 2) == kNoCard;
+        };
+        if (pCard(n, x, 1) != kNoCard && findSuitToCashOrEstablish(true) && cashSuitUnblocked() &&
             lowest(decided)) {
             const Rank s1 = sCard(n, x, 1);
             const Rank p1 = pCard(n, x, 1);
             if ((s1 + 2 == p1 || (s1 + 3 == p1 && pCard(n, x, 2) == s1 + 1)) &&
-                !isRankAccountedFor(p1 - 1) && sCard(n, x, 2) != kNoCard) {
+                !isRankAccountedForIn(x, p1 - 1) && sCard(n, x, 2) != kNoCard) {
                 g.chosenCardIndex = 1;
             } else {
                 g.playRuleFlagG() = 1;
@@ -313,10 +316,11 @@ Next lateNoteRules(const NotedPlan& n, Flag& decided, bool fromRule8) {
         pCard(n, x, 3) != kNoCard && !n.bFlag && lowest(decided))
         return Next::Stop;
     // 11. A marked suit elsewhere for a short unblocked holding: on to the plan-suit rules.
-    const Suit v = bestMarkedSuit();
     if (g.callLevel <= '5' && !adjacent(x) && pCard(n, x, 2) == kNoCard && !n.bFlag &&
-        n.tricks <= 4 && v >= 1 && v != x && chosenSuitMarkedForSide() != v)
-        return Next::PlanSuitRules;
+        n.tricks <= 4) {
+        const Suit v = bestMarkedSuit();
+        if (v >= 1 && v != x && chosenSuitMarkedForSide() != v) return Next::PlanSuitRules;
+    }
     // 12. Partner's unflagged note with our top cards.
     const bool partnersNote = ourSideHoldsTopCards(false) && n.bSeat == n.p && !n.bFlag;
     if (partnersNote && g.suitCardsOut[x][1].seat == n.p &&
@@ -354,7 +358,7 @@ Next lateNoteRules(const NotedPlan& n, Flag& decided, bool fromRule8) {
         return Next::Stop;
     x = g.curSuit;
     if (lastOpponentBidByLho() && g.callLevel == '3' && theirSeatMark() == ' ' &&
-        g.playMemoI == x && ourSideHoldsTopCards(false) && !n.bFlag && sCard(n, x, 1) >= kTen &&
+        g.playMemoI == x && ourSideHoldsTopCards(false) && !n.bFlag && sCard(n, x, 1) >= kJack &&
         pCard(n, x, 2) != kNoCard && pCard(n, x, 2) < sCard(n, x, 1) && resumeFromLeader(true)) {
         decided = 1;
         return Next::Stop;
