@@ -987,4 +987,37 @@ TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTwoSuitedSeatCashesTheTo
     }
 }
 
+TEST_F(DeclarerSuitPlayTest, AtTheAdvancedLevelInAGameTheSingletonPartnerCanRuffIsPlayedEarly) {
+    // Four hearts after three tricks, trumps to establish, nothing remembered: South's low
+    // singleton spade, North void in spades and holding trumps, is played for the ruff. With
+    // North holding a spade it is not.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        bool singleton;
+    };
+    const Row rows[] = {
+        {"partner void", "", true},
+        {"partner holds a spade", "8", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 3;
+        g.establishSuit = kHearts;
+        g.playMemoSuitC = 0;
+        g.planSuitCount = kNoSuit;
+        g.savedLeadSeat = kSouth;
+        trumps("KQJ", "T98", "", "A76", "");
+        g.lastTrickWinner = {kKing, kClubs, 0, kSouth};
+        sideSuits("5", row.northSpades, "K43", "Q65", "", "");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runTrumpControlRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades && g.chosenCardIndex == 1,
+                  row.singleton);
+    }
+}
+
 }  // namespace
