@@ -98,3 +98,109 @@ TEST_F(TrumpHoldingRulesTest, DeclarerRuffsLowWhileDummyCannotOverruff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TrumpHoldingRulesTest, CashesDummysQueenSuitOnceAnOpponentHasShownOutOfTrumps) {
+    // Declarer's 9-7-6 of trumps beside dummy's K-2 with one trump still out, East marked void
+    // in trumps: declarer, able to ruff under dummy's king, cashes the top of its spades beside
+    // dummy's Q-5. With dummy's J-5 there is no queen suit, and dummy could overruff: nothing.
+    struct Row {
+        const char* what;
+        const char* northSpades;
+        bool cashesSpades;
+    };
+    const Row rows[] = {
+        {"dummy's Q-5 of spades", "Q5", true},
+        {"dummy's J-5 of spades", "J5", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.strainCharA = 'S';
+        g.levelAdvanced = 1;
+        g.levelBasic = 0;
+        trumps("976", "K2", "AQJT854", "", "3");
+        g.ewTrumpsPlayed = 7;
+        g.trickShownOut[seatIndexNSEW(kEast)][kHearts] = 1;
+        setHolding(kSouth, kSpades, "K42");
+        setHolding(kSouth, kDiamonds, "A3");
+        setHolding(kNorth, kSpades, row.northSpades);
+        setHolding(kNorth, kClubs, "AJ9");
+        const Flag decided = run();
+        EXPECT_EQ(decided, row.cashesSpades ? 1 : 0);
+        if (row.cashesSpades) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+TEST_F(TrumpHoldingRulesTest, LeadsLowInTheSuitPartnerCanRuffUnlessTrumpsAreToBeDrawnFirst) {
+    // Declarer's Q-J-10-9 of trumps and 5-3-2 of clubs, dummy void in clubs with the A-6-5 of
+    // trumps, at the Advanced level: a low club for dummy to ruff. With the plan to draw trumps
+    // from declarer's hand (plan flag C, the plan naming hearts and declarer), no club.
+    struct Row {
+        const char* what;
+        Flag planFlagC;
+        Seat planSeat;
+        bool leadsClub;
+    };
+    const Row rows[] = {
+        {"no trump plan", 0, kNoSeat, true},
+        {"trumps planned from declarer's hand", 1, kSouth, false},
+        {"trumps planned from dummy", 1, kNorth, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.levelBasic = 0;
+        g.playRuleFlagC = row.planFlagC;
+        g.planSuit = row.planSeat == kNoSeat ? kNoSuit : kHearts;
+        g.planSeat = row.planSeat;
+        trumps("QJT9", "A65", "", "K4", "8732");
+        setHolding(kSouth, kClubs, "532");
+        setHolding(kNorth, kSpades, "AK97");
+        setHolding(kNorth, kDiamonds, "Q86");
+        const Flag decided = run();
+        EXPECT_EQ(decided, row.leadsClub ? 1 : 0);
+        if (row.leadsClub) {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
+
+TEST_F(TrumpHoldingRulesTest, WithTenTrumpsSafeTheMasterOfTheSuitPartnerRuffsGoesToTheSideCards) {
+    // The fifth trick, ten trumps between the hands and the trump safety flag: declarer holds
+    // the ace of clubs with eight clubs played and dummy void, so trumps are remembered for the
+    // side's card rules (which decide from there). Without the safety flag nothing is
+    // remembered.
+    struct Row {
+        const char* what;
+        Flag safety;
+        bool remembersTrumps;
+    };
+    const Row rows[] = {
+        {"trumps safe", 1, true},
+        {"trumps not safe", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.tricksPlayed = 5;
+        g.planTrickTarget = 10;
+        g.trumpSafetyFlag = row.safety;
+        trumps("QJT9", "A65", "", "K4", "8732");
+        setHolding(kSouth, kClubs, "A32");
+        setPlayed(kClubs, "KQJT9876");
+        setHolding(kEast, kClubs, "54");
+        setHolding(kNorth, kSpades, "AK97");
+        setHolding(kNorth, kDiamonds, "Q86");
+        run();
+        EXPECT_EQ(g.chosenSuitMemo == kHearts, row.remembersTrumps);
+    }
+}
+
+}  // namespace
