@@ -210,3 +210,87 @@ TEST_F(PlanMemoRulesTest, EarlyWithTheOpponentsLongerInTrumpsASolidPlannedSuitGo
         }
     }
 }
+
+TEST_F(PlanMemoRulesTest, EarlyWithTheOpponentsLongerInTrumpsTheSeatsSingletonGoesToPartnersAce) {
+    // The second trick, eight trumps dealt but the opponents now longer, the ace and king of
+    // trumps in the two hands and hearts untouched: the singleton diamond towards dummy's A-8-4,
+    // trumps planned from declarer. With the trump safety flag, or dummy's ace doubleton,
+    // nothing here.
+    struct Case {
+        const char* name;
+        Flag safety;
+        const char* northDiamonds;
+        bool leadsSingleton;
+    };
+    const Case cases[] = {
+        {"dummy's A-8-4: the singleton", 0, "A84", true},
+        {"trumps safe", 1, "A84", false},
+        {"dummy's A-8", 0, "A8", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "A5");
+        setHolding(kNorth, kSpades, "K43");
+        setHolding(kEast, kSpades, "QJT9");
+        setHolding(kWest, kSpades, "8762");
+        setHolding(kSouth, kHearts, "AKQ4");
+        setHolding(kNorth, kHearts, "65");
+        setHolding(kSouth, kClubs, "A62");
+        setHolding(kNorth, kClubs, "K74");
+        setHolding(kSouth, kDiamonds, "7");
+        setHolding(kNorth, kDiamonds, c.northDiamonds);
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.trumpSafetyFlag = c.safety;
+        Flag decided = 0;
+        planMemoRules(state(kHearts), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kDiamonds && g.chosenCardIndex == 1,
+                  c.leadsSingleton);
+        if (c.leadsSingleton) {
+            EXPECT_EQ(g.playRuleFlagB, 1);
+            EXPECT_EQ(g.chosenSuitMemo, kSpades);
+            EXPECT_EQ(g.planSuit, kSpades);
+            EXPECT_EQ(g.planSeat, kSouth);
+        }
+    }
+}
+
+TEST_F(PlanMemoRulesTest, EarlyWithTheLastTricksSuitNearlyRunTheSeatsKingSecondIsLed) {
+    // Eight clubs played, trumps not safe and the opponents longer in them: declarer's A-K-3
+    // of diamonds opposite dummy's singleton, the king second, is cashed from the top and the
+    // clubs noted for partner. With declarer's A-Q-3 (no king second) nothing here.
+    struct Case {
+        const char* name;
+        const char* southDiamonds;
+        bool cashes;
+    };
+    const Case cases[] = {
+        {"A-K-3 opposite the singleton", "AK3", true},
+        {"A-Q-3 opposite the singleton", "AQ3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "A5");
+        setHolding(kNorth, kSpades, "K43");
+        setHolding(kEast, kSpades, "QJT9");
+        setHolding(kWest, kSpades, "8762");
+        setHolding(kSouth, kHearts, "J984");
+        setHolding(kNorth, kHearts, "65");
+        setHolding(kSouth, kClubs, "A2");
+        setHolding(kNorth, kClubs, "K4");
+        setPlayed(kClubs, "QJT98765");
+        setHolding(kSouth, kDiamonds, c.southDiamonds);
+        setHolding(kNorth, kDiamonds, "4");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        Flag decided = 0;
+        planMemoRules(state(kHearts), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kDiamonds && g.chosenCardIndex == 1, c.cashes);
+        if (c.cashes) {
+            EXPECT_EQ(g.planMemoD[1], kClubs);
+            EXPECT_EQ(g.planMemoD[2], kNorth);
+        }
+    }
+}
