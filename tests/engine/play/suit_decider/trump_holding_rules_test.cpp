@@ -204,3 +204,55 @@ TEST_F(TrumpHoldingRulesTest, WithTenTrumpsSafeTheMasterOfTheSuitPartnerRuffsGoe
 }
 
 }  // namespace
+
+namespace {
+
+class PlanRecordRulesTest : public DeciderPositionTest {
+protected:
+    Flag run() {
+        dealHoldings();
+        const suit_decider::DeciderEntry e = suit_decider::readDeciderEntry();
+        g.curSuit = kHearts;
+        g.chosenSuit = kHearts;
+        Flag decided = 0;
+        suit_decider::runPlanRecordRules(e, decided);
+        return decided;
+    }
+};
+
+TEST_F(PlanRecordRulesTest, ElevenTrumpsCountedPartnersTrumpsOverTheLeftHandOpponentsSetUpASuit) {
+    // Declarer's Q-J-9 and dummy's 10-8-7 of trumps, five trumps played and East's A-K the
+    // last two, West void. Every club out is ours, but the clubs have been played, so they are
+    // not the suit to mark; the next suit to cash, diamonds, is led low. With no second suit
+    // to cash, declarer draws trumps from the top.
+    struct Row {
+        const char* what;
+        const char* southDiamonds;
+        Suit suit;
+        int index;
+    };
+    const Row rows[] = {
+        {"A-5 of diamonds opposite the king: a low diamond", "A5", kDiamonds, 2},
+        {"7-5 of diamonds opposite the king: trumps", "75", kHearts, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.levelBasic = 0;
+        g.planTrickTarget = 9;
+        g.tricksPlayed = 5;
+        trumps("QJ9", "T87", "65432", "AK", "");
+        g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = 1;
+        setHolding(kSouth, kClubs, "AK32");
+        setHolding(kNorth, kClubs, "QJT9");
+        setPlayed(kClubs, "87654");
+        setHolding(kSouth, kDiamonds, row.southDiamonds);
+        setHolding(kNorth, kDiamonds, "K6");
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, row.index);
+    }
+}
+
+}  // namespace
