@@ -1,0 +1,67 @@
+// The suit decider's cashing and establishing rules: South declares four hearts and is on
+// play, North is dummy, five tricks played and won.
+#include "engine/play/suit_decider/decider_entry.h"
+#include "tests/engine/play/suit_decider/decider_position.h"
+
+namespace {
+
+class CashingRulesTest : public DeciderPositionTest {
+protected:
+    void SetUp() override {
+        DeciderPositionTest::SetUp();
+        g.planTrickTarget = 8;
+        g.tricksPlayed = 5;
+        g.nsTricksWon = 5;
+        g.levelAdvanced = 0;
+        g.levelBasic = 0;
+    }
+
+    // The rules run on their own, with curSuit and chosenSuit at trumps.
+    Flag run() {
+        dealHoldings();
+        const suit_decider::DeciderEntry e = suit_decider::readDeciderEntry();
+        g.curSuit = kHearts;
+        g.chosenSuit = kHearts;
+        Flag decided = 0;
+        suit_decider::runCashingRules(e, decided);
+        return decided;
+    }
+};
+
+TEST_F(CashingRulesTest, OneTrumpOutASuitToCashAndAClubSuitThatMakesTheContractDrawTrumps) {
+    // Twelve trumps counted (East holds the two), every spade out ours with declarer's queen
+    // under dummy's A-K, and twelve clubs counted with the ace out: the five clubs and trumps
+    // make the contract, so declarer draws the last trump and plans the clubs. With two clubs
+    // out the clubs are not counted and the trump is not drawn here.
+    struct Row {
+        const char* what;
+        const char* clubsPlayed;
+        const char* westClubs;
+        bool drawsTrumps;
+    };
+    const Row rows[] = {
+        {"twelve clubs counted", "JT98765", "A", true},
+        {"eleven clubs counted", "JT9876", "A5", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        trumps("KQ9", "AJ87", "T6543", "2", "");
+        setHolding(kSouth, kSpades, "Q3");
+        setHolding(kNorth, kSpades, "AKJ4");
+        setPlayed(kSpades, "T987652");
+        setHolding(kSouth, kClubs, "K2");
+        setHolding(kNorth, kClubs, "Q43");
+        setPlayed(kClubs, row.clubsPlayed);
+        setHolding(kWest, kClubs, row.westClubs);
+        const Flag decided = run();
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1,
+                  row.drawsTrumps);
+        if (row.drawsTrumps) {
+            EXPECT_EQ(g.planSuit, kClubs);
+            EXPECT_EQ(g.planSeat, kSouth);
+        }
+    }
+}
+
+}  // namespace
