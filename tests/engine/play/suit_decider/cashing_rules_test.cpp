@@ -64,4 +64,43 @@ TEST_F(CashingRulesTest, OneTrumpOutASuitToCashAndAClubSuitThatMakesTheContractD
     }
 }
 
+TEST_F(CashingRulesTest, ElevenTrumpsCountedOneTrickFromDefeatCrossToPartnersSuitToSetUp) {
+    // The seventh trick, three lost: declarer's A-Q-7 of trumps over East's K-2, West void,
+    // and spades to cash under dummy's ace. Declarer's bare king of clubs under dummy's A-Q is
+    // cashed for the crossing and the clubs planned from dummy. With East marked void in
+    // clubs the king is not cashed.
+    struct Row {
+        const char* what;
+        bool eastOutOfClubs;
+        bool cashesKing;
+    };
+    const Row rows[] = {
+        {"the clubs not ruffed yet", false, true},
+        {"East void in clubs", true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 6;
+        g.nsTricksWon = 3;
+        trumps("AQ7", "J98", "T6543", "K2", "");
+        g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = 1;
+        if (row.eastOutOfClubs) g.trickShownOut[seatIndexNSEW(kEast)][kClubs] = 1;
+        setHolding(kSouth, kSpades, "K3");
+        setHolding(kNorth, kSpades, "A54");
+        setHolding(kSouth, kClubs, "K");
+        setHolding(kNorth, kClubs, "AQ2");
+        setHolding(kSouth, kDiamonds, "432");
+        setHolding(kNorth, kDiamonds, "765");
+        const Flag decided = run();
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 1,
+                  row.cashesKing);
+        if (row.cashesKing) {
+            EXPECT_EQ(g.planSuit, kClubs);
+            EXPECT_EQ(g.planSeat, kNorth);
+        }
+    }
+}
+
 }  // namespace
