@@ -294,3 +294,43 @@ TEST_F(PlanMemoRulesTest, EarlyWithTheLastTricksSuitNearlyRunTheSeatsKingSecondI
         }
     }
 }
+
+TEST_F(PlanMemoRulesTest, EarlyBothHandsVoidInASuitDeclarerPlansTheQueenFinesse) {
+    // Both hands void in diamonds, eight trumps dealt without the king beside declarer's ace
+    // doubleton, the opponents now longer in trumps: declarer cashes the ace of its A-K-4 of
+    // hearts (dummy short) and plans the hearts from its own hand. With dummy's king of trumps
+    // (ace and king dealt to the side) nothing here.
+    struct Case {
+        const char* name;
+        const char* northSpades;
+        const char* eastSpades;
+        bool plansHearts;
+    };
+    const Case cases[] = {
+        {"the trump king out", "943", "KQJT", true},
+        {"the trump king in dummy", "K43", "QJT9", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "A5");
+        setHolding(kNorth, kSpades, c.northSpades);
+        setHolding(kEast, kSpades, c.eastSpades);
+        setHolding(kWest, kSpades, "8762");
+        setHolding(kSouth, kHearts, "AK4");
+        setHolding(kNorth, kHearts, "65");
+        setHolding(kSouth, kClubs, "A62");
+        setHolding(kNorth, kClubs, "K74");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        Flag decided = 0;
+        planMemoRules(state(kClubs), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1,
+                  c.plansHearts);
+        if (c.plansHearts) {
+            EXPECT_EQ(g.planSuit, kHearts);
+            EXPECT_EQ(g.planSeat, kSouth);
+            EXPECT_EQ(g.planFlag, 0);
+        }
+    }
+}
