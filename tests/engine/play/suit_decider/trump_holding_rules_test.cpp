@@ -207,6 +207,48 @@ TEST_F(TrumpHoldingRulesTest, WithTenTrumpsSafeTheMasterOfTheSuitPartnerRuffsGoe
 
 namespace {
 
+TEST_F(TrumpHoldingRulesTest, SlamCrossRuffPlannedDrawsTrumpsWithPartnersJackThird) {
+    // Six hearts, the seventh trick: declarer holds only hearts and clubs, dummy only hearts
+    // and spades, and the plan is trumps from declarer's hand. With dummy's K-Q-J of trumps
+    // declarer draws trumps from the top; with K-Q-9 nothing here decides.
+    struct Row {
+        const char* what;
+        const char* northHearts;
+        const char* eastHearts;
+        bool drawsTrumps;
+    };
+    const Row rows[] = {
+        {"dummy's K-Q-J", "KQJ", "92", true},
+        {"dummy's K-Q-9", "KQ9", "J2", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.callLevel = '6';
+        g.tricksPlayed = 6;
+        g.planTrickTarget = 10;
+        g.levelBasic = 0;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        g.playRuleFlagC = 1;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        trumps("A76", row.northHearts, "T8543", row.eastHearts, "");
+        setHolding(kSouth, kClubs, "Q32");
+        setHolding(kNorth, kSpades, "AKQ");
+        const Flag decided = run();
+        EXPECT_EQ(decided, row.drawsTrumps ? 1 : 0);
+        if (row.drawsTrumps) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
 class PlanRecordRulesTest : public DeciderPositionTest {
 protected:
     Flag run() {
