@@ -210,16 +210,20 @@ namespace {
 TEST_F(TrumpHoldingRulesTest, SlamCrossRuffPlannedDrawsTrumpsWithPartnersJackThird) {
     // Six hearts, the seventh trick: declarer holds only hearts and clubs, dummy only hearts
     // and spades, and the plan is trumps from declarer's hand. With dummy's K-Q-J of trumps
-    // declarer draws trumps from the top; with K-Q-9 nothing here decides.
+    // declarer draws trumps from the top; with K-Q-9 nothing here decides. Once this rule's
+    // plan holds, the later trump rules are not tried: with dummy's Q-10-9 the ace is not
+    // cashed by the split-honour rule either.
     struct Row {
         const char* what;
         const char* northHearts;
         const char* eastHearts;
+        const char* played;
         bool drawsTrumps;
     };
     const Row rows[] = {
-        {"dummy's K-Q-J", "KQJ", "92", true},
-        {"dummy's K-Q-9", "KQ9", "J2", false},
+        {"dummy's K-Q-J", "KQJ", "92", "T8543", true},
+        {"dummy's K-Q-9", "KQ9", "J2", "T8543", false},
+        {"dummy's Q-10-9", "QT9", "KJ", "85432", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -233,7 +237,7 @@ TEST_F(TrumpHoldingRulesTest, SlamCrossRuffPlannedDrawsTrumpsWithPartnersJackThi
         g.playRuleFlagC = 1;
         g.planSuit = kHearts;
         g.planSeat = kSouth;
-        trumps("A76", row.northHearts, "T8543", row.eastHearts, "");
+        trumps("A76", row.northHearts, row.played, row.eastHearts, "");
         setHolding(kSouth, kClubs, "Q32");
         setHolding(kNorth, kSpades, "AKQ");
         const Flag decided = run();
