@@ -267,19 +267,23 @@ protected:
 };
 
 TEST_F(PlanRecordRulesTest, ElevenTrumpsCountedPartnersTrumpsOverTheLeftHandOpponentsSetUpASuit) {
-    // Declarer's Q-J-9 and dummy's 10-8-7 of trumps, five trumps played and East's A-K the
-    // last two, West void. Every club out is ours, but the clubs have been played, so they are
-    // not the suit to mark; the next suit to cash, diamonds, is led low. With no second suit
-    // to cash, declarer draws trumps from the top.
+    // Dummy's 10-8-7 of trumps, five trumps played and East holding the last two, West void.
+    // Every club out is ours, but the clubs have been played, so they are not the suit to
+    // mark; the next suit to cash, diamonds, is led low. With no second suit to cash,
+    // declarer's Q-J-9 draws trumps from the top, while declarer's master trump lets it lead
+    // a low club.
     struct Row {
         const char* what;
+        const char* southHearts;
+        const char* eastHearts;
         const char* southDiamonds;
         Suit suit;
         int index;
     };
     const Row rows[] = {
-        {"A-5 of diamonds opposite the king: a low diamond", "A5", kDiamonds, 2},
-        {"7-5 of diamonds opposite the king: trumps", "75", kHearts, 1},
+        {"A-5 of diamonds opposite the king: a low diamond", "QJ9", "AK", "A5", kDiamonds, 2},
+        {"7-5 of diamonds opposite the king: trumps", "QJ9", "AK", "75", kHearts, 1},
+        {"the master trump and only clubs to cash: a low club", "AJ9", "KQ", "75", kClubs, 4},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -288,7 +292,7 @@ TEST_F(PlanRecordRulesTest, ElevenTrumpsCountedPartnersTrumpsOverTheLeftHandOppo
         g.levelBasic = 0;
         g.planTrickTarget = 9;
         g.tricksPlayed = 5;
-        trumps("QJ9", "T87", "65432", "AK", "");
+        trumps(row.southHearts, "T87", "65432", row.eastHearts, "");
         g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = 1;
         setHolding(kSouth, kClubs, "AK32");
         setHolding(kNorth, kClubs, "QJT9");
