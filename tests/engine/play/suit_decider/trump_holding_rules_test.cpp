@@ -305,4 +305,38 @@ TEST_F(PlanRecordRulesTest, ElevenTrumpsCountedPartnersTrumpsOverTheLeftHandOppo
     }
 }
 
+TEST_F(PlanRecordRulesTest, ElevenTrumpsCountedTheOnlySuitToSetUpIsCashedAndMarked) {
+    // Dummy's A-K-Q-4 of diamonds over declarer's J-3-2, the ten and nine out and no diamond
+    // played, the side planning diamonds: declarer cashes the jack and marks the plan for the
+    // later tricks. Without the side's diamond plan, declarer draws trumps.
+    struct Row {
+        const char* what;
+        bool diamondsPlanned;
+        Suit suit;
+    };
+    const Row rows[] = {
+        {"diamonds planned: the jack, marked", true, kDiamonds},
+        {"diamonds not planned: trumps", false, kHearts},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.levelBasic = 0;
+        g.planTrickTarget = 9;
+        g.tricksPlayed = 5;
+        trumps("QJ9", "T87", "65432", "AK", "");
+        g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = 1;
+        setHolding(kSouth, kClubs, "32");
+        setHolding(kNorth, kClubs, "54");
+        setHolding(kSouth, kDiamonds, "J32");
+        setHolding(kNorth, kDiamonds, "AKQ4");
+        if (row.diamondsPlanned) markStarted(kDiamonds);
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        EXPECT_EQ(g.callAlertFlags[kAlertUntitled17], row.diamondsPlanned ? 1 : 0);
+    }
+}
+
 }  // namespace
