@@ -101,6 +101,40 @@ TEST_F(TrumpHoldingRulesTest, DeclarerRuffsLowWhileDummyCannotOverruff) {
 
 namespace {
 
+TEST_F(TrumpHoldingRulesTest, DeclarerRuffsLowWhenItsSecondLowestTrumpIsBelowDummysLast) {
+    // One trump out with West, declarer's 9-8-6 beside dummy's K-10: declarer's eight sits
+    // below dummy's ten, so declarer ruffs with the six. Beside dummy's K-10-4 (three trumps)
+    // it does not.
+    struct Row {
+        const char* what;
+        const char* northHearts;
+        const char* played;
+        bool ruffsLow;
+    };
+    const Row rows[] = {
+        {"dummy's K-10", "KT", "AQJ7543", true},
+        {"dummy's K-10-4", "KT4", "AQJ753", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.strainCharA = 'S';
+        g.levelAdvanced = 1;
+        trumps("986", row.northHearts, row.played, "", "2");
+        g.ewTrumpsPlayed = static_cast<std::int32_t>(std::string_view(row.played).size());
+        setHolding(kSouth, kSpades, "K42");
+        setHolding(kSouth, kDiamonds, "A3");
+        setHolding(kNorth, kSpades, "J5");
+        setHolding(kNorth, kClubs, "AJ9");
+        const Flag decided = run();
+        EXPECT_EQ(decided, row.ruffsLow ? 1 : 0);
+        if (row.ruffsLow) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 3);
+        }
+    }
+}
+
 TEST_F(TrumpHoldingRulesTest, CashesDummysQueenSuitOnceAnOpponentHasShownOutOfTrumps) {
     // Declarer's 9-7-6 of trumps beside dummy's K-2 with one trump still out, East marked void
     // in trumps: declarer, able to ruff under dummy's king, cashes the top of its spades beside
