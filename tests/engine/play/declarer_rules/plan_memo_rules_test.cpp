@@ -334,3 +334,38 @@ TEST_F(PlanMemoRulesTest, EarlyBothHandsVoidInASuitDeclarerPlansTheQueenFinesse)
         }
     }
 }
+
+TEST_F(PlanMemoRulesTest, EarlyThePlannedSuitLowInBothHandsTheSingletonGoesToPartnersQueenThird) {
+    // The second trick, the ace and king of trumps out, the side's planned clubs headed by the
+    // jack and the ten: declarer's singleton heart is led towards dummy's A-K-Q. Opposite
+    // dummy's A-K-2 nothing here.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        bool leadsHeart;
+    };
+    const Case cases[] = {
+        {"dummy's A-K-Q-2: the singleton", "AKQ2", true},
+        {"dummy's A-K-2", "AK2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "J95");
+        setHolding(kNorth, kSpades, "T8743");
+        setHolding(kEast, kSpades, "AK6");
+        setHolding(kWest, kSpades, "Q2");
+        setHolding(kSouth, kHearts, "5");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kSouth, kClubs, "J62");
+        setHolding(kNorth, kClubs, "T74");
+        setHolding(kSouth, kDiamonds, "A32");
+        setHolding(kNorth, kDiamonds, "K54");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.planSideSuit = kClubs;
+        Flag decided = 0;
+        planMemoRules(state(kDiamonds), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts, c.leadsHeart);
+    }
+}
