@@ -325,8 +325,7 @@ TEST_F(PlanMemoRulesTest, EarlyBothHandsVoidInASuitDeclarerPlansTheQueenFinesse)
         g.trumpFitLength = 8;
         Flag decided = 0;
         planMemoRules(state(kClubs), decided);
-        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1,
-                  c.plansHearts);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.plansHearts);
         if (c.plansHearts) {
             EXPECT_EQ(g.planSuit, kHearts);
             EXPECT_EQ(g.planSeat, kSouth);
