@@ -94,8 +94,7 @@ TEST_F(CashingRulesTest, ElevenTrumpsCountedOneTrickFromDefeatCrossToPartnersSui
         setHolding(kSouth, kDiamonds, "432");
         setHolding(kNorth, kDiamonds, "765");
         const Flag decided = run();
-        EXPECT_EQ(decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 1,
-                  row.cashesKing);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 1, row.cashesKing);
         if (row.cashesKing) {
             EXPECT_EQ(g.planSuit, kClubs);
             EXPECT_EQ(g.planSeat, kNorth);
