@@ -138,7 +138,7 @@ bool twoTrumpsOutLowTrump(const MainState& st, Flag& decided) {
 //     last trick's suit.
 void dummyQueenSuitWithTrumpsDrawn(const MainState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
-    if (!g.levelAdvanced || g.strainCharA != seatLetter(st.partner) || !st.trumpsLocated) return;
+    if (!g.levelAdvanced || g.strainCharA != partnerLetter() || !st.trumpsLocated) return;
     const Suit queenSuit = dummyQueenSuit();
     if (!inSuitRange(queenSuit) && !holdsMasterCard()) return;
     commitTop(inSuitRange(queenSuit) ? queenSuit : st.savedSuit, decided);

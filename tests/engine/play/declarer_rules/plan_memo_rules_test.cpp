@@ -149,6 +149,7 @@ TEST_F(PlanMemoRulesTest, DummyWithTrumpsDrawnCashesItsQueenSuit) {
         SCOPED_TRACE(c.name);
         SetUp();
         g.curSeat = kNorth;
+        g.bidderSeat = kNorth;
         g.actingLetter = 'N';
         g.strainCharA = c.declarerLetter;
         setHolding(kNorth, kSpades, "Q3");
