@@ -102,4 +102,39 @@ TEST_F(CashingRulesTest, ElevenTrumpsCountedOneTrickFromDefeatCrossToPartnersSui
     }
 }
 
+TEST_F(CashingRulesTest, PartnersSingletonAceAndTheSeatsHonourSuitWithPartnersNineThird) {
+    // The sixth trick, three tricks lost, East holding the last trump, the ace: dummy's
+    // singleton ace of diamonds beside declarer's void, and the side's planned clubs with
+    // declarer's A-4-3 over dummy's K-10-9-2. Declarer cashes the ace of clubs and plans the clubs
+    // from its own hand. With dummy's K-10-8-2 the nine is not third: declarer leads its top
+    // trump instead.
+    struct Row {
+        const char* what;
+        const char* northClubs;
+        Suit suit;
+        bool planned;
+    };
+    const Row rows[] = {
+        {"dummy's K-10-9-2: the ace of clubs, planned", "KT92", kClubs, true},
+        {"dummy's K-10-8-2: the top trump", "KT82", kHearts, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.nsTricksWon = 2;
+        trumps("T98", "KQJ7", "65432", "A", "");
+        setHolding(kSouth, kSpades, "32");
+        setHolding(kNorth, kSpades, "54");
+        setHolding(kSouth, kClubs, "A43");
+        setHolding(kNorth, kClubs, row.northClubs);
+        setHolding(kNorth, kDiamonds, "A");
+        markStarted(kClubs);
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, row.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        EXPECT_EQ(g.planSuit == kClubs && g.planSeat == kSouth && g.planFlag == 1, row.planned);
+    }
+}
+
 }  // namespace
