@@ -369,3 +369,46 @@ TEST_F(PlanMemoRulesTest, EarlyThePlannedSuitLowInBothHandsTheSingletonGoesToPar
         EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts, c.leadsHeart);
     }
 }
+
+TEST_F(PlanMemoRulesTest, EarlyAThinGameWithTheQueenSecondOfTrumpsLeadsTheLowestTrump) {
+    // Four spades after West's bid and a passed East, the side's points thin in declarer's
+    // hand: declarer's K-Q-3 of trumps beside dummy's 9-5 leads the lowest trump, the three.
+    // When the last bid against us was East's, nothing here.
+    struct Case {
+        const char* name;
+        char bidder;
+        bool leadsLowTrump;
+    };
+    const Case cases[] = {
+        {"West bid last: the three", 'W', true},
+        {"East bid last", 'E', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "KQ3");
+        setHolding(kNorth, kSpades, "95");
+        setHolding(kEast, kSpades, "AJT8");
+        setHolding(kWest, kSpades, "7642");
+        setHolding(kSouth, kHearts, "A42");
+        setHolding(kNorth, kHearts, "K65");
+        setHolding(kSouth, kClubs, "A62");
+        setHolding(kNorth, kClubs, "K74");
+        setHolding(kSouth, kDiamonds, "832");
+        setHolding(kNorth, kDiamonds, "AK54");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.ewLastBid[kCallLevel] = '2';
+        g.ewLastBid[kCallStrain] = 'h';
+        g.ewLastBid[kCallLetter] = c.bidder;
+        g.seatFlagA[seatIndexNSWE(kEast)] = 1;  // East a passed hand
+        g.seatHcp[kNorth] = 16;
+        g.seatHcp[kSouth] = 11;
+        g.bidderHcp = 5;
+        g.auctionCharC = 'S';
+        Flag decided = 0;
+        planMemoRules(state(kDiamonds), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades && g.chosenCardIndex == 3,
+                  c.leadsLowTrump);
+    }
+}
