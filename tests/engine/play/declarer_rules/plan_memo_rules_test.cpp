@@ -3,6 +3,7 @@
 // out. South declares four spades with North as dummy.
 #include "engine/play/declarer_rules/plan_memo_rules.h"
 
+#include "engine/core/valuation.h"
 #include "engine/play/north_defence/declarer_rule_tests.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
@@ -410,5 +411,52 @@ TEST_F(PlanMemoRulesTest, EarlyAThinGameWithTheQueenSecondOfTrumpsLeadsTheLowest
         planMemoRules(state(kDiamonds), decided);
         EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades && g.chosenCardIndex == 3,
                   c.leadsLowTrump);
+    }
+}
+
+TEST_F(PlanMemoRulesTest, EarlyTheLeftHandOpponentsHonoursShownTheSolidPlannedSuitIsPlayed) {
+    // After the opponents' two-level opening by West, who has shown more than a king in
+    // honours, with the trump ace out and high trumps in both hands: declarer plays its solid,
+    // planned hearts at once. With only seven points shown by West the hearts wait, and the
+    // side's card rules take the choice over.
+    struct Case {
+        const char* name;
+        std::int32_t westHonourPoints;
+        bool playsHearts;
+    };
+    const Case cases[] = {
+        {"eight points shown: a heart", 8, true},
+        {"seven points shown: the side's card rules", 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "Q5");
+        setHolding(kNorth, kSpades, "K43");
+        setHolding(kEast, kSpades, "AJT9");
+        setHolding(kWest, kSpades, "8762");
+        setHolding(kSouth, kHearts, "AKQ4");
+        setHolding(kNorth, kHearts, "J5");
+        setHolding(kSouth, kClubs, "A62");
+        setHolding(kNorth, kClubs, "K74");
+        setHolding(kSouth, kDiamonds, "A32");
+        setHolding(kNorth, kDiamonds, "K54");
+        dealHoldings();
+        g.workHandSeat = kSouth;
+        loadHandForEvaluation();
+        g.trumpFitLength = 7;
+        markStarted(kHearts);
+        g.ewLastBid[kCallLevel] = '2';
+        g.ewLastBid[kCallStrain] = 'd';
+        g.ewLastBid[kCallLetter] = 'W';
+        g.nsSideMarkF = 1;
+        g.honourPointsPlayed[seatIndexNSEW(kWest)] = c.westHonourPoints;
+        Flag decided = 0;
+        planMemoRules(state(kHearts), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.playRuleFlagC == 0,
+                  c.playsHearts);
+        if (!c.playsHearts) {
+            EXPECT_EQ(g.playRuleFlagC, 1);
+        }
     }
 }
