@@ -453,8 +453,7 @@ TEST_F(PlanMemoRulesTest, EarlyTheLeftHandOpponentsHonoursShownTheSolidPlannedSu
         g.honourPointsPlayed[seatIndexNSEW(kWest)] = c.westHonourPoints;
         Flag decided = 0;
         planMemoRules(state(kHearts), decided);
-        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.playRuleFlagC == 0,
-                  c.playsHearts);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.playRuleFlagC == 0, c.playsHearts);
         if (!c.playsHearts) {
             EXPECT_EQ(g.playRuleFlagC, 1);
         }
