@@ -287,3 +287,44 @@ TEST_F(MainClosingRulesTest, LateThePlanSideSuitsMasterIsCashedWhilePartnerCanRu
     EXPECT_EQ(g.chosenSuit, kHearts);
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
+
+TEST_F(MainClosingRulesTest, BelowGameTheSeatsLowSingletonWaitsForALowTrumpEqualToPartners) {
+    // The last trick was won in hearts, where South holds a low singleton under partner's
+    // A-Q-J; partner's single trump is equal to South's top trump only when it is the jack.
+    // The equality is read in trumps whatever the current suit (clubs, where North holds the
+    // ten and nine).
+    struct Case {
+        const char* name;
+        const char* northSpades;
+        bool lowTrump;
+    };
+    const Case cases[] = {
+        {"partner's jack under the K-Q: a low trump", "J", true},
+        {"partner's ten, the jack out: not this rule", "T", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '2');
+        g.lastTrickWinner = TheDeckRec{kAce, kHearts, 0, kNorth};
+        g.curSuit = kClubs;
+        setHolding(kSouth, kSpades, "KQ54");
+        setHolding(kNorth, kSpades, c.northSpades);
+        setHolding(kSouth, kHearts, "5");
+        setHolding(kNorth, kHearts, "AQJ32");
+        setHolding(kSouth, kClubs, "32");
+        setHolding(kNorth, kClubs, "T98");
+        setHolding(kSouth, kDiamonds, "76");
+        setHolding(kNorth, kDiamonds, "J54");
+        dealHoldings();
+        g.trumpFitLength = 5;
+        g.playMemoF = 0;
+        MainState st = state();
+        st.savedSuit = kHearts;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        const bool lowTrump =
+            decided && g.chosenSuit == kSpades && g.chosenCardIndex == 4;
+        EXPECT_EQ(lowTrump, c.lowTrump);
+    }
+}
