@@ -298,3 +298,55 @@ TEST_F(TrumpDrawingCashRulesTest, PartnersJackFourthOfTrumpsHandsTrumpsToTheSuit
         }
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, TheQueenFromTheRightAfterAWeakJumpOvercallOnTheLeftDropsTheJack) {
+    // Four spades in nine trumps: South played the king, East the queen; partner holds the
+    // ace over the jack and five still out. With West's weak jump overcall noted South leads
+    // its top trump, trumps remembered.
+    struct Case {
+        const char* name;
+        char weakJumpOvercall;  // the seat letter noted for the weak jump overcall
+        char gambling3Nt;       // the seat letter noted for a gambling 3NT
+        Seat queenBy;           // the seat that played the queen of trumps
+        bool topTrump;
+    };
+    const Case cases[] = {
+        {"West's weak jump overcall: the top trump", 'W', '0', kEast, true},
+        {"West's gambling 3NT: not this rule", ' ', 'W', kEast, false},
+        {"the queen from the left: not this rule", 'W', '0', kWest, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        g.curSuit = kSpades;
+        setHolding(kSouth, kSpades, "T84");
+        setHolding(kNorth, kSpades, "A976");
+        setHolding(kWest, kSpades, "J");
+        setHolding(kEast, kSpades, "5");
+        setPlayed(kSpades, "KQ32");
+        g.suitCardsOut[kSpades][1].seat = kSouth;
+        g.suitCardsOut[kSpades][2].seat = c.queenBy;
+        setWorkHolding(kSpades, "KT842");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.trumpSafetyFlag = 0;
+        g.weakJumpOvercallLetter() = c.weakJumpOvercall;
+        g.gambling3NtLetter() = c.gambling3Nt;
+        g.playMemoI = 0;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), TrumpDrawingEnd::ClosingRules);
+        EXPECT_EQ(g.playMemoI, c.topTrump ? kSpades : 0);
+        if (c.topTrump) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
