@@ -350,3 +350,49 @@ TEST_F(TrumpDrawingCashRulesTest, TheQueenFromTheRightAfterAWeakJumpOvercallOnTh
         }
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, WithoutTheMasterTrumpTheAceKingOfPartnersVoidIsCashedUntouched) {
+    // Four spades with two trumps out, partner's king the master: South cannot draw them, so
+    // it cashes the top of the hearts partner is void in while none has been played.
+    struct Case {
+        const char* name;
+        const char* heartsPlayed;
+        Suit suit;  // the suit of the card played
+    };
+    const Case cases[] = {
+        {"untouched A-K-5 of hearts: the ace, hearts noted", "", kHearts},
+        {"a heart already played: a trump instead", "2", kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "QJ4");
+        setHolding(kNorth, kSpades, "K");
+        setHolding(kWest, kSpades, "T");
+        setHolding(kEast, kSpades, "3");
+        setPlayed(kSpades, "A987652");
+        setHolding(kSouth, kHearts, "AK5");
+        setPlayed(kHearts, c.heartsPlayed);
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.chosenSuitMemo = 0;
+        g.suitChoiceFlags[1] = 0;
+        g.playRuleFlagB = 1;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), TrumpDrawingEnd::ClosingRules);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        const bool noted = c.suit == kHearts;
+        EXPECT_EQ(g.chosenSuitMemo, noted ? kHearts : 0);
+        EXPECT_EQ(g.suitChoiceFlags[1], noted ? 1 : 0);
+        EXPECT_EQ(g.playRuleFlagB, noted ? 0 : 1);
+        if (noted) {
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
