@@ -328,3 +328,48 @@ TEST_F(MainClosingRulesTest, BelowGameTheSeatsLowSingletonWaitsForALowTrumpEqual
         EXPECT_EQ(lowTrump, c.lowTrump);
     }
 }
+
+TEST_F(MainClosingRulesTest, TheEstablishmentRulesCashIsWithdrawnForTheSidesRememberedSuit) {
+    // Trumps drawn, South alone holds the last three clubs: the establishment rule cashes the
+    // ace, and the review withdraws the card when the side remembers another suit.
+    struct Case {
+        const char* name;
+        Suit remembered;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"nothing remembered: the ace of clubs", kNoSuit, 1},
+        {"clubs remembered: the ace of clubs", kClubs, 1},
+        {"hearts remembered: withdrawn, back to diamonds", kHearts, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "54");
+        setHolding(kNorth, kSpades, "32");
+        setPlayed(kSpades, "AKQJT9876");
+        g.nsTrumpsPlayed = 4;
+        g.ewTrumpsPlayed = 5;
+        setHolding(kSouth, kClubs, "AKQ");
+        setPlayed(kClubs, "JT98765432");
+        setHolding(kSouth, kHearts, "3");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kDiamonds, "2");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.rememberedSuitNs = c.remembered;
+        MainState st = state();
+        st.trumpsLocated = true;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        } else {
+            EXPECT_EQ(g.curSuit, kDiamonds);
+        }
+    }
+}
