@@ -373,3 +373,43 @@ TEST_F(MainClosingRulesTest, TheEstablishmentRulesCashIsWithdrawnForTheSidesReme
         }
     }
 }
+
+TEST_F(MainClosingRulesTest, WithPartnerOutOfTrumpsAndOfTheLastSideSuitTheTopTrumpGoesFirst) {
+    // Trumps drawn, South holds two trumps and the last three clubs, partner none of either:
+    // the establishment rule cashes the clubs; with the top two clubs the review leads the top
+    // trump first and notes trumps.
+    struct Case {
+        const char* name;
+        const char* southClubs;
+        const char* clubsPlayed;
+        Suit suit;  // the suit of the card played
+    };
+    const Case cases[] = {
+        {"the A-K-Q of clubs: the top trump first", "AKQ", "JT98765432", kSpades},
+        {"the J-10-9 of clubs: the jack", "JT9", "AKQ8765432", kClubs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "54");
+        setPlayed(kSpades, "AKQJT987632");
+        g.nsTrumpsPlayed = 5;
+        g.ewTrumpsPlayed = 6;
+        setHolding(kSouth, kClubs, c.southClubs);
+        setPlayed(kClubs, c.clubsPlayed);
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.plannedSuitB = 0;
+        MainState st = state();
+        st.trumpsLocated = true;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        EXPECT_EQ(g.plannedSuitB, c.suit == kSpades ? kSpades : 0);
+    }
+}
