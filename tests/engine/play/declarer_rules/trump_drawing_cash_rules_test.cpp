@@ -396,3 +396,41 @@ TEST_F(TrumpDrawingCashRulesTest, WithoutTheMasterTrumpTheAceKingOfPartnersVoidI
         }
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, TheSeatsSingletonWinnerInPartnersLongSuitGoesBeforeTrumps) {
+    // Four spades in nine trumps with two out: partner holds only trumps and seven hearts.
+    // South's singleton winner in hearts (or the king under partner's ace) unblocks the suit
+    // before the master trump is led.
+    struct Case {
+        const char* name;
+        const char* southHearts;
+        const char* northHearts;
+        Suit suit;  // the suit of the card played
+    };
+    const Case cases[] = {
+        {"the singleton ace of hearts: it goes first", "A", "KQJ5432", kHearts},
+        {"the king under partner's ace: it goes first", "K", "AQJ5432", kHearts},
+        {"a singleton ten of hearts: a trump", "T", "KQJ5432", kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AK4");
+        setHolding(kNorth, kSpades, "QJ9");
+        setHolding(kWest, kSpades, "T");
+        setHolding(kEast, kSpades, "8");
+        setPlayed(kSpades, "76532");
+        setHolding(kSouth, kHearts, c.southHearts);
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kSouth, kClubs, "KQ2");
+        setHolding(kSouth, kDiamonds, "T98");
+        g.chosenSuit = kClubs;
+        dealHoldings();
+        g.trumpFitLength = 9;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), TrumpDrawingEnd::ClosingRules);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+    }
+}
