@@ -434,3 +434,42 @@ TEST_F(TrumpDrawingCashRulesTest, TheSeatsSingletonWinnerInPartnersLongSuitGoesB
         EXPECT_EQ(g.chosenSuit, c.suit);
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, WithPartnersTopClubsToLeadThroughALowTrumpDrawsTheLastTwo) {
+    // Four spades in nine trumps with two out, South the master and void in clubs: with
+    // partner's A-K-Q of clubs to lead through later South draws with a low trump; without
+    // them, with the ace.
+    struct Case {
+        const char* name;
+        const char* northClubs;
+        const char* westClubs;
+        int index;  // the trump led
+    };
+    const Case cases[] = {
+        {"partner's A-K-Q of clubs: a low trump", "AKQ2", "J", 3},
+        {"the ace of clubs out: the ace of trumps", "KQJ2", "A", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AK4");
+        setHolding(kNorth, kSpades, "QJ9");
+        setHolding(kWest, kSpades, "T");
+        setHolding(kEast, kSpades, "8");
+        setPlayed(kSpades, "76532");
+        setHolding(kSouth, kHearts, "KQ2");
+        setHolding(kNorth, kHearts, "543");
+        setHolding(kNorth, kClubs, c.northClubs);
+        setHolding(kWest, kClubs, c.westClubs);
+        setHolding(kSouth, kDiamonds, "T98");
+        setHolding(kNorth, kDiamonds, "J76");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), TrumpDrawingEnd::ClosingRules);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
