@@ -413,3 +413,47 @@ TEST_F(MainClosingRulesTest, WithPartnerOutOfTrumpsAndOfTheLastSideSuitTheTopTru
         EXPECT_EQ(g.plannedSuitB, c.suit == kSpades ? kSpades : 0);
     }
 }
+
+TEST_F(MainClosingRulesTest, AGameMarkedForItsHighTrumpsCarriesOnWithTrumps) {
+    // Four spades with three trumps out: the mark of three high trumps between the hands (the
+    // third play-flag byte; the second is the claim's) carries on with trumps unless a side
+    // suit is noted.
+    struct Case {
+        const char* name;
+        Flag highTrumps;  // the third play-flag byte
+        Flag claim;       // the second play-flag byte
+        Suit noted;       // the suit noted as chosen
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"three high trumps marked: a trump", 1, 0, kNoSuit, 1},
+        {"only the claim byte set: nothing", 0, 1, kNoSuit, 0},
+        {"a side suit noted: nothing", 1, 0, kHearts, 0},
+        {"trumps noted: a trump", 1, 0, kSpades, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kWest, kSpades, "A76");
+        setPlayed(kSpades, "JT98");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q3");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.playMemoSuitC = 0;
+        g.playFlagsE[3] = c.highTrumps;
+        g.playFlagsE[2] = c.claim;
+        g.chosenSuitMemo = c.noted;
+        g.suitChoiceFlags[1] = c.noted == kNoSuit ? 0 : 1;
+        Flag decided = 0;
+        closingRules(state(), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+        }
+    }
+}
