@@ -457,3 +457,45 @@ TEST_F(MainClosingRulesTest, AGameMarkedForItsHighTrumpsCarriesOnWithTrumps) {
         }
     }
 }
+
+TEST_F(MainClosingRulesTest, OutOfTrumpsTheSeatsKingQueenJackOfTheLastTricksSuitReplacesTheCash) {
+    // Trumps drawn, South out of them and alone in clubs: the establishment rule cashes the
+    // clubs, and while the ace of diamonds is still out the review leads the king of the
+    // diamonds the last trick was won in, to knock the ace out first.
+    struct Case {
+        const char* name;
+        const char* westDiamonds;
+        const char* diamondsPlayed;
+        Suit suit;  // the suit of the card played
+    };
+    const Case cases[] = {
+        {"the ace of diamonds out: the king of diamonds", "A", "", kDiamonds},
+        {"the ace of diamonds gone: the ace of clubs", "", "A", kClubs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kNorth, kSpades, "32");
+        setPlayed(kSpades, "AKQJT987654");
+        g.nsTrumpsPlayed = 6;
+        g.ewTrumpsPlayed = 5;
+        setHolding(kSouth, kClubs, "AKQ");
+        setPlayed(kClubs, "JT98765432");
+        setHolding(kSouth, kDiamonds, "KQJ");
+        setHolding(kNorth, kDiamonds, "765");
+        setHolding(kWest, kDiamonds, c.westDiamonds);
+        setPlayed(kDiamonds, c.diamondsPlayed);
+        setWorkHolding(kDiamonds, "KQJ");
+        setHolding(kNorth, kHearts, "K54");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        MainState st = state();
+        st.trumpsLocated = true;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
