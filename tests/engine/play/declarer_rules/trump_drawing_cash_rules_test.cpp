@@ -473,3 +473,46 @@ TEST_F(TrumpDrawingCashRulesTest, WithPartnersTopClubsToLeadThroughALowTrumpDraw
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, TheSeatsTrumpPlanCashesPartnersClubsBeforeTheLastTwoTrumps) {
+    // Four spades in nine trumps with two out: under the seat's noted plan in trumps South
+    // leads low to partner's A-K-Q of clubs and remembers trumps; without it, the ace of
+    // trumps.
+    struct Case {
+        const char* name;
+        Flag planFlag;  // the flag of the seat's noted trump plan
+        Suit suit;      // the suit of the card played
+        int index;
+    };
+    const Case cases[] = {
+        {"the trump plan flagged: low to partner's clubs", 1, kClubs, 2},
+        {"the trump plan not flagged: the ace of trumps", 0, kSpades, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AK4");
+        setHolding(kNorth, kSpades, "QJ9");
+        setHolding(kWest, kSpades, "T");
+        setHolding(kEast, kSpades, "8");
+        setPlayed(kSpades, "76532");
+        setHolding(kSouth, kHearts, "KQ2");
+        setHolding(kNorth, kHearts, "543");
+        setHolding(kSouth, kClubs, "83");
+        setHolding(kNorth, kClubs, "AKQ2");
+        setHolding(kSouth, kDiamonds, "T98");
+        setHolding(kNorth, kDiamonds, "J76");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.chosenSuit = kHearts;
+        g.planMemoB = PlanMemo{kSouth, kSpades, c.planFlag};
+        g.playMemoI = 0;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), TrumpDrawingEnd::ClosingRules);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.playMemoI, c.suit == kClubs ? kSpades : 0);
+    }
+}
