@@ -516,3 +516,43 @@ TEST_F(TrumpDrawingCashRulesTest, TheSeatsTrumpPlanCashesPartnersClubsBeforeTheL
         EXPECT_EQ(g.playMemoI, c.suit == kClubs ? kSpades : 0);
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, WithPartnersTrumpsBelowTheirsTheSeatsPlanCashesClubsFirst) {
+    // Four spades in nine trumps with the king and a low one out, South's A-J over partner's
+    // low trumps: under the seat's unflagged trump plan South leads low to partner's A-K-Q of
+    // clubs; with no plan noted, the ace of trumps.
+    struct Case {
+        const char* name;
+        Seat planSeat;  // the seat of the noted trump plan
+        Suit suit;      // the suit of the card played
+        int index;
+    };
+    const Case cases[] = {
+        {"the seat's plan in trumps: low to partner's clubs", kSouth, kClubs, 2},
+        {"no plan noted: the ace of trumps", kNoSeat, kSpades, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AJ4");
+        setHolding(kNorth, kSpades, "532");
+        setHolding(kWest, kSpades, "K");
+        setHolding(kEast, kSpades, "8");
+        setPlayed(kSpades, "QT976");
+        setHolding(kSouth, kHearts, "KQ2");
+        setHolding(kNorth, kHearts, "543");
+        setHolding(kSouth, kClubs, "83");
+        setHolding(kNorth, kClubs, "AKQ2");
+        setHolding(kSouth, kDiamonds, "T98");
+        setHolding(kNorth, kDiamonds, "J76");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.planMemoB = PlanMemo{c.planSeat, kSpades, 0};
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), TrumpDrawingEnd::ClosingRules);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
