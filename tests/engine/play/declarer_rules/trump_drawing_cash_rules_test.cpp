@@ -556,3 +556,43 @@ TEST_F(TrumpDrawingCashRulesTest, WithPartnersTrumpsBelowTheirsTheSeatsPlanCashe
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, UnderTheSeatsPlanItsKingOfTrumpsGoesUnderPartnersAce) {
+    // Four spades in nine trumps with the jack and nine out, partner the A-Q: under the seat's
+    // unflagged trump plan South leads its king first, keeping partner's tenace over the
+    // jack; flagged, the plan leaves the trump to the holding.
+    struct Case {
+        const char* name;
+        Flag planFlag;
+        int index;  // the trump led
+    };
+    const Case cases[] = {
+        {"the plan unflagged: the king", 0, 1},
+        {"the plan flagged: the trump by the holding", 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        g.curSuit = kSpades;
+        setHolding(kSouth, kSpades, "KT43");
+        setHolding(kNorth, kSpades, "AQ2");
+        setHolding(kWest, kSpades, "J");
+        setHolding(kEast, kSpades, "9");
+        setPlayed(kSpades, "8765");
+        setHolding(kSouth, kHearts, "KQ2");
+        setHolding(kNorth, kHearts, "543");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T98");
+        setHolding(kNorth, kDiamonds, "J76");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.planMemoB = PlanMemo{kSouth, kSpades, c.planFlag};
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), TrumpDrawingEnd::ClosingRules);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
