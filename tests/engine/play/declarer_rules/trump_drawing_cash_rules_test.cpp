@@ -596,3 +596,54 @@ TEST_F(TrumpDrawingCashRulesTest, UnderTheSeatsPlanItsKingOfTrumpsGoesUnderPartn
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, SafeTrumpsCashPartnersClubsAndPlanTheRuffOfTheSeatsVoid) {
+    // Four spades in nine safe trumps with two out, South void in the noted hearts where
+    // partner holds one card: South leads low to partner's A-K-Q of clubs and plans hearts
+    // for partner; without the safety note, the ace of trumps.
+    struct Case {
+        const char* name;
+        Flag safe;
+        Suit suit;  // the suit of the card played
+        int index;
+    };
+    const Case cases[] = {
+        {"safe trumps: low to partner's clubs, hearts planned", 1, kClubs, 2},
+        {"trumps not known to be safe: the ace of trumps", 0, kSpades, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AKJ4");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kWest, kSpades, "T");
+        setHolding(kEast, kSpades, "9");
+        setPlayed(kSpades, "8765");
+        setHolding(kNorth, kHearts, "7");
+        setHolding(kSouth, kClubs, "83");
+        setHolding(kNorth, kClubs, "AKQ2");
+        setHolding(kSouth, kDiamonds, "T98");
+        setHolding(kNorth, kDiamonds, "J76");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.trumpSafetyFlag = c.safe;
+        g.planSideSuit = kHearts;
+        g.planSeat = 0;
+        g.planSuit = 0;
+        g.playRuleFlagB = 1;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), TrumpDrawingEnd::ClosingRules);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        const bool planned = c.suit == kClubs;
+        EXPECT_EQ(g.planSeat, planned ? kNorth : 0);
+        EXPECT_EQ(g.planSuit, planned ? kHearts : 0);
+        EXPECT_EQ(g.playRuleFlagB, planned ? 0 : 1);
+        if (planned) {
+            EXPECT_EQ(g.chosenSuitMemo, kHearts);
+            EXPECT_EQ(g.suitChoiceFlags[1], 1);
+        }
+    }
+}
