@@ -647,3 +647,36 @@ TEST_F(TrumpDrawingCashRulesTest, SafeTrumpsCashPartnersClubsAndPlanTheRuffOfThe
         }
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, TheSeatsTrumpsBelowPartnersGiveARuffThroughTheSideCardChooser) {
+    // Four spades: South is down to two trumps and ten-high hearts, partner void in hearts with
+    // the top clubs. With South's trumps below partner's top trump the ruff goes to the
+    // side-card chooser with trumps noted (South's lower trump is the one weighed).
+    struct Case {
+        const char* name;
+        const char* southSpades;
+        const char* northSpades;
+        bool handedOver;
+    };
+    const Case cases[] = {
+        {"South's Q-2 under partner's king: handed over", "Q2", "K43", true},
+        {"South's lower trump under partner's king: handed over", "A2", "K43", true},
+        {"South's A-Q over partner's jack: not this rule", "AQ", "J43", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, c.southSpades);
+        setHolding(kNorth, kSpades, c.northSpades);
+        setHolding(kSouth, kHearts, "T5");
+        setHolding(kNorth, kClubs, "AKQ2");
+        setHolding(kNorth, kDiamonds, "J76");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.chosenSuitMemo = 0;
+        Flag decided = 0;
+        trumpDrawingCashRules(state(), decided);
+        EXPECT_EQ(g.chosenSuitMemo, c.handedOver ? kSpades : 0);
+    }
+}
