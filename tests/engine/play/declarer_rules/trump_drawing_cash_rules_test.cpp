@@ -680,3 +680,46 @@ TEST_F(TrumpDrawingCashRulesTest, TheSeatsTrumpsBelowPartnersGiveARuffThroughThe
         EXPECT_EQ(g.chosenSuitMemo, c.handedOver ? kSpades : 0);
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, PartnersLongSuitNearlyGoneNotesTrumpsForTheSideCardChooser) {
+    // Four spades in nine trumps with two out, partner down to trumps and hearts, South's
+    // singleton ace of hearts: with eight hearts gone the play goes to the side-card chooser
+    // with trumps noted; earlier, the ace of hearts itself.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        const char* heartsPlayed;
+        bool handedOver;
+    };
+    const Case cases[] = {
+        {"eight hearts gone: trumps noted for the side-card chooser", "KQ", "JT987654", true},
+        {"seven hearts gone: the ace of hearts", "KQ4", "JT98765", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AK4");
+        setHolding(kNorth, kSpades, "QJ9");
+        setHolding(kWest, kSpades, "T");
+        setHolding(kEast, kSpades, "8");
+        setPlayed(kSpades, "76532");
+        setHolding(kSouth, kHearts, "A");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setPlayed(kHearts, c.heartsPlayed);
+        setHolding(kSouth, kClubs, "KQ2");
+        setHolding(kSouth, kDiamonds, "T98");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.chosenSuitMemo = 0;
+        g.suitChoiceFlags[1] = 0;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), TrumpDrawingEnd::ClosingRules);
+        EXPECT_EQ(g.chosenSuitMemo, c.handedOver ? kSpades : 0);
+        EXPECT_EQ(g.suitChoiceFlags[1], c.handedOver ? 1 : 0);
+        if (!c.handedOver) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kHearts);
+        }
+    }
+}
