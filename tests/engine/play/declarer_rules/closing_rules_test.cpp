@@ -499,3 +499,43 @@ TEST_F(MainClosingRulesTest, OutOfTrumpsTheSeatsKingQueenJackOfTheLastTricksSuit
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
+
+TEST_F(MainClosingRulesTest, EarlyTheClubOneLongerThanDummyIsLedLowBesideAHighSingleton) {
+    // Four spades, trumps out, South with fewer trumps than dummy, a singleton queen of hearts
+    // and K-J-x-x of clubs opposite dummy's nine-high three: under the noted count South
+    // leads a low club.
+    struct Case {
+        const char* name;
+        std::int32_t countSuit;  // playMemoSuitC
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"the count noted: a low club", 1, 1},
+        {"no count noted: nothing", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.curSuit = kSpades;
+        setHolding(kSouth, kSpades, "K2");
+        setHolding(kNorth, kSpades, "QJ43");
+        setHolding(kWest, kSpades, "A9");
+        setHolding(kEast, kSpades, "T8");
+        setPlayed(kSpades, "765");
+        setHolding(kSouth, kHearts, "Q");
+        setHolding(kNorth, kHearts, "432");
+        setHolding(kSouth, kClubs, "KJ32");
+        setHolding(kNorth, kClubs, "954");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        g.trumpFitLength = 6;
+        g.playMemoSuitC = c.countSuit;
+        Flag decided = 0;
+        closingRules(state(), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.curSuit, kClubs);
+        }
+    }
+}
