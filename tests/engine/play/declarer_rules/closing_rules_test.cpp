@@ -539,3 +539,49 @@ TEST_F(MainClosingRulesTest, EarlyTheClubOneLongerThanDummyIsLedLowBesideAHighSi
         }
     }
 }
+
+TEST_F(MainClosingRulesTest, DummyPlansTheLongSuitAndCashesTheTopTrumpWhenItsThirdRoundHasGone) {
+    // North declares four spades with one trump out; South, dummy, holds the ten of clubs
+    // after the A-K-Q went and a loser in declarer's second suit, hearts: dummy plans the
+    // clubs and leads its top trump.
+    struct Case {
+        const char* name;
+        const char* clubsPlayed;
+        bool planned;
+    };
+    const Case cases[] = {
+        {"the A-K-Q of clubs gone: clubs planned, the top trump", "AKQ", true},
+        {"the A-K-9 of clubs gone: not this rule", "AK9", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '4');
+        setHolding(kSouth, kSpades, "Q2");
+        setHolding(kNorth, kSpades, "AK43");
+        setHolding(kWest, kSpades, "J");
+        setPlayed(kSpades, "T98765");
+        setHolding(kSouth, kHearts, "T5");
+        setHolding(kNorth, kHearts, "K9876");
+        setHolding(kSouth, kClubs, "T4");
+        setPlayed(kClubs, c.clubsPlayed);
+        setHolding(kSouth, kDiamonds, "32");
+        dealHoldings();
+        g.trumpFitLength = 6;
+        g.countedLongestSuit = kClubs;
+        g.planSuit = 0;
+        MainState st = state();
+        st.declarer = false;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        EXPECT_EQ(g.planSuit == kClubs, c.planned);
+        if (c.planned) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_EQ(g.planSeat, kSouth);
+            EXPECT_EQ(g.planFlag, 1);
+            EXPECT_EQ(g.chosenSuitMemo, kClubs);
+        }
+    }
+}
