@@ -723,3 +723,42 @@ TEST_F(TrumpDrawingCashRulesTest, PartnersLongSuitNearlyGoneNotesTrumpsForTheSid
         }
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, TheNotedClubsNearlyGoneAreLedFromTheTopWhilePartnerCanRuff) {
+    // Four spades in nine trumps with two out; clubs are noted, partner is void in them with
+    // only trumps and low hearts left, South holds J-x-x of clubs: with eight clubs gone South
+    // leads its top club; with seven, the ace of trumps.
+    struct Case {
+        const char* name;
+        const char* clubsPlayed;
+        Suit suit;  // the suit of the card played
+    };
+    const Case cases[] = {
+        {"eight clubs gone: the jack of clubs", "AKT98762", kClubs},
+        {"seven clubs gone: the ace of trumps", "AKT9876", kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AK4");
+        setHolding(kNorth, kSpades, "QJ9");
+        setHolding(kWest, kSpades, "T");
+        setHolding(kEast, kSpades, "8");
+        setPlayed(kSpades, "76532");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kWest, kClubs, "Q");
+        setPlayed(kClubs, c.clubsPlayed);
+        setHolding(kSouth, kHearts, "T2");
+        setHolding(kNorth, kHearts, "9876");
+        setHolding(kSouth, kDiamonds, "T98");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.chosenSuitMemo = kClubs;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), TrumpDrawingEnd::ClosingRules);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
