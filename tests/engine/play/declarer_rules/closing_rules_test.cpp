@@ -323,8 +323,7 @@ TEST_F(MainClosingRulesTest, BelowGameTheSeatsLowSingletonWaitsForALowTrumpEqual
         st.savedSuit = kHearts;
         Flag decided = 0;
         ruffAndEstablishRules(st, decided);
-        const bool lowTrump =
-            decided && g.chosenSuit == kSpades && g.chosenCardIndex == 4;
+        const bool lowTrump = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 4;
         EXPECT_EQ(lowTrump, c.lowTrump);
     }
 }
