@@ -762,3 +762,40 @@ TEST_F(TrumpDrawingCashRulesTest, TheNotedClubsNearlyGoneAreLedFromTheTopWhilePa
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
+
+TEST_F(TrumpDrawingCashRulesTest, PartnersQueenThirdOfTrumpsWithAVoidEachTakesTheSeatsTopTrump) {
+    // Four spades with two trumps out, partner's A-K-Q-x over South's J-x-x, South void in
+    // hearts and partner in diamonds: South leads its jack of trumps; with partner's A-K-x-x
+    // (the queen gone), the trump by the holding.
+    struct Case {
+        const char* name;
+        const char* northSpades;
+        const char* spadesPlayed;
+        int index;  // the trump led
+    };
+    const Case cases[] = {
+        {"partner's queen third: the jack", "AKQ2", "T763", 1},
+        {"the queen gone: the trump by the holding", "AK32", "QT76", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "J54");
+        setHolding(kNorth, kSpades, c.northSpades);
+        setHolding(kWest, kSpades, "9");
+        setHolding(kEast, kSpades, "8");
+        setPlayed(kSpades, c.spadesPlayed);
+        setHolding(kNorth, kHearts, "543");
+        setHolding(kSouth, kClubs, "KQ2");
+        setHolding(kNorth, kClubs, "J76");
+        setHolding(kSouth, kDiamonds, "T98");
+        dealHoldings();
+        g.trumpFitLength = 10;
+        Flag decided = 0;
+        EXPECT_EQ(trumpDrawingCashRules(state(), decided), TrumpDrawingEnd::ClosingRules);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
