@@ -584,3 +584,50 @@ TEST_F(MainClosingRulesTest, DummyPlansTheLongSuitAndCashesTheTopTrumpWhenItsThi
         }
     }
 }
+
+TEST_F(MainClosingRulesTest, ASmallSlamSwitchesToTheSeatsPlannedSuit) {
+    // Six spades, both tricks won, trumps drawn with one left in each hand, South alone in
+    // clubs and out of the diamonds the last trick was won in: the establishment rule cashes
+    // the clubs, and with the seat's own plan in hearts (clubs remembered) the review switches
+    // to the heart.
+    struct Case {
+        const char* name;
+        Suit remembered;  // playMemoL
+        Suit suit;        // the suit of the card played
+    };
+    const Case cases[] = {
+        {"clubs remembered: the planned heart", kClubs, kHearts},
+        {"nothing remembered: the ace of clubs", kNoSuit, kClubs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "5");
+        setHolding(kNorth, kSpades, "2");
+        setPlayed(kSpades, "AKQJT987643");
+        g.nsTrumpsPlayed = 7;
+        g.ewTrumpsPlayed = 4;
+        setHolding(kSouth, kClubs, "AKQ");
+        setPlayed(kClubs, "JT98765432");
+        setHolding(kSouth, kHearts, "3");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.nsTricksWon = 2;
+        g.planSeat = kSouth;
+        g.planSuit = kHearts;
+        g.planFlag = 0;
+        g.playMemoL = c.remembered;
+        MainState st = state();
+        st.trumpsLocated = true;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        EXPECT_EQ(g.planFlag, c.suit == kHearts ? 1 : 0);
+    }
+}
