@@ -274,3 +274,13 @@ TEST_F(ContestedSecondCallTest, SecondCallStageRaisesPartnersOvercall) {
 }
 
 }  // namespace
+
+// Partner's 3NT doubled at the Advanced level: with the values to defend the redouble is the
+// one call made, not followed by a pass.
+TEST_F(ContestedSecondCallTest, RedoubleOfPartnersDoubledThreeNotrumpIsTheOnlyCall) {
+    g.levelAdvanced = 1;
+    const Row row{"partner's 3NT doubled, three suits held", "KQ2.KJ2.Q32.5432", {"3t", "X"}, 20,
+                  "RD"};
+    EXPECT_EQ(northCall(kSouth, row), row.expected) << history();
+    EXPECT_EQ(g.auctionHistory.size(), 3U) << history();
+}
