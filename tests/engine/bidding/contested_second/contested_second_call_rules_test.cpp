@@ -284,3 +284,26 @@ TEST_F(ContestedSecondCallTest, RedoubleOfPartnersDoubledThreeNotrumpIsTheOnlyCa
     EXPECT_EQ(northCall(kSouth, row), row.expected) << history();
     EXPECT_EQ(g.auctionHistory.size(), 3U) << history();
 }
+
+// Partner's 2NT over their notrump and transfer: with equal minors a weak hand cue-bids the
+// transfer suit as decided, not refused as a weak bid.
+TEST_F(ContestedSecondCallTest, EqualMinorsCueBidTheirTransferSuit) {
+    newBoard(kEast, "N:32.2.QJ532.KJ532 - - -");
+    for (const auto& [seat, text] : {std::pair{kEast, "1t"}, std::pair{kSouth, "2t"}}) {
+        g.bidDecidedFlag = 1;
+        call(seat, text);
+        recordContractAsSideBid();
+        recordOurLastBid();
+    }
+    call(kWest, "P");
+    g.ewLastBidStrain = kHeartLetter;
+    g.auctionFlagC = 1;
+    actAs(kNorth);
+    loadBidderHighCardPoints();
+    g.bidDecidedFlag = 0;
+    g.combinedPoints = 9;
+    char strain = kNoStrain;
+    contestedSecondCallRules(strain);
+    EXPECT_EQ(g.auctionHistory.back(), "3s") << history();
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
