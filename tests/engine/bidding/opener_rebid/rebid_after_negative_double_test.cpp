@@ -83,4 +83,10 @@ TEST_F(RebidAfterNegativeDoubleTest, ThirdCallStageMakesTheRebid) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
+// Our heart opening over their clubs, four diamonds and seventeen HCP without a club stopper:
+// the long-suit rules leave the cursor on spades, so the diamonds are shown with the jump.
+TEST_F(RebidAfterNegativeDoubleTest, DiamondsJumpOverTheirClubs) {
+    EXPECT_EQ(northRebid("A2.AK32.KQJ2.432", "1h", "2c", 14), "4d") << history();
+}
+
 }  // namespace
