@@ -273,7 +273,7 @@ TEST_F(ContestedSecondCallTest, SecondCallStageRaisesPartnersOvercall) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
-}  // namespace
+
 
 // Partner's 3NT doubled at the Advanced level: with the values to defend the redouble is the
 // one call made, not followed by a pass.
@@ -307,3 +307,13 @@ TEST_F(ContestedSecondCallTest, EqualMinorsCueBidTheirTransferSuit) {
     EXPECT_EQ(g.auctionHistory.back(), "3s") << history();
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
+
+// Twelve to fifteen points opposite partner's minor overcall: three cards headed by the jack
+// are no support for the raise (only four cards are), so the strong-hand raise is not made.
+TEST_F(ContestedSecondCallTest, ThreeCardsAreNoSupportForPartnersMinor) {
+    const Row row{"three diamonds to the jack, twelve points", "32.AQ32.J32.KQ32",
+                  {"1s", "2d", "P"}, 14, ""};
+    EXPECT_NE(northCall(kEast, row), "4d") << history();
+}
+
+}  // namespace
