@@ -379,5 +379,8 @@ Flag declarerFirstModule(Flag& decided) {
 
     // The plans with trumps drawn, and the trump target with trumps out.
     if (!decided) drawnTrumpPlanRules(e, decided);
+
+    // Trumps drawn and the winners counted with partner's enough for the contract.
+    if (!decided) countedWinnersRules(e, decided);
     return decided;
 }

@@ -16,5 +16,8 @@ bool sureTricksRules(const ModuleEntry& e, Flag& decided);
 // The plans with trumps drawn, partner's sure tricks, and with trumps still out the rules of
 // the trump target.
 bool drawnTrumpPlanRules(const ModuleEntry& e, Flag& decided);
+// Trumps drawn and the winners counted with partner's enough: exit, unblock, or play towards
+// partner's top honours.
+bool countedWinnersRules(const ModuleEntry& e, Flag& decided);
 
 }  // namespace declarer_modules

@@ -1,0 +1,78 @@
+// The first declarer module with trumps drawn and the winners counted with partner's enough
+// for the contract: the seat's short honours unblock the suit partner is long in, and the
+// suit headed by partner's three top honours goes from the seat's top card when the side's
+// middle cards run it, else low towards partner.
+#include "engine/play/declarer_modules/first_module_rules.h"
+
+#include "tests/engine/play/declarer_modules/module_position.h"
+
+namespace {
+
+class FirstModuleCountedWinnersTest : public ModulePositionTest {
+protected:
+    void SetUp() override {
+        ModulePositionTest::SetUp();
+        contract(kSouth, kSpades, '4');  // South declares four spades, North is dummy
+    }
+
+    Flag run() {
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        declarer_modules::countedWinnersRules(declarer_modules::readModuleEntry(), decided);
+        return decided;
+    }
+};
+
+struct CountedCase {
+    const char* name;
+    const char* hands;   // the hands in play, from North
+    const char* spades;  // trumps already played
+    Seat heartWinner;    // the seat whose heart ace won the last trick; 0: South's top trump
+    Suit memo;           // a suit kept from an earlier choice (0: none)
+    Flag decided;
+    Suit suit;
+    int index;
+};
+
+}  // namespace
+
+TEST_F(FirstModuleCountedWinnersTest, TheShortHonoursUnblockAndPartnersTopHonoursRun) {
+    // Five tricks played, all to North-South; the side's winners make the contract with tricks
+    // to spare. North holds the ace-king-queen of diamonds.
+    const CountedCase cases[] = {
+        // The jack with partner's ace-king-queen and length: the jack first.
+        {"jack unblocks under the top honours", "N:32.5.AKQ32. - AKQ.A2.J4.2 -", "JT987654", 0,
+         0, 1, kDiamonds, 1},
+        // No middle cards to run the suit: low towards partner.
+        {"small doubleton goes low", "N:32.5.AKQ32. - AKQ.A2.84.2 -", "JT987654", 0, 0, 1,
+         kDiamonds, 2},
+        // A suit kept from an earlier choice: the lead is left to the later rules.
+        {"earlier choice kept", "N:32.5.AKQ32. - AKQ.A2.84.2 -", "JT987654", 0, kClubs, 0, 0, 0},
+        // A trump still out: none of these rules applies.
+        {"a trump out", "N:32.5.AKQ32. - AKQ.A2.J4.2 -", "JT98765", 0, 0, 0, 0, 0},
+        // Partner won the heart ace and is down to hearts and diamonds: the master king,
+        // equal to partner's queen, unblocks before the diamonds.
+        {"blank king unblocks", "N:.QJ32.AKQ2. - AKQ.K.J4.32 -", "JT98765432", kNorth, 0, 1,
+         kHearts, 1},
+        // The queen is theirs: the king stays and the diamond jack unblocks instead.
+        {"queen out: no unblock", "N:.J432.AKQ2. - AKQ.K.J4.32 -", "JT98765432", kNorth, 0, 1,
+         kDiamonds, 1},
+    };
+    for (const CountedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.heartWinner != 0) dealtAndPlayed(c.heartWinner, kHearts, "A");
+        hands(c.hands);
+        playedTrumps(c.spades);
+        if (c.heartWinner != 0) setPlayed(kHearts, "A");
+        g.chosenSuitMemo = c.memo;
+        tricks(5, 5);
+        g.lastTrickWinner = c.heartWinner != 0 ? TheDeckRec{kAce, kHearts, 0, c.heartWinner}
+                                               : TheDeckRec{kAce, kSpades, 0, kSouth};
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
