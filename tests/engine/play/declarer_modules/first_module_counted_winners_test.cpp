@@ -76,3 +76,44 @@ TEST_F(FirstModuleCountedWinnersTest, TheShortHonoursUnblockAndPartnersTopHonour
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+TEST_F(FirstModuleCountedWinnersTest, TheSeatsMasterSuitGoesLowTowardsPartnersHonours) {
+    // Five tricks played, all to North-South; dummy holds the ace-king of trumps and the last
+    // trumps are drawn. South's first master suit is hearts.
+    struct Case {
+        const char* name;
+        const char* hands;
+        char level;
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // Partner's blank queen with a trump and the contract safe on partner's ruffs: cash.
+        {"blank queen, contract safe: cash", "N:AK.Q.AKQJ2. - 32.AK4..AKQ -", '3', 1, kHearts,
+         1},
+        // The same a trick short: the low heart under the queen.
+        {"blank queen: low under it", "N:AK.Q.AKQJ2. - 32.AK4..AKQ -", '4', 1, kHearts, 3},
+        // Partner's king-queen-small, the seat longer: low towards them.
+        {"king-queen third: low", "N:AK.KQ5.AKQ. - 32.AJ432..2 -", '4', 1, kHearts, 5},
+        // Partner's king-jack doubleton over the seat's ace-ten: low towards them.
+        {"king-jack doubleton: low", "N:AK.KJ.AKQJ. - 32.AT4..432 -", '2', 1, kHearts, 3},
+        // The seat's ace-queen fourth opposite the king doubleton: low to the king first.
+        {"ace-queen fourth: low", "N:AK.K4.AKQJ. - 32.AQ32..32 -", '1', 1, kHearts, 4},
+        // Ace-nine fourth: none of these holdings, the lead is left to the later rules.
+        {"ace-nine fourth: wait", "N:AK.K4.AKQJ. - 32.A932..32 -", '1', 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        hands(c.hands);
+        playedTrumps("QJT987654");
+        tricks(5, 5);
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
