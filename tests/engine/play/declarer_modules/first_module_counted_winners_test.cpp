@@ -117,3 +117,34 @@ TEST_F(FirstModuleCountedWinnersTest, TheSeatsMasterSuitGoesLowTowardsPartnersHo
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+TEST_F(FirstModuleCountedWinnersTest, LateTheTrumpsReachPartnersMastersOrTheSuitToCash) {
+    // Nine tricks played, all to North-South, the trumps drawn; four of spades.
+    struct Case {
+        const char* name;
+        const char* hands;
+        const char* spades;  // trumps played
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // South's last side suit a small singleton, dummy's ace of hearts the entry: a low trump.
+        {"low trump to dummy's master", "N:AK.A.2. - 432..5. -", "QJT98765", 1, kSpades, 3},
+        // South's master trump: the suit to cash goes low from South.
+        {"master trump: low in the suit to cash", "N:K.AQ2.. - A2.K43.. -", "QJT9876543", 1,
+         kHearts, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        playedTrumps(c.spades);
+        tricks(9, 9);
+        g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kNorth};
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
