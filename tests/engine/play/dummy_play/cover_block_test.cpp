@@ -13,7 +13,7 @@ class DummyCoverBlockTest : public DummyPlayFixture {};
 
 // With the opponent on dummy's right marked by an overcall, dummy takes the ace and notes its
 // diamonds (declarer is void there) as the suit to go on with; without the mark, or with the
-// mark on dummy's own letter, no plan is noted.
+// mark on dummy's or declarer's letter, no plan is noted.
 TEST_F(DummyCoverBlockTest, AceQueenDoubletonNotesTheSuitDeclarerIsVoidIn) {
     const struct {
         const char* name;
@@ -23,6 +23,7 @@ TEST_F(DummyCoverBlockTest, AceQueenDoubletonNotesTheSuitDeclarerIsVoidIn) {
         {"South overcalled", 'S', kDiamonds},
         {"no overcall", ' ', 0},
         {"the mark on dummy", 'W', 0},
+        {"the mark on declarer", 'E', 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
