@@ -50,4 +50,21 @@ TEST_F(DummyCoverBlockTest, AceQueenDoubletonNotesTheSuitDeclarerIsVoidIn) {
     }
 }
 
+// The same position through the East-West play driver: the side's six hearts come from
+// dummy's two and declarer's four as dealt, and dummy notes diamonds as it takes the ace.
+TEST_F(DummyCoverBlockTest, DriverCountsDeclarersHeartsBesideDummys) {
+    ASSERT_TRUE(dummyToPlay(
+        "N:.K93.AQT864.Q972 987654.8765..K43 2.JT42.KJ975.T86 AKQJT3.AQ.32.AJ5", kSpades, '6',
+        {{"S2", "S3", "D4", "S4"}}, {"H5", "HJ"}));
+    g.levelAdvanced = 1;
+    g.levelBasic = 0;
+    g.planTrickTarget = 13;
+    setCall(g.nsLastBid, "2dS");
+    g.weakJumpOvercallLetter() = 'S';
+    playEastWestCard();
+    EXPECT_EQ(g.ourSuitLengths[kHearts], 6);
+    EXPECT_EQ(cursorCardName(), "HA");
+    EXPECT_EQ(g.planSuit, kDiamonds);
+}
+
 }  // namespace
