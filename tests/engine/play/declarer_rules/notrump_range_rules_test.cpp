@@ -134,3 +134,92 @@ TEST_F(NotrumpRangeRulesTest, PartnersLongSuitToEstablishIsLedLowFromTheSeat) {
         }
     }
 }
+
+TEST_F(NotrumpRangeRulesTest, ASlamPlaysTheSingletonKingOnceThePlannedSuitIsHeldThreeAndThree) {
+    // Six spades, every trump located, hearts to establish with partner's ace over the seat's
+    // queen: hearts are the planned suit, three cards in each hand. The seat's singleton honour
+    // of diamonds with exactly one higher honour out is played. The last trick's clubs, which partner does not
+    // hold, are not the planned suit.
+    struct Case {
+        const char* name;
+        char level;
+        const char* southDiamonds;
+        const char* eastDiamonds;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"a small slam, the singleton king with the ace out: the king", '6', "K", "AQJ", 1},
+        {"the singleton queen with ace and king out: not this rule", '6', "Q", "AKJ", 0},
+        {"a game: not this rule", '4', "K", "AQJ", 0},
+        {"the seat's king-doubleton: no singleton", '6', "K2", "AQJ", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, "AQJ9");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "A54");
+        setHolding(kSouth, kClubs, "765");
+        setHolding(kSouth, kDiamonds, c.southDiamonds);
+        setHolding(kEast, kDiamonds, c.eastDiamonds);
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.establishSuit = kHearts;
+        g.playRuleFlagF = 0;
+        g.chosenSuitMemo = kHearts;
+        Flag decided = 0;
+        notrumpRangeRules(state(), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kDiamonds && g.chosenCardIndex == 1,
+                  c.decided == 1);
+    }
+}
+
+TEST_F(NotrumpRangeRulesTest, ATwoSuitedHandNotesItsOtherSuitOnlyWhenTheSuitIsAskedAbout) {
+    // Trumps not located, the hand as dealt 5-5 in hearts and clubs. Clubs, the other long
+    // suit, are noted for the side-card chooser, which plays the low club; when clubs are the
+    // suit led nothing is asked and the note is dropped.
+    struct Case {
+        const char* name;
+        Suit led;
+        Flag decided;
+        Suit memo;  // chosenSuitMemo afterwards
+    };
+    const Case cases[] = {
+        {"clubs the suit led: nothing asked, the note dropped", kClubs, 0, kNoSuit},
+        {"diamonds led: clubs noted, the chooser plays one", kDiamonds, 1, kClubs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kSouth, kHearts, "T9876");
+        setHolding(kNorth, kHearts, "54");
+        setHolding(kSouth, kClubs, "T9876");
+        setHolding(kNorth, kClubs, "43");
+        setHolding(kNorth, kDiamonds, "5432");
+        setHolding(kEast, kSpades, "AJT9");
+        setHolding(kEast, kHearts, "AKQJ");
+        setHolding(kWest, kClubs, "AKQJ");
+        setHolding(kWest, kDiamonds, "AKQJ");
+        dealHoldings();
+        g.workSuitLengths = {};
+        g.workSuitLengths[kSpades] = 3;
+        g.workSuitLengths[kHearts] = 5;
+        g.workSuitLengths[kClubs] = 5;
+        g.trumpFitLength = 6;
+        g.establishSuit = kNoSuit;
+        g.chosenSuitMemo = kNoSuit;
+        g.ledCardSuit = c.led;
+        MainState st = state();
+        st.trumpsLocated = false;
+        Flag decided = 0;
+        notrumpRangeRules(st, decided);
+        EXPECT_EQ(decided, c.decided);
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+    }
+}
