@@ -302,3 +302,48 @@ TEST_F(MiddleRulesTest, APartScoreLeadsLowInPartnersVoidForARuff) {
         EXPECT_EQ(g.chosenCardIndex, 3);
     }
 }
+
+TEST_F(MiddleRulesTest, InASlamPartnersKingJackSuitIsMarkedBestAndTheRuffingRulesWait) {
+    // Partner's A-K-J-x-x of diamonds opposite the seat's doubleton, the seat's long hearts
+    // partner is void in: in a slam diamonds are marked best and nothing is played yet, so the
+    // seat's clubs solid to the ten do not drive out the ace. Below a slam, or with partner
+    // holding hearts, the king of clubs is led.
+    struct Case {
+        const char* name;
+        char level;
+        const char* northHearts;
+        bool marked;  // diamonds marked best, nothing decided; else the king of clubs
+    };
+    const Case cases[] = {
+        {"six spades: diamonds marked best, no card yet", '6', "", true},
+        {"four spades: the king of clubs", '4', "", false},
+        {"partner holds hearts: the king of clubs", '6', "4", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "Q5");
+        setHolding(kNorth, kSpades, "AK43");
+        setHolding(kSouth, kHearts, "T9876");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kSouth, kClubs, "KQJT");
+        setHolding(kNorth, kClubs, "32");
+        setHolding(kSouth, kDiamonds, "32");
+        setHolding(kNorth, kDiamonds, "AKJ54");
+        setHolding(kWest, kClubs, "A54");
+        dealHoldings();
+        g.trumpFitLength = 6;
+        g.ourSuitLengths[kDiamonds] = 7;  // the side's diamonds as play started
+        g.bestSuitMarks = {};
+        Flag decided = 0;
+        middleRules(state(false), decided);
+        EXPECT_EQ(decided, c.marked ? 0 : 1);
+        EXPECT_EQ(g.bestSuitMarks[suitIndexSHDC(kDiamonds)], c.marked ? 1 : 0);
+        if (!c.marked) {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
