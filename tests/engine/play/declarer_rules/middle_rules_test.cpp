@@ -347,3 +347,45 @@ TEST_F(MiddleRulesTest, InASlamPartnersKingJackSuitIsMarkedBestAndTheRuffingRule
         }
     }
 }
+
+TEST_F(MiddleRulesTest, ASlamCashesTheAceAboveTheSeatsTenInTheLastTricksSuit) {
+    // Six spades with every trump located and partner out of trumps: the seat is void in
+    // diamonds, where partner holds the top cards, and partner has the ace of hearts besides.
+    // With the ten second in clubs, the suit of the last trick, and the king and queen of clubs
+    // both out, the ace of clubs is cashed.
+    struct Case {
+        const char* name;
+        const char* southClubs;
+        const char* northClubs;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"A-10-x with king and queen out: the ace", "AT5", "432", 1},
+        {"A-9-x: the ten is not second, nothing", "A95", "432", 0},
+        {"partner holds the king: nothing", "AT5", "K32", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "AK5");
+        setHolding(kSouth, kHearts, "5432");
+        setHolding(kNorth, kHearts, "A76");
+        setHolding(kSouth, kClubs, c.southClubs);
+        setHolding(kNorth, kClubs, c.northClubs);
+        setHolding(kNorth, kDiamonds, "AKQJ");
+        setHolding(kEast, kClubs, "KQJ");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.playMemoSuitC = 2;
+        g.nsTricksWon = 2;  // the first two tricks are ours
+        Flag decided = 0;
+        middleRules(state(true), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
