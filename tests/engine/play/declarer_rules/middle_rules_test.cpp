@@ -389,3 +389,51 @@ TEST_F(MiddleRulesTest, ASlamCashesTheAceAboveTheSeatsTenInTheLastTricksSuit) {
         }
     }
 }
+
+TEST_F(MiddleRulesTest, AfterTheThirdTrickTheSeatLeadsLowTowardsPartnersKingJackThird) {
+    // Four spades: the seat's five hearts partner is void in outnumber partner's trumps, and
+    // partner holds A-K-J-x-x of diamonds opposite the seat's doubleton. After the third trick
+    // the seat leads a low diamond and notes diamonds; earlier the clubs solid to the ten drive
+    // out the ace instead.
+    struct Case {
+        const char* name;
+        int tricks;
+        Flag lowDiamond;  // else the king of clubs
+    };
+    const Case cases[] = {
+        {"the fifth trick: a low diamond", 4, 1},
+        {"the third trick: the king of clubs", 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.tricksPlayed = c.tricks;
+        g.nsTricksWon = c.tricks;
+        setHolding(kSouth, kSpades, "Q5");
+        setHolding(kNorth, kSpades, "AK43");
+        setHolding(kSouth, kHearts, "T9876");
+        setHolding(kSouth, kClubs, "KQJT");
+        setHolding(kNorth, kClubs, "32");
+        setHolding(kSouth, kDiamonds, "32");
+        setHolding(kNorth, kDiamonds, "AKJ54");
+        setHolding(kWest, kClubs, "A54");
+        dealHoldings();
+        g.trumpFitLength = 6;
+        g.ourSuitLengths[kDiamonds] = 7;
+        g.chosenSuitMemo = kNoSuit;
+        MainState st = state(false);
+        st.tricks = c.tricks;
+        Flag decided = 0;
+        middleRules(st, decided);
+        EXPECT_EQ(decided, 1);
+        if (c.lowDiamond) {
+            EXPECT_EQ(g.chosenSuit, kDiamonds);
+            EXPECT_EQ(g.chosenCardIndex, 2);
+            EXPECT_EQ(g.chosenSuitMemo, kDiamonds);
+        } else {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
