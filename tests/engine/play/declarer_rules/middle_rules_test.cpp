@@ -437,3 +437,41 @@ TEST_F(MiddleRulesTest, AfterTheThirdTrickTheSeatLeadsLowTowardsPartnersKingJack
         }
     }
 }
+
+TEST_F(MiddleRulesTest, PartnerLeftWithOneSideSuitTheSeatCannotLeadGetsALowCardToRuff) {
+    // Four spades, East out of trumps and partner's K-Q over West's jack: partner's only side
+    // suit is clubs, which the seat does not hold, so the seat leads a low heart for partner to
+    // ruff. When the seat holds a club, its lowest trump instead.
+    struct Case {
+        const char* name;
+        const char* southClubs;
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"the seat void in partner's clubs: a low heart", "", kHearts},
+        {"the seat holds a club: the lowest trump", "5", kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "754");
+        setHolding(kNorth, kSpades, "KQ83");
+        setHolding(kWest, kSpades, "JT9");
+        setPlayed(kSpades, "A");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kSouth, kClubs, c.southClubs);
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kEast, kHearts, "AKJ");
+        setHolding(kWest, kClubs, "AKJ");
+        setHolding(kEast, kDiamonds, "AKQ");
+        dealHoldings();
+        showedOut(kEast, kSpades);
+        g.trumpFitLength = 7;
+        Flag decided = 0;
+        middleRules(state(false), decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+    }
+}
