@@ -475,3 +475,46 @@ TEST_F(MiddleRulesTest, PartnerLeftWithOneSideSuitTheSeatCannotLeadGetsALowCardT
         EXPECT_EQ(g.chosenCardIndex, 3);
     }
 }
+
+TEST_F(MiddleRulesTest, LateWithSafeTrumpsTheLastSideSuitHeldHighInBothHandsIsLedFromTheTop) {
+    // The tenth trick of four spades, East out of trumps and West's jack the last trump out:
+    // partner's king is the master trump and the seat's only side suit is hearts, ten-high
+    // opposite partner's jack. With the trumps
+    // safe the ten of hearts is led; otherwise the seat's lowest trump.
+    struct Case {
+        const char* name;
+        Flag safe;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"trumps safe: the ten of hearts", 1, kHearts, 1},
+        {"trumps not marked safe: the lowest trump", 0, kSpades, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.tricksPlayed = 9;
+        g.nsTricksWon = 9;
+        setHolding(kSouth, kSpades, "54");
+        setHolding(kNorth, kSpades, "K8");
+        setHolding(kWest, kSpades, "J");
+        setPlayed(kSpades, "AQT97632");
+        setHolding(kSouth, kHearts, "T3");
+        setHolding(kNorth, kHearts, "J2");
+        setHolding(kNorth, kClubs, "4");
+        setHolding(kEast, kHearts, "AKQ");
+        setHolding(kWest, kClubs, "AK");
+        dealHoldings();
+        showedOut(kEast, kSpades);
+        g.trumpFitLength = 7;
+        g.trumpSafetyFlag = c.safe;
+        MainState st = state(false);
+        st.tricks = 9;
+        Flag decided = 0;
+        middleRules(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
