@@ -518,3 +518,44 @@ TEST_F(MiddleRulesTest, LateWithSafeTrumpsTheLastSideSuitHeldHighInBothHandsIsLe
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+TEST_F(MiddleRulesTest, AGameThatCannotDrawTrumpsPlaysItsLongSuitByTheHolding) {
+    // Four spades on a four-four fit with seven trumps still out, hearts the long suit chosen
+    // for establishment with the ace out: the card by the seat's heart holding. Not in a part
+    // score, nor on a fit of nine.
+    struct Case {
+        const char* name;
+        char level;
+        int fit;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"four spades, eight trumps: a heart", '4', 8, 1},
+        {"three spades: not this rule", '3', 8, 0},
+        {"a nine-card fit: not this rule", '4', 9, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "54");
+        setHolding(kNorth, kSpades, "32");
+        setHolding(kWest, kSpades, "AKQJ");
+        setHolding(kEast, kSpades, "T98");
+        setHolding(kSouth, kHearts, "KQ3");
+        setHolding(kNorth, kHearts, "J654");
+        setHolding(kEast, kHearts, "A");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q32");
+        setHolding(kWest, kClubs, "AK");
+        dealHoldings();
+        g.trumpFitLength = c.fit;
+        MainState st = state(false);
+        st.longSuit = kHearts;
+        Flag decided = 0;
+        middleRules(st, decided);
+        EXPECT_EQ(decided, c.decided);
+        EXPECT_EQ(g.chosenSuit == kHearts, c.decided == 1);
+    }
+}
