@@ -223,3 +223,43 @@ TEST_F(NotrumpRangeRulesTest, ATwoSuitedHandNotesItsOtherSuitOnlyWhenTheSuitIsAs
         EXPECT_EQ(g.chosenSuitMemo, c.memo);
     }
 }
+
+TEST_F(NotrumpRangeRulesTest, PartnersAceJackTenWithKingAndQueenOutGoesToTheCashingPlay) {
+    // Every trump located, partner's A-J-10-x of hearts opposite the seat's doubleton with the
+    // king and queen out: hearts are noted and go to the cashing play, which leads one towards
+    // partner.
+    // Without the ten the suit is not this rule's.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        bool heart;
+    };
+    const Case cases[] = {
+        {"partner's A-J-10-x: a heart", "AJT4", true},
+        {"partner's A-J-9-x: not this rule", "AJ94", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, "AQ3");
+        setHolding(kSouth, kHearts, "32");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kWest, kHearts, "KQ5");
+        setHolding(kSouth, kClubs, "765");
+        setHolding(kNorth, kClubs, "432");
+        setHolding(kEast, kClubs, "AKQ");
+        setHolding(kSouth, kDiamonds, "765");
+        setHolding(kNorth, kDiamonds, "432");
+        setHolding(kEast, kDiamonds, "AKQ");
+        dealHoldings();
+        g.trumpFitLength = 6;
+        g.ourSuitLengths[kHearts] = 6;
+        g.establishSuit = kNoSuit;
+        Flag decided = 0;
+        notrumpRangeRules(state(), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts, c.heart);
+        EXPECT_EQ(g.playMemoI == kHearts, c.heart);
+    }
+}
