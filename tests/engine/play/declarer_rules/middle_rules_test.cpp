@@ -559,3 +559,42 @@ TEST_F(MiddleRulesTest, AGameThatCannotDrawTrumpsPlaysItsLongSuitByTheHolding) {
         EXPECT_EQ(g.chosenSuit == kHearts, c.decided == 1);
     }
 }
+
+TEST_F(MiddleRulesTest, ASmallSlamHandsItsLongPlannedSuitToTheCashingPlay) {
+    // Six spades: hearts, partner's ace over the seat's queen, are the planned suit and the
+    // side holds eight of them. The cashing play leads one. Not below a slam, nor before the
+    // hand evaluation has counted more than one long suit.
+    struct Case {
+        const char* name;
+        char level;
+        int suitCount;  // playMemoSuitC
+        bool heart;
+    };
+    const Case cases[] = {
+        {"six spades: a heart", '6', 2, true},
+        {"four spades: not this rule", '4', 2, false},
+        {"one suit counted: not this rule", '6', 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        g.levelAdvanced = 1;
+        g.nsTricksWon = 2;
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, "AQJ9");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "A5432");
+        setHolding(kWest, kHearts, "KJT");
+        setHolding(kSouth, kClubs, "765");
+        setHolding(kNorth, kClubs, "432");
+        setHolding(kEast, kClubs, "AKQ");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.ourSuitLengths[kHearts] = 8;
+        g.playMemoSuitC = c.suitCount;
+        Flag decided = 0;
+        middleRules(state(true), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts, c.heart);
+    }
+}
