@@ -598,3 +598,54 @@ TEST_F(MiddleRulesTest, ASmallSlamHandsItsLongPlannedSuitToTheCashingPlay) {
         EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts, c.heart);
     }
 }
+
+TEST_F(MiddleRulesTest, SevenTrumpsGoneTheSeatLeadsLowForARuffAndPlansPartnersLongSuit) {
+    // Four spades on an eight-card fit, seven trumps gone and East out of them, partner's Q-x
+    // over West's two low trumps. Partner holds only trumps and the hearts to establish; the
+    // seat leads a low club for partner to ruff and, holding one heart, plans hearts for
+    // partner. With a second heart the club is led without the plan.
+    struct Case {
+        const char* name;
+        const char* southHearts;
+        Suit planSuit;
+    };
+    const Case cases[] = {
+        {"the seat's singleton heart: a low club, hearts planned for partner", "2", kHearts},
+        {"the seat's two hearts: a low club, no plan", "32", kNoSuit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.tricksPlayed = 4;
+        g.nsTricksWon = 4;
+        setHolding(kSouth, kSpades, "54");
+        setHolding(kNorth, kSpades, "Q3");
+        setHolding(kWest, kSpades, "62");
+        setPlayed(kSpades, "AKJT987");
+        setHolding(kSouth, kHearts, c.southHearts);
+        setHolding(kNorth, kHearts, "KQJ98");
+        setHolding(kEast, kHearts, "AT");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kWest, kClubs, "AKQ");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kEast, kDiamonds, "AKQ");
+        dealHoldings();
+        showedOut(kEast, kSpades);
+        g.trumpFitLength = 8;
+        g.establishSuit = kHearts;
+        g.curSuit = kDiamonds;
+        g.chosenSuitMemo = kDiamonds;
+        g.planSuit = kNoSuit;
+        MainState st = state(false);
+        st.tricks = 4;
+        Flag decided = 0;
+        middleRules(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+        EXPECT_EQ(g.planSuit, c.planSuit);
+        if (c.planSuit != kNoSuit) {
+            EXPECT_EQ(g.planSeat, kNorth);
+        }
+    }
+}
