@@ -649,3 +649,57 @@ TEST_F(MiddleRulesTest, SevenTrumpsGoneTheSeatLeadsLowForARuffAndPlansPartnersLo
         }
     }
 }
+
+TEST_F(MiddleRulesTest, ASevenTrumpSlamPlansTheEvaluatedSuitWhenTheSeatHoldsTheAceOfPartnersSingleton) {
+    // Six spades on seven trumps, the seat out of them, the ace of trumps gone and the jack
+    // still out. Hearts, partner's ace over the seat's queen, are the planned seven-card suit;
+    // partner's singleton diamond is the noted side suit and the seat holds its ace. Hearts are
+    // noted in playMemoL and planned for the seat, and the top heart is led. With the king of
+    // diamonds instead of the ace, no such plan.
+    struct Case {
+        const char* name;
+        const char* southDiamonds;
+        bool plan;
+    };
+    const Case cases[] = {
+        {"the seat's ace of diamonds: hearts planned, the top heart", "A65", true},
+        {"the seat's king of diamonds: no plan", "K65", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        g.levelAdvanced = 1;
+        g.nsTricksWon = 2;
+        setHolding(kNorth, kSpades, "K9876");
+        setHolding(kWest, kSpades, "QJT");
+        setHolding(kEast, kSpades, "543");
+        setPlayed(kSpades, "A2");
+        setHolding(kSouth, kHearts, "Q432");
+        setHolding(kNorth, kHearts, "A54");
+        setHolding(kSouth, kClubs, "J5");
+        setHolding(kNorth, kClubs, "432");
+        setHolding(kSouth, kDiamonds, c.southDiamonds);
+        setHolding(kNorth, kDiamonds, "7");
+        dealHoldings();
+        markStarted(kHearts);
+        g.trumpFitLength = 7;
+        g.trumpSafetyFlag = 1;
+        g.playMemoSuitC = 2;
+        g.ourSuitLengths[kHearts] = 7;
+        g.planSideSuit = kDiamonds;
+        g.playMemoL = kNoSuit;
+        g.planFlag = 0;
+        Flag decided = 0;
+        middleRules(state(false), decided);
+        EXPECT_EQ(g.playMemoL, c.plan ? kHearts : kNoSuit);
+        EXPECT_EQ(g.planFlag, c.plan ? 1 : 0);
+        if (c.plan) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_EQ(g.planSuit, kHearts);
+            EXPECT_EQ(g.planSeat, kSouth);
+        }
+    }
+}
