@@ -650,7 +650,7 @@ TEST_F(MiddleRulesTest, SevenTrumpsGoneTheSeatLeadsLowForARuffAndPlansPartnersLo
     }
 }
 
-TEST_F(MiddleRulesTest, ASevenTrumpSlamPlansTheEvaluatedSuitWhenTheSeatHoldsTheAceOfPartnersSingleton) {
+TEST_F(MiddleRulesTest, ASevenTrumpSlamPlansTheEvaluatedSuitWithTheAceOfPartnersSingleton) {
     // Six spades on seven trumps, the seat out of them, the ace of trumps gone and the jack
     // still out. Hearts, partner's ace over the seat's queen, are the planned seven-card suit;
     // partner's singleton diamond is the noted side suit and the seat holds its ace. Hearts are

@@ -135,11 +135,11 @@ TEST_F(NotrumpRangeRulesTest, PartnersLongSuitToEstablishIsLedLowFromTheSeat) {
     }
 }
 
-TEST_F(NotrumpRangeRulesTest, ASlamPlaysTheSingletonKingOnceThePlannedSuitIsHeldThreeAndThree) {
+TEST_F(NotrumpRangeRulesTest, ASlamPlaysTheSingletonHonourOnceThePlannedSuitIsHeldThreeAndThree) {
     // Six spades, every trump located, hearts to establish with partner's ace over the seat's
     // queen: hearts are the planned suit, three cards in each hand. The seat's singleton honour
-    // of diamonds with exactly one higher honour out is played. The last trick's clubs, which partner does not
-    // hold, are not the planned suit.
+    // of diamonds with exactly one higher honour out is played. The last trick's clubs, which
+    // partner does not hold, are not the planned suit.
     struct Case {
         const char* name;
         char level;
