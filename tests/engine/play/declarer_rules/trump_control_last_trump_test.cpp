@@ -254,3 +254,68 @@ TEST_F(TrumpControlLastTrumpTest, TheTrumpControlStepDrawsTheLastTrump) {
     EXPECT_EQ(g.chosenCardIndex, 1);
     EXPECT_EQ(g.curSuit, kHearts);
 }
+
+TEST_F(TrumpControlLastTrumpTest, SlamCashesTheLongSuitAceOnlyWhenTheSuitLastChosenIsOurs) {
+    // Six spades, partner's bare trump ace, the seat's A-Q of hearts opposite J-T-x-x-x with the
+    // king gone and hearts planned from the seat: the ace is cashed only when our side holds
+    // the top cards of the suit last chosen (hearts here); with no suit chosen the seat's
+    // lowest trump goes under partner's ace.
+    struct Case {
+        Suit chosenBefore;
+        Suit suit;
+        int index;
+        Suit memo;
+    };
+    for (const Case& c : {Case{kHearts, kHearts, 1, kHearts}, Case{0, kSpades, 3, 0}}) {
+        SCOPED_TRACE(c.chosenBefore);
+        SetUp();
+        g.callLevel = '6';
+        g.playMemoG = kNorth;
+        g.countedLongestSuit = kHearts;
+        g.playMemoSuitA = kHearts;
+        g.planSeat = kSouth;
+        g.planFlag = 1;
+        hands({"Q32", "AQ", "5432", "5432"}, {"A", "JT765", "765", "765"}, "KJT98765");
+        setPlayed(kHearts, "K");
+        g.chosenSuit = c.chosenBefore;
+        Flag decided = 0;
+        lastTrumpOutRules(decided, kHearts);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+    }
+}
+
+TEST_F(TrumpControlLastTrumpTest, RuffToComeWithPartnersSecondTrumpGivesTheChoosersTrump) {
+    // The seat's A-K of trumps over partner's Q-x-x, the seat void in hearts with one heart
+    // out: while partner holds a second trump the heart ruff is remembered and the seat's
+    // trump is the chooser's (the king); from dummy the same. With partner's queen alone the
+    // ace simply draws the last trump.
+    struct Case {
+        const char* name;
+        Seat declarer;
+        const char* partnerTrumps;
+        const char* trumpsPlayed;
+        int index;
+        Suit memo;
+    };
+    const Case cases[] = {
+        {"declarer", kSouth, "Q32", "JT98765", 2, kHearts},
+        {"dummy", kNorth, "Q32", "JT98765", 2, kHearts},
+        {"partner's queen alone", kSouth, "Q", "JT9876532", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(c.declarer, kSpades, '4');
+        hands({"AK", "", "5432", "5432"}, {c.partnerTrumps, "5432", "765", "765"}, c.trumpsPlayed);
+        setPlayed(kHearts, "AKQJT987");
+        Flag decided = 0;
+        lastTrumpOutRules(decided, kHearts);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+    }
+}
