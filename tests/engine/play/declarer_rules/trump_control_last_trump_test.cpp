@@ -319,3 +319,94 @@ TEST_F(TrumpControlLastTrumpTest, RuffToComeWithPartnersSecondTrumpGivesTheChoos
         EXPECT_EQ(g.chosenSuitMemo, c.memo);
     }
 }
+
+namespace {
+
+// A position with a plan or memo laid earlier; hearts are the suit the memo and plan name.
+struct PlanRow {
+    const char* name;
+    Seat declarer;
+    Flag advanced;
+    Flag safety;
+    int fit;
+    int memoC;  // playMemoSuitC
+    std::string south[4];
+    std::string north[4];
+    const char* trumpsPlayed;
+    const char* heartsPlayed;
+    Suit memo;     // chosenSuitMemo, with suitChoiceFlags[1] set when noted
+    Flag noted;    // suitChoiceFlags[1]
+    Suit longest;  // countedLongestSuit
+    Suit planSuit;
+    Seat planSeat;
+    bool westOutOfHearts;
+    Suit suit;  // the card decided
+    int index;
+    Suit memoAfter;
+    Seat planSeatAfter;
+};
+
+}  // namespace
+
+TEST_F(TrumpControlLastTrumpTest, PlansAndMemosLaidEarlierAsATable) {
+    const PlanRow rows[] = {
+        // Nine trumps with A-Q-x opposite K-x-x: the seat's singleton heart goes towards
+        // partner's A-K-x-x, and the heart plan passes to partner.
+        {"singleton towards partner's king", kSouth, 0, 0, 9, 1,
+         {"AQ5", "5", "Q432", "5432"}, {"K32", "AK32", "A76", "765"}, "JT9876", "",
+         0, 0, 0, 0, 0, false, kHearts, 1, kHearts, kNorth},
+        // The seat's trump king just under partner's ace, partner's ace of hearts beside the
+        // seat's void: the king draws the last trump.
+        {"the top trump just under partner's", kSouth, 0, 0, 8, 0,
+         {"K5", "", "5432", "5432"}, {"A43", "A32", "765", "765"}, "QJT9876", "",
+         0, 0, 0, 0, 0, false, kSpades, 1, 0, 0},
+        // The seat's singleton ace of dummy's long hearts, planned for the seat: cashed.
+        {"the planned singleton honour", kSouth, 0, 0, 8, 0,
+         {"32", "A", "5432", "5432"}, {"AK4", "QJ5", "765", "765"}, "QJT9876", "K",
+         kHearts, 1, kHearts, kHearts, kSouth, false, kHearts, 1, kHearts, kSouth},
+        // The seat's trump ace touching partner's king, hearts remembered in dummy: the
+        // chooser's trump, the jack.
+        {"the master trump touching partner's", kSouth, 0, 0, 8, 0,
+         {"AJ", "32", "5432", "5432"}, {"K32", "654", "765", "765"}, "QT98765", "",
+         kHearts, 1, 0, 0, 0, false, kSpades, 2, kHearts, 0},
+        // The seat void in dummy's remembered long hearts, its low trump under partner's
+        // king: the chooser's trump, the two.
+        {"void in dummy's remembered long suit", kSouth, 0, 0, 8, 0,
+         {"A2", "", "5432", "5432"}, {"K43", "654", "765", "765"}, "QJT9876", "",
+         kHearts, 0, kHearts, 0, 0, false, kSpades, 2, kHearts, 0},
+        // Dummy's small singleton in the planned hearts partner ruffs, West out of hearts:
+        // the heart.
+        {"the small singleton partner ruffs", kNorth, 1, 1, 8, 0,
+         {"A2", "5", "5432", "5432"}, {"K43", "", "765", "765"}, "QJT9876", "",
+         kHearts, 1, 0, kHearts, 0, true, kHearts, 1, kHearts, 0},
+        // Dummy starts its unplayed long hearts low towards declarer's A-K, and the plan
+        // passes to declarer.
+        {"dummy's long suit low towards partner", kNorth, 0, 1, 8, 0,
+         {"A2", "Q5432", "432", "432"}, {"K43", "AK", "765", "765"}, "QJT9876", "",
+         0, 0, kHearts, 0, 0, false, kHearts, 5, kHearts, kNorth},
+    };
+    for (const PlanRow& r : rows) {
+        SCOPED_TRACE(r.name);
+        SetUp();
+        contract(r.declarer, kSpades, '4');
+        g.levelAdvanced = r.advanced;
+        g.trumpSafetyFlag = r.safety;
+        g.trumpFitLength = r.fit;
+        g.playMemoSuitC = r.memoC;
+        hands(r.south, r.north, r.trumpsPlayed);
+        setPlayed(kHearts, r.heartsPlayed);
+        g.chosenSuitMemo = r.memo;
+        g.suitChoiceFlags[1] = r.noted;
+        g.countedLongestSuit = r.longest;
+        g.planSuit = r.planSuit;
+        g.planSeat = r.planSeat;
+        if (r.westOutOfHearts) g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = 1;
+        Flag decided = 0;
+        lastTrumpOutRules(decided, kHearts);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, r.suit);
+        EXPECT_EQ(g.chosenCardIndex, r.index);
+        EXPECT_EQ(g.chosenSuitMemo, r.memoAfter);
+        EXPECT_EQ(g.planSeat, r.planSeatAfter);
+    }
+}
