@@ -384,6 +384,10 @@ TEST_F(TrumpControlLastTrumpTest, PlansAndMemosLaidEarlierAsATable) {
         {"dummy's long suit low towards partner", kNorth, 0, 1, 8, 0,
          {"A2", "Q5432", "432", "432"}, {"K43", "AK", "765", "765"}, "QJT9876", "",
          0, 0, kHearts, 0, 0, false, kHearts, 5, kHearts, kNorth},
+        // Partner out of trumps: dummy's ace draws the last one before its long hearts start.
+        {"partner out of trumps", kNorth, 0, 1, 8, 0,
+         {"AK2", "Q5432", "432", "432"}, {"", "AK", "765", "765"}, "QJT987654", "",
+         0, 0, kHearts, 0, 0, false, kSpades, 1, 0, 0},
     };
     for (const PlanRow& r : rows) {
         SCOPED_TRACE(r.name);
@@ -409,4 +413,17 @@ TEST_F(TrumpControlLastTrumpTest, PlansAndMemosLaidEarlierAsATable) {
         EXPECT_EQ(g.chosenSuitMemo, r.memoAfter);
         EXPECT_EQ(g.planSeat, r.planSeatAfter);
     }
+}
+
+TEST_F(TrumpControlLastTrumpTest, AdvancedCrossruffStartChoosesWithoutDeciding) {
+    // Advanced, four spades: the seat void in hearts with a single club, partner void in clubs
+    // with the trump ace-king. The crossruff starts with the seat's club, chosen but left for
+    // the slam rules and the later steps.
+    g.levelAdvanced = 1;
+    hands({"32", "", "5", "5432"}, {"AK4", "5432", "", "765"}, "QJT9876");
+    Flag decided = 0;
+    lastTrumpOutRules(decided, kHearts);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 1);
 }
