@@ -427,3 +427,42 @@ TEST_F(TrumpControlLastTrumpTest, AdvancedCrossruffStartChoosesWithoutDeciding) 
     EXPECT_EQ(g.chosenSuit, kClubs);
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
+
+TEST_F(TrumpControlLastTrumpTest, GrandSlamGoesOnLowInThePlannedSuitAtTheFifthTrick) {
+    // Seven spades with nine trumps after five tricks: hearts, dummy's long suit, are planned
+    // from the seat's Q-x-x opposite partner's void, and West has shown out of them: the low
+    // heart goes on.
+    g.callLevel = '7';
+    g.trumpFitLength = 9;
+    g.trumpSafetyFlag = 1;
+    g.tricksPlayed = 5;
+    hands({"AK5", "Q32", "432", "432"}, {"QJ4", "", "AK5", "AK5"}, "T98763");
+    g.planSuit = kHearts;
+    g.planSeat = kSouth;
+    g.planFlag = 1;
+    g.chosenSuitMemo = kHearts;
+    g.suitChoiceFlags[1] = 1;
+    g.countedLongestSuit = kHearts;
+    g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = 1;
+    Flag decided = 0;
+    lastTrumpOutRules(decided, kHearts);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
+TEST_F(TrumpControlLastTrumpTest, SlamLeadsLowFromKingQueenTowardsPartnersVoid) {
+    // Six spades, dummy's long hearts remembered with both hands' top hearts, the club ace
+    // gone: the seat's low club from K-Q-x goes to partner's void.
+    g.callLevel = '6';
+    g.trumpSafetyFlag = 1;
+    hands({"A2", "A5", "KQ3", "432"}, {"K43", "K32", "", "765"}, "QJT9876");
+    setPlayed(kClubs, "A");
+    g.chosenSuitMemo = kHearts;
+    g.countedLongestSuit = kHearts;
+    Flag decided = 0;
+    lastTrumpOutRules(decided, kHearts);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
