@@ -466,3 +466,27 @@ TEST_F(TrumpControlLastTrumpTest, SlamLeadsLowFromKingQueenTowardsPartnersVoid) 
     EXPECT_EQ(g.chosenSuit, kClubs);
     EXPECT_EQ(g.chosenCardIndex, 3);
 }
+
+TEST_F(TrumpControlLastTrumpTest, EarlyTrumpDrawnBeforeTheSeatsSingletonHonourInAStartedSuit) {
+    // Early, nothing remembered: the seat's singleton queen of hearts opposite partner's six,
+    // a suit the side has started. The ace draws the last trump first. Without the suit
+    // started, the club ruff to come is remembered and the seat's trump is the chooser's.
+    struct Case {
+        bool started;
+        int index;
+        Suit memo;
+    };
+    for (const Case& c : {Case{true, 1, 0}, Case{false, 3, kClubs}}) {
+        SCOPED_TRACE(c.started);
+        SetUp();
+        hands({"A32", "Q", "", "5432"}, {"K54", "J98765", "5432", "876"}, "QJT987");
+        setPlayed(kClubs, "AKQJT987");
+        if (c.started) markStarted(kHearts);
+        Flag decided = 0;
+        lastTrumpOutRules(decided, kHearts);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+    }
+}
