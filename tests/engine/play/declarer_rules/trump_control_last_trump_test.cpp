@@ -490,3 +490,15 @@ TEST_F(TrumpControlLastTrumpTest, EarlyTrumpDrawnBeforeTheSeatsSingletonHonourIn
         EXPECT_EQ(g.chosenSuitMemo, c.memo);
     }
 }
+
+TEST_F(TrumpControlLastTrumpTest, AdvancedSeatOutOfTrumpsLeadsItsSingletonToPartnersRuff) {
+    // Advanced: the seat out of trumps, partner with the bare trump ace and the club ace. The
+    // seat's single heart goes to partner's void.
+    g.levelAdvanced = 1;
+    hands({"", "5", "Q32", "5432"}, {"A", "", "A65", "876"}, "KQJT9876543");
+    Flag decided = 0;
+    lastTrumpOutRules(decided, kHearts);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
