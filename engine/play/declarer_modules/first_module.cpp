@@ -382,5 +382,8 @@ Flag declarerFirstModule(Flag& decided) {
 
     // Trumps drawn and the winners counted with partner's enough for the contract.
     if (!decided) countedWinnersRules(e, decided);
+
+    // Plans of the other lead modules carried on.
+    if (!decided) planContinuationRules(e, decided);
     return decided;
 }

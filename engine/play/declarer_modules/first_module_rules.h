@@ -19,5 +19,8 @@ bool drawnTrumpPlanRules(const ModuleEntry& e, Flag& decided);
 // Trumps drawn and the winners counted with partner's enough: exit, unblock, or play towards
 // partner's top honours.
 bool countedWinnersRules(const ModuleEntry& e, Flag& decided);
+// Plans of the other lead modules carried on: the seat named to lead trumps, the suit noted
+// for the seat, the king-second suit towards partner's singleton.
+bool planContinuationRules(const ModuleEntry& e, Flag& decided);
 
 }  // namespace declarer_modules
