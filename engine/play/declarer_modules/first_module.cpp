@@ -385,5 +385,8 @@ Flag declarerFirstModule(Flag& decided) {
 
     // Plans of the other lead modules carried on.
     if (!decided) planContinuationRules(e, decided);
+
+    // The early tricks while the side draws trumps.
+    if (!decided) earlyTrickRules(e, decided);
     return decided;
 }

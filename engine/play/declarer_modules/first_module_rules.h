@@ -22,5 +22,8 @@ bool countedWinnersRules(const ModuleEntry& e, Flag& decided);
 // Plans of the other lead modules carried on: the seat named to lead trumps, the suit noted
 // for the seat, the king-second suit towards partner's singleton.
 bool planContinuationRules(const ModuleEntry& e, Flag& decided);
+// The early tricks while the side draws trumps: the first trick's plan, the short suit under
+// partner's queen, the short honour unblocked with their ace of trumps out.
+bool earlyTrickRules(const ModuleEntry& e, Flag& decided);
 
 }  // namespace declarer_modules
