@@ -28,3 +28,5 @@ LeadFlow declarerLeadGroup9(const DeclarerLeadTerms& t, Flag& decided);
 // Late tricks, partner's entries and suits with promoted honours.
 LeadFlow declarerLeadGroup10(const DeclarerLeadTerms& t, Flag& decided);
 LeadFlow declarerLeadGroup11(const DeclarerLeadTerms& t, Flag& decided);
+// Advanced finders, the kept notrump suit, the evaluated suit and the honour-holding ladder.
+LeadFlow declarerLeadGroup12(const DeclarerLeadTerms& t, Flag& decided);

@@ -1,0 +1,76 @@
+// The declaring side's last notrump lead rules: K-Q led towards partner's jack third, and the
+// short top-honour fit and bare-king finders.
+#include <string_view>
+
+#include "engine/play/notrump/declarer_lead_group12_finders.h"
+#include "engine/play/notrump/notrump_lead_suit.h"
+#include "tests/engine/play/notrump/declarer_lead_fixture.h"
+
+namespace {
+
+class DeclarerLeadGroup12Test : public DeclarerLeadFixture {};
+
+// South holds K-Q-4 of spades opposite North's J-3-2; South wins West's club lead with the ace.
+constexpr std::string_view kQueenOppositeJackThird =
+    "N:J32.A654.K54.432 A98.KQJ.QJT9.JT9 KQ4.732.A876.AKQ T765.T98.32.8765";
+// North's spades are ten-small: no jack to lead the honours towards.
+constexpr std::string_view kQueenOppositeTenThird =
+    "N:T32.A654.K54.432 A98.KQJ.QJT9.JT9 KQ4.732.A876.AKQ J765.T98.32.8765";
+
+TEST_F(DeclarerLeadGroup12Test, KingQueenAreLedTowardsPartnersJackThird) {
+    struct Case {
+        std::string_view pbn;
+        bool leadsKing;
+    };
+    for (const Case& c : {Case{kQueenOppositeJackThird, true}, Case{kQueenOppositeTenThird, false}}) {
+        SCOPED_TRACE(c.pbn);
+        start(c.pbn, '3', {{"C8", "C2", "C9", "CA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        Flag decided = 0;
+        EXPECT_EQ(declarerLeadGroup12(terms, decided), LeadFlow::Next);
+        EXPECT_EQ(decided != 0 && g.chosenSuit == kSpades && chosenRank() == kKing, c.leadsKing);
+    }
+}
+
+// South's A-Q doubleton of spades opposite North's K-J-x-x-x; the heart variant leaves South
+// with small spades.
+constexpr std::string_view kShortAceQueenFit =
+    "N:KJ542.A65.K54.43 T98.KQJ.QJT9.JT9 AQ.7432.A876.AKQ 763.T98.32.87652";
+constexpr std::string_view kNoShortHonour =
+    "N:KJ542.A65.K54.43 AQ8.KQJ.QJT9.JT9 T9.7432.A876.AKQ 763.T98.32.87652";
+
+TEST_F(DeclarerLeadGroup12Test, ShortTopHonoursFitNeedsBothTopCardsAndAShortHonour) {
+    struct Case {
+        std::string_view pbn;
+        bool found;
+    };
+    for (const Case& c : {Case{kShortAceQueenFit, true}, Case{kNoShortHonour, false}}) {
+        SCOPED_TRACE(c.pbn);
+        start(c.pbn, '3', {{"C5", "C3", "C9", "CA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        g.chosenSuit = kNoSuit;
+        const Suit cur = g.curSuit;
+        EXPECT_EQ(findShortTopHonoursFitSuit(), c.found);
+        EXPECT_EQ(g.chosenSuit == kSpades, c.found);
+        EXPECT_EQ(g.curSuit, cur);
+    }
+}
+
+// South's bare king of hearts; the side holds five hearts, or eight when North has six.
+TEST_F(DeclarerLeadGroup12Test, TheSingletonKingFinderSkipsALongFit) {
+    struct Case {
+        std::string_view pbn;
+        Suit found;
+    };
+    for (const Case& c :
+         {Case{"N:J32.A654.K54.432 AT8.QJT9.QJT9.JT KQ4.K.A8762.AKQ6 9765.8732.3.9875", kHearts},
+          Case{"N:J3.A65432.K5.432 AT8.QJT.QJT94.JT KQ4.K.A8762.AKQ6 97652.987.3.9875",
+               kNoSuit}}) {
+        SCOPED_TRACE(c.pbn);
+        start(c.pbn, '3', {{"C5", "C2", "CT", "CA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        EXPECT_EQ(findSuitSingletonKing(), c.found);
+    }
+}
+
+}  // namespace
