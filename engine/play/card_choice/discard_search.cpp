@@ -12,6 +12,7 @@
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/chosen_card.h"
 #include "engine/play/card_choice/development_finders.h"
+#include "engine/play/card_choice/play_rule_finders.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/card_choice/void_choice_finders.h"
@@ -29,6 +30,7 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/honour_holding_pickers.h"
+#include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
@@ -129,6 +131,64 @@ bool discardCheckHolds() {
 }
 
 enum class Pass { Finish, SearchAgain, Next };
+
+// A suit the side has planned, the opponents holding no honour of a long suit and some suit
+// blocking partner: the discard comes from a suit partner is void in, or from beside
+// partner's king; a suit the opponents are void in may be searched after all. The candidate
+// is at the cursor.
+Pass plannedSuitDiscard(Search& s) {
+    AGlobal& g = sharedGlobal();
+    const Suit candidate = g.curSuit;
+    const int candidateSlot = g.curCardIndex;
+    const auto standWithCandidate = [&] {
+        g.curSuit = g.chosenSuit = candidate;
+        g.curCardIndex = g.chosenCardIndex = candidateSlot;
+        s.cardFound = true;
+        return Pass::Finish;
+    };
+    const auto finishWithChosenLowest = [&] {
+        g.curSuit = g.chosenSuit;
+        g.curCardIndex = g.chosenCardIndex;
+        s.cardFound = true;
+        return Pass::Finish;
+    };
+    if (pickSuitPartnerIsVoidIn()) {
+        // A suit partner is void in: its lowest card, unless the seat holds its master; then
+        // only from two or more cards with a void, a trump and a lead suit of its own.
+        const Suit v = g.chosenSuit;
+        bool master = false;
+        {
+            const CurSuitGuard keep;
+            g.curSuit = v;
+            master = holdsMasterCard();
+        }
+        const bool lowFromMaster = master && seatLengthIn(v) >= 2 && pickSideSuitSeatIsVoidIn() &&
+                                   g.trumpContract && seatLengthIn(g.trumpSuit) > 0 &&
+                                   findBlankAceOrLeadSuit() && pickSuitPartnerIsVoidIn();
+        if (!master || lowFromMaster) {
+            g.chosenSuit = v;
+            if (chooseLowestCardOfChosenSuit()) return finishWithChosenLowest();
+        }
+        return standWithCandidate();
+    }
+    // The opponents' void suit with the seat's low cards there: searched after all, the
+    // candidate's suit avoided.
+    if (s.voidSuit != kNoSuit && trumpsAccountedFor() && sideSuitSeatVoidPartnerHolds() &&
+        g.chosenSuit != s.voidSuit && seatRankIn(s.voidSuit, 1) <= kTen) {
+        s.avoid = candidate;
+        s.voidSuit = kNoSuit;
+        return Pass::SearchAgain;
+    }
+    // The low card beside partner's king.
+    if (findSuitPartnerKingSecond()) {
+        if (chooseLowestCardOfChosenSuit()) return finishWithChosenLowest();
+        g.curSuit = g.chosenSuit = candidate;
+        g.curCardIndex = g.chosenCardIndex = candidateSlot;
+        s.cardFound = false;
+        return Pass::Finish;
+    }
+    return standWithCandidate();
+}
 
 // The declaring side, second to fourth: the candidate's suit is one the side still needs.
 // The candidate is at the cursor.
@@ -623,6 +683,13 @@ Pass vet(Search& s, int pass) {
             rejectCandidateSuit(s);
             return Pass::SearchAgain;
         }
+        // A planned suit while some suit blocks partner: a discard from partner's void.
+        const Suit keptChoice = g.chosenSuit;
+        if (inSuitRange(g.curSuit) && sidePlannedCurrentSuit() && !findSuitOpponentsHoldHonour() &&
+            !noSuitBlocksPartner()) {
+            return plannedSuitDiscard(s);
+        }
+        g.chosenSuit = keptChoice;
         // The side's kept honours and shapes (those second to fourth only when following)
         // decide the discard or keep the suit, also when the seat leads.
         if (inSuitRange(g.curSuit)) {

@@ -17,6 +17,8 @@
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west_defence/defence_holding_finders.h"
 #include "engine/play/north_defence/defence_pickers.h"
+#include "engine/play/north_defence/defence_suit_tests.h"
+#include "engine/play/north_defence/main_block_rules.h"
 #include "engine/play/opening_lead/lead_memory.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/combined_lengths.h"
@@ -316,6 +318,20 @@ void readDiscouragingDiscard(const Reading& r) {
     markSuitLedBySeat();
 }
 
+// At the second trick after North's side-suit lead, South's master of its suit with North
+// signalling interest in a suit and not yet out of trumps: the suit South would lead is shown.
+void readMasterAfterPartnersSignal(Reading& r) {
+    AGlobal& g = sharedGlobal();
+    if (!g.trumpContract || r.tricks != 1 || g.leaderLetter != 'N' || !inSuitRange(g.ledCardSuit) ||
+        isTrumpSuit(g.ledCardSuit)) {
+        return;
+    }
+    g.curSuit = r.suit;
+    if (holdsMasterCard() && !partnerTrumpMark() && pickSuitOfPartnerSignal()) {
+        r.scratch = recordSuitSouthWouldLead();
+    }
+}
+
 // Notrump, third hand with an opponent's ace winning: when South's suit is set up and an ace
 // above it can be cashed, South's lead is shown and its suit becomes the target.
 void readCashableAceAboveOwnSuit(Reading& r) {
@@ -404,6 +420,9 @@ void readUserCardPlay() {
             g.curSuit = cursorSuit;
             g.curCardIndex = cursorIndex;
             readDiscouragingDiscard(r);
+            g.curSuit = cursorSuit;
+            g.curCardIndex = cursorIndex;
+            readMasterAfterPartnersSignal(r);
             g.curSuit = cursorSuit;
             g.curCardIndex = cursorIndex;
             readCashableAceAboveOwnSuit(r);

@@ -13,6 +13,7 @@
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/declarer_rules/rule_reads.h"
+#include "engine/play/declarer_rules/trump_control_last_trump.h"
 #include "engine/play/declarer_rules/trump_control_slam.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/support/auction_reads.h"
@@ -352,6 +353,8 @@ void northDeclarerTrumpRules(Flag& decided) {
     }
     g.curSuit = st.lastWinner;
     if (decided) return;
-    // The slam rules follow (the rules for one trump left out are not in this set yet).
+    // One trump left with the opponents, then the slam rules.
+    lastTrumpOutRules(decided, st.lastWinner);
+    if (decided) return;
     slamTrumpControlRules(decided, st.lastWinner);
 }

@@ -19,6 +19,10 @@
 #include "engine/play/declarer_card/draw_trumps_rules.h"
 #include "engine/play/leading/tree_predicates.h"
 #include "engine/play/leading/trump_plan.h"
+#include "engine/play/north_defence/declarer_rule_tests.h"
+#include "engine/play/north_defence/fallback_module_tests.h"
+#include "engine/play/north_play/suit_to_cash.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/north_play/advanced_trump_leads.h"
 #include "engine/play/north_play/declarer_suit_rules.h"
 #include "engine/play/north_play/early_rule_blocks.h"
@@ -279,6 +283,13 @@ Next afterPlan(const Early& e, Flag& decided) {
         commitTop(g.chosenSuit, decided);
         return Next::BlockC;
     }
+    // S3. A small slam with ten trumps, in trumps: cash the six-card suit headed by the king
+    // over partner's low doubleton.
+    if (g.levelAdvanced && e.level == '6' && target == 10 && g.curSuit == t &&
+        g.playMemoSuitC > 0 && sidePlannedCurrentSuit() && pickAceKingNineSixCardSuit()) {
+        commitTop(g.chosenSuit, decided);
+        return Next::BlockC;
+    }
     const bool slamTenTrumps = e.level == '6' && g.planTrickTarget == 10 &&
                                g.playMemoSuitC > 0 && inSuitRange(l) && l == g.chosenSuitMemo;
     // S4. The remembered suit won the last trick and the seat holds its ace or king: cash.
@@ -415,6 +426,24 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
         g.chosenSuitMemo = x;
         return;
     }
+    // Z2. Below the slam with eight trumps, one trump honour out and two tricks from defeat,
+    // partner's long suit running: draw trumps, the top one when the seat's is higher.
+    std::int32_t partnersLong = kNoSuit;
+    if (l != t && e.level <= '5' && target == 8 && partnerLongSuitsPattern(partnersLong) &&
+        partnerHoldsMasterIn(partnersLong)) {
+        g.chosenSuit = partnersLong;
+        const Rank h = s(t, 1);
+        if (partnerHonoursAllWinChosen() && missingTrumpHonours() == 1 && trumpControlTest() &&
+            h != kNoCard && (h >= kTen || p(t, 1) >= kTen) && opponentsWouldSetWith(2, false)) {
+            g.chosenSuit = t;
+            if (p(t, 1) < h) {
+                commitTop(t, decided);
+            } else {
+                lowestOfChosen(decided);
+            }
+            return;
+        }
+    }
     // Z3. A slam with eight trumps, two rounds drawn: the short suit with two honours, low
     // under a high honour, and the trumps remembered.
     if (e.tricks <= 2 && l == t && e.level >= '6' && target == 8 && g.trumpSafetyFlag &&
@@ -521,7 +550,20 @@ void northDeclarerEarlyRules(Flag& decided, Flag& skipToFallback, Flag& planPend
     next = afterPlan(e, decided);
     if (next == Next::Return) return;
     if (next == Next::BlockB) {
-        if (inSuitRange(g.planSuit) && g.planSeat == e.seat) {
+        const Suit t = e.trumps;
+        if (e.declarer && !trumpControlTest() && trumpsAllOut(1) && findSuitToCash() &&
+            chosenSuitPartnerThirdCard(true) && g.chosenSuit == g.countedLongestSuit &&
+            longSuitAndTrumpsMakeContract()) {
+            // B1. The last trump out and partner's long suit to run with the contract there:
+            // lead low in trumps.
+            g.chosenSuit = t;
+            if (lowestOfChosen(decided)) return;
+        } else if (g.curSuit != t && g.levelAdvanced && p(t, 1) != kNoCard &&
+                   p(t, 2) == kNoCard && pickPartnerVoidSuitToRuff()) {
+            // B2. Partner's singleton trump and a void in the suit to play: cash it for the
+            // ruff to follow.
+            commitTop(g.chosenSuit, decided);
+        } else if (inSuitRange(g.planSuit) && g.planSeat == e.seat) {
             // B3. A plan of the seat's own is held for the root's middle block.
             planPending = 1;
         } else if (runSlamAdvancedAndMemoBlocks(decided, skipToFallback, entryFlagA)) {

@@ -17,6 +17,8 @@
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/leading/trump_plan.h"
+#include "engine/play/north_defence/declarer_rule_tests.h"
+#include "engine/play/north_defence/fallback_module_tests.h"
 #include "engine/play/north_defence/notrump_suit_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/advanced_trump_leads.h"
@@ -96,7 +98,17 @@ Go slamRules(const Blocks& b, Flag& decided) {
     if (b.level >= '6' && !trumpControlTest() && trumpsAllOut(1) && s(t, 1) == kNoCard &&
         !chosenSuitSafeToLead() && findSuitToCashOrEstablish(true) && lowestOfChosen(decided)) {
         const Suit cash = g.chosenSuit;
-        // The seat's second card under our top cards, partner's trump over the opponents'.
+        // (a) Early at the Advanced level, partner with trumps: cash the side's untouched
+        // A-K-Q suit when there is a suit for partner to ruff.
+        if (b.advanced && b.tricks <= 5 && sidePlannedTrumpSuit() && p(t, 2) != kNoCard &&
+            findSideSuitWithAceKingQueen() && out(g.chosenSuit, 1) == kNoCard &&
+            findSuitForPartnerRuff()) {
+            commitTop(g.chosenSuit, decided);
+            g.chosenSuitMemo = 0;
+            return Go::Return;
+        }
+        g.chosenSuit = cash;
+        // (b) The seat's second card under our top cards, partner's trump over the opponents'.
         if (out(cash, 1) == kNoCard && ourSideDealtTopHonours(cash, false) && trumpsAllOut(1) &&
             topTrumpBeatsOpponents(true) && !topTrumpBeatsOpponents(false) &&
             s(cash, 2) != kNoCard && ourSideHoldsTopCards(true) && lowestOfChosen(decided)) {
@@ -111,6 +123,14 @@ Go slamRules(const Blocks& b, Flag& decided) {
     if (b.level >= '6' && b.target == 8 && g.trumpSafetyFlag && sidePlannedTrumpSuit() &&
         !trumpControlTest() && trumpsAllOut(1) && pickLongerOfTwoKingJackSuits()) {
         planTrumpPlay(decided);
+        return Go::BlockC;
+    }
+    // H3. A slam with eight or nine trumps, partner short in the seat's ace-king suit: no
+    // plan for it while it is a five-card suit of top honours still untouched.
+    const bool memoLacking = g.suitChoiceFlags[1] == 0 ||
+                             (g.chosenSuitMemo > 0 && s(g.chosenSuitMemo, 1) == kNoCard);
+    if (b.level >= '6' && (b.target == 8 || b.target == 9) && sidePlannedTrumpSuit() &&
+        pickAceKingSuitPartnerShortWithTrumps() && memoLacking && clearPlanForFiveCardTops()) {
         return Go::BlockC;
     }
     // H4. Grand slam with eight trumps, the current suit solid and no loser: remember it and

@@ -218,3 +218,19 @@ bool findMasterSingletonSuit() {
                partnerTop != kNoCard && partnerTop <= kNine;
     });
 }
+
+bool pickPartnerVoidSuitToRuff() {
+    AGlobal& g = sharedGlobal();
+    if (!inSeatRange(g.curSeat)) return false;
+    const Seat partner = partnerOf(g.curSeat);
+    Suit voidSuit = kNoSuit;
+    for (Suit suit = kSpades; suit <= kDiamonds && voidSuit == kNoSuit; ++suit) {
+        if (isSideSuit(suit) && heldRank(partner, suit, 1) == kNoCard) voidSuit = suit;
+    }
+    if (voidSuit == kNoSuit || handPlayEvaluation(true) != voidSuit ||
+        holdsMasterInSuit(voidSuit)) {
+        return false;
+    }
+    g.chosenSuit = voidSuit;
+    return true;
+}

@@ -54,3 +54,7 @@ bool findSideSuitToSwitch();
 // A side suit where the seat holds a singleton, the side holds the top cards and partner's top
 // card is the nine or lower (present), while the seat holds trumps.
 bool findMasterSingletonSuit();
+
+// Partner's first void side suit is the suit the play evaluation names, and the seat does not
+// hold its master: chosenSuit := it.
+bool pickPartnerVoidSuitToRuff();

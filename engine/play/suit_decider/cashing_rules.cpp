@@ -21,8 +21,11 @@
 #include "engine/play/notrump/suit_tests.h"
 #include "engine/play/planned_suit/planned_suit_predicates.h"
 #include "engine/play/suit_decider/decider_entry.h"
+#include "engine/play/suit_decider/decider_holding_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
+#include "engine/play/support/partnership_tests.h"
+#include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -276,6 +279,162 @@ AfterCashing cashingBlock(const DeciderEntry& e, Flag& decided) {
     return AfterCashing::Rule7;
 }
 
+// Rule 8.4c: which card the long-suit block ends with, the prepared low card in the suit to
+// set up when no item changes it.
+void longSuitBlockCard(const DeciderEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    const Seat partner = e.partner;
+    const std::int32_t n8 = e.trumpFit;
+    // 1. Early in a slam with nine trumps, three gone: cash the master of the planned suit
+    // partner is void in, and note partner's singleton suit for a ruff.
+    const Suit z = g.planSuitCount;
+    const Suit h = handPlayEvaluation(true);
+    if (e.tricks < 5 && e.level > '5' && n8 > 8 && out(t, 3) != kNoCard && out(t, 4) == kNoCard &&
+        inSuitRange(z) && seatHoldsMasterOf(z) && p(z, 1) == kNoCard && p(t, 1) != kNoCard &&
+        s(z, 2) != kNoCard && s(z, 2) <= kTen && inSuitRange(h) &&
+        holdingLength(partner, h) == 1 && s(h, 4) != kNoCard && pickSideSuitSeatIsVoidIn()) {
+        g.chosenCardIndex = 1;
+        g.chosenSuit = z;
+        g.planMemoD[1] = h;
+        g.planMemoD[2] = partner;
+        return;
+    }
+    // 2. Declarer in a slam with eight trumps, seven gone and the left-hand opponent out:
+    // lead low in the longest suit towards partner's king.
+    const Suit q = g.countedLongestSuit;
+    if (e.tricks < 5 && e.declarerOnPlay && e.level >= '6' && n8 == 8 &&
+        out(t, 7) != kNoCard && out(t, 8) == kNoCard && lhoVoidInTrumps() && inSuitRange(q) &&
+        q != t && p(q, 2) == kKing && p(q, 3) <= kTen && out(q, 1) == kNoCard &&
+        acting(q, 1) <= kTen && acting(q, 2) != kNoCard && !trumpControlTest()) {
+        leadLowIn(q, decided);
+        return;
+    }
+    // 3. A small slam: with nine trumps and the king still out, the top trump before the
+    // long suit; with eight and the trump jack third, the top trump, trumps planned.
+    const Suit c = g.chosenSuit;
+    if (e.level == '6') {
+        if (n8 == 9 && !g.trumpSafetyFlag && out(t, 2) <= kJack && out(t, 6) != kNoCard &&
+            out(t, 7) == kNoCard && p(t, 1) <= kSeven && s(t, 2) <= kSeven &&
+            p(c, 1) > kQueen && s(c, 1) > kQueen && (p(c, 2) > kTen || s(c, 2) > kTen) &&
+            lhoVoidInTrumps() && !trumpControlTest() && !isRankAccountedForIn(t, kKing) &&
+            holdingLength(e.seat, c) > 6) {
+            if (pickSideSuitSeatIsVoidIn() && p(g.chosenSuit, 1) == kNoCard) {
+                g.chosenSuit = t;
+                g.chosenCardIndex = 1;
+                return;
+            }
+            g.chosenSuit = c;  // the void suit found is not the answer
+        } else if (n8 == 8 && g.trumpSafetyFlag && isRankAccountedForIn(t, kJack) &&
+                   (isRankAccountedForIn(t, kNine) || isRankAccountedForIn(t, kTen)) &&
+                   out(t, 2) <= kJack && out(t, 3) != kNoCard && out(t, 4) == kNoCard &&
+                   p(t, 1) == kNoCard && s(t, 3) == kJack && p(c, 2) == kQueen &&
+                   s(c, 1) == kKing && lhoVoidInTrumps() && !trumpControlTest() &&
+                   partnerLacksWinner()) {
+            g.chosenSuit = t;
+            g.chosenCardIndex = 1;
+            g.plannedSuitB = t;
+            return;
+        }
+    }
+    // 4. Trumps planned: with the ten of trumps still out, play the second short suit (or the
+    // singleton) for partner's ruff and plan it; else the trump plan decides.
+    if (s(t, 1) != kNoCard && g.plannedSuitB == t) {
+        if (isRankAccountedForIn(t, kNine) && !isRankAccountedForIn(t, kTen) &&
+            out(t, 7) != kNoCard && lhoVoidInTrumps() && !trumpControlTest() &&
+            partnerLacksWinner() && pickSideSingleton() && inSuitRange(choosePlaySuit(false))) {
+            const Suit singleton = g.chosenSuit;
+            const Suit second = choosePlaySuit(false);
+            g.plannedSuitB = 0;
+            g.curSuit = second;
+            if (p(second, 3) != kQueen && pickSideSingleton()) g.curSuit = singleton;
+            if (pickCardInCurrent(decided)) {
+                g.callAlertFlags[kAlertUntitled17] = 1;
+                rememberMemoSuit(g.curSuit);
+                card_action::notePlan(g.curSuit, partner, 0);
+            }
+            return;
+        }
+        planTrumpPlay(decided);
+        return;
+    }
+    // 5. A small slam with eight trumps, partner out of them: the top trump from equals, two
+    // out; or, the king under partner's ace-queen, the card from the hand that led, marked.
+    if (e.level == '6') {
+        std::int32_t a = kNoSuit;
+        std::int32_t b = kNoSuit;
+        const Suit cur = g.curSuit;
+        if (n8 == 8 && g.trumpSafetyFlag && p(t, 1) == kNoCard && !trumpControlTest() &&
+            isEquivalentUp(s(t, 1), s(t, 2)) && trumpsAllOut(2)) {
+            g.chosenSuit = t;
+            g.chosenCardIndex = 1;
+            g.plannedSuitB = t;
+        } else if (cur != t && n8 == 8 && g.trumpSafetyFlag && lhoVoidInTrumps() &&
+                   !trumpControlTest() && partnerLacksWinner() && longSuitsPattern(a, b) &&
+                   isTrumpOneOf(a, b) && s(cur, 3) == kNoCard && s(cur, 1) == kKing &&
+                   p(cur, 2) == kQueen && p(cur, 1) == kAce &&
+                   !lacksMasterOutsideSuit(cur, false) && resumeFromLeader(true)) {
+            g.callAlertFlags[kAlertUntitled17] = 1;
+        }
+    }
+    // Partner's long side suit held here, the seat's long trumps enough with its length there
+    // to make the contract: the top trump, trumps planned.
+    std::int32_t pl = kNoSuit;
+    const Suit cur = g.curSuit;
+    if (cur != t && n8 > 8 && g.trumpSafetyFlag && partnerLongSuitsPattern(pl) &&
+        inSuitRange(pl) && s(pl, 1) != kNoCard) {
+        const std::int32_t held = handHeldCount(pl);
+        const std::int32_t length = holdingLength(e.seat, pl);
+        const std::int32_t seatTrumps = seatTrumpCount();
+        if (s(pl, held) < p(pl, 1) && ourSideDealtTopHonours(pl, false) &&
+            lengthWithDummyOf(pl) > 7 && held < length && out(pl, 1) == kNoCard &&
+            seatTrumps > 0 && !trumpControlTest() &&
+            wouldMakeContractWith(seatTrumps + length - held) &&
+            (trumpsAllOut(seatTrumps) || trumpsAllOut(holdingLength(partner, t)))) {
+            g.chosenSuit = t;
+            g.chosenCardIndex = 1;
+            g.plannedSuitB = t;
+        }
+    }
+}
+
+// Rule 8.4: eleven trumps or fewer counted, the left-hand opponent out of them and the seat
+// with the master: set up the suit to cash from a prepared low card in it. Answers whether the
+// block was entered (it then always ends decided).
+bool longSuitBlock(const DeciderEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    if (decided || !noPlanRecord() || !e.opponentsHoldTrumps || !g.levelAdvanced ||
+        !e.oursLonger || !sideFlagPairTestA() || countRule() > 11 ||
+        !seatHoldsMasterOf(g.curSuit) || !findSuitToCashOrEstablish(false)) {
+        return false;
+    }
+    const Suit c = g.chosenSuit;
+    if (s(c, 2) == kNoCard || longTrumpsWithFifthTen() || longSolidSuitAfterTrumps() ||
+        chosenSuitGapUnderPartnerTop() || !chooseLowestCardOfChosenSuit()) {
+        return false;
+    }
+    std::int32_t a = kNoSuit;
+    std::int32_t b = kNoSuit;
+    if (!g.drawTrumpsFlag && longSuitsPattern(a, b) && isTrumpOneOf(a, b) &&
+        s(c, 3) != kNoCard && p(c, 3) != kNoCard && s(c, 4) == kNoCard &&
+        findSuitWithMaster(true, false)) {
+        // a. Two long suits with trumps, the suit to set up three cards in each hand and
+        // partner holding a master elsewhere: cash the top card, the plan suit remembered.
+        g.chosenCardIndex = 1;
+        rememberMemoSuit(g.planSuit);
+    } else if (e.level >= '6' && s(t, 2) == kNoCard && s(t, 1) >= kQueen && g.trumpSafetyFlag &&
+               findSuitWithMasterForPlay(t) != 0) {
+        // b. A slam, the seat's last trump high and a master elsewhere: cash the trump.
+        g.chosenCardIndex = 1;
+        g.chosenSuit = t;
+    } else {
+        longSuitBlockCard(e, decided);
+    }
+    decided = 1;
+    return true;
+}
+
 // The slam tests the trump rules of a small slam share early in the play: declarer ahead in
 // trumps with the side's trump plan on, no later than the fourth trick.
 bool earlySlamTrumpPlan(const DeciderEntry& e) {
@@ -486,8 +645,11 @@ void runCashingRules(const DeciderEntry& e, Flag& decided) {
         if (s(c, 1) > kQueen && s(c, 2) <= kJack && s(c, 3) == kNoCard && out(c, 6) == kNoCard &&
             p(t, 1) != kNoCard && p(t, 1) <= kNine && seatHoldsMasterOf(c)) {
             commitSuit(c, decided);
+            return;
         }
     }
+    // 8.4 The long-suit block; it ends decided, and the slam trump rules follow.
+    longSuitBlock(e, decided);
     runSlamTrumpRules(e, decided);
 }
 

@@ -109,3 +109,16 @@ bool planSuitCountAceWithPartner() {
     return g.chosenSuit == g.planSuit && g.planSeat == g.curSeat && !g.planFlag;
 }
 
+bool solidSideSuitNinesUp() {
+    const AGlobal& g = sharedGlobal();
+    return pickFirstSuitDirect([&g](Suit suit) {
+        if (isTrumpSuit(suit) || playedRank(suit, 1) != kNoCard) return false;
+        if (holdingLength(g.curSeat, suit) < 5 && holdingLength(partnerOf(g.curSeat), suit) < 5) {
+            return false;
+        }
+        for (Rank rank = kAce; rank >= kNine; --rank) {
+            if (!isRankAccountedForIn(suit, rank)) return false;
+        }
+        return true;
+    });
+}

@@ -40,3 +40,6 @@ bool findSolidHonourSideSuit();
 // The seat's own open plan in chosenSuit while the second plan suit has partner's ace.
 bool planSuitCountAceWithPartner();
 
+// The first side suit with no card played whose ace down to the nine are all accounted for,
+// where the seat or partner holds five or more.
+bool solidSideSuitNinesUp();

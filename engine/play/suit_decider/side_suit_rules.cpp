@@ -5,6 +5,7 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/north_defence/declarer_suit_choice_tests.h"
 #include "engine/play/north_play/declarer_holding_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/suit_decider/decider_entry.h"
@@ -95,10 +96,18 @@ void trumpTenRules(const DeciderEntry& e, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = e.trumps;
     if (decided) return;
+    // 1. Early, nine trumps with the top honours split two and two: cash the seat's long side
+    // suit headed by the king (or the top honours shared) while a small suit gets across.
+    if (e.tricks < 3 && e.oursLonger && e.opponentsHoldTrumps && sidePlannedTrumpSuit() &&
+        e.trumpFit == 9 && (s(t, 2) == kKing || (s(t, 1) > kQueen && p(t, 1) > kQueen)) &&
+        p(t, 2) != kNoCard && p(t, 3) == kNoCard && pickLongSuitWithSmallEntries()) {
+        commitSuit(g.chosenSuit, decided);
+        return;
+    }
     const Suit q = g.countedLongestSuit;
     const bool longSuitOther = inSuitRange(q) && q != t;
     if (e.oursLonger && e.declarerOnPlay && s(t, 4) == kTen) {
-        // a. Partner's five-card suit headed by the queen beside the seat's void in the long
+        // 2a. Partner's five-card suit headed by the queen beside the seat's void in the long
         // suit: plan it for the seat and play its top card.
         bool toC = true;
         if (trumpControlTest() && sidePlannedTrumpSuit() && e.trumpFit > 8 && longSuitOther &&
@@ -111,7 +120,7 @@ void trumpTenRules(const DeciderEntry& e, Flag& decided) {
                 toC = false;
             }
         }
-        // b. The seat's own plan, the long suit not held and the trump count not in favour:
+        // 2b. The seat's own plan, the long suit not held and the trump count not in favour:
         // the plan suit's top card, the plan given up.
         if (toC && inSuitRange(g.planSuit) && g.planSeat == e.seat && trumpControlTest() &&
             sidePlannedTrumpSuit() && e.trumpFit > 8 && longSuitOther &&
@@ -123,7 +132,7 @@ void trumpTenRules(const DeciderEntry& e, Flag& decided) {
         }
     }
     if (decided) return;
-    // c. The trump ten or jack among the seat's lower trumps opposite partner's low one: lead
+    // 3. The trump ten or jack among the seat's lower trumps opposite partner's low one: lead
     // low in the honour suit planned for the lead.
     const bool tenFifth = s(t, 5) == kTen && p(t, 1) == kNine;
     const bool jackFourth = s(t, 4) == kJack && out(t, 1) == kTen && p(t, 1) == kEight;

@@ -6,6 +6,8 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/leading/trump_plan.h"
+#include "engine/play/north_defence/fallback_module_tests.h"
+#include "engine/play/north_play/suit_to_cash.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/suit_decider/decider_entry.h"
 #include "engine/play/suit_decider/decider_holding_tests.h"
@@ -99,6 +101,15 @@ void runSlamHonourRules(const DeciderEntry& e, Flag& decided) {
         g.plannedSuitB == t && inSuitRange(g.planSuit) && g.planSuit != t &&
         g.planSeat == e.partner) {
         commitSuit(t, decided);
+        return;
+    }
+    // 2. Early in a slam, trumps untouched or four gone, with the seat's last side suit to
+    // cash and partner's third card there in the longest suit: the top card from the leader.
+    if (e.opponentsHoldTrumps && e.tricks < 5 && e.declarerOnPlay && e.level > '5' &&
+        ((g.establishSuit == t && out(t, 2) == kNoCard) ||
+         (e.oursLonger && out(t, 4) != kNoCard)) &&
+        onlyOneSideSuitLeft(false) && findSuitToCash() && chosenSuitPartnerThirdCard(true) &&
+        g.countedLongestSuit == g.chosenSuit && resumeCard(true, decided)) {
         return;
     }
     // 3. A slam with the ace gone and the king opposite partner's queen: the seat's card in

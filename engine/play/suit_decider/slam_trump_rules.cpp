@@ -19,6 +19,7 @@
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/planned_suit/planned_suit_predicates.h"
 #include "engine/play/north_play/ruff_tests.h"
+#include "engine/play/notrump/suit_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/suit_decider/decider_entry.h"
 #include "engine/play/suit_decider/decider_holding_tests.h"
@@ -465,6 +466,21 @@ AfterW stepW(const DeciderEntry& e, Flag& decided) {
     const Suit t = e.trumps;
     const Suit q = g.countedLongestSuit;
     const bool partnerShort = cardsHeld(e.partner, sc) <= 1;
+    // w1. Early below the slam with nine trumps safe, four cards of the suit gone and partner
+    // short level with the seat, two aces and the right-hand opponent the last to bid: the
+    // ace-ten suit opposite partner's ten or jack third, its second card, planned for partner.
+    if (e.level <= '5' && e.tricks <= 2 && e.trumpFit > 8 && g.trumpSafetyFlag &&
+        out(sc, 4) != kNoCard && e.opponentsHoldTrumps && e.oursLonger &&
+        out(sc, 5) == kNoCard && partnerShort && isEquivalentDown(s(sc, 1), p(sc, 1), sc) &&
+        !findSuitToCashOrEstablish(false) && aceCount() == 2 && lastOpponentBidByRho() &&
+        findAceTenSuitOppositeTenNine()) {
+        commitPlayDecision(decided);
+        g.chosenCardIndex = 2;
+        g.planSuit = g.chosenSuit;
+        g.planSeat = e.partner;
+        g.planFlag = 0;
+        return AfterW::StepX;
+    }
     // w2. A small slam with one trump out: partner's long suit, its queen fallen and the seat's
     // singleton there, remembered as partner's plan.
     if (e.level == '6' && e.declarerOnPlay && g.trumpSafetyFlag && inSuitRange(q) && q != t &&
@@ -516,6 +532,15 @@ AfterW stepW(const DeciderEntry& e, Flag& decided) {
         !opponentShowedOutOf(g.chosenSuit) && ourSideHoldsTopCards(true) &&
         leadLowInChosen(decided)) {
         return AfterW::StepT;
+    }
+    // w6. One trump out below the slam with the master sequence: lead low in a long side suit
+    // whose top cards down to the nine are ours or gone, remembered.
+    if (s(sc, 1) != kNoCard && e.declarerOnPlay && ourSideHasMasterSequence() && e.oursLonger &&
+        trumpsAllOut(1) && !chosenCardTouchesPartner() && e.level <= '5' &&
+        solidSideSuitNinesUp() && leadLowInChosen(decided)) {
+        g.playRuleFlagB = 0;
+        rememberMemoSuit(g.chosenSuit);
+        return AfterW::StepX;
     }
     // w6.1 The seat's plan suit with the master, partner's singleton there, the left-hand
     // opponent out of trumps: cash it.

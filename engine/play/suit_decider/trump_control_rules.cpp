@@ -13,6 +13,16 @@
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/leading/trump_plan.h"
+#include "engine/play/leading/tree_predicates.h"
+#include "engine/play/north_defence/declarer_suit_choice_tests.h"
+#include "engine/play/north_defence/fallback_module_tests.h"
+#include "engine/play/north_play/suit_to_cash.h"
+#include "engine/play/opening_lead/side_singleton.h"
+#include "engine/play/support/declarer_trump_tests.h"
+#include "engine/play/support/honour_structure_choice.h"
+#include "engine/play/support/partnership_holdings.h"
+#include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/planned_suit/planned_suit_predicates.h"
 #include "engine/play/suit_decider/decider_entry.h"
 #include "engine/play/suit_decider/decider_holding_tests.h"
@@ -347,6 +357,238 @@ void stepAm(const Control& x, Flag& decided) {
     }
 }
 
+// Step n: the trump nine fourth under partner's king, trumps planned towards partner's
+// ruff of the suit just won, leads from a top trump sequence, and the last side suit to cash
+// with partner's third card there. Nothing decided hands on to the trump-lead rules.
+void stepN(const Control& x, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const DeciderEntry& e = x.e;
+    const Suit t = x.t;
+    const Suit w = e.lastWinningSuit;
+    const bool declarerE = e.declarerOnPlay && x.trumpsToEstablish;
+    const auto stepH = [&decided] { decided = 1; };
+    const bool ruffInWinnerSuit = inSuitRange(w) && p(w, 1) == kNoCard && s(w, 2) != kNoCard &&
+                                  !holdsMasterInWinnerSuit();
+    if (e.opponentsHoldTrumps) {
+        // 1a. The trump nine fourth beside partner's king third, the ace of the current suit
+        // still out: the seat's second trump.
+        if (declarerE && !isRankAccountedFor(kAce) && s(t, 5) != kNoCard && s(t, 4) == kNine &&
+            p(t, 3) != kNoCard && p(t, 1) == kKing) {
+            g.chosenSuit = t;
+            g.chosenCardIndex = 2;
+            stepH();
+            return;
+        }
+        // 1b. Trumps remembered with both plan flags, partner's high trumps and void in the suit
+        // just won: plan the trumps for partner's long suit.
+        std::int32_t partnersLong = kNoSuit;
+        if (declarerE && memoFlag() && g.playRuleFlagC && g.playRuleFlagB && memoSuit() == t &&
+            e.tricks <= 5 && ourSideHoldsTopCards(false) && p(t, 2) > kTen &&
+            g.trumpSafetyFlag && ruffInWinnerSuit && partnerLongSuitsPattern(partnersLong)) {
+            g.chosenSuit = partnersLong;
+            planTrumpPlay(decided);
+            return;
+        }
+    }
+    // 2. Early, three trump honours to the jack with partner's high second trump, partner void
+    // in the suit just won: the seat's card there for the ruff.
+    if (declarerE && e.tricks <= 5 && ourSideHoldsTopCards(false) && p(t, 2) > kTen &&
+        threeTopTrumpHonours() && ruffInWinnerSuit) {
+        g.curSuit = w;
+        if (chooseLowestOrTopInSuit() != 0) stepH();
+        return;
+    }
+    if (!e.opponentsHoldTrumps) return;
+    // 3a. A top trump sequence of three, trump control lost.
+    if (declarerE && s(t, 1) >= kJack && trumpControlTest() && masterTrumpRunThreeLong()) {
+        // 1. Eight trumps with dummy's doubleton, none drawn: the singleton partner is void in,
+        // while the opponents can still follow.
+        if (e.trumpFit == 8 && d(t, 3) == kNoCard && d(t, 1) != kNoCard &&
+            acting(t, 6) != kNoCard && out(t, 1) == kNoCard && pickSideSingleton()) {
+            const Suit c = g.chosenSuit;
+            if (p(c, 1) == kNoCard && !seatHoldsMasterOf(c)) {
+                if (out(c, 8) == kNoCard || !opponentShowedOutOf(c)) commitPlayDecision(decided);
+                return;
+            }
+        }
+        // 2. Dummy's trumps low: the top card from the hand that led.
+        if (d(t, 1) <= kNine && resumeFromLeader(true)) {
+            commitPlayDecision(decided);
+            return;
+        }
+        // 3. Eight trumps below the slam, dummy's low doubleton, none drawn: cash the master
+        // of partner's singleton suit while partner keeps trumps to ruff.
+        if (e.level <= '5' && e.trumpFit == 8 && d(t, 1) <= kTen && d(t, 3) == kNoCard &&
+            out(t, 1) == kNoCard && partnerHasSingletonSideSuit()) {
+            const Suit c = g.chosenSuit;
+            if (s(c, 2) != kNoCard && p(c, 1) <= kTen && out(c, 5) == kNoCard &&
+                seatHoldsMasterOf(c) && !honoursAllWinChosen() &&
+                partnerTrumpCount() >= holdingLength(e.seat, c) - 1 &&
+                !findSuitToCashOrEstablish(false)) {
+                g.chosenSuit = c;
+                commitPlayDecision(decided);
+                g.playRuleFlagB = 0;
+                rememberMemoSuit(c);
+                return;
+            }
+        }
+        // 4. The trump from the bottom of the sequence, or the card by the holding.
+        if (chooseLowestOrTopInSuit() != 0) stepH();
+        return;
+    }
+    // 3b. The seat's top trump just under partner's, dummy's long suit with its master to
+    // plan: the top card from the hand that led.
+    if (declarerE && s(t, 1) != kNoCard && s(t, 1) + 1 == p(t, 1) && ourSideHoldsTopCards(false) &&
+        !lowestCardOverDummyTop(true) && s(t, 2) != kNoCard && seatLowestTrump(e) < p(t, 1) &&
+        p(t, 2) != kNoCard && planDummyLongSuitOverSingleton()) {
+        if (resumeFromLeader(true)) stepH();
+        return;
+    }
+    // 3c. Dummy's high doubleton of trumps and the seat's under partner's: the seat's card in
+    // the longest suit to cash with partner's third card there, marked for the plan.
+    if (g.trumpSafetyFlag && d(t, 2) > kTen && s(t, 1) > kTen && s(t, 1) < p(t, 1) &&
+        d(t, 3) == kNoCard && declarerE && s(t, 3) != kNoCard && findSuitToCash()) {
+        if (chosenSuitPartnerThirdCard(true) && g.countedLongestSuit == g.chosenSuit &&
+            chooseSuitForSeat(true) != 0) {
+            decided = 1;
+            g.callAlertFlags[kAlertUntitled17] = 1;
+        }
+        return;
+    }
+    // 3d. The longest suit to cash with partner's third card there: the top card from the
+    // hand that led, or the king-jack suit planned for the seat, or the low card.
+    if (!(declarerE && findSuitToCash() && chosenSuitPartnerThirdCard(true) &&
+          g.countedLongestSuit == g.chosenSuit && resumeFromLeader(true))) {
+        return;
+    }
+    const Suit c = g.chosenSuit;
+    const Suit q = g.countedLongestSuit;
+    if (inSuitRange(q) && s(q, 3) == kNoCard && s(q, 2) == kJack && p(q, 2) == kKing &&
+        e.trumpFit > 8 && out(t, 4) != kNoCard) {
+        // 1. The jack doubleton under partner's king: cash the suit, planned for the seat.
+        commitSuit(q, decided);
+        g.planSuit = q;
+        g.planSeat = e.seat;
+        g.playRuleFlagB = 0;
+        g.suitChoiceFlags[1] = 1;
+    } else if (p(c, 2) == kNoCard && isEquivalentUp(s(c, 1), p(c, 1)) &&
+               holdingLength(e.seat, c) + playedSlotCount(c) <= 11) {
+        // 2. Level with partner's singleton: the seat's low card; or a master opposite
+        // partner's singleton; or the top card picked.
+        g.chosenCardIndex = holdingLength(e.seat, c);
+    } else if (partnerHasSingletonSideSuit() && seatHoldsMasterOf(g.chosenSuit)) {
+        commitSuit(g.chosenSuit, decided);
+    } else {
+        g.chosenSuit = c;
+    }
+    // 3. Early with four trump honours and partner's high doubleton: lead low in a suit
+    // partner is void in, of two cards or more without its master.
+    if (!decided && e.tricks <= 3 && countHighTrumpsWithPartner() == 4 && p(t, 2) > kNine &&
+        p(t, 3) == kNoCard && out(t, 1) == kNoCard && pickSuitPartnerIsVoidIn() &&
+        !seatHoldsMasterOf(g.chosenSuit) && holdingLength(e.seat, g.chosenSuit) >= 2 &&
+        leadLowInChosen(decided)) {
+        g.playRuleFlagB = 0;
+    }
+    stepH();
+}
+
+// Step An at the Advanced level: the seat's singleton in a game, partner void and holding
+// trumps: ruff it at once, or play the trumps for it, or a suit partner is void in.
+// Answers whether step n follows.
+bool stepAn(const Control& x, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const DeciderEntry& e = x.e;
+    const Suit t = x.t;
+    if (!g.levelAdvanced) return true;
+    const auto stepH = [&decided] { decided = 1; };
+    const Suit f = firstSingletonSuitHeld();
+    const bool game = leadContractIsGame();
+    const bool threeTops = sideOwnsThreeTopsInSingletonSuit();
+    const bool singletonConditions = inSuitRange(f) && f != g.planSuitCount &&
+                                     chooseLongSuitToEstablish() == 0 && game &&
+                                     g.playMemoSuitC > 0 && p(f, 1) <= 1 && p(t, 1) != kNoCard;
+    // m: the singleton itself.
+    const auto playSingleton = [&] { commitSuit(f, decided); };
+    // 1. Late in the play, or without three top honours of the singleton suit (unless trumps
+    // are untouched, our top trumps and partner's long suit there while one trick sets us):
+    // the singleton.
+    if (singletonConditions) {
+        if (e.tricks > 6) {
+            playSingleton();
+            return false;
+        }
+        std::int32_t partnersLong = kNoSuit;
+        if (!threeTops &&
+            !(e.opponentsHoldTrumps && e.trumpFit > 8 && out(t, 2) == kNoCard &&
+              s(t, 1) != kNoCard && ourSideDealtTopHonours(t, true) &&
+              partnerLongSuitsPattern(partnersLong) && opponentsWouldSetWith(1, false))) {
+            playSingleton();
+            return false;
+        }
+    }
+    // 2. A game with partner void in the singleton and holding trumps: the trump lead while
+    // the side holds the master sequence, else the singleton.
+    if (x.trumpsToEstablish && inSuitRange(f) && f != g.planSuitCount &&
+        chooseLongSuitToEstablish() == 0 && game && p(f, 1) == kNoCard && p(t, 1) != kNoCard &&
+        !threeTops) {
+        g.curSuit = f;
+        if (e.opponentsHoldTrumps && s(t, 1) != kNoCard && ourSideHasMasterSequence()) {
+            trumpLeadRule(decided);
+        } else {
+            playSingleton();
+        }
+        return false;
+    }
+    if (!(game || g.playMemoSuitC < 1 || f == kNoSuit || p(f, 4) == kNoCard || s(f, 1) < kJack)) {
+        // 4. (m) The singleton.
+        playSingleton();
+        return false;
+    }
+    // 3. A suit partner is void in that the seat holds.
+    const Suit v = suitPartnerVoidSeatHolds();
+    if (!g.levelAdvanced || p(t, 1) == kNoCard || g.playMemoSuitC < 1 || !g.trumpSafetyFlag ||
+        game || !inSuitRange(v) || v == t) {
+        return true;
+    }
+    g.curSuit = v;
+    // Without a master sequence there and one trump out under our top trumps: the seat's card.
+    if (!ourSideHasMasterSequence() && trumpsAllOut(1) && topTrumpBeatsOpponents(false) &&
+        topTrumpBeatsOpponents(true) && chooseLowestOrTopInSuit() != 0) {
+        stepH();
+        return false;
+    }
+    const bool trumpsOn = e.opponentsHoldTrumps && sidePlannedTrumpSuit();
+    if (trumpsOn && out(v, 8) != kNoCard && s(t, 1) != kNoCard && p(t, 1) <= kNine) {
+        // Eight cards of the suit gone, partner's trumps low: draw trumps.
+        commitSuit(t, decided);
+    } else if (trumpsOn && out(v, 8) != kNoCard && findLongSuitMissingAce()) {
+        // Or play the long suit missing its ace from the top.
+        playChosenSuitByTopCard(decided);
+    } else if (trumpsOn && out(v, 8) == kNoCard && seatHoldsMasterOf(v) &&
+               !opponentShowedOutOfCurrentSuit() && resumeFromLeader(true)) {
+        // The seat's master while the opponents follow: the top card from the hand that led.
+        stepH();
+    } else if (!e.opponentsHoldTrumps || out(t, 8) != kNoCard || game ||
+               findKingOverPartnerQueenSuit() || holdsMasterInAnySuit(true) ||
+               opponentShowedOutOf(t) || opponentsWouldSetWith(2, false)) {
+        if (e.tricks > 4 && e.trumpFit > 6 && out(t, 2) == kNoCard &&
+            countHighTrumpsWithPartner() == 5) {
+            // All five trump honours, none drawn: the master trump from the hand that led
+            // while partner's trumps outlast the seat's, else the trump by the holding.
+            g.curSuit = t;
+            if (holdsMasterInTrumps() && p(t, 1) != kNoCard &&
+                s(t, partnerTrumpCount()) == kNoCard && resumeFromLeader(true)) {
+                stepH();
+            } else if (chooseLowestOrTopInSuit() != 0) {
+                stepH();
+            }
+        } else if (opponentShowedOutOf(t) || firstSuitOpponentRuffed() != g.curSuit) {
+            if (chooseSuitForSeat(true) != 0) stepH();
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void runTrumpControlRules(const DeciderEntry& e, Flag& decided) {
@@ -355,6 +597,7 @@ void runTrumpControlRules(const DeciderEntry& e, Flag& decided) {
                     e.declarerOnPlay && dummyTrumpCount() < seatTrumpCount()};
     if (stepI(x, decided) == AfterI::StepJ) stepJ(x, decided);
     if (stepAl(x, decided) == AfterAl::StepAm) stepAm(x, decided);
+    if (!decided && stepAn(x, decided)) stepN(x, decided);
 }
 
 }  // namespace suit_decider

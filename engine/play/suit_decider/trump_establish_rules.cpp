@@ -9,6 +9,7 @@
 #include "engine/core/suit_plans.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
+#include "engine/play/north_defence/declarer_suit_choice_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/ruff_tests.h"
 #include "engine/play/north_play/suit_to_cash.h"
@@ -27,6 +28,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_summary.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace suit_decider {
@@ -55,6 +57,20 @@ AfterE stepE(const Establish& x, Flag& decided) {
     const bool early = e.opponentsHoldTrumps && x.trumpsToEstablish && out(t, 2) == kNoCard;
     const Suit cur = g.curSuit;
 
+    // 1. After the first trick, the seat's ace in the suit won over partner's low cards:
+    // lead low in the suit just won where partner is shorter, trumps planned for partner.
+    if (early && e.tricks == 1 && e.declarerOnPlay && s(cur, 1) == kAce &&
+        dummyTrumpCount() < seatTrumpCount() && p(cur, 2) <= kNine &&
+        (holdingLength(e.partner, cur) >= 2 || p(cur, 1) <= kTen) &&
+        partnerShorterInLowSuit() && g.chosenSuit == e.lastWinningSuit &&
+        leadLowInChosen(decided)) {
+        g.curSuit = g.chosenSuit;
+        rememberSuitForSide();
+        g.planMemoC[1] = e.partner;
+        g.planMemoC[2] = t;
+        g.playRuleFlagB = 0;
+        return AfterE::StepG;
+    }
     // 2. Partner's long trumps and no side suit with our three top honours: lead low in the
     // suit the seat is short in and partner void in, for a ruff.
     if (early && acting(t, 5) > kEight && e.oursLonger && p(cur, 1) > kEight &&

@@ -80,4 +80,44 @@ TEST_F(DeclarerLeadDiscardTest, BareMasterIsKeptOnLead) {
     EXPECT_FALSE(searchAndVetDiscard(start) && g.chosenSuit == kHearts);
 }
 
+class DeclarerPlannedSuitDiscardTest : public SupportPositionTest {};
+
+// South declares four spades and discards on West's diamond lead. Clubs are the side's planned
+// suit and South's trumps (A-Q over dummy's J-x-x) keep partner from running spades, so the
+// discard comes from the suit partner is void in: the low heart under South's king, whose
+// ace is still out. With partner holding hearts there is no such suit and the heart stays.
+TEST_F(DeclarerPlannedSuitDiscardTest, TheLowCardOfTheSuitPartnerIsVoidIn) {
+    const struct {
+        const char* name;
+        std::string_view northHearts;
+        bool lowHeart;
+    } cases[] = {
+        {"partner void in hearts", "", true},
+        {"partner holds hearts", "982", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AQ4");
+        setHolding(kSouth, kHearts, "K73");
+        setHolding(kSouth, kClubs, "J52");
+        setHolding(kNorth, kSpades, "J32");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kNorth, kClubs, "AKQ");
+        setHolding(kNorth, kDiamonds, "8643");
+        g.solidSuitRunNsBySuit[kClubs].flag = 1;
+        g.tricksPlayed = 1;
+        g.currentTrick[1] = TheDeckRec{4, kDiamonds, 0, kWest};  // the five
+        g.trickWinningCard = g.currentTrick[1];
+        g.trickPosition = 2;
+        countHands();
+
+        DiscardSearchStart start;
+        start.entrySuit = kDiamonds;
+        const bool found = searchAndVetDiscard(start);
+        EXPECT_EQ(found && g.chosenSuit == kHearts && g.chosenCardIndex == 3, c.lowHeart);
+    }
+}
+
 }  // namespace

@@ -137,4 +137,38 @@ TEST_F(UserCardReadingTest, SuitSouthWouldLeadIsTheSwitchSuit) {
     EXPECT_EQ(g.curCardIndex, cursorIndex);
 }
 
+TEST_F(UserCardReadingTest, MasterLedAtTheSecondTrickAfterPartnersSignal) {
+    // Four spades by East: North led a diamond and showed interest in clubs with a low card.
+    // At the second trick South leads its heart ace, the master: the suit South would lead
+    // (its A-K-Q of clubs) is shown. Once North is marked out of trumps, the lead shows nothing.
+    const struct {
+        const char* name;
+        Flag northOutOfTrumps;
+        bool shown;
+    } cases[] = {
+        {"north holds trumps", 0, true},
+        {"north out of trumps", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        southDefends(kSpades, false);
+        g.callLevel = '4';
+        setHolding(kSouth, kHearts, "A983");
+        setHolding(kSouth, kClubs, "AKQ");
+        setHolding(kWest, kClubs, "J4");
+        g.tricksPlayed = 1;
+        g.trickPosition = 1;
+        g.leaderLetter = 'N';
+        g.ledCardSuit = kDiamonds;
+        g.ledCardRank = 5;
+        g.seatSuitSignalTable[seatIndexNSWE(kNorth)][suitIndexSHDC(kClubs)].first = 2;
+        g.trickShownOut[seatIndexNSEW(kNorth)][kSpades] = c.northOutOfTrumps;
+        g.signalSuit = 0;
+        southPlays("HA");
+        readUserCardPlay();
+        EXPECT_EQ(g.signalSuit == kClubs, c.shown);
+    }
+}
+
 }  // namespace

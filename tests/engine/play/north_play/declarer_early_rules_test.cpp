@@ -178,3 +178,133 @@ TEST_F(DeclarerEarlyRulesTest, LastTrumpOutWithASevenCardSuitToSetUpPlaysOnInTru
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeclarerEarlyRulesTest, SmallSlamWithTenTrumpsCashesTheSixCardSuitHeadedByTheKingSecond) {
+    // Six hearts at the Advanced level with ten trumps, trumps the suit of the last trick:
+    // South's A-K-9-x-x-x of clubs over North's low doubleton is cashed. With the eight third
+    // instead of the nine the rule does not apply.
+    struct Row {
+        const char* what;
+        std::string_view southClubs;
+        bool cashes;
+    };
+    const Row rows[] = {
+        {"the nine third", "AK9432", true},
+        {"the eight third", "AK8432", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        g.levelAdvanced = 1;
+        g.planTrickTarget = 10;
+        g.playMemoSuitC = 1;
+        g.lastTrickWinner = {kKing, kHearts, 0, kSouth};
+        g.curSuit = kHearts;
+        markStarted(kHearts);
+        setHolding(kSouth, kClubs, row.southClubs);
+        setHolding(kNorth, kClubs, "T5");
+        const Exits x = run();
+        EXPECT_EQ(x.decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 1,
+                  row.cashes);
+    }
+}
+
+TEST_F(DeclarerEarlyRulesTest, PartnersLongSuitRunningWithOneTrumpHonourOutDrawsTrumps) {
+    // Four hearts with eight trumps, a diamond won last: North, with hearts and diamonds only,
+    // holds A-K-Q-J-x of diamonds that run, the trump ace is the one honour out and two tricks
+    // would set the contract. South's king above North's queen draws trumps from the top. With
+    // the diamond ace out partner's suit does not run and the rule does not apply.
+    struct Row {
+        const char* what;
+        std::string_view northDiamonds;
+        bool drawsWithKing;
+    };
+    const Row rows[] = {
+        {"partner's suit runs", "AKQJ5", true},
+        {"the diamond ace out", "KQJT5", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.nsTricksWon = 0;
+        g.tricksPlayed = 5;
+        setHolding(kSouth, kHearts, "KJT5");
+        setHolding(kNorth, kHearts, "Q43");
+        setHolding(kEast, kHearts, "A9");
+        setHolding(kWest, kHearts, "2");
+        setPlayed(kHearts, "876");
+        setHolding(kSouth, kDiamonds, "3");
+        setHolding(kNorth, kDiamonds, row.northDiamonds);
+        setHolding(kNorth, kSpades, "");
+        setHolding(kNorth, kClubs, "");
+        const Exits x = run();
+        EXPECT_EQ(x.decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1,
+                  row.drawsWithKing);
+    }
+}
+
+TEST_F(DeclarerEarlyRulesTest, PartnersSingletonTrumpAndVoidInThePlannedSuitCashItForTheRuff) {
+    // Four hearts at the Advanced level, a diamond won last: North holds a singleton trump and
+    // no clubs, South's planned T-9-7-6-2 of clubs: South plays the club top card for North to
+    // ruff the next round. At the Basic level it does not.
+    struct Row {
+        const char* what;
+        Flag advanced;
+        bool cashesClub;
+    };
+    const Row rows[] = {
+        {"advanced", 1, true},
+        {"basic", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = row.advanced;
+        setHolding(kNorth, kHearts, "Q");
+        setHolding(kEast, kHearts, "AJ94");
+        setHolding(kSouth, kClubs, "T9762");
+        setHolding(kNorth, kClubs, "");
+        markStarted(kClubs);
+        const Exits x = run();
+        EXPECT_EQ(x.decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 1,
+                  row.cashesClub);
+    }
+}
+
+TEST_F(DeclarerEarlyRulesTest, LastTrumpOutWithPartnersLongSuitToRunLeadsLowInTrumps) {
+    // Four hearts, the last trump out and trumps safe: North's A-Q-x-x of spades, the longest
+    // suit, runs with South's K-J-x, and North's four spades and South's five trumps make the
+    // contract: South leads its lowest trump. With two trumps out it does not.
+    struct Row {
+        const char* what;
+        std::string_view westHearts, played;
+        bool lowTrump;
+    };
+    const Row rows[] = {
+        {"one trump out", "", "A876", true},
+        {"two trumps out", "3", "A87", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.trumpSafetyFlag = 1;
+        g.tricksPlayed = 4;
+        g.nsTricksWon = 3;
+        g.countedLongestSuit = kSpades;
+        setHolding(kSouth, kHearts, "KJT95");
+        setHolding(kNorth, kHearts, "Q43");
+        setHolding(kEast, kHearts, "2");
+        setHolding(kWest, kHearts, row.westHearts);
+        setPlayed(kHearts, row.played);
+        setHolding(kSouth, kSpades, "KJ2");
+        setHolding(kNorth, kSpades, "AQ43");
+        const Exits x = run();
+        EXPECT_EQ(x.decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 5,
+                  row.lowTrump);
+    }
+}
+
+}  // namespace

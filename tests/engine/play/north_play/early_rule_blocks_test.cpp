@@ -69,4 +69,77 @@ TEST_F(EarlyRuleBlocksTest, PartnersTrumpsOutlastingTheOpponentsRememberTrumps) 
     }
 }
 
+TEST_F(EarlyRuleBlocksTest, SlamSeatOutOfTrumpsCashesTheKingOfTheSuitPartnerRuffs) {
+    // Six hearts, South out of trumps with one trump out against North's queen: with spades to
+    // cash from partner's ace, and the side's planned A-K-Q of clubs untouched, at the
+    // Advanced level South first cashes the diamond king (the ace out), setting up the queen
+    // while North, void in diamonds, can ruff. At the Basic level it does not.
+    struct Row {
+        const char* what;
+        Flag advanced;
+        bool cashesClubs;
+    };
+    const Row rows[] = {
+        {"advanced", 1, true},
+        {"basic", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        g.levelAdvanced = row.advanced;
+        g.tricksPlayed = 4;
+        g.nsTricksWon = 4;
+        g.solidSuitRunNsBySuit[kHearts].flag = 1;
+        g.solidSuitRunNsBySuit[kClubs].flag = 1;
+        setHolding(kSouth, kHearts, "");
+        setHolding(kNorth, kHearts, "Q43");
+        setHolding(kEast, kHearts, "9");
+        setPlayed(kHearts, "AKJT87652");
+        setHolding(kSouth, kSpades, "K32");
+        setHolding(kNorth, kSpades, "A54");
+        setHolding(kSouth, kClubs, "AKQ");
+        setHolding(kNorth, kClubs, "32");
+        setHolding(kSouth, kDiamonds, "KQ2");
+        setHolding(kNorth, kDiamonds, "");
+        setHolding(kEast, kDiamonds, "A9");
+        g.playMemoSuitB = kNoSuit;
+        g.chosenSuitMemo = kSpades;
+        const Flag decided = run();
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kDiamonds && g.chosenCardIndex == 1 &&
+                      g.chosenSuitMemo == 0,
+                  row.cashesClubs);
+    }
+}
+
+TEST_F(EarlyRuleBlocksTest, SlamNoPlanForAnUntouchedFiveCardSuitOfTopHonours) {
+    // Six hearts with nine trumps: South's A-K-x of spades opposite North's queen doubleton,
+    // five cards of top honours untouched, is not planned for partner: the plan is dropped
+    // and the remaining blocks are skipped. With North's Q-x-x the suit is no short-suit plan
+    // and the earlier plan stays.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        bool planDropped;
+    };
+    const Row rows[] = {
+        {"partner's queen doubleton", "Q4", true},
+        {"partner's queen third", "Q43", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        markStarted(kHearts);
+        setHolding(kSouth, kSpades, "AK2");
+        setHolding(kNorth, kSpades, row.northSpades);
+        g.ourSuitLengths[kSpades] = 3 + static_cast<int>(row.northSpades.size());
+        g.suitChoiceFlags[1] = 0;
+        g.planSuit = kDiamonds;
+        g.planSeat = kSouth;
+        run();
+        EXPECT_EQ(g.planSuit == 0 && g.planSeat == 0, row.planDropped);
+    }
+}
+
 }  // namespace

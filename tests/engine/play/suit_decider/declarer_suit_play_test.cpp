@@ -734,4 +734,290 @@ TEST_F(DeclarerSuitPlayTest, SlamWithTheSeatsAceCashedTheTopTrumpWhilePartnersSu
     }
 }
 
+TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTheSeatWithTheMasterSetsUpTheSuitToCash) {
+    // The left-hand opponent is out of trumps and the seat holds the master trump: the suit
+    // to set up (spades, every outstanding card ours) is played from its low card. In a slam,
+    // the seat's singleton trump ace is cashed first while a side master waits. Without the
+    // master trump nothing is decided here.
+    struct Row {
+        const char* what;
+        char level;
+        std::string_view southHearts, northHearts, eastHearts;
+        Flag decided;
+        Suit suit;
+        int card;
+    };
+    const Row rows[] = {
+        {"the low spade", '4', "AK65", "T43", "QJ", 1, kSpades, 4},
+        {"no master trump", '4', "QJ65", "T43", "AK", 0, kNoSuit, 0},
+        {"slam, the bare trump ace", '6', "A", "T543", "KQJ6", 1, kHearts, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, row.level);
+        markStarted(kHearts);
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 4;
+        g.trumpSafetyFlag = 1;
+        g.plannedSuitB = 0;
+        g.countedLongestSuit = kNoSuit;
+        trumps(row.southHearts, row.northHearts, "9872", row.eastHearts, "");
+        markVoidInTrumps(kWest);
+        g.lastTrickWinner = {kNine, kHearts, 0, kSouth};
+        sideSuits("AKQ5", "JT9", "K62", "Q84", "A7", "K83");
+        setPlayed(kSpades, "876432");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runCashingRules(e, decided);
+        ASSERT_EQ(decided, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, row.suit);
+            EXPECT_EQ(g.chosenCardIndex, row.card);
+        }
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, NineTrumpsWithTheHonoursSplitTheLongSuitHeadedByTheKingIsCashed) {
+    // Nine trumps, the seat's A-K of hearts opposite partner's doubleton: South's four spades
+    // headed by A-K over North's small three are cashed, clubs small in both hands for the
+    // way across. With the king of trumps elsewhere the rule does not apply.
+    struct Row {
+        const char* what;
+        std::string_view southHearts, eastHearts;
+        Flag decided;
+    };
+    const Row rows[] = {
+        {"ace-king of trumps", "AK765", "QJT9", 1},
+        {"ace without the king", "A8765", "KQJT", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.planTrickTarget = 9;
+        g.tricksPlayed = 1;
+        trumps(row.southHearts, "43", "", row.eastHearts, "92");
+        g.lastTrickWinner = {kAce, kHearts, 0, kSouth};
+        sideSuits("AK43", "652", "54", "732", "A", "KQ");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runSideSuitRules(e, decided);
+        ASSERT_EQ(decided, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, EarlyInASlamTheLastSideSuitToCashBesidePartnersThirdCard) {
+    // Six hearts, trumps untouched: South holds only spades beside its trumps, the longest
+    // suit, with partner's third card there; the seat plays the top card from the hand on
+    // lead. Once a trump has gone (the second played) the rule needs four gone.
+    struct Row {
+        const char* what;
+        std::string_view played;
+        Flag decided;
+    };
+    const Row rows[] = {
+        {"trumps untouched", "", 1},
+        {"two trumps gone", "T9", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '6');
+        markStarted(kHearts);
+        g.tricksPlayed = 1;
+        g.establishSuit = kHearts;
+        g.countedLongestSuit = kSpades;
+        g.plannedSuitB = 0;
+        g.trumpSafetyFlag = 1;
+        trumps("AKQJ5", "T32", row.played, "876", "");
+        g.lastTrickWinner = {kAce, kSpades, 0, kSouth};
+        setHolding(kSouth, kSpades, "KJ2");
+        setHolding(kNorth, kSpades, "AQ43");
+        setHolding(kNorth, kClubs, "542");
+        g.savedLeadSeat = kSouth;
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runSlamHonourRules(e, decided);
+        ASSERT_EQ(decided, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishAfterTheFirstTrickLowInTheSuitWonWherePartnerIsShorter) {
+    // Hearts the suit to establish, South's A-K-Q-J-x over North's three small, the current
+    // suit trumps: after the first trick, won in spades, South leads low from K-x-x-x-x
+    // towards North's doubleton and plans the trumps for North. With North's A-Q there the
+    // side holds the spade master and South does not.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        bool leadsLow;
+    };
+    const Row rows[] = {
+        {"partner's low doubleton", "32", true},
+        {"partner's ace-queen", "AQ", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.tricksPlayed = 1;
+        g.establishSuit = kHearts;
+        g.planMemoC = {};
+        trumps("AKQJ6", "432", "", "T98", "75");
+        g.lastTrickWinner = {kKing, kSpades, 0, kSouth};
+        setHolding(kSouth, kSpades, "K8765");
+        setHolding(kNorth, kSpades, row.northSpades);
+        const suit_decider::DeciderEntry e = entry();
+        g.curSuit = kHearts;
+        Flag decided = 0;
+        suit_decider::runTrumpEstablishRules(e, decided);
+        EXPECT_EQ(g.planMemoC[1] == kNorth && g.planMemoC[2] == kHearts, row.leadsLow);
+        if (row.leadsLow) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 5);
+        }
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishTheNineFourthUnderPartnersKingPlaysTheSecondTrump) {
+    // Four hearts, trumps to establish: South's Q-J-10-9-x under North's K-x-x with the ace
+    // out, and the ace of spades (the suit just won) still out too: South plays its second
+    // trump. With the eight fourth instead of the nine the rule does not apply.
+    struct Row {
+        const char* what;
+        std::string_view southTrumps;
+        bool secondTrump;
+    };
+    const Row rows[] = {
+        {"nine fourth", "QJT95", true},
+        {"eight fourth", "QJT85", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.tricksPlayed = 2;
+        g.establishSuit = kHearts;
+        g.savedLeadSeat = kSouth;
+        trumps(row.southTrumps, "K32", "", "A76", "4");
+        g.lastTrickWinner = {kKing, kSpades, 0, kSouth};
+        sideSuits("K52", "643", "K43", "Q65", "K4", "Q65");
+        setHolding(kEast, kSpades, "AQJ");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runTrumpControlRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 2,
+                  row.secondTrump);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, AtTheAdvancedLevelTheSingletonPartnerIsVoidInIsPlayedLateInAGame) {
+    // Four hearts after seven tricks, trumps to establish: South's singleton spade, North void
+    // in spades and holding trumps. At the Advanced level South plays the singleton for the
+    // ruff; at the Basic level the rule is not tried.
+    struct Row {
+        const char* what;
+        Flag advanced;
+        bool singleton;
+    };
+    const Row rows[] = {
+        {"advanced", 1, true},
+        {"basic", 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = row.advanced;
+        g.tricksPlayed = 7;
+        g.establishSuit = kHearts;
+        g.playMemoSuitC = 1;
+        g.planSuitCount = kNoSuit;
+        g.savedLeadSeat = kSouth;
+        trumps("KQJ", "T98", "", "A76", "");
+        g.lastTrickWinner = {kKing, kClubs, 0, kSouth};
+        sideSuits("5", "", "K43", "Q65", "", "");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runTrumpControlRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades && g.chosenCardIndex == 1,
+                  row.singleton);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTwoSuitedSeatCashesTheTopOfTheSuitToSetUp) {
+    // As above, South now holds only trumps and A-K-x of spades opposite North's Q-J-10, and
+    // North holds the club ace: South cashes its top spade rather than lead low. Without
+    // North's master elsewhere the low spade stands.
+    struct Row {
+        const char* what;
+        std::string_view northClubs;
+        int card;
+    };
+    const Row rows[] = {
+        {"partner's club ace", "A2", 1},
+        {"partner's low clubs", "32", 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 4;
+        g.trumpSafetyFlag = 1;
+        g.plannedSuitB = 0;
+        g.countedLongestSuit = kNoSuit;
+        g.drawTrumpsFlag = 0;
+        trumps("AK65", "T43", "9872", "QJ", "");
+        markVoidInTrumps(kWest);
+        g.lastTrickWinner = {kNine, kHearts, 0, kSouth};
+        sideSuits("AK2", "QJT", "", row.northClubs, "", "K83");
+        setPlayed(kSpades, "9876543");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runCashingRules(e, decided);
+        ASSERT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, row.card);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, AtTheAdvancedLevelInAGameTheSingletonPartnerCanRuffIsPlayedEarly) {
+    // Four hearts after three tricks, trumps to establish, nothing remembered: South's low
+    // singleton spade, North void in spades and holding trumps, is played for the ruff. With
+    // North holding a spade it is not.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        bool singleton;
+    };
+    const Row rows[] = {
+        {"partner void", "", true},
+        {"partner holds a spade", "8", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 3;
+        g.establishSuit = kHearts;
+        g.playMemoSuitC = 0;
+        g.planSuitCount = kNoSuit;
+        g.savedLeadSeat = kSouth;
+        trumps("KQJ", "T98", "", "A76", "");
+        g.lastTrickWinner = {kKing, kClubs, 0, kSouth};
+        sideSuits("5", row.northSpades, "K43", "Q65", "", "");
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runTrumpControlRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades && g.chosenCardIndex == 1,
+                  row.singleton);
+    }
+}
+
 }  // namespace

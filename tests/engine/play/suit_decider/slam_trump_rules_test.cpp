@@ -5,6 +5,7 @@
 #include "engine/play/suit_decider/decider_entry.h"
 #include "engine/play/suit_decider/declarer_suit_play.h"
 #include "tests/engine/play/suit_decider/decider_position.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -280,6 +281,75 @@ TEST_F(SlamTrumpRulesTest, NineFifthOfTrumpsCashesTheAceKingOppositePartnersSmal
         EXPECT_EQ(end == LeadRulesEnd::StepT && decided == 1 && g.chosenSuit == kSpades &&
                       g.chosenCardIndex == 1,
                   row.cashesSpade);
+    }
+}
+
+TEST_F(SlamTrumpRulesTest, OneTrumpOutTheSeatLeadsLowInALongSuitWhoseTopCardsAreOurs) {
+    // Four hearts, one trump out under declarer's A-K-Q: South's A-K-Q-x-x of clubs opposite
+    // North's J-10-9, nothing played there, is led from the low card and remembered. With
+    // the club nine out the suit is not solid to the nine and the rule does not apply.
+    struct Row {
+        const char* what;
+        std::string_view northClubs, eastClubs;
+        bool leadsLowClub;
+    };
+    const Row rows[] = {
+        {"clubs solid to the nine", "JT9", "87", true},
+        {"the club nine out", "JT8", "97", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.lastTrickWinner = {kAce, kHearts, 0, kSouth};
+        trumps("AKQ", "32", "JT98764", "5", "");
+        quietSideSuits();
+        setHolding(kSouth, kClubs, "AKQ32");
+        setHolding(kNorth, kClubs, row.northClubs);
+        setHolding(kEast, kClubs, row.eastClubs);
+        Flag decided = 0;
+        const LeadRulesEnd end = runStage(decided);
+        EXPECT_EQ(end == LeadRulesEnd::StepX && decided == 1 && g.chosenSuit == kClubs &&
+                      g.chosenCardIndex == 5 && g.chosenSuitMemo == kClubs,
+                  row.leadsLowClub);
+    }
+}
+
+TEST_F(SlamTrumpRulesTest, EarlyWithTwoAcesTheAceTenSuitOppositePartnersJackThirdAfterTheirLastBid) {
+    // Four hearts after two tricks, nine trumps safe, four trumps gone and partner out of
+    // them: with two aces in hand and the right-hand opponent the last to bid, South plays
+    // the ten of A-10-x opposite North's J-9-x in spades, planned for North. After the
+    // left-hand opponent's bid the rule does not apply.
+    struct Row {
+        const char* what;
+        const char* theirBid;
+        bool playsTen;
+    };
+    const Row rows[] = {
+        {"their bid on the right", "2dE", true},
+        {"their bid on the left", "2dW", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.tricksPlayed = 2;
+        g.planTrickTarget = 9;
+        g.trumpSafetyFlag = 1;
+        g.bidderSeat = kSouth;
+        setCall(g.ewLastBid, row.theirBid);
+        g.lastTrickWinner = {kJack, kDiamonds, 0, kSouth};
+        trumps("AKQ65", "8", "JT92", "74", "3");
+        setHolding(kSouth, kSpades, "AT5");
+        setHolding(kNorth, kSpades, "J92");
+        setHolding(kEast, kSpades, "KQ");
+        setHolding(kSouth, kDiamonds, "J3");
+        setHolding(kSouth, kClubs, "K42");
+        setHolding(kNorth, kClubs, "Q53");
+        southUnderEvaluation();
+        Flag decided = 0;
+        const LeadRulesEnd end = runStage(decided);
+        EXPECT_EQ(end == LeadRulesEnd::StepX && decided == 1 && g.chosenSuit == kSpades &&
+                      g.chosenCardIndex == 2 && g.planSuit == kSpades && g.planSeat == kNorth,
+                  row.playsTen);
     }
 }
 
