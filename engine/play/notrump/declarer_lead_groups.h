@@ -30,3 +30,8 @@ LeadFlow declarerLeadGroup10(const DeclarerLeadTerms& t, Flag& decided);
 LeadFlow declarerLeadGroup11(const DeclarerLeadTerms& t, Flag& decided);
 // Advanced finders, the kept notrump suit, the evaluated suit and the honour-holding ladder.
 LeadFlow declarerLeadGroup12(const DeclarerLeadTerms& t, Flag& decided);
+// The kept notrump suit, the plan for partner, the honour scan, then the establishing suit, a
+// suit the leader holds all the outstanding cards of, the second-card lead and the ruff plan.
+LeadFlow declarerLeadGroup12End(const DeclarerLeadTerms& t, Flag& decided);
+// The same from the rules on the establishing suit on.
+LeadFlow declarerLeadEstablishRules(const DeclarerLeadTerms& t, Flag& decided);

@@ -48,7 +48,7 @@ constexpr GroupRules kGroups[] = {
     declarerLeadGroup1, declarerLeadGroups2To4, declarerLeadGroup5,
     declarerLeadGroup6, declarerLeadGroup7,     declarerLeadGroup8,
     declarerLeadGroup9, declarerLeadGroup10,    declarerLeadGroup11,
-    declarerLeadGroup12,
+    declarerLeadGroup12, declarerLeadGroup12End,
 };
 // Where the memo-suit and plan-suit rules stand in the list.
 constexpr std::size_t kGroup9Index = 6;
@@ -86,7 +86,10 @@ void chooseNotrumpLeadSuit(Flag& decided) {
         if (flow == LeadFlow::Return) return;
         if (flow == LeadFlow::ToGroup9) i = kGroup9Index - 1;
         if (flow == LeadFlow::ToGroup12) i = kGroup12Index - 1;
-        if (flow == LeadFlow::ToEstablish) break;
+        if (flow == LeadFlow::ToEstablish) {
+            if (declarerLeadEstablishRules(t, decided) == LeadFlow::Return) return;
+            break;
+        }
     }
     g.curSuit = w;
 }

@@ -74,3 +74,34 @@ TEST_F(DeclarerLeadGroup12Test, TheSingletonKingFinderSkipsALongFit) {
 }
 
 }  // namespace
+
+namespace {
+
+// South's ten spades from the ace; both opponents follow to the ace, West to the king as well.
+constexpr std::string_view kAllSpadesLeft =
+    "N:.A543.A542.A8543 2.KQ76.KQ76.KQ76 AKQJT98765.2.3.2 43.JT98.JT98.JT9";
+
+TEST_F(DeclarerLeadGroup12Test, ASuitWhoseOutstandingCardsTheLeaderHoldsIsLedFromTheTop) {
+    struct Case {
+        int tricks;
+        bool holdsAll;
+    };
+    // After the king the last spade out has gone; after the ace alone West still holds one.
+    for (const Case& c : {Case{2, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.tricks);
+        if (c.tricks == 2) {
+            start(kAllSpadesLeft, '3', {{"S3", "H3", "S2", "SA"}, {"SK", "S4", "H4", "D6"}});
+        } else {
+            start(kAllSpadesLeft, '3', {{"S3", "H3", "S2", "SA"}});
+        }
+        ASSERT_EQ(g.curSeat, kSouth);
+        g.establishSuit = kNoSuit;
+        Flag decided = 0;
+        const LeadFlow flow = declarerLeadEstablishRules(terms, decided);
+        const bool topSpade = flow == LeadFlow::Return && decided != 0 &&
+                              g.chosenSuit == kSpades && g.chosenCardIndex == 1;
+        EXPECT_EQ(topSpade, c.holdsAll);
+    }
+}
+
+}  // namespace
