@@ -48,7 +48,7 @@ constexpr GroupRules kGroups[] = {
     declarerLeadGroup1, declarerLeadGroups2To4, declarerLeadGroup5,
     declarerLeadGroup6, declarerLeadGroup7,     declarerLeadGroup8,
     declarerLeadGroup9, declarerLeadGroup10,    declarerLeadGroup11,
-    declarerLeadGroup12, declarerLeadGroup12End,
+    declarerLeadGroup12, declarerLeadGroup12End, declarerLeadGroup12Last,
 };
 // Where the memo-suit and plan-suit rules stand in the list.
 constexpr std::size_t kGroup9Index = 6;
@@ -88,6 +88,7 @@ void chooseNotrumpLeadSuit(Flag& decided) {
         if (flow == LeadFlow::ToGroup12) i = kGroup12Index - 1;
         if (flow == LeadFlow::ToEstablish) {
             if (declarerLeadEstablishRules(t, decided) == LeadFlow::Return) return;
+            if (!decided && declarerLeadGroup12Last(t, decided) == LeadFlow::Return) return;
             break;
         }
     }

@@ -105,3 +105,33 @@ TEST_F(DeclarerLeadGroup12Test, ASuitWhoseOutstandingCardsTheLeaderHoldsIsLedFro
 }
 
 }  // namespace
+
+namespace {
+
+// The side's Q-J-10-9 of hearts with the ace and king out; South wins West's club lead.
+constexpr std::string_view kQueenJackSouth =
+    "N:543.T983.A54.Q42 QJT9.AK5.QJT.JT9 AK2.QJ42.K76.AK3 876.76.9832.8765";
+// North holds the queen-jack, South the ten-nine.
+constexpr std::string_view kQueenJackNorth =
+    "N:543.QJ83.A54.Q42 QJT9.AK5.QJT.JT9 AK2.T942.K76.AK3 876.76.9832.8765";
+
+TEST_F(DeclarerLeadGroup12Test, QueenJackWithTheAceKingOutLeadsTheTopFromTheHonoursElseLow) {
+    struct Case {
+        std::string_view pbn;
+        Rank card;
+    };
+    for (const Case& c : {Case{kQueenJackSouth, kQueen}, Case{kQueenJackNorth, kTwo}}) {
+        SCOPED_TRACE(c.pbn);
+        start(c.pbn, '6', {{"C8", "C2", "C9", "CA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        g.establishSuit = kNoSuit;
+        g.notrumpLeadSuit = 0;
+        Flag decided = 0;
+        EXPECT_EQ(declarerLeadGroup12Last(terms, decided), LeadFlow::Return);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(chosenRank(), c.card);
+    }
+}
+
+}  // namespace
