@@ -265,7 +265,9 @@ bool afterOurThreeNotrumpAdvanced(ContestedSecondLocals& s) {
     }
     threeLevelNotrumpAnswer(s.strain, s.decided);
     if (!s.decided) return true;
-    if (!isStrainChar(s.strain) && !g.keepContractMark) {
+    // A decision without a strain is a pass, unless it doubled or redoubled: then the double
+    // is closed below like a bid.
+    if (!isStrainChar(s.strain) && !g.keepContractMark && !g.doubleMark) {
         passWithKeepMark();
         return true;
     }

@@ -112,14 +112,17 @@ bool weakHandsOrHighLevels(ContestedSecondLocals& s, bool& goToLevelChoice) {
             contestedBid(s, level, longerMinor(), kDecidedBid);
             return true;
         }
-        // Equal minors: the cue bid of their suit asks partner to choose.
+        // Equal minors: the cue bid of their suit asks partner to choose; with no suit of
+        // theirs to bid, pass.
+        const bool overTheirTransfer = g.auctionFlagC && s.theirBidStrain == kNotrumpLetter;
+        const char cue = overTheirTransfer ? theirTransferTargetSuit() : s.theirBidStrain;
+        if (!isSuitLetter(cue)) {
+            passWithKeepMark();
+            return true;
+        }
         setOurSideFlagB();
         if (g.alertConsultM) g.callAlertFlags[kAlertConsultManual] = 1;
-        if (g.auctionFlagC && s.theirBidStrain == kNotrumpLetter) {
-            contestedBid(s, '1', theirTransferTargetSuit(), kPlainBid);
-        } else {
-            contestedBid(s, level, s.theirBidStrain, kPlainBid);
-        }
+        contestedBid(s, overTheirTransfer ? '1' : level, cue, kDecidedBid);
         return true;
     }
     // No minor chosen: pass.

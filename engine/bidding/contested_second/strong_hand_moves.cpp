@@ -157,11 +157,13 @@ bool otherStrongHands(ContestedSecondLocals& s) {
         contestedBid(s, '1', s.mainSuitLetter, kPlainBid);
         return true;
     }
-    // 10. At most eleven points with support: raise, by how much the auction says.
+    // 10. At most eleven points with support: raise, by how much the auction says. Three
+    // cards support only our side's major (or notrump) bid headed by the jack.
     const bool ourBidMajorOrNotrump = s.ourBidStrainIndex >= 0 && s.ourBidStrainIndex <= 2;
-    if (g.bidderPoints <= 11 && s.ourCallLevel <= '3' &&
-        (length >= 4 ||
-         (length == 3 && ourBidMajorOrNotrump && workRank(s.ourBidStrainIndex, 1) >= kJack))) {
+    const bool raiseSupport =
+        length >= 4 ||
+        (length == 3 && ourBidMajorOrNotrump && workRank(s.ourBidStrainIndex, 1) >= kJack);
+    if (g.bidderPoints <= 11 && s.ourCallLevel <= '3' && raiseSupport) {
         if (partnerLast() && length >= 6 && s.ourBid[kCallLetter] == partnerLetter()) {
             raiseOurCallSuit(false, ourBidMajorOrNotrump, !ourBidMajorOrNotrump, s.strain);
         } else if (g.levelAdvanced && g.callLevel == '3' && g.combinedPoints >= 11) {
@@ -242,8 +244,8 @@ bool otherStrongHands(ContestedSecondLocals& s) {
         contestedAceAsk(s);
         return true;
     }
-    // 18. Twelve to fifteen points with support: the raise or the jump.
-    if (g.bidderPoints >= 12 && g.bidderPoints <= 15 && support(s) &&
+    // 18. Twelve to fifteen points with support as above: the raise or the jump.
+    if (g.bidderPoints >= 12 && g.bidderPoints <= 15 && raiseSupport &&
         (g.callLevel <= '3' || (g.callLevel == '4' && ours >= g.callStrain && !partnerLast()))) {
         if (g.callLevel == '4' || (s.ourCallLevel == '3' && isMajorLetter(ours)) ||
             (g.callLevel == '3' && !partnerLast() && ours < g.callStrain)) {

@@ -7,6 +7,7 @@
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/takeout_double_answers.h"
+#include "engine/bidding/opener_rebid/raise_partners_last_strain.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -80,6 +81,15 @@ void suitWithoutTheirRecord(LevelChoice& c) {
     }
     // 9. Decided: the three-level rule; else on.
     if (!c.decided) {
+        // 10. Our side's major (or notrump) again with seventeen or eighteen points: the
+        // raise of partner's strain.
+        const bool ourMajorOrNotrump = c.strain == kHeartLetter || c.strain == kSpadeLetter ||
+                                       c.strain == kNotrumpLetter;
+        if (c.strain == c.ourBid && ourMajorOrNotrump && g.bidderPoints >= 17 &&
+            g.bidderPoints <= 18) {
+            raisePartnersLastStrain(c.decided, c.strain);
+            return;
+        }
         // 11. A seven-card major worth ten tricks with its length: game.
         const std::int32_t longSuit = longestSuit();
         const std::int32_t longLength = longestSuitLength();

@@ -41,6 +41,7 @@ struct RebidState {
     char theirStrain = kUnset;
     std::int32_t losers = 0;
     bool sixPlus = false;
+    Suit cursor = 0;  // the suit cursor the minor rules test: their suit, or spades
 };
 
 bool isMinor(std::int32_t suit) { return suit == kClubs || suit == kDiamonds; }
@@ -352,7 +353,7 @@ bool longSuitsWithTheirSuitHeld(RebidState& r) {
         const bool overTheirMinor =
             r.theirStrain == minor ? g.combinedPoints >= 19 && r.ourBidStrain != minor
                                    : r.ourBidStrain != minor;
-        if (r.theirBidStrain != minor && g.curSuit != row.otherSuit &&
+        if (r.theirBidStrain != minor && r.cursor != row.otherSuit &&
             r.ourBidStrain != r.theirStrain && overTheirMinor && g.bidderPoints >= 12 &&
             g.callLevel <= row.topLevel && lengthOf(minor) >= 4) {
             const bool extras =
@@ -490,9 +491,12 @@ void mainBranch(RebidState& r) {
         requestPass(r);
         penaltyPass = true;
     }
+    r.cursor = g.curSuit;
     // 2 and 3. The four-card major partner's double shows, at the level the level chooser
-    // sets.
+    // sets. The search through the majors leaves the cursor on spades.
     if (!penaltyPass && !r.decided) {
+        g.curSuit = kSpades;
+        r.cursor = kSpades;
         const char major = fourCardMajor(r);
         if (major != kNoStrain) {
             r.chosen = major;

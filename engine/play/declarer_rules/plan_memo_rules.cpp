@@ -19,8 +19,8 @@
 #include "engine/play/north_defence/declarer_rule_tests.h"
 #include "engine/play/north_defence/planned_play_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
-#include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/exit_suit.h"
@@ -39,8 +39,8 @@ using declarer_reads::dealt;
 using declarer_reads::located;
 using declarer_reads::nonePlayed;
 using declarer_reads::own;
-using declarer_reads::playedAtLeast;
 using declarer_reads::partners;
+using declarer_reads::playedAtLeast;
 
 using declarer_card::chooserInCurrent;
 using declarer_card::commitTop;
@@ -138,7 +138,7 @@ bool twoTrumpsOutLowTrump(const MainState& st, Flag& decided) {
 //     last trick's suit.
 void dummyQueenSuitWithTrumpsDrawn(const MainState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
-    if (!g.levelAdvanced || g.strainCharA != seatLetter(st.partner) || !st.trumpsLocated) return;
+    if (!g.levelAdvanced || g.strainCharA != partnerLetter() || !st.trumpsLocated) return;
     const Suit queenSuit = dummyQueenSuit();
     if (!inSuitRange(queenSuit) && !holdsMasterCard()) return;
     commitTop(inSuitRange(queenSuit) ? queenSuit : st.savedSuit, decided);
@@ -165,7 +165,8 @@ bool kingSecondForPartner(const MainState& st, Flag& decided) {
     }
     if (found == kNoSuit) return false;
     g.chosenSuit = found;
-    g.planMemoD = {s0, st.partner};
+    g.planMemoD[1] = s0;
+    g.planMemoD[2] = st.partner;
     commitTop(found, decided);
     return decided != 0;
 }
@@ -218,9 +219,9 @@ void shortHandRuffRules(const MainState& st, Flag& decided) {
     //     out: the seat's singleton where partner holds the queen third.
     if (s0 != t && !g.levelBasic && st.tricks < 3 && s0 == g.planSideSuit &&
         own(s0, 2) != kNoCard && partners(s0, 2) != kNoCard && own(s0, 1) <= kJack &&
-        partners(s0, 1) <= kJack && g.callLevel <= '5' && !located(t, kAce) &&
-        !located(t, kKing) && st.moreTrumps && pickSideSingleton() &&
-        partners(chosen(), 3) == kQueen && playLowest(chosen(), decided)) {
+        partners(s0, 1) <= kJack && g.callLevel <= '5' && !located(t, kAce) && !located(t, kKing) &&
+        st.moreTrumps && pickSideSingleton() && partners(chosen(), 3) == kQueen &&
+        playLowest(chosen(), decided)) {
         return;
     }
     // Y4. High trumps in both hands after the opponents' honours on the left, the long suit
@@ -228,15 +229,15 @@ void shortHandRuffRules(const MainState& st, Flag& decided) {
     g.curSuit = e;
     if (!decided && dealt(t, 1) > kJack && partners(t, 1) > kJack && !located(t, kAce) &&
         ourSideFlagF() && honourPointsPlayedByLho() > 7 && sidePlannedCurrentSuit() &&
-        ourSideDealtTopHonours(e, false) && ourSideHoldsTopCards(false) &&
-        lastOpponentBidByLho() && chooserInCurrent(decided)) {
+        ourSideDealtTopHonours(e, false) && ourSideHoldsTopCards(false) && lastOpponentBidByLho() &&
+        chooserInCurrent(decided)) {
         return;
     }
     if (s0 != t && st.tricks < 3) {
         // Y5a. Eight trumps with the long suit untouched: lead towards partner's ace and plan
         //      the trumps from this seat.
-        if (g.trumpFitLength == 8 && nonePlayed(e) && !g.trumpSafetyFlag &&
-            own(t, 1) > kJack && partners(t, 1) > kJack && !g.levelBasic) {
+        if (g.trumpFitLength == 8 && nonePlayed(e) && !g.trumpSafetyFlag && own(t, 1) > kJack &&
+            partners(t, 1) > kJack && !g.levelBasic) {
             const Suit x = suitUnderPartnersAce(st);
             if (inSuitRange(x) && own(x, 1) != kNoCard) {
                 g.chosenSuit = x;

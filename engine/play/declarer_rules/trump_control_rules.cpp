@@ -136,7 +136,7 @@ bool ruffingHandRules(const TrumpState& st, Flag& decided) {
     // 7. Late, the right-hand opponent bid last at a high level: lead a long suit not yet
     //    played; otherwise keep an exit suit for rule 9.
     const bool highBid = theirLastBid(kCallLevel) > '2' ||
-                         (!blank(g.gambling3NtLetter()) && !blank(theirSeatMark())) ||
+                         (!blank(g.weakJumpOvercallLetter()) && !blank(theirSeatMark())) ||
                          ourSideFlagF();
     const bool rule7 = st.tricks >= 5 && opponentsLastBidByRho() && highBid &&
                        !opponentsWouldSetWith(3, false) && pickLongSuitNotYetPlayed();

@@ -337,12 +337,13 @@ bool withoutMasterTrumpRules(const MainState& st, Flag& decided) {
         !lhoVoidInTrumps() && topOfCurrent(decided)) {
         return true;
     }
-    // c. The right-hand opponent's queen fell after a gambling 3NT on the left: the top trump.
+    // c. The right-hand opponent's queen fell after a weak jump overcall on the left: the top
+    //    trump.
     if (ourSideHoldsTopCards(false) && dealt(t, 1) > kQueen && playedAtLeast(t, 4) &&
         playedRank(t, 2) == kQueen && rankPlayedBySeat(kQueen, rhoOf(g.curSeat)) &&
         g.trumpFitLength == 9 && !g.trumpSafetyFlag && !located(t, kJack) &&
         partnerLengthIn(t) >= 3 && partners(t, 2) > kEight && own(t, 2) > kSeven &&
-        g.gambling3NtLetter() == seatLetter(lhoOf(g.curSeat)) && topOfCurrent(decided)) {
+        g.weakJumpOvercallLetter() == seatLetter(lhoOf(g.curSeat)) && topOfCurrent(decided)) {
         g.playMemoI = t;
         return true;
     }

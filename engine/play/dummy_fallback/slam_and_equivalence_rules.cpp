@@ -259,7 +259,7 @@ bool notedSuitRules(Fallback& f) {
     atLed(f);
     // 51. The trump plan after the queen fell, the right-hand opponent's alert noted.
     if (f.trumpContract && !f.accounted && !g.trumpSafetyFlag && g.planTrickTarget == 9 &&
-        playedRank(f.trumps, 2) == kQueen && g.callAlertFlags[42] == rhoSeatLetter() &&
+        playedRank(f.trumps, 2) == kQueen && g.weakJumpOvercallLetter() == rhoSeatLetter() &&
         g.playMemoI == f.trumps && master(f) && f.w() <= kTen && f.ledIsTrumps() &&
         f.d(1) != kNoCard && f.declarerWinning() && f.canBeat() && !followSuitPlan() &&
         !kingInPartnersLastSuit(f)) {

@@ -121,7 +121,7 @@ void leadSingletonInPartnersSuit(const ConventionalView& v, Flag& decided) {
                            partnerMadeJumpShift();
     const bool benjaminDiamonds = v.bs == kDiamondLetter && ourConvention("myBenjF");
     const bool overTheirTwo = v.bs != kClubLetter && theirSideFlagFBit() && !benjaminDiamonds;
-    if (!jumpShift && g.gambling3NtLetter() != partner && !overTheirTwo) return;
+    if (!jumpShift && g.weakJumpOvercallLetter() != partner && !overTheirTwo) return;
     if (dealtLength(v.partnersSuit) == 1 && dealtLength(g.trumpSuit) >= 1) {
         lead(v.partnersSuit, 1, decided);
     }

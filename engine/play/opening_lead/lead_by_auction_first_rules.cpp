@@ -109,7 +109,7 @@ void leadLowFromAceThirdOfTrumps(AuctionLeadState& s) {
 void leadLowForTheVoid(AuctionLeadState& s) {
     AGlobal& g = sharedGlobal();
     if (!g.levelAdvanced) return;
-    if (g.overcallMark != g.actingLetter && g.gambling3NtLetter() != g.actingLetter) return;
+    if (g.overcallMark != g.actingLetter && g.weakJumpOvercallLetter() != g.actingLetter) return;
     if (!pickSideSuitSeatIsVoidIn() || g.workSuitLengths[s.trumps] == 0) return;
     g.chosenSuit = s.longest;
     if (!inSuitRange(s.longest)) return;

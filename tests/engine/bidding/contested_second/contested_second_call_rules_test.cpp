@@ -43,6 +43,10 @@ protected:
             seat = seat % 4 + 1;
         }
         EXPECT_EQ(seat, kNorth) << "the auction must end with North to call";
+        if (theirHighestSuit != 0) {
+            actAs(kEast);
+            raiseOurHighestSuitBid(theirHighestSuit);
+        }
         actAs(kNorth);
         loadBidderHighCardPoints();
         g.bidDecidedFlag = 0;
@@ -60,6 +64,7 @@ protected:
 
     int pointsOverride = -1;  // North's points when set, in place of the valuation's
     char notrumpMarkSeat = 0;  // the seat of the notrump-sequence mark when set
+    char theirHighestSuit = 0;  // East-West's highest suit named, when set
 
     void runRows(Seat dealer, const std::vector<Row>& rows, bool theyOpenedTwo = false) {
         for (const Row& row : rows) {
@@ -271,6 +276,74 @@ TEST_F(ContestedSecondCallTest, SecondCallStageRaisesPartnersOvercall) {
     bidSecondCallAfterSuitBid();
     EXPECT_EQ(g.auctionHistory.back(), "3h") << history();
     EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+
+
+// Partner's 3NT doubled at the Advanced level: with the values to defend the redouble is the
+// one call made, not followed by a pass.
+TEST_F(ContestedSecondCallTest, RedoubleOfPartnersDoubledThreeNotrumpIsTheOnlyCall) {
+    g.levelAdvanced = 1;
+    const Row row{"partner's 3NT doubled, three suits held", "KQ2.KJ2.Q32.5432", {"3t", "X"}, 20,
+                  "RD"};
+    EXPECT_EQ(northCall(kSouth, row), row.expected) << history();
+    EXPECT_EQ(g.auctionHistory.size(), 3U) << history();
+}
+
+// Partner's 2NT over their notrump and transfer: with equal minors a weak hand cue-bids the
+// transfer suit as decided, not refused as a weak bid.
+TEST_F(ContestedSecondCallTest, EqualMinorsCueBidTheirTransferSuit) {
+    newBoard(kEast, "N:32.2.QJ532.KJ532 - - -");
+    for (const auto& [seat, text] : {std::pair{kEast, "1t"}, std::pair{kSouth, "2t"}}) {
+        g.bidDecidedFlag = 1;
+        call(seat, text);
+        recordContractAsSideBid();
+        recordOurLastBid();
+    }
+    call(kWest, "P");
+    g.ewLastBidStrain = kHeartLetter;
+    g.auctionFlagC = 1;
+    actAs(kNorth);
+    loadBidderHighCardPoints();
+    g.bidDecidedFlag = 0;
+    g.combinedPoints = 9;
+    char strain = kNoStrain;
+    contestedSecondCallRules(strain);
+    EXPECT_EQ(g.auctionHistory.back(), "3s") << history();
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+// Twelve to fifteen points opposite partner's minor overcall: three cards headed by the jack
+// are no support for the raise (only four cards are), so the strong-hand raise is not made.
+TEST_F(ContestedSecondCallTest, ThreeCardsAreNoSupportForPartnersMinor) {
+    const Row row{"three diamonds to the jack, twelve points", "32.AQ32.J32.KQ32",
+                  {"1s", "2d", "P"}, 14, ""};
+    EXPECT_NE(northCall(kEast, row), "4d") << history();
+}
+
+// Our 4NT over their four-level spades: partner's 4NT asks for the other major below the five
+// level; with their bid already at five the hand passes.
+TEST_F(ContestedSecondCallTest, OurFourNotrumpOverTheirMajor) {
+    theirHighestSuit = kSpadeLetter;
+    runRows(kEast, {
+        {"partner's 4NT over their four spades: five hearts", "2.QJ32.K432.5432",
+         {"4s", "4t", "P"}, 8, "5h"},
+        {"their five hearts over partner's 4NT: pass", "2.QJ32.K432.5432", {"4s", "4t", "5h"}, 8,
+         "P"},
+    });
+}
+
+// Their 3NT at the Advanced level over partner's four diamonds: three spades correct to four
+// spades, two spades pass once.
+TEST_F(ContestedSecondCallTest, OverTheirThreeNotrumpAtTheAdvancedLevel) {
+    g.levelAdvanced = 1;
+    runRows(kEast, {
+        {"three spades: four spades", "Q32.5432.32.5432", {"3t", "4d", "P"}, 6, "4s"},
+    });
+    g.levelAdvanced = 1;
+    const Row row{"two spades: one pass", "32.65432.32.5432", {"3t", "4d", "P"}, 6, "P"};
+    EXPECT_EQ(northCall(kEast, row), row.expected) << history();
+    EXPECT_EQ(g.auctionHistory.size(), 4U) << history();
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ protected:
     }
 };
 
-// Over their one spade: partner's double left in with a minor stack, notrump with their suit
-// held (2NT as a jump with nineteen), and the four-card major at the cheapest level.
+// Over their one-level overcall: partner's double left in with a minor stack, notrump with
+// their suit held (2NT as a jump with nineteen), and the four-card major at the cheapest level
+// (spades with both).
 TEST_F(RebidAfterNegativeDoubleTest, OverTheirOneLevelOvercall) {
     struct Case {
         std::string why;
@@ -55,6 +56,7 @@ TEST_F(RebidAfterNegativeDoubleTest, OverTheirOneLevelOvercall) {
         {"a balanced nineteen with spades well held: the jump to 2NT", "AQ2.K32.K32.AK32", "1s",
          "2t"},
         {"four hearts: the cheapest hearts", "32.AQ32.K32.KJ32", "1s", "1h"},
+        {"four of each major over their diamonds: spades", "AQ32.KJ32.K2.432", "1d", "1s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -81,6 +83,12 @@ TEST_F(RebidAfterNegativeDoubleTest, ThirdCallStageMakesTheRebid) {
     bidThirdCallAfterSuitBid();
     EXPECT_EQ(g.auctionHistory.back(), "2t") << history();
     EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+// Our heart opening over their clubs, four diamonds and seventeen HCP without a club stopper:
+// the long-suit rules leave the cursor on spades, so the diamonds are shown with the jump.
+TEST_F(RebidAfterNegativeDoubleTest, DiamondsJumpOverTheirClubs) {
+    EXPECT_EQ(northRebid("A2.AK32.KQJ2.432", "1h", "2c", 14), "4d") << history();
 }
 
 }  // namespace

@@ -58,4 +58,29 @@ TEST_F(FirstCallAcolRulesTest, EqualLengthsChooseByHonours) {
     }
 }
 
+// The other major than partner's fits the current level when it is long and strong enough to
+// play there; the current call is left as it was.
+TEST_F(FirstCallAcolRulesTest, OtherMajorFitsLevel) {
+    struct Case {
+        std::string north;
+        std::string partnersBid;
+        bool fits;
+    };
+    const std::vector<Case> cases = {
+        {"AKQJ9.32.432.432", "1h", true},
+        {"5432.K32.K32.K32", "1h", false},
+        {"32.AKQJ9.432.432", "1s", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.north + " over " + c.partnersBid);
+        newBoard(kSouth, "N:" + c.north + " - - -");
+        call(kSouth, c.partnersBid);
+        recordOurLastBid();
+        call(kWest, "2c");
+        actAs(kNorth);
+        EXPECT_EQ(otherMajorFitsLevel(), c.fits);
+        EXPECT_EQ(g.callStrain, kClubLetter);
+    }
+}
+
 }  // namespace

@@ -287,3 +287,347 @@ TEST_F(MainClosingRulesTest, LateThePlanSideSuitsMasterIsCashedWhilePartnerCanRu
     EXPECT_EQ(g.chosenSuit, kHearts);
     EXPECT_EQ(g.chosenCardIndex, 1);
 }
+
+TEST_F(MainClosingRulesTest, BelowGameTheSeatsLowSingletonWaitsForALowTrumpEqualToPartners) {
+    // The last trick was won in hearts, where South holds a low singleton under partner's
+    // A-Q-J; partner's single trump is equal to South's top trump only when it is the jack.
+    // The equality is read in trumps whatever the current suit (clubs, where North holds the
+    // ten and nine).
+    struct Case {
+        const char* name;
+        const char* northSpades;
+        bool lowTrump;
+    };
+    const Case cases[] = {
+        {"partner's jack under the K-Q: a low trump", "J", true},
+        {"partner's ten, the jack out: not this rule", "T", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '2');
+        g.lastTrickWinner = TheDeckRec{kAce, kHearts, 0, kNorth};
+        g.curSuit = kClubs;
+        setHolding(kSouth, kSpades, "KQ54");
+        setHolding(kNorth, kSpades, c.northSpades);
+        setHolding(kSouth, kHearts, "5");
+        setHolding(kNorth, kHearts, "AQJ32");
+        setHolding(kSouth, kClubs, "32");
+        setHolding(kNorth, kClubs, "T98");
+        setHolding(kSouth, kDiamonds, "76");
+        setHolding(kNorth, kDiamonds, "J54");
+        dealHoldings();
+        g.trumpFitLength = 5;
+        g.playMemoF = 0;
+        MainState st = state();
+        st.savedSuit = kHearts;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        const bool lowTrump = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 4;
+        EXPECT_EQ(lowTrump, c.lowTrump);
+    }
+}
+
+TEST_F(MainClosingRulesTest, TheEstablishmentRulesCashIsWithdrawnForTheSidesRememberedSuit) {
+    // Trumps drawn, South alone holds the last three clubs: the establishment rule cashes the
+    // ace, and the review withdraws the card when the side remembers another suit.
+    struct Case {
+        const char* name;
+        Suit remembered;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"nothing remembered: the ace of clubs", kNoSuit, 1},
+        {"clubs remembered: the ace of clubs", kClubs, 1},
+        {"hearts remembered: withdrawn, back to diamonds", kHearts, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "54");
+        setHolding(kNorth, kSpades, "32");
+        setPlayed(kSpades, "AKQJT9876");
+        g.nsTrumpsPlayed = 4;
+        g.ewTrumpsPlayed = 5;
+        setHolding(kSouth, kClubs, "AKQ");
+        setPlayed(kClubs, "JT98765432");
+        setHolding(kSouth, kHearts, "3");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kDiamonds, "2");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.rememberedSuitNs = c.remembered;
+        MainState st = state();
+        st.trumpsLocated = true;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        } else {
+            EXPECT_EQ(g.curSuit, kDiamonds);
+        }
+    }
+}
+
+TEST_F(MainClosingRulesTest, WithPartnerOutOfTrumpsAndOfTheLastSideSuitTheTopTrumpGoesFirst) {
+    // Trumps drawn, South holds two trumps and the last three clubs, partner none of either:
+    // the establishment rule cashes the clubs; with the top two clubs the review leads the top
+    // trump first and notes trumps.
+    struct Case {
+        const char* name;
+        const char* southClubs;
+        const char* clubsPlayed;
+        Suit suit;  // the suit of the card played
+    };
+    const Case cases[] = {
+        {"the A-K-Q of clubs: the top trump first", "AKQ", "JT98765432", kSpades},
+        {"the J-10-9 of clubs: the jack", "JT9", "AKQ8765432", kClubs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "54");
+        setPlayed(kSpades, "AKQJT987632");
+        g.nsTrumpsPlayed = 5;
+        g.ewTrumpsPlayed = 6;
+        setHolding(kSouth, kClubs, c.southClubs);
+        setPlayed(kClubs, c.clubsPlayed);
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.plannedSuitB = 0;
+        MainState st = state();
+        st.trumpsLocated = true;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        EXPECT_EQ(g.plannedSuitB, c.suit == kSpades ? kSpades : 0);
+    }
+}
+
+TEST_F(MainClosingRulesTest, AGameMarkedForItsHighTrumpsCarriesOnWithTrumps) {
+    // Four spades with three trumps out: the mark of three high trumps between the hands (the
+    // third play-flag byte; the second is the claim's) carries on with trumps unless a side
+    // suit is noted.
+    struct Case {
+        const char* name;
+        Flag highTrumps;  // the third play-flag byte
+        Flag claim;       // the second play-flag byte
+        Suit noted;       // the suit noted as chosen
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"three high trumps marked: a trump", 1, 0, kNoSuit, 1},
+        {"only the claim byte set: nothing", 0, 1, kNoSuit, 0},
+        {"a side suit noted: nothing", 1, 0, kHearts, 0},
+        {"trumps noted: a trump", 1, 0, kSpades, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kWest, kSpades, "A76");
+        setPlayed(kSpades, "JT98");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kSouth, kClubs, "J54");
+        setHolding(kNorth, kClubs, "Q3");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.playMemoSuitC = 0;
+        g.playFlagsE[3] = c.highTrumps;
+        g.playFlagsE[2] = c.claim;
+        g.chosenSuitMemo = c.noted;
+        g.suitChoiceFlags[1] = c.noted == kNoSuit ? 0 : 1;
+        Flag decided = 0;
+        closingRules(state(), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+        }
+    }
+}
+
+TEST_F(MainClosingRulesTest, OutOfTrumpsTheSeatsKingQueenJackOfTheLastTricksSuitReplacesTheCash) {
+    // Trumps drawn, South out of them and alone in clubs: the establishment rule cashes the
+    // clubs, and while the ace of diamonds is still out the review leads the king of the
+    // diamonds the last trick was won in, to knock the ace out first.
+    struct Case {
+        const char* name;
+        const char* westDiamonds;
+        const char* diamondsPlayed;
+        Suit suit;  // the suit of the card played
+    };
+    const Case cases[] = {
+        {"the ace of diamonds out: the king of diamonds", "A", "", kDiamonds},
+        {"the ace of diamonds gone: the ace of clubs", "", "A", kClubs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kNorth, kSpades, "32");
+        setPlayed(kSpades, "AKQJT987654");
+        g.nsTrumpsPlayed = 6;
+        g.ewTrumpsPlayed = 5;
+        setHolding(kSouth, kClubs, "AKQ");
+        setPlayed(kClubs, "JT98765432");
+        setHolding(kSouth, kDiamonds, "KQJ");
+        setHolding(kNorth, kDiamonds, "765");
+        setHolding(kWest, kDiamonds, c.westDiamonds);
+        setPlayed(kDiamonds, c.diamondsPlayed);
+        setWorkHolding(kDiamonds, "KQJ");
+        setHolding(kNorth, kHearts, "K54");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        MainState st = state();
+        st.trumpsLocated = true;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
+
+TEST_F(MainClosingRulesTest, EarlyTheClubOneLongerThanDummyIsLedLowBesideAHighSingleton) {
+    // Four spades, trumps out, South with fewer trumps than dummy, a singleton queen of hearts
+    // and K-J-x-x of clubs opposite dummy's nine-high three: under the noted count South
+    // leads a low club.
+    struct Case {
+        const char* name;
+        std::int32_t countSuit;  // playMemoSuitC
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"the count noted: a low club", 1, 1},
+        {"no count noted: nothing", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.curSuit = kSpades;
+        setHolding(kSouth, kSpades, "K2");
+        setHolding(kNorth, kSpades, "QJ43");
+        setHolding(kWest, kSpades, "A9");
+        setHolding(kEast, kSpades, "T8");
+        setPlayed(kSpades, "765");
+        setHolding(kSouth, kHearts, "Q");
+        setHolding(kNorth, kHearts, "432");
+        setHolding(kSouth, kClubs, "KJ32");
+        setHolding(kNorth, kClubs, "954");
+        setHolding(kSouth, kDiamonds, "T9");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        g.trumpFitLength = 6;
+        g.playMemoSuitC = c.countSuit;
+        Flag decided = 0;
+        closingRules(state(), decided);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.curSuit, kClubs);
+        }
+    }
+}
+
+TEST_F(MainClosingRulesTest, DummyPlansTheLongSuitAndCashesTheTopTrumpWhenItsThirdRoundHasGone) {
+    // North declares four spades with one trump out; South, dummy, holds the ten of clubs
+    // after the A-K-Q went and a loser in declarer's second suit, hearts: dummy plans the
+    // clubs and leads its top trump.
+    struct Case {
+        const char* name;
+        const char* clubsPlayed;
+        bool planned;
+    };
+    const Case cases[] = {
+        {"the A-K-Q of clubs gone: clubs planned, the top trump", "AKQ", true},
+        {"the A-K-9 of clubs gone: not this rule", "AK9", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '4');
+        setHolding(kSouth, kSpades, "Q2");
+        setHolding(kNorth, kSpades, "AK43");
+        setHolding(kWest, kSpades, "J");
+        setPlayed(kSpades, "T98765");
+        setHolding(kSouth, kHearts, "T5");
+        setHolding(kNorth, kHearts, "K9876");
+        setHolding(kSouth, kClubs, "T4");
+        setPlayed(kClubs, c.clubsPlayed);
+        setHolding(kSouth, kDiamonds, "32");
+        dealHoldings();
+        g.trumpFitLength = 6;
+        g.countedLongestSuit = kClubs;
+        g.planSuit = 0;
+        MainState st = state();
+        st.declarer = false;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        EXPECT_EQ(g.planSuit == kClubs, c.planned);
+        if (c.planned) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+            EXPECT_EQ(g.planSeat, kSouth);
+            EXPECT_EQ(g.planFlag, 1);
+            EXPECT_EQ(g.chosenSuitMemo, kClubs);
+        }
+    }
+}
+
+TEST_F(MainClosingRulesTest, ASmallSlamSwitchesToTheSeatsPlannedSuit) {
+    // Six spades, both tricks won, trumps drawn with one left in each hand, South alone in
+    // clubs and out of the diamonds the last trick was won in: the establishment rule cashes
+    // the clubs, and with the seat's own plan in hearts (clubs remembered) the review switches
+    // to the heart.
+    struct Case {
+        const char* name;
+        Suit remembered;  // playMemoL
+        Suit suit;        // the suit of the card played
+    };
+    const Case cases[] = {
+        {"clubs remembered: the planned heart", kClubs, kHearts},
+        {"nothing remembered: the ace of clubs", kNoSuit, kClubs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "5");
+        setHolding(kNorth, kSpades, "2");
+        setPlayed(kSpades, "AKQJT987643");
+        g.nsTrumpsPlayed = 7;
+        g.ewTrumpsPlayed = 4;
+        setHolding(kSouth, kClubs, "AKQ");
+        setPlayed(kClubs, "JT98765432");
+        setHolding(kSouth, kHearts, "3");
+        setHolding(kNorth, kHearts, "K54");
+        setHolding(kNorth, kDiamonds, "J87");
+        dealHoldings();
+        g.trumpFitLength = 9;
+        g.nsTricksWon = 2;
+        g.planSeat = kSouth;
+        g.planSuit = kHearts;
+        g.planFlag = 0;
+        g.playMemoL = c.remembered;
+        MainState st = state();
+        st.trumpsLocated = true;
+        Flag decided = 0;
+        ruffAndEstablishRules(st, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        EXPECT_EQ(g.planFlag, c.suit == kHearts ? 1 : 0);
+    }
+}

@@ -3,6 +3,7 @@
 // out. South declares four spades with North as dummy.
 #include "engine/play/declarer_rules/plan_memo_rules.h"
 
+#include "engine/core/valuation.h"
 #include "engine/play/north_defence/declarer_rule_tests.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 
@@ -149,6 +150,7 @@ TEST_F(PlanMemoRulesTest, DummyWithTrumpsDrawnCashesItsQueenSuit) {
         SCOPED_TRACE(c.name);
         SetUp();
         g.curSeat = kNorth;
+        g.bidderSeat = kNorth;
         g.actingLetter = 'N';
         g.strainCharA = c.declarerLetter;
         setHolding(kNorth, kSpades, "Q3");
@@ -207,6 +209,253 @@ TEST_F(PlanMemoRulesTest, EarlyWithTheOpponentsLongerInTrumpsASolidPlannedSuitGo
         if (!c.handedOver) {
             EXPECT_EQ(decided, 0);
             EXPECT_EQ(g.curSuit, kClubs);
+        }
+    }
+}
+
+TEST_F(PlanMemoRulesTest, EarlyWithTheOpponentsLongerInTrumpsTheSeatsSingletonGoesToPartnersAce) {
+    // The second trick, eight trumps dealt but the opponents now longer, the ace and king of
+    // trumps in the two hands and hearts untouched: the singleton diamond towards dummy's A-8-4,
+    // trumps planned from declarer. With the trump safety flag, or dummy's ace doubleton,
+    // nothing here.
+    struct Case {
+        const char* name;
+        Flag safety;
+        const char* northDiamonds;
+        bool leadsSingleton;
+    };
+    const Case cases[] = {
+        {"dummy's A-8-4: the singleton", 0, "A84", true},
+        {"trumps safe", 1, "A84", false},
+        {"dummy's A-8", 0, "A8", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "A5");
+        setHolding(kNorth, kSpades, "K43");
+        setHolding(kEast, kSpades, "QJT9");
+        setHolding(kWest, kSpades, "8762");
+        setHolding(kSouth, kHearts, "AKQ4");
+        setHolding(kNorth, kHearts, "65");
+        setHolding(kSouth, kClubs, "A62");
+        setHolding(kNorth, kClubs, "K74");
+        setHolding(kSouth, kDiamonds, "7");
+        setHolding(kNorth, kDiamonds, c.northDiamonds);
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.trumpSafetyFlag = c.safety;
+        Flag decided = 0;
+        planMemoRules(state(kHearts), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kDiamonds && g.chosenCardIndex == 1,
+                  c.leadsSingleton);
+        if (c.leadsSingleton) {
+            EXPECT_EQ(g.playRuleFlagB, 1);
+            EXPECT_EQ(g.chosenSuitMemo, kSpades);
+            EXPECT_EQ(g.planSuit, kSpades);
+            EXPECT_EQ(g.planSeat, kSouth);
+        }
+    }
+}
+
+TEST_F(PlanMemoRulesTest, EarlyWithTheLastTricksSuitNearlyRunTheSeatsKingSecondIsLed) {
+    // Eight clubs played, trumps not safe and the opponents longer in them: declarer's A-K-3
+    // of diamonds opposite dummy's singleton, the king second, is cashed from the top and the
+    // clubs noted for partner. With declarer's A-Q-3 (no king second) nothing here.
+    struct Case {
+        const char* name;
+        const char* southDiamonds;
+        bool cashes;
+    };
+    const Case cases[] = {
+        {"A-K-3 opposite the singleton", "AK3", true},
+        {"A-Q-3 opposite the singleton", "AQ3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "A5");
+        setHolding(kNorth, kSpades, "K43");
+        setHolding(kEast, kSpades, "QJT9");
+        setHolding(kWest, kSpades, "8762");
+        setHolding(kSouth, kHearts, "J984");
+        setHolding(kNorth, kHearts, "65");
+        setHolding(kSouth, kClubs, "A2");
+        setHolding(kNorth, kClubs, "K4");
+        setPlayed(kClubs, "QJT98765");
+        setHolding(kSouth, kDiamonds, c.southDiamonds);
+        setHolding(kNorth, kDiamonds, "4");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        Flag decided = 0;
+        planMemoRules(state(kHearts), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kDiamonds && g.chosenCardIndex == 1, c.cashes);
+        if (c.cashes) {
+            EXPECT_EQ(g.planMemoD[1], kClubs);
+            EXPECT_EQ(g.planMemoD[2], kNorth);
+        }
+    }
+}
+
+TEST_F(PlanMemoRulesTest, EarlyBothHandsVoidInASuitDeclarerPlansTheQueenFinesse) {
+    // Both hands void in diamonds, eight trumps dealt without the king beside declarer's ace
+    // doubleton, the opponents now longer in trumps: declarer cashes the ace of its A-K-4 of
+    // hearts (dummy short) and plans the hearts from its own hand. With dummy's king of trumps
+    // (ace and king dealt to the side) nothing here.
+    struct Case {
+        const char* name;
+        const char* northSpades;
+        const char* eastSpades;
+        bool plansHearts;
+    };
+    const Case cases[] = {
+        {"the trump king out", "943", "KQJT", true},
+        {"the trump king in dummy", "K43", "QJT9", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "A5");
+        setHolding(kNorth, kSpades, c.northSpades);
+        setHolding(kEast, kSpades, c.eastSpades);
+        setHolding(kWest, kSpades, "8762");
+        setHolding(kSouth, kHearts, "AK4");
+        setHolding(kNorth, kHearts, "65");
+        setHolding(kSouth, kClubs, "A62");
+        setHolding(kNorth, kClubs, "K74");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        Flag decided = 0;
+        planMemoRules(state(kClubs), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.plansHearts);
+        if (c.plansHearts) {
+            EXPECT_EQ(g.planSuit, kHearts);
+            EXPECT_EQ(g.planSeat, kSouth);
+            EXPECT_EQ(g.planFlag, 0);
+        }
+    }
+}
+
+TEST_F(PlanMemoRulesTest, EarlyThePlannedSuitLowInBothHandsTheSingletonGoesToPartnersQueenThird) {
+    // The second trick, the ace and king of trumps out, the side's planned clubs headed by the
+    // jack and the ten: declarer's singleton heart is led towards dummy's A-K-Q. Opposite
+    // dummy's A-K-2 nothing here.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        bool leadsHeart;
+    };
+    const Case cases[] = {
+        {"dummy's A-K-Q-2: the singleton", "AKQ2", true},
+        {"dummy's A-K-2", "AK2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "J95");
+        setHolding(kNorth, kSpades, "T8743");
+        setHolding(kEast, kSpades, "AK6");
+        setHolding(kWest, kSpades, "Q2");
+        setHolding(kSouth, kHearts, "5");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kSouth, kClubs, "J62");
+        setHolding(kNorth, kClubs, "T74");
+        setHolding(kSouth, kDiamonds, "A32");
+        setHolding(kNorth, kDiamonds, "K54");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.planSideSuit = kClubs;
+        Flag decided = 0;
+        planMemoRules(state(kDiamonds), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts, c.leadsHeart);
+    }
+}
+
+TEST_F(PlanMemoRulesTest, EarlyAThinGameWithTheQueenSecondOfTrumpsLeadsTheLowestTrump) {
+    // Four spades after West's bid and a passed East, the side's points thin in declarer's
+    // hand: declarer's K-Q-3 of trumps beside dummy's 9-5 leads the lowest trump, the three.
+    // When the last bid against us was East's, nothing here.
+    struct Case {
+        const char* name;
+        char bidder;
+        bool leadsLowTrump;
+    };
+    const Case cases[] = {
+        {"West bid last: the three", 'W', true},
+        {"East bid last", 'E', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "KQ3");
+        setHolding(kNorth, kSpades, "95");
+        setHolding(kEast, kSpades, "AJT8");
+        setHolding(kWest, kSpades, "7642");
+        setHolding(kSouth, kHearts, "A42");
+        setHolding(kNorth, kHearts, "K65");
+        setHolding(kSouth, kClubs, "A62");
+        setHolding(kNorth, kClubs, "K74");
+        setHolding(kSouth, kDiamonds, "832");
+        setHolding(kNorth, kDiamonds, "AK54");
+        dealHoldings();
+        g.trumpFitLength = 8;
+        g.ewLastBid[kCallLevel] = '2';
+        g.ewLastBid[kCallStrain] = 'h';
+        g.ewLastBid[kCallLetter] = c.bidder;
+        g.seatFlagA[seatIndexNSWE(kEast)] = 1;  // East a passed hand
+        g.seatHcp[kNorth] = 16;
+        g.seatHcp[kSouth] = 11;
+        g.bidderHcp = 5;
+        g.auctionCharC = 'S';
+        Flag decided = 0;
+        planMemoRules(state(kDiamonds), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades && g.chosenCardIndex == 3,
+                  c.leadsLowTrump);
+    }
+}
+
+TEST_F(PlanMemoRulesTest, EarlyTheLeftHandOpponentsHonoursShownTheSolidPlannedSuitIsPlayed) {
+    // After the opponents' two-level opening by West, who has shown more than a king in
+    // honours, with the trump ace out and high trumps in both hands: declarer plays its solid,
+    // planned hearts at once. With only seven points shown by West the hearts wait, and the
+    // side's card rules take the choice over.
+    struct Case {
+        const char* name;
+        std::int32_t westHonourPoints;
+        bool playsHearts;
+    };
+    const Case cases[] = {
+        {"eight points shown: a heart", 8, true},
+        {"seven points shown: the side's card rules", 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setHolding(kSouth, kSpades, "Q5");
+        setHolding(kNorth, kSpades, "K43");
+        setHolding(kEast, kSpades, "AJT9");
+        setHolding(kWest, kSpades, "8762");
+        setHolding(kSouth, kHearts, "AKQ4");
+        setHolding(kNorth, kHearts, "J5");
+        setHolding(kSouth, kClubs, "A62");
+        setHolding(kNorth, kClubs, "K74");
+        setHolding(kSouth, kDiamonds, "A32");
+        setHolding(kNorth, kDiamonds, "K54");
+        dealHoldings();
+        g.workHandSeat = kSouth;
+        loadHandForEvaluation();
+        g.trumpFitLength = 7;
+        markStarted(kHearts);
+        g.ewLastBid[kCallLevel] = '2';
+        g.ewLastBid[kCallStrain] = 'd';
+        g.ewLastBid[kCallLetter] = 'W';
+        g.nsSideMarkF = 1;
+        g.honourPointsPlayed[seatIndexNSEW(kWest)] = c.westHonourPoints;
+        Flag decided = 0;
+        planMemoRules(state(kHearts), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.playRuleFlagC == 0, c.playsHearts);
+        if (!c.playsHearts) {
+            EXPECT_EQ(g.playRuleFlagC, 1);
         }
     }
 }

@@ -209,6 +209,36 @@ TEST_F(DefenderSecondHandTest, DummysLastTrumpThroughGuardedQueen) {
     }
 }
 
+// 3NT by South: South wins the first heart and leads the five of spades towards dummy's
+// J-4-3 through West's A-10-2. West's five clubs, with East short in them and low, would set
+// the contract: at the Advanced level West takes the ace with the clubs planned; below it the
+// ace comes from a later rule and nothing is planned.
+constexpr const char* kAceWithClubsToSetUp =
+    "N:J43.AK32.K32.Q42 9876.654.9876.76 KQ5.QJT.AQJT.AKJ AT2.987.54.T9853";
+
+TEST_F(DefenderSecondHandTest, TheMasterWithASuitPartnerIsShortInToPlan) {
+    const struct {
+        const char* name;
+        Flag advanced;
+        Suit planSuit;
+        Seat planSeat;
+    } cases[] = {
+        {"Advanced: the ace, clubs planned", 1, kClubs, kWest},
+        {"Intermediate: the ace, no plan", 0, kNoSuit, kNoSeat},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setUpTrickTwo(kAceWithClubsToSetUp, kNoSuit, '3', {"H9", "H2", "H4", "HT"}, "S5");
+        g.levelAdvanced = c.advanced;
+        ASSERT_EQ(seatToPlay(), kWest);
+        const PlayContext ctx = runDefender(kSpades);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), "SA");
+        EXPECT_EQ(g.defencePlanSuit, c.planSuit);
+        EXPECT_EQ(g.defencePlanSeat, c.planSeat);
+    }
+}
+
 // Declarer's own turn is never the defender's.
 TEST_F(DefenderSecondHandTest, DeclarerSeatIsNotDecided) {
     setUpTrickTwo(kAceQueenOverJack, kNoSuit, '3', {"H9", "H2", "H4", "HT"}, "S2");
