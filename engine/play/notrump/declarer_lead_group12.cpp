@@ -9,11 +9,12 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_winner_count.h"
-#include "engine/play/card_choice/development_finders.h"
 #include "engine/play/declarer_rules/suit_choice_predicates.h"
 #include "engine/play/leading/opponents_out_suit.h"
+#include "engine/play/leading/tree_predicates.h"
 #include "engine/play/north_defence/notrump_suit_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
@@ -27,13 +28,13 @@
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
-#include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/card_choice_holdings.h"
+#include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
-#include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/notrump_suit_rules.h"
 #include "engine/play/support/partnership_holdings.h"
@@ -46,19 +47,24 @@
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/top_honour_pickers.h"
 #include "engine/play/support/void_suit_pickers.h"
-#include "engine/play/leading/tree_predicates.h"
 
 using namespace nt_lead;
 
 namespace {
 
-Suit ch() { return sharedGlobal().chosenSuit; }
+Suit ch() {
+    return sharedGlobal().chosenSuit;
+}
 
 // The top card of chosenSuit when the leader holds it; nothing is led from a void.
-bool commit(Flag& decided) { return card_action::playTop(ch(), decided); }
+bool commit(Flag& decided) {
+    return card_action::playTop(ch(), decided);
+}
 
 // The seat's card of curSuit by its holding.
-bool pick(Flag& decided) { return card_action::playInCurrent(decided); }
+bool pick(Flag& decided) {
+    return card_action::playInCurrent(decided);
+}
 
 // The leader's lowest card of chosenSuit, decided.
 bool lowDecide(Flag& decided) {
@@ -84,10 +90,14 @@ bool grandSlamEvaluatedKept() {
     return levelIs('7') && handPlayEvaluation(false) == g.playMemoL;
 }
 
-bool wouldSet() { return opponentsSetWithOne(); }
+bool wouldSet() {
+    return opponentsSetWithOne();
+}
 
 // Cards of curSuit the side holds with those played: twelve means one card is out.
-int sideAndPlayed() { return sideLengthInCurrentSuit() + playedCountInSuit(false); }
+int sideAndPlayed() {
+    return sideLengthInCurrentSuit() + playedCountInSuit(false);
+}
 
 // Rule 4: the kept notrump suit's card is reviewed at the start of the run of a long fit:
 // a singleton-side ruff plan, partner's queen under a bare king, or the lowest card when
@@ -114,8 +124,8 @@ void reviewNotedSuitCard(const DeclarerLeadTerms& t) {
             return;
         }
         const Suit s = levelAtMost('2') && hcpLow ? findSuitSingletonKing() : kNoSuit;
-        if (s > 0 && s != ch() && findSuitWithMasterForPlay(s) == 0 &&
-            rankOf(P, s, 1) == kQueen && lengthOf(P, s) >= 4) {
+        if (s > 0 && s != ch() && findSuitWithMasterForPlay(s) == 0 && rankOf(P, s, 1) == kQueen &&
+            lengthOf(P, s) >= 4) {
             g.chosenSuit = s;
             g.chosenCardIndex = 1;
             return;
@@ -218,10 +228,9 @@ void evaluatedSuitRules(const DeclarerLeadTerms& t, Flag& decided) {
     // f: late with the plan flag set: the card in a suit with one card out.
     const Suit cur = g.curSuit;
     if (t.tricks > 8 && t.planFlagSet && cur != 0 && lengthOf(L, cur) >= 2 &&
-        !ourSideHasMasterSequence() && !wouldSet() && oneCardOfSuitOut() &&
-        sideAndPlayed() == 12 && findSuitWithMasterForPlay(cur) == 0 &&
-        !ourSideHoldsTopCards(false) && !findSuitToCashOrEstablish(false) &&
-        chooseLowestOrTopInSuit() != 0) {
+        !ourSideHasMasterSequence() && !wouldSet() && oneCardOfSuitOut() && sideAndPlayed() == 12 &&
+        findSuitWithMasterForPlay(cur) == 0 && !ourSideHoldsTopCards(false) &&
+        !findSuitToCashOrEstablish(false) && chooseLowestOrTopInSuit() != 0) {
         decided = 1;
         return;
     }
@@ -295,13 +304,12 @@ void honourLadder(const DeclarerLeadTerms& t, Flag& decided) {
     }
     // Rule 25: early, the long unplanned suit both hands head with the jack or better.
     if (t.tricks <= 2 && levelAtMost('5') && threeSuitsWithMasterSequence() &&
-        pickLongSuitPartnerLowTop() && rankOf(L, ch(), 1) >= kJack &&
-        rankOf(P, ch(), 1) >= kJack && nextCardIsSafeInSuit(ch()) && g.ledCardSuit != ch() &&
-        commit(decided))
+        pickLongSuitPartnerLowTop() && rankOf(L, ch(), 1) >= kJack && rankOf(P, ch(), 1) >= kJack &&
+        nextCardIsSafeInSuit(ch()) && g.ledCardSuit != ch() && commit(decided))
         return;
     // Rule 26: dummy's long suit, partner's K-x-x-x-x fit planned for partner: low.
-    if (!D && t.tricks <= 4 && C > 0 && workHandLength(C) >= 6 && !holds(P, C) &&
-        g.planSuit == C && g.planSeat == P && !holdsMasterInSuit(C) && levelAtMost('5') &&
+    if (!D && t.tricks <= 4 && C > 0 && workHandLength(C) >= 6 && !holds(P, C) && g.planSuit == C &&
+        g.planSeat == P && !holdsMasterInSuit(C) && levelAtMost('5') &&
         threeSuitsWithMasterSequence() && pickLongSuitPartnerLowTop() && findFitSuitToContinue() &&
         rankOf(P, ch(), 2) == kKing && lengthOf(P, ch()) >= 5 && playedCount(ch()) <= 1 &&
         lengthWithDummyOf(ch()) >= 7 && low()) {
@@ -327,8 +335,8 @@ void honourLadder(const DeclarerLeadTerms& t, Flag& decided) {
             return;
         // c: short opposite partner's length with the master: the top card.
         if (lengthOf(L, ch()) <= 2 && lengthOf(P, ch()) >= 3 &&
-            (holdsMasterInSuit(ch()) ||
-             (ourSideHoldsTopCards(true) && isEquivalentUp(rankOf(P, ch(), 1), rankOf(L, ch(), 1)))) &&
+            (holdsMasterInSuit(ch()) || (ourSideHoldsTopCards(true) &&
+                                         isEquivalentUp(rankOf(P, ch(), 1), rankOf(L, ch(), 1)))) &&
             commit(decided))
             return;
         // d: dummy's long suit partner is void in, one card out, a master elsewhere.
@@ -469,8 +477,7 @@ LeadFlow declarerLeadGroup12(const DeclarerLeadTerms& t, Flag& decided) {
     }
     // Rule 15: after our strong two, low towards partner, planned with its flag.
     if (!decided && levelAtMost('5') && t.tricks <= 4 && theirSideFlagFBit() &&
-        isOurStrongTwoBid() && !ourConvention("myT12_14") && pickSuitLowToPartner(false) &&
-        low()) {
+        isOurStrongTwoBid() && !ourConvention("myT12_14") && pickSuitLowToPartner(false) && low()) {
         decided = 1;
         note(ch());
         plan(holdsMasterInSuit(ch()) ? P : L, ch(), 1);

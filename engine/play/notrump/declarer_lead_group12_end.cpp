@@ -37,12 +37,18 @@ using namespace nt_lead;
 
 namespace {
 
-Suit ch() { return sharedGlobal().chosenSuit; }
+Suit ch() {
+    return sharedGlobal().chosenSuit;
+}
 
 // The top card of chosenSuit when the leader holds it; nothing is led from a void.
-bool commit(Flag& decided) { return card_action::playTop(ch(), decided); }
+bool commit(Flag& decided) {
+    return card_action::playTop(ch(), decided);
+}
 
-bool pick(Flag& decided) { return card_action::playInCurrent(decided); }
+bool pick(Flag& decided) {
+    return card_action::playInCurrent(decided);
+}
 
 // curSuit := W and the search ends.
 LeadFlow end(const DeclarerLeadTerms& t) {
@@ -77,8 +83,8 @@ LeadFlow establishFinish(const DeclarerLeadTerms& t, Flag& decided) {
     const Suit cur = g.curSuit;
     if (!toH && t.tricks == 1 && !dummyLeads && C > 0 && lengthOf(P, C) >= 7 &&
         lengthOf(L, C) >= 3 && rankOf(L, C, 2) < rankOf(P, C, 1) && topTricksInSuit(false) &&
-        dealtTop(cur) && findSuitWithMasterForPlay(cur) == 0 && lacksMasterOutsideSuit(cur, false) &&
-        seatHoldsKQx()) {
+        dealtTop(cur) && findSuitWithMasterForPlay(cur) == 0 &&
+        lacksMasterOutsideSuit(cur, false) && seatHoldsKQx()) {
         const Suit kq = ch();
         if (!isRankAccountedForInChosen(kAce) && chooseLowestOrTopInSuit() != 0) {
             decided = 1;

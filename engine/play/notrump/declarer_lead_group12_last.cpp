@@ -42,12 +42,18 @@ using namespace nt_lead;
 
 namespace {
 
-Suit ch() { return sharedGlobal().chosenSuit; }
+Suit ch() {
+    return sharedGlobal().chosenSuit;
+}
 
 // The top card of chosenSuit when the leader holds it; nothing is led from a void.
-bool commit(Flag& decided) { return card_action::playTop(ch(), decided); }
+bool commit(Flag& decided) {
+    return card_action::playTop(ch(), decided);
+}
 
-bool pick(Flag& decided) { return card_action::playInCurrent(decided); }
+bool pick(Flag& decided) {
+    return card_action::playInCurrent(decided);
+}
 
 bool lowDecide(Flag& decided) {
     if (!low()) return false;
@@ -62,7 +68,9 @@ bool top(Flag& decided) {
 }
 
 // The one of the long-suit pair that is not the kept suit.
-Suit otherOfPair(Suit a, Suit b, Suit kept) { return kept == a ? b : a; }
+Suit otherOfPair(Suit a, Suit b, Suit kept) {
+    return kept == a ? b : a;
+}
 
 // Rules 49 to 55: the long-suit pair and the leads from a master card. Each of 49, 52 and 53
 // ends the run when it leads.
@@ -100,9 +108,9 @@ void pairAndMasterRules(const DeclarerLeadTerms& t, Flag& decided) {
     // Rule 52: the master over partner's card with the gap out, the right-hand opponent marked:
     // the long suit that is not the kept one.
     if (g.levelAdvanced && g.playMemoSuitC == 0 && holdsMasterCard() &&
-        rankOf(P, cur, 1) + 2 == rankOf(L, cur, 1) &&
-        !isRankAccountedFor(rankOf(P, cur, 1) + 1) && g.playPhaseChar == rhoSeatLetter() &&
-        longSuitsPattern(a, b) && (g.playMemoL == a || g.playMemoL == b) && levelAtMost('5') &&
+        rankOf(P, cur, 1) + 2 == rankOf(L, cur, 1) && !isRankAccountedFor(rankOf(P, cur, 1) + 1) &&
+        g.playPhaseChar == rhoSeatLetter() && longSuitsPattern(a, b) &&
+        (g.playMemoL == a || g.playMemoL == b) && levelAtMost('5') &&
         theirSeatMark() == rhoSeatLetter()) {
         g.chosenSuit = otherOfPair(a, b, g.playMemoL);
         commit(decided);
@@ -206,7 +214,8 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
         // Rule 44: a suit to lead through, partner void in the leader's other master suit.
         if (!decided && findSuitToLeadThrough()) {
             const Suit m = findSuitWithMasterForPlay(E);
-            if (m > 0 && longSuitsPattern(a, b) && !holds(P, m)) card_action::commitSuit(m, decided);
+            if (m > 0 && longSuitsPattern(a, b) && !holds(P, m))
+                card_action::commitSuit(m, decided);
         }
         // Rule 45: late, the long suit won last with partner void and one card out: its top
         // card, partner's masters elsewhere.
@@ -252,18 +261,18 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
                                         rankOf(L, u, 2) == kQueen && lengthOf(L, u) >= 4 &&
                                         rankOf(P, u, 1) == kTen && !isRankAccountedFor(kKing) &&
                                         !isRankAccountedFor(kJack) && lengthWithDummy() <= 6;
-            // a: the leader's short master over partner's sequence: the top, planned for partner.
+            // a: the leader's short master over partner's sequence: the top, planned for
+            // partner; b: A-K doubleton opposite the jack: the top, planned for the leader;
+            // c: A-Q fourth opposite the ten, king and jack out: by holding; d: the current
+            // suit planned for partner, the finesse suit by holding.
             if (partnerSequence && commit(decided)) {
                 g.planSuit = c;
                 g.planSeat = P;
-            // b: A-K doubleton opposite the jack: the top, planned for the leader.
             } else if (findAceKingDoubletonOppositeJack() && commit(decided)) {
                 g.planSeat = L;
                 g.planSuit = ch();
                 g.planFlag = 0;
-            // c: A-Q fourth opposite the ten, king and jack out: by holding.
             } else if (!(aceQueenFourth && pick(decided))) {
-                // d: the current suit planned for partner, the finesse suit by holding.
                 g.planSuit = u;
                 g.planSeat = P;
                 g.playMemoI = u;
@@ -372,9 +381,8 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
     const Suit lg = t.longestSuit;
     if (!decided && g.playMemoSuitC > 0 && levelAtMost('3') && lg != W && inSuitRange(lg) &&
         t.tricks == 1 && t.longestLength >= 5 && played(W, 1) <= kQueen &&
-        rankOf(L, W, 1) <= kQueen && rankOf(P, W, 1) <= kQueen &&
-        handPlayEvaluation(true) == lg && untouched(lg) && dealtTop(lg) && lengthOf(P, lg) >= 2 &&
-        !isRankAccountedForIn(lg, kJack)) {
+        rankOf(L, W, 1) <= kQueen && rankOf(P, W, 1) <= kQueen && handPlayEvaluation(true) == lg &&
+        untouched(lg) && dealtTop(lg) && lengthOf(P, lg) >= 2 && !isRankAccountedForIn(lg, kJack)) {
         g.curSuit = lg;
         delegate(lg, decided);
     }

@@ -115,7 +115,9 @@ struct KeptSuit {
     Rank dealt(int k) const { return inSuitRange(u()) ? workHandRank(u(), k) : kNoCard; }
     int ourLength() const { return lengthWithDummy(); }
     bool isOut(Rank r) const { return !isRankAccountedFor(r); }
-    bool cashing() const { return s(1) != kNoCard && ourSideHoldsTopCards(false) && nextCardIsSafe(); }
+    bool cashing() const {
+        return s(1) != kNoCard && ourSideHoldsTopCards(false) && nextCardIsSafe();
+    }
     // Partner's long king suit with the leader's ten or lower while the left-hand opponent
     // leads the phase: C12 and C15 do not apply.
     bool partnerKingException() const {
@@ -194,8 +196,8 @@ void middleRules(KeptSuit& k, Flag& decided) {
 // C34's note: the top card played with the suit's run kept for the seat.
 void keepRunForSeat(KeptSuit& k) {
     AGlobal& g = k.g;
-    if (k.s(2) >= kNine && k.lenP() <= 1 && k.played() >= 7 && k.out(3) >= kTen &&
-        rhoSuitMark() && ourSideDealtTopHonours(k.u(), false)) {
+    if (k.s(2) >= kNine && k.lenP() <= 1 && k.played() >= 7 && k.out(3) >= kTen && rhoSuitMark() &&
+        ourSideDealtTopHonours(k.u(), false)) {
         g.chosenSuitMemo = k.u();
         g.planSuit = k.u();
         g.planSeat = k.S;
@@ -229,8 +231,8 @@ void masterRules(KeptSuit& k, Flag& decided) {
         findSuitWithMaster(true, false) && decideWhen(chooseLowestOrTopInSuit() != 0, decided))
         return;
     // C31: A-Q sixth untouched, partner short: by holding.
-    if (k.played() == 0 && k.lenS() >= 6 && k.s(1) == kAce && k.s(2) == kQueen &&
-        k.p(1) <= kTen && k.lenP() <= 2 && !lastOpponentBidByLho() &&
+    if (k.played() == 0 && k.lenS() >= 6 && k.s(1) == kAce && k.s(2) == kQueen && k.p(1) <= kTen &&
+        k.lenP() <= 2 && !lastOpponentBidByLho() &&
         decideWhen(chooseLowestOrTopInSuit() != 0, decided))
         return;
     // C32: the establishing suit untouched with its top honours dealt, partner void: the side's
@@ -270,9 +272,8 @@ void suitRules(KeptSuit& k, Flag& decided) {
         // C2: late, the seat's master in a suit of four or more dealt whose honours all win:
         // the side's card rules on it.
         if (k.T >= 5 && workHandLength(k.u()) >= 4 && holdsMasterCard() &&
-            (ourSideHonoursAllWin() ||
-             (k.lenP() >= 2 && ourSideHoldsTopCards(false) &&
-              findSuitWithMasterForPlay(k.u()) == 0))) {
+            (ourSideHonoursAllWin() || (k.lenP() >= 2 && ourSideHoldsTopCards(false) &&
+                                        findSuitWithMasterForPlay(k.u()) == 0))) {
             g.chosenSuitMemo = k.u();
             chooseDeclarerSideCard(decided);
             return;
@@ -349,10 +350,9 @@ void suitRules(KeptSuit& k, Flag& decided) {
     // back in the suit led, the kept suit planned for the seat.
     const Suit led = g.ledCardSuit;
     if (g.levelAdvanced && k.T == 1 && k.u() != kNoSuit && k.p(1) >= kKing && k.p(2) == kEight &&
-        k.s(1) >= kKing && k.s(2) == kTen && k.lenS() >= 3 && k.lenP() >= 7 &&
-        g.ledCardRank >= 2 && g.ledCardRank <= 4 && inSuitRange(led) &&
-        lengthWithDummyOf(led) >= 5 && heldRank(k.S, led, 1) >= kJack &&
-        lacksMasterOutsideSuit(g.establishSuit, false)) {
+        k.s(1) >= kKing && k.s(2) == kTen && k.lenS() >= 3 && k.lenP() >= 7 && g.ledCardRank >= 2 &&
+        g.ledCardRank <= 4 && inSuitRange(led) && lengthWithDummyOf(led) >= 5 &&
+        heldRank(k.S, led, 1) >= kJack && lacksMasterOutsideSuit(g.establishSuit, false)) {
         g.chosenSuitMemo = k.u();
         g.planSuit = k.u();
         g.planSeat = k.S;
@@ -370,11 +370,10 @@ void suitRules(KeptSuit& k, Flag& decided) {
         return;
     // C17: a one-level contract with both hands void in the memo suit: the honour structure,
     // else low in a suit to cash or establish, else nothing.
-    if (g.callLevel == '1' && ourSavedCallE(1) == '1' && inSuitRange(B) &&
-        playedSlotCount(B) < 9 && holdingLength(k.S, B) == 0 && holdingLength(k.P, B) == 0) {
+    if (g.callLevel == '1' && ourSavedCallE(1) == '1' && inSuitRange(B) && playedSlotCount(B) < 9 &&
+        holdingLength(k.S, B) == 0 && holdingLength(k.P, B) == 0) {
         if (chooseSuitByHonourStructure() && commit(decided)) return;
-        if (findSuitToCashOrEstablish(false) &&
-            decideWhen(chooseLowestCardOfChosenSuit(), decided))
+        if (findSuitToCashOrEstablish(false) && decideWhen(chooseLowestCardOfChosenSuit(), decided))
             return;
         g.curSuit = k.W;
         return;
@@ -444,9 +443,9 @@ void suitRules(KeptSuit& k, Flag& decided) {
     }
     // C25: early, a planned suit with its top honours dealt and the queen played third:
     // by holding when a master or a king stopper stands beside it.
-    if (g.callLevel <= '5' && k.T <= 5 && sidePlannedCurrentSuit() &&
-        inSuitRange(k.u()) && ourSideDealtTopHonours(k.u(), false) && k.lenS() >= 3 &&
-        k.out(3) == kQueen && fourHighCardsAccounted(false) &&
+    if (g.callLevel <= '5' && k.T <= 5 && sidePlannedCurrentSuit() && inSuitRange(k.u()) &&
+        ourSideDealtTopHonours(k.u(), false) && k.lenS() >= 3 && k.out(3) == kQueen &&
+        fourHighCardsAccounted(false) &&
         (findSuitWithMasterForPlay(k.u()) > 0 || findSuitBesideKingStopper()) &&
         decideWhen(chooseLowestOrTopInSuit() != 0, decided))
         return;

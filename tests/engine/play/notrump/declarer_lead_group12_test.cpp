@@ -22,7 +22,8 @@ TEST_F(DeclarerLeadGroup12Test, KingQueenAreLedTowardsPartnersJackThird) {
         std::string_view pbn;
         bool leadsKing;
     };
-    for (const Case& c : {Case{kQueenOppositeJackThird, true}, Case{kQueenOppositeTenThird, false}}) {
+    for (const Case& c :
+         {Case{kQueenOppositeJackThird, true}, Case{kQueenOppositeTenThird, false}}) {
         SCOPED_TRACE(c.pbn);
         start(c.pbn, '3', {{"C8", "C2", "C9", "CA"}});
         ASSERT_EQ(g.curSeat, kSouth);
@@ -64,8 +65,7 @@ TEST_F(DeclarerLeadGroup12Test, TheSingletonKingFinderSkipsALongFit) {
     };
     for (const Case& c :
          {Case{"N:J32.A654.K54.432 AT8.QJT9.QJT9.JT KQ4.K.A8762.AKQ6 9765.8732.3.9875", kHearts},
-          Case{"N:J3.A65432.K5.432 AT8.QJT.QJT94.JT KQ4.K.A8762.AKQ6 97652.987.3.9875",
-               kNoSuit}}) {
+          Case{"N:J3.A65432.K5.432 AT8.QJT.QJT94.JT KQ4.K.A8762.AKQ6 97652.987.3.9875", kNoSuit}}) {
         SCOPED_TRACE(c.pbn);
         start(c.pbn, '3', {{"C5", "C2", "CT", "CA"}});
         ASSERT_EQ(g.curSeat, kSouth);
@@ -98,8 +98,8 @@ TEST_F(DeclarerLeadGroup12Test, ASuitWhoseOutstandingCardsTheLeaderHoldsIsLedFro
         g.establishSuit = kNoSuit;
         Flag decided = 0;
         const LeadFlow flow = declarerLeadEstablishRules(terms, decided);
-        const bool topSpade = flow == LeadFlow::Return && decided != 0 &&
-                              g.chosenSuit == kSpades && g.chosenCardIndex == 1;
+        const bool topSpade = flow == LeadFlow::Return && decided != 0 && g.chosenSuit == kSpades &&
+                              g.chosenCardIndex == 1;
         EXPECT_EQ(topSpade, c.holdsAll);
     }
 }

@@ -26,8 +26,8 @@ TEST_F(KeptSuitRulesTest, MemoSuitTopTwoTouchBelowTheRunOrFromTheKing) {
         bool touching;
     };
     // K-Q of spades; K-Q of clubs below the played ace; 7-3-2 and A-8-7-6 do not qualify.
-    for (const Case& c : {Case{kSpades, true}, Case{kClubs, true}, Case{kHearts, false},
-                          Case{kDiamonds, false}}) {
+    for (const Case& c :
+         {Case{kSpades, true}, Case{kClubs, true}, Case{kHearts, false}, Case{kDiamonds, false}}) {
         SCOPED_TRACE(c.memo);
         start(kKingQueenSpades, '3', {{"C8", "C2", "C9", "CA"}});
         ASSERT_EQ(g.curSeat, kSouth);
