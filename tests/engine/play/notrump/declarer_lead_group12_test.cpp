@@ -135,3 +135,26 @@ TEST_F(DeclarerLeadGroup12Test, QueenJackWithTheAceKingOutLeadsTheTopFromTheHono
 }
 
 }  // namespace
+
+namespace {
+
+// South's bare heart two under North's ace: kept for notrump, hearts are led ahead of the
+// long spades.
+TEST_F(DeclarerLeadGroup12Test, TheKeptNotrumpSuitWithAMasterSequenceIsLedFromTheTop) {
+    struct Case {
+        Suit kept;
+        bool leadsHearts;
+    };
+    for (const Case& c : {Case{kHearts, true}, Case{kNoSuit, false}}) {
+        SCOPED_TRACE(c.kept);
+        start(kAllSpadesLeft, '3', {{"S3", "H3", "S2", "SA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        g.establishSuit = kNoSuit;
+        g.notrumpLeadSuit = c.kept;
+        Flag decided = 0;
+        declarerLeadGroup12End(terms, decided);
+        EXPECT_EQ(decided != 0 && g.chosenSuit == kHearts && chosenRank() == kTwo, c.leadsHearts);
+    }
+}
+
+}  // namespace
