@@ -57,6 +57,22 @@ TEST_F(DeclarerLeadGroup12Test, ShortTopHonoursFitNeedsBothTopCardsAndAShortHono
     }
 }
 
+// The ladder's first rule: South's short A-Q under North's five spades, the ace first.
+TEST_F(DeclarerLeadGroup12Test, AShortTopHonourIsCashedFirstUnderPartnersLength) {
+    struct Case {
+        std::string_view pbn;
+        bool leadsAce;
+    };
+    for (const Case& c : {Case{kShortAceQueenFit, true}, Case{kNoShortHonour, false}}) {
+        SCOPED_TRACE(c.pbn);
+        start(c.pbn, '3', {{"C5", "C3", "C9", "CA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        Flag decided = 0;
+        declarerLeadGroup12(terms, decided);
+        EXPECT_EQ(decided != 0 && g.chosenSuit == kSpades && chosenRank() == kAce, c.leadsAce);
+    }
+}
+
 // South's bare king of hearts; the side holds five hearts, or eight when North has six.
 TEST_F(DeclarerLeadGroup12Test, TheSingletonKingFinderSkipsALongFit) {
     struct Case {
