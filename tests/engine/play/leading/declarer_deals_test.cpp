@@ -130,6 +130,42 @@ int firstLeadOf(const PlayedDeal& d, char suit) {
     return -1;
 }
 
+// The trick after which the defenders hold no trump (they hold defenderTrumps at the start);
+// -1 while they still hold one at the end.
+int defendersOutOfTrumpsAt(const PlayedDeal& d, char trumps, int defenderTrumps) {
+    int played = 0;
+    for (std::size_t t = 0; t < d.tricks.size(); ++t) {
+        for (Seat seat : {kEast, kWest}) {
+            if (d.tricks[t].cardOf(seat)[0] == trumps) ++played;
+        }
+        if (played == defenderTrumps) return static_cast<int>(t);
+    }
+    return -1;
+}
+
+// The tricks in which a defender trumped a card of another suit.
+std::vector<int> defendersRuffs(const PlayedDeal& d, char trumps) {
+    std::vector<int> ruffs;
+    for (std::size_t t = 0; t < d.tricks.size(); ++t) {
+        const PlayedTrick& trick = d.tricks[t];
+        if (trick.lead()[0] == trumps) continue;
+        if (trick.cardOf(kEast)[0] == trumps || trick.cardOf(kWest)[0] == trumps) {
+            ruffs.push_back(static_cast<int>(t) + 1);
+        }
+    }
+    return ruffs;
+}
+
+// The declaring side's leads of the suit before the trick.
+int leadsOfBefore(const PlayedDeal& d, char suit, int before) {
+    int leads = 0;
+    for (int t = 0; t < before; ++t) {
+        const PlayedTrick& trick = d.tricks[static_cast<std::size_t>(t)];
+        if (isNorthSouth(trick.leader) && trick.lead()[0] == suit) ++leads;
+    }
+    return leads;
+}
+
 // 4S by South. Dummy holds a singleton heart and three trumps; South's A-4-3-2 of hearts has
 // three losers. Drawing trumps first leaves nine tricks; two heart ruffs in dummy before the
 // trumps are drawn make the contract.
@@ -164,6 +200,115 @@ TEST_F(DeclarerDealsTest, RuffsHeartLosersInDummyBeforeDrawingTrumps) {
         EXPECT_EQ(trick.winner, kSouth);
     }
     EXPECT_GE(d.declarerTricks, 10);
+}
+
+// 4S by South with every side suit solid: twelve tricks once the trumps are drawn. West's club
+// is a singleton, so a second club before the trumps are out is ruffed.
+//   N: S 543    H 543  D 543  C AKQJ
+//   S: S AKQJT  H AK2  D AK2  C 32
+constexpr const char* kDrawThenCash =
+    "N:543.543.543.AKQJ 762.76.76.987654 AKQJT.AK2.AK2.32 98.QJT98.QJT98.T";
+
+TEST_F(DeclarerDealsTest, DrawsTrumpsBeforeCashingTheSideWinners) {
+    const PlayedDeal d = playOut(kDrawThenCash, kSpades, '4');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    EXPECT_EQ(defendersRuffs(d, 'S'), std::vector<int>{});
+    // Once declarer's side starts on the trumps it leads them until the defenders have none.
+    const int firstTrump = firstLeadOf(d, 'S');
+    const int drawn = defendersOutOfTrumpsAt(d, 'S', 5);
+    ASSERT_GE(firstTrump, 0);
+    ASSERT_GE(drawn, firstTrump);
+    for (int t = firstTrump; t <= drawn; ++t) {
+        const PlayedTrick& trick = d.tricks[static_cast<std::size_t>(t)];
+        EXPECT_TRUE(isNorthSouth(trick.leader)) << "trick " << t + 1;
+        EXPECT_EQ(trick.lead()[0], 'S') << "trick " << t + 1;
+    }
+    // No second club while West may still ruff it.
+    EXPECT_LE(leadsOfBefore(d, 'C', drawn + 1), 1);
+    EXPECT_GE(d.declarerTricks, 12);
+}
+
+// 6S by South: eleven top tricks, the twelfth from the heart finesse through East's king,
+// with the trumps and dummy's clubs for entries; South's diamond loser goes on the third
+// club.
+//   N: S A432   H 543  D 543  C AKQ
+//   S: S KQJT9  H AQ2  D AK2  C 32
+constexpr const char* kHeartFinesse =
+    "N:A432.543.543.AKQ 65.KT9.876.87654 KQJT9.AQ2.AK2.32 87.J876.QJT9.JT9";
+
+TEST_F(DeclarerDealsTest, FinessesTheHeartQueenFromDummy) {
+    const PlayedDeal d = playOut(kHeartFinesse, kSpades, '6');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    // Dummy leads a heart, East plays low and South's queen wins.
+    bool finessed = false;
+    for (const PlayedTrick& trick : d.tricks) {
+        if (trick.leader == kNorth && trick.lead()[0] == 'H' && trick.cardOf(kSouth) == "HQ" &&
+            trick.cardOf(kEast) != "HK" && trick.winner == kSouth) {
+            finessed = true;
+        }
+    }
+    EXPECT_TRUE(finessed);
+    // South's small diamond goes on a club of dummy's.
+    bool discarded = false;
+    for (const PlayedTrick& trick : d.tricks) {
+        if (trick.leader == kNorth && trick.lead()[0] == 'C' && trick.cardOf(kSouth)[0] == 'D') {
+            discarded = true;
+        }
+    }
+    EXPECT_TRUE(discarded);
+    EXPECT_GE(d.declarerTricks, 12);
+}
+
+// Deals where the engine's line falls short; disabled until the lead decides (see each
+// comment).
+
+// 4S by South: after the ace of trumps South must go on with the top trumps; dummy's clubs
+// then run.
+//   N: S 543    H 543  D 543  C AKQ4
+//   S: S AKQJ2  H AK2  D AK2  C 32
+constexpr const char* kTrumpsFromTheTop =
+    "N:543.543.543.AKQ4 T76.76.76.T98765 AKQJ2.AK2.AK2.32 98.QJT98.QJT98.J";
+
+TEST_F(DeclarerDealsTest, DISABLED_DrawsTrumpsFromTheTop) {
+    const PlayedDeal d = playOut(kTrumpsFromTheTop, kSpades, '4');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    // Every trump lead of declarer's side wins until the defenders have none. Fails: at trick 3
+    // South leads the two after the ace and West's nine wins (expected the king).
+    const int drawn = defendersOutOfTrumpsAt(d, 'S', 5);
+    ASSERT_GE(drawn, 0);
+    for (int t = firstLeadOf(d, 'S'); t >= 0 && t <= drawn; ++t) {
+        const PlayedTrick& trick = d.tricks[static_cast<std::size_t>(t)];
+        if (isNorthSouth(trick.leader) && trick.lead()[0] == 'S') {
+            EXPECT_TRUE(isNorthSouth(trick.winner)) << "trick " << t + 1;
+        }
+    }
+    // Fails: 9 tricks; dummy also plays the four under West's club jack at trick 5.
+    EXPECT_GE(d.declarerTricks, 12);
+}
+
+// 6S by South: dummy's solid clubs give three discards once the trumps are drawn; East's
+// three clubs mean the fourth club is ruffed while East keeps a trump.
+//   N: S 543    H 54   D 654  C AKQJT
+//   S: S AKQJT  H A32  D A32  C 32
+constexpr const char* kClubsAfterTrumps =
+    "N:543.54.654.AKQJT 876.876.T987.654 AKQJT.A32.A32.32 92.KQJT9.KQJ.987";
+
+TEST_F(DeclarerDealsTest, DISABLED_DrawsTrumpsBeforeRunningDummysClubs) {
+    const PlayedDeal d = playOut(kClubsAfterTrumps, kSpades, '6');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    // Fails: after the ace of trumps South leads the club two at trick 3 (expected the king of
+    // trumps), and East ruffs dummy's fourth club at trick 6.
+    EXPECT_GT(firstLeadOf(d, 'C'), defendersOutOfTrumpsAt(d, 'S', 5));
+    EXPECT_EQ(defendersRuffs(d, 'S'), std::vector<int>{});
+    EXPECT_GE(d.declarerTricks, 12);
 }
 
 }  // namespace
