@@ -311,4 +311,30 @@ TEST_F(DeclarerDealsTest, DISABLED_DrawsTrumpsBeforeRunningDummysClubs) {
     EXPECT_GE(d.declarerTricks, 12);
 }
 
+// 6S by South, a crossruff: the ace of hearts and of diamonds, the two top clubs, then four
+// diamonds ruffed in hand and four hearts in dummy. The clubs are cashed first, or a defender
+// out of clubs by then ruffs them.
+//   N: S T987  H -      D A5432  C 7654
+//   S: S AKQJ  H A5432  D -      C AK32
+constexpr const char* kCrossruff =
+    "N:T987..A5432.7654 432.876.T9876.98 AKQJ.A5432..AK32 65.KQJT9.KQJ.QJT";
+
+TEST_F(DeclarerDealsTest, DISABLED_CashesTheClubsBeforeTheCrossruff) {
+    const PlayedDeal d = playOut(kCrossruff, kSpades, '6');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    // The ace and king of clubs each win a trick. Fails: at trick 3 dummy leads a club and
+    // South plays the two under East's eight (expected the king); at trick 11 South throws the
+    // king of clubs on West's diamond.
+    int topClubsWon = 0;
+    for (const PlayedTrick& trick : d.tricks) {
+        const std::string& south = trick.cardOf(kSouth);
+        if ((south == "CA" || south == "CK") && trick.winner == kSouth) ++topClubsWon;
+    }
+    EXPECT_EQ(topClubsWon, 2);
+    EXPECT_EQ(defendersRuffs(d, 'S'), std::vector<int>{});
+    EXPECT_GE(d.declarerTricks, 12);
+}
+
 }  // namespace
