@@ -202,6 +202,13 @@ void bidFirstCall(std::int32_t& stoppedSuits) {
         }
     }
 
+    // The slam openings, then the early competitive rules.
+    firstCallSlamAndMichaelsRules(s);
+    if (s.decided) {
+        closeFirstCall(s);
+        return;
+    }
+
     // The competitive branch over the opponents' bid ends, when nothing decides, in a pass,
     // unless a rule tried its call without result: then the opening block decides.
     // Our side has not bid, so any bid on record is theirs (the user's bids reach the strain

@@ -52,6 +52,11 @@ Rank longSuitCard(const FirstCallState& s, std::int32_t k);
 // (passNow), a double, or the call made by the restart rule set (done).
 void firstCallRestartRules(FirstCallState& s);
 
+// The early groups: the slam openings, the pending double, the answers to their Jacoby 2NT and
+// notrump auction, the Michaels cue bid or the calls over their 3NT, notrump after their relay
+// and a passed hand's long suit.
+void firstCallSlamAndMichaelsRules(FirstCallState& s);
+
 // The opening block: strong and notrump openings, strong twos and game pre-empts, three-level
 // pre-empts and the 1NT opening.
 void strongAndNotrumpOpenings(FirstCallState& s);
