@@ -228,6 +228,21 @@ void bidFirstCall(std::int32_t& stoppedSuits) {
         }
     }
 
+    // Without a bid of theirs: the re-entry calls and the gambling 3NT, then the doubles of
+    // high contracts.
+    if (!opponentsHaveBid) {
+        firstCallReentryRules(s);
+        firstCallHighContractDoubles(s);
+        if (s.passNow) {
+            passAtOnce();
+            return;
+        }
+        if (s.decided) {
+            closeFirstCall(s);
+            return;
+        }
+    }
+
     // The opening block.
     strongAndNotrumpOpenings(s);
     strongTwosAndGamePreempts(s);

@@ -57,6 +57,13 @@ void firstCallRestartRules(FirstCallState& s);
 // and a passed hand's long suit.
 void firstCallSlamAndMichaelsRules(FirstCallState& s);
 
+// The re-entry calls after a double (the double again, 1NT, the answer to partner's double)
+// and the gambling 3NT.
+void firstCallReentryRules(FirstCallState& s);
+// The penalty and lead-directing doubles of high contracts; passNow at the lower levels over
+// their notrump without a long suit.
+void firstCallHighContractDoubles(FirstCallState& s);
+
 // The opening block: strong and notrump openings, strong twos and game pre-empts, three-level
 // pre-empts and the 1NT opening.
 void strongAndNotrumpOpenings(FirstCallState& s);
