@@ -67,6 +67,14 @@ TEST_F(ReentryAndLeadDoublesTest, GamblingThreeNotrump) {
     EXPECT_NE(southCalls("432.32.2.AKQ5432", kSouth, {}), "3t") << history();
 }
 
+// Their slam in a suit, sitting over the declarer's partner, with a void and an ace: the
+// lead-directing double.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirSlam) {
+    EXPECT_EQ(southCalls("54.A87654.98765.", kWest, {"1s", "P", "6s"}), "Db") << history();
+    EXPECT_NE(southCalls("54.K87654.98765.", kWest, {"1s", "P", "6s"}), "Db") << history();
+    EXPECT_NE(southCalls("54.A87654.9876.5", kWest, {"1s", "P", "6s"}), "Db") << history();
+}
+
 // Below the Advanced level, a hand without a six-card suit passes over their notrump.
 TEST_F(ReentryAndLeadDoublesTest, PassOverTheirNotrumpWithoutALongSuit) {
     advanced = 0;
