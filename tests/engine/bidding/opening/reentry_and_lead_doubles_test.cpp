@@ -5,6 +5,7 @@
 #include "engine/bidding/opening/first_call.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -73,6 +74,33 @@ TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirSlam) {
     EXPECT_EQ(southCalls("54.A87654.98765.", kWest, {"1s", "P", "6s"}), "Db") << history();
     EXPECT_NE(southCalls("54.K87654.98765.", kWest, {"1s", "P", "6s"}), "Db") << history();
     EXPECT_NE(southCalls("54.A87654.9876.5", kWest, {"1s", "P", "6s"}), "Db") << history();
+}
+
+// Back in after our double, both opponents passed hands and our side's saved bid standing:
+// double their conventional two-level bid again.
+TEST_F(ReentryAndLeadDoublesTest, ReentryDoubleOfTheirBid) {
+    const auto reentry = [this](char savedStrain) {
+        return [this, savedStrain] {
+            actAs(kWest);
+            markPassedHand();
+            actAs(kEast);
+            markPassedHand();
+            g.auctionFlagD = 1;
+            copyBidFlagToOurSide();
+            actAs(kSouth);
+            g.stageRetryMark = 1;
+            g.nsSavedCallA[kCallLevel] = '1';
+            g.nsSavedCallA[kCallStrain] = savedStrain;
+            g.nsSavedCallA[kCallLetter] = 'N';
+        };
+    };
+    EXPECT_EQ(southFirstCall("9854.K93.Q82.742", kEast, {"P", "P", "P", "1d", "2c"}, reentry('d')),
+              "Db")
+        << history();
+    EXPECT_NE(
+        southFirstCall("9854.K93.Q82.742", kEast, {"P", "P", "P", "1d", "2c"}, reentry(kNoStrain)),
+        "Db")
+        << history();
 }
 
 // Below the Advanced level, a hand without a six-card suit passes over their notrump.
