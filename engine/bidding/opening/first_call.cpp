@@ -40,6 +40,7 @@ void loadEntryValues(FirstCallState& s) {
     AGlobal& g = sharedGlobal();
     g.keepContractMark = 0;
     g.doubleMark = 0;
+    s.callsAtEntry = g.auctionHistory.size();
     s.stoppedSuits = 0;
     loadHandForEvaluation();
     countDealtSuitLengths();
@@ -88,6 +89,8 @@ void passAtOnce() {
 bool passGuardHolds(const FirstCallState& s) {
     const AGlobal& g = sharedGlobal();
     if (g.actingLetter == g.auctionCharC || g.bidderPoints >= 16) return false;
+    // A double the rule has already recorded stands: the seat never calls twice.
+    if (g.auctionHistory.size() > s.callsAtEntry) return false;
     if (s.theirBidLevel < '3' || s.theirBidLevel > '9') return false;
     if (slamDoubleCheck(s.decided != 0)) return false;
     const char seatMark = ourSeatMark();

@@ -2,6 +2,7 @@
 // the rule groups of the first call. Only the first call's own files include this header.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/types.h"
@@ -40,6 +41,8 @@ struct FirstCallState {
     bool openingBlockNext = false;
     // The whole call was handed to the competitive overcall rules, which recorded it.
     bool callMade = false;
+    // Calls in the auction history at entry: a rule that recorded its double itself has added one.
+    std::size_t callsAtEntry = 0;
 
     // A rule bids: the level, the strain, and the decision.
     void bid(char level, char strain);

@@ -103,6 +103,27 @@ TEST_F(ReentryAndLeadDoublesTest, ReentryDoubleOfTheirBid) {
         << history();
 }
 
+// Their 3NT after their notrump opening, a five-card suit with the jack fourth: the double
+// asks for its lead.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirThreeNotrump) {
+    const auto recorded = [this](const char* south) {
+        newBoard(kEast, std::string("S:") + south + " - - -");
+        g.levelAdvanced = 1;
+        for (const auto& [seat, text] :
+             {std::pair{kEast, "1t"}, {kSouth, "P"}, {kWest, "3t"}, {kNorth, "P"}, {kEast, "P"}}) {
+            g.bidDecidedFlag = 1;
+            call(seat, text);
+            if (std::string(text) != "P") recordOurLastBid();
+        }
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return history();
+    };
+    EXPECT_EQ(recorded("AKQJ2.543.432.32"), "1t P 3t P P Db");
+    EXPECT_EQ(recorded("AKQT2.543.432.32"), "1t P 3t P P P");
+}
+
 // Below the Advanced level, a hand without a six-card suit passes over their notrump.
 TEST_F(ReentryAndLeadDoublesTest, PassOverTheirNotrumpWithoutALongSuit) {
     advanced = 0;
