@@ -124,6 +124,28 @@ TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirThreeNotrump) {
     EXPECT_EQ(recorded("AKQT2.543.432.32"), "1t P 3t P P P");
 }
 
+// After their cue bid, five cards of its suit headed by the ace with the ten third: the
+// lead-directing double, the suit noted as their cue-bid suit.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirCueBid) {
+    // West, North and East hold the rest, East a strong hand for their slam auction.
+    const auto afterCue = [this](const char* south, const char* northClubs, Flag cueBid) {
+        newBoard(kEast, std::string("S:") + south + " T987.T98.JT98.87 654.765.765." + northClubs +
+                            " AKQJ.AKQJ.AKQ.KJ");
+        g.levelAdvanced = 1;
+        calls(kEast, {"1h", "P", "3h", "P", "4c"});
+        g.ewCueBidMade = cueBid;
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return history();
+    };
+    EXPECT_EQ(afterCue("32.432.432.AQT32", "9654", 1), "1h P 3h P 4c Db");
+    EXPECT_EQ(g.opponentsCueBidSuit, kClubs);
+    EXPECT_EQ(g.opponentsCueBidFlag, 1);
+    EXPECT_EQ(afterCue("32.432.432.AQ932", "T654", 1), "1h P 3h P 4c P");
+    EXPECT_EQ(afterCue("32.432.432.AQT32", "9654", 0), "1h P 3h P 4c P");
+}
+
 // Below the Advanced level, a hand without a six-card suit passes over their notrump.
 TEST_F(ReentryAndLeadDoublesTest, PassOverTheirNotrumpWithoutALongSuit) {
     advanced = 0;
