@@ -72,6 +72,8 @@ TEST_F(SlamAndMichaelsTest, MichaelsCueBidOverTheirMajor) {
         SCOPED_TRACE(r.why);
         EXPECT_EQ(southCalls(r.hand, kEast, {"1h"}, r.michaels), r.expected) << history();
     }
+    // Over their weak two the cue bid goes to the three level.
+    EXPECT_EQ(southCalls("KQJ54.2.32.KQT54", kEast, {"2h"}, 1), "3h") << history();
 }
 
 }  // namespace
