@@ -83,7 +83,7 @@ bool theirHigherBidWithoutOurMark(const MainState& st) {
     return st.theirLevel > '1' && ourSeatMark() == kUnset;
 }
 
-// F2 to F7: before the hand evaluation's suit gates the entry rules. True when one decided the
+// F1 to F7: before the hand evaluation's suit gates the entry rules. True when one decided the
 // flow (the card may or may not be chosen); `next` says where it goes on.
 bool earlyEntryRules(const MainState& st, Suit h, Flag& decided, Next& next) {
     AGlobal& g = sharedGlobal();
@@ -531,9 +531,7 @@ bool gameAndSlamRules(const MainState& st, Suit h, Flag& decided, Next& next) {
     return false;
 }
 
-// F2 to F30b: the entry rules; each only while nothing is decided. Answers where they go on.
-// The first entry rule (the top card of a suit partner is void in, with one entry left) is
-// not here: its suit finder is not written yet.
+// F1 to F30b: the entry rules; each only while nothing is decided. Answers where they go on.
 Next entryRules(const MainState& st, Flag& decided) {
     Next next = Next::RuleO;
     const Suit h = handPlayEvaluation(true);

@@ -59,11 +59,14 @@ bool slamSingletonHonourRule(const MainState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
     const Suit x = g.establishSuit;
-    const Suit cur = g.curSuit;
     if (g.levelBasic || g.callLevel != '6' || !st.trumpsLocated || !inSuitRange(x) || x == t ||
-        pickSuitForExit(false) || !onlyOneSideSuitLeft(true) || !planSuitFromFlags(0) || cur == t ||
-        ourSideDealtTopHonours(cur, false) || seatLengthIn(cur) < 3 || partnerLengthIn(cur) < 3 ||
-        !pickSideSingleton() || partnerLengthIn(chosen()) != 0) {
+        pickSuitForExit(false) || !onlyOneSideSuitLeft(true) || !planSuitFromFlags(0)) {
+        return false;
+    }
+    // The planned suit, which the plan's finder has just made current.
+    const Suit cur = g.curSuit;
+    if (cur == t || ourSideDealtTopHonours(cur, false) || seatLengthIn(cur) < 3 ||
+        partnerLengthIn(cur) < 3 || !pickSideSingleton() || partnerLengthIn(chosen()) != 0) {
         return false;
     }
     const Suit s = chosen();
@@ -226,9 +229,12 @@ void twoSuiterRules(const MainState& st, Flag& decided) {
         commitTop(t, decided);
         return;
     }
-    if (!decided && (st.trumpsLocated || g.chosenSuitMemo != g.ledCardSuit)) {
+    if (st.trumpsLocated || g.chosenSuitMemo != g.ledCardSuit) {
         chooseDeclarerSideCard(decided);
+        return;
     }
+    // Nothing was asked of the noted suit: it is forgotten.
+    g.chosenSuitMemo = kNoSuit;
 }
 
 }  // namespace

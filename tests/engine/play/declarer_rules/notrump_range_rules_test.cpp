@@ -134,3 +134,132 @@ TEST_F(NotrumpRangeRulesTest, PartnersLongSuitToEstablishIsLedLowFromTheSeat) {
         }
     }
 }
+
+TEST_F(NotrumpRangeRulesTest, ASlamPlaysTheSingletonHonourOnceThePlannedSuitIsHeldThreeAndThree) {
+    // Six spades, every trump located, hearts to establish with partner's ace over the seat's
+    // queen: hearts are the planned suit, three cards in each hand. The seat's singleton honour
+    // of diamonds with exactly one higher honour out is played. The last trick's clubs, which
+    // partner does not hold, are not the planned suit.
+    struct Case {
+        const char* name;
+        char level;
+        const char* southDiamonds;
+        const char* eastDiamonds;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"a small slam, the singleton king with the ace out: the king", '6', "K", "AQJ", 1},
+        {"the singleton queen with ace and king out: not this rule", '6', "Q", "AKJ", 0},
+        {"a game: not this rule", '4', "K", "AQJ", 0},
+        {"the seat's king-doubleton: no singleton", '6', "K2", "AQJ", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, "AQJ9");
+        setHolding(kSouth, kHearts, "Q32");
+        setHolding(kNorth, kHearts, "A54");
+        setHolding(kSouth, kClubs, "765");
+        setHolding(kSouth, kDiamonds, c.southDiamonds);
+        setHolding(kEast, kDiamonds, c.eastDiamonds);
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.establishSuit = kHearts;
+        g.playRuleFlagF = 0;
+        g.chosenSuitMemo = kHearts;
+        Flag decided = 0;
+        notrumpRangeRules(state(), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kDiamonds && g.chosenCardIndex == 1,
+                  c.decided == 1);
+    }
+}
+
+TEST_F(NotrumpRangeRulesTest, ATwoSuitedHandNotesItsOtherSuitOnlyWhenTheSuitIsAskedAbout) {
+    // Trumps not located, the hand as dealt 5-5 in hearts and clubs. Clubs, the other long
+    // suit, are noted for the side-card chooser, which plays the low club; when clubs are the
+    // suit led nothing is asked and the note is dropped.
+    struct Case {
+        const char* name;
+        Suit led;
+        Flag decided;
+        Suit memo;  // chosenSuitMemo afterwards
+    };
+    const Case cases[] = {
+        {"clubs the suit led: nothing asked, the note dropped", kClubs, 0, kNoSuit},
+        {"diamonds led: clubs noted, the chooser plays one", kDiamonds, 1, kClubs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, "Q32");
+        setHolding(kSouth, kHearts, "T9876");
+        setHolding(kNorth, kHearts, "54");
+        setHolding(kSouth, kClubs, "T9876");
+        setHolding(kNorth, kClubs, "43");
+        setHolding(kNorth, kDiamonds, "5432");
+        setHolding(kEast, kSpades, "AJT9");
+        setHolding(kEast, kHearts, "AKQJ");
+        setHolding(kWest, kClubs, "AKQJ");
+        setHolding(kWest, kDiamonds, "AKQJ");
+        dealHoldings();
+        g.workSuitLengths = {};
+        g.workSuitLengths[kSpades] = 3;
+        g.workSuitLengths[kHearts] = 5;
+        g.workSuitLengths[kClubs] = 5;
+        g.trumpFitLength = 6;
+        g.establishSuit = kNoSuit;
+        g.chosenSuitMemo = kNoSuit;
+        g.ledCardSuit = c.led;
+        MainState st = state();
+        st.trumpsLocated = false;
+        Flag decided = 0;
+        notrumpRangeRules(st, decided);
+        EXPECT_EQ(decided, c.decided);
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+    }
+}
+
+TEST_F(NotrumpRangeRulesTest, PartnersAceJackTenWithKingAndQueenOutGoesToTheCashingPlay) {
+    // Every trump located, partner's A-J-10-x of hearts opposite the seat's doubleton with the
+    // king and queen out: hearts are noted and go to the cashing play, which leads one towards
+    // partner.
+    // Without the ten the suit is not this rule's.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        bool heart;
+    };
+    const Case cases[] = {
+        {"partner's A-J-10-x: a heart", "AJT4", true},
+        {"partner's A-J-9-x: not this rule", "AJ94", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "K54");
+        setHolding(kNorth, kSpades, "AQ3");
+        setHolding(kSouth, kHearts, "32");
+        setHolding(kNorth, kHearts, c.northHearts);
+        setHolding(kWest, kHearts, "KQ5");
+        setHolding(kSouth, kClubs, "765");
+        setHolding(kNorth, kClubs, "432");
+        setHolding(kEast, kClubs, "AKQ");
+        setHolding(kSouth, kDiamonds, "765");
+        setHolding(kNorth, kDiamonds, "432");
+        setHolding(kEast, kDiamonds, "AKQ");
+        dealHoldings();
+        g.trumpFitLength = 6;
+        g.ourSuitLengths[kHearts] = 6;
+        g.establishSuit = kNoSuit;
+        Flag decided = 0;
+        notrumpRangeRules(state(), decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts, c.heart);
+        EXPECT_EQ(g.playMemoI == kHearts, c.heart);
+    }
+}

@@ -32,6 +32,8 @@ struct EarlyCase {
     const char* theirBid = "";
     int points = 0;         // the defender's points with distribution
     const char* ourBid = "";
+    bool weakNotrump = false;  // our side's twelve-to-fourteen notrump range
+    int hcp = 12;              // the defender's high-card points
 };
 
 class AfterDummyEarlyTest : public RecordTest {};
@@ -94,6 +96,24 @@ TEST_F(AfterDummyEarlyTest, FirstTrickThirdHand) {
         {"long fit under partner's queen",
          "N:8763.T5.K95.AT62 AK542.7.AT62.J73 .AKQ9632.J73.Q84 QJT9.J84.Q84.K95", kHearts, '4',
          "SQ", "S3", "S2", 0, 0, kSpades, 0},
+        // Three notrump, our own bid spades A-K-10 fifth under partner's queen with dummy's
+        // jack left: the suit-led chooser, and spades are our plan; when partner made our last
+        // bid, the signal and no plan.
+        {"our own bid suit under partner's queen",
+         "N:J73.AKQ2.K52.A64 AKT65.86.943.982 4.T743.AQT8.KJ53 Q982.J95.J76.QT7", kNoSuit, '3',
+         "SQ", "S3", "S5", 0, 0, kSpades, 0, false, false, "", 0, "1sE"},
+        {"partner's bid suit under partner's queen",
+         "N:J73.AKQ2.K52.A64 AKT65.86.943.982 4.T743.AQT8.KJ53 Q982.J95.J76.QT7", kNoSuit, '3',
+         "SQ", "S3", "S6", 0, 0, 0, 0, false, false, "", 0, "1sW"},
+        // Against one notrump with the weak range: 23 points fall short of the 25 the rule
+        // needs, so the middle-lead rule keeps the ace over dummy's queen and remembers the
+        // spade; with 25 the spade becomes the target.
+        {"their one notrump, weak range, 23 points",
+         "N:QT2.2.Q9543.AT62 A53.KT876.76.J73 76.AQJ9.KJT8.Q84 KJ984.543.A2.K95", kNoSuit, '1',
+         "S8", "ST", "S3", kSpades, 0, 0, 0, false, false, "1tS", 0, "", true, 13},
+        {"their one notrump, weak range, 25 points",
+         "N:QT2.2.Q9543.AT62 A53.KT876.76.J73 76.AQJ9.KJT8.Q84 KJ984.543.A2.K95", kNoSuit, '1',
+         "S8", "ST", "SA", 0, 0, 0, kSpades, false, false, "1tS", 0, "", true, 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,12 +125,13 @@ TEST_F(AfterDummyEarlyTest, FirstTrickThirdHand) {
         countDummyHand(true);
         g.levelAdvanced = c.advanced ? 1 : 0;
         g.ewReverseSignals = c.reversed ? 1 : 0;
+        g.ewNtRange12to14 = c.weakNotrump ? 1 : 0;
         setCall(g.nsLastBid, c.theirBid);
         setCall(g.ewLastBid, c.ourBid);
         ASSERT_TRUE(playCard(c.lead));
         ASSERT_TRUE(playCard(c.dummyCard));
         prepareAfterDummy();
-        g.bidderHcp = 12;
+        g.bidderHcp = c.hcp;
         g.playSeatHcp = 10;
         g.bidderPoints = c.points;
         EXPECT_EQ(afterDummyDecision(), 1);

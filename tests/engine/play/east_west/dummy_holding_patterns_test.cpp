@@ -1,5 +1,6 @@
 // The guard test on the seat's top card: East holds K-4-3 of spades, Q-5-4 of hearts, J-8-7-6
-// of diamonds and A-3-2 of clubs; the cards already played raise the queen and jack to guards.
+// of diamonds and A-3-2 of clubs, South J-8-5 of clubs; the cards already played raise the
+// queen and jack to guards.
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/play/east_west/dummy_holding_patterns.h"
@@ -18,6 +19,7 @@ TEST_F(HoldingGuardsSuitTest, TopCardGuardedByLength) {
         Rank playedFirst;   // the highest card played in the suit so far (0: none)
         Rank playedSecond;  // the second highest
         bool guarded;
+        Seat seat = kEast;
     } cases[] = {
         {"king third", kSpades, kNoCard, kNoCard, true},
         {"queen third", kHearts, kNoCard, kNoCard, false},
@@ -28,6 +30,9 @@ TEST_F(HoldingGuardsSuitTest, TopCardGuardedByLength) {
         {"jack fourth after the ace and queen", kDiamonds, kAce, kQueen, true},
         {"ace third", kClubs, kNoCard, kNoCard, false},
         {"void: no suit", kNoSuit, kNoCard, kNoCard, false},
+        // South's J-8-5 of clubs: two cards above the jack gone make it a guard, one does not.
+        {"jack third after the ace and queen", kClubs, kAce, kQueen, true, kSouth},
+        {"jack third after the queen", kClubs, kQueen, kTen, false, kSouth},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -35,7 +40,7 @@ TEST_F(HoldingGuardsSuitTest, TopCardGuardedByLength) {
         ASSERT_TRUE(dealFromPbn(
             "N:J85.K96.AT4.KT74 K43.Q54.J876.A32 Q96.AT72.Q52.J85 AT72.J83.K93.Q96"));
         startPlayForTest(kSouth, kNoSuit, '3');
-        playAsSeat(kEast);
+        playAsSeat(c.seat);
         g.curSuit = c.suit;
         if (c.suit != kNoSuit) {
             g.suitCardsOut[c.suit][1].rank = c.playedFirst;

@@ -15,6 +15,8 @@ protected:
         setHolding(kNorth, kSpades, "J73");
         setHolding(kSouth, kHearts, "A2");
         setHolding(kNorth, kHearts, "Q8654");
+        setHolding(kEast, kSpades, "T98");
+        setHolding(kEast, kHearts, "KJ");
         dealHoldings();
         // Dummy's lengths as dealt, noted when dummy goes down.
         for (Suit suit = 1; suit <= 4; ++suit) g.dummyOriginalLengths[suit] = 0;
@@ -45,4 +47,13 @@ TEST_F(CombinedLengthsTest, DeclarersAndDummysHandsAddUpWhicheverOfThemIsEvaluat
         EXPECT_EQ(lengthWithDummyOf(kSpades), 8);
         EXPECT_EQ(lengthWithDummyOf(kHearts), 7);
     }
+}
+
+TEST_F(CombinedLengthsTest, DefendersOwnLengthsJoinDummysNotDeclarers) {
+    // East defends with three spades and two hearts: its lengths with dummy's are six spades
+    // and seven hearts, what it sees beside dummy, not the declaring side's count.
+    evaluate(kEast);
+    computeCombinedSuitLengths();
+    EXPECT_EQ(lengthWithDummyOf(kSpades), 6);
+    EXPECT_EQ(lengthWithDummyOf(kHearts), 7);
 }
