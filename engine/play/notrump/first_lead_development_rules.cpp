@@ -3,6 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
@@ -16,7 +17,9 @@
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
+#include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
@@ -52,6 +55,27 @@ void noteSuit(Suit suit) {
     AGlobal& g = sharedGlobal();
     g.chosenSuitMemo = suit;
     g.suitChoiceFlags[1] = 1;
+}
+// A flat 4-3-3-3 hand with four aces, two kings and two queens.
+bool flatFourAceHand() {
+    return notFour333() == 0 && aceCount() == 4 && kingCount() == 2 && leadQueenCount() == 2;
+}
+// The counted long suit e of the declarer's flat hand at three notrump: long with partner,
+// partner's queen or better on top, and partner no master outside it.
+bool flatHandLongSuit(Suit e, Seat s, Seat p) {
+    return inSuitRange(e) && e == sharedGlobal().countedLongestSuit &&
+           heldRank(s, e, 4) != kNoCard && heldRank(p, e, 4) != kNoCard &&
+           heldRank(p, e, 1) >= kQueen && lacksMasterOutsideSuit(e, false);
+}
+// Our long suit after the opponents' queen lead in six notrump: seven between the hands with
+// dummy's five, the leader's king or ace on top, an opponent shown out, partner void, the
+// dealt A-K-Q with the jack still out, and the top and three low cards gone.
+bool longSuitAfterQueenLead(Suit cl, Seat s, Seat p) {
+    return inSuitRange(cl) && opponentShowedOutOf(cl) && lengthWithDummyOf(cl) == 7 &&
+           heldRank(s, cl, 1) >= kKing && dummyOriginalLengthOf(cl) == 5 &&
+           playedRank(cl, 3) <= kNine && playedRank(cl, 7) != kNoCard &&
+           playedRank(cl, 1) >= kKing && ourSideDealtTopHonours(cl, false) &&
+           !isRankAccountedForIn(cl, kJack) && heldRank(p, cl, 1) == kNoCard;
 }
 
 }  // namespace
@@ -379,7 +403,22 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
         card_action::commitSuit(plan, decided);
         return false;
     }
-    // 70b and 71 (the flat four-ace hand in three notrump) are not built yet.
+    // 70b. First trick at three notrump, declarer's flat four-ace hand holding W's master and
+    // a long suit with partner: the top of W.
+    if (g.playMemoSuitC > 0 && tricks == 1 && holdsMasterInSuit(w) && declarer &&
+        g.callLevel == '3' && flatFourAceHand() && flatHandLongSuit(handPlayEvaluation(true), s, p)) {
+        card_action::commitSuit(w, decided);
+        return false;
+    }
+    // 71. Trick two at three notrump, the same hand after the opponents' suit came back: note
+    // the long suit and let the card choice lead.
+    if (g.playMemoSuitC > 0 && tricks == 2 && inSuitRange(led) && led == g.trickHistory[2][4].suit &&
+        led == w && declarer && g.callLevel == '3' && flatFourAceHand() &&
+        flatHandLongSuit(handPlayEvaluation(true), s, p)) {
+        noteSuit(longest);
+        chooseDeclarerSideCard(decided);
+        return true;
+    }
     // 72. Six notrump, a suit we hold ace and king of but not the queen, nobody short: low to
     // partner.
     if (g.playMemoSuitC > 0 && g.callLevel == '6' && !opponentsWouldSetWith(1, false) &&
@@ -491,6 +530,30 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
             return true;
         }
     }
-    // 83 and 84 (six notrump after a queen lead) are not built yet.
+    const Suit cl = g.countedLongestSuit;
+    // 83. Six notrump, a defender after the queen lead of the fit suit, our long suit set up
+    // below: low in the ace-third beside partner's queen third, planned.
+    if (g.playMemoSuitC == 0 && !declarer && g.callLevel == '6' && g.chosenSuitMemo == 0 &&
+        findFitSuitToContinue() && led == g.chosenSuit && ledRank == kQueen &&
+        longSuitAfterQueenLead(cl, s, p) && g.establishSuit == 0 &&
+        pickShortSuitWithTwoHonours(7) && workHandRank(g.chosenSuit, 1) == kAce &&
+        workHandRank(g.chosenSuit, 3) != kNoCard && workHandRank(g.chosenSuit, 4) == kNoCard &&
+        findOtherSuitWithThreeHonours() && workHandRank(g.chosenSuit, 1) == kAce &&
+        heldRank(p, g.chosenSuit, 1) >= kQueen && holdingLength(p, g.chosenSuit) == 3 &&
+        card_action::lowestOfChosen(decided)) {
+        setLeadCardAndPlanForChosenSuit();
+        decided = 1;
+        return false;
+    }
+    // 84. The same with the noted suit played out by both of us and the fit suit the one to
+    // establish: low in it, the note cleared.
+    const Suit m = g.chosenSuitMemo;
+    if (g.playMemoSuitC == 0 && !declarer && g.callLevel == '6' && inSuitRange(m) &&
+        !holds(s, m) && !holds(p, m) && findFitSuitToContinue() && ourSideHoldsTopCards(true) &&
+        led == g.chosenSuit && ledRank == kQueen && longSuitAfterQueenLead(cl, s, p) &&
+        g.establishSuit == g.chosenSuit && card_action::lowestOfChosen(decided)) {
+        g.chosenSuitMemo = 0;
+        return true;
+    }
     return false;
 }

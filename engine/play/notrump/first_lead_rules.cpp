@@ -297,5 +297,8 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
     // Contract-making and planned suits, then entries and suit development unless a planned-suit
     // rule passed them over.
     if (firstLeadPlanRules(t.w, t.tricks, t.declarer, decided) || decided) return;
-    firstLeadDevelopmentRules(t.w, t.tricks, t.declarer, decided);
+    if (firstLeadDevelopmentRules(t.w, t.tricks, t.declarer, decided) || decided) return;
+    // Entries and development found nothing: the top of the chosen suit as it stands, when the
+    // leader holds it.
+    card_action::playTop(g.chosenSuit, decided);
 }
