@@ -226,4 +226,18 @@ TEST_F(FirstLeadDevelopmentRulesTest, DeclarersLowSingletonGoesOverToPartnersHon
     }
 }
 
+// North's bare heart ace opposite South's K-Q-2, the spade ace-king an entry to South.
+constexpr std::string_view kPartnerSingletonAce =
+    "N:432.A.5432.J9876 QJT9.JT98.QJ7.QT AK5.KQ2.AK6.AK54 876.76543.T98.32";
+
+TEST_F(FirstLeadDevelopmentRulesTest, LowToPartnersSingletonWithAnEntryBack) {
+    // Below slam: the heart two to North's ace, South's entries to come back to the hearts.
+    startWith(kPartnerSingletonAce, '3', "D2");
+    Flag decided = 0;
+    EXPECT_FALSE(firstLeadDevelopmentRules(kDiamonds, 1, true, decided));
+    ASSERT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(chosenRank(), kTwo);
+}
+
 }  // namespace
