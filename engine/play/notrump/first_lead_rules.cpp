@@ -15,6 +15,7 @@
 #include "engine/play/card_choice/side_signal_marks.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/notrump/first_lead_development_rules.h"
+#include "engine/play/notrump/first_lead_honour_structure_rules.h"
 #include "engine/play/notrump/first_lead_plan_rules.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/support/card_accounting.h"
@@ -298,6 +299,7 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
     // rule passed them over.
     if (firstLeadPlanRules(t.w, t.tricks, t.declarer, decided) || decided) return;
     if (firstLeadDevelopmentRules(t.w, t.tricks, t.declarer, decided) || decided) return;
+    if (firstLeadHonourStructureRules(t.w, t.tricks, t.declarer, decided) || decided) return;
     // Entries and development found nothing: the top of the chosen suit as it stands, when the
     // leader holds it.
     card_action::playTop(g.chosenSuit, decided);
