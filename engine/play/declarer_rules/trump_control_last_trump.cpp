@@ -248,12 +248,9 @@ bool cashLongSuitFromShortHonours(const LastTrumpState& st, Flag& decided) {
         !inSuitRange(l) || own(l, 2) < kQueen || own(l, 3) != kNoCard || partners(l, 2) != kTen) {
         return false;
     }
-    const Suit saved = g.chosenSuit;
-    g.chosenSuit = l;
-    const bool topCards = ourSideHoldsTopCards(true);
-    g.chosenSuit = saved;
-    if (!topCards || g.playMemoSuitA != l || g.planSeat != g.curSeat || !g.planFlag ||
-        highestPlayed(l) < kQueen || playedRank(l, 4) != kNoCard) {
+    // Our side's top cards are asked of the suit last chosen, not of the long suit.
+    if (!ourSideHoldsTopCards(true) || g.playMemoSuitA != l || g.planSeat != g.curSeat ||
+        !g.planFlag || highestPlayed(l) < kQueen || playedRank(l, 4) != kNoCard) {
         return false;
     }
     commitTop(l, decided);
@@ -451,10 +448,14 @@ bool trumpSuitRules(const LastTrumpState& st, Flag& decided) {
     // 43. Partner out of trumps: the seat's top trump draws the last one.
     g.curSuit = t;
     if (partnerLengthIn(t) == 0 && topOfCurrent(decided)) return true;
-    // 44. The seat's low trumps under partner's second trump with our top trumps and a ruff
-    //     to come: the chooser's trump.
+    // 44. Partner with a second trump, our top trumps and a ruff to come: the chooser's
+    //     trump. The seat's card is read one slot past the trump count (the acting hand's
+    //     when dummy is partner, dummy's otherwise), past the seat's lowest trump.
     g.curSuit = t;
-    if (seatLengthIn(t) > 0 && lowestOwn(t) < partners(t, 2) && ourSideHoldsTopCards(false)) {
+    const bool dummyIsPartner = g.dummyLetter == partnerLetter();
+    const std::int32_t trumpCount = dummyIsPartner ? trumpHeldCount() : dummyTrumpCount();
+    const bool holdsTrump = dummyIsPartner ? seatLengthIn(t) > 0 : dummyTrumpCount() > 0;
+    if (holdsTrump && own(t, trumpCount + 1) < partners(t, 2) && ourSideHoldsTopCards(false)) {
         std::int32_t playable = 0;
         countPlayableSuits(playable);
         g.curSuit = t;

@@ -254,3 +254,251 @@ TEST_F(TrumpControlLastTrumpTest, TheTrumpControlStepDrawsTheLastTrump) {
     EXPECT_EQ(g.chosenCardIndex, 1);
     EXPECT_EQ(g.curSuit, kHearts);
 }
+
+TEST_F(TrumpControlLastTrumpTest, SlamCashesTheLongSuitAceOnlyWhenTheSuitLastChosenIsOurs) {
+    // Six spades, partner's bare trump ace, the seat's A-Q of hearts opposite J-T-x-x-x with the
+    // king gone and hearts planned from the seat: the ace is cashed only when our side holds
+    // the top cards of the suit last chosen (hearts here); with no suit chosen the seat's
+    // lowest trump goes under partner's ace.
+    struct Case {
+        Suit chosenBefore;
+        Suit suit;
+        int index;
+        Suit memo;
+    };
+    for (const Case& c : {Case{kHearts, kHearts, 1, kHearts}, Case{0, kSpades, 3, 0}}) {
+        SCOPED_TRACE(c.chosenBefore);
+        SetUp();
+        g.callLevel = '6';
+        g.playMemoG = kNorth;
+        g.countedLongestSuit = kHearts;
+        g.playMemoSuitA = kHearts;
+        g.planSeat = kSouth;
+        g.planFlag = 1;
+        hands({"Q32", "AQ", "5432", "5432"}, {"A", "JT765", "765", "765"}, "KJT98765");
+        setPlayed(kHearts, "K");
+        g.chosenSuit = c.chosenBefore;
+        Flag decided = 0;
+        lastTrumpOutRules(decided, kHearts);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+    }
+}
+
+TEST_F(TrumpControlLastTrumpTest, RuffToComeWithPartnersSecondTrumpGivesTheChoosersTrump) {
+    // The seat's A-K of trumps over partner's Q-x-x, the seat void in hearts with one heart
+    // out: while partner holds a second trump the heart ruff is remembered and the seat's
+    // trump is the chooser's (the king); from dummy the same. With partner's queen alone the
+    // ace simply draws the last trump.
+    struct Case {
+        const char* name;
+        Seat declarer;
+        const char* partnerTrumps;
+        const char* trumpsPlayed;
+        int index;
+        Suit memo;
+    };
+    const Case cases[] = {
+        {"declarer", kSouth, "Q32", "JT98765", 2, kHearts},
+        {"dummy", kNorth, "Q32", "JT98765", 2, kHearts},
+        {"partner's queen alone", kSouth, "Q", "JT9876532", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(c.declarer, kSpades, '4');
+        hands({"AK", "", "5432", "5432"}, {c.partnerTrumps, "5432", "765", "765"}, c.trumpsPlayed);
+        setPlayed(kHearts, "AKQJT987");
+        Flag decided = 0;
+        lastTrumpOutRules(decided, kHearts);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+    }
+}
+
+namespace {
+
+// A position with a plan or memo laid earlier; hearts are the suit the memo and plan name.
+struct PlanRow {
+    const char* name;
+    Seat declarer;
+    Flag advanced;
+    Flag safety;
+    int fit;
+    int memoC;  // playMemoSuitC
+    std::string south[4];
+    std::string north[4];
+    const char* trumpsPlayed;
+    const char* heartsPlayed;
+    Suit memo;     // chosenSuitMemo, with suitChoiceFlags[1] set when noted
+    Flag noted;    // suitChoiceFlags[1]
+    Suit longest;  // countedLongestSuit
+    Suit planSuit;
+    Seat planSeat;
+    bool westOutOfHearts;
+    Suit suit;  // the card decided
+    int index;
+    Suit memoAfter;
+    Seat planSeatAfter;
+};
+
+}  // namespace
+
+TEST_F(TrumpControlLastTrumpTest, PlansAndMemosLaidEarlierAsATable) {
+    const PlanRow rows[] = {
+        // Nine trumps with A-Q-x opposite K-x-x: the seat's singleton heart goes towards
+        // partner's A-K-x-x, and the heart plan passes to partner.
+        {"singleton towards partner's king", kSouth, 0, 0, 9, 1,
+         {"AQ5", "5", "Q432", "5432"}, {"K32", "AK32", "A76", "765"}, "JT9876", "",
+         0, 0, 0, 0, 0, false, kHearts, 1, kHearts, kNorth},
+        // The seat's trump king just under partner's ace, partner's ace of hearts beside the
+        // seat's void: the king draws the last trump.
+        {"the top trump just under partner's", kSouth, 0, 0, 8, 0,
+         {"K5", "", "5432", "5432"}, {"A43", "A32", "765", "765"}, "QJT9876", "",
+         0, 0, 0, 0, 0, false, kSpades, 1, 0, 0},
+        // The seat's singleton ace of dummy's long hearts, planned for the seat: cashed.
+        {"the planned singleton honour", kSouth, 0, 0, 8, 0,
+         {"32", "A", "5432", "5432"}, {"AK4", "QJ5", "765", "765"}, "QJT9876", "K",
+         kHearts, 1, kHearts, kHearts, kSouth, false, kHearts, 1, kHearts, kSouth},
+        // The seat's trump ace touching partner's king, hearts remembered in dummy: the
+        // chooser's trump, the jack.
+        {"the master trump touching partner's", kSouth, 0, 0, 8, 0,
+         {"AJ", "32", "5432", "5432"}, {"K32", "654", "765", "765"}, "QT98765", "",
+         kHearts, 1, 0, 0, 0, false, kSpades, 2, kHearts, 0},
+        // The seat void in dummy's remembered long hearts, its low trump under partner's
+        // king: the chooser's trump, the two.
+        {"void in dummy's remembered long suit", kSouth, 0, 0, 8, 0,
+         {"A2", "", "5432", "5432"}, {"K43", "654", "765", "765"}, "QJT9876", "",
+         kHearts, 0, kHearts, 0, 0, false, kSpades, 2, kHearts, 0},
+        // Dummy's small singleton in the planned hearts partner ruffs, West out of hearts:
+        // the heart.
+        {"the small singleton partner ruffs", kNorth, 1, 1, 8, 0,
+         {"A2", "5", "5432", "5432"}, {"K43", "", "765", "765"}, "QJT9876", "",
+         kHearts, 1, 0, kHearts, 0, true, kHearts, 1, kHearts, 0},
+        // Dummy starts its unplayed long hearts low towards declarer's A-K, and the plan
+        // passes to declarer.
+        {"dummy's long suit low towards partner", kNorth, 0, 1, 8, 0,
+         {"A2", "Q5432", "432", "432"}, {"K43", "AK", "765", "765"}, "QJT9876", "",
+         0, 0, kHearts, 0, 0, false, kHearts, 5, kHearts, kNorth},
+        // Partner out of trumps: dummy's ace draws the last one before its long hearts start.
+        {"partner out of trumps", kNorth, 0, 1, 8, 0,
+         {"AK2", "Q5432", "432", "432"}, {"", "AK", "765", "765"}, "QJT987654", "",
+         0, 0, kHearts, 0, 0, false, kSpades, 1, 0, 0},
+    };
+    for (const PlanRow& r : rows) {
+        SCOPED_TRACE(r.name);
+        SetUp();
+        contract(r.declarer, kSpades, '4');
+        g.levelAdvanced = r.advanced;
+        g.trumpSafetyFlag = r.safety;
+        g.trumpFitLength = r.fit;
+        g.playMemoSuitC = r.memoC;
+        hands(r.south, r.north, r.trumpsPlayed);
+        setPlayed(kHearts, r.heartsPlayed);
+        g.chosenSuitMemo = r.memo;
+        g.suitChoiceFlags[1] = r.noted;
+        g.countedLongestSuit = r.longest;
+        g.planSuit = r.planSuit;
+        g.planSeat = r.planSeat;
+        if (r.westOutOfHearts) g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = 1;
+        Flag decided = 0;
+        lastTrumpOutRules(decided, kHearts);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, r.suit);
+        EXPECT_EQ(g.chosenCardIndex, r.index);
+        EXPECT_EQ(g.chosenSuitMemo, r.memoAfter);
+        EXPECT_EQ(g.planSeat, r.planSeatAfter);
+    }
+}
+
+TEST_F(TrumpControlLastTrumpTest, AdvancedCrossruffStartChoosesWithoutDeciding) {
+    // Advanced, four spades: the seat void in hearts with a single club, partner void in clubs
+    // with the trump ace-king. The crossruff starts with the seat's club, chosen but left for
+    // the slam rules and the later steps.
+    g.levelAdvanced = 1;
+    hands({"32", "", "5", "5432"}, {"AK4", "5432", "", "765"}, "QJT9876");
+    Flag decided = 0;
+    lastTrumpOutRules(decided, kHearts);
+    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
+
+TEST_F(TrumpControlLastTrumpTest, GrandSlamGoesOnLowInThePlannedSuitAtTheFifthTrick) {
+    // Seven spades with nine trumps after five tricks: hearts, dummy's long suit, are planned
+    // from the seat's Q-x-x opposite partner's void, and West has shown out of them: the low
+    // heart goes on.
+    g.callLevel = '7';
+    g.trumpFitLength = 9;
+    g.trumpSafetyFlag = 1;
+    g.tricksPlayed = 5;
+    hands({"AK5", "Q32", "432", "432"}, {"QJ4", "", "AK5", "AK5"}, "T98763");
+    g.planSuit = kHearts;
+    g.planSeat = kSouth;
+    g.planFlag = 1;
+    g.chosenSuitMemo = kHearts;
+    g.suitChoiceFlags[1] = 1;
+    g.countedLongestSuit = kHearts;
+    g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = 1;
+    Flag decided = 0;
+    lastTrumpOutRules(decided, kHearts);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
+TEST_F(TrumpControlLastTrumpTest, SlamLeadsLowFromKingQueenTowardsPartnersVoid) {
+    // Six spades, dummy's long hearts remembered with both hands' top hearts, the club ace
+    // gone: the seat's low club from K-Q-x goes to partner's void.
+    g.callLevel = '6';
+    g.trumpSafetyFlag = 1;
+    hands({"A2", "A5", "KQ3", "432"}, {"K43", "K32", "", "765"}, "QJT9876");
+    setPlayed(kClubs, "A");
+    g.chosenSuitMemo = kHearts;
+    g.countedLongestSuit = kHearts;
+    Flag decided = 0;
+    lastTrumpOutRules(decided, kHearts);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 3);
+}
+
+TEST_F(TrumpControlLastTrumpTest, EarlyTrumpDrawnBeforeTheSeatsSingletonHonourInAStartedSuit) {
+    // Early, nothing remembered: the seat's singleton queen of hearts opposite partner's six,
+    // a suit the side has started. The ace draws the last trump first. Without the suit
+    // started, the club ruff to come is remembered and the seat's trump is the chooser's.
+    struct Case {
+        bool started;
+        int index;
+        Suit memo;
+    };
+    for (const Case& c : {Case{true, 1, 0}, Case{false, 3, kClubs}}) {
+        SCOPED_TRACE(c.started);
+        SetUp();
+        hands({"A32", "Q", "", "5432"}, {"K54", "J98765", "5432", "876"}, "QJT987");
+        setPlayed(kClubs, "AKQJT987");
+        if (c.started) markStarted(kHearts);
+        Flag decided = 0;
+        lastTrumpOutRules(decided, kHearts);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+    }
+}
+
+TEST_F(TrumpControlLastTrumpTest, AdvancedSeatOutOfTrumpsLeadsItsSingletonToPartnersRuff) {
+    // Advanced: the seat out of trumps, partner with the bare trump ace and the club ace. The
+    // seat's single heart goes to partner's void.
+    g.levelAdvanced = 1;
+    hands({"", "5", "Q32", "5432"}, {"A", "", "A65", "876"}, "KQJT9876543");
+    Flag decided = 0;
+    lastTrumpOutRules(decided, kHearts);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+}
