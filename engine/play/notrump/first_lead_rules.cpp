@@ -295,12 +295,12 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
     if (continueLastTrickSuit(t, decided) || decided) return;
     cashSureTricks(t, decided);
     if (decided) return;
-    // Contract-making and planned suits, then entries and suit development unless a planned-suit
-    // rule passed them over.
+    // Contract-making and planned suits, then entries, suit development and the honour-structure
+    // suit unless an earlier rule passed them over.
     if (firstLeadPlanRules(t.w, t.tricks, t.declarer, decided) || decided) return;
     if (firstLeadDevelopmentRules(t.w, t.tricks, t.declarer, decided) || decided) return;
     if (firstLeadHonourStructureRules(t.w, t.tricks, t.declarer, decided) || decided) return;
-    // Entries and development found nothing: the top of the chosen suit as it stands, when the
-    // leader holds it.
+    // None of them decided or passed the choice on: the top of the chosen suit as it stands,
+    // when the leader holds it.
     card_action::playTop(g.chosenSuit, decided);
 }
