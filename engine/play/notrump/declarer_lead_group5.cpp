@@ -11,6 +11,7 @@
 #include "engine/play/leading/suit_stats_choice.h"
 #include "engine/play/notrump/chosen_suit_by_plan.h"
 #include "engine/play/notrump/declarer_lead_groups.h"
+#include "engine/play/notrump/kept_suit_rules.h"
 #include "engine/play/notrump/lead_suit_finders.h"
 #include "engine/play/notrump/suit_pair_choices.h"
 #include "engine/play/support/both_hands_pickers.h"
@@ -28,7 +29,6 @@
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
-#include "engine/play/support/notrump_suit_rules.h"
 #include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/plan_recording_pickers.h"
@@ -123,7 +123,7 @@ void notedMemoSuitRule(const DeclarerLeadTerms& t, Suit b, Flag& decided) {
         return;
     }
     // k. The kept-suit rules; a suit with the three top honours is noted.
-    playNotrumpLeadSuitRules(decided);
+    playKeptNotrumpSuitRules(decided);
     if (findLongSuitWithTopThreeHonours()) noteAndFlag(g.chosenSuit);
     if (decided) findSuitToReachPartner();
 }

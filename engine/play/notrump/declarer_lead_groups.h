@@ -28,3 +28,12 @@ LeadFlow declarerLeadGroup9(const DeclarerLeadTerms& t, Flag& decided);
 // Late tricks, partner's entries and suits with promoted honours.
 LeadFlow declarerLeadGroup10(const DeclarerLeadTerms& t, Flag& decided);
 LeadFlow declarerLeadGroup11(const DeclarerLeadTerms& t, Flag& decided);
+// Advanced finders, the kept notrump suit, the evaluated suit and the honour-holding ladder.
+LeadFlow declarerLeadGroup12(const DeclarerLeadTerms& t, Flag& decided);
+// The kept notrump suit, the plan for partner, the honour scan, then the establishing suit, a
+// suit the leader holds all the outstanding cards of, the second-card lead and the ruff plan.
+LeadFlow declarerLeadGroup12End(const DeclarerLeadTerms& t, Flag& decided);
+// The same from the rules on the establishing suit on.
+LeadFlow declarerLeadEstablishRules(const DeclarerLeadTerms& t, Flag& decided);
+// The rules after the ruff plan: exits, finesses, the long-suit pair and the late leads.
+LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided);

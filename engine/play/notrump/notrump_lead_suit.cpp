@@ -48,10 +48,14 @@ constexpr GroupRules kGroups[] = {
     declarerLeadGroup1, declarerLeadGroups2To4, declarerLeadGroup5,
     declarerLeadGroup6, declarerLeadGroup7,     declarerLeadGroup8,
     declarerLeadGroup9, declarerLeadGroup10,    declarerLeadGroup11,
+    declarerLeadGroup12, declarerLeadGroup12End, declarerLeadGroup12Last,
 };
 // Where the memo-suit and plan-suit rules stand in the list.
 constexpr std::size_t kGroup9Index = 6;
 static_assert(kGroups[kGroup9Index] == declarerLeadGroup9);
+// Where the last rules stand.
+constexpr std::size_t kGroup12Index = 9;
+static_assert(kGroups[kGroup12Index] == declarerLeadGroup12);
 
 void chooseNotrumpLeadSuit(Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -81,7 +85,12 @@ void chooseNotrumpLeadSuit(Flag& decided) {
         const LeadFlow flow = kGroups[i](t, decided);
         if (flow == LeadFlow::Return) return;
         if (flow == LeadFlow::ToGroup9) i = kGroup9Index - 1;
-        if (flow == LeadFlow::ToGroup12 || flow == LeadFlow::ToEstablish) break;
+        if (flow == LeadFlow::ToGroup12) i = kGroup12Index - 1;
+        if (flow == LeadFlow::ToEstablish) {
+            if (declarerLeadEstablishRules(t, decided) == LeadFlow::Return) return;
+            if (!decided && declarerLeadGroup12Last(t, decided) == LeadFlow::Return) return;
+            break;
+        }
     }
     g.curSuit = w;
 }

@@ -54,9 +54,11 @@ TEST_F(NotrumpLeadPlayTest, DeclarerIsHandedToItsLeadChoiceWithTheRecordPrepared
     trick({"S3", "S5", "S9", "ST"});
     ASSERT_EQ(g.lastTrickWinner.seat, kSouth);
     g.declarerPlayNoteFlag = 1;
-    // Seven top tricks and nothing to continue: the declaring side's rules leave the lead to
-    // the driver's general chooser.
-    EXPECT_EQ(lead(), 0);
+    // Nothing to continue: the last lead rules lead low from K-7-6 of clubs towards dummy's
+    // A-J-10-9-8.
+    EXPECT_EQ(lead(), 1);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 3);
     // The declaring side's longest combined suit: eight clubs.
     EXPECT_EQ(g.establishSuit, kClubs);
     EXPECT_EQ(g.declarerPlayNoteFlag, 0);
@@ -64,7 +66,6 @@ TEST_F(NotrumpLeadPlayTest, DeclarerIsHandedToItsLeadChoiceWithTheRecordPrepared
     EXPECT_EQ(g.leadMemo, 0);
     EXPECT_EQ(g.defenceTarget, 0);
     EXPECT_EQ(g.curSeat, kSouth);
-    EXPECT_EQ(g.curSuit, kSpades);
 }
 
 TEST_F(NotrumpLeadPlayTest, DummyOnLeadCountsDeclarersHandOnlyForTheLongSuit) {

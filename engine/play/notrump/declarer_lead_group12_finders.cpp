@@ -1,0 +1,57 @@
+#include "engine/play/notrump/declarer_lead_group12_finders.h"
+
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_memory.h"
+
+bool findShortTopHonoursFitSuit() {
+    AGlobal& g = sharedGlobal();
+    const Seat L = g.curSeat;
+    const Seat P = partnerSeat();
+    for (Suit s = 1; s <= 4; ++s) {
+        const Rank l1 = heldRank(L, s, 1);
+        const Rank p1 = heldRank(P, s, 1);
+        if (l1 < kKing || p1 < kKing) continue;
+        const bool leaderShort = holdingLength(L, s) <= 2;
+        const bool partnerShort = holdingLength(P, s) <= 2;
+        const bool shortHonour = (leaderShort && l1 >= kQueen) || (partnerShort && p1 >= kQueen);
+        if (!shortHonour) continue;
+        const int needed = playedSlotCount(s) >= 4 ? 6 : 7;
+        if (lengthWithDummyOf(s) < needed) continue;
+        g.chosenSuit = s;
+        return true;
+    }
+    return false;
+}
+
+Suit findSuitSingletonKing() {
+    const AGlobal& g = sharedGlobal();
+    for (Suit s = 1; s <= 4; ++s) {
+        if (isTrumpSuit(s)) continue;
+        if (holdingLength(g.curSeat, s) == 1 && heldRank(g.curSeat, s, 1) == kKing &&
+            lengthWithDummyOf(s) < 7)
+            return s;
+    }
+    return kNoSuit;
+}
+
+bool anySuitWithoutMasterSequence() {
+    AGlobal& g = sharedGlobal();
+    const Suit saved = g.curSuit;
+    bool found = false;
+    for (Suit s = 1; s <= 4 && !found; ++s) {
+        if (holdingLength(g.curSeat, s) == 0) continue;
+        g.curSuit = s;
+        found = !ourSideHasMasterSequence() && opponentShowedOutOfCurrentSuit() &&
+                !partnerSignalInSuit();
+    }
+    g.curSuit = saved;
+    return found;
+}

@@ -1,0 +1,390 @@
+// The declaring side's last notrump lead rules after the ruff plan: the establishing suit's
+// ace opposite partner's queen doubleton, exits, finesses, the long-suit pair leads, leads from
+// a master card, and the late leads towards partner.
+#include "engine/core/auction_records.h"
+#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
+#include "engine/play/north_play/finesse_suit.h"
+#include "engine/play/notrump/declarer_lead_groups.h"
+#include "engine/play/notrump/lead_suit_finders.h"
+#include "engine/play/notrump/lookahead.h"
+#include "engine/play/notrump/suit_pair_choices.h"
+#include "engine/play/support/both_hands_pickers.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
+#include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/cashing_play.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/current_suit_tests.h"
+#include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/exit_suit.h"
+#include "engine/play/support/honour_structure_choice.h"
+#include "engine/play/support/master_cards.h"
+#include "engine/play/support/partnership_lead_pickers.h"
+#include "engine/play/support/pattern_pickers.h"
+#include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_memory.h"
+#include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_winners.h"
+#include "engine/play/support/tentative_plays.h"
+#include "engine/play/support/void_suit_pickers.h"
+
+using namespace nt_lead;
+
+namespace {
+
+Suit ch() {
+    return sharedGlobal().chosenSuit;
+}
+
+// The top card of chosenSuit when the leader holds it; nothing is led from a void.
+bool commit(Flag& decided) {
+    return card_action::playTop(ch(), decided);
+}
+
+bool pick(Flag& decided) {
+    return card_action::playInCurrent(decided);
+}
+
+bool lowDecide(Flag& decided) {
+    if (!low()) return false;
+    decided = 1;
+    return true;
+}
+
+bool top(Flag& decided) {
+    if (!resumeFromLeader(true)) return false;
+    decided = 1;
+    return true;
+}
+
+// The one of the long-suit pair that is not the kept suit.
+Suit otherOfPair(Suit a, Suit b, Suit kept) {
+    return kept == a ? b : a;
+}
+
+// Rules 49 to 55: the long-suit pair and the leads from a master card. Each of 49, 52 and 53
+// ends the run when it leads.
+void pairAndMasterRules(const DeclarerLeadTerms& t, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Seat L = t.leader;
+    const Seat P = t.partner;
+    const Suit E = g.establishSuit;
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    // Rule 49: the left-hand opponent's phase, a suit of the pair led and the leader short in
+    // it: the other long suit's top card.
+    if (g.playPhaseChar == lhoSeatLetter() && longSuitsPattern(a, b)) {
+        const auto ledShort = [&](Suit x) {
+            return g.playMemoL != x && x == g.ledCardSuit && lengthOf(L, x) <= 1;
+        };
+        if (t.declarer && (ledShort(a) || ledShort(b)) && dummyHoldsSuitCount(true) &&
+            ch() == g.playMemoL) {
+            g.chosenSuit = ch() != a && ledShort(a) ? a : b;
+            commit(decided);
+            return;
+        }
+    }
+    Suit cur = g.curSuit;
+    // Rule 50: late, both hands' top honours in the current suit: the card by holding.
+    if (t.tricks >= 6 && longSuitsPattern(a, b) && lengthOf(P, cur) <= 2 && lengthOf(L, cur) >= 3 &&
+        rankOf(P, cur, 1) >= kKing && rankOf(L, cur, 1) >= kKing && rankOf(L, cur, 2) >= kJack &&
+        rankOf(P, cur, 2) >= kQueen && pick(decided))
+        return;
+    // Rule 51: honours that all win, the leader's second card level with partner's top.
+    if (holdsMasterCard() && ourSideHonoursAllWin() && lengthOf(L, cur) >= 3 &&
+        lengthOf(P, cur) == 2 && isEquivalentUp(rankOf(L, cur, 2), rankOf(P, cur, 1)) &&
+        pick(decided))
+        return;
+    // Rule 52: the master over partner's card with the gap out, the right-hand opponent marked:
+    // the long suit that is not the kept one.
+    if (g.levelAdvanced && g.playMemoSuitC == 0 && holdsMasterCard() &&
+        rankOf(P, cur, 1) + 2 == rankOf(L, cur, 1) && !isRankAccountedFor(rankOf(P, cur, 1) + 1) &&
+        g.playPhaseChar == rhoSeatLetter() && longSuitsPattern(a, b) &&
+        (g.playMemoL == a || g.playMemoL == b) && levelAtMost('5') &&
+        theirSeatMark() == rhoSeatLetter()) {
+        g.chosenSuit = otherOfPair(a, b, g.playMemoL);
+        commit(decided);
+        return;
+    }
+    // Rule 53: a slam at trick one, a single top honour: low when the leader is longer, else
+    // the top card.
+    if (levelIs('6') && t.tricks == 1 && holdsMasterCard() && g.playMemoI == 0 && dealtTop(cur) &&
+        findSingleTopHonourSuit()) {
+        if (!(heldCountOfChosenSuit() > partnerSuitCount(true) && lowDecide(decided)))
+            commit(decided);
+        g.playRuleFlagD = 1;
+        return;
+    }
+    // Rule 54: four or more each with the top honours dealt: the top card, noted.
+    if (holdsMasterCard() && workHandRank(cur, 3) >= kNine && workHandLength(cur) >= 4 &&
+        lengthOf(P, cur) >= 4 && rankOf(P, cur, 2) >= kNine && untouched(cur) && dealtTop(cur) &&
+        longSuitsPattern(a, b) && firstSideSuitBothHoldNoMaster(false) && top(decided)) {
+        noteAndFlag(g.curSuit);
+        return;
+    }
+    cur = g.curSuit;
+    // Rule 55: the master's top card; partner's ace over the leader's jack second; nothing
+    // while the opponents would set a game; the cashing play on the plan; a slam's return to
+    // the suit of the second trick; else the establishing suit.
+    if (holdsMasterCard() && top(decided)) return;
+    if (aceOppositeJackSecond()) {
+        card_action::commitSuit(cur, decided);
+        return;
+    }
+    const bool wouldSet = opponentsSetWithOne();
+    if (wouldSet && !ourSideHasMasterSequence() && leadContractIsGame()) {
+        restore(t);
+        return;
+    }
+    if (!wouldSet && planSuitFromFlags(false) && lengthOf(P, cur) >= 2 &&
+        chooseLowestOrTopInSuit() != 0) {
+        chooseCashingPlay(decided);
+        return;
+    }
+    if (levelIs('6') && g.playMemoSuitC > 0 && g.playMemoI == 0 && t.tricks >= 3 &&
+        g.playRuleFlagA != 0 && wouldSet) {
+        const TheDeckRec& lead2 = g.trickHistory[2][1];
+        const Seat winner2 = g.trickWinners[2];
+        const Suit x = lead2.suit;
+        if (winner2 != L && winner2 != P && (lead2.seat == L || lead2.seat == P) &&
+            inSuitRange(x) && x != cur && playedCount(x) < 5 && played(x, 1) <= kJack &&
+            !dealtTop(x) && dealtAceKing(x) && workHandLength(x) >= 2 && lengthOf(P, x) >= 3 &&
+            !opponentShowedOutOf(x)) {
+            g.playRuleFlagA = 0;
+            delegate(x, decided);
+            return;
+        }
+    }
+    g.curSuit = E;
+}
+
+}  // namespace
+
+LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Seat L = t.leader;
+    const Seat P = t.partner;
+    const Suit E = g.establishSuit;
+    const Suit W = t.lastWinnerSuit;
+    const bool D = t.declarer;
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    const auto done = [&]() { return decided ? LeadFlow::Return : LeadFlow::Next; };
+
+    // Rule 39: the establishing suit's ace opposite partner's Q-x, planned: by holding, planned
+    // for partner.
+    if (!decided && E != 0 && rankOf(L, E, 1) == kAce && rankOf(P, E, 2) == kQueen &&
+        lengthOf(P, E) == 2 && untouched(E) && dealtTop(E)) {
+        g.curSuit = E;
+        if (sidePlannedCurrentSuit() && pick(decided)) {
+            g.planSuit = E;
+            g.planSeat = P;
+            noteAndFlag(E);
+        } else {
+            restore(t);
+        }
+    }
+    // Rule 40: early in three notrump, declarer's long memo suit under partner's short honour:
+    // its lowest card.
+    const Suit B = g.playMemoSuitB;
+    if (!decided && g.levelAdvanced && t.tricks <= 2 && D && g.defenceMemoB <= 7 &&
+        g.playMemoSuitC > 0 && levelIs('3') && B > 0 && inSuitRange(B) &&
+        lacksMasterOutsideSuit(0, false) && lengthOf(P, B) <= 2 && rankOf(P, B, 1) >= kJack &&
+        rankOf(L, B, 1) >= kNine && rankOf(L, B, 2) >= kSeven && lengthOf(L, B) >= 4)
+        lowestByCount(B, decided);
+    // Rule 41: declarer reaching the winner: the establishing suit's top card.
+    if (!decided && D && lowestCardReachingWinner(false) && takeEstablishSuitTopCard()) decided = 1;
+    // Rule 42: no establishing suit: dummy's card in partner's suit; then on to rule 61.
+    const bool noEstablish = E == 0;
+    if (!decided && noEstablish && !D && runPartnerSuitTest(false) && chooseSuitForSeat(false) != 0)
+        decided = 1;
+    if (!decided && !noEstablish) {
+        // Rule 43: an exit suit.
+        if (pickSuitForExit(false)) commit(decided);
+        // Rule 44: a suit to lead through, partner void in the leader's other master suit.
+        if (!decided && findSuitToLeadThrough()) {
+            const Suit m = findSuitWithMasterForPlay(E);
+            if (m > 0 && longSuitsPattern(a, b) && !holds(P, m))
+                card_action::commitSuit(m, decided);
+        }
+        // Rule 45: late, the long suit won last with partner void and one card out: its top
+        // card, partner's masters elsewhere.
+        if (!decided && t.tricks >= 7 && E != W && inSuitRange(W) && lengthOf(L, W) >= 3 &&
+            !holds(P, W) && !holdsMasterInSuit(W) &&
+            handHeldCount(W) + playedSlotCount(W) >= (opponentShowedOutOf(W) ? 12 : 11) &&
+            pickSideSuitSeatIsVoidIn() && partnerHoldsMasterIn(ch())) {
+            const Suit mE = findSuitWithMasterForPlay(E);
+            const Suit mW = findSuitWithMasterForPlay(W);
+            if (mE > 0 && holds(P, mE) && mW > 0 && holds(P, mW))
+                card_action::commitSuit(W, decided);
+        }
+        // Rule 46: late, K-10 or better each in the establishing suit, the left-hand opponent
+        // marked outside the long pair: its second card.
+        if (!decided) {
+            g.curSuit = E;
+            if (t.tricks >= 7 && longSuitsPattern(a, b) && lengthOf(L, E) >= 3 &&
+                lengthOf(P, E) >= 3 && rankOf(L, E, 1) >= kKing && rankOf(P, E, 1) >= kKing &&
+                rankOf(L, E, 2) >= kTen && rankOf(P, E, 2) >= kTen && rankOf(P, E, 2) != kQueen &&
+                untouched(E) && !opponentShowedOutOf(a) && !opponentShowedOutOf(b)) {
+                const Suit m = firstSuitLhoMarked();
+                if (m > 0 && m != a && m != b) {
+                    g.playMemoI = E;
+                    card_action::commitSuit(E, decided);
+                    if (lengthOf(L, E) >= 2) g.chosenCardIndex = 2;
+                }
+            }
+        }
+        // Rule 47: a nine-card fit with the jack second and partner's top honour, queen out.
+        const Suit cur = g.curSuit;
+        if (!decided && untouched(cur) && lengthWithDummy() >= 9 && workHandRank(cur, 2) >= kJack &&
+            rankOf(P, cur, 1) >= kKing && sidePlannedCurrentSuit() && !isRankAccountedFor(kQueen))
+            top(decided);
+        // Rule 48: a finesse suit with a suit to cash or establish.
+        if (!decided && findFinesseSuit() && findSuitToCashOrEstablish(false) &&
+            !(g.playMemoSuitC == 0 && levelAtMost('2') && lacksMasterOutsideSuit(ch(), false))) {
+            const Suit c = ch();
+            const Suit u = g.curSuit;
+            const bool partnerSequence = rankOf(L, c, 1) > rankOf(P, c, 1) && lengthOf(L, c) <= 2 &&
+                                         rankOf(P, c, 2) == rankOf(P, c, 1) - 1 &&
+                                         lengthOf(P, c) >= 3;
+            const bool aceQueenFourth = levelIs('3') && untouched(u) && rankOf(L, u, 1) == kAce &&
+                                        rankOf(L, u, 2) == kQueen && lengthOf(L, u) >= 4 &&
+                                        rankOf(P, u, 1) == kTen && !isRankAccountedFor(kKing) &&
+                                        !isRankAccountedFor(kJack) && lengthWithDummy() <= 6;
+            // a: the leader's short master over partner's sequence: the top, planned for
+            // partner; b: A-K doubleton opposite the jack: the top, planned for the leader;
+            // c: A-Q fourth opposite the ten, king and jack out: by holding; d: the current
+            // suit planned for partner, the finesse suit by holding.
+            if (partnerSequence && commit(decided)) {
+                g.planSuit = c;
+                g.planSeat = P;
+            } else if (findAceKingDoubletonOppositeJack() && commit(decided)) {
+                g.planSeat = L;
+                g.planSuit = ch();
+                g.planFlag = 0;
+            } else if (!(aceQueenFourth && pick(decided))) {
+                g.planSuit = u;
+                g.planSeat = P;
+                g.playMemoI = u;
+                g.curSuit = c;
+                pick(decided);
+            }
+        } else if (!decided) {
+            g.curSuit = E;
+        }
+        // Rules 49 to 55.
+        if (!decided) pairAndMasterRules(t, decided);
+        const Suit c2 = g.curSuit;
+        // Rule 56: the jack or better each, partner long: the top card.
+        if (!decided && !ourSideHasMasterSequence() && rankOf(L, c2, 1) >= kJack &&
+            rankOf(P, c2, 2) >= kJack && workHandLength(c2) <= 2 && lengthOf(P, c2) >= 4)
+            top(decided);
+        // Rule 57: a slam, A-K fourth opposite the jack: low.
+        if (!decided && levelIs('6') && findAceKingFourOppositeJackSuit()) lowDecide(decided);
+        // Rule 58: late, nothing to lose by cashing: the short suit partner is void in.
+        const Suit c3 = g.curSuit;
+        if (!decided && t.tricks >= 6 && findSuitWithMasterForPlay(c3) == 0 &&
+            !ourSideWinnersAfterPlay() && !opponentsSetWithOne() && !wouldMakeContractWith(1) &&
+            lacksMasterOutsideSuit(c3, false) && pickSuitSeatShortPartnerVoid() &&
+            lookaheadAfterCashing(true))
+            commit(decided);
+        // Rules 59 and 60: late, no master elsewhere and no top cards: low in a suit to cash,
+        // or in the short suit, else the card by holding in the current suit.
+        const bool lateNoTops = levelAtMost('5') && t.tricks >= 9 &&
+                                findSuitWithMasterForPlay(g.curSuit) == 0 &&
+                                !ourSideHoldsTopCards(false);
+        if (!decided && lateNoTops && findSuitToCashOrEstablish(true)) lowDecide(decided);
+        if (!decided && lateNoTops) {
+            if (!(!findSuitToCashOrEstablish(false) && pickSuitSeatShortPartnerVoid() &&
+                  !opponentsWouldSetWith(13 - heldCountOfChosenSuit() - playedSlotCount(ch()),
+                                         false) &&
+                  longSuitsPattern(a, b) && lowDecide(decided)))
+                pick(decided);
+        }
+    }
+    // Rule 61: late, the memo suit with the ten or better each: by holding when it can be
+    // established.
+    if (!decided && t.tricks >= 7 && B > 0 && inSuitRange(B) && rankOf(L, B, 1) >= kTen &&
+        rankOf(P, B, 1) >= kTen && lengthOf(L, B) >= 2 && lengthOf(P, B) >= 2 &&
+        !opponentsSetWithOne()) {
+        g.curSuit = B;
+        if (canEstablishSuit()) pick(decided);
+    }
+    // Rule 62: late, the suit by the honour structure.
+    if (!decided && t.tricks >= 7 && chooseSuitByHonourStructure()) commit(decided);
+    // Rule 63: the kept notrump suit is partner's plan and the leader is void: low in a suit
+    // to cash or establish.
+    const Suit n = g.notrumpLeadSuit;
+    if (!decided && n > 0 && g.leadPlanSuit == n && !holds(L, n) && holds(P, n) &&
+        findSuitToCashOrEstablish(false))
+        lowDecide(decided);
+    // Rule 64: high cards left in the current suit: the side's card rules, noted.
+    if (!decided && !g.levelBasic && currentSuitStillHasHighCards() && levelAtMost('5')) {
+        note(g.curSuit);
+        chooseDeclarerSideCard(decided);
+    }
+    // Rule 65: queen-jack with the ace and king out: the top card from the jack, else low.
+    if (!decided && findSuitWithQueenJackAccounted()) {
+        if (rankOf(L, ch(), 1) >= kJack) {
+            commit(decided);
+        } else {
+            lowDecide(decided);
+        }
+    }
+    // Rule 66: a suit to cash once the leader is void, no master elsewhere: low.
+    if (!decided && findSuitWithMasterForPlay(g.curSuit) == 0 && findSuitToCashWhenVoid())
+        lowDecide(decided);
+    // Rule 67: a finesse suit at low levels: low, or the top from a master doubleton opposite
+    // partner's length.
+    if (!decided && g.playMemoSuitC > 0 && levelAtMost('3') && findFinesseSuit() &&
+        findSuitToCashOrEstablish(false) && low()) {
+        const Suit c = ch();
+        if (holdsMasterInSuit(c) && lengthOf(L, c) == 2 && lengthOf(P, c) >= 4) {
+            g.chosenCardIndex = 1;
+            g.planSuit = c;
+            g.planSeat = L;
+        }
+        decided = 1;
+    }
+    // Rules 68 and 69: partner void in a side suit, the evaluated suit with its top honours
+    // dealt: the side's card rules on it.
+    const auto evaluatedSuit = [&](bool memoC, int minTricks, int maxPlayed) {
+        if (decided || (g.playMemoSuitC > 0) != memoC || !levelAtMost('3') ||
+            t.tricks < minTricks || !pickSideSuitSeatIsVoidIn() || holds(P, ch()))
+            return kNoSuit;
+        const Suit h = handPlayEvaluation(true);
+        if (h <= 0 || playedCount(h) >= maxPlayed || !holds(L, h) || !dealtTop(h)) return kNoSuit;
+        return h;
+    };
+    if (const Suit h = evaluatedSuit(true, 5, 4); h != kNoSuit && wouldMakeContractWith(3)) {
+        g.curSuit = h;
+        delegate(h, decided);
+    }
+    if (const Suit h = evaluatedSuit(false, 6, 5);
+        h != kNoSuit && lengthOf(L, h) <= 2 && rankOf(L, h, 2) >= kJack &&
+        rankOf(P, h, 1) >= kJack && hasPartnerQueenSecondSuit(h)) {
+        g.curSuit = h;
+        delegate(h, decided);
+    }
+    // Rule 70: trick one, the evaluated longest suit with its top honours: the side's card
+    // rules on it.
+    const Suit lg = t.longestSuit;
+    if (!decided && g.playMemoSuitC > 0 && levelAtMost('3') && lg != W && inSuitRange(lg) &&
+        t.tricks == 1 && t.longestLength >= 5 && played(W, 1) <= kQueen &&
+        rankOf(L, W, 1) <= kQueen && rankOf(P, W, 1) <= kQueen && handPlayEvaluation(true) == lg &&
+        untouched(lg) && dealtTop(lg) && lengthOf(P, lg) >= 2 && !isRankAccountedForIn(lg, kJack)) {
+        g.curSuit = lg;
+        delegate(lg, decided);
+    }
+    return done();
+}

@@ -1,0 +1,176 @@
+// The declaring side's last notrump lead rules: K-Q led towards partner's jack third, and the
+// short top-honour fit and bare-king finders.
+#include <string_view>
+
+#include "engine/play/notrump/declarer_lead_group12_finders.h"
+#include "engine/play/notrump/notrump_lead_suit.h"
+#include "tests/engine/play/notrump/declarer_lead_fixture.h"
+
+namespace {
+
+class DeclarerLeadGroup12Test : public DeclarerLeadFixture {};
+
+// South holds K-Q-4 of spades opposite North's J-3-2; South wins West's club lead with the ace.
+constexpr std::string_view kQueenOppositeJackThird =
+    "N:J32.A654.K54.432 A98.KQJ.QJT9.JT9 KQ4.732.A876.AKQ T765.T98.32.8765";
+// North's spades are ten-small: no jack to lead the honours towards.
+constexpr std::string_view kQueenOppositeTenThird =
+    "N:T32.A654.K54.432 A98.KQJ.QJT9.JT9 KQ4.732.A876.AKQ J765.T98.32.8765";
+
+TEST_F(DeclarerLeadGroup12Test, KingQueenAreLedTowardsPartnersJackThird) {
+    struct Case {
+        std::string_view pbn;
+        bool leadsKing;
+    };
+    for (const Case& c :
+         {Case{kQueenOppositeJackThird, true}, Case{kQueenOppositeTenThird, false}}) {
+        SCOPED_TRACE(c.pbn);
+        start(c.pbn, '3', {{"C8", "C2", "C9", "CA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        Flag decided = 0;
+        EXPECT_EQ(declarerLeadGroup12(terms, decided), LeadFlow::Next);
+        EXPECT_EQ(decided != 0 && g.chosenSuit == kSpades && chosenRank() == kKing, c.leadsKing);
+    }
+}
+
+// South's A-Q doubleton of spades opposite North's K-J-x-x-x; the heart variant leaves South
+// with small spades.
+constexpr std::string_view kShortAceQueenFit =
+    "N:KJ542.A65.K54.43 T98.KQJ.QJT9.JT9 AQ.7432.A876.AKQ 763.T98.32.87652";
+constexpr std::string_view kNoShortHonour =
+    "N:KJ542.A65.K54.43 AQ8.KQJ.QJT9.JT9 T9.7432.A876.AKQ 763.T98.32.87652";
+
+TEST_F(DeclarerLeadGroup12Test, ShortTopHonoursFitNeedsBothTopCardsAndAShortHonour) {
+    struct Case {
+        std::string_view pbn;
+        bool found;
+    };
+    for (const Case& c : {Case{kShortAceQueenFit, true}, Case{kNoShortHonour, false}}) {
+        SCOPED_TRACE(c.pbn);
+        start(c.pbn, '3', {{"C5", "C3", "C9", "CA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        g.chosenSuit = kNoSuit;
+        const Suit cur = g.curSuit;
+        EXPECT_EQ(findShortTopHonoursFitSuit(), c.found);
+        EXPECT_EQ(g.chosenSuit == kSpades, c.found);
+        EXPECT_EQ(g.curSuit, cur);
+    }
+}
+
+// The ladder's first rule: South's short A-Q under North's five spades, the ace first.
+TEST_F(DeclarerLeadGroup12Test, AShortTopHonourIsCashedFirstUnderPartnersLength) {
+    struct Case {
+        std::string_view pbn;
+        bool leadsAce;
+    };
+    for (const Case& c : {Case{kShortAceQueenFit, true}, Case{kNoShortHonour, false}}) {
+        SCOPED_TRACE(c.pbn);
+        start(c.pbn, '3', {{"C5", "C3", "C9", "CA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        Flag decided = 0;
+        declarerLeadGroup12(terms, decided);
+        EXPECT_EQ(decided != 0 && g.chosenSuit == kSpades && chosenRank() == kAce, c.leadsAce);
+    }
+}
+
+// South's bare king of hearts; the side holds five hearts, or eight when North has six.
+TEST_F(DeclarerLeadGroup12Test, TheSingletonKingFinderSkipsALongFit) {
+    struct Case {
+        std::string_view pbn;
+        Suit found;
+    };
+    for (const Case& c :
+         {Case{"N:J32.A654.K54.432 AT8.QJT9.QJT9.JT KQ4.K.A8762.AKQ6 9765.8732.3.9875", kHearts},
+          Case{"N:J3.A65432.K5.432 AT8.QJT.QJT94.JT KQ4.K.A8762.AKQ6 97652.987.3.9875", kNoSuit}}) {
+        SCOPED_TRACE(c.pbn);
+        start(c.pbn, '3', {{"C5", "C2", "CT", "CA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        EXPECT_EQ(findSuitSingletonKing(), c.found);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// South's ten spades from the ace; both opponents follow to the ace, West to the king as well.
+constexpr std::string_view kAllSpadesLeft =
+    "N:.A543.A542.A8543 2.KQ76.KQ76.KQ76 AKQJT98765.2.3.2 43.JT98.JT98.JT9";
+
+TEST_F(DeclarerLeadGroup12Test, ASuitWhoseOutstandingCardsTheLeaderHoldsIsLedFromTheTop) {
+    struct Case {
+        int tricks;
+        bool holdsAll;
+    };
+    // After the king the last spade out has gone; after the ace alone West still holds one.
+    for (const Case& c : {Case{2, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.tricks);
+        if (c.tricks == 2) {
+            start(kAllSpadesLeft, '3', {{"S3", "H3", "S2", "SA"}, {"SK", "S4", "H4", "D6"}});
+        } else {
+            start(kAllSpadesLeft, '3', {{"S3", "H3", "S2", "SA"}});
+        }
+        ASSERT_EQ(g.curSeat, kSouth);
+        g.establishSuit = kNoSuit;
+        Flag decided = 0;
+        const LeadFlow flow = declarerLeadEstablishRules(terms, decided);
+        const bool topSpade = flow == LeadFlow::Return && decided != 0 && g.chosenSuit == kSpades &&
+                              g.chosenCardIndex == 1;
+        EXPECT_EQ(topSpade, c.holdsAll);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The side's Q-J-10-9 of hearts with the ace and king out; South wins West's club lead.
+constexpr std::string_view kQueenJackSouth =
+    "N:543.T983.A54.Q42 QJT9.AK5.QJT.JT9 AK2.QJ42.K76.AK3 876.76.9832.8765";
+// North holds the queen-jack, South the ten-nine.
+constexpr std::string_view kQueenJackNorth =
+    "N:543.QJ83.A54.Q42 QJT9.AK5.QJT.JT9 AK2.T942.K76.AK3 876.76.9832.8765";
+
+TEST_F(DeclarerLeadGroup12Test, QueenJackWithTheAceKingOutLeadsTheTopFromTheHonoursElseLow) {
+    struct Case {
+        std::string_view pbn;
+        Rank card;
+    };
+    for (const Case& c : {Case{kQueenJackSouth, kQueen}, Case{kQueenJackNorth, kTwo}}) {
+        SCOPED_TRACE(c.pbn);
+        start(c.pbn, '6', {{"C8", "C2", "C9", "CA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        g.establishSuit = kNoSuit;
+        g.notrumpLeadSuit = 0;
+        Flag decided = 0;
+        EXPECT_EQ(declarerLeadGroup12Last(terms, decided), LeadFlow::Return);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(chosenRank(), c.card);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// South's bare heart two under North's ace: kept for notrump, hearts are led ahead of the
+// long spades.
+TEST_F(DeclarerLeadGroup12Test, TheKeptNotrumpSuitWithAMasterSequenceIsLedFromTheTop) {
+    struct Case {
+        Suit kept;
+        bool leadsHearts;
+    };
+    for (const Case& c : {Case{kHearts, true}, Case{kNoSuit, false}}) {
+        SCOPED_TRACE(c.kept);
+        start(kAllSpadesLeft, '3', {{"S3", "H3", "S2", "SA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        g.establishSuit = kNoSuit;
+        g.notrumpLeadSuit = c.kept;
+        Flag decided = 0;
+        declarerLeadGroup12End(terms, decided);
+        EXPECT_EQ(decided != 0 && g.chosenSuit == kHearts && chosenRank() == kTwo, c.leadsHearts);
+    }
+}
+
+}  // namespace
