@@ -97,9 +97,10 @@ void overTheirJacoby2NT(FirstCallState& s) {
     }
     const char strainD = theirSavedCallD(kCallStrain);
     const bool majorLong = s.longSuit == kSpades || s.longSuit == kHearts;
-    if (theirSavedCallD(kCallLevel) == '3' && theirSavedCallE(kCallLetter) == kUnset &&
-        !isGameContract() && strainD != s.theirBidStrain && strainD != kNotrumpLetter &&
-        strainD != s.longSuitLetter && s.longLength > 5 && majorLong && isPassedHand()) {
+    if (currentCallByOpponent() && theirSavedCallD(kCallLevel) == '3' &&
+        theirSavedCallE(kCallLetter) == kUnset && !isGameContract() &&
+        strainD != s.theirBidStrain && strainD != kNotrumpLetter && strainD != s.longSuitLetter &&
+        s.longLength > 5 && majorLong && isPassedHand()) {
         s.decided = 1;
         recordDouble();
         recordDoubleOrRedouble();
@@ -231,8 +232,9 @@ void firstCallSlamAndMichaelsRules(FirstCallState& s) {
     // Group 3: the solid-suit slams.
     if (!s.decided) solidSuitSlams(s);
     if (s.decided) return;
-    // Group 4, rule 1: a double of ours still pending is settled by the defensive tricks.
-    if (g.doubleStateMark) {
+    // Group 4, rule 1: a double still pending is settled by the defensive tricks; only an
+    // opponent's undoubled bid can be doubled.
+    if (g.doubleStateMark && currentCallByOpponent()) {
         std::int32_t kind = 0;
         decidePenaltyDoubleByTricks(kind, s.decided);
         if (s.decided) return;

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "engine/bidding/framework/stage_dispatch.h"
+#include "engine/bidding/opening/first_call.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -74,6 +76,23 @@ TEST_F(SlamAndMichaelsTest, MichaelsCueBidOverTheirMajor) {
     }
     // Over their weak two the cue bid goes to the three level.
     EXPECT_EQ(southCalls("KQJ54.2.32.KQT54", kEast, {"2h"}, 1), "3h") << history();
+}
+
+// A pending double is never settled by doubling partner's own bid: the seat's call is made
+// by the later rules, without a logic error.
+TEST_F(SlamAndMichaelsTest, APendingDoubleNeverDoublesPartnersBid) {
+    newBoard(kNorth, "S:A432.K42.Q52.J73 - - -");
+    g.nsT12To14 = 1;
+    g.bidDecidedFlag = 1;
+    call(kNorth, "1h");
+    recordOurLastBid();
+    calls(kEast, {"P"});
+    actAs(kSouth);
+    g.doubleStateMark = 1;
+    std::int32_t stopped = 0;
+    bidFirstCall(stopped);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+    EXPECT_NE(history(), "1h P Db");
 }
 
 }  // namespace
