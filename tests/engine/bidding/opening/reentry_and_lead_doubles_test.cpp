@@ -197,6 +197,9 @@ TEST_F(ReentryAndLeadDoublesTest, ReentryCalls) {
         << history();
     EXPECT_EQ(southFirstCall("AQJ5.K93.A82.742", kEast, {"1d"}, reentry('S', "1cN")), "2d")
         << history();
+    // Over their notrump there is no suit to cue: the jump in the answer's suit.
+    EXPECT_EQ(southFirstCall("AQJ5.K93.A82.742", kEast, {"1t"}, reentry('S', "1cN")), "3s")
+        << history();
 }
 
 }  // namespace
