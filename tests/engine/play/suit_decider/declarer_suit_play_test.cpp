@@ -738,19 +738,24 @@ TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTheSeatWithTheMasterSets
     // The left-hand opponent is out of trumps and the seat holds the master trump: the suit
     // to set up (spades, every outstanding card ours) is played from its low card. In a slam,
     // the seat's singleton trump ace is cashed first while a side master waits. Without the
-    // master trump nothing is decided here.
+    // master trump nothing is decided here. In a slam with partner out of trumps, the seat's
+    // top trump from equals is played with two out, trumps planned; while partner keeps a
+    // trump the low spade stands.
     struct Row {
         const char* what;
         char level;
-        std::string_view southHearts, northHearts, eastHearts;
+        std::string_view southHearts, northHearts, played, eastHearts;
         Flag decided;
         Suit suit;
         int card;
+        Suit plannedB;
     };
     const Row rows[] = {
-        {"the low spade", '4', "AK65", "T43", "QJ", 1, kSpades, 4},
-        {"no master trump", '4', "QJ65", "T43", "AK", 0, kNoSuit, 0},
-        {"slam, the bare trump ace", '6', "A", "T543", "KQJ6", 1, kHearts, 1},
+        {"the low spade", '4', "AK65", "T43", "9872", "QJ", 1, kSpades, 4, 0},
+        {"no master trump", '4', "QJ65", "T43", "9872", "AK", 0, kNoSuit, 0, 0},
+        {"slam, the bare trump ace", '6', "A", "T543", "9872", "KQJ6", 1, kHearts, 1, 0},
+        {"slam, top trumps equal", '6', "AK65", "", "T987432", "QJ", 1, kHearts, 1, kHearts},
+        {"slam, partner with a trump", '6', "AK65", "T", "987432", "QJ", 1, kSpades, 4, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -762,7 +767,7 @@ TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTheSeatWithTheMasterSets
         g.trumpSafetyFlag = 1;
         g.plannedSuitB = 0;
         g.countedLongestSuit = kNoSuit;
-        trumps(row.southHearts, row.northHearts, "9872", row.eastHearts, "");
+        trumps(row.southHearts, row.northHearts, row.played, row.eastHearts, "");
         markVoidInTrumps(kWest);
         g.lastTrickWinner = {kNine, kHearts, 0, kSouth};
         sideSuits("AKQ5", "JT9", "K62", "Q84", "A7", "K83");
@@ -774,6 +779,7 @@ TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTheSeatWithTheMasterSets
         if (row.decided) {
             EXPECT_EQ(g.chosenSuit, row.suit);
             EXPECT_EQ(g.chosenCardIndex, row.card);
+            EXPECT_EQ(g.plannedSuitB, row.plannedB);
         }
     }
 }
