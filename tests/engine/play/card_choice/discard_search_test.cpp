@@ -85,22 +85,25 @@ class DeclarerPlannedSuitDiscardTest : public SupportPositionTest {};
 // South declares four spades and discards on West's diamond lead. Clubs are the side's planned
 // suit and South's trumps (A-Q over dummy's J-x-x) keep partner from running spades, so the
 // discard comes from the suit partner is void in: the low heart under South's king, whose
-// ace is still out. With partner holding hearts there is no such suit and the heart stays.
+// ace is still out. With partner holding hearts there is no such suit and the heart stays,
+// unless partner holds the king second there over South's low three: then the low heart.
 TEST_F(DeclarerPlannedSuitDiscardTest, TheLowCardOfTheSuitPartnerIsVoidIn) {
     const struct {
         const char* name;
-        std::string_view northHearts;
+        std::string_view southHearts, northHearts;
         bool lowHeart;
     } cases[] = {
-        {"partner void in hearts", "", true},
-        {"partner holds hearts", "982", false},
+        {"partner void in hearts", "K73", "", true},
+        {"partner holds hearts", "K73", "982", false},
+        {"partner's king second", "973", "AK2", true},
+        {"partner's ace-queen", "973", "AQ2", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         contract(kSouth, kSpades, '4');
         setHolding(kSouth, kSpades, "AQ4");
-        setHolding(kSouth, kHearts, "K73");
+        setHolding(kSouth, kHearts, c.southHearts);
         setHolding(kSouth, kClubs, "J52");
         setHolding(kNorth, kSpades, "J32");
         setHolding(kNorth, kHearts, c.northHearts);
