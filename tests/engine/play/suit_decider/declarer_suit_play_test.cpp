@@ -924,6 +924,39 @@ TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishTheNineFourthUnderPartnersKingPlay
     }
 }
 
+TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishThreeTopHonoursPartnerVoidInTheSuitJustWonRuffs) {
+    // Four hearts, trumps to establish and diamonds under way: South's A-J-x-x and North's
+    // K-Q-x, the four top trumps ours, and North void in spades, the suit just won, where
+    // South holds K-x-x under East's ace: South plays a spade for North to ruff. With North
+    // holding a spade the rule does not apply.
+    struct Row {
+        const char* what;
+        std::string_view northSpades;
+        bool spade;
+    };
+    const Row rows[] = {
+        {"partner void in spades", "", true},
+        {"partner holds a spade", "4", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.tricksPlayed = 2;
+        g.establishSuit = kHearts;
+        g.savedLeadSeat = kSouth;
+        trumps("AJ65", "KQ3", "42", "T98", "7");
+        g.lastTrickWinner = {kKing, kSpades, 0, kSouth};
+        sideSuits("K52", row.northSpades, "K43", "Q765", "K4", "Q6532");
+        setHolding(kEast, kSpades, "AQJ");
+        markStarted(kDiamonds);
+        const suit_decider::DeciderEntry e = entry();
+        g.curSuit = kHearts;
+        Flag decided = 0;
+        suit_decider::runTrumpControlRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades, row.spade);
+    }
+}
+
 TEST_F(DeclarerSuitPlayTest, AtTheAdvancedLevelTheSingletonPartnerIsVoidInIsPlayedLateInAGame) {
     // Four hearts after seven tricks, trumps to establish: South's singleton spade, North void
     // in spades and holding trumps. At the Advanced level South plays the singleton for the
