@@ -957,6 +957,42 @@ TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishThreeTopHonoursPartnerVoidInTheSui
     }
 }
 
+TEST_F(DeclarerSuitPlayTest, PartScoreAtTheAdvancedLevelOneTrumpOutPlaysTheSuitPartnerIsVoidIn) {
+    // Two hearts at the Advanced level, trumps to establish and safe, one trump out below
+    // both hands' top trumps, South without a singleton: North is void in clubs, where South
+    // holds K-x-x under the ace, and South plays its low club for the ruff (diamonds under
+    // way, so no earlier rule gives the ruff). With North holding a club there is no such suit.
+    struct Row {
+        const char* what;
+        std::string_view northClubs, northDiamonds;
+        bool club;
+    };
+    const Row rows[] = {
+        {"partner void in clubs", "", "J8765", true},
+        {"partner holds a club", "8", "J876", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '2');
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 4;
+        g.establishSuit = kHearts;
+        g.playMemoSuitC = 1;
+        g.trumpSafetyFlag = 1;
+        g.planSuitCount = kNoSuit;
+        g.savedLeadSeat = kSouth;
+        trumps("KQJ5", "T94", "A7632", "8", "");
+        g.lastTrickWinner = {kAce, kSpades, 0, kSouth};
+        sideSuits("A52", "K64", "K43", row.northClubs, "Q32", row.northDiamonds);
+        markStarted(kDiamonds);
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runTrumpControlRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 3, row.club);
+    }
+}
+
 TEST_F(DeclarerSuitPlayTest, AtTheAdvancedLevelTheSingletonPartnerIsVoidInIsPlayedLateInAGame) {
     // Four hearts after seven tricks, trumps to establish: South's singleton spade, North void
     // in spades and holding trumps. At the Advanced level South plays the singleton for the
