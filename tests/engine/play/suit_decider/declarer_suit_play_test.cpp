@@ -738,24 +738,26 @@ TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTheSeatWithTheMasterSets
     // The left-hand opponent is out of trumps and the seat holds the master trump: the suit
     // to set up (spades, every outstanding card ours) is played from its low card. In a slam,
     // the seat's singleton trump ace is cashed first while a side master waits. Without the
-    // master trump nothing is decided here. In a slam with partner out of trumps, the seat's
-    // top trump from equals is played with two out, trumps planned; while partner keeps a
-    // trump the low spade stands.
+    // master trump nothing is decided here. With trumps planned the trump plan chooses the
+    // card instead. In a slam with partner out of trumps, the seat's top trump from equals is
+    // played with two out, trumps planned; while partner keeps a trump the low spade stands.
     struct Row {
         const char* what;
         char level;
         std::string_view southHearts, northHearts, played, eastHearts;
+        Suit plannedIn;
         Flag decided;
         Suit suit;
         int card;
         Suit plannedB;
     };
     const Row rows[] = {
-        {"the low spade", '4', "AK65", "T43", "9872", "QJ", 1, kSpades, 4, 0},
-        {"no master trump", '4', "QJ65", "T43", "9872", "AK", 0, kNoSuit, 0, 0},
-        {"slam, the bare trump ace", '6', "A", "T543", "9872", "KQJ6", 1, kHearts, 1, 0},
-        {"slam, top trumps equal", '6', "AK65", "", "T987432", "QJ", 1, kHearts, 1, kHearts},
-        {"slam, partner with a trump", '6', "AK65", "T", "987432", "QJ", 1, kSpades, 4, 0},
+        {"the low spade", '4', "AK65", "T43", "9872", "QJ", 0, 1, kSpades, 4, 0},
+        {"trumps planned", '4', "AK65", "T43", "9872", "QJ", kHearts, 1, kHearts, 2, kHearts},
+        {"no master trump", '4', "QJ65", "T43", "9872", "AK", 0, 0, kNoSuit, 0, 0},
+        {"slam, the bare trump ace", '6', "A", "T543", "9872", "KQJ6", 0, 1, kHearts, 1, 0},
+        {"slam, top trumps equal", '6', "AK65", "", "T987432", "QJ", 0, 1, kHearts, 1, kHearts},
+        {"slam, partner with a trump", '6', "AK65", "T", "987432", "QJ", 0, 1, kSpades, 4, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -765,7 +767,7 @@ TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTheSeatWithTheMasterSets
         g.levelAdvanced = 1;
         g.tricksPlayed = 4;
         g.trumpSafetyFlag = 1;
-        g.plannedSuitB = 0;
+        g.plannedSuitB = row.plannedIn;
         g.countedLongestSuit = kNoSuit;
         trumps(row.southHearts, row.northHearts, row.played, row.eastHearts, "");
         markVoidInTrumps(kWest);
