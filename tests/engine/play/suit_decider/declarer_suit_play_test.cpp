@@ -930,15 +930,18 @@ TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishThreeTopHonoursPartnerVoidInTheSui
     // Four hearts, trumps to establish and diamonds under way: South's A-J-x-x and North's
     // K-Q-x, the four top trumps ours, and North void in spades, the suit just won, where
     // South holds K-x-x under East's ace: South plays a spade for North to ruff. With North
-    // holding a spade the rule does not apply.
+    // holding a spade the rule does not apply. With trumps remembered and both plan flags set,
+    // North two-suited in trumps and diamonds, the trump plan plays a trump first.
     struct Row {
         const char* what;
-        std::string_view northSpades;
+        std::string_view northSpades, northClubs, northDiamonds;
+        Flag planFlags;
         bool spade;
     };
     const Row rows[] = {
-        {"partner void in spades", "", true},
-        {"partner holds a spade", "4", false},
+        {"partner void in spades", "", "Q765", "Q6532", 0, true},
+        {"partner holds a spade", "4", "Q765", "Q6532", 0, false},
+        {"planned, partner two-suited", "", "", "QJT98765", 1, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -946,16 +949,28 @@ TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishThreeTopHonoursPartnerVoidInTheSui
         g.tricksPlayed = 2;
         g.establishSuit = kHearts;
         g.savedLeadSeat = kSouth;
+        g.countedLongestSuit = kNoSuit;
+        g.trumpSafetyFlag = 1;
         trumps("AJ65", "KQ3", "42", "T98", "7");
         g.lastTrickWinner = {kKing, kSpades, 0, kSouth};
-        sideSuits("K52", row.northSpades, "K43", "Q765", "K4", "Q6532");
+        sideSuits("K52", row.northSpades, "K43", row.northClubs, "K4", row.northDiamonds);
         setHolding(kEast, kSpades, "AQJ");
         markStarted(kDiamonds);
+        if (row.planFlags) {
+            g.chosenSuitMemo = kHearts;
+            g.suitChoiceFlags[1] = 1;
+            g.playRuleFlagB = 1;
+            g.playRuleFlagC = 1;
+        }
         const suit_decider::DeciderEntry e = entry();
         g.curSuit = kHearts;
         Flag decided = 0;
         suit_decider::runTrumpControlRules(e, decided);
         EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades, row.spade);
+        // Trumps remembered with both plan flags: the trump plan plays first.
+        if (row.planFlags) {
+            EXPECT_TRUE(decided == 1 && g.chosenSuit == kHearts);
+        }
     }
 }
 
