@@ -124,3 +124,49 @@ TEST_F(DeclarerPlannedSuitDiscardTest, TheLowCardOfTheSuitPartnerIsVoidIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// As above, trumps all drawn, partner holding every suit and South's hearts low: when an
+// opponent has shown out of hearts, the planned club is given up for a second search, which
+// may now look at hearts, and the lower heart is thrown. Without the show-out the club stays.
+TEST_F(DeclarerPlannedSuitDiscardTest, AnOpponentsVoidSuitIsSearchedAfterAll) {
+    const struct {
+        const char* name;
+        bool westOutOfHearts;
+        Suit suit;
+    } cases[] = {
+        {"west out of hearts", true, kHearts},
+        {"no one out of hearts", false, kClubs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AQ4");
+        setHolding(kSouth, kHearts, "972");
+        setHolding(kSouth, kClubs, "J53");
+        setHolding(kNorth, kSpades, "J32");
+        setHolding(kNorth, kHearts, "AQ8");
+        setHolding(kNorth, kClubs, "AKQ");
+        setHolding(kNorth, kDiamonds, "8643");
+        setPlayed(kSpades, "KT98765");
+        g.ewTrumpsPlayed = 7;  // the opponents' trumps all drawn
+        g.solidSuitRunNsBySuit[kClubs].flag = 1;
+        if (c.westOutOfHearts) g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = 1;
+        g.tricksPlayed = 1;
+        g.currentTrick[1] = TheDeckRec{4, kDiamonds, 0, kWest};  // the five
+        g.trickWinningCard = g.currentTrick[1];
+        g.trickPosition = 2;
+        countHands();
+
+        DiscardSearchStart start;
+        start.entrySuit = kDiamonds;
+        const bool found = searchAndVetDiscard(start);
+        EXPECT_TRUE(found);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+    }
+}
+
+}  // namespace
