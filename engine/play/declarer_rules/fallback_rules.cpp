@@ -1,11 +1,13 @@
 #include "engine/play/declarer_rules/fallback_rules.h"
 
+#include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
 #include "engine/play/declarer_rules/fallback_rules_state.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/trump_holding_tests.h"
@@ -30,6 +32,27 @@ bool seatHolds(Suit suit) {
 }
 bool partnerHolds(Suit suit) {
     return partnerRankIn(suit, 1) != kNoCard;
+}
+Rank played(Suit suit, int k) {
+    return playedRank(suit, k);
+}
+bool isSideSuit(const FallbackRules& f, Suit suit) {
+    return inSuitRange(suit) && suit != f.trumps;
+}
+int seatTrumpCount(const FallbackRules& f) {
+    return f.declarer ? trumpHeldCount() : dummyTrumpCount();
+}
+Rank ownLowestTrump(const FallbackRules& f) {
+    return seatRankIn(f.trumps, seatTrumpCount(f));
+}
+bool playInCurrent(FallbackRules& f) {
+    return card_action::playInCurrent(f.decided);
+}
+bool topOfCurrent(FallbackRules& f) {
+    return card_action::resumeTop(f.decided);
+}
+bool lowestOfChosen(FallbackRules& f) {
+    return card_action::lowestOfChosen(f.decided);
 }
 
 }  // namespace fallback_rules

@@ -44,5 +44,18 @@ bool oppSet(std::int32_t k);
 // curSeat holds a card of the suit; its partner does.
 bool seatHolds(Suit suit);
 bool partnerHolds(Suit suit);
+// The k-th highest card played of a suit.
+Rank played(Suit suit, int k);
+// A suit other than trumps.
+bool isSideSuit(const FallbackRules& f, Suit suit);
+// The seat's trump count and its lowest trump.
+int seatTrumpCount(const FallbackRules& f);
+Rank ownLowestTrump(const FallbackRules& f);
+// The card plays the rules end on, each setting the decided flag: the current suit by its
+// holding (chooseLowestOrTopInSuit), the top card of the current suit from the trick's leader on,
+// and the seat's lowest card of chosenSuit.
+bool playInCurrent(FallbackRules& f);
+bool topOfCurrent(FallbackRules& f);
+bool lowestOfChosen(FallbackRules& f);
 
 }  // namespace fallback_rules
