@@ -1,6 +1,5 @@
 #include "engine/play/declarer_rules/fallback_rules.h"
 
-#include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
@@ -15,12 +14,6 @@
 
 namespace fallback_rules {
 
-bool levelAtMostFive() {
-    return sharedGlobal().callLevel <= '5';
-}
-bool smallSlam() {
-    return sharedGlobal().callLevel == '6';
-}
 bool grandSlam() {
     return sharedGlobal().callLevel == '7';
 }
@@ -32,9 +25,6 @@ bool seatHolds(Suit suit) {
 }
 bool partnerHolds(Suit suit) {
     return partnerRankIn(suit, 1) != kNoCard;
-}
-Rank played(Suit suit, int k) {
-    return playedRank(suit, k);
 }
 bool isSideSuit(const FallbackRules& f, Suit suit) {
     return inSuitRange(suit) && suit != f.trumps;

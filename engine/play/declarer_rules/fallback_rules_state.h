@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/types.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 
 struct FallbackRules {
     explicit FallbackRules(Flag& flag) : decided(flag) {}
@@ -36,16 +37,15 @@ void runLateTail(FallbackRules& f);
 void runClosingRules(FallbackRules& f);
 
 // Shared readers of the rules.
-bool levelAtMostFive();
-bool smallSlam();
+using declarer_reads::levelAtMostFive;
+using declarer_reads::played;
+using declarer_reads::smallSlam;
 bool grandSlam();
 // opponentsWouldSetWith(k, false): k more tricks for the opponents set the contract.
 bool oppSet(std::int32_t k);
 // curSeat holds a card of the suit; its partner does.
 bool seatHolds(Suit suit);
 bool partnerHolds(Suit suit);
-// The k-th highest card played of a suit.
-Rank played(Suit suit, int k);
 // A suit other than trumps.
 bool isSideSuit(const FallbackRules& f, Suit suit);
 // The seat's trump count and its lowest trump.

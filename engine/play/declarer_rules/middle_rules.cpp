@@ -38,11 +38,13 @@
 
 namespace {
 
+using declarer_reads::chosen;
 using declarer_reads::located;
 using declarer_reads::nonePlayed;
 using declarer_reads::own;
 using declarer_reads::partners;
 using declarer_reads::playedAtLeast;
+using declarer_reads::smallSlam;
 
 using declarer_card::chooserInCurrent;
 using declarer_card::commitTop;
@@ -51,14 +53,8 @@ using declarer_card::lowestOfChosen;
 using declarer_card::playLowest;
 using declarer_card::topOfCurrent;
 
-Suit chosen() {
-    return sharedGlobal().chosenSuit;
-}
 bool upTo(char level) {
     return sharedGlobal().callLevel <= level;
-}
-bool smallSlam() {
-    return sharedGlobal().callLevel == '6';
 }
 bool holdsTrump(const MainState& st) {
     return seatLengthIn(st.trumps) > 0;

@@ -38,19 +38,13 @@
 
 namespace {
 
+using declarer_reads::adjacent;
+using declarer_reads::chosen;
 using declarer_reads::dealt;
 using declarer_reads::own;
 using declarer_reads::partners;
+using declarer_reads::played;
 
-Rank played(Suit suit, int slot) {
-    return playedRank(suit, slot);
-}
-Suit chosen() {
-    return sharedGlobal().chosenSuit;
-}
-bool adjacent(Rank a, Rank b) {
-    return a == b + 1 || b == a + 1;
-}
 // The rank is with the opponents in the chosen suit.
 bool outInChosen(Rank r) {
     return !isRankAccountedForInChosen(r);

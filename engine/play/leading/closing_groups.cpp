@@ -57,9 +57,6 @@ using namespace declarer_reads;
 
 namespace {
 
-bool levelAtMostFive() {
-    return sharedGlobal().callLevel <= '5';
-}
 bool levelAtMostThree() {
     return sharedGlobal().callLevel <= '3';
 }

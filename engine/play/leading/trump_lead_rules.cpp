@@ -42,9 +42,6 @@ using namespace declarer_reads;
 
 namespace {
 
-bool levelAtMostFive() {
-    return sharedGlobal().callLevel <= '5';
-}
 bool belowGame() {
     return !leadContractIsGame();
 }
@@ -52,8 +49,8 @@ bool belowGame() {
 Rank seatLowest(Suit suit) {
     return own(suit, seatLengthIn(suit));
 }
-// Two ranks next to each other.
-bool adjacent(Rank a, Rank b) {
+// Two cards there, next to each other.
+bool adjacentCards(Rank a, Rank b) {
     return a != kNoCard && b != kNoCard && std::abs(a - b) == 1;
 }
 
@@ -268,7 +265,7 @@ void trumpLeads(NorthDecision& d) {
         return;
     }
     // S4l and S4m: declarer with a suit to cash and touching top trumps in the two hands.
-    if (d.declarer && !d.trumpsAccounted && findSuitToCash() && adjacent(a1, p1) &&
+    if (d.declarer && !d.trumpsAccounted && findSuitToCash() && adjacentCards(a1, p1) &&
         seatTrumps >= 2 && partnerTrumps >= 2) {
         // S4l: partner's doubleton with a gap over the seat's three or more: the seat's card.
         if (partnerTrumps == 2 && p1 == partners(t, 2) + 2 && seatTrumps >= 3 && p1 == a1 + 1 &&
@@ -320,7 +317,7 @@ void partnersTenaceOverSeatsTop(NorthDecision& d, Suit c) {
     }
     if (!placed) {
         const bool touchingDoubleton =
-            partnerLengthIn(c) == 2 && (adjacent(p1, a1) || adjacent(partners(c, 2), a1));
+            partnerLengthIn(c) == 2 && (adjacentCards(p1, a1) || adjacentCards(partners(c, 2), a1));
         if (touchingDoubleton && chooseSuitForSeat(true) != 0) {
             d.decided = 1;
         } else {
@@ -328,7 +325,7 @@ void partnersTenaceOverSeatsTop(NorthDecision& d, Suit c) {
         }
     }
     // The seat's top two cards touch: the second of them does the same work.
-    if (adjacent(a1, own(c, 2))) g.chosenCardIndex = 2;
+    if (adjacentCards(a1, own(c, 2))) g.chosenCardIndex = 2;
     g.chosenSuit = c;
     if (d.decided) g.playMemoI = c;
 }
