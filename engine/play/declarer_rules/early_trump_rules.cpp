@@ -51,11 +51,6 @@ using declarer_card::topOfCurrent;
 Suit current() {
     return sharedGlobal().curSuit;
 }
-// A side suit partner is void in that the seat holds, other than the current suit (chosenSuit).
-bool partnerVoidSuitOtherThanCurrent() {
-    const Suit cur = current();
-    return pickSuitPartnerIsVoidIn() && chosen() != cur;
-}
 // The seat's or partner's second trump is the king, or the side has planned its trumps.
 bool trumpsPlannedOrKingSecond(Suit t) {
     return sidePlannedTrumpSuit() || partners(t, 2) == kKing || own(t, 2) == kKing;

@@ -272,9 +272,10 @@ void playOnAfterHighBidOnTheRight(FallbackRules& f) {
         !lastOpponentBidByRho()) {
         return;
     }
-    if (!(theirLastBid(1) >= '3' && !isSetLetter(theirSeatMark()) && findSuitWithFinessePosition() &&
-          !ourSideHoldsTopCards(false) && !ourSideHonoursAllWin() && seatHolds(f.trumps) &&
-          partnerHolds(f.trumps) && pickSideSuitSeatIsVoidIn())) {
+    if (!(theirLastBid(1) >= '3' && !isSetLetter(theirSeatMark()) &&
+          findSuitWithFinessePosition() && !ourSideHoldsTopCards(false) &&
+          !ourSideHonoursAllWin() && seatHolds(f.trumps) && partnerHolds(f.trumps) &&
+          pickSideSuitSeatIsVoidIn())) {
         return;
     }
     if (lacksMasterOutsideSuit(g.chosenSuit, false) && isSideSuit(f, e) &&

@@ -52,7 +52,6 @@ using declarer_card::commitTop;
 using declarer_card::noteChosenSuit;
 using declarer_card::playLowest;
 
-
 // ---- Stage A: trump and memo rules.
 
 // A1: trumps out but ours the master: low in the planned suit partner is void in.

@@ -48,11 +48,6 @@ using declarer_card::topOfCurrent;
 char level() {
     return sharedGlobal().callLevel;
 }
-// A side suit partner is void in that the seat holds, other than the current suit: chosenSuit.
-bool partnerVoidSuitOtherThanCurrent() {
-    const Suit cur = sharedGlobal().curSuit;
-    return pickSuitPartnerIsVoidIn() && chosen() != cur;
-}
 // The same, with more trumps than theirs and no master of the seat's opposite partner's void
 // to cash first; chosenSuit is left on the suit found.
 bool ruffingSuitFound(const MainState& st) {
