@@ -71,9 +71,6 @@ struct LateState {
 // Where the rules go on after a block.
 enum class Next { BlockB, BlockC, BlockD, Done };
 
-bool oneMoreSets() {
-    return opponentsWouldSetWith(1, false);
-}
 bool holdsAceKingQueen() {
     Flag holds = 0;
     return ourSideHoldsAceKingQueen(false, holds);

@@ -5,10 +5,12 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/types.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
 
 namespace declarer_reads {
@@ -65,6 +67,13 @@ inline bool levelAtMostFive() {
 }
 inline bool smallSlam() {
     return sharedGlobal().callLevel == '6';
+}
+inline bool belowGame() {
+    return !leadContractIsGame();
+}
+// One more trick for the opponents sets the contract.
+inline bool oneMoreSets() {
+    return opponentsWouldSetWith(1, false);
 }
 
 }  // namespace declarer_reads

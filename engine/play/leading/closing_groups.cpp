@@ -60,12 +60,6 @@ namespace {
 bool levelAtMostThree() {
     return sharedGlobal().callLevel <= '3';
 }
-bool belowGame() {
-    return !leadContractIsGame();
-}
-bool oneMoreSets() {
-    return opponentsWouldSetWith(1, false);
-}
 bool opponentsMadeNoBid(const NorthDecision& d) {
     return d.theirBid[kCallLetter] == ' ';
 }

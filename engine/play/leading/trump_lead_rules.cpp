@@ -19,6 +19,7 @@
 #include "engine/play/declarer_modules/driver_suit_tests.h"
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/root_suit_pickers.h"
+#include "engine/play/leading/tree_terms.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/suit_to_cash.h"
 #include "engine/play/support/both_hands_pickers.h"
@@ -42,13 +43,8 @@ using namespace declarer_reads;
 
 namespace {
 
-bool belowGame() {
-    return !leadContractIsGame();
-}
-// The seat's lowest card of the suit (0 when void).
-Rank seatLowest(Suit suit) {
-    return own(suit, seatLengthIn(suit));
-}
+using tree_terms::seatLowest;
+
 // Two cards there, next to each other.
 bool adjacentCards(Rank a, Rank b) {
     return a != kNoCard && b != kNoCard && std::abs(a - b) == 1;
