@@ -23,6 +23,7 @@
 #include "engine/play/east_west/trick_progress_tests.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/notrump/dummy_shape.h"
+#include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/defence_lead_suits.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_lead_pickers.h"
@@ -353,7 +354,7 @@ bool groupE(const DefenderThirdState& d, Flag& decided) {
     }
     if (trumpContract()) {
         // E12. Dummy's ace over partner's king: discard.
-        if (!voidInTrumpsWithPartnerMark() && voidLed && !d.trumpsCounted &&
+        if (!defenderVoidPartnerOutOfTrumps() && voidLed && !d.trumpsCounted &&
             dummyRankIn(s, 1) == kAce && partnerWinning() && w.rank == kKing &&
             chooseCardWhenVoidOrSignal()) {
             takeChosenCard(decided);
@@ -380,7 +381,7 @@ bool groupE(const DefenderThirdState& d, Flag& decided) {
             return true;
         }
         // E16. The opening suit's last cards, declarer's low ruff under our trump: over-ruff.
-        if (s != d.trumps && !voidInTrumpsWithPartnerMark() && voidLed &&
+        if (s != d.trumps && !defenderVoidPartnerOutOfTrumps() && voidLed &&
             dummyShownOutOfSuitLed() && !d.trumpsCounted && s == g.ledCardSuit &&
             partnerLetterIs(g.leaderLetter) && playedCountOf(s) >= 12 && w.suit == d.trumps &&
             !partnerWinning() && w.rank < seatRankIn(d.trumps, 1) &&
@@ -430,7 +431,7 @@ bool groupE(const DefenderThirdState& d, Flag& decided) {
         return true;
     }
     // E22. Partner's ace while we are void: discard.
-    if (trumpContract() && !voidInTrumpsWithPartnerMark() && voidLed && partnerWinning() &&
+    if (trumpContract() && !defenderVoidPartnerOutOfTrumps() && voidLed && partnerWinning() &&
         w.rank == kAce && chooseCardWhenVoidOrSignal()) {
         takeChosenCard(decided);
         return true;

@@ -6,6 +6,7 @@
 #include "engine/core/following.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/lead_bidding_reads.h"
+#include "engine/core/opponents_auction.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
@@ -341,7 +342,7 @@ bool beatingDummy(const LateState& l, Flag& decided) {
             return true;
         }
         if (!dummyHolds(s) && seatLength() == 3 && o1 == kAce && o2 == kQueen &&
-            !inAuctionSuits(s) && d.theirStrain != 't') {
+            !isAuctionSuit(s) && d.theirStrain != 't') {
             playSecond(d, decided);
             return true;
         }
