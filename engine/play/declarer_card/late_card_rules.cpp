@@ -43,9 +43,6 @@ namespace {
 
 using Next = LateCardNext;
 
-bool isSide(const DeclarerCardChoice& c, Suit s) {
-    return inSuitRange(s) && s != c.trumps;
-}
 // Clear and stop: the named suit is given up and the last trump rules follow.
 Next clearAndStop() {
     sharedGlobal().chosenSuitMemo = 0;

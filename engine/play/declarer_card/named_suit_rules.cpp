@@ -10,6 +10,7 @@
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/leading/tree_terms.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -19,24 +20,18 @@
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
-#include "engine/play/support/holding_reads.h"
 
 using namespace declarer_card;
 
 namespace {
 
-Rank seatCard(Suit suit, int k) {
-    return heldRank(sharedGlobal().curSeat, suit, k);
-}
-
-Rank partnerCard(const DeclarerCardChoice& c, Suit suit, int k) {
-    return heldRank(c.partner, suit, k);
-}
+using tree_terms::seatCard;
 
 bool played(Suit suit, Rank rank) {
     for (int k = 1; k <= 13 && playedRank(suit, k) != kNoCard; ++k) {
