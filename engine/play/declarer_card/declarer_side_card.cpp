@@ -20,6 +20,7 @@
 #include "engine/play/declarer_card/named_suit_plan_rules.h"
 #include "engine/play/declarer_card/named_suit_rules.h"
 #include "engine/play/declarer_card/named_suit_services.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/tree_terms.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
@@ -42,14 +43,11 @@ using namespace declarer_card;
 
 namespace {
 
+using declarer_reads::levelAtMost;
 using tree_terms::seatCard;
 
 // Where the opening rules send the operation on.
 enum class Next { LastSideSuitAtAdvanced, NamedSuitSetUp };
-
-bool levelAtMost(char level) {
-    return sharedGlobal().callLevel <= level;
-}
 
 bool seatHolds(Suit suit) {
     return seatCard(suit, 1) != kNoCard;

@@ -38,6 +38,7 @@ using declarer_reads::located;
 using declarer_reads::nonePlayed;
 using declarer_reads::own;
 using declarer_reads::partners;
+using declarer_reads::rankPlayed;
 
 namespace {
 
@@ -47,13 +48,6 @@ using Next = LateCardNext;
 Next clearAndStop() {
     sharedGlobal().chosenSuitMemo = 0;
     return Next::LastTrumpRules;
-}
-// The jack of the suit has been played.
-bool jackPlayed(Suit suit) {
-    for (int k = 1; k <= 13 && playedRank(suit, k) != kNoCard; ++k) {
-        if (playedRank(suit, k) == kJack) return true;
-    }
-    return false;
 }
 // Our cards of the current suit cover those still out.
 bool weCoverTheRest(Suit cur) {
@@ -138,8 +132,7 @@ Next firstRules(DeclarerCardChoice& c, Suit n) {
         seatHoldsTopJackOrTenInNamedSuit() && theirSideBidFlag() && lastOpponentBidByLho() &&
         strainIndex(c.ourBid[kCallStrain]) == (t == kSpades ? kHearts : kSpades)) {
         g.chosenSuit = cur;
-        const bool second = own(n, 2) == kJack ||
-                            (jackPlayed(cur) && own(n, 2) == kTen);
+        const bool second = own(n, 2) == kJack || (rankPlayed(cur, kJack) && own(n, 2) == kTen);
         g.chosenCardIndex = second ? 2 : 1;
         c.decided = 1;
         return Next::LastTrumpRules;

@@ -28,6 +28,13 @@ inline Rank dealt(Suit suit, int slot) {
 inline Rank played(Suit suit, int k) {
     return playedRank(suit, k);
 }
+// The card of that rank has been played in the suit.
+inline bool rankPlayed(Suit suit, Rank rank) {
+    for (int k = 1; k <= 13 && playedRank(suit, k) != kNoCard; ++k) {
+        if (playedRank(suit, k) == rank) return true;
+    }
+    return false;
+}
 inline bool nonePlayed(Suit suit) {
     return playedRank(suit, 1) == kNoCard;
 }
@@ -61,6 +68,9 @@ inline bool sideSuit(Suit suit, Suit trumps) {
 
 inline Suit chosen() {
     return sharedGlobal().chosenSuit;
+}
+inline bool levelAtMost(char level) {
+    return sharedGlobal().callLevel <= level;
 }
 inline bool levelAtMostFive() {
     return sharedGlobal().callLevel <= '5';

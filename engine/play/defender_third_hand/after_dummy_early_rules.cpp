@@ -11,6 +11,7 @@
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/void_card_choice.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/declarer_rules/suit_choice_predicates.h"
 #include "engine/play/defender_third_hand/after_dummy_actions.h"
 #include "engine/play/defender_third_hand/defence_holding_tests.h"
@@ -32,6 +33,7 @@
 
 namespace {
 
+using declarer_reads::rankPlayed;
 using namespace third_hand;
 
 constexpr Rank kFourRank = 3;
@@ -45,12 +47,6 @@ void notePlayPair() {
     g.ewPlayPair[2] = g.curSeat;
 }
 
-bool rankPlayed(Suit suit, Rank rank) {
-    for (int slot = 1; slot <= 13 && playedRank(suit, slot) != kNoCard; ++slot) {
-        if (playedRank(suit, slot) == rank) return true;
-    }
-    return false;
-}
 // Group C: third hand at the first trick; true when the group is over.
 void groupC(const DefenderThirdState& d, Flag& decided) {
     AGlobal& g = sharedGlobal();

@@ -7,6 +7,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/tree_terms.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
@@ -22,6 +23,7 @@
 
 namespace {
 
+using declarer_reads::rankPlayed;
 using tree_terms::answer;
 using tree_terms::inSuit;
 using tree_terms::partnerCard;
@@ -34,13 +36,6 @@ Rank dummyCard(Suit suit, int k) {
 bool isSideSuit(Suit suit) {
     const AGlobal& g = sharedGlobal();
     return !g.trumpContract || suit != g.trumpSuit;
-}
-
-bool rankPlayed(Suit suit, Rank rank) {
-    for (int k = 1; k <= 13 && playedRank(suit, k) != kNoCard; ++k) {
-        if (playedRank(suit, k) == rank) return true;
-    }
-    return false;
 }
 
 int suitsWithMasterSequence() {
