@@ -64,10 +64,6 @@ using declarer_card::commitTop;
 using declarer_card::noteChosenSuit;
 using declarer_card::playLowest;
 
-// One of the seat's two long suits is trumps.
-bool trumpTwoSuiter(const FallbackRules& f, std::int32_t& a, std::int32_t& b) {
-    return longSuitsPattern(a, b) && (a == f.trumps || b == f.trumps);
-}
 // The top cards of a suit in the two hands are equal, either way round.
 bool topsEquivalent(Suit s) {
     return isEquivalentUp(own(s, 1), partners(s, 1)) || isEquivalentUp(partners(s, 1), own(s, 1));

@@ -9,6 +9,7 @@
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
 
@@ -43,6 +44,9 @@ bool topOfCurrent(FallbackRules& f) {
 }
 bool lowestOfChosen(FallbackRules& f) {
     return card_action::lowestOfChosen(f.decided);
+}
+bool trumpTwoSuiter(const FallbackRules& f, std::int32_t& a, std::int32_t& b) {
+    return longSuitsPattern(a, b) && (a == f.trumps || b == f.trumps);
 }
 
 }  // namespace fallback_rules

@@ -57,5 +57,7 @@ Rank ownLowestTrump(const FallbackRules& f);
 bool playInCurrent(FallbackRules& f);
 bool topOfCurrent(FallbackRules& f);
 bool lowestOfChosen(FallbackRules& f);
+// One of the seat's two long suits (longSuitsPattern, into a and b) is trumps.
+bool trumpTwoSuiter(const FallbackRules& f, std::int32_t& a, std::int32_t& b);
 
 }  // namespace fallback_rules

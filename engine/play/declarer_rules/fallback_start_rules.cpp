@@ -473,7 +473,7 @@ bool lateWithoutTheMaster(FallbackRules& f, Suit e) {
 bool trumpTwoSuiter(const FallbackRules& f) {
     std::int32_t a = 0;
     std::int32_t b = 0;
-    return longSuitsPattern(a, b) && (a == f.trumps || b == f.trumps);
+    return fallback_rules::trumpTwoSuiter(f, a, b);
 }
 
 // E19: a two-suiter with trumps, partner led the suit nearly run out: play trumps.

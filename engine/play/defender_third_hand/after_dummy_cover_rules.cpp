@@ -37,10 +37,6 @@ namespace {
 
 using namespace third_hand;
 
-constexpr Rank kFourRank = 3;
-constexpr Rank kFiveRank = 4;
-constexpr Rank kSixRank = 5;
-
 // Two trumps are equivalent: the test reads the current suit, so it is asked in trumps and
 // the suit led is restored.
 bool trumpsEquivalent(Suit trumps, Rank a, Rank b) {

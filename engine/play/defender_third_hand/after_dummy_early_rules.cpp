@@ -36,10 +36,6 @@ namespace {
 using declarer_reads::rankPlayed;
 using namespace third_hand;
 
-constexpr Rank kFourRank = 3;
-constexpr Rank kFiveRank = 4;
-constexpr Rank kSixRank = 5;
-
 // The rules that remember the suit for a low card next time: (current suit, acting seat).
 void notePlayPair() {
     AGlobal& g = sharedGlobal();

@@ -38,9 +38,6 @@ namespace {
 
 using namespace third_hand;
 
-constexpr Rank kFiveRank = 4;
-constexpr Rank kSixRank = 5;
-
 // What the block fixes at entry.
 struct LateState {
     DefenderThirdState d;

@@ -38,9 +38,6 @@ namespace {
 
 using namespace third_hand;
 
-constexpr Rank kFiveRank = 4;
-constexpr Rank kSixRank = 5;
-
 // No opponent has shown out of the suit.
 bool noOpponentShownOutOf(Suit suit) {
     const CurSuitGuard restore;

@@ -35,10 +35,6 @@ namespace {
 
 using namespace third_hand;
 
-constexpr Rank kFourRank = 3;
-constexpr Rank kFiveRank = 4;
-constexpr Rank kSixRank = 5;
-
 // No ace and no king dealt, five points or fewer.
 bool worthlessHand() {
     return sharedGlobal().bidderHcp <= 5 && aceCount() == 0 && kingCount() == 0;
