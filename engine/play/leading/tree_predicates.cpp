@@ -33,7 +33,8 @@ Rank dummyCard(Suit suit, int k) {
     return heldRank(dummySeat(), suit, k);
 }
 
-bool isSideSuit(Suit suit) {
+// Not the trump suit of a trump contract (any suit in notrump).
+bool notTrumpSuit(Suit suit) {
     const AGlobal& g = sharedGlobal();
     return !g.trumpContract || suit != g.trumpSuit;
 }
@@ -61,7 +62,7 @@ bool blockingShortHonour(Seat seat, Suit suit) {
 
 std::int32_t dummyQueenSuit() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (isSideSuit(suit) && dummyCard(suit, 1) == kQueen && dummyCard(suit, 2) != kNoCard &&
+        if (notTrumpSuit(suit) && dummyCard(suit, 1) == kQueen && dummyCard(suit, 2) != kNoCard &&
             seatCard(suit, 1) != kNoCard) {
             return suit;
         }
@@ -101,7 +102,7 @@ bool findSuitOneLongerThanDummy() {
 
 bool findHighSingletonSuit() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (isSideSuit(suit) && holdingLength(sharedGlobal().curSeat, suit) == 1 &&
+        if (notTrumpSuit(suit) && holdingLength(sharedGlobal().curSeat, suit) == 1 &&
             seatCard(suit, 1) >= kJack && !inSuit(suit, ourSideHasMasterSequence)) {
             return answer(suit);
         }
@@ -335,7 +336,7 @@ bool findPartnerRuffSuitTouchingTops() {
     const Seat partner = partnerSeat();
     if (!g.trumpContract || holdingLength(partner, g.trumpSuit) < 2) return false;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (!isSideSuit(suit) || holdingLength(partner, suit) != 0) continue;
+        if (!notTrumpSuit(suit) || holdingLength(partner, suit) != 0) continue;
         const Rank top = seatCard(suit, 1);
         if (top < kTen || seatCard(suit, 2) != top - 1) continue;
         if (highestPlayed(suit) <= top || playedRank(suit, 2) == top + 1) continue;

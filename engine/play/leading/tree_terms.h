@@ -6,6 +6,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
+#include "engine/play/support/suit_pick_loop.h"
 
 namespace tree_terms {
 
@@ -39,9 +40,8 @@ inline int partnerLength(Suit suit) {
     return n;
 }
 
-inline bool isSideSuit(Suit suit) {
-    return suit != sharedGlobal().trumpSuit;
-}
+// The play rules' side-suit test.
+using ::isSideSuit;
 
 // Runs a test with curSuit at the suit; curSuit put back.
 template <typename Test>
