@@ -1,6 +1,6 @@
 // The short readers the declaring side's rules are written in: the seat's and partner's k-th card
-// of a suit, the dealt hand's, what has been played or placed in a suit, the chosen suit and the
-// contract's level.
+// of a suit, the dealt hand's, what has been played or placed in a suit, the seat's lowest trump,
+// the chosen suit, and the contract's level and margin.
 #pragma once
 
 #include "engine/core/card_ranks.h"
@@ -69,11 +69,12 @@ inline bool sideSuit(Suit suit, Suit trumps) {
 inline Suit chosen() {
     return sharedGlobal().chosenSuit;
 }
+// The contract's level: at most the one given, at most five, a small slam, below game.
 inline bool levelAtMost(char level) {
     return sharedGlobal().callLevel <= level;
 }
 inline bool levelAtMostFive() {
-    return sharedGlobal().callLevel <= '5';
+    return levelAtMost('5');
 }
 inline bool smallSlam() {
     return sharedGlobal().callLevel == '6';
