@@ -45,13 +45,10 @@ namespace {
 
 using declarer_reads::levelAtMost;
 using tree_terms::seatCard;
+using tree_terms::seatHolds;
 
 // Where the opening rules send the operation on.
 enum class Next { LastSideSuitAtAdvanced, NamedSuitSetUp };
-
-bool seatHolds(Suit suit) {
-    return seatCard(suit, 1) != kNoCard;
-}
 
 bool partnerHolds(const DeclarerCardChoice& c, Suit suit) {
     return partnerCard(c, suit, 1) != kNoCard;

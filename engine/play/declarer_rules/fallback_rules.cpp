@@ -21,9 +21,6 @@ bool grandSlam() {
 bool oppSet(std::int32_t k) {
     return opponentsWouldSetWith(k, false);
 }
-bool seatHolds(Suit suit) {
-    return seatRankIn(suit, 1) != kNoCard;
-}
 bool partnerHolds(Suit suit) {
     return partnerRankIn(suit, 1) != kNoCard;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/types.h"
 #include "engine/play/declarer_rules/rule_reads.h"
+#include "engine/play/leading/tree_terms.h"
 
 struct FallbackRules {
     explicit FallbackRules(Flag& flag) : decided(flag) {}
@@ -44,7 +45,7 @@ bool grandSlam();
 // opponentsWouldSetWith(k, false): k more tricks for the opponents set the contract.
 bool oppSet(std::int32_t k);
 // curSeat holds a card of the suit; its partner does.
-bool seatHolds(Suit suit);
+using tree_terms::seatHolds;
 bool partnerHolds(Suit suit);
 // A suit other than trumps.
 bool isSideSuit(const FallbackRules& f, Suit suit);
