@@ -39,6 +39,10 @@ std::int32_t leadLongSuitPlayingTricks() {
     return playingTricksLongSuit();
 }
 
+std::int32_t leadLongSuitStrength(bool useLongest) {
+    return longSuitStrength(useLongest);
+}
+
 std::int32_t leadQueenCount() {
     return queenCount();
 }

@@ -26,6 +26,9 @@ bool leadHandStopsSuit(std::int32_t suit);
 
 // Playing tricks of the hand under evaluation's strictly longest suit of five or more.
 std::int32_t leadLongSuitPlayingTricks();
+// Half-tricks of the hand under evaluation's long suit (the longest, or our last call's suit)
+// and side honours, halved.
+std::int32_t leadLongSuitStrength(bool useLongest);
 
 // Suits of the hand under evaluation with the queen among their first three cards.
 std::int32_t leadQueenCount();

@@ -40,6 +40,7 @@ void loadEntryValues(FirstCallState& s) {
     AGlobal& g = sharedGlobal();
     g.keepContractMark = 0;
     g.doubleMark = 0;
+    s.callsAtEntry = g.auctionHistory.size();
     s.stoppedSuits = 0;
     loadHandForEvaluation();
     countDealtSuitLengths();
@@ -88,6 +89,8 @@ void passAtOnce() {
 bool passGuardHolds(const FirstCallState& s) {
     const AGlobal& g = sharedGlobal();
     if (g.actingLetter == g.auctionCharC || g.bidderPoints >= 16) return false;
+    // A double the rule has already recorded stands: the seat never calls twice.
+    if (g.auctionHistory.size() > s.callsAtEntry) return false;
     if (s.theirBidLevel < '3' || s.theirBidLevel > '9') return false;
     if (slamDoubleCheck(s.decided != 0)) return false;
     const char seatMark = ourSeatMark();
@@ -202,6 +205,13 @@ void bidFirstCall(std::int32_t& stoppedSuits) {
         }
     }
 
+    // The slam openings, then the early competitive rules.
+    firstCallSlamAndMichaelsRules(s);
+    if (s.decided) {
+        closeFirstCall(s);
+        return;
+    }
+
     // The competitive branch over the opponents' bid ends, when nothing decides, in a pass,
     // unless a rule tried its call without result: then the opening block decides.
     // Our side has not bid, so any bid on record is theirs (the user's bids reach the strain
@@ -217,6 +227,21 @@ void bidFirstCall(std::int32_t& stoppedSuits) {
         }
         if (s.passNow || !s.openingBlockNext) {
             passAtOnce();
+            return;
+        }
+    }
+
+    // Without a bid of theirs: the re-entry calls and the gambling 3NT, then the doubles of
+    // high contracts.
+    if (!opponentsHaveBid) {
+        firstCallReentryRules(s);
+        firstCallHighContractDoubles(s);
+        if (s.passNow) {
+            passAtOnce();
+            return;
+        }
+        if (s.decided) {
+            closeFirstCall(s);
             return;
         }
     }

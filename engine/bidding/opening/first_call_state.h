@@ -2,6 +2,7 @@
 // the rule groups of the first call. Only the first call's own files include this header.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/types.h"
@@ -40,6 +41,8 @@ struct FirstCallState {
     bool openingBlockNext = false;
     // The whole call was handed to the competitive overcall rules, which recorded it.
     bool callMade = false;
+    // Calls in the auction history at entry: a rule that recorded its double itself has added one.
+    std::size_t callsAtEntry = 0;
 
     // A rule bids: the level, the strain, and the decision.
     void bid(char level, char strain);
@@ -51,6 +54,18 @@ Rank longSuitCard(const FirstCallState& s, std::int32_t k);
 // The restart rules, when the side is back at its first call after a redouble: a bid, a pass
 // (passNow), a double, or the call made by the restart rule set (done).
 void firstCallRestartRules(FirstCallState& s);
+
+// The early groups: the slam openings, the pending double, the answers to their Jacoby 2NT and
+// notrump auction, the Michaels cue bid or the calls over their 3NT, notrump after their relay
+// and a passed hand's long suit.
+void firstCallSlamAndMichaelsRules(FirstCallState& s);
+
+// The re-entry calls after a double (the double again, 1NT, the answer to partner's double)
+// and the gambling 3NT.
+void firstCallReentryRules(FirstCallState& s);
+// The penalty and lead-directing doubles of high contracts; passNow at the lower levels over
+// their notrump without a long suit.
+void firstCallHighContractDoubles(FirstCallState& s);
 
 // The opening block: strong and notrump openings, strong twos and game pre-empts, three-level
 // pre-empts and the 1NT opening.

@@ -48,7 +48,10 @@ void handOffToCompetitiveOvercall(FirstCallState& s) {
 
 void firstCallOverTheirBid(FirstCallState& s) {
     overcallWhenPassedRound(s);
+    firstCallReentryRules(s);
     if (!s.decided && overTheirSuitGateHolds(s)) firstCallOverTheirSuit(s);
+    firstCallHighContractDoubles(s);
+    if (s.passNow) return;
     firstCompetitiveRules(s);
     if (s.passNow || s.decided) return;
     if (competitiveOvercallEntryHolds(s)) {

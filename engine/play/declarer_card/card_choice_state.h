@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/core/card_ranks.h"
+#include "engine/core/global.h"
 #include "engine/core/types.h"
 #include "engine/play/support/card_actions.h"
 
@@ -32,6 +34,21 @@ Rank seatLowestRank(const DeclarerCardChoice& c, Suit suit);
 Rank seatCardAtTrumpCount(const DeclarerCardChoice& c, Suit suit);
 // k or more cards of the suit have been played.
 bool playedAtLeast(Suit suit, int k);
+// Partner's k-th card of a suit (0 past its holding).
+inline Rank partnerCard(const DeclarerCardChoice& c, Suit suit, int k) {
+    return heldRank(c.partner, suit, k);
+}
+// A suit other than trumps.
+inline bool isSide(const DeclarerCardChoice& c, Suit suit) {
+    return inSuitRange(suit) && suit != c.trumps;
+}
+// The contract is in notrump; every trump is placed, or notrump.
+inline bool notrump() {
+    return !sharedGlobal().trumpContract;
+}
+inline bool drawnOrNotrump(const DeclarerCardChoice& c) {
+    return c.trumpsAccounted || notrump();
+}
 
 // The card actions the declaring side's rules end with, on the caller's decided flag. Each
 // answers whether it decided.

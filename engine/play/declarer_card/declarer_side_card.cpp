@@ -20,6 +20,8 @@
 #include "engine/play/declarer_card/named_suit_plan_rules.h"
 #include "engine/play/declarer_card/named_suit_rules.h"
 #include "engine/play/declarer_card/named_suit_services.h"
+#include "engine/play/declarer_rules/rule_reads.h"
+#include "engine/play/leading/tree_terms.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -28,6 +30,7 @@
 #include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/exit_suit.h"
 #include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/shape_discard_tests.h"
@@ -35,30 +38,17 @@
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
-#include "engine/play/support/holding_reads.h"
 
 using namespace declarer_card;
 
 namespace {
 
+using declarer_reads::levelAtMost;
+using tree_terms::seatCard;
+using tree_terms::seatHolds;
+
 // Where the opening rules send the operation on.
 enum class Next { LastSideSuitAtAdvanced, NamedSuitSetUp };
-
-bool levelAtMost(char level) {
-    return sharedGlobal().callLevel <= level;
-}
-
-Rank seatCard(Suit suit, int k) {
-    return heldRank(sharedGlobal().curSeat, suit, k);
-}
-
-Rank partnerCard(const DeclarerCardChoice& c, Suit suit, int k) {
-    return heldRank(c.partner, suit, k);
-}
-
-bool seatHolds(Suit suit) {
-    return seatCard(suit, 1) != kNoCard;
-}
 
 bool partnerHolds(const DeclarerCardChoice& c, Suit suit) {
     return partnerCard(c, suit, 1) != kNoCard;

@@ -51,12 +51,6 @@ namespace {
 // Where the rules go on.
 enum class Step { Rule11, Rule16, Rule18, Rule20, Rule21, Rule33, Rule34, Rule35, Rule37, End };
 
-bool notrump() {
-    return !sharedGlobal().trumpContract;
-}
-bool drawnOrNotrump(const DeclarerCardChoice& c) {
-    return c.trumpsAccounted || notrump();
-}
 bool slam() {
     return sharedGlobal().callLevel >= '6';
 }

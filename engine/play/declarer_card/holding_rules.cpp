@@ -45,12 +45,6 @@ using declarer_reads::partners;
 
 namespace {
 
-bool drawnOrNotrump(const DeclarerCardChoice& c) {
-    return c.trumpsAccounted || !sharedGlobal().trumpContract;
-}
-bool notrump() {
-    return !sharedGlobal().trumpContract;
-}
 // Rule 19: the first trick of a low contract, declarer with the trumps current.
 void firstTrickTrumpRules(DeclarerCardChoice& c, Suit n) {
     AGlobal& g = sharedGlobal();

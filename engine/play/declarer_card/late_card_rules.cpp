@@ -38,25 +38,16 @@ using declarer_reads::located;
 using declarer_reads::nonePlayed;
 using declarer_reads::own;
 using declarer_reads::partners;
+using declarer_reads::rankPlayed;
 
 namespace {
 
 using Next = LateCardNext;
 
-bool isSide(const DeclarerCardChoice& c, Suit s) {
-    return inSuitRange(s) && s != c.trumps;
-}
 // Clear and stop: the named suit is given up and the last trump rules follow.
 Next clearAndStop() {
     sharedGlobal().chosenSuitMemo = 0;
     return Next::LastTrumpRules;
-}
-// The jack of the suit has been played.
-bool jackPlayed(Suit suit) {
-    for (int k = 1; k <= 13 && playedRank(suit, k) != kNoCard; ++k) {
-        if (playedRank(suit, k) == kJack) return true;
-    }
-    return false;
 }
 // Our cards of the current suit cover those still out.
 bool weCoverTheRest(Suit cur) {
@@ -141,8 +132,7 @@ Next firstRules(DeclarerCardChoice& c, Suit n) {
         seatHoldsTopJackOrTenInNamedSuit() && theirSideBidFlag() && lastOpponentBidByLho() &&
         strainIndex(c.ourBid[kCallStrain]) == (t == kSpades ? kHearts : kSpades)) {
         g.chosenSuit = cur;
-        const bool second = own(n, 2) == kJack ||
-                            (jackPlayed(cur) && own(n, 2) == kTen);
+        const bool second = own(n, 2) == kJack || (rankPlayed(cur, kJack) && own(n, 2) == kTen);
         g.chosenCardIndex = second ? 2 : 1;
         c.decided = 1;
         return Next::LastTrumpRules;

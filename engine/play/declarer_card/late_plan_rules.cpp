@@ -53,9 +53,6 @@ namespace {
 enum class Next { GoOn, Rule6, Rule7, Rule8, Rule9, Rule13, Rule14, Rule16, Rule17, Stage7,
                   LeaveAtOnce, SkipLastRules };
 
-bool isSide(const DeclarerCardChoice& c, Suit s) {
-    return inSuitRange(s) && s != c.trumps;
-}
 bool trumpsOut(const DeclarerCardChoice& c) {
     return sharedGlobal().trumpContract && !c.trumpsAccounted;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/leading/tree_terms.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -20,6 +21,7 @@
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/exit_suit.h"
 #include "engine/play/support/finesse_notes.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
@@ -27,19 +29,12 @@
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
-#include "engine/play/support/holding_reads.h"
 
 using namespace declarer_card;
 
 namespace {
 
-Rank seatCard(Suit suit, int k) {
-    return heldRank(sharedGlobal().curSeat, suit, k);
-}
-
-Rank partnerCard(const DeclarerCardChoice& c, Suit suit, int k) {
-    return heldRank(c.partner, suit, k);
-}
+using tree_terms::seatCard;
 
 // Rule 2: at Advanced level, drawing trumps, an exit suit first.
 bool exitWhileDrawing(DeclarerCardChoice& c, Suit named) {

@@ -33,11 +33,10 @@ using declarer_reads::partners;
 
 namespace {
 
+using declarer_reads::levelAtMostFive;
+
 enum class Next { GoOn, ToExitRules, LeaveAtOnce };
 
-bool levelAtMostFive() {
-    return sharedGlobal().callLevel <= '5';
-}
 bool partnerHoldsTrumps() {
     return partnerHoldsTrump();
 }

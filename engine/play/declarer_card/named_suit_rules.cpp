@@ -10,6 +10,8 @@
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/declarer_rules/rule_reads.h"
+#include "engine/play/leading/tree_terms.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -19,31 +21,19 @@
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
-#include "engine/play/support/holding_reads.h"
 
 using namespace declarer_card;
 
 namespace {
 
-Rank seatCard(Suit suit, int k) {
-    return heldRank(sharedGlobal().curSeat, suit, k);
-}
-
-Rank partnerCard(const DeclarerCardChoice& c, Suit suit, int k) {
-    return heldRank(c.partner, suit, k);
-}
-
-bool played(Suit suit, Rank rank) {
-    for (int k = 1; k <= 13 && playedRank(suit, k) != kNoCard; ++k) {
-        if (playedRank(suit, k) == rank) return true;
-    }
-    return false;
-}
+using declarer_reads::rankPlayed;
+using tree_terms::seatCard;
 
 // Rules 1 to 3. Each ends the opening rules when it applies.
 void openingRules(DeclarerCardChoice& c) {
@@ -318,9 +308,9 @@ bool aceOppositeFinesseCardOneHonourOut() {
     const Suit suit = g.planMemoB.suit;
     if (!inSuitRange(suit) || heldRank(partnerSeat(), suit, 1) != kAce) return false;
     const Rank own = seatCard(suit, 1);
-    const bool king = played(suit, kKing);
-    const bool queen = played(suit, kQueen);
-    const bool jack = played(suit, kJack);
+    const bool king = rankPlayed(suit, kKing);
+    const bool queen = rankPlayed(suit, kQueen);
+    const bool jack = rankPlayed(suit, kJack);
     if (own == kTen) {
         return (!king && queen && jack) || (!queen && king && jack) || (!jack && queen && king);
     }

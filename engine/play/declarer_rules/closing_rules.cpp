@@ -52,12 +52,16 @@
 
 namespace {
 
+using declarer_reads::chosen;
 using declarer_reads::dealt;
+using declarer_reads::levelAtMostFive;
 using declarer_reads::located;
 using declarer_reads::nonePlayed;
 using declarer_reads::own;
+using declarer_reads::ownLowestTrump;
 using declarer_reads::partners;
 using declarer_reads::playedAtLeast;
+using declarer_reads::sideSuit;
 
 using declarer_card::chooserInCurrent;
 using declarer_card::commitTop;
@@ -67,15 +71,6 @@ using declarer_card::noteChosenSuit;
 using declarer_card::playLowest;
 using declarer_card::topOfCurrent;
 
-Suit chosen() {
-    return sharedGlobal().chosenSuit;
-}
-bool upToFive() {
-    return sharedGlobal().callLevel <= '5';
-}
-bool sideSuit(Suit suit, Suit trumps) {
-    return inSuitRange(suit) && suit != trumps;
-}
 // The partnership was dealt both the ace and the king of trumps.
 bool trumpAceKingDealt(Suit t) {
     return ourSideDealtTopHonours(t, true);
@@ -83,10 +78,6 @@ bool trumpAceKingDealt(Suit t) {
 // The partnership's cards of the suit plus those played.
 int ourCardsAndPlayed(Suit suit) {
     return seatSuitLength(suit) + playedSlotCount(suit);
-}
-// The seat's lowest trump, at the slot of the acting hand's trump count.
-Rank ownLowestTrump(Suit t) {
-    return own(t, trumpHeldCount());
 }
 
 // The state of the review of the establishment rule's card.
@@ -102,7 +93,7 @@ bool ruffForPartnerRules(const MainState& st, Flag& decided) {
     const Suit s0 = st.savedSuit;
     // R1. Partner's king second of trumps and partner's own suit nearly gone: a ruff for
     //     partner through the side-card chooser.
-    if (upToFive() && nonePlayed(t) && partnerLengthIn(t) <= 3 && partners(t, 2) == kKing &&
+    if (levelAtMostFive() && nonePlayed(t) && partnerLengthIn(t) <= 3 && partners(t, 2) == kKing &&
         workHandLength(t) > 0 && findSuitToGiveRuff() && sideSuit(chosen(), t) &&
         playedAtLeast(chosen(), 8) && chosen() == g.partnerContractStrain &&
         g.trumpFitLength <= 8) {
@@ -181,7 +172,7 @@ void earlyHonourRules(const MainState& st, Flag& decided) {
             }
         }
         // R5b. Partner void in a side suit of the seat's low cards: low in it for the ruff.
-        if (!decided && upToFive() && nonePlayed(t) && partnerLengthIn(t) > 0 &&
+        if (!decided && levelAtMostFive() && nonePlayed(t) && partnerLengthIn(t) > 0 &&
             pickSuitPartnerIsVoidIn() && sideSuit(chosen(), t) && own(chosen(), 1) <= kTen &&
             !holdsMasterInSuit(chosen()) && !trumpAK && g.trumpFitLength <= 8 &&
             lowestOfChosen(decided)) {
@@ -189,7 +180,7 @@ void earlyHonourRules(const MainState& st, Flag& decided) {
         }
         // R5c. Partner's singleton opposite the seat's ace and small cards: the ace, planning
         //      the ruff; low when partner's singleton is the king.
-        if (!decided && upToFive() && !playedAtLeast(t, 2) && partnerLengthIn(t) > 0 &&
+        if (!decided && levelAtMostFive() && !playedAtLeast(t, 2) && partnerLengthIn(t) > 0 &&
             partnerHasSingletonSideSuit()) {
             const Suit s = chosen();
             if (sideSuit(s, t) && nonePlayed(s) && own(s, 1) == kAce && own(s, 2) <= kTen &&
@@ -268,9 +259,9 @@ bool trumpHonourRules(const MainState& st, Flag& decided) {
     // c. Dummy with the long suit's second round gone and partner's second suit unsafe: the
     //    top trump, the long suit planned.
     std::int32_t x = kNoSuit;
-    if (upToFive() && !st.declarer && c > kNoSuit && seatLengthIn(c) >= 2 && own(c, 1) > kNine &&
-        playedRank(c, 3) > kTen && trumpsAllOut(1) && partnerLongSuitsPattern(x) && x != c &&
-        partnerLengthIn(x) >= 2) {
+    if (levelAtMostFive() && !st.declarer && c > kNoSuit && seatLengthIn(c) >= 2 &&
+        own(c, 1) > kNine && playedRank(c, 3) > kTen && trumpsAllOut(1) &&
+        partnerLongSuitsPattern(x) && x != c && partnerLengthIn(x) >= 2) {
         g.chosenSuit = x;
         if (!partnerHonoursAllWinChosen() && seatLengthIn(x) > 0 && !holdsMasterInSuit(x) &&
             findSuitWithMasterForPlay(t) == kNoSuit) {
@@ -284,7 +275,7 @@ bool trumpHonourRules(const MainState& st, Flag& decided) {
         }
     }
     // d. Safe trumps untouched with the seat's single high trump: cash it first.
-    if (out && upToFive() && nonePlayed(t) && seatLengthIn(t) <= 1 && g.trumpSafetyFlag &&
+    if (out && levelAtMostFive() && nonePlayed(t) && seatLengthIn(t) <= 1 && g.trumpSafetyFlag &&
         dealt(t, 1) > kJack && g.trumpFitLength > 7) {
         commitTop(t, decided);
         g.playRuleFlagB = 1;
@@ -294,7 +285,7 @@ bool trumpHonourRules(const MainState& st, Flag& decided) {
     // e. Late, the noted side suit the only one left with partner void and able to ruff: the
     //    seat's master in it.
     const Suit side = g.planSideSuit;
-    if (out && upToFive() && st.tricks > 5 && !playedAtLeast(t, 8) && g.playMemoL == t &&
+    if (out && levelAtMostFive() && st.tricks > 5 && !playedAtLeast(t, 8) && g.playMemoL == t &&
         onlySideSuitWithTrumps() && chosen() == side && inSuitRange(side) &&
         partnerLengthIn(side) == 0 && partnerLengthIn(t) > 0 && holdsMasterInSuit(side)) {
         commitTop(side, decided);
@@ -332,7 +323,7 @@ void firstReview(const MainState& st, Flag& decided, const Review& r) {
         ran = true;
     }
     // S4. Partner's K-J suit with length in both hands: the choice is withdrawn for it.
-    if (!ran && allLocated && decided && upToFive() && partnerLengthIn(t) >= 2 &&
+    if (!ran && allLocated && decided && levelAtMostFive() && partnerLengthIn(t) >= 2 &&
         findPartnerKingJackSuit() && seatLengthIn(chosen()) >= 2 &&
         partnerLengthIn(chosen()) >= 4 && pickSuitBothThreePlus()) {
         if (findPartnerKingJackSuit() && chooseLowestCardOfChosenSuit()) decided = 0;
@@ -341,14 +332,15 @@ void firstReview(const MainState& st, Flag& decided, const Review& r) {
         ran = true;
     }
     // S5. Trumps chosen with one side suit left and it all but played out: its top card.
-    if (!ran && allLocated && decided && r.ch == t && upToFive() && onlySideSuitWithTrumps() &&
-        !opponentsWouldSetWith(1, false) && ourCardsAndPlayed(chosen()) > 11) {
+    if (!ran && allLocated && decided && r.ch == t && levelAtMostFive() &&
+        onlySideSuitWithTrumps() && !opponentsWouldSetWith(1, false) &&
+        ourCardsAndPlayed(chosen()) > 11) {
         commitTop(chosen(), decided);
         ran = true;
     }
     // S6. Partner's five trumps to the queen third: the trump plan instead.
-    if (!allLocated && decided && r.ch == chosen() && upToFive() && partnerLengthIn(t) >= 5 &&
-        partners(t, 3) == kQueen && seatLengthIn(t) >= 4) {
+    if (!allLocated && decided && r.ch == chosen() && levelAtMostFive() &&
+        partnerLengthIn(t) >= 5 && partners(t, 3) == kQueen && seatLengthIn(t) >= 4) {
         g.chosenSuitMemo = t;
         g.plannedSuitB = t;
         g.playRuleFlagB = 1;
@@ -411,7 +403,7 @@ void replacementRules(const MainState& st, Flag& decided, const Review& r) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
     const Suit s0 = st.savedSuit;
-    const bool fiveAtMost = upToFive();
+    const bool fiveAtMost = levelAtMostFive();
     const bool trumpAK = trumpAceKingDealt(t);
     // S8b. The ace of trumps dealt with nine between the hands and the queen out: a low trump.
     if (decided && fiveAtMost && g.trumpFitLength >= 9 && dealt(t, 1) == kAce &&
@@ -540,7 +532,7 @@ void planReview(const MainState& st, Flag& decided) {
     const Suit c = chosen();
     // S11. Partner's plan in the last trick's suit and the seat's own memo: the top card of
     //      the chosen suit, noted.
-    if (upToFive() && allLocated && decided && savedSide && seatLengthIn(t) == 0 &&
+    if (levelAtMostFive() && allLocated && decided && savedSide && seatLengthIn(t) == 0 &&
         !opponentsWouldSetWith(1, false) && g.planSeat == st.partner && g.planSuit == s0 &&
         s0 != c && !g.planFlag && partnerHoldsMasterOf(c) && c != g.playMemoL &&
         c == g.planMemoA.suit && g.planMemoA.seat == g.curSeat && !g.planMemoA.flag &&
@@ -551,7 +543,7 @@ void planReview(const MainState& st, Flag& decided) {
     }
     // S12. The planned suit of the last trick, partner void and trumps led: its lowest card,
     //      the plan given up for partner's A-J suit.
-    if (upToFive() && allLocated && decided && savedSide && s0 == chosen() &&
+    if (levelAtMostFive() && allLocated && decided && savedSide && s0 == chosen() &&
         partnerLengthIn(s0) == 0 && !opponentsWouldSetWith(1, false) && s0 == g.planSuit &&
         !holdsMasterInSuit(s0) && g.ledCardSuit == t && findSuitWithMasterForPlay(s0) == kNoSuit &&
         findSuitPartnerAceJack()) {
@@ -561,7 +553,7 @@ void planReview(const MainState& st, Flag& decided) {
     }
     // S13. Ten trumps in control, partner void in the noted suit: its lowest card.
     const Suit memo = g.chosenSuitMemo;
-    if (!allLocated && decided && upToFive() && !g.trumpSafetyFlag && inSuitRange(memo) &&
+    if (!allLocated && decided && levelAtMostFive() && !g.trumpSafetyFlag && inSuitRange(memo) &&
         partnerLengthIn(memo) == 0 && seatLengthIn(memo) > 0 && g.trumpFitLength > 9 &&
         g.playFlagA && trumpsAllOut(1) && trumpControlTest() && st.moreTrumps && savedSide &&
         s0 == chosen() && !opponentsWouldSetWith(1, false) && g.suitChoiceFlags[1] &&
@@ -591,7 +583,7 @@ void planReview(const MainState& st, Flag& decided) {
     std::int32_t a = kNoSuit;
     std::int32_t b = kNoSuit;
     const Suit now = chosen();
-    if (decided && upToFive() && own(now, 2) > kNine && g.trumpFitLength > 8 &&
+    if (decided && levelAtMostFive() && own(now, 2) > kNine && g.trumpFitLength > 8 &&
         partnerLengthIn(t) > 0 && g.chosenSuitMemo == kNoSuit && nonePlayed(t) &&
         !trumpControlTest() && st.moreTrumps && countHighCards(true, true) && s0 != g.curSuit &&
         s0 == now && !opponentsWouldSetWith(1, false) && !g.trumpSafetyFlag &&
@@ -663,7 +655,8 @@ void closingRules(const MainState& st, Flag& decided) {
     }
     // Z2. A game in control with one trump out: the ace of an A-K-J suit.
     if (!decided && game && trumpsAllOut(1) && trumpControlTest() && partnerLengthIn(t) > 0 &&
-        upToFive() && g.trumpFitLength > 7 && !g.suitChoiceFlags[1] && cashAceOfAceKingJackSuit()) {
+        levelAtMostFive() && g.trumpFitLength > 7 && !g.suitChoiceFlags[1] &&
+        cashAceOfAceKingJackSuit()) {
         decided = 1;
         return;
     }
@@ -671,7 +664,7 @@ void closingRules(const MainState& st, Flag& decided) {
     //     by the counts, unless a side suit is noted.
     if (!decided && out && game && seatLengthIn(t) > 0 &&
         (g.playFlagsE[3] ||
-         (upToFive() && g.trumpFitLength >= 8 && threeTrumpHonoursAfterTopPlayed())) &&
+         (levelAtMostFive() && g.trumpFitLength >= 8 && threeTrumpHonoursAfterTopPlayed())) &&
         !(g.suitChoiceFlags[1] && sideSuit(g.chosenSuitMemo, t))) {
         continueTrumpPlay(decided);
         if (decided) return;

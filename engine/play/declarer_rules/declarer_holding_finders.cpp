@@ -22,16 +22,13 @@
 
 namespace {
 
+using declarer_reads::cardsSeen;
+using declarer_reads::located;
 using declarer_reads::own;
 using declarer_reads::partners;
-using declarer_reads::located;
 
 using declarer_card::partnerHoldsTrump;
 
-// The cards of the suit the two hands hold plus those played.
-int cardsSeen(Suit suit) {
-    return seatLengthIn(suit) + partnerLengthIn(suit) + playedSlotCount(suit);
-}
 bool sideSuit(Suit suit) {
     return isSideSuit(suit);
 }

@@ -22,17 +22,14 @@
 
 namespace {
 
+using declarer_reads::cardsSeen;
+using declarer_reads::located;
 using declarer_reads::own;
 using declarer_reads::partners;
-using declarer_reads::located;
 
 // A low card that is there: the ten or lower, not a void slot.
 bool lowCard(Rank rank) {
     return rank != kNoCard && rank <= kTen;
-}
-// The cards of the suit the two hands still hold plus those played.
-int cardsSeen(Suit suit) {
-    return seatLengthIn(suit) + partnerLengthIn(suit) + playedSlotCount(suit);
 }
 // The seat's ace-king doubleton opposite partner's queen third (five cards between the hands):
 // the suit is planned from the seat and noted, chosenSuit is left to the caller.

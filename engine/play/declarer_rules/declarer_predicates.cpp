@@ -203,3 +203,8 @@ int trumpFitMargin() {
     g.curSuit = g.trumpSuit;
     return g.trumpFitLength - currentSuitLengthAtDeal();
 }
+
+bool partnerVoidSuitOtherThanCurrent() {
+    const Suit cur = sharedGlobal().curSuit;
+    return pickSuitPartnerIsVoidIn() && sharedGlobal().chosenSuit != cur;
+}

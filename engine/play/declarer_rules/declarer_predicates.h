@@ -59,3 +59,6 @@ bool playLowTowardsPartnerOrTop();
 // The trumps of the fit that the evaluated hand was not dealt: trumpFitLength less the dealt
 // trump length. curSuit is put back.
 int trumpFitMargin();
+// A side suit partner is void in that the seat holds (pickSuitPartnerIsVoidIn, which leaves it
+// in chosenSuit), other than the current suit.
+bool partnerVoidSuitOtherThanCurrent();

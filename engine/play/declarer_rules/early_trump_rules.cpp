@@ -34,10 +34,12 @@
 
 namespace {
 
+using declarer_reads::chosen;
+using declarer_reads::levelAtMostFive;
+using declarer_reads::located;
+using declarer_reads::nonePlayed;
 using declarer_reads::own;
 using declarer_reads::partners;
-using declarer_reads::nonePlayed;
-using declarer_reads::located;
 
 using declarer_card::chooserInCurrent;
 using declarer_card::commitTop;
@@ -46,24 +48,8 @@ using declarer_card::noteChosenSuit;
 using declarer_card::playLowest;
 using declarer_card::topOfCurrent;
 
-int playedCount(Suit suit) {
-    int n = 0;
-    while (n < 13 && playedRank(suit, n + 1) != kNoCard) ++n;
-    return n;
-}
 Suit current() {
     return sharedGlobal().curSuit;
-}
-Suit chosen() {
-    return sharedGlobal().chosenSuit;
-}
-bool upToFive() {
-    return sharedGlobal().callLevel <= '5';
-}
-// A side suit partner is void in that the seat holds, other than the current suit (chosenSuit).
-bool partnerVoidSuitOtherThanCurrent() {
-    const Suit cur = current();
-    return pickSuitPartnerIsVoidIn() && chosen() != cur;
 }
 // The seat's or partner's second trump is the king, or the side has planned its trumps.
 bool trumpsPlannedOrKingSecond(Suit t) {
@@ -111,7 +97,7 @@ void trumpRules(const MainState& st, Flag& decided) {
     const Suit c = longSideSuit(t);
     // c. The seat's king second opposite partner's low trumps and partner's long suit headed
     //    by the ace: a low trump, the trumps planned for the seat.
-    if (upToFive() && partners(t, 1) != kNoCard && partners(t, 1) <= kNine &&
+    if (levelAtMostFive() && partners(t, 1) != kNoCard && partners(t, 1) <= kNine &&
         g.trumpFitLength == 8 && own(t, 2) == kKing && nonePlayed(t) && !located(t, kQueen) &&
         !located(t, kJack) && !located(t, kTen) && c != kNoSuit && dummyOriginalLengthOf(c) > 4 &&
         partners(c, 1) == kAce && seatLengthIn(c) > 0 && partners(c, 4) > kNine &&
@@ -123,7 +109,7 @@ void trumpRules(const MainState& st, Flag& decided) {
     }
     // d. Partner's high trump with the jack second of three and the seat's nine second, and
     //    eight cards of partner's long suit dealt with the top three: a low trump.
-    if (upToFive() && partners(t, 1) > kQueen && partnerLengthIn(t) == 3 &&
+    if (levelAtMostFive() && partners(t, 1) > kQueen && partnerLengthIn(t) == 3 &&
         partners(t, 2) == kJack && own(t, 2) == kNine && own(t, 1) > kQueen &&
         g.trumpFitLength == 8 && nonePlayed(t) && !located(t, kQueen) && !located(t, kTen) &&
         c != kNoSuit && partners(c, 1) == kAce && seatLengthIn(c) > 0 &&
@@ -201,8 +187,8 @@ DEnd lastTrickSuitRules(const MainState& st, Flag& decided) {
     const Suit cur = current();
     // D1. Dummy short in the current suit opposite partner's A-J of trumps after the left-hand
     //     opponent's one-level bid: cash the top trump.
-    if (!decided && st.tricks <= 4 && !sidePlannedTrumpSuit() && st.moreTrumps && upToFive() &&
-        leadContractIsGame() && g.trumpFitLength <= 7 && !st.declarer &&
+    if (!decided && st.tricks <= 4 && !sidePlannedTrumpSuit() && st.moreTrumps &&
+        levelAtMostFive() && leadContractIsGame() && g.trumpFitLength <= 7 && !st.declarer &&
         dummyHeldCount(true) < partnerTrumpCount() && holdsMasterInWinnerSuit() &&
         partners(t, 1) == kAce && partners(t, 2) > kTen && seatLengthIn(t) >= 2 &&
         own(t, 1) > kTen && !located(t, kKing) && lastOpponentBidByLho() &&
@@ -258,7 +244,7 @@ DEnd lastTrickSuitRules(const MainState& st, Flag& decided) {
         !holdsMasterInSuit(chosen())) {
         const Suit s = chosen();
         const int k = heldCountOfChosenSuit();
-        const int theirTrumps = 13 - seatLengthIn(t) - partnerLengthIn(t) - playedCount(t);
+        const int theirTrumps = 13 - seatLengthIn(t) - partnerLengthIn(t) - playedSlotCount(t);
         if (partners(t, k) >= kTen && seatLengthIn(t) > 0 && own(t, seatLengthIn(t)) >= kTen &&
             trumpHeldCount() >= theirTrumps && playLowest(s, decided)) {
             g.playRuleFlagB = 0;

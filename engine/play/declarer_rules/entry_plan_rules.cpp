@@ -43,12 +43,15 @@
 
 namespace {
 
+using declarer_reads::chosen;
+using declarer_reads::dealt;
+using declarer_reads::levelAtMostFive;
+using declarer_reads::located;
+using declarer_reads::nonePlayed;
 using declarer_reads::own;
 using declarer_reads::partners;
-using declarer_reads::dealt;
-using declarer_reads::nonePlayed;
 using declarer_reads::playedAtLeast;
-using declarer_reads::located;
+using declarer_reads::sideSuit;
 
 using declarer_card::chooserInCurrent;
 using declarer_card::commitTop;
@@ -62,15 +65,6 @@ constexpr Rank kSix = kSeven - 1;
 // Where the entry rules go on: the last cash rule (O) first, or straight to the closing rules.
 enum class Next { RuleO, ClosingRules };
 
-Suit chosen() {
-    return sharedGlobal().chosenSuit;
-}
-bool upToFive() {
-    return sharedGlobal().callLevel <= '5';
-}
-bool sideSuit(Suit suit, Suit trumps) {
-    return inSuitRange(suit) && suit != trumps;
-}
 // The seat's lowest card of the suit, set without a further check, and the card decided.
 void setLowestOf(Suit suit, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -125,7 +119,7 @@ bool earlyEntryRules(const MainState& st, Suit h, Flag& decided, Next& next) {
         return true;
     }
     // F4. Trick two, eight trumps to the queen third, a safe high suit: low in partner's void.
-    if (!decided && st.tricks == 1 && upToFive() && g.trumpFitLength == 8 &&
+    if (!decided && st.tricks == 1 && levelAtMostFive() && g.trumpFitLength == 8 &&
         dealt(t, 3) == kQueen && h != kNoSuit && dealt(h, 1) > kTen && partnerLengthIn(t) >= 2 &&
         g.establishSuit != t && nextCardIsSafeInSuit(h) && pickSuitPartnerIsVoidIn()) {
         const Suit s = chosen();
@@ -138,10 +132,9 @@ bool earlyEntryRules(const MainState& st, Suit h, Flag& decided, Next& next) {
     }
     // F5. Eight trumps, four gone, the seat's king-jack left unsafe: low in a suit to cash or
     //     establish.
-    if (!decided && upToFive() && g.trumpFitLength == 8 && playedAtLeast(t, 4) &&
-        own(t, 2) == kKing && own(t, 3) == kJack && !g.trumpSafetyFlag &&
-        partnerLengthIn(t) >= 2 && findSuitToCashOrEstablish(false) &&
-        playLowest(chosen(), decided)) {
+    if (!decided && levelAtMostFive() && g.trumpFitLength == 8 && playedAtLeast(t, 4) &&
+        own(t, 2) == kKing && own(t, 3) == kJack && !g.trumpSafetyFlag && partnerLengthIn(t) >= 2 &&
+        findSuitToCashOrEstablish(false) && playLowest(chosen(), decided)) {
         g.playRuleFlagB = 1;
         return true;
     }
@@ -158,8 +151,8 @@ bool earlyEntryRules(const MainState& st, Suit h, Flag& decided, Next& next) {
     }
     // F7. Eight trumps, ace opposite partner's queen, untouched after their notrump bid on our
     //     right: the chooser's trump.
-    if (!decided && upToFive() && g.trumpFitLength == 8 && !g.trumpSafetyFlag && h != kNoSuit &&
-        !sideHasSuitFlag() && own(t, 1) == kAce && partners(t, 1) == kQueen &&
+    if (!decided && levelAtMostFive() && g.trumpFitLength == 8 && !g.trumpSafetyFlag &&
+        h != kNoSuit && !sideHasSuitFlag() && own(t, 1) == kAce && partners(t, 1) == kQueen &&
         partners(t, 2) > kEight && !playedAtLeast(t, 2) && highestPlayed(t) <= kEight &&
         lastOpponentBidByRho() && st.theirStrain == kNotrumpLetter) {
         playByChooser(t, decided);
@@ -339,7 +332,7 @@ bool sharedVoidFound() {
     return pickSideSuitSeatIsVoidIn() && partnerLengthIn(chosen()) == 0;
 }
 bool gameUpToFive() {
-    return upToFive() && leadContractIsGame();
+    return levelAtMostFive() && leadContractIsGame();
 }
 
 // F19 to F23: nine trumps or seven with the long suit solid, before the Advanced-only rules.
@@ -351,7 +344,7 @@ bool solidLongSuitRules(const MainState& st, Flag& decided, Next& next) {
     const bool freshLongSuit = e != kNoSuit && nonePlayed(e) && g.chosenSuitMemo == kNoSuit;
     // F19. Five trumps gone under a high one, the evaluated hand's king second: low in the
     //      solid long suit when no master waits outside it.
-    if (upToFive() && g.trumpFitLength == 9 && !g.trumpSafetyFlag && playedAtLeast(t, 5) &&
+    if (levelAtMostFive() && g.trumpFitLength == 9 && !g.trumpSafetyFlag && playedAtLeast(t, 5) &&
         !playedAtLeast(t, 6) && highestPlayed(t) > kQueen && dealt(t, 2) == kKing &&
         dealt(t, 5) > kSeven && partners(t, 1) > kSeven && freshLongSuit && st.tricks <= 2 &&
         lacksMasterOutsideSuit(e, false) && own(e, 1) > kJack && ourSideDealtTopHonours(e, false)) {
@@ -361,7 +354,7 @@ bool solidLongSuitRules(const MainState& st, Flag& decided, Next& next) {
     }
     // F20. Nine trumps untouched, ace opposite the queen with the jack out, the solid long suit
     //      waiting after their one-level bid on our right: low in another suit to cash.
-    if (upToFive() && g.trumpFitLength == 9 && !g.trumpSafetyFlag && nonePlayed(t) &&
+    if (levelAtMostFive() && g.trumpFitLength == 9 && !g.trumpSafetyFlag && nonePlayed(t) &&
         dealt(t, 1) == kAce && partners(t, 1) == kQueen && e != kNoSuit && !located(t, kJack)) {
         if (e != t && st.tricks <= 4 && freshLongSuit && ourSideDealtTopHonours(e, false) &&
             sharedVoidFound() && lastOpponentBidByRho() && st.theirLevel == '1' &&
@@ -372,7 +365,7 @@ bool solidLongSuitRules(const MainState& st, Flag& decided, Next& next) {
     }
     // F21. Seven trumps with the evaluated hand's king second and the queen out, a solid long
     //      suit and partner's long suit to cash under our top three: the third-highest trump.
-    if (upToFive() && g.trumpFitLength <= 7 && !g.trumpSafetyFlag && !playedAtLeast(t, 2) &&
+    if (levelAtMostFive() && g.trumpFitLength <= 7 && !g.trumpSafetyFlag && !playedAtLeast(t, 2) &&
         dealt(t, 2) == kKing && dealt(t, 5) > kSeven && e != kNoSuit && !located(t, kQueen)) {
         if (e != t && st.tricks <= 4 && freshLongSuit && ourSideDealtTopHonours(e, false) &&
             sharedVoidFound() && st.theirLevel == '1' && findSuitToCashOrEstablish(false)) {
@@ -398,7 +391,7 @@ bool solidLongSuitRules(const MainState& st, Flag& decided, Next& next) {
     // F23. Seven safe trumps with the evaluated hand's four to the ten, a suit whose honours
     //      are all placed and partner's three high cards in the long suit: low in partner's low
     //      singleton suit.
-    if (st.tricks <= 2 && upToFive() && g.trumpFitLength == 7 && g.trumpSafetyFlag &&
+    if (st.tricks <= 2 && levelAtMostFive() && g.trumpFitLength == 7 && g.trumpSafetyFlag &&
         !playedAtLeast(t, 5) && workHandLength(t) == 4 && dealt(t, 4) > kNine &&
         findSuitWithAllHonoursHeld()) {
         const Suit placed = chosen();
@@ -566,8 +559,8 @@ GroupAEnd closingRules(const MainState& st, Flag& decided) {
     const Suit e = st.longSuit;
     // N1. Late with the long suit untouched and the plan's suit current: cash (even after a card
     //     was chosen).
-    if (upToFive() && e != kNoSuit && nonePlayed(e) && st.tricks > 5 && planSuitFromFlags(0) &&
-        e == g.curSuit) {
+    if (levelAtMostFive() && e != kNoSuit && nonePlayed(e) && st.tricks > 5 &&
+        planSuitFromFlags(0) && e == g.curSuit) {
         chooseCashingPlay(decided);
         return GroupAEnd::GroupT;
     }
@@ -606,7 +599,7 @@ GroupAEnd closingRules(const MainState& st, Flag& decided) {
     }
     // N3c. Dummy left with one long suit opposite partner's cards, trumps drawn but one that our
     //      top trump beats: low in it.
-    if (!decided && upToFive() && e != kNoSuit && !st.trumpsLocated && st.tricks > 5 &&
+    if (!decided && levelAtMostFive() && e != kNoSuit && !st.trumpsLocated && st.tricks > 5 &&
         g.trumpFitLength > 8 && !g.trumpSafetyFlag && !st.declarer && holdsOnlyOneSuit()) {
         const Suit s = chosen();
         if (s != t && s == g.countedLongestSuit && partnerLengthIn(s) >= 2 && own(s, 6) == kEight &&

@@ -55,18 +55,6 @@ using declarer_card::commitTop;
 using declarer_card::noteChosenSuit;
 using declarer_card::playLowest;
 
-bool lowestOfChosen(FallbackRules& f) {
-    return card_action::lowestOfChosen(f.decided);
-}
-bool isSideSuit(const FallbackRules& f, Suit suit) {
-    return inSuitRange(suit) && suit != f.trumps;
-}
-int seatTrumpCount(const FallbackRules& f) {
-    return f.declarer ? trumpHeldCount() : dummyTrumpCount();
-}
-Rank ownLowestTrump(const FallbackRules& f) {
-    return own(f.trumps, seatTrumpCount(f));
-}
 // The side starts ruffing: trumps noted as the chosen and the planned suit.
 void noteRuffPlan(const FallbackRules& f) {
     AGlobal& g = sharedGlobal();

@@ -15,14 +15,11 @@
 
 namespace {
 
+using declarer_reads::located;
+using declarer_reads::nonePlayed;
 using declarer_reads::own;
 using declarer_reads::partners;
-using declarer_reads::located;
 
-// With curSuit at the suit tested.
-bool untouched(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
-}
 int trumpsHeld(Seat seat) {
     const Suit trumps = sharedGlobal().trumpSuit;
     return inSuitRange(trumps) ? holdingLength(seat, trumps) : 0;
@@ -75,7 +72,7 @@ bool findSuitWithoutAceKingFewPlayed() {
 
 bool findSixCardSuitBothKingHigh() {
     return pickFirstSuit([](Suit s) {
-        return isSideSuit(s) && untouched(s) && own(s, 1) >= kKing && partners(s, 1) >= kKing &&
+        return isSideSuit(s) && nonePlayed(s) && own(s, 1) >= kKing && partners(s, 1) >= kKing &&
                own(s, 2) >= kNine && partners(s, 2) >= kNine && seatLengthIn(s) >= 3 &&
                !located(kJack) && !located(kQueen) && lengthWithDummyOf(s) == 6;
     });
@@ -111,7 +108,7 @@ bool findPartnerQueenTenThirdSuit() {
 
 bool findPartnerQueenJackThirdSuit() {
     return pickFirstSuit([](Suit s) {
-        return isSideSuit(s) && untouched(s) && partnerLengthIn(s) == 3 &&
+        return isSideSuit(s) && nonePlayed(s) && partnerLengthIn(s) == 3 &&
                partners(s, 1) == kQueen && partners(s, 2) == kJack && seatLengthIn(s) == 2 &&
                own(s, 1) <= kTen;
     });
@@ -119,7 +116,7 @@ bool findPartnerQueenJackThirdSuit() {
 
 bool findEvaluatedKingSuitOppositeThree() {
     return pickFirstSuit([](Suit s) {
-        return isSideSuit(s) && untouched(s) && workHandRank(s, 1) == kKing &&
+        return isSideSuit(s) && nonePlayed(s) && workHandRank(s, 1) == kKing &&
                workHandRank(s, 2) >= kTen && partnerLengthIn(s) == 3 && partners(s, 1) >= kTen &&
                partners(s, 2) <= kNine && !located(kAce) && !located(kQueen);
     });
@@ -134,7 +131,7 @@ bool findSingletonUnderPartnerSuit() {
 
 bool findEvaluatedKingThirdOppositeJackSuit() {
     return pickFirstSuit([](Suit s) {
-        return isSideSuit(s) && untouched(s) && workHandLength(s) == 3 &&
+        return isSideSuit(s) && nonePlayed(s) && workHandLength(s) == 3 &&
                workHandRank(s, 1) == kKing && partnerLengthIn(s) == 2 && partners(s, 1) == kJack;
     });
 }
@@ -188,7 +185,7 @@ bool planOtherLongSuitAfterFourPlayed() {
 
 bool findQueenFourthOppositeDoubletonSuit() {
     return pickFirstSuit([](Suit s) {
-        return isSideSuit(s) && untouched(s) && !located(kAce) && !located(kKing) &&
+        return isSideSuit(s) && nonePlayed(s) && !located(kAce) && !located(kKing) &&
                own(s, 1) == kQueen && own(s, 2) >= kTen && seatLengthIn(s) >= 4 &&
                partnerLengthIn(s) == 2 && partners(s, 1) >= kTen && partners(s, 2) >= kEight;
     });

@@ -9,6 +9,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
@@ -63,31 +64,6 @@ using declarer_card::commitTop;
 using declarer_card::noteChosenSuit;
 using declarer_card::playLowest;
 
-Rank played(Suit suit, int k) {
-    return playedRank(suit, k);
-}
-bool playInCurrent(FallbackRules& f) {
-    return card_action::playInCurrent(f.decided);
-}
-bool topOfCurrent(FallbackRules& f) {
-    return card_action::resumeTop(f.decided);
-}
-bool lowestOfChosen(FallbackRules& f) {
-    return card_action::lowestOfChosen(f.decided);
-}
-bool isSideSuit(const FallbackRules& f, Suit suit) {
-    return inSuitRange(suit) && suit != f.trumps;
-}
-Rank ownLowestTrump(const FallbackRules& f) {
-    return own(f.trumps, f.declarer ? trumpHeldCount() : dummyTrumpCount());
-}
-bool blankMark(char mark) {
-    return mark == kUnset || mark == '\0';
-}
-// One of the seat's two long suits is trumps.
-bool trumpTwoSuiter(const FallbackRules& f, std::int32_t& a, std::int32_t& b) {
-    return longSuitsPattern(a, b) && (a == f.trumps || b == f.trumps);
-}
 // The top cards of a suit in the two hands are equal, either way round.
 bool topsEquivalent(Suit s) {
     return isEquivalentUp(own(s, 1), partners(s, 1)) || isEquivalentUp(partners(s, 1), own(s, 1));
@@ -115,7 +91,7 @@ void partnerHonourRules(FallbackRules& f) {
         }
         // T29, T30: trumps being set up, the opponents unmarked: low towards partner's
         // ace-king, or a low trump with the king suit planned through partner.
-        if (e == t && blankMark(theirSeatMark())) {
+        if (e == t && !isSetLetter(theirSeatMark())) {
             if (lastOpponentBidByLho() && findSuitPartnerKingAceUnplayed() && lowestOfChosen(f)) {
                 return;
             }
@@ -412,7 +388,7 @@ void establishLast(FallbackRules& f, Suit e) {
     std::int32_t a = 0;
     std::int32_t b = 0;
     const bool holdBack = !g.drawTrumpsFlag && lastOpponentBidByLho() &&
-                          !blankMark(ourSeatMark()) && theirLastBid(1) == '1' && !seatHolds(t) &&
+                          isSetLetter(ourSeatMark()) && theirLastBid(1) == '1' && !seatHolds(t) &&
                           longSuitsPattern(a, b) &&
                           (ourSideDealtTopHonours(a, false) || ourSideDealtTopHonours(b, false));
     if (!holdBack && !(g.drawTrumpsFlag && e == t) && holdsMasterInSuit(e) &&

@@ -47,23 +47,11 @@ using declarer_card::commitTop;
 using declarer_card::noteChosenSuit;
 using declarer_card::playLowest;
 
-bool playInCurrent(FallbackRules& f) {
-    return card_action::playInCurrent(f.decided);
-}
-bool topOfCurrent(FallbackRules& f) {
-    return card_action::resumeTop(f.decided);
-}
-bool lowestOfChosen(FallbackRules& f) {
-    return card_action::lowestOfChosen(f.decided);
-}
 // The lowest card of the last trick's suit (chooseSuitForSeat(0)), decided.
 bool lowInLastTrickSuit(FallbackRules& f) {
     if (chooseSuitForSeat(false) == 0) return false;
     f.decided = 1;
     return true;
-}
-bool isSideSuit(const FallbackRules& f, Suit suit) {
-    return inSuitRange(suit) && suit != f.trumps;
 }
 // The B-note names the seat and the suit; "on" also needs its flag.
 bool bNoteNames(Suit suit) {

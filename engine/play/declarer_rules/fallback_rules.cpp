@@ -6,30 +6,44 @@
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
 #include "engine/play/declarer_rules/fallback_rules_state.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace fallback_rules {
 
-bool levelAtMostFive() {
-    return sharedGlobal().callLevel <= '5';
-}
-bool smallSlam() {
-    return sharedGlobal().callLevel == '6';
-}
 bool grandSlam() {
     return sharedGlobal().callLevel == '7';
 }
 bool oppSet(std::int32_t k) {
     return opponentsWouldSetWith(k, false);
 }
-bool seatHolds(Suit suit) {
-    return seatRankIn(suit, 1) != kNoCard;
-}
 bool partnerHolds(Suit suit) {
     return partnerRankIn(suit, 1) != kNoCard;
+}
+bool isSideSuit(const FallbackRules& f, Suit suit) {
+    return inSuitRange(suit) && suit != f.trumps;
+}
+int seatTrumpCount(const FallbackRules& f) {
+    return f.declarer ? trumpHeldCount() : dummyTrumpCount();
+}
+Rank ownLowestTrump(const FallbackRules& f) {
+    return seatRankIn(f.trumps, seatTrumpCount(f));
+}
+bool playInCurrent(FallbackRules& f) {
+    return card_action::playInCurrent(f.decided);
+}
+bool topOfCurrent(FallbackRules& f) {
+    return card_action::resumeTop(f.decided);
+}
+bool lowestOfChosen(FallbackRules& f) {
+    return card_action::lowestOfChosen(f.decided);
+}
+bool trumpTwoSuiter(const FallbackRules& f, std::int32_t& a, std::int32_t& b) {
+    return longSuitsPattern(a, b) && (a == f.trumps || b == f.trumps);
 }
 
 }  // namespace fallback_rules

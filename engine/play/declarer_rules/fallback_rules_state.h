@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "engine/core/types.h"
+#include "engine/play/declarer_rules/rule_reads.h"
+#include "engine/play/leading/tree_terms.h"
 
 struct FallbackRules {
     explicit FallbackRules(Flag& flag) : decided(flag) {}
@@ -36,13 +38,27 @@ void runLateTail(FallbackRules& f);
 void runClosingRules(FallbackRules& f);
 
 // Shared readers of the rules.
-bool levelAtMostFive();
-bool smallSlam();
+using declarer_reads::levelAtMostFive;
+using declarer_reads::played;
+using declarer_reads::smallSlam;
 bool grandSlam();
 // opponentsWouldSetWith(k, false): k more tricks for the opponents set the contract.
 bool oppSet(std::int32_t k);
 // curSeat holds a card of the suit; its partner does.
-bool seatHolds(Suit suit);
+using tree_terms::seatHolds;
 bool partnerHolds(Suit suit);
+// A suit other than trumps.
+bool isSideSuit(const FallbackRules& f, Suit suit);
+// The seat's trump count and its lowest trump.
+int seatTrumpCount(const FallbackRules& f);
+Rank ownLowestTrump(const FallbackRules& f);
+// The card plays the rules end on, each setting the decided flag: the current suit by its
+// holding (chooseLowestOrTopInSuit), the top card of the current suit from the trick's leader on,
+// and the seat's lowest card of chosenSuit.
+bool playInCurrent(FallbackRules& f);
+bool topOfCurrent(FallbackRules& f);
+bool lowestOfChosen(FallbackRules& f);
+// One of the seat's two long suits (longSuitsPattern, into a and b) is trumps.
+bool trumpTwoSuiter(const FallbackRules& f, std::int32_t& a, std::int32_t& b);
 
 }  // namespace fallback_rules

@@ -57,22 +57,9 @@ using card_action::notePlan;
 using declarer_card::commitTop;
 using declarer_card::noteChosenSuit;
 
-// The k-th highest card played of a suit.
-Rank played(Suit suit, int k) {
-    return playedRank(suit, k);
-}
-// The play of the current suit by its holding (chooseLowestOrTopInSuit).
-bool playInCurrent(FallbackRules& f) {
-    return card_action::playInCurrent(f.decided);
-}
-// The top card of the current suit from the trick's leader on.
-bool topOfCurrent(FallbackRules& f) {
-    return card_action::resumeTop(f.decided);
-}
 // The seat's trump at the slot of its trump count less `up` (its lowest, its second-lowest).
 Rank ownTrumpFromBottom(const FallbackRules& f, int up) {
-    const std::int32_t count = f.declarer ? trumpHeldCount() : dummyTrumpCount();
-    return own(f.trumps, count - up);
+    return own(f.trumps, seatTrumpCount(f) - up);
 }
 // A suit's cards with the seat and played (the seat's count: handHeldCount).
 int heldAndPlayed(Suit suit) {
@@ -486,7 +473,7 @@ bool lateWithoutTheMaster(FallbackRules& f, Suit e) {
 bool trumpTwoSuiter(const FallbackRules& f) {
     std::int32_t a = 0;
     std::int32_t b = 0;
-    return longSuitsPattern(a, b) && (a == f.trumps || b == f.trumps);
+    return fallback_rules::trumpTwoSuiter(f, a, b);
 }
 
 // E19: a two-suiter with trumps, partner led the suit nearly run out: play trumps.

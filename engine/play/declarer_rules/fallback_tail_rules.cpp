@@ -9,6 +9,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -73,27 +74,6 @@ using declarer_card::commitTop;
 using declarer_card::noteChosenSuit;
 using declarer_card::playLowest;
 
-Rank played(Suit suit, int k) {
-    return playedRank(suit, k);
-}
-bool playInCurrent(FallbackRules& f) {
-    return card_action::playInCurrent(f.decided);
-}
-bool topOfCurrent(FallbackRules& f) {
-    return card_action::resumeTop(f.decided);
-}
-bool lowestOfChosen(FallbackRules& f) {
-    return card_action::lowestOfChosen(f.decided);
-}
-bool isSideSuit(const FallbackRules& f, Suit suit) {
-    return inSuitRange(suit) && suit != f.trumps;
-}
-Rank ownLowestTrump(const FallbackRules& f) {
-    return own(f.trumps, f.declarer ? trumpHeldCount() : dummyTrumpCount());
-}
-bool blankMark(char mark) {
-    return mark == kUnset || mark == '\0';
-}
 // The master trump's top card, else the seat's lowest trump.
 void drawTrump(FallbackRules& f, bool top) {
     AGlobal& g = sharedGlobal();
@@ -292,9 +272,10 @@ void playOnAfterHighBidOnTheRight(FallbackRules& f) {
         !lastOpponentBidByRho()) {
         return;
     }
-    if (!(theirLastBid(1) >= '3' && blankMark(theirSeatMark()) && findSuitWithFinessePosition() &&
-          !ourSideHoldsTopCards(false) && !ourSideHonoursAllWin() && seatHolds(f.trumps) &&
-          partnerHolds(f.trumps) && pickSideSuitSeatIsVoidIn())) {
+    if (!(theirLastBid(1) >= '3' && !isSetLetter(theirSeatMark()) &&
+          findSuitWithFinessePosition() && !ourSideHoldsTopCards(false) &&
+          !ourSideHonoursAllWin() && seatHolds(f.trumps) && partnerHolds(f.trumps) &&
+          pickSideSuitSeatIsVoidIn())) {
         return;
     }
     if (lacksMasterOutsideSuit(g.chosenSuit, false) && isSideSuit(f, e) &&
@@ -412,7 +393,7 @@ void knockOutAce(FallbackRules& f) {
          (holdsMasterInSuit(e) && isEquivalentDown(own(e, 1), partners(e, 1), e))) &&
         own(c, 1) >= kQueen && partners(c, 1) >= kQueen && seatLengthIn(c) >= 3 &&
         partnerLengthIn(c) >= 3 && lengthWithDummyOf(c) == 6 && lastOpponentBidByRho() &&
-        !blankMark(ourSeatMark()) && pickSideSuitSeatIsVoidIn() && !partnerHolds(g.chosenSuit)) {
+        isSetLetter(ourSeatMark()) && pickSideSuitSeatIsVoidIn() && !partnerHolds(g.chosenSuit)) {
         g.chosenSuit = e;
         g.chosenCardIndex = seatLengthIn(e);
         notePlan(c, f.partner, 1);

@@ -52,20 +52,6 @@ using declarer_card::commitTop;
 using declarer_card::noteChosenSuit;
 using declarer_card::playLowest;
 
-bool playInCurrent(FallbackRules& f) {
-    return card_action::playInCurrent(f.decided);
-}
-bool topOfCurrent(FallbackRules& f) {
-    return card_action::resumeTop(f.decided);
-}
-// The seat's lowest card of chosenSuit, decided.
-bool lowestOfChosen(FallbackRules& f) {
-    return card_action::lowestOfChosen(f.decided);
-}
-bool isSideSuit(const FallbackRules& f, Suit suit) {
-    return inSuitRange(suit) && suit != f.trumps;
-}
-
 // ---- Stage A: trump and memo rules.
 
 // A1: trumps out but ours the master: low in the planned suit partner is void in.

@@ -53,6 +53,8 @@ using namespace declarer_reads;
 
 namespace {
 
+using declarer_reads::levelAtMostFive;
+
 // The values the rules read, fixed on entry.
 struct LateState {
     Suit lastTrickSuit = kNoSuit;  // S0, the suit of the card that won the last trick
@@ -69,12 +71,6 @@ struct LateState {
 // Where the rules go on after a block.
 enum class Next { BlockB, BlockC, BlockD, Done };
 
-bool levelAtMostFive() {
-    return sharedGlobal().callLevel <= '5';
-}
-bool oneMoreSets() {
-    return opponentsWouldSetWith(1, false);
-}
 bool holdsAceKingQueen() {
     Flag holds = 0;
     return ourSideHoldsAceKingQueen(false, holds);

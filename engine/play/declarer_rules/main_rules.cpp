@@ -48,6 +48,7 @@
 
 namespace {
 
+using declarer_reads::levelAtMostFive;
 using declarer_reads::located;
 using declarer_reads::own;
 using declarer_reads::partners;
@@ -60,9 +61,6 @@ using declarer_card::topOfCurrent;
 
 bool currentSuitIsTrumps(const MainState& st) {
     return sharedGlobal().curSuit == st.trumps;
-}
-bool contractUpToFive() {
-    return sharedGlobal().callLevel <= '5';
 }
 
 // A1. After the left-hand opponent's 1NT, with the trump ace between the hands: partner's
@@ -152,18 +150,17 @@ void longSuitPlanRules(const MainState& st, Flag& decided) {
     }
     // A10. Early in a seven-card fit, the seat's single high trump: the suit decider plays.
     if (st.tricks <= 2 && g.trumpFitLength == 7 && sidePlannedTrumpSuit() &&
-        establishSuitHasShortHonour() && trumpFitMargin() > 2 && contractUpToFive() &&
+        establishSuitHasShortHonour() && trumpFitMargin() > 2 && levelAtMostFive() &&
         !g.playRuleFlagC && seatLengthIn(t) == 1 && own(t, 1) > kJack &&
         !opponentsWouldSetWith(1, false) && planSuitFromFlags(1)) {
         chooseDeclarerSuitPlay(decided);
         return;
     }
     // A11a. The contract at risk with one solid side suit left beside trumps: the trump plan.
-    if (!decided && sidePlannedTrumpSuit() && !establishSuitHasShortHonour() &&
-        contractUpToFive() && g.playRuleFlagC && opponentsWouldSetWith(1, false) &&
-        opponentShowedOutOfCurrentSuit() && onlySideSuitWithTrumps() &&
-        playedRank(g.chosenSuit, 1) == kNoCard && ourSideDealtTopHonours(g.chosenSuit, false) &&
-        sidePlannedChosenSuit()) {
+    if (!decided && sidePlannedTrumpSuit() && !establishSuitHasShortHonour() && levelAtMostFive() &&
+        g.playRuleFlagC && opponentsWouldSetWith(1, false) && opponentShowedOutOfCurrentSuit() &&
+        onlySideSuitWithTrumps() && playedRank(g.chosenSuit, 1) == kNoCard &&
+        ourSideDealtTopHonours(g.chosenSuit, false) && sidePlannedChosenSuit()) {
         noteChosenSuit(t);
         planTrumpPlay(decided);
     }
@@ -179,7 +176,7 @@ void longSuitPlanRules(const MainState& st, Flag& decided) {
     const bool longFit =
         sidePlannedTrumpSuit() && establishSuitHasShortHonour() && trumpFitMargin() > 2;
     if (!decided &&
-        (longFit || (contractUpToFive() && (!g.playRuleFlagC || opponentsWouldSetWith(1, false)) &&
+        (longFit || (levelAtMostFive() && (!g.playRuleFlagC || opponentsWouldSetWith(1, false)) &&
                      opponentShowedOutOfCurrentSuit()))) {
         commitEndPlayTrumpPlan(decided);
     }
@@ -190,7 +187,7 @@ void longSuitPlanRules(const MainState& st, Flag& decided) {
 void shortHonourSuitRules(const MainState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
-    const bool early = g.planSideSuit != kNoSuit && contractUpToFive() &&
+    const bool early = g.planSideSuit != kNoSuit && levelAtMostFive() &&
                        !opponentsWouldSetWith(1, false) && st.tricks <= 4;
     // A12. A-K-Q treble with partner's queen third: the top card of a suit we both master.
     if (!decided && !g.levelBasic && early && trumpControlTest() &&

@@ -38,11 +38,14 @@
 
 namespace {
 
+using declarer_reads::chosen;
+using declarer_reads::levelAtMost;
 using declarer_reads::located;
 using declarer_reads::nonePlayed;
 using declarer_reads::own;
 using declarer_reads::partners;
 using declarer_reads::playedAtLeast;
+using declarer_reads::smallSlam;
 
 using declarer_card::chooserInCurrent;
 using declarer_card::commitTop;
@@ -51,15 +54,6 @@ using declarer_card::lowestOfChosen;
 using declarer_card::playLowest;
 using declarer_card::topOfCurrent;
 
-Suit chosen() {
-    return sharedGlobal().chosenSuit;
-}
-bool upTo(char level) {
-    return sharedGlobal().callLevel <= level;
-}
-bool smallSlam() {
-    return sharedGlobal().callLevel == '6';
-}
 bool holdsTrump(const MainState& st) {
     return seatLengthIn(st.trumps) > 0;
 }
@@ -114,14 +108,14 @@ void longSuitAndRuffRules(const MainState& st, Flag& decided) {
     }
     // M4. A part score, the last trumps out short of partner's count: low in partner's void
     //     for a ruff while the seat is void in another side suit.
-    if (!decided && upTo('3') && trumpsOut && holdsTrump(st) &&
+    if (!decided && levelAtMost('3') && trumpsOut && holdsTrump(st) &&
         trumpsAllOut(partnerTrumpCount() - 1) && ruffingPositionOpen(st) &&
         !partnerCanWinElsewhere(false) && pickSideSuitSeatIsVoidIn() && pickSuitPartnerIsVoidIn() &&
         lowestOfChosen(decided)) {
         return;
     }
     // M5. Partner left with one side suit the seat cannot lead: low in a suit partner ruffs.
-    if (!decided && upTo('5') && trumpsOut && holdsTrump(st) && ruffingPositionOpen(st) &&
+    if (!decided && levelAtMost('5') && trumpsOut && holdsTrump(st) && ruffingPositionOpen(st) &&
         !partnerCanWinElsewhere(false) && onlyOneSideSuitLeft(true) &&
         seatLengthIn(chosen()) == 0 && !ourSideHoldsTopCards(true) &&
         (pickSuitPartnerIsVoidIn() || countOrPickVoidSideSuits(true, true)) &&
@@ -130,7 +124,7 @@ void longSuitAndRuffRules(const MainState& st, Flag& decided) {
     }
     // M6. The seat left with one side suit, partner void in it: its top card when the high
     //     cards are counted or partner has trumps enough to ruff it.
-    if (!decided && upTo('5') && trumpsOut && ruffingPositionOpen(st) &&
+    if (!decided && levelAtMost('5') && trumpsOut && ruffingPositionOpen(st) &&
         onlyOneSideSuitLeft(false) && partnerLengthIn(chosen()) == 0 &&
         !opponentsWouldSetWith(1, false)) {
         const Suit q = chosen();
@@ -141,7 +135,7 @@ void longSuitAndRuffRules(const MainState& st, Flag& decided) {
     }
     // M7. Eight trumps, seven gone with an opponent out: low in partner's void for a ruff
     //     while partner's long suit waits, planning it for partner.
-    if (!decided && upTo('5') && trumpsOut && holdsTrump(st) && !g.playRuleFlagB &&
+    if (!decided && levelAtMost('5') && trumpsOut && holdsTrump(st) && !g.playRuleFlagB &&
         !opponentsWouldSetWith(2, false) && ruffingPositionOpen(st) &&
         !partnerCanWinElsewhere(false) && st.moreTrumps && playedAtLeast(t, 7) &&
         !playedAtLeast(t, 8) && !trumpControlTest() && g.curSuit != t &&
@@ -165,7 +159,7 @@ void longSuitAndRuffRules(const MainState& st, Flag& decided) {
     }
     // M8. Late in the play, safe trumps and one side suit left with good cards in both hands:
     //     its top card.
-    if (!decided && upTo('5') && st.tricks > 8 && st.tricks <= 10 && trumpsOut &&
+    if (!decided && levelAtMost('5') && st.tricks > 8 && st.tricks <= 10 && trumpsOut &&
         seatLengthIn(t) >= 2 && g.trumpSafetyFlag && rhoVoidInTrumps() &&
         findSuitWithMasterForPlay(t) == kNoSuit && !partnerCanWinElsewhere(false) &&
         onlyOneSideSuitLeft(false) && own(chosen(), 1) > kNine && partners(chosen(), 1) > kNine &&
@@ -174,7 +168,7 @@ void longSuitAndRuffRules(const MainState& st, Flag& decided) {
         return;
     }
     // M9. The right-hand opponent out of trumps and no master to cash: the seat's lowest trump.
-    if (!decided && upTo('5') && trumpsOut && holdsTrump(st) && ruffingPositionOpen(st) &&
+    if (!decided && levelAtMost('5') && trumpsOut && holdsTrump(st) && ruffingPositionOpen(st) &&
         !partnerCanWinElsewhere(false)) {
         g.chosenSuit = t;
         g.chosenCardIndex = trumpHeldCount();

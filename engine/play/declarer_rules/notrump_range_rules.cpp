@@ -38,6 +38,7 @@
 
 namespace {
 
+using declarer_reads::chosen;
 using declarer_reads::located;
 using declarer_reads::own;
 using declarer_reads::partners;
@@ -48,10 +49,6 @@ using declarer_card::lowestForSeat;
 using declarer_card::lowestOfChosen;
 using declarer_card::playLowest;
 using declarer_card::topOfCurrent;
-
-Suit chosen() {
-    return sharedGlobal().chosenSuit;
-}
 
 // J1. A small slam with every trump located and one side suit left to partner: low from the
 //     seat's singleton honour with one higher honour out.

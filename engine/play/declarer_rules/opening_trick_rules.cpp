@@ -5,6 +5,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -161,7 +162,7 @@ bool planTrumpsBeforePartnersKing(const OpeningTrickState& st) {
     AGlobal& g = sharedGlobal();
     const Suit p = st.planned;
     const char mark = theirSeatMark();
-    const bool blank = mark == kUnset || mark == '\0';
+    const bool blank = !isSetLetter(mark);
     if (!(countHighTrumpsWithPartner() == 5 && lastOpponentBidByRho() && blank &&
           partners(p, 1) == kKing && partners(p, 2) != kNoCard && !located(p, kAce))) {
         return false;

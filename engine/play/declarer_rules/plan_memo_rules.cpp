@@ -8,6 +8,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/core/valuation.h"
@@ -35,6 +36,7 @@
 
 namespace {
 
+using declarer_reads::chosen;
 using declarer_reads::dealt;
 using declarer_reads::located;
 using declarer_reads::nonePlayed;
@@ -47,10 +49,6 @@ using declarer_card::commitTop;
 using declarer_card::lowestForSeat;
 using declarer_card::noteChosenSuit;
 using declarer_card::playLowest;
-
-Suit chosen() {
-    return sharedGlobal().chosenSuit;
-}
 
 // P3: every trump located and partner's A-Q-10 suit (z): the ways to reach or plan it.
 void partnerAceQueenTenRules(const MainState& st, Flag& decided, Suit z) {
@@ -142,11 +140,6 @@ void dummyQueenSuitWithTrumpsDrawn(const MainState& st, Flag& decided) {
     const Suit queenSuit = dummyQueenSuit();
     if (!inSuitRange(queenSuit) && !holdsMasterCard()) return;
     commitTop(inSuitRange(queenSuit) ? queenSuit : st.savedSuit, decided);
-}
-
-// The blank mark of the auction records.
-bool blankMark(char mark) {
-    return mark == kUnset || mark == '\0';
 }
 
 // Y2. The seat's king second in a suit of partner's singleton or of the side's play choice
@@ -254,7 +247,7 @@ void shortHandRuffRules(const MainState& st, Flag& decided) {
         //      the lowest trump.
         if (g.callLevel <= '5' && g.trumpFitLength == 8 && nonePlayed(e) && !located(t, kAce) &&
             own(t, 2) == kQueen && partners(t, 1) <= kTen && leadPartnershipHcp() > 25 &&
-            lastOpponentBidByLho() && blankMark(theirSeatMark()) && !theirSideBidFlag() &&
+            lastOpponentBidByLho() && !isSetLetter(theirSeatMark()) && !theirSideBidFlag() &&
             countHighTrumpsWithPartner() == 2 && rhoIsPassedHand() &&
             g.actingLetter == g.auctionCharC && g.bidderHcp <= 5) {
             g.chosenSuit = t;

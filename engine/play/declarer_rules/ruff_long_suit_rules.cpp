@@ -31,12 +31,13 @@
 
 namespace {
 
+using declarer_reads::chosen;
+using declarer_reads::dealt;
+using declarer_reads::located;
+using declarer_reads::nonePlayed;
 using declarer_reads::own;
 using declarer_reads::partners;
-using declarer_reads::dealt;
-using declarer_reads::nonePlayed;
 using declarer_reads::playedAtLeast;
-using declarer_reads::located;
 
 using declarer_card::chooserInCurrent;
 using declarer_card::commitTop;
@@ -44,21 +45,8 @@ using declarer_card::noteChosenSuit;
 using declarer_card::playLowest;
 using declarer_card::topOfCurrent;
 
-int playedCount(Suit suit) {
-    int n = 0;
-    while (n < 13 && playedRank(suit, n + 1) != kNoCard) ++n;
-    return n;
-}
-Suit chosen() {
-    return sharedGlobal().chosenSuit;
-}
 char level() {
     return sharedGlobal().callLevel;
-}
-// A side suit partner is void in that the seat holds, other than the current suit: chosenSuit.
-bool partnerVoidSuitOtherThanCurrent() {
-    const Suit cur = sharedGlobal().curSuit;
-    return pickSuitPartnerIsVoidIn() && chosen() != cur;
 }
 // The same, with more trumps than theirs and no master of the seat's opposite partner's void
 // to cash first; chosenSuit is left on the suit found.
@@ -146,7 +134,7 @@ bool lastSideSuitRules(const MainState& st, Flag& decided) {
     //       seat's master there while two trumps are out.
     if (partnerVoidSuitOtherThanCurrent()) {
         const Suit s = chosen();
-        if (holdsMasterInSuit(s) && seatLengthIn(s) + playedCount(s) <= 12) {
+        if (holdsMasterInSuit(s) && seatLengthIn(s) + playedSlotCount(s) <= 12) {
             g.chosenSuit = s;
             if (lhoSuitMarkInChosen() && st.moreTrumps && !partnerVoidInSeatsMasterSuit() &&
                 g.trumpFitLength > 9 && !g.trumpSafetyFlag && sidePlannedTrumpSuit() &&

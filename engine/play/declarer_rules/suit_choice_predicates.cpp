@@ -8,6 +8,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -22,24 +23,10 @@
 
 namespace {
 
-Rank s(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank p(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
-Rank e(Suit suit, int slot) {
-    return workHandRank(suit, slot);
-}
-Rank o(Suit suit, int slot) {
-    return playedRank(suit, slot);
-}
-Rank d(Suit suit, int slot) {
-    return dummyRankIn(suit, slot);
-}
-bool out(Rank rank) {
-    return !isRankAccountedFor(rank);
-}
+using declarer_reads::dealt;
+using declarer_reads::located;
+using declarer_reads::own;
+using declarer_reads::partners;
 
 // Puts curSeat and bidderSeat back when the scope ends.
 class SeatsGuard {
@@ -61,32 +48,34 @@ private:
 
 bool findUnplayedSuitShortOppositeLength() {
     return pickFirstSuit([](Suit c) {
-        return o(c, 1) == kNoCard && p(c, 2) >= 8 && p(c, 3) >= 1 && p(c, 3) <= 7 && s(c, 2) >= 8 &&
-               s(c, 3) == kNoCard && out(kAce) && out(kQueen);
+        return playedRank(c, 1) == kNoCard && partners(c, 2) >= 8 && partners(c, 3) >= 1 &&
+               partners(c, 3) <= 7 && own(c, 2) >= 8 && own(c, 3) == kNoCard && !located(kAce) &&
+               !located(kQueen);
     });
 }
 
 bool planSuitMissingAceWithQueen() {
     AGlobal& g = sharedGlobal();
     const bool found = pickFirstSuit([](Suit c) {
-        if (!out(kAce)) return false;
-        const bool partnerLong = (p(c, 2) == kQueen || p(c, 2) == kKing) && p(c, 3) >= kTen &&
-                                 p(c, 4) != kNoCard && nextCardIsSafe() && s(c, 2) != kNoCard;
+        if (located(kAce)) return false;
+        const bool partnerLong = (partners(c, 2) == kQueen || partners(c, 2) == kKing) &&
+                                 partners(c, 3) >= kTen && partners(c, 4) != kNoCard &&
+                                 nextCardIsSafe() && own(c, 2) != kNoCard;
         if (partnerLong) return true;
-        return s(c, 2) == kQueen && s(c, 3) >= kTen && s(c, 4) != kNoCard &&
-               partnerLacksCardAtCount() && p(c, 2) != kNoCard;
+        return own(c, 2) == kQueen && own(c, 3) >= kTen && own(c, 4) != kNoCard &&
+               partnerLacksCardAtCount() && partners(c, 2) != kNoCard;
     });
     if (!found) return false;
     g.planSuit = g.chosenSuit;
-    g.planSeat = p(g.chosenSuit, 2) == kQueen ? partnerOf(g.curSeat) : g.curSeat;
+    g.planSeat = partners(g.chosenSuit, 2) == kQueen ? partnerOf(g.curSeat) : g.curSeat;
     return true;
 }
 
 bool partnerTenaceInChosen() {
     const Suit c = sharedGlobal().chosenSuit;
     if (!inSuitRange(c)) return false;
-    return (p(c, 1) == s(c, 1) + 2 && p(c, 2) != s(c, 1) + 1) ||
-           (p(c, 1) == p(c, 2) + 2 && p(c, 1) != s(c, 1) + 1);
+    return (partners(c, 1) == own(c, 1) + 2 && partners(c, 2) != own(c, 1) + 1) ||
+           (partners(c, 1) == partners(c, 2) + 2 && partners(c, 1) != own(c, 1) + 1);
 }
 
 bool chosenKingJackWithLedSuitStopped() {
@@ -97,8 +86,9 @@ bool chosenKingJackWithLedSuitStopped() {
     CurSuitGuard keep;
     g.curSuit = led;
     return lengthWithDummy() <= 5 && !holdsMasterInSuit(led) && leadHandStopsSuit(led) &&
-           o(c, 1) == kNoCard && p(led, 1) <= kTen && s(led, 1) >= kQueen && s(led, 2) <= kTen &&
-           p(c, 1) >= kKing && p(c, 2) == kJack && s(c, 1) >= kKing;
+           playedRank(c, 1) == kNoCard && partners(led, 1) <= kTen && own(led, 1) >= kQueen &&
+           own(led, 2) <= kTen && partners(c, 1) >= kKing && partners(c, 2) == kJack &&
+           own(c, 1) >= kKing;
 }
 
 bool someShortWeakSuit() {
@@ -106,8 +96,9 @@ bool someShortWeakSuit() {
     CurSuitGuard keep;
     for (Suit c = kSpades; c <= kDiamonds; ++c) {
         g.curSuit = c;
-        if (o(c, 4) == kNoCard && lengthWithDummy() <= 5 && !ourSideHasMasterSequence() &&
-            (s(c, 1) < kJack || p(c, 1) <= kTen) && s(c, 2) <= kTen && p(c, 2) < kJack) {
+        if (playedRank(c, 4) == kNoCard && lengthWithDummy() <= 5 && !ourSideHasMasterSequence() &&
+            (own(c, 1) < kJack || partners(c, 1) <= kTen) && own(c, 2) <= kTen &&
+            partners(c, 2) < kJack) {
             return true;
         }
     }
@@ -116,19 +107,21 @@ bool someShortWeakSuit() {
 
 bool findShortSuitOnlyAceOut() {
     return pickFirstSuit([](Suit) {
-        return out(kAce) && !out(kKing) && !out(kQueen) && !out(kJack) && lengthWithDummy() <= 6;
+        return !located(kAce) && located(kKing) && located(kQueen) && located(kJack) &&
+               lengthWithDummy() <= 6;
     });
 }
 
 bool holdsQueenOrKingDoubletonIn(std::int32_t suit) {
     if (!inSuitRange(suit)) return false;
-    return o(suit, 3) == kNoCard && o(suit, 1) <= kJack && s(suit, 3) == kNoCard &&
-           s(suit, 2) != kNoCard && (s(suit, 1) == kQueen || s(suit, 1) == kKing);
+    return playedRank(suit, 3) == kNoCard && playedRank(suit, 1) <= kJack &&
+           own(suit, 3) == kNoCard && own(suit, 2) != kNoCard &&
+           (own(suit, 1) == kQueen || own(suit, 1) == kKing);
 }
 
 bool findMajorWithFourthCardNoAce() {
     for (Suit c : {kSpades, kHearts}) {
-        if (s(c, 1) != kAce && s(c, 4) >= 8) {
+        if (own(c, 1) != kAce && own(c, 4) >= 8) {
             sharedGlobal().chosenSuit = c;
             return true;
         }
@@ -139,8 +132,9 @@ bool findMajorWithFourthCardNoAce() {
 bool findUnplannedSuitBothHighMissingQueen() {
     AGlobal& g = sharedGlobal();
     const bool found = pickFirstSuit([](Suit c) {
-        return s(c, 1) >= kKing && s(c, 2) >= 8 && s(c, 3) != kNoCard && p(c, 1) >= kKing &&
-               p(c, 2) >= 8 && o(c, 2) == kNoCard && out(kQueen) && !sidePlannedCurrentSuit();
+        return own(c, 1) >= kKing && own(c, 2) >= 8 && own(c, 3) != kNoCard &&
+               partners(c, 1) >= kKing && partners(c, 2) >= 8 && playedRank(c, 2) == kNoCard &&
+               !located(kQueen) && !sidePlannedCurrentSuit();
     });
     if (!found) return false;
     g.playMemoI = g.chosenSuit;
@@ -150,16 +144,16 @@ bool findUnplannedSuitBothHighMissingQueen() {
 
 bool findWorkQueenSuitPartnerJackThird() {
     return pickFirstSuit([](Suit c) {
-        return e(c, 2) == kQueen && e(c, 1) != kAce && p(c, 1) == kJack && p(c, 3) != kNoCard &&
-               o(c, 1) == kNoCard;
+        return dealt(c, 2) == kQueen && dealt(c, 1) != kAce && partners(c, 1) == kJack &&
+               partners(c, 3) != kNoCard && playedRank(c, 1) == kNoCard;
     });
 }
 
 bool planSuitDoubletonHonoursOppositeJack() {
     AGlobal& g = sharedGlobal();
     const bool found = pickFirstSuit([](Suit c) {
-        return isSideSuit(c) && s(c, 2) >= kQueen && s(c, 3) == kNoCard && p(c, 2) == kJack &&
-               (sidePlannedCurrentSuit() || isSuitNoted());
+        return isSideSuit(c) && own(c, 2) >= kQueen && own(c, 3) == kNoCard &&
+               partners(c, 2) == kJack && (sidePlannedCurrentSuit() || isSuitNoted());
     });
     if (!found) return false;
     g.planSuit = g.chosenSuit;
@@ -198,7 +192,7 @@ bool chosenSuitUnbidOthersPlayed() {
     }
     int played = 0;
     for (Suit other = kSpades; other <= kDiamonds; ++other) {
-        if (other != c && o(other, 4) != kNoCard) ++played;
+        if (other != c && playedRank(other, 4) != kNoCard) ++played;
     }
     return played >= 2;
 }
@@ -207,8 +201,8 @@ bool findAceJackSuitOverWeakDummy() {
     AGlobal& g = sharedGlobal();
     const Suit current = g.curSuit;
     const bool found = pickFirstSuitDirect([current](Suit c) {
-        return c != current && s(c, 1) == kAce && s(c, 2) == kJack && s(c, 3) != kNoCard &&
-               d(c, 1) <= 8 && d(c, 3) == kNoCard;
+        return c != current && own(c, 1) == kAce && own(c, 2) == kJack && own(c, 3) != kNoCard &&
+               dummyRankIn(c, 1) <= 8 && dummyRankIn(c, 3) == kNoCard;
     });
     if (!found) return false;
     g.defencePlanSuit = g.chosenSuit;
@@ -226,8 +220,8 @@ bool partnerBidLastOrSavedCall() {
 bool aceJackOverDummyKingTest() {
     const Suit c = sharedGlobal().curSuit;
     if (!inSuitRange(c)) return false;
-    if (s(c, 1) != kAce || s(c, 3) != kJack || s(c, 4) == kNoCard) return false;
-    if (d(c, 1) != kKing || d(c, 2) == kNoCard) return false;
+    if (own(c, 1) != kAce || own(c, 3) != kJack || own(c, 4) == kNoCard) return false;
+    if (dummyRankIn(c, 1) != kKing || dummyRankIn(c, 2) == kNoCard) return false;
     if (aceCount() != 1 || kingCount() > 1) return false;
     return partnerBidLastOrSavedCall();
 }
@@ -243,7 +237,7 @@ bool findSecondAceKingSuit(std::int32_t& outSuit) {
         g.bidderSeat = partner;
         for (Suit c = kSpades; c <= kDiamonds && outSuit == 0; ++c) {
             g.curSuit = c;
-            if (lengthWithDummy() == 7 && e(c, 3) == kNoCard && !sidePlannedCurrentSuit() &&
+            if (lengthWithDummy() == 7 && dealt(c, 3) == kNoCard && !sidePlannedCurrentSuit() &&
                 ourSideDealtTopHonours(c, true)) {
                 outSuit = c;
             }
@@ -254,7 +248,7 @@ bool findSecondAceKingSuit(std::int32_t& outSuit) {
     for (Suit c = kSpades; c <= kDiamonds; ++c) {
         if (c == first) continue;
         g.curSuit = c;
-        if (e(c, 6) != kNoCard && lengthWithDummy() >= 8 && !sidePlannedCurrentSuit() &&
+        if (dealt(c, 6) != kNoCard && lengthWithDummy() >= 8 && !sidePlannedCurrentSuit() &&
             ourSideDealtTopHonours(c, true)) {
             g.chosenSuit = c;
             return true;
@@ -266,9 +260,9 @@ bool findSecondAceKingSuit(std::int32_t& outSuit) {
 bool findQueenThirdSuitNineCards() {
     AGlobal& g = sharedGlobal();
     const bool found = pickFirstSuit([](Suit c) {
-        return s(c, 3) == kQueen && s(c, 5) != kNoCard && s(c, 6) == kNoCard &&
-               o(c, 1) == kNoCard && lengthWithDummy() == 9 && out(kJack) && s(c, 4) > p(c, 4) &&
-               !partnerCanWinElsewhere(false);
+        return own(c, 3) == kQueen && own(c, 5) != kNoCard && own(c, 6) == kNoCard &&
+               playedRank(c, 1) == kNoCard && lengthWithDummy() == 9 && !located(kJack) &&
+               own(c, 4) > partners(c, 4) && !partnerCanWinElsewhere(false);
     });
     if (!found) return false;
     g.chosenSuitMemo = g.chosenSuit;
@@ -281,13 +275,14 @@ bool planQueenDoubletonOppositeTen() {
     AGlobal& g = sharedGlobal();
     Seat planned = kNoSeat;
     const bool found = pickFirstSuit([&planned, &g](Suit c) {
-        if (!out(kAce) || lengthWithDummy() < 6) return false;
-        if (p(c, 2) == kQueen && p(c, 3) == kNoCard && partnerLacksCardAtCount() &&
-            s(c, 2) == kTen) {
+        if (located(kAce) || lengthWithDummy() < 6) return false;
+        if (partners(c, 2) == kQueen && partners(c, 3) == kNoCard && partnerLacksCardAtCount() &&
+            own(c, 2) == kTen) {
             planned = partnerOf(g.curSeat);
             return true;
         }
-        if (s(c, 2) == kQueen && s(c, 3) == kNoCard && nextCardIsSafe() && p(c, 2) == kTen) {
+        if (own(c, 2) == kQueen && own(c, 3) == kNoCard && nextCardIsSafe() &&
+            partners(c, 2) == kTen) {
             planned = g.curSeat;
             return true;
         }
@@ -308,19 +303,20 @@ void playWinnerSuitContinuation(Flag& decided) {
     // The suit we have been running as the lead suit is left to its own rules.
     if (g.notrumpLeadSuit == w || !inSuitRange(w)) return;
     // Early in the suit with its master: cash it.
-    if (o(w, 6) == kNoCard && holdsMasterCard()) {
+    if (playedRank(w, 6) == kNoCard && holdsMasterCard()) {
         g.chosenSuit = w;
         commitPlayDecision(decided);
         return;
     }
-    if (o(w, 6) == kNoCard || !opponentShowedOutOfCurrentSuit()) return;
+    if (playedRank(w, 6) == kNoCard || !opponentShowedOutOfCurrentSuit()) return;
     const bool rhoMarked = rhoSuitMark();
     const bool lhoMarked = lhoSuitMark();
     // The right-hand opponent is marked in it: play through it towards the seat's honours.
     const bool seatHonours =
-        s(x, 1) >= kKing && (s(x, 2) == kJack || (s(x, 2) == kTen && p(x, 2) == kJack) ||
-                             s(x, 3) == kJack || (s(x, 3) == kTen && p(x, 1) == kJack));
-    if (rhoMarked && seatHonours && p(x, 1) != kNoCard && findSuitToCashOrEstablish(false) &&
+        own(x, 1) >= kKing &&
+        (own(x, 2) == kJack || (own(x, 2) == kTen && partners(x, 2) == kJack) ||
+         own(x, 3) == kJack || (own(x, 3) == kTen && partners(x, 1) == kJack));
+    if (rhoMarked && seatHonours && partners(x, 1) != kNoCard && findSuitToCashOrEstablish(false) &&
         chooseLowestCardOfChosenSuit()) {
         decided = 1;
         g.playMemoI = x;
@@ -330,8 +326,9 @@ void playWinnerSuitContinuation(Flag& decided) {
     }
     // The left-hand opponent is marked: lead the lead suit towards partner's honours.
     const bool partnerHonours =
-        p(x, 1) >= kKing && (p(x, 2) == kJack || (p(x, 2) == kTen && s(x, 2) == kJack) ||
-                             p(x, 3) == kJack || (p(x, 3) == kTen && s(x, 1) == kJack));
+        partners(x, 1) >= kKing &&
+        (partners(x, 2) == kJack || (partners(x, 2) == kTen && own(x, 2) == kJack) ||
+         partners(x, 3) == kJack || (partners(x, 3) == kTen && own(x, 1) == kJack));
     if (lhoMarked && partnerHonours) {
         g.chosenSuit = g.notrumpLeadSuit;
         if (chooseLowestCardOfChosenSuit()) {
@@ -356,8 +353,8 @@ bool findSuitDummyWeakSeatHigh() {
     for (int k = 0; k < 2; ++k) {
         const Suit strong = rest[k];
         const Suit weak = rest[1 - k];
-        if (d(strong, 1) >= kKing && d(weak, 1) <= kJack && s(weak, 1) >= kKing &&
-            s(weak, 2) != kNoCard) {
+        if (dummyRankIn(strong, 1) >= kKing && dummyRankIn(weak, 1) <= kJack &&
+            own(weak, 1) >= kKing && own(weak, 2) != kNoCard) {
             g.chosenSuit = weak;
             return true;
         }
@@ -378,22 +375,22 @@ bool dummyTricksReachContract() {
         return dummyHeldCount(true);
     };
     std::int32_t count = 0;
-    if (inSuitRange(longest) && longest != x && d(longest, 3) == kQueen) {
+    if (inSuitRange(longest) && longest != x && dummyRankIn(longest, 3) == kQueen) {
         count = lengthOfSuit(longest);
     }
     for (Suit c = kSpades; c <= kDiamonds; ++c) {
         const bool examined = (count == 0 && c != x) || (count > 0 && c != longest);
         if (!examined) continue;
-        if (d(c, 3) == kQueen) {
+        if (dummyRankIn(c, 3) == kQueen) {
             count = lengthOfSuit(c);
-        } else if (d(c, 1) == kAce || d(c, 2) == kKing) {
+        } else if (dummyRankIn(c, 1) == kAce || dummyRankIn(c, 2) == kKing) {
             ++count;
         }
-        if (d(c, 2) != kNoCard && d(c, 1) == kKing) ++count;
-        if (d(c, 3) != kNoCard && d(c, 2) == kQueen) ++count;
-        if (d(c, 4) != kNoCard) {
-            if (d(c, 2) == kJack) ++count;
-            if (d(c, 3) == kTen && d(c, 1) == kAce) ++count;
+        if (dummyRankIn(c, 2) != kNoCard && dummyRankIn(c, 1) == kKing) ++count;
+        if (dummyRankIn(c, 3) != kNoCard && dummyRankIn(c, 2) == kQueen) ++count;
+        if (dummyRankIn(c, 4) != kNoCard) {
+            if (dummyRankIn(c, 2) == kJack) ++count;
+            if (dummyRankIn(c, 3) == kTen && dummyRankIn(c, 1) == kAce) ++count;
         }
     }
     return count + 1 >= g.callLevel - '0' + 6;

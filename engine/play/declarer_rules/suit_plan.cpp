@@ -44,9 +44,12 @@
 
 namespace {
 
+using declarer_reads::adjacent;
+using declarer_reads::chosen;
+using declarer_reads::dealt;
 using declarer_reads::own;
 using declarer_reads::partners;
-using declarer_reads::dealt;
+using declarer_reads::played;
 
 using declarer_card::lowestOfChosen;
 using declarer_card::noteChosenSuit;
@@ -59,16 +62,6 @@ struct PlanEntry {
     int tricks = 0;           // completed tricks
     Suit memoSuit = kNoSuit;  // the seat's noted suit headed by the queen or better
 };
-
-Rank played(Suit suit, int slot) {
-    return playedRank(suit, slot);
-}
-Suit chosen() {
-    return sharedGlobal().chosenSuit;
-}
-bool adjacent(Rank a, Rank b) {
-    return a == b + 1 || b == a + 1;
-}
 
 // Stage 1: the opening rules. True when the plan stops here.
 bool openingRules(const PlanEntry& e, Flag& decided) {

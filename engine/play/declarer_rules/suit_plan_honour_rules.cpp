@@ -21,6 +21,7 @@
 #include "engine/play/notrump/suit_pair_choices.h"
 #include "engine/play/notrump/suit_tests.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/cash_or_lead.h"
@@ -29,8 +30,8 @@
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/exit_suit.h"
 #include "engine/play/support/master_cards.h"
-#include "engine/play/support/plan_recording_pickers.h"
 #include "engine/play/support/pattern_pickers.h"
+#include "engine/play/support/plan_recording_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_summary.h"
@@ -38,19 +39,16 @@
 
 namespace {
 
+using declarer_reads::adjacent;
+using declarer_reads::chosen;
 using declarer_reads::dealt;
 using declarer_reads::own;
 using declarer_reads::partners;
+using declarer_reads::played;
 
-Rank played(Suit suit, int slot) {
-    return playedRank(suit, slot);
-}
-Suit chosen() {
-    return sharedGlobal().chosenSuit;
-}
-bool adjacent(Rank a, Rank b) {
-    return a == b + 1 || b == a + 1;
-}
+using card_action::lowestOfChosen;
+using card_action::noteChosenSuit;
+
 // The rank is with the opponents in the chosen suit.
 bool outInChosen(Rank r) {
     return !isRankAccountedForInChosen(r);
@@ -59,17 +57,6 @@ bool outInChosen(Rank r) {
 bool ownOpenNote(Suit suit) {
     const AGlobal& g = sharedGlobal();
     return g.planMemoB.suit == suit && g.planMemoB.seat == g.curSeat && g.planMemoB.flag == 0;
-}
-// The seat's lowest card of the chosen suit, the decision with it.
-bool lowest(Flag& decided) {
-    if (!chooseLowestCardOfChosenSuit()) return false;
-    decided = 1;
-    return true;
-}
-void noteMemo(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
 }
 void rememberCard(Suit suit) {
     AGlobal& g = sharedGlobal();
@@ -97,7 +84,7 @@ bool honourSuitHeld(const SuitPlanHonourEntry& e, Flag& decided) {
     if (dealt(c, 3) == kNoCard && own(c, 1) >= kKing && partners(c, 1) >= kKing &&
         partners(c, 4) != kNoCard && findSuitToCashOrEstablish(false)) {
         g.chosenCardIndex = 1;
-        noteMemo(h);
+        noteChosenSuit(h);
         g.chosenSuit = h;
         return true;
     }
@@ -203,7 +190,7 @@ bool safeContinuation(Flag& decided) {
     if (own(k, 2) != kNoCard) {
         commitPlayDecision(decided);
     } else if (pickOtherPatternSuitPartnerHigh()) {
-        if (!lowest(decided)) {
+        if (!lowestOfChosen(decided)) {
             g.chosenSuit = k;
             commitPlayDecision(decided);
         }
@@ -236,7 +223,7 @@ void lowToPartnersAceKing(Flag& decided) {
     decided = 1;
     if (p2 == kNoCard && ourSideHoldsTopCards(true) && findSuitWithMasterForPlay(c) > 0 &&
         kingOut) {
-        noteMemo(c);
+        noteChosenSuit(c);
         g.planSuit = c;
         g.planSeat = g.curSeat;
         g.planFlag = 0;
@@ -304,7 +291,7 @@ void touchTopFallback(const SuitPlanHonourEntry& e, Suit c, bool touchFirst, Fla
             } else if (e.tricks <= 2 && !e.declarer && z > 0 && z != h && inSuitRange(z) &&
                        own(z, 5) != kNoCard && own(z, 2) == kKing && lengthWithDummyOf(z) >= 8) {
                 g.curSuit = z;
-                noteMemo(z);
+                noteChosenSuit(z);
                 chooseDeclarerSideCard(decided);
             } else {
                 g.curSuit = c;
@@ -341,13 +328,13 @@ bool cashOrEstablishSuit(const SuitPlanHonourEntry& e, Flag& decided) {
         g.chosenSuitMemo = k;
         g.planSuit = k;
         g.suitChoiceFlags[1] = 1;
-        if (!(partners(k, 1) >= kQueen && lowest(decided))) commitPlayDecision(decided);
+        if (!(partners(k, 1) >= kQueen && lowestOfChosen(decided))) commitPlayDecision(decided);
         return true;
     }
     // 10.6.3 Three notrump at trick five with a suit noted but none remembered: low.
     if (g.callLevel == '3' && e.tricks == 4 && chosenSuitKingJackQueenOut() &&
         g.suitChoiceFlags[1] && g.chosenSuitMemo == 0 &&
-        g.lastTrick[1].suit != g.lastTrick[4].suit && lowest(decided)) {
+        g.lastTrick[1].suit != g.lastTrick[4].suit && lowestOfChosen(decided)) {
         return true;
     }
     const Suit k = chosen();
@@ -391,14 +378,14 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
     const Suit c = chosen();
     // 3.1 Both tops ours and partner's singleton: low.
     if (own(c, 1) >= kKing && partners(c, 1) >= kKing && partners(c, 2) == kNoCard &&
-        lowest(decided)) {
+        lowestOfChosen(decided)) {
         return true;
     }
     // 3.2 Ace over partner's queen third with the king out, not safe to continue: low in a
     //     suit to cash or establish.
     if (!nextCardIsSafeInSuit(c) && own(c, 1) == kAce && partners(c, 1) == kQueen &&
         partners(c, 3) >= kNine && own(c, 4) >= kSeven && outInChosen(kKing) &&
-        findSuitToCashOrEstablish(true) && lowest(decided)) {
+        findSuitToCashOrEstablish(true) && lowestOfChosen(decided)) {
         return true;
     }
     // 3.3 A two-suited pattern with an exit suit: its top card.
@@ -416,7 +403,8 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
         const Suit k = chosen();
         const Suit y = findSuitWithMasterForPlay(k);
         if (y > 0 && sidePlannedChosenSuit() && ourSideDealtTopHonours(y, false) &&
-            isRankAccountedForIn(y, kJack) && partnershipSuitLength(y) >= 7 && lowest(decided)) {
+            isRankAccountedForIn(y, kJack) && partnershipSuitLength(y) >= 7 &&
+            lowestOfChosen(decided)) {
             g.playMemoI = k;
             g.chosenSuitMemo = k;
             g.planSuit = k;
@@ -437,7 +425,7 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
         g.chosenSuit = h;
         g.chosenCardIndex = 1;
         decided = 1;
-        noteMemo(h);
+        noteChosenSuit(h);
         g.planSuit = h;
         g.planSeat = g.curSeat;
         g.planFlag = 0;
@@ -446,10 +434,11 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
     // 3.6 Partner's ace-king, the long suit missing only its ace and three suits with our master
     //     sequence: low, planned for the seat.
     if (findSuitPartnerAceKingOut() && findLongSuitKingQueenHeld() &&
-        threeSuitsWithMasterSequence() && nextCardIsSafeInSuit(chosen()) && lowest(decided)) {
+        threeSuitsWithMasterSequence() && nextCardIsSafeInSuit(chosen()) &&
+        lowestOfChosen(decided)) {
         const Suit k = chosen();
         if (own(k, 1) >= kJack) g.chosenCardIndex = 1;
-        noteMemo(k);
+        noteChosenSuit(k);
         g.planSuit = k;
         g.planSeat = g.curSeat;
         g.planFlag = own(k, 2) <= kTen ? 1 : 0;
@@ -457,7 +446,7 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
     }
     // 3.7 A king-queen combination in the honour suit: the card choice for it.
     if (kingQueenCombination() && chosen() == h) {
-        noteMemo(h);
+        noteChosenSuit(h);
         chooseDeclarerSideCard(decided);
         return false;
     }
@@ -467,11 +456,11 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
         return true;
     }
     // 3.9.1 A long suit with the queen out to establish: low.
-    if (chosenSuitLongQueenOutEstablish() && lowest(decided)) return true;
+    if (chosenSuitLongQueenOutEstablish() && lowestOfChosen(decided)) return true;
     // 3.9.2 Early against the left-hand opponent's low lead, the suit led stopped: low to
     //       partner's king-jack, planned for partner.
     if (e.tricks <= 2 && g.leaderLetter == lhoSeatLetter() && g.ledCardRank <= kNine &&
-        chosenKingJackWithLedSuitStopped() && lowest(decided)) {
+        chosenKingJackWithLedSuitStopped() && lowestOfChosen(decided)) {
         const Suit k = chosen();
         g.playRuleFlagG() = 1;
         g.chosenSuitMemo = k;
@@ -485,7 +474,8 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
     // 3.9.3 Partner's tenace with the card between out: low, or the top card where it
     //       drives the card out.
     if (g.playMemoSuitC > 0 && e.tricks <= 5 && ourSideHoldsTopCards(true) &&
-        partnerTenaceInChosen() && outInChosen(partners(chosen(), 1) - 1) && lowest(decided)) {
+        partnerTenaceInChosen() && outInChosen(partners(chosen(), 1) - 1) &&
+        lowestOfChosen(decided)) {
         const Suit k = chosen();
         const Rank s1 = own(k, 1);
         const Rank p1 = partners(k, 1);
@@ -497,7 +487,8 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
         return true;
     }
     // 3.9.4 The seat's two honours opposite partner's singleton: low.
-    if (g.levelAdvanced && findTwoHonoursOppositeSingletonHonour() && lowest(decided)) return true;
+    if (g.levelAdvanced && findTwoHonoursOppositeSingletonHonour() && lowestOfChosen(decided))
+        return true;
     // 3.9.5 Early with the suit led to establish and the seat's queen second of the honour
     //       suit: its top card.
     if (g.levelAdvanced && e.tricks <= 3 && findSuitToEstablish() && chosen() == led &&
@@ -516,7 +507,7 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
     // 10.1 Ten cards between us with our top cards: low.
     const Suit k = chosen();
     if (partnershipSuitLength(k) >= 10 && ourSideHoldsTopCards(true) &&
-        (own(k, 1) + 1 == partners(k, 1) || holdsMasterCard()) && lowest(decided)) {
+        (own(k, 1) + 1 == partners(k, 1) || holdsMasterCard()) && lowestOfChosen(decided)) {
         return true;
     }
     // 10.2 Dummy's long honour suit untouched opposite partner's honour doubleton: low.
@@ -524,7 +515,7 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
         partners(h, 3) == kNoCard && partners(h, 2) != kNoCard && partners(h, 1) >= kKing &&
         dealt(h, 1) >= kKing && played(h, 1) == kNoCard) {
         g.chosenSuit = h;
-        return lowest(decided);
+        return lowestOfChosen(decided);
     }
     // 10.3 Trick two, the right-hand opponent's honour lead won high: the cashing play.
     if (e.tricks == 1 && led != k && g.ledCardRank <= kEight && inSuitRange(w) &&
@@ -560,7 +551,7 @@ bool honourSuitOrder(const SuitPlanHonourEntry& e, Flag& decided) {
         g.callLevel <= '5' && outInChosen(kQueen) && own(x, 1) == kNoCard &&
         partners(x, 2) == kTen && ourSideHoldsTopCards(true) && own(k, 1) != kNoCard &&
         g.planSuit == x && g.planSeat == partnerOf(g.curSeat) && g.planSuit == g.chosenSuitMemo &&
-        !lacksMasterOutsideSuit(k, false) && lowest(decided)) {
+        !lacksMasterOutsideSuit(k, false) && lowestOfChosen(decided)) {
         g.playRuleFlagG() = 1;
         return true;
     }

@@ -7,6 +7,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -54,9 +55,6 @@ struct TrumpState {
     bool trumpsLocated = false;  // every trump is accounted for
 };
 
-bool blank(char mark) {
-    return mark == kUnset || mark == '\0';
-}
 // planSuitFromFlags answers a suit; curSuit is kept when it answers none.
 bool planFromFlags() {
     AGlobal& g = sharedGlobal();
@@ -135,9 +133,9 @@ bool ruffingHandRules(const TrumpState& st, Flag& decided) {
     }
     // 7. Late, the right-hand opponent bid last at a high level: lead a long suit not yet
     //    played; otherwise keep an exit suit for rule 9.
-    const bool highBid = theirLastBid(kCallLevel) > '2' ||
-                         (!blank(g.weakJumpOvercallLetter()) && !blank(theirSeatMark())) ||
-                         ourSideFlagF();
+    const bool highBid =
+        theirLastBid(kCallLevel) > '2' ||
+        (isSetLetter(g.weakJumpOvercallLetter()) && isSetLetter(theirSeatMark())) || ourSideFlagF();
     const bool rule7 = st.tricks >= 5 && opponentsLastBidByRho() && highBid &&
                        !opponentsWouldSetWith(3, false) && pickLongSuitNotYetPlayed();
     if (rule7) {

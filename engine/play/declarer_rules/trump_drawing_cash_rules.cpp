@@ -41,12 +41,16 @@
 
 namespace {
 
+using declarer_reads::chosen;
 using declarer_reads::dealt;
+using declarer_reads::levelAtMostFive;
 using declarer_reads::located;
 using declarer_reads::nonePlayed;
 using declarer_reads::own;
+using declarer_reads::ownLowestTrump;
 using declarer_reads::partners;
 using declarer_reads::playedAtLeast;
+using declarer_reads::sideSuit;
 
 using declarer_card::chooserInCurrent;
 using declarer_card::commitTop;
@@ -56,19 +60,6 @@ using declarer_card::noteChosenSuit;
 using declarer_card::playLowest;
 using declarer_card::topOfCurrent;
 
-Suit chosen() {
-    return sharedGlobal().chosenSuit;
-}
-bool upToFive() {
-    return sharedGlobal().callLevel <= '5';
-}
-bool sideSuit(Suit suit, Suit trumps) {
-    return inSuitRange(suit) && suit != trumps;
-}
-// The seat's lowest trump, at the slot of the acting hand's trump count.
-Rank ownLowestTrump(Suit t) {
-    return own(t, trumpHeldCount());
-}
 // planMemoB notes the seat's own plan in trumps, with its flag as given.
 bool ownTrumpPlan(Suit t, Flag flag) {
     const AGlobal& g = sharedGlobal();
@@ -139,7 +130,7 @@ void sideSuitAndCashRules(const MainState& st, Flag& decided) {
     }
     // K5. The seat's long side suit, its last side suit, with partner void and able to ruff
     //     below the seat's top trump: its top card.
-    if (out && (!game || upToFive()) && onlyOneSideSuitLeft(false)) {
+    if (out && (!game || levelAtMostFive()) && onlyOneSideSuitLeft(false)) {
         const Suit x = chosen();
         if (sidePlannedTrumpSuit() && longestSuitLength() > 5 && longestSuit() == x &&
             dealt(x, 4) > kNine && !playedAtLeast(x, 5) && partnerLengthIn(x) == 0 &&
@@ -161,7 +152,7 @@ bool trumpControlRules(const MainState& st, Flag& decided) {
     const Suit c = g.countedLongestSuit;
     const Suit z = g.chosenSuitMemo;
     // Q1. The seat's singleton in the noted suit, partner void there: cash it.
-    if (upToFive() && !g.playRuleFlagB && inSuitRange(z) && partnerLengthIn(z) == 0 &&
+    if (levelAtMostFive() && !g.playRuleFlagB && inSuitRange(z) && partnerLengthIn(z) == 0 &&
         seatLengthIn(z) == 1 && !holdsMasterInSuit(z) && g.suitChoiceFlags[1] &&
         topTrumpBeatsOpponents(true)) {
         g.chosenSuit = z;
@@ -222,7 +213,7 @@ bool trumpControlRules(const MainState& st, Flag& decided) {
     }
     // Q8. Declarer's six trumps to the king with nine between the hands: the top of the long
     //     suit dummy masters.
-    if (upToFive() && st.declarer && g.curSuit == t && playedAtLeast(t, 4) &&
+    if (levelAtMostFive() && st.declarer && g.curSuit == t && playedAtLeast(t, 4) &&
         !playedAtLeast(t, 6) && topPlayed > kQueen && dealt(t, 3) <= kEight &&
         partnerLengthIn(t) <= 2 && g.trumpFitLength == 9 && workHandLength(t) >= 6 &&
         dealt(t, 2) == kKing && ownLowestTrump(t) < partners(t, 1) && pickSideSuitSeatIsVoidIn() &&
@@ -265,7 +256,7 @@ bool trumpControlRules(const MainState& st, Flag& decided) {
     if (seatWinsIt && lowestOfChosen(decided)) return true;
     // Q12. Four high trumps with partner and only one side suit beside trumps: the trump by
     //      the holding while partner is short.
-    if (upToFive() && g.trumpFitLength > 8 && onlySideSuitWithTrumps() &&
+    if (levelAtMostFive() && g.trumpFitLength > 8 && onlySideSuitWithTrumps() &&
         countHighTrumpsWithPartner() > 3 && playedAtLeast(t, 4) && ourSideHoldsTopCards(false) &&
         (seatVoidTrumpsCoverPartner() ||
          (partnerHasSingletonSideSuit() && seatLengthIn(chosen()) == 0)) &&
@@ -275,7 +266,7 @@ bool trumpControlRules(const MainState& st, Flag& decided) {
     // Q13. Early, safe trumps and partner's singleton in the noted side suit: low in a suit to
     //      cash, the noted suit planned for partner's ruff.
     const Suit side = g.planSideSuit;
-    if (st.tricks <= 4 && upToFive() && g.trumpFitLength > 8 && own(t, 1) > kJack &&
+    if (st.tricks <= 4 && levelAtMostFive() && g.trumpFitLength > 8 && own(t, 1) > kJack &&
         g.trumpSafetyFlag && countHighTrumpsWithPartner() > 3 && playedAtLeast(t, 4) &&
         ourSideHoldsTopCards(false) && located(t, kJack) && pickSideSuitSeatIsVoidIn() &&
         chosen() == side && partnerLengthIn(side) == 1 && !ourSideHoldsTopCards(true) &&
@@ -288,14 +279,14 @@ bool trumpControlRules(const MainState& st, Flag& decided) {
     }
     // Q14. The master trump and a suit to lead through without cashing: a low trump; the
     //      block ends.
-    if (upToFive() && holdsMasterCard() && g.trumpFitLength > 8 && topTrumpBeatsOpponents(true) &&
-        trumpsAllOut(2) && leadThroughWithoutCash()) {
+    if (levelAtMostFive() && holdsMasterCard() && g.trumpFitLength > 8 &&
+        topTrumpBeatsOpponents(true) && trumpsAllOut(2) && leadThroughWithoutCash()) {
         playLowest(t, decided);
         return true;
     }
     // Q15. Nine trumps or more with the master but partner's trumps not over theirs: low in a
     //      suit to cash under the seat's trump plan. With fewer trumps, on to Q17.
-    if (upToFive() && holdsMasterCard()) {
+    if (levelAtMostFive() && holdsMasterCard()) {
         if (g.trumpFitLength < 9) return false;
         if (!topTrumpBeatsOpponents(true) && !ourSideHonoursAllWin() && ownTrumpPlan(t, 0) &&
             findSuitToCashOrEstablish(false) && lowestOfChosen(decided)) {
@@ -348,7 +339,7 @@ bool withoutMasterTrumpRules(const MainState& st, Flag& decided) {
         return true;
     }
     // d. Nine trumps with the jack located and a high trump gone: the top trump, planned.
-    if (upToFive() && topTrumpBeatsOpponents(false) && g.trumpFitLength == 9 &&
+    if (levelAtMostFive() && topTrumpBeatsOpponents(false) && g.trumpFitLength == 9 &&
         !g.trumpSafetyFlag && located(t, kJack) && highestPlayed(t) > kJack &&
         partnerLengthIn(t) >= 2 && own(t, 2) > kSeven && !trumpControlTest() &&
         planSuitFromFlags(1)) {
@@ -365,7 +356,7 @@ bool withoutMasterTrumpRules(const MainState& st, Flag& decided) {
     // f. Trick three of a game in nine trumps, declarer's A-K-10 in the long suit opposite
     //    dummy's nine fifth: the long suit's top card, planned for the seat.
     if (g.planMemoB.suit == kNoSuit && g.curSuit == t && !opponentShowedOutOfCurrentSuit() &&
-        st.tricks == 2 && st.declarer && g.trumpFitLength > 8 && upToFive() &&
+        st.tricks == 2 && st.declarer && g.trumpFitLength > 8 && levelAtMostFive() &&
         leadContractIsGame() && partnerLengthIn(t) <= 2 && highestPlayed(t) > kQueen &&
         own(t, 1) == kTen && g.playMemoSuitC == 0 && dummyTrumpCount() < trumpHeldCount() &&
         partners(t, 2) > kTen && c > kNoSuit && own(c, 1) > kQueen && partners(c, 2) == kNine &&

@@ -1,5 +1,6 @@
 // The card actions the rules after dummy's card end in, each in the suit led: signal, win or
-// low, the suit-led chooser, a count signal, a low ruff and the card at the cursor; with the
+// low, the suit-led chooser, a count signal, a low ruff, the card at the cursor and the top card
+// asking for a ruff; with the
 // few questions about dummy the rule groups share.
 #pragma once
 
@@ -81,13 +82,22 @@ inline void playLowest(const DefenderThirdState& d, Flag& decided) {
 inline int heldSlot(int slot) {
     return seatRank(slot) != kNoCard ? slot : seatLength();
 }
-// The suit is one of the suits the auction noted for the defence.
-inline bool inAuctionSuits(Suit suit) {
-    const AGlobal& g = sharedGlobal();
-    for (int i = 1; i <= 4; ++i) {
-        if (g.auctionSuits[i] == suit) return true;
-    }
-    return false;
+// Our top card of the suit, asking partner to lead our singleton (chosenSuit) for a ruff: the
+// singleton signalled, recorded and noted as the defence plan. Not when the suit we recorded
+// earlier is still held.
+inline bool topAskingForSingletonRuff(Suit suit, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit recorded = seatRecordedSuit();
+    if (recorded != kNoSuit && seatLengthIn(recorded) != 0) return false;
+    const Suit singleton = g.chosenSuit;
+    g.curSuit = suit;
+    g.curCardIndex = 1;
+    g.signalSuit = singleton;
+    recordSeatSuit();
+    updateTrickWinner();
+    noteDefencePlan(singleton, false);
+    decided = 1;
+    return true;
 }
 // The suit led shown as our signalled suit.
 inline void recordLedSuitAsSignal(const DefenderThirdState& d) {

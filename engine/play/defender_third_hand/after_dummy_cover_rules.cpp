@@ -5,6 +5,7 @@
 #include "engine/core/following.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/lead_bidding_reads.h"
+#include "engine/core/opponents_auction.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
@@ -23,6 +24,7 @@
 #include "engine/play/north_defence/defence_card_routines.h"
 #include "engine/play/north_defence/shared_play_tests.h"
 #include "engine/play/notrump/winner_tests.h"
+#include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_patterns.h"
@@ -34,10 +36,6 @@
 namespace {
 
 using namespace third_hand;
-
-constexpr Rank kFourRank = 3;
-constexpr Rank kFiveRank = 4;
-constexpr Rank kSixRank = 5;
 
 // Two trumps are equivalent: the test reads the current suit, so it is asked in trumps and
 // the suit led is restored.
@@ -125,7 +123,7 @@ bool groupJ(const DefenderThirdState& d, Flag& decided) {
     // J7. A low card wins, our king second of three over dummy's low doubleton: plan the suit.
     if (first && w.rank <= kFourRank && (!trump || side) && dummyLength(s) <= 2 && d1 <= kNine &&
         dealt == 3 && workHandRank(s, 2) == kKing && workHandRank(s, 3) <= kSeven &&
-        !inAuctionSuits(s)) {
+        !isAuctionSuit(s)) {
         playIndex(2, decided);
         g.curCardIndex = 1;
         noteDefencePlan(s, true);
@@ -297,7 +295,7 @@ bool groupKFirst(const DefenderThirdState& d, Flag& decided) {
         }
     }
     // K10. Late, declarer drawing trumps, our left-hand opponent out: the discard or signal.
-    if (!canBeat() && trump && !voidInTrumpsWithPartnerMark() && voidLed && !pw &&
+    if (!canBeat() && trump && !defenderVoidPartnerOutOfTrumps() && voidLed && !pw &&
         g.drawTrumpsFlag && !d.trumpsCounted && side && d.tricks >= 10 && seatLengthIn(t) >= 2) {
         g.curSuit = s;
         const bool lhoOut = lhoMarkInWinnerSuit();
@@ -494,7 +492,7 @@ bool groupKDummyWins(const DefenderThirdState& d, Flag& decided) {
     const Suit longSuit = g.countedLongestSuit;
     if (first && !trump && dummyWins && w.rank < o1 && inLed && longSuit > 0 && longSuit != s &&
         dummyLength(longSuit) >= 5 && dummyRankIn(longSuit, 3) >= kJack && d1 >= kJack && d1 < o1 &&
-        d2 <= kNine && o3 == kNoCard && !inAuctionSuits(s) &&
+        d2 <= kNine && o3 == kNoCard && !isAuctionSuit(s) &&
         dummyMasterSuitOtherThan(longSuit) == kNoSuit &&
         !(ourLastBidByPartner(d) && ourLastBidInLedSuit(d))) {
         winOrLow(d, decided);
@@ -575,7 +573,7 @@ bool groupKDummyWins(const DefenderThirdState& d, Flag& decided) {
     if (g.levelAdvanced && first && dummyWins && o1 == kAce && ledRank() >= kTen &&
         cardHeldOrPlayed(false, 1, ledRank() - 1) && seatRank(5) != kNoCard && inLed && trump &&
         !d.trumpsCounted && d1 >= kJack && dummyLength(s) <= 2 && w.rank >= kJack &&
-        !inAuctionSuits(s)) {
+        !isAuctionSuit(s)) {
         if (reversedSignals()) {
             winOrLow(d, decided);
         } else {

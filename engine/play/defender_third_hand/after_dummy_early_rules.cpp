@@ -11,6 +11,7 @@
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/void_card_choice.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/declarer_rules/suit_choice_predicates.h"
 #include "engine/play/defender_third_hand/after_dummy_actions.h"
 #include "engine/play/defender_third_hand/defence_holding_tests.h"
@@ -23,6 +24,7 @@
 #include "engine/play/east_west/trick_progress_tests.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/notrump/dummy_shape.h"
+#include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/defence_lead_suits.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_lead_pickers.h"
@@ -31,11 +33,8 @@
 
 namespace {
 
+using declarer_reads::rankPlayed;
 using namespace third_hand;
-
-constexpr Rank kFourRank = 3;
-constexpr Rank kFiveRank = 4;
-constexpr Rank kSixRank = 5;
 
 // The rules that remember the suit for a low card next time: (current suit, acting seat).
 void notePlayPair() {
@@ -44,12 +43,6 @@ void notePlayPair() {
     g.ewPlayPair[2] = g.curSeat;
 }
 
-bool rankPlayed(Suit suit, Rank rank) {
-    for (int slot = 1; slot <= 13 && playedRank(suit, slot) != kNoCard; ++slot) {
-        if (playedRank(suit, slot) == rank) return true;
-    }
-    return false;
-}
 // Group C: third hand at the first trick; true when the group is over.
 void groupC(const DefenderThirdState& d, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -353,7 +346,7 @@ bool groupE(const DefenderThirdState& d, Flag& decided) {
     }
     if (trumpContract()) {
         // E12. Dummy's ace over partner's king: discard.
-        if (!voidInTrumpsWithPartnerMark() && voidLed && !d.trumpsCounted &&
+        if (!defenderVoidPartnerOutOfTrumps() && voidLed && !d.trumpsCounted &&
             dummyRankIn(s, 1) == kAce && partnerWinning() && w.rank == kKing &&
             chooseCardWhenVoidOrSignal()) {
             takeChosenCard(decided);
@@ -380,7 +373,7 @@ bool groupE(const DefenderThirdState& d, Flag& decided) {
             return true;
         }
         // E16. The opening suit's last cards, declarer's low ruff under our trump: over-ruff.
-        if (s != d.trumps && !voidInTrumpsWithPartnerMark() && voidLed &&
+        if (s != d.trumps && !defenderVoidPartnerOutOfTrumps() && voidLed &&
             dummyShownOutOfSuitLed() && !d.trumpsCounted && s == g.ledCardSuit &&
             partnerLetterIs(g.leaderLetter) && playedCountOf(s) >= 12 && w.suit == d.trumps &&
             !partnerWinning() && w.rank < seatRankIn(d.trumps, 1) &&
@@ -430,7 +423,7 @@ bool groupE(const DefenderThirdState& d, Flag& decided) {
         return true;
     }
     // E22. Partner's ace while we are void: discard.
-    if (trumpContract() && !voidInTrumpsWithPartnerMark() && voidLed && partnerWinning() &&
+    if (trumpContract() && !defenderVoidPartnerOutOfTrumps() && voidLed && partnerWinning() &&
         w.rank == kAce && chooseCardWhenVoidOrSignal()) {
         takeChosenCard(decided);
         return true;

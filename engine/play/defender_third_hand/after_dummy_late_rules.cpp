@@ -6,6 +6,7 @@
 #include "engine/core/following.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/lead_bidding_reads.h"
+#include "engine/core/opponents_auction.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
@@ -36,9 +37,6 @@
 namespace {
 
 using namespace third_hand;
-
-constexpr Rank kFiveRank = 4;
-constexpr Rank kSixRank = 5;
 
 // What the block fixes at entry.
 struct LateState {
@@ -341,7 +339,7 @@ bool beatingDummy(const LateState& l, Flag& decided) {
             return true;
         }
         if (!dummyHolds(s) && seatLength() == 3 && o1 == kAce && o2 == kQueen &&
-            !inAuctionSuits(s) && d.theirStrain != 't') {
+            !isAuctionSuit(s) && d.theirStrain != 't') {
             playSecond(d, decided);
             return true;
         }

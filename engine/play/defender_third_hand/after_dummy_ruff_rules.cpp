@@ -27,6 +27,7 @@
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/north_defence/defence_suit_tests.h"
 #include "engine/play/notrump/winner_tests.h"
+#include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
@@ -36,9 +37,6 @@
 namespace {
 
 using namespace third_hand;
-
-constexpr Rank kFiveRank = 4;
-constexpr Rank kSixRank = 5;
 
 // No opponent has shown out of the suit.
 bool noOpponentShownOutOf(Suit suit) {
@@ -106,7 +104,7 @@ bool voidRules(const DefenderThirdState& d, Flag& decided) {
     g.curSuit = s;
     // G6. Good trumps and our long suit headed by the ace: signal for it with a discard.
     if (d.tricks <= 4 && workHandLength(t) >= 3 && workHandRank(t, 2) >= kTen &&
-        playedCountOf(t) == 0 && !voidInTrumpsWithPartnerMark() && voidLed && pwHigh &&
+        playedCountOf(t) == 0 && !defenderVoidPartnerOutOfTrumps() && voidLed && pwHigh &&
         longestSuitLength() > 4 && inSuitRange(longSuit) && playedCountOf(longSuit) == 0 &&
         seatRankIn(longSuit, 1) == kAce && seatRankIn(longSuit, 2) >= kSeven &&
         seatRankIn(longSuit, 2) <= kJack && dummyLength(longSuit) == 1 && dummyLong > 0 &&
@@ -120,7 +118,7 @@ bool voidRules(const DefenderThirdState& d, Flag& decided) {
     }
     g.curSuit = s;
     // G7. Partner's honour wins: the discard or signal.
-    if (!voidInTrumpsWithPartnerMark() && voidLed && pwHigh && chooseCardWhenVoidOrSignal()) {
+    if (!defenderVoidPartnerOutOfTrumps() && voidLed && pwHigh && chooseCardWhenVoidOrSignal()) {
         takeChosenCard(decided);
         return true;
     }
@@ -143,7 +141,7 @@ bool voidRules(const DefenderThirdState& d, Flag& decided) {
         return true;
     }
     // G10. Partner wins and we follow the plan: the discard or signal.
-    if (!voidInTrumpsWithPartnerMark() && partnerWinning() && voidLed && followSuitPlan()) {
+    if (!defenderVoidPartnerOutOfTrumps() && partnerWinning() && voidLed && followSuitPlan()) {
         g.curSuit = s;
         const bool safe = d.trumpsCounted || !lhoMarkInWinnerSuit() || pairedOpponentVoidInTrumps();
         g.curSuit = s;

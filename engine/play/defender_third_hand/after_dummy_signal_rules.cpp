@@ -35,10 +35,6 @@ namespace {
 
 using namespace third_hand;
 
-constexpr Rank kFourRank = 3;
-constexpr Rank kFiveRank = 4;
-constexpr Rank kSixRank = 5;
-
 // No ace and no king dealt, five points or fewer.
 bool worthlessHand() {
     return sharedGlobal().bidderHcp <= 5 && aceCount() == 0 && kingCount() == 0;
@@ -530,19 +526,9 @@ bool groupF(const DefenderThirdState& d, Flag& decided) {
     }
     // F9. Partner's king over our ace, the trump ace and a singleton to ruff: overtake and ask.
     if (g.levelAdvanced && first && pw && w.rank == kKing && trump && seatRank(1) == kAce &&
-        seatRankIn(t, 1) == kAce && side && canBeat() && pickSideSingleton()) {
-        const Suit recorded = seatRecordedSuit();
-        if (recorded == kNoSuit || seatLengthIn(recorded) == 0) {
-            const Suit singleton = g.chosenSuit;
-            g.curSuit = s;
-            g.curCardIndex = 1;
-            g.signalSuit = singleton;
-            recordSeatSuit();
-            updateTrickWinner();
-            noteDefencePlan(singleton, false);
-            decided = 1;
-            return true;
-        }
+        seatRankIn(t, 1) == kAce && side && canBeat() && pickSideSingleton() &&
+        topAskingForSingletonRuff(s, decided)) {
+        return true;
     }
     g.curSuit = s;
     // F10. Partner's queen, our king second with dummy short: overtake to lead a switch.

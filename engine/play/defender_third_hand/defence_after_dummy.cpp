@@ -11,6 +11,7 @@
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_in_suit/card_in_suit_led.h"
+#include "engine/play/defender_third_hand/after_dummy_actions.h"
 #include "engine/play/defender_third_hand/defence_holding_tests.h"
 #include "engine/play/defender_third_hand/defender_third_state.h"
 #include "engine/play/east_west/card_setters.h"
@@ -212,20 +213,9 @@ bool longAceUnderPartner(const DefenderThirdState& d, Flag& decided) {
     }
     // B3h. Advanced, partner's queen, our king second and the trump ace: ask for our singleton.
     if (trumpContract() && w.rank == kQueen && g.levelAdvanced && seatRank(2) == kKing &&
-        seatRankIn(d.trumps, 1) == kAce && seatRankIn(d.trumps, 2) != kNoCard &&
-        s != d.trumps && canBeat() && pickSideSingleton()) {
-        const Suit recorded = seatRecordedSuit();
-        if (recorded == kNoSuit || seatLengthIn(recorded) == 0) {
-            const Suit singleton = g.chosenSuit;
-            g.curSuit = s;
-            g.curCardIndex = 1;
-            g.signalSuit = singleton;
-            recordSeatSuit();
-            updateTrickWinner();
-            noteDefencePlan(singleton, false);
-            decided = 1;
-            return true;
-        }
+        seatRankIn(d.trumps, 1) == kAce && seatRankIn(d.trumps, 2) != kNoCard && s != d.trumps &&
+        canBeat() && pickSideSingleton() && topAskingForSingletonRuff(s, decided)) {
+        return true;
     }
     g.curSuit = s;
     // B3i. King second under partner's ten with dummy's singleton: the king.

@@ -7,28 +7,27 @@
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/defender_third_hand/defender_third_state.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/leading/tree_terms.h"
-#include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/top_honour_pickers.h"
 #include "engine/play/void_play/east_west_card_tests.h"
 
 namespace {
 
+using third_hand::dummyLength;
 using tree_terms::answer;
 
 constexpr Rank kSix = 5;
 
 Suit suitLed() {
     return sharedGlobal().currentTrick[1].suit;
-}
-int dummyLength(Suit suit) {
-    return holdingLength(dummySeat(), suit);
 }
 int dealtAces() {
     int aces = 0;

@@ -13,12 +13,9 @@
 #include "engine/play/opening_lead/lead_auction_tests.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/suit_pick_loop.h"
 
 namespace {
-
-bool isSideSuit(Suit suit) {
-    return suit != sharedGlobal().trumpSuit;
-}
 
 bool isOurLastBidStrain(Suit suit) {
     return ourLastBidStrainIndex() == suit;

@@ -26,6 +26,11 @@ struct DefenderThirdState {
 
 namespace third_hand {
 
+// The low ranks the core names no constant for.
+constexpr Rank kFourRank = 3;
+constexpr Rank kFiveRank = 4;
+constexpr Rank kSixRank = 5;
+
 inline bool trumpContract() {
     return sharedGlobal().trumpContract != 0;
 }

@@ -22,9 +22,6 @@ namespace {
 
 using namespace third_hand;
 
-constexpr Rank kFiveRank = 4;
-constexpr Rank kSixRank = 5;
-
 bool notrumpOrDummyTrumpless(const DefenderThirdState& d) {
     return !trumpContract() || holdingLength(dummySeat(), d.trumps) == 0;
 }

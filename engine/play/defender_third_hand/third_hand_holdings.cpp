@@ -95,11 +95,3 @@ bool dummyShownOutOfSuitLed() {
     const Suit led = g.currentTrick[1].suit;
     return row != 0 && inSuitRange(led) && g.seatShownOut[row][led] != 0;
 }
-
-bool voidInTrumpsWithPartnerMark() {
-    const AGlobal& g = sharedGlobal();
-    if (!g.trumpContract || !inSuitRange(g.trumpSuit)) return false;
-    if (seatLengthIn(g.trumpSuit) != 0) return false;
-    const int block = seatIndexNSEW(partnerSeat());
-    return block != 0 && g.trickShownOut[block][g.trumpSuit] != 0;
-}

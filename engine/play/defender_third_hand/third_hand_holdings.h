@@ -31,6 +31,3 @@ bool lowestBeatingCardOfActingSeat();
 
 // Dummy is marked void in the suit led.
 bool dummyShownOutOfSuitLed();
-
-// We hold no trump and partner is marked out of trumps.
-bool voidInTrumpsWithPartnerMark();

@@ -48,11 +48,6 @@ using Step = SequenceStep;
 // Where the trump group goes on after a rule that did not end it.
 enum class Next { Rules, ToM1 };
 
-// The seat's lowest trump (0 with none).
-Rank seatLowestTrump(Suit t) {
-    return seatCard(t, seatLengthIn(t));
-}
-
 // The trumps of both hands and those played.
 int trumpsSeen(Suit t) {
     return seatLengthIn(t) + partnerLengthIn(t) + playedCountOf(t);
@@ -221,7 +216,7 @@ Next namedSuitAndSingletonRules(NorthDecision& d) {
     if (d.declarer) {
         // I2: declarer's lowest trump under dummy's, the named suit held in dummy (when the
         // seat has no low trump to play, on at I4).
-        if (seatCard(t, 1) != kNoCard && seatLowestTrump(t) < partnerCard(t, 1) && namedSide &&
+        if (seatCard(t, 1) != kNoCard && seatLowest(t) < partnerCard(t, 1) && namedSide &&
             dummyRankIn(u, 1) != kNoCard && !trumpControlTest() &&
             card_action::lowestOfChosen(t, d.decided)) {
             return Next::Rules;
@@ -292,8 +287,8 @@ void topTrumpRules(NorthDecision& d) {
     // I10: one side suit beside the trumps, without its master: the card in trumps.
     if (onlySideSuitWithTrumps()) {
         const Suit s = g.chosenSuit;
-        const bool trumpsToLead = seatHolds(t) ? seatLowestTrump(t) < partnerCard(t, 1)
-                                               : partnerHolds(t);
+        const bool trumpsToLead =
+            seatHolds(t) ? seatLowest(t) < partnerCard(t, 1) : partnerHolds(t);
         if (!holdsMasterInSuit(s) && trumpsToLead && trumpsAllOut(1) &&
             ourSideHoldsTopCards(false) && !lacksMasterOutsideSuit(s, false) &&
             card_action::playInCurrent(d.decided)) {

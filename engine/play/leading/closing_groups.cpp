@@ -57,17 +57,8 @@ using namespace declarer_reads;
 
 namespace {
 
-bool levelAtMostFive() {
-    return sharedGlobal().callLevel <= '5';
-}
 bool levelAtMostThree() {
     return sharedGlobal().callLevel <= '3';
-}
-bool belowGame() {
-    return !leadContractIsGame();
-}
-bool oneMoreSets() {
-    return opponentsWouldSetWith(1, false);
 }
 bool opponentsMadeNoBid(const NorthDecision& d) {
     return d.theirBid[kCallLetter] == ' ';

@@ -10,6 +10,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/play/support/card_actions.h"
+#include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
@@ -41,7 +42,7 @@ void countSignal(Suit x, std::int32_t dealt, Flag& decided) {
 
 void playOnInCurrentSuit(Flag& decided) {
     const AGlobal& g = sharedGlobal();
-    if (heldRank(g.curSeat, g.curSuit, 1) == kNoCard || partnerVoidMarkInCurrentSuit()) return;
+    if (heldRank(g.curSeat, g.curSuit, 1) == kNoCard || partnerSuitMark(g.curSuit)) return;
     chooseContinuationCard(decided);
 }
 
@@ -90,10 +91,4 @@ void chooseContinuationCard(Flag& decided) {
     // Step 5: the lowest card.
     g.curSuit = x;
     if (chooseSuitForSeat(true) != 0) decided = 1;
-}
-
-bool partnerVoidMarkInCurrentSuit() {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(g.curSeat) || !inSuitRange(g.curSuit)) return false;
-    return g.trickShownOut[seatIndexNSEW(partnerOf(g.curSeat))][g.curSuit] != 0;
 }

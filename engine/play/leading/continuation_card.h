@@ -10,6 +10,3 @@
 void playOnInCurrentSuit(Flag& decided);
 // Sets decided unless its last step finds no card; the card in chosenSuit / chosenCardIndex.
 void chooseContinuationCard(Flag& decided);
-
-// Partner of curSeat has shown out of curSuit.
-bool partnerVoidMarkInCurrentSuit();

@@ -7,6 +7,7 @@
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/driver_suit_tests.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
@@ -41,22 +42,14 @@ using namespace tree_terms;
 
 namespace {
 
-// chosenSuit := suit and its top card, decided.
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
+using declarer_card::commitTop;
+using declarer_card::slamLevel;
 
 // The seat's k-th lowest card of the suit (1 the lowest; 0 past its holding).
 Rank seatLowCard(Suit suit, int k) {
     int n = 0;
     while (n < 13 && seatCard(suit, n + 1) != kNoCard) ++n;
     return n - k + 1 >= 1 ? seatCard(suit, n - k + 1) : kNoCard;
-}
-
-bool slamLevel() {
-    const char level = sharedGlobal().callLevel;
-    return level == '6' || level == '7';
 }
 
 // Rule H13c: the seat's side suit partner is void in, led low for the ruff; when it does not

@@ -4,6 +4,7 @@
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/suit_finders.h"
 #include "engine/play/leading/marked_suit_rules.h"
 #include "engine/play/leading/tree_terms.h"
@@ -25,28 +26,8 @@ using namespace tree_terms;
 
 namespace {
 
-// chosenSuit := suit and its top card, decided.
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool slamLevel() {
-    const char level = sharedGlobal().callLevel;
-    return level == '6' || level == '7';
-}
-
-Rank seatLowest(Suit suit) {
-    Rank low = kNoCard;
-    for (int k = 1; k <= 13 && seatCard(suit, k) != kNoCard; ++k) low = seatCard(suit, k);
-    return low;
-}
-
-int partnerLength(Suit suit) {
-    int n = 0;
-    while (n < 13 && partnerCard(suit, n + 1) != kNoCard) ++n;
-    return n;
-}
+using declarer_card::commitTop;
+using declarer_card::slamLevel;
 
 // Rules O2a to O2c: the establishment suit with trumps drawn. Answers true when a rule that
 // sends the rules on to rule P1 applied.

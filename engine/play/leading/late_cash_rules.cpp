@@ -5,6 +5,7 @@
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/leading/partner_void_rules.h"
@@ -29,22 +30,8 @@ using namespace tree_terms;
 
 namespace {
 
-// chosenSuit := suit and its top card, decided.
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool slamLevel() {
-    const char level = sharedGlobal().callLevel;
-    return level == '6' || level == '7';
-}
-
-Rank seatLowest(Suit suit) {
-    Rank low = kNoCard;
-    for (int k = 1; k <= 13 && seatCard(suit, k) != kNoCard; ++k) low = seatCard(suit, k);
-    return low;
-}
+using declarer_card::commitTop;
+using declarer_card::slamLevel;
 
 // Rule L3: a small slam at the first trick, the seat's singleton honour in a suit the side
 // holds A-K: low in partner's singleton suit, the singleton's suit planned for the seat.

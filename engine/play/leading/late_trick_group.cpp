@@ -10,6 +10,7 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_rules/declarer_predicates.h"
 #include "engine/play/leading/root_suit_pickers.h"
@@ -35,16 +36,8 @@ using namespace tree_terms;
 
 namespace {
 
-// chosenSuit := suit and its top card, decided.
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool slamLevel() {
-    const char level = sharedGlobal().callLevel;
-    return level == '6' || level == '7';
-}
+using declarer_card::commitTop;
+using declarer_card::slamLevel;
 
 // What the group reads once.
 struct GroupView {

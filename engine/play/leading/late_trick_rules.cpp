@@ -11,6 +11,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/leading/tree_terms.h"
@@ -34,11 +35,7 @@ using namespace tree_terms;
 
 namespace {
 
-// chosenSuit := suit and its top card, decided.
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
+using declarer_card::commitTop;
 
 // Eleven or more cards of the suit are out, partner still holds one and the seat none: a
 // suit only partner can follow to, which the seat ruffs.

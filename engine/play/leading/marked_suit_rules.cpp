@@ -3,13 +3,14 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/seats.h"
-#include "engine/core/side_flags.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_rules/suit_plan_finders.h"
 #include "engine/play/east_west/declarer_predicates.h"
@@ -39,28 +40,8 @@ using namespace tree_terms;
 
 namespace {
 
-// chosenSuit := suit and its top card, decided.
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool slamLevel() {
-    const char level = sharedGlobal().callLevel;
-    return level == '6' || level == '7';
-}
-
-Rank seatLowest(Suit suit) {
-    Rank low = kNoCard;
-    for (int k = 1; k <= 13 && seatCard(suit, k) != kNoCard; ++k) low = seatCard(suit, k);
-    return low;
-}
-
-int partnerLength(Suit suit) {
-    int n = 0;
-    while (n < 13 && partnerCard(suit, n + 1) != kNoCard) ++n;
-    return n;
-}
+using declarer_card::commitTop;
+using declarer_card::slamLevel;
 
 // Rule M1: a slam early with a suit the seat has marked: partner's singleton planned, or its
 // top card with trumps drawn.

@@ -8,6 +8,7 @@
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/draw_trumps_rules.h"
 #include "engine/play/declarer_modules/driver_suit_tests.h"
 #include "engine/play/leading/tree_terms.h"
@@ -37,22 +38,13 @@
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
-#include "engine/core/suit_plans.h"
 
 using namespace tree_terms;
 
 namespace {
 
-// chosenSuit := suit and its top card, decided.
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-bool slamLevel() {
-    const char level = sharedGlobal().callLevel;
-    return level == '6' || level == '7';
-}
+using declarer_card::commitTop;
+using declarer_card::slamLevel;
 
 // Where group C goes after a rule: on, to rule J1, or to the end of the rules.
 enum class Next { On, RuleJ1, End, ClosingFromPartnerSingleton };

@@ -1,42 +1,46 @@
 #include "engine/play/leading/planned_suit_rules.h"
 
 #include "engine/core/card_ranks.h"
-#include "engine/core/play_queries.h"
-#include "engine/core/play_state.h"
 #include "engine/core/global.h"
 #include "engine/core/lead_bidding_reads.h"
+#include "engine/core/play_queries.h"
+#include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/void_suit_choice.h"
 #include "engine/play/card_choice/card_reads.h"
-#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/leading/suit_switch_rules.h"
 #include "engine/play/leading/tree_terms.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/declarer_switch_rules.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_combinations.h"
-#include "engine/play/support/partnership_holdings.h"
-#include "engine/play/support/suit_pick_loop.h"
-#include "engine/play/support/trump_control.h"
-#include "engine/play/support/void_suit_pickers.h"
-#include "engine/play/support/card_actions.h"
-#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/trump_control.h"
+#include "engine/play/support/void_suit_pickers.h"
 
 using namespace tree_terms;
 
 namespace {
+
+using declarer_card::commitTop;
+using declarer_card::slamLevel;
 
 // Rule B1: trumps drawn, partner void in the current side suit with a trump left, the top
 // honours gone and the seat's jack second: its top card.
@@ -86,22 +90,11 @@ bool tenSecondUnderThePlan(NorthDecision& d) {
     return true;
 }
 
-// chosenSuit := suit and its top card, decided.
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
 // The lowest card of the suit the seat / partner holds (0 when void).
 Rank lowestOf(Rank (*card)(Suit, int), Suit suit) {
     Rank low = kNoCard;
     for (int k = 1; k <= 13 && card(suit, k) != kNoCard; ++k) low = card(suit, k);
     return low;
-}
-
-bool slamLevel() {
-    const char level = sharedGlobal().callLevel;
-    return level == '6' || level == '7';
 }
 
 // Where the planned-suit rules go after a rule: on to the next, or to their end.

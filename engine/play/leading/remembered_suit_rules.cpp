@@ -6,6 +6,7 @@
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/leading/tree_terms.h"
 #include "engine/play/north_play/suit_to_cash.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -30,22 +31,8 @@ using namespace tree_terms;
 
 namespace {
 
-// chosenSuit := suit and its top card, decided.
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
-
-Rank seatLowest(Suit suit) {
-    Rank low = kNoCard;
-    for (int k = 1; k <= 13 && seatCard(suit, k) != kNoCard; ++k) low = seatCard(suit, k);
-    return low;
-}
-
-bool slamLevel() {
-    const char level = sharedGlobal().callLevel;
-    return level == '6' || level == '7';
-}
+using declarer_card::commitTop;
+using declarer_card::slamLevel;
 
 // Rule W2: the suit remembered for the side, from the hand that holds it.
 void rememberedSuit(NorthDecision& d) {

@@ -5,6 +5,7 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/tree_terms.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
@@ -18,13 +19,10 @@
 namespace {
 
 using namespace tree_terms;
+using declarer_reads::located;
 
 std::int32_t dealtLength(Suit suit) {
     return inSuit(suit, lengthWithDummy);
-}
-
-bool accounted(Suit suit, Rank rank) {
-    return isRankAccountedForIn(suit, rank);
 }
 
 Rank workHandCard(Suit suit, int k) {
@@ -58,9 +56,9 @@ bool pickSevenCardSuitMissingQueen() {
 
 bool pickSuitMissingAceWithLength() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (!isSideSuit(suit) || seatCard(suit, 1) == kNoCard || accounted(suit, kAce)) continue;
-        if (!accounted(suit, kKing) || !accounted(suit, kQueen)) continue;
-        if (!accounted(suit, kJack) && !(accounted(suit, kTen) && accounted(suit, kNine))) continue;
+        if (!isSideSuit(suit) || seatCard(suit, 1) == kNoCard || located(suit, kAce)) continue;
+        if (!located(suit, kKing) || !located(suit, kQueen)) continue;
+        if (!located(suit, kJack) && !(located(suit, kTen) && located(suit, kNine))) continue;
         if (dealtLength(suit) > 5) return answer(suit);
     }
     return false;
@@ -70,7 +68,7 @@ bool pickTenDoubletonUnderPartnerKing() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (partnerCard(suit, 1) != kKing || partnerCard(suit, 3) == kNoCard) continue;
         if (seatCard(suit, 2) != kTen || seatCard(suit, 3) != kNoCard) continue;
-        if (highestPlayed(suit) != kNoCard || accounted(suit, kAce) || accounted(suit, kQueen)) {
+        if (highestPlayed(suit) != kNoCard || located(suit, kAce) || located(suit, kQueen)) {
             continue;
         }
         if (dealtLength(suit) < 6) {
@@ -84,9 +82,9 @@ bool pickTenDoubletonUnderPartnerKing() {
 bool pickSuitMissingAceKing() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (!isSideSuit(suit) || highestPlayed(suit) != kNoCard) continue;
-        if (accounted(suit, kAce) || accounted(suit, kKing)) continue;
-        if (!accounted(suit, kQueen) || !accounted(suit, kJack) || !accounted(suit, kTen) ||
-            !accounted(suit, kNine)) {
+        if (located(suit, kAce) || located(suit, kKing)) continue;
+        if (!located(suit, kQueen) || !located(suit, kJack) || !located(suit, kTen) ||
+            !located(suit, kNine)) {
             continue;
         }
         if (workHandCard(suit, 4) != kNoCard && partnerCard(suit, 4) != kNoCard) {
@@ -114,7 +112,7 @@ bool pickSevenCardSuitMissingJack() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (!isSideSuit(suit) || highestPlayed(suit) != kNoCard) continue;
         if (!ourSideDealtTopHonours(suit, true) || ourSideDealtTopHonours(suit, false)) continue;
-        if (accounted(suit, kJack) || !accounted(suit, kTen) || !accounted(suit, kNine)) continue;
+        if (located(suit, kJack) || !located(suit, kTen) || !located(suit, kNine)) continue;
         if (partnershipSuitLength(suit) == 7) return answer(suit);
     }
     return false;
@@ -126,7 +124,7 @@ bool noteSuitLhoPlayedUnderPartnerKing() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (partnerCard(suit, 1) != kKing || seatCard(suit, 1) == kNoCard) continue;
         if (playedRank(suit, 2) != kNoCard || g.suitCardsOut[suit][1].seat != lho) continue;
-        if (playedRank(suit, 1) == kNoCard || accounted(suit, kAce)) continue;
+        if (playedRank(suit, 1) == kNoCard || located(suit, kAce)) continue;
         if (opponentsRecordedSuitIs(suit)) {
             sharedGlobal().chosenSuit = suit;
             return false;
@@ -167,8 +165,8 @@ bool pickPartnerVoidSuitAfterRun() {
 bool pickSuitMissingOnlyAce() {
     AGlobal& g = sharedGlobal();
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (!isSideSuit(suit) || seatCard(suit, 1) == kNoCard || accounted(suit, kAce)) continue;
-        if (!accounted(suit, kKing) || !accounted(suit, kQueen) || !accounted(suit, kJack)) {
+        if (!isSideSuit(suit) || seatCard(suit, 1) == kNoCard || located(suit, kAce)) continue;
+        if (!located(suit, kKing) || !located(suit, kQueen) || !located(suit, kJack)) {
             continue;
         }
         if (dealtLength(suit) > 5 || !pickSuitSecondCardLow()) continue;
@@ -187,7 +185,7 @@ bool pickHonourSuitAceOut() {
         if (seatCard(suit, 1) < kQueen || partnerCard(suit, 1) < kQueen) continue;
         if (workHandLength(suit) > 2 || partnerCard(suit, 2) < kTen) continue;
         const Rank second = seatCard(suit, 2);
-        if (second < 1 || second > kNine || accounted(suit, kAce)) continue;
+        if (second < 1 || second > kNine || located(suit, kAce)) continue;
         return answer(suit);
     }
     return false;

@@ -13,13 +13,15 @@
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/draw_trumps_rules.h"
 #include "engine/play/leading/late_trick_rules.h"
+#include "engine/play/leading/tree_terms.h"
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/leading/trump_plan_questions.h"
-#include "engine/play/leading/tree_terms.h"
 #include "engine/play/north_defence/fallback_module_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/early_rule_tests.h"
@@ -27,6 +29,7 @@
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/declarer_plan_pickers.h"
 #include "engine/play/support/establishing_suits.h"
@@ -41,17 +44,13 @@
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_play_choice.h"
 #include "engine/play/support/void_suit_pickers.h"
-#include "engine/play/support/contract_arithmetic.h"
 
 using namespace tree_terms;
 
 namespace {
 
-// chosenSuit := suit and its top card, decided.
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
+using declarer_card::commitTop;
+using declarer_reads::belowGame;
 
 // The trumps noted as the suit the side draws: the named-suit flags and memos.
 void noteTrumpsToDraw(Suit trumps) {
@@ -61,10 +60,6 @@ void noteTrumpsToDraw(Suit trumps) {
     g.suitChoiceFlags[1] = 1;
     g.chosenSuitMemo = trumps;
     g.plannedSuitB = trumps;
-}
-
-bool belowGame() {
-    return !leadContractIsGame();
 }
 
 // Rule Z1: the opponents hold the top trumps and the side is not drawing: lead towards

@@ -103,7 +103,7 @@ void cashingRules(const SuitView& v, Rank r, Flag& decided) {
     const Suit x = v.suit;
     const Rank dummyTop = heldRank(dummySeat(), x, 1);
     // Rule 1: an opponent ruffs this suit while trumps are out.
-    if (x == firstSuitOpponentRuffed() && trumpsStillOut()) return;
+    if (x == firstSuitOpponentRuffed() && trumpsStillHidden()) return;
     // Rule 2: dummy ruffs it.
     if (dummyTop == kNoCard && dummyHasTrumps()) return;
     // Rule 3: the seat's top card has become master.
@@ -179,11 +179,6 @@ void playTopOrLowInSuit(std::int32_t seat, std::int32_t suit, bool tryLow, Flag&
     g.curSeat = seat;
     card_action::lowestOfChosen(decided);
     g.curSeat = saved;
-}
-
-bool trumpsStillOut() {
-    const AGlobal& g = sharedGlobal();
-    return g.ewTrumpsPlayed + g.nsTrumpsPlayed + dummyTrumpCount() + trumpHeldCount() != 13;
 }
 
 std::int32_t aceDoubletonBelowDummyHonour() {

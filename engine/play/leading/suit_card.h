@@ -20,9 +20,6 @@ bool partnerHoldsMasterAbove(std::int32_t rank);
 void playTopOrLowInSuit(std::int32_t seat, std::int32_t suit, bool tryLow, Flag& decided);
 
 // Neighbours of these rules.
-// Some trumps are still out: the trumps played by both sides and those of the acting hand and
-// dummy do not make thirteen.
-bool trumpsStillOut();
 // At Advanced level, chosenSuit when the seat holds the ace and one card of the ten or higher,
 // dummy's top card above that card and its second below it, with a third card; else 0.
 std::int32_t aceDoubletonBelowDummyHonour();

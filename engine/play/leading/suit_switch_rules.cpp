@@ -6,6 +6,7 @@
 #include "engine/core/lead_bidding_reads.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
 #include "engine/play/leading/root_suit_pickers.h"
@@ -34,11 +35,7 @@ using namespace tree_terms;
 
 namespace {
 
-// chosenSuit := suit and its top card, decided.
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
+using declarer_card::commitTop;
 
 // Rule B17: the ace-king suit of five: low from length under both top honours, else the top;
 // the king-second suit of greater length instead after the right-hand opponent's bid; and

@@ -7,6 +7,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/tree_terms.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
@@ -22,6 +23,7 @@
 
 namespace {
 
+using declarer_reads::rankPlayed;
 using tree_terms::answer;
 using tree_terms::inSuit;
 using tree_terms::partnerCard;
@@ -31,16 +33,10 @@ Rank dummyCard(Suit suit, int k) {
     return heldRank(dummySeat(), suit, k);
 }
 
-bool isSideSuit(Suit suit) {
+// Not the trump suit of a trump contract (any suit in notrump).
+bool notTrumpSuit(Suit suit) {
     const AGlobal& g = sharedGlobal();
     return !g.trumpContract || suit != g.trumpSuit;
-}
-
-bool rankPlayed(Suit suit, Rank rank) {
-    for (int k = 1; k <= 13 && playedRank(suit, k) != kNoCard; ++k) {
-        if (playedRank(suit, k) == rank) return true;
-    }
-    return false;
 }
 
 int suitsWithMasterSequence() {
@@ -66,7 +62,7 @@ bool blockingShortHonour(Seat seat, Suit suit) {
 
 std::int32_t dummyQueenSuit() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (isSideSuit(suit) && dummyCard(suit, 1) == kQueen && dummyCard(suit, 2) != kNoCard &&
+        if (notTrumpSuit(suit) && dummyCard(suit, 1) == kQueen && dummyCard(suit, 2) != kNoCard &&
             seatCard(suit, 1) != kNoCard) {
             return suit;
         }
@@ -106,7 +102,7 @@ bool findSuitOneLongerThanDummy() {
 
 bool findHighSingletonSuit() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (isSideSuit(suit) && holdingLength(sharedGlobal().curSeat, suit) == 1 &&
+        if (notTrumpSuit(suit) && holdingLength(sharedGlobal().curSeat, suit) == 1 &&
             seatCard(suit, 1) >= kJack && !inSuit(suit, ourSideHasMasterSequence)) {
             return answer(suit);
         }
@@ -340,7 +336,7 @@ bool findPartnerRuffSuitTouchingTops() {
     const Seat partner = partnerSeat();
     if (!g.trumpContract || holdingLength(partner, g.trumpSuit) < 2) return false;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (!isSideSuit(suit) || holdingLength(partner, suit) != 0) continue;
+        if (!notTrumpSuit(suit) || holdingLength(partner, suit) != 0) continue;
         const Rank top = seatCard(suit, 1);
         if (top < kTen || seatCard(suit, 2) != top - 1) continue;
         if (highestPlayed(suit) <= top || playedRank(suit, 2) == top + 1) continue;

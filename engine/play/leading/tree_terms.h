@@ -1,10 +1,12 @@
 // The small readers the finders and pickers of North's tree share: the acting seat's and its
-// partner's cards, the side suits, a test run with curSuit on a suit, and a suit answered.
+// partner's cards, the seat's lowest card and partner's length, the side suits, a test run with
+// curSuit on a suit, and a suit answered.
 #pragma once
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
+#include "engine/play/support/suit_pick_loop.h"
 
 namespace tree_terms {
 
@@ -26,9 +28,20 @@ inline bool partnerHolds(Suit suit) {
     return partnerCard(suit, 1) != kNoCard;
 }
 
-inline bool isSideSuit(Suit suit) {
-    return suit != sharedGlobal().trumpSuit;
+// The acting seat's lowest card of the suit (0 when void); partner's count of cards in it.
+inline Rank seatLowest(Suit suit) {
+    Rank low = kNoCard;
+    for (int k = 1; k <= 13 && seatCard(suit, k) != kNoCard; ++k) low = seatCard(suit, k);
+    return low;
 }
+inline int partnerLength(Suit suit) {
+    int n = 0;
+    while (n < 13 && partnerCard(suit, n + 1) != kNoCard) ++n;
+    return n;
+}
+
+// The play rules' side-suit test.
+using ::isSideSuit;
 
 // Runs a test with curSuit at the suit; curSuit put back.
 template <typename Test>

@@ -10,6 +10,7 @@
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/master_counts.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/driver_suit_tests.h"
 #include "engine/play/declarer_rules/declarer_holding_finders.h"
@@ -39,23 +40,12 @@ using namespace tree_terms;
 
 namespace {
 
-// chosenSuit := suit and its top card, decided.
-void commitTop(Suit suit, Flag& decided) {
-    sharedGlobal().chosenSuit = suit;
-    commitPlayDecision(decided);
-}
+using declarer_card::commitTop;
 
 // Partner's lowest card of the suit (0 when void).
 Rank partnerLowest(Suit suit) {
     Rank low = kNoCard;
     for (int k = 1; k <= 13 && partnerCard(suit, k) != kNoCard; ++k) low = partnerCard(suit, k);
-    return low;
-}
-
-// The seat's lowest card of the suit (0 when void).
-Rank seatLowest(Suit suit) {
-    Rank low = kNoCard;
-    for (int k = 1; k <= 13 && seatCard(suit, k) != kNoCard; ++k) low = seatCard(suit, k);
     return low;
 }
 

@@ -41,15 +41,11 @@ using namespace tree_terms;
 
 namespace {
 
+using declarer_card::slamLevel;
 using Step = SequenceStep;
 
 // The rule group's ending: a card chosen, or the next step named.
 enum class Outcome { Decided, TrumpRules, NotApplied };
-
-bool slam() {
-    const char level = sharedGlobal().callLevel;
-    return level == '6' || level == '7';
-}
 
 // The trumps are strong enough for the plan: the honours meet the target, or a game on a 4-4
 // fit holds four of the top five trumps.
@@ -210,11 +206,12 @@ bool firstTrickRules(NorthDecision& d) {
     const Suit t = d.trumps;
     if (d.tricks > 2) return false;
     // Rule 12: a slam on a 4-4 fit: the king second of a suit partner is void in.
-    if (slam() && g.trumpFitLength == 8 && g.trumpSafetyFlag && topTrumpBeatsOpponents(false) &&
-        countHighTrumpsWithPartner() > 3 && findSuitPartnerShortOrLow() &&
-        seatCard(g.chosenSuit, 2) != kNoCard && pickSuitPartnerIsVoidIn() &&
-        seatCard(g.chosenSuit, 2) == kKing && seatCard(g.chosenSuit, 3) != kNoCard &&
-        !compareCardWithDummy() && card_action::playTop(g.chosenSuit, d.decided)) {
+    if (slamLevel() && g.trumpFitLength == 8 && g.trumpSafetyFlag &&
+        topTrumpBeatsOpponents(false) && countHighTrumpsWithPartner() > 3 &&
+        findSuitPartnerShortOrLow() && seatCard(g.chosenSuit, 2) != kNoCard &&
+        pickSuitPartnerIsVoidIn() && seatCard(g.chosenSuit, 2) == kKing &&
+        seatCard(g.chosenSuit, 3) != kNoCard && !compareCardWithDummy() &&
+        card_action::playTop(g.chosenSuit, d.decided)) {
         g.playRuleFlagA = 0;
         g.playRuleFlagB = 0;
         return true;
@@ -232,7 +229,7 @@ bool firstTrickRules(NorthDecision& d) {
         return true;
     }
     // Rule 14: a slam on a 4-4 fit: the low singleton towards partner's king sixth.
-    if (g.trumpFitLength == 8 && dealtLengthIn(t) <= 3 && g.trumpSafetyFlag && slam() &&
+    if (g.trumpFitLength == 8 && dealtLengthIn(t) <= 3 && g.trumpSafetyFlag && slamLevel() &&
         pickSideSingleton()) {
         const Suit s = g.chosenSuit;
         if (s != t && partnerCard(s, 2) == kKing && partnerCard(s, 3) <= kJack &&
@@ -322,7 +319,7 @@ bool longTrumpRules(NorthDecision& d) {
         return true;
     }
     // Rule 20: dummy at the first trick of a slam: its lowest trump.
-    if (d.tricks == 1 && !d.declarer && slam() && g.trumpFitLength == 8 && g.trumpSafetyFlag &&
+    if (d.tricks == 1 && !d.declarer && slamLevel() && g.trumpFitLength == 8 && g.trumpSafetyFlag &&
         seatCard(t, 1) >= kQueen && seatCard(t, 2) <= kNine) {
         const int held = trumpHeldCount();
         const Suit longest = longestSuit();
@@ -362,7 +359,7 @@ Step ruleGroup(NorthDecision& d) {
     if (firstTrickRules(d)) return Step::AfterTrumpRules;
     if (longTrumpRules(d)) return Step::AfterTrumpRules;
     // Nothing decided: early in a slam forget the finesse mark; the fallback rules choose.
-    if (d.tricks <= 2 && slam()) g.playRuleFlagA = 0;
+    if (d.tricks <= 2 && slamLevel()) g.playRuleFlagA = 0;
     return Step::FallbackPair;
 }
 
@@ -372,7 +369,7 @@ SequenceStep runTrumpDrawingGroup(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     if (d.decided || !drawingGate(d)) return Step::AfterTrumpRules;
     // At a slam with a trump plan noted the trump-control rules go first.
-    if (slam() && g.playMemoL == d.trumps) return Step::AfterTrumpRules;
+    if (slamLevel() && g.playMemoL == d.trumps) return Step::AfterTrumpRules;
     g.playRuleFlagB = 1;
     return ruleGroup(d);
 }

@@ -19,6 +19,7 @@
 #include "engine/play/declarer_modules/driver_suit_tests.h"
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/root_suit_pickers.h"
+#include "engine/play/leading/tree_terms.h"
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/suit_to_cash.h"
 #include "engine/play/support/both_hands_pickers.h"
@@ -42,18 +43,10 @@ using namespace declarer_reads;
 
 namespace {
 
-bool levelAtMostFive() {
-    return sharedGlobal().callLevel <= '5';
-}
-bool belowGame() {
-    return !leadContractIsGame();
-}
-// The seat's lowest card of the suit (0 when void).
-Rank seatLowest(Suit suit) {
-    return own(suit, seatLengthIn(suit));
-}
-// Two ranks next to each other.
-bool adjacent(Rank a, Rank b) {
+using tree_terms::seatLowest;
+
+// Two cards there, next to each other.
+bool adjacentCards(Rank a, Rank b) {
     return a != kNoCard && b != kNoCard && std::abs(a - b) == 1;
 }
 
@@ -268,7 +261,7 @@ void trumpLeads(NorthDecision& d) {
         return;
     }
     // S4l and S4m: declarer with a suit to cash and touching top trumps in the two hands.
-    if (d.declarer && !d.trumpsAccounted && findSuitToCash() && adjacent(a1, p1) &&
+    if (d.declarer && !d.trumpsAccounted && findSuitToCash() && adjacentCards(a1, p1) &&
         seatTrumps >= 2 && partnerTrumps >= 2) {
         // S4l: partner's doubleton with a gap over the seat's three or more: the seat's card.
         if (partnerTrumps == 2 && p1 == partners(t, 2) + 2 && seatTrumps >= 3 && p1 == a1 + 1 &&
@@ -320,7 +313,7 @@ void partnersTenaceOverSeatsTop(NorthDecision& d, Suit c) {
     }
     if (!placed) {
         const bool touchingDoubleton =
-            partnerLengthIn(c) == 2 && (adjacent(p1, a1) || adjacent(partners(c, 2), a1));
+            partnerLengthIn(c) == 2 && (adjacentCards(p1, a1) || adjacentCards(partners(c, 2), a1));
         if (touchingDoubleton && chooseSuitForSeat(true) != 0) {
             d.decided = 1;
         } else {
@@ -328,7 +321,7 @@ void partnersTenaceOverSeatsTop(NorthDecision& d, Suit c) {
         }
     }
     // The seat's top two cards touch: the second of them does the same work.
-    if (adjacent(a1, own(c, 2))) g.chosenCardIndex = 2;
+    if (adjacentCards(a1, own(c, 2))) g.chosenCardIndex = 2;
     g.chosenSuit = c;
     if (d.decided) g.playMemoI = c;
 }

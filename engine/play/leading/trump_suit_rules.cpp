@@ -237,11 +237,6 @@ SequenceStep trumpPlanRules(NorthDecision& d) {
     return SequenceStep::AfterMainRules;
 }
 
-// The seat's lowest trump (0 with none).
-Rank lowestTrump(Suit t) {
-    return seatCard(t, seatLengthIn(t));
-}
-
 // Rule N13: the seat dealt the king second and the ten fourth of trumps, the right-hand
 // opponent out of trumps and a top trump fallen over a low one: the seat's third trump.
 bool thirdTrumpAfterTopHonourFell(NorthDecision& d) {
@@ -266,7 +261,7 @@ bool partnersLongSuitBesideTrumps(NorthDecision& d) {
     const Suit t = d.trumps;
     if (!(ourSideHasMasterSequence() && !g.playFlagA && g.trumpFitLength == 9 &&
           !g.trumpSafetyFlag && ourSideDealtTopHonours(t, true) && !playedAtLeast(g.curSuit, 1) &&
-          partnerLengthIn(t) <= 2 && lowestTrump(t) < partnerCard(t, 1) &&
+          partnerLengthIn(t) <= 2 && seatLowest(t) < partnerCard(t, 1) &&
           pickSideSuitSeatIsVoidIn())) {
         return false;
     }
@@ -323,7 +318,7 @@ void trumpEndingRules(NorthDecision& d) {
     // in a suit both hands are void in.
     if (ourSideHasMasterSequence() && trumpsAllOut(1) && pickSideSuitSeatIsVoidIn() &&
         !partnerHolds(g.chosenSuit) && partnerHolds(t) &&
-        (!seatHolds(t) || lowestTrump(t) < partnerCard(t, 1)) &&
+        (!seatHolds(t) || seatLowest(t) < partnerCard(t, 1)) &&
         pickPartnerTouchingHonoursOverDoubleton() && card_action::lowestOfChosen(d.decided)) {
         return;
     }

@@ -428,10 +428,12 @@ void trumpContinuation(const Early& e, Flag& decided, Flag& skipToFallback) {
     }
     // Z2. Below the slam with eight trumps, one trump honour out and two tricks from defeat,
     // partner's long suit running: draw trumps, the top one when the seat's is higher.
+    // Partner's long suit is answered into chosenSuit, where it stays when a later test fails.
     std::int32_t partnersLong = kNoSuit;
-    if (l != t && e.level <= '5' && target == 8 && partnerLongSuitsPattern(partnersLong) &&
-        partnerHoldsMasterIn(partnersLong)) {
-        g.chosenSuit = partnersLong;
+    const bool partnersSuit =
+        l != t && e.level <= '5' && target == 8 && partnerLongSuitsPattern(partnersLong);
+    if (partnersSuit) g.chosenSuit = partnersLong;
+    if (partnersSuit && partnerHoldsMasterIn(partnersLong)) {
         const Rank h = s(t, 1);
         if (partnerHonoursAllWinChosen() && missingTrumpHonours() == 1 && trumpControlTest() &&
             h != kNoCard && (h >= kTen || p(t, 1) >= kTen) && opponentsWouldSetWith(2, false)) {

@@ -1,18 +1,25 @@
 #include "engine/play/notrump/first_lead_development_rules.h"
 
 #include "engine/core/global.h"
+#include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
+#include "engine/core/trick.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
+#include "engine/play/card_choice/dummy_lengths.h"
+#include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
@@ -24,11 +31,23 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/partnership_tests.h"
+#include "engine/play/support/pattern_pickers.h"
+#include "engine/play/support/plan_recording_pickers.h"
+#include "engine/play/support/plan_suit_checks.h"
+#include "engine/play/support/ruff_entry_pickers.h"
+#include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {
 
+constexpr Rank kSix = 5;
+
+bool holds(Seat seat, Suit suit) {
+    return inSuitRange(suit) && heldRank(seat, suit, 1) != kNoCard;
+}
 bool untouched(Suit suit) {
     return playedRank(suit, 1) == kNoCard;
 }
@@ -36,6 +55,27 @@ void noteSuit(Suit suit) {
     AGlobal& g = sharedGlobal();
     g.chosenSuitMemo = suit;
     g.suitChoiceFlags[1] = 1;
+}
+// A flat 4-3-3-3 hand with four aces, two kings and two queens.
+bool flatFourAceHand() {
+    return notFour333() == 0 && aceCount() == 4 && kingCount() == 2 && leadQueenCount() == 2;
+}
+// The counted long suit e of the declarer's flat hand at three notrump: long with partner,
+// partner's queen or better on top, and partner no master outside it.
+bool flatHandLongSuit(Suit e, Seat s, Seat p) {
+    return inSuitRange(e) && e == sharedGlobal().countedLongestSuit &&
+           heldRank(s, e, 4) != kNoCard && heldRank(p, e, 4) != kNoCard &&
+           heldRank(p, e, 1) >= kQueen && lacksMasterOutsideSuit(e, false);
+}
+// Our long suit after the opponents' queen lead in six notrump: seven between the hands with
+// dummy's five, the leader's king or ace on top, an opponent shown out, partner void, the
+// dealt A-K-Q with the jack still out, and the top and three low cards gone.
+bool longSuitAfterQueenLead(Suit cl, Seat s, Seat p) {
+    return inSuitRange(cl) && opponentShowedOutOf(cl) && lengthWithDummyOf(cl) == 7 &&
+           heldRank(s, cl, 1) >= kKing && dummyOriginalLengthOf(cl) == 5 &&
+           playedRank(cl, 3) <= kNine && playedRank(cl, 7) != kNoCard &&
+           playedRank(cl, 1) >= kKing && ourSideDealtTopHonours(cl, false) &&
+           !isRankAccountedForIn(cl, kJack) && heldRank(p, cl, 1) == kNoCard;
 }
 
 }  // namespace
@@ -48,8 +88,63 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
     const Suit w = lastTrickSuit;
     if (decided || !inSeatRange(s) || !inSuitRange(w)) return false;
 
-    // 48-50 (the opponents' low lead, partner's ace with the king out, partner's singleton with
-    // an entry) wait for their finders.
+    const Suit led = g.ledCardSuit;
+    const Rank ledRank = g.ledCardRank;
+    // 48. The opponents led a low card into a short suit of ours beside our solid long suit.
+    if (g.callLevel <= '5' && inSuitRange(led) && !chosenSuitMasterAfterEightPlayed() &&
+        ledRank >= kSix && ledRank <= kNine && playedRank(led, 2) <= kNine &&
+        playedRank(led, 4) != kNoCard && seatSuitLength(led) <= 5 &&
+        findLongSuitWithTenAccounted() && !partnerOtherLongSuitReady()) {
+        const Suit c = g.chosenSuit;
+        // 48a. First trick, the leader's king over partner's small cards: the card choice
+        // leads the long suit.
+        if (tricks == 1 && untouched(c) && workHandRank(led, 1) == kKing &&
+            workHandRank(led, 2) >= kJack && heldRank(p, led, 1) <= kNine &&
+            workHandRank(c, 5) != kNoCard) {
+            chooseDeclarerSideCard(decided);
+            return true;
+        }
+        // 48b. Trick two, the long suit started and partner's king over the leader's small
+        // cards: nothing more here.
+        if (tricks == 2 && playedRank(c, 4) != kNoCard && heldRank(p, led, 1) == kKing &&
+            heldRank(p, led, 2) <= kNine && heldRank(s, led, 1) <= kNine &&
+            workHandRank(c, 3) == kNoCard)
+            return true;
+    }
+    // 49. Partner's ace with the king out.
+    const PlanMemo& mb = g.planMemoB;
+    if (!chosenSuitMasterAfterEightPlayed() && findSuitPartnerAceKingOut() &&
+        (g.callLevel != '3' || !lastOpponentBidByRho() || theirSeatMark() != ' ') &&
+        !partnerOtherLongSuitReady()) {
+        const Suit c = g.chosenSuit;
+        g.chosenSuitMemo = c;
+        g.curSuit = c;
+        // 49a. The leader's jack or better alone or over small cards, safe to run: the top.
+        if (heldRank(s, c, 1) >= kJack &&
+            (heldRank(s, c, 2) <= kTen || holdingLength(s, c) == 1) && nextCardIsSafe()) {
+            card_action::commitSuit(c, decided);
+            return false;
+        }
+        // 49b. The leader's own open memo plan in the suit with the ten or better: the top.
+        if (c == mb.suit && mb.seat == s && mb.flag != 0 && heldRank(s, c, 1) >= kTen) {
+            card_action::commitSuit(c, decided);
+            return false;
+        }
+        // 49c. Small cards under our top cards that do not all win: the master of the suit
+        // partner is void in.
+        if (heldRank(p, c, 2) != kNoCard && heldRank(s, c, 1) <= kNine &&
+            ourSideHoldsTopCards(false) && !ourSideWinnersAfterPlay() &&
+            findVoidSuitMasterBesideChosen()) {
+            card_action::commitSuit(g.chosenSuit, decided);
+            return false;
+        }
+        // 49d. Low towards partner's ace.
+        return !card_action::lowestOfChosen(c, decided);
+    }
+    // 50. Partner's singleton with an entry in the leader's hand: low.
+    if (g.callLevel <= '5' && findPartnerSingletonWithSeatEntry() &&
+        card_action::lowestOfChosen(decided))
+        return false;
     // 51. The leader's own plan, jack and more under partner's ace or king, the queen not
     // seen: the top of the plan suit.
     const Suit plan = g.planSuit;
@@ -70,7 +165,6 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
         return false;
     }
     // 53. The leader's noted suit won the trick, ours at the top and tens to spare: continue it.
-    const PlanMemo& mb = g.planMemoB;
     if (tricks <= 4 && inSuitRange(w) && w == mb.suit && mb.seat == s && mb.flag != 0 &&
         ourSideHoldsTopCards(false) && heldRank(p, w, 2) >= kTen && playedRank(w, 2) >= kTen &&
         card_action::playInCurrent(decided))
@@ -83,9 +177,58 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
         g.chosenSuitMemo = g.chosenSuit;
         return false;
     }
-    // 55 (the second card to dummy's entry), 56-58 (three aces at trick two), 59 (two memo
-    // plans) and 60 (entries and half-played suits, with its closing top card) wait for their
-    // finders.
+    // 55. Declarer void in dummy's long suit: the second card of a three-card suit.
+    if (declarer && planSecondCardBesideDummysSuit()) {
+        decided = 1;
+        return false;
+    }
+    // 56. Three aces at trick two, a long untouched suit beside the leader's memo plan in W:
+    // switch the plan to a suit to cash and let the card choice lead.
+    if (tricks == 2 && aceCount() == 3 && pickSuitBothThreePlus()) {
+        const Suit c = g.chosenSuit;
+        if (c != g.curSuit && untouched(c) && c != led && seatSuitLength(c) >= 8 &&
+            !ourSideDealtTopHonours(c, true) && w == mb.suit && mb.seat == s && mb.flag != 0 &&
+            seatSuitLength(w) <= 4 && findSuitToCashOrEstablish(true) &&
+            ourSideDealtTopHonours(g.chosenSuit, false)) {
+            g.chosenSuitMemo = g.chosenSuit;
+            chooseDeclarerSideCard(decided);
+            return true;
+        }
+    }
+    // 57. Early, three aces and the opponents' suit short with us, the leader's memo plan open:
+    // low in a suit to cash or establish.
+    if (tricks <= 2 && inSuitRange(led) && lengthWithDummyOf(led) <= 4 && aceCount() == 3 &&
+        inSuitRange(mb.suit) && mb.seat == s && mb.flag == 0 && pickSuitBothThreePlus() &&
+        g.chosenSuit != g.curSuit && workHandRank(g.chosenSuit, 3) != kNoCard &&
+        findSuitToCashOrEstablish(false) && card_action::lowestOfChosen(decided))
+        return false;
+    // 58. Early with three aces: low in a suit both hands hold three of, and plan it.
+    if (tricks <= 2 && g.callLevel <= '5' && aceCount() == 3 && pickSuitBothThreePlus() &&
+        g.chosenSuit != g.curSuit && workHandRank(g.chosenSuit, 3) != kNoCard &&
+        card_action::lowestOfChosen(decided)) {
+        noteSuit(g.chosenSuit);
+        card_action::notePlan(g.chosenSuit, s, 1);
+        return false;
+    }
+    // 59. Two memo plans for different seats: low in the reminded suit that still runs.
+    const PlanMemo& ma = g.planMemoA;
+    if (inSuitRange(ma.suit) && inSuitRange(mb.suit) && ma.suit != mb.suit &&
+        ma.seat != mb.seat && chooseSuitFromPlanMemo() && card_action::lowestOfChosen(decided))
+        return false;
+    // 60. Low level and safe, a side singleton beside our top cards: partner's A-K fifth
+    // opposite the ten doubleton from the top. Else a half-played suit to establish: its top.
+    if (g.callLevel <= '3' && !opponentsWouldSetWith(1, false) &&
+        findSingletonSideSuit(true) != 0 &&
+        (ourSideHoldsTopCards(true) ||
+         (partnerHasSingletonSideSuit() && ourSideHoldsTopCards(true))) &&
+        planTenDoubletonOppositeAceKing()) {
+        commitPlayDecision(decided);
+        return false;
+    }
+    if (findTenDoubletonAfterHonours()) {
+        commitPlayDecision(decided);
+        return false;
+    }
     // 61. A six-card suit missing the jack, partner short with the nine, an entry elsewhere: low.
     if (findStatSuitMissingRank(kJack)) {
         const Suit c = g.chosenSuit;
@@ -108,7 +251,45 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
         noteSuit(g.chosenSuit);
         return true;
     }
-    // 63 (the North plan for partner's long suit) is not built yet.
+    if (g.playMemoSuitC > 0) {
+        // 63a. Partner's long suit missing the jack with the nine fourth, the leader short and
+        // low: low in a suit to cash, and plan partner's long suit for a low lead.
+        if (findStatSuitMissingRank(kJack)) {
+            const Suit c = g.chosenSuit;
+            if (holdingLength(s, c) <= 3 && heldRank(s, c, 2) <= kEight &&
+                heldRank(p, c, 5) != kNoCard && heldRank(p, c, 4) == kNine &&
+                findSuitToCashOrEstablish(true)) {
+                if (findStatSuitMissingRank(kJack)) card_action::lowestOfChosen(decided);
+                const Suit planned = g.chosenSuit;
+                NorthPlanRecord& nr = g.northPlanRecord;
+                nr.suit = planned;
+                nr.seat = p;
+                nr.firstMark = 'H';
+                nr.count = 1;
+                nr.secondMark = 'L';
+                noteSuit(planned);
+                g.playMemoI = planned;
+                return true;
+            }
+        }
+        // 63b. That plan running in W, partner short and low, four of it played: the second
+        // card.
+        const NorthPlanRecord& nr = g.northPlanRecord;
+        if (w == nr.suit && nr.seat == s && nr.count == 1 && nr.secondMark == 'L' &&
+            nr.firstMark == 'H' && findStatSuitMissingRank(kJack) &&
+            g.suitChoiceFlags[1] != 0) {
+            const Suit c = g.chosenSuit;
+            if (g.playMemoI == c && c == g.chosenSuitMemo && c == w && holdingLength(p, w) <= 2 &&
+                heldRank(p, w, 2) <= kEight && workHandRank(w, 5) != kNoCard &&
+                workHandRank(w, 4) == kNine && ourSideHoldsTopCards(true) &&
+                playedRank(c, 2) <= kEight && playedRank(c, 4) != kNoCard &&
+                playedRank(c, 5) == kNoCard && heldRank(s, c, 2) != kNoCard) {
+                g.chosenCardIndex = 2;
+                decided = 1;
+                return false;
+            }
+        }
+    }
     // 64. A suit missing the queen, a top honour gone, partner's ace or king guarded: low.
     if (findStatSuitMissingRank(kQueen)) {
         const Suit c = g.chosenSuit;
@@ -133,7 +314,64 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
             return true;
         }
     }
-    // 66-67 (early leads by the opponents' low card and by our long suits) are not built yet.
+    if (tricks <= 4) {
+        // 66a. The right-hand opponent's low lead, the leader short in it: low in the split
+        // ace-king long suit.
+        if (inSuitRange(led) && ledRank <= kSix && g.leaderLetter == rhoSeatLetter() &&
+            playedRank(led, 4) != kNoCard && playedRank(led, 5) == kNoCard &&
+            holdingLength(s, led) <= 1 && heldRank(s, led, 1) <= kTen &&
+            heldRank(p, led, 2) != kNoCard && !holdsMasterInSuit(led) &&
+            currentSideLastSuit() == led && findSplitAceKingLongSuitWithoutQueen() &&
+            card_action::lowestOfChosen(decided)) {
+            g.playMemoI = g.chosenSuit;
+            g.playRuleFlagF = 1;
+            return true;
+        }
+        // 66b-c. At three notrump, the counted long suit headed by our master beside the
+        // leader's open memo plan in W: note it and let the card choice lead.
+        if (g.playMemoSuitC == 1 && g.callLevel == '3') {
+            const Suit e = handPlayEvaluation(true);
+            const Suit longest = g.countedLongestSuit;
+            const bool memoOpenInW = mb.seat == s && mb.flag == 0 && mb.suit == w;
+            const bool defenderSuit =
+                !declarer && inSuitRange(e) && holdsMasterInSuit(e) && e == longest &&
+                playedRank(e, 1) >= kKing && playedRank(e, 5) == kNoCard &&
+                holdingLength(p, e) <= 1 && workHandRank(e, 6) != kNoCard &&
+                findSuitWithMasterForPlay(e) == w && memoOpenInW;
+            const bool declarerSuit =
+                declarer && inSuitRange(e) && e != w && holdsMasterInSuit(e) && e == longest &&
+                untouched(e) && heldRank(p, e, 5) != kNoCard && workHandRank(e, 3) == kNoCard &&
+                memoOpenInW && dummyHeldCountOfSuit(w) < handHeldCount(w);
+            if (defenderSuit || declarerSuit) {
+                noteSuit(e);
+                g.playFlagE = 1;
+                chooseDeclarerSideCard(decided);
+                return true;
+            }
+        }
+    }
+    // 67. The leader's open memo plan in W that partner follows: low in a suit to cash or
+    // establish, unless its honours call for rule 68 first.
+    if (mb.seat == s && mb.flag == 0 && mb.suit == w && holds(p, w) &&
+        findSuitToCashOrEstablish(false)) {
+        const Suit c = g.chosenSuit;
+        const Suit longest = g.countedLongestSuit;
+        const bool honourDoubleton = holdingLength(s, c) == 2 && heldRank(s, c, 1) >= kQueen &&
+                                     heldRank(p, c, 5) != kNoCard && untouched(c) &&
+                                     ourSideDealtTopHonours(c, false);
+        const bool declarerQueenThird = inSuitRange(longest) && declarer &&
+                                        workHandRank(longest, 3) == kQueen &&
+                                        isRankAccountedForIn(longest, kJack) &&
+                                        heldRank(p, longest, 5) != kNoCard;
+        if (!honourDoubleton && !declarerQueenThird) {
+            const bool honoursBothSides = heldRank(s, c, 3) != kNoCard &&
+                                          heldRank(s, c, 2) >= kQueen &&
+                                          heldRank(p, c, 1) >= kQueen && nextCardIsSafeInSuit(c);
+            if (!honoursBothSides && heldRank(s, w, 2) != kNoCard &&
+                card_action::lowestOfChosen(c, decided))
+                return false;
+        }
+    }
     // 68. Trick two, our long suit beside the leader's noted plan: the top of a short suit with
     // partner's queen third in a long holding, the jack out; noted.
     if (tricks == 2 && mb.seat == s && mb.flag != 0 && w != mb.suit && longestSuit() == w &&
@@ -165,7 +403,22 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
         card_action::commitSuit(plan, decided);
         return false;
     }
-    // 70b and 71 (the flat four-ace hand in three notrump) are not built yet.
+    // 70b. First trick at three notrump, declarer's flat four-ace hand holding W's master and
+    // a long suit with partner: the top of W.
+    if (g.playMemoSuitC > 0 && tricks == 1 && holdsMasterInSuit(w) && declarer &&
+        g.callLevel == '3' && flatFourAceHand() && flatHandLongSuit(handPlayEvaluation(true), s, p)) {
+        card_action::commitSuit(w, decided);
+        return false;
+    }
+    // 71. Trick two at three notrump, the same hand after the opponents' suit came back: note
+    // the long suit and let the card choice lead.
+    if (g.playMemoSuitC > 0 && tricks == 2 && inSuitRange(led) && led == g.trickHistory[2][4].suit &&
+        led == w && declarer && g.callLevel == '3' && flatFourAceHand() &&
+        flatHandLongSuit(handPlayEvaluation(true), s, p)) {
+        noteSuit(longest);
+        chooseDeclarerSideCard(decided);
+        return true;
+    }
     // 72. Six notrump, a suit we hold ace and king of but not the queen, nobody short: low to
     // partner.
     if (g.playMemoSuitC > 0 && g.callLevel == '6' && !opponentsWouldSetWith(1, false) &&
@@ -277,6 +530,30 @@ bool firstLeadDevelopmentRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
             return true;
         }
     }
-    // 83 and 84 (six notrump after a queen lead) are not built yet.
+    const Suit cl = g.countedLongestSuit;
+    // 83. Six notrump, a defender after the queen lead of the fit suit, our long suit set up
+    // below: low in the ace-third beside partner's queen third, planned.
+    if (g.playMemoSuitC == 0 && !declarer && g.callLevel == '6' && g.chosenSuitMemo == 0 &&
+        findFitSuitToContinue() && led == g.chosenSuit && ledRank == kQueen &&
+        longSuitAfterQueenLead(cl, s, p) && g.establishSuit == 0 &&
+        pickShortSuitWithTwoHonours(7) && workHandRank(g.chosenSuit, 1) == kAce &&
+        workHandRank(g.chosenSuit, 3) != kNoCard && workHandRank(g.chosenSuit, 4) == kNoCard &&
+        findOtherSuitWithThreeHonours() && workHandRank(g.chosenSuit, 1) == kAce &&
+        heldRank(p, g.chosenSuit, 1) >= kQueen && holdingLength(p, g.chosenSuit) == 3 &&
+        card_action::lowestOfChosen(decided)) {
+        setLeadCardAndPlanForChosenSuit();
+        decided = 1;
+        return false;
+    }
+    // 84. The same with the noted suit played out by both of us and the fit suit the one to
+    // establish: low in it, the note cleared.
+    const Suit m = g.chosenSuitMemo;
+    if (g.playMemoSuitC == 0 && !declarer && g.callLevel == '6' && inSuitRange(m) &&
+        !holds(s, m) && !holds(p, m) && findFitSuitToContinue() && ourSideHoldsTopCards(true) &&
+        led == g.chosenSuit && ledRank == kQueen && longSuitAfterQueenLead(cl, s, p) &&
+        g.establishSuit == g.chosenSuit && card_action::lowestOfChosen(decided)) {
+        g.chosenSuitMemo = 0;
+        return true;
+    }
     return false;
 }

@@ -15,6 +15,7 @@
 #include "engine/play/card_choice/side_signal_marks.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/notrump/first_lead_development_rules.h"
+#include "engine/play/notrump/first_lead_honour_structure_rules.h"
 #include "engine/play/notrump/first_lead_plan_rules.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/support/card_accounting.h"
@@ -294,8 +295,12 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
     if (continueLastTrickSuit(t, decided) || decided) return;
     cashSureTricks(t, decided);
     if (decided) return;
-    // Contract-making and planned suits, then entries and suit development unless a planned-suit
-    // rule passed them over.
+    // Contract-making and planned suits, then entries, suit development and the honour-structure
+    // suit unless an earlier rule passed them over.
     if (firstLeadPlanRules(t.w, t.tricks, t.declarer, decided) || decided) return;
-    firstLeadDevelopmentRules(t.w, t.tricks, t.declarer, decided);
+    if (firstLeadDevelopmentRules(t.w, t.tricks, t.declarer, decided) || decided) return;
+    if (firstLeadHonourStructureRules(t.w, t.tricks, t.declarer, decided) || decided) return;
+    // None of them decided or passed the choice on: the top of the chosen suit as it stands,
+    // when the leader holds it.
+    card_action::playTop(g.chosenSuit, decided);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/root_suit_pickers.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/support/card_accounting.h"
@@ -19,20 +20,13 @@
 
 namespace {
 
-Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
+using declarer_reads::dealt;
+using declarer_reads::nonePlayed;
+using declarer_reads::own;
+using declarer_reads::partners;
+
 constexpr Rank kSix = 5;
 
-Rank dealt(Suit suit, int slot) {
-    return workHandRank(suit, slot);
-}
-bool untouched(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
-}
 // Exactly two cards in the seat's (or partner's) holding.
 bool doubleton(Rank second, Rank third) {
     return second != kNoCard && third == kNoCard;
@@ -53,14 +47,14 @@ void recordSingletonAcePlan(Suit single, Suit aceQueen, Seat planned) {
 
 bool findKingSecondSuitFacingLongPartner() {
     return pickFirstSuitDirect([](Suit u) {
-        return isSideSuit(u) && untouched(u) && own(u, 2) == kKing && own(u, 3) != kNoCard &&
+        return isSideSuit(u) && nonePlayed(u) && own(u, 2) == kKing && own(u, 3) != kNoCard &&
                own(u, 3) <= kJack && partners(u, 1) <= kTen && partners(u, 5) != kNoCard;
     });
 }
 
 bool findSuitMissingAceKing() {
     return pickFirstSuitDirect([](Suit u) {
-        return isSideSuit(u) && untouched(u) && !isRankAccountedForIn(u, kAce) &&
+        return isSideSuit(u) && nonePlayed(u) && !isRankAccountedForIn(u, kAce) &&
                !isRankAccountedForIn(u, kKing) && isRankAccountedForIn(u, kQueen) &&
                isRankAccountedForIn(u, kJack) && isRankAccountedForIn(u, kTen) &&
                isRankAccountedForIn(u, kNine) && (dealt(u, 4) >= kSix || partners(u, 4) >= kSix);
@@ -110,7 +104,7 @@ bool planSingletonAceAndAceQueenSuit() {
         // Partner's singleton ace beside its A-Q-x, the dealt hand long in the ace's suit.
         for (Suit i = kSpades; i <= kDiamonds; ++i) {
             if (!isSideSuit(i) || partners(i, 1) != kAce || partners(i, 2) != kNoCard ||
-                !untouched(i) || dealt(i, 6) == kNoCard || dealt(i, 1) < kQueen) {
+                !nonePlayed(i) || dealt(i, 6) == kNoCard || dealt(i, 1) < kQueen) {
                 continue;
             }
             for (Suit j = kSpades; j <= kDiamonds; ++j) {
@@ -128,13 +122,13 @@ bool planSingletonAceAndAceQueenSuit() {
     if (!rhoVoidInTrumps()) return false;
     // The seat's singleton ace beside its A-Q-x, partner long in the ace's suit.
     for (Suit i = kSpades; i <= kDiamonds; ++i) {
-        if (!isSideSuit(i) || own(i, 1) != kAce || own(i, 2) != kNoCard || !untouched(i) ||
+        if (!isSideSuit(i) || own(i, 1) != kAce || own(i, 2) != kNoCard || !nonePlayed(i) ||
             partners(i, 6) == kNoCard || partners(i, 1) < kQueen) {
             continue;
         }
         for (Suit j = kSpades; j <= kDiamonds; ++j) {
             if (j != i && isSideSuit(j) && own(j, 1) == kAce && own(j, 2) == kQueen &&
-                own(j, 3) != kNoCard && own(j, 4) == kNoCard && untouched(j) &&
+                own(j, 3) != kNoCard && own(j, 4) == kNoCard && nonePlayed(j) &&
                 partners(j, 3) == kNoCard && partners(j, 1) != kNoCard && partners(j, 1) <= kTen) {
                 recordSingletonAcePlan(i, j, g.curSeat);
                 planned = true;
@@ -186,7 +180,7 @@ bool firstTrickSingletonPlan() {
     AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;
     if (completedTrickCount() != 1 || g.callLevel > '5' || g.trumpFitLength != 8 ||
-        isRankAccountedForInChosen(kAce) || !inSuitRange(trumps) || !untouched(trumps)) {
+        isRankAccountedForInChosen(kAce) || !inSuitRange(trumps) || !nonePlayed(trumps)) {
         return false;
     }
     if (!pickSideSuitSeatIsVoidIn() || !ourSideHoldsTopCards(true)) return false;

@@ -9,6 +9,7 @@
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/types.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/support/holding_reads.h"
 
 namespace planned_suit {
@@ -28,24 +29,16 @@ struct PlanState {
     CallChars ourBid{};               // our side's last bid: level, strain, bidder letter
 };
 
-// Holdings: the seat's, partner's, the played cards' and the dealt hand's k-th card of a suit.
-inline Rank own(Suit suit, int slot) {
-    return seatRankIn(suit, slot);
-}
-inline Rank partners(Suit suit, int slot) {
-    return partnerRankIn(suit, slot);
-}
-inline Rank played(Suit suit, int slot) {
-    return playedRank(suit, slot);
-}
-inline Rank dealt(Suit suit, int slot) {
-    return workHandRank(suit, slot);
-}
+// Holdings: the seat's, partner's, the played cards' and the dealt hand's k-th card of a suit;
+// the chosen suit.
+using declarer_reads::chosen;
+using declarer_reads::dealt;
+using declarer_reads::own;
+using declarer_reads::partners;
+using declarer_reads::played;
+
 inline Suit current() {
     return sharedGlobal().curSuit;
-}
-inline Suit chosen() {
-    return sharedGlobal().chosenSuit;
 }
 inline bool flagE() {
     return sharedGlobal().playRuleFlagE != 0;

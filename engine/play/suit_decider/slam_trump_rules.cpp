@@ -7,6 +7,7 @@
 #include "engine/core/hand_shape.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
+#include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -609,6 +610,26 @@ AfterW stepW(const DeciderEntry& e, Flag& decided) {
         if (inSuitRange(c) && cardsHeld(e.seat, c) >= 2 && seatHoldsMasterOf(c) &&
             leadLowIn(c, decided)) {
             return AfterW::StepT;
+        }
+    }
+    // w6.6 A part score on eight safe trumps, the left-hand opponent's suit one we fit with
+    // partner's king second: lead low in it towards the king, planned from the seat.
+    if (e.declarerOnPlay && s(sc, 1) != kNoCard && e.opponentsHoldTrumps && e.oursLonger &&
+        lowestCardOverDummyTop(true) && !chosenCardTouchesPartner() &&
+        !seatSequenceMeetsPartnerTop() && !isEquivalentDown(s(sc, 1), p(sc, 1), sc) &&
+        e.level <= '3' && g.playMemoSuitC > 1 && g.trumpSafetyFlag && e.trumpFit == 8 &&
+        pickSideSuitSeatIsVoidIn() && findFitSuitToContinue()) {
+        const Suit c = g.chosenSuit;
+        const bool theirSuit =
+            strainIndex(theirLastBid(2)) == c ||
+            (strainIndex(theirSavedCallA(2)) == c && theirSavedCallA(3) == lhoSeatLetter());
+        if (inSuitRange(c) && out(c, 1) == kNoCard && !isRankAccountedForIn(c, kQueen) &&
+            acting(c, 2) != kNoCard && p(c, 2) == kKing &&
+            inSuitRange(findSuitWithMasterForPlay(c)) && lastOpponentBidByLho() && theirSuit &&
+            leadLowIn(c, decided)) {
+            g.planSuit = c;
+            g.planSeat = e.seat;
+            g.planFlag = 0;
         }
     }
     return AfterW::StepX;

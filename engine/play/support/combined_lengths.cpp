@@ -65,7 +65,7 @@ void computeCombinedSuitLengths() {
     AGlobal& g = sharedGlobal();
     // With dummy's own hand under evaluation, its partner's hand is declarer's: dummy's dealt
     // lengths would otherwise be counted twice.
-    const Seat dummy = dummySeat();
+    const Seat dummy = seatNumber(g.dummyLetter);
     const bool dummyEvaluated = inSeatRange(dummy) && g.workHandSeat == dummy;
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         const std::int32_t other = dummyEvaluated ? dealtLengthOf(partnerOf(dummy), suit)

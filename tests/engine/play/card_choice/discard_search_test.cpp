@@ -85,22 +85,25 @@ class DeclarerPlannedSuitDiscardTest : public SupportPositionTest {};
 // South declares four spades and discards on West's diamond lead. Clubs are the side's planned
 // suit and South's trumps (A-Q over dummy's J-x-x) keep partner from running spades, so the
 // discard comes from the suit partner is void in: the low heart under South's king, whose
-// ace is still out. With partner holding hearts there is no such suit and the heart stays.
+// ace is still out. With partner holding hearts there is no such suit and the heart stays,
+// unless partner holds the king second there over South's low three: then the low heart.
 TEST_F(DeclarerPlannedSuitDiscardTest, TheLowCardOfTheSuitPartnerIsVoidIn) {
     const struct {
         const char* name;
-        std::string_view northHearts;
+        std::string_view southHearts, northHearts;
         bool lowHeart;
     } cases[] = {
-        {"partner void in hearts", "", true},
-        {"partner holds hearts", "982", false},
+        {"partner void in hearts", "K73", "", true},
+        {"partner holds hearts", "K73", "982", false},
+        {"partner's king second", "973", "AK2", true},
+        {"partner's ace-queen", "973", "AQ2", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         contract(kSouth, kSpades, '4');
         setHolding(kSouth, kSpades, "AQ4");
-        setHolding(kSouth, kHearts, "K73");
+        setHolding(kSouth, kHearts, c.southHearts);
         setHolding(kSouth, kClubs, "J52");
         setHolding(kNorth, kSpades, "J32");
         setHolding(kNorth, kHearts, c.northHearts);
@@ -117,6 +120,52 @@ TEST_F(DeclarerPlannedSuitDiscardTest, TheLowCardOfTheSuitPartnerIsVoidIn) {
         start.entrySuit = kDiamonds;
         const bool found = searchAndVetDiscard(start);
         EXPECT_EQ(found && g.chosenSuit == kHearts && g.chosenCardIndex == 3, c.lowHeart);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// As above, trumps all drawn, partner holding every suit and South's hearts low: when an
+// opponent has shown out of hearts, the planned club is given up for a second search, which
+// may now look at hearts, and the lower heart is thrown. Without the show-out the club stays.
+TEST_F(DeclarerPlannedSuitDiscardTest, AnOpponentsVoidSuitIsSearchedAfterAll) {
+    const struct {
+        const char* name;
+        bool westOutOfHearts;
+        Suit suit;
+    } cases[] = {
+        {"west out of hearts", true, kHearts},
+        {"no one out of hearts", false, kClubs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setHolding(kSouth, kSpades, "AQ4");
+        setHolding(kSouth, kHearts, "972");
+        setHolding(kSouth, kClubs, "J53");
+        setHolding(kNorth, kSpades, "J32");
+        setHolding(kNorth, kHearts, "AQ8");
+        setHolding(kNorth, kClubs, "AKQ");
+        setHolding(kNorth, kDiamonds, "8643");
+        setPlayed(kSpades, "KT98765");
+        g.ewTrumpsPlayed = 7;  // the opponents' trumps all drawn
+        g.solidSuitRunNsBySuit[kClubs].flag = 1;
+        if (c.westOutOfHearts) g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = 1;
+        g.tricksPlayed = 1;
+        g.currentTrick[1] = TheDeckRec{4, kDiamonds, 0, kWest};  // the five
+        g.trickWinningCard = g.currentTrick[1];
+        g.trickPosition = 2;
+        countHands();
+
+        DiscardSearchStart start;
+        start.entrySuit = kDiamonds;
+        const bool found = searchAndVetDiscard(start);
+        EXPECT_TRUE(found);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 3);
     }
 }
 

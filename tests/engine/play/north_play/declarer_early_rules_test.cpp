@@ -216,7 +216,8 @@ TEST_F(DeclarerEarlyRulesTest, PartnersLongSuitRunningWithOneTrumpHonourOutDraws
     // Four hearts with eight trumps, a diamond won last: North, with hearts and diamonds only,
     // holds A-K-Q-J-x of diamonds that run, the trump ace is the one honour out and two tricks
     // would set the contract. South's king above North's queen draws trumps from the top. With
-    // the diamond ace out partner's suit does not run and the rule does not apply.
+    // the diamond ace out partner's suit does not run and the rule does not apply; partner's
+    // suit stays the chosen suit for the fallback rules.
     struct Row {
         const char* what;
         std::string_view northDiamonds;
@@ -240,9 +241,15 @@ TEST_F(DeclarerEarlyRulesTest, PartnersLongSuitRunningWithOneTrumpHonourOutDraws
         setHolding(kNorth, kDiamonds, row.northDiamonds);
         setHolding(kNorth, kSpades, "");
         setHolding(kNorth, kClubs, "");
+        g.chosenSuit = kSpades;
         const Exits x = run();
         EXPECT_EQ(x.decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 1,
                   row.drawsWithKing);
+        if (!row.drawsWithKing) {
+            EXPECT_EQ(x.decided, 0);
+            EXPECT_EQ(x.fallback, 1);
+            EXPECT_EQ(g.chosenSuit, kDiamonds);
+        }
     }
 }
 

@@ -226,4 +226,35 @@ TEST_F(FirstLeadDevelopmentRulesTest, DeclarersLowSingletonGoesOverToPartnersHon
     }
 }
 
+// North's bare heart ace opposite South's K-Q-2, the spade ace-king an entry to South.
+constexpr std::string_view kPartnerSingletonAce =
+    "N:432.A.5432.J9876 QJT9.JT98.QJ7.QT AK5.KQ2.AK6.AK54 876.76543.T98.32";
+
+TEST_F(FirstLeadDevelopmentRulesTest, LowToPartnersSingletonWithAnEntryBack) {
+    // Below slam: the heart two to North's ace, South's entries to come back to the hearts.
+    startWith(kPartnerSingletonAce, '3', "D2");
+    Flag decided = 0;
+    EXPECT_FALSE(firstLeadDevelopmentRules(kDiamonds, 1, true, decided));
+    ASSERT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(chosenRank(), kTwo);
+}
+
+// South holds three aces and K-4-3-2 of clubs opposite North's Q-J-7-6-5.
+constexpr std::string_view kThreeAces =
+    "N:Q52.K43.32.QJ765 KJ9.QJT9.KQJ.AT9 A43.A52.A76.K432 T876.876.T9854.8";
+
+TEST_F(FirstLeadDevelopmentRulesTest, ThreeAcesEarlyStartASuitBothHandsHoldThreeOf) {
+    // By the second trick: the club two, the clubs planned for South. Later: not this rule.
+    for (const int tricks : {2, 3}) {
+        SCOPED_TRACE(testing::Message() << "tricks " << tricks);
+        startWith(kThreeAces, '3', "D2");
+        Flag decided = 0;
+        firstLeadDevelopmentRules(kDiamonds, tricks, true, decided);
+        const bool planned = decided != 0 && g.chosenSuit == kClubs && chosenRank() == kTwo &&
+                             g.planSuit == kClubs && g.planSeat == kSouth;
+        EXPECT_EQ(planned, tricks == 2);
+    }
+}
+
 }  // namespace

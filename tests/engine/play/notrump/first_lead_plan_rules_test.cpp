@@ -90,3 +90,54 @@ TEST_F(FirstLeadPlanRulesTest, TheNotedPlanSuitIsLedFromItsMaster) {
 }
 
 }  // namespace
+
+// South declares one notrump with the black masters; the hearts differ. West leads a diamond to
+// South's ace.
+class FirstLeadPlanHeartsTest : public NotrumpLeadFixture {
+protected:
+    void start(std::string_view pbn) {
+        ASSERT_TRUE(dealFromPbn(pbn));
+        startPlayForTest(kSouth, kNoSuit, '1');
+        countDummyHand(true);
+        ASSERT_TRUE(playTrick({"DT", "D4", "DJ", "DA"}));
+        g.curSuit = g.lastTrickWinner.suit;
+        g.savedLeadSeat = kSouth;
+        playAsSeat(kSouth);
+        loadHandForEvaluation();
+        countDealtSuitLengths();
+        recountActingHand();
+        refreshDummySuitCounts();
+        // The pair's combined lengths as dealt.
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+            int n = 0;
+            for (Seat seat : {kSouth, kNorth}) {
+                for (int slot = 1; slot <= 13; ++slot)
+                    n += g.dealtHands[seat][slot].suit == suit ? 1 : 0;
+            }
+            g.ourSuitLengths[suit] = n;
+        }
+    }
+};
+
+TEST_F(FirstLeadPlanHeartsTest, PartnersAceInALongSuitMissingKingAndQueen) {
+    // North's A-10-9 fifth opposite South's jack third, king and queen out: hearts are planned
+    // and led from the top.
+    start("N:432.AT987.54.876 JT98.KQ5.KQJ.J54 AKQ.J32.A32.AKQ2 765.64.T9876.T93");
+    Flag decided = 0;
+    EXPECT_TRUE(firstLeadPlanRules(kDiamonds, 5, true, decided));
+    EXPECT_NE(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.planSuit, kHearts);
+    EXPECT_EQ(chosenRank(), kJack);
+}
+
+TEST_F(FirstLeadPlanHeartsTest, ASolidSuitWithAnEntryIsLedFromTheTop) {
+    // South's Q-10 third opposite A-K-9 fifth, the jack out, the spade ace an entry: the queen.
+    start("N:432.AK987.54.876 JT98.J65.KQJ.J54 AKQ.QT2.A32.AKQ2 765.43.T9876.T93");
+    Flag decided = 0;
+    firstLeadPlanRules(kDiamonds, 5, true, decided);
+    EXPECT_NE(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(chosenRank(), kQueen);
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+}

@@ -738,19 +738,26 @@ TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTheSeatWithTheMasterSets
     // The left-hand opponent is out of trumps and the seat holds the master trump: the suit
     // to set up (spades, every outstanding card ours) is played from its low card. In a slam,
     // the seat's singleton trump ace is cashed first while a side master waits. Without the
-    // master trump nothing is decided here.
+    // master trump nothing is decided here. With trumps planned the trump plan chooses the
+    // card instead. In a slam with partner out of trumps, the seat's top trump from equals is
+    // played with two out, trumps planned; while partner keeps a trump the low spade stands.
     struct Row {
         const char* what;
         char level;
-        std::string_view southHearts, northHearts, eastHearts;
+        std::string_view southHearts, northHearts, played, eastHearts;
+        Suit plannedIn;
         Flag decided;
         Suit suit;
         int card;
+        Suit plannedB;
     };
     const Row rows[] = {
-        {"the low spade", '4', "AK65", "T43", "QJ", 1, kSpades, 4},
-        {"no master trump", '4', "QJ65", "T43", "AK", 0, kNoSuit, 0},
-        {"slam, the bare trump ace", '6', "A", "T543", "KQJ6", 1, kHearts, 1},
+        {"the low spade", '4', "AK65", "T43", "9872", "QJ", 0, 1, kSpades, 4, 0},
+        {"trumps planned", '4', "AK65", "T43", "9872", "QJ", kHearts, 1, kHearts, 2, kHearts},
+        {"no master trump", '4', "QJ65", "T43", "9872", "AK", 0, 0, kNoSuit, 0, 0},
+        {"slam, the bare trump ace", '6', "A", "T543", "9872", "KQJ6", 0, 1, kHearts, 1, 0},
+        {"slam, top trumps equal", '6', "AK65", "", "T987432", "QJ", 0, 1, kHearts, 1, kHearts},
+        {"slam, partner with a trump", '6', "AK65", "T", "987432", "QJ", 0, 1, kSpades, 4, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -760,9 +767,9 @@ TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTheSeatWithTheMasterSets
         g.levelAdvanced = 1;
         g.tricksPlayed = 4;
         g.trumpSafetyFlag = 1;
-        g.plannedSuitB = 0;
+        g.plannedSuitB = row.plannedIn;
         g.countedLongestSuit = kNoSuit;
-        trumps(row.southHearts, row.northHearts, "9872", row.eastHearts, "");
+        trumps(row.southHearts, row.northHearts, row.played, row.eastHearts, "");
         markVoidInTrumps(kWest);
         g.lastTrickWinner = {kNine, kHearts, 0, kSouth};
         sideSuits("AKQ5", "JT9", "K62", "Q84", "A7", "K83");
@@ -774,6 +781,7 @@ TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTheSeatWithTheMasterSets
         if (row.decided) {
             EXPECT_EQ(g.chosenSuit, row.suit);
             EXPECT_EQ(g.chosenCardIndex, row.card);
+            EXPECT_EQ(g.plannedSuitB, row.plannedB);
         }
     }
 }
@@ -915,6 +923,90 @@ TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishTheNineFourthUnderPartnersKingPlay
         suit_decider::runTrumpControlRules(e, decided);
         EXPECT_EQ(decided == 1 && g.chosenSuit == kHearts && g.chosenCardIndex == 2,
                   row.secondTrump);
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, TrumpsToEstablishThreeTopHonoursPartnerVoidInTheSuitJustWonRuffs) {
+    // Four hearts, trumps to establish and diamonds under way: South's A-J-x-x and North's
+    // K-Q-x, the four top trumps ours, and North void in spades, the suit just won, where
+    // South holds K-x-x under East's ace: South plays a spade for North to ruff. With North
+    // holding a spade the rule does not apply. With trumps remembered and both plan flags set,
+    // North two-suited in trumps and diamonds, the trump plan plays a trump first.
+    struct Row {
+        const char* what;
+        std::string_view northSpades, northClubs, northDiamonds;
+        Flag planFlags;
+        bool spade;
+    };
+    const Row rows[] = {
+        {"partner void in spades", "", "Q765", "Q6532", 0, true},
+        {"partner holds a spade", "4", "Q765", "Q6532", 0, false},
+        {"planned, partner two-suited", "", "", "QJT98765", 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        g.tricksPlayed = 2;
+        g.establishSuit = kHearts;
+        g.savedLeadSeat = kSouth;
+        g.countedLongestSuit = kNoSuit;
+        g.trumpSafetyFlag = 1;
+        trumps("AJ65", "KQ3", "42", "T98", "7");
+        g.lastTrickWinner = {kKing, kSpades, 0, kSouth};
+        sideSuits("K52", row.northSpades, "K43", row.northClubs, "K4", row.northDiamonds);
+        setHolding(kEast, kSpades, "AQJ");
+        markStarted(kDiamonds);
+        if (row.planFlags) {
+            g.chosenSuitMemo = kHearts;
+            g.suitChoiceFlags[1] = 1;
+            g.playRuleFlagB = 1;
+            g.playRuleFlagC = 1;
+        }
+        const suit_decider::DeciderEntry e = entry();
+        g.curSuit = kHearts;
+        Flag decided = 0;
+        suit_decider::runTrumpControlRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kSpades, row.spade);
+        // Trumps remembered with both plan flags: the trump plan plays first.
+        if (row.planFlags) {
+            EXPECT_TRUE(decided == 1 && g.chosenSuit == kHearts);
+        }
+    }
+}
+
+TEST_F(DeclarerSuitPlayTest, PartScoreAtTheAdvancedLevelOneTrumpOutPlaysTheSuitPartnerIsVoidIn) {
+    // Two hearts at the Advanced level, trumps to establish and safe, one trump out below
+    // both hands' top trumps, South without a singleton: North is void in clubs, where South
+    // holds K-x-x under the ace, and South plays its low club for the ruff (diamonds under
+    // way, so no earlier rule gives the ruff). With North holding a club there is no such suit.
+    struct Row {
+        const char* what;
+        std::string_view northClubs, northDiamonds;
+        bool club;
+    };
+    const Row rows[] = {
+        {"partner void in clubs", "", "J8765", true},
+        {"partner holds a club", "8", "J876", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '2');
+        g.levelAdvanced = 1;
+        g.tricksPlayed = 4;
+        g.establishSuit = kHearts;
+        g.playMemoSuitC = 1;
+        g.trumpSafetyFlag = 1;
+        g.planSuitCount = kNoSuit;
+        g.savedLeadSeat = kSouth;
+        trumps("KQJ5", "T94", "A7632", "8", "");
+        g.lastTrickWinner = {kAce, kSpades, 0, kSouth};
+        sideSuits("A52", "K64", "K43", row.northClubs, "Q32", row.northDiamonds);
+        markStarted(kDiamonds);
+        const suit_decider::DeciderEntry e = entry();
+        Flag decided = 0;
+        suit_decider::runTrumpControlRules(e, decided);
+        EXPECT_EQ(decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 3, row.club);
     }
 }
 

@@ -1,0 +1,205 @@
+#include <string>
+#include <vector>
+
+#include "engine/bidding/framework/stage_dispatch.h"
+#include "engine/bidding/opening/first_call.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+class ReentryAndLeadDoublesTest : public AuctionTest {
+protected:
+    void SetUp() override {
+        AuctionTest::SetUp();
+        advanced = 1;
+    }
+
+    // Deals `hand` to South (spades.hearts.diamonds.clubs), plays `auction` from `dealer` up
+    // to South, and lets South's first call choose. Returns South's call.
+    std::string southCalls(const std::string& hand, Seat dealer,
+                           std::initializer_list<std::string_view> auction) {
+        deal(hand, dealer, auction);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return g.auctionHistory.empty() ? std::string() : g.auctionHistory.back();
+    }
+
+    // The same through the first call directly, after `prepare` has set the re-entry marks.
+    template <typename Prepare>
+    std::string southFirstCall(const std::string& hand, Seat dealer,
+                               std::initializer_list<std::string_view> auction, Prepare prepare) {
+        deal(hand, dealer, auction);
+        prepare();
+        std::int32_t stopped = 0;
+        bidFirstCall(stopped);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return g.auctionHistory.empty() ? std::string() : g.auctionHistory.back();
+    }
+
+    Flag advanced = 1;
+
+private:
+    void deal(const std::string& hand, Seat dealer,
+              std::initializer_list<std::string_view> auction) {
+        newBoard(dealer, "S:" + hand + " - - -");
+        g.levelAdvanced = advanced;
+        g.levelIntermediate = advanced ? 0 : 1;
+        g.nsTwoWeakBid = 1;
+        g.nsT15To17 = 1;
+        g.nsStrongNtRange = "T15_17";
+        g.alertGambling3NT = 1;
+        calls(dealer, auction);
+        actAs(kSouth);
+    }
+};
+
+// The gambling 3NT: a solid seven-card minor and nothing outside, with weak twos at the
+// Advanced level.
+TEST_F(ReentryAndLeadDoublesTest, GamblingThreeNotrump) {
+    EXPECT_EQ(southCalls("432.32.2.AKQ5432", kSouth, {}), "3t") << history();
+    EXPECT_EQ(southCalls("432.32.2.AKQ5432", kNorth, {"P", "P"}), "3t") << history();
+    // A king outside: no gamble.
+    EXPECT_NE(southCalls("K32.32.2.AKQ5432", kSouth, {}), "3t") << history();
+    // At the Intermediate level the weak-two system does not gamble.
+    advanced = 0;
+    EXPECT_NE(southCalls("432.32.2.AKQ5432", kSouth, {}), "3t") << history();
+}
+
+// Their slam in a suit, sitting over the declarer's partner, with a void and an ace: the
+// lead-directing double.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirSlam) {
+    EXPECT_EQ(southCalls("54.A87654.98765.", kWest, {"1s", "P", "6s"}), "Db") << history();
+    EXPECT_NE(southCalls("54.K87654.98765.", kWest, {"1s", "P", "6s"}), "Db") << history();
+    EXPECT_NE(southCalls("54.A87654.9876.5", kWest, {"1s", "P", "6s"}), "Db") << history();
+}
+
+// Back in after our double, both opponents passed hands and our side's saved bid standing:
+// double their conventional two-level bid again.
+TEST_F(ReentryAndLeadDoublesTest, ReentryDoubleOfTheirBid) {
+    const auto reentry = [this](char savedStrain) {
+        return [this, savedStrain] {
+            actAs(kWest);
+            markPassedHand();
+            actAs(kEast);
+            markPassedHand();
+            g.auctionFlagD = 1;
+            copyBidFlagToOurSide();
+            actAs(kSouth);
+            g.stageRetryMark = 1;
+            g.nsSavedCallA[kCallLevel] = '1';
+            g.nsSavedCallA[kCallStrain] = savedStrain;
+            g.nsSavedCallA[kCallLetter] = 'N';
+        };
+    };
+    EXPECT_EQ(southFirstCall("9854.K93.Q82.742", kEast, {"P", "P", "P", "1d", "2c"}, reentry('d')),
+              "Db")
+        << history();
+    EXPECT_NE(
+        southFirstCall("9854.K93.Q82.742", kEast, {"P", "P", "P", "1d", "2c"}, reentry(kNoStrain)),
+        "Db")
+        << history();
+}
+
+// Their 3NT after their notrump opening, a five-card suit with the jack fourth: the double
+// asks for its lead.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirThreeNotrump) {
+    const auto recorded = [this](const char* south) {
+        newBoard(kEast, std::string("S:") + south + " - - -");
+        g.levelAdvanced = 1;
+        for (const auto& [seat, text] :
+             {std::pair{kEast, "1t"}, {kSouth, "P"}, {kWest, "3t"}, {kNorth, "P"}, {kEast, "P"}}) {
+            g.bidDecidedFlag = 1;
+            call(seat, text);
+            if (std::string(text) != "P") recordOurLastBid();
+        }
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return history();
+    };
+    EXPECT_EQ(recorded("AKQJ2.543.432.32"), "1t P 3t P P Db");
+    EXPECT_EQ(recorded("AKQT2.543.432.32"), "1t P 3t P P P");
+}
+
+// After their cue bid, five cards of its suit headed by the ace with the ten third: the
+// lead-directing double, the suit noted as their cue-bid suit.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirCueBid) {
+    // West, North and East hold the rest, East a strong hand for their slam auction.
+    const auto afterCue = [this](const char* south, const char* northClubs, Flag cueBid) {
+        newBoard(kEast, std::string("S:") + south + " T987.T98.JT98.87 654.765.765." + northClubs +
+                            " AKQJ.AKQJ.AKQ.KJ");
+        g.levelAdvanced = 1;
+        calls(kEast, {"1h", "P", "3h", "P", "4c"});
+        g.ewCueBidMade = cueBid;
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return history();
+    };
+    EXPECT_EQ(afterCue("32.432.432.AQT32", "9654", 1), "1h P 3h P 4c Db");
+    EXPECT_EQ(g.opponentsCueBidSuit, kClubs);
+    EXPECT_EQ(g.opponentsCueBidFlag, 1);
+    EXPECT_EQ(afterCue("32.432.432.AQ932", "T654", 1), "1h P 3h P 4c P");
+    EXPECT_EQ(afterCue("32.432.432.AQT32", "9654", 0), "1h P 3h P 4c P");
+}
+
+// Below the Advanced level, a hand without a six-card suit passes over their notrump.
+TEST_F(ReentryAndLeadDoublesTest, PassOverTheirNotrumpWithoutALongSuit) {
+    advanced = 0;
+    EXPECT_EQ(southCalls("AKJ54.K93.Q82.74", kEast, {"1t"}), "P") << history();
+    EXPECT_NE(southCalls("AKQ9854.K93.Q8.4", kEast, {"1t"}), "P") << history();
+}
+
+// Their five-level contract after their suit: the queen third of it doubles, but never a
+// contract already doubled.
+TEST_F(ReentryAndLeadDoublesTest, DoubleOfTheirFiveLevelContract) {
+    // The opponents' spades are their highest suit bid.
+    const auto theirSpades = [] {
+        actAs(kEast);
+        raiseOurHighestSuitBid(kSpadeLetter);
+        actAs(kSouth);
+    };
+    EXPECT_EQ(southFirstCall("AKQ.9532.8642.32", kEast, {"1s", "P", "3s", "P", "5s"}, theirSpades),
+              "Db")
+        << history();
+    EXPECT_NE(southFirstCall("AK2.9532.8642.32", kEast, {"1s", "P", "3s", "P", "5s"}, theirSpades),
+              "Db")
+        << history();
+    EXPECT_NE(southFirstCall("AKQ.9532.8642.32", kWest, {"1s", "P", "3s", "P", "5s", "X", "P"},
+                             theirSpades),
+              "Db")
+        << history();
+}
+
+// Back in after a double: 1NT with a weak flat hand, and the answer to partner's double.
+TEST_F(ReentryAndLeadDoublesTest, ReentryCalls) {
+    const auto reentry = [this](char charC, const char* saved) {
+        return [this, charC, saved] {
+            g.auctionFlagD = 1;
+            g.stageRetryMark = 1;
+            g.auctionCharC = charC;
+            g.auctionCharsA[1] = saved[0];
+            g.auctionCharsA[2] = saved[1];
+            g.auctionCharsA[3] = saved[2];
+        };
+    };
+    EXPECT_EQ(southFirstCall("AJ54.K93.Q82.742", kEast, {"1d"},
+                             [&] {
+                                 reentry('S', "0b ")();
+                                 g.auctionFlagA = 1;
+                             }),
+              "1t")
+        << history();
+    EXPECT_EQ(southFirstCall("AQJ5.K93.A82.742", kEast, {"1d"}, reentry(' ', "0b ")), "2s")
+        << history();
+    EXPECT_EQ(southFirstCall("AQJ5.K93.A82.742", kEast, {"1d"}, reentry('S', "1cN")), "2d")
+        << history();
+    // Over their notrump there is no suit to cue: the jump in the answer's suit.
+    EXPECT_EQ(southFirstCall("AQJ5.K93.A82.742", kEast, {"1t"}, reentry('S', "1cN")), "3s")
+        << history();
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include <string>
+#include <vector>
+
+#include "engine/bidding/framework/stage_dispatch.h"
+#include "engine/bidding/opening/first_call.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+class SlamAndMichaelsTest : public AuctionTest {
+protected:
+    // Deals `hand` to South (spades.hearts.diamonds.clubs), plays `auction` from `dealer` up
+    // to South, and lets South's first call choose. Returns South's call.
+    std::string southCalls(const std::string& hand, Seat dealer,
+                           std::initializer_list<std::string_view> auction, Flag michaels = 0) {
+        newBoard(dealer, "S:" + hand + " - - -");
+        g.levelAdvanced = 1;
+        g.nsTwoWeakBid = 1;
+        g.nsT15To17 = 1;
+        g.nsStrongNtRange = "T15_17";
+        g.nsMichaelsCueB = michaels;
+        calls(dealer, auction);
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        return g.auctionHistory.empty() ? std::string() : g.auctionHistory.back();
+    }
+};
+
+struct Case {
+    std::string why;
+    std::string hand;
+    std::string expected;
+};
+
+// The slam openings of the first seat: an eight-card suit or longer with its honours and the
+// aces, and suits headed by ace, king and queen.
+TEST_F(SlamAndMichaelsTest, SlamOpeningsInTheFirstSeat) {
+    const std::vector<Case> cases = {
+        {"eleven clubs headed by A-K with three aces: the grand slam", "A.A..AKT98765432", "7c"},
+        {"the same clubs with two aces: the small slam", "K.A..AKT98765432", "6c"},
+        {"twelve spades headed by the ace, the queen second: the small slam", "AQJT98765432.A..",
+         "6s"},
+        {"nine hearts A-K-Q-J and solid clubs, one loser: the small slam", ".AKQJ65432.2.AKQ",
+         "6h"},
+        {"four suits headed by ace, king and queen: 7NT", "AKQ2.AKQ.AKQ.AKQ", "7t"},
+        {"three solid suits, every ace and king, 34 points: 6NT", "AKQ.AKQ2.AK3.AKQ", "6t"},
+        {"three solid suits, seven spades and a void: seven spades", "AKQJ432.AKQ..AKQ", "7s"},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(southCalls(c.hand, kSouth, {}), c.expected) << history();
+    }
+}
+
+// The Michaels cue bid over their one heart shows spades and a minor, with the switch on;
+// without it the hand overcalls its spades.
+TEST_F(SlamAndMichaelsTest, MichaelsCueBidOverTheirMajor) {
+    struct Row {
+        std::string why;
+        Flag michaels;
+        std::string hand;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"five spades and five clubs, eleven points: the cue bid", 1, "KQJ54.2.32.KQT54", "2h"},
+        {"the switch off: the spade overcall", 0, "KQJ54.2.32.KQT54", "1s"},
+        {"five spades without a second five-card suit: the overcall", 1, "KQJ54.2.8632.KQ5", "1s"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        EXPECT_EQ(southCalls(r.hand, kEast, {"1h"}, r.michaels), r.expected) << history();
+    }
+    // Over their weak two the cue bid goes to the three level.
+    EXPECT_EQ(southCalls("KQJ54.2.32.KQT54", kEast, {"2h"}, 1), "3h") << history();
+}
+
+// A pending double is never settled by doubling partner's own bid: the seat's call is made
+// by the later rules, without a logic error.
+TEST_F(SlamAndMichaelsTest, APendingDoubleNeverDoublesPartnersBid) {
+    newBoard(kNorth, "S:A432.K42.Q52.J73 - - -");
+    g.nsT12To14 = 1;
+    g.bidDecidedFlag = 1;
+    call(kNorth, "1h");
+    recordOurLastBid();
+    calls(kEast, {"P"});
+    actAs(kSouth);
+    g.doubleStateMark = 1;
+    std::int32_t stopped = 0;
+    bidFirstCall(stopped);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+    EXPECT_NE(history(), "1h P Db");
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The declaring side's notrump lead rules on the honour structure of a suit, called on a small
+// deal after the first trick: the noted suit without its master and with partner void is given
+// up in a grand slam and handed to the card choice below it.
+#include "engine/play/notrump/first_lead_honour_structure_rules.h"
+
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/valuation.h"
+#include "engine/play/support/dummy_hand_count.h"
+#include "engine/play/support/play_cursor.h"
+#include "tests/engine/play/notrump/notrump_lead_fixture.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+// South holds the black and diamond ace-kings and K-Q-3-2 of hearts; North is void in hearts,
+// the heart ace with East. West leads a diamond to South's ace.
+constexpr std::string_view kHeartsWithoutMaster =
+    "N:5432..5432.98765 QJT9.AJT9.QJ7.QT AK6.KQ32.AK6.AK2 87.87654.T98.J43";
+
+class FirstLeadHonourStructureRulesTest : public NotrumpLeadFixture {
+protected:
+    void start(std::string_view pbn, char level) {
+        ASSERT_TRUE(dealFromPbn(pbn));
+        startPlayForTest(kSouth, kNoSuit, level);
+        countDummyHand(true);
+        ASSERT_TRUE(playTrick({"DT", "D2", "DJ", "DA"}));
+        g.curSuit = g.lastTrickWinner.suit;
+        g.savedLeadSeat = kSouth;
+        playAsSeat(kSouth);
+        loadHandForEvaluation();
+        countDealtSuitLengths();
+        recountActingHand();
+        refreshDummySuitCounts();
+        // The pair's combined lengths as dealt.
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+            int n = 0;
+            for (Seat seat : {kSouth, kNorth}) {
+                for (int slot = 1; slot <= 13; ++slot)
+                    n += g.dealtHands[seat][slot].suit == suit ? 1 : 0;
+            }
+            g.ourSuitLengths[suit] = n;
+        }
+    }
+};
+
+TEST_F(FirstLeadHonourStructureRulesTest, TheNotedSuitWithoutItsMaster) {
+    struct Case {
+        char level;
+        bool keptNoted;  // the hearts stay noted and the card choice leads them
+    };
+    // Seven notrump: the note is cleared and nothing is decided. Six notrump: the hearts are
+    // handed to the card choice.
+    for (const Case& c : {Case{'7', false}, Case{'6', true}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level);
+        start(kHeartsWithoutMaster, c.level);
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        Flag decided = 0;
+        EXPECT_TRUE(firstLeadHonourStructureRules(kDiamonds, 1, true, decided));
+        EXPECT_EQ(g.chosenSuitMemo == kHearts, c.keptNoted);
+        EXPECT_EQ(decided != 0 && g.chosenSuit == kHearts, c.keptNoted);
+    }
+}
+
+}  // namespace
