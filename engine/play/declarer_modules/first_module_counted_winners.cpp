@@ -24,7 +24,6 @@
 #include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_tests.h"
-#include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/void_suit_pickers.h"
 
@@ -62,13 +61,6 @@ bool unblockInWinnerSuit(Suit w) {
     return length == 1 && top >= kQueen && isEquivalentDown(top, partnerTop, w);
 }
 
-// The seat holds cards in exactly two suits.
-bool seatHoldsTwoSuitsOnly() {
-    Suit first = kNoSuit;
-    Suit second = kNoSuit;
-    return longSuitsPattern(first, second);
-}
-
 // Rule 7: the suit chosen by the honours, against a suit kept from an earlier trick. Answers
 // true when the group ends here (decided or not).
 bool keptSuitAgainstHonourChoice(Suit t, Flag& decided) {
@@ -77,7 +69,7 @@ bool keptSuitAgainstHonourChoice(Suit t, Flag& decided) {
     const Suit memo = g.chosenSuitMemo;
     // 7.1 The seat down to two suits, partner void in the kept suit and out of trumps: the
     //     honour suit becomes the kept one and the side's card choice decides.
-    if (seatHoldsTwoSuitsOnly() && inSuitRange(memo) && !g.suitChoiceFlags[1] && memo != c &&
+    if (seatHoldsExactlyTwoSuits() && inSuitRange(memo) && !g.suitChoiceFlags[1] && memo != c &&
         partnerLengthIn(memo) == 0 && partnerRankIn(t, 1) == kNoCard &&
         partnerLengthIn(c) > 0 && !holdsMasterInSuit(memo)) {
         g.chosenSuitMemo = c;
