@@ -1,7 +1,7 @@
-// The second declarer module on a long trump fit early in the play: partner's stronger trumps
-// with the right-hand opponent out send the seat's top trump; partner shorter in trumps takes a
-// low card towards its queen-second long suit; neither applies below the Advanced level, or
-// when the side is not drawing trumps.
+// The second declarer module on a long trump fit early in the play: the jack third goes under
+// partner's ace-king third; partner's stronger trumps with the right-hand opponent out send
+// the seat's top trump; partner shorter in trumps takes a low card towards its queen-second
+// long suit; none of these applies below the Advanced level.
 #include "engine/play/declarer_modules/second_module_long_trumps.h"
 
 #include "tests/engine/play/declarer_modules/module_position.h"
@@ -51,6 +51,9 @@ TEST_F(SecondModuleLongTrumpsTest, EarlyOnALongFitTheTrumpsOrPartnersLongSuitGoF
         // towards it.
         {"low to partner's queen second", "N:K654.KQT32.32.A - AQJ987.54.AK5.4 -", false, true,
          1, kHearts, 2},
+        // Dummy's ace-king third over South's jack third: the jack first.
+        {"jack under partner's king second", "N:AK432.A32.AK3.32 - QJ765.54.J54.A -", false,
+         true, 1, kDiamonds, 1},
         // Below the Advanced level nothing here.
         {"basic level", "N:K654.KQT32.32.A - AQJ987.54.AK5.4 -", false, false, 0, 0, 0},
     };
