@@ -288,7 +288,7 @@ TEST_F(DeclarerDealsTest, DISABLED_DrawsTrumpsFromTheTop) {
             EXPECT_TRUE(isNorthSouth(trick.winner)) << "trick " << t + 1;
         }
     }
-    // Fails: 9 tricks; dummy also plays the four under West's club jack at trick 5.
+    // Fails: 11 tricks, the trump lost at trick 3.
     EXPECT_GE(d.declarerTricks, 12);
 }
 
