@@ -290,7 +290,6 @@ TEST_F(DeclarerDealsTest, DISABLED_DrawsTrumpsFromTheTop) {
             EXPECT_TRUE(isNorthSouth(trick.winner)) << "trick " << t + 1;
         }
     }
-    // Fails: 11 tricks, the trump lost at trick 3.
     EXPECT_GE(d.declarerTricks, 12);
 }
 
@@ -326,9 +325,9 @@ TEST_F(DeclarerDealsTest, DISABLED_CashesTheClubsBeforeTheCrossruff) {
     ASSERT_EQ(d.failure, "");
     ASSERT_EQ(d.tricks.size(), 13u);
     SCOPED_TRACE(d.text());
-    // The ace and king of clubs each win a trick. Fails: at trick 3 dummy leads a club and
-    // South plays the two under East's eight (expected the king); at trick 11 South throws the
-    // king of clubs on West's diamond.
+    // The ace and king of clubs each win a trick. Fails: after the club ace at trick 3 South
+    // draws two rounds of trumps at tricks 4 and 5 instead of cashing the king and starting the
+    // crossruff, and makes 10 tricks.
     int topClubsWon = 0;
     for (const PlayedTrick& trick : d.tricks) {
         const std::string& south = trick.cardOf(kSouth);
