@@ -248,7 +248,7 @@ void honourLadder(const DeclarerLeadTerms& t, Flag& decided) {
 
     // Rule 18: top honours in both hands with a short honour: partner's long suit from the top
     // (its run planned for partner), else the card by holding.
-    if (findShortTopHonoursFitSuit()) {
+    if (findBlockedHonourSuit()) {
         const Suit cur = ch();
         g.curSuit = cur;
         if (partnerSuitCount(false) > heldCountOfCurrentSuit()) {

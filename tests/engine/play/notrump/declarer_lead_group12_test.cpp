@@ -4,6 +4,7 @@
 
 #include "engine/play/notrump/declarer_lead_group12_finders.h"
 #include "engine/play/notrump/notrump_lead_suit.h"
+#include "engine/play/north_play/declarer_suit_finders.h"
 #include "tests/engine/play/notrump/declarer_lead_fixture.h"
 
 namespace {
@@ -51,9 +52,30 @@ TEST_F(DeclarerLeadGroup12Test, ShortTopHonoursFitNeedsBothTopCardsAndAShortHono
         ASSERT_EQ(g.curSeat, kSouth);
         g.chosenSuit = kNoSuit;
         const Suit cur = g.curSuit;
-        EXPECT_EQ(findShortTopHonoursFitSuit(), c.found);
+        EXPECT_EQ(findBlockedHonourSuit(), c.found);
         EXPECT_EQ(g.chosenSuit == kSpades, c.found);
         EXPECT_EQ(g.curSuit, cur);
+    }
+}
+
+// Dummy's A-Q doubleton of spades opposite declarer's K-J-4-3-2; dummy wins the heart lead
+// with the ace while declarer, void, discards. With dummy on lead the fit counts dummy's two
+// spades and the spades declarer still holds: a spade thrown leaves six, too few.
+constexpr std::string_view kDummyAceQueenDoubleton =
+    "N:AQ.AK32.5432.432 T98.QJT98.JT.JT9 KJ432..AKQ76.AKQ 765.7654.98.8765";
+
+TEST_F(DeclarerLeadGroup12Test, WithDummyOnLeadTheFitCountsTheSpadesDeclarerStillHolds) {
+    struct Case {
+        std::string_view discard;
+        bool found;
+    };
+    for (const Case& c : {Case{"D6", true}, Case{"S2", false}}) {
+        SCOPED_TRACE(c.discard);
+        start(kDummyAceQueenDoubleton, '3', {{"H4", "HA", "H8", c.discard}});
+        ASSERT_EQ(g.curSeat, kNorth);
+        g.chosenSuit = kNoSuit;
+        EXPECT_EQ(findBlockedHonourSuit(), c.found);
+        EXPECT_EQ(g.chosenSuit == kSpades, c.found);
     }
 }
 
