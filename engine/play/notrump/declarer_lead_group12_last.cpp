@@ -299,18 +299,17 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
             lookaheadAfterCashing(true))
             commit(decided);
         // Rules 59 and 60: late, no master elsewhere and no top cards: low in a suit to cash,
-        // or in the short suit, else the card by holding in the current suit.
+        // or in the short suit; failing that, whatever the trick and level, the card by holding
+        // in the current suit.
         const bool lateNoTops = levelAtMost('5') && t.tricks >= 9 &&
                                 findSuitWithMasterForPlay(g.curSuit) == 0 &&
                                 !ourSideHoldsTopCards(false);
         if (!decided && lateNoTops && findSuitToCashOrEstablish(true)) lowDecide(decided);
-        if (!decided && lateNoTops) {
-            if (!(!findSuitToCashOrEstablish(false) && pickSuitSeatShortPartnerVoid() &&
-                  !opponentsWouldSetWith(13 - heldCountOfChosenSuit() - playedSlotCount(ch()),
-                                         false) &&
-                  longSuitsPattern(a, b) && lowDecide(decided)))
-                pick(decided);
-        }
+        if (!decided &&
+            !(lateNoTops && !findSuitToCashOrEstablish(false) && pickSuitSeatShortPartnerVoid() &&
+              !opponentsWouldSetWith(13 - heldCountOfChosenSuit() - playedSlotCount(ch()), false) &&
+              longSuitsPattern(a, b) && lowDecide(decided)))
+            pick(decided);
     }
     // Rule 61: late, the memo suit with the ten or better each: by holding when it can be
     // established.

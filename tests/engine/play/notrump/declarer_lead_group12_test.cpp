@@ -196,3 +196,34 @@ TEST_F(DeclarerLeadGroup12Test, TheKeptNotrumpSuitWithAMasterSequenceIsLedFromTh
 }
 
 }  // namespace
+
+namespace {
+
+// South wins West's spade king with the bare ace at six notrump: no rule before the last
+// fallback finds a lead, which is then the card by holding in the establishing suit, at any
+// trick and level, as long as the leader holds a card of it.
+constexpr std::string_view kBareAceWon =
+    "N:5432.J54.J32.Q65 876.T762.T76.A87 A.KQ3.KQ54.KJ432 KQJT9.A98.A98.T9";
+
+TEST_F(DeclarerLeadGroup12Test, TheLastFallbackLeadsInTheEstablishingSuitTheLeaderHolds) {
+    struct Case {
+        Suit establish;
+        bool decides;
+    };
+    for (const Case& c : {Case{kClubs, true}, Case{kSpades, false}}) {
+        SCOPED_TRACE(c.establish);
+        start(kBareAceWon, '6', {{"SK", "S2", "S6", "SA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        g.establishSuit = c.establish;
+        g.notrumpLeadSuit = 0;
+        Flag decided = 0;
+        const LeadFlow flow = declarerLeadGroup12Last(terms, decided);
+        EXPECT_EQ(flow == LeadFlow::Return && decided != 0, c.decides);
+        if (c.decides) {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(chosenRank(), kTwo);
+        }
+    }
+}
+
+}  // namespace
