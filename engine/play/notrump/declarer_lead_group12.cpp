@@ -350,7 +350,7 @@ void honourLadder(const DeclarerLeadTerms& t, Flag& decided) {
         return;
     }
     // Rule 28: when no avoiding suit leads low.
-    // a: K-x opposite partner's A-x: the king.
+    // a: with K-x opposite partner's A-x in some suit, the top card of the current suit.
     if (kingDoubletonOppositeAce() && resumeFromLeader(true) && !grandSlamEvaluatedKept() &&
         commit(decided))
         return;
