@@ -179,7 +179,6 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
     const bool D = t.declarer;
     std::int32_t a = 0;
     std::int32_t b = 0;
-    const auto done = [&]() { return decided ? LeadFlow::Return : LeadFlow::Next; };
 
     // Rule 39: the establishing suit's ace opposite partner's Q-x, planned: by holding, planned
     // for partner.
@@ -385,5 +384,6 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
         g.curSuit = lg;
         delegate(lg, decided);
     }
-    return done();
+    // The last rules end the search, decided or not, with curSuit where they left it.
+    return LeadFlow::Return;
 }

@@ -218,7 +218,9 @@ TEST_F(DeclarerLeadGroup12Test, TheLastFallbackLeadsInTheEstablishingSuitTheLead
         g.notrumpLeadSuit = 0;
         Flag decided = 0;
         const LeadFlow flow = declarerLeadGroup12Last(terms, decided);
-        EXPECT_EQ(flow == LeadFlow::Return && decided != 0, c.decides);
+        // Decided or not, the last rules end the search without putting curSuit back.
+        EXPECT_EQ(flow, LeadFlow::Return);
+        EXPECT_EQ(decided != 0, c.decides);
         if (c.decides) {
             EXPECT_EQ(g.chosenSuit, kClubs);
             EXPECT_EQ(chosenRank(), kTwo);
