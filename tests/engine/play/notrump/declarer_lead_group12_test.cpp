@@ -229,3 +229,26 @@ TEST_F(DeclarerLeadGroup12Test, TheLastFallbackLeadsInTheEstablishingSuitTheLead
 }
 
 }  // namespace
+
+namespace {
+
+// Once the rules on the establishing suit run, notrump play keeps that suit for the next lead;
+// with no establishing suit the kept suit is left alone.
+TEST_F(DeclarerLeadGroup12Test, TheRulesOnTheEstablishingSuitKeepItForNotrumpPlay) {
+    struct Case {
+        Suit establish;
+        Suit kept;
+    };
+    for (const Case& c : {Case{kClubs, kClubs}, Case{kNoSuit, kHearts}}) {
+        SCOPED_TRACE(c.establish);
+        start(kBareAceWon, '3', {{"SK", "S2", "S6", "SA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        g.establishSuit = c.establish;
+        g.notrumpLeadSuit = kHearts;
+        Flag decided = 0;
+        declarerLeadEstablishRules(terms, decided);
+        EXPECT_EQ(g.notrumpLeadSuit, c.kept);
+    }
+}
+
+}  // namespace
