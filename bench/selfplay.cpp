@@ -104,6 +104,7 @@ Summary run(const Options& options, std::ostream* out) {
         if (options.timing) {
             printTiming(*out, "computer calls", summary.timings.calls);
             printTiming(*out, "computer cards", summary.timings.cards);
+            printTiming(*out, "computer cards led", summary.timings.cardsLed);
             printTiming(*out, "opening leads", summary.timings.leads);
         }
         for (const std::string& violation : summary.violations) {

@@ -250,7 +250,8 @@ Table::Move Table::nextMove() {
     const int expected = seatToPlay();
     const bool lastTrick = allSeatsNearEnd();
     const std::string typedLead = g.forcedLeadCard;
-    const bool openingLead = complete == 0 && g.currentTrick[1].rank == 0;
+    const bool leading = g.currentTrick[1].rank == 0;
+    const bool openingLead = complete == 0 && leading;
     // The table's very step: the engine chooses the card.
     const auto start = std::chrono::steady_clock::now();
     const ui_logic::ComputerMove move = ui_logic::chooseComputerCard();
@@ -258,6 +259,9 @@ Table::Move Table::nextMove() {
         std::chrono::steady_clock::now() - start;
     if (m_options.timing && move.choice == ui_logic::ComputerChoice::CardAtCursor && !lastTrick) {
         (openingLead ? m_summary.timings.leads : m_summary.timings.cards).push_back(spent.count());
+        if (!openingLead && leading) {
+            m_summary.timings.cardsLed.push_back(spent.count());
+        }
     }
     switch (move.choice) {
         case ui_logic::ComputerChoice::UsersCard:

@@ -1,8 +1,8 @@
 #include "engine/play/following/hand_over.h"
 
-#include "engine/play/card_choice/general_chooser.h"
+#include "engine/play/card_in_suit/card_in_suit_led.h"
 
 bool handOverInSuitLed(PlayContext& ctx) {
-    chooseCardToPlayInSuit(ctx.decided);
+    chooseCardInSuitLed(ctx.decided);
     return true;
 }

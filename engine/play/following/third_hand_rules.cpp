@@ -192,10 +192,9 @@ bool thirdHandPlay(PlayContext& ctx, const FollowingState& s) {
         eastWestDefenderPlay(ctx.decided);
         return ctx.decided != 0;
     }
-    // East's or West's dummy after declarer's lead: dummy's own rules. A hand-over sends the
-    // driver straight to its final card choice.
-    const Seat dummy = dummySeat();
-    if (g.curSeat == dummy && g.actingLetter == g.dummyLetter && (dummy == kEast || dummy == kWest)) {
+    // Dummy after declarer's lead, whichever seat dummy is: dummy's own rules. A hand-over
+    // sends the driver straight to its final card choice.
+    if (g.curSeat == dummySeat() && g.actingLetter == g.dummyLetter) {
         g.curSuit = s.led;
         eastWestDummyPlay(ctx.decided, ctx.finished);
         return ctx.decided != 0 || ctx.finished != 0;

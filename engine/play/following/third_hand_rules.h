@@ -10,7 +10,7 @@
 bool thirdHandEarlyRules(PlayContext& ctx, const FollowingState& s);
 
 // Third hand: the rules above, then the routing by role: a defender runs the defender's
-// third-hand rules, East's or West's dummy its own rules (a hand-over sets ctx.finished),
+// third-hand rules, dummy (whichever seat it is) its own rules (a hand-over sets ctx.finished),
 // declarer playing after dummy's lead its own rule groups; declarer after its own lead leaves
 // the card to the driver's tail. True when the cascade ended.
 bool thirdHandPlay(PlayContext& ctx, const FollowingState& s);

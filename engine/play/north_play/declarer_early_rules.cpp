@@ -29,6 +29,7 @@
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/north_play/early_rule_planners.h"
 #include "engine/play/north_play/early_rule_tests.h"
+#include "engine/play/notrump/declarer_lead_group12_finders.h"
 #include "engine/play/north_play/establish_suit_rules.h"
 #include "engine/play/notrump/suit_tests.h"
 #include "engine/play/support/auction_reads.h"
@@ -75,11 +76,11 @@ void setPlan(Seat seat, Suit suit, Flag flag) {
 
 // The first side suit where the seat's only card is the king, fewer than seven cards of it
 // with dummy: chosenSuit.
-bool findSuitSingletonKing() {
-    return pickFirstSuitDirect([](Suit suit) {
-        return isSideSuit(suit) && s(suit, 1) == kKing && s(suit, 2) == kNoCard &&
-               lengthWithDummyOf(suit) < 7;
-    });
+bool chooseSuitSingletonKing() {
+    const Suit suit = findSuitSingletonKing();
+    if (suit == kNoSuit) return false;
+    sharedGlobal().chosenSuit = suit;
+    return true;
 }
 
 // What the rows read once on entry.
@@ -128,7 +129,7 @@ Next drawingTrumps(const Early& e, Flag& decided, Flag& skipToFallback, Flag& sk
     // seat's singleton king of a short side suit and plan it.
     if (g.curSuit == t && holdsMasterCard() && pickSideSuitSeatIsVoidIn() && g.chosenSuit != t &&
         g.trumpSafetyFlag && !isRankAccountedFor(kJack) && lhoVoidInTrumps() &&
-        p(t, 1) == kNoCard && findSuitSingletonKing()) {
+        p(t, 1) == kNoCard && chooseSuitSingletonKing()) {
         const Suit x = g.chosenSuit;
         commitTop(x, decided);
         setPlan(e.seat, x, 0);

@@ -248,7 +248,7 @@ void honourLadder(const DeclarerLeadTerms& t, Flag& decided) {
 
     // Rule 18: top honours in both hands with a short honour: partner's long suit from the top
     // (its run planned for partner), else the card by holding.
-    if (findShortTopHonoursFitSuit()) {
+    if (findBlockedHonourSuit()) {
         const Suit cur = ch();
         g.curSuit = cur;
         if (partnerSuitCount(false) > heldCountOfCurrentSuit()) {
@@ -350,7 +350,7 @@ void honourLadder(const DeclarerLeadTerms& t, Flag& decided) {
         return;
     }
     // Rule 28: when no avoiding suit leads low.
-    // a: K-x opposite partner's A-x: the king.
+    // a: with K-x opposite partner's A-x in some suit, the top card of the current suit.
     if (kingDoubletonOppositeAce() && resumeFromLeader(true) && !grandSlamEvaluatedKept() &&
         commit(decided))
         return;

@@ -11,26 +11,6 @@
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 
-bool findShortTopHonoursFitSuit() {
-    AGlobal& g = sharedGlobal();
-    const Seat L = g.curSeat;
-    const Seat P = partnerSeat();
-    for (Suit s = 1; s <= 4; ++s) {
-        const Rank l1 = heldRank(L, s, 1);
-        const Rank p1 = heldRank(P, s, 1);
-        if (l1 < kKing || p1 < kKing) continue;
-        const bool leaderShort = holdingLength(L, s) <= 2;
-        const bool partnerShort = holdingLength(P, s) <= 2;
-        const bool shortHonour = (leaderShort && l1 >= kQueen) || (partnerShort && p1 >= kQueen);
-        if (!shortHonour) continue;
-        const int needed = playedSlotCount(s) >= 4 ? 6 : 7;
-        if (lengthWithDummyOf(s) < needed) continue;
-        g.chosenSuit = s;
-        return true;
-    }
-    return false;
-}
-
 Suit findSuitSingletonKing() {
     const AGlobal& g = sharedGlobal();
     for (Suit s = 1; s <= 4; ++s) {

@@ -179,7 +179,6 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
     const bool D = t.declarer;
     std::int32_t a = 0;
     std::int32_t b = 0;
-    const auto done = [&]() { return decided ? LeadFlow::Return : LeadFlow::Next; };
 
     // Rule 39: the establishing suit's ace opposite partner's Q-x, planned: by holding, planned
     // for partner.
@@ -299,18 +298,17 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
             lookaheadAfterCashing(true))
             commit(decided);
         // Rules 59 and 60: late, no master elsewhere and no top cards: low in a suit to cash,
-        // or in the short suit, else the card by holding in the current suit.
+        // or in the short suit; failing that, whatever the trick and level, the card by holding
+        // in the current suit.
         const bool lateNoTops = levelAtMost('5') && t.tricks >= 9 &&
                                 findSuitWithMasterForPlay(g.curSuit) == 0 &&
                                 !ourSideHoldsTopCards(false);
         if (!decided && lateNoTops && findSuitToCashOrEstablish(true)) lowDecide(decided);
-        if (!decided && lateNoTops) {
-            if (!(!findSuitToCashOrEstablish(false) && pickSuitSeatShortPartnerVoid() &&
-                  !opponentsWouldSetWith(13 - heldCountOfChosenSuit() - playedSlotCount(ch()),
-                                         false) &&
-                  longSuitsPattern(a, b) && lowDecide(decided)))
-                pick(decided);
-        }
+        if (!decided &&
+            !(lateNoTops && !findSuitToCashOrEstablish(false) && pickSuitSeatShortPartnerVoid() &&
+              !opponentsWouldSetWith(13 - heldCountOfChosenSuit() - playedSlotCount(ch()), false) &&
+              longSuitsPattern(a, b) && lowDecide(decided)))
+            pick(decided);
     }
     // Rule 61: late, the memo suit with the ten or better each: by holding when it can be
     // established.
@@ -386,5 +384,6 @@ LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided) {
         g.curSuit = lg;
         delegate(lg, decided);
     }
-    return done();
+    // The last rules end the search, decided or not, with curSuit where they left it.
+    return LeadFlow::Return;
 }

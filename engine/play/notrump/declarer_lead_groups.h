@@ -35,5 +35,6 @@ LeadFlow declarerLeadGroup12(const DeclarerLeadTerms& t, Flag& decided);
 LeadFlow declarerLeadGroup12End(const DeclarerLeadTerms& t, Flag& decided);
 // The same from the rules on the establishing suit on.
 LeadFlow declarerLeadEstablishRules(const DeclarerLeadTerms& t, Flag& decided);
-// The rules after the ruff plan: exits, finesses, the long-suit pair and the late leads.
+// The rules after the ruff plan: exits, finesses, the long-suit pair and the late leads. They
+// end the search whether or not they lead, leaving curSuit where they moved it.
 LeadFlow declarerLeadGroup12Last(const DeclarerLeadTerms& t, Flag& decided);

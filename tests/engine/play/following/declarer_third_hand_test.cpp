@@ -1,5 +1,6 @@
 // Declarer (East) playing third to a trick that dummy (West) led: ruffing or not when void,
 // and the top card that a plan asks for.
+#include <string>
 #include <string_view>
 
 #include "engine/core/global.h"
@@ -98,6 +99,29 @@ TEST_F(DeclarerThirdHandTest, OverRuffsWithTheCheapestTrumpThatWins) {
     playEastWestCard();
     ASSERT_TRUE(cursorCardIsLegal());
     EXPECT_EQ(cursorCardName(), "ST");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeclarerThirdHandTest, TheCardWithinTheSuitLedBeatsTheSecondHand) {
+    // 6S by South, dummy North void in hearts. Dummy ruffs the second heart and leads a club;
+    // East plays the eight and South, holding A-K-3-2, takes the trick instead of playing the
+    // two under it.
+    ASSERT_TRUE(dealFromPbn("N:T987..A5432.7654 432.876.T9876.98 AKQJ.A5432..AK32 "
+                            "65.KQJT9.KQJ.QJT"));
+    startPlayForTest(kSouth, kSpades, '6');
+    ASSERT_TRUE(playTrick({"HK", "C4", "H6", "HA"}));
+    ASSERT_TRUE(playTrick({"H2", "H9", "S7", "H7"}));
+    ASSERT_TRUE(playCard("C5"));
+    ASSERT_TRUE(playCard("C8"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kSouth);
+    playEastWestCard();
+    ASSERT_TRUE(cursorCardIsLegal());
+    const std::string card = cursorCardName();
+    EXPECT_TRUE(card == "CK" || card == "CA") << card;
 }
 
 }  // namespace

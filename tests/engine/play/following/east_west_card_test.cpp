@@ -2,6 +2,7 @@
 // and fourth, for every seat, always a legal card; and single tricks where the bridge answer
 // is clear (second hand low, winning cheaply at fourth hand, ruffing and over-ruffing).
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/core/global.h"
@@ -131,6 +132,23 @@ TEST_F(EastWestCardTest, FourthHandWinsAsCheaplyAsItCan) {
     playEastWestCard();
     ASSERT_TRUE(cursorCardIsLegal());
     EXPECT_EQ(cursorCardName(), "CK");
+}
+
+TEST_F(EastWestCardTest, NorthsDummyWinsOverTheSecondHandsJack) {
+    // 4S by South, dummy North with A-K-Q-4 of clubs: South wins the heart lead and leads a
+    // club, West plays the jack, and dummy takes the trick rather than play the four.
+    ASSERT_TRUE(dealFromPbn("N:543.543.543.AKQ4 T76.76.76.T98765 AKQJ2.AK2.AK2.32 "
+                            "98.QJT98.QJT98.J"));
+    startPlayForTest(kSouth, kSpades, '4');
+    ASSERT_TRUE(playTrick({"HQ", "H3", "H7", "HK"}));
+    ASSERT_TRUE(playCard("C3"));
+    ASSERT_TRUE(playCard("CJ"));
+    loadSeatToPlay();
+    ASSERT_EQ(g.curSeat, kNorth);
+    playEastWestCard();
+    ASSERT_TRUE(cursorCardIsLegal());
+    const std::string card = cursorCardName();
+    EXPECT_TRUE(card == "CQ" || card == "CK" || card == "CA") << card;
 }
 
 }  // namespace

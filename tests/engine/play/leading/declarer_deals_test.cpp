@@ -4,6 +4,7 @@
 // declarer (draw trumps, ruff a loser in dummy, set up a long suit, take a finesse, cash the
 // side winners before a crossruff); the test checks the cards the declaring side leads at the
 // tricks that show the line, and the tricks it makes.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -167,8 +168,8 @@ int leadsOfBefore(const PlayedDeal& d, char suit, int before) {
 }
 
 // 4S by South. Dummy holds a singleton heart and three trumps; South's A-4-3-2 of hearts has
-// three losers. Drawing trumps first leaves nine tricks; two heart ruffs in dummy before the
-// trumps are drawn make the contract.
+// three losers. Drawing trumps first leaves nine tricks; two or three heart ruffs in dummy
+// before the trumps are drawn make the contract.
 //   N: S 765    H 5     D 87642 C AK54
 //   S: S AKQJ9  H A432  D A3    C 32
 constexpr const char* kRuffInDummy =
@@ -183,7 +184,7 @@ TEST_F(DeclarerDealsTest, RuffsHeartLosersInDummyBeforeDrawingTrumps) {
     EXPECT_EQ(d.tricks[1].leader, kSouth);
     EXPECT_EQ(d.tricks[1].lead()[0], 'H');
     EXPECT_EQ(d.tricks[1].cardOf(kNorth)[0], 'S');
-    // Dummy ruffs two hearts before declarer leads a trump.
+    // Dummy ruffs two hearts, or all three, before declarer leads a trump.
     const int firstTrump = firstLeadOf(d, 'S');
     ASSERT_GE(firstTrump, 0);
     int ruffs = 0;
@@ -191,9 +192,10 @@ TEST_F(DeclarerDealsTest, RuffsHeartLosersInDummyBeforeDrawingTrumps) {
         const PlayedTrick& trick = d.tricks[static_cast<std::size_t>(t)];
         if (trick.lead()[0] == 'H' && trick.cardOf(kNorth)[0] == 'S') ++ruffs;
     }
-    EXPECT_EQ(ruffs, 2);
+    EXPECT_GE(ruffs, 2);
     // Then South draws the trumps from the top.
-    for (int t = firstTrump; t < firstTrump + 3; ++t) {
+    const int lastDraw = std::min(firstTrump + 3, static_cast<int>(d.tricks.size()));
+    for (int t = firstTrump; t < lastDraw; ++t) {
         const PlayedTrick& trick = d.tricks[static_cast<std::size_t>(t)];
         EXPECT_EQ(trick.leader, kSouth);
         EXPECT_EQ(trick.lead()[0], 'S');
@@ -288,7 +290,6 @@ TEST_F(DeclarerDealsTest, DISABLED_DrawsTrumpsFromTheTop) {
             EXPECT_TRUE(isNorthSouth(trick.winner)) << "trick " << t + 1;
         }
     }
-    // Fails: 9 tricks; dummy also plays the four under West's club jack at trick 5.
     EXPECT_GE(d.declarerTricks, 12);
 }
 
@@ -324,9 +325,9 @@ TEST_F(DeclarerDealsTest, DISABLED_CashesTheClubsBeforeTheCrossruff) {
     ASSERT_EQ(d.failure, "");
     ASSERT_EQ(d.tricks.size(), 13u);
     SCOPED_TRACE(d.text());
-    // The ace and king of clubs each win a trick. Fails: at trick 3 dummy leads a club and
-    // South plays the two under East's eight (expected the king); at trick 11 South throws the
-    // king of clubs on West's diamond.
+    // The ace and king of clubs each win a trick. Fails: after the club ace at trick 3 South
+    // draws two rounds of trumps at tricks 4 and 5 instead of cashing the king and starting the
+    // crossruff, and makes 10 tricks.
     int topClubsWon = 0;
     for (const PlayedTrick& trick : d.tricks) {
         const std::string& south = trick.cardOf(kSouth);

@@ -4,6 +4,7 @@
 
 #include "engine/play/notrump/declarer_lead_group12_finders.h"
 #include "engine/play/notrump/notrump_lead_suit.h"
+#include "engine/play/north_play/declarer_suit_finders.h"
 #include "tests/engine/play/notrump/declarer_lead_fixture.h"
 
 namespace {
@@ -51,9 +52,30 @@ TEST_F(DeclarerLeadGroup12Test, ShortTopHonoursFitNeedsBothTopCardsAndAShortHono
         ASSERT_EQ(g.curSeat, kSouth);
         g.chosenSuit = kNoSuit;
         const Suit cur = g.curSuit;
-        EXPECT_EQ(findShortTopHonoursFitSuit(), c.found);
+        EXPECT_EQ(findBlockedHonourSuit(), c.found);
         EXPECT_EQ(g.chosenSuit == kSpades, c.found);
         EXPECT_EQ(g.curSuit, cur);
+    }
+}
+
+// Dummy's A-Q doubleton of spades opposite declarer's K-J-4-3-2; dummy wins the heart lead
+// with the ace while declarer, void, discards. With dummy on lead the fit counts dummy's two
+// spades and the spades declarer still holds: a spade thrown leaves six, too few.
+constexpr std::string_view kDummyAceQueenDoubleton =
+    "N:AQ.AK32.5432.432 T98.QJT98.JT.JT9 KJ432..AKQ76.AKQ 765.7654.98.8765";
+
+TEST_F(DeclarerLeadGroup12Test, WithDummyOnLeadTheFitCountsTheSpadesDeclarerStillHolds) {
+    struct Case {
+        std::string_view discard;
+        bool found;
+    };
+    for (const Case& c : {Case{"D6", true}, Case{"S2", false}}) {
+        SCOPED_TRACE(c.discard);
+        start(kDummyAceQueenDoubleton, '3', {{"H4", "HA", "H8", c.discard}});
+        ASSERT_EQ(g.curSeat, kNorth);
+        g.chosenSuit = kNoSuit;
+        EXPECT_EQ(findBlockedHonourSuit(), c.found);
+        EXPECT_EQ(g.chosenSuit == kSpades, c.found);
     }
 }
 
@@ -170,6 +192,62 @@ TEST_F(DeclarerLeadGroup12Test, TheKeptNotrumpSuitWithAMasterSequenceIsLedFromTh
         Flag decided = 0;
         declarerLeadGroup12End(terms, decided);
         EXPECT_EQ(decided != 0 && g.chosenSuit == kHearts && chosenRank() == kTwo, c.leadsHearts);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// South wins West's spade king with the bare ace at six notrump: no rule before the last
+// fallback finds a lead, which is then the card by holding in the establishing suit, at any
+// trick and level, as long as the leader holds a card of it.
+constexpr std::string_view kBareAceWon =
+    "N:5432.J54.J32.Q65 876.T762.T76.A87 A.KQ3.KQ54.KJ432 KQJT9.A98.A98.T9";
+
+TEST_F(DeclarerLeadGroup12Test, TheLastFallbackLeadsInTheEstablishingSuitTheLeaderHolds) {
+    struct Case {
+        Suit establish;
+        bool decides;
+    };
+    for (const Case& c : {Case{kClubs, true}, Case{kSpades, false}}) {
+        SCOPED_TRACE(c.establish);
+        start(kBareAceWon, '6', {{"SK", "S2", "S6", "SA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        g.establishSuit = c.establish;
+        g.notrumpLeadSuit = 0;
+        Flag decided = 0;
+        const LeadFlow flow = declarerLeadGroup12Last(terms, decided);
+        // Decided or not, the last rules end the search without putting curSuit back.
+        EXPECT_EQ(flow, LeadFlow::Return);
+        EXPECT_EQ(decided != 0, c.decides);
+        if (c.decides) {
+            EXPECT_EQ(g.chosenSuit, kClubs);
+            EXPECT_EQ(chosenRank(), kTwo);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Once the rules on the establishing suit run, notrump play keeps that suit for the next lead;
+// with no establishing suit the kept suit is left alone.
+TEST_F(DeclarerLeadGroup12Test, TheRulesOnTheEstablishingSuitKeepItForNotrumpPlay) {
+    struct Case {
+        Suit establish;
+        Suit kept;
+    };
+    for (const Case& c : {Case{kClubs, kClubs}, Case{kNoSuit, kHearts}}) {
+        SCOPED_TRACE(c.establish);
+        start(kBareAceWon, '3', {{"SK", "S2", "S6", "SA"}});
+        ASSERT_EQ(g.curSeat, kSouth);
+        g.establishSuit = c.establish;
+        g.notrumpLeadSuit = kHearts;
+        Flag decided = 0;
+        declarerLeadEstablishRules(terms, decided);
+        EXPECT_EQ(g.notrumpLeadSuit, c.kept);
     }
 }
 

@@ -81,3 +81,19 @@ TEST_F(KeptSuitRulesTest, WithNoKeptSuitTheRulesGoBackToTheSuitWonLast) {
 }
 
 }  // namespace
+namespace {
+
+// Diamonds kept, South's A-8-7-6 under North's K-5-4: the ace and king are the side's but
+// South is the longer hand, so the suit is not cashed from the top: the lowest card is led.
+TEST_F(KeptSuitRulesTest, TheKeptSuitWithTheTopCardsOursIsLedLowFromTheLongerHand) {
+    start(kKingQueenSpades, '3', {{"C8", "C2", "C9", "CA"}});
+    ASSERT_EQ(g.curSeat, kSouth);
+    g.notrumpLeadSuit = kDiamonds;
+    Flag decided = 0;
+    playKeptNotrumpSuitRules(decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(chosenRank(), kSeven - 1);  // the six
+}
+
+}  // namespace

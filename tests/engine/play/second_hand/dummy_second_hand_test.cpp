@@ -144,7 +144,8 @@ TEST_F(DummySecondHandTest, UnderPartnersAceInThePlanSuit) {
 }
 
 // Notrump, West's doubleton king in the plan suit over East's low spades after trick one: the
-// king from king and a card below the ten; king-ten is left to the general rules.
+// king from king and a card below the ten; king-ten is handed to the card within the suit led,
+// which plays the king as well.
 TEST_F(DummySecondHandTest, DoubletonHonourInThePlanSuit) {
     const struct {
         const char* name;
@@ -153,8 +154,8 @@ TEST_F(DummySecondHandTest, DoubletonHonourInThePlanSuit) {
     } cases[] = {
         {"king-nine: the king",
          "N:Q743.765.876.876 652.AKQ.AKQJ.KQJ AJT8.JT98.T9.AT9 K9.432.5432.5432", kKing},
-        {"king-ten: the ten",
-         "N:Q743.765.876.876 652.AKQ.AKQJ.KQJ AJ98.JT98.T9.AT9 KT.432.5432.5432", kTen},
+        {"king-ten: the king by the hand-over",
+         "N:Q743.765.876.876 652.AKQ.AKQJ.KQJ AJ98.JT98.T9.AT9 KT.432.5432.5432", kKing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
