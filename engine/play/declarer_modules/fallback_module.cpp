@@ -1,20 +1,27 @@
 #include "engine/play/declarer_modules/fallback_module.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
+#include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/declarer_modules/fallback_singleton_ace.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
 #include "engine/play/leading/trump_plan.h"
+#include "engine/play/north_defence/fallback_module_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/finesse_suit.h"
+#include "engine/play/north_play/suit_to_cash.h"
+#include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -38,6 +45,28 @@ struct FallbackEntry {
 
 // How a rule left the module: go on, or end it (decided or not).
 enum class Step { goOn, endModule };
+
+// A1: a small slam on an eight-card fit, partner's king second in a long suit the seat is void
+// in: the seat's long suit opposite partner's singleton, from the top, noted for the seat.
+Step slamLongSuitOppositeSingleton(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (!g.levelAdvanced || g.callLevel != '6' || completedTrickCount() > 4 ||
+        !isCurrentSeatDeclarer() || g.trumpFitLength != 8 || !g.trumpSafetyFlag ||
+        !findSuitToCash() || !chosenSuitPartnerThirdCard(true)) {
+        return Step::goOn;
+    }
+    const Suit c = g.chosenSuit;
+    if (partnerRankIn(c, 2) != kKing || partnerRankIn(c, 3) > kTen ||
+        partnerRankIn(c, 5) == kNoCard || seatLengthIn(c) != 0 || !pickSuitPartnerSingleton() ||
+        seatLengthIn(g.chosenSuit) < 4) {
+        return Step::goOn;
+    }
+    const Suit run = g.chosenSuit;
+    if (!playTop(run, decided)) return Step::goOn;
+    g.planMemoD[1] = run;
+    g.planMemoD[2] = g.curSeat;
+    return Step::endModule;
+}
 
 // A2: a finesse through the opponents, partner's top card just over the seat's second: the
 // seat's second card.
@@ -63,6 +92,24 @@ Step longSuitMissingAceKing(Flag& decided) {
         !findSuitMissingAceKingWithLength() || !playTop(g.chosenSuit, decided)) {
         return Step::goOn;
     }
+    return Step::endModule;
+}
+
+// B3: the contract safe, trumps drawn or one out, and a long suit missing the ace: the suit
+// by its top card. The cascade goes on only for the seat's king doubleton in the planner's
+// suit, its ace unseen, after the left-hand opponent's unmarked last bid with one trump out.
+Step longSuitMissingAce(const FallbackEntry& e, Flag& decided) {
+    if (opponentsWouldSetWith(1, false) || !(e.trumpsAccounted || trumpsAllOut(1)) ||
+        !findLongSuitMissingAce()) {
+        return Step::goOn;
+    }
+    const Suit held = e.heldSuit;
+    if (trumpsAllOut(1) && lastOpponentBidByLho() && theirSeatMark() == kUnset &&
+        inSuitRange(held) && seatLengthIn(held) == 2 && seatRankIn(held, 1) == kKing &&
+        !isRankAccountedForIn(held, kAce)) {
+        return Step::goOn;
+    }
+    playChosenSuitByTopCard(decided);
     return Step::endModule;
 }
 
@@ -167,10 +214,12 @@ Flag declarerFallbackModule(Flag& decided) {
     if (decided || !inSuitRange(e.trumps) || !inSeatRange(g.curSeat)) return decided;
 
     // Opening rules: the Advanced finesse, then the rules below game level.
+    if (slamLongSuitOppositeSingleton(decided) == Step::endModule) return decided;
     if (finesseUnderPartnersTop(decided) == Step::endModule) return decided;
     if (g.callLevel <= '5') {
         if (longSuitMissingAceKing(decided) == Step::endModule) return decided;
         if (trumpBeforeLongSuit(e, decided) == Step::endModule) return decided;
+        if (longSuitMissingAce(e, decided) == Step::endModule) return decided;
         if (runLongSuitOppositeVoid(e, decided) == Step::endModule) return decided;
         if (trumpPlanForRuff(e, decided) == Step::endModule) return decided;
     }

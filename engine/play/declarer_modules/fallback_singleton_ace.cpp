@@ -3,14 +3,17 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
+#include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
@@ -167,6 +170,31 @@ bool dummyLowUnderKing(const AceEntry& e, Flag& decided) {
     return playLowest(c, decided);
 }
 
+// S8: below a slam on a long fit, after the opponents' high unmarked bid, with the seat's
+// long strong trumps: low in a side singleton whose master is partner's, the side holding the
+// top cards.
+bool lowInSingletonSuit(const AceEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.t;
+    if (e.fit < 9 || !leadTheirHighBidUnmarked() || ourSeatMark() == kUnset || e.tricks > 4 ||
+        g.callLevel > '5' || workHandLength(t) < 7 || e.highTrumps != 5 ||
+        !findSuitPartnerSingletonAce()) {
+        return false;
+    }
+    const Suit a = g.chosenSuit;
+    if (partnerRankIn(a, 1) > kTen || seatRankIn(a, 2) > kTen || partnerRankIn(t, 1) < kJack ||
+        g.chosenSuitMemo != 0 || seatRankIn(t, 1) < kJack || !pickSideSuitSeatIsVoidIn() ||
+        !pickSideSingleton()) {
+        return false;
+    }
+    const Suit c = g.chosenSuit;
+    if (holdsMasterInSuit(c) || !ourSideHoldsTopCards(true) || !playLowest(c, decided)) {
+        return false;
+    }
+    g.playMemoI = c;
+    return true;
+}
+
 // S9: a ruff-out suit nearly played, the last trick ruffed: partner's singleton-ace suit.
 bool ruffOutCashAce(const AceEntry& e, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -293,6 +321,8 @@ void fallbackSingletonAceBranch(Flag& decided) {
     // S6 and S7 need the first five tricks.
     if (e.tricks <= 5 && grandSlamPartnersVoid(e, decided)) return;
     if (e.tricks <= 5 && dummyLowUnderKing(e, decided)) return;
+    // S8: below a slam, low in partner's singleton suit.
+    if (lowInSingletonSuit(e, decided)) return;
     // S9 to S12: the ruff-out plans, with no trump plan handed on.
     if (g.playRuleFlagB) return;
     if (ruffOutCashAce(e, decided)) return;

@@ -379,5 +379,14 @@ Flag declarerFirstModule(Flag& decided) {
 
     // The plans with trumps drawn, and the trump target with trumps out.
     if (!decided) drawnTrumpPlanRules(e, decided);
+
+    // Trumps drawn and the winners counted with partner's enough for the contract.
+    if (!decided) countedWinnersRules(e, decided);
+
+    // Plans of the other lead modules carried on.
+    if (!decided) planContinuationRules(e, decided);
+
+    // The early tricks while the side draws trumps.
+    if (!decided) earlyTrickRules(e, decided);
     return decided;
 }

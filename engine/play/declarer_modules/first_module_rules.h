@@ -16,5 +16,14 @@ bool sureTricksRules(const ModuleEntry& e, Flag& decided);
 // The plans with trumps drawn, partner's sure tricks, and with trumps still out the rules of
 // the trump target.
 bool drawnTrumpPlanRules(const ModuleEntry& e, Flag& decided);
+// Trumps drawn and the winners counted with partner's enough: exit, unblock, or play towards
+// partner's top honours.
+bool countedWinnersRules(const ModuleEntry& e, Flag& decided);
+// Plans of the other lead modules carried on: the seat named to lead trumps, the suit noted
+// for the seat, the king-second suit towards partner's singleton.
+bool planContinuationRules(const ModuleEntry& e, Flag& decided);
+// The early tricks while the side draws trumps: the first trick's plan, the short suit under
+// partner's queen, the short honour unblocked with their ace of trumps out.
+bool earlyTrickRules(const ModuleEntry& e, Flag& decided);
 
 }  // namespace declarer_modules

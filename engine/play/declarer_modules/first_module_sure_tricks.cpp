@@ -70,11 +70,6 @@ bool seatHoldsTwoSuits(Suit& first, Suit& second) {
     second = kNoSuit;
     return longSuitsPattern(first, second);
 }
-bool seatHoldsExactlyTwoSuits() {
-    Suit a;
-    Suit b;
-    return seatHoldsTwoSuits(a, b);
-}
 bool seatHoldsTrumpsAndOneSuit() {
     Suit a;
     Suit b;

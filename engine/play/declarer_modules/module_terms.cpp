@@ -10,6 +10,7 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/shape_discard_tests.h"
 
 namespace declarer_modules {
 
@@ -67,6 +68,12 @@ bool seatLowTrumpUnderPartnerTop() {
 
 bool seatIsDummy() {
     return sharedGlobal().curSeat == dummySeat();
+}
+
+bool seatHoldsExactlyTwoSuits() {
+    Suit first = kNoSuit;
+    Suit second = kNoSuit;
+    return longSuitsPattern(first, second);
 }
 
 }  // namespace declarer_modules

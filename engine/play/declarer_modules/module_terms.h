@@ -62,6 +62,8 @@ Rank seatLowestIn(Suit suit);
 Rank partnerLowestIn(Suit suit);
 // The seat's lowest trump is below partner's top trump.
 bool seatLowTrumpUnderPartnerTop();
+// The seat holds cards in exactly two suits. Nothing is written.
+bool seatHoldsExactlyTwoSuits();
 // The seat is dummy (declarer is isCurrentSeatDeclarer).
 bool seatIsDummy();
 // The seat holds a trump; partner holds a trump.

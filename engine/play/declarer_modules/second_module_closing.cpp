@@ -10,6 +10,7 @@
 #include "engine/play/declarer_modules/module_terms.h"
 #include "engine/play/east_west/ace_king_queen.h"
 #include "engine/play/leading/under_partner_honour.h"
+#include "engine/play/north_defence/first_module_tests.h"
 #include "engine/play/north_play/declarer_holding_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/current_suit_tests.h"
@@ -116,6 +117,14 @@ void trumpHonourRules(const ClosingEntry& e, Flag& decided) {
     if (decided || e.accounted || !trumpHonoursAfterOneTopPlayed()) return;
     g.curSuit = e.t;
     g.playRuleFlagB = 1;
+    // 4.2.1. At the Advanced level on a nine-card fit, a short master suit beside a suit both
+    //        hands are void in: low under partner's king or ace, else its top card.
+    if (g.levelAdvanced && e.fit >= 9 && pickMasterSuitShortBesideCommonVoid()) {
+        const Suit c = g.chosenSuit;
+        if (partnerRankIn(c, 1) >= kKing && playLowest(c, decided)) return;
+        playTop(c, decided);
+        return;
+    }
     trumpHonourPlays(e, decided);
 }
 

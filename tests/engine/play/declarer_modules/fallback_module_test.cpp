@@ -49,3 +49,31 @@ TEST_F(FallbackModuleTest, TheSingletonAceIsCashedAndTheSuitPlanned) {
         }
     }
 }
+
+TEST_F(FallbackModuleTest, BelowASlamTheStartedSuitMissingItsAceGoesFromTheTop) {
+    // South holds a small heart opposite dummy's K-Q-J seventh; the ace of hearts is out.
+    struct Case {
+        const char* name;
+        int nsWon;  // of the four tricks played
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"contract safe: the heart by its top card", 3, 1},
+        {"a trick from going down: not this way", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands("N:.KQJ5432.65.54 - AK.2.432.K32 -");
+        playedTrumps("QJT98765432");
+        tricks(4, c.nsWon);
+        markStarted(kHearts);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        EXPECT_EQ(declarerFallbackModule(decided), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}

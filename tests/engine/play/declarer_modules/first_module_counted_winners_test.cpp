@@ -1,0 +1,150 @@
+// The first declarer module with trumps drawn and the winners counted with partner's enough
+// for the contract: the seat's short honours unblock the suit partner is long in, and the
+// suit headed by partner's three top honours goes from the seat's top card when the side's
+// middle cards run it, else low towards partner.
+#include "engine/play/declarer_modules/first_module_rules.h"
+
+#include "tests/engine/play/declarer_modules/module_position.h"
+
+namespace {
+
+class FirstModuleCountedWinnersTest : public ModulePositionTest {
+protected:
+    void SetUp() override {
+        ModulePositionTest::SetUp();
+        contract(kSouth, kSpades, '4');  // South declares four spades, North is dummy
+    }
+
+    Flag run() {
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        declarer_modules::countedWinnersRules(declarer_modules::readModuleEntry(), decided);
+        return decided;
+    }
+};
+
+struct CountedCase {
+    const char* name;
+    const char* hands;   // the hands in play, from North
+    const char* spades;  // trumps already played
+    Seat heartWinner;    // the seat whose heart ace won the last trick; 0: South's top trump
+    Suit memo;           // a suit kept from an earlier choice (0: none)
+    Flag decided;
+    Suit suit;
+    int index;
+};
+
+}  // namespace
+
+TEST_F(FirstModuleCountedWinnersTest, TheShortHonoursUnblockAndPartnersTopHonoursRun) {
+    // Five tricks played, all to North-South; the side's winners make the contract with tricks
+    // to spare. North holds the ace-king-queen of diamonds.
+    const CountedCase cases[] = {
+        // The jack with partner's ace-king-queen and length: the jack first.
+        {"jack unblocks under the top honours", "N:32.5.AKQ32. - AKQ.A2.J4.2 -", "JT987654", 0,
+         0, 1, kDiamonds, 1},
+        // No middle cards to run the suit: low towards partner.
+        {"small doubleton goes low", "N:32.5.AKQ32. - AKQ.A2.84.2 -", "JT987654", 0, 0, 1,
+         kDiamonds, 2},
+        // A suit kept from an earlier choice: the lead is left to the later rules.
+        {"earlier choice kept", "N:32.5.AKQ32. - AKQ.A2.84.2 -", "JT987654", 0, kClubs, 0, 0, 0},
+        // A trump still out: none of these rules applies.
+        {"a trump out", "N:32.5.AKQ32. - AKQ.A2.J4.2 -", "JT98765", 0, 0, 0, 0, 0},
+        // Partner won the heart ace and is down to hearts and diamonds: the master king,
+        // equal to partner's queen, unblocks before the diamonds.
+        {"blank king unblocks", "N:.QJ32.AKQ2. - AKQ.K.J4.32 -", "JT98765432", kNorth, 0, 1,
+         kHearts, 1},
+        // The queen is theirs: the king stays and the diamond jack unblocks instead.
+        {"queen out: no unblock", "N:.J432.AKQ2. - AKQ.K.J4.32 -", "JT98765432", kNorth, 0, 1,
+         kDiamonds, 1},
+    };
+    for (const CountedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.heartWinner != 0) dealtAndPlayed(c.heartWinner, kHearts, "A");
+        hands(c.hands);
+        playedTrumps(c.spades);
+        if (c.heartWinner != 0) setPlayed(kHearts, "A");
+        g.chosenSuitMemo = c.memo;
+        tricks(5, 5);
+        g.lastTrickWinner = c.heartWinner != 0 ? TheDeckRec{kAce, kHearts, 0, c.heartWinner}
+                                               : TheDeckRec{kAce, kSpades, 0, kSouth};
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(FirstModuleCountedWinnersTest, TheSeatsMasterSuitGoesLowTowardsPartnersHonours) {
+    // Five tricks played, all to North-South; dummy holds the ace-king of trumps and the last
+    // trumps are drawn. South's first master suit is hearts.
+    struct Case {
+        const char* name;
+        const char* hands;
+        char level;
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // Partner's blank queen with a trump and the contract safe on partner's ruffs: cash.
+        {"blank queen, contract safe: cash", "N:AK.Q.AKQJ2. - 32.AK4..AKQ -", '3', 1, kHearts,
+         1},
+        // The same a trick short: the low heart under the queen.
+        {"blank queen: low under it", "N:AK.Q.AKQJ2. - 32.AK4..AKQ -", '4', 1, kHearts, 3},
+        // Partner's king-queen-small, the seat longer: low towards them.
+        {"king-queen third: low", "N:AK.KQ5.AKQ. - 32.AJ432..2 -", '4', 1, kHearts, 5},
+        // Partner's king-jack doubleton over the seat's ace-ten: low towards them.
+        {"king-jack doubleton: low", "N:AK.KJ.AKQJ. - 32.AT4..432 -", '2', 1, kHearts, 3},
+        // The seat's ace-queen fourth opposite the king doubleton: low to the king first.
+        {"ace-queen fourth: low", "N:AK.K4.AKQJ. - 32.AQ32..32 -", '1', 1, kHearts, 4},
+        // Ace-nine fourth: none of these holdings, the lead is left to the later rules.
+        {"ace-nine fourth: wait", "N:AK.K4.AKQJ. - 32.A932..32 -", '1', 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        hands(c.hands);
+        playedTrumps("QJT987654");
+        tricks(5, 5);
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(FirstModuleCountedWinnersTest, LateTheTrumpsReachPartnersMastersOrTheSuitToCash) {
+    // Nine tricks played, all to North-South, the trumps drawn; four of spades.
+    struct Case {
+        const char* name;
+        const char* hands;
+        const char* spades;  // trumps played
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // South's last side suit a small singleton, dummy's ace of hearts the entry: a low trump.
+        {"low trump to dummy's master", "N:AK.A.2. - 432..5. -", "QJT98765", 1, kSpades, 3},
+        // South's master trump: the suit to cash goes low from South.
+        {"master trump: low in the suit to cash", "N:K.AQ2.. - A2.K43.. -", "QJT9876543", 1,
+         kHearts, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        playedTrumps(c.spades);
+        tricks(9, 9);
+        g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kNorth};
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}

@@ -1,0 +1,73 @@
+// The second declarer module on a long trump fit early in the play: the jack third goes under
+// partner's ace-king third; partner's stronger trumps with the right-hand opponent out send
+// the seat's top trump; partner shorter in trumps takes a low card towards its queen-second
+// long suit; none of these applies below the Advanced level.
+#include "engine/play/declarer_modules/second_module_long_trumps.h"
+
+#include "tests/engine/play/declarer_modules/module_position.h"
+
+namespace {
+
+class SecondModuleLongTrumpsTest : public ModulePositionTest {
+protected:
+    void SetUp() override {
+        ModulePositionTest::SetUp();
+        contract(kSouth, kSpades, '4');  // South declares four spades, North is dummy
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        markStarted(kSpades);
+    }
+
+    Flag run() {
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        secondModuleLongTrumpRules(decided);
+        return decided;
+    }
+};
+
+}  // namespace
+
+TEST_F(SecondModuleLongTrumpsTest, EarlyOnALongFitTheTrumpsOrPartnersLongSuitGoFirst) {
+    struct Case {
+        const char* name;
+        const char* hands;  // from North, twelve cards each after the first trick
+        bool eastOut;       // East has shown out of trumps
+        bool advanced;
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // East out of trumps, dummy's ace-king-jack over South's ten: South's top trump.
+        {"their trumps with West: the top trump", "N:AKJ32.A32.432.32 - T9876.54.AK5.A4 -",
+         true, true, 1, kSpades, 1},
+        // South's jack on top: the trumps wait.
+        {"South's jack: wait", "N:AKT32.A32.432.32 - J9876.54.AK5.A4 -", true, true, 0, 0, 0},
+        // Nobody out of trumps yet: the trumps wait.
+        {"nobody out: wait", "N:AKJ32.A32.432.32 - T9876.54.AK5.A4 -", false, true, 0, 0, 0},
+        // Dummy's four trumps under South's six, dummy's king-queen-ten fifth in hearts: low
+        // towards it.
+        {"low to partner's queen second", "N:K654.KQT32.32.A - AQJ987.54.AK5.4 -", false, true,
+         1, kHearts, 2},
+        // Dummy's ace-king third over South's jack third: the jack first.
+        {"jack under partner's king second", "N:AK432.A32.AK3.32 - QJ765.54.J54.A -", false,
+         true, 1, kDiamonds, 1},
+        // Below the Advanced level nothing here.
+        {"basic level", "N:K654.KQT32.32.A - AQJ987.54.AK5.4 -", false, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        tricks(1, 1);
+        g.levelAdvanced = c.advanced ? 1 : 0;
+        if (c.eastOut) g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
