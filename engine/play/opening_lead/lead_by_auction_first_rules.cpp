@@ -104,8 +104,8 @@ void leadLowFromAceThirdOfTrumps(AuctionLeadState& s) {
     }
 }
 
-// The leader, marked by an overcall or a gambling 3NT, is void in a side suit: a two or three
-// from the longest suit asks partner for the ruff.
+// The leader, marked by an overcall or a weak jump overcall, is void in a side suit: a two or
+// three from the longest suit asks partner for the ruff.
 void leadLowForTheVoid(AuctionLeadState& s) {
     AGlobal& g = sharedGlobal();
     if (!g.levelAdvanced) return;

@@ -139,6 +139,33 @@ TEST_F(LeadByAuctionTest, TrumpLeadsWhenTheyBidOnOverUs) {
     }
 }
 
+TEST_F(LeadByAuctionTest, LowCardOfTheLongSuitShowsTheVoidAfterTheLeadersWeakJumpOvercall) {
+    // West's weak jump overcall in spades against four hearts, void in clubs: the two of
+    // spades asks partner for the club ruff. The letter noted for a gambling 3NT is not the
+    // overcall's mark.
+    struct Case {
+        const char* name;
+        char weakJumpOvercall;
+        char gambling3Nt;
+        bool lowSpade;
+    };
+    const Case cases[] = {
+        {"West's weak jump overcall noted: the two of spades", 'W', '0', true},
+        {"only a gambling 3NT letter for West: another lead", ' ', 'W', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        westLeads("QJ97532.84.K962.", kHearts, '4',
+                  {{'4', 'h', 'N'}, {'1', 'h', 'S'}, {}, {'2', 's', 'W'}, 'h', 's'});
+        g.levelAdvanced = 1;
+        g.overcallMark = ' ';
+        g.weakJumpOvercallLetter() = c.weakJumpOvercall;
+        g.gambling3NtLetter() = c.gambling3Nt;
+        const std::string led = leadByAuction();
+        EXPECT_EQ(led == "S2" && g.signalSuit == kClubs, c.lowSpade) << led;
+    }
+}
+
 TEST_F(LeadByAuctionTest, TrumpAgainstTheirPartScoreCorrection) {
     struct Case {
         const char* name;

@@ -740,7 +740,8 @@ TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTheSeatWithTheMasterSets
     // the seat's singleton trump ace is cashed first while a side master waits. Without the
     // master trump nothing is decided here. With trumps planned the trump plan chooses the
     // card instead. In a slam with partner out of trumps, the seat's top trump from equals is
-    // played with two out, trumps planned; while partner keeps a trump the low spade stands.
+    // played with two out, trumps planned; while partner keeps a trump, or the trump queen
+    // is still out between the seat's ace and jack, the low spade stands.
     struct Row {
         const char* what;
         char level;
@@ -758,6 +759,7 @@ TEST_F(DeclarerSuitPlayTest, LeftHandOpponentOutOfTrumpsTheSeatWithTheMasterSets
         {"slam, the bare trump ace", '6', "A", "T543", "9872", "KQJ6", 0, 1, kHearts, 1, 0},
         {"slam, top trumps equal", '6', "AK65", "", "T987432", "QJ", 0, 1, kHearts, 1, kHearts},
         {"slam, partner with a trump", '6', "AK65", "T", "987432", "QJ", 0, 1, kSpades, 4, 0},
+        {"slam, the trump queen between", '6', "AJ65", "", "KT98743", "Q2", 0, 1, kSpades, 4, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -353,4 +353,53 @@ TEST_F(SlamTrumpRulesTest, EarlyWithTwoAcesTheAceTenSuitOppositePartnersJackThir
     }
 }
 
+TEST_F(SlamTrumpRulesTest, PartScoreTheLeftHandOpponentsSuitLedLowTowardsPartnersAceKing) {
+    // Three hearts on eight safe trumps, South void in diamonds with the club master: the
+    // spades West bid, North's A-K-x-x opposite South's three small and the queen out, are
+    // led from the low card towards the king and planned from South. After East's spade bid,
+    // or when West's last bid was diamonds with no spade call of West's before (East's spade
+    // overcall does not count), the rule does not apply; West's earlier spade overcall counts.
+    struct Row {
+        const char* what;
+        const char* theirLast;
+        const char* theirFirst;
+        bool leadsLowSpade;
+    };
+    const Row rows[] = {
+        {"West's spades", "2sW", "   ", true},
+        {"West's spade overcall, then diamonds", "3dW", "1sW", true},
+        {"East's spades", "2sE", "   ", false},
+        {"West's diamonds only", "3dW", "1dW", false},
+        {"East's spade overcall, then West's diamonds", "3dW", "1sE", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        contract(kSouth, kHearts, '3');
+        markStarted(kHearts);
+        g.trumpSafetyFlag = 1;
+        g.playMemoSuitC = 2;
+        g.planSuitCount = kNoSuit;
+        g.bidderSeat = kSouth;
+        setCall(g.ewLastBid, row.theirLast);
+        setCall(g.ewSavedCallA, row.theirFirst);
+        g.lastTrickWinner = {kAce, kHearts, 0, kSouth};
+        trumps("AKQ", "32", "JT9876", "5", "4");
+        setHolding(kSouth, kSpades, "642");
+        setHolding(kNorth, kSpades, "AK53");
+        setHolding(kEast, kSpades, "QJ");
+        setHolding(kWest, kSpades, "T987");
+        setHolding(kSouth, kClubs, "AKQ75");
+        setHolding(kNorth, kClubs, "J42");
+        setHolding(kNorth, kDiamonds, "J84");
+        southUnderEvaluation();
+        combinedLengths(7, 5, 8, 3);
+        Flag decided = 0;
+        const LeadRulesEnd end = runStage(decided);
+        EXPECT_EQ(end == LeadRulesEnd::StepX && decided == 1 && g.chosenSuit == kSpades &&
+                      g.chosenCardIndex == 3 && g.planSuit == kSpades && g.planSeat == kSouth,
+                  row.leadsLowSpade);
+    }
+}
+
 }  // namespace

@@ -57,3 +57,13 @@ TEST_F(CombinedLengthsTest, DefendersOwnLengthsJoinDummysNotDeclarers) {
     EXPECT_EQ(lengthWithDummyOf(kSpades), 6);
     EXPECT_EQ(lengthWithDummyOf(kHearts), 7);
 }
+
+TEST_F(CombinedLengthsTest, BeforeDummyIsKnownTheHandJoinsTheNotedDummyLengths) {
+    // No dummy named yet: North's three spades and five hearts join the lengths noted for
+    // dummy, not South's hand as though North were already dummy.
+    g.dummyLetter = ' ';
+    evaluate(kNorth);
+    computeCombinedSuitLengths();
+    EXPECT_EQ(lengthWithDummyOf(kSpades), 6);
+    EXPECT_EQ(lengthWithDummyOf(kHearts), 10);
+}
