@@ -152,6 +152,8 @@ bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& 
             if (partnerLacksCardAtCount() && holdsMasterInSuit(u) && !ourSideHoldsTopCards(true) &&
                 findHonourDoubletonToUnblock() && holds(s, g.chosenSuit))
                 decideTop(decided);
+            // A doubleton already played out is no unblock: the suit stays the cursor suit.
+            if (!decided) g.chosenSuit = u;
         }
         if (decided) return false;
     }
