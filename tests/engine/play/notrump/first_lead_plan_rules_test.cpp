@@ -141,3 +141,46 @@ TEST_F(FirstLeadPlanHeartsTest, ASolidSuitWithAnEntryIsLedFromTheTop) {
     EXPECT_EQ(chosenRank(), kQueen);
     EXPECT_EQ(g.chosenSuitMemo, kHearts);
 }
+
+// Dummy (North) holds A-K-Q-10 sixth of hearts, the black aces and two small diamonds after the
+// side bid three notrump; declarer holds the diamond ace. North wins the heart jack lead with
+// the queen.
+constexpr std::string_view kDummysStrongHearts =
+    "N:A32.AKQT87.32.A2 765.652.9876.654 KQ4.43.AK54.KQJ3 JT98.J9.QJT.T987";
+
+class FirstLeadPlanDummyTest : public NotrumpLeadFixture {
+protected:
+    void start(char ourLevel) {
+        ASSERT_TRUE(dealFromPbn(kDummysStrongHearts));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        countDummyHand(true);
+        ASSERT_TRUE(playTrick({"HJ", "HQ", "H2", "H3"}));
+        ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+        g.nsLastBid[kCallLevel] = ourLevel;
+        g.nsLastBid[kCallStrain] = 'N';
+        g.nsLastBid[kCallLetter] = 'S';
+        g.curSuit = g.lastTrickWinner.suit;
+        g.savedLeadSeat = kNorth;
+        playAsSeat(kNorth);
+        loadHandForEvaluation();
+        countDealtSuitLengths();
+        // Dummy plays with declarer's counts.
+        g.bidderSeat = kSouth;
+        recountActingHand();
+        refreshDummySuitCounts();
+    }
+};
+
+TEST_F(FirstLeadPlanDummyTest, StrongLongSuitAfterAThreeLevelBidLedFromDummysLowestCard) {
+    // After the three-level bid dummy leads its own lowest heart, not a card counted from
+    // declarer's hand; after a one-level bid the rule stands aside.
+    for (const char level : {'3', '1'}) {
+        SCOPED_TRACE(testing::Message() << "our last bid at level " << level);
+        start(level);
+        Flag decided = 0;
+        firstLeadPlanRules(kHearts, 1, false, decided);
+        const bool lowHeart =
+            decided != 0 && g.chosenSuit == kHearts && chosenRank() == kSeven;
+        EXPECT_EQ(lowHeart, level == '3');
+    }
+}
