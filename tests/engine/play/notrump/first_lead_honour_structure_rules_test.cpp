@@ -85,4 +85,26 @@ TEST_F(FirstLeadHonourStructureRulesTest, WithoutAMasterTheHonourDoubletonIsLedF
     EXPECT_EQ(chosenRank(), kQueen);
 }
 
+TEST_F(FirstLeadHonourStructureRulesTest, FirstTrickAtALowLevelLeadsTheTopWithASuitNoted) {
+    struct Case {
+        int tricks;
+        Suit suit;  // the suit led
+        Rank rank;
+    };
+    // Three notrump with the hearts noted: on the first trick the top of the honour-structure
+    // suit (the spade ace); later the noted hearts go to the card choice (the king).
+    for (const Case& c : {Case{1, kSpades, kAce}, Case{2, kHearts, kKing}}) {
+        SCOPED_TRACE(testing::Message() << "tricks " << c.tricks);
+        start(kHeartsWithoutMaster, '3');
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        Flag decided = 0;
+        EXPECT_EQ(firstLeadHonourStructureRules(kDiamonds, c.tricks, true, decided), c.tricks != 1);
+        ASSERT_NE(decided, 0);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(chosenRank(), c.rank);
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+    }
+}
+
 }  // namespace
