@@ -9,6 +9,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
@@ -48,11 +49,6 @@ bool untouched(Suit suit) {
 bool accounted(Suit suit, Rank rank) {
     return isRankAccountedForIn(suit, rank);
 }
-void noteSuit(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
-}
 // The top card of chosenSuit, when the leader holds one.
 bool decideTop(Flag& decided) {
     return card_action::playTop(sharedGlobal().chosenSuit, decided);
@@ -60,12 +56,6 @@ bool decideTop(Flag& decided) {
 bool decideTop(Suit suit, Flag& decided) {
     sharedGlobal().chosenSuit = suit;
     return decideTop(decided);
-}
-// Cards of the suit played so far.
-int playedCount(Suit suit) {
-    int n = 0;
-    while (n < 13 && playedRank(suit, n + 1) != kNoCard) ++n;
-    return n;
 }
 
 // The rules on the honour-structure suit c0 (the cursor suit on entry).
@@ -96,7 +86,7 @@ bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& 
             decideTop(w, decided);
             return false;
         }
-        noteSuit(cl);
+        card_action::noteChosenSuit(cl);
         if (workHandRank(cl, 3) != kNoCard || workHandRank(cl, 1) < kQueen || accounted(cl, kJack)) {
             // A fit suit to continue with an entry: its top, noted; else the card choice leads.
             if (belowSlam && tricks < 4 && queenThirdOpposite && findFitSuitToContinue() &&
@@ -144,7 +134,7 @@ bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& 
             heldRank(s, ps, 1) == heldRank(s, ps, 2) + 1) {
             g.curSuit = ps;
             card_action::playInCurrent(decided);
-            noteSuit(ps);
+            card_action::noteChosenSuit(ps);
             g.planFlag = 0;
         } else {
             g.chosenSuit = u;
@@ -152,6 +142,8 @@ bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& 
             if (partnerLacksCardAtCount() && holdsMasterInSuit(u) && !ourSideHoldsTopCards(true) &&
                 findHonourDoubletonToUnblock() && holds(s, g.chosenSuit))
                 decideTop(decided);
+            // A doubleton already played out is no unblock: the suit stays the cursor suit.
+            if (!decided) g.chosenSuit = u;
         }
         if (decided) return false;
     }
@@ -219,7 +211,7 @@ bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& 
             const Suit b = g.playMemoSuitB;
             if (inSuitRange(b) && b != g.chosenSuit && b == cl) {
                 card_action::notePlan(b, s, 1);
-                noteSuit(b);
+                card_action::noteChosenSuit(b);
             }
         }
         decideTop(decided);
@@ -325,7 +317,7 @@ bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& 
     // and hand over.
     if (inSuitRange(ls) && ourSideDealtTopHonours(ls, false) && ls != c0 && untouched(ls) &&
         lengthWithDummyOf(c0) < lengthWithDummyOf(ls)) {
-        noteSuit(ls);
+        card_action::noteChosenSuit(ls);
         chooseDeclarerSideCard(decided);
         return true;
     }
@@ -346,14 +338,14 @@ bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& 
             heldRank(s, ls, 2) != kNoCard && !accounted(w, kJack) &&
             playedRank(w, 7) != kNoCard && holdsMasterInSuit(c0) && holdsMasterInSuit(w) &&
             holds(p, c0) && opponentsWouldSetWith(1, false) && lengthWithDummyOf(w) > 8) {
-            noteSuit(w);
+            card_action::noteChosenSuit(w);
             chooseDeclarerSideCard(decided);
         } else {
             // 109b. The top of the honour-structure suit; noted when it is the long suit.
             decideTop(c0, decided);
             if (ls == c0 && heldRank(s, ls, 3) == kQueen && holdingLength(p, ls) <= 1 &&
                 findSuitWithMasterForPlay(ls) == 0)
-                noteSuit(c0);
+                card_action::noteChosenSuit(c0);
         }
     }
     return true;
@@ -368,7 +360,7 @@ bool fallbackRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided) {
     const Suit u = g.curSuit;
     // 110. A long suit of the leader's beside three master sequences: the card for the seat.
     if (longestSuitLength() > 4 && inSuitRange(ls) && !holds(p, ls) && holds(s, ls) &&
-        inSuitRange(u) && seatSuitLength(u) + playedCount(u) == 12 &&
+        inSuitRange(u) && seatSuitLength(u) + playedCountOf(u) == 12 &&
         !opponentsWouldSetWith(1, false) && countMasterSequenceSuits(true) == 3 &&
         chooseSuitForSeat(true) != 0) {
         decided = 1;
@@ -479,7 +471,7 @@ bool fallbackRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided) {
         g.curSuit = c1;
         // 118b. Partner's only suit, nearly all ours, makes the contract: the top.
         const std::int32_t count = declarer ? dummyHeldCount(true) : handHeldCount(c1);
-        if (partnersOnlySuit() == c1 && holds(s, c1) && seatSuitLength(c1) + playedCount(c1) > 11 &&
+        if (partnersOnlySuit() == c1 && holds(s, c1) && seatSuitLength(c1) + playedCountOf(c1) > 11 &&
             wouldMakeContractWith(count)) {
             decideTop(c1, decided);
             return false;

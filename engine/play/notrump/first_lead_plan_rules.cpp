@@ -330,9 +330,8 @@ bool firstLeadPlanRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer, 
             playedRank(w, 4) != kNoCard && ourSideDealtTopHonours(w, false) &&
             leadLongSuitStrength(true) == 8 && !lacksMasterOutsideSuit(w, true) &&
             holds(s, g.chosenSuit) && !holdsMasterInSuit(g.chosenSuit)) {
-            g.chosenSuit = w;
-            decideLowestOfChosen(decided);
-            return false;
+            // The leader's own lowest card of W (dummy's, not declarer's count, when dummy leads).
+            if (card_action::lowestOfChosen(w, decided)) return false;
         }
     }
     // 33. Dummy's planned suit to establish beside a solid suit: switch the plan to it, low.

@@ -258,3 +258,22 @@ TEST_F(FirstLeadDevelopmentRulesTest, ThreeAcesEarlyStartASuitBothHandsHoldThree
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FirstLeadDevelopmentRulesTest, PartnersAceWithTheKingOutInAPlannedSuit) {
+    // The spades planned for the side, North's ace with the king out: South's jack doubleton
+    // is noted and led from the top. Not planned: not this rule.
+    for (const Flag planned : {Flag{1}, Flag{0}}) {
+        SCOPED_TRACE(testing::Message() << "planned " << int(planned));
+        startWith(kJackUnderAce, '1', "D2");
+        g.solidSuitRunNsBySuit[kSpades].flag = planned;
+        Flag decided = 0;
+        firstLeadDevelopmentRules(kDiamonds, 1, true, decided);
+        const bool jack = decided != 0 && g.chosenSuit == kSpades && chosenRank() == kJack &&
+                          g.chosenSuitMemo == kSpades;
+        EXPECT_EQ(jack, planned != 0);
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // up in a grand slam and handed to the card choice below it.
 #include "engine/play/notrump/first_lead_honour_structure_rules.h"
 
+#include <array>
 #include <string_view>
 
 #include "engine/core/global.h"
@@ -25,11 +26,12 @@ constexpr std::string_view kHeartsWithoutMaster =
 
 class FirstLeadHonourStructureRulesTest : public NotrumpLeadFixture {
 protected:
-    void start(std::string_view pbn, char level) {
+    void start(std::string_view pbn, char level,
+               const std::array<std::string_view, 4>& firstTrick = {"DT", "D2", "DJ", "DA"}) {
         ASSERT_TRUE(dealFromPbn(pbn));
         startPlayForTest(kSouth, kNoSuit, level);
         countDummyHand(true);
-        ASSERT_TRUE(playTrick({"DT", "D2", "DJ", "DA"}));
+        ASSERT_TRUE(playTrick(firstTrick));
         g.curSuit = g.lastTrickWinner.suit;
         g.savedLeadSeat = kSouth;
         playAsSeat(kSouth);
@@ -65,6 +67,43 @@ TEST_F(FirstLeadHonourStructureRulesTest, TheNotedSuitWithoutItsMaster) {
         EXPECT_TRUE(firstLeadHonourStructureRules(kDiamonds, 1, true, decided));
         EXPECT_EQ(g.chosenSuitMemo == kHearts, c.keptNoted);
         EXPECT_EQ(decided != 0 && g.chosenSuit == kHearts, c.keptNoted);
+    }
+}
+
+// South holds no master after the diamond ace: the Q-J doubleton of spades opposite North's
+// A-K fifth, Q-x-x of hearts opposite A-K-x, Q-J fifth of clubs opposite the ace.
+constexpr std::string_view kQueenJackDoubleton =
+    "N:AK432.AK4.32.A65 765.8765.9876.K7 QJ.Q32.A54.QJ432 T98.JT9.KQJT.T98";
+
+TEST_F(FirstLeadHonourStructureRulesTest, WithoutAMasterTheHonourDoubletonIsLedFromTheTop) {
+    // No honour-structure suit: the fallbacks lead the spade queen, unblocking for North.
+    start(kQueenJackDoubleton, '3', {"DK", "D2", "D6", "DA"});
+    Flag decided = 0;
+    EXPECT_FALSE(firstLeadHonourStructureRules(kDiamonds, 1, true, decided));
+    ASSERT_NE(decided, 0);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(chosenRank(), kQueen);
+}
+
+TEST_F(FirstLeadHonourStructureRulesTest, FirstTrickAtALowLevelLeadsTheTopWithASuitNoted) {
+    struct Case {
+        int tricks;
+        Suit suit;  // the suit led
+        Rank rank;
+    };
+    // Three notrump with the hearts noted: on the first trick the top of the honour-structure
+    // suit (the spade ace); later the noted hearts go to the card choice (the king).
+    for (const Case& c : {Case{1, kSpades, kAce}, Case{2, kHearts, kKing}}) {
+        SCOPED_TRACE(testing::Message() << "tricks " << c.tricks);
+        start(kHeartsWithoutMaster, '3');
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        Flag decided = 0;
+        EXPECT_EQ(firstLeadHonourStructureRules(kDiamonds, c.tricks, true, decided), c.tricks != 1);
+        ASSERT_NE(decided, 0);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(chosenRank(), c.rank);
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/valuation.h"
+#include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/dummy_hand_count.h"
 #include "engine/play/support/play_cursor.h"
 #include "tests/engine/play/notrump/notrump_lead_fixture.h"
@@ -140,4 +141,84 @@ TEST_F(FirstLeadPlanHeartsTest, ASolidSuitWithAnEntryIsLedFromTheTop) {
     EXPECT_EQ(g.chosenSuit, kHearts);
     EXPECT_EQ(chosenRank(), kQueen);
     EXPECT_EQ(g.chosenSuitMemo, kHearts);
+}
+
+// Dummy (North) holds A-K-Q-10 sixth of hearts, the black aces and two small diamonds after the
+// side bid three notrump; declarer holds the diamond ace. North wins the heart jack lead with
+// the queen.
+constexpr std::string_view kDummysStrongHearts =
+    "N:A32.AKQT87.32.A2 765.652.9876.654 KQ4.43.AK54.KQJ3 JT98.J9.QJT.T987";
+
+class FirstLeadPlanDummyTest : public NotrumpLeadFixture {
+protected:
+    void start(char ourLevel) {
+        ASSERT_TRUE(dealFromPbn(kDummysStrongHearts));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        countDummyHand(true);
+        ASSERT_TRUE(playTrick({"HJ", "HQ", "H2", "H3"}));
+        ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+        g.nsLastBid[kCallLevel] = ourLevel;
+        g.nsLastBid[kCallStrain] = 'N';
+        g.nsLastBid[kCallLetter] = 'S';
+        g.curSuit = g.lastTrickWinner.suit;
+        g.savedLeadSeat = kNorth;
+        playAsSeat(kNorth);
+        loadHandForEvaluation();
+        countDealtSuitLengths();
+        // Dummy plays with declarer's counts.
+        g.bidderSeat = kSouth;
+        recountActingHand();
+        refreshDummySuitCounts();
+    }
+};
+
+TEST_F(FirstLeadPlanDummyTest, StrongLongSuitAfterAThreeLevelBidLedFromDummysLowestCard) {
+    // After the three-level bid dummy leads its own lowest heart, not a card counted from
+    // declarer's hand; after a one-level bid the rule stands aside.
+    for (const char level : {'3', '1'}) {
+        SCOPED_TRACE(testing::Message() << "our last bid at level " << level);
+        start(level);
+        Flag decided = 0;
+        firstLeadPlanRules(kHearts, 1, false, decided);
+        const bool lowHeart =
+            decided != 0 && g.chosenSuit == kHearts && chosenRank() == kSeven;
+        EXPECT_EQ(lowHeart, level == '3');
+    }
+}
+
+// South's A-K-Q fifth of diamonds opposite three small, the ace and king played: one diamond is
+// left with the opponents.
+constexpr std::string_view kOneDiamondOut =
+    "N:532.432.654.6543 876.9876.87.T987 AK4.AK5.AKQ32.A2 QJT9.QJT.JT9.KQJ";
+
+class FirstLeadPlanDiamondsTest : public NotrumpLeadFixture {
+protected:
+    void start() {
+        ASSERT_TRUE(dealFromPbn(kOneDiamondOut));
+        startPlayForTest(kSouth, kNoSuit, '3');
+        countDummyHand(true);
+        ASSERT_TRUE(playTrick({"DJ", "D4", "D7", "DA"}));
+        ASSERT_TRUE(playTrick({"DK", "DT", "D5", "D8"}));
+        ASSERT_EQ(g.lastTrickWinner.seat, kSouth);
+        g.curSuit = g.lastTrickWinner.suit;
+        g.savedLeadSeat = kSouth;
+        playAsSeat(kSouth);
+        loadHandForEvaluation();
+        countDealtSuitLengths();
+        recountActingHand();
+        refreshDummySuitCounts();
+        computeCombinedSuitLengths();
+    }
+};
+
+TEST_F(FirstLeadPlanDiamondsTest, OneCardOutOfTheLongSuitIsHandedToTheCardChoice) {
+    // Early the diamonds are noted and handed to the card choice; after trick five not.
+    for (const int tricks : {2, 6}) {
+        SCOPED_TRACE(testing::Message() << "tricks " << tricks);
+        start();
+        g.chosenSuitMemo = 0;
+        Flag decided = 0;
+        const bool passedOn = firstLeadPlanRules(kDiamonds, tricks, true, decided);
+        EXPECT_EQ(passedOn && g.chosenSuitMemo == kDiamonds, tricks == 2);
+    }
 }
