@@ -192,7 +192,7 @@ bool countedWinnersRules(const ModuleEntry& e, Flag& decided) {
     if (onlyOneSideSuitLeft(false)) {
         const Suit c = g.chosenSuit;
         if (seatLengthIn(c) <= 1 && partnerLengthIn(c) > 0 && !ourSideHoldsTopCards(true) &&
-            findSuitWithMaster(true, false) && playLowest(t, decided)) {
+            !lacksMasterOutsideSuit(c, false) && playLowest(t, decided)) {
             return true;
         }
     }

@@ -124,16 +124,21 @@ TEST_F(FirstModuleCountedWinnersTest, LateTheTrumpsReachPartnersMastersOrTheSuit
         const char* name;
         const char* hands;
         const char* spades;  // trumps played
+        Suit lastSuit;       // the suit of the card that won the last trick
         Flag decided;
         Suit suit;
         int index;
     };
     const Case cases[] = {
         // South's last side suit a small singleton, dummy's ace of hearts the entry: a low trump.
-        {"low trump to dummy's master", "N:AK.A.2. - 432..5. -", "QJT98765", 1, kSpades, 3},
+        {"low trump to dummy's master", "N:AK.A.2. - 432..5. -", "QJT98765", kSpades, 1,
+         kSpades, 3},
+        // The same after a heart trick: dummy's heart ace is still the entry.
+        {"low trump after a heart trick", "N:AK.A.2. ..K.K 432..5. -", "QJT98765", kHearts, 1,
+         kSpades, 3},
         // South's master trump: the suit to cash goes low from South.
-        {"master trump: low in the suit to cash", "N:K.AQ2.. - A2.K43.. -", "QJT9876543", 1,
-         kHearts, 3},
+        {"master trump: low in the suit to cash", "N:K.AQ2.. - A2.K43.. -", "QJT9876543",
+         kSpades, 1, kHearts, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,7 +146,7 @@ TEST_F(FirstModuleCountedWinnersTest, LateTheTrumpsReachPartnersMastersOrTheSuit
         hands(c.hands);
         playedTrumps(c.spades);
         tricks(9, 9);
-        g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kNorth};
+        g.lastTrickWinner = TheDeckRec{kAce, c.lastSuit, 0, kNorth};
         EXPECT_EQ(run(), c.decided);
         if (!c.decided) continue;
         EXPECT_EQ(g.chosenSuit, c.suit);
