@@ -24,6 +24,7 @@
 #include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_tests.h"
+#include "engine/play/support/play_memory.h"
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/void_suit_pickers.h"
 
@@ -147,6 +148,23 @@ bool countedWinnersRules(const ModuleEntry& e, Flag& decided) {
         ourSideDealtTopHonours(w, false) && holdsMasterInSuit(w) && partnerLengthIn(w) >= 3 &&
         unblockInWinnerSuit(w) && playTop(w, decided)) {
         return true;
+    }
+
+    // 4. Early, no live suit choice: the seat's singleton honour in the side's planned suit,
+    //    partner's six-card length with no master elsewhere, goes first; partner is noted to
+    //    run the suit.
+    if (!g.suitChoiceFlags[1] && g.chosenSuitMemo == 0 && seatHoldsTrump() &&
+        partnerHoldsTrump() && e.tricks <= 4 && findSuitPartnerCanWin() &&
+        !sideFlagInChosenSuit() && pickSideSingleton()) {
+        const Suit c = g.chosenSuit;
+        const Suit planned = handPlayEvaluation(true);
+        if (c == planned && planned != e.trumps && seatRankIn(planned, 1) >= kQueen &&
+            partnerLengthIn(planned) >= 6 && playedRank(planned, 2) == kNoCard &&
+            lacksMasterOutsideSuit(planned, false) && playLowest(c, decided)) {
+            g.planMemoD[1] = c;
+            g.planMemoD[2] = e.partner;
+            return true;
+        }
     }
 
     // 5. Partner's three top honours with the side's middle cards: the seat's top card first.

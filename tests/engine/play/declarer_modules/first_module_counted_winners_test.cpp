@@ -4,6 +4,7 @@
 // middle cards run it, else low towards partner.
 #include "engine/play/declarer_modules/first_module_rules.h"
 
+#include "engine/core/suit_plans.h"
 #include "tests/engine/play/declarer_modules/module_position.h"
 
 namespace {
@@ -151,5 +152,45 @@ TEST_F(FirstModuleCountedWinnersTest, LateTheTrumpsReachPartnersMastersOrTheSuit
         if (!c.decided) continue;
         EXPECT_EQ(g.chosenSuit, c.suit);
         EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(FirstModuleCountedWinnersTest, TheSingletonHonourGoesFirstInPartnersPlannedLongSuit) {
+    // Three tricks played, all to North-South, the trumps drawn; hearts is the side's planned
+    // suit. South's singleton heart king opposite dummy's six hearts.
+    struct Case {
+        const char* name;
+        const char* hands;
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // Dummy's six hearts, no master elsewhere: the king first, dummy noted to run them.
+        {"singleton king first", "N:543.QJT987.4.54 .A.QJT9.KQJT AKQJ2.K.AK32.A32 -", 1,
+         kHearts, 1},
+        // Dummy's five hearts only: not this rule.
+        {"five hearts: not this rule", "N:543.QJT98.42.54 .A.QJT.KQJT AKQJ2.K.AK32.A32 -", 0,
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        playedTrumps("T9876");
+        tricks(3, 3);
+        g.curSeat = kSouth;
+        planSuitForSide(kHearts);
+        g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kSouth};
+        const Flag decided = run();
+        if (c.decided) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, c.suit);
+            EXPECT_EQ(g.chosenCardIndex, c.index);
+            EXPECT_EQ(g.planMemoD[1], kHearts);
+            EXPECT_EQ(g.planMemoD[2], kNorth);
+        } else {
+            EXPECT_FALSE(decided != 0 && g.planMemoD[1] == kHearts);
+        }
     }
 }
