@@ -11,9 +11,11 @@
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/side_winner_count.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/first_module_rules.h"
 #include "engine/play/declarer_modules/first_module_tests.h"
+#include "engine/play/declarer_modules/second_module_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -60,6 +62,31 @@ bool unblockInWinnerSuit(Suit w) {
     const int length = seatLengthIn(w);
     if (length == 2) return second >= kQueen && isEquivalentDown(second, partnerTop, w);
     return length == 1 && top >= kQueen && isEquivalentDown(top, partnerTop, w);
+}
+
+// Rule 2: partner holds a trump and the seat none; the seat leads the plan in the kept suit M,
+// partner short in it, four or more gone with the king or ace the highest, the seat's
+// queen-high length not master; a suit the side was dealt the three top honours of, untouched,
+// waits to be cashed. Answers true when the group ends here.
+bool keptSuitBeforeSolidSuit(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = g.trumpSuit;
+    const Suit m = g.chosenSuitMemo;
+    if (!partnerHoldsTrump() || seatHoldsTrump() || !inSuitRange(m) || !g.suitChoiceFlags[1] ||
+        partnerLengthIn(m) > 1 || partnerRankIn(m, 1) > kNine || playedRank(m, 4) == kNoCard ||
+        playedRank(m, 1) < kKing || seatLengthIn(m) < 2 || seatRankIn(m, 1) < kQueen ||
+        holdsMasterInSuit(m) || g.planSeat != g.curSeat || !g.planFlag || !inSuitRange(t)) {
+        return false;
+    }
+    if (!findSuitWithTopCardsToCash(g.chosenSuit)) return false;
+    const Suit c = g.chosenSuit;
+    if (c == g.planSuit || playedRank(c, 1) != kNoCard || !ourSideDealtTopHonours(c, false) ||
+        !sidePlannedChosenSuit() || isRankAccountedForIn(c, kJack) ||
+        opponentsWouldSetWith(1, false)) {
+        return false;
+    }
+    playByChooser(m, decided);
+    return true;
 }
 
 // Rule 7: the suit chosen by the honours, against a suit kept from an earlier trick. Answers
@@ -141,6 +168,10 @@ bool countedWinnersRules(const ModuleEntry& e, Flag& decided) {
 
     // 1. The exit picker names a suit: its top card.
     if (pickSuitForExit(false)) return playTop(g.chosenSuit, decided);
+
+    // 2. Partner ruffing and the seat's plan suit nearly through, its queen-high length not
+    //    yet master: the kept suit again while a solid suit waits to be cashed.
+    if (keptSuitBeforeSolidSuit(decided)) return decided != 0;
 
     // 3. Unblock W: the seat's master doubleton or singleton honour opposite partner's length,
     //    the side dealt the three top honours.

@@ -194,3 +194,44 @@ TEST_F(FirstModuleCountedWinnersTest, TheSingletonHonourGoesFirstInPartnersPlann
         }
     }
 }
+
+TEST_F(FirstModuleCountedWinnersTest, TheKeptSuitGoesOnBeforeTheSolidSuit) {
+    // South, out of trumps, leads the clubs of its plan (ace, ten, nine, eight gone); dummy
+    // holds a trump and one low club; the side was dealt the ace-king-queen of diamonds.
+    struct Case {
+        const char* name;
+        bool planActive;
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"the clubs again, low", true, 1, kClubs, 4},
+        {"plan not active: not this rule", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '1');
+        hands("N:32.J43.Q532.3 .AQ7.J6.K7 .K65.AK4.QJ54 .T98.T987.62");
+        playedTrumps("AKQJT987654");
+        setPlayed(kClubs, "AT98");
+        tricks(3, 3);
+        g.curSeat = kSouth;
+        planSuitForSide(kDiamonds);
+        g.chosenSuitMemo = kClubs;
+        g.suitChoiceFlags[1] = 1;
+        g.planSeat = kSouth;
+        g.planSuit = kClubs;
+        g.planFlag = c.planActive ? 1 : 0;
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kWest};
+        const Flag decided = run();
+        if (c.decided) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, c.suit);
+            EXPECT_EQ(g.chosenCardIndex, c.index);
+        } else {
+            EXPECT_FALSE(decided != 0 && g.chosenSuit == kClubs);
+        }
+    }
+}
