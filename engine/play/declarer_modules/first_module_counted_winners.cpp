@@ -1,7 +1,8 @@
 // The first declarer module with trumps drawn and the side's winners, counted with partner's,
-// enough for the contract: give up the lead where the exit picker says so, unblock the
-// seat's short honours in the suit of the last trick, and play towards partner's three top
-// honours.
+// enough for the contract: give up the lead where the exit picker says so, go on with the
+// kept suit before a solid one, unblock the seat's short honours in the suit of the last trick,
+// lead a singleton honour into partner's long planned suit, and play towards partner's three
+// top honours.
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
