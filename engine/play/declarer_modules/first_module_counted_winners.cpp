@@ -1,7 +1,8 @@
 // The first declarer module with trumps drawn and the side's winners, counted with partner's,
-// enough for the contract: give up the lead where the exit picker says so, unblock the
-// seat's short honours in the suit of the last trick, and play towards partner's three top
-// honours.
+// enough for the contract: give up the lead where the exit picker says so, go on with the
+// kept suit before a solid one, unblock the seat's short honours in the suit of the last trick,
+// lead a singleton honour into partner's long planned suit, and play towards partner's three
+// top honours.
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
@@ -11,9 +12,11 @@
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/side_winner_count.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/first_module_rules.h"
 #include "engine/play/declarer_modules/first_module_tests.h"
+#include "engine/play/declarer_modules/second_module_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -24,6 +27,7 @@
 #include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_tests.h"
+#include "engine/play/support/play_memory.h"
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/void_suit_pickers.h"
 
@@ -59,6 +63,31 @@ bool unblockInWinnerSuit(Suit w) {
     const int length = seatLengthIn(w);
     if (length == 2) return second >= kQueen && isEquivalentDown(second, partnerTop, w);
     return length == 1 && top >= kQueen && isEquivalentDown(top, partnerTop, w);
+}
+
+// Rule 2: partner holds a trump and the seat none; the seat leads the plan in the kept suit M,
+// partner short in it, four or more gone with the king or ace the highest, the seat's
+// queen-high length not master; a suit the side was dealt the three top honours of, untouched,
+// waits to be cashed. Answers true when the group ends here.
+bool keptSuitBeforeSolidSuit(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = g.trumpSuit;
+    const Suit m = g.chosenSuitMemo;
+    if (!partnerHoldsTrump() || seatHoldsTrump() || !inSuitRange(m) || !g.suitChoiceFlags[1] ||
+        partnerLengthIn(m) > 1 || partnerRankIn(m, 1) > kNine || playedRank(m, 4) == kNoCard ||
+        playedRank(m, 1) < kKing || seatLengthIn(m) < 2 || seatRankIn(m, 1) < kQueen ||
+        holdsMasterInSuit(m) || g.planSeat != g.curSeat || !g.planFlag || !inSuitRange(t)) {
+        return false;
+    }
+    if (!findSuitWithTopCardsToCash(g.chosenSuit)) return false;
+    const Suit c = g.chosenSuit;
+    if (c == g.planSuit || playedRank(c, 1) != kNoCard || !ourSideDealtTopHonours(c, false) ||
+        !sidePlannedChosenSuit() || isRankAccountedForIn(c, kJack) ||
+        opponentsWouldSetWith(1, false)) {
+        return false;
+    }
+    playByChooser(m, decided);
+    return true;
 }
 
 // Rule 7: the suit chosen by the honours, against a suit kept from an earlier trick. Answers
@@ -141,12 +170,33 @@ bool countedWinnersRules(const ModuleEntry& e, Flag& decided) {
     // 1. The exit picker names a suit: its top card.
     if (pickSuitForExit(false)) return playTop(g.chosenSuit, decided);
 
+    // 2. Partner ruffing and the seat's plan suit nearly through, its queen-high length not
+    //    yet master: the kept suit again while a solid suit waits to be cashed.
+    if (keptSuitBeforeSolidSuit(decided)) return decided != 0;
+
     // 3. Unblock W: the seat's master doubleton or singleton honour opposite partner's length,
     //    the side dealt the three top honours.
     if (inSuitRange(w) && w != g.chosenSuit && partnerLacksWinner() &&
         ourSideDealtTopHonours(w, false) && holdsMasterInSuit(w) && partnerLengthIn(w) >= 3 &&
         unblockInWinnerSuit(w) && playTop(w, decided)) {
         return true;
+    }
+
+    // 4. Early, no live suit choice: the seat's singleton honour in the side's planned suit,
+    //    partner's six-card length with no master elsewhere, goes first; partner is noted to
+    //    run the suit.
+    if (!g.suitChoiceFlags[1] && g.chosenSuitMemo == 0 && seatHoldsTrump() &&
+        partnerHoldsTrump() && e.tricks <= 4 && findSuitPartnerCanWin() &&
+        !sideFlagInChosenSuit() && pickSideSingleton()) {
+        const Suit c = g.chosenSuit;
+        const Suit planned = handPlayEvaluation(true);
+        if (c == planned && planned != e.trumps && seatRankIn(planned, 1) >= kQueen &&
+            partnerLengthIn(planned) >= 6 && playedRank(planned, 2) == kNoCard &&
+            lacksMasterOutsideSuit(planned, false) && playLowest(c, decided)) {
+            g.planMemoD[1] = c;
+            g.planMemoD[2] = e.partner;
+            return true;
+        }
     }
 
     // 5. Partner's three top honours with the side's middle cards: the seat's top card first.
@@ -192,7 +242,7 @@ bool countedWinnersRules(const ModuleEntry& e, Flag& decided) {
     if (onlyOneSideSuitLeft(false)) {
         const Suit c = g.chosenSuit;
         if (seatLengthIn(c) <= 1 && partnerLengthIn(c) > 0 && !ourSideHoldsTopCards(true) &&
-            findSuitWithMaster(true, false) && playLowest(t, decided)) {
+            !lacksMasterOutsideSuit(c, false) && playLowest(t, decided)) {
             return true;
         }
     }

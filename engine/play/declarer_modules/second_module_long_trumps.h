@@ -1,6 +1,7 @@
 // The second declarer module's rules for a long trump fit early in the play: the king second
-// opposite the seat's jack, a low card towards partner's queen-second long suit, the top trump
-// when the right-hand opponent is out, and the top trump before partner's ruff.
+// opposite the seat's jack, the seat's own trump plan, a low card towards partner's
+// queen-second long suit, the top trump when the right-hand opponent is out, and the top trump
+// before partner's ruff.
 #pragma once
 
 #include "engine/core/types.h"

@@ -4,6 +4,7 @@
 // middle cards run it, else low towards partner.
 #include "engine/play/declarer_modules/first_module_rules.h"
 
+#include "engine/core/suit_plans.h"
 #include "tests/engine/play/declarer_modules/module_position.h"
 
 namespace {
@@ -124,16 +125,21 @@ TEST_F(FirstModuleCountedWinnersTest, LateTheTrumpsReachPartnersMastersOrTheSuit
         const char* name;
         const char* hands;
         const char* spades;  // trumps played
+        Suit lastSuit;       // the suit of the card that won the last trick
         Flag decided;
         Suit suit;
         int index;
     };
     const Case cases[] = {
         // South's last side suit a small singleton, dummy's ace of hearts the entry: a low trump.
-        {"low trump to dummy's master", "N:AK.A.2. - 432..5. -", "QJT98765", 1, kSpades, 3},
+        {"low trump to dummy's master", "N:AK.A.2. - 432..5. -", "QJT98765", kSpades, 1,
+         kSpades, 3},
+        // The same after a heart trick: dummy's heart ace is still the entry.
+        {"low trump after a heart trick", "N:AK.A.2. ..K.K 432..5. -", "QJT98765", kHearts, 1,
+         kSpades, 3},
         // South's master trump: the suit to cash goes low from South.
-        {"master trump: low in the suit to cash", "N:K.AQ2.. - A2.K43.. -", "QJT9876543", 1,
-         kHearts, 3},
+        {"master trump: low in the suit to cash", "N:K.AQ2.. - A2.K43.. -", "QJT9876543",
+         kSpades, 1, kHearts, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,10 +147,91 @@ TEST_F(FirstModuleCountedWinnersTest, LateTheTrumpsReachPartnersMastersOrTheSuit
         hands(c.hands);
         playedTrumps(c.spades);
         tricks(9, 9);
-        g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kNorth};
+        g.lastTrickWinner = TheDeckRec{kAce, c.lastSuit, 0, kNorth};
         EXPECT_EQ(run(), c.decided);
         if (!c.decided) continue;
         EXPECT_EQ(g.chosenSuit, c.suit);
         EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(FirstModuleCountedWinnersTest, TheSingletonHonourGoesFirstInPartnersPlannedLongSuit) {
+    // Three tricks played, all to North-South, the trumps drawn; hearts is the side's planned
+    // suit. South's singleton heart king opposite dummy's six hearts.
+    struct Case {
+        const char* name;
+        const char* hands;
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // Dummy's six hearts, no master elsewhere: the king first, dummy noted to run them.
+        {"singleton king first", "N:543.QJT987.4.54 .A.QJT9.KQJT AKQJ2.K.AK32.A32 -", 1,
+         kHearts, 1},
+        // Dummy's five hearts only: not this rule.
+        {"five hearts: not this rule", "N:543.QJT98.42.54 .A.QJT.KQJT AKQJ2.K.AK32.A32 -", 0,
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        playedTrumps("T9876");
+        tricks(3, 3);
+        g.curSeat = kSouth;
+        planSuitForSide(kHearts);
+        g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kSouth};
+        const Flag decided = run();
+        if (c.decided) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, c.suit);
+            EXPECT_EQ(g.chosenCardIndex, c.index);
+            EXPECT_EQ(g.planMemoD[1], kHearts);
+            EXPECT_EQ(g.planMemoD[2], kNorth);
+        } else {
+            EXPECT_FALSE(decided != 0 && g.planMemoD[1] == kHearts);
+        }
+    }
+}
+
+TEST_F(FirstModuleCountedWinnersTest, TheKeptSuitGoesOnBeforeTheSolidSuit) {
+    // South, out of trumps, leads the clubs of its plan (ace, ten, nine, eight gone); dummy
+    // holds a trump and one low club; the side was dealt the ace-king-queen of diamonds.
+    struct Case {
+        const char* name;
+        bool planActive;
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"the clubs again, low", true, 1, kClubs, 4},
+        {"plan not active: not this rule", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '1');
+        hands("N:32.J43.Q532.3 .AQ7.J6.K7 .K65.AK4.QJ54 .T98.T987.62");
+        playedTrumps("AKQJT987654");
+        setPlayed(kClubs, "AT98");
+        tricks(3, 3);
+        g.curSeat = kSouth;
+        planSuitForSide(kDiamonds);
+        g.chosenSuitMemo = kClubs;
+        g.suitChoiceFlags[1] = 1;
+        g.planSeat = kSouth;
+        g.planSuit = kClubs;
+        g.planFlag = c.planActive ? 1 : 0;
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kWest};
+        const Flag decided = run();
+        if (c.decided) {
+            EXPECT_EQ(decided, 1);
+            EXPECT_EQ(g.chosenSuit, c.suit);
+            EXPECT_EQ(g.chosenCardIndex, c.index);
+        } else {
+            EXPECT_FALSE(decided != 0 && g.chosenSuit == kClubs);
+        }
     }
 }
