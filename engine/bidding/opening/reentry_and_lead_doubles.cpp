@@ -21,6 +21,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
+#include "engine/core/weak_two_bids.h"
 
 namespace {
 
@@ -227,6 +228,25 @@ void firstCallHighContractDoubles(FirstCallState& s) {
     if (g.callLevel > '4' && isLevelChar(g.callLevel) && isSuitLetter(theirHighest) &&
         cardOf(theirHighest, 3) == kQueen) {
         if (doubleTheirCall(s)) return;
+    }
+    // 9. Their 3NT after their weak two in our good five-card suit, with two aces (or one outside
+    // the suit they bid last): double for the suit's lead, noted for partner.
+    const std::int32_t aces = aceCount();
+    const bool theirLastSuitAce = isSuitLetter(s.theirStrain) && cardOf(s.theirStrain, 1) == kAce;
+    if (!g.levelBasic && g.bidderHcp > 8 && isRhoOfInferredDeclarer() &&
+        currentCallIs('3', kNotrumpLetter) && currentCallByOpponent() && s.longLength > 4 &&
+        (longSuitCard(s, 2) >= kQueen || longSuitCard(s, 4) >= kNine) &&
+        longSuitCard(s, 3) >= kTen && s.theirBidStrain != kNotrumpLetter &&
+        bidWasWeakTwoInSuit(s.longSuit) && theirStage() > 2 &&
+        (aces > 1 || (aces == 1 && !theirLastSuitAce))) {
+        g.partnerContractStrain = s.longSuit;
+        recordDouble();
+        raiseAlert(g.alertLeadDirBid, kAlertLeadDirectingDouble);
+        g.auctionFlagG = 1;
+        g.leadMemo = g.partnerContractStrain;
+        recordDoubleOrRedouble();
+        s.decided = 1;
+        return;
     }
     // 10. Their 3NT after their second call, a five-card suit with the jack fourth: double for
     // its lead.

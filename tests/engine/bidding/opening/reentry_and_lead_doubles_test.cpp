@@ -202,4 +202,38 @@ TEST_F(ReentryAndLeadDoublesTest, ReentryCalls) {
         << history();
 }
 
+// Their 3NT at the end of their weak-two auction in our good five-card suit, with two aces
+// (or one outside the suit they bid last): the double asks for that suit's lead.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirThreeNotrumpAfterTheirWeakTwo) {
+    struct Row {
+        std::string why;
+        Flag theirWeakTwos;
+        std::string south;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"K-Q-10-9 fifth of their suit and two aces: double", 1, "A32.KQT98.A32.32", "Db"},
+        {"one ace, outside their last suit: double", 1, "K32.KQT98.A32.32", "Db"},
+        {"their two-level bid was no weak two: pass", 0, "A32.KQT98.A32.32", "P"},
+        {"the suit's third card below the ten: pass", 1, "A32.KQ985.A32.32", "P"},
+        {"no ace: pass", 1, "KJ2.KQT98.K32.32", "P"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        newBoard(kEast, "S:" + r.south + " - - -");
+        g.levelAdvanced = 1;
+        g.ewWeakTwoBids = r.theirWeakTwos;
+        calls(kEast, {"2h", "P", "2t", "P", "3c", "P", "3t", "P", "P"});
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(g.auctionHistory.back(), r.expected) << history();
+        if (r.expected == "Db") {
+            EXPECT_EQ(g.partnerContractStrain, kHearts);
+            EXPECT_EQ(g.leadMemo, kHearts);
+            EXPECT_EQ(g.auctionFlagG, 1);
+        }
+    }
+}
+
 }  // namespace
