@@ -10,6 +10,7 @@
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/framework/takeout_double_answers.h"
+#include "engine/bidding/notrump_defence/their_stayman_reply.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -223,10 +224,15 @@ void firstCallHighContractDoubles(FirstCallState& s) {
         s.passNow = true;
         return;
     }
-    // 8. Their five-level contract or higher after their suit, the queen third in it: double.
+    // 8. Their four of a major after their Stayman, void in it; or their five-level contract
+    // or higher after their suit, the queen third in it: double.
     const char theirHighest = theirHighestSuitBid();
-    if (g.callLevel > '4' && isLevelChar(g.callLevel) && isSuitLetter(theirHighest) &&
-        cardOf(theirHighest, 3) == kQueen) {
+    const bool voidInTheirMajor =
+        g.callLevel == '4' && isMajorLetter(g.callStrain) && voidInTheirStaymanReply();
+    const bool queenThirdInTheirSuit = g.callLevel > '4' && isLevelChar(g.callLevel) &&
+                                       isSuitLetter(theirHighest) &&
+                                       cardOf(theirHighest, 3) == kQueen;
+    if (voidInTheirMajor || queenThirdInTheirSuit) {
         if (doubleTheirCall(s)) return;
     }
     // 9. Their 3NT after their weak two in our good five-card suit, with two aces (or one outside

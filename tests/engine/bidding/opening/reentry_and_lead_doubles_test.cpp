@@ -236,4 +236,33 @@ TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirThreeNotrumpAfterThe
     }
 }
 
+// Their four of a major at the end of their Stayman auction over their notrump: a void in it
+// doubles.
+TEST_F(ReentryAndLeadDoublesTest, DoubleOfTheirMajorGameAfterTheirStayman) {
+    struct Row {
+        std::string why;
+        Flag stayman;
+        std::string south;
+        bool doubles;
+    };
+    const std::vector<Row> rows = {
+        {"void in their hearts: double", 1, "K9852..QJ985.K32", true},
+        {"a heart: no double", 1, "K985.2.QJ985.K32", false},
+        {"no Stayman in their auction: no double", 0, "K9852..QJ985.K32", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        newBoard(kEast, "S:" + r.south + " - - -");
+        g.levelAdvanced = 1;
+        calls(kEast, {"1t", "P", "2c", "P", "2s", "P", "4h", "P", "P"});
+        g.ewSavedCallA = {' ', '1', kNotrumpLetter, 'E'};
+        g.ewSavedCallE = {' ', '2', kNotrumpLetter, 'E'};
+        g.ewAskedStayman = r.stayman;
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(g.auctionHistory.back() == "Db", r.doubles) << history();
+    }
+}
+
 }  // namespace
