@@ -4,6 +4,7 @@
 
 #include "engine/bidding/framework/auction_patterns.h"
 #include "engine/bidding/framework/auction_position.h"
+#include "engine/bidding/framework/competitive_helpers.h"
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/game_test.h"
@@ -219,6 +220,19 @@ void firstCallHighContractDoubles(FirstCallState& s) {
         leadDoubleNotingTheirSuit(s);
         if (s.decided) return;
     }
+    // 6. Their 3NT after their suit bids, five of a suit their dummy named to the nine, and the
+    // aces to get in outside it: lead-directing double of that suit.
+    const std::int32_t aces = aceCount();
+    if (g.levelAdvanced && currentCallIs('3', kNotrumpLetter) && currentCallByOpponent() &&
+        s.theirBidStrain != kNotrumpLetter && isRhoOfInferredDeclarer()) {
+        const std::int32_t leadSuit = suitForLeadDirectingDouble();
+        if (leadSuit != 0 && (aces > 1 || (aces == 1 && hasAceOutsideSuit(leadSuit))) &&
+            leadDirectingDoubleOfTheirSuit()) {
+            recordDoubleOrRedouble();
+            s.decided = 1;
+            return;
+        }
+    }
     // 7. At the Basic or Intermediate level, no six-card suit over their notrump: pass.
     if (!g.levelAdvanced && s.theirBidStrain == kNotrumpLetter && s.longLength < 6) {
         s.passNow = true;
@@ -237,7 +251,6 @@ void firstCallHighContractDoubles(FirstCallState& s) {
     }
     // 9. Their 3NT after their weak two in our good five-card suit, with two aces (or one outside
     // the suit they bid last): double for the suit's lead, noted for partner.
-    const std::int32_t aces = aceCount();
     const bool theirLastSuitAce = isSuitLetter(s.theirStrain) && cardOf(s.theirStrain, 1) == kAce;
     if (!g.levelBasic && g.bidderHcp > 8 && isRhoOfInferredDeclarer() &&
         currentCallIs('3', kNotrumpLetter) && currentCallByOpponent() && s.longLength > 4 &&

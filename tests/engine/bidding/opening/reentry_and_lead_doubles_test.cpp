@@ -265,4 +265,38 @@ TEST_F(ReentryAndLeadDoublesTest, DoubleOfTheirMajorGameAfterTheirStayman) {
     }
 }
 
+// Their 3NT after dummy's spades, five spades to the nine: the double asks for spades when the
+// hand has an ace outside them to get in with; otherwise it records nothing at all.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfDummysSuitAgainstTheirThreeNotrump) {
+    struct Row {
+        std::string why;
+        std::string south;
+        bool doubles;
+    };
+    const std::vector<Row> rows = {
+        {"two aces: double", "KQJT9.A32.A32.32", true},
+        {"one ace outside spades: double", "KQJT9.A32.K32.32", true},
+        {"the only ace in spades: no double", "AQJT9.K32.K32.32", false},
+        {"spades to the eight: no double", "KQJT8.A32.A32.32", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        newBoard(kEast, "S:" + r.south + " - - -");
+        g.levelAdvanced = 1;
+        calls(kEast, {"1s", "P", "2d", "P", "2t", "P", "3t", "P", "P"});
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(g.auctionHistory.back() == "Db", r.doubles) << history();
+        if (r.doubles) {
+            EXPECT_EQ(g.partnerContractStrain, kSpades);
+            EXPECT_EQ(g.leadMemo, kSpades);
+        } else {
+            // No half of a double is left behind.
+            EXPECT_EQ(g.doubleStateMark, 0);
+            EXPECT_EQ(g.auctionFlagG, 0);
+        }
+    }
+}
+
 }  // namespace
