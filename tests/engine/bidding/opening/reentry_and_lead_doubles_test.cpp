@@ -299,4 +299,37 @@ TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfDummysSuitAgainstTheirThr
     }
 }
 
+// Their slam after their call in a suit we are void in: the lead-directing double even
+// without an ace.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirSlamAfterTheirCallInOurVoid) {
+    const auto afterTheirClubs = [this](char savedDStrain) {
+        return [this, savedDStrain] {
+            g.ewSavedCallD = {' ', '4', savedDStrain, 'E'};
+            actAs(kSouth);
+        };
+    };
+    EXPECT_EQ(southFirstCall("54.K87654.98765.", kWest, {"1s", "P", "6s"}, afterTheirClubs('c')),
+              "Db")
+        << history();
+    EXPECT_NE(southFirstCall("54.K87654.98765.", kWest, {"1s", "P", "6s"}, afterTheirClubs('d')),
+              "Db")
+        << history();
+}
+
+// Their waiting answer to their artificial two clubs: five of its suit to an honour with the
+// ten third doubles for the lead, the suit noted for partner.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirAnswerToTheirTwoClubs) {
+    const auto strongTwoClubs = [this] {
+        g.ewWeakTwoBids = 1;
+        g.nsSideMarkF = 1;
+        actAs(kSouth);
+    };
+    EXPECT_EQ(southFirstCall("32.432.KQT98.432", kEast, {"2c", "P", "2d"}, strongTwoClubs), "Db")
+        << history();
+    EXPECT_EQ(g.opponentsCueBidSuit, kDiamonds);
+    EXPECT_EQ(g.partnerContractStrain, kDiamonds);
+    EXPECT_NE(southFirstCall("32.432.QJT98.432", kEast, {"2c", "P", "2d"}, strongTwoClubs), "Db")
+        << history();
+}
+
 }  // namespace
