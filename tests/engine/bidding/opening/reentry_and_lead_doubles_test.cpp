@@ -332,4 +332,24 @@ TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirAnswerToTheirTwoClub
         << history();
 }
 
+// Their game below the five level after their cue bid, three of their suit to the queen: the
+// lead-directing double, the suit noted as their cue-bid suit without the long-suit mark.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirCueBidWithThreeToTheQueen) {
+    const auto afterCue = [this](Flag cueBid) {
+        return [this, cueBid] {
+            g.ewCueBidMade = cueBid;
+            actAs(kSouth);
+        };
+    };
+    // West named the hearts, so West declares and South sits over dummy's partner.
+    EXPECT_EQ(southFirstCall("32.AQ2.5432.5432", kWest, {"1h", "P", "4h"}, afterCue(1)), "Db")
+        << history();
+    EXPECT_EQ(g.opponentsCueBidSuit, kHearts);
+    EXPECT_EQ(g.opponentsCueBidFlag, 0);
+    EXPECT_NE(southFirstCall("32.AJ2.5432.5432", kWest, {"1h", "P", "4h"}, afterCue(1)), "Db")
+        << history();
+    EXPECT_NE(southFirstCall("32.AQ2.5432.5432", kWest, {"1h", "P", "4h"}, afterCue(0)), "Db")
+        << history();
+}
+
 }  // namespace
