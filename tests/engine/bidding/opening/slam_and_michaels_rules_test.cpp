@@ -132,4 +132,24 @@ TEST_F(SlamAndMichaelsTest, DoubleOfTheirShortnessAfterTheirJacobyTwoNotrump) {
     }
 }
 
+// Their 3NT with our weak twos at the Advanced level: the rules over their pre-empt double
+// with the king second in both minors, and alert the double.
+TEST_F(SlamAndMichaelsTest, OverTheirThreeNotrumpTheRulesOverTheirPreemptDouble) {
+    for (const Flag weakTwos : {Flag{1}, Flag{0}}) {
+        SCOPED_TRACE(weakTwos ? "weak twos" : "no weak twos");
+        newBoard(kEast, "S:32.5432.AK32.AK3 - - -");
+        g.levelAdvanced = 1;
+        g.nsTwoWeakBid = weakTwos;
+        g.alertConsultM = 1;
+        calls(kEast, {"3t"});
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(g.callAlertFlags[kAlertConsultManual], weakTwos) << history();
+        if (weakTwos) {
+            EXPECT_EQ(history(), "3t Db");
+        }
+    }
+}
+
 }  // namespace
