@@ -285,11 +285,16 @@ char choosePreferenceStrain() {
     return choice;
 }
 
+bool hasAceOutsideSuit(std::int32_t suit) {
+    for (Suit other = kSpades; other <= kDiamonds; ++other) {
+        if (other != suit && workRank(other, 1) == kAce) return true;
+    }
+    return false;
+}
+
 bool keepLeadDirectingDouble() {
     AGlobal& g = sharedGlobal();
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (suit != g.partnerContractStrain && workRank(suit, 1) == kAce) return true;
-    }
+    if (hasAceOutsideSuit(g.partnerContractStrain)) return true;
     g.partnerContractStrain = 0;
     g.callAlertFlags[kAlertLeadDirectingDouble] = 0;
     g.auctionFlagG = 0;
@@ -298,21 +303,27 @@ bool keepLeadDirectingDouble() {
     return false;
 }
 
-bool leadDirectingDoubleOfTheirSuit() {
-    AGlobal& g = sharedGlobal();
+std::int32_t suitForLeadDirectingDouble() {
+    const AGlobal& g = sharedGlobal();
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         const char letter = strainChar(suit);
         const bool namedByDummy =
             (theirSavedCallA(kCallLetter) == g.dummyLetter &&
              theirSavedCallA(kCallStrain) == letter) ||
             (theirLastBid(kCallLetter) == g.dummyLetter && theirLastBid(kCallStrain) == letter);
-        if (workRank(suit, 5) < kNine || !namedByDummy) continue;
-        g.partnerContractStrain = suit;
-        recordDouble();
-        if (g.alertLeadDirBid) g.callAlertFlags[kAlertLeadDirectingDouble] = 1;
-        g.auctionFlagG = 1;
-        g.leadMemo = suit;
-        return true;
+        if (workRank(suit, 5) >= kNine && namedByDummy) return suit;
     }
-    return false;
+    return 0;
+}
+
+bool leadDirectingDoubleOfTheirSuit() {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t suit = suitForLeadDirectingDouble();
+    if (suit == 0) return false;
+    g.partnerContractStrain = suit;
+    recordDouble();
+    if (g.alertLeadDirBid) g.callAlertFlags[kAlertLeadDirectingDouble] = 1;
+    g.auctionFlagG = 1;
+    g.leadMemo = suit;
+    return true;
 }

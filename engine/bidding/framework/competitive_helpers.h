@@ -1,6 +1,8 @@
 // Helpers of the competitive and preference rules.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/types.h"
 
 // The side suit with the most high-card points among the three outside the opponents' last-bid
@@ -17,7 +19,12 @@ void jumpInOwnLongSuit(Flag& decided, char& strain);
 void doubleOverOpponentsTwoBid(char unused, Flag& decided, char& strain);
 // The strain to give preference to ('t' notrump); a suit becomes the side's agreed suit.
 char choosePreferenceStrain();
+// The hand under evaluation holds an ace in a suit other than `suit`.
+bool hasAceOutsideSuit(std::int32_t suit);
 // The double stands only with an ace outside the suit it asks for; otherwise its traces go.
 bool keepLeadDirectingDouble();
-// A lead-directing double of a suit dummy's seat named, held five to the nine or better.
+// The suit of a lead-directing double: the first suit dummy's seat named that the hand holds
+// five to the nine or better; 0 for none.
+std::int32_t suitForLeadDirectingDouble();
+// A lead-directing double of that suit: its first half recorded and the suit noted for the lead.
 bool leadDirectingDoubleOfTheirSuit();

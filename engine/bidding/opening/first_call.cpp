@@ -84,13 +84,20 @@ void passAtOnce() {
     markPassedHand();
 }
 
+// A rule has recorded the seat's call (its double) itself. The marks that say so outlive the
+// call that set them (partner's lead-directing double leaves its strain behind), so the seat
+// whose rule recorded nothing still makes its call.
+bool callRecordedSinceEntry(const FirstCallState& s) {
+    return sharedGlobal().auctionHistory.size() > s.callsAtEntry;
+}
+
 // The pass guard: over the opponents' bid at the three level or higher a bid without extra
 // values or a long suit that competes turns into a pass.
 bool passGuardHolds(const FirstCallState& s) {
     const AGlobal& g = sharedGlobal();
     if (g.actingLetter == g.auctionCharC || g.bidderPoints >= 16) return false;
     // A double the rule has already recorded stands: the seat never calls twice.
-    if (g.auctionHistory.size() > s.callsAtEntry) return false;
+    if (callRecordedSinceEntry(s)) return false;
     if (s.theirBidLevel < '3' || s.theirBidLevel > '9') return false;
     if (slamDoubleCheck(s.decided != 0)) return false;
     const char seatMark = ourSeatMark();
@@ -138,7 +145,8 @@ void recordFirstCall(FirstCallState& s) {
     if (passGuardHolds(s)) {
         passAtOnce();
         passed = true;
-    } else if ((g.auctionFlagD && !g.stageRetryMark) || g.partnerContractStrain == 3) {
+    } else if (((g.auctionFlagD && !g.stageRetryMark) || g.partnerContractStrain == 3) &&
+               callRecordedSinceEntry(s)) {
         // 2. The rule recorded the call itself.
         bookkeeping = true;
     } else {

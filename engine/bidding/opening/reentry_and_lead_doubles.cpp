@@ -4,12 +4,14 @@
 
 #include "engine/bidding/framework/auction_patterns.h"
 #include "engine/bidding/framework/auction_position.h"
+#include "engine/bidding/framework/competitive_helpers.h"
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/framework/takeout_double_answers.h"
+#include "engine/bidding/notrump_defence/their_stayman_reply.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -21,6 +23,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
+#include "engine/core/weak_two_bids.h"
 
 namespace {
 
@@ -217,16 +220,52 @@ void firstCallHighContractDoubles(FirstCallState& s) {
         leadDoubleNotingTheirSuit(s);
         if (s.decided) return;
     }
+    // 6. Their 3NT after their suit bids, five of a suit their dummy named to the nine, and the
+    // aces to get in outside it: lead-directing double of that suit.
+    const std::int32_t aces = aceCount();
+    if (g.levelAdvanced && currentCallIs('3', kNotrumpLetter) && currentCallByOpponent() &&
+        s.theirBidStrain != kNotrumpLetter && isRhoOfInferredDeclarer()) {
+        const std::int32_t leadSuit = suitForLeadDirectingDouble();
+        if (leadSuit != 0 && (aces > 1 || (aces == 1 && hasAceOutsideSuit(leadSuit))) &&
+            leadDirectingDoubleOfTheirSuit()) {
+            recordDoubleOrRedouble();
+            s.decided = 1;
+            return;
+        }
+    }
     // 7. At the Basic or Intermediate level, no six-card suit over their notrump: pass.
     if (!g.levelAdvanced && s.theirBidStrain == kNotrumpLetter && s.longLength < 6) {
         s.passNow = true;
         return;
     }
-    // 8. Their five-level contract or higher after their suit, the queen third in it: double.
+    // 8. Their four of a major after their Stayman, void in it; or their five-level contract
+    // or higher after their suit, the queen third in it: double.
     const char theirHighest = theirHighestSuitBid();
-    if (g.callLevel > '4' && isLevelChar(g.callLevel) && isSuitLetter(theirHighest) &&
-        cardOf(theirHighest, 3) == kQueen) {
+    const bool voidInTheirMajor =
+        g.callLevel == '4' && isMajorLetter(g.callStrain) && voidInTheirStaymanReply();
+    const bool queenThirdInTheirSuit = g.callLevel > '4' && isLevelChar(g.callLevel) &&
+                                       isSuitLetter(theirHighest) &&
+                                       cardOf(theirHighest, 3) == kQueen;
+    if (voidInTheirMajor || queenThirdInTheirSuit) {
         if (doubleTheirCall(s)) return;
+    }
+    // 9. Their 3NT after their weak two in our good five-card suit, with two aces (or one outside
+    // the suit they bid last): double for the suit's lead, noted for partner.
+    const bool theirLastSuitAce = isSuitLetter(s.theirStrain) && cardOf(s.theirStrain, 1) == kAce;
+    if (!g.levelBasic && g.bidderHcp > 8 && isRhoOfInferredDeclarer() &&
+        currentCallIs('3', kNotrumpLetter) && currentCallByOpponent() && s.longLength > 4 &&
+        (longSuitCard(s, 2) >= kQueen || longSuitCard(s, 4) >= kNine) &&
+        longSuitCard(s, 3) >= kTen && s.theirBidStrain != kNotrumpLetter &&
+        bidWasWeakTwoInSuit(s.longSuit) && theirStage() > 2 &&
+        (aces > 1 || (aces == 1 && !theirLastSuitAce))) {
+        g.partnerContractStrain = s.longSuit;
+        recordDouble();
+        raiseAlert(g.alertLeadDirBid, kAlertLeadDirectingDouble);
+        g.auctionFlagG = 1;
+        g.leadMemo = g.partnerContractStrain;
+        recordDoubleOrRedouble();
+        s.decided = 1;
+        return;
     }
     // 10. Their 3NT after their second call, a five-card suit with the jack fourth: double for
     // its lead.

@@ -8,7 +8,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
-#include "engine/play/opening_lead/weak_two_bids.h"
+#include "engine/core/weak_two_bids.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"

@@ -193,4 +193,45 @@ TEST_F(FirstCallTest, ConventionalOpeningsRaiseTheirAlerts) {
     }
 }
 
+// A mark left by an earlier call (partner's lead-directing double notes clubs; a double
+// elsewhere sets the take-out mark) does not stand for a call this seat's rule recorded: the
+// seat whose rules decided a bid still makes it, exactly one call.
+TEST_F(FirstCallTest, AMarkLeftByAnEarlierDoubleNeverSwallowsTheSeatsCall) {
+    // North's lead-directing double of their notrump after their two clubs, then South.
+    newBoard(kEast, "N:73.J42.K3.KQT985 - AKQJT9862.AK.A.A -");
+    useSystem(System::Standard);
+    calls(kEast, {"1t", "P", "P"});
+    g.ewSavedCallA = {' ', '2', kClubLetter, 'W'};
+    actAs(kNorth);
+    chooseCallNorthSouth();
+    ASSERT_EQ(history(), "1t P P Db");
+    ASSERT_EQ(g.partnerContractStrain, 3);
+    call(kEast, "2d");
+    actAs(kSouth);
+    chooseCallNorthSouth();
+    EXPECT_EQ(history(), "1t P P Db 2d 7s");
+    EXPECT_EQ(g.logicErrorFlag, 0);
+
+    // The same seat with either mark set by hand and nothing recorded by its rules.
+    const std::vector<std::pair<std::string, void (*)(AGlobal&)>> marks = {
+        {"partner's lead suit noted as clubs", [](AGlobal& r) { r.partnerContractStrain = 3; }},
+        {"the take-out mark without a retry", [](AGlobal& r) {
+             r.auctionFlagD = 1;
+             r.stageRetryMark = 0;
+         }},
+    };
+    for (const auto& [why, setMark] : marks) {
+        SCOPED_TRACE(why);
+        resetSharedGlobalForTests();
+        newBoard(kSouth, "S:AKQJT9862.AK.A.A - - -");
+        useSystem(System::Standard);
+        actAs(kSouth);
+        setMark(g);
+        std::int32_t stopped = 0;
+        bidFirstCall(stopped);
+        EXPECT_EQ(history(), "7s");
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 }  // namespace

@@ -202,4 +202,154 @@ TEST_F(ReentryAndLeadDoublesTest, ReentryCalls) {
         << history();
 }
 
+// Their 3NT at the end of their weak-two auction in our good five-card suit, with two aces
+// (or one outside the suit they bid last): the double asks for that suit's lead.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirThreeNotrumpAfterTheirWeakTwo) {
+    struct Row {
+        std::string why;
+        Flag theirWeakTwos;
+        std::string south;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"K-Q-10-9 fifth of their suit and two aces: double", 1, "A32.KQT98.A32.32", "Db"},
+        {"one ace, outside their last suit: double", 1, "K32.KQT98.A32.32", "Db"},
+        {"their two-level bid was no weak two: pass", 0, "A32.KQT98.A32.32", "P"},
+        {"the suit's third card below the ten: pass", 1, "A32.KQ985.A32.32", "P"},
+        {"no ace: pass", 1, "KJ2.KQT98.K32.32", "P"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        newBoard(kEast, "S:" + r.south + " - - -");
+        g.levelAdvanced = 1;
+        g.ewWeakTwoBids = r.theirWeakTwos;
+        calls(kEast, {"2h", "P", "2t", "P", "3c", "P", "3t", "P", "P"});
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(g.auctionHistory.back(), r.expected) << history();
+        if (r.expected == "Db") {
+            EXPECT_EQ(g.partnerContractStrain, kHearts);
+            EXPECT_EQ(g.leadMemo, kHearts);
+            EXPECT_EQ(g.auctionFlagG, 1);
+        }
+    }
+}
+
+// Their four of a major at the end of their Stayman auction over their notrump: a void in it
+// doubles.
+TEST_F(ReentryAndLeadDoublesTest, DoubleOfTheirMajorGameAfterTheirStayman) {
+    struct Row {
+        std::string why;
+        Flag stayman;
+        std::string south;
+        bool doubles;
+    };
+    const std::vector<Row> rows = {
+        {"void in their hearts: double", 1, "K9852..QJ985.K32", true},
+        {"a heart: no double", 1, "K985.2.QJ985.K32", false},
+        {"no Stayman in their auction: no double", 0, "K9852..QJ985.K32", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        newBoard(kEast, "S:" + r.south + " - - -");
+        g.levelAdvanced = 1;
+        calls(kEast, {"1t", "P", "2c", "P", "2s", "P", "4h", "P", "P"});
+        g.ewSavedCallA = {' ', '1', kNotrumpLetter, 'E'};
+        g.ewSavedCallE = {' ', '2', kNotrumpLetter, 'E'};
+        g.ewAskedStayman = r.stayman;
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(g.auctionHistory.back() == "Db", r.doubles) << history();
+    }
+}
+
+// Their 3NT after dummy's spades, five spades to the nine: the double asks for spades when the
+// hand has an ace outside them to get in with; otherwise it records nothing at all.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfDummysSuitAgainstTheirThreeNotrump) {
+    struct Row {
+        std::string why;
+        std::string south;
+        bool doubles;
+    };
+    const std::vector<Row> rows = {
+        {"two aces: double", "KQJT9.A32.A32.32", true},
+        {"one ace outside spades: double", "KQJT9.A32.K32.32", true},
+        {"the only ace in spades: no double", "AQJT9.K32.K32.32", false},
+        {"spades to the eight: no double", "KQJT8.A32.A32.32", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        newBoard(kEast, "S:" + r.south + " - - -");
+        g.levelAdvanced = 1;
+        calls(kEast, {"1s", "P", "2d", "P", "2t", "P", "3t", "P", "P"});
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(g.auctionHistory.back() == "Db", r.doubles) << history();
+        if (r.doubles) {
+            EXPECT_EQ(g.partnerContractStrain, kSpades);
+            EXPECT_EQ(g.leadMemo, kSpades);
+        } else {
+            // No half of a double is left behind.
+            EXPECT_EQ(g.doubleStateMark, 0);
+            EXPECT_EQ(g.auctionFlagG, 0);
+        }
+    }
+}
+
+// Their slam after their call in a suit we are void in: the lead-directing double even
+// without an ace.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirSlamAfterTheirCallInOurVoid) {
+    const auto afterTheirClubs = [this](char savedDStrain) {
+        return [this, savedDStrain] {
+            g.ewSavedCallD = {' ', '4', savedDStrain, 'E'};
+            actAs(kSouth);
+        };
+    };
+    EXPECT_EQ(southFirstCall("54.K87654.98765.", kWest, {"1s", "P", "6s"}, afterTheirClubs('c')),
+              "Db")
+        << history();
+    EXPECT_NE(southFirstCall("54.K87654.98765.", kWest, {"1s", "P", "6s"}, afterTheirClubs('d')),
+              "Db")
+        << history();
+}
+
+// Their waiting answer to their artificial two clubs: five of its suit to an honour with the
+// ten third doubles for the lead, the suit noted for partner.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirAnswerToTheirTwoClubs) {
+    const auto strongTwoClubs = [this] {
+        g.ewWeakTwoBids = 1;
+        g.nsSideMarkF = 1;
+        actAs(kSouth);
+    };
+    EXPECT_EQ(southFirstCall("32.432.KQT98.432", kEast, {"2c", "P", "2d"}, strongTwoClubs), "Db")
+        << history();
+    EXPECT_EQ(g.opponentsCueBidSuit, kDiamonds);
+    EXPECT_EQ(g.partnerContractStrain, kDiamonds);
+    EXPECT_NE(southFirstCall("32.432.QJT98.432", kEast, {"2c", "P", "2d"}, strongTwoClubs), "Db")
+        << history();
+}
+
+// Their game below the five level after their cue bid, three of their suit to the queen: the
+// lead-directing double, the suit noted as their cue-bid suit without the long-suit mark.
+TEST_F(ReentryAndLeadDoublesTest, LeadDirectingDoubleOfTheirCueBidWithThreeToTheQueen) {
+    const auto afterCue = [this](Flag cueBid) {
+        return [this, cueBid] {
+            g.ewCueBidMade = cueBid;
+            actAs(kSouth);
+        };
+    };
+    // West named the hearts, so West declares and South sits over dummy's partner.
+    EXPECT_EQ(southFirstCall("32.AQ2.5432.5432", kWest, {"1h", "P", "4h"}, afterCue(1)), "Db")
+        << history();
+    EXPECT_EQ(g.opponentsCueBidSuit, kHearts);
+    EXPECT_EQ(g.opponentsCueBidFlag, 0);
+    EXPECT_NE(southFirstCall("32.AJ2.5432.5432", kWest, {"1h", "P", "4h"}, afterCue(1)), "Db")
+        << history();
+    EXPECT_NE(southFirstCall("32.AQ2.5432.5432", kWest, {"1h", "P", "4h"}, afterCue(0)), "Db")
+        << history();
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/bidding/opening/first_call.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -93,6 +94,62 @@ TEST_F(SlamAndMichaelsTest, APendingDoubleNeverDoublesPartnersBid) {
     bidFirstCall(stopped);
     EXPECT_EQ(g.logicErrorFlag, 0);
     EXPECT_NE(history(), "1h P Db");
+}
+
+// Their Jacoby 2NT raise of their heart opening, then their three-level shortness: a passed
+// hand with six spades doubles their new suit to compete.
+TEST_F(SlamAndMichaelsTest, DoubleOfTheirShortnessAfterTheirJacobyTwoNotrump) {
+    struct Row {
+        std::string why;
+        Flag jacoby;
+        std::string hand;
+        bool doubles;
+    };
+    const std::vector<Row> rows = {
+        {"six spades: double their clubs", 1, "KQT987.32.432.32", true},
+        {"five spades: no double", 1, "KQT98.32.5432.32", false},
+        {"their 2NT is no Jacoby raise: no double", 0, "KQT987.32.432.32", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        newBoard(kNorth, "S:" + r.hand + " - - -");
+        g.levelAdvanced = 1;
+        g.ewJacoby2NT = r.jacoby;
+        calls(kNorth, {"P", "1h", "P", "2t", "P", "3c"});
+        actAs(kSouth);
+        markPassedHand();
+        actAs(kNorth);
+        markPassedHand();
+        actAs(kWest);
+        setJumpShift(kNotrumpLetter);
+        g.ewSavedCallA = {' ', '2', kNotrumpLetter, 'W'};
+        g.ewSavedCallD = {' ', '3', kClubLetter, 'E'};
+        actAs(kSouth);
+        std::int32_t stopped = 0;
+        bidFirstCall(stopped);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(g.auctionHistory.back() == "Db", r.doubles) << history();
+    }
+}
+
+// Their 3NT with our weak twos at the Advanced level: the rules over their pre-empt double
+// with the king second in both minors, and alert the double.
+TEST_F(SlamAndMichaelsTest, OverTheirThreeNotrumpTheRulesOverTheirPreemptDouble) {
+    for (const Flag weakTwos : {Flag{1}, Flag{0}}) {
+        SCOPED_TRACE(weakTwos ? "weak twos" : "no weak twos");
+        newBoard(kEast, "S:32.5432.AK32.AK3 - - -");
+        g.levelAdvanced = 1;
+        g.nsTwoWeakBid = weakTwos;
+        g.alertConsultM = 1;
+        calls(kEast, {"3t"});
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(g.callAlertFlags[kAlertConsultManual], weakTwos) << history();
+        if (weakTwos) {
+            EXPECT_EQ(history(), "3t Db");
+        }
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/play/opening_lead/weak_two_bids.h"
+#include "engine/core/weak_two_bids.h"
 
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
