@@ -13,6 +13,7 @@
 #include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
@@ -402,10 +403,10 @@ char specialSecondCallRules(Flag& decided, Flag& passRequested, Flag& goodSuitMa
     if (s.open()) newSuitAnswer(s);
     // 6. Our side's strong-bid mark has served.
     clearOurSideFlagB();
-    // 7. A lead-directing double of their slam with a void.
+    // 7. A lead-directing double of their slam with a void, while a double is legal.
     if (s.open() && g.auctionLetters[3] == kUnset && g.levelAdvanced && g.callLevel > '5' &&
         g.callStrain != kNotrumpLetter && hasVoid() && isRhoOfInferredDeclarer() &&
-        detectOpponentsSuitCueBid()) {
+        callIsLegal(g.auctionHistory, "Db") && detectOpponentsSuitCueBid()) {
         decideLeadDirectingDouble(decided);
     }
     // 8. Partner's two-level cue bid.
