@@ -101,8 +101,7 @@ void decidePenaltyDoubleByTricks(std::int32_t& kind, Flag& decided) {
     const bool partners = partnerMadeOurLastBid();
     // 2. Partner's weak notrump-range one-level bid and a flat hand: double.
     if (partners && ourBid[kCallLevel] == '1' && notFour333() == 0 && ourConvention("myT12_14")) {
-        decided = 1;
-        recordDoubleOrRedouble();
+        penaltyDouble(decided);
         return;
     }
     // 3. The kind of test, by who bid last for our side.
