@@ -1,0 +1,96 @@
+#include "engine/play/declarer_modules/fallback_main_branch.h"
+
+#include <cstdlib>
+
+#include "engine/core/claims.h"
+#include "engine/core/global.h"
+#include "engine/core/trick.h"
+#include "engine/core/seat_order.h"
+#include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/declarer_modules/module_terms.h"
+#include "engine/play/north_play/suit_to_cash.h"
+#include "engine/play/support/card_accounting.h"
+#include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/holding_reads.h"
+#include "engine/play/support/master_cards.h"
+
+using namespace declarer_modules;
+
+bool findLongMasterSuitPartnerShort() {
+    AGlobal& g = sharedGlobal();
+    if (!partnerHoldsTrump()) return false;
+    for (Suit s = 1; s <= 4; ++s) {
+        if (seatLengthIn(s) >= 5 && partnerLengthIn(s) <= 3 && holdsMasterInSuit(s)) {
+            g.chosenSuit = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+bool slam() {
+    return sharedGlobal().callLevel >= '6';
+}
+
+// M1: late in the hand, a side suit where the seat's top card and partner's touch: a low card,
+// so the two honours can win separately.
+bool lowUnderTouchingHonours(bool w, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (completedTrickCount() < 10 || !w || !findSuitToCashOrEstablish(false) ||
+        !seatHoldsTrump()) {
+        return false;
+    }
+    const Suit c = g.chosenSuit;
+    if (seatLengthIn(c) < 2 || partnerLengthIn(c) == 0) return false;
+    if (std::abs(seatRankIn(c, 1) - partnerRankIn(c, 1)) != 1) return false;
+    return playLowest(c, decided);
+}
+
+// M2a: dummy in a slam early on, partner down to one side suit: a low card from the seat's
+// ace-jack holding in its long suit that partner is void in, keeping the ace for the end-play.
+bool lowFromAceForEndplay(Suit longest, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (g.levelBasic || !slam() || completedTrickCount() > 2 || isCurrentSeatDeclarer() ||
+        g.playRuleFlagC || !onlyOneSideSuitLeft(true) || !findSuitToCash() ||
+        !findSuitForEndplay()) {
+        return false;
+    }
+    const Suit c = g.chosenSuit;
+    if (partnerLengthIn(c) != 0 || seatRankIn(c, 1) != kAce || seatRankIn(c, 3) < kJack ||
+        ourSideDealtTopHonours(c, false) || c != longest) {
+        return false;
+    }
+    return playLowest(c, decided);
+}
+
+// M2b: dummy in a slam with partner still holding trumps: the end-play suit from the top.
+bool topOfEndplaySuit(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (g.levelBasic || isCurrentSeatDeclarer() || !slam() || completedTrickCount() > 4 ||
+        g.playRuleFlagC || !partnerHoldsTrump() || !findSuitToCash() || !findSuitForEndplay()) {
+        return false;
+    }
+    return playTop(g.chosenSuit, decided);
+}
+
+}  // namespace
+
+bool fallbackMainBranch(bool trumpsAccounted, Suit longest, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    // M1: touching top cards late in the hand: duck once.
+    if (lowUnderTouchingHonours(trumpsAccounted, decided)) return true;
+    // M2: trumps drawn and a long suit headed by the master opposite partner's short one:
+    // run it from the top.
+    if (trumpsAccounted && findLongMasterSuitPartnerShort()) {
+        playTop(g.chosenSuit, decided);
+        return true;
+    }
+    // M2a: the end-play suit's ace held back for the slam.
+    if (lowFromAceForEndplay(longest, decided)) return true;
+    // M2b: the end-play suit from the top.
+    if (topOfEndplaySuit(decided)) return true;
+    return false;
+}

@@ -1,0 +1,80 @@
+// The fallback module's main branch: late in the hand the seat ducks under touching top cards,
+// and with trumps drawn it runs its long suit headed by the master opposite partner's short one.
+#include "engine/play/declarer_modules/fallback_main_branch.h"
+#include "engine/play/declarer_modules/fallback_module.h"
+
+#include "tests/engine/play/declarer_modules/module_position.h"
+
+namespace {
+
+class FallbackMainBranchTest : public ModulePositionTest {
+protected:
+    void SetUp() override {
+        ModulePositionTest::SetUp();
+        contract(kSouth, kClubs, '6');  // South declares six clubs, North is dummy
+    }
+
+    Flag run() {
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        return declarerFallbackModule(decided);
+    }
+};
+
+}  // namespace
+
+TEST_F(FallbackMainBranchTest, LateInTheHandTheSeatDucksUnderTouchingTopCards) {
+    // Ten tricks gone, trumps drawn, the spades all ours: a trump each and two spades each.
+    struct Case {
+        const char* name;
+        const char* hands;
+        const char* spadesPlayed;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"king over partner's queen: the low spade", "N:Q3...K - K2...3 -", "AJT987654", 1},
+        {"queen under partner's king: the low spade", "N:K3...A - Q2...3 -", "AJT987654", 1},
+        {"king and partner's jack do not touch", "N:J3...K - K2...3 -", "AQT987654", 0},
+        {"ace and partner's queen do not touch", "N:Q3...K - A2...3 -", "KJT987654", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setPlayed(kSpades, c.spadesPlayed);
+        hands(c.hands);
+        playedTrumps(std::string(c.hands).find("...A") != std::string::npos ? "KQJT9876542"
+                                                                             : "AQJT9876542");
+        tricks(10, 9);
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, 2);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, WithTrumpsDrawnTheLongMasterSuitRunsFromTheTop) {
+    // South's A-K-Q-5-4 of hearts opposite North's two small ones.
+    struct Case {
+        const char* name;
+        const char* north;
+        const char* trumpsPlayed;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"trumps drawn: the ace of hearts", "N:K2.32.KQ32.K432 -", "QJT9876", 1},
+        {"a trump still out: not yet", "N:K2.32.KQ32.K432 -", "QJT987", 0},
+        {"partner holds four hearts: not this way", "N:K2.3762.KQ3.K432 -", "QJT9876", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(std::string(c.north) + " A3.AKQ54.A5.A5 -");
+        playedTrumps(c.trumpsPlayed);
+        tricks(3, 3);
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
