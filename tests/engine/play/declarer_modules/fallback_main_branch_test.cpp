@@ -78,3 +78,31 @@ TEST_F(FallbackMainBranchTest, WithTrumpsDrawnTheLongMasterSuitRunsFromTheTop) {
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
+
+TEST_F(FallbackMainBranchTest, DummyInASlamCashesTheEndplaySuitFromTheTop) {
+    // North declares six spades; South, dummy, holds the master diamonds opposite two small
+    // ones, and declarer's hearts are there to cash.
+    struct Case {
+        const char* name;
+        Seat declarer;
+        int played;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"three tricks gone: dummy's ace of diamonds", kNorth, 3, 1},
+        {"five tricks gone: too late", kNorth, 5, 0},
+        {"South declares: not this way", kSouth, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(c.declarer, kSpades, '6');
+        hands("N:AKQJ.AKQ2..KQJT8 - T98..AK54.765432 -");
+        g.trumpSafetyFlag = 1;
+        tricks(c.played, c.played);
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
