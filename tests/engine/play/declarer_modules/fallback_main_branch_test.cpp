@@ -106,3 +106,32 @@ TEST_F(FallbackMainBranchTest, DummyInASlamCashesTheEndplaySuitFromTheTop) {
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
+
+TEST_F(FallbackMainBranchTest, DummyKeepsItsAceForTheEndplayInItsLongSuit) {
+    // North declares six spades with trumps and hearts only; South, dummy, holds A-Q-J or
+    // A-Q-10 of diamonds, a suit declarer is void in.
+    struct Case {
+        const char* name;
+        const char* south;
+        Suit longest;
+        int card;  // South's card of diamonds
+    };
+    const Case cases[] = {
+        {"ace-queen-jack in the long suit: a low diamond", "T9..AQJ54.765432", kDiamonds, 5},
+        {"ace-queen-ten: the ace", "T9..AQT54.765432", kDiamonds, 1},
+        {"diamonds not the long suit: the ace", "T9..AQJ54.765432", kClubs, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        hands(std::string("N:AKQJ7654.AKQ32.. - ") + c.south + " -");
+        g.trumpSafetyFlag = 1;
+        g.playRuleFlagC = 0;
+        g.countedLongestSuit = c.longest;
+        tricks(1, 1);
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(g.chosenCardIndex, c.card);
+    }
+}
