@@ -4,16 +4,21 @@
 
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
+#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/play_queries.h"
 #include "engine/core/trick.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
 #include "engine/play/north_play/suit_to_cash.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/suit_decider/declarer_suit_play.h"
 
 using namespace declarer_modules;
 
@@ -76,6 +81,53 @@ bool topOfEndplaySuit(Flag& decided) {
     return playTop(g.chosenSuit, decided);
 }
 
+// The unblock tail, run when the seat's short honours block partner's suit (left in C): the
+// seat takes its blocking honours first, or draws trumps with the top ones. Always ends the
+// module.
+void unblockTail(bool w, Suit longest, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit c = g.chosenSuit;
+    const Suit t = g.trumpSuit;
+    // M-U1: partner's two trumps and the top trumps between us: draw trumps from the top first,
+    // the blocked suit noted for the seat.
+    if (!w && partnerLengthIn(t) == 2 && seatLengthIn(t) >= 2 && ourSideHoldsTopTrumps()) {
+        g.planSeat = g.curSeat;
+        g.planSuit = c;
+        playTop(t, decided);
+        return;
+    }
+    // M-U2: the seat's bare honour in partner's other suit: cash it at once.
+    std::int32_t partnerSuit = 0;
+    if (!w && untouched(c) && seatRankIn(c, 1) >= kQueen && seatLengthIn(c) == 1 &&
+        partnerLengthIn(c) >= 2 && partnerLongSuitsPattern(partnerSuit) && partnerSuit == c) {
+        playTop(c, decided);
+        return;
+    }
+    // M-U3: dummy below game with a strong six-card suit partner is void in: run it from the
+    // top and keep it as the plan.
+    if (!w && partnerHoldsTrump() && seatIsDummy() && !leadContractIsGame() && isSideSuit(longest) &&
+        workHandLength(longest) >= 6 && workHandRank(longest, 3) >= kJack &&
+        partnerLengthIn(longest) == 0) {
+        playTop(longest, decided);
+        g.planSeat = g.curSeat;
+        g.planSuit = longest;
+        g.playRuleFlagA = 1;
+        return;
+    }
+    // M-U4: trumps in both hands: the suit decider plays, trumps remembered.
+    if (!w && partnerLengthIn(t) >= 2 && seatLengthIn(t) >= 2) {
+        g.chosenSuitMemo = t;
+        g.suitChoiceFlags[0] = 1;
+        g.playRuleFlagC = 1;
+        chooseDeclarerSuitPlay(decided);
+        return;
+    }
+    // M-U5: the last trump out and the left-hand opponent void in trumps: no card from here.
+    if (trumpsAllOut(1) && lhoVoidInTrumps()) return;
+    // Otherwise the blocking honour from the top.
+    playTop(c, decided);
+}
+
 }  // namespace
 
 bool fallbackMainBranch(bool trumpsAccounted, Suit longest, Flag& decided) {
@@ -92,5 +144,12 @@ bool fallbackMainBranch(bool trumpsAccounted, Suit longest, Flag& decided) {
     if (lowFromAceForEndplay(longest, decided)) return true;
     // M2b: the end-play suit from the top.
     if (topOfEndplaySuit(decided)) return true;
+    // The seat's short honours block partner's suit (unless four cards of it are gone after
+    // five tricks): the unblock tail decides.
+    if (findShortHonoursUnblockSuit() &&
+        !(completedTrickCount() >= 5 && playedRank(g.chosenSuit, 4) != kNoCard)) {
+        unblockTail(trumpsAccounted, longest, decided);
+        return true;
+    }
     return false;
 }

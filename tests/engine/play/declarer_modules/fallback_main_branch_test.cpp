@@ -135,3 +135,49 @@ TEST_F(FallbackMainBranchTest, DummyKeepsItsAceForTheEndplayInItsLongSuit) {
         EXPECT_EQ(g.chosenCardIndex, c.card);
     }
 }
+
+TEST_F(FallbackMainBranchTest, ShortHonoursBlockingPartnersSuitAreUnblocked) {
+    // South declares four spades; South's king of hearts (with or without the queen) blocks
+    // North's ace-fifth of hearts, a suit the side has started.
+    struct Case {
+        const char* name;
+        const char* hands;
+        const char* trumpsPlayed;
+        Suit suit;       // the suit of the card chosen
+        bool trumpMemo;  // the suit decider was handed trumps to remember
+    };
+    const Case cases[] = {
+        {"partner's two trumps: the top trump first", "N:K4.A5432.K76.876 - AQJ2.KQ.5432.543 -",
+         "", kSpades, false},
+        {"partner's three trumps: the suit decider, trumps noted",
+         "N:K43.A5432.K76.87 - AQJ2.KQ.5432.543 -", "", 0, true},
+        {"the bare king opposite partner's two suits: the king",
+         "N:K43.AQ5432.. - AJ62.K.5432.5432 -", "", kHearts, false},
+        {"partner's singleton trump: the king of hearts",
+         "N:K.A5432.K76.8765 - AQJ2.KQ.5432.543 -", "", kHearts, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(c.hands);
+        playedTrumps(c.trumpsPlayed);
+        markStarted(kHearts);
+        tricks(1, 1);
+        g.chosenSuitMemo = 0;
+        g.playRuleFlagC = 0;
+        const Flag decided = run();
+        if (c.trumpMemo) {
+            EXPECT_EQ(g.chosenSuitMemo, kSpades);
+            EXPECT_EQ(g.playRuleFlagC, 1);
+            continue;
+        }
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        EXPECT_EQ(g.chosenSuitMemo, 0);
+        if (c.suit == kSpades) {
+            EXPECT_EQ(g.planSuit, kHearts);
+        }
+    }
+}
