@@ -12,9 +12,11 @@
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
+#include "engine/play/north_defence/fallback_module_tests.h"
 #include "engine/play/north_play/suit_to_cash.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/shape_discard_tests.h"
@@ -128,6 +130,38 @@ void unblockTail(bool w, Suit longest, Flag& decided) {
     playTop(c, decided);
 }
 
+// M3: a grand slam with partner's ace-king-queen of trumps over the seat's small ones and the
+// jack accounted for: a low trump towards partner, partner's remembered suit planned for it.
+bool lowTrumpTowardsPartner(bool w, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = g.trumpSuit;
+    if (!g.levelAdvanced || !sidePlannedTrumpSuit() || !g.trumpSafetyFlag ||
+        !isRankAccountedForIn(t, kJack) || w || g.callLevel != '7' || playedSlotCount(t) >= 4 ||
+        workHandLength(t) < 2 || partnerRankIn(t, 2) < kQueen || seatRankIn(t, 2) > kNine ||
+        !pickTrumpAheadOfPartnerAceKing() || g.chosenSuit != t || !playLowest(t, decided)) {
+        return false;
+    }
+    g.planSuit = g.chosenSuitMemo;
+    g.planSeat = partnerOf(g.curSeat);
+    g.planFlag = 0;
+    return true;
+}
+
+// M4: a small slam, the seat void in trumps and the high trumps ours: the master of a side
+// suit partner is void in, from the top.
+bool masterOppositePartnersVoid(bool w, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = g.trumpSuit;
+    if (w || !sidePlannedTrumpSuit() || !g.trumpSafetyFlag || g.trumpFitLength < 8 ||
+        findSuitForDuck() || longTrumpsWithFifthTen() || g.callLevel != '6' ||
+        seatLengthIn(t) != 0 || countHighTrumpsWithPartner() < 4 || t == g.plannedSuitB) {
+        return false;
+    }
+    const Suit s = findSuitWithMasterForPlay(t);
+    if (!inSuitRange(s) || partnerLengthIn(s) != 0) return false;
+    return playTop(s, decided);
+}
+
 }  // namespace
 
 bool fallbackMainBranch(bool trumpsAccounted, Suit longest, Flag& decided) {
@@ -151,5 +185,9 @@ bool fallbackMainBranch(bool trumpsAccounted, Suit longest, Flag& decided) {
         unblockTail(trumpsAccounted, longest, decided);
         return true;
     }
+    // M3: a low trump towards partner's top trumps at a grand slam.
+    if (lowTrumpTowardsPartner(trumpsAccounted, decided)) return true;
+    // M4: the master of a suit partner is void in, the seat out of trumps.
+    if (masterOppositePartnersVoid(trumpsAccounted, decided)) return true;
     return false;
 }

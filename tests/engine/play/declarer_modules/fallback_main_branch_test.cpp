@@ -181,3 +181,34 @@ TEST_F(FallbackMainBranchTest, ShortHonoursBlockingPartnersSuitAreUnblocked) {
         }
     }
 }
+
+TEST_F(FallbackMainBranchTest, DummyOutOfTrumpsCashesAMasterPartnerIsVoidIn) {
+    // North declares a slam in spades on a planned trump suit; South, dummy, holds no trump
+    // and the ace-king-queen of hearts, declarer none.
+    struct Case {
+        const char* name;
+        const char* north;
+        char level;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"small slam: the ace of hearts", "N:AKQJT98..765.432 -", '6', 1},
+        {"partner holds a heart: not this way", "N:AKQJT98.2.765.43 -", '6', 0},
+        {"grand slam: not this way", "N:AKQJT98..765.432 -", '7', 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, c.level);
+        hands(std::string(c.north) + " .AKQ543.432.765 -");
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.plannedSuitB = 0;
+        tricks(1, 1);
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
