@@ -212,3 +212,41 @@ TEST_F(FallbackMainBranchTest, DummyOutOfTrumpsCashesAMasterPartnerIsVoidIn) {
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
+
+TEST_F(FallbackMainBranchTest, AtAGrandSlamALowTrumpGoesTowardsPartnersTopTrumps) {
+    // South declares seven spades with 10-3-2 of trumps, the jack gone, opposite A-K-Q-5-4, void in diamonds
+    // where North holds A-K-3-2, and long clubs opposite North's singleton.
+    struct Case {
+        const char* name;
+        const char* north;
+        Flag advanced;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"partner's queen second: a low trump", "N:AKQ54.QJ9.AK32.8 -", 1, 1},
+        {"partner's ten second: not this way", "N:AT954.QJ.AK32.8 -", 1, 0},
+        {"not at the Advanced level: not this way", "N:AKQ54.QJ9.AK32.8 -", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '7');
+        hands(std::string(c.north) + " " + (c.north[3] == 'T' ? "Q32" : "T32") + ".543..AKQJ765 -");
+        playedTrumps("J");
+        markStarted(kSpades);
+        markStarted(kClubs);
+        g.levelAdvanced = c.advanced;
+        g.trumpSafetyFlag = 1;
+        // South's hand as dealt holds its three trumps.
+        g.workHand[kSpades][1] = TheDeckRec{kTen, kSpades, 0, kSouth};
+        g.workHand[kSpades][2] = TheDeckRec{kTwo + 1, kSpades, 0, kSouth};
+        g.workHand[kSpades][3] = TheDeckRec{kTwo, kSpades, 0, kSouth};
+        tricks(1, 1);
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+        EXPECT_EQ(g.planSuit, kDiamonds);
+        EXPECT_EQ(g.planSeat, kNorth);
+    }
+}
