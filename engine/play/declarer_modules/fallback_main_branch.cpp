@@ -6,20 +6,24 @@
 #include "engine/core/global.h"
 #include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
+#include "engine/core/resets.h"
 #include "engine/core/trick.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
 #include "engine/play/north_defence/fallback_module_tests.h"
 #include "engine/play/north_play/suit_to_cash.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/declarer_plan_pickers.h"
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/suit_decider/declarer_suit_play.h"
 
 using namespace declarer_modules;
@@ -162,6 +166,26 @@ bool masterOppositePartnersVoid(bool w, Flag& decided) {
     return playTop(s, decided);
 }
 
+// M5: later in the hand, the seat down to trumps and one side suit that the planner picks for
+// its king: the side card chooser plays, trumps remembered and the targets cleared.
+bool sideCardWithTrumpsAndKingSuit(bool w, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = g.trumpSuit;
+    if (w || completedTrickCount() < 6 || !sidePlannedTrumpSuit() || !g.trumpSafetyFlag ||
+        g.trumpFitLength < 8 || trumpControlTest() || findSuitForDuck() ||
+        longTrumpsWithFifthTen() || !pickSuitHonourShortPartnerLongFit()) {
+        return false;
+    }
+    const Suit c = g.chosenSuit;
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    if (!longSuitsPattern(a, b) || (a != t && b != t) || (c != a && c != b)) return false;
+    g.chosenSuitMemo = t;
+    resetPlayTargets(1);
+    chooseDeclarerSideCard(decided);
+    return true;
+}
+
 }  // namespace
 
 bool fallbackMainBranch(bool trumpsAccounted, Suit longest, Flag& decided) {
@@ -189,5 +213,7 @@ bool fallbackMainBranch(bool trumpsAccounted, Suit longest, Flag& decided) {
     if (lowTrumpTowardsPartner(trumpsAccounted, decided)) return true;
     // M4: the master of a suit partner is void in, the seat out of trumps.
     if (masterOppositePartnersVoid(trumpsAccounted, decided)) return true;
+    // M5: the side card chooser with trumps and the king's suit left.
+    if (sideCardWithTrumpsAndKingSuit(trumpsAccounted, decided)) return true;
     return false;
 }

@@ -250,3 +250,31 @@ TEST_F(FallbackMainBranchTest, AtAGrandSlamALowTrumpGoesTowardsPartnersTopTrumps
         EXPECT_EQ(g.planSeat, kNorth);
     }
 }
+
+TEST_F(FallbackMainBranchTest, DownToTrumpsAndTheKingsSuitTheSideCardChooserPlays) {
+    // South declares six spades, down to trumps and A-K sixth of hearts opposite two; six
+    // tricks gone with trumps still out.
+    struct Case {
+        const char* name;
+        int played;
+        Suit memo;  // the suit remembered
+    };
+    const Case cases[] = {
+        {"six tricks gone: trumps remembered for the side card", 6, kSpades},
+        {"five tricks gone: not yet", 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:AK54.76.QJ2.KQ - Q32.AK5432.. -");
+        combinedLengths(8, 8, 8, 8);
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.chosenSuitMemo = 0;
+        tricks(c.played, c.played);
+        run();
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+    }
+}
