@@ -13,6 +13,7 @@
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/void_choice_finders.h"
+#include "engine/play/declarer_modules/fallback_main_branch.h"
 #include "engine/play/declarer_modules/fallback_singleton_ace.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
@@ -225,13 +226,16 @@ Flag declarerFallbackModule(Flag& decided) {
     }
 
     // The gate: a singleton ace opposite partner's long suit, or partner's singleton ace
-    // outside the plan, leads to the closing rule; otherwise the main branch would decide.
+    // outside the plan, leads to the closing rule; otherwise the main branch decides.
     const bool singletonAce = findSingletonAceOppositeLongSuit();
     const bool partnerAce = !singletonAce && findSuitPartnerSingletonAce();
     const bool mainBranch =
         (!singletonAce && (!partnerAce || (sidePlannedChosenSuit() && !e.trumpsAccounted))) ||
         playedRank(g.chosenSuit, 4) != kNoCard;
-    if (mainBranch) return decided;
+    if (mainBranch) {
+        fallbackMainBranch(e.trumpsAccounted, e.longest, decided);
+        return decided;
+    }
     g.curSuit = g.chosenSuit;
     const bool singletonAceBranch =
         !e.trumpsAccounted && (g.callLevel >= '6' || g.chosenSuit == firstSuitOpponentRuffed());
