@@ -165,10 +165,12 @@ TEST_F(FallbackMainBranchTest, ShortHonoursBlockingPartnersSuitAreUnblocked) {
         markStarted(kHearts);
         tricks(1, 1);
         g.chosenSuitMemo = 0;
+        g.suitChoiceFlags[1] = 0;
         g.playRuleFlagC = 0;
         const Flag decided = run();
         if (c.trumpMemo) {
             EXPECT_EQ(g.chosenSuitMemo, kSpades);
+            EXPECT_EQ(g.suitChoiceFlags[1], 1);
             EXPECT_EQ(g.playRuleFlagC, 1);
             continue;
         }
