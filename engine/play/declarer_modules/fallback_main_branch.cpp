@@ -123,7 +123,7 @@ void unblockTail(bool w, Suit longest, Flag& decided) {
     // M-U4: trumps in both hands: the suit decider plays, trumps remembered.
     if (!w && partnerLengthIn(t) >= 2 && seatLengthIn(t) >= 2) {
         g.chosenSuitMemo = t;
-        g.suitChoiceFlags[0] = 1;
+        g.suitChoiceFlags[1] = 1;
         g.playRuleFlagC = 1;
         chooseDeclarerSuitPlay(decided);
         return;

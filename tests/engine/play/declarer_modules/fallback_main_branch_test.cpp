@@ -165,10 +165,12 @@ TEST_F(FallbackMainBranchTest, ShortHonoursBlockingPartnersSuitAreUnblocked) {
         markStarted(kHearts);
         tricks(1, 1);
         g.chosenSuitMemo = 0;
+        g.suitChoiceFlags[1] = 0;
         g.playRuleFlagC = 0;
         const Flag decided = run();
         if (c.trumpMemo) {
             EXPECT_EQ(g.chosenSuitMemo, kSpades);
+            EXPECT_EQ(g.suitChoiceFlags[1], 1);
             EXPECT_EQ(g.playRuleFlagC, 1);
             continue;
         }
@@ -276,5 +278,40 @@ TEST_F(FallbackMainBranchTest, DownToTrumpsAndTheKingsSuitTheSideCardChooserPlay
         tricks(c.played, c.played);
         run();
         EXPECT_EQ(g.chosenSuitMemo, c.memo);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, UnblockTailRunsDummysLongSuitOrStopsWithTheLastTrumpOut) {
+    // South's king-queen of hearts block North's ace-fifth. As dummy below game with a strong
+    // six-card suit North is void in, South runs it and plans it; with partner's singleton
+    // trump, the last trump out and West shown out of trumps, no card is chosen.
+    {
+        SCOPED_TRACE("dummy's long suit");
+        contract(kNorth, kSpades, '2');
+        hands("N:K43.A5432.K765. - AQJ2.KQ.543.5432 -");
+        markStarted(kHearts);
+        tricks(1, 1);
+        const Rank clubs[] = {kAce, kKing, kJack, 4, 3, 2};
+        for (int k = 0; k < 6; ++k) g.workHand[kClubs][k + 1].rank = clubs[k];
+        g.countedLongestSuit = kClubs;
+        g.playRuleFlagA = 0;
+        g.planSuit = 0;
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        EXPECT_EQ(g.planSuit, kClubs);
+        EXPECT_EQ(g.planSeat, kSouth);
+        EXPECT_EQ(g.playRuleFlagA, 1);
+    }
+    {
+        SCOPED_TRACE("the last trump out, West void in trumps");
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:K.A5432.K76.8765 - AQJ2.KQ.5432.543 -");
+        playedTrumps("T987654");
+        markStarted(kHearts);
+        tricks(7, 7);
+        g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+        EXPECT_EQ(run(), 0);
     }
 }
