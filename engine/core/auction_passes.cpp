@@ -55,6 +55,11 @@ void clearLhoPassCount() {
     if (count != nullptr) *count = 0;
 }
 
+void clearOwnPassCount() {
+    std::int32_t* count = passCounter(actingSeat());
+    if (count != nullptr) *count = 0;
+}
+
 bool rhoPassedSinceMyBid() {
     return passCountPositive(actingSeat());
 }

@@ -9,6 +9,7 @@
 // Pass counters.
 void countPassForLho();           // the acting seat passed: its left-hand opponent's counter + 1
 void clearLhoPassCount();         // the acting seat bid or doubled: its left-hand opponent's := 0
+void clearOwnPassCount();         // the acting seat bid or doubled: its own counter := 0
 bool rhoPassedSinceMyBid();       // the acting seat's own counter > 0
 bool partnerRhoPassedSinceBid();  // partner's counter > 0
 bool rhoPassCountPositive();

@@ -281,7 +281,7 @@ void settleDoublerAfterCall() {
 void markLastBidder() {
     AGlobal& g = sharedGlobal();
     g.lastBidderSeat = g.bidderSeat;
-    if (std::int32_t* own = passCounter(g.bidderSeat)) *own = 0;
+    clearOwnPassCount();
 }
 
 void incOurStage() {

@@ -4,7 +4,6 @@
 
 #include "engine/bidding/competitive_overcall/contested_call_routines.h"
 #include "engine/bidding/contested_second/contested_second_locals.h"
-#include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/rule_terms.h"
@@ -208,8 +207,7 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
             if (g.alertLeadDirBid) g.callAlertFlags[kAlertLeadDirectingDouble] = 1;
             g.auctionFlagG = 1;
         }
-        recordDoubleOrRedouble();
-        s.decided = 1;
+        contestedDouble(s, true);
         s.strain = kNotrumpLetter;
         return true;
     }

@@ -79,7 +79,10 @@ void recordDoubleOrRedouble() {
     }
     g.doubleMark = 1;
     g.doubleFactor = std::min(4, std::max(1, g.doubleFactor) * 2);
+    // The double closes both runs of passes around the doubler, whether or not it makes the
+    // doubler the side's last bidder: only the three passes after it end the auction.
     clearLhoPassCount();
+    clearOwnPassCount();
     g.doublerLetter = g.actingLetter;
     recordLastCall(kCallLevel, level);
     recordLastCall(kCallStrain, strain);

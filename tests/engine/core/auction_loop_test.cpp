@@ -545,6 +545,10 @@ TEST_F(AuctionLoopTest, AuctionEndsAfterThreePassesFollowingTheLastBidOrDouble) 
         {kEast, {"1d", "x", "P", "P", "P"}},
         {kSouth, {"1h", "x", "P", "P", "P"}},
         {kWest, {"1s", "x", "P", "P", "P"}},
+        // A balancing double after two passes: the passes made before it do not count.
+        {kSouth, {"1t", "P", "P", "2h", "P", "P", "3c", "P", "P", "x", "P", "P", "P"}},
+        {kSouth, {"1t", "P", "P", "2h", "P", "P", "3c", "P", "P", "X", "P", "P", "P"}},
+        {kEast, {"1d", "P", "P", "x", "P", "P", "P"}},
         {kNorth, {"1c", "1d", "1h", "1s", "P", "P", "P"}},
     };
     for (const Case& c : cases) {
