@@ -179,7 +179,7 @@ bool partnerLowTrumpAtDummyCount(Suit trumps) {
 }
 
 // Rule H19: declarer's choice between the cross-ruff, the trump play, partner's ruffs, the
-// cash and the trump lead. Answers true when the rules of this Part end.
+// cash and the trump lead. Answers true when the side-suit and draw-trumps rules end here.
 bool declarerCashOrDraw(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     const Suit t = d.trumps;

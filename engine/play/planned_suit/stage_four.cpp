@@ -90,7 +90,7 @@ bool lowFromLongSuit(Flag& decided) {
     return true;
 }
 
-// The rules of the top-cards branch in 17.119's part: true when the branch is over (decided or
+// The rules of stage 4's top-cards branch: true when the branch is over (decided or
 // handed to stage 5), false when the rules of its second half follow.
 bool topCardsFirstRules(const PlanState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
