@@ -52,27 +52,6 @@ using namespace nt_lead;
 
 namespace {
 
-Suit ch() {
-    return sharedGlobal().chosenSuit;
-}
-
-// The top card of chosenSuit when the leader holds it; nothing is led from a void.
-bool commit(Flag& decided) {
-    return card_action::playTop(ch(), decided);
-}
-
-// The seat's card of curSuit by its holding.
-bool pick(Flag& decided) {
-    return card_action::playInCurrent(decided);
-}
-
-// The leader's lowest card of chosenSuit, decided.
-bool lowDecide(Flag& decided) {
-    if (!low()) return false;
-    decided = 1;
-    return true;
-}
-
 void plan(Seat seat, Suit suit) {
     AGlobal& g = sharedGlobal();
     g.planSeat = seat;
@@ -82,12 +61,6 @@ void plan(Seat seat, Suit suit) {
 void plan(Seat seat, Suit suit, Flag flag) {
     plan(seat, suit);
     sharedGlobal().planFlag = flag;
-}
-
-// The slam test that keeps the evaluated suit for the last lead at the seven level.
-bool grandSlamEvaluatedKept() {
-    const AGlobal& g = sharedGlobal();
-    return levelIs('7') && handPlayEvaluation(false) == g.playMemoL;
 }
 
 bool wouldSet() {

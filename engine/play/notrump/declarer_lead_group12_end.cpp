@@ -37,27 +37,10 @@ using namespace nt_lead;
 
 namespace {
 
-Suit ch() {
-    return sharedGlobal().chosenSuit;
-}
-
-// The top card of chosenSuit when the leader holds it; nothing is led from a void.
-bool commit(Flag& decided) {
-    return card_action::playTop(ch(), decided);
-}
-
-bool pick(Flag& decided) {
-    return card_action::playInCurrent(decided);
-}
-
 // curSuit := W and the search ends.
 LeadFlow end(const DeclarerLeadTerms& t) {
     restore(t);
     return LeadFlow::Return;
-}
-
-bool grandSlamEvaluatedKept() {
-    return levelIs('7') && handPlayEvaluation(false) == sharedGlobal().playMemoL;
 }
 
 // Rule 35 from its step e on: the leads of the establishing suit's top tricks, partner's suit

@@ -42,25 +42,6 @@ using namespace nt_lead;
 
 namespace {
 
-Suit ch() {
-    return sharedGlobal().chosenSuit;
-}
-
-// The top card of chosenSuit when the leader holds it; nothing is led from a void.
-bool commit(Flag& decided) {
-    return card_action::playTop(ch(), decided);
-}
-
-bool pick(Flag& decided) {
-    return card_action::playInCurrent(decided);
-}
-
-bool lowDecide(Flag& decided) {
-    if (!low()) return false;
-    decided = 1;
-    return true;
-}
-
 bool top(Flag& decided) {
     if (!resumeFromLeader(true)) return false;
     decided = 1;

@@ -6,6 +6,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
@@ -103,6 +104,28 @@ bool low() {
 
 void restore(const DeclarerLeadTerms& t) {
     sharedGlobal().curSuit = t.lastWinnerSuit;
+}
+
+Suit ch() {
+    return sharedGlobal().chosenSuit;
+}
+
+bool commit(Flag& decided) {
+    return card_action::playTop(ch(), decided);
+}
+
+bool pick(Flag& decided) {
+    return card_action::playInCurrent(decided);
+}
+
+bool lowDecide(Flag& decided) {
+    if (!low()) return false;
+    decided = 1;
+    return true;
+}
+
+bool grandSlamEvaluatedKept() {
+    return levelIs('7') && handPlayEvaluation(false) == sharedGlobal().playMemoL;
 }
 
 }  // namespace nt_lead

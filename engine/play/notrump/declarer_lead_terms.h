@@ -103,5 +103,15 @@ void lowestByCount(Suit suit, Flag& decided);
 bool low();
 // curSuit := W.
 void restore(const DeclarerLeadTerms& t);
+// The suit the last finder answered (chosenSuit).
+Suit ch();
+// The top card of chosenSuit when the leader holds it; nothing is led from a void.
+bool commit(Flag& decided);
+// The leader's card of curSuit by its holding.
+bool pick(Flag& decided);
+// The leader's lowest card of chosenSuit, decided.
+bool lowDecide(Flag& decided);
+// A grand slam that keeps the evaluated suit for the last lead.
+bool grandSlamEvaluatedKept();
 
 }  // namespace nt_lead
