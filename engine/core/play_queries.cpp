@@ -337,6 +337,15 @@ bool isEquivalentUp(std::int32_t a, std::int32_t b) {
     return b == x - 1 && a != b + 1;
 }
 
+bool isEquivalentUpIn(std::int32_t a, std::int32_t b, std::int32_t suit) {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t saved = g.curSuit;
+    g.curSuit = suit;
+    const bool answer = isEquivalentUp(a, b);
+    g.curSuit = saved;
+    return answer;
+}
+
 bool isEquivalentCard(std::int32_t a, std::int32_t b) {
     const auto heldPlayedOrInDummy = [](std::int32_t x) {
         return held(x) || played(x) || dummyHoldsRankInCurrentSuit(x);

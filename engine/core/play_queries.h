@@ -43,4 +43,6 @@ bool resumeFromLeader(bool keepSuit);
 // Equivalent cards: a above b, every card between them held by the side, in dummy or played.
 bool isEquivalentDown(std::int32_t a, std::int32_t b, std::int32_t suit);
 bool isEquivalentUp(std::int32_t a, std::int32_t b);
+// isEquivalentUp asked in the suit given, curSuit kept.
+bool isEquivalentUpIn(std::int32_t a, std::int32_t b, std::int32_t suit);
 bool isEquivalentCard(std::int32_t a, std::int32_t b);

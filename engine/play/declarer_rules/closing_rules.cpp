@@ -124,15 +124,9 @@ bool ruffForPartnerRules(const MainState& st, Flag& decided) {
                partnerLengthIn(s0) >= 2 && !partnerHonoursAllWinChosen() &&
                seatSuitLength(s0) <= 6 && !opponentShowedOutOf(s0);
     };
-    // The seat's top trump and partner's are equal cards (the walk runs in trumps).
-    const auto topTrumpsEqual = [&] {
-        CurSuitGuard keep;
-        g.curSuit = t;
-        return isEquivalentUp(own(t, 1), partners(t, 1));
-    };
     // R3. Seven trumps with partner's single trump equal to the seat's: a low trump.
     if (shortSaved && partnerLengthIn(t) <= 1 && g.trumpFitLength <= 7 && partnersLengthInSaved() &&
-        topTrumpsEqual()) {
+        isEquivalentUpIn(own(t, 1), partners(t, 1), t)) {
         playLowest(t, decided);
         return true;
     }

@@ -49,14 +49,6 @@ namespace suit_decider {
 
 namespace {
 
-// The seat's top two trumps are equals (no card of the suit between them is still out),
-// asked in trumps whatever the current suit.
-bool trumpsAreEquals(Suit t) {
-    const CurSuitGuard keep;
-    sharedGlobal().curSuit = t;
-    return isEquivalentUp(s(t, 1), s(t, 2));
-}
-
 // The opponents hold trumps and the side has started the trump suit.
 bool sidesTrumpPlan(const DeciderEntry& e) {
     return e.opponentsHoldTrumps && sidePlannedTrumpSuit();
@@ -373,7 +365,7 @@ void longSuitBlockCard(const DeciderEntry& e, Flag& decided) {
         std::int32_t b = kNoSuit;
         const Suit cur = g.curSuit;
         if (n8 == 8 && g.trumpSafetyFlag && p(t, 1) == kNoCard && !trumpControlTest() &&
-            trumpsAreEquals(t) && trumpsAllOut(2)) {
+            isEquivalentUpIn(s(t, 1), s(t, 2), t) && trumpsAllOut(2)) {
             g.chosenSuit = t;
             g.chosenCardIndex = 1;
             g.plannedSuitB = t;
