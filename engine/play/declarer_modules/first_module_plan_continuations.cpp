@@ -1,23 +1,48 @@
 // The first declarer module going on with a plan another module of the lead made: the seat
 // named to lead trumps draws or ruffs with them, sets up the planned suit, or crosses under
-// partner's top trump; a suit remembered for the seat is led again; and below a slam, with
-// their best trump still out, the king-second suit goes towards partner's singleton.
+// partner's top trump; a suit remembered for the seat is led again; below a slam, with their
+// best trump still out, the king-second suit goes towards partner's singleton; the plan of
+// North's tree is followed low or from the top; and early on, or in a small slam, the bare ace
+// is cashed or a suit led for partner's ruff.
+#include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/void_card_choice.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/first_module_rules.h"
+#include "engine/play/declarer_modules/first_module_tests.h"
+#include "engine/play/north_defence/fallback_module_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
+#include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/north_play/early_rule_planners.h"
 #include "engine/play/north_play/early_rule_tests.h"
+#include "engine/play/north_play/plan_records.h"
+#include "engine/play/opening_lead/side_singleton.h"
+#include "engine/play/support/both_hands_pickers.h"
+#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/declarer_plan_pickers.h"
+#include "engine/play/support/exit_suit.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/play_memory.h"
+#include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace declarer_modules {
 namespace {
+
+// The seat's bare ace of an untouched side suit, the king neither partner's top card nor the
+// highest played: chosenSuit := that suit.
+bool blankAceWithKingOut() {
+    if (!pickSuitSingletonAce()) return false;
+    const Suit c = sharedGlobal().chosenSuit;
+    return partnerRankIn(c, 1) != kKing && playedRank(c, 1) != kKing;
+}
 
 // The seat is the one another module named to lead trumps (playMemoG). Answers true when a
 // rule decided.
@@ -79,6 +104,135 @@ bool trumpLeaderPlan(const ModuleEntry& e, Flag& decided) {
     return false;
 }
 
+// Group 2, rules 4 to 12: the plan of North's tree and the blank ace early on. Answers true
+// when a rule decided.
+bool recordedPlanRules(const ModuleEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    const Seat p = e.partner;
+    const NorthPlanRecord& plan = g.northPlanRecord;
+    // 4. Trumps still out, an opponent shown out of them: partner's low-lead plan goes on.
+    if (!e.trumpsAccounted && inSeatRange(plan.seat) && g.curSuit == t &&
+        opponentShowedOutOf(t) && seatLengthIn(t) > 0 && followLowPlanFromPartner(decided)) {
+        return true;
+    }
+    // 5. Partner's plan names a suit the seat holds to lead from the top: a low trump under
+    //    partner's trumps when dummy crosses with trumps, else the top card of the suit.
+    const Suit r = plan.suit;
+    if (!e.trumpsAccounted && plan.seat == p && inSuitRange(r) && r != g.curSuit &&
+        seatLengthIn(r) > 0 && plan.firstMark == 'H') {
+        g.chosenSuit = r;
+        if (seatIsDummy() && r == t && partnerLowestIn(t) < seatRankIn(t, 1) &&
+            partnerLengthIn(t) >= 2 && seatLengthIn(t) >= 2 && topTrumpBeatsOpponents(false) &&
+            trumpsAllOut(2) && ourSideHoldsTopTrumps() && chosenSuitPartnerThirdCard(true) &&
+            playLowest(t, decided)) {
+            g.planMemoC[1] = p;
+            g.planMemoC[2] = t;
+            return true;
+        }
+        if (playTop(r, decided)) return true;
+    }
+    // 6. Early on an eight-card fit, the bare ace opposite partner's four small: low in the
+    //    long suit to go on with.
+    if (g.levelAdvanced && belowSlam() && e.tricks <= 3 && g.trumpSafetyFlag &&
+        g.trumpFitLength == 8 && blankAceWithKingOut()) {
+        const Suit c = g.chosenSuit;
+        if (partnerLengthIn(c) >= 4 && partnerRankIn(c, 1) <= kTen && pickSuitLowToPartner(false) &&
+            findFitSuitToContinue() && playLowest(g.chosenSuit, decided)) {
+            g.playRuleFlagB = 0;
+            g.playRuleFlagA = 1;
+            return true;
+        }
+    }
+    // 7. Declarer in a small slam with the bare ace of the long suit and five top trumps, a
+    //    trick from being set: low in a suit partner ruffs.
+    if (isCurrentSeatDeclarer() && g.callLevel == '6' && e.tricks <= 3 && blankAceWithKingOut()) {
+        const Suit x = g.chosenSuit;
+        if (x == g.countedLongestSuit && seatHoldsTrump() && !pickSuitForExit(false) &&
+            countHighTrumpsWithPartner() == 5 && opponentsWouldSetWith(1, false) && x != t &&
+            pickSuitPartnerIsVoidIn()) {
+            const Suit c = g.chosenSuit;
+            if (seatLengthIn(c) >= 2 && partnerRankIn(t, 2) >= kTen && playLowest(c, decided)) {
+                g.playRuleFlagB = 0;
+                g.chosenSuitMemo = c;
+                g.suitChoiceFlags[1] = 1;
+                return true;
+            }
+        }
+    }
+    // 8. A small slam on an eight-card fit, the queen third of trumps dealt, the bare ace and a
+    //    suit headed by partner's ace to run: plan that suit and lead the top trump.
+    if (g.callLevel == '6' && !e.trumpsAccounted && g.trumpFitLength == 8 && g.levelAdvanced &&
+        e.tricks <= 3 && workHandRank(t, 3) == kQueen && blankAceWithKingOut() &&
+        !pickSuitForExit(false) && pickSuitPartnerAceKingQueenOut()) {
+        const Suit c = g.chosenSuit;
+        if (findSuitWithMasterForPlay(c) == t && playTop(t, decided)) {
+            g.planSuit = c;
+            g.playMemoI = c;
+            g.planSeat = g.curSeat;
+            g.planFlag = 0;
+            return true;
+        }
+    }
+    // 9. A small slam with five top trumps at the third trick: the seat's singleton ace, partner's
+    //    singleton ace in a long suit dealt the ace and king: low to partner's ace, the
+    //    seat's singleton planned for partner next.
+    if (g.callLevel == '6' && g.playMemoSuitC > 1 && t == g.establishSuit &&
+        countHighTrumpsWithPartner() == 5 && e.tricks == 2 && pickSideSingleton()) {
+        const Suit c = g.chosenSuit;
+        if (seatRankIn(c, 1) == kAce && partnerRankIn(c, 1) <= kQueen && ourSideHoldsTopTrumps() &&
+            !g.playRuleFlagB && partnerHasSingletonSideSuit()) {
+            const Suit c2 = g.chosenSuit;
+            if (partnerRankIn(c2, 1) == kAce && seatSuitLength(c2) >= 5 &&
+                ourSideDealtTopHonours(c2, true) && untouched(c2) && playLowest(c2, decided)) {
+                const std::int32_t card = g.chosenCardIndex;
+                if (pickSideSingleton()) {
+                    g.planSuit = g.chosenSuit;
+                    g.planSeat = p;
+                    g.planFlag = 1;
+                }
+                // The card led stays the one chosen in the long suit.
+                g.chosenSuit = c2;
+                g.chosenCardIndex = card;
+                g.chosenSuitMemo = c2;
+                g.suitChoiceFlags[1] = 1;
+                return true;
+            }
+        }
+    }
+    // 10. A small slam: the chosen suit's master and a small card, partner void there with the
+    //     trumps to ruff, partner's plan in a suit the seat is out of: low for the ruff.
+    const Suit m = g.chosenSuitMemo;
+    if (g.callLevel == '6' && g.playMemoSuitC > 1 && inSuitRange(m) && g.suitChoiceFlags[1] &&
+        partnerLengthIn(m) == 0 && holdsMasterInSuit(m) && seatRankIn(m, 2) != kNoCard &&
+        seatRankIn(m, 2) <= kTen && partnerLengthIn(t) >= seatLengthIn(m) - 1 &&
+        !opponentShowedOutOf(m) && ourSideHoldsTopTrumps() && inSuitRange(g.planSuit) &&
+        g.planSuit != m && g.planFlag && g.planSeat == p && seatLengthIn(g.planSuit) == 0 &&
+        playLowest(m, decided)) {
+        g.planMemoD[1] = m;
+        g.planMemoD[2] = g.curSeat;
+        return true;
+    }
+    // 11. Early with safe trumps: cash the bare ace when no suit asks to be given up and the
+    //     opponents have not marked it.
+    const bool earlySafe = g.levelAdvanced && e.tricks <= 3 && g.trumpSafetyFlag;
+    if (earlySafe && blankAceWithKingOut() && seatHoldsTrump() && !pickSuitForExit(false) &&
+        !sideFlagInChosenSuit() && playTop(g.chosenSuit, decided)) {
+        return true;
+    }
+    // 12. On a nine-card fit, the long suit being the side's planned run: the side-card rules
+    //     choose, the trumps noted as the chosen suit.
+    if (earlySafe && g.trumpFitLength > 8 && isSideSuit(g.countedLongestSuit) &&
+        g.countedLongestSuit == handPlayEvaluation(false)) {
+        g.playRuleFlagB = 1;
+        g.playRuleFlagC = 1;
+        g.chosenSuitMemo = t;
+        chooseDeclarerSideCard(decided);
+        return decided != 0;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool planContinuationRules(const ModuleEntry& e, Flag& decided) {
@@ -94,6 +248,13 @@ bool planContinuationRules(const ModuleEntry& e, Flag& decided) {
         g.curSuit = h;
         if (declarer_card::lowestForSeat(decided)) return true;
     }
+    // Group 2, 2. Declarer drawing trumps at the eleventh trick, the left-hand opponent out of
+    //    them: the card for a void or a signal.
+    if (g.drawTrumpsFlag && isCurrentSeatDeclarer() && e.tricks == 10 && sideFlagPairTestA() &&
+        chooseCardWhenVoidOrSignal()) {
+        decided = 1;
+        return true;
+    }
     // Group 2, 3. Below a slam with their best trump the last one out: the king-second suit
     //    towards partner's singleton.
     if (belowSlam() && e.tricks > 5 && !g.drawTrumpsFlag && trumpsAllOut(1) &&
@@ -105,6 +266,8 @@ bool planContinuationRules(const ModuleEntry& e, Flag& decided) {
             return true;
         }
     }
+    // Group 2, 4 to 12.
+    if (recordedPlanRules(e, decided)) return true;
     return decided != 0;
 }
 

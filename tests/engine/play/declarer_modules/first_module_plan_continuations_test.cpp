@@ -4,6 +4,7 @@
 // for the seat is led again once the remembered suit is gone.
 #include "engine/play/declarer_modules/first_module_rules.h"
 
+#include "engine/core/suit_plans.h"
 #include "tests/engine/play/declarer_modules/module_position.h"
 
 namespace {
@@ -95,4 +96,160 @@ TEST_F(FirstModulePlanContinuationsTest, TheSuitNotedForTheSeatComesBackWhenTheK
     g.playMemoH = kHearts;
     g.chosenSuitMemo = kDiamonds;  // South holds the five
     EXPECT_EQ(run(), 0);
+}
+
+TEST_F(FirstModulePlanContinuationsTest, LaterPlansAndTheBareAceEarlyOn) {
+    struct Case {
+        const char* name;
+        Seat declarer;
+        char level;
+        const char* hands;   // from North
+        const char* spades;  // trumps played
+        int tricks;
+        int nsWon;
+        void (*setUp)(AGlobal&);
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // Declarer drawing trumps at the eleventh trick, West out of them: the last side suit
+        // goes, low.
+        {"void or signal card", kSouth, '4', "N:432.K2.. Q... K.32.. -", "JT98765", 10, 8,
+         [](AGlobal& g) {
+             g.drawTrumpsFlag = 1;
+             g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+         },
+         1, kHearts, 2},
+        // The same with East out of trumps: nothing.
+        {"void or signal card: the wrong opponent out", kSouth, '4', "N:432.K2.. Q... K.32.. -",
+         "JT98765", 10, 8,
+         [](AGlobal& g) {
+             g.drawTrumpsFlag = 1;
+             g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+         },
+         0, 0, 0},
+        // Partner's low-lead plan in hearts with East out of trumps: low in hearts.
+        {"partner's low plan", kSouth, '4', "N:43.K2.. Q... K2.J32.. -", "JT9876", 6, 4,
+         [](AGlobal& g) {
+             g.northPlanRecord = NorthPlanRecord{kHearts, kNorth, 'L', 0, 'b'};
+             g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kSouth};
+             g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+         },
+         1, kHearts, 3},
+        // Partner's plan to lead hearts from the top: dummy's king.
+        {"partner's high plan", kNorth, '4', "N:43.J2.. Q... K2.KQ3.. -", "JT9876", 6, 4,
+         [](AGlobal& g) { g.northPlanRecord = NorthPlanRecord{kHearts, kNorth, 'H', 0, 'b'}; },
+         1, kHearts, 1},
+        // The plan is in trumps, two out: dummy crosses low under declarer's king-queen.
+        {"partner's high plan in trumps: cross low", kNorth, '4', "N:KQ2... JT... A43... -",
+         "98765", 6, 4,
+         [](AGlobal& g) { g.northPlanRecord = NorthPlanRecord{kSpades, kNorth, 'H', 0, 'b'}; },
+         1, kSpades, 3},
+        // Early on an eight-card fit, the bare ace of hearts over dummy's four small: low in the
+        // diamonds the side goes on with.
+        {"bare ace: the fit suit low", kSouth, '4', "N:J54.T432.K654.9 - Q32.A.A32.5432 -", "", 2,
+         2,
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.trumpSafetyFlag = 1;
+             g.trumpFitLength = 8;
+             g.ourSuitLengths[kSpades] = 6;
+             g.ourSuitLengths[kHearts] = 5;
+             g.ourSuitLengths[kClubs] = 5;
+             g.ourSuitLengths[kDiamonds] = 7;
+         },
+         1, kDiamonds, 3},
+        // Declarer in six with the bare ace of the long suit and five top trumps, a trick from
+        // being set: a low diamond for dummy's ruff.
+        {"small slam: low for partner's ruff", kSouth, '6', "N:JT2.5432..K32 - AKQ.A.432.5432 -",
+         "", 2, 1, [](AGlobal& g) { g.countedLongestSuit = kHearts; }, 1, kDiamonds, 3},
+        // Six on an eight-card fit, the queen of trumps dealt third, partner's ace-ten-nine of
+        // diamonds to run: the top trump, diamonds planned.
+        {"small slam: the top trump, partner's diamonds planned", kNorth, '6',
+         "N:543.5432.AT9.K32 - AKQ2.A.J32.5432 -", "", 2, 1,
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.trumpFitLength = 8;
+             setWorkHolding(kSpades, "AKQ2");
+             setWorkHolding(kHearts, "A");
+             setWorkHolding(kDiamonds, "J32");
+             setWorkHolding(kClubs, "5432");
+             g.ourSuitLengths[kDiamonds] = 6;
+         },
+         1, kSpades, 1},
+        // Six at the third trick: the seat's bare ace of hearts, partner's bare ace of diamonds
+        // in a long suit: low to partner's ace, the hearts planned for partner.
+        {"small slam: low to partner's bare ace", kSouth, '6',
+         "N:JT2.32.A.5432 - AKQ.A.K5432.32 -", "", 2, 2,
+         [](AGlobal& g) {
+             g.playMemoSuitC = 2;
+             g.establishSuit = kSpades;
+         },
+         1, kDiamonds, 5},
+        // Six with the hearts chosen: the ace and a small one, dummy void with a trump, dummy's
+        // clubs planned: low for the ruff.
+        {"small slam: the chosen suit low for a ruff", kSouth, '6',
+         "N:JT2..5432.AK32 - AKQ.A5.432. -", "", 2, 2,
+         [](AGlobal& g) {
+             g.playMemoSuitC = 2;
+             g.chosenSuitMemo = kHearts;
+             g.suitChoiceFlags[1] = 1;
+             g.planSuit = kClubs;
+             g.planSeat = kNorth;
+             g.planFlag = 1;
+         },
+         1, kHearts, 2},
+        // Early with safe trumps on a nine-card fit: cash the bare ace.
+        {"early: cash the bare ace", kSouth, '4', "N:J54.T432.K654.9 - Q32.A.A32.5432 -", "", 2,
+         2,
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.trumpSafetyFlag = 1;
+             g.trumpFitLength = 9;
+         },
+         1, kHearts, 1},
+        // The same with West's mark in hearts: not yet.
+        {"early: the bare ace marked by West", kSouth, '4', "N:J54.T432.K654.9 - Q32.A.A32.5432 -",
+         "", 2, 2,
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.trumpSafetyFlag = 1;
+             g.trumpFitLength = 9;
+             g.seatSuitMarksF[4][kHearts] = 1;
+         },
+         0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(c.declarer, kSpades, c.level);
+        hands(c.hands);
+        playedTrumps(c.spades);
+        tricks(c.tricks, c.nsWon);
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        c.setUp(g);
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(FirstModulePlanContinuationsTest, EarlyOnANineCardFitThePlannedLongSuitGoesToTheSideCardRules) {
+    // No bare ace; hearts are both the longest suit counted and the side's planned run.
+    for (const bool planned : {true, false}) {
+        SCOPED_TRACE(planned ? "hearts planned" : "nothing planned");
+        SetUp();
+        hands("N:J54.T432.K654.9 - Q32.AK5.A32.543 -");
+        tricks(2, 2);
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        g.levelAdvanced = 1;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.countedLongestSuit = kHearts;
+        if (planned) planSuitForSide(kHearts);
+        run();
+        EXPECT_EQ(g.playRuleFlagC, planned ? 1 : 0);
+    }
 }
