@@ -4,17 +4,23 @@
 // best trump still out, the king-second suit goes towards partner's singleton; the plan of
 // North's tree is followed low or from the top; and early on, or in a small slam, the bare ace
 // is cashed or a suit led for partner's ruff.
+#include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/high_card_counts.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/void_card_choice.h"
+#include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/first_module_rules.h"
 #include "engine/play/declarer_modules/first_module_tests.h"
 #include "engine/play/north_defence/fallback_module_tests.h"
+#include "engine/play/north_defence/first_module_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/north_play/early_rule_planners.h"
@@ -23,12 +29,15 @@
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/declarer_plan_pickers.h"
 #include "engine/play/support/exit_suit.h"
+#include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
@@ -233,6 +242,145 @@ bool recordedPlanRules(const ModuleEntry& e, Flag& decided) {
     return false;
 }
 
+// Group 3, rule 6 and its chain: the seat's last side suit down to its master, then the exit
+// suit. Answers true when a rule decided.
+bool lastSideSuitAndExit(const ModuleEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    const Seat s = g.curSeat;
+    // 6. The last side suit down to its master, partner void and all but two cards of it
+    //    accounted for: the top trump first.
+    if (onlyOneSideSuitLeft(false)) {
+        const Suit c = g.chosenSuit;
+        if (partnerLengthIn(c) == 0 && seatLengthIn(c) <= 2 && holdsMasterInSuit(c) &&
+            !honoursAllWinChosen() && !opponentShowedOutOf(c) &&
+            seatLengthIn(c) + playedSlotCount(c) == 11 && playTop(t, decided)) {
+            g.plannedSuitB = t;
+            return true;
+        }
+    }
+    // 6.1 A small slam late on, the exit suit planned for the seat and marked by the left-hand
+    //     opponent, partner down to one suit the seat cannot overtake: the top trump.
+    if (g.levelAdvanced && e.tricks == 9 && g.callLevel == '6' && g.playMemoSuitC > 1 &&
+        pickSuitForExit(false)) {
+        const Suit c = g.chosenSuit;
+        const Suit y = partnersOnlySuit();
+        if (inSuitRange(y) && y != c && !holdsMasterInSuit(y) && !honoursAllWinChosen() &&
+            seatLengthIn(c) >= 2 && c != t && lhoSuitMarkIn(c) &&
+            seatLengthIn(c) + playedSlotCount(c) == 11 && countHighCards(false, true) &&
+            g.planSuit == c && g.planFlag && g.planSeat == s && playTop(t, decided)) {
+            return true;
+        }
+    }
+    // 6.2 The exit suit: its top card. The ace-queen-ten of their suit over partner's small
+    //     singleton, their top card played, is planned for the seat.
+    if (pickSuitForExit(false) && g.chosenSuit != t) {
+        const Suit c = g.chosenSuit;
+        if (!playTop(c, decided)) return false;
+        const TheDeckRec& high = g.suitCardsOut[c][1];
+        if (e.trumpsAccounted && playedSlotCount(c) < 2 && high.rank != kNoCard &&
+            high.seat != s && high.seat != e.partner && partnerLengthIn(c) == 1 &&
+            partnerRankIn(c, 1) <= kNine && seatRankIn(c, 1) == kAce &&
+            seatRankIn(c, 2) == kQueen && seatRankIn(c, 3) == kTen && workHandLength(c) == 4 &&
+            theirLastBidStrainIndex() == c) {
+            g.planSuit = c;
+            g.planSeat = s;
+            g.planFlag = 0;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Group 3: the cursor suit is trumps with every trump accounted for. Answers true when a rule
+// decided.
+bool trumpsInCursorRules(const ModuleEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    const Seat p = e.partner;
+    if (g.curSuit != t || !e.trumpsAccounted || holdsOnlyOneSuit()) return false;
+    const bool advancedSlam = g.levelAdvanced && !belowSlam();
+    // 1. A slam safe by a trick, the seat's singleton under partner's tenace, partner's ace of a
+    //    long planned suit with the king out: lead it, high from a ten-high doubleton honour.
+    if (advancedSlam && g.playMemoSuitC > 0 && pickSingletonUnderPartnerTenace() &&
+        !opponentsWouldSetWith(1, false) && findSuitPartnerAceKingOut()) {
+        const Suit c = g.chosenSuit;
+        if (partnerRankIn(c, 1) == kAce && seatSuitLength(c) >= 8) {
+            g.curSuit = c;
+            const bool high = seatRankIn(c, 1) >= kTen && seatRankIn(c, 2) != kNoCard &&
+                              seatRankIn(c, 2) <= kNine && nextCardIsSafeInSuit(c);
+            if (high ? playTop(c, decided) : playLowest(c, decided)) {
+                g.planMemoC[1] = p;
+                g.planMemoC[2] = g.curSuit;
+                return true;
+            }
+        }
+    }
+    // 2. Six with the master trump, a ruff to come and the long suit to set up opposite
+    //    partner's void: its top card.
+    if (g.callLevel == '6' && holdsMasterInTrumps() && pickSideSuitSeatIsVoidIn() &&
+        pickSideSingleton() && ourSideHoldsTopCards(true) && !opponentsWouldSetWith(1, false) &&
+        longSuitToEstablishOppositeVoid()) {
+        const Suit c = g.chosenSuit;
+        if (playTop(c, decided)) {
+            g.chosenSuitMemo = c;
+            g.suitChoiceFlags[1] = 1;
+            return true;
+        }
+    }
+    // 3. Six on a long fit after their bid above the two level, the seat down to one trump:
+    //    its singleton in a suit partner is void in, for the seat to ruff later.
+    if (g.callLevel == '6' && theirSavedCallA(1) > '2' && theirSavedCallA(1) <= '7' &&
+        g.trumpSafetyFlag && g.trumpFitLength > 10 && partnerRankIn(t, 2) >= kTen &&
+        seatLengthIn(g.curSuit) == 1 && pickSideSuitSeatIsVoidIn() &&
+        partnerLengthIn(g.chosenSuit) > 0 && pickSuitPartnerIsVoidIn()) {
+        const Suit c = g.chosenSuit;
+        const Suit m = findSuitWithMasterForPlay(c);
+        if (seatLengthIn(c) == 1 && inSuitRange(m) && partnerLengthIn(m) > 0 &&
+            playLowest(c, decided)) {
+            g.planSuit = c;
+            g.planSeat = g.curSeat;
+            g.planFlag = 1;
+            return true;
+        }
+    }
+    // 4. A slam safe by a trick, the seat's singleton under partner's tenace: low in it, unless
+    //    the long suit is the seat's alone and partner's singleton is in a suit the seat is out
+    //    of and the side does not run.
+    if (advancedSlam && g.playMemoSuitC > 0 && !opponentsWouldSetWith(1, false) &&
+        pickSingletonUnderPartnerTenace()) {
+        const Suit x = g.countedLongestSuit;
+        const bool waits = isSideSuit(x) && partnerLengthIn(x) == 0 && seatLengthIn(x) > 0 &&
+                           seatHoldsTrump() && partnerHoldsTrump() &&
+                           partnerHasSingletonSideSuit() && seatLengthIn(g.chosenSuit) == 0 &&
+                           !ourSideHoldsTopCards(true);
+        if (!waits && playLowest(g.chosenSuit, decided)) return true;
+    }
+    // 5. The exit suit with a planned suit under partner's high cards: low in that suit.
+    //    Otherwise, partner down to trumps and one side suit, a long exit suit partner ruffs:
+    //    low in it.
+    if (pickSuitForExit(false) && g.chosenSuit != t && pickSuitPartnerHighShort() &&
+        playLowest(g.chosenSuit, decided)) {
+        return true;
+    }
+    if (pickSideSuitSeatIsVoidIn()) {
+        const Suit y = onlySideSuitOf(true);
+        if (inSuitRange(y) && pickSuitForExit(false) && g.chosenSuit != y) {
+            const Suit c = g.chosenSuit;
+            const bool partnerRuns = partnerHoldsMasterIn(y) &&
+                                     partnerRankIn(y, 2) < partnerRankIn(y, 1) - 1 &&
+                                     seatLengthIn(y) <= 1;
+            if ((seatLengthIn(y) == 0 || partnerRuns) && seatHoldsTrump() &&
+                partnerLengthIn(c) == 0 && seatLengthIn(c) >= 3 && partnerHoldsTrump() &&
+                c != t && seatLengthIn(c) + playedSlotCount(c) > 10 && playLowest(c, decided)) {
+                return true;
+            }
+        }
+    }
+    // 6. The last side suit, then the exit suit.
+    return lastSideSuitAndExit(e, decided);
+}
+
 }  // namespace
 
 bool planContinuationRules(const ModuleEntry& e, Flag& decided) {
@@ -268,6 +416,8 @@ bool planContinuationRules(const ModuleEntry& e, Flag& decided) {
     }
     // Group 2, 4 to 12.
     if (recordedPlanRules(e, decided)) return true;
+    // Group 3: trumps in the cursor, all accounted for.
+    if (trumpsInCursorRules(e, decided)) return true;
     return decided != 0;
 }
 

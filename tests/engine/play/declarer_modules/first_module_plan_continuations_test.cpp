@@ -253,3 +253,96 @@ TEST_F(FirstModulePlanContinuationsTest, EarlyOnANineCardFitThePlannedLongSuitGo
         EXPECT_EQ(g.playRuleFlagC, planned ? 1 : 0);
     }
 }
+
+TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCashed) {
+    struct Case {
+        const char* name;
+        char level;
+        const char* hands;   // from North
+        const char* spades;  // trumps played: every trump is accounted for
+        int tricks;
+        int nsWon;
+        void (*setUp)(AGlobal&);
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const auto nothing = [](AGlobal&) {};
+    const Case cases[] = {
+        // A slam safe by a trick, the singleton heart under dummy's ace-jack, dummy's ace of
+        // the clubs planned: the ten from ten-nine-eight.
+        {"slam: partner's long suit under the tenace", '6', "N:KQ.AJ3.54.A5432 - A.5.KQ3.T98 -",
+         "JT98765432", 2, 2,
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.playMemoSuitC = 1;
+             planSuitForSide(kClubs);
+         },
+         1, kClubs, 1},
+        // The singleton under dummy's tenace with nothing planned: low in it.
+        {"slam: the singleton under partner's tenace", '6', "N:KQ.AJ3.54.65 - A.5.KQ32.432 -",
+         "JT98765432", 2, 2,
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.playMemoSuitC = 1;
+         },
+         1, kHearts, 1},
+        // Six with the master trump, the bare ace of hearts over dummy's king and the planned
+        // diamonds to set up opposite dummy's void: the king of diamonds.
+        {"six: the long suit opposite the void", '6', "N:KQ.K32..6543 - A.A.KQ987. -",
+         "JT98765432", 2, 2,
+         [](AGlobal&) {
+             planSuitForSide(kDiamonds);
+             setPlayed(kDiamonds, "JT");
+         },
+         1, kDiamonds, 1},
+        // Six on an eleven-card fit after their three-level call, the seat down to one trump:
+        // its singleton heart, dummy void.
+        {"six: the singleton for a later ruff", '6', "N:AKQJT9..Q54.5432 - 2.5.AK32. -",
+         "876543", 2, 2,
+         [](AGlobal& g) {
+             g.ewSavedCallA[1] = '3';
+             g.trumpSafetyFlag = 1;
+             g.trumpFitLength = 11;
+         },
+         1, kHearts, 1},
+        // Dummy down to trumps and diamonds, the seat's long master hearts: low for dummy's ruff.
+        {"partner's ruff in the long exit suit", '4', "N:K2...AQ32 - A.A543.. -", "QJT9876543",
+         9, 7, [](AGlobal&) { setPlayed(kHearts, "KQJT986"); }, 1, kHearts, 4},
+        // The seat's last side suit down to its master king and a small one: the top trump.
+        {"the last side suit's master: trump first", '4', "N:Q2..5432.5432 - A.K2.. -",
+         "KJT9876543", 10, 8, [](AGlobal&) { setPlayed(kHearts, "AQJT98765"); }, 1, kSpades,
+         1},
+        // Six late on with the hearts planned for South, West out of them, dummy down to its
+        // clubs: the top trump before the king of hearts.
+        {"six late: the planned exit suit waits for the trump", '6', "N:...5432 - A.K2.2. -",
+         "KQJT98765432", 9, 8,
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.playMemoSuitC = 2;
+             setPlayed(kHearts, "AQT987654");
+             g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = 1;
+             g.planSuit = kHearts;
+             g.planSeat = kSouth;
+             g.planFlag = 1;
+         },
+         1, kSpades, 1},
+        // The master heart opposite dummy's void, two losing suits: cash it.
+        {"the exit suit's top card", '4', "N:AK..654.654 - .A.32.32 -", "QJT98765432", 5, 3,
+         nothing, 1, kHearts, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        hands(c.hands);
+        playedTrumps(c.spades);
+        tricks(c.tricks, c.nsWon);
+        g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kSouth};
+        c.setUp(g);
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
