@@ -14,11 +14,14 @@
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
+#include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/first_module_rules.h"
 #include "engine/play/declarer_modules/first_module_tests.h"
+#include "engine/play/declarer_rules/declarer_plan_finders.h"
+#include "engine/play/east_west/play_predicates.h"
 #include "engine/play/north_defence/fallback_module_tests.h"
 #include "engine/play/north_defence/first_module_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
@@ -26,19 +29,30 @@
 #include "engine/play/north_play/early_rule_planners.h"
 #include "engine/play/north_play/early_rule_tests.h"
 #include "engine/play/north_play/plan_records.h"
+#include "engine/play/notrump/lead_suit_finders.h"
+#include "engine/play/notrump/suit_pair_choices.h"
 #include "engine/play/opening_lead/side_singleton.h"
+#include "engine/play/support/auction_reads.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/declarer_plan_pickers.h"
+#include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/exit_suit.h"
+#include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/honour_combinations.h"
+#include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_summary.h"
+#include "engine/play/support/ruff_entry_pickers.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
 
@@ -110,6 +124,14 @@ bool trumpLeaderPlan(const ModuleEntry& e, Flag& decided) {
     //    plan is dropped.
     if (ourSideHoldsTopTrumps() || !e.trumpsAccounted) return playLowest(t, decided);
     g.playMemoG = 0;
+    return false;
+}
+
+// The seat holds the card of that rank in the suit.
+bool seatHoldsRankIn(Suit suit, Rank rank) {
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (seatRankIn(suit, slot) == rank) return true;
+    }
     return false;
 }
 
@@ -242,6 +264,243 @@ bool recordedPlanRules(const ModuleEntry& e, Flag& decided) {
     return false;
 }
 
+// Group 3, rule 6.3.7: a suit for partner's ruff. The cursor suit becomes that suit unless
+// a suit nearly played out is cashed first; the plans that follow hand the choice on or lead.
+void ruffSuitRules(const ModuleEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    const Seat s = g.curSeat;
+    const Suit ruff = g.chosenSuit;
+    // A suit with eight cards gone that still cashes, while a trick from making and safe: low.
+    if (!opponentsWouldSetWith(1, false) && !wouldMakeContractWith(1) && seatHoldsTrump() &&
+        pickSuitEightPlayedToCash() && playLowest(g.chosenSuit, decided)) {
+        return;
+    }
+    g.curSuit = ruff;
+    const Suit cur = ruff;
+    // Another module's plan in the seat's king or ace of the plan suit, a suit to run beside:
+    // low in the ruff suit.
+    const PlanMemo& memo = g.planMemoB;
+    const Suit plan = g.planSuit;
+    if (memo.seat == s && inSuitRange(memo.suit) && memo.suit == plan && plan != ruff &&
+        !memo.flag && seatRankIn(plan, 1) >= kKing && seatLengthIn(plan) >= 2 &&
+        partnerLengthIn(plan) > 0 && findSuitToCashOrEstablish(true) &&
+        playLowest(g.chosenSuit, decided)) {
+        return;
+    }
+    // All but two of the ruff suit accounted for, the seat's master wins with the honours: cash
+    // it, planned for the seat.
+    if (sideAndPlayed(cur) == 11 && holdsMasterInSuit(cur) && ourSideHonoursAllWin() &&
+        playTop(cur, decided)) {
+        g.planSuit = cur;
+        g.planSeat = s;
+        return;
+    }
+    // Later on, safe, a short honour under partner's higher one: its top card.
+    if (e.trumpsAccounted && e.tricks > 4 && !opponentsWouldSetWith(1, false) &&
+        pickSuitWithPartnershipHonours()) {
+        const Suit c = g.chosenSuit;
+        if (seatRankIn(c, 1) < partnerRankIn(c, 1) && seatLengthIn(c) <= 2 && playTop(c, decided)) {
+            return;
+        }
+    }
+    // Below a slam, the left-hand opponent last to bid: the ace-king suit of five between the
+    // hands, the seat short, goes to the side-card rules.
+    if (belowSlam() && opponentsLastBidByLho() && !opponentsWouldSetWith(1, false) &&
+        seatLengthIn(t) >= 2 && findAceQueenFinesseSuit(6)) {
+        const Suit k = findAceKingSuitBothHold(g.chosenSuit);
+        if (inSuitRange(k) && seatRankIn(k, 1) >= kKing && partnerRankIn(k, 1) >= kKing &&
+            workHandLength(k) <= 2 && seatLengthIn(k) + partnerLengthIn(k) == 5) {
+            g.planSuit = k;
+            g.chosenSuitMemo = k;
+            g.suitChoiceFlags[1] = 1;
+            chooseDeclarerSideCard(decided);
+            return;
+        }
+    }
+    // A short suit with three top honours, partner's shorter queen or better on top and no other
+    // master to cash: the side-card rules choose in it.
+    if (pickShortSuitWithTwoHonours(9)) {
+        const Suit c = g.chosenSuit;
+        if (seatLengthIn(c) > 0 && partnerLengthIn(c) < seatLengthIn(c) &&
+            partnerRankIn(c, 1) >= kQueen && findSuitWithMasterForPlay(c) == kNoSuit) {
+            g.chosenSuitMemo = c;
+            chooseDeclarerSideCard(decided);
+            return;
+        }
+    }
+    // Below a slam on a long fit, the king of a suit with eight gone and a low card led, the ace
+    // still out: the leader's top card of it.
+    if (belowSlam() && g.trumpFitLength > 9 && seatHoldsRankIn(cur, kKing) &&
+        playedSlotCount(cur) >= 8 && g.ledCardRank < kSeven && !opponentShowedOutOf(cur) &&
+        !isRankAccountedForIn(cur, kAce) && !opponentsWouldSetWith(1, false) &&
+        findSuitWithMasterForPlay(cur) != kNoSuit && findSuitPartnerCanWin()) {
+        g.curSuit = cur;
+        if (resumeFromLeader(true)) {
+            decided = 1;
+            return;
+        }
+    }
+    // At a slam, a long ace-king suit of both hands little played: the side-card rules choose.
+    if (!belowSlam() && e.trumpsAccounted && e.tricks > 4) {
+        const Suit k = findAceKingSuitBothHold(g.curSuit);
+        if (isSideSuit(k) && seatLengthIn(k) + partnerLengthIn(k) >= 7 &&
+            playedSlotCount(k) < 5) {
+            g.planSuit = k;
+            g.chosenSuitMemo = k;
+            chooseDeclarerSideCard(decided);
+            return;
+        }
+    }
+    // Otherwise the chooser's card in the cursor suit.
+    playByChooser(g.curSuit, decided);
+}
+
+// Group 3, rule 6.3.8: the last resorts when nothing else is planned.
+void lastResortRules(const ModuleEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    const NorthPlanRecord& record = g.northPlanRecord;
+    // Partner's record with no lead mark, the seat's nine second: the nine.
+    if (g.levelAdvanced && record.seat == e.partner && record.firstMark == 'b' &&
+        seatRankIn(record.suit, 2) == kNine && playTop(record.suit, decided)) {
+        g.chosenCardIndex = 2;
+        g.playMemoI = record.suit;
+        g.curSuit = record.suit;
+        if (partnerLacksCardAtCount()) g.chosenSuitMemo = record.suit;
+        return;
+    }
+    // Safe, with one card of the seat's long suit out: low in it.
+    if (!opponentsWouldSetWith(1, false) && longSideSuitOneOutstanding() &&
+        playLowest(g.chosenSuit, decided)) {
+        return;
+    }
+    // The seat down to trumps and one side suit: cash from the top where the honours stand
+    // right, else hand it to the side-card rules or go back to the last trick's suit.
+    const Suit u = onlySideSuitOf(false);
+    if (u == kNoSuit) {
+        g.curSuit = e.winnerSuit;
+        return;
+    }
+    g.chosenSuitMemo = u;
+    const bool topFirst =
+        seatRankIn(u, 3) == kQueen ||
+        (seatRankIn(u, 2) == kKing &&
+         (seatLengthIn(u) == 2 || (partnerLengthIn(u) == 0 && partnerLengthIn(t) >= 2)));
+    if (topFirst && playTop(u, decided)) return;
+    if (!g.playRuleFlagE || seatLengthIn(t) <= 1 || seatLengthIn(u) == 0 ||
+        partnerLengthIn(u) == 0 || playedSlotCount(u) > 0) {
+        g.curSuit = e.winnerSuit;
+        g.chosenSuitMemo = 0;
+        return;
+    }
+    chooseDeclarerSideCard(decided);
+}
+
+// Group 3, rule 6.3: no side-suit plan of the seat's, and the set near or no suit ready to
+// set up.
+void unplannedRules(const ModuleEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    const bool safe = !opponentsWouldSetWith(1, false);
+    // 1. Six early on a long fit, a ruff to give in a suit their top honour has gone from: the
+    //    seat's singleton partner cannot ruff, else the top of a second short suit.
+    if (g.callLevel == '6' && e.tricks <= 5 && g.trumpFitLength > 9 && g.trumpSafetyFlag &&
+        safe && findSuitToGiveRuff() && isSideSuit(g.chosenSuit) &&
+        queenTenAfterTopHonourPlayed()) {
+        bool single = false;
+        Suit c1 = kNoSuit;
+        if (pickSideSingleton()) {
+            c1 = g.chosenSuit;
+            single = partnerLengthIn(c1) == 0 && !holdsMasterInSuit(c1) &&
+                     !ourSideHoldsTopCards(true);
+        }
+        const Suit m = single ? kNoSuit : choosePlaySuit(false);
+        const bool other = inSuitRange(m) && !holdsMasterInSuit(m) && !partnerHoldsMasterIn(m);
+        if ((single || other) && seatLengthIn(t) >= 3 && partnerLengthIn(t) >= 3) {
+            if (single ? playLowest(c1, decided) : playTop(m, decided)) return;
+        }
+    }
+    // 2. Safe, a ruff to give in a suit their top honour has gone from: its top card.
+    if (safe && findSuitToGiveRuff() && isSideSuit(g.chosenSuit) &&
+        queenTenAfterTopHonourPlayed() && playTop(g.chosenSuit, decided)) {
+        return;
+    }
+    // 3. A long fit headed by partner's ace: low in it.
+    if (pickSuitPartnerAceLongFit() && playLowest(g.chosenSuit, decided)) return;
+    // 4. A trick short, a finesse the right-hand opponent's void has set up: its top card.
+    if (!wouldMakeContractWith(1) && pickSuitFinesseAfterRhoShowsOut() &&
+        playTop(g.chosenSuit, decided)) {
+        return;
+    }
+    // 5. Nothing planned and the honours split between the hands: the side-card rules choose.
+    if (e.trumpsAccounted && handPlayEvaluation(true) == kNoSuit && pickSuitBothHonoursSplit()) {
+        const Suit c = g.chosenSuit;
+        g.chosenSuitMemo = c;
+        g.curSuit = c;
+        g.suitChoiceFlags[1] = 1;
+        rememberSuitForSide();
+        chooseDeclarerSideCard(decided);
+        return;
+    }
+    // 6. No plan, a trick short, partner with a trump and short in the suit: low in dummy's or
+    //    declarer's long suit headed by partner's queen second.
+    const Suit c = g.chosenSuit;
+    if (!planSuitFromFlags(0) && !wouldMakeContractWith(1) && partnerHoldsTrump() &&
+        partnerLengthIn(c) <= 1) {
+        const auto longSuitFits = [](Suit l) {
+            return isSideSuit(l) && partnerRankIn(l, 2) == kQueen && seatLengthIn(l) > 0 &&
+                   partnerLengthIn(l) >= 6 && !ourSideDealtTopHonours(l, true);
+        };
+        const bool dummy = seatIsDummy();
+        const Suit partnerLong = dummy ? partnerStrictlyLongestSuit() : kNoSuit;
+        const Suit ownLong = strictlyLongestSuit();
+        if (((dummy && longSuitFits(partnerLong)) || longSuitFits(ownLong)) &&
+            playLowest(dummy ? partnerLong : ownLong, decided)) {
+            return;
+        }
+    }
+    // 7. A suit for partner's ruff when no plan holds or the contract is near.
+    if ((!planSuitFromFlags(0) || wouldMakeContractWith(1)) && findSuitToGiveRuff() &&
+        isSideSuit(g.chosenSuit)) {
+        ruffSuitRules(e, decided);
+        return;
+    }
+    // 8. Otherwise the last resorts.
+    lastResortRules(e, decided);
+}
+
+// Group 3, rule 6.4: a suit ready to set up with every other suit covered.
+bool establishReadySuit(const ModuleEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    const Suit c = g.chosenSuit;
+    g.curSuit = c;
+    g.chosenSuitMemo = c;
+    const bool seatShortSafe = seatLengthIn(c) <= 2 && nextCardIsSafeInSuit(c);
+    // Both hands queen-high or better, the seat short: low to partner, who has no other entry
+    // and no trumps to speak of.
+    if (seatRankIn(c, 1) >= kQueen && partnerRankIn(c, 1) >= kQueen && seatShortSafe && c != t &&
+        partnerLengthIn(t) <= 1 && lacksMasterOutsideSuit(c, false) && playLowest(c, decided)) {
+        return true;
+    }
+    // Both ten-high or better, the seat short: its top card.
+    if (seatRankIn(c, 1) >= kTen && partnerRankIn(c, 1) >= kTen && seatShortSafe &&
+        playTop(c, decided)) {
+        return true;
+    }
+    // The seat's card above partner's: the top card, unless partner is shorter with the ten
+    // second, when the side's plan decides.
+    if (partnerRankIn(c, 1) < seatRankIn(c, 1)) {
+        g.curSuit = c;
+        if (partnerLacksCardAtCount() && partnerRankIn(c, 2) >= kTen && sidePlannedChosenSuit()) {
+            return playLowest(c, decided);
+        }
+        return playTop(c, decided);
+    }
+    return playLowest(c, decided) || playTop(c, decided);
+}
+
 // Group 3, rule 6 and its chain: the seat's last side suit down to its master, then the exit
 // suit. Answers true when a rule decided.
 bool lastSideSuitAndExit(const ModuleEntry& e, Flag& decided) {
@@ -289,6 +548,16 @@ bool lastSideSuitAndExit(const ModuleEntry& e, Flag& decided) {
         }
         return true;
     }
+    // 6.3 No side-suit plan of the seat's, and the set near or no suit ready: the first of the
+    //     unplanned rules.
+    const bool seatPlan = isSideSuit(g.planSuit) && g.planSeat == s;
+    const bool safe = !opponentsWouldSetWith(1, false);
+    if (!seatPlan && (!safe || !establishSuitOthersCovered())) {
+        unplannedRules(e, decided);
+        return decided != 0;
+    }
+    // 6.4 Safe, with a suit ready to set up: lead it.
+    if (safe && establishSuitOthersCovered() && establishReadySuit(e, decided)) return true;
     return false;
 }
 

@@ -327,6 +327,19 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
              g.planFlag = 1;
          },
          1, kSpades, 1},
+        // Nothing planned, dummy void in hearts with trumps, South's Q-J-10 after their king
+        // went: the queen for dummy's ruff.
+        {"partner's ruff under the queen-ten", '4', "N:K2..5432.5432 - A.QJT.. -", "QJT9876543",
+         9, 7, [](AGlobal&) { setPlayed(kHearts, "K"); }, 1, kHearts, 1},
+        // Nothing planned, dummy void in hearts with trumps: the chooser's heart for the ruff.
+        {"partner's ruff: the chooser's card", '4', "N:K2..5432.5432 - A.J32.. -", "QJT9876543",
+         9, 7, nothing, 1, kHearts, 3},
+        // South down to trumps and the ace-king of hearts: the ace.
+        {"the last side suit from the top", '4', "N:K2.32.5432.543 - A.AK.. -", "QJT9876543", 10,
+         8, nothing, 1, kHearts, 1},
+        // South down to trumps and the ace-five of hearts, no ruffing plan: nothing.
+        {"the last side suit waits", '4', "N:K2.32.5432.543 - A.A5.. -", "QJT9876543", 10, 8,
+         nothing, 0, 0, 0},
         // The master heart opposite dummy's void, two losing suits: cash it.
         {"the exit suit's top card", '4', "N:AK..654.654 - .A.32.32 -", "QJT98765432", 5, 3,
          nothing, 1, kHearts, 1},
