@@ -5,11 +5,14 @@
 // North's tree is followed low or from the top; and early on, or in a small slam, the bare ace
 // is cashed or a suit led for partner's ruff.
 #include "engine/core/auction_records.h"
+#include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
+#include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -20,6 +23,7 @@
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/first_module_rules.h"
 #include "engine/play/declarer_modules/first_module_tests.h"
+#include "engine/play/declarer_modules/second_module_tests.h"
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/north_defence/fallback_module_tests.h"
@@ -37,6 +41,7 @@
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/cashing_play.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/declarer_plan_pickers.h"
@@ -501,6 +506,108 @@ bool establishReadySuit(const ModuleEntry& e, Flag& decided) {
     return playLowest(c, decided) || playTop(c, decided);
 }
 
+// Group 3, rule 6.5, the Michaels reading: the right-hand opponent's minor read as a two-suited
+// cue bid places the cards so that partner's king second over the seat's jack is worth a lead
+// of the planned suit.
+bool cueBidPlacesChosenSuit() {
+    const AGlobal& g = sharedGlobal();
+    const Suit theirs = theirLastBidStrainIndex();
+    const Suit m = g.chosenSuitMemo;
+    return inSuitRange(m) && lastOpponentBidByRho() && (theirs == kClubs || theirs == kDiamonds) &&
+           theirConvention("myMichaelsCueBF") && ourSeatMark() == kUnset &&
+           theirs == ourLastBidStrainIndex() && partnerRankIn(m, 2) == kKing &&
+           seatRankIn(m, 1) == kJack && playedSlotCount(m) < 4;
+}
+
+// Group 3, rule 6.5: the seat's own plan in a side suit R.
+void seatPlanRules(const ModuleEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    const Seat p = e.partner;
+    const Suit r = g.planSuit;
+    g.curSuit = r;
+    // Partner short in R with the top cards ours: the chooser's card.
+    if (g.levelAdvanced && partnerLengthIn(r) <= 1 && ourSideHoldsTopCards(false) &&
+        playByChooser(r, decided)) {
+        return;
+    }
+    // A grand slam on a nine-card fit, the chosen plan suit with its master and partner ready
+    // to ruff: the chooser's card.
+    if (g.callLevel == '7' && g.trumpFitLength == 9 && !g.playRuleFlagB &&
+        r == g.chosenSuitMemo && g.planFlag && g.suitChoiceFlags[1] &&
+        partnerLengthIn(g.chosenSuit) == 0 && partnerHoldsTrump() && holdsMasterInSuit(r) &&
+        playByChooser(r, decided)) {
+        return;
+    }
+    // A small slam, the earlier planner's seven-card suit with middle cards untouched: the
+    // chooser's card.
+    if (g.callLevel == '6' && g.planSideSuit > 0 && g.planFlag &&
+        findSevenCardSuitWithMiddleCards() && g.chosenSuit == r && untouched(r) &&
+        playByChooser(r, decided)) {
+        return;
+    }
+    // The seat holds the master of R: its top card.
+    if (holdsMasterInSuit(r) && playTop(r, decided)) return;
+    // Below a slam, dummy with the long suit planned: partner's last side suit is noted and
+    // the chooser's card led.
+    if (belowSlam() && seatIsDummy() && !opponentsWouldSetWith(1, false) &&
+        g.chosenSuitMemo == r && g.planFlag && g.suitChoiceFlags[1] && onlyOneSideSuitLeft(true)) {
+        const Suit c = g.chosenSuit;
+        if (r == g.countedLongestSuit && partnerLengthIn(r) == 0 &&
+            !partnerHonoursAllWinChosen() && seatLengthIn(c) >= 2 && !holdsMasterInSuit(c) &&
+            findSuitWithMasterForPlay(c) == kNoSuit) {
+            g.planMemoD[1] = c;
+            g.planMemoD[2] = p;
+            if (playByChooser(g.curSuit, decided)) return;
+        }
+    }
+    // Dummy on a long fit with the king or ace of trumps dealt on top, partner's untouched side
+    // master and no other suit to run: the seat's singleton of R.
+    if (seatIsDummy() && g.trumpFitLength > 9 && g.trumpSafetyFlag && partnerLengthIn(t) >= 2 &&
+        workHandRank(t, 1) >= kKing && partnerLowestIn(t) < seatRankIn(t, 1) &&
+        findSuitWithMaster(true, true) && untouched(g.chosenSuit) &&
+        findSuitWithMasterForPlay(t) == kNoSuit && partnerLengthIn(r) == 0 &&
+        seatLengthIn(r) == 1 && playTop(r, decided)) {
+        return;
+    }
+    // Early with the set near, or no plan to follow, or R the suit kept: cash or go back.
+    if (!((e.tricks <= 8 && opponentsWouldSetWith(1, false)) || !planSuitFromFlags(0) ||
+          g.playMemoL == g.curSuit)) {
+        chooseCashingPlay(decided);
+        return;
+    }
+    const Suit y = onlySideSuitOf(true);
+    if (!belowSlam() && e.tricks <= 4 && g.suitChoiceFlags[1] &&
+        g.chosenSuitMemo == g.planSuit && opponentsWouldSetWith(1, false) && y != kNoSuit &&
+        untouched(y) && planSuitFromFlags(0)) {
+        chooseCashingPlay(decided);
+        g.playMemoI = y;
+        return;
+    }
+    // Safe with trumps drawn, the chosen plan suit and a low suit to partner: the top of the
+    // chosen suit when partner's length there would let them set us.
+    if (e.trumpsAccounted && g.suitChoiceFlags[1] && g.chosenSuitMemo == g.planSuit &&
+        !opponentsWouldSetWith(1, false) && findSuitWithMasterForPlay(t) == kNoSuit &&
+        pickSuitLowToPartner(true) &&
+        opponentsWouldSetWith(partnerLengthIn(g.chosenSuit), false) &&
+        playTop(g.chosenSuitMemo, decided)) {
+        return;
+    }
+    // Below a slam without trumps, partner's ace of R over the seat's ten or better, the
+    // left-hand opponent last to bid: the top of R.
+    if (belowSlam() && g.chosenSuitMemo == 0 && !g.planFlag &&
+        findSuitWithMasterForPlay(t) == kNoSuit && partnerRankIn(r, 1) == kAce &&
+        seatRankIn(r, 1) >= kTen && g.trumpFitLength > 8 && !seatHoldsTrump() &&
+        opponentsLastBidByLho() && playTop(g.planSuit, decided)) {
+        return;
+    }
+    // Trumps drawn and the two-suited cue bid read: the top of the plan suit.
+    if (e.trumpsAccounted && cueBidPlacesChosenSuit() && playTop(g.planSuit, decided)) return;
+    // A suit for partner's ruff: low in it.
+    if (findSuitToGiveRuff() && playLowest(g.chosenSuit, decided)) return;
+    g.curSuit = e.winnerSuit;
+}
+
 // Group 3, rule 6 and its chain: the seat's last side suit down to its master, then the exit
 // suit. Answers true when a rule decided.
 bool lastSideSuitAndExit(const ModuleEntry& e, Flag& decided) {
@@ -558,7 +665,9 @@ bool lastSideSuitAndExit(const ModuleEntry& e, Flag& decided) {
     }
     // 6.4 Safe, with a suit ready to set up: lead it.
     if (safe && establishSuitOthersCovered() && establishReadySuit(e, decided)) return true;
-    return false;
+    // 6.5 The seat's own plan in a side suit.
+    if (seatPlan) seatPlanRules(e, decided);
+    return decided != 0;
 }
 
 // Group 3: the cursor suit is trumps with every trump accounted for. Answers true when a rule

@@ -340,6 +340,22 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
         // South down to trumps and the ace-five of hearts, no ruffing plan: nothing.
         {"the last side suit waits", '4', "N:K2.32.5432.543 - A.A5.. -", "QJT9876543", 10, 8,
          nothing, 0, 0, 0},
+        // The hearts to set up, their ace out, every other suit ruffed or ours: South's king
+        // over dummy's small ones.
+        {"the suit ready to set up", '4', "N:K.54.5432.5432 - A.KQ32.. -", "QJT98765432", 8, 6,
+         [](AGlobal& g) {
+             g.establishSuit = kHearts;
+             g.solidSuitRunNsBySuit[kHearts].flag = 1;
+             g.ourSuitLengths[kHearts] = 7;
+         },
+         1, kHearts, 1},
+        // South's own plan in hearts, holding their master: the ace.
+        {"the seat's plan: its master", '4', "N:K2.54.5432.543 - A.AK3.32. -", "QJT9876543", 7, 5,
+         [](AGlobal& g) {
+             g.planSuit = kHearts;
+             g.planSeat = kSouth;
+         },
+         1, kHearts, 1},
         // The master heart opposite dummy's void, two losing suits: cash it.
         {"the exit suit's top card", '4', "N:AK..654.654 - .A.32.32 -", "QJT98765432", 5, 3,
          nothing, 1, kHearts, 1},
