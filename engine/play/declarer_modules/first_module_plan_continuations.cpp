@@ -341,10 +341,7 @@ void ruffSuitRules(const ModuleEntry& e, Flag& decided) {
         !isRankAccountedForIn(cur, kAce) && !opponentsWouldSetWith(1, false) &&
         findSuitWithMasterForPlay(cur) != kNoSuit && findSuitPartnerCanWin()) {
         g.curSuit = cur;
-        if (resumeFromLeader(true)) {
-            decided = 1;
-            return;
-        }
+        if (declarer_card::topOfCurrent(decided)) return;
     }
     // At a slam, a long ace-king suit of both hands little played: the side-card rules choose.
     if (!belowSlam() && e.trumpsAccounted && e.tricks > 4) {

@@ -356,6 +356,19 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
              g.planSeat = kSouth;
          },
          1, kHearts, 1},
+        // The master heart to exit with, the planned diamonds below dummy's ace-king-queen:
+        // low in diamonds first.
+        {"exit suit waits for the diamonds under partner", '4', "N:AK..AKQ.5432 - .A.5432. -",
+         "QJT98765432", 5, 3, [](AGlobal& g) { g.solidSuitRunNsBySuit[kDiamonds].flag = 1; }, 1,
+         kDiamonds, 4},
+        // Dummy's plan record without a lead mark, South's king-nine of hearts: the nine.
+        {"partner's record: the nine second", '4', "N:K2.32.5432.543 - A.K92.. -", "QJT9876543",
+         9, 7,
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.northPlanRecord = NorthPlanRecord{kHearts, kNorth, 'b', 0, 'b'};
+         },
+         1, kHearts, 2},
         // The master heart opposite dummy's void, two losing suits: cash it.
         {"the exit suit's top card", '4', "N:AK..654.654 - .A.32.32 -", "QJT98765432", 5, 3,
          nothing, 1, kHearts, 1},
