@@ -360,7 +360,7 @@ void missingAceRules(std::int32_t tricks, bool declarer, Suit w, Flag& decided) 
     // suit, noted.
     if (switchToPlannedSuitMissingRank(kKing)) {
         const Suit c = g.chosenSuit;
-        if (heldRank(p, c, 1) == kAce && holdingLength(p, c) <= 3 && heldRank(s, c, 1) <= kNine &&
+        if (heldRank(p, c, 1) == kAce && holdingLength(p, c) <= 3 && heldRank(s, c, 1) <= kTen &&
             heldRank(s, c, 2) != kNoCard && untouched(c) && partnerCanWinElsewhere(false)) {
             g.curSuit = c;
             card_action::noteChosenSuit(c);

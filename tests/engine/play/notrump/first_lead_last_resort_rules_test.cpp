@@ -1,0 +1,217 @@
+// The declaring side's last notrump lead rules, called on small deals after the first trick:
+// partner's suit when the leader is void in the remembered suit, a planned suit missing its ace,
+// the honour-structure suit with a void about, the A-K long suit away from the last bidder, and
+// the slam that stops while its plan is under way.
+#include "engine/play/notrump/first_lead_last_resort_rules.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/global.h"
+#include "engine/core/play_state.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/types.h"
+#include "engine/core/valuation.h"
+#include "engine/play/support/dummy_hand_count.h"
+#include "engine/play/support/play_cursor.h"
+#include "tests/engine/play/notrump/notrump_lead_fixture.h"
+#include "tests/support/auction_state.h"
+#include "tests/support/deal_fixture.h"
+#include "tests/support/play_fixture.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+class FirstLeadLastResortRulesTest : public NotrumpLeadFixture {
+protected:
+    // South declares at the level; the first trick is played and South is to lead.
+    void start(std::string_view pbn, char level, const std::array<std::string_view, 4>& firstTrick) {
+        ASSERT_TRUE(dealFromPbn(pbn));
+        startPlayForTest(kSouth, kNoSuit, level);
+        countDummyHand(true);
+        ASSERT_TRUE(playTrick(firstTrick));
+        g.curSuit = g.lastTrickWinner.suit;
+        g.savedLeadSeat = kSouth;
+        playAsSeat(kSouth);
+        loadHandForEvaluation();
+        countDealtSuitLengths();
+        recountActingHand();
+        refreshDummySuitCounts();
+    }
+    // The rules for South after the first trick; the decided flag.
+    Flag run() {
+        Flag decided = 0;
+        firstLeadLastResortRules(g.lastTrickWinner.suit, 1, true, decided);
+        return decided;
+    }
+    void plan(Suit suit) { g.solidSuitRunNsBySuit[suit].flag = 1; }
+};
+
+// South's A-K-J of spades opposite North's three small; East took the first trick.
+constexpr std::string_view kAceKingJackInSlam =
+    "N:T98.AKQ2.AKQ.432 Q765.JT9.JT9.JT9 AKJ.543.432.AKQ5 432.876.8765.876";
+
+TEST_F(FirstLeadLastResortRulesTest, ASlamStopsWhileItsPlanIsUnderWay) {
+    struct Case {
+        const char* name;
+        Suit memo;        // the remembered suit
+        Suit memoBSuit;   // the leader's memo plan
+        bool decided;     // the spade ace is led, the spades planned for North
+    };
+    const Case cases[] = {
+        {"one trick from defeat, the A-K-J tripleton", 0, 0, true},
+        {"a suit still remembered", kClubs, 0, false},
+        {"a memo plan pending", 0, kHearts, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(kAceKingJackInSlam, '6', {"C8", "C2", "CJ", "C5"});
+        g.playMemoSuitC = 1;
+        g.planSuit = kHearts;
+        g.chosenSuitMemo = c.memo;
+        g.planMemoB.suit = c.memoBSuit;
+        ASSERT_EQ(run() != 0, c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(chosenRank(), kAce);
+        EXPECT_EQ(g.planSuit, kSpades);
+        EXPECT_EQ(g.planSeat, kNorth);
+    }
+}
+
+// South's A-K-8-7-6 of spades opposite North's J-10-9, the heart ace beside North's K-Q; East
+// won the first trick with the club ace.
+constexpr std::string_view kAceKingLongSuit =
+    "N:JT9.KQ5.AKQ2.K62 Q54.JT98.JT9.AQJ AK876.A43.43.543 32.762.8765.T987";
+
+TEST_F(FirstLeadLastResortRulesTest, TheAceKingLongSuitIsLedWhenTheRightHandOpponentBidLast) {
+    struct Case {
+        const char* bid;  // the opponents' last bid
+        bool decided;     // South leads the spade ace, the spades noted
+    };
+    // East, South's right-hand opponent, bid last: South's own long suit. West bid last: only
+    // North's A-K long suit would do, and North has none.
+    for (const Case& c : {Case{"1sE", true}, Case{"1sW", false}}) {
+        SCOPED_TRACE(c.bid);
+        start(kAceKingLongSuit, '1', {"C7", "C2", "CA", "C3"});
+        setCall(g.ewLastBid, c.bid);
+        ASSERT_EQ(run() != 0, c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(chosenRank(), kAce);
+        EXPECT_EQ(g.chosenSuitMemo, kSpades);
+    }
+}
+
+// North-South own the spades after the first trick (South Q-J-10-9-8, North A-K-7-6); South is
+// void in diamonds where North holds the ace, and holds no ace.
+constexpr std::string_view kOwnedSuitBesideVoid =
+    "N:AK763.765.A2.876 4.AKQJ.KQJT9.AKQ QJT985.432..5432 2.T98.876543.JT9";
+
+TEST_F(FirstLeadLastResortRulesTest, TheHonourStructureSuitIsLedFromTheTopUnlessTheLeaderHoldsThePlan) {
+    struct Case {
+        Seat planSeat;
+        bool decided;  // the spade queen
+    };
+    for (const Case& c : {Case{0, true}, Case{kSouth, false}}) {
+        SCOPED_TRACE(testing::Message() << "plan seat " << c.planSeat);
+        start(kOwnedSuitBesideVoid, '3', {"S2", "S3", "S4", "S5"});
+        g.levelAdvanced = 1;
+        g.planSeat = c.planSeat;
+        ASSERT_EQ(run() != 0, c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(chosenRank(), kQueen);
+    }
+}
+
+// Spades and hearts planned: the spade ace is out, and North holds the heart ace third opposite
+// South's 8-7, the king out; South's diamond ace is an entry beside it.
+constexpr std::string_view kPartnersShortAce =
+    "N:765.A32.KQ5.5432 AKQ.KQJT.JT9.T98 432.87.A432.AKQJ JT98.9654.876.76";
+
+TEST_F(FirstLeadLastResortRulesTest, PartnersShortAceOfAPlannedSuitIsReachedAndNoted) {
+    struct Case {
+        bool heartsPlanned;
+        bool decided;  // a heart, the hearts noted
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(testing::Message() << "hearts planned " << c.heartsPlanned);
+        start(kPartnersShortAce, '3', {"C7", "C2", "C8", "CA"});
+        plan(kSpades);
+        if (c.heartsPlanned) plan(kHearts);
+        ASSERT_EQ(run() != 0, c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        EXPECT_NE(g.suitChoiceFlags[1], 0);
+    }
+}
+
+// North's A-K-Q-J-9 of hearts, South void there; South's A-K-3 of spades opposite North's
+// Q-5-4. East won the first trick with the diamond ace.
+constexpr std::string_view kVoidInPartnersSuit =
+    "N:Q54.AKQJ9.432.92 JT9.T876.AKQ.AKQ AK3..8765.876543 8762.5432.JT9.JT";
+
+TEST_F(FirstLeadLastResortRulesTest, VoidInTheRememberedSuitTheLeaderCashesAndLeavesThePlanToPartner) {
+    for (const bool noted : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "hearts noted " << noted);
+        start(kVoidInPartnersSuit, '3', {"DJ", "D2", "DA", "D5"});
+        g.levelAdvanced = 1;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = noted ? 1 : 0;
+        // Noted: the spade three towards North's queen; the hearts become North's plan and the
+        // spades the remembered suit. Without the note nothing is decided here.
+        ASSERT_EQ(run() != 0, noted);
+        EXPECT_EQ(g.planSuit, noted ? kHearts : 0);
+        EXPECT_EQ(g.planSeat, noted ? kNorth : 0);
+        EXPECT_EQ(g.chosenSuitMemo, noted ? kSpades : kHearts);
+        if (!noted) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(chosenRank(), kTwo + 1);  // the three
+    }
+}
+
+TEST_F(FirstLeadLastResortRulesTest, PartnersSingletonInTheRememberedSuitKeepsItOnlyAsAMaster) {
+    struct Case {
+        std::string_view deal;
+        bool kept;  // the hearts stay noted
+    };
+    // North's singleton heart: the ace keeps the note; the two gives it up.
+    const Case cases[] = {
+        {"N:QJ54.A.5432.AKT9 T98.KQJT92.AKQ.Q AK3..876.8765432 762.876543.JT9.J", true},
+        {"N:QJ54.2.5432.AKT9 T98.AKQJT9.AKQ.Q AK3..876.8765432 762.876543.JT9.J", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deal);
+        start(c.deal, '3', {"DJ", "D2", "DA", "D6"});
+        g.levelAdvanced = 1;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        run();
+        EXPECT_EQ(g.suitChoiceFlags[1] != 0, c.kept);
+        if (!c.kept) {
+            EXPECT_EQ(g.chosenSuitMemo, 0);
+        }
+    }
+}
+
+TEST_F(FirstLeadLastResortRulesTest, TheLeadersOwnPlanSuitIsNotedAgainBesideTheSuitMissingItsAce) {
+    for (const bool remembered : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "diamonds remembered " << remembered);
+        start(kPartnersShortAce, '3', {"C7", "C2", "C8", "CA"});
+        plan(kSpades);
+        g.sideValue[sideValueIndex(kEast)] = kSpades;
+        g.planSuit = kDiamonds;
+        g.planSeat = kSouth;
+        g.playMemoI = remembered ? kDiamonds : 0;
+        g.planMemoB = PlanMemo{kSouth, kHearts, 1};
+        run();
+        // The leader's diamonds are noted again and the memo plan on the hearts is dropped.
+        EXPECT_EQ(g.chosenSuitMemo, remembered ? kDiamonds : 0);
+        EXPECT_EQ(g.planMemoB.suit, remembered ? 0 : kHearts);
+        EXPECT_EQ(g.planMemoB.seat, remembered ? 0 : kSouth);
+    }
+}
+
+}  // namespace
