@@ -178,9 +178,8 @@ bool crossToPartnersSuit(std::int32_t tricks, bool declarer, Flag& decided) {
     if (holdsMasterInSuit(c) && g.planSuit == m && !opponentsWouldSetWith(1, false) &&
         inSuitRange(f)) {
         g.curSuit = f;
-        if (holdsMasterInSuit(f) && rhoSuitMark() && !lhoSuitMarkIn(f) &&
-            !ourSideHonoursAllWin() && !ourSideHoldsTopCards(false) &&
-            card_action::playInCurrent(decided)) {
+        if (holdsMasterInSuit(f) && rhoSuitMark() && !lhoSuitMarkIn(f) && !ourSideHonoursAllWin() &&
+            !ourSideHoldsTopCards(false) && card_action::playInCurrent(decided)) {
             g.suitChoiceFlags[1] = 0;
             g.chosenSuitMemo = f;
             return true;
@@ -199,9 +198,9 @@ bool crossToPartnersSuit(std::int32_t tricks, bool declarer, Flag& decided) {
     // cursor suit and a void beside it: play the cursor suit, remembered.
     if (inSuitRange(cl) && cl == m && workHandRank(cl, 3) == kNoCard &&
         ourSideDealtTopHonours(cl, false) && outstanding(cl, kJack) && lengthWithDummy() > 7 &&
-        ourSideDealtTopHonours(u, true) && outstanding(u, kQueen) &&
-        heldRank(p, u, 1) >= kKing && heldRank(p, u, 2) == kJack && pickSideSuitSeatIsVoidIn() &&
-        !holds(p, g.chosenSuit) && lhoSuitMarkIn(m) && card_action::playInCurrent(u, decided)) {
+        ourSideDealtTopHonours(u, true) && outstanding(u, kQueen) && heldRank(p, u, 1) >= kKing &&
+        heldRank(p, u, 2) == kJack && pickSideSuitSeatIsVoidIn() && !holds(p, g.chosenSuit) &&
+        lhoSuitMarkIn(m) && card_action::playInCurrent(u, decided)) {
         g.playMemoI = u;
         g.playRuleFlagF = 1;
         g.chosenSuitMemo = u;
@@ -246,8 +245,8 @@ void resumeOwnPlanSuit(Flag& decided) {
     if (g.chosenSuitMemo != 0 || !findStatSuitMissingRank(kAce)) return;
     const Suit c = g.chosenSuit;
     const Suit i = g.playMemoI;
-    if (currentSideLastSuit() == c && inSuitRange(i) && untouched(i) && i != c &&
-        g.planSeat == s && i == g.planSuit && holds(s, i)) {
+    if (currentSideLastSuit() == c && inSuitRange(i) && untouched(i) && i != c && g.planSeat == s &&
+        i == g.planSuit && holds(s, i)) {
         g.planMemoB = PlanMemo{};
         card_action::noteChosenSuit(i);
         chooseDeclarerSideCard(decided);

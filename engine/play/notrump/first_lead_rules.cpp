@@ -298,13 +298,17 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
     if (decided) return;
     // Contract-making and planned suits, then entries, suit development and the honour-structure
     // suit unless an earlier rule passed them over.
-    const bool passedOn = firstLeadPlanRules(t.w, t.tricks, t.declarer, decided) ||
-                          (!decided && firstLeadDevelopmentRules(t.w, t.tricks, t.declarer, decided)) ||
-                          (!decided && firstLeadHonourStructureRules(t.w, t.tricks, t.declarer, decided));
+    const bool passedOn =
+        firstLeadPlanRules(t.w, t.tricks, t.declarer, decided) ||
+        (!decided && firstLeadDevelopmentRules(t.w, t.tricks, t.declarer, decided));
     if (decided) return;
+    const HonourStructureExit exit =
+        passedOn ? HonourStructureExit::RunningSuits
+                 : firstLeadHonourStructureRules(t.w, t.tricks, t.declarer, decided);
+    if (decided || exit == HonourStructureExit::End) return;
     // None of them decided or passed the choice on: the top of the chosen suit as it stands,
     // when the leader holds it.
-    if (!passedOn) {
+    if (exit == HonourStructureExit::TopCard) {
         card_action::playTop(g.chosenSuit, decided);
         return;
     }

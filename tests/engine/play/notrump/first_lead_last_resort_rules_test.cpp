@@ -25,7 +25,8 @@ namespace {
 class FirstLeadLastResortRulesTest : public NotrumpLeadFixture {
 protected:
     // South declares at the level; the first trick is played and South is to lead.
-    void start(std::string_view pbn, char level, const std::array<std::string_view, 4>& firstTrick) {
+    void start(std::string_view pbn, char level,
+               const std::array<std::string_view, 4>& firstTrick) {
         ASSERT_TRUE(dealFromPbn(pbn));
         startPlayForTest(kSouth, kNoSuit, level);
         countDummyHand(true);
@@ -54,9 +55,9 @@ constexpr std::string_view kAceKingJackInSlam =
 TEST_F(FirstLeadLastResortRulesTest, ASlamStopsWhileItsPlanIsUnderWay) {
     struct Case {
         const char* name;
-        Suit memo;        // the remembered suit
-        Suit memoBSuit;   // the leader's memo plan
-        bool decided;     // the spade ace is led, the spades planned for North
+        Suit memo;       // the remembered suit
+        Suit memoBSuit;  // the leader's memo plan
+        bool decided;    // the spade ace is led, the spades planned for North
     };
     const Case cases[] = {
         {"one trick from defeat, the A-K-J tripleton", 0, 0, true},
@@ -108,7 +109,8 @@ TEST_F(FirstLeadLastResortRulesTest, TheAceKingLongSuitIsLedWhenTheRightHandOppo
 constexpr std::string_view kOwnedSuitBesideVoid =
     "N:AK763.765.A2.876 4.AKQJ.KQJT9.AKQ QJT985.432..5432 2.T98.876543.JT9";
 
-TEST_F(FirstLeadLastResortRulesTest, TheHonourStructureSuitIsLedFromTheTopUnlessTheLeaderHoldsThePlan) {
+TEST_F(FirstLeadLastResortRulesTest,
+       TheHonourStructureSuitIsLedFromTheTopUnlessTheLeaderHoldsThePlan) {
     struct Case {
         Seat planSeat;
         bool decided;  // the spade queen
@@ -153,7 +155,8 @@ TEST_F(FirstLeadLastResortRulesTest, PartnersShortAceOfAPlannedSuitIsReachedAndN
 constexpr std::string_view kVoidInPartnersSuit =
     "N:Q54.AKQJ9.432.92 JT9.T876.AKQ.AKQ AK3..8765.876543 8762.5432.JT9.JT";
 
-TEST_F(FirstLeadLastResortRulesTest, VoidInTheRememberedSuitTheLeaderCashesAndLeavesThePlanToPartner) {
+TEST_F(FirstLeadLastResortRulesTest,
+       VoidInTheRememberedSuitTheLeaderCashesAndLeavesThePlanToPartner) {
     for (const bool noted : {true, false}) {
         SCOPED_TRACE(testing::Message() << "hearts noted " << noted);
         start(kVoidInPartnersSuit, '3', {"DJ", "D2", "DA", "D5"});
