@@ -217,4 +217,65 @@ TEST_F(FirstLeadLastResortRulesTest, TheLeadersOwnPlanSuitIsNotedAgainBesideTheS
     }
 }
 
+TEST_F(FirstLeadLastResortRulesTest,
+       OverPartnersSingletonKingTheAceIsCashedUnlessPartnersSuitRuns) {
+    struct Case {
+        std::string_view deal;
+        Rank rank;  // the spade led
+    };
+    // South's A-Q-3 of spades opposite North's singleton king, South void in North's hearts.
+    // With North's A-Q-J the ace is cashed from the top; with North's A-K-J the card for the
+    // seat leads low to the king.
+    const Case cases[] = {
+        {"N:K.AQJ982.432.T92 JT98.KT76.AKQ.AK AQ3..8765.876543 76542.543.JT9.QJ", kAce},
+        {"N:K.AKJ982.432.T92 JT98.QT76.AKQ.AK AQ3..8765.876543 76542.543.JT9.QJ", kTwo + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deal);
+        start(c.deal, '3', {"DJ", "D2", "DA", "D5"});
+        g.levelAdvanced = 1;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        ASSERT_NE(run(), 0);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(chosenRank(), c.rank);
+        // Either way the hearts become North's plan and the spades the remembered suit.
+        EXPECT_EQ(g.planSuit, kHearts);
+        EXPECT_EQ(g.planSeat, kNorth);
+        EXPECT_EQ(g.chosenSuitMemo, kSpades);
+    }
+}
+
+// North's A-K-J-10-9-8-7-6-5 of hearts after East's queen won the first heart; South, void,
+// holds A-Q-3 of spades opposite the king.
+constexpr std::string_view kPartnersLongSuitQueenGone =
+    "N:K.AKJT98765.432. JT98.Q4.AKQ.AKQJ AQ3..8765.876543 76542.32.JT9.T92";
+
+TEST_F(FirstLeadLastResortRulesTest, PartnersLongSuitWithItsQueenGoneIsReachedWithALowCard) {
+    start(kPartnersLongSuitQueenGone, '3', {"H2", "H5", "HQ", "C3"});
+    g.levelAdvanced = 1;
+    g.chosenSuitMemo = kHearts;
+    g.suitChoiceFlags[1] = 1;
+    // Low to North's king; declarer's play is noted and no plan is handed to North yet.
+    ASSERT_NE(run(), 0);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(chosenRank(), kTwo + 1);
+    EXPECT_EQ(g.declarerPlayNoteFlag, 1);
+    EXPECT_EQ(g.planSuit, 0);
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+}
+
+// After the first trick the side owns the spades: South's 9-8-7-6-5-4-3-2 under North's
+// singleton ten. South is void in diamonds, where North holds the ace, and holds no ace.
+constexpr std::string_view kSpadesUnderPartnersTen =
+    "N:JT.AKQ.AKQJ.AKQJ K.JT98.T987.T987 Q98765432.432..5 A.765.65432.6432";
+
+TEST_F(FirstLeadLastResortRulesTest, UnderPartnersTouchingSingletonTheOwnedSuitIsLedLow) {
+    start(kSpadesUnderPartnersTen, '3', {"SA", "SJ", "SK", "SQ"});
+    g.levelAdvanced = 1;
+    ASSERT_NE(run(), 0);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(chosenRank(), kTwo);
+}
+
 }  // namespace
