@@ -278,4 +278,34 @@ TEST_F(FirstLeadLastResortRulesTest, UnderPartnersTouchingSingletonTheOwnedSuitI
     EXPECT_EQ(chosenRank(), kTwo);
 }
 
+TEST_F(FirstLeadLastResortRulesTest, TheAceOfTheSuitWeBidIsKeptOverPartnersKing) {
+    // South bid the diamonds, A-4-3-2 opposite North's K-Q-5; the spade ace is out.
+    for (const int memo : {2, 1}) {
+        SCOPED_TRACE(testing::Message() << "play memo " << memo);
+        start(kPartnersShortAce, '3', {"C7", "C2", "C8", "CA"});
+        plan(kSpades);
+        g.seatSuitMarksD[seatIndexNSEW(kSouth)][kDiamonds] = 'S';
+        g.playMemoSuitC = memo;
+        ASSERT_EQ(run() != 0, memo > 1);
+        if (memo == 1) continue;
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(chosenRank(), kTwo);
+    }
+}
+
+// Spades and diamonds planned, the spade king and the diamond ace out: North's A-8-7-6-5-4
+// of spades opposite South's Q-2, South's A-K of hearts an entry.
+constexpr std::string_view kQueenUnderPartnersAce =
+    "N:A87654.54.QJ.AKQ KJT.QJT9.AT98.JT Q2.AK3.K32.76543 93.8762.7654.982";
+
+TEST_F(FirstLeadLastResortRulesTest, TheQueenIsLedUnderPartnersAceOfALongPlannedSuit) {
+    start(kQueenUnderPartnersAce, '3', {"C9", "CA", "CT", "C3"});
+    plan(kSpades);
+    plan(kDiamonds);
+    ASSERT_NE(run(), 0);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(chosenRank(), kQueen);
+    EXPECT_EQ(g.chosenSuitMemo, kSpades);
+}
+
 }  // namespace
