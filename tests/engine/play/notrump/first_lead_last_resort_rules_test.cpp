@@ -308,4 +308,36 @@ TEST_F(FirstLeadLastResortRulesTest, TheQueenIsLedUnderPartnersAceOfALongPlanned
     EXPECT_EQ(g.chosenSuitMemo, kSpades);
 }
 
+TEST_F(FirstLeadLastResortRulesTest, OfTwoPlannedSuitsMissingTheirAcesTheLongerIsDeveloped) {
+    struct Case {
+        std::string_view deal;
+        Suit suit;  // the suit led
+        Rank rank;  // its card
+        Suit memo;  // the remembered suit afterwards
+    };
+    // Spades and hearts planned, both missing the ace and king; South holds 3-2 of spades and
+    // Q-3-2 of hearts. Five cards each: the hearts, the queen first under North's small
+    // doubleton, low towards North's J-4. North's four spades make them the longer suit: they
+    // are developed and remembered.
+    const Case cases[] = {
+        {"N:654.54.QJT9.5432 AKQJ.AKJT.876.T9 32.Q32.AK32.AKQJ T987.9876.54.876", kHearts, kQueen,
+         0},
+        {"N:654.J4.QJT9.5432 AKQJ.AKT5.876.T9 32.Q32.AK32.AKQJ T987.9876.54.876", kHearts, kTwo, 0},
+        {"N:7654.54.QJT.5432 AKQJ.AKJT.987.T9 32.Q32.AK32.AKQJ T98.9876.654.876", kSpades, kNoCard,
+         kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deal);
+        start(c.deal, '3', {"C8", "C2", "C9", "CA"});
+        plan(kSpades);
+        plan(kHearts);
+        ASSERT_NE(run(), 0);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        if (c.rank != kNoCard) {
+            EXPECT_EQ(chosenRank(), c.rank);
+        }
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+    }
+}
+
 }  // namespace
