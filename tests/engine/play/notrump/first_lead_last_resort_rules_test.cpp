@@ -80,26 +80,39 @@ TEST_F(FirstLeadLastResortRulesTest, ASlamStopsWhileItsPlanIsUnderWay) {
     }
 }
 
-// South's A-K-8-7-6 of spades opposite North's J-10-9, the heart ace beside North's K-Q; East
-// won the first trick with the club ace.
-constexpr std::string_view kAceKingLongSuit =
+// The A-K-8-7-6 of spades opposite the J-10-9 with the heart ace beside the K-Q: South's hand
+// or North's. East won the first trick with the club ace.
+constexpr std::string_view kAceKingLongSuitSouth =
     "N:JT9.KQ5.AKQ2.K62 Q54.JT98.JT9.AQJ AK876.A43.43.543 32.762.8765.T987";
+constexpr std::string_view kAceKingLongSuitNorth =
+    "N:AK876.A43.43.543 Q54.JT98.JT9.AQJ JT9.KQ5.AKQ2.K62 32.762.8765.T987";
 
-TEST_F(FirstLeadLastResortRulesTest, TheAceKingLongSuitIsLedWhenTheRightHandOpponentBidLast) {
+TEST_F(FirstLeadLastResortRulesTest, TheAceKingLongSuitIsLedAwayFromTheLastBidder) {
     struct Case {
+        std::string_view deal;
         const char* bid;  // the opponents' last bid
-        bool decided;     // South leads the spade ace, the spades noted
+        Rank rank;        // South's spade, the spades noted; no card when nothing is decided
     };
-    // East, South's right-hand opponent, bid last: South's own long suit. West bid last: only
-    // North's A-K long suit would do, and North has none.
-    for (const Case& c : {Case{"1sE", true}, Case{"1sW", false}}) {
-        SCOPED_TRACE(c.bid);
-        start(kAceKingLongSuit, '1', {"C7", "C2", "CA", "C3"});
+    // East, South's right-hand opponent, bid last: South's own A-K long suit. West bid last:
+    // North's.
+    const Case cases[] = {
+        {kAceKingLongSuitSouth, "1sE", kAce},
+        {kAceKingLongSuitSouth, "1sW", kNoCard},
+        {kAceKingLongSuitNorth, "1sW", kJack},
+        {kAceKingLongSuitNorth, "1sE", kNoCard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.deal << " " << c.bid);
+        const std::array<std::string_view, 4> trick =
+            c.deal == kAceKingLongSuitSouth
+                ? std::array<std::string_view, 4>{"C7", "C2", "CA", "C3"}
+                : std::array<std::string_view, 4>{"C7", "C3", "CA", "C2"};
+        start(c.deal, '1', trick);
         setCall(g.ewLastBid, c.bid);
-        ASSERT_EQ(run() != 0, c.decided);
-        if (!c.decided) continue;
+        ASSERT_EQ(run() != 0, c.rank != kNoCard);
+        if (c.rank == kNoCard) continue;
         EXPECT_EQ(g.chosenSuit, kSpades);
-        EXPECT_EQ(chosenRank(), kAce);
+        EXPECT_EQ(chosenRank(), c.rank);
         EXPECT_EQ(g.chosenSuitMemo, kSpades);
     }
 }
@@ -338,6 +351,25 @@ TEST_F(FirstLeadLastResortRulesTest, OfTwoPlannedSuitsMissingTheirAcesTheLongerI
         }
         EXPECT_EQ(g.chosenSuitMemo, c.memo);
     }
+}
+
+// South's A-Q-3 of spades opposite North's K-5, South void in North's A-K-Q-J-9-8 of hearts.
+constexpr std::string_view kMasterOverPartnersKing =
+    "N:K5.AKQJ98.432.92 JT98.T76.AKQ.AKQ AQ3..8765.876543 7642.5432.JT9.JT";
+
+TEST_F(FirstLeadLastResortRulesTest, TheMasterOverPartnersTouchingKingIsPlayedForTheSeat) {
+    start(kMasterOverPartnersKing, '3', {"DJ", "D2", "DA", "D5"});
+    g.levelAdvanced = 1;
+    g.chosenSuitMemo = kHearts;
+    g.suitChoiceFlags[1] = 1;
+    // The seat's card of the spades, the three to the king; declarer's play is noted and the
+    // hearts stay remembered, no plan handed to North.
+    ASSERT_NE(run(), 0);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(chosenRank(), kTwo + 1);
+    EXPECT_EQ(g.declarerPlayNoteFlag, 1);
+    EXPECT_EQ(g.planSuit, 0);
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
 }
 
 }  // namespace
