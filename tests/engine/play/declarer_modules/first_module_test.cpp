@@ -151,31 +151,27 @@ TEST_F(FirstModuleTest, OneTrumpOutWithPartnersOnlySuitPlannedHandsTheAceMissing
 }
 
 TEST_F(FirstModuleTest, TrumpsDrawnTheSeatLeadsLowToPartnersRunningMasters) {
-    // Seven tricks played, six to North-South, the trumps all gone; South holds no master.
+    // Seven tricks played, the trumps all gone, six diamonds played; South holds no master.
+    // Dummy's ace-king-queen-jack of diamonds run four tricks; its ace-king of hearts two.
     struct Case {
         const char* name;
-        const char* hands;
-        Flag decided;
+        int nsWon;
         Suit suit;
         int index;
     };
     const Case cases[] = {
-        {"low heart to dummy's four masters", "N:.AKQJ.32. - .2.4.5432 -", 1, kHearts, 1},
-        {"no heart to reach them: not this rule", "N:.AKQJ.32. - ..43.5432 -", 0, 0, 0},
+        {"the diamonds reach the contract: low to them", 7, kDiamonds, 2},
+        {"the diamonds fall a trick short: not this rule", 5, kHearts, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        hands(c.hands);
+        hands("N:.AK.AKQJ. - .32.32.54 -");
         playedTrumps("AKQJT98765432");
-        tricks(7, 6);
+        setPlayed(kDiamonds, "T98765");
+        tricks(7, c.nsWon);
         g.lastTrickWinner = card(kDiamonds, kAce, kSouth);
-        const Flag decided = run();
-        if (!c.decided) {
-            EXPECT_FALSE(decided != 0 && g.chosenSuit == kHearts);
-            continue;
-        }
-        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(run(), 1);
         EXPECT_EQ(g.chosenSuit, c.suit);
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
