@@ -101,8 +101,9 @@ TEST_F(FirstModuleCountedWinnersTest, TheSeatsMasterSuitGoesLowTowardsPartnersHo
         {"king-jack doubleton: low", "N:AK.KJ.AKQJ. - 32.AT4..432 -", '2', 1, kHearts, 3},
         // The seat's ace-queen fourth opposite the king doubleton: low to the king first.
         {"ace-queen fourth: low", "N:AK.K4.AKQJ. - 32.AQ32..32 -", '1', 1, kHearts, 4},
-        // Ace-nine fourth: none of these holdings, the lead is left to the later rules.
-        {"ace-nine fourth: wait", "N:AK.K4.AKQJ. - 32.A932..32 -", '1', 0, 0, 0},
+        // Ace-nine fourth: none of these holdings; with the side's top hearts the low heart
+        // still goes towards the king.
+        {"ace-nine fourth: low to the king", "N:AK.K4.AKQJ. - 32.A932..32 -", '1', 1, kHearts, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
