@@ -236,3 +236,63 @@ TEST_F(FirstModuleCountedWinnersTest, TheKeptSuitGoesOnBeforeTheSolidSuit) {
         }
     }
 }
+
+TEST_F(FirstModuleCountedWinnersTest, TheHonourSuitGoesFromTheTopOrLowAsTheHandsSay) {
+    // Three diamonds, five tricks played, all to North-South; the trumps are drawn. South's
+    // first master suit is spades.
+    struct Case {
+        const char* name;
+        const char* hands;
+        const char* diamonds;  // trumps played
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // Ace-king-small opposite the queen doubleton: low towards the queen.
+        {"the side's tops: low to partner", "N:Q2.Q2.Q.AK - AK3.AK3.K.Q -", "AJT98765432",
+         kSpades, 3},
+        // South down to trumps and two small hearts, dummy void there: a low heart to ruff.
+        {"short suit to partner's void", "N:AK2..32.AK2 - .32.AKQ. -", "JT987654", kHearts, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kDiamonds, '3');
+        hands(c.hands);
+        playedTrumps(c.diamonds);
+        tricks(5, 5);
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(FirstModuleCountedWinnersTest, TheAceDoubletonWaitsWhileALowTrumpReachesPartnersMaster) {
+    // Three diamonds, five tricks played, all to North-South; the trumps are drawn. South holds
+    // six trumps and the ace-small of hearts, the king out; dummy holds the queen doubleton.
+    struct Case {
+        const char* name;
+        const char* hands;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // Dummy's spade masters are the entry: a low trump to reach them.
+        {"low trump to dummy's spades", "N:AK.Q2.32.32 - .A3.J98765. -", kDiamonds, 6},
+        // No master in dummy: the heart ace is cashed.
+        {"no entry in dummy: the ace", "N:32.Q2.32.32 - .A3.J98765. -", kHearts, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kDiamonds, '3');
+        hands(c.hands);
+        playedTrumps("AKQT4");
+        tricks(5, 5);
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
