@@ -296,3 +296,31 @@ TEST_F(FirstModuleCountedWinnersTest, TheAceDoubletonWaitsWhileALowTrumpReachesP
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+TEST_F(FirstModuleCountedWinnersTest, TheAceKingDoubletonGoesLowToPartnersSingletonQueen) {
+    // Three diamonds, five tricks played, all to North-South; the trumps are drawn. South holds
+    // the ace-king of spades opposite dummy's singleton queen and the ace of clubs.
+    struct Case {
+        const char* name;
+        Suit lastSuit;  // the suit of the card that won the last trick
+        int index;
+    };
+    const Case cases[] = {
+        // After a club trick, South still holding that suit's master: low to the queen.
+        {"club master held: low to the queen", kClubs, 2},
+        // After a heart trick, the suit dummy holds the masters of: the spades from the top.
+        {"after a heart trick: the ace", kHearts, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kDiamonds, '3');
+        hands("N:Q.AK2.32.K3 - AK.3.KQ.A32 -");
+        playedTrumps("AJT987654");
+        tricks(5, 5);
+        g.lastTrickWinner = TheDeckRec{kAce, c.lastSuit, 0, kSouth};
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
