@@ -81,9 +81,8 @@ bool trumpLeaderPlan(const ModuleEntry& e, Flag& decided) {
     g.curSuit = t;
     g.chosenSuit = t;
     // 1. A trump plan with the long fit and the top trumps, a ruff to come: the chooser's trump.
-    if (g.planSuit == t && g.planSeat == g.playMemoG && g.trumpFitLength > 9 &&
-        g.trumpSafetyFlag && findVoidForRuff() && ourSideHoldsTopTrumps() &&
-        playByChooser(t, decided)) {
+    if (g.planSuit == t && g.planSeat == g.playMemoG && g.trumpFitLength > 9 && g.trumpSafetyFlag &&
+        findVoidForRuff() && ourSideHoldsTopTrumps() && playByChooser(t, decided)) {
         g.playRuleFlagA = 1;
         return true;
     }
@@ -148,8 +147,8 @@ bool recordedPlanRules(const ModuleEntry& e, Flag& decided) {
     const Seat p = e.partner;
     const NorthPlanRecord& plan = g.northPlanRecord;
     // 4. Trumps still out, an opponent shown out of them: partner's low-lead plan goes on.
-    if (!e.trumpsAccounted && inSeatRange(plan.seat) && g.curSuit == t &&
-        opponentShowedOutOf(t) && seatLengthIn(t) > 0 && followLowPlanFromPartner(decided)) {
+    if (!e.trumpsAccounted && inSeatRange(plan.seat) && g.curSuit == t && opponentShowedOutOf(t) &&
+        seatLengthIn(t) > 0 && followLowPlanFromPartner(decided)) {
         return true;
     }
     // 5. Partner's plan names a suit the seat holds to lead from the top: a low trump under
@@ -346,8 +345,7 @@ void ruffSuitRules(const ModuleEntry& e, Flag& decided) {
     // At a slam, a long ace-king suit of both hands little played: the side-card rules choose.
     if (!belowSlam() && e.trumpsAccounted && e.tricks > 4) {
         const Suit k = findAceKingSuitBothHold(g.curSuit);
-        if (isSideSuit(k) && seatLengthIn(k) + partnerLengthIn(k) >= 7 &&
-            playedSlotCount(k) < 5) {
+        if (isSideSuit(k) && seatLengthIn(k) + partnerLengthIn(k) >= 7 && playedSlotCount(k) < 5) {
             g.planSuit = k;
             g.chosenSuitMemo = k;
             chooseDeclarerSideCard(decided);
@@ -407,15 +405,14 @@ void unplannedRules(const ModuleEntry& e, Flag& decided) {
     const bool safe = !opponentsWouldSetWith(1, false);
     // 1. Six early on a long fit, a ruff to give in a suit their top honour has gone from: the
     //    seat's singleton partner cannot ruff, else the top of a second short suit.
-    if (g.callLevel == '6' && e.tricks <= 5 && g.trumpFitLength > 9 && g.trumpSafetyFlag &&
-        safe && findSuitToGiveRuff() && isSideSuit(g.chosenSuit) &&
-        queenTenAfterTopHonourPlayed()) {
+    if (g.callLevel == '6' && e.tricks <= 5 && g.trumpFitLength > 9 && g.trumpSafetyFlag && safe &&
+        findSuitToGiveRuff() && isSideSuit(g.chosenSuit) && queenTenAfterTopHonourPlayed()) {
         bool single = false;
         Suit c1 = kNoSuit;
         if (pickSideSingleton()) {
             c1 = g.chosenSuit;
-            single = partnerLengthIn(c1) == 0 && !holdsMasterInSuit(c1) &&
-                     !ourSideHoldsTopCards(true);
+            single =
+                partnerLengthIn(c1) == 0 && !holdsMasterInSuit(c1) && !ourSideHoldsTopCards(true);
         }
         const Suit m = single ? kNoSuit : choosePlaySuit(false);
         const bool other = inSuitRange(m) && !holdsMasterInSuit(m) && !partnerHoldsMasterIn(m);
@@ -530,10 +527,9 @@ void seatPlanRules(const ModuleEntry& e, Flag& decided) {
     }
     // A grand slam on a nine-card fit, the chosen plan suit with its master and partner ready
     // to ruff: the chooser's card.
-    if (g.callLevel == '7' && g.trumpFitLength == 9 && !g.playRuleFlagB &&
-        r == g.chosenSuitMemo && g.planFlag && g.suitChoiceFlags[1] &&
-        partnerLengthIn(g.chosenSuit) == 0 && partnerHoldsTrump() && holdsMasterInSuit(r) &&
-        playByChooser(r, decided)) {
+    if (g.callLevel == '7' && g.trumpFitLength == 9 && !g.playRuleFlagB && r == g.chosenSuitMemo &&
+        g.planFlag && g.suitChoiceFlags[1] && partnerLengthIn(g.chosenSuit) == 0 &&
+        partnerHoldsTrump() && holdsMasterInSuit(r) && playByChooser(r, decided)) {
         return;
     }
     // A small slam, the earlier planner's seven-card suit with middle cards untouched: the
@@ -547,11 +543,11 @@ void seatPlanRules(const ModuleEntry& e, Flag& decided) {
     if (holdsMasterInSuit(r) && playTop(r, decided)) return;
     // Below a slam, dummy with the long suit planned: partner's last side suit is noted and
     // the chooser's card led.
-    if (belowSlam() && seatIsDummy() && !opponentsWouldSetWith(1, false) &&
-        g.chosenSuitMemo == r && g.planFlag && g.suitChoiceFlags[1] && onlyOneSideSuitLeft(true)) {
+    if (belowSlam() && seatIsDummy() && !opponentsWouldSetWith(1, false) && g.chosenSuitMemo == r &&
+        g.planFlag && g.suitChoiceFlags[1] && onlyOneSideSuitLeft(true)) {
         const Suit c = g.chosenSuit;
-        if (r == g.countedLongestSuit && partnerLengthIn(r) == 0 &&
-            !partnerHonoursAllWinChosen() && seatLengthIn(c) >= 2 && !holdsMasterInSuit(c) &&
+        if (r == g.countedLongestSuit && partnerLengthIn(r) == 0 && !partnerHonoursAllWinChosen() &&
+            seatLengthIn(c) >= 2 && !holdsMasterInSuit(c) &&
             findSuitWithMasterForPlay(c) == kNoSuit) {
             g.planMemoD[1] = c;
             g.planMemoD[2] = p;
@@ -574,9 +570,8 @@ void seatPlanRules(const ModuleEntry& e, Flag& decided) {
         return;
     }
     const Suit y = onlySideSuitOf(true);
-    if (!belowSlam() && e.tricks <= 4 && g.suitChoiceFlags[1] &&
-        g.chosenSuitMemo == g.planSuit && opponentsWouldSetWith(1, false) && y != kNoSuit &&
-        untouched(y) && planSuitFromFlags(0)) {
+    if (!belowSlam() && e.tricks <= 4 && g.suitChoiceFlags[1] && g.chosenSuitMemo == g.planSuit &&
+        opponentsWouldSetWith(1, false) && y != kNoSuit && untouched(y) && planSuitFromFlags(0)) {
         chooseCashingPlay(decided);
         g.playMemoI = y;
         return;
@@ -585,8 +580,7 @@ void seatPlanRules(const ModuleEntry& e, Flag& decided) {
     // chosen suit when partner's length there would let them set us.
     if (e.trumpsAccounted && g.suitChoiceFlags[1] && g.chosenSuitMemo == g.planSuit &&
         !opponentsWouldSetWith(1, false) && findSuitWithMasterForPlay(t) == kNoSuit &&
-        pickSuitLowToPartner(true) &&
-        opponentsWouldSetWith(partnerLengthIn(g.chosenSuit), false) &&
+        pickSuitLowToPartner(true) && opponentsWouldSetWith(partnerLengthIn(g.chosenSuit), false) &&
         playTop(g.chosenSuitMemo, decided)) {
         return;
     }
@@ -641,11 +635,10 @@ bool lastSideSuitAndExit(const ModuleEntry& e, Flag& decided) {
         const Suit c = g.chosenSuit;
         if (!playTop(c, decided)) return false;
         const TheDeckRec& high = g.suitCardsOut[c][1];
-        if (e.trumpsAccounted && playedSlotCount(c) < 2 && high.rank != kNoCard &&
-            high.seat != s && high.seat != e.partner && partnerLengthIn(c) == 1 &&
-            partnerRankIn(c, 1) <= kNine && seatRankIn(c, 1) == kAce &&
-            seatRankIn(c, 2) == kQueen && seatRankIn(c, 3) == kTen && workHandLength(c) == 4 &&
-            theirLastBidStrainIndex() == c) {
+        if (e.trumpsAccounted && playedSlotCount(c) < 2 && high.rank != kNoCard && high.seat != s &&
+            high.seat != e.partner && partnerLengthIn(c) == 1 && partnerRankIn(c, 1) <= kNine &&
+            seatRankIn(c, 1) == kAce && seatRankIn(c, 2) == kQueen && seatRankIn(c, 3) == kTen &&
+            workHandLength(c) == 4 && theirLastBidStrainIndex() == c) {
             g.planSuit = c;
             g.planSeat = s;
             g.planFlag = 0;
@@ -746,8 +739,8 @@ bool trumpsInCursorRules(const ModuleEntry& e, Flag& decided) {
                                      partnerRankIn(y, 2) < partnerRankIn(y, 1) - 1 &&
                                      seatLengthIn(y) <= 1;
             if ((seatLengthIn(y) == 0 || partnerRuns) && seatHoldsTrump() &&
-                partnerLengthIn(c) == 0 && seatLengthIn(c) >= 3 && partnerHoldsTrump() &&
-                c != t && seatLengthIn(c) + playedSlotCount(c) > 10 && playLowest(c, decided)) {
+                partnerLengthIn(c) == 0 && seatLengthIn(c) >= 3 && partnerHoldsTrump() && c != t &&
+                seatLengthIn(c) + playedSlotCount(c) > 10 && playLowest(c, decided)) {
                 return true;
             }
         }
