@@ -66,6 +66,9 @@ bool seatLowTrumpUnderPartnerTop();
 bool seatHoldsExactlyTwoSuits();
 // The seat is dummy (declarer is isCurrentSeatDeclarer).
 bool seatIsDummy();
+// The seat's lowest trump: the trump suit at the slot of the acting hand's trump count; not
+// decided when the seat holds no trump.
+bool playLowestTrump(Suit trumps, Flag& decided);
 // The seat holds a trump; partner holds a trump.
 using declarer_card::partnerHoldsTrump;
 using declarer_card::seatHoldsTrump;

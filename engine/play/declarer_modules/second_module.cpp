@@ -75,17 +75,6 @@ void planSuitForSeat(Suit suit) {
     g.suitChoiceFlags[1] = 1;
 }
 
-// The seat's lowest trump: the trump suit at the slot of the acting hand's trump count.
-bool playLowestTrump(Suit trumps, Flag& decided) {
-    AGlobal& g = sharedGlobal();
-    const std::int32_t count = trumpHeldCount();
-    if (count < 1 || heldRank(g.curSeat, trumps, count) == kNoCard) return false;
-    g.chosenSuit = trumps;
-    g.chosenCardIndex = count;
-    decided = 1;
-    return true;
-}
-
 // The W cash test: the seat is short in the last trick's suit with a winner there, most of it
 // still out and nobody showing out.
 bool winnerSuitCashes(Suit w) {

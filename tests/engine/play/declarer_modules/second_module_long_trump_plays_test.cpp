@@ -1,0 +1,111 @@
+// The second declarer module's later long-fit rules: low towards partner's bare trump honour
+// and short honour suit, low in a safe planned suit with the left-hand opponent out of trumps,
+// the follow-ups of a low card in a short suit, a slam's low card in the last trick's suit, the
+// trumps by the chooser with one trump out and a suit to cash.
+#include "engine/play/declarer_modules/second_module_long_trumps.h"
+
+#include "tests/engine/play/declarer_modules/module_position.h"
+
+namespace {
+
+class SecondModuleLongTrumpPlaysTest : public ModulePositionTest {
+protected:
+    void SetUp() override {
+        ModulePositionTest::SetUp();
+        contract(kSouth, kSpades, '4');  // South declares four spades, North is dummy
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        markStarted(kSpades);
+    }
+
+    // The position: hands from North, the trumps played, the tricks, the last trick won by
+    // South's club ace.
+    void position(const char* pbn, const char* trumpsPlayed, int played) {
+        SetUp();
+        hands(pbn);
+        playedTrumps(trumpsPlayed);
+        tricks(played, played);
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        g.curSuit = kSpades;
+        combinedLengths(8, 7, 7, 7);
+    }
+
+    // South's hand as dealt in one suit, highest first.
+    void dealt(Suit suit, std::initializer_list<Rank> ranks) {
+        int k = 1;
+        for (Rank r : ranks) g.workHand[suit][k++] = TheDeckRec{r, suit, 0, kSouth};
+        g.workHand[suit][k] = TheDeckRec{};
+    }
+
+    bool run(Flag& decided) {
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        decided = 0;
+        return secondModuleLongTrumpRules(decided);
+    }
+};
+
+}  // namespace
+
+TEST_F(SecondModuleLongTrumpPlaysTest, PartnersBareTrumpHonourTakesALowCardToItsShortSuit) {
+    // South's own trump plan, one trump out, dummy's bare queen of trumps; hearts A-x-x
+    // opposite South's K-Q-x.
+    struct Case {
+        const char* name;
+        const char* hands;
+        const char* trumpsPlayed;  // with the side's trumps, twelve while one is out
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"low heart to dummy's ace", "N:Q.A32.5432.5432 - AKJ543.KQ4.A2.A2 -", "T9876", kHearts,
+         3},
+        {"dummy's ace-king: the trump plan", "N:Q.AK2.5432.5432 - AKJ543.Q54.A2.A2 -", "T9876",
+         kSpades, 1},
+        {"dummy's two trumps: the trump plan", "N:Q2.A32.543.5432 - AKJ543.KQ4.A2.A2 -", "T987",
+         kSpades, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        position(c.hands, c.trumpsPlayed, 3);
+        combinedLengths(8, 6, 6, 6);
+        g.planSuit = kSpades;
+        g.planSeat = kSouth;
+        g.planFlag = 0;
+        g.playFlagsE[1] = 1;
+        Flag decided = 0;
+        run(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        if (c.suit == kHearts) {
+            EXPECT_EQ(g.chosenSuitMemo, kHearts);
+            EXPECT_EQ(g.playFlagsE[1], 0);
+        }
+    }
+}
+
+TEST_F(SecondModuleLongTrumpPlaysTest, OneTrumpOutWithASuitToCashTheChooserDrawsIt) {
+    struct Case {
+        const char* name;
+        const char* trumpsPlayed;
+        Flag decided;
+        bool planRules;  // the plan rules may still run
+    };
+    const Case cases[] = {
+        {"one trump out: a trump", "T987", 1, false},
+        {"two trumps out: on to the plan rules", "T98", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        position("N:Q32.AK2.K32.5432 - AKJ54..AQ43.A62 -", c.trumpsPlayed, 2);
+        setPlayed(kHearts, "QJT98765");  // South void in hearts, most of them gone
+        g.trumpSafetyFlag = 1;
+        Flag decided = 0;
+        EXPECT_EQ(run(decided), c.planRules);
+        EXPECT_EQ(decided, c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+        }
+    }
+}

@@ -1,0 +1,67 @@
+// The second declarer module's plays for a seat void in a side suit partner holds, with the
+// side's top trumps: partner's void suit when the side holds the top cards of the seat's void,
+// the seat's long suit opposite partner's singleton, else the trumps.
+#include "engine/play/declarer_modules/second_module_void_suit.h"
+
+#include "tests/engine/play/declarer_modules/module_position.h"
+
+namespace {
+
+class SecondModuleVoidSuitTest : public ModulePositionTest {
+protected:
+    void SetUp() override {
+        ModulePositionTest::SetUp();
+        contract(kSouth, kSpades, '4');  // South declares four spades, North is dummy
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        markStarted(kSpades);
+    }
+};
+
+}  // namespace
+
+TEST_F(SecondModuleVoidSuitTest, TheSeatVoidInPartnersSuitPlaysBySuitsAndTrumps) {
+    struct Case {
+        const char* name;
+        const char* hands;  // from North; South void in hearts
+        bool applies;       // South's void and the top trumps are there
+        Flag decided;
+        Suit suit;
+        int index;
+        Suit planSuit;  // the plan noted for South (0: none)
+    };
+    const Case cases[] = {
+        // Dummy's ace-king of hearts and dummy void in clubs: South's master club.
+        {"partner's void, South's master", "N:QJ5.AK32.T9876. - AK432..J54.AKQ2 -", true, 1,
+         kClubs, 1, kClubs},
+        // The same without the club master: South's lowest club.
+        {"partner's void, no master: low", "N:QJ5.AK32.KQT98. - AK432..J54.J432 -", true, 1,
+         kClubs, 4, kClubs},
+        // Hearts not ours from the top; dummy's singleton club under South's A-K-J-10-9.
+        {"long suit opposite partner's singleton", "N:QJ5.QJ32.T9876.2 - AK432..A5.AKJT9 -",
+         true, 1, kClubs, 1, 0},
+        // No long suit: a trump.
+        {"otherwise a trump", "N:QJ5.QJ32.T9876.2 - AK432..A5.A5432 -", true, 1, kSpades, 0, 0},
+        // Dummy void in hearts too: not this rule.
+        {"partner void there too", "N:QJ5..QJT32.98762 - AK432..A5.A5432 -", false, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        tricks(1, 1);
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        g.curSuit = kSpades;
+        g.planSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        EXPECT_EQ(secondModuleVoidSuitRules(decided), c.applies);
+        EXPECT_EQ(decided, c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        if (c.index != 0) {
+            EXPECT_EQ(g.chosenCardIndex, c.index);
+        }
+        EXPECT_EQ(g.planSuit, c.planSuit);
+    }
+}
