@@ -109,3 +109,49 @@ TEST_F(SecondModuleLongTrumpPlaysTest, OneTrumpOutWithASuitToCashTheChooserDraws
         }
     }
 }
+
+TEST_F(SecondModuleLongTrumpPlaysTest, ALowCardInAShortSuitOrTheLastTricksSuitEndsTheGroup) {
+    struct Case {
+        const char* name;
+        const char* hands;
+        char level;
+        Suit lastSuit;  // the suit of the last trick, noted as the chosen suit
+        Flag decided;
+        Suit suit;
+        int index;
+        bool planRules;
+        Seat planSeat;  // the seat the plan names after the card (0: not checked)
+    };
+    const Case cases[] = {
+        // Dummy void in hearts with trumps: South's lowest heart for the ruff.
+        {"low for partner's ruff", "N:Q765..KQJ32.T987 - AKJ4.432.A54.AK2 -", '4', kClubs, 1,
+         kHearts, 3, false, 0},
+        // A small slam, dummy's ace-queen fourth of hearts over South's singleton: the heart.
+        {"slam: the singleton under partner's length", "N:Q765.AQ32.K32.54 - AKJ4.5.A54.AK32 -",
+         '6', kHearts, 1, kHearts, 1, false, 0},
+        // The same at game: the heart to establish, dummy to carry on with it.
+        {"game: partner's suit to establish", "N:Q765.AQ32.K32.54 - AKJ4.5.A54.AK32 -", '4',
+         kHearts, 1, kHearts, 1, false, kNorth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        position(c.hands, "", 2);
+        g.callLevel = c.level;
+        combinedLengths(8, 3, 8, 7);
+        dealt(kSpades, {kAce, kKing, kJack, 4});
+        g.lastTrickWinner = TheDeckRec{kAce, c.lastSuit, 0, kSouth};
+        g.chosenSuitMemo = c.lastSuit;
+        g.suitChoiceFlags[1] = 1;
+        Flag decided = 0;
+        EXPECT_EQ(run(decided), c.planRules);
+        EXPECT_EQ(decided, c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        if (c.planSeat != 0) {
+            EXPECT_EQ(g.planSeat, c.planSeat);
+            EXPECT_EQ(g.planSuit, c.suit);
+            EXPECT_EQ(g.planFlag, 1);
+        }
+    }
+}
