@@ -26,36 +26,36 @@ bool seatsTrumpPlan(Suit t) {
 
 }  // namespace declarer_modules
 
-void secondModuleLongTrumpRules(Flag& decided) {
+bool secondModuleLongTrumpRules(Flag& decided) {
     using namespace declarer_modules;
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
     if (decided || !g.levelAdvanced || completedTrickCount() > 4 || g.trumpFitLength < 10 ||
         !inSuitRange(t) || !inSeatRange(g.curSeat) || !sidePlannedTrumpSuit()) {
-        return;
+        return false;
     }
     const bool accounted = trumpsAccountedFor();
 
     // 3.1 Partner's king second opposite the seat's jack: its top card.
     if (findKingSecondOppositeJackSuit()) {
         g.playRuleFlagF = 1;
-        if (playTop(g.chosenSuit, decided)) return;
+        if (playTop(g.chosenSuit, decided)) return false;
     }
     // 3.4 The seat's own trump plan decides by rules not taken here.
-    if (seatsTrumpPlan(t)) return;
+    if (seatsTrumpPlan(t)) return false;
 
     // 3.5.1 Partner shorter in trumps: low towards partner's queen-second long suit.
     const int seatTrumps = seatLengthIn(t);
     if (belowSlam() && seatTrumps > 0 && partnerRankIn(t, seatTrumps) == kNoCard &&
         findPartnerQueenSecondLongSuit() && playLowest(g.chosenSuit, decided)) {
-        return;
+        return false;
     }
     // 3.5.3 The right-hand opponent out of trumps, partner's trumps the stronger: the seat's
     //       top trump.
     if (!accounted && belowSlam() && rhoVoidInTrumps() && seatRankIn(t, 1) <= kTen &&
         partnerRankIn(t, 1) >= kJack && !trumpControlTest()) {
         g.chosenSuit = t;
-        if (playTop(t, decided)) return;
+        if (playTop(t, decided)) return false;
     }
     // 3.5.4 One trump out and an opponent void in the singleton suit partner would ruff: the
     //       top trump first.
@@ -65,7 +65,8 @@ void secondModuleLongTrumpRules(Flag& decided) {
             partnerLengthIn(t) >= 2 && seatTrumps > 0 && g.trumpSafetyFlag &&
             opponentShowedOutOf(c) && trumpsAllOut(1)) {
             g.chosenSuit = t;
-            if (playTop(t, decided)) return;
+            if (playTop(t, decided)) return false;
         }
     }
+    return !decided;
 }

@@ -6,5 +6,7 @@
 #include "engine/core/types.h"
 
 // Runs for curSeat at the Advanced level in the first five tricks on a fit of ten or more
-// trumps while the side plans trumps; decided is set when a rule fixes the card.
-void secondModuleLongTrumpRules(Flag& decided);
+// trumps while the side plans trumps; decided is set when a rule fixes the card. Answers true
+// when the plan rules that follow may still run (group entered, the seat's own trump plan not
+// taken, no card fixed).
+bool secondModuleLongTrumpRules(Flag& decided);

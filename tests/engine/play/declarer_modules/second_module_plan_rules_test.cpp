@@ -1,0 +1,132 @@
+// The second declarer module's plan rules on a long trump fit: declarer's plan in the suit
+// just led goes on from the seat (partner's singleton ace, or partner void with a high trump
+// to ruff), declarer leads low from a singleton towards partner's long weak suit, and dummy,
+// with the side's top trumps, leads low from a long ace-headed suit opposite shortness or the
+// ace of a five-card suit to finesse for the king.
+#include "engine/play/declarer_modules/second_module_plan_rules.h"
+
+#include "tests/engine/play/declarer_modules/module_position.h"
+
+namespace {
+
+class SecondModulePlanRulesTest : public ModulePositionTest {
+protected:
+    Flag run() {
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        secondModulePlanRules(decided);
+        return decided;
+    }
+
+    // Declarer's plan in hearts, the suit led, runs from South with trumps under the cursor;
+    // West has shown out of trumps.
+    void heartPlanFromSouth() {
+        g.planSuit = kHearts;
+        g.ledCardSuit = kHearts;
+        g.planFlag = 1;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        g.planSeat = kSouth;
+        g.playRuleFlagB = 0;
+        g.curSuit = kSpades;
+        g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+    }
+
+    // The hand as dealt that the long-suit test reads: South's cards.
+    void southDealtHand() {
+        for (Suit suit = 1; suit <= 4; ++suit) {
+            for (int k = 1; k <= 13; ++k) g.workHand[suit][k] = g.handCards[kSouth][suit][k];
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(SecondModulePlanRulesTest, DeclarersPlanInTheLedSuitGoesOn) {
+    struct Case {
+        const char* name;
+        const char* hands;  // from North
+        int tricksPlayed;
+        bool plan;
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // Second trick, dummy's singleton ace of hearts: the plan goes on in hearts.
+        {"partner's singleton ace", "N:AJ632.A.Q432.432 - KT987.Q54.AK5.A -", 2, true, 1,
+         kHearts, 3},
+        // Third trick: the singleton-ace rule is past.
+        {"third trick", "N:AJ632.A.Q432.432 - KT987.Q54.AK5.A -", 3, true, 0, 0, 0},
+        // No plan running.
+        {"no plan", "N:AJ632.A.Q432.432 - KT987.Q54.AK5.A -", 2, false, 0, 0, 0},
+        // Dummy void in hearts with the queen of trumps, South's singleton king: its top heart.
+        {"partner void: the king", "N:QJ632.-.Q5432.432 - KT987.K.AK5.A5 -", 3, true, 1,
+         kHearts, 1},
+        // The same with South void in hearts: no card to lead there, nothing decided.
+        {"partner void, seat void too", "N:QJ632.-.Q5432.432 - KT987.-.AK54.A5 -", 3, true, 0,
+         0, 0},
+        // Dummy's top trump the jack: no ruff planned, nothing decided.
+        {"partner's jack of trumps", "N:J6432.-.Q5432.432 - KT987.K.AK5.A5 -", 3, true, 0, 0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        hands(c.hands);
+        tricks(c.tricksPlayed, 1);
+        g.trumpSafetyFlag = 1;
+        if (c.plan) heartPlanFromSouth();
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(SecondModulePlanRulesTest, LowTowardsPartnersLengthOrTheAceToFinesse) {
+    struct Case {
+        const char* name;
+        const char* hands;  // from North
+        Seat declarer;
+        bool dealt;  // the long-suit test reads South's hand as dealt
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // Declarer's singleton heart opposite dummy's jack-high five: low towards them.
+        {"singleton to partner's five", "N:AJ63.J8765.Q4.32 - KT987.4.AK53.A5 -", kSouth, false,
+         1, kHearts, 1},
+        // Dummy's queen on top: not a weak suit, nothing.
+        {"partner's queen-high five", "N:AJ63.Q8765.Q4.32 - KT987.4.AK53.A5 -", kSouth, false,
+         0, 0, 0},
+        // Dummy with the side's five top trumps: low from its ace-sixth opposite the void.
+        {"dummy's ace sixth opposite a void", "N:JT54.-.KQ5432.32 - AKQ2.A65432.6.A -", kNorth,
+         true, 1, kHearts, 6},
+        // Four top trumps only: nothing.
+        {"four top trumps", "N:J954.-.KQ5432.32 - AKQ2.A65432.6.A -", kNorth, true, 0, 0, 0},
+        // Dummy's ace-king fifth of diamonds opposite the doubleton: the ace, to finesse for
+        // the king.
+        {"dummy's ace fifth to finesse", "N:JT54.Q32.65.K432 - AKQ2.54.AK432.A -", kNorth, false,
+         1, kDiamonds, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(c.declarer, kSpades, '4');
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        hands(c.hands);
+        tricks(1, 1);
+        if (c.dealt) southDealtHand();
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
