@@ -5,13 +5,22 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/conventions.h"
 #include "engine/core/trick.h"
 #include "engine/play/declarer_modules/module_terms.h"
 #include "engine/play/north_defence/first_module_tests.h"
+#include "engine/play/north_play/early_rule_planners.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/declarer_plan_pickers.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_memory.h"
+#include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/void_suit_pickers.h"
 
 namespace declarer_modules {
 namespace {
@@ -25,6 +34,16 @@ bool plannedLedSuitFromSeat(Suit t) {
            g.planSuit == g.ledCardSuit && g.planFlag && g.planSuit == g.chosenSuitMemo &&
            g.suitChoiceFlags[1] && g.curSeat == g.planSeat && !trumpsAccountedFor() &&
            !g.playRuleFlagB && lhoVoidInTrumps() && !holdsMasterInSuit(g.ledCardSuit);
+}
+
+// The left-hand opponent's first card of the suit signalled encouragement: a low card when
+// the opponents play reversed signals, a high one otherwise. No card of the suit, no signal.
+bool lhoEncouragedIn(Suit suit) {
+    const AGlobal& g = sharedGlobal();
+    if (!inSuitRange(suit)) return false;
+    const Rank first = g.playNoteTable[lhoOf(g.curSeat)][suit][1].rank;
+    if (first == kNoCard) return false;
+    return theirConvention("myRevSignF") ? first < kSeven : first >= kSeven;
 }
 
 }  // namespace
@@ -65,5 +84,82 @@ void secondModulePlanRules(Flag& decided) {
     //      the king.
     if (!declarer && highTrumps && findSuitForFinesseOfKing() && playTop(g.chosenSuit, decided)) {
         return;
+    }
+    const bool accounted = trumpsAccountedFor();
+    // 3.15 Partner's ace over the missing king, both last tricks' late cards high and the seat's
+    //      ten-nine on top: the top card of the suit the tests chose.
+    {
+        const Suit cur = g.curSuit;
+        const TheDeckRec& third = g.lastTrick[3];
+        const TheDeckRec& fourth = g.lastTrick[4];
+        if (inSuitRange(cur) && partnerRankIn(cur, 1) == kAce && !isRankAccountedFor(kKing) &&
+            fourth.seat == g.curSeat && fourth.rank >= kTen && third.rank >= kTen &&
+            seatRankIn(cur, 1) >= kTen && seatRankIn(cur, 2) == kNine &&
+            (accounted || playedSlotCount(cur) < 5) && playTop(g.chosenSuit, decided)) {
+            return;
+        }
+    }
+    // 3.16 The seat plans a side suit with trumps under the cursor and no suit chosen: the plan
+    //      suit by the chooser; group 3 ends.
+    if (g.planSuit != g.curSuit && g.curSuit == t && g.planSeat == g.curSeat &&
+        g.suitChoiceFlags[1] && !g.playRuleFlagB && !accounted && g.chosenSuitMemo == 0 &&
+        seatLengthIn(g.planSuit) > 0) {
+        playByChooser(g.planSuit, decided);
+        return;
+    }
+    // 3.17 A small slam with trumps safe, an opponent out of them, a trick to spare and partner's
+    //      king-queen in the plan suit: the top card of the planner's suit.
+    if (g.callLevel == '6' && g.trumpSafetyFlag && !accounted && opponentShowedOutOf(t) &&
+        !opponentsWouldSetWith(1, false) && inSuitRange(g.planSideSuit) &&
+        planSuitCountPartnerKingQueen()) {
+        g.chosenSuit = g.planSideSuit;
+        if (playTop(g.chosenSuit, decided)) return;
+    }
+    // 3.18 The seat down to two suits and its next trump unsafe: low in a suit partner ruffs
+    //      with a low trump.
+    {
+        std::int32_t first = 0;
+        std::int32_t second = 0;
+        if (!nextCardIsSafeInSuit(t) && longSuitsPattern(first, second) &&
+            pickSuitPartnerIsVoidIn()) {
+            const Suit c = g.chosenSuit;
+            if ((accounted || !opponentShowedOutOf(c)) && partnerHoldsTrump() &&
+                partnerLowestIn(t) <= kNine && playLowest(c, decided)) {
+                return;
+            }
+        }
+    }
+    // 3.19 The seat's low singleton in a short side suit partner is void in, partner with one
+    //      trump to ruff: that card.
+    {
+        const Suit cur = g.curSuit;
+        if (inSuitRange(cur) && seatLengthIn(cur) == 1 && seatRankIn(cur, 1) <= kTen &&
+            (lengthWithDummy() < 6 || accounted) && cur != t && partnerLengthIn(cur) == 0 &&
+            partnerLengthIn(t) == 1) {
+            g.chosenSuit = cur;
+            if (playTop(cur, decided)) return;
+        }
+    }
+    // 3.20 With trumps under the cursor and the left-hand opponent marked in them: when it
+    //      encouraged in the suit of the last trick's second card and no suit cashes, low in the
+    //      last trick's suit towards partner's queen.
+    {
+        const Suit z = g.lastTrick[2].suit;
+        if (g.curSuit == t && lhoSuitMark() && inSuitRange(z) && z != g.curSuit &&
+            lhoEncouragedIn(z) && !findSuitToCashOrEstablish(false) &&
+            continueLastTrickSuitToQueen() && playLowest(g.chosenSuit, decided)) {
+            return;
+        }
+    }
+    // 3.21 The seat's master in a suit partner is void in, both opponents still following and a
+    //      cross-ruff open: its top card.
+    {
+        const Suit cur = g.curSuit;
+        if (inSuitRange(cur) && playedSlotCount(cur) < 5 && holdsMasterInSuit(cur) &&
+            partnerLengthIn(cur) == 0 && !opponentShowedOutOfCurrentSuit() &&
+            planTwoSuitsThreeTwo()) {
+            g.chosenSuit = cur;
+            if (playTop(cur, decided)) return;
+        }
     }
 }

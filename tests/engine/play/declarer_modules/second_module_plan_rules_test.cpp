@@ -130,3 +130,92 @@ TEST_F(SecondModulePlanRulesTest, LowTowardsPartnersLengthOrTheAceToFinesse) {
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+TEST_F(SecondModulePlanRulesTest, LaterPlanRulesLeadFromTheSuitTheyName) {
+    enum Setup { kNone, kHighLastTrick, kLowThirdCard, kSidePlan, kSidePlanChosen, kClubsLong };
+    struct Case {
+        const char* name;
+        const char* hands;  // from North
+        Suit cursor;
+        Suit chosenBefore;  // the suit earlier tests left in chosenSuit
+        Setup setup;
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // Dummy's ace of hearts over the missing king, South's ten-nine, both late cards of the
+        // last trick high: the top of the suit the tests left chosen, diamonds.
+        {"ace over the missing king", "N:A432.A32.Q43.432 - KQJ98.T94.AK5.5 -", kHearts,
+         kDiamonds, kHighLastTrick, 1, kDiamonds, 1},
+        // The third card of the last trick the nine: nothing.
+        {"low third card", "N:A432.A32.Q43.432 - KQJ98.T94.AK5.5 -", kHearts, kDiamonds,
+         kLowThirdCard, 0, 0, 0},
+        // South plans hearts with trumps under the cursor, no suit chosen: hearts by the
+        // chooser.
+        {"the seat's side plan", "N:A432.32.Q43.Q432 - KQJ98.Q94.AK5.5 -", kSpades, 0, kSidePlan,
+         1, kHearts, 3},
+        // A suit already chosen: nothing.
+        {"side plan, suit chosen", "N:A432.32.Q43.Q432 - KQJ98.Q94.AK5.5 -", kSpades, 0,
+         kSidePlanChosen, 0, 0, 0},
+        // South down to trumps and hearts, more trumps than dummy, dummy void in hearts with
+        // low trumps: a low heart for the ruff.
+        {"two-suiter: low for partner's ruff", "N:432.-.QJ43.Q9432 - AKQJ9.5432.-.- -", kSpades,
+         0, kNone, 1, kHearts, 4},
+        // Dummy with more trumps: the trumps are safe, nothing.
+        {"two-suiter, partner longer", "N:765432.-.QJ43.Q9 - AKQJ9.5432.-.- -", kSpades, 0,
+         kNone, 0, 0, 0},
+        // South's singleton five of clubs, dummy void with one trump to ruff: the five.
+        {"low singleton to partner's ruff", "N:2.A32.QJ7643.- - AKQJ98.Q94.AK5.5 -", kClubs, 0,
+         kNone, 1, kClubs, 1},
+        // The side holds seven clubs as dealt and trumps are out: nothing.
+        {"low singleton, long suit", "N:2.A32.QJ7643.- - AKQJ98.Q94.AK5.5 -", kClubs, 0,
+         kClubsLong, 0, 0, 0},
+        // South's master heart, dummy void, both opponents following, a cross-ruff in the
+        // minors open: the ace of hearts.
+        {"master before the cross-ruff", "N:5432.-.654.65 - KQJ98.A94.32.432 -", kHearts, 0,
+         kNone, 1, kHearts, 1},
+        // Dummy holds a heart: nothing.
+        {"master, partner holds the suit", "N:5432.2.654.65 - KQJ98.A94.32.432 -", kHearts, 0,
+         kNone, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        hands(c.hands);
+        tricks(1, 1);
+        southDealtHand();
+        g.curSuit = c.cursor;
+        switch (c.setup) {
+            case kHighLastTrick:
+            case kLowThirdCard:
+                g.lastTrick[3] = TheDeckRec{c.setup == kHighLastTrick ? kJack : kNine, kClubs, 0,
+                                            kNorth};
+                g.lastTrick[4] = TheDeckRec{kQueen, kClubs, 0, kSouth};
+                break;
+            case kSidePlan:
+            case kSidePlanChosen:
+                g.planSuit = kHearts;
+                g.planSeat = kSouth;
+                g.suitChoiceFlags[1] = 1;
+                g.chosenSuitMemo = c.setup == kSidePlan ? 0 : kHearts;
+                break;
+            case kClubsLong:
+                g.ourSuitLengths[kClubs] = 7;
+                break;
+            case kNone:
+                break;
+        }
+        g.chosenSuit = c.chosenBefore;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        secondModulePlanRules(decided);
+        EXPECT_EQ(decided, c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
