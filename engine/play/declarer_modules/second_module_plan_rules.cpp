@@ -7,7 +7,11 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/conventions.h"
 #include "engine/core/trick.h"
+#include "engine/play/card_choice/play_rule_finders.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/module_terms.h"
+#include "engine/play/declarer_modules/second_module_tests.h"
+#include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/north_defence/first_module_tests.h"
 #include "engine/play/north_play/early_rule_planners.h"
 #include "engine/play/support/card_accounting.h"
@@ -15,11 +19,17 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/declarer_plan_pickers.h"
+#include "engine/play/support/declarer_trump_tests.h"
+#include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/honour_structure_choice.h"
+#include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace declarer_modules {
@@ -160,6 +170,73 @@ void secondModulePlanRules(Flag& decided) {
             planTwoSuitsThreeTwo()) {
             g.chosenSuit = cur;
             if (playTop(cur, decided)) return;
+        }
+    }
+    // 3.22 A ten-card fit missing the king of trumps, the seat's dealt trumps good enough and
+    //      its low trump under partner's: low in the suit of its king over partner's queen.
+    if (g.trumpFitLength == 10 && playedSlotCount(t) < 2 && findStatSuitMissingRank(kKing) &&
+        g.chosenSuit == t &&
+        (dealtRankIn(t, 2) == kQueen ||
+         (partnerRankIn(t, 1) >= kJack && dealtRankIn(t, 2) >= kJack)) &&
+        twoShortSuitsFacingDoubleton() && !g.trumpSafetyFlag && seatLengthIn(t) > 0 &&
+        dealtRankIn(t, seatLengthIn(t)) < partnerLowestIn(t) && findKingOverPartnerQueenSuit() &&
+        playLowest(g.chosenSuit, decided)) {
+        return;
+    }
+    // The seat holds no master anywhere (a suit with the seat's master stays chosen), the side's
+    // honour plan names a suit, and the plan memo does not name this seat and that suit open.
+    const bool anyMaster = holdsMasterInAnySuit(false);
+    const bool seatMaster = findSuitWithSeatMaster();
+    const bool honourPlan = !anyMaster && !seatMaster && planSuitFromFlags(0);
+    const bool memoOpen = g.planMemoB.seat == g.curSeat && g.planMemoB.suit == g.curSuit &&
+                          !g.planMemoB.flag;
+    // 3.23 No master, the plan memo open on the plan suit: hand over to the side-card choice with
+    //      trumps noted; group 3 ends.
+    if (honourPlan && memoOpen) {
+        g.playRuleFlagB = 1;
+        g.playRuleFlagC = 1;
+        g.chosenSuitMemo = t;
+        g.suitChoiceFlags[1] = 1;
+        chooseDeclarerSideCard(decided);
+        return;
+    }
+    // 3.24 No master, one trump out under the seat's queen-high trumps: note the long ace-king
+    //      suit and draw the last trump by the chooser; group 3 ends.
+    if (honourPlan && g.curSuit != t && trumpsAllOut(1) && trumpControlTest() &&
+        seatRankIn(t, 1) >= kQueen && seatLengthIn(t) >= 2 && findLongSuitWithDealtAceKing()) {
+        g.chosenSuitMemo = g.chosenSuit;
+        g.suitChoiceFlags[1] = 1;
+        playByChooser(t, decided);
+        return;
+    }
+    // 3.25 A slam, no master: with partner's singleton ace opposite the seat's low cards of it,
+    //      the chooser's card in the plan suit.
+    if (!belowSlam() && honourPlan && pickSuitPartnerIsVoidIn() &&
+        partnerHasSingletonSideSuit()) {
+        const Suit c = g.chosenSuit;
+        if (partnerRankIn(c, 1) == kAce && seatLengthIn(c) >= 2 && seatRankIn(c, 1) <= kTen &&
+            playByChooser(g.curSuit, decided)) {
+            return;
+        }
+    }
+    // 3.26 A small slam with the five top trumps, none played: low from the seat's singleton
+    //      towards partner's ace-jack, partner to plan the ruffs.
+    {
+        const Suit cur = g.curSuit;
+        const int seatTrumps = seatLengthIn(t);
+        if (inSuitRange(cur) && !ourSideHasMasterSequence() && seatLengthIn(cur) > 0 &&
+            partnerLengthIn(cur) > 0 && playedSlotCount(t) == 0 && g.callLevel == '6' &&
+            countHighTrumpsWithPartner() == 5 && seatTrumps >= 2 &&
+            seatRankIn(t, seatTrumps - 1) < partnerRankIn(t, 2) && findSingletonOppositeAceJack() &&
+            playLowest(g.chosenSuit, decided)) {
+            const Suit c = g.chosenSuit;
+            g.playRuleFlagB = 0;
+            g.chosenSuitMemo = c;
+            g.planSuit = c;
+            g.suitChoiceFlags[1] = 1;
+            g.planFlag = 1;
+            g.planSeat = partnerOf(g.curSeat);
+            return;
         }
     }
 }
