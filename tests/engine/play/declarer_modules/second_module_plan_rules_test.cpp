@@ -219,3 +219,76 @@ TEST_F(SecondModulePlanRulesTest, LaterPlanRulesLeadFromTheSuitTheyName) {
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+TEST_F(SecondModulePlanRulesTest, SignalsMastersAndSlamPlans) {
+    enum Setup { kSignal, kNoSignal, kMemoOpen, kMemoDone, kSmallSlam };
+    struct Case {
+        const char* name;
+        const char* hands;  // from North
+        Setup setup;
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // West out of trumps encouraged hearts with the nine, no suit cashes: low in hearts
+        // towards dummy's queen second.
+        {"their encouragement: low to partner's queen", "N:T98.KQ543.432.32 - 765.762.J65.J54 -",
+         kSignal, 1, kHearts, 3},
+        // West's first heart the four: no signal to follow, nothing.
+        {"no encouragement", "N:T98.KQ543.432.32 - 765.762.J65.J54 -", kNoSignal, 0, 0, 0},
+        // No master in South's hand, the honour plan in hearts with the plan memo open on it:
+        // the side-card choice, trumps noted.
+        {"no master, memo open: hand over", "N:K765.A32.K43.432 - QJ98.Q54.Q65.J5 -", kMemoOpen,
+         1, 0, 0},
+        // The plan memo closed: nothing.
+        {"no master, memo closed", "N:K765.A32.K43.432 - QJ98.Q54.Q65.J5 -", kMemoDone, 0, 0, 0},
+        // Six spades with the five top trumps, South's singleton heart opposite dummy's
+        // ace-jack fifth: the heart, dummy to plan.
+        {"small slam: low to partner's ace-jack", "N:AJT54.AJ432.32.2 - KQ32.5.Q54.87654 -",
+         kSmallSlam, 1, kHearts, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.setup == kSmallSlam ? '6' : '4');
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        hands(c.hands);
+        tricks(1, 1);
+        southDealtHand();
+        g.curSuit = c.setup == kSmallSlam ? kDiamonds : kSpades;
+        switch (c.setup) {
+            case kSignal:
+            case kNoSignal:
+                g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+                g.lastTrick[1] = TheDeckRec{kJack, kHearts, 0, kEast};
+                g.lastTrick[2] = TheDeckRec{c.setup == kSignal ? kNine : 3, kHearts, 0, kSouth};
+                g.playNoteTable[kWest][kHearts][1] =
+                    TheDeckRec{c.setup == kSignal ? kNine : 3, kHearts, 0, kWest};
+                g.countedLongestSuit = kHearts;
+                break;
+            case kMemoOpen:
+            case kMemoDone:
+                g.planMemoB = PlanMemo{kSouth, kHearts, c.setup == kMemoOpen ? Flag{0} : Flag{1}};
+                break;
+            case kSmallSlam:
+                break;
+        }
+        Flag decided = run();
+        if (c.setup == kMemoOpen || c.setup == kMemoDone) {
+            const bool handed = c.setup == kMemoOpen;
+            EXPECT_EQ(g.playRuleFlagC, handed ? 1 : 0);
+            EXPECT_EQ(g.chosenSuitMemo, handed ? kSpades : 0);
+            continue;
+        }
+        EXPECT_EQ(decided, c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        if (c.setup == kSmallSlam) {
+            EXPECT_EQ(g.planSeat, kNorth);
+            EXPECT_EQ(g.planSuit, kHearts);
+        }
+    }
+}
