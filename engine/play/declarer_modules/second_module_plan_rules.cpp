@@ -239,4 +239,24 @@ void secondModulePlanRules(Flag& decided) {
             return;
         }
     }
+    // 3.27 First trick below slam, the seat's singleton ace in a short side suit of partner's,
+    //      its queen-high trumps short: the plan goes to partner in that suit and the seat plays
+    //      trumps by the chooser; group 3 ends.
+    {
+        const Suit cur = g.curSuit;
+        if (belowSlam() && completedTrickCount() == 1 && declarer_modules::isSideSuit(cur) &&
+            playedSlotCount(t) == 0 && g.trumpSafetyFlag && seatRankIn(t, 1) >= kQueen &&
+            seatRankIn(t, 2) <= kTen && partnerRankIn(t, 3) <= kTen && seatLengthIn(t) <= 3 &&
+            seatLengthIn(cur) == 1 && seatRankIn(cur, 1) == kAce && partnerLengthIn(cur) >= 2 &&
+            g.trumpFitLength == 10 && !ourSideHoldsTopCards(false) && lengthWithDummy() <= 5) {
+            g.playRuleFlagB = 0;
+            g.chosenSuitMemo = cur;
+            g.planSuit = cur;
+            g.suitChoiceFlags[1] = 1;
+            g.planFlag = 1;
+            g.planSeat = partnerOf(g.curSeat);
+            playByChooser(t, decided);
+            return;
+        }
+    }
 }

@@ -292,3 +292,35 @@ TEST_F(SecondModulePlanRulesTest, SignalsMastersAndSlamPlans) {
         }
     }
 }
+
+TEST_F(SecondModulePlanRulesTest, FirstTrickSingletonAceHandsThePlanToPartner) {
+    struct Case {
+        const char* name;
+        const char* hands;  // from North
+        Flag decided;
+    };
+    const Case cases[] = {
+        // South's singleton ace of hearts, dummy's two, South's queen-high trumps three: the plan
+        // in hearts goes to dummy and South plays trumps.
+        {"singleton ace, dummy's doubleton", "N:765432.32.Q43.32 - Q98.A.K9876.5432 -", 1},
+        // Dummy's singleton heart: nothing.
+        {"singleton ace, dummy's singleton", "N:765432.3.Q432.32 - Q98.A.K9876.5432 -", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        hands(c.hands);
+        tricks(1, 1);
+        southDealtHand();
+        g.curSuit = kHearts;
+        g.trumpSafetyFlag = 1;
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.planSeat, kNorth);
+        EXPECT_EQ(g.planSuit, kHearts);
+    }
+}
