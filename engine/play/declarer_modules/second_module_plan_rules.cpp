@@ -1,10 +1,12 @@
 #include "engine/play/declarer_modules/second_module_plan_rules.h"
 
+#include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/conventions.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/play_rule_finders.h"
@@ -23,6 +25,7 @@
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
@@ -258,5 +261,32 @@ void secondModulePlanRules(Flag& decided) {
             playByChooser(t, decided);
             return;
         }
+    }
+    // 3.28 One trump out under the seat's control, partner short in the led suit and in the
+    //      cursor suit, the left-hand opponent the last bidder: cash the seat's master of the
+    //      cursor suit and plan the led suit from partner.
+    {
+        const Suit cur = g.curSuit;
+        const Seat partner = partnerOf(g.curSeat);
+        if (seatHoldsTrump() && inSuitRange(cur) && cur != t && findSuitPartnerSingleton() &&
+            g.chosenSuit == g.ledCardSuit && partnerLengthIn(cur) <= 1 &&
+            partnerLengthIn(g.chosenSuit) <= 1 && !findSuitToCashOrEstablish(true) &&
+            lastOpponentBidByLho() && theirSeatMark() == kUnset && trumpsAllOut(1) &&
+            trumpControlTest() && holdsMasterInSuit(cur) && lengthWithDummy() <= 5 &&
+            declarer_card::topOfCurrent(decided)) {
+            const Suit led = g.ledCardSuit;
+            g.playMemoH = led;
+            g.playRuleFlagB = 0;
+            g.chosenSuitMemo = led;
+            g.planSuit = led;
+            g.suitChoiceFlags[1] = 1;
+            g.planFlag = 1;
+            g.planSeat = partner;
+            return;
+        }
+    }
+    // 3.29 Below slam: low from the jack-ten towards partner's singleton honour.
+    if (belowSlam() && findJackTenOppositeSingletonHonour() && playLowest(g.chosenSuit, decided)) {
+        return;
     }
 }

@@ -324,3 +324,33 @@ TEST_F(SecondModulePlanRulesTest, FirstTrickSingletonAceHandsThePlanToPartner) {
         EXPECT_EQ(g.planSuit, kHearts);
     }
 }
+
+TEST_F(SecondModulePlanRulesTest, LowFromJackTenTowardsPartnersSingletonHonour) {
+    struct Case {
+        const char* name;
+        const char* hands;  // from North
+        char level;
+        Flag decided;
+    };
+    const Case cases[] = {
+        // South's jack-ten third of diamonds opposite dummy's singleton king: the five.
+        {"jack-ten to the king", "N:765432.32.K.AKQ2 - Q98.Q54.JT5.J76 -", '4', 1},
+        // At a slam: nothing here.
+        {"jack-ten at a slam", "N:765432.32.K.AKQ2 - Q98.Q54.JT5.J76 -", '6', 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        hands(c.hands);
+        tricks(1, 1);
+        southDealtHand();
+        g.curSuit = kSpades;
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+    }
+}
