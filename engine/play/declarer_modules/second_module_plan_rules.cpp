@@ -9,13 +9,16 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/conventions.h"
 #include "engine/core/trick.h"
+#include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/play_rule_finders.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/module_terms.h"
 #include "engine/play/declarer_modules/second_module_tests.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
 #include "engine/play/north_defence/first_module_tests.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/early_rule_planners.h"
+#include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
@@ -23,6 +26,7 @@
 #include "engine/play/support/declarer_plan_pickers.h"
 #include "engine/play/support/declarer_trump_tests.h"
 #include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/pattern_pickers.h"
@@ -288,5 +292,53 @@ void secondModulePlanRules(Flag& decided) {
     // 3.29 Below slam: low from the jack-ten towards partner's singleton honour.
     if (belowSlam() && findJackTenOppositeSingletonHonour() && playLowest(g.chosenSuit, decided)) {
         return;
+    }
+    // 3.30 A small slam with the five top trumps long in both hands: low from the seat's
+    //      queen-ten towards partner's singleton ace, the seat to plan the suit.
+    if (g.levelAdvanced && g.callLevel == '6' && countHighTrumpsWithPartner() == 5 &&
+        dealtRankIn(t, 2) >= kTen && dealtLengthIn(t) >= 4 && partnerRankIn(t, 2) >= kTen &&
+        partnerLengthIn(t) >= 4 && pickSuitSeatSingleton() && partnerLengthIn(g.chosenSuit) <= 1 &&
+        findSuitPartnerBlankAce(true)) {
+        const Suit c = g.chosenSuit;
+        if (seatRankIn(c, 1) == kQueen && seatRankIn(c, 3) == kTen && untouched(c) &&
+            playLowest(c, decided)) {
+            g.chosenSuitMemo = c;
+            g.planSuit = c;
+            g.suitChoiceFlags[1] = 1;
+            g.planFlag = 1;
+            g.planSeat = g.curSeat;
+            return;
+        }
+    }
+    // 3.31 A small slam, the seat's plan suit with partner void, the last trick won by a high
+    //      trump: the seat's queen of the plan suit.
+    {
+        const Suit m = g.chosenSuitMemo;
+        const TheDeckRec& won = g.lastTrickWinner;
+        if (g.callLevel == '6' && inSuitRange(m) && g.suitChoiceFlags[1] && m == g.planSuit &&
+            g.planSeat == g.curSeat && !g.playRuleFlagB && g.trumpFitLength >= 10 &&
+            countHighTrumpsWithPartner() == 4 && won.suit == t && won.rank >= kTen &&
+            partnerLengthIn(m) == 0 && seatRankIn(m, 1) == kQueen) {
+            g.chosenSuit = m;
+            if (playTop(m, decided)) return;
+        }
+    }
+    // 3.32 A small slam on the first trick, partner's seven trumps and no ruff of the winning
+    //      suit: the seat's top card of the led suit, partner's long suit noted to cash later.
+    {
+        const Suit led = g.ledCardSuit;
+        const Suit w = g.lastTrickWinner.suit;
+        if (g.trumpSafetyFlag && partnerLengthIn(t) >= 7 && g.callLevel == '6' &&
+            completedTrickCount() == 1 && !findSideSuitWhenDefenceNearSet() &&
+            seatRankIn(led, 1) >= kTen && inSuitRange(w) && partnerLengthIn(w) == 0 &&
+            findSuitLongPlacedLowTop() && partnerLengthIn(led) == 0) {
+            const Suit c = g.chosenSuit;
+            g.chosenSuit = led;
+            if (playTop(led, decided)) {
+                g.planMemoD[1] = c;
+                g.planMemoD[2] = partnerOf(g.curSeat);
+                return;
+            }
+        }
     }
 }

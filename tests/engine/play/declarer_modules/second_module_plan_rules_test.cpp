@@ -354,3 +354,37 @@ TEST_F(SecondModulePlanRulesTest, LowFromJackTenTowardsPartnersSingletonHonour) 
         EXPECT_EQ(g.chosenCardIndex, 3);
     }
 }
+
+TEST_F(SecondModulePlanRulesTest, SmallSlamPlanSuitQueenAfterAHighTrumpWins) {
+    struct Case {
+        const char* name;
+        Rank winner;  // the trump that won the last trick
+        Flag decided;
+    };
+    const Case cases[] = {
+        // South's plan in hearts, dummy void, the jack of trumps won: South's queen of hearts.
+        {"jack of trumps won", kJack, 1},
+        // A low trump won: nothing.
+        {"nine of trumps won", kNine, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        hands("N:QJ54.-.K5432.5432 - AK32.Q54.A6.A76 -");
+        tricks(1, 1);
+        southDealtHand();
+        g.curSuit = kSpades;
+        g.chosenSuitMemo = kHearts;
+        g.planSuit = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        g.planSeat = kSouth;
+        g.lastTrickWinner = TheDeckRec{c.winner, kSpades, 0, kSouth};
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
