@@ -388,3 +388,35 @@ TEST_F(SecondModulePlanRulesTest, SmallSlamPlanSuitQueenAfterAHighTrumpWins) {
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
+
+TEST_F(SecondModulePlanRulesTest, SmallSlamLowFromQueenTenToPartnersSingletonAce) {
+    struct Case {
+        const char* name;
+        const char* hands;  // from North
+        Flag decided;
+    };
+    const Case cases[] = {
+        // Five top trumps four-four, South's queen-jack-ten fourth of hearts opposite dummy's
+        // singleton ace: the four, South to plan hearts.
+        {"queen-ten fourth", "N:QJ54.A.K5432.3 - AKT2.QJT4.A6.5 -", 1},
+        // The nine third instead of the ten: nothing.
+        {"queen-nine fourth", "N:QJ54.A.K5432.3 - AKT2.QJ94.A6.5 -", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        hands(c.hands);
+        tricks(1, 1);
+        southDealtHand();
+        g.curSuit = kSpades;
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 4);
+        EXPECT_EQ(g.planSeat, kSouth);
+        EXPECT_EQ(g.planSuit, kHearts);
+    }
+}
