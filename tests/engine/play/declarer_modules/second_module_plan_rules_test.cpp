@@ -221,7 +221,16 @@ TEST_F(SecondModulePlanRulesTest, LaterPlanRulesLeadFromTheSuitTheyName) {
 }
 
 TEST_F(SecondModulePlanRulesTest, SignalsMastersAndSlamPlans) {
-    enum Setup { kSignal, kNoSignal, kMemoOpen, kMemoDone, kSmallSlam };
+    enum Setup {
+        kSignal,
+        kNoSignal,
+        kRevSignal,
+        kRevNoCard,
+        kMemoOpen,
+        kMemoDone,
+        kSmallSlam,
+        kSmallSlamOneTrump
+    };
     struct Case {
         const char* name;
         const char* hands;  // from North
@@ -237,6 +246,12 @@ TEST_F(SecondModulePlanRulesTest, SignalsMastersAndSlamPlans) {
          kSignal, 1, kHearts, 3},
         // West's first heart the four: no signal to follow, nothing.
         {"no encouragement", "N:T98.KQ543.432.32 - 765.762.J65.J54 -", kNoSignal, 0, 0, 0},
+        // Reversed signals: West's four of hearts encourages.
+        {"reversed: the four encourages", "N:T98.KQ543.432.32 - 765.762.J65.J54 -", kRevSignal,
+         1, kHearts, 3},
+        // Reversed signals and no heart from West yet: no signal, nothing.
+        {"reversed: no card is no signal", "N:T98.KQ543.432.32 - 765.762.J65.J54 -", kRevNoCard,
+         0, 0, 0},
         // No master in South's hand, the honour plan in hearts with the plan memo open on it:
         // the side-card choice, trumps noted.
         {"no master, memo open: hand over", "N:K765.A32.K43.432 - QJ98.Q54.Q65.J5 -", kMemoOpen,
@@ -247,32 +262,44 @@ TEST_F(SecondModulePlanRulesTest, SignalsMastersAndSlamPlans) {
         // ace-jack fifth: the heart, dummy to plan.
         {"small slam: low to partner's ace-jack", "N:AJT54.AJ432.32.2 - KQ32.5.Q54.87654 -",
          kSmallSlam, 1, kHearts, 1},
+        // South with a single trump has no second-lowest trump to compare: nothing.
+        {"small slam, one trump", "N:AKQJT.AJ432.32.2 - 4.5.Q7654.KQJ876 -", kSmallSlamOneTrump,
+         0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        contract(kSouth, kSpades, c.setup == kSmallSlam ? '6' : '4');
+        const bool slam = c.setup == kSmallSlam || c.setup == kSmallSlamOneTrump;
+        contract(kSouth, kSpades, slam ? '6' : '4');
         g.levelAdvanced = 1;
         g.trumpFitLength = 10;
         hands(c.hands);
         tricks(1, 1);
         southDealtHand();
-        g.curSuit = c.setup == kSmallSlam ? kDiamonds : kSpades;
+        g.curSuit = slam ? kDiamonds : kSpades;
         switch (c.setup) {
             case kSignal:
             case kNoSignal:
+            case kRevSignal:
+            case kRevNoCard: {
+                const bool reversed = c.setup == kRevSignal || c.setup == kRevNoCard;
+                const Rank west = c.setup == kSignal ? kNine : 3;
+                g.ewReverseSignals = reversed ? 1 : 0;
                 g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
                 g.lastTrick[1] = TheDeckRec{kJack, kHearts, 0, kEast};
-                g.lastTrick[2] = TheDeckRec{c.setup == kSignal ? kNine : 3, kHearts, 0, kSouth};
-                g.playNoteTable[kWest][kHearts][1] =
-                    TheDeckRec{c.setup == kSignal ? kNine : 3, kHearts, 0, kWest};
+                g.lastTrick[2] = TheDeckRec{west, kHearts, 0, kSouth};
+                if (c.setup != kRevNoCard) {
+                    g.playNoteTable[kWest][kHearts][1] = TheDeckRec{west, kHearts, 0, kWest};
+                }
                 g.countedLongestSuit = kHearts;
                 break;
+            }
             case kMemoOpen:
             case kMemoDone:
                 g.planMemoB = PlanMemo{kSouth, kHearts, c.setup == kMemoOpen ? Flag{0} : Flag{1}};
                 break;
             case kSmallSlam:
+            case kSmallSlamOneTrump:
                 break;
         }
         Flag decided = run();
