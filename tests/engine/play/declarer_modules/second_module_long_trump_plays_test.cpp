@@ -5,6 +5,7 @@
 #include "engine/play/declarer_modules/second_module_long_trumps.h"
 
 #include "tests/engine/play/declarer_modules/module_position.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -28,13 +29,6 @@ protected:
         g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
         g.curSuit = kSpades;
         combinedLengths(8, 7, 7, 7);
-    }
-
-    // South's hand as dealt in one suit, highest first.
-    void dealt(Suit suit, std::initializer_list<Rank> ranks) {
-        int k = 1;
-        for (Rank r : ranks) g.workHand[suit][k++] = TheDeckRec{r, suit, 0, kSouth};
-        g.workHand[suit][k] = TheDeckRec{};
     }
 
     bool run(Flag& decided) {
@@ -115,7 +109,9 @@ TEST_F(SecondModuleLongTrumpPlaysTest, ALowCardInAShortSuitOrTheLastTricksSuitEn
         const char* name;
         const char* hands;
         char level;
-        Suit lastSuit;  // the suit of the last trick, noted as the chosen suit
+        Suit lastSuit;       // the suit of the last trick, noted as the chosen suit
+        int dealtTrumps;     // South's trumps as dealt: the first of the ace, king, jack, four
+        const char* ourBid;  // the side's last bid ("" none)
         Flag decided;
         Suit suit;
         int index;
@@ -124,21 +120,33 @@ TEST_F(SecondModuleLongTrumpPlaysTest, ALowCardInAShortSuitOrTheLastTricksSuitEn
     };
     const Case cases[] = {
         // Dummy void in hearts with trumps: South's lowest heart for the ruff.
-        {"low for partner's ruff", "N:Q765..KQJ32.T987 - AKJ4.432.A54.AK2 -", '4', kClubs, 1,
-         kHearts, 3, false, 0},
+        {"low for partner's ruff", "N:Q765..KQJ32.T987 - AKJ4.432.A54.AK2 -", '4', kClubs, 4, "",
+         1, kHearts, 3, false, 0},
+        // South dealt the singleton ace of trumps: the ace instead.
+        {"a bare high trump: the trump", "N:Q765..KQJ32.T987 - AKJ4.432.A54.AK2 -", '4', kClubs,
+         1, "", 1, kSpades, 1, false, 0},
         // A small slam, dummy's ace-queen fourth of hearts over South's singleton: the heart.
         {"slam: the singleton under partner's length", "N:Q765.AQ32.K32.54 - AKJ4.5.A54.AK32 -",
-         '6', kHearts, 1, kHearts, 1, false, 0},
+         '6', kHearts, 4, "", 1, kHearts, 1, false, 0},
         // The same at game: the heart to establish, dummy to carry on with it.
         {"game: partner's suit to establish", "N:Q765.AQ32.K32.54 - AKJ4.5.A54.AK32 -", '4',
-         kHearts, 1, kHearts, 1, false, kNorth},
+         kHearts, 4, "", 1, kHearts, 1, false, kNorth},
+        // South's own four-spade bid, dummy's ace and South's queen of trumps: the queen.
+        {"our game bid: the queen of trumps", "N:A765.AQ32.K32.54 - QJ94.5.A54.AK32 -", '4',
+         kHearts, 4, "4sS", 1, kSpades, 1, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         position(c.hands, "", 2);
         g.callLevel = c.level;
         combinedLengths(8, 3, 8, 7);
-        dealt(kSpades, {kAce, kKing, kJack, 4});
+        const Rank dealtTrumps[] = {kAce, kKing, kJack, 4};
+        for (int k = 1; k <= 13; ++k) {
+            g.workHand[kSpades][k] = k <= c.dealtTrumps
+                                         ? TheDeckRec{dealtTrumps[k - 1], kSpades, 0, kSouth}
+                                         : TheDeckRec{};
+        }
+        if (c.ourBid[0] != '\0') setCall(g.nsLastBid, c.ourBid);
         g.lastTrickWinner = TheDeckRec{kAce, c.lastSuit, 0, kSouth};
         g.chosenSuitMemo = c.lastSuit;
         g.suitChoiceFlags[1] = 1;
