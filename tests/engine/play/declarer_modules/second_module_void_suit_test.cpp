@@ -4,6 +4,7 @@
 #include "engine/play/declarer_modules/second_module_void_suit.h"
 
 #include "tests/engine/play/declarer_modules/module_position.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -63,5 +64,59 @@ TEST_F(SecondModuleVoidSuitTest, TheSeatVoidInPartnersSuitPlaysBySuitsAndTrumps)
             EXPECT_EQ(g.chosenCardIndex, c.index);
         }
         EXPECT_EQ(g.planSuit, c.planSuit);
+    }
+}
+
+TEST_F(SecondModuleVoidSuitTest, SmallSlamsTakeTheTopTrumpOrHandPartnerTheRuffPlan) {
+    // South void in hearts; a small slam.
+    struct Case {
+        const char* name;
+        const char* hands;  // from North
+        const char* trumpsPlayed;
+        int fit;           // the side's trumps as dealt
+        bool safe;         // the trump safety note
+        bool clubsPlanned; // the side has started the clubs
+        const char* theirBid;
+        Suit suit;
+        int index;
+        Suit planSuit;
+        Seat planSeat;
+    };
+    const Case cases[] = {
+        // The side's A-K-Q of clubs planned, the queen of trumps gone: the ace of trumps over
+        // dummy's king-jack.
+        {"clubs planned: the ace of trumps", "N:KJ5.QJ32.T98.Q54 - A432..J54.AK932 -", "Q", 12,
+         true, true, "", kSpades, 1, 0, 0},
+        // Without the club plan: the chooser's trump.
+        {"no plan: the chooser's trump", "N:KJ5.QJ32.T98.Q54 - A432..J54.AK932 -", "Q", 12, true,
+         false, "", kSpades, 4, 0, 0},
+        // Dummy's five trumps and void in clubs over their three-level bid: South low in clubs
+        // for dummy to ruff, dummy to lead hearts.
+        {"dummy's ruff plan", "N:KQJ65.QJ32.T98. - A432..J54.Q9432 -", "", 11, true, false,
+         "3hW", kClubs, 5, kHearts, kNorth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.callLevel = '6';
+        hands(c.hands);
+        playedTrumps(c.trumpsPlayed);
+        tricks(1, 1);
+        g.trumpFitLength = c.fit;
+        combinedLengths(c.fit, 4, 6, 5);
+        g.trumpSafetyFlag = c.safe ? 1 : 0;
+        if (c.clubsPlanned) markStarted(kClubs);
+        if (c.theirBid[0] != '\0') setCall(g.ewLastBid, c.theirBid);
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        g.curSuit = kSpades;
+        g.planSuit = 0;
+        g.planSeat = 0;
+        Flag decided = 0;
+        EXPECT_TRUE(secondModuleVoidSuitRules(decided));
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.planSuit, c.planSuit);
+        EXPECT_EQ(g.planSeat, c.planSeat);
     }
 }
