@@ -163,3 +163,45 @@ TEST_F(SecondModuleLongTrumpPlaysTest, ALowCardInAShortSuitOrTheLastTricksSuitEn
         }
     }
 }
+
+TEST_F(SecondModuleLongTrumpPlaysTest, TrumpsStillOutTakeALowCardOrTheTrumpAboveTheLowest) {
+    struct Case {
+        const char* name;
+        const char* hands;  // from North
+        const char* trumpsPlayed;
+        bool westOut;  // West has shown out of trumps
+        Flag decided;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // West out of trumps, South's ace over dummy's king, the side's hearts started: a low
+        // heart.
+        {"West out: low in the planned hearts", "N:K765.KQ32.K32.54 QJT.5.QJT98.QJT9 "
+                                                "A432.654.A54.AK2 -",
+         "", true, 1, kHearts, 3},
+        // Nobody out yet: nothing.
+        {"nobody out: nothing", "N:K765.KQ32.K32.54 QJT.5.QJT98.QJT9 A432.654.A54.AK2 -", "",
+         false, 0, 0, 0},
+        // South's ace fourth over dummy's queen third, the king out and no side master: the
+        // trump above the lowest.
+        {"the trump above the lowest", "N:Q76.K54.K54.K54 - A543.Q32.Q32.Q32 -", "", false, 1,
+         kSpades, 3},
+        // The king of trumps gone: nothing.
+        {"the king gone: nothing", "N:Q76.K54.K54.K54 - A543.Q32.Q32.Q32 -", "K", false, 0, 0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        position(c.hands, c.trumpsPlayed, 2);
+        markStarted(kHearts);
+        g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kSouth};
+        if (c.westOut) g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+        Flag decided = 0;
+        run(decided);
+        EXPECT_EQ(decided, c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
