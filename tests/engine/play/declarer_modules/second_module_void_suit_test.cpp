@@ -16,6 +16,7 @@ protected:
         g.levelAdvanced = 1;
         g.trumpFitLength = 10;
         markStarted(kSpades);
+        g.savedLeadSeat = kSouth;  // South leads to the trick
     }
 };
 
@@ -25,6 +26,7 @@ TEST_F(SecondModuleVoidSuitTest, TheSeatVoidInPartnersSuitPlaysBySuitsAndTrumps)
     struct Case {
         const char* name;
         const char* hands;  // from North; South void in hearts
+        Suit memo;          // the live chosen suit (0: none)
         bool applies;       // South's void and the top trumps are there
         Flag decided;
         Suit suit;
@@ -33,18 +35,26 @@ TEST_F(SecondModuleVoidSuitTest, TheSeatVoidInPartnersSuitPlaysBySuitsAndTrumps)
     };
     const Case cases[] = {
         // Dummy's ace-king of hearts and dummy void in clubs: South's master club.
-        {"partner's void, South's master", "N:QJ5.AK32.T9876. - AK432..J54.AKQ2 -", true, 1,
+        {"partner's void, South's master", "N:QJ5.AK32.T9876. - AK432..J54.AKQ2 -", 0, true, 1,
          kClubs, 1, kClubs},
         // The same without the club master: South's lowest club.
-        {"partner's void, no master: low", "N:QJ5.AK32.KQT98. - AK432..J54.J432 -", true, 1,
+        {"partner's void, no master: low", "N:QJ5.AK32.KQT98. - AK432..J54.J432 -", 0, true, 1,
          kClubs, 4, kClubs},
         // Hearts not ours from the top; dummy's singleton club under South's A-K-J-10-9.
         {"long suit opposite partner's singleton", "N:QJ5.QJ32.T9876.2 - AK432..A5.AKJT9 -",
-         true, 1, kClubs, 1, 0},
+         0, true, 1, kClubs, 1, 0},
+        // Dummy's king of trumps over South's ace: the top trump.
+        {"the ace-king split: the top trump", "N:K65.QJ32.T9876.2 - AQ432..A5.A543 -", 0, true,
+         1, kSpades, 1, 0},
+        // Diamonds the live chosen suit, dummy void in clubs: South's lowest club, planned.
+        {"partner's void beside the chosen suit", "N:QJ5.QJ32.T9876. - AK432..A5.J5432 -",
+         kDiamonds, true, 1, kClubs, 5, kClubs},
         // No long suit: a trump.
-        {"otherwise a trump", "N:QJ5.QJ32.T9876.2 - AK432..A5.A5432 -", true, 1, kSpades, 0, 0},
+        {"otherwise a trump", "N:QJ5.QJ32.T9876.2 - AK432..A5.A5432 -", 0, true, 1, kSpades, 0,
+         0},
         // Dummy void in hearts too: not this rule.
-        {"partner void there too", "N:QJ5..QJT32.98762 - AK432..A5.A5432 -", false, 0, 0, 0, 0},
+        {"partner void there too", "N:QJ5..QJT32.98762 - AK432..A5.A5432 -", 0, false, 0, 0, 0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,6 +65,8 @@ TEST_F(SecondModuleVoidSuitTest, TheSeatVoidInPartnersSuitPlaysBySuitsAndTrumps)
         g.curSuit = kSpades;
         g.planSuit = 0;
         g.chosenCardIndex = 0;
+        g.chosenSuitMemo = c.memo;
+        g.suitChoiceFlags[1] = c.memo != 0 ? 1 : 0;
         Flag decided = 0;
         EXPECT_EQ(secondModuleVoidSuitRules(decided), c.applies);
         EXPECT_EQ(decided, c.decided);
