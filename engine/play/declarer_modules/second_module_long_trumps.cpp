@@ -378,12 +378,18 @@ bool secondModuleLongTrumpRules(Flag& decided) {
         return false;
     }
     // 3.6-3.7 Trumps still out: a card for partner's winner or the ruffs replaces the earlier
-    //         one.
+    //         one; a card already chosen is kept whole when neither does.
     if (!accounted) {
+        const Suit keptSuit = g.chosenSuit;
+        const std::int32_t keptIndex = g.chosenCardIndex;
         Flag late = 0;
         if (lowUnderPartnersWinner(t, late) || trumpAboveTheLowest(t, late)) {
             decided = 1;
             return false;
+        }
+        if (decided) {
+            g.chosenSuit = keptSuit;
+            g.chosenCardIndex = keptIndex;
         }
     }
     // 3.8 A card already chosen stands. Otherwise declarer with one trump out and the top
