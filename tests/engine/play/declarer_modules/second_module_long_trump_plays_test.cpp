@@ -31,6 +31,15 @@ protected:
         combinedLengths(8, 7, 7, 7);
     }
 
+    // South's trumps as dealt: the first count of the ace, king, jack and four.
+    void dealtTrumps(int count) {
+        const Rank ranks[] = {kAce, kKing, kJack, 4};
+        for (int k = 1; k <= 13; ++k) {
+            g.workHand[kSpades][k] =
+                k <= count && k <= 4 ? TheDeckRec{ranks[k - 1], kSpades, 0, kSouth} : TheDeckRec{};
+        }
+    }
+
     bool run(Flag& decided) {
         g.chosenSuit = 0;
         g.chosenCardIndex = 0;
@@ -140,12 +149,7 @@ TEST_F(SecondModuleLongTrumpPlaysTest, ALowCardInAShortSuitOrTheLastTricksSuitEn
         position(c.hands, "", 2);
         g.callLevel = c.level;
         combinedLengths(8, 3, 8, 7);
-        const Rank dealtTrumps[] = {kAce, kKing, kJack, 4};
-        for (int k = 1; k <= 13; ++k) {
-            g.workHand[kSpades][k] = k <= c.dealtTrumps
-                                         ? TheDeckRec{dealtTrumps[k - 1], kSpades, 0, kSouth}
-                                         : TheDeckRec{};
-        }
+        dealtTrumps(c.dealtTrumps);
         if (c.ourBid[0] != '\0') setCall(g.nsLastBid, c.ourBid);
         g.lastTrickWinner = TheDeckRec{kAce, c.lastSuit, 0, kSouth};
         g.chosenSuitMemo = c.lastSuit;
@@ -203,5 +207,34 @@ TEST_F(SecondModuleLongTrumpPlaysTest, TrumpsStillOutTakeALowCardOrTheTrumpAbove
         if (!c.decided) continue;
         EXPECT_EQ(g.chosenSuit, c.suit);
         EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(SecondModuleLongTrumpPlaysTest, FiveTopTrumpsAndAnAceKingSuitToComeBackToDrawTrumps) {
+    // Dummy void in hearts; South's low heart is ready for the ruff, but with the five top
+    // trumps and the club ace-king to go on with, the trumps come first.
+    struct Case {
+        const char* name;
+        const char* hands;
+        Suit suit;
+        Suit plannedSuit;  // the side's noted trump plan after the card
+    };
+    const Case cases[] = {
+        {"five top trumps: trumps", "N:Q765..KQJ32.T987 - AKJT.432.A54.AK2 -", kSpades, kSpades},
+        {"four top trumps: the heart", "N:Q765..KQJ32.T987 - AKJ4.432.A54.AK2 -", kHearts, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        position(c.hands, "", 2);
+        combinedLengths(8, 3, 8, 7);
+        dealtTrumps(4);
+        g.plannedSuitB = 0;
+        g.playRuleFlagC = 0;
+        Flag decided = 0;
+        EXPECT_FALSE(run(decided));
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.plannedSuitB, c.plannedSuit);
+        EXPECT_EQ(g.playRuleFlagC, c.plannedSuit != 0 ? 1 : 0);
     }
 }
