@@ -34,6 +34,9 @@ TEST_F(SecondModuleVoidSuitTest, TheSeatVoidInPartnersSuitPlaysBySuitsAndTrumps)
         Suit planSuit;  // the plan noted for South (0: none)
     };
     const Case cases[] = {
+        // Dummy's ace-king of hearts and no void of dummy's: the trump plan decides.
+        {"the top hearts, no void of partner's: the trump plan",
+         "N:QJ5.AK32.T987.2 - AK432..J54.AKQ2 -", 0, true, 1, kSpades, 0, 0},
         // Dummy's ace-king of hearts and dummy void in clubs: South's master club.
         {"partner's void, South's master", "N:QJ5.AK32.T9876. - AK432..J54.AKQ2 -", 0, true, 1,
          kClubs, 1, kClubs},
