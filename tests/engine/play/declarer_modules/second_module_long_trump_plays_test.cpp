@@ -238,3 +238,34 @@ TEST_F(SecondModuleLongTrumpPlaysTest, FiveTopTrumpsAndAnAceKingSuitToComeBackTo
         EXPECT_EQ(g.playRuleFlagC, c.plannedSuit != 0 ? 1 : 0);
     }
 }
+
+TEST_F(SecondModuleLongTrumpPlaysTest, ASmallSlamGoesLowTowardsPartnersHonourWhenTrumpsBreakBadly) {
+    // Six spades, East out of trumps, the side's diamonds started with South's queen over
+    // dummy's jack and the king out; the planner's clubs, dummy void there.
+    struct Case {
+        const char* name;
+        char level;
+        Suit plannerSuit;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"small slam: low diamond", '6', kClubs, 1},
+        {"game: nothing", '4', kClubs, 0},
+        {"no planner's suit: nothing", '6', 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        position("N:Q765.K54.J54. - AKJ4.Q32.Q32.K32 -", "", 2);
+        g.callLevel = c.level;
+        dealtTrumps(4);
+        markStarted(kDiamonds);
+        g.planSideSuit = c.plannerSuit;
+        g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+        Flag decided = 0;
+        run(decided);
+        EXPECT_EQ(decided, c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+    }
+}
