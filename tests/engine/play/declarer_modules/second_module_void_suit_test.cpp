@@ -135,3 +135,33 @@ TEST_F(SecondModuleVoidSuitTest, SmallSlamsTakeTheTopTrumpOrHandPartnerTheRuffPl
         EXPECT_EQ(g.planSeat, c.planSeat);
     }
 }
+
+TEST_F(SecondModuleVoidSuitTest, AnOpponentOutOfPartnersVoidSuitHandsTheCardToTheTrumpPlan) {
+    // Dummy's ace-king of hearts over South's void, dummy void in clubs, South's master club.
+    struct Case {
+        const char* name;
+        bool eastOut;  // East has shown out of clubs
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"clubs still round: the master club", false, kClubs, 1},
+        {"East out of clubs: the trump plan", true, kSpades, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands("N:QJ5.AK32.T9876. - AK432..J54.AKQ2 -");
+        tricks(1, 1);
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        g.curSuit = kSpades;
+        if (c.eastOut) g.trickShownOut[seatIndexNSEW(kEast)][kClubs] = 1;
+        Flag decided = 0;
+        EXPECT_TRUE(secondModuleVoidSuitRules(decided));
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        if (c.index != 0) {
+            EXPECT_EQ(g.chosenCardIndex, c.index);
+        }
+    }
+}
