@@ -269,3 +269,38 @@ TEST_F(SecondModuleLongTrumpPlaysTest, ASmallSlamGoesLowTowardsPartnersHonourWhe
         EXPECT_EQ(g.chosenCardIndex, 3);
     }
 }
+
+TEST_F(SecondModuleLongTrumpPlaysTest, TheOvercallOverOurOneBidTakesALowTrumpBeforeTheRuff) {
+    // Dummy void in hearts with the ace of trumps, the king out; East overcalled our one-bid
+    // and the side holds 21 points.
+    struct Case {
+        const char* name;
+        int southPoints;  // North holds ten
+        Suit suit;
+        int index;
+        Flag noted;  // the defenders are told of the ruff
+    };
+    const Case cases[] = {
+        {"21 points: a low trump", 11, kSpades, 4, 1},
+        {"22 points: the heart for the ruff", 12, kHearts, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        position("N:A765..KQJ32.T987 - QJT4.432.A54.A32 -", "", 2);
+        combinedLengths(8, 3, 8, 7);
+        dealtTrumps(4);
+        g.seatHcp[kNorth] = 10;
+        g.seatHcp[kSouth] = c.southPoints;
+        g.secondCallChars[1] = '1';
+        setCall(g.ewLastBid, "2hE");
+        g.sideSeatLetterMark[1] = 'S';
+        g.sideSeatLetterMark[2] = 'S';
+        g.declarerPlayNoteFlag = 0;
+        Flag decided = 0;
+        run(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.declarerPlayNoteFlag, c.noted);
+    }
+}
