@@ -59,7 +59,8 @@ bool decideTop(Suit suit, Flag& decided) {
 }
 
 // The rules on the honour-structure suit c0 (the cursor suit on entry).
-bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided) {
+bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided,
+                              bool* ended) {
     AGlobal& g = sharedGlobal();
     const Seat s = g.curSeat;
     const Seat p = partnerOf(s);
@@ -178,6 +179,7 @@ bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& 
         !holds(p, m)) {
         g.chosenSuitMemo = 0;
         g.suitChoiceFlags[1] = 0;
+        if (ended != nullptr) *ended = true;
         return true;
     }
     // 91. Low level, a suit to continue with the king second and the queen out: the top.
@@ -514,11 +516,11 @@ bool fallbackRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided) {
 }  // namespace
 
 bool firstLeadHonourStructureRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer,
-                                   Flag& decided) {
+                                   Flag& decided, bool* ended) {
     const AGlobal& g = sharedGlobal();
     if (decided || !inSeatRange(g.curSeat) || !inSuitRange(lastTrickSuit)) return false;
     // 85. The honour-structure suit; without one, the fallbacks.
     if (chooseSuitByHonourStructure())
-        return honourStructureSuitRules(lastTrickSuit, tricks, declarer, decided);
+        return honourStructureSuitRules(lastTrickSuit, tricks, declarer, decided, ended);
     return fallbackRules(lastTrickSuit, tricks, declarer, decided);
 }

@@ -7,6 +7,6 @@
 #include "engine/core/types.h"
 
 // Tries the rules in order while `decided` is clear. Answers true when a rule sends the choice
-// on to the running-suit and exit rules (or ends it).
+// on to the running-suit and exit rules, or ends it undecided (then *ended is set, when given).
 bool firstLeadHonourStructureRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer,
-                                   Flag& decided);
+                                   Flag& decided, bool* ended = nullptr);

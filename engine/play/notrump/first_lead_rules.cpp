@@ -17,6 +17,7 @@
 #include "engine/play/notrump/first_lead_development_rules.h"
 #include "engine/play/notrump/first_lead_honour_structure_rules.h"
 #include "engine/play/notrump/first_lead_plan_rules.h"
+#include "engine/play/notrump/first_lead_running_suit_rules.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
@@ -297,10 +298,15 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
     if (decided) return;
     // Contract-making and planned suits, then entries, suit development and the honour-structure
     // suit unless an earlier rule passed them over.
-    if (firstLeadPlanRules(t.w, t.tricks, t.declarer, decided) || decided) return;
-    if (firstLeadDevelopmentRules(t.w, t.tricks, t.declarer, decided) || decided) return;
-    if (firstLeadHonourStructureRules(t.w, t.tricks, t.declarer, decided) || decided) return;
+    bool ended = false;
+    const bool toRunningSuits =
+        firstLeadPlanRules(t.w, t.tricks, t.declarer, decided) || decided ||
+        firstLeadDevelopmentRules(t.w, t.tricks, t.declarer, decided) || decided ||
+        firstLeadHonourStructureRules(t.w, t.tricks, t.declarer, decided, &ended);
+    if (decided || ended) return;
     // None of them decided or passed the choice on: the top of the chosen suit as it stands,
     // when the leader holds it.
-    card_action::playTop(g.chosenSuit, decided);
+    if (!toRunningSuits && card_action::playTop(g.chosenSuit, decided)) return;
+    // The running suits, exits and plan continuations.
+    firstLeadRunningSuitRules(t.w, t.tricks, t.declarer, decided);
 }
