@@ -17,6 +17,7 @@
 #include "engine/play/notrump/first_lead_development_rules.h"
 #include "engine/play/notrump/first_lead_honour_structure_rules.h"
 #include "engine/play/notrump/first_lead_plan_rules.h"
+#include "engine/play/notrump/first_lead_remembered_suit_rules.h"
 #include "engine/play/notrump/first_lead_running_suit_rules.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/support/card_accounting.h"
@@ -307,6 +308,8 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
     // None of them decided or passed the choice on: the top of the chosen suit as it stands,
     // when the leader holds it.
     if (!toRunningSuits && card_action::playTop(g.chosenSuit, decided)) return;
-    // The running suits, exits and plan continuations.
+    // The running suits, exits and plan continuations; then the remembered suit.
     firstLeadRunningSuitRules(t.w, t.tricks, t.declarer, decided);
+    if (decided) return;
+    firstLeadRememberedSuitRules(t.w, t.tricks, t.declarer, decided);
 }
