@@ -11,7 +11,9 @@
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/suit_plans.h"
 #include "engine/core/valuation.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/dummy_hand_count.h"
 #include "engine/play/support/play_cursor.h"
 #include "tests/engine/play/notrump/notrump_lead_fixture.h"
@@ -162,6 +164,61 @@ TEST_F(FirstLeadRunningSuitRulesTest, AtTheAdvancedLevelTheSuitToEstablishStarts
         if (advanced != 0) {
             EXPECT_EQ(chosenRank(), 4);
         }
+    }
+}
+
+// South's A-10-7-6 of spades opposite North's K-5-4-3; South's plan is in hearts.
+constexpr std::string_view kAceTenOppositeKing =
+    "N:K543.A54.5432.32 QJ9.QJT9.QJ7.QT9 AT76.K32.AK6.AK7 82.876.T98.J8654";
+
+TEST_F(FirstLeadRunningSuitRulesTest, AtTheAdvancedLevelAceTenOppositeKingLeadsTheTen) {
+    struct Case {
+        const char* what;
+        std::int32_t memoC;
+        PlanMemo memoB;
+        bool ten;  // the spade ten, North's plan recorded in spades
+    };
+    const Case cases[] = {
+        {"plain", 1, {}, true},
+        {"partner's flagged memo plan in spades", 1, {kNorth, kSpades, 1}, false},
+        {"no noted suit count", 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(kAceTenOppositeKing, {"DT", "D2", "DJ", "DA"});
+        g.levelAdvanced = 1;
+        g.playMemoSuitC = c.memoC;
+        g.planMemoB = c.memoB;
+        card_action::notePlan(kHearts, kSouth, 0);
+        g.chosenSuitMemo = kHearts;
+        const auto lead = led(run());
+        EXPECT_EQ(lead == std::make_pair(kSpades, kTen), c.ten);
+        if (c.ten) {
+            EXPECT_EQ(g.northPlanRecord.suit, kSpades);
+            EXPECT_EQ(g.northPlanRecord.seat, kNorth);
+        }
+    }
+}
+
+// South's A-Q of spades opposite North's K-J-3, both spades and clubs planned, the club queen
+// out.
+constexpr std::string_view kPlannedTopFour =
+    "N:KJ3.A54.5432.432 T987.QJT9.QJ7.QT AQ.K32.AK6.AK765 6542.876.T98.J98";
+
+TEST_F(FirstLeadRunningSuitRulesTest, AtALowLevelThePlannedSuitWithFourTopCardsIsLedLow) {
+    // At the Advanced level South leads its lower spade honour and notes the spades; below it,
+    // not this rule.
+    for (const Flag advanced : {Flag{1}, Flag{0}}) {
+        SCOPED_TRACE(int(advanced));
+        start(kPlannedTopFour, {"DT", "D2", "DJ", "DA"});
+        g.levelAdvanced = advanced;
+        card_action::notePlan(kHearts, kSouth, 0);
+        g.chosenSuitMemo = kHearts;
+        planSuitForSide(kClubs);
+        planSuitForSide(kSpades);
+        const auto lead = led(run());
+        EXPECT_EQ(lead == std::make_pair(kSpades, kQueen), advanced != 0);
+        EXPECT_EQ(g.chosenSuitMemo == kSpades && g.suitChoiceFlags[1] != 0, advanced != 0);
     }
 }
 
