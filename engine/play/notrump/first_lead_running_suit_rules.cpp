@@ -177,12 +177,11 @@ void runningAndExitRules(Suit w, std::int32_t tricks, Flag& decided) {
 }
 
 // Rules 127 to 132: the remembered suits, the plan continuation and an entry beside the plan.
-void planContinuationRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided) {
+void planContinuationRules(Suit w, bool declarer, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Seat s = g.curSeat;
     const Seat p = partnerOf(s);
     const Suit l = g.ledCardSuit;
-    (void)tricks;
     // 127. The leader void in the remembered suit: the card for the seat in the noted suit.
     const Suit h = g.playMemoH;
     if (g.chosenSuitMemo >= 1 && !holds(s, g.chosenSuitMemo) && h >= 1 && holds(s, h)) {
@@ -194,7 +193,8 @@ void planContinuationRules(Suit w, std::int32_t tricks, bool declarer, Flag& dec
     if (g.playFlagsE[1] != 0 && currentSideMarkC()) {
         const Suit e = handPlayEvaluation(false);
         g.curSuit = e;
-        if (followPlanSuitRule(decided)) {
+        const bool planRuns = followPlanSuitRule(decided);
+        if (planRuns) {
             chooseDeclarerSideCard(decided);
             g.trumpPlanFlags[3] = 1;
         } else if (!decided) {
@@ -209,10 +209,11 @@ void planContinuationRules(Suit w, std::int32_t tricks, bool declarer, Flag& dec
             } else {
                 g.curSuit = w;
             }
-            // A singleton of the suit last led, partner void there, few top honours: think again.
-            if (decided && lengthOf(s, l) == 1 && !holds(p, l) && countTopHonours() <= 1)
-                decided = 0;
         }
+        // A card chosen here beside a singleton of the suit last led, partner void there and
+        // few top honours: think again.
+        if (!planRuns && decided && lengthOf(s, l) == 1 && !holds(p, l) && countTopHonours() <= 1)
+            decided = 0;
         if (decided) return;
     }
     // 129. The side holds the top cards: the card for the seat in the suit last led.
@@ -440,7 +441,7 @@ void firstLeadRunningSuitRules(Suit lastTrickSuit, std::int32_t tricks, bool dec
     if (decided || !inSeatRange(g.curSeat) || !inSuitRange(lastTrickSuit)) return;
     runningAndExitRules(lastTrickSuit, tricks, decided);
     if (decided) return;
-    planContinuationRules(lastTrickSuit, tricks, declarer, decided);
+    planContinuationRules(lastTrickSuit, declarer, decided);
     if (decided) return;
     northPlanRules(tricks, decided);
     if (decided) return;
