@@ -43,9 +43,9 @@ protected:
         g.chosenSuitMemo = memo;
         g.suitChoiceFlags[1] = 1;
     }
-    Flag run() {
+    Flag run(std::int32_t tricks = 1) {
         Flag decided = 0;
-        firstLeadRememberedSuitRules(g.lastTrickWinner.suit, 1, true, decided);
+        firstLeadRememberedSuitRules(g.lastTrickWinner.suit, tricks, true, decided);
         return decided;
     }
     // The lead chosen, as suit and rank; kNoSuit when nothing was decided.
@@ -117,6 +117,28 @@ TEST_F(FirstLeadRememberedSuitRulesTest, TheLeadersSingletonPlanSuitIsCashedFirs
         g.planSuit = kHearts;
         g.planSeat = c.planSeat;
         EXPECT_EQ(led(run()), std::make_pair(c.suit, kAce));
+    }
+}
+
+// South's K-Q-7-6 of spades opposite North's bare jack, the ace out; South holds the heart ace.
+constexpr std::string_view kKingQueenOppositeJack =
+    "N:J.654.5432.65432 AT98.KQJ.QJ7.QJT KQ76.A32.AK6.AK7 5432.T987.T98.98";
+
+TEST_F(FirstLeadRememberedSuitRulesTest, EarlyTheHonoursOverPartnersEqualSingletonStartLow) {
+    struct Case {
+        std::int32_t tricks;
+        Rank rank;         // South's spade
+        bool planChanged;  // partner's plan in South's other master suit
+    };
+    // Early: the six, and the plan moves to North in the heart suit South holds the master of.
+    // Later: the king from the top.
+    for (const Case& c : {Case{1, Rank{5}, true}, Case{5, kKing, false}}) {
+        SCOPED_TRACE(c.tricks);
+        start(kKingQueenOppositeJack, {"DT", "D2", "DJ", "DA"}, kSpades);
+        EXPECT_EQ(led(run(c.tricks)), std::make_pair(kSpades, c.rank));
+        EXPECT_EQ(g.planSeat == kNorth && g.planSuit == g.chosenSuitMemo &&
+                      g.chosenSuitMemo != kSpades && g.chosenSuitMemo != 0,
+                  c.planChanged);
     }
 }
 
