@@ -222,4 +222,27 @@ TEST_F(FirstLeadRunningSuitRulesTest, AtALowLevelThePlannedSuitWithFourTopCardsI
     }
 }
 
+TEST_F(FirstLeadRunningSuitRulesTest, WithTheCashingRulesOffThePlansLeadSuitIsHandedOver) {
+    struct Case {
+        std::int32_t leadPlanSuit;
+        Suit memo;  // the suit remembered afterwards
+        Suit suit;  // the lead, kNoSuit for none
+        Rank rank;
+    };
+    const Case cases[] = {
+        // The plan's lead suit is hearts: the declaring side's card rules lead South's king.
+        {kHearts, kHearts, kHearts, kKing},
+        // No lead suit planned yet for the deal: nothing is remembered and nothing led.
+        {-1, 0, kNoSuit, kNoCard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leadPlanSuit);
+        start(kSpreadHonours, {"DT", "D2", "DJ", "DA"});
+        g.trumpPlanFlags[3] = 1;
+        g.leadPlanSuit = c.leadPlanSuit;
+        EXPECT_EQ(led(run()), std::make_pair(c.suit, c.rank));
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+    }
+}
+
 }  // namespace
