@@ -98,11 +98,14 @@ TEST_F(FirstLeadRunningSuitRulesTest, NorthsPlanRecordIsFollowed) {
         std::string_view winner;  // South's card on the first trick
         Suit suit;                // the lead, kNoSuit for none
         Rank rank;
+        Flag advanced = 0;
     };
     const Case cases[] = {
         // Partner's plan marked high in hearts: the top of South's hearts.
         {"partner high", {kHearts, kNorth, 'H', 0, 'b'}, "DA", kHearts, kKing},
         {"partner low", {kHearts, kNorth, 'L', 0, 'b'}, "DA", kNoSuit, kNoCard},
+        // At the Advanced level partner's low plan is followed: the two of hearts.
+        {"partner low, advanced", {kHearts, kNorth, 'L', 0, 'b'}, "DA", kHearts, kTwo, 1},
         // South's own low plan in the cursor suit after a king won, partner's ace there: low.
         {"own low after king", {kHearts, kSouth, 'L', 0, 'L'}, "DK", kHearts, kTwo},
         {"own low after ace", {kHearts, kSouth, 'L', 0, 'L'}, "DA", kNoSuit, kNoCard},
@@ -111,6 +114,7 @@ TEST_F(FirstLeadRunningSuitRulesTest, NorthsPlanRecordIsFollowed) {
         SCOPED_TRACE(c.what);
         start(kSpreadHonours, {"DT", "D2", "DJ", c.winner});
         g.northPlanRecord = c.record;
+        g.levelAdvanced = c.advanced;
         // South's own plan is in the cursor suit; partner's in another suit.
         if (c.record.seat == kSouth) g.curSuit = kHearts;
         EXPECT_EQ(led(run()), std::make_pair(c.suit, c.rank));
