@@ -142,4 +142,22 @@ TEST_F(FirstLeadRememberedSuitRulesTest, EarlyTheHonoursOverPartnersEqualSinglet
     }
 }
 
+// South's Q-10-7-6 of spades under North's A-5-4-3, the king out.
+constexpr std::string_view kQueenUnderPartnersAce =
+    "N:A543.654.5432.32 KJ9.QJT9.QJ7.QT9 QT76.K32.AK6.AK7 82.A87.T98.J8654";
+
+TEST_F(FirstLeadRememberedSuitRulesTest, TheQueenUnderPartnersAceInAnEightCardSuit) {
+    struct Case {
+        std::int32_t memoC;
+        Rank rank;
+    };
+    // With a noted suit count the queen leads towards the ace; without it, the six.
+    for (const Case& c : {Case{1, kQueen}, Case{0, Rank{5}}}) {
+        SCOPED_TRACE(c.memoC);
+        start(kQueenUnderPartnersAce, {"DT", "D2", "DJ", "DA"}, kSpades);
+        g.playMemoSuitC = c.memoC;
+        EXPECT_EQ(led(run()), std::make_pair(kSpades, c.rank));
+    }
+}
+
 }  // namespace
