@@ -26,11 +26,15 @@ class FirstLeadLastResortRulesTest : public NotrumpLeadFixture {
 protected:
     // South declares at the level; the first trick is played and South is to lead.
     void start(std::string_view pbn, char level,
-               const std::array<std::string_view, 4>& firstTrick) {
+               const std::array<std::string_view, 4>& firstTrick,
+               const std::array<std::string_view, 4>& secondTrick = {}) {
         ASSERT_TRUE(dealFromPbn(pbn));
         startPlayForTest(kSouth, kNoSuit, level);
         countDummyHand(true);
         ASSERT_TRUE(playTrick(firstTrick));
+        if (!secondTrick[0].empty()) {
+            ASSERT_TRUE(playTrick(secondTrick));
+        }
         g.curSuit = g.lastTrickWinner.suit;
         g.savedLeadSeat = kSouth;
         playAsSeat(kSouth);
@@ -40,9 +44,9 @@ protected:
         refreshDummySuitCounts();
     }
     // The rules for South after the first trick; the decided flag.
-    Flag run() {
+    Flag run(bool declarer = true) {
         Flag decided = 0;
-        firstLeadLastResortRules(g.lastTrickWinner.suit, 1, true, decided);
+        firstLeadLastResortRules(g.lastTrickWinner.suit, 1, declarer, decided);
         return decided;
     }
     void plan(Suit suit) { g.solidSuitRunNsBySuit[suit].flag = 1; }
@@ -370,6 +374,97 @@ TEST_F(FirstLeadLastResortRulesTest, TheMasterOverPartnersTouchingKingIsPlayedFo
     EXPECT_EQ(g.declarerPlayNoteFlag, 1);
     EXPECT_EQ(g.planSuit, 0);
     EXPECT_EQ(g.chosenSuitMemo, kHearts);
+}
+
+// Declarer's long suit is the remembered hearts: the plan moves to North only while North's
+// top hearts leave the suit in need of South's entry.
+TEST_F(FirstLeadLastResortRulesTest, DeclarersLongRememberedSuitKeepsItsNoteOverPartnersMaster) {
+    struct Case {
+        const char* name;
+        std::string_view deal;
+        bool declarer;
+        Suit planSuit;  // the plan afterwards (North's when set)
+        Suit memo;      // the remembered suit afterwards
+    };
+    const Case cases[] = {
+        // North's touching A-K: declarer changes nothing.
+        {"declarer, touching top hearts", kVoidInPartnersSuit, true, 0, kHearts},
+        // Dummy on lead: the hearts become North's plan and the spades are remembered.
+        {"dummy, touching top hearts", kVoidInPartnersSuit, false, kHearts, kSpades},
+        // North's A-Q broken: the plan goes to North, the hearts stay remembered while North
+        // holds their master and South none.
+        {"declarer, broken top hearts",
+         "N:Q54.AQJ98.432.92 JT9.KT76.AKQ.AKQ AK3..8765.876543 8762.5432.JT9.JT", true, kHearts,
+         kHearts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.deal, '3', {"DJ", "D2", "DA", "D5"});
+        g.levelAdvanced = 1;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        g.countedLongestSuit = kHearts;
+        ASSERT_NE(run(c.declarer), 0);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.planSuit, c.planSuit);
+        EXPECT_EQ(g.planSeat, c.planSuit != 0 ? kNorth : 0);
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+    }
+}
+
+// Spades and hearts planned, both missing the ace; South's hearts are K-J-2 or K-3-2 beside
+// the A-K-Q-J of clubs.
+TEST_F(FirstLeadLastResortRulesTest, TheLongerSuitMissingItsAceIsStartedTowardsPartnersHonours) {
+    struct Case {
+        const char* name;
+        std::string_view deal;
+        bool redoubled;  // South redoubled and East bid last
+        Suit suit;       // the suit led
+        Rank rank;
+        Suit planSuit;   // North's plan afterwards
+        Suit remembered;
+    };
+    const Case cases[] = {
+        // K-J-2 dealt opposite North's queen fifth: low towards the queen, the hearts the last
+        // suit remembered.
+        {"K-J-2 opposite the queen fifth",
+         "N:654.Q7654.Q.5432 AKQJ.AT9.JT98.T9 32.KJ2.AK32.AKQJ T987.83.7654.876", false, kHearts,
+         kTwo, 0, kHearts},
+        // K-3-2 opposite North's Q-J-4: low in the hearts; as the redoubler after East's bid,
+        // low in the diamonds instead, the spades planned for North.
+        {"K-3-2 opposite Q-J-4",
+         "N:654.QJ4.QT9.5432 AKQJ.AT9.J876.T9 32.K32.AK32.AKQJ T987.8765.54.876", false, kHearts,
+         kTwo, 0, 0},
+        {"K-3-2 opposite Q-J-4, redoubled",
+         "N:654.QJ4.QT9.5432 AKQJ.AT9.J876.T9 32.K32.AK32.AKQJ T987.8765.54.876", true, kDiamonds,
+         kTwo, kSpades, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.deal, '3', {"C8", "C2", "C9", "CA"});
+        plan(kSpades);
+        plan(kHearts);
+        if (c.redoubled) {
+            g.redoublerLetter = 'S';
+            setCall(g.ewLastBid, "1sE");
+        }
+        ASSERT_NE(run(), 0);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(chosenRank(), c.rank);
+        EXPECT_EQ(g.planSuit, c.planSuit);
+        EXPECT_EQ(g.planSeat, c.planSuit != 0 ? kNorth : 0);
+        EXPECT_EQ(g.playMemoL, c.remembered);
+    }
+}
+
+TEST_F(FirstLeadLastResortRulesTest, UnderPartnersSingletonNextToOurTouchingPairTheSuitIsLedLow) {
+    // Two rounds of spades leave South the 9-8-6-5-4 over North's singleton seven.
+    start("N:KT7.AKQ.AKQJ.AKQ Q.JT98.T987.JT98 9865432.432..543 AJ.765.65432.762", '3',
+          {"SA", "SK", "SQ", "S2"}, {"SJ", "ST", "H8", "S3"});
+    g.levelAdvanced = 1;
+    ASSERT_NE(run(), 0);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(chosenRank(), kTwo + 2);  // the four
 }
 
 }  // namespace
