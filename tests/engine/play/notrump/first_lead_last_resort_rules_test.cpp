@@ -25,8 +25,7 @@ namespace {
 class FirstLeadLastResortRulesTest : public NotrumpLeadFixture {
 protected:
     // South declares at the level; the first trick is played and South is to lead.
-    void start(std::string_view pbn, char level,
-               const std::array<std::string_view, 4>& firstTrick,
+    void start(std::string_view pbn, char level, const std::array<std::string_view, 4>& firstTrick,
                const std::array<std::string_view, 4>& secondTrick = {}) {
         ASSERT_TRUE(dealFromPbn(pbn));
         startPlayForTest(kSouth, kNoSuit, level);
@@ -421,7 +420,7 @@ TEST_F(FirstLeadLastResortRulesTest, TheLongerSuitMissingItsAceIsStartedTowardsP
         bool redoubled;  // South redoubled and East bid last
         Suit suit;       // the suit led
         Rank rank;
-        Suit planSuit;   // North's plan afterwards
+        Suit planSuit;  // North's plan afterwards
         Suit remembered;
     };
     const Case cases[] = {
@@ -454,6 +453,61 @@ TEST_F(FirstLeadLastResortRulesTest, TheLongerSuitMissingItsAceIsStartedTowardsP
         EXPECT_EQ(g.planSuit, c.planSuit);
         EXPECT_EQ(g.planSeat, c.planSuit != 0 ? kNorth : 0);
         EXPECT_EQ(g.playMemoL, c.remembered);
+    }
+}
+
+// North is void in clubs and holds the Q-7-6-5-4 of hearts opposite South's K-J-2; spades and
+// hearts planned, both missing the ace.
+constexpr std::string_view kKingJackOppositeClubVoid =
+    "N:654.Q7654.QT987. AKQJ.AT9.J.T9543 32.KJ2.AK32.AKQJ T987.83.654.8762";
+
+TEST_F(FirstLeadLastResortRulesTest,
+       AtTheFirstTrickDeclarersShortHonoursInPartnersLongSuitAreLedLow) {
+    struct Case {
+        const char* name;
+        Suit counted;   // the counted longest suit
+        Suit planSuit;  // South's plan afterwards
+        Suit remembered;
+    };
+    // The hearts counted longest: South's lowest heart, the hearts South's plan and remembered.
+    // Otherwise the K-J-2 is led low towards the queen and the hearts are the last suit.
+    const Case cases[] = {
+        {"hearts counted longest", kHearts, kHearts, 0},
+        {"diamonds counted longest", kDiamonds, 0, kHearts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(kKingJackOppositeClubVoid, '3', {"C8", "D7", "C9", "CA"});
+        plan(kSpades);
+        plan(kHearts);
+        g.countedLongestSuit = c.counted;
+        ASSERT_NE(run(), 0);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(chosenRank(), kTwo);
+        EXPECT_EQ(g.planSuit, c.planSuit);
+        EXPECT_EQ(g.planSeat, c.planSuit != 0 ? kSouth : 0);
+        EXPECT_EQ(g.chosenSuitMemo, c.planSuit);
+        EXPECT_EQ(g.cardChoiceMemoB, c.planSuit);
+        EXPECT_EQ(g.playMemoL, c.remembered);
+    }
+}
+
+// South's K-Q-J-10-9-8-7-6-5 of spades after the first round, the ace with East; North is void
+// there and holds the K-Q-J-10 under South's heart ace.
+constexpr std::string_view kLongSuitPartnerVoid =
+    "N:.KQJT.AKQJT.AKQJ A4.9876.9876.T98 KQJT987652.A2..2 3.543.5432.76543";
+
+TEST_F(FirstLeadLastResortRulesTest, DummysLongSuitMissingOnlyItsAceIsLedLowFromDummy) {
+    for (const bool declarer : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "declarer " << declarer);
+        start(kLongSuitPartnerVoid, '3', {"S3", "DT", "S4", "S2"});
+        plan(kSpades);
+        g.countedLongestSuit = kSpades;
+        // Dummy on lead: the five of spades. Declarer's rules leave the choice open.
+        ASSERT_EQ(run(declarer) != 0, !declarer);
+        if (declarer) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(chosenRank(), kTwo + 3);
     }
 }
 
