@@ -511,6 +511,21 @@ TEST_F(FirstLeadLastResortRulesTest, DummysLongSuitMissingOnlyItsAceIsLedLowFrom
     }
 }
 
+// North's long hearts and the diamond ace; South, void in hearts, holds the A-K of spades where
+// North is void.
+constexpr std::string_view kMastersBesidePartnersSuit =
+    "N:.AKQJ98765.A432. QJT9.T4.KQJ.AKQJ AK432..8765.5432 8765.32.T9.T9876";
+
+TEST_F(FirstLeadLastResortRulesTest, VoidInTheRememberedSuitTheLeaderExitsFromTheTop) {
+    start(kMastersBesidePartnersSuit, '3', {"DT", "D2", "DJ", "D5"});
+    g.levelAdvanced = 1;
+    g.chosenSuitMemo = kHearts;
+    g.suitChoiceFlags[1] = 1;
+    ASSERT_NE(run(), 0);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(chosenRank(), kAce);
+}
+
 TEST_F(FirstLeadLastResortRulesTest, UnderPartnersSingletonNextToOurTouchingPairTheSuitIsLedLow) {
     // Two rounds of spades leave South the 9-8-6-5-4 over North's singleton seven.
     start("N:KT7.AKQ.AKQJ.AKQ Q.JT98.T987.JT98 9865432.432..543 AJ.765.65432.762", '3',
