@@ -526,6 +526,27 @@ TEST_F(FirstLeadLastResortRulesTest, VoidInTheRememberedSuitTheLeaderExitsFromTh
     EXPECT_EQ(chosenRank(), kAce);
 }
 
+// South's 3-2 of spades opposite North's A-5-4 and South void in North's hearts; the diamond
+// honours fell on the first trick.
+constexpr std::string_view kShortCashingSuit =
+    "N:A54.AKQJ9.Q32.92 JT9.T876.AK.AKQJ 32..87654.876543 KQ876.5432.JT9.T";
+
+TEST_F(FirstLeadLastResortRulesTest, TheSuitToEstablishIsRememberedBesideAShortCashingSuit) {
+    for (const Suit establish : {kDiamonds, kNoSuit}) {
+        SCOPED_TRACE(testing::Message() << "suit to establish " << establish);
+        start(kShortCashingSuit, '3', {"DJ", "DQ", "DA", "D4"});
+        g.levelAdvanced = 1;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        g.establishSuit = establish;
+        run();
+        // With a suit to establish it is remembered and the card handed to the declaring
+        // side's rules; without, the spades are remembered and the hearts become North's plan.
+        EXPECT_EQ(g.chosenSuitMemo, establish != kNoSuit ? kDiamonds : kSpades);
+        EXPECT_EQ(g.planSuit, establish != kNoSuit ? 0 : kHearts);
+    }
+}
+
 TEST_F(FirstLeadLastResortRulesTest, UnderPartnersSingletonNextToOurTouchingPairTheSuitIsLedLow) {
     // Two rounds of spades leave South the 9-8-6-5-4 over North's singleton seven.
     start("N:KT7.AKQ.AKQJ.AKQ Q.JT98.T987.JT98 9865432.432..543 AJ.765.65432.762", '3',
