@@ -49,6 +49,17 @@ protected:
         return decided;
     }
     void plan(Suit suit) { g.solidSuitRunNsBySuit[suit].flag = 1; }
+    // The pair's combined lengths as dealt.
+    void countPairLengths() {
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+            int n = 0;
+            for (Seat seat : {kSouth, kNorth}) {
+                for (int slot = 1; slot <= 13; ++slot)
+                    n += g.dealtHands[seat][slot].suit == suit ? 1 : 0;
+            }
+            g.ourSuitLengths[suit] = n;
+        }
+    }
 };
 
 // South's A-K-J of spades opposite North's three small; East took the first trick.
@@ -539,11 +550,38 @@ TEST_F(FirstLeadLastResortRulesTest, TheSuitToEstablishIsRememberedBesideAShortC
         g.chosenSuitMemo = kHearts;
         g.suitChoiceFlags[1] = 1;
         g.establishSuit = establish;
+        countPairLengths();
         run();
         // With a suit to establish it is remembered and the card handed to the declaring
         // side's rules; without, the spades are remembered and the hearts become North's plan.
         EXPECT_EQ(g.chosenSuitMemo, establish != kNoSuit ? kDiamonds : kSpades);
         EXPECT_EQ(g.planSuit, establish != kNoSuit ? 0 : kHearts);
+    }
+}
+
+// North's A-K-Q-9-8-7 of hearts, the jack out, and A-J-8-7 of clubs opposite South's K-6-5-4-3-2,
+// the queen out; South is void in both majors and North in spades.
+constexpr std::string_view kPartnersAceJackBesideVoids =
+    "N:.AKQ987.KQJ.AJ87 AKQJT.JT4.T9.QT9 ..A876543.K65432 98765432.6532.2.";
+
+TEST_F(FirstLeadLastResortRulesTest, DeclarersLongRememberedSuitHandsOverToPartnersAceJack) {
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "West marked in hearts " << marked);
+        start(kPartnersAceJackBesideVoids, '3', {"D2", "DJ", "DT", "DA"});
+        g.levelAdvanced = 1;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        g.establishSuit = 0;
+        g.countedLongestSuit = kHearts;
+        g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = marked ? 1 : 0;
+        countPairLengths();
+        ASSERT_NE(run(), 0);
+        // West marked in the hearts: the clubs are played, remembered and noted for the
+        // declaring side's rules. Otherwise the card for the seat leaves the hearts remembered.
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenSuitMemo, marked ? kClubs : kHearts);
+        EXPECT_EQ(g.playMemoI, marked ? kClubs : 0);
+        EXPECT_EQ(g.playRuleFlagF, marked ? 1 : 0);
     }
 }
 
