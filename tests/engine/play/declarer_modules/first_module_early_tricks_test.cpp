@@ -37,7 +37,7 @@ TEST_F(FirstModuleEarlyTricksTest, AtTheSecondTrickTheSeatsPlanGoesOn) {
     const Case cases[] = {
         {"live plan: low heart", kSouth, 1, 1, 4},
         {"plan not live: top heart", kSouth, 0, 1, 1},
-        {"partner's plan: nothing here", kNorth, 1, 0, 0},
+        {"partner's plan: left alone", kNorth, 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,8 +48,13 @@ TEST_F(FirstModuleEarlyTricksTest, AtTheSecondTrickTheSeatsPlanGoesOn) {
         g.planSeat = c.planSeat;
         g.planSuit = kHearts;
         g.planFlag = c.planFlag;
-        EXPECT_EQ(run(), c.decided);
-        if (!c.decided) continue;
+        const Flag decided = run();
+        if (!c.decided) {
+            EXPECT_EQ(g.planSeat, kNorth);
+            EXPECT_EQ(g.planSuit, kHearts);
+            continue;
+        }
+        EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, kHearts);
         EXPECT_EQ(g.chosenCardIndex, c.index);
         EXPECT_EQ(g.planSeat, 0);
@@ -159,5 +164,123 @@ TEST_F(FirstModuleEarlyTricksTest, ASmallSlamOnANineCardFitStartsTheSeatsLongSui
         EXPECT_EQ(g.planSuit, kHearts);
         EXPECT_EQ(g.planSeat, kSouth);
         EXPECT_EQ(g.planFlag, 0);
+    }
+}
+
+TEST_F(FirstModuleEarlyTricksTest, WithoutATrumpPlanTheSecondTrickGoesToTheSuitDecider) {
+    // Four or six spades on a seven-card fit, the side not planning the trumps: at the second
+    // trick below a slam the trumps go first through the suit decider; later, or at a slam,
+    // nothing here; with the slam plan's flag and no suit noted, the top trump.
+    struct Case {
+        const char* name;
+        char level;
+        int tricksPlayed;
+        Flag slamPlanFlag;
+        Suit memo;       // chosenSuitMemo afterwards
+        Flag trumpFlag;  // playRuleFlagC afterwards
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"second trick: the suit decider on trumps", '4', 1, 0, kSpades, 1, 1},
+        {"a later trick: nothing", '4', 3, 0, 0, 0, 0},
+        {"second trick at a slam: nothing", '6', 1, 0, 0, 0, 0},
+        {"the slam plan's flag: the top trump", '6', 3, 1, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        hands("N:Q54.QJ3.QJ3.Q765 JT9.T98.T98.KJT9 AK32.AK2.K54.432 876.7654.A762.A8");
+        combinedLengths(7, 6, 7, 6);
+        tricks(c.tricksPlayed, c.tricksPlayed);
+        g.trumpFitLength = 7;
+        g.playRuleFlagE = c.slamPlanFlag;
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        EXPECT_EQ(run(), c.decided);
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+        EXPECT_EQ(g.playRuleFlagC, c.trumpFlag);
+        EXPECT_EQ(g.playRuleFlagB, c.trumpFlag);
+        if (c.slamPlanFlag) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 1);
+        }
+    }
+}
+
+TEST_F(FirstModuleEarlyTricksTest, DownToOneSideSuitWithoutItsMaster) {
+    // Later in four spades, the seat down to two trumps and three low hearts, partner to the
+    // ace-king of trumps and of clubs: dummy crosses with a low trump to partner's clubs;
+    // declarer leads a low heart for partner to ruff while partner's trumps are the best.
+    struct Case {
+        const char* name;
+        Seat declarer;
+        const char* deal;
+        Suit suit;
+        int index;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"dummy: a low trump to partner", kNorth, "N:AK...AK QJ.KQ.QJ.QJ 32.432.. T9.JT.KT.T9", kSpades,
+         2, 1},
+        {"declarer: a low heart to partner's ruff", kSouth,
+         "N:AK...AK QJ.KQ.QJ.QJ 32.432.. T9.JT.KT.T9", kHearts, 3, 1},
+        {"declarer, partner's trumps beaten: nothing", kSouth,
+         "N:54...AK QJ.KQ.QJ.QJ 32.432.. T9.JT.KT.T9", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(c.declarer, kSpades, '4');
+        hands(c.deal);
+        combinedLengths(4, 3, 2, 0);
+        playedTrumps("876");
+        tricks(5, 5);
+        g.trumpFitLength = 7;
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(FirstModuleEarlyTricksTest, ASlamWithoutTheTopTrumpsStartsDummysLongestSuit) {
+    // Six spades by North on an eight-card fit, the ace and king of trumps gone, the slam plan's
+    // flag set and no suit noted: dummy (South) starts its longest suit, hearts, from the top
+    // with their master, else low; on a nine-card fit the top trump instead.
+    struct Case {
+        const char* name;
+        const char* southHearts;
+        int fit;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"the master: top heart", "AK4", 8, kHearts, 1},
+        {"no master: low heart", "Q43", 8, kHearts, 3},
+        {"a nine-card fit: the top trump", "AK4", 9, kSpades, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        const std::string south = std::string("87.") + c.southHearts + "..";
+        const bool master = c.southHearts[0] == 'A';
+        hands(std::string("N:Q5.2.AKQ.AKQ 43.") + (master ? "QJT" : "AKJ") + ".J2.J2 " + south +
+              " 2.9875.T9.T9");
+        combinedLengths(c.fit, 4, 6, 6);
+        playedTrumps("AKJT96");
+        setWorkHolding(kHearts, c.southHearts);
+        tricks(2, 2);
+        g.trumpFitLength = c.fit;
+        g.playRuleFlagE = 1;
+        g.countedLongestSuit = kHearts;
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kNorth};
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        if (c.suit != kHearts) continue;
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        EXPECT_EQ(g.suitChoiceFlags[1], 1);
     }
 }
