@@ -15,6 +15,7 @@
 #include "engine/play/declarer_modules/first_module_rules.h"
 #include "engine/play/declarer_modules/first_module_tests.h"
 #include "engine/play/declarer_modules/second_module_tests.h"
+#include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/north_defence/first_module_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
@@ -40,13 +41,8 @@ namespace {
 
 // Neither hand of the side holds the ace of trumps and it has not been played.
 bool aceOfTrumpsOut(Suit t) {
-    if (seatRankIn(t, 1) == kAce || partnerRankIn(t, 1) == kAce) return false;
-    for (int slot = 1; slot <= 13; ++slot) {
-        const Rank played = playedRank(t, slot);
-        if (played == kNoCard) break;
-        if (played == kAce) return false;
-    }
-    return true;
+    return seatRankIn(t, 1) != kAce && partnerRankIn(t, 1) != kAce &&
+           !declarer_reads::rankPlayed(t, kAce);
 }
 
 // The plan to draw trumps holds: the side plans trumps and has not noted them done, their ace
@@ -414,7 +410,8 @@ bool earlyTrickRules(const ModuleEntry& e, Flag& decided) {
         trumpPlanFailedRules(e, decided);
         return decided != 0;
     }
-    return decided != 0;
+    // 7 to 9. It holds.
+    return trumpPlanRules(e, decided);
 }
 
 }  // namespace declarer_modules

@@ -25,5 +25,8 @@ bool planContinuationRules(const ModuleEntry& e, Flag& decided);
 // The early tricks while the side draws trumps: the first trick's plan, the short suit under
 // partner's queen, the short honour unblocked with their ace of trumps out.
 bool earlyTrickRules(const ModuleEntry& e, Flag& decided);
+// The early tricks while the plan to draw trumps holds: the side suits to start beside the
+// trumps, the suit decider last.
+bool trumpPlanRules(const ModuleEntry& e, Flag& decided);
 
 }  // namespace declarer_modules

@@ -95,9 +95,9 @@ TEST_F(FirstModuleEarlyTricksTest, AtTheSecondTrickLowFromTheAceJackTowardsPartn
     };
     const Case cases[] = {
         {"low heart towards the queen", '4', kDiamonds, "AJ3", 1},
-        {"no jack dealt second: nothing", '4', kDiamonds, "AT3", 0},
-        {"the planner's suit headed by the ace: nothing", '4', kHearts, "AJ3", 0},
-        {"at a slam: nothing", '6', kDiamonds, "AJ3", 0},
+        {"no jack dealt second: not this", '4', kDiamonds, "AT3", 0},
+        {"the planner's suit headed by the ace: not this", '4', kHearts, "AJ3", 0},
+        {"at a slam: not this", '6', kDiamonds, "AJ3", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,8 +111,13 @@ TEST_F(FirstModuleEarlyTricksTest, AtTheSecondTrickLowFromTheAceJackTowardsPartn
         g.trumpFitLength = 9;
         g.planSideSuit = c.plannerSuit;
         g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kNorth};
-        EXPECT_EQ(run(), c.decided);
-        if (!c.decided) continue;
+        const Flag decided = run();
+        if (!c.decided) {
+            // Later rules may decide, but not this plan.
+            EXPECT_NE(g.chosenSuitMemo, kHearts);
+            continue;
+        }
+        EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, kHearts);
         EXPECT_EQ(g.chosenCardIndex, 3);
         EXPECT_EQ(g.chosenSuitMemo, kHearts);
@@ -133,8 +138,8 @@ TEST_F(FirstModuleEarlyTricksTest, ASmallSlamOnANineCardFitStartsTheSeatsLongSui
     };
     const Case cases[] = {
         {"second trick: top heart", 1, "N:T987.43.AKQ.532", 9, 1},
-        {"second trick, partner with three hearts: nothing", 1, "N:T987.432.AKQ.53", 9, 0},
-        {"second trick, ten-card fit: nothing", 1, "N:T987.43.AKQ.532", 10, 0},
+        {"second trick, partner with three hearts: not this", 1, "N:T987.432.AKQ.53", 9, 0},
+        {"second trick, ten-card fit: not this", 1, "N:T987.43.AKQ.532", 10, 0},
         {"later, partner's last heart: top heart", 3, "N:T987.4.AKQ.53", 9, 1},
         {"later, partner still with two: nothing", 3, "N:T987.43.AKQ.5", 9, 0},
     };
@@ -156,8 +161,18 @@ TEST_F(FirstModuleEarlyTricksTest, ASmallSlamOnANineCardFitStartsTheSeatsLongSui
             g.planSeat = kSouth;
             g.suitChoiceFlags[1] = 1;
         }
-        EXPECT_EQ(run(), c.decided);
-        if (!c.decided) continue;
+        const Flag decided = run();
+        if (!c.decided) {
+            // At the second trick later rules may decide, but not this plan; later on the
+            // module ends here.
+            if (c.tricksPlayed == 1) {
+                EXPECT_NE(g.planSuit, kHearts);
+            } else {
+                EXPECT_EQ(decided, 0);
+            }
+            continue;
+        }
+        EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, kHearts);
         EXPECT_EQ(g.chosenCardIndex, 1);
         EXPECT_EQ(g.chosenSuitMemo, kHearts);
@@ -282,5 +297,57 @@ TEST_F(FirstModuleEarlyTricksTest, ASlamWithoutTheTopTrumpsStartsDummysLongestSu
         if (c.suit != kHearts) continue;
         EXPECT_EQ(g.chosenSuitMemo, kHearts);
         EXPECT_EQ(g.suitChoiceFlags[1], 1);
+    }
+}
+
+TEST_F(FirstModuleEarlyTricksTest, WhileTheTrumpPlanHoldsTheSideSuitsComeFirst) {
+    // Four spades on a nine-card fit with their ace of trumps out and the trumps planned, at the
+    // second trick: the seat's bare ace-king-queen of hearts is cashed while partner can win
+    // the clubs; the diamonds already chosen are played as the chooser picks; after a low
+    // diamond lead into the side's top three the trumps are noted as the plan and the choice
+    // is left to the next module.
+    struct Case {
+        const char* name;
+        const char* southClubs;
+        Suit memo;
+        Suit led;
+        Flag decided;
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"partner wins the clubs: the top heart", "92", 0, 0, 1, kHearts},
+        {"the diamonds chosen: the chooser's diamond", "A2", kDiamonds, 0, 1, kDiamonds},
+        {"a low diamond led into the top three: left to the next module", "A2", kDiamonds,
+         kDiamonds, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:T9876.32.Q987.3 43.JT98.JT6.KQJT KQJ2.AKQ.AK8.") + c.southClubs +
+              " A5.7654.5432.876");
+        combinedLengths(9, 5, 3, 7);
+        markStarted(kSpades);
+        markStarted(kDiamonds);
+        setWorkHolding(kSpades, "KQJ2");
+        setWorkHolding(kDiamonds, "AK8");
+        tricks(1, 1);
+        g.trumpFitLength = 9;
+        g.chosenSuitMemo = c.memo;
+        g.ledCardSuit = c.led;
+        g.ledCardRank = kTwo;
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        g.lastTrick[1] = TheDeckRec{kTwo, kDiamonds, 0, kWest};
+        EXPECT_EQ(run(), c.decided);
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, c.suit);
+            EXPECT_EQ(g.chosenSuitMemo, c.suit);
+            EXPECT_GE(g.chosenCardIndex, 1);
+            continue;
+        }
+        EXPECT_EQ(g.playMemoL, kSpades);
+        EXPECT_EQ(g.chosenSuitMemo, 0);
+        EXPECT_EQ(g.planMemoD[1], kDiamonds);
+        EXPECT_EQ(g.planMemoD[2], kSouth);
     }
 }
