@@ -4,18 +4,23 @@
 // while the ace of trumps is still out.
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
+#include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_winner_count.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_modules/first_module_rules.h"
 #include "engine/play/declarer_modules/first_module_tests.h"
 #include "engine/play/declarer_modules/second_module_tests.h"
 #include "engine/play/declarer_rules/rule_reads.h"
+#include "engine/play/following/declarer_second_hand.h"
 #include "engine/play/north_defence/first_module_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
@@ -28,6 +33,7 @@
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/declarer_plan_pickers.h"
+#include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
@@ -103,6 +109,30 @@ bool fifthTrumpDealtTen(Suit t) {
     return workHandRank(t, 5) == kTen;
 }
 
+// Neither the ace nor the king of trumps is accounted for.
+bool topTrumpsOut(Suit t) {
+    return !isRankAccountedForIn(t, kAce) && !isRankAccountedForIn(t, kKing);
+}
+
+// Rule 6.12's lead: the two (or an equal three or four) led in a side suit the seat or the
+// side controls, with few of it out or the opponents' bidding showing it short.
+bool lowLeadIntoControlledSuit(Suit w) {
+    AGlobal& g = sharedGlobal();
+    const Suit led = g.ledCardSuit;
+    const bool low =
+        g.ledCardRank == kTwo || ((g.ledCardRank == kTwo + 1 || g.ledCardRank == kTwo + 2) &&
+                                  isEquivalentUp(g.ledCardRank, kTwo));
+    if (!low || !inSuitRange(led) || led == g.trumpSuit || !inSuitRange(w)) return false;
+    g.curSuit = w;
+    if (!holdsMasterCard() && !ourSideHoldsTopCards(false)) return false;
+    const char theirLevel = theirLastBid(kCallLevel);
+    const bool theirBid = theirLevel >= '1' && theirLevel <= '7';
+    const bool shortByBidding =
+        theirBid &&
+        (ourSeatMark() != kUnset || (theirLastBid(kCallStrain) > 'g' && !ourConvention("myACOLF")));
+    return sideAndPlayed(w) + 5 <= 12 || shortByBidding;
+}
+
 // Rule 6.4, trumps still out: with the trumps carrying the play (the memo on trumps and the
 // trump flags set), cash a short side honour or cross to partner's side suit when the trumps
 // are nearly drawn, else go on in the suit decider.
@@ -152,8 +182,8 @@ bool trumpsStillOut(const ModuleEntry& e, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = e.trumps;
     if (e.trumpsAccounted) return false;
-    const bool earlyGame = e.tricks <= 4 && g.trumpSafetyFlag &&
-                           (g.callLevel == '4' || g.callLevel == '5');
+    const bool earlyGame =
+        e.tricks <= 4 && g.trumpSafetyFlag && (g.callLevel == '4' || g.callLevel == '5');
     // a. Their one-level opener on the left, the seat's queen-high trumps under partner's ace
     //    doubleton: the top trump.
     if (lhoBidAtOneLevel() && pickSideSingleton() && !holdsMasterInSuit(g.chosenSuit) &&
@@ -223,9 +253,10 @@ void trumpPlanFailedRules(const ModuleEntry& e, Flag& decided) {
     //     partner's: start the longest suit, from the top when the seat holds its master.
     const Suit longest = g.countedLongestSuit;
     if (g.callLevel == '6' && e.tricks <= 4 && g.playRuleFlagE && seatIsDummy() &&
-        seatRankIn(t, 1) >= kEight && partnerHoldsTrump() && partnerLowestIn(t) < seatRankIn(t, 1) &&
-        !trumpControlTest() && g.chosenSuitMemo == 0 && inSuitRange(longest) &&
-        workHandLength(longest) < 5 && g.trumpFitLength == 8 && !ourSideDealtTopHonours(t, true) &&
+        seatRankIn(t, 1) >= kEight && partnerHoldsTrump() &&
+        partnerLowestIn(t) < seatRankIn(t, 1) && !trumpControlTest() && g.chosenSuitMemo == 0 &&
+        inSuitRange(longest) && workHandLength(longest) < 5 && g.trumpFitLength == 8 &&
+        !ourSideDealtTopHonours(t, true) &&
         (holdsMasterInSuit(longest) ? playTop(longest, decided) : playLowest(longest, decided))) {
         g.chosenSuitMemo = longest;
         g.suitChoiceFlags[1] = 1;
@@ -233,8 +264,8 @@ void trumpPlanFailedRules(const ModuleEntry& e, Flag& decided) {
     }
     // 6.3 The slam plan with no side suit left to it and the top trump ours: the top trump.
     const Suit memo = g.chosenSuitMemo;
-    const bool memoGone = memo == 0 || (inSuitRange(memo) && seatLengthIn(memo) == 0 &&
-                                        partnerLengthIn(memo) == 0);
+    const bool memoGone =
+        memo == 0 || (inSuitRange(memo) && seatLengthIn(memo) == 0 && partnerLengthIn(memo) == 0);
     if (g.playRuleFlagE && seatHoldsTrump() && memoGone && !trumpControlTest() &&
         playTop(t, decided)) {
         return;
@@ -287,9 +318,9 @@ void trumpPlanFailedRules(const ModuleEntry& e, Flag& decided) {
         if (partnerRankIn(t, 1) >= kQueen && workHandRank(t, 1) >= kQueen && g.trumpSafetyFlag &&
             g.trumpFitLength == 8 && firstSideSuitBothHoldNoMaster(true)) {
             const Suit c = g.chosenSuit;
-            const bool queenDoubleton = workHandRank(c, 1) == kQueen &&
-                                        workHandRank(c, 2) != kNoCard &&
-                                        workHandRank(c, 3) == kNoCard && partnerRankIn(c, 1) < kJack;
+            const bool queenDoubleton =
+                workHandRank(c, 1) == kQueen && workHandRank(c, 2) != kNoCard &&
+                workHandRank(c, 3) == kNoCard && partnerRankIn(c, 1) < kJack;
             const bool partnersQueenDoubleton = partnerLengthIn(c) == 2 &&
                                                 partnerRankIn(c, 1) == kQueen &&
                                                 workHandRank(c, 1) <= kTen;
@@ -338,8 +369,32 @@ void trumpPlanFailedRules(const ModuleEntry& e, Flag& decided) {
         topTrumpBeatsOpponents(true) && pickSuitHonourTenPlan() && playLowest(t, decided)) {
         return;
     }
-    // 6.12 At a slam or without trumps nothing more.
+    // 6.12 At a slam or without trumps nothing more. Below it, after a low lead into a suit the
+    //      side controls: duck where the side keeps its honours, or set up the solid suit
+    //      led, through the side-card chooser.
     if (!belowSlam() || !seatHoldsTrump()) return;
+    if (lowLeadIntoControlledSuit(w) && g.lastTrick[1].seat == lhoOf(seat) &&
+        g.ledCardRank == kTwo) {
+        if (topTrumpsOut(t) && findUnplayedSideSuitWithAceKingQueen() && findSuitForDuck()) {
+            g.suitChoiceFlags[1] = 1;
+            g.playRuleFlagB = 0;
+            chooseDeclarerSideCard(decided);
+            return;
+        }
+        const Suit led = g.ledCardSuit;
+        g.curSuit = w;
+        if (g.trumpFitLength == 8 && seatSuitLength(led) > seatSuitLength(t) &&
+            ourSideDealtTopHonours(led, false) && pickSideSingleton() && seatRecordedSuit() != 0 &&
+            findUnplayedSideSuitWithAceKingQueen() && isCurrentSeatDeclarer() &&
+            seatLengthIn(g.chosenSuit) < partnerLengthIn(g.chosenSuit)) {
+            markSeatSuitF();
+            g.chosenSuitMemo = g.chosenSuit;
+            g.suitChoiceFlags[1] = 1;
+            g.playRuleFlagB = 0;
+            chooseDeclarerSideCard(decided);
+            return;
+        }
+    }
     // 6.13 Otherwise the trumps go first, through the suit decider.
     g.chosenSuitMemo = t;
     g.playRuleFlagB = 1;
@@ -398,8 +453,8 @@ bool earlyTrickRules(const ModuleEntry& e, Flag& decided) {
         !g.playRuleFlagB && nineCardFitPlanHolds(t)) {
         if (findFitSuitToContinue()) {
             const Suit c = g.chosenSuit;
-            if (partnerLengthIn(c) == 1 && partnerRankIn(c, 1) <= kNine &&
-                workHandLength(c) >= 5 && workHandRank(c, 3) <= kNine) {
+            if (partnerLengthIn(c) == 1 && partnerRankIn(c, 1) <= kNine && workHandLength(c) >= 5 &&
+                workHandRank(c, 3) <= kNine) {
                 playTop(g.chosenSuitMemo, decided);
             }
         }

@@ -5,12 +5,16 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_modules/first_module_rules.h"
 #include "engine/play/declarer_modules/first_module_tests.h"
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
@@ -28,13 +32,18 @@
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/cash_or_establish.h"
+#include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/declarer_plan_pickers.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/play/support/pattern_pickers.h"
+#include "engine/play/support/play_summary.h"
+#include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace declarer_modules {
@@ -99,9 +108,9 @@ bool shortSuitPlans(const ModuleEntry& e, Flag& decided) {
     //       singleton and the ace of trumps out.
     if (belowSlam() && e.tricks <= 4 && g.ledCardRank >= kEight) {
         const bool jackFourthSingleton =
-            e.tricks == 1 && !isRankAccountedForIn(t, kAce) &&
-            countHighTrumpsWithPartner() == 3 && g.trumpFitLength > 9 && pickSideSingleton() &&
-            isSideSuit(g.chosenSuit) && partnerRankIn(g.chosenSuit, 4) == kJack;
+            e.tricks == 1 && !isRankAccountedForIn(t, kAce) && countHighTrumpsWithPartner() == 3 &&
+            g.trumpFitLength > 9 && pickSideSingleton() && isSideSuit(g.chosenSuit) &&
+            partnerRankIn(g.chosenSuit, 4) == kJack;
         if (!jackFourthSingleton && findAceKingSuitSeatSingleton() &&
             g.chosenSuit != g.ledCardSuit && holds(g.chosenSuit) &&
             playLowest(g.chosenSuit, decided)) {
@@ -217,6 +226,20 @@ bool sideSuitPlans(const ModuleEntry& e, Flag& decided) {
         playLowest(g.chosenSuit, decided)) {
         return true;
     }
+    // 7.8.7 A small slam after their one-level opening on the right: the side's first shown
+    //       suit from the top, the seat's king-second five-card suit at the second trick, or
+    //       its long queen-high suit at the third once the top cards have gone.
+    const Suit shown = firstShownSuitOfSide();
+    if (g.callLevel == '6' && lastOpponentBidByRho() && theirLastBid(kCallLevel) == '1' &&
+        theirSeatMark() == kUnset && theirHighestSuitBid() != 'b' &&
+        theirHighestSuitBid() != kUnset && inSuitRange(shown)) {
+        const bool kingSecond = e.tricks == 1 && seatRankIn(shown, 2) == kKing &&
+                                seatLengthIn(shown) >= 5 && partnerLengthIn(shown) <= 2;
+        const bool queenHigh = e.tricks == 2 && seatRankIn(shown, 1) >= kQueen &&
+                               seatLengthIn(shown) >= 4 && partnerLengthIn(shown) <= 1 &&
+                               playedRank(shown, 4) != kNoCard && playedRank(shown, 1) >= kQueen;
+        if ((kingSecond || queenHigh) && playTop(shown, decided)) return true;
+    }
     // 7.8.8 The second trick, a fit suit to go on with and the top trumps out: low towards
     //       partner's king-queen doubleton in the side singleton suit.
     if (belowSlam() && e.tricks == 1 && findFitSuitToContinue() && topTrumpsOut(t) &&
@@ -231,10 +254,10 @@ bool sideSuitPlans(const ModuleEntry& e, Flag& decided) {
     //       when partner is short in the seat's void suit; on a nine-card fit, the same when
     //       partner's singleton master and low singleton leave the suit to cash.
     if (belowSlam() && e.tricks <= 4 && findFitSuitToContinue() && topTrumpsOut(t)) {
-        if (pickSideSuitSeatIsVoidIn() && isSideSuit(g.chosenSuit) &&
-            ourSideHoldsTopCards(true) && partnerLengthIn(g.chosenSuit) <= 1 &&
-            playedSlotCount(g.chosenSuit) < 8 && findSuitToCashOrEstablish(false) &&
-            holds(g.chosenSuit) && playLowest(g.chosenSuit, decided)) {
+        if (pickSideSuitSeatIsVoidIn() && isSideSuit(g.chosenSuit) && ourSideHoldsTopCards(true) &&
+            partnerLengthIn(g.chosenSuit) <= 1 && playedSlotCount(g.chosenSuit) < 8 &&
+            findSuitToCashOrEstablish(false) && holds(g.chosenSuit) &&
+            playLowest(g.chosenSuit, decided)) {
             return true;
         }
         if (g.trumpFitLength == 9 && untouched(t) && countHighTrumpsWithPartner() == 3 &&
@@ -263,6 +286,173 @@ bool sideSuitPlans(const ModuleEntry& e, Flag& decided) {
             return true;
         }
     }
+    // 7.8.11 Early on a long fit: the seat's short master of partner's void suit when partner's
+    //        singleton suit is low in both hands; on a longer fit a singleton master there.
+    if (e.tricks <= 4 && g.trumpFitLength > 8 && !g.trumpSafetyFlag && belowSlam()) {
+        if (partnerHasSingletonSideSuit() && seatLengthIn(g.chosenSuit) == 1 &&
+            seatRankIn(g.chosenSuit, 1) <= kTen && partnerRankIn(g.chosenSuit, 1) <= kTen &&
+            pickSuitPartnerIsVoidIn() && isSideSuit(g.chosenSuit) &&
+            holdsMasterInSuit(g.chosenSuit) && seatLengthIn(g.chosenSuit) <= 2 &&
+            honoursAllWinChosen() && seatSuitLength(g.chosenSuit) < 7 &&
+            playTop(g.chosenSuit, decided)) {
+            return true;
+        }
+        if (g.trumpFitLength > 9 && pickSuitPartnerIsVoidIn() && isSideSuit(g.chosenSuit) &&
+            seatLengthIn(g.chosenSuit) == 1 && holdsMasterInSuit(g.chosenSuit) &&
+            lengthWithDummyOf(g.chosenSuit) <= 4 && playTop(g.chosenSuit, decided)) {
+            return true;
+        }
+    }
+    // 7.8.12 The second trick on a long fit: low towards partner's long ace-high suit; on a
+    //        ten-card fit after their two-level opening, low in the side's solid suit planned
+    //        for partner.
+    if (e.tricks == 1 && g.trumpFitLength > 9 && !g.trumpSafetyFlag && belowSlam()) {
+        if (pickSideSingleton() && !holdsMasterInSuit(g.chosenSuit) &&
+            partnerLengthIn(g.chosenSuit) >= 6 && partnerRankIn(g.chosenSuit, 1) == kAce &&
+            partnerRankIn(g.chosenSuit, 2) <= kJack && holds(g.chosenSuit) &&
+            playLowest(g.chosenSuit, decided)) {
+            return true;
+        }
+        if (g.trumpFitLength == 10 && theirSideFlagFBit() && !isOurStrongTwoBid() &&
+            pickSideSingleton() && !holdsMasterInSuit(g.chosenSuit) &&
+            partnerLengthIn(g.chosenSuit) == 1 && !ourSideHoldsTopCards(true) &&
+            findSuitToCashOrEstablish(false)) {
+            const Suit c = g.chosenSuit;
+            g.curSuit = c;
+            if (ourSideDealtTopHonours(c, false) && partnerRankIn(c, 2) >= kQueen &&
+                seatLengthIn(c) >= 4 && seatRankIn(c, 1) >= kQueen &&
+                findSuitWithMasterForPlay(c) == 0 && sidePlannedCurrentSuit() &&
+                playLowest(c, decided)) {
+                g.playRuleFlagB = 0;
+                g.chosenSuitMemo = c;
+                g.planSuit = c;
+                g.planSeat = e.partner;
+                g.suitChoiceFlags[1] = 1;
+                g.planFlag = 0;
+                return true;
+            }
+        }
+    }
+    // 7.8.13 A small slam on a nine-card fit with partner's low trumps: the singleton ace
+    //        before the seat's long suit with the ten fifth; at the next trick the long suit
+    //        from the top.
+    if (g.callLevel == '6' && g.trumpFitLength == 9 && countHighTrumpsWithPartner() == 4 &&
+        partnerRankIn(t, 1) <= kNine && !g.trumpSafetyFlag) {
+        if (e.tricks == 1 && pickSideSingleton() && g.chosenSuit == g.ledCardSuit &&
+            g.chosenSuit == g.countedLongestSuit && !holdsMasterInSuit(g.chosenSuit) &&
+            ourSideHoldsTopCards(true) && partnerRankIn(g.chosenSuit, 1) == kKing) {
+            const Suit m = findSuitWithMasterForPlay(g.chosenSuit);
+            if (inSuitRange(m) && seatRankIn(m, 5) == kTen && partnerLengthIn(m) == 0 &&
+                findSuitWithBlankAce(false) && playTop(g.chosenSuit, decided)) {
+                g.chosenSuitMemo = m;
+                g.planSuit = m;
+                g.planSeat = seat;
+                g.suitChoiceFlags[1] = 1;
+                return true;
+            }
+        }
+        const Suit memo = g.chosenSuitMemo;
+        if (e.tricks == 2 && g.suitChoiceFlags[1] && inSuitRange(memo) &&
+            pickSideSuitSeatIsVoidIn() && g.chosenSuit == memo && pickSuitPartnerIsVoidIn() &&
+            g.chosenSuit == memo && memo == g.planSuit && g.planSeat == seat &&
+            seatRankIn(memo, 5) == kTen && partnerLengthIn(memo) == 0 && playTop(memo, decided)) {
+            g.planSeat = seat;
+            g.planFlag = 0;
+            g.playRuleFlagB = 0;
+            return true;
+        }
+    }
+    // 7.8.14 Dummy's longest suit with the jack fourth and no other master to play: its top,
+    //        planned for dummy.
+    const Suit longest = g.countedLongestSuit;
+    if (e.tricks == 1 && g.trumpFitLength <= 9 && countHighTrumpsWithPartner() == 3 &&
+        untouched(t) && seatIsDummy() && inSuitRange(longest) && seatRankIn(longest, 4) == kJack &&
+        findSuitWithMasterForPlay(longest) == 0 && lacksMasterOutsideSuit(longest, false) &&
+        playTop(longest, decided)) {
+        g.chosenSuitMemo = longest;
+        g.planSuit = longest;
+        g.planSeat = seat;
+        g.planFlag = 0;
+        g.playRuleFlagB = 0;
+        return true;
+    }
+    // 7.8.15 No slam plan and no suit chosen, no trump played: with their best trump, the
+    //        five-card suit where partner is short or low through the side-card chooser; at
+    //        the second trick of a game on a ten-card fit, the side's solid planned suit.
+    if (!g.playRuleFlagE && g.chosenSuitMemo == 0 && belowSlam() && untouched(t)) {
+        if (e.tricks <= 4 && g.trumpFitLength <= 9 && countHighTrumpsWithPartner() == 4 &&
+            trumpControlTest() && findSuitPartnerShortOrLow()) {
+            const Suit c = g.chosenSuit;
+            if (findUnplayedSideSuitWithAceKingQueen() && seatSuitLength(c) == 5) {
+                g.chosenSuitMemo = c;
+                g.playRuleFlagB = 0;
+                g.suitChoiceFlags[1] = 1;
+                chooseDeclarerSideCard(decided);
+                return true;
+            }
+        }
+        if (e.tricks == 1 && leadContractIsGame() && g.trumpFitLength == 10 &&
+            countHighTrumpsWithPartner() == 3 && topTrumpsOut(t) && findSuitPartnerShortOrLow() &&
+            seatSuitLength(g.chosenSuit) == 5 && !findUnplayedSideSuitWithAceKingQueen()) {
+            const Suit solid = handPlayEvaluation(true);
+            if (inSuitRange(solid) && ourSideDealtTopHonours(solid, false) &&
+                findSuitWithMasterForPlay(solid) == 0 &&
+                partnerLengthIn(solid) <= seatLengthIn(solid)) {
+                g.chosenSuitMemo = solid;
+                chooseDeclarerSideCard(decided);
+                return true;
+            }
+        }
+    }
+    // 7.8.17 Partner's king-ten of trumps over the seat's nine or better, the queen out: the
+    //        top trump.
+    if (belowSlam() && e.tricks <= 4 && untouched(t) && g.chosenSuitMemo == 0 &&
+        partnerRankIn(t, 1) == kKing && partnerRankIn(t, 2) >= kTen && seatRankIn(t, 1) >= kNine &&
+        !isRankAccountedForIn(t, kQueen) && playTop(t, decided)) {
+        return true;
+    }
+    // 7.8.18 The second trick, partner able to win a low suit: the seat's singleton of the
+    //        planner's suit under partner's ace-queen.
+    const Suit planner = g.planSideSuit;
+    if (belowSlam() && e.tricks == 1 && countHighTrumpsWithPartner() == 4 &&
+        g.trumpFitLength <= 10 && untouched(t) && g.chosenSuitMemo == 0 &&
+        !isRankAccountedForIn(t, kAce) && findSuitPartnerCanWin()) {
+        const Suit c = g.chosenSuit;
+        if (partnerLengthIn(c) >= 2 && partnerRankIn(c, 1) <= kNine && seatLengthIn(c) >= 2 &&
+            inSuitRange(planner) && planner != c && untouched(planner) &&
+            partnerRankIn(planner, 1) == kAce && partnerRankIn(planner, 2) == kQueen &&
+            seatLengthIn(planner) == 1 && playTop(planner, decided)) {
+            return true;
+        }
+    }
+    // 7.8.19 A very long fit with four trump honours and their ace out, a suit neither hand
+    //        controls: through the side-card chooser when the planner's suit was just played
+    //        and a solid suit waits; low in it when the seat holds the planner's suit alone.
+    if (belowSlam() && countHighTrumpsWithPartner() == 4 && !isRankAccountedForIn(t, kAce) &&
+        g.trumpFitLength > 10 && firstSideSuitBothHoldNoMaster(true)) {
+        const Suit c = g.chosenSuit;
+        if (e.tricks == 1 && inSuitRange(w) && planner == w && seatLengthIn(w) == 0 &&
+            partnerLengthIn(w) <= 1 && findUnplayedSideSuitWithAceKingQueen()) {
+            g.chosenSuitMemo = g.chosenSuit;
+            chooseDeclarerSideCard(decided);
+            return true;
+        }
+        if (e.tricks <= 4 && holds(planner) && partnerLengthIn(planner) == 0 &&
+            !holdsMasterInSuit(c) && holds(c) && playLowest(c, decided)) {
+            return true;
+        }
+    }
+    // 7.8.20 Early, the seat's five trumps headed by the ten or better under partner's ten
+    //        second: a low trump while the planner's suit waits.
+    if (belowSlam() && e.tricks <= 2 && untouched(t) && partnerRankIn(t, 2) >= kTen &&
+        workHandLength(t) == 5 && workHandRank(t, 1) >= kTen && !isRankAccountedForIn(t, kAce) &&
+        countHighTrumpsWithPartner() == 3 && g.trumpFitLength <= 9 &&
+        firstSideSuitBothHoldNoMaster(true)) {
+        const Suit c = g.chosenSuit;
+        if (holds(planner) && !holdsMasterInSuit(c) && holds(c) && playLowest(t, decided)) {
+            return true;
+        }
+    }
     // 7.8.21 Otherwise the suit decider.
     chooseDeclarerSuitPlay(decided);
     return true;
@@ -281,8 +471,7 @@ bool lowLeadIntoTopHonours(const ModuleEntry& e, Flag& decided) {
     }
     g.curSuit = w;
     if (!sidePlannedCurrentSuit() || workHandLength(w) != 3 || workHandRank(w, 3) < kSeven ||
-        workHandRank(t, 1) == kAce || partnerRankIn(w, 4) < kSeven ||
-        partnerRankIn(t, 1) == kAce) {
+        workHandRank(t, 1) == kAce || partnerRankIn(w, 4) < kSeven || partnerRankIn(t, 1) == kAce) {
         return false;
     }
     g.playRuleFlagB = 0;
@@ -353,8 +542,8 @@ bool trumpPlanRules(const ModuleEntry& e, Flag& decided) {
     //     doubleton.
     if (pickSuitTwoHonoursNoAce()) {
         const Suit c = g.chosenSuit;
-        const bool lowToPartner = partnerLengthIn(c) == 2 && partnerRankIn(c, 2) >= kTen &&
-                                  seatRankIn(c, 1) >= kTen;
+        const bool lowToPartner =
+            partnerLengthIn(c) == 2 && partnerRankIn(c, 2) >= kTen && seatRankIn(c, 1) >= kTen;
         if (lowToPartner ? playLowest(c, decided) : playTop(c, decided)) return true;
     }
     // 7.3 The ace-king doubleton opposite partner's jack, untouched: its top.

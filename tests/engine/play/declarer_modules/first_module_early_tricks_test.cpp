@@ -235,8 +235,8 @@ TEST_F(FirstModuleEarlyTricksTest, DownToOneSideSuitWithoutItsMaster) {
         Flag decided;
     };
     const Case cases[] = {
-        {"dummy: a low trump to partner", kNorth, "N:AK...AK QJ.KQ.QJ.QJ 32.432.. T9.JT.KT.T9", kSpades,
-         2, 1},
+        {"dummy: a low trump to partner", kNorth, "N:AK...AK QJ.KQ.QJ.QJ 32.432.. T9.JT.KT.T9",
+         kSpades, 2, 1},
         {"declarer: a low heart to partner's ruff", kSouth,
          "N:AK...AK QJ.KQ.QJ.QJ 32.432.. T9.JT.KT.T9", kHearts, 3, 1},
         {"declarer, partner's trumps beaten: nothing", kSouth,
@@ -349,5 +349,68 @@ TEST_F(FirstModuleEarlyTricksTest, WhileTheTrumpPlanHoldsTheSideSuitsComeFirst) 
         EXPECT_EQ(g.chosenSuitMemo, 0);
         EXPECT_EQ(g.planMemoD[1], kDiamonds);
         EXPECT_EQ(g.planMemoD[2], kSouth);
+    }
+}
+
+TEST_F(FirstModuleEarlyTricksTest, WhileTheTrumpPlanHoldsShortHonoursGoFirst) {
+    // Four spades on a nine-card fit with their ace of trumps out, at the second trick: the
+    // hearts, short between the hands, are started from the honours.
+    struct Case {
+        const char* name;
+        const char* deal;
+        int index;
+    };
+    const Case cases[] = {
+        {"king opposite queen-jack, their ace out: the king",
+         "N:T9876.QJ3.Q987.3 43.AT98.JT6.KQJT KQJ2.K2.AK8.A2 A5.7654.5432.876", 1},
+        {"king opposite queen-jack doubleton: low to partner",
+         "N:T9876.QJ.Q987.3 43.AT98.JT6.KQJT KQJ2.K2.AK8.A2 A5.76543.5432.876", 2},
+        {"ace-king doubleton opposite queen-jack: the ace",
+         "N:T9876.QJ3.Q987.3 43.T98.JT6.KQJT KQJ2.AK.AK8.A2 A5.7654.5432.876", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(c.deal);
+        combinedLengths(9, 5, 3, 7);
+        markStarted(kSpades);
+        tricks(1, 1);
+        g.trumpFitLength = 9;
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+    }
+}
+
+TEST_F(FirstModuleEarlyTricksTest, PartnersKingTenOfTrumpsOverTheSeatsNine) {
+    // Four spades on a nine-card fit, their ace and queen of trumps out, no trump played yet:
+    // with partner's king-ten over the seat's nine the seat leads its top trump.
+    struct Case {
+        const char* name;
+        const char* north;
+        const char* south;
+        bool topTrump;
+    };
+    const Case cases[] = {
+        {"partner's king-ten: the top trump", "KT543", "9876", true},
+        {"partner's king-nine: not this", "K9543", "T876", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:") + c.north + ".543.Q97.54 QJ.QJT9.JT6.KQJT " + c.south +
+              ".K2.AK8.A32 A2.876.5432.9876");
+        combinedLengths(9, 5, 6, 5);
+        markStarted(kSpades);
+        tricks(1, 1);
+        g.trumpFitLength = 9;
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        run();
+        const bool topTrump = g.chosenSuit == kSpades && g.chosenCardIndex == 1;
+        EXPECT_EQ(topTrump, c.topTrump);
     }
 }
