@@ -414,3 +414,74 @@ TEST_F(FirstModuleEarlyTricksTest, PartnersKingTenOfTrumpsOverTheSeatsNine) {
         EXPECT_EQ(topTrump, c.topTrump);
     }
 }
+
+TEST_F(FirstModuleEarlyTricksTest, WhileTheTrumpsCarryThePlayAShortHonourIsCashed) {
+    // Four spades, eight tricks played and six won, the opponents with the queen-jack of trumps
+    // under partner's ace, the trumps carrying the play (memo and flags set) and the hearts the
+    // side's planned suit: the seat's singleton queen is cashed before the defence can set the
+    // contract; with a second heart the suit decider goes on.
+    struct Case {
+        const char* name;
+        const char* south;
+        Flag trumpFlag;  // playRuleFlagC afterwards
+        Suit memo;
+    };
+    const Case cases[] = {
+        {"singleton queen: cash it", "2.Q.543.", 0, kHearts},
+        {"queen doubleton: the suit decider", "2.Q5.43.", 1, kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:A.K2.7.9 QJ.A.98.T ") + c.south + " .JT9.T.J");
+        combinedLengths(2, 3, 4, 1);
+        playedTrumps("KT9876543");
+        markStarted(kHearts);
+        tricks(8, 6);
+        g.trumpFitLength = 8;
+        g.trumpSafetyFlag = 1;
+        g.playRuleFlagB = 1;
+        g.playRuleFlagC = 1;
+        g.chosenSuitMemo = kSpades;
+        g.suitChoiceFlags[1] = 1;
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.playRuleFlagC, c.trumpFlag);
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+        if (c.memo != kHearts) continue;
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        EXPECT_EQ(g.playRuleFlagB, 0);
+    }
+}
+
+TEST_F(FirstModuleEarlyTricksTest, TheSeatsLongTrumpsCarryThePlayThroughTheSuitDecider) {
+    // Four spades without a trump plan, later in the play: with the ten dealt as the seat's
+    // fifth trump and the winners there, the trumps go through the suit decider; with the
+    // nine fifth nothing here.
+    struct Case {
+        const char* name;
+        const char* dealtSpades;
+        Suit memo;
+    };
+    const Case cases[] = {
+        {"ten fifth: the suit decider on trumps", "AKQJT", kSpades},
+        {"nine fifth: nothing", "AKQJ9", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:32.432.432.432 876.JT98.JT98.KJ " + std::string(c.dealtSpades) +
+              ".AKQ.AK.A 54.765.765.QT98");
+        combinedLengths(7, 6, 5, 4);
+        setWorkHolding(kSpades, c.dealtSpades);
+        tricks(3, 3);
+        g.trumpFitLength = 7;
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        run();
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+        EXPECT_EQ(g.playRuleFlagC, c.memo == kSpades ? 1 : 0);
+    }
+}
