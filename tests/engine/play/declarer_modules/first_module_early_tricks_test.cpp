@@ -485,3 +485,46 @@ TEST_F(FirstModuleEarlyTricksTest, TheSeatsLongTrumpsCarryThePlayThroughTheSuitD
         EXPECT_EQ(g.playRuleFlagC, c.memo == kSpades ? 1 : 0);
     }
 }
+
+TEST_F(FirstModuleEarlyTricksTest, WhileTheTrumpPlanHoldsTheSeatCashesItsPlanSuit) {
+    // Four spades on a nine-card fit, their ace of trumps out: with the seat's hearts planned,
+    // their ace gone and partner void, the seat cashes its master heart; with partner still
+    // holding a heart the suit decider takes another card.
+    struct Case {
+        const char* name;
+        const char* deal;
+        const char* playedSpades;
+        const char* playedHearts;
+        bool heartPlan;
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"the planned hearts, partner void: the king",
+         "N:KT543..Q97.5432 QJ.JT6.JT6.KQJT 9876.KQ2.AK8.A76 A2.98.5432.98", "", "A", true,
+         kHearts},
+        {"partner with a heart: not this",
+         "N:KT543.5.Q97.432 QJ.JT6.JT6.KQJT 9876.KQ2.AK8.A76 A2.98.432.98", "", "A", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(c.deal);
+        combinedLengths(9, 3, 6, 7);
+        playedTrumps(c.playedSpades);
+        setPlayed(kHearts, c.playedHearts);
+        markStarted(kSpades);
+        tricks(2, 2);
+        g.trumpFitLength = 9;
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        if (c.heartPlan) {
+            g.planSuit = kHearts;
+            g.planSeat = kSouth;
+            g.chosenSuitMemo = kHearts;
+            g.suitChoiceFlags[1] = 1;
+        }
+        run();
+        const bool topHeart = g.chosenSuit == kHearts && g.chosenCardIndex == 1;
+        EXPECT_EQ(topHeart, c.suit == kHearts);
+    }
+}
