@@ -528,3 +528,39 @@ TEST_F(FirstModuleEarlyTricksTest, WhileTheTrumpPlanHoldsTheSeatCashesItsPlanSui
         EXPECT_EQ(topHeart, c.suit == kHearts);
     }
 }
+
+TEST_F(FirstModuleEarlyTricksTest, WithoutATrumpPlanLowTowardsTheQueenDoubletonInTheSuitLed) {
+    // Four spades on an eight-card fit with both top trumps high, no trump plan, at the second
+    // trick: hearts were led, six between the hands without the ace or king, the seat dealt the
+    // queen doubleton opposite partner's eight-high: a low heart. With diamonds led, the trumps
+    // go through the suit decider instead.
+    struct Case {
+        const char* name;
+        Suit led;
+        Suit memo;
+    };
+    const Case cases[] = {
+        {"hearts led: a low heart", kHearts, kHearts},
+        {"diamonds led: the suit decider on trumps", kDiamonds, kSpades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:QJ54.8765.543.5 T98.AKJ.QJT9.KQJ AK32.Q2.AK2.A32 76.T943.876.T9876");
+        combinedLengths(8, 6, 4, 6);
+        setWorkHolding(kSpades, "AK32");
+        setWorkHolding(kHearts, "Q2");
+        tricks(1, 1);
+        g.trumpFitLength = 8;
+        g.trumpSafetyFlag = 1;
+        g.ledCardSuit = c.led;
+        g.ledCardRank = kTwo;
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        run();
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+        if (c.memo != kHearts) continue;
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 2);
+    }
+}
