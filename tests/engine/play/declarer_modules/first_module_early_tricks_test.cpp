@@ -564,3 +564,39 @@ TEST_F(FirstModuleEarlyTricksTest, WithoutATrumpPlanLowTowardsTheQueenDoubletonI
         EXPECT_EQ(g.chosenCardIndex, 2);
     }
 }
+
+TEST_F(FirstModuleEarlyTricksTest, TheTrumpsChosenGoOnFromTheTopWithFourHighTrumps) {
+    // Four spades on a nine-card fit, their ace of trumps out, the trumps chosen and the last
+    // trick won with a trump, one trump gone: dealt four trumps of the ten or better, the seat
+    // leads its top trump; with the nine fourth the chooser's trump is left to the next module.
+    struct Case {
+        const char* name;
+        const char* deal;
+        const char* dealtSpades;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"king-queen-jack-ten: the top trump",
+         "N:98765.543.Q97.54 A4.QJT9.JT6.KQJT KQJT.K2.AK8.A32 3.876.5432.9876", "KQJT", 1},
+        {"king-queen-jack-nine: left to the next module",
+         "N:T8765.543.Q97.54 A4.QJT9.JT6.KQJT KQJ9.K2.AK8.A32 3.876.5432.9876", "KQJ9", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(c.deal);
+        combinedLengths(9, 5, 6, 5);
+        playedTrumps("2");
+        setWorkHolding(kSpades, c.dealtSpades);
+        markStarted(kSpades);
+        tricks(2, 2);
+        g.trumpFitLength = 9;
+        g.chosenSuitMemo = kSpades;
+        g.lastTrickWinner = TheDeckRec{kKing, kSpades, 0, kSouth};
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
