@@ -1,7 +1,10 @@
 // The first declarer module's early tricks with the side planning to draw trumps: the low card
 // towards partner's ruff once the left-hand opponent is out of trumps, the plan made at the
-// first trick, the short suit under partner's queen third, and the short honour unblocked
-// while the ace of trumps is still out.
+// first trick, the short suit under partner's queen third, the short honour unblocked while
+// the ace of trumps is still out, and the second trick's side suit. When the plan to draw
+// trumps does not hold: the slam plan's suits, the trumps carrying the play, the leads while
+// trumps are out, and at the second trick the trumps through the suit decider. When it holds,
+// the rules of first_module_trump_plan.cpp follow.
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/conventions.h"
