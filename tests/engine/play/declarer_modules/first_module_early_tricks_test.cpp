@@ -600,3 +600,37 @@ TEST_F(FirstModuleEarlyTricksTest, TheTrumpsChosenGoOnFromTheTopWithFourHighTrum
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
+
+TEST_F(FirstModuleEarlyTricksTest, DummysLongestSuitWithTheJackFourthIsStartedFromTheTop) {
+    // Four spades by North on a nine-card fit, their ace of trumps out, at the second trick:
+    // dummy (South) holds the ace-king-queen-jack fifth of hearts, its longest suit, and no
+    // other suit to run; it starts the hearts from the top and plans them for itself. With the
+    // ten fourth instead of the jack, not this.
+    struct Case {
+        const char* name;
+        const char* southHearts;
+        bool planned;
+    };
+    const Case cases[] = {
+        {"the jack fourth: the top heart, planned", "AKQJ2", true},
+        {"the ten fourth: not this", "AKQT2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '4');
+        const bool jack = c.planned;
+        hands(std::string("N:KT543.43.K54.K54 AQ.") + (jack ? "T98" : "J98") +
+              ".AQJT.AQJT T876." + c.southHearts + ".32.2 J2.765.9876.9876");
+        combinedLengths(9, 7, 5, 4);
+        markStarted(kSpades);
+        tricks(1, 1);
+        g.trumpFitLength = 9;
+        g.countedLongestSuit = kHearts;
+        g.lastTrickWinner = TheDeckRec{kKing, kClubs, 0, kNorth};
+        run();
+        const bool planned = g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                             g.planSuit == kHearts && g.planSeat == kSouth;
+        EXPECT_EQ(planned, c.planned);
+    }
+}
