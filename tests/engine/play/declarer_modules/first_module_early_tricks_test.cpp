@@ -620,8 +620,8 @@ TEST_F(FirstModuleEarlyTricksTest, DummysLongestSuitWithTheJackFourthIsStartedFr
         SetUp();
         contract(kNorth, kSpades, '4');
         const bool jack = c.planned;
-        hands(std::string("N:KT543.43.K54.K54 AQ.") + (jack ? "T98" : "J98") +
-              ".AQJT.AQJT T876." + c.southHearts + ".32.2 J2.765.9876.9876");
+        hands(std::string("N:KT543.43.K54.K54 AQ.") + (jack ? "T98" : "J98") + ".AQJT.AQJT T876." +
+              c.southHearts + ".32.2 J2.765.9876.9876");
         combinedLengths(9, 7, 5, 4);
         markStarted(kSpades);
         tricks(1, 1);
