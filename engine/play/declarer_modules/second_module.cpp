@@ -21,6 +21,7 @@
 #include "engine/play/declarer_modules/driver_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
 #include "engine/play/declarer_modules/second_module_closing.h"
+#include "engine/play/declarer_modules/second_module_late_plans.h"
 #include "engine/play/declarer_modules/second_module_long_trumps.h"
 #include "engine/play/declarer_modules/second_module_tests.h"
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
@@ -495,8 +496,10 @@ Flag declarerSecondModule(Flag& decided) {
     trumpControlRules(e, decided);
     // Group 2: declarer's slam rules, above the Basic level.
     if (!g.levelBasic && declarerSlamRules(e, decided) == GroupEnd::leaveModule) return decided;
-    // Group 3: a long trump fit early in the play.
+    // Group 3: a long trump fit early in the play, then its late plan rules.
+    const bool groupThreeOpen = !decided;
     secondModuleLongTrumpRules(decided);
+    if (groupThreeOpen) secondModuleLatePlanRules(decided);
     // Groups 4 and 5 and the closing note.
     secondModuleClosingRules(e.declarer, decided);
     return decided;

@@ -1,0 +1,157 @@
+// The second declarer module's late plan rules on a long trump fit: low under partner's short
+// ace even over a card already chosen, low to partner's bare ace noted by another module, low
+// in the only side suit for partner to ruff, and the plan taken over by the seat below a slam.
+#include "engine/play/declarer_modules/second_module_late_plans.h"
+
+#include "tests/engine/play/declarer_modules/module_position.h"
+
+namespace {
+
+class SecondModuleLatePlansTest : public ModulePositionTest {
+protected:
+    void SetUp() override {
+        ModulePositionTest::SetUp();
+        contract(kSouth, kSpades, '5');  // South declares five spades, North is dummy
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        markStarted(kSpades);
+        g.planSideSuit = 0;
+        g.playMemoSuitC = 0;
+        g.playRuleFlagB = 0;
+        g.trumpSafetyFlag = 0;
+        g.chosenSuitMemo = 0;
+        g.suitChoiceFlags[1] = 0;
+        g.planMemoB = PlanMemo{};
+        g.lastTrickWinner.suit = kDiamonds;
+    }
+
+    // An earlier rule of the group may have chosen a card already (decided on entry).
+    Flag run(Flag decided = 0) {
+        secondModuleLatePlanRules(decided);
+        return decided;
+    }
+
+    // An earlier rule of the group chose the seat's top diamond.
+    void earlierCard() {
+        g.chosenSuit = kDiamonds;
+        g.chosenCardIndex = 1;
+    }
+};
+
+}  // namespace
+
+TEST_F(SecondModuleLatePlansTest, LowUnderPartnersShortAceReplacesAnEarlierCard) {
+    // North's ace-jack of hearts, the king out; an earlier rule chose South's top diamond.
+    struct Case {
+        const char* name;
+        Suit plannerSuit;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"a planner's suit: the low heart instead", kClubs, kHearts, 2},
+        {"no planner's suit: the diamond stands", kNoSuit, kDiamonds, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands("N:A765.AJ.432.432 - KQJT98.54.65.65 -");
+        combinedLengths(10, 4, 5, 5);
+        g.planSideSuit = c.plannerSuit;
+        earlierCard();
+        tricks(1, 1);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.curSuit, kDiamonds);  // with a card, back to the last trick's suit
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, BelowASlamTheSeatLeadsLowToPartnersNotedBareAce) {
+    // North's bare ace of hearts, noted for North by another module; the king of hearts gone.
+    struct Case {
+        const char* name;
+        Flag noteFlag;
+        bool lowHeart;
+    };
+    const Case cases[] = {
+        {"the note open: the low heart, the group ends", 0, true},
+        {"the note flagged: not this way", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setPlayed(kHearts, "K2");
+        hands("N:A765.A.5432.432 - KQJT98.654.A6.6 -");
+        combinedLengths(10, 4, 6, 4);
+        g.planSideSuit = kClubs;
+        g.planMemoB.seat = kNorth;
+        g.planMemoB.suit = kHearts;
+        g.planMemoB.flag = c.noteFlag;
+        g.curSuit = kClubs;
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool lowHeart = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3 &&
+                              g.curSuit == kHearts;
+        EXPECT_EQ(lowHeart, c.lowHeart);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, TheOnlySideSuitIsLedLowForPartnerToRuff) {
+    // Five spades on eleven trumps: South holds trumps and three low hearts, North one heart.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        Flag safety;
+        Flag earlier;  // an earlier rule of the group chose a card
+        bool lowHeart;
+    };
+    const Case cases[] = {
+        {"partner's singleton: the low heart, noted", "5", 1, 0, true},
+        {"the low heart replaces an earlier card", "5", 1, 1, true},
+        {"partner's doubleton: not this way", "54", 1, 0, false},
+        {"trump safety clear: not this way", "5", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(std::string("N:JT9876.") + c.northHearts + ".AKQ43.2 - AKQ76.876.. -");
+        g.trumpFitLength = 11;
+        g.trumpSafetyFlag = c.safety;
+        if (c.earlier) earlierCard();
+        tricks(1, 1);
+        run(c.earlier);
+        const bool lowHeart = g.chosenSuit == kHearts && g.chosenCardIndex == 3 &&
+                              g.chosenSuitMemo == kHearts && g.suitChoiceFlags[1] == 1;
+        EXPECT_EQ(lowHeart, c.lowHeart);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, BelowASlamWithACountedSuitTheSeatTakesOverThePlan) {
+    // The plan names hearts for North, unflagged: the seat takes it over even though no card
+    // follows from it.
+    struct Case {
+        const char* name;
+        int countedSuit;
+        Flag safety;
+        Seat planSeat;
+    };
+    const Case cases[] = {
+        {"a counted suit: the seat's plan now", 1, 0, kSouth},
+        {"no counted suit: partner's plan stays", 0, 0, kNorth},
+        {"trump safety set: partner's plan stays", 1, 1, kNorth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands("N:A765.432.5432.43 - KQJT98.65.A6.652 -");
+        g.playMemoSuitC = c.countedSuit;
+        g.trumpSafetyFlag = c.safety;
+        g.planSuit = kHearts;
+        g.planSeat = kNorth;
+        g.planFlag = 0;
+        tricks(1, 1);
+        run();
+        EXPECT_EQ(g.planSeat, c.planSeat);
+    }
+}
