@@ -199,3 +199,100 @@ TEST_F(FallbackMainFinalTest, AtTrickTwoDummysLongSuitIsPlannedWithoutACard) {
         EXPECT_EQ(g.chosenSuitMemo, c.planned ? kClubs : 0);
     }
 }
+
+TEST_F(FallbackMainFinalTest, AtAGrandSlamTheLowestTrumpGoesTowardsPartnersRuffingSuit) {
+    // Seven spades at the fifth trick: hearts remembered and planned for North, who holds the
+    // master there; South void in hearts, East out of them.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"partner's ace of hearts: South's lowest trump", "A543", 1},
+        {"the ace of hearts out: not this way", "KQ43", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '7');
+        hands(std::string("N:AKQ5.") + c.northHearts + ".AK.AK - 76..QJ5.QJ5 -");
+        showOut(kEast, kHearts);
+        g.trumpFitLength = 9;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        g.planSuit = kHearts;
+        g.planSeat = kNorth;
+        g.planFlag = 1;
+        tricks(4, 4);
+        EXPECT_EQ(run(false, kHearts), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, 2);
+    }
+}
+
+TEST_F(FallbackMainFinalTest, DummyLeadsItsTopTrumpBeforeItsLongSuit) {
+    // North declares six spades; South, dummy, holds four trumps as dealt and the ace-king-queen
+    // fifth of clubs opposite declarer's jack third.
+    struct Case {
+        const char* name;
+        Flag safety;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"trump safety clear: dummy's top trump, declarer noted", 0, 1},
+        {"trump safety set: not this way", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        hands("N:AKT3.54.AKQ2.J53 - J987.32.43.AKQ42 -");
+        setWorkHolding(kSpades, "J987");
+        setWorkHolding(kClubs, "AKQ42");
+        combinedLengths(8, 4, 8, 6);
+        g.trumpSafetyFlag = c.safety;
+        g.curSuit = kHearts;
+        g.playMemoG = 0;
+        tricks(1, 1);
+        EXPECT_EQ(run(false, kClubs), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        EXPECT_EQ(g.playMemoG, kNorth);
+    }
+}
+
+TEST_F(FallbackMainFinalTest, AtTheAdvancedLevelTheLowSingletonGoesUnderPartnersKingSecond) {
+    // Six spades, trick two: South's bare heart under North's ace-king fourth, diamonds the
+    // held suit where North is short.
+    struct Case {
+        const char* name;
+        Flag advanced;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"Advanced: the singleton heart, planned for partner", 1, 1},
+        {"not Advanced: not this way", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands("N:KT98.AK32.2.5432 - AQJ.5.876.AKQJ -");
+        g.levelAdvanced = c.advanced;
+        g.planSideSuit = kDiamonds;
+        g.curSuit = kClubs;
+        g.playRuleFlagE = 0;
+        tricks(1, 1);
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        EXPECT_EQ(g.planSuit, kHearts);
+        EXPECT_EQ(g.planSeat, kNorth);
+        EXPECT_EQ(g.planFlag, 1);
+        EXPECT_EQ(g.playRuleFlagE, 1);
+    }
+}

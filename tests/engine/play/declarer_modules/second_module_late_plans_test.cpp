@@ -155,3 +155,47 @@ TEST_F(SecondModuleLatePlansTest, BelowASlamWithACountedSuitTheSeatTakesOverTheP
         EXPECT_EQ(g.planSeat, c.planSeat);
     }
 }
+
+TEST_F(SecondModuleLatePlansTest, WithOneTrumpOutTheSeatLeadsItsLowestTrumpUnderPartners) {
+    // Ten trumps, two gone: South's four low trumps under North's ace-king-queen-jack-ten, South
+    // void in hearts where North holds the top cards. The rule's card sends the cursor back to
+    // the last trick's suit; without it the trump plan leads.
+    SetUp();
+    setPlayed(kSpades, "43");
+    hands("N:AKQJT5.AKQ5.2.2 - 9876..8765.876 -");
+    tricks(2, 2);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 4);
+    EXPECT_EQ(g.curSuit, kDiamonds);
+}
+
+TEST_F(SecondModuleLatePlansTest, SevenStrongTrumpsLeadTheMasterSingletonEvenOverAnEarlierCard) {
+    // Five spades at the first lead: South's seven trumps and bare ace of diamonds (the king,
+    // queen, jack and ten gone), four clubs gone and both hands short there; an earlier rule
+    // chose South's top heart.
+    struct Case {
+        const char* name;
+        int played;
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"the first lead: the ace of diamonds instead", 1, kDiamonds},
+        {"the second lead: the heart stands", 2, kHearts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setPlayed(kClubs, "AKQJ");
+        setPlayed(kDiamonds, "KQJT");
+        hands("N:KJ5.543.943.3 - AQT9876.AK.A.2 -");
+        g.countedLongestSuit = 0;
+        g.curSuit = kClubs;
+        g.chosenSuit = kHearts;
+        g.chosenCardIndex = 1;
+        tricks(c.played, c.played);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
