@@ -436,6 +436,51 @@ bool lowInMasterSingleton(const LateEntry& e, Flag& decided) {
            playLowest(g.chosenSuit, decided);
 }
 
+// 3.46 to 3.53: the rules tried while no card is chosen; the first that decides ends them.
+void openCardRules(const LateEntry& e, Flag& decided) {
+    // 3.46: the top of partner's solid only side suit at a grand slam.
+    if (grandSlamPartnersSolidSuit(e, decided)) return;
+    // 3.47: the chooser's card in the short suit led, the seat's side plan flagged.
+    if (chooserInShortSuit(e, decided)) return;
+    // 3.48: the master of the noted suit partner is void in.
+    if (masterOfNotedSuit(e, decided)) return;
+    // 3.49: the top of the planner's suit for partner to ruff.
+    if (topOfSuitForPartnersRuff(e, decided)) return;
+    // 3.50: the plan taken over by the seat; the top card under partner's ace-jack.
+    if (topUnderPartnersAceJack(e, decided)) return;
+    // 3.51: the top trump with long strong trumps in both hands.
+    if (topTrumpWithLongTrumpsBoth(e, decided)) return;
+    // 3.52: the seven-card suit planned, then the top trump.
+    if (topTrumpThenSevenCardSuit(e, decided)) return;
+    // 3.53: the lowest trump under partner's with one trump out.
+    lowTrumpUnderPartners(e, decided);
+}
+
+// 3.54 to 3.63: the rules tried whether or not a card is chosen; a card here replaces the one
+// chosen before.
+void replacingRules(const LateEntry& e, Flag& decided) {
+    // 3.54: low in the planned only side suit at the five-level after their bid.
+    lowInPlannedOnlySideSuit(e, decided);
+    // 3.55: the top of the left-hand opponent's suit partner is void in, after our strong two.
+    topInTheirSuitPartnerVoid(e, decided);
+    // 3.56: the master opposite partner's singleton, after our strong two.
+    masterOppositeSingletonAfterStrongTwo(e, decided);
+    // 3.57: the top of partner's king-queen long suit at declarer's first lead.
+    topOfPartnersKingQueenSuit(e, decided);
+    // 3.58: dummy low from the queen second in its planned long suit.
+    dummyLowInPlannedLongSuit(e, decided);
+    // 3.59: the chooser's card after a bad trump break.
+    chooserAfterBadTrumpBreak(e, decided);
+    // 3.60: dummy low in its long suit at a grand slam.
+    dummyLowInLongSuitAtGrandSlam(e, decided);
+    // 3.61: dummy low from the king after their 2NT.
+    dummyLowFromKingAfterTheirTwoNotrump(e, decided);
+    // 3.62: low in the only side suit for partner to ruff.
+    lowInOnlySideSuitForRuff(e, decided);
+    // 3.63: low in the master singleton with seven strong trumps.
+    lowInMasterSingleton(e, decided);
+}
+
 }  // namespace
 
 void secondModuleLatePlanRules(Flag& decided) {
@@ -459,27 +504,11 @@ void secondModuleLatePlanRules(Flag& decided) {
     // 3.44: low under partner's short ace, even over an earlier card.
     lowUnderPartnersShortAce(e, decided);
     if (!decided) {
-        // 3.45: low to partner's bare ace; the group ends.
+        // 3.45: low to partner's noted bare ace; the group ends.
         if (lowToPartnersBareAce(e, decided)) return;
-        // 3.46 to 3.53, tried while the card is open.
-        if (!grandSlamPartnersSolidSuit(e, decided) && !chooserInShortSuit(e, decided) &&
-            !masterOfNotedSuit(e, decided) && !topOfSuitForPartnersRuff(e, decided) &&
-            !topUnderPartnersAceJack(e, decided) && !topTrumpWithLongTrumpsBoth(e, decided) &&
-            !topTrumpThenSevenCardSuit(e, decided)) {
-            lowTrumpUnderPartners(e, decided);
-        }
+        openCardRules(e, decided);
     }
-    // 3.54 to 3.63: tried in any case; a card here replaces an earlier one.
-    lowInPlannedOnlySideSuit(e, decided);
-    topInTheirSuitPartnerVoid(e, decided);
-    masterOppositeSingletonAfterStrongTwo(e, decided);
-    topOfPartnersKingQueenSuit(e, decided);
-    dummyLowInPlannedLongSuit(e, decided);
-    chooserAfterBadTrumpBreak(e, decided);
-    dummyLowInLongSuitAtGrandSlam(e, decided);
-    dummyLowFromKingAfterTheirTwoNotrump(e, decided);
-    lowInOnlySideSuitForRuff(e, decided);
-    lowInMasterSingleton(e, decided);
+    replacingRules(e, decided);
     // 3.64: with a card, or the defence near setting us, back to the last trick's suit;
     // otherwise the trump plan decides.
     if (decided || findSideSuitWhenDefenceNearSet()) {
