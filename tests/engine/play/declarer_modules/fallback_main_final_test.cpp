@@ -296,3 +296,34 @@ TEST_F(FallbackMainFinalTest, AtTheAdvancedLevelTheLowSingletonGoesUnderPartners
         EXPECT_EQ(g.playRuleFlagE, 1);
     }
 }
+
+TEST_F(FallbackMainFinalTest, TheSeatDucksFromItsMasterInPartnersVoidSuit) {
+    // Six spades at trick three: hearts remembered with South void there, North void in
+    // diamonds where South holds the ace fourth.
+    struct Case {
+        const char* name;
+        const char* southDiamonds;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"the ace and low ones: the low diamond, planned", "A543", 1},
+        {"the ace-jack: not this way", "AJ43", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(std::string("N:AKQ.5432..5432 - JT9..") + c.southDiamonds + ".A76 -");
+        combinedLengths(6, 4, 7, 6);
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        g.playMemoSuitC = 2;
+        tricks(2, 2);
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(g.chosenCardIndex, 4);
+        EXPECT_EQ(g.planSuit, kDiamonds);
+        EXPECT_EQ(g.planSeat, kSouth);
+        EXPECT_EQ(g.planFlag, 1);
+    }
+}

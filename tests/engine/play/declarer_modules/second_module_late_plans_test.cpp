@@ -199,3 +199,40 @@ TEST_F(SecondModuleLatePlansTest, SevenStrongTrumpsLeadTheMasterSingletonEvenOve
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
+
+TEST_F(SecondModuleLatePlansTest, AfterTheRightHandLeadTheSeatTopsThePlannersSuitForPartnersRuff) {
+    // Six spades at trick three: East led hearts, the planner's suit, where North is void with
+    // trumps left and South holds the king without the ace.
+    struct Case {
+        const char* name;
+        char leader;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"East led: the king of hearts, planned for partner's ruff", 'E', 1},
+        {"West led: not this way", 'W', 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:A8765..432.5432 - KQJT9.K54.AK.AK -");
+        g.planSideSuit = kHearts;
+        g.ledCardSuit = kHearts;
+        g.leaderLetter = c.leader;
+        g.curSuit = kSpades;
+        g.trumpSafetyFlag = 1;
+        g.playMemoL = kSpades;
+        tricks(2, 2);
+        const Flag decided = run();
+        const bool kingOfHearts = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1;
+        EXPECT_EQ(kingOfHearts, c.decided == 1);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        EXPECT_EQ(g.suitChoiceFlags[1], 1);
+        EXPECT_EQ(g.planSuit, kHearts);
+        EXPECT_EQ(g.planSeat, kNorth);
+        EXPECT_EQ(g.planFlag, 0);
+        EXPECT_EQ(g.curSuit, kDiamonds);
+    }
+}
