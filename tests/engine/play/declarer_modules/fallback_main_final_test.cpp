@@ -327,3 +327,42 @@ TEST_F(FallbackMainFinalTest, TheSeatDucksFromItsMasterInPartnersVoidSuit) {
         EXPECT_EQ(g.planFlag, 1);
     }
 }
+
+TEST_F(FallbackMainFinalTest, AtTrickTwoTheSeatDucksInItsLongSuitOppositePartnersSingleton) {
+    // Six spades on five high trumps, trick two, hearts won last trick: South void in hearts,
+    // North's singleton club opposite South's A-J fifth.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        const char* northClubs;
+        int countedSuit;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"partner's low singleton, the hearts not partner's: low club", "K43", "5", 0, 1},
+        {"partner's singleton ace, partner's master heart: low club", "A43", "A", 2, 1},
+        {"partner's low singleton but partner's master heart: not this way", "A43", "5", 0, 0},
+        {"partner's singleton ace without a counted suit: not this way", "A43", "A", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(std::string("N:JT3.") + c.northHearts + ".5432." + c.northClubs +
+              " - AKQ2..AKQ.AJ432 -");
+        combinedLengths(8, 5, 7, 7);
+        g.establishSuit = kSpades;
+        g.playRuleFlagB = 1;
+        g.playMemoSuitC = c.countedSuit;
+        g.lastTrickWinner.suit = kHearts;
+        tricks(1, 1);
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, 5);
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        EXPECT_EQ(g.planSuit, kClubs);
+        EXPECT_EQ(g.planSeat, kSouth);
+        EXPECT_EQ(g.planFlag, 1);
+        EXPECT_EQ(g.playRuleFlagB, 0);
+    }
+}
