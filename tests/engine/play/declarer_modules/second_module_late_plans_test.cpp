@@ -31,6 +31,8 @@ protected:
         return decided;
     }
 
+    void showOut(Seat seat, Suit suit) { g.trickShownOut[seatIndexNSEW(seat)][suit] = 1; }
+
     // An earlier rule of the group chose the seat's top diamond.
     void earlierCard() {
         g.chosenSuit = kDiamonds;
@@ -234,5 +236,35 @@ TEST_F(SecondModuleLatePlansTest, AfterTheRightHandLeadTheSeatTopsThePlannersSui
         EXPECT_EQ(g.planSeat, kNorth);
         EXPECT_EQ(g.planFlag, 0);
         EXPECT_EQ(g.curSuit, kDiamonds);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, AfterABadTrumpBreakTheChooserPlaysTheShortSuitLed) {
+    // Six spades on ten trumps, three trumps gone and East out of them; clubs led, South with
+    // one club and North two; North's bare heart opposite South's low one. An earlier rule
+    // chose South's top diamond.
+    struct Case {
+        const char* name;
+        Flag safety;
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"trump safety clear: South's club instead", 0, kClubs},
+        {"trump safety set: the diamond stands", 1, kDiamonds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        setPlayed(kSpades, "543");
+        hands("N:QJT76.2.5432.43 - AK98.3.AKQ.5 -");
+        showOut(kEast, kSpades);
+        g.trumpSafetyFlag = c.safety;
+        g.curSuit = kClubs;
+        earlierCard();
+        tricks(3, 3);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
