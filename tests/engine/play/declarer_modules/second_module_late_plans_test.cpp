@@ -268,3 +268,44 @@ TEST_F(SecondModuleLatePlansTest, AfterABadTrumpBreakTheChooserPlaysTheShortSuit
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
+
+TEST_F(SecondModuleLatePlansTest, AfterOurStrongTwoTheMasterGoesOppositePartnersSingleton) {
+    // Six spades after South's 2C and East's 3H: South's ace-king third of diamonds opposite
+    // North's singleton, North's trumps nine-high. An earlier rule chose South's top club.
+    struct Case {
+        const char* name;
+        char ourLevel;  // the level of our last bid
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"our strong two: the ace of diamonds instead, planned", '2', kDiamonds},
+        {"no strong two: the club stands", '3', kClubs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:98.5432.2.5432 - AKQJT.A.AK3.AK -");
+        combinedLengths(7, 5, 7, 4);
+        g.sideSeatLetterMark[1] = kUnset;  // no seat marked by the auction
+        g.sideSeatLetterMark[2] = kUnset;
+        g.nsLastBid[kCallLevel] = c.ourLevel;
+        g.nsLastBid[kCallStrain] = 'c';
+        g.nsLastBid[kCallLetter] = 'S';
+        g.ewLastBid[kCallLevel] = '3';
+        g.ewLastBid[kCallStrain] = 'h';
+        g.ewLastBid[kCallLetter] = 'E';
+        g.trumpSafetyFlag = 1;
+        g.chosenSuit = kClubs;
+        g.chosenCardIndex = 1;
+        tricks(1, 1);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        if (c.suit != kDiamonds) continue;
+        EXPECT_EQ(g.chosenSuitMemo, kDiamonds);
+        EXPECT_EQ(g.planSuit, kDiamonds);
+        EXPECT_EQ(g.planSeat, kSouth);
+        EXPECT_EQ(g.planFlag, 1);
+    }
+}
