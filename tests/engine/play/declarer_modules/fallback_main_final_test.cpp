@@ -366,3 +366,41 @@ TEST_F(FallbackMainFinalTest, AtTrickTwoTheSeatDucksInItsLongSuitOppositePartner
         EXPECT_EQ(g.playRuleFlagB, 0);
     }
 }
+
+TEST_F(FallbackMainFinalTest, AfterTheRightHandBidTheSeatDucksInASuitToCash) {
+    // Six spades on an eight-card fit, the ace of trumps gone: South's dealt A-K-10-9 of
+    // trumps, partner's two low ones; North's ace-king fourth of clubs to cash over South's three
+    // low. East bid hearts last, where South holds the ace-king-queen.
+    struct Case {
+        const char* name;
+        char bidder;
+        char level;
+        const char* dealtHearts;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"a low bid by the right-hand opponent: a low club", 'E', '2', "AKQ", 1},
+        {"a high bid, South long in their suit: not this way", 'E', '4', "AKQ", 0},
+        {"a high bid, South short in their suit: a low club", 'E', '4', "", 1},
+        {"the left-hand opponent's bid: not this way", 'W', '2', "AKQ", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setPlayed(kSpades, "A2");
+        hands("N:87.543.AK32.AK32 - KT9.AKQ.654.654 -");
+        setWorkHolding(kSpades, "AKT9");
+        setWorkHolding(kHearts, c.dealtHearts);
+        g.ewLastBid[kCallLevel] = c.level;
+        g.ewLastBid[kCallStrain] = 'h';
+        g.ewLastBid[kCallLetter] = c.bidder;
+        g.sideSeatLetterMark[1] = kUnset;
+        g.sideSeatLetterMark[2] = c.bidder;
+        g.curSuit = kClubs;
+        tricks(2, 2);
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+    }
+}
