@@ -456,29 +456,42 @@ void openCardRules(const LateEntry& e, Flag& decided) {
     lowTrumpUnderPartners(e, decided);
 }
 
+// Tries a rule that may replace a card already chosen. The rule's tests write the suit they
+// answer to chosenSuit; when the rule does not apply, the card chosen before stands as it was
+// rather than pointing into the suit a failed test left.
+void tryReplacing(bool (*rule)(const LateEntry&, Flag&), const LateEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const bool hadCard = decided != 0;
+    const Suit suit = g.chosenSuit;
+    const std::int32_t index = g.chosenCardIndex;
+    if (rule(e, decided) || !hadCard) return;
+    g.chosenSuit = suit;
+    g.chosenCardIndex = index;
+}
+
 // 3.54 to 3.63: the rules tried whether or not a card is chosen; a card here replaces the one
 // chosen before.
 void replacingRules(const LateEntry& e, Flag& decided) {
     // 3.54: low in the planned only side suit at the five-level after their bid.
-    lowInPlannedOnlySideSuit(e, decided);
+    tryReplacing(lowInPlannedOnlySideSuit, e, decided);
     // 3.55: the top of the left-hand opponent's suit partner is void in, after our strong two.
-    topInTheirSuitPartnerVoid(e, decided);
+    tryReplacing(topInTheirSuitPartnerVoid, e, decided);
     // 3.56: the master opposite partner's singleton, after our strong two.
-    masterOppositeSingletonAfterStrongTwo(e, decided);
+    tryReplacing(masterOppositeSingletonAfterStrongTwo, e, decided);
     // 3.57: the top of partner's king-queen long suit at declarer's first lead.
-    topOfPartnersKingQueenSuit(e, decided);
+    tryReplacing(topOfPartnersKingQueenSuit, e, decided);
     // 3.58: dummy low from the queen second in its planned long suit.
-    dummyLowInPlannedLongSuit(e, decided);
+    tryReplacing(dummyLowInPlannedLongSuit, e, decided);
     // 3.59: the chooser's card after a bad trump break.
-    chooserAfterBadTrumpBreak(e, decided);
+    tryReplacing(chooserAfterBadTrumpBreak, e, decided);
     // 3.60: dummy low in its long suit at a grand slam.
-    dummyLowInLongSuitAtGrandSlam(e, decided);
+    tryReplacing(dummyLowInLongSuitAtGrandSlam, e, decided);
     // 3.61: dummy low from the king after their 2NT.
-    dummyLowFromKingAfterTheirTwoNotrump(e, decided);
+    tryReplacing(dummyLowFromKingAfterTheirTwoNotrump, e, decided);
     // 3.62: low in the only side suit for partner to ruff.
-    lowInOnlySideSuitForRuff(e, decided);
+    tryReplacing(lowInOnlySideSuitForRuff, e, decided);
     // 3.63: low in the master singleton with seven strong trumps.
-    lowInMasterSingleton(e, decided);
+    tryReplacing(lowInMasterSingleton, e, decided);
 }
 
 }  // namespace
@@ -502,7 +515,7 @@ void secondModuleLatePlanRules(Flag& decided) {
     e.ourBid = ourLastBidCopy();
 
     // 3.44: low under partner's short ace, even over an earlier card.
-    lowUnderPartnersShortAce(e, decided);
+    tryReplacing(lowUnderPartnersShortAce, e, decided);
     if (!decided) {
         // 3.45: low to partner's noted bare ace; the group ends.
         if (lowToPartnersBareAce(e, decided)) return;

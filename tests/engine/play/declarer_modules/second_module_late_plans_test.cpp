@@ -309,3 +309,39 @@ TEST_F(SecondModuleLatePlansTest, AfterOurStrongTwoTheMasterGoesOppositePartners
         EXPECT_EQ(g.planFlag, 1);
     }
 }
+
+TEST_F(SecondModuleLatePlansTest, AfterOurStrongTwoTheTopGoesInTheLeftHandBiddersSuitPartnerIsVoidIn) {
+    // Six spades after South's 2C and a heart bid by an opponent, trick four: North void in
+    // hearts, the planner's suit, where South holds the king-queen; no side master in South's
+    // hand. An earlier rule chose South's top diamond.
+    struct Case {
+        const char* name;
+        char bidder;
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"the left-hand opponent bid hearts: the king of hearts instead", 'W', kHearts},
+        {"the right-hand opponent bid them: the diamond stands", 'E', kDiamonds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:A9876..5432.5432 - KQJT.KQ3.Q54.Q5 -");
+        g.sideSeatLetterMark[1] = kUnset;
+        g.sideSeatLetterMark[2] = kUnset;
+        g.nsLastBid[kCallLevel] = '2';
+        g.nsLastBid[kCallStrain] = 'c';
+        g.nsLastBid[kCallLetter] = 'S';
+        g.ewLastBid[kCallLevel] = '3';
+        g.ewLastBid[kCallStrain] = 'h';
+        g.ewLastBid[kCallLetter] = c.bidder;
+        g.planSideSuit = kHearts;
+        g.trumpSafetyFlag = 1;
+        earlierCard();
+        tricks(3, 3);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
