@@ -18,6 +18,8 @@
 #include "engine/play/notrump/first_lead_honour_structure_rules.h"
 #include "engine/play/notrump/first_lead_last_resort_rules.h"
 #include "engine/play/notrump/first_lead_plan_rules.h"
+#include "engine/play/notrump/first_lead_remembered_suit_rules.h"
+#include "engine/play/notrump/first_lead_running_suit_rules.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
@@ -312,6 +314,11 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
         card_action::playTop(g.chosenSuit, decided);
         return;
     }
+    // The running suits, exits and plan continuations, then the remembered suit.
+    firstLeadRunningSuitRules(t.w, t.tricks, t.declarer, decided);
+    if (decided) return;
+    firstLeadRememberedSuitRules(t.w, t.tricks, t.declarer, decided);
+    if (decided) return;
     // Partner's suit, a suit missing its ace, and the last resorts.
     firstLeadLastResortRules(t.w, t.tricks, t.declarer, decided);
 }
