@@ -345,3 +345,38 @@ TEST_F(SecondModuleLatePlansTest, AfterOurStrongTwoTheTopGoesInTheLeftHandBidder
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
+
+TEST_F(SecondModuleLatePlansTest, AtAGrandSlamAfterOurFiveLevelBidPartnersSolidSuitIsStarted) {
+    // Seven spades after our five-spade bid: North holds trumps and the ace-king-queen fifth of
+    // clubs, the jack out; South two low clubs.
+    struct Case {
+        const char* name;
+        char ourLevel;
+        bool started;
+    };
+    const Case cases[] = {
+        {"our five-level bid: the top club, planned for partner", '5', true},
+        {"our four-level bid: not this way", '4', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '7');
+        hands("N:98765...AKQ54 - AKQJT.AKQ.AK.32 -");
+        g.nsLastBid[kCallLevel] = c.ourLevel;
+        g.nsLastBid[kCallStrain] = 's';
+        g.nsLastBid[kCallLetter] = 'S';
+        g.playRuleFlagB = 1;
+        g.planFlag = 1;
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool started = decided && g.chosenSuit == kClubs && g.chosenCardIndex == 1 &&
+                             g.chosenSuitMemo == kClubs && g.planSeat == kNorth;
+        EXPECT_EQ(started, c.started);
+        if (!c.started) continue;
+        EXPECT_EQ(g.planSuit, kClubs);
+        EXPECT_EQ(g.planFlag, 0);
+        EXPECT_EQ(g.suitChoiceFlags[1], 1);
+        EXPECT_EQ(g.playRuleFlagB, 0);
+    }
+}
