@@ -404,3 +404,38 @@ TEST_F(FallbackMainFinalTest, AfterTheRightHandBidTheSeatDucksInASuitToCash) {
         EXPECT_EQ(g.chosenCardIndex, 3);
     }
 }
+
+TEST_F(FallbackMainFinalTest, AtASlamTheTopOfTheLongSuitGoesOppositePartnersSingleton) {
+    // Six spades with trumps led and West out of them: the evaluated hand's ace-king-queen-jack
+    // fifth of diamonds opposite North's singleton, North's ace-king of clubs (the long suit)
+    // and neither hand with the master of hearts, the suit led.
+    struct Case {
+        const char* name;
+        const char* northClubs;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"partner's king second in the long suit: the top diamond", "AK54", 1},
+        {"partner's queen second: not this way", "AQ54", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(std::string("N:KQ3.32.2.") + c.northClubs + " - 765.54.AKQJ5. -");
+        setWorkHolding(kSpades, "AQJ4");
+        setWorkHolding(kDiamonds, "AKQJ5");
+        setWorkHolding(kClubs, "");
+        g.workSuitLengths[kSpades] = 4;
+        g.workSuitLengths[kHearts] = 2;
+        g.workSuitLengths[kDiamonds] = 5;
+        g.workSuitLengths[kClubs] = 2;
+        showOut(kWest, kSpades);
+        g.ledCardSuit = kHearts;
+        g.curSuit = kSpades;
+        tricks(2, 2);
+        EXPECT_EQ(run(false, kClubs), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
