@@ -160,4 +160,35 @@ TEST_F(FirstLeadRememberedSuitRulesTest, TheQueenUnderPartnersAceInAnEightCardSu
     }
 }
 
+// Declarer's flat A-Q-7-2 of spades after the ace won the first spade trick, North's J-9-5-4;
+// North's one master is the heart ace.
+constexpr std::string_view kFlatMasterPartnerOneAce =
+    "N:J954.A64.Q32.Q54 K86.KQJ7.JT9.AJ6 AQ72.532.AK4.K32 T3.T98.8765.T987";
+// The same with the heart ace East's: North holds no master.
+constexpr std::string_view kFlatMasterPartnerNoAce =
+    "N:J954.764.Q32.Q54 K86.AKQJ.JT9.AJ6 AQ72.532.AK4.K32 T3.T98.8765.T987";
+// The same with North holding the club ace as well: two masters.
+constexpr std::string_view kFlatMasterPartnerTwoAces =
+    "N:J954.A64.Q32.A54 K86.KQJ7.JT9.QJ6 AQ72.532.AK4.K32 T3.T98.8765.T987";
+
+TEST_F(FirstLeadRememberedSuitRulesTest, AFlatDeclarerWithPartnersOneMasterBesideLeadsLow) {
+    struct Case {
+        const char* what;
+        std::string_view deal;
+        bool low;  // the two of spades
+    };
+    // With partner's one master in another suit the two; with none or two, not this rule.
+    const Case cases[] = {
+        {"one master", kFlatMasterPartnerOneAce, true},
+        {"no master", kFlatMasterPartnerNoAce, false},
+        {"two masters", kFlatMasterPartnerTwoAces, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(c.deal, {"S3", "S4", "SK", "SA"}, kSpades);
+        g.countedLongestSuit = 0;
+        EXPECT_EQ(led(run()) == std::make_pair(kSpades, kTwo), c.low);
+    }
+}
+
 }  // namespace
