@@ -12,6 +12,7 @@
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/suit_plans.h"
 #include "engine/core/valuation.h"
 #include "engine/play/support/dummy_hand_count.h"
 #include "engine/play/support/play_cursor.h"
@@ -188,6 +189,26 @@ TEST_F(FirstLeadRememberedSuitRulesTest, AFlatDeclarerWithPartnersOneMasterBesid
         start(c.deal, {"S3", "S4", "SK", "SA"}, kSpades);
         g.countedLongestSuit = 0;
         EXPECT_EQ(led(run()) == std::make_pair(kSpades, kTwo), c.low);
+    }
+}
+
+// South's T-2 of hearts after the ace won the first heart trick, North's J-3, the king out;
+// North's A-Q-7-6-5-4 of clubs opposite South's bare king.
+constexpr std::string_view kBareKingOfDummysClubs =
+    "N:32.J43.32.AQ7654 QJT9.KQ98.QJT.JT AK54.AT2.AK654.K 876.765.987.9832";
+
+TEST_F(FirstLeadRememberedSuitRulesTest, DeclarerUnblocksTheBareKingOfPartnersPlannedLongSuit) {
+    // Four hearts gone under North's jack: with the clubs planned South cashes the bare club
+    // king, the clubs become its flagged plan and the remembered suit.
+    for (const bool planned : {true, false}) {
+        SCOPED_TRACE(planned);
+        start(kBareKingOfDummysClubs, {"H5", "H4", "HQ", "HA"}, kHearts);
+        g.countedLongestSuit = kClubs;
+        if (planned) planSuitForSide(kClubs);
+        EXPECT_EQ(led(run()), std::make_pair(kClubs, kKing));
+        EXPECT_EQ(g.planSuit == kClubs && g.planSeat == kSouth && g.planFlag == 1 &&
+                      g.chosenSuitMemo == kClubs && g.declarerPlayNoteFlag == 1,
+                  planned);
     }
 }
 
