@@ -14,6 +14,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/valuation.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/dummy_hand_count.h"
 #include "engine/play/support/play_cursor.h"
 #include "tests/engine/play/notrump/notrump_lead_fixture.h"
@@ -209,6 +210,35 @@ TEST_F(FirstLeadRememberedSuitRulesTest, DeclarerUnblocksTheBareKingOfPartnersPl
         EXPECT_EQ(g.planSuit == kClubs && g.planSeat == kSouth && g.planFlag == 1 &&
                       g.chosenSuitMemo == kClubs && g.declarerPlayNoteFlag == 1,
                   planned);
+    }
+}
+
+// South's planned A-9 of spades opposite North's Q-8-7, the king out; North holds Q-J-10-9 of
+// hearts and the club ace, South two small hearts.
+constexpr std::string_view kAceNineBesideQueenTen =
+    "N:Q87.QJT9.632.A54 KJT6.AK87.QJT.T9 A9.32.AK54.KQJ32 5432.654.987.876";
+// The same with North's hearts Q-J-9-8: no queen-ten suit.
+constexpr std::string_view kAceNineNoQueenTen =
+    "N:Q87.QJ98.632.A54 KJT6.AKT7.QJT.T9 A9.32.AK54.KQJ32 5432.654.987.876";
+
+TEST_F(FirstLeadRememberedSuitRulesTest, PartnersQueenTenSuitFoundEarlyIsTheSuitLedAfterwards) {
+    // The early test of South's own spade plan finds North's Q-J-10 of hearts and fails on
+    // North's club ace: the hearts stay chosen and South leads its low heart. Without the
+    // queen-ten suit the spades are led.
+    struct Case {
+        std::string_view deal;
+        Suit suit;
+    };
+    for (const Case& c : {Case{kAceNineBesideQueenTen, kHearts}, Case{kAceNineNoQueenTen, kSpades}}) {
+        SCOPED_TRACE(c.deal);
+        start(c.deal, {"D9", "D2", "DQ", "DA"}, kSpades);
+        g.countedLongestSuit = 0;
+        card_action::notePlan(kSpades, kSouth, 0);
+        const auto [suit, rank] = led(run());
+        EXPECT_EQ(suit, c.suit);
+        if (c.suit == kHearts) {
+            EXPECT_EQ(rank, kTwo);
+        }
     }
 }
 
