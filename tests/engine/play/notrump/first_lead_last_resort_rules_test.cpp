@@ -26,13 +26,16 @@ class FirstLeadLastResortRulesTest : public NotrumpLeadFixture {
 protected:
     // South declares at the level; the first trick is played and South is to lead.
     void start(std::string_view pbn, char level, const std::array<std::string_view, 4>& firstTrick,
-               const std::array<std::string_view, 4>& secondTrick = {}) {
+               const std::array<std::string_view, 4>& secondTrick = {},
+               const std::array<std::string_view, 4>& thirdTrick = {}) {
         ASSERT_TRUE(dealFromPbn(pbn));
         startPlayForTest(kSouth, kNoSuit, level);
         countDummyHand(true);
         ASSERT_TRUE(playTrick(firstTrick));
-        if (!secondTrick[0].empty()) {
-            ASSERT_TRUE(playTrick(secondTrick));
+        for (const auto* trick : {&secondTrick, &thirdTrick}) {
+            if (!(*trick)[0].empty()) {
+                ASSERT_TRUE(playTrick(*trick));
+            }
         }
         g.curSuit = g.lastTrickWinner.suit;
         g.savedLeadSeat = kSouth;
@@ -583,6 +586,29 @@ TEST_F(FirstLeadLastResortRulesTest, DeclarersLongRememberedSuitHandsOverToPartn
         EXPECT_EQ(g.playMemoI, marked ? kClubs : 0);
         EXPECT_EQ(g.playRuleFlagF, marked ? 1 : 0);
     }
+}
+
+// North runs three top hearts from A-K-Q-J-10-9-8, South void; North's A-5-4 of spades and A-4-3
+// of clubs opposite South's small cards.
+constexpr std::string_view kPartnersHeartsRun =
+    "N:A54.AKQJT98..A43 KQJT.765.AKQ.KQJ 32..8765432.7652 9876.432.JT9.T98";
+
+TEST_F(FirstLeadLastResortRulesTest, AfterPartnersSuitRanTheShortSuitBesideItIsLedLow) {
+    start(kPartnersHeartsRun, '3', {"H2", "HA", "H5", "D2"}, {"HK", "H6", "D3", "H3"},
+          {"HQ", "H7", "D4", "H4"});
+    g.levelAdvanced = 1;
+    g.chosenSuitMemo = kHearts;
+    g.suitChoiceFlags[1] = 1;
+    g.establishSuit = 0;
+    g.countedLongestSuit = 0;
+    countPairLengths();
+    // The spades found to cash are short and without the ace-king: the club two, low towards
+    // North's ace; the hearts stay remembered and no plan is handed to North.
+    ASSERT_NE(run(), 0);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(chosenRank(), kTwo);
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+    EXPECT_EQ(g.planSuit, 0);
 }
 
 TEST_F(FirstLeadLastResortRulesTest, UnderPartnersSingletonNextToOurTouchingPairTheSuitIsLedLow) {
