@@ -259,11 +259,11 @@ TEST_F(FallbackMainBranchTest, DownToTrumpsAndTheKingsSuitTheSideCardChooserPlay
     struct Case {
         const char* name;
         int played;
-        Suit memo;  // the suit remembered
+        bool trumpsMemo;  // trumps remembered for the side card chooser
     };
     const Case cases[] = {
-        {"six tricks gone: trumps remembered for the side card", 6, kSpades},
-        {"five tricks gone: not yet", 5, 0},
+        {"six tricks gone: trumps remembered for the side card", 6, true},
+        {"five tricks gone: not yet (the seat's heart plan goes to the suit decider)", 5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,7 +277,7 @@ TEST_F(FallbackMainBranchTest, DownToTrumpsAndTheKingsSuitTheSideCardChooserPlay
         g.chosenSuitMemo = 0;
         tricks(c.played, c.played);
         run();
-        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+        EXPECT_EQ(g.chosenSuitMemo == kSpades, c.trumpsMemo);
     }
 }
 
@@ -313,5 +313,102 @@ TEST_F(FallbackMainBranchTest, UnblockTailRunsDummysLongSuitOrStopsWithTheLastTr
         tricks(7, 7);
         g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
         EXPECT_EQ(run(), 0);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, TheAceKingQueenSideSuitIsUnblockedOrCashed) {
+    // South declares four spades with K-Q-3-2 of trumps opposite J-5-4, West's ace of trumps
+    // the last one out, and the ace-king of hearts opposite partner's queen.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        bool planned;  // the side has started hearts with its top honours
+        int card;      // South's heart, 0 for no heart chosen
+    };
+    const Case cases[] = {
+        {"partner's queen doubleton: a low heart first", "Q4", true, 3},
+        {"partner's queen third: the ace", "Q42", true, 1},
+        {"hearts not planned: not this way", "Q4", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:J54.") + c.northHearts + ".AK5.7654 - KQ32.AK3.432.32 A...");
+        playedTrumps("T9876");
+        if (c.planned) markStarted(kHearts);
+        g.levelAdvanced = 0;
+        g.chosenSuitMemo = 0;
+        tricks(3, 3);
+        const Flag decided = run();
+        if (c.card == 0) {
+            EXPECT_FALSE(decided && g.chosenSuit == kHearts);
+            continue;
+        }
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, c.card);
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, LateInACrossRuffTheSeatPlaysItsRuffingSuit) {
+    // South declares four spades seven tricks in: North holds the ace-king of trumps and
+    // hearts only, South the queen of trumps and K-5 of diamonds.
+    struct Case {
+        const char* name;
+        const char* diamondsPlayed;
+        Flag advanced;
+        int card;  // South's diamond, 0 for none chosen
+    };
+    const Case cases[] = {
+        {"the ace of diamonds out: a low diamond", "QJ", 1, 2},
+        {"the ace of diamonds gone: the king", "AQ", 1, 1},
+        {"not at the Advanced level: not this way", "QJ", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:AK.QJ32.. - Q32..K5. -");
+        setPlayed(kDiamonds, c.diamondsPlayed);
+        playedTrumps("JT9");
+        markStarted(kSpades);
+        g.levelAdvanced = c.advanced;
+        tricks(7, 6);
+        const Flag decided = run();
+        if (c.card == 0) {
+            EXPECT_FALSE(decided && g.chosenSuit == kDiamonds);
+            continue;
+        }
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(g.chosenCardIndex, c.card);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, DeclarerWithTheTopTrumpsReachesPartnersAceFifth) {
+    // South declares four spades on a nine-card fit with the five top trumps; North, dummy,
+    // holds A-8-7-6-5 of hearts opposite South's singleton.
+    struct Case {
+        const char* name;
+        int fit;
+        int played;
+        bool low;  // South's heart is chosen
+    };
+    const Case cases[] = {
+        {"nine trumps early: the singleton heart", 9, 1, true},
+        {"eight trumps: not this way", 8, 1, false},
+        {"five tricks gone: not this way", 9, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:KQJ2.A8765.32.32 - AT987.2.AK4.A54 -");
+        g.trumpFitLength = c.fit;
+        tricks(c.played, c.played);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts, c.low);
     }
 }
