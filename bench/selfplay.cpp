@@ -105,6 +105,7 @@ Summary run(const Options& options, std::ostream* out) {
             printTiming(*out, "computer calls", summary.timings.calls);
             printTiming(*out, "computer cards", summary.timings.cards);
             printTiming(*out, "computer cards led", summary.timings.cardsLed);
+            printTiming(*out, "computer cards led at notrump", summary.timings.cardsLedNotrump);
             printTiming(*out, "opening leads", summary.timings.leads);
         }
         for (const std::string& violation : summary.violations) {

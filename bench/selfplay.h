@@ -58,11 +58,13 @@ struct Options {
 
 // Steady-clock times, in microseconds, of the computer's moves: each call (a run of the auction
 // loop shared among the calls it made), each card of the play after the opening lead, of those
-// the cards led to a trick, and each opening lead. Kept only when Options::timing is set.
+// the cards led to a trick (and of those, the ones led at notrump), and each opening lead.
+// Kept only when Options::timing is set.
 struct Timings {
     std::vector<double> calls;
     std::vector<double> cards;
     std::vector<double> cardsLed;
+    std::vector<double> cardsLedNotrump;
     std::vector<double> leads;
 };
 

@@ -261,6 +261,7 @@ Table::Move Table::nextMove() {
         (openingLead ? m_summary.timings.leads : m_summary.timings.cards).push_back(spent.count());
         if (!openingLead && leading) {
             m_summary.timings.cardsLed.push_back(spent.count());
+            if (g.trumpSuit == 0) m_summary.timings.cardsLedNotrump.push_back(spent.count());
         }
     }
     switch (move.choice) {

@@ -5,131 +5,14 @@
 // side winners before a crossruff); the test checks the cards the declaring side leads at the
 // tricks that show the line, and the tricks it makes.
 #include <algorithm>
-#include <array>
-#include <string>
 #include <vector>
 
-#include "engine/core/global.h"
 #include "engine/core/seat_order.h"
-#include "engine/core/start_of_play.h"
-#include "tests/support/deal_fixture.h"
-#include "tests/support/play_fixture.h"
-#include "tests/support/record_fixture.h"
-#include "ui/logic/computer_card.h"
-#include "ui/logic/game_commands.h"
+#include "tests/support/whole_deal.h"
 
 namespace {
 
-constexpr std::string_view kRankLetters = "?23456789TJQKA";
-constexpr std::string_view kSuitLetters = "?SHCD";
-
-std::string nameOf(const TheDeckRec& card) {
-    if (card.rank < 1 || card.rank > 13 || card.suit < 1 || card.suit > 4) return "??";
-    return {kSuitLetters[static_cast<std::size_t>(card.suit)],
-            kRankLetters[static_cast<std::size_t>(card.rank)]};
-}
-
-// One trick as played: its leader, the four cards in play order, the winner.
-struct PlayedTrick {
-    Seat leader = kNoSeat;
-    std::array<std::string, 4> cards;
-    Seat winner = kNoSeat;
-
-    const std::string& lead() const { return cards[0]; }
-    // The card the seat played to the trick.
-    const std::string& cardOf(Seat seat) const {
-        return cards[static_cast<std::size_t>((seat - leader + 4) % 4)];
-    }
-};
-
-struct PlayedDeal {
-    std::vector<PlayedTrick> tricks;
-    int declarerTricks = 0;
-    std::string failure;  // empty when all 52 cards were played by the engine
-
-    std::string text() const {
-        std::string out;
-        for (std::size_t t = 0; t < tricks.size(); ++t) {
-            out += std::to_string(t + 1) + ": " + "?NESW"[tricks[t].leader] + " ";
-            for (const std::string& card : tricks[t].cards) out += card + " ";
-            out += std::string("won by ") + "?NESW"[tricks[t].winner] + "\n";
-        }
-        return out;
-    }
-};
-
-class DeclarerDealsTest : public RecordTest {
-protected:
-    // Deals the cards, sets the contract with South declaring and plays the deal out: every
-    // card is the engine's (South's and North's on a hint), committed as the table commits it.
-    PlayedDeal playOut(std::string_view deal, Suit trumps, char level) {
-        PlayedDeal played;
-        if (!dealFromPbn(deal)) {
-            played.failure = "no deal";
-            return played;
-        }
-        g.optFastPlay = 1;
-        g.forcedLeadCard.assign(1, ' ');
-        startPlayForTest(kSouth, trumps, level);
-        recordFinalContract();
-        // The start of play for the same contract, as "Replay Cards" makes it: dummy's notes
-        // and declarer's plans, West on lead.
-        if (ui_logic::startReplayOfCards()) {
-            played.failure = "the start of play reported a logic error";
-            return played;
-        }
-        if (g.contractDeclarer != kSouth || g.dummyLetter != 'N') {
-            played.failure = "South is not declarer";
-            return played;
-        }
-        PlayedTrick trick;
-        for (int card = 0; card < 52; ++card) {
-            const int seat = ui_logic::seatToPlayByLaws();
-            if (ui_logic::cardsInCurrentTrick() == 0) {
-                trick = PlayedTrick{};
-                trick.leader = static_cast<Seat>(seat);
-            }
-            if (ui_logic::userPlaysSeat(seat)) {
-                g.hintRequested = 1;
-                g.hintRequestedB = 1;
-            }
-            const ui_logic::ComputerMove move = ui_logic::chooseComputerCard();
-            if (move.choice != ui_logic::ComputerChoice::CardAtCursor || g.curSeat != seat ||
-                g.logicErrorFlag) {
-                played.failure = "no card for seat " + std::to_string(seat) + " at card " +
-                                 std::to_string(card + 1);
-                return played;
-            }
-            const int position = ui_logic::cardsInCurrentTrick();
-            const TheDeckRec committed = ui_logic::commitComputerCard();
-            g.hintRequested = 0;
-            g.hintRequestedB = 0;
-            g.nextSeatUi = seat;
-            trick.cards[static_cast<std::size_t>(position)] = nameOf(committed);
-            if (position == 3) {
-                trick.winner = static_cast<Seat>(g.lastTrickWinner.seat);
-                played.tricks.push_back(trick);
-                g.trickPosition = 1;
-            }
-        }
-        ui_logic::endReplayOfCards();
-        played.declarerTricks = g.nsTricksWon;
-        if (::testing::AssertionResult whole = playInvariantsHold(); !whole) {
-            played.failure = whole.message();
-        }
-        return played;
-    }
-};
-
-// The first trick whose lead is the declaring side's and of the suit; -1 when there is none.
-int firstLeadOf(const PlayedDeal& d, char suit) {
-    for (std::size_t t = 0; t < d.tricks.size(); ++t) {
-        if (isNorthSouth(d.tricks[t].leader) && d.tricks[t].lead()[0] == suit) {
-            return static_cast<int>(t);
-        }
-    }
-    return -1;
-}
+using DeclarerDealsTest = WholeDealTest;
 
 // The trick after which the defenders hold no trump (they hold defenderTrumps at the start);
 // -1 while they still hold one at the end.
@@ -155,16 +38,6 @@ std::vector<int> defendersRuffs(const PlayedDeal& d, char trumps) {
         }
     }
     return ruffs;
-}
-
-// The declaring side's leads of the suit before the trick.
-int leadsOfBefore(const PlayedDeal& d, char suit, int before) {
-    int leads = 0;
-    for (int t = 0; t < before; ++t) {
-        const PlayedTrick& trick = d.tricks[static_cast<std::size_t>(t)];
-        if (isNorthSouth(trick.leader) && trick.lead()[0] == suit) ++leads;
-    }
-    return leads;
 }
 
 // 4S by South. Dummy holds a singleton heart and three trumps; South's A-4-3-2 of hearts has

@@ -1,0 +1,48 @@
+// Whole deals played by the engine at every seat: South declares, the opening lead and the
+// defence are the computer's, and South's and dummy's cards are the engine's hint, as in
+// self-play with the engine at South. Tests read the tricks as played.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/types.h"
+#include "tests/support/record_fixture.h"
+
+// One trick as played: its leader, the four cards in play order ("HA", "S2", …), the winner.
+struct PlayedTrick {
+    Seat leader = kNoSeat;
+    std::array<std::string, 4> cards;
+    Seat winner = kNoSeat;
+
+    const std::string& lead() const { return cards[0]; }
+    // The card the seat played to the trick.
+    const std::string& cardOf(Seat seat) const {
+        return cards[static_cast<std::size_t>((seat - leader + 4) % 4)];
+    }
+};
+
+struct PlayedDeal {
+    std::vector<PlayedTrick> tricks;
+    int declarerTricks = 0;
+    std::string failure;  // empty when all 52 cards were played by the engine
+
+    // The tricks, one a line, for a failing test's trace.
+    std::string text() const;
+};
+
+class WholeDealTest : public RecordTest {
+protected:
+    // Deals the cards (PBN, North first), sets the contract with South declaring (trumps
+    // kNoSuit for notrump) and plays the deal out: every card is the engine's, committed as
+    // the table commits it.
+    PlayedDeal playOut(std::string_view deal, Suit trumps, char level);
+};
+
+// The first trick whose lead is the declaring side's and of the suit letter; -1 when none.
+int firstLeadOf(const PlayedDeal& d, char suit);
+
+// The declaring side's leads of the suit letter before the trick (0-based).
+int leadsOfBefore(const PlayedDeal& d, char suit, int before);
