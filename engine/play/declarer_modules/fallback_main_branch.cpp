@@ -16,6 +16,7 @@
 #include "engine/play/card_choice/side_winner_count.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/declarer_modules/fallback_main_middle.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
@@ -633,5 +634,7 @@ bool fallbackMainBranch(bool trumpsAccounted, Suit longest, Flag& decided) {
     if (aceKingQueenSideSuit(longest, decided)) return true;
     // A low card to partner's long suit headed by the ace.
     if (lowToPartnersAce(decided)) return true;
+    // The middle rules.
+    if (fallbackMainMiddle(trumpsAccounted, longest, decided)) return true;
     return false;
 }

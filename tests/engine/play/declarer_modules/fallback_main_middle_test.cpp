@@ -1,0 +1,75 @@
+// The fallback module's middle rules: dummy's long suit led for the finesse of the king, and
+// the opponents' suit led for partner to ruff.
+#include "engine/play/declarer_modules/fallback_main_middle.h"
+#include "engine/play/declarer_modules/fallback_module.h"
+
+#include "tests/engine/play/declarer_modules/module_position.h"
+
+namespace {
+
+class FallbackMainMiddleTest : public ModulePositionTest {
+protected:
+    Flag run() {
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        return declarerFallbackModule(decided);
+    }
+};
+
+}  // namespace
+
+TEST_F(FallbackMainMiddleTest, DummyCashesTheTopOfItsLongSuitOppositePartnersShortOne) {
+    // North declares four spades with the five top trumps between the hands; South, dummy,
+    // holds A-K-7-6-5 of hearts opposite North's two small ones.
+    struct Case {
+        const char* name;
+        Seat declarer;
+        int fit;
+        bool ace;  // South's ace of hearts is chosen
+    };
+    const Case cases[] = {
+        {"dummy with nine trumps: the ace of hearts", kNorth, 9, true},
+        {"eight trumps: not this way", kNorth, 8, false},
+        {"South declares: not this way", kSouth, 9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(c.declarer, kSpades, '4');
+        hands("N:AKQ2.32.QJ5.5432 - JT98.AK765.32.32 -");
+        g.trumpFitLength = c.fit;
+        tricks(1, 1);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.ace);
+    }
+}
+
+TEST_F(FallbackMainMiddleTest, AgainstTheirSuitTheSeatLeadsItForPartnerToRuff) {
+    // South declares four spades after East-West bid hearts; North is void in hearts with
+    // trumps, South holds 8-6-4 of hearts and the ace-king of diamonds.
+    struct Case {
+        const char* name;
+        char theirSuit;
+        int played;
+        bool low;  // South's low heart is chosen
+    };
+    const Case cases[] = {
+        {"their hearts: a low heart for the ruff", 'h', 2, true},
+        {"no suit bid by them: not this way", 'b', 2, false},
+        {"five tricks gone: too late", 'h', 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:Q765..Q732.J432 - KJT9.864.AK.765 -");
+        playedTrumps("A");
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.sideHighestSuitNamed[2] = c.theirSuit;
+        tricks(c.played, c.played);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3, c.low);
+    }
+}
