@@ -16,6 +16,7 @@
 #include "engine/play/card_choice/side_winner_count.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
+#include "engine/play/declarer_modules/fallback_main_late.h"
 #include "engine/play/declarer_modules/fallback_main_middle.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
@@ -636,5 +637,7 @@ bool fallbackMainBranch(bool trumpsAccounted, Suit longest, Flag& decided) {
     if (lowToPartnersAce(decided)) return true;
     // The middle rules.
     if (fallbackMainMiddle(trumpsAccounted, longest, decided)) return true;
+    // The late rules.
+    if (fallbackMainLate(trumpsAccounted, longest, decided)) return true;
     return false;
 }

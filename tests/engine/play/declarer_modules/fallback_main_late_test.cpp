@@ -1,0 +1,85 @@
+// The fallback module's late rules: in a small slam the suit partner ruffs is led, low unless
+// the seat holds its master; and declarer's top trump goes over partner's short honour.
+#include "engine/play/declarer_modules/fallback_main_late.h"
+#include "engine/play/declarer_modules/fallback_module.h"
+
+#include "tests/engine/play/declarer_modules/module_position.h"
+
+namespace {
+
+class FallbackMainLateTest : public ModulePositionTest {
+protected:
+    Flag run() {
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        return declarerFallbackModule(decided);
+    }
+};
+
+}  // namespace
+
+TEST_F(FallbackMainLateTest, LateInASmallSlamTheSeatLeadsTheSuitPartnerRuffs) {
+    // South declares six spades on a nine-card fit; North is void in hearts with trumps left.
+    struct Case {
+        const char* name;
+        const char* heartsPlayed;
+        int played;
+        int card;  // South's heart, 0 for this rule not firing
+    };
+    const Case cases[] = {
+        {"the ace of hearts out: a low heart", "KQJT", 6, 2},
+        {"the seat's seven the master: the seven", "AKQJT98", 6, 1},
+        {"four tricks gone: not yet", "KQJT", 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:A32..KQ.J2 - KQJ.75.A2. -");
+        setPlayed(kHearts, c.heartsPlayed);
+        playedTrumps("T9");
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        tricks(c.played, c.played);
+        const Flag decided = run();
+        if (c.card == 0) {
+            EXPECT_FALSE(decided && g.chosenSuit == kHearts);
+            continue;
+        }
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, c.card);
+    }
+}
+
+TEST_F(FallbackMainLateTest, TheSeatsTrumpPlanCashesTheTopTrumpOverPartnersShortHonour) {
+    // South declares four spades with A-J-3-2 of trumps and plans trumps for itself; North
+    // holds the queen of trumps with one small one or two.
+    struct Case {
+        const char* name;
+        const char* northSpades;
+        Flag planFlag;
+        bool ace;  // South's ace of trumps is chosen
+    };
+    const Case cases[] = {
+        {"partner's queen doubleton: the ace", "Q5", 0, true},
+        {"partner's queen third: not this way", "Q54", 0, false},
+        {"the plan flagged: not this way", "Q5", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:") + c.northSpades + ".K432.K432.432 - AJ32.A5.A5.8765 -");
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.planSuit = kSpades;
+        g.planSeat = kSouth;
+        g.planFlag = c.planFlag;
+        tricks(1, 1);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1, c.ace);
+    }
+}
