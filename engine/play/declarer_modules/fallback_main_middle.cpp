@@ -21,6 +21,7 @@
 #include "engine/play/suit_decider/declarer_suit_play.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
@@ -279,6 +280,21 @@ void singleTrumpFirst(Suit s, Flag& decided) {
     decided = 1;
 }
 
+// M29k: dummy after the first trick of a grand slam on an eight-card fit, both hands strong
+// in dummy's long suit and partner void in the suit chosen: the card in it is chosen anew.
+void newCardInGrandSlamSuit(bool w, Suit longest) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = g.trumpSuit;
+    if (w || g.callLevel != '7' || g.trumpFitLength != 8 || !seatIsDummy() ||
+        partnerRankIn(t, 7) != kEight || !leadHasTwoOrMoreSingletons() || !isSideSuit(longest) ||
+        seatRankIn(longest, 1) < kKing || partnerRankIn(longest, 1) < kKing ||
+        seatLengthIn(longest) < 6 || partnerLengthIn(longest) < 3 || seatRank(1) > kJack ||
+        partnerLength() != 0) {
+        return;
+    }
+    chooseLowestOrTopInSuit();
+}
+
 // The first-tricks group: early on with a safe planned trump suit, an unopposed auction and
 // the hand's other suit with the ten. Always ends the module once it runs.
 bool firstTricksGroup(bool w, Suit longest, Flag& decided) {
@@ -311,6 +327,7 @@ bool firstTricksGroup(bool w, Suit longest, Flag& decided) {
         reachTrumpRule = true;
     }
     if (reachTrumpRule) singleTrumpFirst(s, decided);
+    if (decided && completedTrickCount() == 1) newCardInGrandSlamSuit(w, longest);
     return true;
 }
 

@@ -73,3 +73,39 @@ TEST_F(FallbackMainMiddleTest, AgainstTheirSuitTheSeatLeadsItForPartnerToRuff) {
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3, c.low);
     }
 }
+
+TEST_F(FallbackMainMiddleTest, EarlyInASlamTheSeatLeadsLowTowardsPartnersRuffWithDummyShort) {
+    // South declares six spades at trick one, unopposed, with six spades and five hearts dealt;
+    // South holds A-3-2 of hearts, North none and three trumps.
+    struct Case {
+        const char* name;
+        int dummyHearts;  // dummy's hearts at the start of play
+        bool low;         // the low heart, planned and remembered
+    };
+    const Case cases[] = {
+        {"dummy dealt a void: a low heart for the ruff", 0, true},
+        {"dummy dealt no void: not this way", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:432..KQJ32.QJ32 - AKQ5.A32.54.5432 -");
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.workSuitLengths[kSpades] = 6;
+        g.workSuitLengths[kHearts] = 5;
+        g.workSuitLengths[kClubs] = 1;
+        g.workSuitLengths[kDiamonds] = 1;
+        for (Suit s = 1; s <= 4; ++s) g.dummyOriginalLengths[s] = 3;
+        g.dummyOriginalLengths[kHearts] = c.dummyHearts;
+        g.planSuit = 0;
+        g.chosenSuitMemo = 0;
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3 &&
+                         g.planSuit == kHearts && g.planFlag == 1 && g.chosenSuitMemo == kHearts;
+        EXPECT_EQ(low, c.low);
+    }
+}
