@@ -412,3 +412,67 @@ TEST_F(FallbackMainBranchTest, DeclarerWithTheTopTrumpsReachesPartnersAceFifth) 
         EXPECT_EQ(decided && g.chosenSuit == kHearts, c.low);
     }
 }
+
+TEST_F(FallbackMainBranchTest, InASlamTheMasterDoubletonGoesFromTheTopOppositePartnersSingleton) {
+    // South declares six spades, trumps planned; South holds K-5 of hearts, the ace gone,
+    // opposite North's singleton, North with trumps to ruff the second round.
+    struct Case {
+        const char* name;
+        const char* southSpades;
+        Flag basic;
+        bool king;  // South's king of hearts is chosen
+    };
+    const Case cases[] = {
+        {"the ace of trumps ours: the king of hearts", "A9876", 0, true},
+        {"the ace of trumps out: not this way", "T9876", 0, false},
+        {"at the Basic level: not this way", "A9876", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:KQJ2.4.KQJ32.432 - ") + c.southSpades + ".K5.A54.765 -");
+        setPlayed(kHearts, "A3");
+        markStarted(kSpades);
+        g.levelBasic = c.basic;
+        g.levelAdvanced = 0;
+        g.trumpSafetyFlag = 1;
+        tricks(1, 1);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.king);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, InASmallSlamTheSeatsKingQueenJackGoesFromTheTop) {
+    // South declares six spades on a nine-card fit with hearts its own plan, dealt K-Q-J-4;
+    // West has shown out of trumps.
+    struct Case {
+        const char* name;
+        Rank thirdDealt;  // South's third heart as dealt
+        bool westOut;
+        bool king;  // South's king of hearts is chosen
+    };
+    const Case cases[] = {
+        {"K-Q-J dealt, West out of trumps: the king", kJack, true, true},
+        {"K-Q-10 dealt: not this way", kTen, true, false},
+        {"nobody out of trumps: not this way", kJack, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:KQJ2.32.KQ32.432 - A9876.KQJ4.A5.65 -");
+        markStarted(kSpades);
+        g.levelAdvanced = 0;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        const Rank dealt[] = {kKing, kQueen, c.thirdDealt, kTwo + 2};
+        for (int k = 0; k < 4; ++k) g.workHand[kHearts][k + 1].rank = dealt[k];
+        if (c.westOut) g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+        tricks(2, 2);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.king);
+    }
+}
