@@ -83,3 +83,63 @@ TEST_F(FallbackMainLateTest, TheSeatsTrumpPlanCashesTheTopTrumpOverPartnersShort
         EXPECT_EQ(decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1, c.ace);
     }
 }
+
+TEST_F(FallbackMainLateTest, TheSingletonHonourIsRememberedWhileAMasterElsewhereGoesFirst) {
+    // South declares four spades with two trumps out; South's singleton queen of hearts faces
+    // North's A-K-5-3-2, and South holds the master trump.
+    struct Case {
+        const char* name;
+        bool westOut;
+        bool fires;  // the top trump, hearts remembered
+    };
+    const Case cases[] = {
+        {"West out of trumps: the ace of trumps, hearts remembered", true, true},
+        {"nobody out of trumps: not this way", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:876.AK532.432.76 - AK9.Q.K75.5432 -");
+        playedTrumps("QJT54");
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.chosenSuitMemo = 0;
+        if (c.westOut) g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+        tricks(3, 3);
+        const Flag decided = run();
+        const bool fires = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1 &&
+                           g.chosenSuitMemo == kHearts && g.suitChoiceFlags[1] == 1;
+        EXPECT_EQ(fires, c.fires);
+    }
+}
+
+TEST_F(FallbackMainLateTest, EarlyTheSeatLeadsLowToPartnersWinningHonoursKeepingItsVoidForRuffs) {
+    // South declares four spades with A-K-Q-J-2 opposite 10-9-8, void in hearts where North
+    // holds two small ones; North's A-K-Q-7 of clubs over South's three small win the suit.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        bool low;  // South's low club, the void remembered
+    };
+    const Case cases[] = {
+        {"partner's small doubleton in the void suit: a low club", "52", true},
+        {"partner's three hearts: not this way", "752", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:T98.") + c.northHearts + ".AKQ.AKQ7 - AKQJ2..5432.432 -");
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.chosenSuitMemo = 0;
+        const Rank trumps[] = {kAce, kKing, kQueen, kJack, kTwo};
+        for (int k = 0; k < 5; ++k) g.workHand[kSpades][k + 1].rank = trumps[k];
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool low = decided && g.chosenSuit == kClubs && g.chosenCardIndex == 3 &&
+                         g.chosenSuitMemo == kHearts;
+        EXPECT_EQ(low, c.low);
+    }
+}
