@@ -143,3 +143,29 @@ TEST_F(FallbackMainLateTest, EarlyTheSeatLeadsLowToPartnersWinningHonoursKeeping
         EXPECT_EQ(low, c.low);
     }
 }
+
+TEST_F(FallbackMainLateTest, WithTheMasterTrumpTheSeatLeadsItsSingletonForPartnersRuff) {
+    // South declares four spades with A-K-3-2 of trumps opposite Q-J-4; South's singleton
+    // heart faces North's void.
+    struct Case {
+        const char* name;
+        const char* hands;
+        bool low;  // South's heart is chosen
+    };
+    const Case cases[] = {
+        {"partner void in hearts: the singleton heart",
+         "N:QJ4..J9876.J9876 - AK32.5.8765.543 -", true},
+        {"partner holds a heart: not this way", "N:QJ4.2.J987.J9876 - AK32.5.8765.543 -", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(c.hands);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 7;
+        tricks(1, 1);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.low);
+    }
+}
