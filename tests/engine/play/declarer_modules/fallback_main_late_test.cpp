@@ -169,3 +169,31 @@ TEST_F(FallbackMainLateTest, WithTheMasterTrumpTheSeatLeadsItsSingletonForPartne
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.low);
     }
 }
+
+TEST_F(FallbackMainLateTest, InASlamWithTheMasterTrumpTheLeaderResumesThePlannedSuit) {
+    // South declares six spades five tricks in, with A-Q-2 of trumps, the king and one more
+    // out and North void; North's A-5-4 of hearts over South's Q-3 is the suit to plan.
+    struct Case {
+        const char* name;
+        bool eastOut;
+        bool queen;  // South's queen of hearts is chosen
+    };
+    const Case cases[] = {
+        {"East out of trumps: the queen of hearts", true, true},
+        {"East not shown out: not this way", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:.A54.AK32.AK2 - AQ2.Q3.432.432 -");
+        playedTrumps("JT987654");
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.savedLeadSeat = kSouth;
+        if (c.eastOut) g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+        tricks(5, 5);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.queen);
+    }
+}
