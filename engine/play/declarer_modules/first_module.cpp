@@ -9,9 +9,13 @@
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/suit_finders.h"
+#include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/first_module_rules.h"
 #include "engine/play/declarer_modules/module_terms.h"
 #include "engine/play/leading/trump_plan.h"
+#include "engine/play/north_defence/early_honour_suits.h"
+#include "engine/play/north_defence/first_module_tests.h"
+#include "engine/play/north_defence/planned_play_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_defence/suit_letter_marks.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -51,12 +55,20 @@ void markForLastLeader(Suit suit, const ModuleEntry& e) {
 void writeEntryMarks(const ModuleEntry& e) {
     AGlobal& g = sharedGlobal();
     const Suit w = e.winnerSuit;
-    // 1. After an opponent's lead, a ruff in the trick before the last marks the suit led to it.
-    if (!e.trumpsAccounted && e.tricks >= 2 && playedByOpponent(g.lastTrick[1]) && w == e.trumps) {
-        const auto& before = g.trickHistory[e.tricks - 1];
-        const bool ruffed =
-            before[2].suit == e.trumps || before[3].suit == e.trumps || before[4].suit == e.trumps;
-        if (before[1].suit != e.trumps && ruffed) markForLastLeader(before[1].suit, e);
+    if (!e.trumpsAccounted && e.tricks >= 2 && playedByOpponent(g.lastTrick[1])) {
+        // 1. After an opponent's lead, a ruff in the trick before the last marks the suit led
+        //    to it.
+        if (w == e.trumps) {
+            const auto& before = g.trickHistory[e.tricks - 1];
+            const bool ruffed = before[2].suit == e.trumps || before[3].suit == e.trumps ||
+                                before[4].suit == e.trumps;
+            if (before[1].suit != e.trumps && ruffed) markForLastLeader(before[1].suit, e);
+        }
+        //    An encouraging card led marks W for its leader, and nothing more is read.
+        if (lastLeadEncouraging()) {
+            markForLastLeader(w, e);
+            return;
+        }
     }
     // 2. Early on with a thin fit, an opponent's high card covered in the last trick marks W;
     //    a live plan in W is then given up.
@@ -204,6 +216,23 @@ bool slamLongSuitThroughPartner(const ModuleEntry& e, Flag& decided) {
     return true;
 }
 
+// Group F, rule 5: declarer, with a trump over dummy's that does not merely touch partner's,
+// leads low in the planner's suit that partner, down to one trump, can ruff.
+bool slamSuitForPartnersLastTrump(const ModuleEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Suit t = e.trumps;
+    if (g.curSuit != t || !seatHoldsTrump() || seatIsDummy() || !lowestCardOverDummyTop(true) ||
+        chosenCardTouchesPartner() || seatSequenceMeetsPartnerTop() ||
+        !pickSuitPartnerIsVoidIn()) {
+        return false;
+    }
+    const Suit c = g.chosenSuit;
+    const Rank top = seatRankIn(c, 1);
+    return c == g.planSideSuit && partnerLengthIn(t) == 1 && seatLengthIn(c) >= 3 &&
+           (top == kKing || top == kAce) && seatRankIn(c, 2) <= kJack &&
+           !opponentShowedOutOf(c) && playLowest(c, decided);
+}
+
 // Group F: at a slam with the best trump ours and one side suit left.
 bool slamWithOneSideSuit(const ModuleEntry& e, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -239,6 +268,9 @@ bool slamWithOneSideSuit(const ModuleEntry& e, Flag& decided) {
             return true;
         }
     }
+    // 5. Partner's single trump over dummy's: low in the planner's suit partner is void in,
+    //    the seat's king or ace over small cards.
+    if (slamSuitForPartnersLastTrump(e, decided)) return true;
     // 6. Drawing trumps, partner's singleton beside two high tops: low in it.
     if (g.drawTrumpsFlag && onlyOneSideSuitLeft(true)) {
         const Suit c = g.chosenSuit;
@@ -310,6 +342,32 @@ bool lastSideSuitTrumpsDrawn(const ModuleEntry& e, Flag& decided) {
     return lastSideSuitWithMaster(e, decided);
 }
 
+// Group H: one trump out, the seat's last side suit the only suit partner holds.
+bool partnersOnlySuitOneTrumpOut(const ModuleEntry& e, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (e.trumpsAccounted || !trumpsAllOut(1) || trumpControlTest() ||
+        !onlyOneSideSuitLeft(false) || !sidePlannedChosenSuit() ||
+        partnersOnlySuit() != g.chosenSuit) {
+        return false;
+    }
+    // A trick short with the set not near: the suit missing only its ace goes to the side's
+    // card choice.
+    if (!opponentsWouldSetWith(1, false) && !wouldMakeContractWith(1) &&
+        onlyOneSideSuitLeft(false) && planSuitMissingOnlyAce()) {
+        g.chosenSuitMemo = g.chosenSuit;
+        chooseDeclarerSideCard(decided);
+        return decided != 0;
+    }
+    // Otherwise the top trump draws the last one.
+    return playTop(e.trumps, decided);
+}
+
+// Group I: trumps drawn, a suit of partner's master the seat can reach: low to it.
+bool reachPartnersMaster(const ModuleEntry& e, Flag& decided) {
+    return e.trumpsAccounted && pickPartnerRunningSuit() &&
+           playLowest(sharedGlobal().chosenSuit, decided);
+}
+
 // Group J: below a slam, a long suit opposite partner's void, the last trump out.
 bool masterSuitOppositeVoid(const ModuleEntry& e, Flag& decided) {
     AGlobal& g = sharedGlobal();
@@ -366,6 +424,10 @@ Flag declarerFirstModule(Flag& decided) {
     // The last side suit, with trumps out at a slam or with trumps drawn.
     if (!decided && slamWithOneSideSuit(e, decided)) return decided;
     if (!decided && lastSideSuitTrumpsDrawn(e, decided)) return decided;
+
+    // Partner's only suit with one trump out; partner's master with trumps drawn.
+    if (!decided && partnersOnlySuitOneTrumpOut(e, decided)) return decided;
+    if (!decided && reachPartnersMaster(e, decided)) return decided;
 
     // Below a slam, a master suit opposite partner's void; partner down to trumps.
     if (!decided && masterSuitOppositeVoid(e, decided)) return decided;

@@ -46,37 +46,6 @@ struct SureTricks {
     Seat partner = kNoSeat;
 };
 
-// The test on chosenSuit asked of another suit; chosenSuit is put back.
-template <typename Test>
-bool askOfSuit(Suit suit, Test test) {
-    AGlobal& g = sharedGlobal();
-    const Suit saved = g.chosenSuit;
-    g.chosenSuit = suit;
-    const bool answer = test();
-    g.chosenSuit = saved;
-    return answer;
-}
-bool honoursAllWinIn(Suit suit) {
-    return askOfSuit(suit, [] { return honoursAllWinChosen(); });
-}
-bool ourSideHoldsTopCardsOf(Suit suit) {
-    return askOfSuit(suit, [] { return ourSideHoldsTopCards(true); });
-}
-
-// The seat holds cards in exactly two suits (the pair in first and second); any two; trumps
-// and one side suit.
-bool seatHoldsTwoSuits(Suit& first, Suit& second) {
-    first = kNoSuit;
-    second = kNoSuit;
-    return longSuitsPattern(first, second);
-}
-bool seatHoldsTrumpsAndOneSuit() {
-    Suit a;
-    Suit b;
-    const Suit t = sharedGlobal().trumpSuit;
-    return seatHoldsTwoSuits(a, b) && (a == t || b == t);
-}
-
 // The seat holds cards in the suit alone.
 bool seatHoldsOnly(Suit suit) {
     for (Suit other = kSpades; other <= kDiamonds; ++other) {

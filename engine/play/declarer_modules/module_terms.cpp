@@ -6,6 +6,7 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
@@ -74,6 +75,48 @@ bool seatHoldsExactlyTwoSuits() {
     Suit first = kNoSuit;
     Suit second = kNoSuit;
     return longSuitsPattern(first, second);
+}
+
+bool seatHoldsTwoSuits(Suit& first, Suit& second) {
+    first = kNoSuit;
+    second = kNoSuit;
+    return longSuitsPattern(first, second);
+}
+
+bool seatHoldsTrumpsAndOneSuit() {
+    Suit a;
+    Suit b;
+    const Suit t = sharedGlobal().trumpSuit;
+    return seatHoldsTwoSuits(a, b) && (a == t || b == t);
+}
+
+bool seatHoldsSideSuits(int n) {
+    int held = 0;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (isSideSuit(suit) && seatLengthIn(suit) > 0) ++held;
+    }
+    return held == n;
+}
+
+namespace {
+// The test on chosenSuit asked of another suit; chosenSuit is put back.
+template <typename Test>
+bool askOfSuit(Suit suit, Test test) {
+    AGlobal& g = sharedGlobal();
+    const Suit saved = g.chosenSuit;
+    g.chosenSuit = suit;
+    const bool answer = test();
+    g.chosenSuit = saved;
+    return answer;
+}
+}  // namespace
+
+bool honoursAllWinIn(Suit suit) {
+    return askOfSuit(suit, [] { return honoursAllWinChosen(); });
+}
+
+bool ourSideHoldsTopCardsOf(Suit suit) {
+    return askOfSuit(suit, [] { return ourSideHoldsTopCards(true); });
 }
 
 }  // namespace declarer_modules

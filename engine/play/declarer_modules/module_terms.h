@@ -66,6 +66,16 @@ bool seatLowTrumpUnderPartnerTop();
 bool seatHoldsExactlyTwoSuits();
 // The seat is dummy (declarer is isCurrentSeatDeclarer).
 bool seatIsDummy();
+// The seat holds cards in exactly two suits (the pair in first and second, 0 otherwise); and
+// those two are trumps and one side suit.
+bool seatHoldsTwoSuits(Suit& first, Suit& second);
+bool seatHoldsTrumpsAndOneSuit();
+// The seat holds cards in exactly n side suits.
+bool seatHoldsSideSuits(int n);
+// Tests on chosenSuit asked of another suit (chosenSuit is put back): the side's honours all
+// win there; the side holds its top cards.
+bool honoursAllWinIn(Suit suit);
+bool ourSideHoldsTopCardsOf(Suit suit);
 // The seat holds a trump; partner holds a trump.
 using declarer_card::partnerHoldsTrump;
 using declarer_card::seatHoldsTrump;

@@ -189,7 +189,12 @@ bool pickPartnerRunningSuit() {
     g.curSeat = partnerSeat;
     const Suit found = firstSuitWhere([seat, partnerSeat](Suit s) {
         AGlobal& r = sharedGlobal();
-        if (!holdsMasterCard() || !nextCardIsSafe()) return false;
+        // Partner's next card is safe when the seat's own cards cannot block the run: asked
+        // from the seat, since from partner's side the test could never hold.
+        r.curSeat = seat;
+        const bool safe = nextCardIsSafe();
+        r.curSeat = partnerSeat;
+        if (!holdsMasterCard() || !safe) return false;
         bool reached = holdingLength(seat, s) > 0;
         if (!reached && r.trumpContract && holdingLength(partnerSeat, r.trumpSuit) > 0 &&
             pickSideSuitSeatIsVoidIn()) {

@@ -58,8 +58,10 @@ bool decideTop(Suit suit, Flag& decided) {
     return decideTop(decided);
 }
 
-// The rules on the honour-structure suit c0 (the cursor suit on entry).
-bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided) {
+// The rules on the honour-structure suit c0 (the cursor suit on entry). `ended` is set when
+// the whole choice stops undecided.
+bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided,
+                              bool& ended) {
     AGlobal& g = sharedGlobal();
     const Seat s = g.curSeat;
     const Seat p = partnerOf(s);
@@ -178,6 +180,7 @@ bool honourStructureSuitRules(Suit w, std::int32_t tricks, bool declarer, Flag& 
         !holds(p, m)) {
         g.chosenSuitMemo = 0;
         g.suitChoiceFlags[1] = 0;
+        ended = true;
         return true;
     }
     // 91. Low level, a suit to continue with the king second and the queen out: the top.
@@ -513,12 +516,17 @@ bool fallbackRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided) {
 
 }  // namespace
 
-bool firstLeadHonourStructureRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer,
-                                   Flag& decided) {
+HonourStructureExit firstLeadHonourStructureRules(Suit lastTrickSuit, std::int32_t tricks,
+                                                  bool declarer, Flag& decided) {
     const AGlobal& g = sharedGlobal();
-    if (decided || !inSeatRange(g.curSeat) || !inSuitRange(lastTrickSuit)) return false;
+    if (decided || !inSeatRange(g.curSeat) || !inSuitRange(lastTrickSuit))
+        return HonourStructureExit::TopCard;
     // 85. The honour-structure suit; without one, the fallbacks.
-    if (chooseSuitByHonourStructure())
-        return honourStructureSuitRules(lastTrickSuit, tricks, declarer, decided);
-    return fallbackRules(lastTrickSuit, tricks, declarer, decided);
+    bool ended = false;
+    const bool passedOn =
+        chooseSuitByHonourStructure()
+            ? honourStructureSuitRules(lastTrickSuit, tricks, declarer, decided, ended)
+            : fallbackRules(lastTrickSuit, tricks, declarer, decided);
+    if (ended) return HonourStructureExit::End;
+    return passedOn ? HonourStructureExit::RunningSuits : HonourStructureExit::TopCard;
 }

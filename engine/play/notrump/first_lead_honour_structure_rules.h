@@ -6,7 +6,13 @@
 
 #include "engine/core/types.h"
 
-// Tries the rules in order while `decided` is clear. Answers true when a rule sends the choice
-// on to the running-suit and exit rules (or ends it).
-bool firstLeadHonourStructureRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer,
-                                   Flag& decided);
+// Where the choice goes when these rules leave it undecided.
+enum class HonourStructureExit {
+    TopCard,       // no rule passed it on: the top card of the chosen suit
+    RunningSuits,  // on to the running-suit and exit rules
+    End,           // the whole choice ends undecided
+};
+
+// Tries the rules in order while `decided` is clear.
+HonourStructureExit firstLeadHonourStructureRules(Suit lastTrickSuit, std::int32_t tricks,
+                                                  bool declarer, Flag& decided);

@@ -16,6 +16,7 @@
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/notrump/first_lead_development_rules.h"
 #include "engine/play/notrump/first_lead_honour_structure_rules.h"
+#include "engine/play/notrump/first_lead_last_resort_rules.h"
 #include "engine/play/notrump/first_lead_plan_rules.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/support/card_accounting.h"
@@ -297,10 +298,20 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
     if (decided) return;
     // Contract-making and planned suits, then entries, suit development and the honour-structure
     // suit unless an earlier rule passed them over.
-    if (firstLeadPlanRules(t.w, t.tricks, t.declarer, decided) || decided) return;
-    if (firstLeadDevelopmentRules(t.w, t.tricks, t.declarer, decided) || decided) return;
-    if (firstLeadHonourStructureRules(t.w, t.tricks, t.declarer, decided) || decided) return;
+    const bool passedOn =
+        firstLeadPlanRules(t.w, t.tricks, t.declarer, decided) ||
+        (!decided && firstLeadDevelopmentRules(t.w, t.tricks, t.declarer, decided));
+    if (decided) return;
+    const HonourStructureExit exit =
+        passedOn ? HonourStructureExit::RunningSuits
+                 : firstLeadHonourStructureRules(t.w, t.tricks, t.declarer, decided);
+    if (decided || exit == HonourStructureExit::End) return;
     // None of them decided or passed the choice on: the top of the chosen suit as it stands,
     // when the leader holds it.
-    card_action::playTop(g.chosenSuit, decided);
+    if (exit == HonourStructureExit::TopCard) {
+        card_action::playTop(g.chosenSuit, decided);
+        return;
+    }
+    // Partner's suit, a suit missing its ace, and the last resorts.
+    firstLeadLastResortRules(t.w, t.tricks, t.declarer, decided);
 }

@@ -101,8 +101,9 @@ TEST_F(FirstModuleCountedWinnersTest, TheSeatsMasterSuitGoesLowTowardsPartnersHo
         {"king-jack doubleton: low", "N:AK.KJ.AKQJ. - 32.AT4..432 -", '2', 1, kHearts, 3},
         // The seat's ace-queen fourth opposite the king doubleton: low to the king first.
         {"ace-queen fourth: low", "N:AK.K4.AKQJ. - 32.AQ32..32 -", '1', 1, kHearts, 4},
-        // Ace-nine fourth: none of these holdings, the lead is left to the later rules.
-        {"ace-nine fourth: wait", "N:AK.K4.AKQJ. - 32.A932..32 -", '1', 0, 0, 0},
+        // Ace-nine fourth: none of these holdings; with the side's top hearts the low heart
+        // still goes towards the king.
+        {"ace-nine fourth: low to the king", "N:AK.K4.AKQJ. - 32.A932..32 -", '1', 1, kHearts, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,5 +234,93 @@ TEST_F(FirstModuleCountedWinnersTest, TheKeptSuitGoesOnBeforeTheSolidSuit) {
         } else {
             EXPECT_FALSE(decided != 0 && g.chosenSuit == kClubs);
         }
+    }
+}
+
+TEST_F(FirstModuleCountedWinnersTest, TheHonourSuitGoesFromTheTopOrLowAsTheHandsSay) {
+    // Three diamonds, five tricks played, all to North-South; the trumps are drawn. South's
+    // first master suit is spades.
+    struct Case {
+        const char* name;
+        const char* hands;
+        const char* diamonds;  // trumps played
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // Ace-king-small opposite the queen doubleton: low towards the queen.
+        {"the side's tops: low to partner", "N:Q2.Q2.Q.AK - AK3.AK3.K.Q -", "AJT98765432",
+         kSpades, 3},
+        // South down to trumps and two small hearts, dummy void there: a low heart to ruff.
+        {"short suit to partner's void", "N:AK2..32.AK2 - .32.AKQ. -", "JT987654", kHearts, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kDiamonds, '3');
+        hands(c.hands);
+        playedTrumps(c.diamonds);
+        tricks(5, 5);
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(FirstModuleCountedWinnersTest, TheAceDoubletonWaitsWhileALowTrumpReachesPartnersMaster) {
+    // Three diamonds, five tricks played, all to North-South; the trumps are drawn. South holds
+    // six trumps and the ace-small of hearts, the king out; dummy holds the queen doubleton.
+    struct Case {
+        const char* name;
+        const char* hands;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // Dummy's spade masters are the entry: a low trump to reach them.
+        {"low trump to dummy's spades", "N:AK.Q2.32.32 - .A3.J98765. -", kDiamonds, 6},
+        // No master in dummy: the heart ace is cashed.
+        {"no entry in dummy: the ace", "N:32.Q2.32.32 - .A3.J98765. -", kHearts, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kDiamonds, '3');
+        hands(c.hands);
+        playedTrumps("AKQT4");
+        tricks(5, 5);
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(FirstModuleCountedWinnersTest, TheAceKingDoubletonGoesLowToPartnersSingletonQueen) {
+    // Three diamonds, five tricks played, all to North-South; the trumps are drawn. South holds
+    // the ace-king of spades opposite dummy's singleton queen and the ace of clubs.
+    struct Case {
+        const char* name;
+        Suit lastSuit;  // the suit of the card that won the last trick
+        int index;
+    };
+    const Case cases[] = {
+        // After a club trick, South still holding that suit's master: low to the queen.
+        {"club master held: low to the queen", kClubs, 2},
+        // After a heart trick, the suit dummy holds the masters of: the spades from the top.
+        {"after a heart trick: the ace", kHearts, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kDiamonds, '3');
+        hands("N:Q.AK2.32.K3 - AK.3.KQ.A32 -");
+        playedTrumps("AJT987654");
+        tricks(5, 5);
+        g.lastTrickWinner = TheDeckRec{kAce, c.lastSuit, 0, kSouth};
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }

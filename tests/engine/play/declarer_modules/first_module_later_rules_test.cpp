@@ -69,8 +69,9 @@ TEST_F(FirstModuleLaterRulesTest, WithTrumpsDrawnTheSureTricksRuffInDummyOrWaitF
     const LaterRuleCase cases[] = {
         // Dummy void in diamonds with a trump left: South's singleton diamond goes to the ruff.
         {"singleton to dummy's ruff", "N:Q.32..8765 - AK.AK.5.2 -", "JT98765432", 1, kDiamonds, 1},
-        // Nothing to ruff and the contract safe: the top trumps leave the lead to later plans.
-        {"no ruff, contract safe", "N:Q.32.4.876 - AK.AK.5.2 -", "JT98765432", 0, 0, 0},
+        // Nothing to ruff and the contract safe: the winners counted with dummy's, the master
+        // trump is cashed.
+        {"no ruff, contract safe", "N:Q.32.4.876 - AK.AK.5.2 -", "JT98765432", 1, kSpades, 1},
     };
     for (const LaterRuleCase& c : cases) {
         SCOPED_TRACE(c.name);

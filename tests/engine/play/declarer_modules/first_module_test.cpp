@@ -3,6 +3,7 @@
 #include "engine/play/declarer_modules/first_module.h"
 
 #include "engine/core/seat_order.h"
+#include "engine/core/suit_plans.h"
 #include "tests/engine/play/declarer_modules/module_position.h"
 
 namespace {
@@ -90,5 +91,119 @@ TEST_F(FirstModuleTest, ARuffInTheTrickBeforeTheLastMarksTheSuitForTheLastLeader
         g.lastTrickWinner = card(kSpades, kKing, kEast);
         run();
         EXPECT_EQ(g.seatSuitMarksF[seatIndexNSWE(kEast)][kHearts], c.marked);
+    }
+}
+
+TEST_F(FirstModuleTest, AnEncouragingCardLedByAnOpponentMarksTheSuitForItsLeader) {
+    struct SignalCase {
+        const char* name;
+        Rank led;           // East's heart led to the last trick
+        const char* trumps; // trumps played
+        Flag marked;
+    };
+    const SignalCase cases[] = {
+        {"the nine encourages", kNine, "K", 1},
+        {"the two does not", kTwo, "K", 0},
+    };
+    for (const SignalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands("N:Q3.K5.A32.K32 - A.AQ.KQJ.AQJ -");
+        playedTrumps(c.trumps);
+        tricks(3, 1);
+        g.lastTrick[1] = card(kHearts, c.led, kEast);
+        g.lastTrick[2] = card(kHearts, 2, kSouth);
+        g.lastTrick[3] = card(kHearts, kAce, kWest);
+        g.lastTrick[4] = card(kHearts, 3, kNorth);
+        g.lastTrickWinner = card(kHearts, kAce, kWest);
+        run();
+        EXPECT_EQ(g.seatSuitMarksF[seatIndexNSWE(kEast)][kHearts], c.marked);
+    }
+}
+
+TEST_F(FirstModuleTest, OneTrumpOutWithPartnersOnlySuitPlannedHandsTheAceMissingSuitOn) {
+    // Six tricks played, four to North-South; East holds the last trump, the queen. South holds
+    // the ace-king of trumps and king-queen-jack-ten of hearts; dummy holds nothing but hearts.
+    struct Case {
+        const char* name;
+        bool planned;  // the side plans to run the hearts
+        Suit memo;     // the suit kept for the side's card choice
+    };
+    const Case cases[] = {
+        {"hearts planned: kept for the card choice", true, kHearts},
+        {"hearts not planned: not this rule", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands("N:.9876543.. Q... AK.KQJT2.. -");
+        playedTrumps("JT98765432");
+        tricks(6, 4);
+        g.curSeat = kSouth;
+        if (c.planned) planSuitForSide(kHearts);
+        g.ourSuitLengths[kHearts] = 12;
+        g.workHand[kHearts] = g.handCards[kSouth][kHearts];  // South's hearts as dealt
+        g.chosenSuitMemo = 0;
+        g.lastTrickWinner = card(kDiamonds, kAce, kSouth);
+        run();
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+    }
+}
+
+TEST_F(FirstModuleTest, TrumpsDrawnTheSeatLeadsLowToPartnersRunningMasters) {
+    // Seven tricks played, the trumps all gone, six diamonds played; South holds no master.
+    // Dummy's ace-king-queen-jack of diamonds run four tricks; its ace-king of hearts two.
+    struct Case {
+        const char* name;
+        int nsWon;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"the diamonds reach the contract: low to them", 7, kDiamonds, 2},
+        {"the diamonds fall a trick short: not this rule", 5, kHearts, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands("N:.AK.AKQJ. - .32.32.54 -");
+        playedTrumps("AKQJT98765432");
+        setPlayed(kDiamonds, "T98765");
+        tricks(7, c.nsWon);
+        g.lastTrickWinner = card(kDiamonds, kAce, kSouth);
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(FirstModuleTest, AtASlamDeclarerLeadsLowInThePlannedSuitForPartnersLastTrump) {
+    // Small slam in spades, four tricks played, all to North-South; East holds the last trump,
+    // the jack. South holds king-queen-nine of trumps and six clubs headed by the king; dummy,
+    // void in clubs, holds one small trump.
+    struct Case {
+        const char* name;
+        Suit planned;  // the planner's side suit
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"the planned clubs go low", kClubs, kClubs, 6},
+        {"no club plan: a trump", 0, kSpades, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:2.AKQ32.AKQ2. J... KQ9...K65432 -");
+        playedTrumps("AT876543");
+        tricks(4, 4);
+        g.planSideSuit = c.planned;
+        g.lastTrickWinner = card(kSpades, kAce, kSouth);
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        if (c.index != 0) {
+            EXPECT_EQ(g.chosenCardIndex, c.index);
+        }
     }
 }

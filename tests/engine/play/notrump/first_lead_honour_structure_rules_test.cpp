@@ -64,7 +64,8 @@ TEST_F(FirstLeadHonourStructureRulesTest, TheNotedSuitWithoutItsMaster) {
         g.chosenSuitMemo = kHearts;
         g.suitChoiceFlags[1] = 1;
         Flag decided = 0;
-        EXPECT_TRUE(firstLeadHonourStructureRules(kDiamonds, 1, true, decided));
+        EXPECT_EQ(firstLeadHonourStructureRules(kDiamonds, 1, true, decided),
+                  c.keptNoted ? HonourStructureExit::RunningSuits : HonourStructureExit::End);
         EXPECT_EQ(g.chosenSuitMemo == kHearts, c.keptNoted);
         EXPECT_EQ(decided != 0 && g.chosenSuit == kHearts, c.keptNoted);
     }
@@ -79,7 +80,8 @@ TEST_F(FirstLeadHonourStructureRulesTest, WithoutAMasterTheHonourDoubletonIsLedF
     // No honour-structure suit: the fallbacks lead the spade queen, unblocking for North.
     start(kQueenJackDoubleton, '3', {"DK", "D2", "D6", "DA"});
     Flag decided = 0;
-    EXPECT_FALSE(firstLeadHonourStructureRules(kDiamonds, 1, true, decided));
+    EXPECT_EQ(firstLeadHonourStructureRules(kDiamonds, 1, true, decided),
+              HonourStructureExit::TopCard);
     ASSERT_NE(decided, 0);
     EXPECT_EQ(g.chosenSuit, kSpades);
     EXPECT_EQ(chosenRank(), kQueen);
@@ -99,7 +101,8 @@ TEST_F(FirstLeadHonourStructureRulesTest, FirstTrickAtALowLevelLeadsTheTopWithAS
         g.chosenSuitMemo = kHearts;
         g.suitChoiceFlags[1] = 1;
         Flag decided = 0;
-        EXPECT_EQ(firstLeadHonourStructureRules(kDiamonds, c.tricks, true, decided), c.tricks != 1);
+        EXPECT_EQ(firstLeadHonourStructureRules(kDiamonds, c.tricks, true, decided),
+                  c.tricks != 1 ? HonourStructureExit::RunningSuits : HonourStructureExit::TopCard);
         ASSERT_NE(decided, 0);
         EXPECT_EQ(g.chosenSuit, c.suit);
         EXPECT_EQ(chosenRank(), c.rank);
