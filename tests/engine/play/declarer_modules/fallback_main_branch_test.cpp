@@ -323,18 +323,21 @@ TEST_F(FallbackMainBranchTest, TheAceKingQueenSideSuitIsUnblockedOrCashed) {
         const char* name;
         const char* northHearts;
         bool planned;  // the side has started hearts with its top honours
-        int card;      // South's heart, 0 for no heart chosen
+        int card;      // South's heart, 0 for no heart chosen, -1 for South void
     };
     const Case cases[] = {
         {"partner's queen doubleton: a low heart first", "Q4", true, 3},
         {"partner's queen third: the ace", "Q42", true, 1},
         {"hearts not planned: not this way", "Q4", false, 0},
+        {"South void in partner's A-K-Q: no card, hearts remembered", "AKQ4", true, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         contract(kSouth, kSpades, '4');
-        hands(std::string("N:J54.") + c.northHearts + ".AK5.7654 - KQ32.AK3.432.32 A...");
+        const bool southVoid = c.card < 0;
+        hands(std::string("N:J54.") + c.northHearts + ".AK5.7654 - KQ32." +
+              (southVoid ? "" : "AK3") + ".432.32 A...");
         playedTrumps("T9876");
         if (c.planned) markStarted(kHearts);
         g.levelAdvanced = 0;
@@ -345,10 +348,14 @@ TEST_F(FallbackMainBranchTest, TheAceKingQueenSideSuitIsUnblockedOrCashed) {
             EXPECT_FALSE(decided && g.chosenSuit == kHearts);
             continue;
         }
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        if (southVoid) {
+            EXPECT_EQ(decided, 0);
+            continue;
+        }
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, kHearts);
         EXPECT_EQ(g.chosenCardIndex, c.card);
-        EXPECT_EQ(g.chosenSuitMemo, kHearts);
     }
 }
 
