@@ -483,3 +483,35 @@ TEST_F(FallbackMainBranchTest, InASmallSlamTheSeatsKingQueenJackGoesFromTheTop) 
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.king);
     }
 }
+
+TEST_F(FallbackMainBranchTest, AtTrickTwoTheTrumpPlanDecidesWithBothTopHonoursInTheLeadSuit) {
+    // South declares four spades, dealt A-K-Q-J-10 of trumps, with the king-high hearts of both
+    // hands as its own lead plan and the tricks there for one more.
+    struct Case {
+        const char* name;
+        Rank fifthTrump;  // South's fifth trump as dealt
+        bool trumpPlan;   // trumps handed to the trump plan and remembered
+    };
+    const Case cases[] = {
+        {"the ten fifth: the trump plan", kTen, true},
+        {"the nine fifth: not this way", kNine, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:876.K32.AKQ3.AK5 - AKQJ.A54.J2.Q432 -");
+        setPlayed(kSpades, "32");
+        const Rank dealt[] = {kAce, kKing, kQueen, kJack, c.fifthTrump};
+        for (int k = 0; k < 5; ++k) g.workHand[kSpades][k + 1].rank = dealt[k];
+        g.planMemoB = PlanMemo{kSouth, kHearts, 0};
+        g.chosenSuitMemo = 0;
+        g.playRuleFlagC = 0;
+        g.suitChoiceFlags[1] = 0;
+        tricks(2, 2);
+        run();
+        const bool trumpPlan =
+            g.chosenSuitMemo == kSpades && g.playRuleFlagC == 1 && g.suitChoiceFlags[1] == 1;
+        EXPECT_EQ(trumpPlan, c.trumpPlan);
+    }
+}
