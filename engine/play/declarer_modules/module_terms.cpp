@@ -119,4 +119,14 @@ bool ourSideHoldsTopCardsOf(Suit suit) {
     return askOfSuit(suit, [] { return ourSideHoldsTopCards(true); });
 }
 
+bool playLowestTrump(Suit trumps, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t count = trumpHeldCount();
+    if (count < 1 || heldRank(g.curSeat, trumps, count) == kNoCard) return false;
+    g.chosenSuit = trumps;
+    g.chosenCardIndex = count;
+    decided = 1;
+    return true;
+}
+
 }  // namespace declarer_modules

@@ -76,6 +76,9 @@ bool seatHoldsSideSuits(int n);
 // win there; the side holds its top cards.
 bool honoursAllWinIn(Suit suit);
 bool ourSideHoldsTopCardsOf(Suit suit);
+// The seat's lowest trump: the trump suit at the slot of the acting hand's trump count; not
+// decided when the seat holds no trump.
+bool playLowestTrump(Suit trumps, Flag& decided);
 // The seat holds a trump; partner holds a trump.
 using declarer_card::partnerHoldsTrump;
 using declarer_card::seatHoldsTrump;
