@@ -197,3 +197,37 @@ TEST_F(FallbackMainLateTest, InASlamWithTheMasterTrumpTheLeaderResumesThePlanned
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.queen);
     }
 }
+
+TEST_F(FallbackMainLateTest, DeclarerLeadsTowardsAWeakDummysLongSuitHeadedByTheAce) {
+    // South declares four spades with A-K-Q-J-2 opposite 10-9-8; dummy's only values are the
+    // A-9-8-7-6-5 of hearts, where South holds 10-3.
+    struct Case {
+        const char* name;
+        int dummyPoints;
+        bool ten;  // South's ten of hearts, hearts planned for South
+    };
+    const Case cases[] = {
+        {"dummy with seven points: the ten of hearts", 7, true},
+        {"dummy with eight points: not this way", 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:T98.A98765.K2.54 - AKQJ2.T3.5432.32 -");
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.countedLongestSuit = kHearts;
+        g.planSideSuit = kDiamonds;
+        g.ledCardSuit = kDiamonds;
+        g.playSeatHcp = c.dummyPoints;
+        g.playRuleFlagA = 0;
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool ten = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                         g.planSuit == kHearts && g.planSeat == kSouth && g.planFlag == 1 &&
+                         g.playRuleFlagA == 1;
+        EXPECT_EQ(ten, c.ten);
+    }
+}
