@@ -515,3 +515,39 @@ TEST_F(FallbackMainBranchTest, AtTrickTwoTheTrumpPlanDecidesWithBothTopHonoursIn
         EXPECT_EQ(trumpPlan, c.trumpPlan);
     }
 }
+
+TEST_F(FallbackMainBranchTest, DummyInASmallSlamCashesItsPlannedMasterAndPlansItsLongSuitForPartner) {
+    // North declares six spades; South, dummy, planned hearts, the suit led, and holds their
+    // A-K with K-Q-J-4-3-2 of clubs opposite North's singleton ace. The opponents have a trick.
+    struct Case {
+        const char* name;
+        const char* northClubs;
+        bool fires;  // the ace of hearts, clubs planned for North
+    };
+    const Case cases[] = {
+        {"partner's bare ace of clubs: the ace of hearts, clubs planned", "A", true},
+        {"partner's ace doubleton: not this way", "A5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        hands(std::string("N:AKQJT9.QJ3.765.") + c.northClubs + " - 5432.AK2..KQJ432 -");
+        markStarted(kSpades);
+        g.actingLetter = 'S';
+        g.dummyLetter = 'S';
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 10;
+        g.countedLongestSuit = kClubs;
+        g.curSuit = kClubs;
+        g.ledCardSuit = kHearts;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        g.planFlag = 0;
+        tricks(2, 1);
+        const Flag decided = run();
+        const bool fires = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                           g.planSuit == kClubs && g.planSeat == kNorth && g.planFlag == 0;
+        EXPECT_EQ(fires, c.fires);
+    }
+}
