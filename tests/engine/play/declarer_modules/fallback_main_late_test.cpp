@@ -231,3 +231,28 @@ TEST_F(FallbackMainLateTest, DeclarerLeadsTowardsAWeakDummysLongSuitHeadedByTheA
         EXPECT_EQ(ten, c.ten);
     }
 }
+
+TEST_F(FallbackMainLateTest, WithTheContractAtRiskTheSeatCashesTheMasterOfTheSuitThatWon) {
+    // South declares four spades, three tricks lost; South's ace of hearts, the suit of the
+    // last trick, faces North's void, and North holds a singleton diamond.
+    struct Case {
+        const char* name;
+        const char* northDiamond;
+        bool ace;  // South's ace of hearts is chosen
+    };
+    const Case cases[] = {
+        {"partner's low singleton: the ace of hearts", "7", true},
+        {"partner's singleton jack: not this way", "J", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:KQJ32..") + c.northDiamond + ".AKQJ32 - A54.A2.Q32.5432 -");
+        g.trumpFitLength = 8;
+        g.lastTrickWinner.suit = kHearts;
+        tricks(3, 0);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.ace);
+    }
+}
