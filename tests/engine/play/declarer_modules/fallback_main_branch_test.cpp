@@ -551,3 +551,31 @@ TEST_F(FallbackMainBranchTest, DummyInASmallSlamCashesItsPlannedMasterAndPlansIt
         EXPECT_EQ(fires, c.fires);
     }
 }
+
+TEST_F(FallbackMainBranchTest, UnderTheKingOfTrumpsALowCardGoesForPartnersRuff) {
+    // South declares four spades with A-K-3-2 of trumps opposite 8-7-6, and A-K-5-4-3 of
+    // hearts, the queen out, where North is void.
+    struct Case {
+        const char* name;
+        Flag advanced;
+        const char* northSpades;
+        bool low;  // South's low heart is chosen
+    };
+    const Case cases[] = {
+        {"partner's three low trumps: a low heart", 1, "876", true},
+        {"partner's ten second: not this way", 1, "JT6", false},
+        {"not at the Advanced level: not this way", 0, "876", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:") + c.northSpades + "..KQJ54.AKQ32 - AK32.AK543.32.32 -");
+        combinedLengths(7, 5, 7, 7);
+        markStarted(kSpades);
+        g.levelAdvanced = c.advanced;
+        tricks(1, 1);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 5, c.low);
+    }
+}
