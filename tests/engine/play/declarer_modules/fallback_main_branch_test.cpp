@@ -579,3 +579,34 @@ TEST_F(FallbackMainBranchTest, UnderTheKingOfTrumpsALowCardGoesForPartnersRuff) 
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 5, c.low);
     }
 }
+
+TEST_F(FallbackMainBranchTest, TheHonourDoubletonIsUnblockedWithPartnersQueenAsTheEntry) {
+    // South declares four spades with K-J of hearts opposite North's A-3-2, the queen out, and
+    // North's K-Q-3-2 of diamonds over South's three small as the way back.
+    struct Case {
+        const char* name;
+        Flag basic;
+        const char* northDiamonds;
+        bool king;  // South's king of hearts, hearts planned for South
+    };
+    const Case cases[] = {
+        {"partner's queen second in diamonds: the king of hearts", 0, "KQ32", true},
+        {"partner's diamonds without the queen: not this way", 0, "KJ32", false},
+        {"at the Basic level: not this way", 1, "KQ32", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:QJ4.A32.") + c.northDiamonds + ".876 - AK32.KJ.543.5432 -");
+        combinedLengths(7, 5, 7, 7);
+        markStarted(kSpades);
+        g.levelBasic = c.basic;
+        g.planSuit = 0;
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool king = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                          g.planSuit == kHearts && g.planSeat == kSouth;
+        EXPECT_EQ(king, c.king);
+    }
+}
