@@ -109,3 +109,32 @@ TEST_F(FallbackMainMiddleTest, EarlyInASlamTheSeatLeadsLowTowardsPartnersRuffWit
         EXPECT_EQ(low, c.low);
     }
 }
+
+TEST_F(FallbackMainMiddleTest, EarlyTheSingletonHonourGoesTowardsPartnersFourCards) {
+    // South declares four spades, trumps not yet safe, with the singleton king of hearts
+    // opposite North's four hearts headed by the queen-jack, the ace out.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        bool king;  // South's king of hearts, hearts remembered
+    };
+    const Case cases[] = {
+        {"Q-J-10-8 opposite: the king", "QJT8", true},
+        {"Q-J-9-8 opposite: not this way", "QJ98", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:Q54.") + c.northHearts + ".K32.876 - AKJ32.K.5432.543 -");
+        combinedLengths(8, 5, 7, 7);
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 0;
+        g.chosenSuitMemo = 0;
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool king = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                          g.chosenSuitMemo == kHearts;
+        EXPECT_EQ(king, c.king);
+    }
+}
