@@ -256,3 +256,29 @@ TEST_F(FallbackMainLateTest, WithTheContractAtRiskTheSeatCashesTheMasterOfTheSui
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.ace);
     }
 }
+
+TEST_F(FallbackMainLateTest, ALowCardGoesTowardsPartnersKingQueenWithTheAceOut) {
+    // South declares four spades, trumps untouched, both hands void in diamonds; North holds
+    // K-Q-3 of hearts, the ace out, over South's dealt doubleton.
+    struct Case {
+        const char* name;
+        Rank dealtTop;  // South's top heart as dealt
+        bool low;       // South's low heart is chosen
+    };
+    const Case cases[] = {
+        {"South dealt 5-4: a low heart", kTwo + 3, true},
+        {"South dealt 10-4: not this way", kTen, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:J54.KQ3..AKQJT98 - AKQ32.54..65432 -");
+        g.trumpFitLength = 8;
+        g.workHand[kHearts][1].rank = c.dealtTop;
+        g.workHand[kHearts][2].rank = kTwo + 2;
+        tricks(1, 1);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2, c.low);
+    }
+}
