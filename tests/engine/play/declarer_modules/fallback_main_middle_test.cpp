@@ -40,8 +40,12 @@ TEST_F(FallbackMainMiddleTest, DummyCashesTheTopOfItsLongSuitOppositePartnersSho
         hands("N:AKQ2.32.QJ5.5432 - JT98.AK765.32.32 -");
         g.trumpFitLength = c.fit;
         tricks(1, 1);
-        const Flag decided = run();
-        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.ace);
+        // The middle rules alone: past them the final rules may well cash the ace too.
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        const bool ended = fallbackMainMiddle(false, 0, decided);
+        EXPECT_EQ(ended && decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.ace);
     }
 }
 
