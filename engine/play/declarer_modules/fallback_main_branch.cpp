@@ -128,8 +128,8 @@ void unblockTail(bool w, Suit longest, Flag& decided) {
     }
     // M-U3: dummy below game with a strong six-card suit partner is void in: run it from the
     // top and keep it as the plan.
-    if (!w && partnerHoldsTrump() && seatIsDummy() && !leadContractIsGame() && isSideSuit(longest) &&
-        workHandLength(longest) >= 6 && workHandRank(longest, 3) >= kJack &&
+    if (!w && partnerHoldsTrump() && seatIsDummy() && !leadContractIsGame() &&
+        isSideSuit(longest) && workHandLength(longest) >= 6 && workHandRank(longest, 3) >= kJack &&
         partnerLengthIn(longest) == 0) {
         playTop(longest, decided);
         g.planSeat = g.curSeat;
@@ -461,8 +461,8 @@ bool lowForPartnersRuffUnderKing(Flag& decided) {
     const int partnerTrumps = partnerLengthIn(t);
     const bool partnerLength =
         partnerTrumps >= 3 || (partnerTrumps == 2 && playedSlotCount(t) >= 4);
-    const bool seatKing = seatRankIn(t, 2) == kKing ||
-                          (seatRankIn(t, 1) >= kKing && playedRank(t, 1) == kAce);
+    const bool seatKing =
+        seatRankIn(t, 2) == kKing || (seatRankIn(t, 1) >= kKing && playedRank(t, 1) == kAce);
     if (!partnerLength || !seatKing || !pickSuitKingSecondPartnerVoid()) return false;
     return playLowest(g.chosenSuit, decided);
 }
@@ -543,9 +543,8 @@ bool aceKingQueenSideSuit(Suit longest, Flag& decided) {
     const Rank partnerTop = partnerRankIn(aks, 1);
     const bool touching = partnerTop == seatTop + 1 ||
                           (partnerTop == seatTop + 2 && isRankAccountedForIn(aks, seatTop + 1));
-    if (holdsMasterInSuit(aks) && ourSideDealtTopHonours(aks, false) &&
-        partnerLengthIn(aks) == 2 && partnerTop >= kQueen && seatLengthIn(aks) >= 3 &&
-        playLowest(aks, decided)) {
+    if (holdsMasterInSuit(aks) && ourSideDealtTopHonours(aks, false) && partnerLengthIn(aks) == 2 &&
+        partnerTop >= kQueen && seatLengthIn(aks) >= 3 && playLowest(aks, decided)) {
         // 2: the master with partner's honour doubleton: a low card first, to unblock.
     } else if (holdsMasterInSuit(aks) ||
                (ourSideHoldsTopCards(false) && touching && nextCardIsSafe())) {

@@ -17,7 +17,8 @@ protected:
     Flag run() {
         g.chosenSuit = 0;
         g.chosenCardIndex = 0;
-        g.playMemoL = g.trumpSuit;  // the trump plan noted: the suit decider is not asked at the end
+        g.playMemoL =
+            g.trumpSuit;  // the trump plan noted: the suit decider is not asked at the end
         Flag decided = 0;
         return declarerFallbackModule(decided);
     }
@@ -45,7 +46,7 @@ TEST_F(FallbackMainBranchTest, LateInTheHandTheSeatDucksUnderTouchingTopCards) {
         setPlayed(kSpades, c.spadesPlayed);
         hands(c.hands);
         playedTrumps(std::string(c.hands).find("...A") != std::string::npos ? "KQJT9876542"
-                                                                             : "AQJT9876542");
+                                                                            : "AQJT9876542");
         tricks(10, 9);
         EXPECT_EQ(run(), c.decided);
         if (!c.decided) continue;
@@ -148,14 +149,14 @@ TEST_F(FallbackMainBranchTest, ShortHonoursBlockingPartnersSuitAreUnblocked) {
         bool trumpMemo;  // the suit decider was handed trumps to remember
     };
     const Case cases[] = {
-        {"partner's two trumps: the top trump first", "N:K4.A5432.K76.876 - AQJ2.KQ.5432.543 -",
-         "", kSpades, false},
+        {"partner's two trumps: the top trump first", "N:K4.A5432.K76.876 - AQJ2.KQ.5432.543 -", "",
+         kSpades, false},
         {"partner's three trumps: the suit decider, trumps noted",
          "N:K43.A5432.K76.87 - AQJ2.KQ.5432.543 -", "", 0, true},
         {"the bare king opposite partner's two suits: the king",
          "N:K43.AQ5432.. - AJ62.K.5432.5432 -", "", kHearts, false},
-        {"partner's singleton trump: the king of hearts",
-         "N:K.A5432.K76.8765 - AQJ2.KQ.5432.543 -", "", kHearts, false},
+        {"partner's singleton trump: the king of hearts", "N:K.A5432.K76.8765 - AQJ2.KQ.5432.543 -",
+         "", kHearts, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,8 +218,8 @@ TEST_F(FallbackMainBranchTest, DummyOutOfTrumpsCashesAMasterPartnerIsVoidIn) {
 }
 
 TEST_F(FallbackMainBranchTest, AtAGrandSlamALowTrumpGoesTowardsPartnersTopTrumps) {
-    // South declares seven spades with 10-3-2 of trumps, the jack gone, opposite A-K-Q-5-4, void in diamonds
-    // where North holds A-K-3-2, and long clubs opposite North's singleton.
+    // South declares seven spades with 10-3-2 of trumps, the jack gone, opposite A-K-Q-5-4, void in
+    // diamonds where North holds A-K-3-2, and long clubs opposite North's singleton.
     struct Case {
         const char* name;
         const char* north;
@@ -517,7 +518,8 @@ TEST_F(FallbackMainBranchTest, AtTrickTwoTheTrumpPlanDecidesWithBothTopHonoursIn
     }
 }
 
-TEST_F(FallbackMainBranchTest, DummyInASmallSlamCashesItsPlannedMasterAndPlansItsLongSuitForPartner) {
+TEST_F(FallbackMainBranchTest,
+       DummyInASmallSlamCashesItsPlannedMasterAndPlansItsLongSuitForPartner) {
     // North declares six spades; South, dummy, planned hearts, the suit led, and holds their
     // A-K with K-Q-J-4-3-2 of clubs opposite North's singleton ace. The opponents have a trick.
     struct Case {

@@ -153,8 +153,8 @@ TEST_F(FallbackMainLateTest, WithTheMasterTrumpTheSeatLeadsItsSingletonForPartne
         bool low;  // South's heart is chosen
     };
     const Case cases[] = {
-        {"partner void in hearts: the singleton heart",
-         "N:QJ4..J9876.J9876 - AK32.5.8765.543 -", true},
+        {"partner void in hearts: the singleton heart", "N:QJ4..J9876.J9876 - AK32.5.8765.543 -",
+         true},
         {"partner holds a heart: not this way", "N:QJ4.2.J987.J9876 - AK32.5.8765.543 -", false},
     };
     for (const Case& c : cases) {
