@@ -282,3 +282,31 @@ TEST_F(FallbackMainLateTest, ALowCardGoesTowardsPartnersKingQueenWithTheAceOut) 
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2, c.low);
     }
 }
+
+TEST_F(FallbackMainLateTest, OnANineCardFitTheLowSingletonGoesTowardsPartnersAce) {
+    // South declares four spades with A-K-Q-3-2 opposite J-6-5-4 and a singleton heart; North
+    // holds three hearts.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        bool fires;  // South's heart, hearts planned for North
+    };
+    const Case cases[] = {
+        {"partner's ace third: the singleton", "A32", true},
+        {"partner's king third: not this way", "K32", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:J654.") + c.northHearts + ".876.765 - AKQ32.5.5432.432 -");
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.planSuit = 0;
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool fires = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                           g.planSuit == kHearts && g.planSeat == kNorth && g.planFlag == 1;
+        EXPECT_EQ(fires, c.fires);
+    }
+}
