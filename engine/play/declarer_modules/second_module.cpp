@@ -487,9 +487,16 @@ Flag declarerSecondModule(Flag& decided) {
     // Group 2: declarer's slam rules, above the Basic level.
     if (!g.levelBasic && declarerSlamRules(e, decided) == GroupEnd::leaveModule) return decided;
     // Group 3: a long trump fit early in the play, then its plan rules and late plan rules.
-    if (secondModuleLongTrumpRules(decided)) {
-        secondModulePlanRules(decided);
-        secondModuleLatePlanRules(decided);
+    switch (secondModuleLongTrumpRules(decided)) {
+        case LongTrumpEnd::planRules:
+            secondModulePlanRules(decided);
+            secondModuleLatePlanRules(decided);
+            break;
+        case LongTrumpEnd::latePlanRules:
+            secondModuleLatePlanRules(decided);
+            break;
+        case LongTrumpEnd::groupEnds:
+            break;
     }
     // Groups 4 and 5 and the closing note.
     secondModuleClosingRules(e.declarer, decided);
