@@ -408,6 +408,37 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
         // The master heart opposite dummy's void, two losing suits: cash it.
         {"the exit suit's top card", '4', "N:AK..654.654 - .A.32.32 -", "QJT98765432", 5, 3,
          nothing, 1, kHearts, 1},
+        // The hearts to set up, their ace out, South's king-jack under dummy's queen, dummy
+        // without a side master and one trump: the jack towards dummy.
+        {"the suit ready to set up: low to partner's queen", '4', "N:K.Q54.5432.5432 - A.KJ.. -",
+         "QJT98765432", 8, 6,
+         [](AGlobal& g) {
+             g.establishSuit = kHearts;
+             g.solidSuitRunNsBySuit[kHearts].flag = 1;
+             g.ourSuitLengths[kHearts] = 7;
+         },
+         1, kHearts, 2},
+        // The singleton heart under dummy's tenace, dummy's singleton diamond where South holds
+        // two: low in diamonds, the suit the last test answered.
+        {"slam: partner's singleton beside the tenace", '6', "N:KQ.AJ3.2. - A.5.32.5432 -",
+         "JT98765432", 2, 2,
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.playMemoSuitC = 1;
+             g.countedLongestSuit = kClubs;
+         },
+         1, kDiamonds, 2},
+        // The same with South void in diamonds: the long clubs are South's alone and dummy's
+        // singleton is in a suit nobody runs, so the singleton heart waits and a club goes for
+        // dummy's ruff.
+        {"slam: the singleton under the tenace waits", '6', "N:KQ.AJ3.2. - A.5..5432 -",
+         "JT98765432", 2, 2,
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.playMemoSuitC = 1;
+             g.countedLongestSuit = kClubs;
+         },
+         1, kClubs, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
