@@ -5,6 +5,7 @@
 #include "engine/play/declarer_modules/first_module_rules.h"
 
 #include "engine/core/suit_plans.h"
+#include "tests/support/auction_state.h"
 #include "tests/engine/play/declarer_modules/module_position.h"
 
 namespace {
@@ -408,6 +409,37 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
         // The master heart opposite dummy's void, two losing suits: cash it.
         {"the exit suit's top card", '4', "N:AK..654.654 - .A.32.32 -", "QJT98765432", 5, 3,
          nothing, 1, kHearts, 1},
+        // South's hearts planned and chosen, the jack under dummy's ace-king, after East's two
+        // clubs over our club read as a two-suited cue bid: the jack.
+        {"the seat's plan after their cue bid on the right", '4', "N:K2.AK3.5432.543 - A.J32.. -",
+         "QJT9876543", 7, 5,
+         [](AGlobal& g) {
+             g.planSuit = kHearts;
+             g.planSeat = kSouth;
+             g.chosenSuitMemo = kHearts;
+             g.playMemoL = kHearts;
+             actAsSeat(kSouth);
+             setCall(g.nsLastBid, "1cN");
+             setCall(g.ewLastBid, "2cE");
+             g.ewMichaelsCueBid = 1;
+             g.sideSeatLetterMark[1] = kUnset;  // blank per deal
+         },
+         1, kHearts, 1},
+        // The same two clubs bid by West, on South's left: no inference, the hearts wait.
+        {"the seat's plan after their cue bid on the left", '4', "N:K2.AK3.5432.543 - A.J32.. -",
+         "QJT9876543", 7, 5,
+         [](AGlobal& g) {
+             g.planSuit = kHearts;
+             g.planSeat = kSouth;
+             g.chosenSuitMemo = kHearts;
+             g.playMemoL = kHearts;
+             actAsSeat(kSouth);
+             setCall(g.nsLastBid, "1cN");
+             setCall(g.ewLastBid, "2cW");
+             g.ewMichaelsCueBid = 1;
+             g.sideSeatLetterMark[1] = kUnset;  // blank per deal
+         },
+         0, 0, 0},
         // The hearts to set up, their ace out, South's king-jack under dummy's queen, dummy
         // without a side master and one trump: the jack towards dummy.
         {"the suit ready to set up: low to partner's queen", '4', "N:K.Q54.5432.5432 - A.KJ.. -",
