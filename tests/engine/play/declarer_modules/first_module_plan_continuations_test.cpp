@@ -440,6 +440,60 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
              g.sideSeatLetterMark[1] = kUnset;  // blank per deal
          },
          0, 0, 0},
+        // The hearts to set up, dummy's king-queen over South's ten third: low towards them.
+        {"the suit ready to set up: low to partner's honours", '4',
+         "N:K.KQ54.5432.5432 - A.T32.. -", "QJT98765432", 8, 6,
+         [](AGlobal& g) {
+             g.establishSuit = kHearts;
+             g.solidSuitRunNsBySuit[kHearts].flag = 1;
+             g.ourSuitLengths[kHearts] = 7;
+         },
+         1, kHearts, 3},
+        // South's hearts planned, no trump left, the queen-ten under dummy's ace on a nine-card
+        // fit after West's bid: the queen.
+        {"the seat's plan without trumps under partner's ace", '4', "N:K2.A32.5432.543 - .QT5.2. -",
+         "AQJT9876543", 7, 5,
+         [](AGlobal& g) {
+             g.planSuit = kHearts;
+             g.planSeat = kSouth;
+             g.playMemoL = kHearts;
+             g.trumpFitLength = 9;
+             actAsSeat(kSouth);
+             setCall(g.ewLastBid, "2cW");
+         },
+         1, kHearts, 1},
+        // The same with a trump left to South: the hearts wait.
+        {"the seat's plan with a trump left", '4', "N:K2.A32.5432.543 - 3.QT5.2. -", "AQJT987654",
+         7, 5,
+         [](AGlobal& g) {
+             g.planSuit = kHearts;
+             g.planSeat = kSouth;
+             g.playMemoL = kHearts;
+             g.trumpFitLength = 9;
+             actAsSeat(kSouth);
+             setCall(g.ewLastBid, "2cW");
+         },
+         0, 0, 0},
+        // The same with dummy void in diamonds: a low diamond for the ruff.
+        {"the seat's plan waits for partner's ruff", '4', "N:K2.A32..5432 - 3.QT5.32. -",
+         "AQJT987654", 7, 5,
+         [](AGlobal& g) {
+             g.planSuit = kHearts;
+             g.planSeat = kSouth;
+             g.playMemoL = kHearts;
+             g.trumpFitLength = 9;
+         },
+         1, kDiamonds, 2},
+        // South's planned hearts from the king-queen-jack, dummy's bare ace: the chooser's five,
+        // not to block the suit.
+        {"the seat's plan under partner's bare ace", '4', "N:K2.A.5432.5432 - 3.KQJ5.32. -",
+         "AQJT987654", 7, 5,
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.planSuit = kHearts;
+             g.planSeat = kSouth;
+         },
+         1, kHearts, 4},
         // The hearts to set up, their ace out, South's king-jack under dummy's queen, dummy
         // without a side master and one trump: the jack towards dummy.
         {"the suit ready to set up: low to partner's queen", '4', "N:K.Q54.5432.5432 - A.KJ.. -",
