@@ -440,6 +440,21 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
              g.sideSeatLetterMark[1] = kUnset;  // blank per deal
          },
          0, 0, 0},
+        // Six early on a ten-card fit, dummy void in hearts and diamonds, South's Q-J-10 of
+        // hearts after their king went and a small singleton diamond: the diamond for the ruff
+        // comes before the queen.
+        {"six: the singleton for partner's ruff first", '6', "N:Q54...5432 - AK3.QJT.5.32 -",
+         "JT98762", 4, 4,
+         [](AGlobal& g) {
+             g.trumpFitLength = 10;
+             g.trumpSafetyFlag = 1;
+             setPlayed(kHearts, "K");
+         },
+         1, kDiamonds, 1},
+        // Nothing planned, a trick short, dummy void in hearts with the king-queen sixth
+        // of diamonds over South's ten-nine-eight: low in diamonds, South's longest suit.
+        {"a trick short: low in the long suit under partner's queen", '4',
+         "N:K2..KQ5432.5432 - 3.J2.T98. -", "AQJT987654", 7, 5, nothing, 1, kDiamonds, 3},
         // The hearts to set up, dummy's king-queen over South's ten third: low towards them.
         {"the suit ready to set up: low to partner's honours", '4',
          "N:K.KQ54.5432.5432 - A.T32.. -", "QJT98765432", 8, 6,
