@@ -557,3 +557,33 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
         if (c.check) c.check(g);
     }
 }
+
+TEST_F(FirstModulePlanContinuationsTest, TheShortHonourSuitWeighsPartnerAgainstTheActingHand) {
+    // A trick from the contract, trumps drawn, North void in hearts for a ruff; the ace-king-
+    // queen of diamonds split, South's king-queen-small over North's ace-small. The side-card
+    // rules take the diamonds when partner is shorter than the hand that acts: South when South
+    // declares, but North, the declarer, when South is dummy.
+    struct Case {
+        const char* name;
+        Seat declarer;
+        PerSuit<std::int32_t> acting;  // the acting hand's counts, spades hearts clubs diamonds
+        Suit chosen;                   // chosenSuitMemo afterwards
+    };
+    const Case cases[] = {
+        {"South declares", kSouth, {0, 1, 3, 0, 3}, kDiamonds},
+        {"South is dummy", kNorth, {0, 2, 0, 4, 2}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(c.declarer, kSpades, '4');
+        hands("N:K2..A5.5432 - 3.J32.KQ2. -");
+        playedTrumps("AQJT987654");
+        tricks(10, 9);
+        g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kSouth};
+        g.actingHeldCounts = c.acting;
+        g.bidderSeat = c.declarer;  // dummy's play is the declarer's act
+        run();
+        EXPECT_EQ(g.chosenSuitMemo, c.chosen);
+    }
+}
