@@ -419,21 +419,24 @@ TEST_F(FirstModuleEarlyTricksTest, WhileTheTrumpsCarryThePlayAShortHonourIsCashe
     // Four spades, eight tricks played and six won, the opponents with the queen-jack of trumps
     // under partner's ace, the trumps carrying the play (memo and flags set) and the hearts the
     // side's planned suit: the seat's singleton queen is cashed before the defence can set the
-    // contract; with a second heart the suit decider goes on.
+    // contract; with a second heart, or at a slam, the suit decider goes on with the trumps.
     struct Case {
         const char* name;
+        char level;
         const char* south;
         Flag trumpFlag;  // playRuleFlagC afterwards
         Suit memo;
     };
     const Case cases[] = {
-        {"singleton queen: cash it", "2.Q.543.", 0, kHearts},
-        {"queen doubleton: the suit decider", "2.Q5.43.", 1, kSpades},
+        {"singleton queen: cash it", '4', "2.Q.543.", 0, kHearts},
+        {"queen doubleton: the suit decider", '4', "2.Q5.43.", 1, kSpades},
+        {"singleton queen at a slam: the suit decider", '6', "2.Q.543.", 1, kSpades},
+        {"queen doubleton at a slam: the suit decider", '6', "2.Q5.43.", 1, kSpades},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        contract(kSouth, kSpades, '4');
+        contract(kSouth, kSpades, c.level);
         hands(std::string("N:A.K2.7.9 QJ.A.98.T ") + c.south + " .JT9.T.J");
         combinedLengths(2, 3, 4, 1);
         playedTrumps("KT9876543");
