@@ -251,10 +251,12 @@ bool sideSuitPlans(const ModuleEntry& e, Flag& decided) {
         }
     }
     // 7.8.9 Early, a fit suit to go on with and the top trumps out: low in the suit to cash
-    //       when partner is short in the seat's void suit; on a nine-card fit, the same when
-    //       partner's singleton master and low singleton leave the suit to cash.
-    if (belowSlam() && e.tricks <= 4 && findFitSuitToContinue() && topTrumpsOut(t)) {
-        if (pickSideSuitSeatIsVoidIn() && isSideSuit(g.chosenSuit) && ourSideHoldsTopCards(true) &&
+    //       when partner is short in the seat's void suit. On a nine-card fit, the same when
+    //       partner's singleton master and the low singletons in both hands leave the suit to
+    //       cash, whatever the fit suit.
+    if (belowSlam() && e.tricks <= 4) {
+        if (findFitSuitToContinue() && topTrumpsOut(t) && pickSideSuitSeatIsVoidIn() &&
+            isSideSuit(g.chosenSuit) && ourSideHoldsTopCards(true) &&
             partnerLengthIn(g.chosenSuit) <= 1 && playedSlotCount(g.chosenSuit) < 8 &&
             findSuitToCashOrEstablish(false) && holds(g.chosenSuit) &&
             playLowest(g.chosenSuit, decided)) {

@@ -637,3 +637,37 @@ TEST_F(FirstModuleEarlyTricksTest, DummysLongestSuitWithTheJackFourthIsStartedFr
         EXPECT_EQ(planned, c.planned);
     }
 }
+
+TEST_F(FirstModuleEarlyTricksTest, PartnersSingletonMasterAndTheLowSingletonsLeaveTheSuitToCash) {
+    // Four spades on a nine-card fit, king-jack-ten of trumps between the hands and their ace
+    // and queen out, no trump played, at the second trick: partner's bare ace of hearts opposite
+    // the seat's void and a low club singleton in each hand; no suit of the side is a fit suit
+    // to go on with, and the seat leads a low diamond towards partner. With partner's king of
+    // hearts bare instead of the ace, not this.
+    struct Case {
+        const char* name;
+        const char* deal;
+        bool lowDiamond;
+    };
+    const Case cases[] = {
+        {"partner's bare ace: a low diamond",
+         "N:T9876.A.A9876.4 AQ.KQJT98.5.KQJ KJ32..KQJT432.5 54.765432..T987", true},
+        {"partner's bare king: not this",
+         "N:T9876.K.A9876.4 AQ.AQJT98.5.KQJ KJ32..KQJT432.5 54.765432..T987", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(c.deal);
+        combinedLengths(9, 1, 4, 12);
+        setPlayed(kClubs, "A632");
+        markStarted(kSpades);
+        tricks(1, 1);
+        g.trumpFitLength = 9;
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        const Flag decided = run();
+        const bool lowDiamond = decided && g.chosenSuit == kDiamonds && g.chosenCardIndex == 7;
+        EXPECT_EQ(lowDiamond, c.lowDiamond);
+    }
+}
