@@ -378,14 +378,16 @@ bool sideSuitPlans(const ModuleEntry& e, Flag& decided) {
         g.playRuleFlagB = 0;
         return true;
     }
-    // 7.8.15 No slam plan and no suit chosen, no trump played: with their best trump, the
-    //        five-card suit where partner is short or low through the side-card chooser; at
-    //        the second trick of a game on a ten-card fit, the side's solid planned suit.
+    // 7.8.15 No slam plan and no suit chosen, no trump played: with their best trump and a
+    //        suit where partner is short or low, the side's untouched solid five-card suit
+    //        through the side-card chooser; at the second trick of a game on a ten-card fit,
+    //        the side's solid planned suit.
     if (!g.playRuleFlagE && g.chosenSuitMemo == 0 && belowSlam() && untouched(t)) {
         if (e.tricks <= 4 && g.trumpFitLength <= 9 && countHighTrumpsWithPartner() == 4 &&
-            trumpControlTest() && findSuitPartnerShortOrLow()) {
+            trumpControlTest() && findSuitPartnerShortOrLow() &&
+            findUnplayedSideSuitWithAceKingQueen()) {
             const Suit c = g.chosenSuit;
-            if (findUnplayedSideSuitWithAceKingQueen() && seatSuitLength(c) == 5) {
+            if (seatSuitLength(c) == 5) {
                 g.chosenSuitMemo = c;
                 g.playRuleFlagB = 0;
                 g.suitChoiceFlags[1] = 1;

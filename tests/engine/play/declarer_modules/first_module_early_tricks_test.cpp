@@ -671,3 +671,22 @@ TEST_F(FirstModuleEarlyTricksTest, PartnersSingletonMasterAndTheLowSingletonsLea
         EXPECT_EQ(lowDiamond, c.lowDiamond);
     }
 }
+
+TEST_F(FirstModuleEarlyTricksTest, WithTheirBestTrumpOutTheSolidFiveCardSuitGoesToTheChooser) {
+    // Four spades on a nine-card fit, king-queen-jack-ten of trumps between the hands and their
+    // ace out, no trump played, at the second trick: the hearts are low in partner's hand, and
+    // the side's untouched ace-king-queen of clubs, five between the hands, is the suit handed
+    // to the side-card chooser.
+    SetUp();
+    hands("N:JT9872.65.543.3 A5.KQJT.KQ.JT98 KQ3.987.76.AKQ2 64.A432.JT.7654");
+    combinedLengths(9, 5, 5, 5);
+    setPlayed(kDiamonds, "A982");
+    markStarted(kSpades);
+    tricks(1, 0);
+    g.trumpFitLength = 9;
+    g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kWest};
+    run();
+    EXPECT_EQ(g.chosenSuitMemo, kClubs);
+    EXPECT_EQ(g.suitChoiceFlags[1], 1);
+    EXPECT_EQ(g.playRuleFlagB, 0);
+}
