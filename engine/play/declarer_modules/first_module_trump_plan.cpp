@@ -355,9 +355,9 @@ bool sideSuitPlans(const ModuleEntry& e, Flag& decided) {
         }
         const Suit memo = g.chosenSuitMemo;
         if (e.tricks == 2 && g.suitChoiceFlags[1] && inSuitRange(memo) &&
-            pickSideSuitSeatIsVoidIn() && g.chosenSuit == memo && pickSuitPartnerIsVoidIn() &&
-            g.chosenSuit == memo && memo == g.planSuit && g.planSeat == seat &&
-            seatRankIn(memo, 5) == kTen && partnerLengthIn(memo) == 0 && playTop(memo, decided)) {
+            pickSideSuitSeatIsVoidIn() && pickSuitPartnerIsVoidIn() && g.chosenSuit == memo &&
+            memo == g.planSuit && g.planSeat == seat && seatRankIn(memo, 5) == kTen &&
+            partnerLengthIn(memo) == 0 && playTop(memo, decided)) {
             g.planSeat = seat;
             g.planFlag = 0;
             g.playRuleFlagB = 0;

@@ -690,3 +690,32 @@ TEST_F(FirstModuleEarlyTricksTest, WithTheirBestTrumpOutTheSolidFiveCardSuitGoes
     EXPECT_EQ(g.suitChoiceFlags[1], 1);
     EXPECT_EQ(g.playRuleFlagB, 0);
 }
+
+TEST_F(FirstModuleEarlyTricksTest, ASmallSlamGoesOnWithTheLongSuitPartnerIsVoidIn) {
+    // Six spades on a nine-card fit, the seat's king-queen-jack-ten of trumps over partner's
+    // low ones, their ace out, at the third trick: the hearts (ace to the ten fifth and more)
+    // are planned for the seat, partner is void in them and the seat in the minors. The seat
+    // goes on from the top, the plan kept on the hearts and marked done.
+    SetUp();
+    contract(kSouth, kSpades, '6');
+    hands("N:98765..K432.AK A4.98.QJ.QJT98 KQJT.AKQJT32.. 32.765.T9.7654");
+    combinedLengths(9, 7, 2, 4);
+    setPlayed(kDiamonds, "A875");
+    markStarted(kSpades);
+    tricks(2, 2);
+    g.trumpFitLength = 9;
+    g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kNorth};
+    g.chosenSuitMemo = kHearts;
+    g.planSuit = kHearts;
+    g.planSeat = kSouth;
+    g.planFlag = 1;
+    g.suitChoiceFlags[1] = 1;
+    g.playRuleFlagB = 1;
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.planSuit, kHearts);
+    EXPECT_EQ(g.planSeat, kSouth);
+    EXPECT_EQ(g.planFlag, 0);
+    EXPECT_EQ(g.playRuleFlagB, 0);
+}
