@@ -27,6 +27,15 @@ ModuleEntry readModuleEntry() {
     return e;
 }
 
+bool playCardAt(Suit suit, int k, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (!inSuitRange(suit) || seatRankIn(suit, k) == kNoCard) return false;
+    g.chosenSuit = suit;
+    g.chosenCardIndex = k;
+    decided = 1;
+    return true;
+}
+
 int sideAndPlayed(Suit suit) {
     if (!inSuitRange(suit)) return 0;
     return seatSuitLength(suit) + playedSlotCount(suit);
@@ -117,6 +126,16 @@ bool honoursAllWinIn(Suit suit) {
 
 bool ourSideHoldsTopCardsOf(Suit suit) {
     return askOfSuit(suit, [] { return ourSideHoldsTopCards(true); });
+}
+
+bool playLowestTrump(Suit trumps, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t count = trumpHeldCount();
+    if (count < 1 || heldRank(g.curSeat, trumps, count) == kNoCard) return false;
+    g.chosenSuit = trumps;
+    g.chosenCardIndex = count;
+    decided = 1;
+    return true;
 }
 
 }  // namespace declarer_modules

@@ -49,6 +49,9 @@ ModuleEntry readModuleEntry();
 using declarer_card::playByChooser;
 using declarer_card::playLowest;
 using declarer_card::playTop;
+// The seat's card k of the suit (1 its top card): chosenSuit and chosenCardIndex, decided.
+// Not decided when the seat holds fewer than k cards of the suit.
+bool playCardAt(Suit suit, int k, Flag& decided);
 
 // The cards of the suit the seat and partner hold together plus the cards of it played.
 int sideAndPlayed(Suit suit);
@@ -76,6 +79,9 @@ bool seatHoldsSideSuits(int n);
 // win there; the side holds its top cards.
 bool honoursAllWinIn(Suit suit);
 bool ourSideHoldsTopCardsOf(Suit suit);
+// The seat's lowest trump: the trump suit at the slot of the acting hand's trump count; not
+// decided when the seat holds no trump.
+bool playLowestTrump(Suit trumps, Flag& decided);
 // The seat holds a trump; partner holds a trump.
 using declarer_card::partnerHoldsTrump;
 using declarer_card::seatHoldsTrump;

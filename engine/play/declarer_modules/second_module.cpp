@@ -21,7 +21,9 @@
 #include "engine/play/declarer_modules/driver_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
 #include "engine/play/declarer_modules/second_module_closing.h"
+#include "engine/play/declarer_modules/second_module_late_plans.h"
 #include "engine/play/declarer_modules/second_module_long_trumps.h"
+#include "engine/play/declarer_modules/second_module_plan_rules.h"
 #include "engine/play/declarer_modules/second_module_tests.h"
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
@@ -73,17 +75,6 @@ void planSuitForSeat(Suit suit) {
     g.planSeat = g.curSeat;
     g.playRuleFlagB = 0;
     g.suitChoiceFlags[1] = 1;
-}
-
-// The seat's lowest trump: the trump suit at the slot of the acting hand's trump count.
-bool playLowestTrump(Suit trumps, Flag& decided) {
-    AGlobal& g = sharedGlobal();
-    const std::int32_t count = trumpHeldCount();
-    if (count < 1 || heldRank(g.curSeat, trumps, count) == kNoCard) return false;
-    g.chosenSuit = trumps;
-    g.chosenCardIndex = count;
-    decided = 1;
-    return true;
 }
 
 // The W cash test: the seat is short in the last trick's suit with a winner there, most of it
@@ -495,8 +486,18 @@ Flag declarerSecondModule(Flag& decided) {
     trumpControlRules(e, decided);
     // Group 2: declarer's slam rules, above the Basic level.
     if (!g.levelBasic && declarerSlamRules(e, decided) == GroupEnd::leaveModule) return decided;
-    // Group 3: a long trump fit early in the play.
-    secondModuleLongTrumpRules(decided);
+    // Group 3: a long trump fit early in the play, then its plan rules and late plan rules.
+    switch (secondModuleLongTrumpRules(decided)) {
+        case LongTrumpEnd::planRules:
+            secondModulePlanRules(decided);
+            secondModuleLatePlanRules(decided);
+            break;
+        case LongTrumpEnd::latePlanRules:
+            secondModuleLatePlanRules(decided);
+            break;
+        case LongTrumpEnd::groupEnds:
+            break;
+    }
     // Groups 4 and 5 and the closing note.
     secondModuleClosingRules(e.declarer, decided);
     return decided;

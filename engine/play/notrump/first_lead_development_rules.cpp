@@ -56,10 +56,6 @@ void noteSuit(Suit suit) {
     g.chosenSuitMemo = suit;
     g.suitChoiceFlags[1] = 1;
 }
-// A flat 4-3-3-3 hand with four aces, two kings and two queens.
-bool flatFourAceHand() {
-    return notFour333() == 0 && aceCount() == 4 && kingCount() == 2 && leadQueenCount() == 2;
-}
 // The counted long suit e of the declarer's flat hand at three notrump: long with partner,
 // partner's queen or better on top, and partner no master outside it.
 bool flatHandLongSuit(Suit e, Seat s, Seat p) {

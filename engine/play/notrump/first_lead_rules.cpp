@@ -18,6 +18,8 @@
 #include "engine/play/notrump/first_lead_honour_structure_rules.h"
 #include "engine/play/notrump/first_lead_last_resort_rules.h"
 #include "engine/play/notrump/first_lead_plan_rules.h"
+#include "engine/play/notrump/first_lead_remembered_suit_rules.h"
+#include "engine/play/notrump/first_lead_running_suit_rules.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
@@ -293,9 +295,13 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
         card_action::commitSuit(j, decided);
         return;
     }
-    if (continueLastTrickSuit(t, decided) || decided) return;
-    cashSureTricks(t, decided);
+    // Rule 7 ends stage 2, with a card or without one (7a found no safe switch).
+    const bool lastTrickSuitEnded = continueLastTrickSuit(t, decided);
     if (decided) return;
+    if (!lastTrickSuitEnded) {
+        cashSureTricks(t, decided);
+        if (decided) return;
+    }
     // Contract-making and planned suits, then entries, suit development and the honour-structure
     // suit unless an earlier rule passed them over.
     const bool passedOn =
@@ -312,6 +318,11 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
         card_action::playTop(g.chosenSuit, decided);
         return;
     }
+    // The running suits, exits and plan continuations, then the remembered suit.
+    firstLeadRunningSuitRules(t.w, t.tricks, t.declarer, decided);
+    if (decided) return;
+    firstLeadRememberedSuitRules(t.w, t.tricks, t.declarer, decided);
+    if (decided) return;
     // Partner's suit, a suit missing its ace, and the last resorts.
     firstLeadLastResortRules(t.w, t.tricks, t.declarer, decided);
 }

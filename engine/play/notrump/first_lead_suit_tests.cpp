@@ -4,6 +4,8 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
@@ -479,4 +481,8 @@ void setLeadCardAndPlanForChosenSuit() {
     g.chosenCardIndex = 1;
     g.planFlag = 0;
     g.planSeat = s2 >= kQueen ? g.curSeat : partner;
+}
+
+bool flatFourAceHand() {
+    return notFour333() == 0 && aceCount() == 4 && kingCount() == 2 && leadQueenCount() == 2;
 }

@@ -48,6 +48,8 @@ bool findSplitAceKingLongSuitWithoutQueen();
 // An eight-card fit headed by top honours in both hands, the ten and six in curSeat's.
 bool findEightCardHonourSuit();
 
+// The hand under evaluation is a flat 4-3-3-3 with four aces, two kings and two queens.
+bool flatFourAceHand();
 // The side has a master sequence in exactly n suits.
 bool masterSuitCountEquals(std::int32_t n);
 // The number of suits (curSuit left out with skipCurrent) in which the side has a master

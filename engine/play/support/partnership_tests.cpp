@@ -146,6 +146,11 @@ bool isSuitUnbid(std::int32_t suit) {
     return !sharedGlobal().suitBidInAuction[suitIndexSHDC(suit)];
 }
 
+bool suitBidMarkOfCurrentSuit() {
+    const Suit suit = sharedGlobal().curSuit;
+    return inSuitRange(suit) && !isSuitUnbid(suit);
+}
+
 bool partnerHasBlankAceOppositeLength() {
     for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
         if (!isSideSuit(suit)) continue;

@@ -32,6 +32,7 @@ bool holdsNoAce();                    // curSeat holds no ace on top of any suit
 std::int32_t partnersOnlySuit();      // the one suit partner still holds; 0 otherwise
 bool partnerLacksWinner();            // partner's two long suits are both side suits
 bool isSuitUnbid(std::int32_t suit);  // no call of the auction named the suit
+bool suitBidMarkOfCurrentSuit();      // a call of the auction named curSuit
 bool partnerHasBlankAceOppositeLength();
 bool seatMasterInPartnersVoid();
 bool partnerOtherLongSuitReady();

@@ -1,0 +1,10 @@
+// The second declarer module's plan rules on a long trump fit early in the play: the side's
+// plan in the suit just led goes on from the seat with trumps, and the low card or the top card
+// goes towards partner's long or ace-headed suit.
+#pragma once
+
+#include "engine/core/types.h"
+
+// Runs for curSeat after the long-trump rules while decided is clear; decided is set when a
+// rule fixes the card.
+void secondModulePlanRules(Flag& decided);

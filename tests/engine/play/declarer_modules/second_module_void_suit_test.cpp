@@ -1,0 +1,167 @@
+// The second declarer module's plays for a seat void in a side suit partner holds, with the
+// side's top trumps: partner's void suit when the side holds the top cards of the seat's void,
+// the seat's long suit opposite partner's singleton, else the trumps.
+#include "engine/play/declarer_modules/second_module_void_suit.h"
+
+#include "tests/engine/play/declarer_modules/module_position.h"
+#include "tests/support/auction_state.h"
+
+namespace {
+
+class SecondModuleVoidSuitTest : public ModulePositionTest {
+protected:
+    void SetUp() override {
+        ModulePositionTest::SetUp();
+        contract(kSouth, kSpades, '4');  // South declares four spades, North is dummy
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        markStarted(kSpades);
+        g.savedLeadSeat = kSouth;  // South leads to the trick
+    }
+};
+
+}  // namespace
+
+TEST_F(SecondModuleVoidSuitTest, TheSeatVoidInPartnersSuitPlaysBySuitsAndTrumps) {
+    struct Case {
+        const char* name;
+        const char* hands;  // from North; South void in hearts
+        Suit memo;          // the live chosen suit (0: none)
+        bool applies;       // South's void and the top trumps are there
+        Flag decided;
+        Suit suit;
+        int index;
+        Suit planSuit;  // the plan noted for South (0: none)
+    };
+    const Case cases[] = {
+        // Dummy's ace-king of hearts and no void of dummy's: the trump plan decides.
+        {"the top hearts, no void of partner's: the trump plan",
+         "N:QJ5.AK32.T987.2 - AK432..J54.AKQ2 -", 0, true, 1, kSpades, 0, 0},
+        // Dummy's ace-king of hearts and dummy void in clubs: South's master club.
+        {"partner's void, South's master", "N:QJ5.AK32.T9876. - AK432..J54.AKQ2 -", 0, true, 1,
+         kClubs, 1, kClubs},
+        // The same without the club master: South's lowest club.
+        {"partner's void, no master: low", "N:QJ5.AK32.KQT98. - AK432..J54.J432 -", 0, true, 1,
+         kClubs, 4, kClubs},
+        // Hearts not ours from the top; dummy's singleton club under South's A-K-J-10-9.
+        {"long suit opposite partner's singleton", "N:QJ5.QJ32.T9876.2 - AK432..A5.AKJT9 -",
+         0, true, 1, kClubs, 1, 0},
+        // Dummy's king of trumps over South's ace: the top trump.
+        {"the ace-king split: the top trump", "N:K65.QJ32.T9876.2 - AQ432..A5.A543 -", 0, true,
+         1, kSpades, 1, 0},
+        // Diamonds the live chosen suit, dummy void in clubs: South's lowest club, planned.
+        {"partner's void beside the chosen suit", "N:QJ5.QJ32.T9876. - AK432..A5.J5432 -",
+         kDiamonds, true, 1, kClubs, 5, kClubs},
+        // No long suit: a trump.
+        {"otherwise a trump", "N:QJ5.QJ32.T9876.2 - AK432..A5.A5432 -", 0, true, 1, kSpades, 0,
+         0},
+        // Dummy void in hearts too: not this rule.
+        {"partner void there too", "N:QJ5..QJT32.98762 - AK432..A5.A5432 -", 0, false, 0, 0, 0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        tricks(1, 1);
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        g.curSuit = kSpades;
+        g.planSuit = 0;
+        g.chosenCardIndex = 0;
+        g.chosenSuitMemo = c.memo;
+        g.suitChoiceFlags[1] = c.memo != 0 ? 1 : 0;
+        Flag decided = 0;
+        EXPECT_EQ(secondModuleVoidSuitRules(decided), c.applies);
+        EXPECT_EQ(decided, c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        if (c.index != 0) {
+            EXPECT_EQ(g.chosenCardIndex, c.index);
+        }
+        EXPECT_EQ(g.planSuit, c.planSuit);
+    }
+}
+
+TEST_F(SecondModuleVoidSuitTest, SmallSlamsTakeTheTopTrumpOrHandPartnerTheRuffPlan) {
+    // South void in hearts; a small slam.
+    struct Case {
+        const char* name;
+        const char* hands;  // from North
+        const char* trumpsPlayed;
+        int fit;           // the side's trumps as dealt
+        bool safe;         // the trump safety note
+        bool clubsPlanned; // the side has started the clubs
+        const char* theirBid;
+        Suit suit;
+        int index;
+        Suit planSuit;
+        Seat planSeat;
+    };
+    const Case cases[] = {
+        // The side's A-K-Q of clubs planned, the queen of trumps gone: the ace of trumps over
+        // dummy's king-jack.
+        {"clubs planned: the ace of trumps", "N:KJ5.QJ32.T98.Q54 - A432..J54.AK932 -", "Q", 12,
+         true, true, "", kSpades, 1, 0, 0},
+        // Without the club plan: the chooser's trump.
+        {"no plan: the chooser's trump", "N:KJ5.QJ32.T98.Q54 - A432..J54.AK932 -", "Q", 12, true,
+         false, "", kSpades, 4, 0, 0},
+        // Dummy's five trumps and void in clubs over their three-level bid: South low in clubs
+        // for dummy to ruff, dummy to lead hearts.
+        {"dummy's ruff plan", "N:KQJ65.QJ32.T98. - A432..J54.Q9432 -", "", 11, true, false,
+         "3hW", kClubs, 5, kHearts, kNorth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g.callLevel = '6';
+        hands(c.hands);
+        playedTrumps(c.trumpsPlayed);
+        tricks(1, 1);
+        g.trumpFitLength = c.fit;
+        combinedLengths(c.fit, 4, 6, 5);
+        g.trumpSafetyFlag = c.safe ? 1 : 0;
+        if (c.clubsPlanned) markStarted(kClubs);
+        if (c.theirBid[0] != '\0') setCall(g.ewLastBid, c.theirBid);
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        g.curSuit = kSpades;
+        g.planSuit = 0;
+        g.planSeat = 0;
+        Flag decided = 0;
+        EXPECT_TRUE(secondModuleVoidSuitRules(decided));
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.planSuit, c.planSuit);
+        EXPECT_EQ(g.planSeat, c.planSeat);
+    }
+}
+
+TEST_F(SecondModuleVoidSuitTest, AnOpponentOutOfPartnersVoidSuitHandsTheCardToTheTrumpPlan) {
+    // Dummy's ace-king of hearts over South's void, dummy void in clubs, South's master club.
+    struct Case {
+        const char* name;
+        bool eastOut;  // East has shown out of clubs
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"clubs still round: the master club", false, kClubs, 1},
+        {"East out of clubs: the trump plan", true, kSpades, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands("N:QJ5.AK32.T9876. - AK432..J54.AKQ2 -");
+        tricks(1, 1);
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kSouth};
+        g.curSuit = kSpades;
+        if (c.eastOut) g.trickShownOut[seatIndexNSEW(kEast)][kClubs] = 1;
+        Flag decided = 0;
+        EXPECT_TRUE(secondModuleVoidSuitRules(decided));
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        if (c.index != 0) {
+            EXPECT_EQ(g.chosenCardIndex, c.index);
+        }
+    }
+}
