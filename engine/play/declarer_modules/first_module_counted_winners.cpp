@@ -201,6 +201,7 @@ bool honourChainFirstItems(Suit h, Flag& decided) {
             if (findSuitWithTopCardsToCash(h)) playLowest(h, decided);
             return true;
         }
+        g.chosenSuit = c;
     }
     // 11.11.3 Early on a long trump fit: a low card while trumps should go now, or the top of
     //         the seat's dealt ace-king third over partner's queen-ten.
