@@ -218,10 +218,10 @@ TEST_F(SecondModuleVoidSuitTest, SlamPlansPartnersSuitsAndLongSuitsEachTakeTheir
         {"the small suit beside partner's ace", "N:QJ5.QJ32.A.T9876 - AK432..5432.K2 -", '4', 1,
          [](AGlobal& s) { s.ourSuitLengths[kDiamonds] = 5; }, kDiamonds, 4, kDiamonds, kSouth,
          0},
-        // Dummy's singleton club and singleton diamond beside South's A-K-J-10-9 of diamonds:
-        // the top diamond.
-        {"long suit beside partner's second singleton", "N:QJ5.QJ32.2.2 - AK432..AKJT9.A5 -", '4',
-         1, [](AGlobal&) {}, kDiamonds, 1, 0, 0, 0},
+        // Dummy's singleton diamond (South's ace doubleton there) and singleton club beside
+        // South's A-K-J-10-9 of clubs: the top club.
+        {"long suit beside partner's second singleton", "N:QJ5.QJ32.2.2 - AK432..A5.AKJT9 -", '4',
+         1, [](AGlobal&) {}, kClubs, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
