@@ -14,6 +14,7 @@
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/declarer_modules/fallback_main_branch.h"
+#include "engine/play/declarer_modules/fallback_main_final.h"
 #include "engine/play/declarer_modules/fallback_singleton_ace.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
@@ -233,7 +234,10 @@ Flag declarerFallbackModule(Flag& decided) {
         (!singletonAce && (!partnerAce || (sidePlannedChosenSuit() && !e.trumpsAccounted))) ||
         playedRank(g.chosenSuit, 4) != kNoCard;
     if (mainBranch) {
-        fallbackMainBranch(e.trumpsAccounted, e.longest, decided);
+        // The final rules run when no rule of the branch has ended the module.
+        if (!fallbackMainBranch(e.trumpsAccounted, e.longest, decided)) {
+            fallbackMainFinalRules(e.trumpsAccounted, e.longest, decided);
+        }
         return decided;
     }
     g.curSuit = g.chosenSuit;

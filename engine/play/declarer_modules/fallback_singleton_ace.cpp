@@ -39,16 +39,6 @@ struct AceEntry {
     bool actingDummy = false;
 };
 
-// The seat's card k of the suit, when it holds that many.
-bool playCard(Suit suit, int k, Flag& decided) {
-    AGlobal& g = sharedGlobal();
-    if (!inSuitRange(suit) || seatRankIn(suit, k) == kNoCard) return false;
-    g.chosenSuit = suit;
-    g.chosenCardIndex = k;
-    decided = 1;
-    return true;
-}
-
 // The ruff-out shape of S9 to S12: a small slam on a long fit with two high trumps between the
 // hands, the last trick won by a trump.
 bool ruffOutShape(const AceEntry& e, int fit) {
@@ -74,7 +64,7 @@ bool cashAceBeforeRuffs(const AceEntry& e, Flag& decided) {
     g.planSuit = c;
     g.planSeat = g.curSeat;
     g.planFlag = 1;
-    return playCard(c, 1, decided);
+    return playCardAt(c, 1, decided);
 }
 
 // S3 to S5: the first tricks of a slam: the top of a long suit under partner's singleton.
@@ -89,7 +79,7 @@ bool slamLongSuitTop(const AceEntry& e, Flag& decided) {
                 !isRankAccountedForIn(c, kQueen) && !isRankAccountedForIn(c, kJack) &&
                 !isRankAccountedForIn(c, kTen) && untouched(c) && e.fit >= 8) {
                 g.playRuleFlagB = 0;
-                if (playCard(c, 1, decided)) {
+                if (playCardAt(c, 1, decided)) {
                     noteChosenSuit(c);
                     return true;
                 }
@@ -103,7 +93,7 @@ bool slamLongSuitTop(const AceEntry& e, Flag& decided) {
             if (seatLengthIn(c) >= 4 && seatRankIn(c, 2) <= kQueen && untouched(c) && e.fit <= 9 &&
                 handPlayEvaluation(true) > 0) {
                 g.playRuleFlagB = 0;
-                if (playCard(c, 1, decided)) {
+                if (playCardAt(c, 1, decided)) {
                     noteChosenSuit(c);
                     return true;
                 }
@@ -117,7 +107,7 @@ bool slamLongSuitTop(const AceEntry& e, Flag& decided) {
         if (seatLengthIn(c) >= 5 && seatRankIn(c, 2) <= kJack && partnerRankIn(c, 1) <= kJack &&
             untouched(c) && e.fit == 8) {
             g.playRuleFlagB = 0;
-            if (playCard(c, 1, decided)) {
+            if (playCardAt(c, 1, decided)) {
                 const bool keepMemo =
                     partnerLengthIn(c) == 1 && e.highTrumps >= 4 && hasSevenCardSuitMissingAce();
                 if (!keepMemo) noteChosenSuit(c);
@@ -139,7 +129,7 @@ bool grandSlamPartnersVoid(const AceEntry& e, Flag& decided) {
         return false;
     }
     const Rank partnerTop = partnerRankIn(m, 1);
-    if (partnerTop == kNoCard || partnerTop > kTen || !playCard(g.chosenSuit, 1, decided)) {
+    if (partnerTop == kNoCard || partnerTop > kTen || !playCardAt(g.chosenSuit, 1, decided)) {
         return false;
     }
     g.playRuleFlagB = 0;
@@ -232,7 +222,7 @@ bool dummyFourthCardEarly(const AceEntry& e, Flag& decided) {
     if (pickSideSuitSeatIsVoidIn()) g.planSuit = g.chosenSuit;
     g.planSeat = partnerOf(g.curSeat);
     g.planFlag = 1;
-    if (!playCard(l, 4, decided)) return false;
+    if (!playCardAt(l, 4, decided)) return false;
     g.declarerPlayNoteFlag = 1;
     return true;
 }
@@ -257,7 +247,7 @@ bool dummyFourthCardLater(const AceEntry& e, Flag& decided) {
         return false;
     }
     g.chosenSuitMemo = g.planSuit;
-    return playCard(l, 4, decided);
+    return playCardAt(l, 4, decided);
 }
 
 // One suit of the seat's two-suiter for S12: the king second, few played, nobody out.

@@ -23,7 +23,11 @@ bool countedWinnersRules(const ModuleEntry& e, Flag& decided);
 // for the seat, the king-second suit towards partner's singleton.
 bool planContinuationRules(const ModuleEntry& e, Flag& decided);
 // The early tricks while the side draws trumps: the first trick's plan, the short suit under
-// partner's queen, the short honour unblocked with their ace of trumps out.
+// partner's queen, the short honour unblocked with their ace of trumps out, the second trick's
+// side suit, and the rules for a trump plan that does not hold.
 bool earlyTrickRules(const ModuleEntry& e, Flag& decided);
+// The early tricks while the plan to draw trumps holds: the side suits to start beside the
+// trumps, the suit decider last.
+bool trumpPlanRules(const ModuleEntry& e, Flag& decided);
 
 }  // namespace declarer_modules

@@ -27,6 +27,15 @@ ModuleEntry readModuleEntry() {
     return e;
 }
 
+bool playCardAt(Suit suit, int k, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (!inSuitRange(suit) || seatRankIn(suit, k) == kNoCard) return false;
+    g.chosenSuit = suit;
+    g.chosenCardIndex = k;
+    decided = 1;
+    return true;
+}
+
 int sideAndPlayed(Suit suit) {
     if (!inSuitRange(suit)) return 0;
     return seatSuitLength(suit) + playedSlotCount(suit);

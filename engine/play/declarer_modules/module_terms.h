@@ -49,6 +49,9 @@ ModuleEntry readModuleEntry();
 using declarer_card::playByChooser;
 using declarer_card::playLowest;
 using declarer_card::playTop;
+// The seat's card k of the suit (1 its top card): chosenSuit and chosenCardIndex, decided.
+// Not decided when the seat holds fewer than k cards of the suit.
+bool playCardAt(Suit suit, int k, Flag& decided);
 
 // The cards of the suit the seat and partner hold together plus the cards of it played.
 int sideAndPlayed(Suit suit);

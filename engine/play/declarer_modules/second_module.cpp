@@ -21,6 +21,7 @@
 #include "engine/play/declarer_modules/driver_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
 #include "engine/play/declarer_modules/second_module_closing.h"
+#include "engine/play/declarer_modules/second_module_late_plans.h"
 #include "engine/play/declarer_modules/second_module_long_trumps.h"
 #include "engine/play/declarer_modules/second_module_plan_rules.h"
 #include "engine/play/declarer_modules/second_module_tests.h"
@@ -485,8 +486,18 @@ Flag declarerSecondModule(Flag& decided) {
     trumpControlRules(e, decided);
     // Group 2: declarer's slam rules, above the Basic level.
     if (!g.levelBasic && declarerSlamRules(e, decided) == GroupEnd::leaveModule) return decided;
-    // Group 3: a long trump fit early in the play.
-    if (secondModuleLongTrumpRules(decided)) secondModulePlanRules(decided);
+    // Group 3: a long trump fit early in the play, then its plan rules and late plan rules.
+    switch (secondModuleLongTrumpRules(decided)) {
+        case LongTrumpEnd::planRules:
+            secondModulePlanRules(decided);
+            secondModuleLatePlanRules(decided);
+            break;
+        case LongTrumpEnd::latePlanRules:
+            secondModuleLatePlanRules(decided);
+            break;
+        case LongTrumpEnd::groupEnds:
+            break;
+    }
     // Groups 4 and 5 and the closing note.
     secondModuleClosingRules(e.declarer, decided);
     return decided;

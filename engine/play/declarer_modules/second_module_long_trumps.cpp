@@ -347,13 +347,13 @@ RuleFiveEnd earlyLongFitPlays(Suit t, bool accounted, bool declarer, Flag& decid
 
 }  // namespace declarer_modules
 
-bool secondModuleLongTrumpRules(Flag& decided) {
+LongTrumpEnd secondModuleLongTrumpRules(Flag& decided) {
     using namespace declarer_modules;
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
     if (decided || !g.levelAdvanced || completedTrickCount() > 4 || g.trumpFitLength < 10 ||
         !inSuitRange(t) || !inSeatRange(g.curSeat) || !sidePlannedTrumpSuit()) {
-        return false;
+        return LongTrumpEnd::groupEnds;
     }
     const bool accounted = trumpsAccountedFor();
     const bool declarer = isCurrentSeatDeclarer();
@@ -380,7 +380,7 @@ bool secondModuleLongTrumpRules(Flag& decided) {
     }
     // 3.5 The early long-fit plays; the last two end the group.
     if (!decided && earlyLongFitPlays(t, accounted, declarer, decided) == RuleFiveEnd::groupEnds) {
-        return false;
+        return LongTrumpEnd::groupEnds;
     }
     // 3.6-3.7 Trumps still out: a card for partner's winner or the ruffs replaces the earlier
     //         one; a card already chosen is kept whole when neither does.
@@ -390,21 +390,22 @@ bool secondModuleLongTrumpRules(Flag& decided) {
         Flag late = 0;
         if (lowUnderPartnersWinner(t, late) || trumpAboveTheLowest(t, late)) {
             decided = 1;
-            return false;
+            return LongTrumpEnd::groupEnds;
         }
         if (decided) {
             g.chosenSuit = keptSuit;
             g.chosenCardIndex = keptIndex;
         }
     }
-    // 3.8 A card already chosen stands. Otherwise declarer with one trump out and the top
-    //     trumps: trumps by the chooser when a suit is ready to cash; the group ends.
-    if (decided) return false;
+    // 3.8 A card already chosen goes on to the late plan rules, which may still change it.
+    //     Otherwise declarer with one trump out and the top trumps: trumps by the chooser when a
+    //     suit is ready to cash; the group ends.
+    if (decided) return LongTrumpEnd::latePlanRules;
     if (seatHoldsTrump() && declarer && trumpsAllOut(1) && findSuitToCash() &&
         ourSideHoldsTopTrumps()) {
         playByChooser(t, decided);
-        return false;
+        return LongTrumpEnd::groupEnds;
     }
     // 3.9 The seat void in a side suit partner holds, with the top trumps: the group ends.
-    return !secondModuleVoidSuitRules(decided);
+    return secondModuleVoidSuitRules(decided) ? LongTrumpEnd::groupEnds : LongTrumpEnd::planRules;
 }

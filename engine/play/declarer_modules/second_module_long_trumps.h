@@ -6,8 +6,11 @@
 
 #include "engine/core/types.h"
 
+// How the long-fit rules end: the group ends; the plan rules and late plan rules may still run
+// (no rule ended the group and no card is fixed); or a card is fixed and only the late plan
+// rules, which may still change it, run.
+enum class LongTrumpEnd { groupEnds, planRules, latePlanRules };
+
 // Runs for curSeat at the Advanced level in the first five tricks on a fit of ten or more
-// trumps while the side plans trumps; decided is set when a rule fixes the card. Answers true
-// when the plan rules that follow may still run (group entered, no rule ended it, no card
-// fixed).
-bool secondModuleLongTrumpRules(Flag& decided);
+// trumps while the side plans trumps; decided is set when a rule fixes the card.
+LongTrumpEnd secondModuleLongTrumpRules(Flag& decided);

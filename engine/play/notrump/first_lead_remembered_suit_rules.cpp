@@ -210,12 +210,12 @@ bool planAndMemoRules(const RememberedTerms& t, Flag& decided) {
             return true;
         }
     }
-    // 159. Declarer's flat hand at three notrump with the master of the remembered suit and no
-    // other: its lowest card.
+    // 159. Declarer's flat hand at three notrump with the master of the remembered suit, partner's
+    // one master beside it (noted in chosenSuit, no other outside that suit): its lowest card.
     if (ps == 0 && levelIs('3') && c == m && heldRank(p, m, 1) >= kNine && holdsMasterInSuit(m) &&
         t.declarer && t.cl == 0 && playedExactly(m, 4) && heldRank(p, m, 3) != kNoCard &&
         heldRank(s, m, 2) != kNoCard && heldRank(s, m, 2) <= kEight && notFour333() == 0 &&
-        !lacksMasterOutsideSuit(c, true) && lacksMasterOutsideSuit(c, false) &&
+        !lacksMasterOutsideSuit(c, true) && lacksMasterOutsideSuit(g.chosenSuit, false) &&
         decideByCount(m, decided))
         return true;
     return false;
@@ -406,22 +406,111 @@ bool topAndExitRules(const RememberedTerms& t, Flag& decided) {
     return false;
 }
 
+// What rule 174's later branches read of chosenSuit, taken afresh when a test has moved it.
+struct ChosenView {
+    Suit c = kNoSuit;
+    bool master = false;
+    bool topCards = false;
+    int sLen = 0;
+    Rank s1 = kNoCard;
+    Rank p1 = kNoCard;
+};
+ChosenView viewChosen(const RememberedTerms& t) {
+    ChosenView v;
+    v.c = sharedGlobal().chosenSuit;
+    v.master = holdsMasterInSuit(v.c);
+    v.topCards = ourSideHoldsTopCards(true);
+    v.sLen = lengthOf(t.s, v.c);
+    v.s1 = heldRank(t.s, v.c, 1);
+    v.p1 = heldRank(t.p, v.c, 1);
+    return v;
+}
+
+// Rule 174e to 174l on chosenSuit as it stands (the remembered suit unless a test above moved
+// it).
+void rememberedSuitLastBranches(const RememberedTerms& t, Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    const Seat s = t.s;
+    const Seat p = t.p;
+    const PlanMemo& mb = g.planMemoB;
+    const bool flagged = g.suitChoiceFlags[1] != 0;
+    ChosenView v = viewChosen(t);
+    // 174e. Partner short, the leader's master the only one and the honours all win: the top.
+    const bool e = lengthOf(p, v.c) <= 1 && v.master && findSuitWithMasterForPlay(v.c) == 0 &&
+                   ourSideHonoursAllWin();
+    // 174f. The leader's unflagged memo plan, its jack or better under partner's top card: the
+    // top.
+    const bool f = mb.seat == s && mb.suit == v.c && mb.flag == 0 && v.s1 < v.p1 && v.topCards &&
+                   v.s1 >= kJack;
+    // 174g. The master of a short suit whose honours all win, partner with three: the top.
+    const bool gg = v.master && v.sLen <= 2 && honoursAllWinChosen() &&
+                    heldRank(p, v.c, 3) != kNoCard && v.topCards;
+    // 174h. Early in the leader's own plan, the jack over partner's nine second: the top.
+    const bool h = t.tricks <= 2 && g.planSuit == v.c && flagged && playedCount(v.c) < 5 &&
+                   played(v.c, 2) >= kQueen && v.topCards && g.planSeat == s && g.planFlag == 0 &&
+                   heldRank(p, v.c, 2) == kNine && v.s1 == kJack &&
+                   lacksMasterOutsideSuit(g.curSuit, false);
+    if (e || f || gg || h) {
+        decideTop(decided);
+        return;
+    }
+    // 174i. Declarer early, four of the suit gone under partner's honour, dummy's long suit with
+    // the leader's singleton, partner's master in a planned suit beside it: the top of that
+    // suit, planned for the leader and noted.
+    const Suit cl = t.cl;
+    if (t.tricks <= 4 && g.planSuit == 0 && flagged && playedExactly(v.c, 4) && !v.master &&
+        lengthOf(p, v.c) <= 2 && v.p1 >= kJack && t.declarer && v.sLen <= 2 && inSuitRange(cl) &&
+        heldRank(p, cl, 6) != kNoCard && lengthOf(s, cl) == 1 && untouched(cl) &&
+        fourHighCardsAccounted(v.c) && ourSideDealtTopHonours(cl, true) &&
+        !lacksMasterOutsideSuit(v.c, true) && sidePlannedChosenSuit() && holds(s, g.chosenSuit)) {
+        const Suit x = g.chosenSuit;
+        card_action::notePlan(x, s, 1);
+        decideTop(decided);
+        card_action::noteChosenSuit(x);
+        g.declarerPlayNoteFlag = 1;
+        return;
+    }
+    v = viewChosen(t);
+    // 174j. First trick, the leader's own ace doubleton opposite partner's nine fourth, partner
+    // holding W's master short: the top.
+    const Suit w = t.w;
+    if (t.tricks == 1 && g.planSuit == v.c && g.planFlag == 0 && flagged && untouched(v.c) &&
+        !v.topCards && g.planSeat == s && heldRank(p, v.c, 4) == kNine && v.sLen == 2 &&
+        v.s1 == kAce && partnerHoldsMasterIn(w) && lengthOf(p, w) <= 1 &&
+        lacksMasterOutsideSuit(w, false)) {
+        decideTop(decided);
+        return;
+    }
+    // 174k. The untouched long remembered suit we bid, the queen out, partner's double of their
+    // contract: the top, noted for the play.
+    if (untouched(v.c) && v.c == g.chosenSuitMemo && flagged && seatSuitLength(v.c) >= 9 &&
+        v.s1 >= kKing && v.p1 >= kKing && heldRank(p, v.c, 2) == kJack && !accounted(v.c, kQueen) &&
+        ourLastBidStrainIndex() == v.c && theirSideBidFlag() &&
+        g.doubledContract[kCallLetter] == partnerLetter() && decideTop(decided)) {
+        g.playMemoI = v.c;
+        return;
+    }
+    // 174l. Length, a missing top honour or an unsafe next card: low; from a void, back to W.
+    if (v.sLen >= 3 || v.s1 < kQueen || v.p1 < kQueen || !nextCardIsSafe()) {
+        if (!low(v.c, decided)) g.curSuit = w;
+        return;
+    }
+    decideTop(decided);
+}
+
 // Rule 174: the remembered suit itself, from the top or low.
 void rememberedSuitCard(const RememberedTerms& t, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Seat s = t.s;
     const Seat p = t.p;
     const Suit c = g.chosenSuitMemo;
-    const PlanMemo& mb = g.planMemoB;
     g.chosenSuit = c;
     const bool master = holdsMasterInSuit(c);
     const bool topCards = ourSideHoldsTopCards(true);
     const int sLen = lengthOf(s, c);
-    const Rank s1 = heldRank(s, c, 1);
     const Rank p1 = heldRank(p, c, 1);
     const std::int32_t count = heldCountOfChosenSuit();
     const bool countTest = count < seatSuitLength(c) - count;
-    const bool flagged = g.suitChoiceFlags[1] != 0;
     // The master of a short suit whose honours all win with partner's: the top.
     if (master && sLen <= 2 && topCards && partnerHonoursAllWinChosen()) {
         decideTop(decided);
@@ -448,66 +537,8 @@ void rememberedSuitCard(const RememberedTerms& t, Flag& decided) {
         decideTop(decided);
         return;
     }
-    g.chosenSuit = c;
-    // 174e. Partner short, the leader's master the only one and the honours all win: the top.
-    const bool e = lengthOf(p, c) <= 1 && master && findSuitWithMasterForPlay(c) == 0 &&
-                   ourSideHonoursAllWin();
-    // 174f. The leader's unflagged memo plan, its jack or better under partner's top card: the
-    // top.
-    const bool f = mb.seat == s && mb.suit == c && mb.flag == 0 && s1 < p1 && topCards &&
-                   s1 >= kJack;
-    // 174g. The master of a short suit whose honours all win, partner with three: the top.
-    const bool gg = master && sLen <= 2 && honoursAllWinChosen() &&
-                    heldRank(p, c, 3) != kNoCard && topCards;
-    // 174h. Early in the leader's own plan, the jack over partner's nine second: the top.
-    const bool h = t.tricks <= 2 && g.planSuit == c && flagged && playedCount(c) < 5 &&
-                   played(c, 2) >= kQueen && topCards && g.planSeat == s && g.planFlag == 0 &&
-                   heldRank(p, c, 2) == kNine && s1 == kJack &&
-                   lacksMasterOutsideSuit(g.curSuit, false);
-    if (e || f || gg || h) {
-        decideTop(decided);
-        return;
-    }
-    // 174i. Declarer early, four of the suit gone under partner's honour, dummy's long suit with
-    // the leader's singleton: the top, planned for the leader and noted.
-    const Suit cl = t.cl;
-    if (t.tricks <= 4 && g.planSuit == 0 && flagged && playedExactly(c, 4) && !master &&
-        lengthOf(p, c) <= 2 && p1 >= kJack && t.declarer && sLen <= 2 && inSuitRange(cl) &&
-        heldRank(p, cl, 6) != kNoCard && lengthOf(s, cl) == 1 && untouched(cl) &&
-        fourHighCardsAccounted(c) && ourSideDealtTopHonours(cl, true) &&
-        !lacksMasterOutsideSuit(c, true) && sidePlannedChosenSuit()) {
-        card_action::notePlan(c, s, 1);
-        g.chosenSuit = c;
-        decideTop(decided);
-        card_action::noteChosenSuit(c);
-        g.declarerPlayNoteFlag = 1;
-        return;
-    }
-    g.chosenSuit = c;
-    // 174j. First trick, the leader's own ace doubleton opposite partner's nine fourth, partner
-    // holding W's master short: the top.
-    const Suit w = t.w;
-    if (t.tricks == 1 && g.planSuit == c && g.planFlag == 0 && flagged && untouched(c) &&
-        !topCards && g.planSeat == s && heldRank(p, c, 4) == kNine && sLen == 2 && s1 == kAce &&
-        partnerHoldsMasterIn(w) && lengthOf(p, w) <= 1 && lacksMasterOutsideSuit(w, false)) {
-        decideTop(decided);
-        return;
-    }
-    // 174k. The untouched long suit we bid, the queen out, partner's double of their contract:
-    // the top, noted for the play.
-    if (untouched(c) && c == g.chosenSuitMemo && flagged && seatSuitLength(c) >= 9 &&
-        s1 >= kKing && p1 >= kKing && heldRank(p, c, 2) == kJack && !accounted(c, kQueen) &&
-        ourLastBidStrainIndex() == c && theirSideBidFlag() &&
-        g.doubledContract[kCallLetter] == partnerLetter() && decideTop(decided)) {
-        g.playMemoI = c;
-        return;
-    }
-    // 174l. Length, a missing top honour or an unsafe next card: low; from a void, back to W.
-    if (sLen >= 3 || s1 < kQueen || p1 < kQueen || !nextCardIsSafe()) {
-        if (!low(c, decided)) g.curSuit = w;
-        return;
-    }
-    decideTop(decided);
+    // A queen-ten suit found for partner above stays the chosen suit for the branches below.
+    rememberedSuitLastBranches(t, decided);
 }
 
 }  // namespace

@@ -295,9 +295,13 @@ void chooseNotrumpLeadSuitFirst(Flag& decided) {
         card_action::commitSuit(j, decided);
         return;
     }
-    if (continueLastTrickSuit(t, decided) || decided) return;
-    cashSureTricks(t, decided);
+    // Rule 7 ends stage 2, with a card or without one (7a found no safe switch).
+    const bool lastTrickSuitEnded = continueLastTrickSuit(t, decided);
     if (decided) return;
+    if (!lastTrickSuitEnded) {
+        cashSureTricks(t, decided);
+        if (decided) return;
+    }
     // Contract-making and planned suits, then entries, suit development and the honour-structure
     // suit unless an earlier rule passed them over.
     const bool passedOn =

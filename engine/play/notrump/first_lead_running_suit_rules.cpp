@@ -252,17 +252,21 @@ void northPlanRules(std::int32_t tricks, Flag& decided) {
     const Seat s = g.curSeat;
     const Seat p = partnerOf(s);
     const NorthPlanRecord& nr = g.northPlanRecord;
-    // 133. Advanced level, North's plan while the contract is safe or below slam: follow it low,
-    // except early at three notrump where the leader's own flagged plan goes first.
+    // 133. Advanced level, North's plan while the contract is safe or below slam: follow it low;
+    // early at three notrump the leader's own flagged plan is led low when partner's plan does
+    // not decide (first when the leader's plan is in another suit).
     if (g.levelAdvanced != 0 && nr.seat != 0 &&
         (!nt_lead::opponentsSetWithOne() || levelAtMost('5'))) {
-        const bool ownPlanFirst = tricks <= 5 && levelIs('3') && g.planSuit >= 1 &&
-                                  g.planSuit != nr.suit && g.planSeat == s;
-        if (ownPlanFirst && g.planFlag != 0) {
-            if (low(g.planSuit, decided)) return;
+        if (tricks > 5 || !levelIs('3')) {
+            if (followLowPlanFromPartner(decided)) return;
         } else {
-            followLowPlanFromPartner(decided);
-            if (decided) return;
+            const bool ownPlan = g.planSeat == s;
+            if ((g.planSuit < 1 || g.planSuit == nr.suit || !ownPlan) &&
+                followLowPlanFromPartner(decided))
+                return;
+            if (ownPlan && g.planFlag != 0 && inSuitRange(g.planSuit) && low(g.planSuit, decided))
+                return;
+            if (ownPlan && g.planFlag == 0 && followLowPlanFromPartner(decided)) return;
         }
     }
     // 134. Partner's plan marked high in a suit the leader holds: its top.

@@ -17,6 +17,7 @@ protected:
     Flag run() {
         g.chosenSuit = 0;
         g.chosenCardIndex = 0;
+        g.playMemoL = g.trumpSuit;  // the trump plan noted: the suit decider is not asked at the end
         Flag decided = 0;
         return declarerFallbackModule(decided);
     }

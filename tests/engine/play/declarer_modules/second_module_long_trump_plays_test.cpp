@@ -40,7 +40,7 @@ protected:
         }
     }
 
-    bool run(Flag& decided) {
+    LongTrumpEnd run(Flag& decided) {
         g.chosenSuit = 0;
         g.chosenCardIndex = 0;
         decided = 0;
@@ -77,7 +77,8 @@ TEST_F(SecondModuleLongTrumpPlaysTest, PartnersBareTrumpHonourTakesALowCardToIts
         g.planFlag = 0;
         g.playFlagsE[1] = 1;
         Flag decided = 0;
-        run(decided);
+        // A card of the seat's trump plan goes on to the late plan rules, which may change it.
+        EXPECT_EQ(run(decided), LongTrumpEnd::latePlanRules);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, c.suit);
         EXPECT_EQ(g.chosenCardIndex, c.index);
@@ -105,7 +106,7 @@ TEST_F(SecondModuleLongTrumpPlaysTest, OneTrumpOutWithASuitToCashTheChooserDraws
         setPlayed(kHearts, "QJT98765");  // South void in hearts, most of them gone
         g.trumpSafetyFlag = 1;
         Flag decided = 0;
-        EXPECT_EQ(run(decided), c.planRules);
+        EXPECT_EQ(run(decided) == LongTrumpEnd::planRules, c.planRules);
         EXPECT_EQ(decided, c.decided);
         if (c.decided) {
             EXPECT_EQ(g.chosenSuit, kSpades);
@@ -155,7 +156,7 @@ TEST_F(SecondModuleLongTrumpPlaysTest, ALowCardInAShortSuitOrTheLastTricksSuitEn
         g.chosenSuitMemo = c.lastSuit;
         g.suitChoiceFlags[1] = 1;
         Flag decided = 0;
-        EXPECT_EQ(run(decided), c.planRules);
+        EXPECT_EQ(run(decided) == LongTrumpEnd::planRules, c.planRules);
         EXPECT_EQ(decided, c.decided);
         if (!c.decided) continue;
         EXPECT_EQ(g.chosenSuit, c.suit);
@@ -231,7 +232,7 @@ TEST_F(SecondModuleLongTrumpPlaysTest, FiveTopTrumpsAndAnAceKingSuitToComeBackTo
         g.plannedSuitB = 0;
         g.playRuleFlagC = 0;
         Flag decided = 0;
-        EXPECT_FALSE(run(decided));
+        EXPECT_NE(run(decided), LongTrumpEnd::planRules);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, c.suit);
         EXPECT_EQ(g.plannedSuitB, c.plannedSuit);

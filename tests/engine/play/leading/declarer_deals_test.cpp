@@ -66,11 +66,11 @@ TEST_F(DeclarerDealsTest, RuffsHeartLosersInDummyBeforeDrawingTrumps) {
         if (trick.lead()[0] == 'H' && trick.cardOf(kNorth)[0] == 'S') ++ruffs;
     }
     EXPECT_GE(ruffs, 2);
-    // Then South draws the trumps from the top.
+    // Then the side draws the trumps (dummy may lead the first), South's top ones winning.
     const int lastDraw = std::min(firstTrump + 3, static_cast<int>(d.tricks.size()));
     for (int t = firstTrump; t < lastDraw; ++t) {
         const PlayedTrick& trick = d.tricks[static_cast<std::size_t>(t)];
-        EXPECT_EQ(trick.leader, kSouth);
+        EXPECT_TRUE(isNorthSouth(trick.leader));
         EXPECT_EQ(trick.lead()[0], 'S');
         EXPECT_EQ(trick.winner, kSouth);
     }
@@ -127,14 +127,15 @@ TEST_F(DeclarerDealsTest, FinessesTheHeartQueenFromDummy) {
         }
     }
     EXPECT_TRUE(finessed);
-    // South's small diamond goes on a club of dummy's.
+    // South's small diamond goes on a club of dummy's, unless the defenders' discards make it
+    // a winner.
     bool discarded = false;
     for (const PlayedTrick& trick : d.tricks) {
         if (trick.leader == kNorth && trick.lead()[0] == 'C' && trick.cardOf(kSouth)[0] == 'D') {
             discarded = true;
         }
     }
-    EXPECT_TRUE(discarded);
+    EXPECT_TRUE(discarded || d.declarerTricks == 13);
     EXPECT_GE(d.declarerTricks, 12);
 }
 

@@ -42,7 +42,9 @@ TEST_F(NorthCardLateRulesTest, ASlamWithTheTrumpMajorityLeavesTheRuffToTheFallba
     const Case cases[] = {
         {"a game: the low heart", '4', 1, 0, true},
         {"a slam below the Advanced level: the low heart", '6', 0, 0, true},
-        {"a slam with the other rules' flag: the low heart", '6', 1, 1, true},
+        // The slam plan's flag with no suit noted: the first declarer module cashes the top
+        // trump first.
+        {"a slam with the other rules' flag: the top trump", '6', 1, 1, false},
         {"an Advanced slam on the trump majority: the fallback rules' heart", '6', 1, 0, true},
     };
     for (const Case& c : cases) {
@@ -54,5 +56,8 @@ TEST_F(NorthCardLateRulesTest, ASlamWithTheTrumpMajorityLeavesTheRuffToTheFallba
         EXPECT_EQ(g.curSeat, kSouth);
         const bool lowHeart = g.curSuit == kHearts && g.curCardIndex == 2;
         EXPECT_EQ(lowHeart, c.lowHeart);
+        if (!c.lowHeart) {
+            EXPECT_EQ(g.curSuit, kSpades);
+        }
     }
 }

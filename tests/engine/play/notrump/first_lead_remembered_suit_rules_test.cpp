@@ -12,7 +12,9 @@
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/suit_plans.h"
 #include "engine/core/valuation.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/dummy_hand_count.h"
 #include "engine/play/support/play_cursor.h"
 #include "tests/engine/play/notrump/notrump_lead_fixture.h"
@@ -157,6 +159,86 @@ TEST_F(FirstLeadRememberedSuitRulesTest, TheQueenUnderPartnersAceInAnEightCardSu
         start(kQueenUnderPartnersAce, {"DT", "D2", "DJ", "DA"}, kSpades);
         g.playMemoSuitC = c.memoC;
         EXPECT_EQ(led(run()), std::make_pair(kSpades, c.rank));
+    }
+}
+
+// Declarer's flat A-Q-7-2 of spades after the ace won the first spade trick, North's J-9-5-4;
+// North's one master is the heart ace.
+constexpr std::string_view kFlatMasterPartnerOneAce =
+    "N:J954.A64.Q32.Q54 K86.KQJ7.JT9.AJ6 AQ72.532.AK4.K32 T3.T98.8765.T987";
+// The same with the heart ace East's: North holds no master.
+constexpr std::string_view kFlatMasterPartnerNoAce =
+    "N:J954.764.Q32.Q54 K86.AKQJ.JT9.AJ6 AQ72.532.AK4.K32 T3.T98.8765.T987";
+// The same with North holding the club ace as well: two masters.
+constexpr std::string_view kFlatMasterPartnerTwoAces =
+    "N:J954.A64.Q32.A54 K86.KQJ7.JT9.QJ6 AQ72.532.AK4.K32 T3.T98.8765.T987";
+
+TEST_F(FirstLeadRememberedSuitRulesTest, AFlatDeclarerWithPartnersOneMasterBesideLeadsLow) {
+    struct Case {
+        const char* what;
+        std::string_view deal;
+        bool low;  // the two of spades
+    };
+    // With partner's one master in another suit the two; with none or two, not this rule.
+    const Case cases[] = {
+        {"one master", kFlatMasterPartnerOneAce, true},
+        {"no master", kFlatMasterPartnerNoAce, false},
+        {"two masters", kFlatMasterPartnerTwoAces, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(c.deal, {"S3", "S4", "SK", "SA"}, kSpades);
+        g.countedLongestSuit = 0;
+        EXPECT_EQ(led(run()) == std::make_pair(kSpades, kTwo), c.low);
+    }
+}
+
+// South's T-2 of hearts after the ace won the first heart trick, North's J-3, the king out;
+// North's A-Q-7-6-5-4 of clubs opposite South's bare king.
+constexpr std::string_view kBareKingOfDummysClubs =
+    "N:32.J43.32.AQ7654 QJT9.KQ98.QJT.JT AK54.AT2.AK654.K 876.765.987.9832";
+
+TEST_F(FirstLeadRememberedSuitRulesTest, DeclarerUnblocksTheBareKingOfPartnersPlannedLongSuit) {
+    // Four hearts gone under North's jack: with the clubs planned South cashes the bare club
+    // king, the clubs become its flagged plan and the remembered suit.
+    for (const bool planned : {true, false}) {
+        SCOPED_TRACE(planned);
+        start(kBareKingOfDummysClubs, {"H5", "H4", "HQ", "HA"}, kHearts);
+        g.countedLongestSuit = kClubs;
+        if (planned) planSuitForSide(kClubs);
+        EXPECT_EQ(led(run()), std::make_pair(kClubs, kKing));
+        EXPECT_EQ(g.planSuit == kClubs && g.planSeat == kSouth && g.planFlag == 1 &&
+                      g.chosenSuitMemo == kClubs && g.declarerPlayNoteFlag == 1,
+                  planned);
+    }
+}
+
+// South's planned A-9 of spades opposite North's Q-8-7, the king out; North holds Q-J-10-9 of
+// hearts and the club ace, South two small hearts.
+constexpr std::string_view kAceNineBesideQueenTen =
+    "N:Q87.QJT9.632.A54 KJT6.AK87.QJT.T9 A9.32.AK54.KQJ32 5432.654.987.876";
+// The same with North's hearts Q-J-9-8: no queen-ten suit.
+constexpr std::string_view kAceNineNoQueenTen =
+    "N:Q87.QJ98.632.A54 KJT6.AKT7.QJT.T9 A9.32.AK54.KQJ32 5432.654.987.876";
+
+TEST_F(FirstLeadRememberedSuitRulesTest, PartnersQueenTenSuitFoundEarlyIsTheSuitLedAfterwards) {
+    // The early test of South's own spade plan finds North's Q-J-10 of hearts and fails on
+    // North's club ace: the hearts stay chosen and South leads its low heart. Without the
+    // queen-ten suit the spades are led.
+    struct Case {
+        std::string_view deal;
+        Suit suit;
+    };
+    for (const Case& c : {Case{kAceNineBesideQueenTen, kHearts}, Case{kAceNineNoQueenTen, kSpades}}) {
+        SCOPED_TRACE(c.deal);
+        start(c.deal, {"D9", "D2", "DQ", "DA"}, kSpades);
+        g.countedLongestSuit = 0;
+        card_action::notePlan(kSpades, kSouth, 0);
+        const auto [suit, rank] = led(run());
+        EXPECT_EQ(suit, c.suit);
+        if (c.suit == kHearts) {
+            EXPECT_EQ(rank, kTwo);
+        }
     }
 }
 

@@ -121,6 +121,32 @@ TEST_F(FirstLeadRunningSuitRulesTest, NorthsPlanRecordIsFollowed) {
     }
 }
 
+TEST_F(FirstLeadRunningSuitRulesTest, EarlyAtThreeNotrumpTheLeadersFlaggedPlanIsLedLow) {
+    // The plan record is South's own in hearts, the suit South plans to lead: partner's low plan
+    // does not apply, and with South's plan flagged the two of hearts goes.
+    struct Case {
+        const char* what;
+        Flag flag;
+        std::int32_t tricks;
+        Suit suit;
+        Rank rank;
+    };
+    const Case cases[] = {
+        {"flagged", 1, 1, kHearts, kTwo},
+        {"not flagged", 0, 1, kNoSuit, kNoCard},
+        {"later", 1, 6, kNoSuit, kNoCard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(kSpreadHonours, {"DT", "D2", "DJ", "DA"});
+        g.levelAdvanced = 1;
+        g.northPlanRecord = {kHearts, kSouth, 'L', 0, 'L'};
+        card_action::notePlan(kHearts, kSouth, c.flag);
+        g.chosenSuitMemo = kHearts;
+        EXPECT_EQ(led(run(c.tricks)), std::make_pair(c.suit, c.rank));
+    }
+}
+
 TEST_F(FirstLeadRunningSuitRulesTest, WithTheTopCardsTheSuitLastLedIsContinued) {
     // The side holds the top cards of a suit: South's lowest card of the diamonds West led.
     for (const Flag topCards : {Flag{1}, Flag{0}}) {

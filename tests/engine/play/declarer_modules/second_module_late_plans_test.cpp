@@ -1,0 +1,382 @@
+// The second declarer module's late plan rules on a long trump fit: low under partner's short
+// ace even over a card already chosen, low to partner's bare ace noted by another module, low
+// in the only side suit for partner to ruff, and the plan taken over by the seat below a slam.
+#include "engine/play/declarer_modules/second_module_late_plans.h"
+
+#include "tests/engine/play/declarer_modules/module_position.h"
+
+namespace {
+
+class SecondModuleLatePlansTest : public ModulePositionTest {
+protected:
+    void SetUp() override {
+        ModulePositionTest::SetUp();
+        contract(kSouth, kSpades, '5');  // South declares five spades, North is dummy
+        g.levelAdvanced = 1;
+        g.trumpFitLength = 10;
+        markStarted(kSpades);
+        g.planSideSuit = 0;
+        g.playMemoSuitC = 0;
+        g.playRuleFlagB = 0;
+        g.trumpSafetyFlag = 0;
+        g.chosenSuitMemo = 0;
+        g.suitChoiceFlags[1] = 0;
+        g.planMemoB = PlanMemo{};
+        g.lastTrickWinner.suit = kDiamonds;
+    }
+
+    // An earlier rule of the group may have chosen a card already (decided on entry).
+    Flag run(Flag decided = 0) {
+        secondModuleLatePlanRules(decided);
+        return decided;
+    }
+
+    void showOut(Seat seat, Suit suit) { g.trickShownOut[seatIndexNSEW(seat)][suit] = 1; }
+
+    // An earlier rule of the group chose the seat's top diamond.
+    void earlierCard() {
+        g.chosenSuit = kDiamonds;
+        g.chosenCardIndex = 1;
+    }
+};
+
+}  // namespace
+
+TEST_F(SecondModuleLatePlansTest, LowUnderPartnersShortAceReplacesAnEarlierCard) {
+    // North's ace-jack of hearts, the king out; an earlier rule chose South's top diamond.
+    struct Case {
+        const char* name;
+        Suit plannerSuit;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        {"a planner's suit: the low heart instead", kClubs, kHearts, 2},
+        {"no planner's suit: the diamond stands", kNoSuit, kDiamonds, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands("N:A765.AJ.432.432 - KQJT98.54.65.65 -");
+        combinedLengths(10, 4, 5, 5);
+        g.planSideSuit = c.plannerSuit;
+        earlierCard();
+        tricks(1, 1);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.curSuit, kDiamonds);  // with a card, back to the last trick's suit
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, BelowASlamTheSeatLeadsLowToPartnersNotedBareAce) {
+    // North's bare ace of hearts, noted for North by another module; the king of hearts gone.
+    struct Case {
+        const char* name;
+        Flag noteFlag;
+        bool lowHeart;
+    };
+    const Case cases[] = {
+        {"the note open: the low heart, the group ends", 0, true},
+        {"the note flagged: not this way", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setPlayed(kHearts, "K2");
+        hands("N:A765.A.5432.432 - KQJT98.654.A6.6 -");
+        combinedLengths(10, 4, 6, 4);
+        g.planSideSuit = kClubs;
+        g.planMemoB.seat = kNorth;
+        g.planMemoB.suit = kHearts;
+        g.planMemoB.flag = c.noteFlag;
+        g.curSuit = kClubs;
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool lowHeart = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3 &&
+                              g.curSuit == kHearts;
+        EXPECT_EQ(lowHeart, c.lowHeart);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, TheOnlySideSuitIsLedLowForPartnerToRuff) {
+    // Five spades on eleven trumps: South holds trumps and three low hearts, North one heart.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        Flag safety;
+        Flag earlier;  // an earlier rule of the group chose a card
+        bool lowHeart;
+    };
+    const Case cases[] = {
+        {"partner's singleton: the low heart, noted", "5", 1, 0, true},
+        {"the low heart replaces an earlier card", "5", 1, 1, true},
+        {"partner's doubleton: not this way", "54", 1, 0, false},
+        {"trump safety clear: not this way", "5", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(std::string("N:JT9876.") + c.northHearts + ".AKQ43.2 - AKQ76.876.. -");
+        g.trumpFitLength = 11;
+        g.trumpSafetyFlag = c.safety;
+        if (c.earlier) earlierCard();
+        tricks(1, 1);
+        run(c.earlier);
+        const bool lowHeart = g.chosenSuit == kHearts && g.chosenCardIndex == 3 &&
+                              g.chosenSuitMemo == kHearts && g.suitChoiceFlags[1] == 1;
+        EXPECT_EQ(lowHeart, c.lowHeart);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, BelowASlamWithACountedSuitTheSeatTakesOverThePlan) {
+    // The plan names hearts for North, unflagged: the seat takes it over even though no card
+    // follows from it.
+    struct Case {
+        const char* name;
+        int countedSuit;
+        Flag safety;
+        Seat planSeat;
+    };
+    const Case cases[] = {
+        {"a counted suit: the seat's plan now", 1, 0, kSouth},
+        {"no counted suit: partner's plan stays", 0, 0, kNorth},
+        {"trump safety set: partner's plan stays", 1, 1, kNorth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands("N:A765.432.5432.43 - KQJT98.65.A6.652 -");
+        g.playMemoSuitC = c.countedSuit;
+        g.trumpSafetyFlag = c.safety;
+        g.planSuit = kHearts;
+        g.planSeat = kNorth;
+        g.planFlag = 0;
+        tricks(1, 1);
+        run();
+        EXPECT_EQ(g.planSeat, c.planSeat);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, WithOneTrumpOutTheSeatLeadsItsLowestTrumpUnderPartners) {
+    // Ten trumps, two gone: South's four low trumps under North's ace-king-queen-jack-ten, South
+    // void in hearts where North holds the top cards. The rule's card sends the cursor back to
+    // the last trick's suit; without it the trump plan leads.
+    SetUp();
+    setPlayed(kSpades, "43");
+    hands("N:AKQJT5.AKQ5.2.2 - 9876..8765.876 -");
+    tricks(2, 2);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(g.chosenCardIndex, 4);
+    EXPECT_EQ(g.curSuit, kDiamonds);
+}
+
+TEST_F(SecondModuleLatePlansTest, SevenStrongTrumpsLeadTheMasterSingletonEvenOverAnEarlierCard) {
+    // Five spades at the first lead: South's seven trumps and bare ace of diamonds (the king,
+    // queen, jack and ten gone), four clubs gone and both hands short there; an earlier rule
+    // chose South's top heart.
+    struct Case {
+        const char* name;
+        int played;
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"the first lead: the ace of diamonds instead", 1, kDiamonds},
+        {"the second lead: the heart stands", 2, kHearts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setPlayed(kClubs, "AKQJ");
+        setPlayed(kDiamonds, "KQJT");
+        hands("N:KJ5.543.943.3 - AQT9876.AK.A.2 -");
+        g.countedLongestSuit = 0;
+        g.curSuit = kClubs;
+        g.chosenSuit = kHearts;
+        g.chosenCardIndex = 1;
+        tricks(c.played, c.played);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, AfterTheRightHandLeadTheSeatTopsThePlannersSuitForPartnersRuff) {
+    // Six spades at trick three: East led hearts, the planner's suit, where North is void with
+    // trumps left and South holds the king without the ace.
+    struct Case {
+        const char* name;
+        char leader;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"East led: the king of hearts, planned for partner's ruff", 'E', 1},
+        {"West led: not this way", 'W', 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:A8765..432.5432 - KQJT9.K54.AK.AK -");
+        g.planSideSuit = kHearts;
+        g.ledCardSuit = kHearts;
+        g.leaderLetter = c.leader;
+        g.curSuit = kSpades;
+        g.trumpSafetyFlag = 1;
+        g.playMemoL = kSpades;
+        tricks(2, 2);
+        const Flag decided = run();
+        const bool kingOfHearts = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1;
+        EXPECT_EQ(kingOfHearts, c.decided == 1);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        EXPECT_EQ(g.suitChoiceFlags[1], 1);
+        EXPECT_EQ(g.planSuit, kHearts);
+        EXPECT_EQ(g.planSeat, kNorth);
+        EXPECT_EQ(g.planFlag, 0);
+        EXPECT_EQ(g.curSuit, kDiamonds);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, AfterABadTrumpBreakTheChooserPlaysTheShortSuitLed) {
+    // Six spades on ten trumps, three trumps gone and East out of them; clubs led, South with
+    // one club and North two; North's bare heart opposite South's low one. An earlier rule
+    // chose South's top diamond.
+    struct Case {
+        const char* name;
+        Flag safety;
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"trump safety clear: South's club instead", 0, kClubs},
+        {"trump safety set: the diamond stands", 1, kDiamonds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        setPlayed(kSpades, "543");
+        hands("N:QJT76.2.5432.43 - AK98.3.AKQ.5 -");
+        showOut(kEast, kSpades);
+        g.trumpSafetyFlag = c.safety;
+        g.curSuit = kClubs;
+        earlierCard();
+        tricks(3, 3);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, AfterOurStrongTwoTheMasterGoesOppositePartnersSingleton) {
+    // Six spades after South's 2C and East's 3H: South's ace-king third of diamonds opposite
+    // North's singleton, North's trumps nine-high. An earlier rule chose South's top club.
+    struct Case {
+        const char* name;
+        char ourLevel;  // the level of our last bid
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"our strong two: the ace of diamonds instead, planned", '2', kDiamonds},
+        {"no strong two: the club stands", '3', kClubs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:98.5432.2.5432 - AKQJT.A.AK3.AK -");
+        combinedLengths(7, 5, 7, 4);
+        g.sideSeatLetterMark[1] = kUnset;  // no seat marked by the auction
+        g.sideSeatLetterMark[2] = kUnset;
+        g.nsLastBid[kCallLevel] = c.ourLevel;
+        g.nsLastBid[kCallStrain] = 'c';
+        g.nsLastBid[kCallLetter] = 'S';
+        g.ewLastBid[kCallLevel] = '3';
+        g.ewLastBid[kCallStrain] = 'h';
+        g.ewLastBid[kCallLetter] = 'E';
+        g.trumpSafetyFlag = 1;
+        g.chosenSuit = kClubs;
+        g.chosenCardIndex = 1;
+        tricks(1, 1);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        if (c.suit != kDiamonds) continue;
+        EXPECT_EQ(g.chosenSuitMemo, kDiamonds);
+        EXPECT_EQ(g.planSuit, kDiamonds);
+        EXPECT_EQ(g.planSeat, kSouth);
+        EXPECT_EQ(g.planFlag, 1);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, AfterOurStrongTwoTheTopGoesInTheLeftHandBiddersSuitPartnerIsVoidIn) {
+    // Six spades after South's 2C and a heart bid by an opponent, trick four: North void in
+    // hearts, the planner's suit, where South holds the king-queen; no side master in South's
+    // hand. An earlier rule chose South's top diamond.
+    struct Case {
+        const char* name;
+        char bidder;
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"the left-hand opponent bid hearts: the king of hearts instead", 'W', kHearts},
+        {"the right-hand opponent bid them: the diamond stands", 'E', kDiamonds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:A9876..5432.5432 - KQJT.KQ3.Q54.Q5 -");
+        g.sideSeatLetterMark[1] = kUnset;
+        g.sideSeatLetterMark[2] = kUnset;
+        g.nsLastBid[kCallLevel] = '2';
+        g.nsLastBid[kCallStrain] = 'c';
+        g.nsLastBid[kCallLetter] = 'S';
+        g.ewLastBid[kCallLevel] = '3';
+        g.ewLastBid[kCallStrain] = 'h';
+        g.ewLastBid[kCallLetter] = c.bidder;
+        g.planSideSuit = kHearts;
+        g.trumpSafetyFlag = 1;
+        earlierCard();
+        tricks(3, 3);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, AtAGrandSlamAfterOurFiveLevelBidPartnersSolidSuitIsStarted) {
+    // Seven spades after our five-spade bid: North holds trumps and the ace-king-queen fifth of
+    // clubs, the jack out; South two low clubs.
+    struct Case {
+        const char* name;
+        char ourLevel;
+        bool started;
+    };
+    const Case cases[] = {
+        {"our five-level bid: the top club, planned for partner", '5', true},
+        {"our four-level bid: not this way", '4', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '7');
+        hands("N:98765...AKQ54 - AKQJT.AKQ.AK.32 -");
+        g.nsLastBid[kCallLevel] = c.ourLevel;
+        g.nsLastBid[kCallStrain] = 's';
+        g.nsLastBid[kCallLetter] = 'S';
+        g.playRuleFlagB = 1;
+        g.planFlag = 1;
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool started = decided && g.chosenSuit == kClubs && g.chosenCardIndex == 1 &&
+                             g.chosenSuitMemo == kClubs && g.planSeat == kNorth;
+        EXPECT_EQ(started, c.started);
+        if (!c.started) continue;
+        EXPECT_EQ(g.planSuit, kClubs);
+        EXPECT_EQ(g.planFlag, 0);
+        EXPECT_EQ(g.suitChoiceFlags[1], 1);
+        EXPECT_EQ(g.playRuleFlagB, 0);
+    }
+}
