@@ -345,7 +345,7 @@ TEST_F(SecondModuleLongTrumpPlaysTest, AtTheFirstTrickTheLowCardGivesWayToATrump
         g.plannedSuitB = 0;
         g.playRuleFlagC = 0;
         Flag decided = 0;
-        EXPECT_FALSE(run(decided));
+        EXPECT_EQ(run(decided), LongTrumpEnd::groupEnds);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, c.suit);
         EXPECT_EQ(g.chosenCardIndex, c.index);
@@ -390,7 +390,7 @@ TEST_F(SecondModuleLongTrumpPlaysTest, AtFiveOverTheirSuitDummysAceSuitHandsTheP
         g.plannedSuitB = 0;
         g.playRuleFlagC = 0;
         Flag decided = 0;
-        EXPECT_FALSE(run(decided));
+        EXPECT_EQ(run(decided), LongTrumpEnd::groupEnds);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, c.suit);
         EXPECT_EQ(g.chosenCardIndex, c.index);
