@@ -402,3 +402,47 @@ TEST_F(SecondModuleLongTrumpPlaysTest, AtFiveOverTheirSuitDummysAceSuitHandsTheP
         EXPECT_EQ(g.planSeat, c.planSeat);
     }
 }
+
+TEST_F(SecondModuleLongTrumpPlaysTest, AtFiveOverTheirSuitDummyCashesItsAceBesideTheRuffFirst) {
+    // Five spades played by North against East-West's suit at the first trick; South, dummy,
+    // holds the ace third of clubs, North is void in hearts and clubs.
+    struct Case {
+        const char* name;
+        char theirSuit;  // the highest suit East-West bid
+        Suit suit;
+        int index;
+        Suit planSuit;
+    };
+    const Case cases[] = {
+        {"they bid hearts: the club ace, planned", 'h', kClubs, 1, kClubs},
+        {"they bid diamonds: the low heart for the ruff", 'd', kHearts, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '5');
+        hands("N:KQJ76..QJT98. - AT4.32.54.A32 -");
+        tricks(1, 1);
+        combinedLengths(8, 2, 3, 7);
+        dealtTrumps(3);
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kNorth};
+        g.curSuit = kSpades;
+        g.ledCardSuit = kDiamonds;
+        g.countedLongestSuit = kClubs;
+        g.sideHighestSuitNamed[2] = c.theirSuit;
+        g.planSuit = 0;
+        g.chosenSuitMemo = 0;
+        g.suitChoiceFlags[1] = 0;
+        g.playRuleFlagB = 1;
+        g.plannedSuitB = 0;
+        g.playRuleFlagC = 0;
+        Flag decided = 0;
+        EXPECT_EQ(run(decided), LongTrumpEnd::groupEnds);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.planSuit, c.planSuit);
+        EXPECT_EQ(g.chosenSuitMemo, c.planSuit);
+        EXPECT_EQ(g.playRuleFlagB, c.planSuit != 0 ? 0 : 1);
+    }
+}
