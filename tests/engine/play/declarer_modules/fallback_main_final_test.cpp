@@ -439,3 +439,94 @@ TEST_F(FallbackMainFinalTest, AtASlamTheTopOfTheLongSuitGoesOppositePartnersSing
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
+
+TEST_F(FallbackMainFinalTest, TheSeatDucksFromItsMasterInTheSuitItPlannedForItself) {
+    // Six spades at trick three on five high trumps, trumps the suit to establish: North void
+    // in diamonds where South holds the ace fourth, diamonds noted for South to lead.
+    struct Case {
+        const char* name;
+        Suit notedSuit;
+        Seat notedSeat;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"diamonds noted for South: the low diamond", kDiamonds, kSouth, 1},
+        {"diamonds noted for North: not this way", kDiamonds, kNorth, 0},
+        {"hearts noted for South: not this way", kHearts, kSouth, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands("N:AKQ.5432..5432 - JT9.Q.A543.A76 -");
+        combinedLengths(6, 5, 7, 6);
+        g.establishSuit = kSpades;
+        g.trumpSafetyFlag = 1;
+        g.playRuleFlagB = 1;
+        g.playMemoSuitC = 2;
+        g.planMemoD[1] = c.notedSuit;
+        g.planMemoD[2] = c.notedSeat;
+        tricks(2, 2);
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(g.chosenCardIndex, 4);
+    }
+}
+
+TEST_F(FallbackMainFinalTest, OnABalancedEightCardFitTheAceKingSuitsAreCashedFromTheTop) {
+    // Six spades, the ace of trumps out and none played: K-J-9 of trumps opposite Q-10 fourth,
+    // South's evaluated hand 4-3-3-3. Hearts, dealt to us with the ace and
+    // king but not the queen, six between the hands with three in South's hand.
+    struct Case {
+        const char* name;
+        int tricksPlayed;
+        const char* northHearts;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"trick two after a heart: the ace of diamonds from the doubleton, planned", 1, "A54",
+         1},
+        {"trick two, the heart queen ours too: not this way", 1, "AQ4", 0},
+        {"the fifth trick, clubs gone from both hands, hearts led: the top heart", 4, "A54", 1},
+        {"the fifth trick, the heart queen ours too: not this way", 4, "AQ4", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const bool fifth = c.tricksPlayed == 4;
+        // At the fifth trick the trumps are the other way round: partner's K-J-9.
+        hands(fifth ? std::string("N:KJ9.") + c.northHearts + ".KQ5. - QT54.K32.A4. -"
+                    : std::string("N:QT54.") + c.northHearts + ".KQ5.J54 - KJ9.K32.A4.Q32 -");
+        setWorkHolding(kHearts, "K32");
+        setWorkHolding(kClubs, "Q32");
+        g.workSuitLengths[kSpades] = 3;
+        g.workSuitLengths[kHearts] = 3;
+        g.workSuitLengths[kClubs] = 4;
+        g.workSuitLengths[kDiamonds] = 3;
+        combinedLengths(7, 6, 6, 5);
+        g.playMemoSuitC = 1;
+        g.lastTrick[1].suit = kHearts;
+        g.ledCardSuit = kHearts;
+        g.curSuit = kHearts;
+        if (fifth) {
+            g.chosenSuitMemo = kClubs;
+            g.suitChoiceFlags[1] = 1;
+            g.planSuit = kClubs;
+            g.planSeat = kNorth;
+            g.planFlag = 1;
+        }
+        g.playRuleFlagB = 1;
+        tricks(c.tricksPlayed, c.tricksPlayed);
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        const Suit played = fifth ? kHearts : kDiamonds;
+        EXPECT_EQ(g.chosenSuit, played);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        EXPECT_EQ(g.chosenSuitMemo, played);
+        EXPECT_EQ(g.suitChoiceFlags[1], fifth ? 0 : 1);
+        EXPECT_EQ(g.playRuleFlagB, 0);
+        EXPECT_EQ(g.planSuit, played);
+        EXPECT_EQ(g.planSeat, kSouth);
+        EXPECT_EQ(g.planFlag, 1);
+    }
+}
