@@ -380,3 +380,120 @@ TEST_F(SecondModuleLatePlansTest, AtAGrandSlamAfterOurFiveLevelBidPartnersSolidS
         EXPECT_EQ(g.playRuleFlagB, 0);
     }
 }
+
+TEST_F(SecondModuleLatePlansTest, LaterTheSeatCashesTheMasterOfItsNotedSuitPartnerIsVoidIn) {
+    // Six spades on five high trumps, trick four: diamonds noted and planned for South, the
+    // cursor in diamonds, where South holds the ace and North none; South's bare heart is a
+    // suit North can win.
+    struct Case {
+        const char* name;
+        const char* northDiamonds;
+        Flag planFlag;
+        bool topDiamond;
+    };
+    const Case cases[] = {
+        {"partner void, the plan not flagged: the ace of diamonds", "", 0, true},
+        {"partner holds a diamond: not this way", "2", 0, false},
+        {"the plan flagged: not this way", "", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:JT987.43.") + c.northDiamonds + ".5432 - AKQ.5.A43.A76 -");
+        g.chosenSuitMemo = kDiamonds;
+        g.suitChoiceFlags[1] = 1;
+        g.planSuit = kDiamonds;
+        g.planSeat = kSouth;
+        g.planFlag = c.planFlag;
+        g.curSuit = kDiamonds;
+        g.lastTrickWinner.suit = kClubs;
+        tricks(3, 3);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kDiamonds && g.chosenCardIndex == 1, c.topDiamond);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, AtDeclarersFirstLeadPartnersKingQueenSuitIsStartedAfterTheirBid) {
+    // Six spades on ten trumps, five high, trick two: South's singleton heart and club, North's
+    // king-queen sixth of clubs (the long suit) and no diamond, diamonds having won the first
+    // trick. East bid hearts. An earlier rule chose South's top diamond.
+    struct Case {
+        const char* name;
+        const char* southHearts;
+        char theirStrain;
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"two singletons after their heart bid: the club instead, planned", "5", 'h', kClubs},
+        {"one singleton only: the diamond stands", "", 'h', kDiamonds},
+        {"their last bid notrump: the diamond stands", "5", 't', kDiamonds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:JT98765.A4..KQ5432 - AKQ.") + c.southHearts + ".A32.4 -");
+        g.countedLongestSuit = kClubs;
+        g.sideSeatLetterMark[1] = kUnset;
+        g.sideSeatLetterMark[2] = kUnset;
+        g.ewLastBid[kCallLevel] = '3';
+        g.ewLastBid[kCallStrain] = c.theirStrain;
+        g.ewLastBid[kCallLetter] = 'E';
+        earlierCard();
+        tricks(1, 1);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        const bool started = c.suit == kClubs;
+        EXPECT_EQ(g.chosenSuitMemo, started ? kClubs : 0);
+        EXPECT_EQ(g.planSuit, started ? kClubs : 0);
+        EXPECT_EQ(g.planSeat, started ? kNorth : 0);
+        EXPECT_EQ(g.planFlag, started ? 1 : 0);
+        EXPECT_EQ(g.playRuleFlagA, started ? 1 : 0);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, DummyDucksFromTheQueenSecondInItsPlannedLongSuit) {
+    // North declares six spades, trick five: South, dummy, holds the king-queen fourth of
+    // diamonds (its long suit, planned and noted for it) after the ace went; North void there.
+    // East bid hearts. An earlier rule chose dummy's top diamond.
+    struct Case {
+        const char* name;
+        const char* southDiamonds;
+        Flag noteFlag;
+        int index;
+    };
+    const Case cases[] = {
+        {"the queen second: the low diamond instead", "KQ54", 0, 4},
+        {"the jack second: the top diamond stands", "KJ54", 0, 1},
+        {"the note still live: the top diamond stands", "KQ54", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        setPlayed(kDiamonds, "A");
+        hands(std::string("N:AT9876.A43..5432 - KQJ.2.") + c.southDiamonds + ".876 -");
+        g.workSuitLengths[kSpades] = 3;
+        g.workSuitLengths[kHearts] = 1;
+        g.workSuitLengths[kClubs] = 4;
+        g.workSuitLengths[kDiamonds] = 5;
+        g.countedLongestSuit = kDiamonds;
+        g.sideSeatLetterMark[1] = kUnset;
+        g.sideSeatLetterMark[2] = kUnset;
+        g.ewLastBid[kCallLevel] = '3';
+        g.ewLastBid[kCallStrain] = 'h';
+        g.ewLastBid[kCallLetter] = 'E';
+        g.chosenSuitMemo = kDiamonds;
+        g.suitChoiceFlags[1] = c.noteFlag;
+        g.planSuit = kDiamonds;
+        g.planSeat = kSouth;
+        g.planFlag = 1;
+        earlierCard();
+        tricks(4, 4);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
