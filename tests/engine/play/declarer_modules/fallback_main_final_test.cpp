@@ -530,3 +530,79 @@ TEST_F(FallbackMainFinalTest, OnABalancedEightCardFitTheAceKingSuitsAreCashedFro
         EXPECT_EQ(g.planFlag, 1);
     }
 }
+
+TEST_F(FallbackMainFinalTest, OnASevenCardFitTheSeatDucksWithItsLongSuitPlannedForPartner) {
+    // Six spades on a seven-card fit, the ace and jack of trumps gone: South's dealt K-J-10-9,
+    // North out of trumps; North's low hearts (the long suit) where South is void, North's
+    // ace-king fourth of clubs to cash over South's three low. The seat's trump plan noted.
+    struct Case {
+        const char* name;
+        const char* northTrumps;
+        Flag noteFlag;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"partner out of trumps: a low club, hearts planned for partner", "", 0, 1},
+        {"partner still with a trump: not this way", "2", 0, 0},
+        {"the trump plan flagged: not this way", "", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setPlayed(kSpades, "AJ");
+        hands(std::string("N:") + c.northTrumps + ".543.AK32.AK32 - KT9..654.654 -");
+        setWorkHolding(kSpades, "KJT9");
+        g.trumpFitLength = 7;
+        g.sideSeatLetterMark[1] = kUnset;
+        g.sideSeatLetterMark[2] = kUnset;
+        g.planMemoB = PlanMemo{kSouth, kSpades, c.noteFlag};
+        g.curSuit = kClubs;
+        tricks(2, 2);
+        EXPECT_EQ(run(false, kHearts), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+        EXPECT_EQ(g.planSuit, kHearts);
+        EXPECT_EQ(g.planSeat, kNorth);
+        EXPECT_EQ(g.planFlag, 1);
+    }
+}
+
+TEST_F(FallbackMainFinalTest, AtAGrandSlamTheSeatDucksWithTheSuitLedPlannedForPartner) {
+    // Seven spades at trick three: South's dealt seven trumps down to the eight, void in hearts
+    // (the suit led) where North holds the jack third; clubs, the long suit, headed by North's
+    // ace sixth and South's king third, the suit to establish: South's low club.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        bool eastOut;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"partner's jack-high hearts: a low card, hearts planned for partner", "J32", false, 1},
+        {"partner's queen of hearts: not this way", "Q32", false, 0},
+        {"an opponent out of hearts: not this way", "J32", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '7');
+        hands(std::string("N:5.") + c.northHearts + ".AK3.AQ5432 - AKQ..654.K54 -");
+        setWorkHolding(kSpades, "AKQJT98");
+        if (c.eastOut) showOut(kEast, kHearts);
+        g.ledCardSuit = kHearts;
+        g.curSuit = kClubs;
+        g.playRuleFlagB = 1;
+        tricks(2, 2);
+        EXPECT_EQ(run(false, kClubs), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        EXPECT_EQ(g.suitChoiceFlags[1], 1);
+        EXPECT_EQ(g.playRuleFlagB, 0);
+        EXPECT_EQ(g.planSuit, kHearts);
+        EXPECT_EQ(g.planSeat, kNorth);
+        EXPECT_EQ(g.planFlag, 1);
+    }
+}
