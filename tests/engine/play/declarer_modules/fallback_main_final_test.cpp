@@ -606,3 +606,45 @@ TEST_F(FallbackMainFinalTest, AtAGrandSlamTheSeatDucksWithTheSuitLedPlannedForPa
         EXPECT_EQ(g.planFlag, 1);
     }
 }
+
+TEST_F(FallbackMainFinalTest, DummyLeadsItsOwnLowestCardOfTheRememberedSuitForPartnerToRuff) {
+    // North declares six spades and plays dummy's cards (the acting hand is declarer's):
+    // South, dummy, holds the ace and two low diamonds, remembered, where North is void with
+    // four trumps and its own plan in hearts. West is out of diamonds.
+    SetUp();
+    contract(kNorth, kSpades, '6');
+    hands("N:QJ43.AK2..K43 - AK2..A54. -");
+    g.bidderSeat = kNorth;
+    g.actingLetter = 'N';
+    recountActingHand();
+    showOut(kWest, kDiamonds);
+    g.chosenSuitMemo = kDiamonds;
+    g.suitChoiceFlags[1] = 1;
+    g.planSuit = kHearts;
+    g.planSeat = kNorth;
+    g.planFlag = 1;
+    g.playMemoSuitC = 2;
+    tricks(5, 5);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 3);  // dummy's five of diamonds, not declarer's count
+}
+
+TEST_F(FallbackMainFinalTest, TheSecondTrumpIsNotLedWhenTheSeatHasOnlyOneLeft) {
+    // Four spades, trick two: South was dealt the queen-five of trumps but holds only the queen
+    // now; North's bare ace of hearts beside South's king-queen. No trump to lead second, so no
+    // plan is left either.
+    SetUp();
+    contract(kSouth, kSpades, '4');
+    hands("N:AK43.A.543.5432 - Q.KQ3.876.876 -");
+    setWorkHolding(kSpades, "Q5");
+    combinedLengths(6, 4, 7, 6);
+    g.establishSuit = kSpades;
+    g.trumpSafetyFlag = 1;
+    g.playRuleFlagB = 1;
+    tricks(1, 1);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(g.planSuit, 0);
+    EXPECT_EQ(g.chosenSuitMemo, 0);
+    EXPECT_EQ(g.playRuleFlagB, 1);
+}
