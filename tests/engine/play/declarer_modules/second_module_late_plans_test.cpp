@@ -497,3 +497,80 @@ TEST_F(SecondModuleLatePlansTest, DummyDucksFromTheQueenSecondInItsPlannedLongSu
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+TEST_F(SecondModuleLatePlansTest, AtTheFirstLeadLongStrongTrumpsInBothHandsStartWithTheTopTrump) {
+    // Six spades, trick two, no trump played and the queen out: South's dealt A-K-J fifth
+    // opposite North's 10-9-8 fifth; hearts (the planner's suit, led to the first trick) held by
+    // South's bare ace opposite North's singleton; clubs a suit to plan (North's ace over South's
+    // queen).
+    struct Case {
+        const char* name;
+        const char* northTrumps;
+        const char* northHearts;
+        bool topTrump;
+    };
+    const Case cases[] = {
+        {"both hands long and strong: the ace of trumps", "T9876", "5", true},
+        {"partner's third trump the seven: not this way", "T9765", "5", false},
+        {"partner with two hearts: not this way", "T9876", "54", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:") + c.northTrumps + "." + c.northHearts +
+              ".432.A5 - AKJ54.A.765.Q4 -");
+        setWorkHolding(kSpades, "AKJ54");
+        combinedLengths(10, 2, 6, 6);
+        g.planSideSuit = kHearts;
+        g.ledCardSuit = kHearts;
+        tricks(1, 1);
+        // The rule's card sends the cursor back to the last trick's suit; without it the trump
+        // plan leads (from the cursor in trumps).
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.curSuit == kDiamonds, c.topTrump);
+        if (!c.topTrump) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, AtTrickThreeTheSevenCardSuitIsPlannedBeforeTheTopTrump) {
+    // Six spades, trick three, clubs the planner's suit: diamonds seven between the hands
+    // (North's ace fourth, South's queen-jack third), clubs a suit to plan (North's ace over
+    // South's queen).
+    struct Case {
+        const char* name;
+        Suit led;
+        const char* eastTrumps;
+        bool planned;
+    };
+    const Case cases[] = {
+        {"hearts led, South's top trump the master: diamonds planned, the ace", kHearts, "J",
+         true},
+        {"clubs led: not this way", kClubs, "J", false},
+        {"East's king of trumps over South's queen: not this way", kHearts, "K", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        const bool eastKing = c.eastTrumps[0] == 'K';
+        hands(std::string("N:") + (eastKing ? "AT987" : "T9876") + ".32.A543.A5 " +
+              c.eastTrumps + "... " + (eastKing ? "QJ32" : "AK32") + ".54.QJ2.Q4 -");
+        combinedLengths(9, 4, 7, 7);
+        g.planSideSuit = kClubs;
+        g.ledCardSuit = c.led;
+        g.curSuit = kHearts;
+        tricks(2, 2);
+        // The rule's card sends the cursor back to the last trick's suit; without it the trump
+        // plan leads, if it finds a card.
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.planSuit == kDiamonds && g.curSuit == kDiamonds, c.planned);
+        if (!c.planned) continue;
+        EXPECT_EQ(g.planSeat, kSouth);
+        EXPECT_EQ(g.planFlag, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
