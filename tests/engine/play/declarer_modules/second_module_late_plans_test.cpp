@@ -574,3 +574,36 @@ TEST_F(SecondModuleLatePlansTest, AtTrickThreeTheSevenCardSuitIsPlannedBeforeThe
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
+
+TEST_F(SecondModuleLatePlansTest, EarlyTheSeatShortInThePlanSuitPlaysTheChoosersCardThere) {
+    // Six spades on five high trumps, trick two: diamonds noted and planned for South, flagged;
+    // hearts the cursor suit, where South's bare five is a suit North can win; clubs the suit
+    // to plan (North's ace over South's queen).
+    struct Case {
+        const char* name;
+        const char* southClubs;
+        Flag planFlag;
+        bool clubPlayed;
+    };
+    const Case cases[] = {
+        {"South's bare queen: the chooser's club, noted", "Q", 1, true},
+        {"South's queen doubleton: not this way", "Q4", 1, false},
+        {"the plan not flagged: not this way", "Q", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:T987.432.432.A5 - AKQJ.5.765.") + c.southClubs + " -");
+        g.chosenSuitMemo = kDiamonds;
+        g.suitChoiceFlags[1] = 1;
+        g.planSuit = kDiamonds;
+        g.planSeat = kSouth;
+        g.planFlag = c.planFlag;
+        g.playMemoI = 0;
+        g.curSuit = kHearts;
+        tricks(1, 1);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kClubs && g.playMemoI == kClubs, c.clubPlayed);
+    }
+}
