@@ -648,3 +648,41 @@ TEST_F(FallbackMainFinalTest, TheSecondTrumpIsNotLedWhenTheSeatHasOnlyOneLeft) {
     EXPECT_EQ(g.chosenSuitMemo, 0);
     EXPECT_EQ(g.playRuleFlagB, 1);
 }
+
+TEST_F(FallbackMainFinalTest, DummysSolidSuitPartnerIsVoidInIsPlannedWithoutACard) {
+    // North declares six spades, trick three; South, dummy, acts with the ace-king-queen fourth
+    // of hearts where North is void and East has shown out of clubs, the cursor suit. Dummy's
+    // king-jack of trumps; no card comes from this rule, only the plan.
+    struct Case {
+        const char* name;
+        const char* southTrumps;
+        const char* heartsPlayed;
+        bool planned;
+    };
+    const Case cases[] = {
+        {"dummy's jack second in trumps: hearts planned for dummy", "KJ2", "", true},
+        {"dummy's ten second in trumps: no plan", "KT2", "", false},
+        {"five hearts played: no plan", "KJ2", "JT987", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        setPlayed(kHearts, c.heartsPlayed);
+        hands(std::string("N:9876..K432.Q432 - ") + c.southTrumps + ".AKQ5.765.765 -");
+        showOut(kEast, kClubs);
+        g.sideSeatLetterMark[1] = kUnset;
+        g.sideSeatLetterMark[2] = kUnset;
+        g.curSuit = kClubs;
+        g.trumpSafetyFlag = 1;
+        g.playRuleFlagB = 1;
+        tricks(2, 2);
+        EXPECT_EQ(run(false, kHearts), 0);
+        EXPECT_EQ(g.planSuit, c.planned ? kHearts : 0);
+        EXPECT_EQ(g.planSeat, c.planned ? kSouth : 0);
+        EXPECT_EQ(g.planFlag, 0);
+        EXPECT_EQ(g.chosenSuitMemo, c.planned ? kHearts : 0);
+        EXPECT_EQ(g.suitChoiceFlags[1], c.planned ? 1 : 0);
+        EXPECT_EQ(g.playRuleFlagB, c.planned ? 0 : 1);
+    }
+}
