@@ -686,3 +686,43 @@ TEST_F(FallbackMainFinalTest, DummysSolidSuitPartnerIsVoidInIsPlannedWithoutACar
         EXPECT_EQ(g.playRuleFlagB, c.planned ? 0 : 1);
     }
 }
+
+TEST_F(FallbackMainFinalTest, DummyLeadsLowTowardsPartnersKingSecondInTheFitSuit) {
+    // North declares six spades, trick three, the ace and king of trumps gone: South, dummy,
+    // acts with the A-K-Q-J-10 of diamonds (North's bare five) and East out of clubs, the
+    // cursor suit; hearts dealt to us with the ace and king, six between the hands, North's
+    // three headed by the ace-king.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        const char* southHearts;
+        bool eastOut;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"partner's king second: dummy's low heart, planned for partner", "AK5", "432", true,
+         1},
+        {"partner's jack second, the king dummy's: not this way", "AJ5", "K32", true, 0},
+        {"nobody out of clubs: not this way", "AK5", "432", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        setPlayed(kSpades, "AK");
+        hands(std::string("N:J987.") + c.northHearts + ".5.5432 - QT2." + c.southHearts +
+              ".AKQJT.765 -");
+        combinedLengths(7, 6, 7, 6);
+        if (c.eastOut) showOut(kEast, kClubs);
+        g.curSuit = kClubs;
+        tricks(2, 2);
+        EXPECT_EQ(run(false, kDiamonds), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        EXPECT_EQ(g.planSuit, kHearts);
+        EXPECT_EQ(g.planSeat, kNorth);
+        EXPECT_EQ(g.planFlag, 0);
+    }
+}
