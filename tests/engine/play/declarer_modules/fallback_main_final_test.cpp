@@ -726,3 +726,29 @@ TEST_F(FallbackMainFinalTest, DummyLeadsLowTowardsPartnersKingSecondInTheFitSuit
         EXPECT_EQ(g.planFlag, 0);
     }
 }
+
+TEST_F(FallbackMainFinalTest, WhenNoRuleAppliesTheSuitDeciderLeadsUnlessTheTrumpPlanWasNoted) {
+    // Four spades at trick three, nothing for the final rules: South's top trumps and side
+    // winners, North's long hearts.
+    struct Case {
+        const char* name;
+        bool trumpsAccounted;
+        Suit trumpPlanNoted;
+        bool handedOver;
+    };
+    const Case cases[] = {
+        {"trumps still out, no trump plan noted: the suit decider's card", false, kNoSuit, true},
+        {"the trump plan noted: no card", false, kSpades, false},
+        {"every trump placed: no card", true, kNoSuit, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:543.KQJ32.43.432 - AKQJ.A4.AK2.AK5 -");
+        combinedLengths(7, 7, 5, 6);
+        g.playMemoL = c.trumpPlanNoted;
+        tricks(2, 2);
+        EXPECT_EQ(run(c.trumpsAccounted) != 0, c.handedOver);
+    }
+}
