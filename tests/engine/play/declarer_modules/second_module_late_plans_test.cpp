@@ -607,3 +607,40 @@ TEST_F(SecondModuleLatePlansTest, EarlyTheSeatShortInThePlanSuitPlaysTheChoosers
         EXPECT_EQ(decided && g.chosenSuit == kClubs && g.playMemoI == kClubs, c.clubPlayed);
     }
 }
+
+TEST_F(SecondModuleLatePlansTest, AtFiveTheSeatLeadsLowInItsPlannedOnlySideSuitAfterTheirBid) {
+    // Five spades on five high trumps, trick four, clubs (their highest suit) led last: South
+    // holds trumps and three hearts only, hearts planned for South; North's long low diamonds
+    // (dummy's long suit) after the ace of diamonds went. An earlier rule chose South's top
+    // trump.
+    struct Case {
+        const char* name;
+        char theirHighest;
+        const char* southHearts;
+        bool lowHeart;
+    };
+    const Case cases[] = {
+        {"their highest suit led, the queen third: the low heart instead", 'c', "Q32", true},
+        {"their highest suit not the one led: the trump stands", 'd', "Q32", false},
+        {"the jack third: the trump stands", 'c', "J32", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setPlayed(kDiamonds, "A");
+        hands(std::string("N:JT987.54.765432.54 - AKQ.") + c.southHearts + ".. -");
+        combinedLengths(8, 5, 5, 6);
+        g.countedLongestSuit = kDiamonds;
+        g.sideHighestSuitNamed[1] = 'b';
+        g.sideHighestSuitNamed[2] = c.theirHighest;
+        g.ledCardSuit = kClubs;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        g.chosenSuit = kSpades;
+        g.chosenCardIndex = 1;
+        tricks(3, 3);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.lowHeart ? kHearts : kSpades);
+        EXPECT_EQ(g.chosenCardIndex, c.lowHeart ? 3 : 1);
+    }
+}
