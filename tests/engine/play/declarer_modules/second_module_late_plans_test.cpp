@@ -644,3 +644,48 @@ TEST_F(SecondModuleLatePlansTest, AtFiveTheSeatLeadsLowInItsPlannedOnlySideSuitA
         EXPECT_EQ(g.chosenCardIndex, c.lowHeart ? 3 : 1);
     }
 }
+
+TEST_F(SecondModuleLatePlansTest, DummyDucksFromItsKingAfterTheirTwoNotrumpFromTheLeft) {
+    // North declares six spades on eleven trumps, four high; trick three. Our last bid was at
+    // the one level, West's 2NT came last and West is the marked seat. South, dummy, holds the
+    // ace-jack of hearts (the cursor suit, four dealt) opposite North's king-ten, six low
+    // diamonds, and the king doubleton of clubs opposite North's singleton. An earlier rule
+    // chose dummy's ace of hearts.
+    struct Case {
+        const char* name;
+        char ourLevel;
+        char theirLevel;
+        bool lowClub;
+    };
+    const Case cases[] = {
+        {"their 2NT after our one-level bid: dummy's low club instead", '1', '2', true},
+        {"their 3NT: the heart stands", '1', '3', false},
+        {"our two-level bid: the heart stands", '2', '2', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        setPlayed(kHearts, "4");
+        hands("N:JT98765.KT..5 - KQ.AJ5.765432.K4 -");
+        setWorkHolding(kHearts, "AJ54");
+        g.trumpFitLength = 11;
+        g.nsLastBid[kCallLevel] = c.ourLevel;
+        g.nsLastBid[kCallStrain] = 'h';
+        g.nsLastBid[kCallLetter] = 'N';
+        g.ewLastBid[kCallLevel] = c.theirLevel;
+        g.ewLastBid[kCallStrain] = 't';
+        g.ewLastBid[kCallLetter] = 'W';
+        g.ewSavedCallA[kCallLetter] = 'W';
+        g.sideSeatLetterMark[1] = kUnset;
+        g.sideSeatLetterMark[2] = 'W';
+        g.countedLongestSuit = kDiamonds;
+        g.curSuit = kHearts;
+        g.chosenSuit = kHearts;
+        g.chosenCardIndex = 1;
+        tricks(2, 2);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.lowClub ? kClubs : kHearts);
+        EXPECT_EQ(g.chosenCardIndex, c.lowClub ? 2 : 1);
+    }
+}
