@@ -689,3 +689,40 @@ TEST_F(SecondModuleLatePlansTest, DummyDucksFromItsKingAfterTheirTwoNotrumpFromT
         EXPECT_EQ(g.chosenCardIndex, c.lowClub ? 2 : 1);
     }
 }
+
+TEST_F(SecondModuleLatePlansTest, AtAGrandSlamDummyLeadsLowInItsLongSuitOverTheEarlierCard) {
+    // North declares seven spades on ten trumps, four high, the ace gone; trick two. South,
+    // dummy, holds the ace-jack of hearts (the cursor suit, four dealt) opposite North's
+    // king-ten, the ace sixth of diamonds (its long suit, a suit to lead low from, North void),
+    // and one club opposite North's ace. An earlier rule chose dummy's club.
+    struct Case {
+        const char* name;
+        const char* northClubs;
+        Suit earlier;
+        bool lowDiamond;
+    };
+    const Case cases[] = {
+        {"partner's ace over dummy's club: the low diamond instead", "A", kClubs, true},
+        {"partner's king over dummy's club: the club stands", "K", kClubs, false},
+        {"the earlier card a heart: the heart stands", "A", kHearts, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '7');
+        setPlayed(kSpades, "A");
+        hands(std::string("N:JT9876.KT..") + c.northClubs + " - KQ2.AJ.A98765.5 -");
+        setWorkHolding(kHearts, "AJ43");
+        g.countedLongestSuit = kDiamonds;
+        g.curSuit = kHearts;
+        g.chosenSuit = c.earlier;
+        g.chosenCardIndex = 1;
+        tricks(1, 1);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.lowDiamond ? kDiamonds : c.earlier);
+        EXPECT_EQ(g.chosenCardIndex, c.lowDiamond ? 6 : 1);
+        if (!c.lowDiamond) continue;
+        EXPECT_EQ(g.planMemoC[1], kSouth);
+        EXPECT_EQ(g.planMemoC[2], kDiamonds);
+    }
+}
