@@ -86,3 +86,7 @@ bool leadBidderLetterIsOpponent() {
 char leadFirstOtherSuitWithTen() {
     return firstOtherSuitWithTen();
 }
+
+bool leadHasTwoOrMoreSingletons() {
+    return hasTwoOrMoreSingletons();
+}

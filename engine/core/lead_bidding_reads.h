@@ -67,3 +67,6 @@ bool leadBidderLetterIsOpponent();
 // With a suit of six or more, the first other suit of five or more; with two equal suits of
 // five or more, the lower-ranking one; as a strain letter, '0' otherwise.
 char leadFirstOtherSuitWithTen();
+
+// The hand under evaluation holds two or more singletons.
+bool leadHasTwoOrMoreSingletons();

@@ -17,7 +17,8 @@ protected:
     Flag run() {
         g.chosenSuit = 0;
         g.chosenCardIndex = 0;
-        g.playMemoL = g.trumpSuit;  // the trump plan noted: the suit decider is not asked at the end
+        g.playMemoL =
+            g.trumpSuit;  // the trump plan noted: the suit decider is not asked at the end
         Flag decided = 0;
         return declarerFallbackModule(decided);
     }
@@ -45,7 +46,7 @@ TEST_F(FallbackMainBranchTest, LateInTheHandTheSeatDucksUnderTouchingTopCards) {
         setPlayed(kSpades, c.spadesPlayed);
         hands(c.hands);
         playedTrumps(std::string(c.hands).find("...A") != std::string::npos ? "KQJT9876542"
-                                                                             : "AQJT9876542");
+                                                                            : "AQJT9876542");
         tricks(10, 9);
         EXPECT_EQ(run(), c.decided);
         if (!c.decided) continue;
@@ -148,14 +149,14 @@ TEST_F(FallbackMainBranchTest, ShortHonoursBlockingPartnersSuitAreUnblocked) {
         bool trumpMemo;  // the suit decider was handed trumps to remember
     };
     const Case cases[] = {
-        {"partner's two trumps: the top trump first", "N:K4.A5432.K76.876 - AQJ2.KQ.5432.543 -",
-         "", kSpades, false},
+        {"partner's two trumps: the top trump first", "N:K4.A5432.K76.876 - AQJ2.KQ.5432.543 -", "",
+         kSpades, false},
         {"partner's three trumps: the suit decider, trumps noted",
          "N:K43.A5432.K76.87 - AQJ2.KQ.5432.543 -", "", 0, true},
         {"the bare king opposite partner's two suits: the king",
          "N:K43.AQ5432.. - AJ62.K.5432.5432 -", "", kHearts, false},
-        {"partner's singleton trump: the king of hearts",
-         "N:K.A5432.K76.8765 - AQJ2.KQ.5432.543 -", "", kHearts, false},
+        {"partner's singleton trump: the king of hearts", "N:K.A5432.K76.8765 - AQJ2.KQ.5432.543 -",
+         "", kHearts, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,8 +218,8 @@ TEST_F(FallbackMainBranchTest, DummyOutOfTrumpsCashesAMasterPartnerIsVoidIn) {
 }
 
 TEST_F(FallbackMainBranchTest, AtAGrandSlamALowTrumpGoesTowardsPartnersTopTrumps) {
-    // South declares seven spades with 10-3-2 of trumps, the jack gone, opposite A-K-Q-5-4, void in diamonds
-    // where North holds A-K-3-2, and long clubs opposite North's singleton.
+    // South declares seven spades with 10-3-2 of trumps, the jack gone, opposite A-K-Q-5-4, void in
+    // diamonds where North holds A-K-3-2, and long clubs opposite North's singleton.
     struct Case {
         const char* name;
         const char* north;
@@ -260,11 +261,11 @@ TEST_F(FallbackMainBranchTest, DownToTrumpsAndTheKingsSuitTheSideCardChooserPlay
     struct Case {
         const char* name;
         int played;
-        Suit memo;  // the suit remembered
+        bool trumpsMemo;  // trumps remembered for the side card chooser
     };
     const Case cases[] = {
-        {"six tricks gone: trumps remembered for the side card", 6, kSpades},
-        {"five tricks gone: not yet", 5, 0},
+        {"six tricks gone: trumps remembered for the side card", 6, true},
+        {"five tricks gone: not yet (the seat's heart plan goes to the suit decider)", 5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,7 +279,7 @@ TEST_F(FallbackMainBranchTest, DownToTrumpsAndTheKingsSuitTheSideCardChooserPlay
         g.chosenSuitMemo = 0;
         tricks(c.played, c.played);
         run();
-        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+        EXPECT_EQ(g.chosenSuitMemo == kSpades, c.trumpsMemo);
     }
 }
 
@@ -314,5 +315,301 @@ TEST_F(FallbackMainBranchTest, UnblockTailRunsDummysLongSuitOrStopsWithTheLastTr
         tricks(7, 7);
         g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
         EXPECT_EQ(run(), 0);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, TheAceKingQueenSideSuitIsUnblockedOrCashed) {
+    // South declares four spades with K-Q-3-2 of trumps opposite J-5-4, West's ace of trumps
+    // the last one out, and the ace-king of hearts opposite partner's queen.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        bool planned;  // the side has started hearts with its top honours
+        int card;      // South's heart, 0 for no heart chosen, -1 for South void
+    };
+    const Case cases[] = {
+        {"partner's queen doubleton: a low heart first", "Q4", true, 3},
+        {"partner's queen third: the ace", "Q42", true, 1},
+        {"hearts not planned: not this way", "Q4", false, 0},
+        {"South void in partner's A-K-Q: no card, hearts remembered", "AKQ4", true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        const bool southVoid = c.card < 0;
+        hands(std::string("N:J54.") + c.northHearts + ".AK5.7654 - KQ32." +
+              (southVoid ? "" : "AK3") + ".432.32 A...");
+        playedTrumps("T9876");
+        if (c.planned) markStarted(kHearts);
+        g.levelAdvanced = 0;
+        g.chosenSuitMemo = 0;
+        tricks(3, 3);
+        const Flag decided = run();
+        if (c.card == 0) {
+            EXPECT_FALSE(decided && g.chosenSuit == kHearts);
+            continue;
+        }
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        if (southVoid) {
+            EXPECT_EQ(decided, 0);
+            continue;
+        }
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, c.card);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, LateInACrossRuffTheSeatPlaysItsRuffingSuit) {
+    // South declares four spades seven tricks in: North holds the ace-king of trumps and
+    // hearts only, South the queen of trumps and K-5 of diamonds.
+    struct Case {
+        const char* name;
+        const char* diamondsPlayed;
+        Flag advanced;
+        int card;  // South's diamond, 0 for none chosen
+    };
+    const Case cases[] = {
+        {"the ace of diamonds out: a low diamond", "QJ", 1, 2},
+        {"the ace of diamonds gone: the king", "AQ", 1, 1},
+        {"not at the Advanced level: not this way", "QJ", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:AK.QJ32.. - Q32..K5. -");
+        setPlayed(kDiamonds, c.diamondsPlayed);
+        playedTrumps("JT9");
+        markStarted(kSpades);
+        g.levelAdvanced = c.advanced;
+        tricks(7, 6);
+        const Flag decided = run();
+        if (c.card == 0) {
+            EXPECT_FALSE(decided && g.chosenSuit == kDiamonds);
+            continue;
+        }
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(g.chosenCardIndex, c.card);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, DeclarerWithTheTopTrumpsReachesPartnersAceFifth) {
+    // South declares four spades on a nine-card fit with the five top trumps; North, dummy,
+    // holds A-8-7-6-5 of hearts opposite South's singleton.
+    struct Case {
+        const char* name;
+        int fit;
+        int played;
+        bool low;  // South's heart is chosen
+    };
+    const Case cases[] = {
+        {"nine trumps early: the singleton heart", 9, 1, true},
+        {"eight trumps: not this way", 8, 1, false},
+        {"five tricks gone: not this way", 9, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:KQJ2.A8765.32.32 - AT987.2.AK4.A54 -");
+        g.trumpFitLength = c.fit;
+        tricks(c.played, c.played);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts, c.low);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, InASlamTheMasterDoubletonGoesFromTheTopOppositePartnersSingleton) {
+    // South declares six spades, trumps planned; South holds K-5 of hearts, the ace gone,
+    // opposite North's singleton, North with trumps to ruff the second round.
+    struct Case {
+        const char* name;
+        const char* southSpades;
+        Flag basic;
+        bool king;  // South's king of hearts is chosen
+    };
+    const Case cases[] = {
+        {"the ace of trumps ours: the king of hearts", "A9876", 0, true},
+        {"the ace of trumps out: not this way", "T9876", 0, false},
+        {"at the Basic level: not this way", "A9876", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:KQJ2.4.KQJ32.432 - ") + c.southSpades + ".K5.A54.765 -");
+        setPlayed(kHearts, "A3");
+        markStarted(kSpades);
+        g.levelBasic = c.basic;
+        g.levelAdvanced = 0;
+        g.trumpSafetyFlag = 1;
+        tricks(1, 1);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.king);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, InASmallSlamTheSeatsKingQueenJackGoesFromTheTop) {
+    // South declares six spades on a nine-card fit with hearts its own plan, dealt K-Q-J-4;
+    // West has shown out of trumps.
+    struct Case {
+        const char* name;
+        Rank thirdDealt;  // South's third heart as dealt
+        bool westOut;
+        bool king;  // South's king of hearts is chosen
+    };
+    const Case cases[] = {
+        {"K-Q-J dealt, West out of trumps: the king", kJack, true, true},
+        {"K-Q-10 dealt: not this way", kTen, true, false},
+        {"nobody out of trumps: not this way", kJack, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:KQJ2.32.KQ32.432 - A9876.KQJ4.A5.65 -");
+        markStarted(kSpades);
+        g.levelAdvanced = 0;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        const Rank dealt[] = {kKing, kQueen, c.thirdDealt, kTwo + 2};
+        for (int k = 0; k < 4; ++k) g.workHand[kHearts][k + 1].rank = dealt[k];
+        if (c.westOut) g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+        tricks(2, 2);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.king);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, AtTrickTwoTheTrumpPlanDecidesWithBothTopHonoursInTheLeadSuit) {
+    // South declares four spades, dealt A-K-Q-J-10 of trumps, with the king-high hearts of both
+    // hands as its own lead plan and the tricks there for one more.
+    struct Case {
+        const char* name;
+        Rank fifthTrump;  // South's fifth trump as dealt
+        bool trumpPlan;   // trumps handed to the trump plan and remembered
+    };
+    const Case cases[] = {
+        {"the ten fifth: the trump plan", kTen, true},
+        {"the nine fifth: not this way", kNine, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:876.K32.AKQ3.AK5 - AKQJ.A54.J2.Q432 -");
+        setPlayed(kSpades, "32");
+        const Rank dealt[] = {kAce, kKing, kQueen, kJack, c.fifthTrump};
+        for (int k = 0; k < 5; ++k) g.workHand[kSpades][k + 1].rank = dealt[k];
+        g.planMemoB = PlanMemo{kSouth, kHearts, 0};
+        g.chosenSuitMemo = 0;
+        g.playRuleFlagC = 0;
+        g.suitChoiceFlags[1] = 0;
+        tricks(2, 2);
+        run();
+        const bool trumpPlan =
+            g.chosenSuitMemo == kSpades && g.playRuleFlagC == 1 && g.suitChoiceFlags[1] == 1;
+        EXPECT_EQ(trumpPlan, c.trumpPlan);
+    }
+}
+
+TEST_F(FallbackMainBranchTest,
+       DummyInASmallSlamCashesItsPlannedMasterAndPlansItsLongSuitForPartner) {
+    // North declares six spades; South, dummy, planned hearts, the suit led, and holds their
+    // A-K with K-Q-J-4-3-2 of clubs opposite North's singleton ace. The opponents have a trick.
+    struct Case {
+        const char* name;
+        const char* northClubs;
+        bool fires;  // the ace of hearts, clubs planned for North
+    };
+    const Case cases[] = {
+        {"partner's bare ace of clubs: the ace of hearts, clubs planned", "A", true},
+        {"partner's ace doubleton: not this way", "A5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        hands(std::string("N:AKQJT9.QJ3.765.") + c.northClubs + " - 5432.AK2..KQJ432 -");
+        markStarted(kSpades);
+        g.actingLetter = 'S';
+        g.dummyLetter = 'S';
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 10;
+        g.countedLongestSuit = kClubs;
+        g.curSuit = kClubs;
+        g.ledCardSuit = kHearts;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        g.planFlag = 0;
+        tricks(2, 1);
+        const Flag decided = run();
+        const bool fires = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                           g.planSuit == kClubs && g.planSeat == kNorth && g.planFlag == 0;
+        EXPECT_EQ(fires, c.fires);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, UnderTheKingOfTrumpsALowCardGoesForPartnersRuff) {
+    // South declares four spades with A-K-3-2 of trumps opposite 8-7-6, and A-K-5-4-3 of
+    // hearts, the queen out, where North is void.
+    struct Case {
+        const char* name;
+        Flag advanced;
+        const char* northSpades;
+        bool low;  // South's low heart is chosen
+    };
+    const Case cases[] = {
+        {"partner's three low trumps: a low heart", 1, "876", true},
+        {"partner's ten second: not this way", 1, "JT6", false},
+        {"not at the Advanced level: not this way", 0, "876", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:") + c.northSpades + "..KQJ54.AKQ32 - AK32.AK543.32.32 -");
+        combinedLengths(7, 5, 7, 7);
+        markStarted(kSpades);
+        g.levelAdvanced = c.advanced;
+        tricks(1, 1);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 5, c.low);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, TheHonourDoubletonIsUnblockedWithPartnersQueenAsTheEntry) {
+    // South declares four spades with K-J of hearts opposite North's A-3-2, the queen out, and
+    // North's K-Q-3-2 of diamonds over South's three small as the way back.
+    struct Case {
+        const char* name;
+        Flag basic;
+        const char* northDiamonds;
+        bool king;  // South's king of hearts, hearts planned for South
+    };
+    const Case cases[] = {
+        {"partner's queen second in diamonds: the king of hearts", 0, "KQ32", true},
+        {"partner's diamonds without the queen: not this way", 0, "KJ32", false},
+        {"at the Basic level: not this way", 1, "KQ32", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:QJ4.A32.") + c.northDiamonds + ".876 - AK32.KJ.543.5432 -");
+        combinedLengths(7, 5, 7, 7);
+        markStarted(kSpades);
+        g.levelBasic = c.basic;
+        g.planSuit = 0;
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool king = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                          g.planSuit == kHearts && g.planSeat == kSouth;
+        EXPECT_EQ(king, c.king);
     }
 }

@@ -25,12 +25,18 @@ namespace {
 class FirstLeadLastResortRulesTest : public NotrumpLeadFixture {
 protected:
     // South declares at the level; the first trick is played and South is to lead.
-    void start(std::string_view pbn, char level,
-               const std::array<std::string_view, 4>& firstTrick) {
+    void start(std::string_view pbn, char level, const std::array<std::string_view, 4>& firstTrick,
+               const std::array<std::string_view, 4>& secondTrick = {},
+               const std::array<std::string_view, 4>& thirdTrick = {}) {
         ASSERT_TRUE(dealFromPbn(pbn));
         startPlayForTest(kSouth, kNoSuit, level);
         countDummyHand(true);
         ASSERT_TRUE(playTrick(firstTrick));
+        for (const auto* trick : {&secondTrick, &thirdTrick}) {
+            if (!(*trick)[0].empty()) {
+                ASSERT_TRUE(playTrick(*trick));
+            }
+        }
         g.curSuit = g.lastTrickWinner.suit;
         g.savedLeadSeat = kSouth;
         playAsSeat(kSouth);
@@ -40,12 +46,23 @@ protected:
         refreshDummySuitCounts();
     }
     // The rules for South after the first trick; the decided flag.
-    Flag run() {
+    Flag run(bool declarer = true) {
         Flag decided = 0;
-        firstLeadLastResortRules(g.lastTrickWinner.suit, 1, true, decided);
+        firstLeadLastResortRules(g.lastTrickWinner.suit, 1, declarer, decided);
         return decided;
     }
     void plan(Suit suit) { g.solidSuitRunNsBySuit[suit].flag = 1; }
+    // The pair's combined lengths as dealt.
+    void countPairLengths() {
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+            int n = 0;
+            for (Seat seat : {kSouth, kNorth}) {
+                for (int slot = 1; slot <= 13; ++slot)
+                    n += g.dealtHands[seat][slot].suit == suit ? 1 : 0;
+            }
+            g.ourSuitLengths[suit] = n;
+        }
+    }
 };
 
 // South's A-K-J of spades opposite North's three small; East took the first trick.
@@ -370,6 +387,238 @@ TEST_F(FirstLeadLastResortRulesTest, TheMasterOverPartnersTouchingKingIsPlayedFo
     EXPECT_EQ(g.declarerPlayNoteFlag, 1);
     EXPECT_EQ(g.planSuit, 0);
     EXPECT_EQ(g.chosenSuitMemo, kHearts);
+}
+
+// Declarer's long suit is the remembered hearts: the plan moves to North only while North's
+// top hearts leave the suit in need of South's entry.
+TEST_F(FirstLeadLastResortRulesTest, DeclarersLongRememberedSuitKeepsItsNoteOverPartnersMaster) {
+    struct Case {
+        const char* name;
+        std::string_view deal;
+        bool declarer;
+        Suit planSuit;  // the plan afterwards (North's when set)
+        Suit memo;      // the remembered suit afterwards
+    };
+    const Case cases[] = {
+        // North's touching A-K: declarer changes nothing.
+        {"declarer, touching top hearts", kVoidInPartnersSuit, true, 0, kHearts},
+        // Dummy on lead: the hearts become North's plan and the spades are remembered.
+        {"dummy, touching top hearts", kVoidInPartnersSuit, false, kHearts, kSpades},
+        // North's A-Q broken: the plan goes to North, the hearts stay remembered while North
+        // holds their master and South none.
+        {"declarer, broken top hearts",
+         "N:Q54.AQJ98.432.92 JT9.KT76.AKQ.AKQ AK3..8765.876543 8762.5432.JT9.JT", true, kHearts,
+         kHearts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.deal, '3', {"DJ", "D2", "DA", "D5"});
+        g.levelAdvanced = 1;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        g.countedLongestSuit = kHearts;
+        ASSERT_NE(run(c.declarer), 0);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.planSuit, c.planSuit);
+        EXPECT_EQ(g.planSeat, c.planSuit != 0 ? kNorth : 0);
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+    }
+}
+
+// Spades and hearts planned, both missing the ace; South's hearts are K-J-2 or K-3-2 beside
+// the A-K-Q-J of clubs.
+TEST_F(FirstLeadLastResortRulesTest, TheLongerSuitMissingItsAceIsStartedTowardsPartnersHonours) {
+    struct Case {
+        const char* name;
+        std::string_view deal;
+        bool redoubled;  // South redoubled and East bid last
+        Suit suit;       // the suit led
+        Rank rank;
+        Suit planSuit;  // North's plan afterwards
+        Suit remembered;
+    };
+    const Case cases[] = {
+        // K-J-2 dealt opposite North's queen fifth: low towards the queen, the hearts the last
+        // suit remembered.
+        {"K-J-2 opposite the queen fifth",
+         "N:654.Q7654.Q.5432 AKQJ.AT9.JT98.T9 32.KJ2.AK32.AKQJ T987.83.7654.876", false, kHearts,
+         kTwo, 0, kHearts},
+        // K-3-2 opposite North's Q-J-4: low in the hearts; as the redoubler after East's bid,
+        // low in the diamonds instead, the spades planned for North.
+        {"K-3-2 opposite Q-J-4",
+         "N:654.QJ4.QT9.5432 AKQJ.AT9.J876.T9 32.K32.AK32.AKQJ T987.8765.54.876", false, kHearts,
+         kTwo, 0, 0},
+        {"K-3-2 opposite Q-J-4, redoubled",
+         "N:654.QJ4.QT9.5432 AKQJ.AT9.J876.T9 32.K32.AK32.AKQJ T987.8765.54.876", true, kDiamonds,
+         kTwo, kSpades, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.deal, '3', {"C8", "C2", "C9", "CA"});
+        plan(kSpades);
+        plan(kHearts);
+        if (c.redoubled) {
+            g.redoublerLetter = 'S';
+            setCall(g.ewLastBid, "1sE");
+        }
+        ASSERT_NE(run(), 0);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(chosenRank(), c.rank);
+        EXPECT_EQ(g.planSuit, c.planSuit);
+        EXPECT_EQ(g.planSeat, c.planSuit != 0 ? kNorth : 0);
+        EXPECT_EQ(g.playMemoL, c.remembered);
+    }
+}
+
+// North is void in clubs and holds the Q-7-6-5-4 of hearts opposite South's K-J-2; spades and
+// hearts planned, both missing the ace.
+constexpr std::string_view kKingJackOppositeClubVoid =
+    "N:654.Q7654.QT987. AKQJ.AT9.J.T9543 32.KJ2.AK32.AKQJ T987.83.654.8762";
+
+TEST_F(FirstLeadLastResortRulesTest,
+       AtTheFirstTrickDeclarersShortHonoursInPartnersLongSuitAreLedLow) {
+    struct Case {
+        const char* name;
+        Suit counted;   // the counted longest suit
+        Suit planSuit;  // South's plan afterwards
+        Suit remembered;
+    };
+    // The hearts counted longest: South's lowest heart, the hearts South's plan and remembered.
+    // Otherwise the K-J-2 is led low towards the queen and the hearts are the last suit.
+    const Case cases[] = {
+        {"hearts counted longest", kHearts, kHearts, 0},
+        {"diamonds counted longest", kDiamonds, 0, kHearts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(kKingJackOppositeClubVoid, '3', {"C8", "D7", "C9", "CA"});
+        plan(kSpades);
+        plan(kHearts);
+        g.countedLongestSuit = c.counted;
+        ASSERT_NE(run(), 0);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(chosenRank(), kTwo);
+        EXPECT_EQ(g.planSuit, c.planSuit);
+        EXPECT_EQ(g.planSeat, c.planSuit != 0 ? kSouth : 0);
+        EXPECT_EQ(g.chosenSuitMemo, c.planSuit);
+        EXPECT_EQ(g.cardChoiceMemoB, c.planSuit);
+        EXPECT_EQ(g.playMemoL, c.remembered);
+    }
+}
+
+// South's K-Q-J-10-9-8-7-6-5 of spades after the first round, the ace with East; North is void
+// there and holds the K-Q-J-10 under South's heart ace.
+constexpr std::string_view kLongSuitPartnerVoid =
+    "N:.KQJT.AKQJT.AKQJ A4.9876.9876.T98 KQJT987652.A2..2 3.543.5432.76543";
+
+TEST_F(FirstLeadLastResortRulesTest, DummysLongSuitMissingOnlyItsAceIsLedLowFromDummy) {
+    for (const bool declarer : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "declarer " << declarer);
+        start(kLongSuitPartnerVoid, '3', {"S3", "DT", "S4", "S2"});
+        plan(kSpades);
+        g.countedLongestSuit = kSpades;
+        // Dummy on lead: the five of spades. Declarer's rules leave the choice open.
+        ASSERT_EQ(run(declarer) != 0, !declarer);
+        if (declarer) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(chosenRank(), kTwo + 3);
+    }
+}
+
+// North's long hearts and the diamond ace; South, void in hearts, holds the A-K of spades where
+// North is void.
+constexpr std::string_view kMastersBesidePartnersSuit =
+    "N:.AKQJ98765.A432. QJT9.T4.KQJ.AKQJ AK432..8765.5432 8765.32.T9.T9876";
+
+TEST_F(FirstLeadLastResortRulesTest, VoidInTheRememberedSuitTheLeaderExitsFromTheTop) {
+    start(kMastersBesidePartnersSuit, '3', {"DT", "D2", "DJ", "D5"});
+    g.levelAdvanced = 1;
+    g.chosenSuitMemo = kHearts;
+    g.suitChoiceFlags[1] = 1;
+    ASSERT_NE(run(), 0);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(chosenRank(), kAce);
+}
+
+// South's 3-2 of spades opposite North's A-5-4 and South void in North's hearts; the diamond
+// honours fell on the first trick.
+constexpr std::string_view kShortCashingSuit =
+    "N:A54.AKQJ9.Q32.92 JT9.T876.AK.AKQJ 32..87654.876543 KQ876.5432.JT9.T";
+
+TEST_F(FirstLeadLastResortRulesTest, TheSuitToEstablishIsRememberedBesideAShortCashingSuit) {
+    for (const Suit establish : {kDiamonds, kNoSuit}) {
+        SCOPED_TRACE(testing::Message() << "suit to establish " << establish);
+        start(kShortCashingSuit, '3', {"DJ", "DQ", "DA", "D4"});
+        g.levelAdvanced = 1;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        g.establishSuit = establish;
+        countPairLengths();
+        run();
+        // With a suit to establish it is remembered and the card handed to the declaring
+        // side's rules; without, the spades are remembered and the hearts become North's plan.
+        EXPECT_EQ(g.chosenSuitMemo, establish != kNoSuit ? kDiamonds : kSpades);
+        EXPECT_EQ(g.planSuit, establish != kNoSuit ? 0 : kHearts);
+    }
+}
+
+// North's A-K-Q-9-8-7 of hearts, the jack out, and A-J-8-7 of clubs opposite South's K-6-5-4-3-2,
+// the queen out; South is void in both majors and North in spades.
+constexpr std::string_view kPartnersAceJackBesideVoids =
+    "N:.AKQ987.KQJ.AJ87 AKQJT.JT4.T9.QT9 ..A876543.K65432 98765432.6532.2.";
+
+TEST_F(FirstLeadLastResortRulesTest, DeclarersLongRememberedSuitHandsOverToPartnersAceJack) {
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "West marked in hearts " << marked);
+        start(kPartnersAceJackBesideVoids, '3', {"D2", "DJ", "DT", "DA"});
+        g.levelAdvanced = 1;
+        g.chosenSuitMemo = kHearts;
+        g.suitChoiceFlags[1] = 1;
+        g.establishSuit = 0;
+        g.countedLongestSuit = kHearts;
+        g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = marked ? 1 : 0;
+        countPairLengths();
+        ASSERT_NE(run(), 0);
+        // West marked in the hearts: the clubs are played, remembered and noted for the
+        // declaring side's rules. Otherwise the card for the seat leaves the hearts remembered.
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenSuitMemo, marked ? kClubs : kHearts);
+        EXPECT_EQ(g.playMemoI, marked ? kClubs : 0);
+        EXPECT_EQ(g.playRuleFlagF, marked ? 1 : 0);
+    }
+}
+
+// North runs three top hearts from A-K-Q-J-10-9-8, South void; North's A-5-4 of spades and A-4-3
+// of clubs opposite South's small cards.
+constexpr std::string_view kPartnersHeartsRun =
+    "N:A54.AKQJT98..A43 KQJT.765.AKQ.KQJ 32..8765432.7652 9876.432.JT9.T98";
+
+TEST_F(FirstLeadLastResortRulesTest, AfterPartnersSuitRanTheShortSuitBesideItIsLedLow) {
+    start(kPartnersHeartsRun, '3', {"H2", "HA", "H5", "D2"}, {"HK", "H6", "D3", "H3"},
+          {"HQ", "H7", "D4", "H4"});
+    g.levelAdvanced = 1;
+    g.chosenSuitMemo = kHearts;
+    g.suitChoiceFlags[1] = 1;
+    g.establishSuit = 0;
+    g.countedLongestSuit = 0;
+    countPairLengths();
+    // The spades found to cash are short and without the ace-king: the club two, low towards
+    // North's ace; the hearts stay remembered and no plan is handed to North.
+    ASSERT_NE(run(), 0);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(chosenRank(), kTwo);
+    EXPECT_EQ(g.chosenSuitMemo, kHearts);
+    EXPECT_EQ(g.planSuit, 0);
+}
+
+TEST_F(FirstLeadLastResortRulesTest, UnderPartnersSingletonNextToOurTouchingPairTheSuitIsLedLow) {
+    // Two rounds of spades leave South the 9-8-6-5-4 over North's singleton seven.
+    start("N:KT7.AKQ.AKQJ.AKQ Q.JT98.T987.JT98 9865432.432..543 AJ.765.65432.762", '3',
+          {"SA", "SK", "SQ", "S2"}, {"SJ", "ST", "H8", "S3"});
+    g.levelAdvanced = 1;
+    ASSERT_NE(run(), 0);
+    EXPECT_EQ(g.chosenSuit, kSpades);
+    EXPECT_EQ(chosenRank(), kTwo + 2);  // the four
 }
 
 }  // namespace

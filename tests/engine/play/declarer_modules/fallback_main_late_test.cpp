@@ -1,0 +1,312 @@
+// The fallback module's late rules: in a small slam the suit partner ruffs is led, low unless
+// the seat holds its master; and declarer's top trump goes over partner's short honour.
+#include "engine/play/declarer_modules/fallback_main_late.h"
+#include "engine/play/declarer_modules/fallback_module.h"
+
+#include "tests/engine/play/declarer_modules/module_position.h"
+
+namespace {
+
+class FallbackMainLateTest : public ModulePositionTest {
+protected:
+    Flag run() {
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        return declarerFallbackModule(decided);
+    }
+};
+
+}  // namespace
+
+TEST_F(FallbackMainLateTest, LateInASmallSlamTheSeatLeadsTheSuitPartnerRuffs) {
+    // South declares six spades on a nine-card fit; North is void in hearts with trumps left.
+    struct Case {
+        const char* name;
+        const char* heartsPlayed;
+        int played;
+        int card;  // South's heart, 0 for this rule not firing
+    };
+    const Case cases[] = {
+        {"the ace of hearts out: a low heart", "KQJT", 6, 2},
+        {"the seat's seven the master: the seven", "AKQJT98", 6, 1},
+        {"four tricks gone: not yet", "KQJT", 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:A32..KQ.J2 - KQJ.75.A2. -");
+        setPlayed(kHearts, c.heartsPlayed);
+        playedTrumps("T9");
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        tricks(c.played, c.played);
+        const Flag decided = run();
+        if (c.card == 0) {
+            EXPECT_FALSE(decided && g.chosenSuit == kHearts);
+            continue;
+        }
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, c.card);
+    }
+}
+
+TEST_F(FallbackMainLateTest, TheSeatsTrumpPlanCashesTheTopTrumpOverPartnersShortHonour) {
+    // South declares four spades with A-J-3-2 of trumps and plans trumps for itself; North
+    // holds the queen of trumps with one small one or two.
+    struct Case {
+        const char* name;
+        const char* northSpades;
+        Flag planFlag;
+        bool ace;  // South's ace of trumps is chosen
+    };
+    const Case cases[] = {
+        {"partner's queen doubleton: the ace", "Q5", 0, true},
+        {"partner's queen third: not this way", "Q54", 0, false},
+        {"the plan flagged: not this way", "Q5", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:") + c.northSpades + ".K432.K432.432 - AJ32.A5.A5.8765 -");
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.planSuit = kSpades;
+        g.planSeat = kSouth;
+        g.planFlag = c.planFlag;
+        tricks(1, 1);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1, c.ace);
+    }
+}
+
+TEST_F(FallbackMainLateTest, TheSingletonHonourIsRememberedWhileAMasterElsewhereGoesFirst) {
+    // South declares four spades with two trumps out; South's singleton queen of hearts faces
+    // North's A-K-5-3-2, and South holds the master trump.
+    struct Case {
+        const char* name;
+        bool westOut;
+        bool fires;  // the top trump, hearts remembered
+    };
+    const Case cases[] = {
+        {"West out of trumps: the ace of trumps, hearts remembered", true, true},
+        {"nobody out of trumps: not this way", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:876.AK532.432.76 - AK9.Q.K75.5432 -");
+        playedTrumps("QJT54");
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.chosenSuitMemo = 0;
+        if (c.westOut) g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+        tricks(3, 3);
+        const Flag decided = run();
+        const bool fires = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1 &&
+                           g.chosenSuitMemo == kHearts && g.suitChoiceFlags[1] == 1;
+        EXPECT_EQ(fires, c.fires);
+    }
+}
+
+TEST_F(FallbackMainLateTest, EarlyTheSeatLeadsLowToPartnersWinningHonoursKeepingItsVoidForRuffs) {
+    // South declares four spades with A-K-Q-J-2 opposite 10-9-8, void in hearts where North
+    // holds two small ones; North's A-K-Q-7 of clubs over South's three small win the suit.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        bool low;  // South's low club, the void remembered
+    };
+    const Case cases[] = {
+        {"partner's small doubleton in the void suit: a low club", "52", true},
+        {"partner's three hearts: not this way", "752", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:T98.") + c.northHearts + ".AKQ.AKQ7 - AKQJ2..5432.432 -");
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.chosenSuitMemo = 0;
+        const Rank trumps[] = {kAce, kKing, kQueen, kJack, kTwo};
+        for (int k = 0; k < 5; ++k) g.workHand[kSpades][k + 1].rank = trumps[k];
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool low = decided && g.chosenSuit == kClubs && g.chosenCardIndex == 3 &&
+                         g.chosenSuitMemo == kHearts;
+        EXPECT_EQ(low, c.low);
+    }
+}
+
+TEST_F(FallbackMainLateTest, WithTheMasterTrumpTheSeatLeadsItsSingletonForPartnersRuff) {
+    // South declares four spades with A-K-3-2 of trumps opposite Q-J-4; South's singleton
+    // heart faces North's void.
+    struct Case {
+        const char* name;
+        const char* hands;
+        bool low;  // South's heart is chosen
+    };
+    const Case cases[] = {
+        {"partner void in hearts: the singleton heart", "N:QJ4..J9876.J9876 - AK32.5.8765.543 -",
+         true},
+        {"partner holds a heart: not this way", "N:QJ4.2.J987.J9876 - AK32.5.8765.543 -", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(c.hands);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 7;
+        tricks(1, 1);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.low);
+    }
+}
+
+TEST_F(FallbackMainLateTest, InASlamWithTheMasterTrumpTheLeaderResumesThePlannedSuit) {
+    // South declares six spades five tricks in, with A-Q-2 of trumps, the king and one more
+    // out and North void; North's A-5-4 of hearts over South's Q-3 is the suit to plan.
+    struct Case {
+        const char* name;
+        bool eastOut;
+        bool queen;  // South's queen of hearts is chosen
+    };
+    const Case cases[] = {
+        {"East out of trumps: the queen of hearts", true, true},
+        {"East not shown out: not this way", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:.A54.AK32.AK2 - AQ2.Q3.432.432 -");
+        playedTrumps("JT987654");
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.savedLeadSeat = kSouth;
+        if (c.eastOut) g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+        tricks(5, 5);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.queen);
+    }
+}
+
+TEST_F(FallbackMainLateTest, DeclarerLeadsTowardsAWeakDummysLongSuitHeadedByTheAce) {
+    // South declares four spades with A-K-Q-J-2 opposite 10-9-8; dummy's only values are the
+    // A-9-8-7-6-5 of hearts, where South holds 10-3.
+    struct Case {
+        const char* name;
+        int dummyPoints;
+        bool ten;  // South's ten of hearts, hearts planned for South
+    };
+    const Case cases[] = {
+        {"dummy with seven points: the ten of hearts", 7, true},
+        {"dummy with eight points: not this way", 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:T98.A98765.K2.54 - AKQJ2.T3.5432.32 -");
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.countedLongestSuit = kHearts;
+        g.planSideSuit = kDiamonds;
+        g.ledCardSuit = kDiamonds;
+        g.playSeatHcp = c.dummyPoints;
+        g.playRuleFlagA = 0;
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool ten = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                         g.planSuit == kHearts && g.planSeat == kSouth && g.planFlag == 1 &&
+                         g.playRuleFlagA == 1;
+        EXPECT_EQ(ten, c.ten);
+    }
+}
+
+TEST_F(FallbackMainLateTest, WithTheContractAtRiskTheSeatCashesTheMasterOfTheSuitThatWon) {
+    // South declares four spades, three tricks lost; South's ace of hearts, the suit of the
+    // last trick, faces North's void, and North holds a singleton diamond.
+    struct Case {
+        const char* name;
+        const char* northDiamond;
+        bool ace;  // South's ace of hearts is chosen
+    };
+    const Case cases[] = {
+        {"partner's low singleton: the ace of hearts", "7", true},
+        {"partner's singleton jack: not this way", "J", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:KQJ32..") + c.northDiamond + ".AKQJ32 - A54.A2.Q32.5432 -");
+        g.trumpFitLength = 8;
+        g.lastTrickWinner.suit = kHearts;
+        tricks(3, 0);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.ace);
+    }
+}
+
+TEST_F(FallbackMainLateTest, ALowCardGoesTowardsPartnersKingQueenWithTheAceOut) {
+    // South declares four spades, trumps untouched, both hands void in diamonds; North holds
+    // K-Q-3 of hearts, the ace out, over South's dealt doubleton.
+    struct Case {
+        const char* name;
+        Rank dealtTop;  // South's top heart as dealt
+        bool low;       // South's low heart is chosen
+    };
+    const Case cases[] = {
+        {"South dealt 5-4: a low heart", kTwo + 3, true},
+        {"South dealt 10-4: not this way", kTen, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:J54.KQ3..AKQJT98 - AKQ32.54..65432 -");
+        g.trumpFitLength = 8;
+        g.workHand[kHearts][1].rank = c.dealtTop;
+        g.workHand[kHearts][2].rank = kTwo + 2;
+        tricks(1, 1);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2, c.low);
+    }
+}
+
+TEST_F(FallbackMainLateTest, OnANineCardFitTheLowSingletonGoesTowardsPartnersAce) {
+    // South declares four spades with A-K-Q-3-2 opposite J-6-5-4 and a singleton heart; North
+    // holds three hearts.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        bool fires;  // South's heart, hearts planned for North
+    };
+    const Case cases[] = {
+        {"partner's ace third: the singleton", "A32", true},
+        {"partner's king third: not this way", "K32", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:J654.") + c.northHearts + ".876.765 - AKQ32.5.5432.432 -");
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.planSuit = 0;
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool fires = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                           g.planSuit == kHearts && g.planSeat == kNorth && g.planFlag == 1;
+        EXPECT_EQ(fires, c.fires);
+    }
+}

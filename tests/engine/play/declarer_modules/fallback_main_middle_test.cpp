@@ -1,0 +1,144 @@
+// The fallback module's middle rules: dummy's long suit led for the finesse of the king, and
+// the opponents' suit led for partner to ruff.
+#include "engine/play/declarer_modules/fallback_main_middle.h"
+#include "engine/play/declarer_modules/fallback_module.h"
+
+#include "tests/engine/play/declarer_modules/module_position.h"
+
+namespace {
+
+class FallbackMainMiddleTest : public ModulePositionTest {
+protected:
+    Flag run() {
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        return declarerFallbackModule(decided);
+    }
+};
+
+}  // namespace
+
+TEST_F(FallbackMainMiddleTest, DummyCashesTheTopOfItsLongSuitOppositePartnersShortOne) {
+    // North declares four spades with the five top trumps between the hands; South, dummy,
+    // holds A-K-7-6-5 of hearts opposite North's two small ones.
+    struct Case {
+        const char* name;
+        Seat declarer;
+        int fit;
+        bool ace;  // South's ace of hearts is chosen
+    };
+    const Case cases[] = {
+        {"dummy with nine trumps: the ace of hearts", kNorth, 9, true},
+        {"eight trumps: not this way", kNorth, 8, false},
+        {"South declares: not this way", kSouth, 9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(c.declarer, kSpades, '4');
+        hands("N:AKQ2.32.QJ5.5432 - JT98.AK765.32.32 -");
+        g.trumpFitLength = c.fit;
+        tricks(1, 1);
+        // The middle rules alone: past them the final rules may well cash the ace too.
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        const bool ended = fallbackMainMiddle(false, 0, decided);
+        EXPECT_EQ(ended && decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.ace);
+    }
+}
+
+TEST_F(FallbackMainMiddleTest, AgainstTheirSuitTheSeatLeadsItForPartnerToRuff) {
+    // South declares four spades after East-West bid hearts; North is void in hearts with
+    // trumps, South holds 8-6-4 of hearts and the ace-king of diamonds.
+    struct Case {
+        const char* name;
+        char theirSuit;
+        int played;
+        bool low;  // South's low heart is chosen
+    };
+    const Case cases[] = {
+        {"their hearts: a low heart for the ruff", 'h', 2, true},
+        {"no suit bid by them: not this way", 'b', 2, false},
+        {"five tricks gone: too late", 'h', 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:Q765..Q732.J432 - KJT9.864.AK.765 -");
+        playedTrumps("A");
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.sideHighestSuitNamed[2] = c.theirSuit;
+        tricks(c.played, c.played);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3, c.low);
+    }
+}
+
+TEST_F(FallbackMainMiddleTest, EarlyInASlamTheSeatLeadsLowTowardsPartnersRuffWithDummyShort) {
+    // South declares six spades at trick one, unopposed, with six spades and five hearts dealt;
+    // South holds A-3-2 of hearts, North none and three trumps.
+    struct Case {
+        const char* name;
+        int dummyHearts;  // dummy's hearts at the start of play
+        bool low;         // the low heart, planned and remembered
+    };
+    const Case cases[] = {
+        {"dummy dealt a void: a low heart for the ruff", 0, true},
+        {"dummy dealt no void: not this way", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:432..KQJ32.QJ32 - AKQ5.A32.54.5432 -");
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.workSuitLengths[kSpades] = 6;
+        g.workSuitLengths[kHearts] = 5;
+        g.workSuitLengths[kClubs] = 1;
+        g.workSuitLengths[kDiamonds] = 1;
+        for (Suit s = 1; s <= 4; ++s) g.dummyOriginalLengths[s] = 3;
+        g.dummyOriginalLengths[kHearts] = c.dummyHearts;
+        g.planSuit = 0;
+        g.chosenSuitMemo = 0;
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3 &&
+                         g.planSuit == kHearts && g.planFlag == 1 && g.chosenSuitMemo == kHearts;
+        EXPECT_EQ(low, c.low);
+    }
+}
+
+TEST_F(FallbackMainMiddleTest, EarlyTheSingletonHonourGoesTowardsPartnersFourCards) {
+    // South declares four spades, trumps not yet safe, with the singleton king of hearts
+    // opposite North's four hearts headed by the queen-jack, the ace out.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        bool king;  // South's king of hearts, hearts remembered
+    };
+    const Case cases[] = {
+        {"Q-J-10-8 opposite: the king", "QJT8", true},
+        {"Q-J-9-8 opposite: not this way", "QJ98", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:Q54.") + c.northHearts + ".K32.876 - AKJ32.K.5432.543 -");
+        combinedLengths(8, 5, 7, 7);
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 0;
+        g.chosenSuitMemo = 0;
+        tricks(1, 1);
+        const Flag decided = run();
+        const bool king = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                          g.chosenSuitMemo == kHearts;
+        EXPECT_EQ(king, c.king);
+    }
+}
