@@ -455,6 +455,15 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
         // of diamonds over South's ten-nine-eight: low in diamonds, South's longest suit.
         {"a trick short: low in the long suit under partner's queen", '4',
          "N:K2..KQ5432.5432 - 3.J2.T98. -", "AQJT987654", 7, 5, nothing, 1, kDiamonds, 3},
+        // The hearts to set up, South's jack-ten doubleton under dummy's king: the jack.
+        {"the suit ready to set up: the short hand's top card", '4',
+         "N:K.K54.5432.5432 - A.JT.. -", "QJT98765432", 8, 6,
+         [](AGlobal& g) {
+             g.establishSuit = kHearts;
+             g.solidSuitRunNsBySuit[kHearts].flag = 1;
+             g.ourSuitLengths[kHearts] = 7;
+         },
+         1, kHearts, 1},
         // The hearts to set up, dummy's king-queen over South's ten third: low towards them.
         {"the suit ready to set up: low to partner's honours", '4',
          "N:K.KQ54.5432.5432 - A.T32.. -", "QJT98765432", 8, 6,
