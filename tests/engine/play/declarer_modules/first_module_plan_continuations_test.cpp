@@ -365,6 +365,10 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
         // Nothing planned, dummy void in hearts with trumps: the chooser's heart for the ruff.
         {"partner's ruff: the chooser's card", '4', "N:K2..5432.5432 - A.J32.. -", "QJT9876543", 9,
          7, nothing, 1, kHearts, 3},
+        // The same with South's jack doubleton of diamonds under dummy's queen: the jack
+        // before the ruff.
+        {"partner's ruff: the short honour under partner's first", '4',
+         "N:K2..Q543.5432 - A.J32.J2. -", "QJT9876543", 9, 7, nothing, 1, kDiamonds, 1},
         // South down to trumps and the ace-king of hearts: the ace.
         {"the last side suit from the top", '4', "N:K2.32.5432.543 - A.AK.. -", "QJT9876543", 10, 8,
          nothing, 1, kHearts, 1},
