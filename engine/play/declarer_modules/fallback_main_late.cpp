@@ -345,8 +345,8 @@ bool lowWithPartnersLastCardNoted(Flag& decided) {
 }
 
 // J: a slam with partner out of trumps, the right-hand opponent too and two trumps out: the
-// leader's suit resumed from the top, or its lowest card when partner's honours win the suit
-// the seat is void in.
+// leader's suit resumed from the top, or its lowest card when partner's winning master suit
+// is one the seat is void in.
 bool resumeLeadersSuitInSlam(bool w, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
@@ -355,12 +355,13 @@ bool resumeLeadersSuitInSlam(bool w, Flag& decided) {
         !(w || t != g.plannedSuitB) || !planSuitFromFlags(0)) {
         return false;
     }
-    const Suit before = g.chosenSuit;
     if (!resumeFromLeader(true)) return false;
     const Suit s = g.curSuit;
+    // Partner's master in another suit is left chosen; when the seat is void there and
+    // partner's honours all win, the low card of s crosses to them.
     bool lowest = false;
-    if (!lacksMasterOutsideSuit(s, true) && inSuitRange(before) && seatLengthIn(before) == 0) {
-        g.chosenSuit = before;
+    if (!lacksMasterOutsideSuit(s, true) && inSuitRange(g.chosenSuit) &&
+        seatLengthIn(g.chosenSuit) == 0) {
         lowest = partnerHonoursAllWinChosen();
     }
     g.chosenSuit = s;

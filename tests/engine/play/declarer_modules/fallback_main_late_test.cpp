@@ -310,3 +310,44 @@ TEST_F(FallbackMainLateTest, OnANineCardFitTheLowSingletonGoesTowardsPartnersAce
         EXPECT_EQ(fires, c.fires);
     }
 }
+
+TEST_F(FallbackMainLateTest, InASlamTheResumedSuitGoesLowTowardsPartnersMasterInTheSeatsVoid) {
+    // South declares six spades five tricks in, with A-Q-2 of trumps, the king and one more out
+    // and North void; hearts are the suit to plan. When partner's first master suit is one South
+    // is void in and partner's honours there all win, a low heart crosses to it.
+    struct Case {
+        const char* name;
+        const char* hands;
+        Suit earlier;  // the suit an earlier rule left chosen
+        int card;      // South's heart: 1 the queen, 2 the low one
+    };
+    const Case cases[] = {
+        {"South void in partner's A-K-Q of clubs: the low heart",
+         "N:.A54.432.AKQ - AQ2.Q3.8765. -", 0, 2},
+        {"partner's A-Q-2 of clubs, the king out: the queen", "N:.A54.432.AQ2 - AQ2.Q3.8765. -",
+         0, 1},
+        {"South holds a club: the queen", "N:.A54.432.AKQ - AQ2.Q3.876.5 -", kClubs, 1},
+        {"partner's master clubs held by South, its void diamonds left chosen: the queen",
+         "N:.A54.AKQ.A32 - AQ2.Q3..8765 -", kDiamonds, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(c.hands);
+        playedTrumps("JT987654");
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.savedLeadSeat = kSouth;
+        g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+        tricks(5, 5);
+        g.chosenSuit = c.earlier;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        const bool ended = fallbackMainLate(false, 0, decided);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, c.card);
+    }
+}
