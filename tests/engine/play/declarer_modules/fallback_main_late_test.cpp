@@ -351,3 +351,99 @@ TEST_F(FallbackMainLateTest, InASlamTheResumedSuitGoesLowTowardsPartnersMasterIn
         EXPECT_EQ(g.chosenCardIndex, c.card);
     }
 }
+
+TEST_F(FallbackMainLateTest, BelowSlamALowCardOfThePlannersSuitGoesForPartnersRuff) {
+    // South declares four spades with A-K-Q-J-10 opposite three small; North is void in hearts,
+    // the suit the planner noted. With two hearts South plans them for itself.
+    struct Case {
+        const char* name;
+        const char* hands;
+        Suit held;
+        int card;   // South's heart, 0 for this rule not firing
+        bool plan;  // hearts planned for South and remembered
+    };
+    const Case cases[] = {
+        {"the noted suit, two hearts: the low one, planned", "N:432..KQJ54.AKQJT - AKQJT.32.A32.432 -",
+         kHearts, 2, true},
+        {"a single heart: the heart, no plan", "N:432..KQJ54.AKQJT - AKQJT.3.A432.432 -", kHearts,
+         1, false},
+        {"another suit noted: not this way", "N:432..KQJ54.AKQJT - AKQJT.32.A32.432 -", kDiamonds,
+         0, false},
+        {"partner's ten of trumps: not this way", "N:T32..KQJ54.AKQJT - AKQJ4.32.A32.432 -",
+         kHearts, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(c.hands);
+        g.trumpSafetyFlag = 0;
+        g.trumpFitLength = 8;
+        g.planSideSuit = c.held;
+        g.planSuit = 0;
+        g.planSeat = 0;
+        g.playRuleFlagB = 1;
+        g.chosenSuitMemo = 0;
+        tricks(1, 1);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        if (c.card == 0) {
+            EXPECT_FALSE(decided && g.chosenSuit == kHearts);
+            continue;
+        }
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, c.card);
+        const bool plan = g.planSuit == kHearts && g.planSeat == kSouth &&
+                          g.chosenSuitMemo == kHearts && g.playRuleFlagB == 0;
+        EXPECT_EQ(plan, c.plan);
+    }
+}
+
+TEST_F(FallbackMainLateTest, AtTrickOneOfASmallSlamTheSeatLeadsLowInThePlannersUntouchedSuit) {
+    // South declares six spades with A-K-Q-2 (four dealt) opposite J-10-3-2; the planner noted
+    // hearts, South's 3-2 against North's Q-5-4; South's A-J-3 of diamonds holds the master.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        const char* dealtTrumps;
+        Flag flagE;
+        const char* heartsPlayed;
+        bool low;  // South's low heart, hearts planned for South
+    };
+    const Case cases[] = {
+        {"the planner's suit untouched: the low heart, planned", "Q54", "AKQ2", 0, "", true},
+        {"partner's king of hearts: not this way", "K54", "AKQ2", 0, "", false},
+        {"five trumps dealt: not this way", "Q54", "AKQ32", 0, "", false},
+        {"the earlier plan flagged: not this way", "Q54", "AKQ2", 1, "", false},
+        {"hearts already led: not this way", "Q54", "AKQ2", 0, "A", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:JT32.") + c.northHearts + ".54.KQJT - AKQ2.32.AJ3.5432 -");
+        setPlayed(kHearts, c.heartsPlayed);
+        setWorkHolding(kSpades, c.dealtTrumps);
+        setWorkHolding(kHearts, "32");
+        g.trumpSafetyFlag = 0;
+        g.trumpFitLength = 8;
+        g.planSideSuit = kHearts;
+        g.playRuleFlagE = c.flagE;
+        g.planSuit = 0;
+        g.planSeat = 0;
+        g.playRuleFlagB = 1;
+        g.curSuit = kSpades;
+        tricks(1, 1);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2 &&
+                         g.planSuit == kHearts && g.planSeat == kSouth &&
+                         g.chosenSuitMemo == kHearts && g.playRuleFlagB == 0;
+        EXPECT_EQ(low, c.low);
+    }
+}
