@@ -447,3 +447,103 @@ TEST_F(FallbackMainLateTest, AtTrickOneOfASmallSlamTheSeatLeadsLowInThePlannersU
         EXPECT_EQ(low, c.low);
     }
 }
+
+TEST_F(FallbackMainLateTest, AfterTrickOneOfASmallSlamWithAllFourAcesTheSingletonAceGoesTrumpsPlanned) {
+    // South declares six spades with A-K-Q-J-5 opposite 9-8; East-West's ace of hearts won
+    // trick one under South's K-3, North's 10-5-4. South's singleton ace of clubs faces
+    // North's K-Q-2; the hand was dealt all four aces.
+    struct Case {
+        const char* name;
+        char level;
+        const char* northSpades;
+        const char* northClubs;
+        const char* trumpsPlayed;
+        bool fourAces;
+        bool ace;  // South's ace of clubs, trumps planned for South
+    };
+    const Case cases[] = {
+        {"partner's 9-8 of trumps, K-Q-2 of clubs: the ace of clubs", '6', "98", "KQ2", "", true,
+         true},
+        {"partner's second club the jack: not this way", '6', "98", "KJ2", "", true, false},
+        {"partner's second trump the seven: not this way", '6', "97", "KQ2", "", true, false},
+        {"three aces dealt: not this way", '6', "98", "KQ2", "", false, false},
+        {"a trump already played: not this way", '6', "98", "KQ2", "2", true, false},
+        {"a grand slam: not this way", '7', "98", "KQ2", "", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        hands(std::string("N:") + c.northSpades + ".T54.8765." + c.northClubs +
+              " - AKQJ5.K3.A432.A -");
+        setPlayed(kHearts, "A");
+        setPlayed(kSpades, c.trumpsPlayed);
+        setWorkHolding(kSpades, "AKQJ5");
+        setWorkHolding(kHearts, c.fourAces ? "AK3" : "K3");
+        setWorkHolding(kDiamonds, "A432");
+        setWorkHolding(kClubs, "A");
+        g.ourSuitLengths[kHearts] = 5;
+        g.trumpSafetyFlag = 0;
+        g.trumpFitLength = 7;
+        g.curSuit = kHearts;
+        g.planSuit = 0;
+        g.planSeat = 0;
+        g.planFlag = 0;
+        g.playRuleFlagC = 0;
+        g.chosenSuitMemo = 0;
+        tricks(1, 0);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        const bool ace = decided && g.chosenSuit == kClubs && g.chosenCardIndex == 1 &&
+                         g.planSuit == kSpades && g.planSeat == kSouth && g.planFlag == 1 &&
+                         g.chosenSuitMemo == kSpades && g.playRuleFlagC == 1;
+        EXPECT_EQ(ace, c.ace);
+    }
+}
+
+TEST_F(FallbackMainLateTest, EarlyInASmallSlamTheSeatsLongSuitGoesLowForPartnersRuff) {
+    // South declares six spades, the ace and ten of trumps gone and the trump just won; South
+    // holds Q-J-8-7 of trumps opposite K-6-5-4, is void in diamonds, and leads its long hearts
+    // (dealt six, the A-K-Q gone) that North is void in and that the plan remembered.
+    struct Case {
+        const char* name;
+        const char* heartsPlayed;
+        Suit memo;
+        Suit won;
+        const char* dealtHearts;
+        bool low;  // South's low heart
+    };
+    const Case cases[] = {
+        {"the remembered long suit, its queen gone third: a low heart", "AKQ", kHearts, kSpades,
+         "T98765", true},
+        {"another suit remembered: not this way", "AKQ", kClubs, kSpades, "T98765", false},
+        {"the jack gone third: not this way", "AKJ", kHearts, kSpades, "T98765", false},
+        {"the last trick won in hearts: not this way", "AKQ", kHearts, kHearts, "T98765", false},
+        {"five hearts dealt: not this way", "AKQ", kHearts, kSpades, "T9876", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:K654..AKQ32.43 - QJ87.5432..AK2 -");
+        setPlayed(kSpades, "AT");
+        setPlayed(kHearts, c.heartsPlayed);
+        setWorkHolding(kSpades, "QJ87");
+        setWorkHolding(kHearts, c.dealtHearts);
+        g.trumpSafetyFlag = 0;
+        g.trumpFitLength = 9;
+        g.chosenSuitMemo = c.memo;
+        g.lastTrickWinner.suit = c.won;
+        g.playRuleFlagB = 1;
+        tricks(3, 3);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 4 &&
+                         g.playRuleFlagB == 0;
+        EXPECT_EQ(low, c.low);
+    }
+}
