@@ -431,7 +431,8 @@ bool lowSingletonForPartnersRuff(bool w, Flag& decided) {
 }
 
 // N17: below slam, partner's ace of trumps over the seat's equal ones and the memo suit with
-// partner: a low card of the seat's short suit partner is void in.
+// partner: a low card of the seat's short suit partner is void in. The honours and the
+// equal cards are read in the cursor suit.
 bool lowShortSuitUnderPartnersAce(bool w, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
@@ -441,7 +442,7 @@ bool lowShortSuitUnderPartnersAce(bool w, Flag& decided) {
         partnerLengthIn(s) == 0 || seatLengthIn(s) != 0 || partnerRankIn(t, 3) < kTen ||
         seatRankIn(t, 2) < kTen || !isRankAccountedForIn(g.curSuit, kJack) ||
         !isRankAccountedForIn(g.curSuit, kTen) || seatTrumps < 2 ||
-        !isEquivalentUpIn(partnerRankIn(t, 1), seatRankIn(t, seatTrumps - 1), t) ||
+        !isEquivalentUp(partnerRankIn(t, 1), seatRankIn(t, seatTrumps - 1)) ||
         !findFitSuitToContinue() || !pickSuitSeatShortPartnerVoid() ||
         !playLowest(g.chosenSuit, decided)) {
         return false;

@@ -547,3 +547,45 @@ TEST_F(FallbackMainLateTest, EarlyInASmallSlamTheSeatsLongSuitGoesLowForPartners
         EXPECT_EQ(low, c.low);
     }
 }
+
+TEST_F(FallbackMainLateTest, UnderPartnersAceOfTrumpsTheSeatLeadsLowInItsShortSuitPartnerIsVoidIn) {
+    // South declares four spades with K-J-2 opposite A-Q-10; hearts, which South is void in,
+    // are remembered and held by North; South's A-K-J-10 of clubs are the suit to go on with
+    // and its 3-2 of diamonds face North's void. The cursor suit's jack and ten are ours, and
+    // partner's ace and the seat's jack are asked as equals in the cursor suit.
+    struct Case {
+        const char* name;
+        Suit cursor;
+        const char* clubsPlayed;
+        bool low;  // South's low diamond
+    };
+    const Case cases[] = {
+        {"the cursor on trumps: the low diamond", kSpades, "", true},
+        {"the cursor on clubs, their queen gone: the low diamond", kClubs, "Q", true},
+        {"the cursor on clubs, their queen out: not this way", kClubs, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:AQT.K2..5432 - KJ2..32.AKJT -");
+        setPlayed(kClubs, c.clubsPlayed);
+        g.ourSuitLengths[kSpades] = 6;
+        g.ourSuitLengths[kHearts] = 2;
+        g.ourSuitLengths[kClubs] = 8;
+        g.ourSuitLengths[kDiamonds] = 2;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.chosenSuitMemo = kHearts;
+        g.playRuleFlagB = 1;
+        tricks(4, 4);
+        g.curSuit = c.cursor;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        const bool low = decided && g.chosenSuit == kDiamonds && g.chosenCardIndex == 2 &&
+                         g.playRuleFlagB == 0;
+        EXPECT_EQ(low, c.low);
+    }
+}
