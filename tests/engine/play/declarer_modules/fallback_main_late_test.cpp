@@ -589,3 +589,52 @@ TEST_F(FallbackMainLateTest, UnderPartnersAceOfTrumpsTheSeatLeadsLowInItsShortSu
         EXPECT_EQ(low, c.low);
     }
 }
+
+TEST_F(FallbackMainLateTest, AtTrickOneOfASmallSlamDeclarerLeadsLowToDummysSingletonAce) {
+    // South declares six spades with A-K-Q-2 opposite J-10-4-3, trumps the suit to establish;
+    // dummy's ace of hearts won trick one over South's nine-high, dummy holds the singleton ace
+    // of diamonds over South's Q-4-3-2 and Q-J-5-4 of clubs, its long suit, where South is void.
+    struct Case {
+        const char* name;
+        Suit establish;
+        const char* northClubs;
+        const char* southDiamonds;
+        const char* clubsPlayed;
+        bool low;  // South's low diamond, clubs planned for North
+    };
+    const Case cases[] = {
+        {"dummy's queen of clubs: the low diamond, clubs planned", kSpades, "QJ54", "Q432", "",
+         true},
+        {"hearts the suit to establish: not this way", kHearts, "QJ54", "Q432", "", false},
+        {"dummy's king of clubs: not this way", kSpades, "KJ54", "Q432", "", false},
+        {"South's king of diamonds: not this way", kSpades, "QJ54", "K432", "", false},
+        {"a club already played: not this way", kSpades, "QJ54", "Q432", "A", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:JT43.A54.A.") + c.northClubs + " - AKQ2.9876." + c.southDiamonds +
+              ". -");
+        setPlayed(kClubs, c.clubsPlayed);
+        g.trumpSafetyFlag = 0;
+        g.trumpFitLength = 9;
+        g.establishSuit = c.establish;
+        g.playRuleFlagB = 1;
+        g.lastTrickWinner.suit = kHearts;
+        g.curSuit = kHearts;
+        g.planSuit = 0;
+        g.planSeat = 0;
+        g.planFlag = 0;
+        g.chosenSuitMemo = 0;
+        tricks(1, 1);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, kClubs, decided);
+        const bool low = decided && g.chosenSuit == kDiamonds && g.chosenCardIndex == 4 &&
+                         g.planSuit == kClubs && g.planSeat == kNorth && g.planFlag == 1 &&
+                         g.chosenSuitMemo == kClubs && g.playRuleFlagB == 0;
+        EXPECT_EQ(low, c.low);
+    }
+}
