@@ -638,3 +638,43 @@ TEST_F(FallbackMainLateTest, AtTrickOneOfASmallSlamDeclarerLeadsLowToDummysSingl
         EXPECT_EQ(low, c.low);
     }
 }
+
+TEST_F(FallbackMainLateTest, EarlyInASmallSlamTheLowSingletonGoesTowardsPartnersQueenSecond) {
+    // South declares six spades, the ace of trumps gone, with K-10-9-8 opposite Q-J-5; the last
+    // trick was won in hearts, where North is void and South holds four small. South's
+    // singleton seven of clubs faces North's K-Q-10-9.
+    struct Case {
+        const char* name;
+        char level;
+        Suit establish;
+        const char* southHearts;
+        const char* northClubs;
+        bool low;  // South's club
+    };
+    const Case cases[] = {
+        {"partner's K-Q-10-9: the singleton club", '6', kSpades, "5432", "KQT9", true},
+        {"partner's fourth club the eight: not this way", '6', kSpades, "5432", "KQT8", false},
+        {"hearts the suit to establish: not this way", '6', kHearts, "5432", "KQT9", false},
+        {"South's ace of hearts: not this way", '6', kSpades, "A432", "KQT9", false},
+        {"a grand slam: not this way", '7', kSpades, "5432", "KQT9", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        hands(std::string("N:QJ5..8765.") + c.northClubs + " - KT98." + c.southHearts +
+              ".AK2.7 -");
+        playedTrumps("A");
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.establishSuit = c.establish;
+        g.playRuleFlagB = 0;
+        g.lastTrickWinner.suit = kHearts;
+        tricks(2, 1);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        EXPECT_EQ(decided && g.chosenSuit == kClubs && g.chosenCardIndex == 1, c.low);
+    }
+}
