@@ -678,3 +678,52 @@ TEST_F(FallbackMainLateTest, EarlyInASmallSlamTheLowSingletonGoesTowardsPartners
         EXPECT_EQ(decided && g.chosenSuit == kClubs && g.chosenCardIndex == 1, c.low);
     }
 }
+
+TEST_F(FallbackMainLateTest, EarlyInASmallSlamTheSingletonMasterOfTheWonSuitGoesPlannedForPartner) {
+    // South declares six spades with A-K-Q-J-2 opposite 10-9-8-7-6, trumps untouched; the last
+    // trick was won in hearts, where South's singleton ace faces North's singleton five, the
+    // side dealt five hearts without the A-K-Q.
+    struct Case {
+        const char* name;
+        const char* northHeart;
+        const char* trumpsPlayed;
+        int heartsDealt;
+        Suit won;
+        bool ace;  // South's ace of hearts, hearts planned for North
+    };
+    const Case cases[] = {
+        {"partner's low singleton: the ace, planned for partner", "5", "", 5, kHearts, true},
+        {"partner's singleton queen: not this way", "Q", "", 5, kHearts, false},
+        {"a trump already played: not this way", "5", "3", 5, kHearts, false},
+        {"seven hearts between the hands: not this way", "5", "", 7, kHearts, false},
+        {"the last trick won in clubs: not this way", "5", "", 5, kClubs, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:T9876.") + c.northHeart + ".AKQ.J76 - AKQJ2.A.432.5432 -");
+        setPlayed(kHearts, "K");
+        setPlayed(kSpades, c.trumpsPlayed);
+        g.ourSuitLengths[kHearts] = c.heartsDealt;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 10;
+        g.lastTrickWinner.suit = c.won;
+        g.planSuit = 0;
+        g.planSeat = 0;
+        g.planFlag = 0;
+        g.playRuleFlagA = 0;
+        g.playRuleFlagB = 1;
+        g.chosenSuitMemo = 0;
+        tricks(2, 1);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        const bool ace = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                         g.planSuit == kHearts && g.planSeat == kNorth && g.planFlag == 1 &&
+                         g.chosenSuitMemo == kHearts && g.playRuleFlagA == 1 &&
+                         g.playRuleFlagB == 0;
+        EXPECT_EQ(ace, c.ace);
+    }
+}
