@@ -727,3 +727,46 @@ TEST_F(FallbackMainLateTest, EarlyInASmallSlamTheSingletonMasterOfTheWonSuitGoes
         EXPECT_EQ(ace, c.ace);
     }
 }
+
+TEST_F(FallbackMainLateTest, WithTenCardsOfTheVoidSuitGoneTheSeatLeadsLowToPartnersCashingSuit) {
+    // South declares four spades with A-K-Q-J-10 (five dealt) opposite 4-3-2, void in the
+    // remembered hearts where North keeps one small one; North's A-3-2 of clubs over South's
+    // 5-4 cash. The heart suit is noted for partner.
+    struct Case {
+        const char* name;
+        const char* heartsPlayed;
+        Suit memo;
+        const char* dealtTrumps;
+        bool low;  // South's low club, hearts noted for North
+    };
+    const Case cases[] = {
+        {"ten hearts gone: the low club, noted", "AKQJT98765", kHearts, "AKQJT", true},
+        {"nine hearts gone: not this way", "AKQJT9876", kHearts, "AKQJT", false},
+        {"diamonds remembered: not this way", "AKQJT98765", kDiamonds, "AKQJT", false},
+        {"four trumps dealt: not this way", "AKQJT98765", kHearts, "AKQJ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:432.2.5432.A32 - AKQJT..9876.54 -");
+        setPlayed(kHearts, c.heartsPlayed);
+        setWorkHolding(kSpades, c.dealtTrumps);
+        g.trumpSafetyFlag = 0;
+        g.trumpFitLength = 8;
+        g.chosenSuitMemo = c.memo;
+        g.planMemoC[1] = 0;
+        g.planMemoC[2] = 0;
+        g.declarerPlayNoteFlag = 0;
+        g.playRuleFlagB = 1;
+        tricks(4, 3);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        const bool low = decided && g.chosenSuit == kClubs && g.chosenCardIndex == 2 &&
+                         g.planMemoC[1] == kNorth && g.planMemoC[2] == kClubs &&
+                         g.declarerPlayNoteFlag == 1 && g.playRuleFlagB == 0;
+        EXPECT_EQ(low, c.low);
+    }
+}
