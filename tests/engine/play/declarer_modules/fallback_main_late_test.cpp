@@ -770,3 +770,40 @@ TEST_F(FallbackMainLateTest, WithTenCardsOfTheVoidSuitGoneTheSeatLeadsLowToPartn
         EXPECT_EQ(low, c.low);
     }
 }
+
+TEST_F(FallbackMainLateTest, InASmallSlamTheSeatLeadsLowInTheSuitPartnerRuffs) {
+    // South declares six spades with A-K-Q-2 opposite J-10-4-3, trumps untouched; South's
+    // singleton heart faces North's A-K-3-2, and North is void in clubs, where South holds
+    // J-3-2.
+    struct Case {
+        const char* name;
+        char level;
+        const char* southClubs;
+        const char* northHearts;
+        const char* trumpsPlayed;
+        bool low;  // South's low club
+    };
+    const Case cases[] = {
+        {"South's J-3-2 of clubs: the low club", '6', "J32", "AK32", "", true},
+        {"South's Q-3-2 of clubs: not this way", '6', "Q32", "AK32", "", false},
+        {"partner's hearts without the top: not this way", '6', "J32", "Q432", "", false},
+        {"a trump already played: not this way", '6', "J32", "AK32", "5", false},
+        {"a grand slam: not this way", '7', "J32", "AK32", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        hands(std::string("N:JT43.") + c.northHearts + ".QT94. - AKQ2.5.8765." + c.southClubs +
+              " -");
+        setPlayed(kSpades, c.trumpsPlayed);
+        g.trumpSafetyFlag = 0;
+        g.trumpFitLength = 9;
+        tricks(2, 2);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        EXPECT_EQ(decided && g.chosenSuit == kClubs && g.chosenCardIndex == 3, c.low);
+    }
+}
