@@ -807,3 +807,45 @@ TEST_F(FallbackMainLateTest, InASmallSlamTheSeatLeadsLowInTheSuitPartnerRuffs) {
         EXPECT_EQ(decided && g.chosenSuit == kClubs && g.chosenCardIndex == 3, c.low);
     }
 }
+
+TEST_F(FallbackMainLateTest, BelowSlamWithOneTrumpOutTheSeatLeadsLowTowardsPartnersKingSecond) {
+    // South declares four spades with A-K-Q-2 opposite 6-5-4-3, one trump out; North's K-10-8-7
+    // of hearts face South's A-9-2, seven hearts between the hands and none played.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        const char* southHearts;
+        const char* trumpsPlayed;
+        Flag safety;
+        bool low;  // South's low heart, hearts planned for South
+    };
+    const Case cases[] = {
+        {"partner's K-10-8-7: the low heart, planned", "KT87", "A92", "JT98", 1, true},
+        {"partner's K-J-8-7: not this way", "KJ87", "A92", "JT98", 1, false},
+        {"South's A-6-2: not this way", "KT87", "A62", "JT98", 1, false},
+        {"two trumps out: not this way", "KT87", "A92", "JT9", 1, false},
+        {"trumps not safe: not this way", "KT87", "A92", "JT98", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:6543.") + c.northHearts + ".A6.K54 - AKQ2." + c.southHearts +
+              ".5432.32 -");
+        playedTrumps(c.trumpsPlayed);
+        g.ourSuitLengths[kHearts] = 7;
+        g.trumpSafetyFlag = c.safety;
+        g.trumpFitLength = 8;
+        g.planSuit = 0;
+        g.planSeat = 0;
+        g.planFlag = 0;
+        tricks(4, 4);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3 &&
+                         g.planSuit == kHearts && g.planSeat == kSouth && g.planFlag == 1;
+        EXPECT_EQ(low, c.low);
+    }
+}
