@@ -849,3 +849,42 @@ TEST_F(FallbackMainLateTest, BelowSlamWithOneTrumpOutTheSeatLeadsLowTowardsPartn
         EXPECT_EQ(low, c.low);
     }
 }
+
+TEST_F(FallbackMainLateTest, BelowSlamTheSeatLeadsTheTopOfItsDoubletonTowardsPartnersAceKingQueen) {
+    // South declares four spades with A-K-Q-2 opposite 9-8-7-6, the jack and ten gone; North's
+    // A-K-Q-5 of hearts face South's 10-9, the jack out; both hold three diamonds.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        const char* southHearts;
+        const char* heartsPlayed;
+        int fit;
+        bool ten;  // South's ten of hearts
+    };
+    const Case cases[] = {
+        {"partner's A-K-Q-5 over the 10-9: the ten", "AKQ5", "T9", "", 8, true},
+        {"partner's A-K-J-5: not this way", "AKJ5", "T9", "", 8, false},
+        {"South's 10-8: not this way", "AKQ5", "T8", "", 8, false},
+        {"the jack of hearts gone: not this way", "AKQ5", "T9", "J", 8, false},
+        {"a nine-card trump fit: not this way", "AKQ5", "T9", "", 9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:9876.") + c.northHearts + ".765.AK - AKQ2." + c.southHearts +
+              ".432.5432 -");
+        playedTrumps("JT");
+        setPlayed(kHearts, c.heartsPlayed);
+        g.ourSuitLengths[kHearts] = 6;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = c.fit;
+        g.curSuit = kSpades;
+        tricks(2, 2);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.ten);
+    }
+}
