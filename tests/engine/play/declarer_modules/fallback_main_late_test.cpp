@@ -888,3 +888,44 @@ TEST_F(FallbackMainLateTest, BelowSlamTheSeatLeadsTheTopOfItsDoubletonTowardsPar
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.ten);
     }
 }
+
+TEST_F(FallbackMainLateTest, BelowSlamTheSeatsTopTrumpsDrawingTheLastTheSixCardSuitMissingTheAceGoes) {
+    // South declares four spades with A-K-Q opposite the singleton jack, three trumps out and West
+    // out of trumps; both hands are void in clubs, which the opponents could run. South's
+    // K-Q-3 of hearts (dealt three) face North's J-10-9, only the ace out.
+    struct Case {
+        const char* name;
+        const char* north;
+        bool westOut;
+        const char* heartsPlayed;
+        bool king;  // South's king of hearts, hearts remembered
+    };
+    const Case cases[] = {
+        {"the ace of hearts out: the king", "N:J.JT9.Q432.", true, "", true},
+        {"nobody out of trumps: not this way", "N:J.JT9.Q432.", false, "", false},
+        {"the ace of hearts gone: not this way", "N:J.JT9.Q432.", true, "A", false},
+        {"partner holding a club: not this way", "N:J.JT9.Q43.2", true, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string(c.north) + " - AKQ.KQ3.AK765. -");
+        playedTrumps("T98765");
+        setPlayed(kHearts, c.heartsPlayed);
+        setWorkHolding(kHearts, "KQ3");
+        g.ourSuitLengths[kHearts] = 6;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        if (c.westOut) g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+        g.chosenSuitMemo = 0;
+        tricks(3, 0);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        const bool king = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                          g.chosenSuitMemo == kHearts;
+        EXPECT_EQ(king, c.king);
+    }
+}
