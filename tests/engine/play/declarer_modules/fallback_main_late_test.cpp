@@ -929,3 +929,46 @@ TEST_F(FallbackMainLateTest, BelowSlamTheSeatsTopTrumpsDrawingTheLastTheSixCardS
         EXPECT_EQ(king, c.king);
     }
 }
+
+TEST_F(FallbackMainLateTest, BelowSlamWithTheTricksThereTheSeatLeadsTheTopOfAnUntouchedEightCardSuit) {
+    // South declares four spades with A-K-Q-2 opposite J-5-4-3, one trump out and trumps
+    // planned; South, void in diamonds, runs its planned hearts, and leads the top of its
+    // 10-9-8 of clubs opposite North's five low ones, eight clubs between the hands.
+    struct Case {
+        const char* name;
+        const char* southHearts;
+        const char* southClubs;
+        const char* clubsPlayed;
+        int clubsDealt;
+        bool ten;  // South's top club
+    };
+    const Case cases[] = {
+        {"the 10-9-8 over partner's low clubs: the ten", "KJ32", "T98", "", 8, true},
+        {"the hearts from the king to the ten: not this way", "KQJT", "T98", "", 8, false},
+        {"the 10-9-7 with the eight out: not this way", "KJ32", "T97", "", 8, false},
+        {"a club already played: not this way", "KJ32", "T98", "K", 8, false},
+        {"seven clubs between the hands: not this way", "KJ32", "T98", "", 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:J543..AQ2.76543 - AKQ2.") + c.southHearts + ".." + c.southClubs +
+              " -");
+        playedTrumps("T987");
+        setPlayed(kClubs, c.clubsPlayed);
+        markStarted(kSpades);
+        markStarted(kHearts);
+        g.ourSuitLengths[kClubs] = c.clubsDealt;
+        g.planTrickTarget = 10;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.planSuit = 0;
+        tricks(4, 4);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        EXPECT_EQ(decided && g.chosenSuit == kClubs && g.chosenCardIndex == 1, c.ten);
+    }
+}
