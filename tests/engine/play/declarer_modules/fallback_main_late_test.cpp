@@ -972,3 +972,40 @@ TEST_F(FallbackMainLateTest, BelowSlamWithTheTricksThereTheSeatLeadsTheTopOfAnUn
         EXPECT_EQ(decided && g.chosenSuit == kClubs && g.chosenCardIndex == 1, c.ten);
     }
 }
+
+TEST_F(FallbackMainLateTest, InASlamWithOneTrumpOutTheSeatLeadsLowToTheSuitPartnerWins) {
+    // South declares six spades with A-K-Q-2 opposite J-5-4-3, trumps planned and one out;
+    // South is void in hearts, where North holds the master run, and leads low from 4-3-2 of
+    // clubs opposite North's 7-6-5.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        const char* trumpsPlayed;
+        bool eastOutOfClubs;
+        bool low;  // South's low club
+    };
+    const Case cases[] = {
+        {"partner's A-K-Q-J of hearts: the low club", "AKQJ", "T987", false, true},
+        {"partner's K-Q-J-2 of hearts, the ace out: not this way", "KQJ2", "T987", false, false},
+        {"two trumps out: not this way", "AKQJ", "T98", false, false},
+        {"East out of clubs: not this way", "AKQJ", "T987", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:J543.") + c.northHearts + ".98.765 - AKQ2..AKQJT.432 -");
+        playedTrumps(c.trumpsPlayed);
+        markStarted(kSpades);
+        if (c.eastOutOfClubs) g.trickShownOut[seatIndexNSEW(kEast)][kClubs] = 1;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.planSuit = 0;
+        tricks(4, 4);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        EXPECT_EQ(decided && g.chosenSuit == kClubs && g.chosenCardIndex == 3, c.low);
+    }
+}
