@@ -1009,3 +1009,44 @@ TEST_F(FallbackMainLateTest, InASlamWithOneTrumpOutTheSeatLeadsLowToTheSuitPartn
         EXPECT_EQ(decided && g.chosenSuit == kClubs && g.chosenCardIndex == 3, c.low);
     }
 }
+
+TEST_F(FallbackMainLateTest, BelowSlamTheSeatCrossesToPartnersTrumpsForTheLongSuit) {
+    // South declares four spades with A-9-2 opposite K-Q-J-10-3, trumps untouched; South's
+    // A-K-4-3-2 of hearts face North's Q-5, seven hearts between the hands with the jack out.
+    // A low trump crosses to North, trumps planned for North.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        const char* trumpsPlayed;
+        Flag safety;
+        int fit;
+        bool low;  // South's low trump
+    };
+    const Case cases[] = {
+        {"partner's queen doubleton: the low trump", "Q5", "", 1, 8, true},
+        {"partner's Q-6-5: not this way", "Q65", "", 1, 8, false},
+        {"a trump already played: not this way", "Q5", "8", 1, 8, false},
+        {"trumps not safe: not this way", "Q5", "", 0, 8, false},
+        {"a nine-card trump fit: not this way", "Q5", "", 1, 9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:KQJT3.") + c.northHearts + ".765.654 - A92.AK432.432.32 -");
+        setPlayed(kSpades, c.trumpsPlayed);
+        g.ourSuitLengths[kHearts] = 7;
+        g.trumpSafetyFlag = c.safety;
+        g.trumpFitLength = c.fit;
+        g.planSuit = 0;
+        g.planSeat = 0;
+        tricks(1, 1);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        const bool low = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 3 &&
+                         g.planSuit == kSpades && g.planSeat == kNorth;
+        EXPECT_EQ(low, c.low);
+    }
+}
