@@ -1050,3 +1050,44 @@ TEST_F(FallbackMainLateTest, BelowSlamTheSeatCrossesToPartnersTrumpsForTheLongSu
         EXPECT_EQ(low, c.low);
     }
 }
+
+TEST_F(FallbackMainLateTest, EarlyBelowSlamTheSeatLeadsLowInTheEightCardSuitOfPartnersTops) {
+    // South declares four spades with A-K-Q-2 opposite J-10-3-2, the five high trumps; South,
+    // void in diamonds, holds 7-6-5 of hearts opposite North's A-10-9-8-4, eight hearts
+    // between the hands and none played.
+    struct Case {
+        const char* name;
+        const char* south;
+        const char* northHearts;
+        int tricksPlayed;
+        int fit;
+        bool low;  // South's low heart, hearts remembered
+    };
+    const Case cases[] = {
+        {"void in diamonds, partner's A-10-9-8-4: the low heart", "AKQ2.765..65432", "AT984", 1,
+         8, true},
+        {"partner's A-J-9-8-4: not this way", "AKQ2.765..65432", "AJ984", 1, 8, false},
+        {"no void nor singleton: not this way", "AKQ2.765.32.5432", "AT984", 1, 8, false},
+        {"three tricks played: not this way", "AKQ2.765..65432", "AT984", 3, 8, false},
+        {"a ten-card trump fit: not this way", "AKQ2.765..65432", "AT984", 1, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:JT32.") + c.northHearts + ".K2.A7 - " + c.south + " -");
+        g.ourSuitLengths[kHearts] = 8;
+        g.trumpSafetyFlag = 0;
+        g.trumpFitLength = c.fit;
+        g.chosenSuitMemo = 0;
+        g.playRuleFlagB = 1;
+        tricks(c.tricksPlayed, c.tricksPlayed);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3 &&
+                         g.chosenSuitMemo == kHearts && g.playRuleFlagB == 0;
+        EXPECT_EQ(low, c.low);
+    }
+}
