@@ -1091,3 +1091,53 @@ TEST_F(FallbackMainLateTest, EarlyBelowSlamTheSeatLeadsLowInTheEightCardSuitOfPa
         EXPECT_EQ(low, c.low);
     }
 }
+
+TEST_F(FallbackMainLateTest, BelowSlamTheLeaderResumesTrumpsWithTheMasterOverPartnersEqualOnes) {
+    // South declares four spades with A-K-3-2 opposite Q-J-5-4, the cursor on trumps and two
+    // tricks lost; South's A-K-3 of hearts run, its singleton club faces North's void, and
+    // North's A-K-Q-J-10 of diamonds are all the diamonds left. The leader resumes trumps.
+    struct Case {
+        const char* name;
+        const char* south;
+        const char* diamondsPlayed;
+        int lost;
+        Suit cursor;
+        bool ace;  // South's ace of trumps, trumps planned for South
+    };
+    const Case cases[] = {
+        {"every diamond ours or gone: the ace of trumps", "AK32.AK3..5", "98765432", 2, kSpades,
+         true},
+        {"a diamond still out: not this way", "AK32.AK3..5", "9876543", 2, kSpades, false},
+        {"one trick lost: not this way", "AK32.AK3..5", "98765432", 1, kSpades, false},
+        {"South's singleton ace of clubs: not this way", "AK32.AK3..A", "98765432", 2, kSpades,
+         false},
+        {"the cursor on hearts: not this way", "AK32.AK3..5", "98765432", 2, kHearts, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(std::string("N:QJ54.2.AKQJT. - ") + c.south + " -");
+        setPlayed(kDiamonds, c.diamondsPlayed);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.savedLeadSeat = kSouth;
+        g.planSuit = 0;
+        g.planSeat = 0;
+        g.planFlag = 1;
+        g.playRuleFlagB = 0;
+        g.playRuleFlagC = 0;
+        g.chosenSuitMemo = 0;
+        tricks(4, 4 - c.lost);
+        g.curSuit = c.cursor;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        const bool ace = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1 &&
+                         g.playRuleFlagB == 1 && g.playRuleFlagC == 1 &&
+                         g.chosenSuitMemo == kSpades && g.planSuit == kSpades &&
+                         g.planSeat == kSouth && g.planFlag == 0;
+        EXPECT_EQ(ace, c.ace);
+    }
+}
