@@ -1141,3 +1141,53 @@ TEST_F(FallbackMainLateTest, BelowSlamTheLeaderResumesTrumpsWithTheMasterOverPar
         EXPECT_EQ(ace, c.ace);
     }
 }
+
+TEST_F(FallbackMainLateTest, AtTrickOneOfASmallSlamTheSeatCashesThePlannersDoubletonFromTheTop) {
+    // South declares six spades with A-K-Q-J-2 opposite 10-9-8-7-6; the planner noted hearts,
+    // South's A-3 opposite North's K-2, untouched; the side's A-K-Q of clubs are planned and
+    // South's A-5 of diamonds faces North's J-4.
+    struct Case {
+        const char* name;
+        Suit held;
+        const char* heartsPlayed;
+        int fit;
+        bool clubsPlanned;
+        bool ace;  // South's ace of hearts, hearts planned for South
+    };
+    const Case cases[] = {
+        {"the planner's doubletons: the ace of hearts", kHearts, "", 10, true, true},
+        {"no suit noted: not this way", 0, "", 10, true, false},
+        {"hearts already led: not this way", kHearts, "4", 10, true, false},
+        {"a nine-card trump fit: not this way", kHearts, "", 9, true, false},
+        {"the clubs not planned: not this way", kHearts, "", 10, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:T9876.K2.J4.543 - AKQJ2.A3.A5.AKQ2 -");
+        setPlayed(kHearts, c.heartsPlayed);
+        if (c.clubsPlanned) markStarted(kClubs);
+        g.ourSuitLengths[kSpades] = 10;
+        g.ourSuitLengths[kHearts] = 4;
+        g.ourSuitLengths[kClubs] = 7;
+        g.ourSuitLengths[kDiamonds] = 4;
+        g.trumpSafetyFlag = 0;
+        g.trumpFitLength = c.fit;
+        g.planSideSuit = c.held;
+        g.planSuit = 0;
+        g.planSeat = 0;
+        g.playRuleFlagB = 1;
+        g.chosenSuitMemo = 0;
+        tricks(1, 1);
+        g.curSuit = kSpades;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainLate(false, 0, decided);
+        const bool ace = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                         g.planSuit == kHearts && g.planSeat == kSouth &&
+                         g.chosenSuitMemo == kHearts && g.playRuleFlagB == 0;
+        EXPECT_EQ(ace, c.ace);
+    }
+}
