@@ -322,10 +322,10 @@ TEST_F(FallbackMainLateTest, InASlamTheResumedSuitGoesLowTowardsPartnersMasterIn
         int card;      // South's heart: 1 the queen, 2 the low one
     };
     const Case cases[] = {
-        {"South void in partner's A-K-Q of clubs: the low heart",
-         "N:.A54.432.AKQ - AQ2.Q3.8765. -", 0, 2},
-        {"partner's A-Q-2 of clubs, the king out: the queen", "N:.A54.432.AQ2 - AQ2.Q3.8765. -",
-         0, 1},
+        {"South void in partner's A-K-Q of clubs: the low heart", "N:.A54.432.AKQ - AQ2.Q3.8765. -",
+         0, 2},
+        {"partner's A-Q-2 of clubs, the king out: the queen", "N:.A54.432.AQ2 - AQ2.Q3.8765. -", 0,
+         1},
         {"South holds a club: the queen", "N:.A54.432.AKQ - AQ2.Q3.876.5 -", kClubs, 1},
         {"partner's master clubs held by South, its void diamonds left chosen: the queen",
          "N:.A54.AKQ.A32 - AQ2.Q3..8765 -", kDiamonds, 1},
@@ -363,8 +363,8 @@ TEST_F(FallbackMainLateTest, BelowSlamALowCardOfThePlannersSuitGoesForPartnersRu
         bool plan;  // hearts planned for South and remembered
     };
     const Case cases[] = {
-        {"the noted suit, two hearts: the low one, planned", "N:432..KQJ54.AKQJT - AKQJT.32.A32.432 -",
-         kHearts, 2, true},
+        {"the noted suit, two hearts: the low one, planned",
+         "N:432..KQJ54.AKQJT - AKQJT.32.A32.432 -", kHearts, 2, true},
         {"a single heart: the heart, no plan", "N:432..KQJ54.AKQJT - AKQJT.3.A432.432 -", kHearts,
          1, false},
         {"another suit noted: not this way", "N:432..KQJ54.AKQJT - AKQJT.32.A32.432 -", kDiamonds,
@@ -448,7 +448,8 @@ TEST_F(FallbackMainLateTest, AtTrickOneOfASmallSlamTheSeatLeadsLowInThePlannersU
     }
 }
 
-TEST_F(FallbackMainLateTest, AfterTrickOneOfASmallSlamWithAllFourAcesTheSingletonAceGoesTrumpsPlanned) {
+TEST_F(FallbackMainLateTest,
+       AfterTrickOneOfASmallSlamWithAllFourAcesTheSingletonAceGoesTrumpsPlanned) {
     // South declares six spades with A-K-Q-J-5 opposite 9-8; East-West's ace of hearts won
     // trick one under South's K-3, North's 10-5-4. South's singleton ace of clubs faces
     // North's K-Q-2; the hand was dealt all four aces.
@@ -542,8 +543,8 @@ TEST_F(FallbackMainLateTest, EarlyInASmallSlamTheSeatsLongSuitGoesLowForPartners
         g.chosenCardIndex = 0;
         Flag decided = 0;
         fallbackMainLate(false, 0, decided);
-        const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 4 &&
-                         g.playRuleFlagB == 0;
+        const bool low =
+            decided && g.chosenSuit == kHearts && g.chosenCardIndex == 4 && g.playRuleFlagB == 0;
         EXPECT_EQ(low, c.low);
     }
 }
@@ -584,8 +585,8 @@ TEST_F(FallbackMainLateTest, UnderPartnersAceOfTrumpsTheSeatLeadsLowInItsShortSu
         g.chosenCardIndex = 0;
         Flag decided = 0;
         fallbackMainLate(false, 0, decided);
-        const bool low = decided && g.chosenSuit == kDiamonds && g.chosenCardIndex == 2 &&
-                         g.playRuleFlagB == 0;
+        const bool low =
+            decided && g.chosenSuit == kDiamonds && g.chosenCardIndex == 2 && g.playRuleFlagB == 0;
         EXPECT_EQ(low, c.low);
     }
 }
@@ -662,8 +663,7 @@ TEST_F(FallbackMainLateTest, EarlyInASmallSlamTheLowSingletonGoesTowardsPartners
         SCOPED_TRACE(c.name);
         SetUp();
         contract(kSouth, kSpades, c.level);
-        hands(std::string("N:QJ5..8765.") + c.northClubs + " - KT98." + c.southHearts +
-              ".AK2.7 -");
+        hands(std::string("N:QJ5..8765.") + c.northClubs + " - KT98." + c.southHearts + ".AK2.7 -");
         playedTrumps("A");
         g.trumpSafetyFlag = 1;
         g.trumpFitLength = 9;
@@ -889,7 +889,8 @@ TEST_F(FallbackMainLateTest, BelowSlamTheSeatLeadsTheTopOfItsDoubletonTowardsPar
     }
 }
 
-TEST_F(FallbackMainLateTest, BelowSlamTheSeatsTopTrumpsDrawingTheLastTheSixCardSuitMissingTheAceGoes) {
+TEST_F(FallbackMainLateTest,
+       BelowSlamTheSeatsTopTrumpsDrawingTheLastTheSixCardSuitMissingTheAceGoes) {
     // South declares four spades with A-K-Q opposite the singleton jack, three trumps out and West
     // out of trumps; both hands are void in clubs, which the opponents could run. South's
     // K-Q-3 of hearts (dealt three) face North's J-10-9, only the ace out.
@@ -930,7 +931,8 @@ TEST_F(FallbackMainLateTest, BelowSlamTheSeatsTopTrumpsDrawingTheLastTheSixCardS
     }
 }
 
-TEST_F(FallbackMainLateTest, BelowSlamWithTheTricksThereTheSeatLeadsTheTopOfAnUntouchedEightCardSuit) {
+TEST_F(FallbackMainLateTest,
+       BelowSlamWithTheTricksThereTheSeatLeadsTheTopOfAnUntouchedEightCardSuit) {
     // South declares four spades with A-K-Q-2 opposite J-5-4-3, one trump out and trumps
     // planned; South, void in diamonds, runs its planned hearts, and leads the top of its
     // 10-9-8 of clubs opposite North's five low ones, eight clubs between the hands.
@@ -1064,8 +1066,8 @@ TEST_F(FallbackMainLateTest, EarlyBelowSlamTheSeatLeadsLowInTheEightCardSuitOfPa
         bool low;  // South's low heart, hearts remembered
     };
     const Case cases[] = {
-        {"void in diamonds, partner's A-10-9-8-4: the low heart", "AKQ2.765..65432", "AT984", 1,
-         8, true},
+        {"void in diamonds, partner's A-10-9-8-4: the low heart", "AKQ2.765..65432", "AT984", 1, 8,
+         true},
         {"partner's A-J-9-8-4: not this way", "AKQ2.765..65432", "AJ984", 1, 8, false},
         {"no void nor singleton: not this way", "AKQ2.765.32.5432", "AT984", 1, 8, false},
         {"three tricks played: not this way", "AKQ2.765..65432", "AT984", 3, 8, false},
