@@ -176,3 +176,32 @@ TEST_F(FirstModuleLaterRulesTest, AfterTheKingOfTrumpsSecondTheMasterSuitWaitsFo
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+TEST_F(FirstModuleLaterRulesTest, WithTheSetATrickAwayTheMasterDoubletonGoesTowardsPartnersSingleton) {
+    // Nine tricks played, six to North-South: one more trick to the defence sets four spades.
+    // South holds the ace of trumps, dummy the queen-jack, East the last trump; South's ace-king
+    // of hearts sits opposite dummy's singleton heart.
+    const LaterRuleCase cases[] = {
+        {"ace-king doubleton from the top", "N:QJ.2.3. 5.QJT.. A.AK..2 .9876..", "KT9876432", 1,
+         kHearts, 1},
+        // Dummy with two hearts: no singleton opposite, the top trump draws the last one.
+        {"dummy's doubleton: the top trump", "N:QJ.32.. 5.QJT.. A.AK..2 .9876..", "KT9876432", 1,
+         kSpades, 1},
+    };
+    for (const LaterRuleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        playedTrumps(c.spades);
+        tricks(9, 6);
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        EXPECT_EQ(run(), c.decided);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        if (c.suit == kHearts) {
+            EXPECT_EQ(g.planSuit, kHearts);
+            EXPECT_EQ(g.chosenSuitMemo, kHearts);
+            EXPECT_EQ(g.planSeat, kSouth);
+        }
+    }
+}
