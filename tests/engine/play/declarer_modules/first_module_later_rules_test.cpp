@@ -205,3 +205,32 @@ TEST_F(FirstModuleLaterRulesTest, WithTheSetATrickAwayTheMasterDoubletonGoesTowa
         }
     }
 }
+
+TEST_F(FirstModuleLaterRulesTest, LateWithTrumpsDrawnThePlanSuitGoesLowTowardsPartnersAceQueenTen) {
+    // Nine tricks played, six to North-South, trumps drawn. Hearts are South's live plan suit.
+    struct Case {
+        const char* name;
+        const char* hands;
+        Flag planFlag;
+        bool lowHeart;  // South leads its lowest heart
+    };
+    const Case cases[] = {
+        {"ace-queen-ten opposite", "N:.AQT.2. .KJ.3.3 2.43..2 .98.4.5", 1, true},
+        {"ace-queen-nine opposite", "N:.AQ9.2. .KJ.3.3 2.43..2 .T8.4.5", 1, true},
+        {"the plan not live", "N:.AQT.2. .KJ.3.3 2.43..2 .98.4.5", 0, false},
+        {"ace-queen-eight opposite", "N:.AQ8.2. .KJ.3.3 2.43..2 .T9.4.5", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        playedTrumps("AKQJT9876543");
+        tricks(9, 6);
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        g.planSeat = kSouth;
+        g.planSuit = kHearts;
+        g.planFlag = c.planFlag;
+        run();
+        EXPECT_EQ(g.chosenSuit == kHearts && g.chosenCardIndex == 2, c.lowHeart);
+    }
+}
