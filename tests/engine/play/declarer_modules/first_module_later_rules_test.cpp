@@ -177,7 +177,8 @@ TEST_F(FirstModuleLaterRulesTest, AfterTheKingOfTrumpsSecondTheMasterSuitWaitsFo
     }
 }
 
-TEST_F(FirstModuleLaterRulesTest, WithTheSetATrickAwayTheMasterDoubletonGoesTowardsPartnersSingleton) {
+TEST_F(FirstModuleLaterRulesTest,
+       WithTheSetATrickAwayTheMasterDoubletonGoesTowardsPartnersSingleton) {
     // Nine tricks played, six to North-South: one more trick to the defence sets four spades.
     // South holds the ace of trumps, dummy the queen-jack, East the last trump; South's ace-king
     // of hearts sits opposite dummy's singleton heart.
