@@ -142,3 +142,53 @@ TEST_F(FallbackMainMiddleTest, EarlyTheSingletonHonourGoesTowardsPartnersFourCar
         EXPECT_EQ(king, c.king);
     }
 }
+
+TEST_F(FallbackMainMiddleTest, AtAGrandSlamTheSeatRuffsPartnersPlannedSuitOrKeepsItsSideCard) {
+    // South declares seven spades at trick one, unopposed, void in clubs, with six spades and
+    // five hearts dealt; the side card goes first in hearts (low to North's A-Q). Partner's
+    // planned suit is remembered: when it is the suit South is void in, South's lowest trump
+    // replaces the heart; otherwise the heart stands.
+    struct Case {
+        const char* name;
+        Suit planned;  // partner's planned suit, the one remembered
+        bool ruff;     // South's lowest trump, else the heart chosen first
+    };
+    const Case cases[] = {
+        {"partner's clubs planned, South void in them: the lowest trump", kClubs, true},
+        {"partner's diamonds planned, South holds them: the heart stands", kDiamonds, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '7');
+        hands("N:QJ6.AQ4.K5.AKQ87 - AK5432.K32.A432. -");
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.workSuitLengths[kSpades] = 6;
+        g.workSuitLengths[kHearts] = 5;
+        g.workSuitLengths[kClubs] = 0;
+        g.workSuitLengths[kDiamonds] = 2;
+        g.planSuit = c.planned;
+        g.planSeat = kNorth;
+        g.planFlag = 1;
+        g.chosenSuitMemo = c.planned;
+        g.suitChoiceFlags[1] = 1;
+        g.playRuleFlagB = 0;
+        tricks(1, 1);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        const bool ended = fallbackMainMiddle(false, 0, decided);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(decided, 1);
+        if (c.ruff) {
+            EXPECT_EQ(g.chosenSuit, kSpades);
+            EXPECT_EQ(g.chosenCardIndex, 6);
+        } else {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_GE(g.chosenCardIndex, 1);
+            EXPECT_LE(g.chosenCardIndex, 3);
+        }
+    }
+}
