@@ -138,7 +138,8 @@ bool lowLeadIntoControlledSuit(Suit w) {
 
 // Rule 6.4, trumps still out: with the trumps carrying the play (the memo on trumps and the
 // trump flags set), cash a short side honour or cross to partner's side suit when the trumps
-// are nearly drawn, else go on in the suit decider.
+// are nearly drawn; otherwise, whatever the safety or the planned side suit, the suit decider
+// goes on with the trumps and the module ends.
 bool trumpsCarryThePlay(const ModuleEntry& e, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = e.trumps;
@@ -148,8 +149,7 @@ bool trumpsCarryThePlay(const ModuleEntry& e, Flag& decided) {
         return false;
     }
     const Suit ev = handPlayEvaluation(true);
-    if (!belowSlam() || !g.trumpSafetyFlag || trumpControlTest() || !isSideSuit(ev)) return false;
-    {
+    if (belowSlam() && g.trumpSafetyFlag && !trumpControlTest() && isSideSuit(ev)) {
         // The seat's singleton honour of the planned suit beside its last trump, the
         // opponents with two trumps and the setting tricks in reach: cash it.
         if (g.trumpFitLength <= 8 && seatLengthIn(ev) == 1 && seatRankIn(ev, 1) >= kQueen &&

@@ -419,16 +419,19 @@ TEST_F(FirstModuleEarlyTricksTest, WhileTheTrumpsCarryThePlayAShortHonourIsCashe
     // Four spades, eight tricks played and six won, the opponents with the queen-jack of trumps
     // under partner's ace, the trumps carrying the play (memo and flags set) and the hearts the
     // side's planned suit: the seat's singleton queen is cashed before the defence can set the
-    // contract; with a second heart the suit decider goes on.
+    // contract; with a second heart the suit decider goes on. Without the trump safety the
+    // queen is not cashed, but the trumps still carry the play through the suit decider.
     struct Case {
         const char* name;
         const char* south;
+        Flag safety;
         Flag trumpFlag;  // playRuleFlagC afterwards
         Suit memo;
     };
     const Case cases[] = {
-        {"singleton queen: cash it", "2.Q.543.", 0, kHearts},
-        {"queen doubleton: the suit decider", "2.Q5.43.", 1, kSpades},
+        {"singleton queen: cash it", "2.Q.543.", 1, 0, kHearts},
+        {"queen doubleton: the suit decider", "2.Q5.43.", 1, 1, kSpades},
+        {"no trump safety: the suit decider", "2.Q.543.", 0, 1, kSpades},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -440,7 +443,7 @@ TEST_F(FirstModuleEarlyTricksTest, WhileTheTrumpsCarryThePlayAShortHonourIsCashe
         markStarted(kHearts);
         tricks(8, 6);
         g.trumpFitLength = 8;
-        g.trumpSafetyFlag = 1;
+        g.trumpSafetyFlag = c.safety;
         g.playRuleFlagB = 1;
         g.playRuleFlagC = 1;
         g.chosenSuitMemo = kSpades;

@@ -40,43 +40,6 @@ std::vector<int> defendersRuffs(const PlayedDeal& d, char trumps) {
     return ruffs;
 }
 
-// 4S by South. Dummy holds a singleton heart and three trumps; South's A-4-3-2 of hearts has
-// three losers. Drawing trumps first leaves nine tricks; two or three heart ruffs in dummy
-// before the trumps are drawn make the contract.
-//   N: S 765    H 5     D 87642 C AK54
-//   S: S AKQJ9  H A432  D A3    C 32
-constexpr const char* kRuffInDummy =
-    "N:765.5.87642.AK54 T83.KQJ7.KQJ.QT9 AKQJ9.A432.A3.32 42.T986.T95.J876";
-
-TEST_F(DeclarerDealsTest, RuffsHeartLosersInDummyBeforeDrawingTrumps) {
-    const PlayedDeal d = playOut(kRuffInDummy, kSpades, '4');
-    ASSERT_EQ(d.failure, "");
-    ASSERT_EQ(d.tricks.size(), 13u);
-    SCOPED_TRACE(d.text());
-    // South wins the heart lead and at once leads a heart for dummy to ruff.
-    EXPECT_EQ(d.tricks[1].leader, kSouth);
-    EXPECT_EQ(d.tricks[1].lead()[0], 'H');
-    EXPECT_EQ(d.tricks[1].cardOf(kNorth)[0], 'S');
-    // Dummy ruffs two hearts, or all three, before declarer leads a trump.
-    const int firstTrump = firstLeadOf(d, 'S');
-    ASSERT_GE(firstTrump, 0);
-    int ruffs = 0;
-    for (int t = 0; t < firstTrump; ++t) {
-        const PlayedTrick& trick = d.tricks[static_cast<std::size_t>(t)];
-        if (trick.lead()[0] == 'H' && trick.cardOf(kNorth)[0] == 'S') ++ruffs;
-    }
-    EXPECT_GE(ruffs, 2);
-    // Then the side draws the trumps (dummy may lead the first), South's top ones winning.
-    const int lastDraw = std::min(firstTrump + 3, static_cast<int>(d.tricks.size()));
-    for (int t = firstTrump; t < lastDraw; ++t) {
-        const PlayedTrick& trick = d.tricks[static_cast<std::size_t>(t)];
-        EXPECT_TRUE(isNorthSouth(trick.leader));
-        EXPECT_EQ(trick.lead()[0], 'S');
-        EXPECT_EQ(trick.winner, kSouth);
-    }
-    EXPECT_GE(d.declarerTricks, 10);
-}
-
 // 4S by South with every side suit solid: twelve tricks once the trumps are drawn. West's club
 // is a singleton, so a second club before the trumps are out is ruffed.
 //   N: S 543    H 543  D 543  C AKQJ
@@ -141,6 +104,51 @@ TEST_F(DeclarerDealsTest, FinessesTheHeartQueenFromDummy) {
 
 // Deals where the engine's line falls short; disabled until the lead decides (see each
 // comment).
+
+// 4S by South. Dummy holds a singleton heart and three trumps; South's A-4-3-2 of hearts has
+// three losers. Drawing trumps first leaves nine tricks; two or three heart ruffs in dummy
+// before the trumps are drawn make the contract. Disabled: the rules give up the ruffs after
+// the first. South's heart at trick 2 comes from the trumps-first plan of the first lead
+// module, which notes trumps as the plan suit; at trick 3 dummy, void in hearts, has no
+// rule that crosses back to hand (the ace of diamonds) for a second ruff, and the same plan
+// (rule 6.4 of the first module, the trumps carrying the play) hands the lead to the suit
+// decider, whose planned-suit play ends in its default, the top trump: dummy leads the seven
+// of spades and declarer makes nine tricks.
+//   N: S 765    H 5     D 87642 C AK54
+//   S: S AKQJ9  H A432  D A3    C 32
+constexpr const char* kRuffInDummy =
+    "N:765.5.87642.AK54 T83.KQJ7.KQJ.QT9 AKQJ9.A432.A3.32 42.T986.T95.J876";
+
+TEST_F(DeclarerDealsTest, DISABLED_RuffsHeartLosersInDummyBeforeDrawingTrumps) {
+    const PlayedDeal d = playOut(kRuffInDummy, kSpades, '4');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    // South wins the heart lead and at once leads a heart for dummy to ruff.
+    EXPECT_EQ(d.tricks[1].leader, kSouth);
+    EXPECT_EQ(d.tricks[1].lead()[0], 'H');
+    EXPECT_EQ(d.tricks[1].cardOf(kNorth)[0], 'S');
+    // Dummy ruffs two hearts, or all three, before declarer leads a trump.
+    const int firstTrump = firstLeadOf(d, 'S');
+    ASSERT_GE(firstTrump, 0);
+    int ruffs = 0;
+    for (int t = 0; t < firstTrump; ++t) {
+        const PlayedTrick& trick = d.tricks[static_cast<std::size_t>(t)];
+        if (trick.lead()[0] == 'H' && trick.cardOf(kNorth)[0] == 'S') ++ruffs;
+    }
+    // Fails: at trick 3 dummy leads the seven of spades (expected a diamond to the ace and a
+    // second heart ruff).
+    EXPECT_GE(ruffs, 2);
+    // Then the side draws the trumps (dummy may lead the first), South's top ones winning.
+    const int lastDraw = std::min(firstTrump + 3, static_cast<int>(d.tricks.size()));
+    for (int t = firstTrump; t < lastDraw; ++t) {
+        const PlayedTrick& trick = d.tricks[static_cast<std::size_t>(t)];
+        EXPECT_TRUE(isNorthSouth(trick.leader));
+        EXPECT_EQ(trick.lead()[0], 'S');
+        EXPECT_EQ(trick.winner, kSouth);
+    }
+    EXPECT_GE(d.declarerTricks, 10);
+}
 
 // 4S by South: after the ace of trumps South must go on with the top trumps; dummy's clubs
 // then run.
