@@ -613,3 +613,76 @@ TEST_F(FallbackMainBranchTest, TheHonourDoubletonIsUnblockedWithPartnersQueenAsT
         EXPECT_EQ(king, c.king);
     }
 }
+
+TEST_F(FallbackMainBranchTest, AtAGrandSlamTheSeatLeadsTowardsPartnersAceKingQueen) {
+    // South declares seven spades on an eight-card fit at trick one, K-Q-9-5-4 of trumps
+    // opposite A-J-10, with 3-2 of hearts
+    // opposite North's A-K-Q and A-K-4-3-2 of clubs opposite two small ones.
+    struct Case {
+        const char* name;
+        const char* northSpades;
+        char level;
+        bool heart;  // South's top heart
+    };
+    const Case cases[] = {
+        {"the five high trumps at a grand slam: a heart to partner", "AJT", '7', true},
+        {"the ten of trumps out: not this way", "AJ8", '7', false},
+        {"a small slam: not this way", "AJT", '6', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        hands(std::string("N:") + c.northSpades + ".AKQ.KQJ32.52 - KQ954.32.A.AK432 -");
+        combinedLengths(8, 5, 7, 6);
+        markStarted(kSpades);
+        g.levelAdvanced = 0;
+        g.levelBasic = 0;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.plannedSuitB = 0;
+        tricks(1, 1);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainBranch(false, 0, decided);
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.heart);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, WithoutAPlannedTrumpSuitTheLongMasterSuitIsPlanned) {
+    // South declares four spades, trumps not yet started, with A-K-Q-3-2 of hearts (a suit the
+    // side has started) opposite North's singleton; both hold low diamonds, the weak suit.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        Flag advanced;
+        bool planned;  // hearts planned for South
+    };
+    const Case cases[] = {
+        {"partner's singleton: hearts planned for the seat", "4", 1, true},
+        {"partner's doubleton: not this way", "54", 1, false},
+        {"not at the Advanced level: not this way", "4", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        const std::string northClubs = std::string(c.northHearts).size() == 1 ? "J8765" : "J876";
+        hands(std::string("N:J98.") + c.northHearts + ".9876." + northClubs +
+              " - AKT7.AKQ32.32.Q4 -");
+        markStarted(kHearts);
+        g.levelAdvanced = c.advanced;
+        g.weakShortSuit = kDiamonds;
+        g.planSuit = 0;
+        g.planSeat = 0;
+        tricks(3, 3);
+        g.curSuit = kHearts;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainBranch(false, 0, decided);
+        // The card is the top of the suit the earlier tests left chosen (none here).
+        EXPECT_EQ(g.planSuit == kHearts && g.planSeat == kSouth, c.planned);
+    }
+}
