@@ -69,16 +69,6 @@ bool partnerShorterThanActingHand(Suit suit) {
     return n > 0 && n <= 13 && partnerRankIn(suit, n) == kNoCard;
 }
 
-// The side's honours in the suit all win (curSuit put back).
-bool ourSideHonoursAllWinIn(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    const Suit saved = g.curSuit;
-    g.curSuit = suit;
-    const bool answer = ourSideHonoursAllWin();
-    g.curSuit = saved;
-    return answer;
-}
-
 // The seat's short honours in W, equal to partner's top card, block partner's length.
 bool unblockInWinnerSuit(Suit w) {
     const Rank top = seatRankIn(w, 1);
@@ -213,21 +203,24 @@ bool honourChainFirstItems(Suit h, Flag& decided) {
         }
         g.chosenSuit = c;
     }
-    // 11.11.3 Early on a long trump fit: a low card while trumps should go now, or the king
-    //         from the seat's dealt king third under partner's queen-ten.
+    // 11.11.3 Early on a long trump fit: a low card while trumps should go now, or the top of
+    //         the seat's dealt ace-king third over partner's queen-ten.
     if (completedTrickCount() <= 4 && g.trumpFitLength > 9) {
         if (partnerHoldsTrump() && shouldPlayTrumpNow() && inSuitRange(g.chosenSuit) &&
             playLowest(g.chosenSuit, decided)) {
             return true;
         }
-        if (pickSideSuitSeatIsVoidIn()) {
-            const Suit v = g.chosenSuit;
-            if (partnerLengthIn(v) == 0 && partnerHonourUnderSeatTop(kJack) &&
-                workHandLength(v) == 3 && workHandRank(v, 2) == kKing &&
-                partnerRankIn(v, 2) == kTen && partnerRankIn(v, 1) == kQueen &&
-                playTop(v, decided)) {
-                g.chosenSuitMemo = v;
-                g.suitChoiceFlags[1] = seatLengthIn(v) <= 2 && playedRank(v, 4) != kNoCard ? 0 : 1;
+        // The seat and partner both void in a side suit: the suit the hand is played for,
+        // the seat's dealt ace-king third over partner's queen-ten with the jack out, is
+        // cashed from the top.
+        if (pickSideSuitSeatIsVoidIn() && partnerLengthIn(g.chosenSuit) == 0 &&
+            partnerHonourUnderSeatTop(kJack)) {
+            const Suit e = g.chosenSuit;
+            if (workHandLength(e) == 3 && workHandRank(e, 2) == kKing &&
+                partnerRankIn(e, 2) == kTen && partnerRankIn(e, 1) == kQueen &&
+                playTop(e, decided)) {
+                g.chosenSuitMemo = e;
+                g.suitChoiceFlags[1] = seatLengthIn(e) <= 2 && playedRank(e, 4) != kNoCard ? 0 : 1;
             }
         }
         return true;
@@ -549,11 +542,13 @@ bool honourSuitLaterRules(Suit h, Suit t, Flag& decided) {
     // 11.10 Two side suits, partner holding C with an entry: low in C, or the top card when
     //       the seat's master heads the side's three top honours over partner's length.
     {
-        const Suit c = g.chosenSuit;
-        if (seatHoldsSideSuits(2) && inSuitRange(c) && partnerLengthIn(c) > 0 &&
-            chosenSuitHeldWithPartnerEntry() && seatLengthIn(c) > 0) {
+        const Suit held = g.chosenSuit;
+        // The entry test leaves the suit it chose (one the seat holds) as C.
+        if (seatHoldsSideSuits(2) && inSuitRange(held) && partnerLengthIn(held) > 0 &&
+            chosenSuitHeldWithPartnerEntry() && seatLengthIn(g.chosenSuit) > 0) {
+            const Suit c = g.chosenSuit;
             const bool cashOnly = partnerLengthIn(c) <= 1 && holdsMasterInSuit(c) &&
-                                  ourSideHonoursAllWinIn(c) && findSuitWithMasterForPlay(c) == 0;
+                                  honoursAllWinIn(c) && findSuitWithMasterForPlay(c) == 0;
             if (!cashOnly) {
                 const bool fromTop = holdsMasterInSuit(c) && seatLengthIn(c) >= 2 &&
                                      partnerLengthIn(c) >= 3 && ourSideHoldsTopCardsOf(c) &&

@@ -138,8 +138,8 @@ bool lowLeadIntoControlledSuit(Suit w) {
 
 // Rule 6.4, trumps still out: with the trumps carrying the play (the memo on trumps and the
 // trump flags set), cash a short side honour or cross to partner's side suit when the trumps
-// are nearly drawn; otherwise, whatever the safety or the planned side suit, the suit decider
-// goes on with the trumps and the module ends.
+// are nearly drawn; otherwise, whatever the level, the safety or the planned side suit, the
+// suit decider goes on with the trumps and the module ends.
 bool trumpsCarryThePlay(const ModuleEntry& e, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = e.trumps;

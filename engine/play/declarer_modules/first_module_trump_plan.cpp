@@ -251,10 +251,12 @@ bool sideSuitPlans(const ModuleEntry& e, Flag& decided) {
         }
     }
     // 7.8.9 Early, a fit suit to go on with and the top trumps out: low in the suit to cash
-    //       when partner is short in the seat's void suit; on a nine-card fit, the same when
-    //       partner's singleton master and low singleton leave the suit to cash.
-    if (belowSlam() && e.tricks <= 4 && findFitSuitToContinue() && topTrumpsOut(t)) {
-        if (pickSideSuitSeatIsVoidIn() && isSideSuit(g.chosenSuit) && ourSideHoldsTopCards(true) &&
+    //       when partner is short in the seat's void suit. On a nine-card fit, the same when
+    //       partner's singleton master and the low singletons in both hands leave the suit to
+    //       cash, whatever the fit suit.
+    if (belowSlam() && e.tricks <= 4) {
+        if (findFitSuitToContinue() && topTrumpsOut(t) && pickSideSuitSeatIsVoidIn() &&
+            isSideSuit(g.chosenSuit) && ourSideHoldsTopCards(true) &&
             partnerLengthIn(g.chosenSuit) <= 1 && playedSlotCount(g.chosenSuit) < 8 &&
             findSuitToCashOrEstablish(false) && holds(g.chosenSuit) &&
             playLowest(g.chosenSuit, decided)) {
@@ -353,9 +355,9 @@ bool sideSuitPlans(const ModuleEntry& e, Flag& decided) {
         }
         const Suit memo = g.chosenSuitMemo;
         if (e.tricks == 2 && g.suitChoiceFlags[1] && inSuitRange(memo) &&
-            pickSideSuitSeatIsVoidIn() && g.chosenSuit == memo && pickSuitPartnerIsVoidIn() &&
-            g.chosenSuit == memo && memo == g.planSuit && g.planSeat == seat &&
-            seatRankIn(memo, 5) == kTen && partnerLengthIn(memo) == 0 && playTop(memo, decided)) {
+            pickSideSuitSeatIsVoidIn() && pickSuitPartnerIsVoidIn() && g.chosenSuit == memo &&
+            memo == g.planSuit && g.planSeat == seat && seatRankIn(memo, 5) == kTen &&
+            partnerLengthIn(memo) == 0 && playTop(memo, decided)) {
             g.planSeat = seat;
             g.planFlag = 0;
             g.playRuleFlagB = 0;
@@ -376,14 +378,16 @@ bool sideSuitPlans(const ModuleEntry& e, Flag& decided) {
         g.playRuleFlagB = 0;
         return true;
     }
-    // 7.8.15 No slam plan and no suit chosen, no trump played: with their best trump, the
-    //        five-card suit where partner is short or low through the side-card chooser; at
-    //        the second trick of a game on a ten-card fit, the side's solid planned suit.
+    // 7.8.15 No slam plan and no suit chosen, no trump played: with their best trump and a
+    //        suit where partner is short or low, the side's untouched solid five-card suit
+    //        through the side-card chooser; at the second trick of a game on a ten-card fit,
+    //        the side's solid planned suit.
     if (!g.playRuleFlagE && g.chosenSuitMemo == 0 && belowSlam() && untouched(t)) {
         if (e.tricks <= 4 && g.trumpFitLength <= 9 && countHighTrumpsWithPartner() == 4 &&
-            trumpControlTest() && findSuitPartnerShortOrLow()) {
+            trumpControlTest() && findSuitPartnerShortOrLow() &&
+            findUnplayedSideSuitWithAceKingQueen()) {
             const Suit c = g.chosenSuit;
-            if (findUnplayedSideSuitWithAceKingQueen() && seatSuitLength(c) == 5) {
+            if (seatSuitLength(c) == 5) {
                 g.chosenSuitMemo = c;
                 g.playRuleFlagB = 0;
                 g.suitChoiceFlags[1] = 1;

@@ -324,3 +324,69 @@ TEST_F(FirstModuleCountedWinnersTest, TheAceKingDoubletonGoesLowToPartnersSingle
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+TEST_F(FirstModuleCountedWinnersTest, EarlyOnALongFitTheAceKingThirdIsCashedOverPartnersQueenTen) {
+    // Four spades, three tricks played, all to North-South; the ten trumps between the hands
+    // have drawn the opponents' three. Both hands are void in diamonds; the side plays the
+    // hand for the hearts, South dealt the ace-king-small, the jack out.
+    struct Case {
+        const char* name;
+        const char* hands;
+        Flag decided;
+        Suit memo;
+    };
+    const Case cases[] = {
+        // Dummy's queen-ten: the ace first, hearts kept as the suit of the choice.
+        {"queen-ten opposite: the ace", "N:AK54.QT3..54 - QJ7632.AK2..32 -", 1, kHearts},
+        // Dummy's queen-nine: nothing here.
+        {"queen-nine opposite: not this rule", "N:AK54.Q93..54 - QJ7632.AK2..32 -", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        playedTrumps("T98");
+        tricks(3, 3);
+        g.trumpFitLength = 10;
+        g.curSeat = kSouth;
+        planSuitForSide(kHearts);
+        g.workHand[kHearts] = g.handCards[kSouth][kHearts];  // South's hearts as dealt
+        g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kNorth};
+        EXPECT_EQ(run(), c.decided);
+        EXPECT_EQ(g.chosenSuitMemo, c.memo);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
+
+TEST_F(FirstModuleCountedWinnersTest, PartnersEntryChoosesTheSuitTheSeatLeadsTowardsIt) {
+    // One spade, five tricks played, all to North-South; dummy holds the master trump and
+    // four diamonds, South none; South holds two side suits, hearts and clubs.
+    struct Case {
+        const char* name;
+        const char* hands;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // The heart ace heads the honours, but dummy's entry is the queen of clubs under
+        // South's ace-king: low in clubs towards it.
+        {"the clubs under partner's queen", "N:A.32.5432.Q2 - 32.A54..AK4 -", kClubs, 3},
+        // Dummy's king-queen doubleton of hearts, its top the next winner, is the entry
+        // itself: low in hearts towards it.
+        {"the hearts to partner's king", "N:A.KQ.5432.Q2 - 32.A5..AK4 -", kHearts, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '1');
+        hands(c.hands);
+        playedTrumps("KQJT987654");
+        tricks(5, 5);
+        g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kSouth};
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}

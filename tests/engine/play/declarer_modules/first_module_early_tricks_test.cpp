@@ -419,24 +419,28 @@ TEST_F(FirstModuleEarlyTricksTest, WhileTheTrumpsCarryThePlayAShortHonourIsCashe
     // Four spades, eight tricks played and six won, the opponents with the queen-jack of trumps
     // under partner's ace, the trumps carrying the play (memo and flags set) and the hearts the
     // side's planned suit: the seat's singleton queen is cashed before the defence can set the
-    // contract; with a second heart the suit decider goes on. Without the trump safety the
-    // queen is not cashed, but the trumps still carry the play through the suit decider.
+    // contract; with a second heart the suit decider goes on. Without the trump safety, or at
+    // a slam, the queen is not cashed, but the trumps still carry the play through the suit
+    // decider.
     struct Case {
         const char* name;
+        char level;
         const char* south;
         Flag safety;
         Flag trumpFlag;  // playRuleFlagC afterwards
         Suit memo;
     };
     const Case cases[] = {
-        {"singleton queen: cash it", "2.Q.543.", 1, 0, kHearts},
-        {"queen doubleton: the suit decider", "2.Q5.43.", 1, 1, kSpades},
-        {"no trump safety: the suit decider", "2.Q.543.", 0, 1, kSpades},
+        {"singleton queen: cash it", '4', "2.Q.543.", 1, 0, kHearts},
+        {"queen doubleton: the suit decider", '4', "2.Q5.43.", 1, 1, kSpades},
+        {"no trump safety: the suit decider", '4', "2.Q.543.", 0, 1, kSpades},
+        {"singleton queen at a slam: the suit decider", '6', "2.Q.543.", 1, 1, kSpades},
+        {"queen doubleton at a slam: the suit decider", '6', "2.Q5.43.", 1, 1, kSpades},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        contract(kSouth, kSpades, '4');
+        contract(kSouth, kSpades, c.level);
         hands(std::string("N:A.K2.7.9 QJ.A.98.T ") + c.south + " .JT9.T.J");
         combinedLengths(2, 3, 4, 1);
         playedTrumps("KT9876543");
@@ -636,4 +640,86 @@ TEST_F(FirstModuleEarlyTricksTest, DummysLongestSuitWithTheJackFourthIsStartedFr
                              g.planSuit == kHearts && g.planSeat == kSouth;
         EXPECT_EQ(planned, c.planned);
     }
+}
+
+TEST_F(FirstModuleEarlyTricksTest, PartnersSingletonMasterAndTheLowSingletonsLeaveTheSuitToCash) {
+    // Four spades on a nine-card fit, king-jack-ten of trumps between the hands and their ace
+    // and queen out, no trump played, at the second trick: partner's bare ace of hearts opposite
+    // the seat's void and a low club singleton in each hand; no suit of the side is a fit suit
+    // to go on with, and the seat leads a low diamond towards partner. With partner's king of
+    // hearts bare instead of the ace, not this.
+    struct Case {
+        const char* name;
+        const char* deal;
+        bool lowDiamond;
+    };
+    const Case cases[] = {
+        {"partner's bare ace: a low diamond",
+         "N:T9876.A.A9876.4 AQ.KQJT98.5.KQJ KJ32..KQJT432.5 54.765432..T987", true},
+        {"partner's bare king: not this",
+         "N:T9876.K.A9876.4 AQ.AQJT98.5.KQJ KJ32..KQJT432.5 54.765432..T987", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands(c.deal);
+        combinedLengths(9, 1, 4, 12);
+        setPlayed(kClubs, "A632");
+        markStarted(kSpades);
+        tricks(1, 1);
+        g.trumpFitLength = 9;
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        const Flag decided = run();
+        const bool lowDiamond = decided && g.chosenSuit == kDiamonds && g.chosenCardIndex == 7;
+        EXPECT_EQ(lowDiamond, c.lowDiamond);
+    }
+}
+
+TEST_F(FirstModuleEarlyTricksTest, WithTheirBestTrumpOutTheSolidFiveCardSuitGoesToTheChooser) {
+    // Four spades on a nine-card fit, king-queen-jack-ten of trumps between the hands and their
+    // ace out, no trump played, at the second trick: the hearts are low in partner's hand, and
+    // the side's untouched ace-king-queen of clubs, five between the hands, is the suit handed
+    // to the side-card chooser.
+    SetUp();
+    hands("N:JT9872.65.543.3 A5.KQJT.KQ.JT98 KQ3.987.76.AKQ2 64.A432.JT.7654");
+    combinedLengths(9, 5, 5, 5);
+    setPlayed(kDiamonds, "A982");
+    markStarted(kSpades);
+    tricks(1, 0);
+    g.trumpFitLength = 9;
+    g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kWest};
+    run();
+    EXPECT_EQ(g.chosenSuitMemo, kClubs);
+    EXPECT_EQ(g.suitChoiceFlags[1], 1);
+    EXPECT_EQ(g.playRuleFlagB, 0);
+}
+
+TEST_F(FirstModuleEarlyTricksTest, ASmallSlamGoesOnWithTheLongSuitPartnerIsVoidIn) {
+    // Six spades on a nine-card fit, the seat's king-queen-jack-ten of trumps over partner's
+    // low ones, their ace out, at the third trick: the hearts (ace to the ten fifth and more)
+    // are planned for the seat, partner is void in them and the seat in the minors. The seat
+    // goes on from the top, the plan kept on the hearts and marked done.
+    SetUp();
+    contract(kSouth, kSpades, '6');
+    hands("N:98765..K432.AK A4.98.QJ.QJT98 KQJT.AKQJT32.. 32.765.T9.7654");
+    combinedLengths(9, 7, 2, 4);
+    setPlayed(kDiamonds, "A875");
+    markStarted(kSpades);
+    tricks(2, 2);
+    g.trumpFitLength = 9;
+    g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kNorth};
+    g.chosenSuitMemo = kHearts;
+    g.planSuit = kHearts;
+    g.planSeat = kSouth;
+    g.planFlag = 1;
+    g.suitChoiceFlags[1] = 1;
+    g.playRuleFlagB = 1;
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.planSuit, kHearts);
+    EXPECT_EQ(g.planSeat, kSouth);
+    EXPECT_EQ(g.planFlag, 0);
+    EXPECT_EQ(g.playRuleFlagB, 0);
 }
