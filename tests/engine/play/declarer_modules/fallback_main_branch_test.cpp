@@ -686,3 +686,44 @@ TEST_F(FallbackMainBranchTest, WithoutAPlannedTrumpSuitTheLongMasterSuitIsPlanne
         EXPECT_EQ(g.planSuit == kHearts && g.planSeat == kSouth, c.planned);
     }
 }
+
+TEST_F(FallbackMainBranchTest, DummyInASmallSlamLeadsItsKingQueenIntoDeclarersVoid) {
+    // North declares six spades on an eight-card fit; South, dummy, on lead after a trump with
+    // its own diamond plan standing, holds K-Q-5 of hearts and no other master.
+    struct Case {
+        const char* name;
+        const char* north;
+        bool dummyActs;
+        bool king;  // dummy's king of hearts, hearts planned for dummy
+    };
+    const Case cases[] = {
+        {"declarer void in hearts: the king, planned", "AKQJT..87.987654", true, true},
+        {"declarer holds a heart: not this way", "AKQJT.2.87.98765", true, false},
+        {"declarer acting for dummy: not this way", "AKQJT..87.987654", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        hands(std::string("N:") + c.north + " - 432.KQ5.65432.32 -");
+        markStarted(kSpades);
+        g.levelBasic = 1;  // the Basic level: the rules for the other levels stay out
+        g.levelAdvanced = 0;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.dummyLetter = 'S';
+        g.actingLetter = c.dummyActs ? 'S' : 'N';
+        g.planSuit = kDiamonds;
+        g.planSeat = kSouth;
+        g.planFlag = 0;
+        tricks(1, 1);
+        g.curSuit = kSpades;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainBranch(false, 0, decided);
+        const bool king = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                          g.planSuit == kHearts && g.planSeat == kSouth;
+        EXPECT_EQ(king, c.king);
+    }
+}
