@@ -727,3 +727,44 @@ TEST_F(FallbackMainBranchTest, DummyInASmallSlamLeadsItsKingQueenIntoDeclarersVo
         EXPECT_EQ(king, c.king);
     }
 }
+
+TEST_F(FallbackMainBranchTest, EarlyTheJackNineEightFinesseIsPlannedForTheSideCardChooser) {
+    // South declares four spades three tricks in with J-9-8-4 of hearts opposite North's
+    // A-K-3-2, the queen and ten out: the finesse is planned for North (trumps remembered)
+    // before the side card chooser plays.
+    struct Case {
+        const char* name;
+        const char* heartsPlayed;
+        Flag advanced;
+        bool planned;
+    };
+    const Case cases[] = {
+        {"queen and ten out: the finesse planned", "", 1, true},
+        {"the ten gone: not this way", "T", 1, false},
+        {"not at the Advanced level: not this way", "", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setPlayed(kHearts, c.heartsPlayed);
+        hands("N:KQ5.AK32.765.432 - AJ764.J984.AK.AK -");
+        playedTrumps("2");
+        markStarted(kSpades);
+        g.levelAdvanced = c.advanced;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.planSuit = 0;
+        g.planFlag = 0;
+        g.playRuleFlagC = 0;
+        g.chosenSuitMemo = 0;
+        tricks(3, 3);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainBranch(false, 0, decided);
+        const bool planned = g.planSuit == kHearts && g.planSeat == kNorth && g.planFlag == 1 &&
+                             g.playRuleFlagC == 1 && g.chosenSuitMemo == kSpades;
+        EXPECT_EQ(planned, c.planned);
+    }
+}
