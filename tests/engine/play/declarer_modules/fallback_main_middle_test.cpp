@@ -192,3 +192,46 @@ TEST_F(FallbackMainMiddleTest, AtAGrandSlamTheSeatRuffsPartnersPlannedSuitOrKeep
         }
     }
 }
+
+TEST_F(FallbackMainMiddleTest, InASlamTheTopTrumpGoesFirstWhenPartnerRunsTheLongSuit) {
+    // South declares six spades at trick one, unopposed, with A-Q of trumps and one side suit
+    // (diamonds) North is void in; North holds the king of trumps and the top clubs, the long
+    // suit.
+    struct Case {
+        const char* name;
+        const char* northClubs;
+        const char* trumpsPlayed;
+        bool topTrump;  // South's ace of trumps, trumps planned and remembered
+    };
+    const Case cases[] = {
+        {"partner's A-K of clubs: the top trump", "AKT32", "", true},
+        {"partner's A-Q of clubs, the king out: not this way", "AQT32", "", false},
+        {"two trumps gone: not this way", "AKT32", "JT", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:K96.5432..") + c.northClubs + " - AQ543..8765432. -");
+        playedTrumps(c.trumpsPlayed);
+        combinedLengths(8, 4, 5, 7);
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.workSuitLengths[kSpades] = 6;
+        g.workSuitLengths[kHearts] = 5;
+        g.workSuitLengths[kClubs] = 1;
+        g.workSuitLengths[kDiamonds] = 1;
+        g.planSuit = 0;
+        g.chosenSuitMemo = 0;
+        tricks(1, 1);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainMiddle(false, kClubs, decided);
+        const bool top = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1 &&
+                         g.planSuit == kSpades && g.planSeat == kSouth && g.planFlag == 0 &&
+                         g.chosenSuitMemo == kSpades;
+        EXPECT_EQ(top, c.topTrump);
+    }
+}
