@@ -768,3 +768,43 @@ TEST_F(FallbackMainBranchTest, EarlyTheJackNineEightFinesseIsPlannedForTheSideCa
         EXPECT_EQ(planned, c.planned);
     }
 }
+
+TEST_F(FallbackMainBranchTest, BeforeTrumpsTheKingQueenJackTenSuitIsRememberedForTheSideCard) {
+    // South declares six spades on an eight-card fit at trick one, with K-Q of hearts opposite
+    // North's J-10-2 (the ace out) and A-K-4-3-2 of clubs opposite two small ones.
+    struct Case {
+        const char* name;
+        const char* trumpsPlayed;
+        Flag basic;
+        bool remembered;  // hearts remembered, the side card chooser asked
+    };
+    const Case cases[] = {
+        {"no trump played: hearts remembered", "", 0, true},
+        {"a trump played: not this way", "2", 0, false},
+        {"at the Basic level: not this way", "", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:AJT.JT2.98765.52 - KQ954.KQ.A.AK432 -");
+        playedTrumps(c.trumpsPlayed);
+        combinedLengths(8, 5, 7, 6);
+        markStarted(kSpades);
+        g.levelAdvanced = 0;
+        g.levelBasic = c.basic;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.plannedSuitB = 0;
+        g.playRuleFlagB = 1;
+        g.chosenSuitMemo = 0;
+        tricks(1, 1);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainBranch(false, 0, decided);
+        const bool remembered =
+            g.chosenSuitMemo == kHearts && g.suitChoiceFlags[1] == 1 && g.playRuleFlagB == 0;
+        EXPECT_EQ(remembered, c.remembered);
+    }
+}
