@@ -162,6 +162,9 @@ bool shortSuitToRuffOrEstablish(Suit t, bool accounted, bool declarer, Flag& dec
         !ourSideShortInChosenSuit() || !playLowest(c, decided)) {
         return false;
     }
+    // The follow-ups' own finders write chosenSuit as they look; when none of them changes the
+    // card, the low card of C is put back.
+    const std::int32_t lowIndex = g.chosenCardIndex;
     const int n = completedTrickCount();
     const Seat p = partnerOf(g.curSeat);
     // 1. First trick, the seat's dealt queen doubleton opposite three: the lowest trump keeps
@@ -248,6 +251,8 @@ bool shortSuitToRuffOrEstablish(Suit t, bool accounted, bool declarer, Flag& dec
             return true;
         }
     }
+    g.chosenSuit = c;
+    g.chosenCardIndex = lowIndex;
     // 7. A short trump holding headed by the queen or better: the top trump.
     if (!g.trumpSafetyFlag && belowSlam() && workHandLength(t) <= 1 && seatRankIn(t, 1) >= kQueen) {
         g.chosenSuit = t;

@@ -305,3 +305,144 @@ TEST_F(SecondModuleLongTrumpPlaysTest, TheOvercallOverOurOneBidTakesALowTrumpBef
         EXPECT_EQ(g.declarerPlayNoteFlag, c.noted);
     }
 }
+
+TEST_F(SecondModuleLongTrumpPlaysTest, AtTheFirstTrickTheLowCardGivesWayToATrumpOrAShortHonour) {
+    struct Case {
+        const char* name;
+        const char* hands;  // from North
+        int lengths[4];     // the side's cards of spades, hearts, clubs, diamonds
+        const char* dealtHearts;
+        const char* dealtDiamonds;
+        Suit suit;
+        int index;
+    };
+    const Case cases[] = {
+        // South's king-queen of hearts dealt (the king gone) opposite dummy's ace third, the
+        // diamond ace-queen-jack beside them: the lowest trump instead of the queen.
+        {"queen doubleton opposite three: the lowest trump", "N:Q765.A32.54.KQJ2 - AKJ4.Q.AQJ3.32 -",
+         {8, 5, 6, 6}, "KQ", "AQJ3", kSpades, 4},
+        // Without the jack third in diamonds: the heart queen, dummy to go on with hearts.
+        {"no jack third: the heart", "N:Q765.A32.54.KQJ2 - AKJ4.Q.AQJ3.32 -", {8, 5, 6, 6}, "KQ",
+         "AQ32", kHearts, 1},
+        // Dummy void in hearts, the diamond king-queen short between the hands with the ace out,
+        // the ace-king of trumps dealt: the diamond queen instead of the low heart.
+        {"short suit missing the ace: its top card", "N:Q765..K3.T98765 - AKJ4.432.Q4.AK2 -",
+         {8, 3, 9, 4}, "432", "Q4", kDiamonds, 1},
+        // The king of trumps out: the low heart stands (the diamonds found on the way do not
+        // take its place).
+        {"the trump king out: the low heart", "N:T765..K3.T98765 - AQJ4.432.Q4.AK2 -",
+         {8, 3, 9, 4}, "432", "Q4", kHearts, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        position(c.hands, "", 1);
+        combinedLengths(c.lengths[0], c.lengths[1], c.lengths[2], c.lengths[3]);
+        dealtTrumps(4);
+        setWorkHolding(kSpades, c.hands[2] == 'T' ? "AQJ4" : "AKJ4");
+        setWorkHolding(kHearts, c.dealtHearts);
+        setWorkHolding(kDiamonds, c.dealtDiamonds);
+        if (c.dealtHearts[0] == 'K') setPlayed(kHearts, "K");
+        g.plannedSuitB = 0;
+        g.playRuleFlagC = 0;
+        Flag decided = 0;
+        EXPECT_EQ(run(decided), LongTrumpEnd::groupEnds);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(SecondModuleLongTrumpPlaysTest, AtFiveOverTheirSuitDummysAceSuitHandsThePlanToPartnersLongSuit) {
+    // Five spades played by North against East-West's hearts; South, dummy, won the first
+    // trick with the club ace as the plan said. North holds only trumps and long diamonds, and
+    // is void in hearts and clubs.
+    struct Case {
+        const char* name;
+        Suit planSuit;  // the plan noted at the first trick
+        Suit suit;
+        int index;
+        Suit newPlanSuit;
+        Seat planSeat;
+    };
+    const Case cases[] = {
+        {"the club plan: low club, North's diamonds planned", kClubs, kClubs, 2, kDiamonds,
+         kNorth},
+        {"no club plan: the low heart for the ruff", 0, kHearts, 2, 0, kSouth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '5');
+        hands("N:KQJ76..QJT98. - AT4.32.54.32 -");
+        setPlayed(kClubs, "A");
+        tricks(2, 2);
+        combinedLengths(8, 2, 4, 7);
+        dealtTrumps(3);
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        g.curSuit = kSpades;
+        g.ledCardSuit = kClubs;
+        g.countedLongestSuit = kClubs;
+        g.sideHighestSuitNamed[2] = 'h';
+        g.planSuit = c.planSuit;
+        g.planSeat = kSouth;
+        g.planFlag = 0;
+        g.chosenSuitMemo = c.planSuit;
+        g.plannedSuitB = 0;
+        g.playRuleFlagC = 0;
+        Flag decided = 0;
+        EXPECT_EQ(run(decided), LongTrumpEnd::groupEnds);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        if (c.newPlanSuit != 0) {
+            EXPECT_EQ(g.planSuit, c.newPlanSuit);
+            EXPECT_EQ(g.chosenSuitMemo, c.newPlanSuit);
+            EXPECT_EQ(g.planFlag, 1);
+        }
+        EXPECT_EQ(g.planSeat, c.planSeat);
+    }
+}
+
+TEST_F(SecondModuleLongTrumpPlaysTest, AtFiveOverTheirSuitDummyCashesItsAceBesideTheRuffFirst) {
+    // Five spades played by North against East-West's suit at the first trick; South, dummy,
+    // holds the ace third of clubs, North is void in hearts and clubs.
+    struct Case {
+        const char* name;
+        char theirSuit;  // the highest suit East-West bid
+        Suit suit;
+        int index;
+        Suit planSuit;
+    };
+    const Case cases[] = {
+        {"they bid hearts: the club ace, planned", 'h', kClubs, 1, kClubs},
+        {"they bid diamonds: the low heart for the ruff", 'd', kHearts, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '5');
+        hands("N:KQJ76..QJT98. - AT4.32.54.A32 -");
+        tricks(1, 1);
+        combinedLengths(8, 2, 3, 7);
+        dealtTrumps(3);
+        g.lastTrickWinner = TheDeckRec{kAce, kDiamonds, 0, kNorth};
+        g.curSuit = kSpades;
+        g.ledCardSuit = kDiamonds;
+        g.countedLongestSuit = kClubs;
+        g.sideHighestSuitNamed[2] = c.theirSuit;
+        g.planSuit = 0;
+        g.chosenSuitMemo = 0;
+        g.suitChoiceFlags[1] = 0;
+        g.playRuleFlagB = 1;
+        g.plannedSuitB = 0;
+        g.playRuleFlagC = 0;
+        Flag decided = 0;
+        EXPECT_EQ(run(decided), LongTrumpEnd::groupEnds);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        EXPECT_EQ(g.planSuit, c.planSuit);
+        EXPECT_EQ(g.chosenSuitMemo, c.planSuit);
+        EXPECT_EQ(g.playRuleFlagB, c.planSuit != 0 ? 0 : 1);
+    }
+}

@@ -2,6 +2,7 @@
 // the opening lead and the defence are the computer's, South's and dummy's cards the engine's
 // hint. Each deal has one clear line for declarer or the defenders; the test checks the cards
 // led or played at the tricks that show it, and the tricks declarer makes.
+#include <ostream>
 #include <string>
 
 #include "engine/core/seat_order.h"
@@ -85,5 +86,136 @@ TEST_F(NotrumpDealsTest, EastReturnsPartnersSpades) {
     ASSERT_LT(eastWins + 1, 13);
     EXPECT_EQ(d.tricks[static_cast<std::size_t>(eastWins) + 1].lead()[0], 'S');
 }
+
+// West cashes the heart ace from A-K-J-x; dummy's singleton shows that South holds the queen,
+// and East plays its lowest heart. West switches to dummy's short clubs, where East's K-Q-J-T
+// are set up while East keeps the spade ace as entry; East then leads a heart through South's
+// Q-T-9 to West's K-J.
+//   W: S 987   H AKJ5   D 876   C 432
+//   E: S A6    H 76432  D 54    C KQJT
+constexpr const char* kSwitchAfterDiscouragement =
+    "N:KQJ43.8.KQJT9.65 A6.76432.54.KQJT T52.QT9.A32.A987 987.AKJ5.876.432";
+
+TEST_F(NotrumpDealsTest, WestSwitchesAfterEastDiscouragesTheHeartAce) {
+    const PlayedDeal d = playOut(kSwitchAfterDiscouragement, kNoSuit, '3');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    ASSERT_EQ(d.tricks[0].lead(), "HA");
+    ASSERT_EQ(d.tricks[0].winner, kWest);
+    // East discourages with its lowest heart.
+    EXPECT_EQ(d.tricks[0].cardOf(kEast), "H2");
+    // Back on lead at once, West leads a club, not another heart.
+    EXPECT_EQ(d.tricks[1].leader, kWest);
+    EXPECT_EQ(d.tricks[1].lead()[0], 'C');
+    EXPECT_LE(d.declarerTricks, 8);
+}
+
+// The same deal: East, in with the clubs, leads a heart through South's Q-T-9 before its entry
+// goes. Disabled: South holds up the club ace twice, East cashes the spade ace at trick 5 and
+// leads the club king into South's ace at trick 6, so West's heart king and jack never score
+// (declarer makes eight all the same).
+TEST_F(NotrumpDealsTest, DISABLED_EastLeadsAHeartThroughSouthsQueen) {
+    const PlayedDeal d = playOut(kSwitchAfterDiscouragement, kNoSuit, '3');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    // The heart king and jack take tricks once East leads through South's queen.
+    for (const char* card : {"HK", "HJ"}) {
+        const int trick = trickOfCard(d, card);
+        ASSERT_GE(trick, 0) << card;
+        EXPECT_EQ(d.tricks[static_cast<std::size_t>(trick)].winner, kWest) << card;
+    }
+    EXPECT_LE(d.declarerTricks, 8);
+}
+
+// West cashes the heart ace from A-K-J-x and East, with Q-T-9-7 behind dummy's 8-3, plays the
+// seven: its lowest heart, since with the queen and no king in sight East follows low under the
+// ace (see EastUnderTheHeartAce below). West goes on with the king and the jack while East
+// unblocks the ten and the nine, then leads the five to East's queen: four heart tricks and
+// East's spade ace.
+//   W: S 987   H AKJ5   D 876   C 432
+//   E: S A6    H QT97   D 954   C KQJT
+constexpr const char* kContinueAfterEncouragement =
+    "N:KQJ4.83.KQJT.765 A6.QT97.954.KQJT T532.642.A32.A98 987.AKJ5.876.432";
+
+TEST_F(NotrumpDealsTest, WestRunsTheHeartsAfterEastEncourages) {
+    const PlayedDeal d = playOut(kContinueAfterEncouragement, kNoSuit, '3');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    ASSERT_EQ(d.tricks[0].lead(), "HA");
+    // East follows with its lowest heart, the seven.
+    EXPECT_EQ(d.tricks[0].cardOf(kEast), "H7");
+    // West leads hearts at the first four tricks; East's queen wins the fourth.
+    for (std::size_t t = 1; t < 4; ++t) {
+        EXPECT_EQ(d.tricks[t].leader, kWest) << "trick " << t + 1;
+        EXPECT_EQ(d.tricks[t].lead()[0], 'H') << "trick " << t + 1;
+    }
+    EXPECT_EQ(d.tricks[3].cardOf(kEast), "HQ");
+    EXPECT_EQ(d.tricks[3].winner, kEast);
+    EXPECT_LE(d.declarerTricks, 8);
+}
+
+// The same West hand and dummy's singleton heart, but East holds Q-T-9-7 and plays the seven
+// (its lowest heart, which a West playing high-encourages would still read as encouraging):
+// West should go on with the hearts (four heart tricks and East's spade ace beat the contract).
+// The engine's West switches to dummy's short clubs whatever East played, since its switch to a
+// suit dummy is short in comes before partner's card; South's A-K-Q-J of clubs then run and
+// declarer makes eleven tricks.
+//   W: S 987   H AKJ5   D 876   C 432
+//   E: S A6    H QT97   D 543   C T987
+constexpr const char* kSwitchDespiteEncouragement =
+    "N:KQJ43.8.KQJT9.65 A6.QT97.543.T987 T52.6432.A2.AKQJ 987.AKJ5.876.432";
+
+TEST_F(NotrumpDealsTest, DISABLED_WestContinuesTheHeartsAfterEastEncourages) {
+    const PlayedDeal d = playOut(kSwitchDespiteEncouragement, kNoSuit, '3');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    ASSERT_EQ(d.tricks[0].lead(), "HA");
+    ASSERT_EQ(d.tricks[0].cardOf(kEast), "H7");
+    EXPECT_EQ(d.tricks[1].leader, kWest);
+    EXPECT_EQ(d.tricks[1].lead()[0], 'H');
+    EXPECT_LE(d.declarerTricks, 8);
+}
+
+// West cashes the heart ace from A-K-J-5 against 3NT with dummy's 8-3; East holds four hearts
+// headed by the queen, South the ten. The side plays normal signals (high encourages, the
+// game's default), so East should show the queen with a high spot card, or unblock it: any card
+// but its lowest. The engine's East plays its lowest heart: under partner's ace in notrump the
+// defender's rules after dummy's card give count only from holdings headed by the ten or lower,
+// signal an honour fourth only when East holds the king or the king has fallen, and otherwise
+// play low (the win-or-low play at the first trick in partnersTopCardEarly). With no honour
+// East's card is count, high from four (the nine from T-9-7-6, the seven from 9-7-6-2), so the
+// queen holdings are the ones that read as discouraging.
+//   W: S 987   H AKJ5   D 876   C 432
+//   E: S A6    H Q...   D 954   C KQJT
+struct QueenUnderAceCase {
+    const char* deal;
+    const char* lowest;  // East's lowest heart, the card the engine plays
+};
+
+void PrintTo(const QueenUnderAceCase& c, std::ostream* os) { *os << c.deal; }
+
+constexpr QueenUnderAceCase kQueenUnderAce[] = {
+    {"N:KQJ4.83.KQJT.765 A6.Q974.954.KQJT T532.T62.A32.A98 987.AKJ5.876.432", "H4"},
+    {"N:KQJ4.83.KQJT.765 A6.Q976.954.KQJT T532.T42.A32.A98 987.AKJ5.876.432", "H6"},
+    {"N:KQJ4.83.KQJT.765 A6.Q962.954.KQJT T532.T74.A32.A98 987.AKJ5.876.432", "H2"},
+};
+
+class EastUnderTheHeartAce : public WholeDealTest,
+                             public ::testing::WithParamInterface<QueenUnderAceCase> {};
+
+TEST_P(EastUnderTheHeartAce, DISABLED_ShowsTheQueenWithAHighCard) {
+    const PlayedDeal d = playOut(GetParam().deal, kNoSuit, '3');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    ASSERT_EQ(d.tricks[0].lead(), "HA");
+    EXPECT_NE(d.tricks[0].cardOf(kEast), GetParam().lowest);
+}
+
+INSTANTIATE_TEST_SUITE_P(QueenFourth, EastUnderTheHeartAce, ::testing::ValuesIn(kQueenUnderAce));
 
 }  // namespace
