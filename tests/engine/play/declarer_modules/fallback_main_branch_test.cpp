@@ -4,6 +4,7 @@
 #include "engine/play/declarer_modules/fallback_module.h"
 
 #include "tests/engine/play/declarer_modules/module_position.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -806,5 +807,54 @@ TEST_F(FallbackMainBranchTest, BeforeTrumpsTheKingQueenJackTenSuitIsRememberedFo
         const bool remembered =
             g.chosenSuitMemo == kHearts && g.suitChoiceFlags[1] == 1 && g.playRuleFlagB == 0;
         EXPECT_EQ(remembered, c.remembered);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, InTheirSuitTheMasterDoubletonGoesLowForPartnersRuff) {
+    // South declares four spades on a nine-card fit, the ten of trumps gone; South holds K-5 of
+    // hearts, the ace gone, dealt four hearts, opposite North's singleton with trumps to ruff.
+    struct Case {
+        const char* name;
+        const char* theirBid;
+        char theirMark;  // their seat mark, blank when unset
+        Flag basic;
+        bool low;  // South's low heart, hearts planned for South
+    };
+    const Case cases[] = {
+        {"their suit: the low heart, planned", "2hW", ' ', 0, true},
+        {"they bid diamonds: not this way", "2dW", ' ', 0, false},
+        {"their seat marked: not this way", "2hW", 'W', 0, false},
+        {"at the Basic level: not this way", "2hW", ' ', 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:KQJ2.4.KQJ32.432 - A9876.K5.A54.765 -");
+        setPlayed(kHearts, "A3");
+        playedTrumps("T");
+        combinedLengths(9, 6, 6, 8);
+        markStarted(kSpades);
+        setCall(g.ewLastBid, c.theirBid);
+        g.sideSeatLetterMark[1] = ' ';
+        g.sideSeatLetterMark[2] = c.theirMark;
+        g.levelBasic = c.basic;
+        g.levelAdvanced = 0;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.planSuit = 0;
+        g.planFlag = 0;
+        // South was dealt K-Q-5-2 of hearts.
+        const Rank dealt[] = {kKing, kQueen, kTwo + 3, kTwo};
+        for (int k = 0; k < 4; ++k)
+            g.workHand[kHearts][k + 1] = TheDeckRec{dealt[k], kHearts, 0, kSouth};
+        tricks(1, 1);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainBranch(false, 0, decided);
+        const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2 &&
+                         g.planSuit == kHearts && g.planSeat == kSouth && g.planFlag == 1;
+        EXPECT_EQ(low, c.low);
     }
 }
