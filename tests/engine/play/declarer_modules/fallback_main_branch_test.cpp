@@ -858,3 +858,43 @@ TEST_F(FallbackMainBranchTest, InTheirSuitTheMasterDoubletonGoesLowForPartnersRu
         EXPECT_EQ(low, c.low);
     }
 }
+
+TEST_F(FallbackMainBranchTest, DownToTrumpsAndTheLongSuitTheMasterDoubletonGoesLow) {
+    // South declares four spades, down to A-10-8-7-6 of trumps and K-5 of hearts (dealt six
+    // hearts, the ace gone) opposite North's singleton heart and K-Q-J-2 of trumps.
+    struct Case {
+        const char* name;
+        int dealtHearts;
+        Flag advanced;
+        bool low;  // South's low heart
+    };
+    const Case cases[] = {
+        {"six hearts dealt: the low heart", 6, 1, true},
+        {"five hearts dealt: not this way", 5, 1, false},
+        {"not at the Advanced level: not this way", 6, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:KQJ2.4.KQJ32.432 - AT876.K5.. -");
+        setPlayed(kHearts, "A3");
+        combinedLengths(9, 8, 6, 8);
+        markStarted(kSpades);
+        g.levelBasic = 0;
+        g.levelAdvanced = c.advanced;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        for (int k = 1; k <= 13; ++k) g.workHand[kHearts][k] = TheDeckRec{};
+        for (int k = 0; k < c.dealtHearts; ++k) {
+            g.workHand[kHearts][k + 1] = TheDeckRec{kKing - k, kHearts, 0, kSouth};
+        }
+        tricks(4, 4);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainBranch(false, 0, decided);
+        const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2;
+        EXPECT_EQ(low, c.low);
+    }
+}
