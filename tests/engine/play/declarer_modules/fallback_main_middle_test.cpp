@@ -235,3 +235,56 @@ TEST_F(FallbackMainMiddleTest, InASlamTheTopTrumpGoesFirstWhenPartnerRunsTheLong
         EXPECT_EQ(top, c.topTrump);
     }
 }
+
+TEST_F(FallbackMainMiddleTest, InASmallSlamTheSingletonGoesTowardsPartnersKingSecondSuit) {
+    // South declares six spades two tricks in, four trumps gone, unopposed; North, dummy, holds
+    // A-K-9-8-7-6 of clubs opposite South's singleton, the queen out, and a singleton diamond,
+    // the side suit noted for the plan, which South is void in.
+    struct Case {
+        const char* name;
+        const char* northSpades;
+        const char* clubsPlayed;
+        bool single;  // South's club, clubs planned for North
+    };
+    const Case cases[] = {
+        {"partner's queen of trumps second: the singleton club", "AQT", "", true},
+        {"partner's jack of trumps second: not this way", "AJT", "", false},
+        {"the queen of clubs gone: not this way", "AQT", "Q", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        setPlayed(kClubs, c.clubsPlayed);
+        hands(std::string("N:") + c.northSpades + ".876.2.AK9876 - 9876.5432..5 -");
+        playedTrumps("K543");
+        combinedLengths(7, 7, 7, 1);
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.workSuitLengths[kSpades] = 2;
+        g.workSuitLengths[kHearts] = 5;
+        g.workSuitLengths[kClubs] = 0;
+        g.workSuitLengths[kDiamonds] = 6;
+        for (Suit s = 1; s <= 4; ++s) g.dummyOriginalLengths[s] = 3;
+        g.dummyLetter = 'N';
+        g.dummyHeldCounts[kSpades] = 3;
+        g.dummyHeldCounts[kHearts] = 3;
+        g.dummyHeldCounts[kClubs] = 6;
+        g.dummyHeldCounts[kDiamonds] = 1;
+        g.planSideSuit = kDiamonds;
+        g.planSuit = 0;
+        g.playRuleFlagA = 0;
+        tricks(2, 2);
+        g.curSuit = kHearts;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainMiddle(false, 0, decided);
+        const bool single = decided && g.chosenSuit == kClubs && g.chosenCardIndex == 1 &&
+                            g.playRuleFlagA == 1 && g.planMemoD[1] == kClubs &&
+                            g.planMemoD[2] == kNorth && g.planSuit == kClubs &&
+                            g.planSeat == kNorth && g.planFlag == 1;
+        EXPECT_EQ(single, c.single);
+    }
+}
