@@ -288,3 +288,51 @@ TEST_F(FallbackMainMiddleTest, InASmallSlamTheSingletonGoesTowardsPartnersKingSe
         EXPECT_EQ(single, c.single);
     }
 }
+
+TEST_F(FallbackMainMiddleTest, InASmallSlamTheTopTrumpGoesBeforeTheKingSuit) {
+    // South declares six spades two tricks in, unopposed, dealt A-K-Q-10-5-4 of trumps and
+    // K-9-8-7-6 of hearts with a void; North holds J-3-2 of trumps and A-J-5 of hearts.
+    struct Case {
+        const char* name;
+        const char* north;
+        const char* southSpades;
+        bool top;  // South's top trump
+    };
+    const Case cases[] = {
+        {"partner's A-J of hearts, the five high trumps: the top trump", "J32.AJ5.8765.654",
+         "AKQT54", true},
+        {"partner's A-Q of hearts: not this way", "J32.AQ5.8765.654", "AKQT54", false},
+        {"the ten of trumps out: not this way", "J32.AJ5.8765.654", "AKQ954", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:") + c.north + " - " + c.southSpades + ".K9876..32 -");
+        combinedLengths(9, 7, 5, 4);
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.workSuitLengths[kSpades] = 6;
+        g.workSuitLengths[kHearts] = 5;
+        g.workSuitLengths[kClubs] = 2;
+        g.workSuitLengths[kDiamonds] = 0;
+        for (int k = 1; k <= 6; ++k) {
+            g.workHand[kSpades][k] =
+                TheDeckRec{g.handCards[kSouth][kSpades][k].rank, kSpades, 0, kSouth};
+        }
+        for (int k = 1; k <= 5; ++k) {
+            g.workHand[kHearts][k] =
+                TheDeckRec{g.handCards[kSouth][kHearts][k].rank, kHearts, 0, kSouth};
+        }
+        for (Suit s = 1; s <= 4; ++s) g.dummyOriginalLengths[s] = 3;
+        tricks(2, 2);
+        g.curSuit = kHearts;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainMiddle(false, 0, decided);
+        const bool top = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1;
+        EXPECT_EQ(top, c.top);
+    }
+}
