@@ -4,6 +4,7 @@
 #include "engine/play/declarer_modules/fallback_module.h"
 
 #include "tests/engine/play/declarer_modules/module_position.h"
+#include "tests/support/holdings.h"
 
 namespace {
 
@@ -333,6 +334,57 @@ TEST_F(FallbackMainMiddleTest, InASmallSlamTheTopTrumpGoesBeforeTheKingSuit) {
         Flag decided = 0;
         fallbackMainMiddle(false, 0, decided);
         const bool top = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1;
+        EXPECT_EQ(top, c.top);
+    }
+}
+
+TEST_F(FallbackMainMiddleTest, AfterCashingTheAceOfTrumpsTheTopTrumpGoesOnWithTheKingSuitPlanned) {
+    // South declares six spades two tricks in, unopposed, dealt A-K-Q-10-5-4 of trumps and
+    // K-9-8-7-6 of hearts with a void, and has cashed the ace of trumps; North holds J-3 of
+    // trumps and A-J-5 of hearts.
+    struct Case {
+        const char* name;
+        const char* northSpades;
+        Seat acePlayedBy;
+        bool top;  // South's top trump, hearts planned and remembered
+    };
+    const Case cases[] = {
+        {"South cashed the ace: the top trump, hearts planned", "J3", kSouth, true},
+        {"the ace ruffed away by West: not this way", "J3", kWest, false},
+        {"partner's three trumps: not this way", "J32", kSouth, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:") + c.northSpades + ".AJ5.87654.654 - KQT54.K9876..32 -");
+        playedTrumps("A");
+        g.suitCardsOut[kSpades][1].seat = c.acePlayedBy;
+        combinedLengths(9, 7, 5, 4);
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.workSuitLengths[kSpades] = 6;
+        g.workSuitLengths[kHearts] = 5;
+        g.workSuitLengths[kClubs] = 2;
+        g.workSuitLengths[kDiamonds] = 0;
+        setWorkHolding(kSpades, "AKQT54");
+        setWorkHolding(kHearts, "K9876");
+        for (Suit s = 1; s <= 4; ++s) g.dummyOriginalLengths[s] = 3;
+        g.playRuleFlagB = 1;
+        g.chosenSuitMemo = 0;
+        g.suitChoiceFlags[1] = 0;
+        g.planSuit = 0;
+        tricks(2, 2);
+        g.curSuit = kHearts;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainMiddle(false, 0, decided);
+        const bool top = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1 &&
+                         g.playRuleFlagB == 0 && g.chosenSuitMemo == kHearts &&
+                         g.suitChoiceFlags[1] == 1 && g.planSuit == kHearts &&
+                         g.planSeat == kSouth && g.planFlag == 0;
         EXPECT_EQ(top, c.top);
     }
 }
