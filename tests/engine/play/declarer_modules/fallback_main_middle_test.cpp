@@ -388,3 +388,49 @@ TEST_F(FallbackMainMiddleTest, AfterCashingTheAceOfTrumpsTheTopTrumpGoesOnWithTh
         EXPECT_EQ(top, c.top);
     }
 }
+
+TEST_F(FallbackMainMiddleTest, InASmallSlamShortOfAcesALowCardGoesTowardsPartnersLongSuit) {
+    // South declares six spades two tricks in, unopposed, on an eight-card fit with Q-J-5-4-3
+    // of trumps dealt and no ace; North holds A-K-6 of trumps and K-Q-J-8-7-6 of clubs, the
+    // planned suit, with the ace out.
+    struct Case {
+        const char* name;
+        const char* northClubs;
+        int fit;
+        bool low;  // South's low club, playRuleFlagB set and trumps remembered
+    };
+    const Case cases[] = {
+        {"partner's K-Q-J sixth: a low club", "KQJ876", 8, true},
+        {"partner's K-Q-9 sixth: not this way", "KQ9876", 8, false},
+        {"nine trumps counted: not this way", "KQJ876", 9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:AK6.65.54.") + c.northClubs + " - QJ543.32.32.5432 -");
+        combinedLengths(8, 4, 10, 4);
+        markStarted(kSpades);
+        markStarted(kClubs);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = c.fit;
+        g.workSuitLengths[kSpades] = 6;
+        g.workSuitLengths[kHearts] = 5;
+        g.workSuitLengths[kClubs] = 1;
+        g.workSuitLengths[kDiamonds] = 1;
+        setWorkHolding(kSpades, "QJ543");
+        for (Suit s = 1; s <= 4; ++s) g.dummyOriginalLengths[s] = 3;
+        g.playRuleFlagB = 0;
+        g.chosenSuitMemo = 0;
+        g.suitChoiceFlags[1] = 0;
+        tricks(2, 2);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainMiddle(false, 0, decided);
+        const bool low = decided && g.chosenSuit == kClubs && g.chosenCardIndex == 4 &&
+                         g.playRuleFlagB == 1 && g.chosenSuitMemo == kSpades &&
+                         g.suitChoiceFlags[1] == 1;
+        EXPECT_EQ(low, c.low);
+    }
+}
