@@ -345,8 +345,8 @@ bool lowWithPartnersLastCardNoted(Flag& decided) {
 }
 
 // J: a slam with partner out of trumps, the right-hand opponent too and two trumps out: the
-// leader's suit resumed from the top, or its lowest card when partner's honours win the suit
-// the seat is void in.
+// leader's suit resumed from the top, or its lowest card when partner's winning master suit
+// is one the seat is void in.
 bool resumeLeadersSuitInSlam(bool w, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
@@ -355,12 +355,13 @@ bool resumeLeadersSuitInSlam(bool w, Flag& decided) {
         !(w || t != g.plannedSuitB) || !planSuitFromFlags(0)) {
         return false;
     }
-    const Suit before = g.chosenSuit;
     if (!resumeFromLeader(true)) return false;
     const Suit s = g.curSuit;
+    // Partner's master in another suit is left chosen; when the seat is void there and
+    // partner's honours all win, the low card of s crosses to them.
     bool lowest = false;
-    if (!lacksMasterOutsideSuit(s, true) && inSuitRange(before) && seatLengthIn(before) == 0) {
-        g.chosenSuit = before;
+    if (!lacksMasterOutsideSuit(s, true) && inSuitRange(g.chosenSuit) &&
+        seatLengthIn(g.chosenSuit) == 0) {
         lowest = partnerHonoursAllWinChosen();
     }
     g.chosenSuit = s;
@@ -430,7 +431,8 @@ bool lowSingletonForPartnersRuff(bool w, Flag& decided) {
 }
 
 // N17: below slam, partner's ace of trumps over the seat's equal ones and the memo suit with
-// partner: a low card of the seat's short suit partner is void in.
+// partner: a low card of the seat's short suit partner is void in. The honours and the
+// equal cards are read in the cursor suit.
 bool lowShortSuitUnderPartnersAce(bool w, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
@@ -440,7 +442,7 @@ bool lowShortSuitUnderPartnersAce(bool w, Flag& decided) {
         partnerLengthIn(s) == 0 || seatLengthIn(s) != 0 || partnerRankIn(t, 3) < kTen ||
         seatRankIn(t, 2) < kTen || !isRankAccountedForIn(g.curSuit, kJack) ||
         !isRankAccountedForIn(g.curSuit, kTen) || seatTrumps < 2 ||
-        !isEquivalentUpIn(partnerRankIn(t, 1), seatRankIn(t, seatTrumps - 1), t) ||
+        !isEquivalentUp(partnerRankIn(t, 1), seatRankIn(t, seatTrumps - 1)) ||
         !findFitSuitToContinue() || !pickSuitSeatShortPartnerVoid() ||
         !playLowest(g.chosenSuit, decided)) {
         return false;
