@@ -434,3 +434,49 @@ TEST_F(FallbackMainMiddleTest, InASmallSlamShortOfAcesALowCardGoesTowardsPartner
         EXPECT_EQ(low, c.low);
     }
 }
+
+TEST_F(FallbackMainMiddleTest, DummyAtTheFirstTrickOfAGrandSlamChoosesItsCardAnew) {
+    // North declares seven spades with A-K-Q-J-10-9-8; South, dummy, at trick one with the
+    // singleton two of trumps, A-Q-7-6-5-4 of clubs opposite North's K-3-2, and J-3-2 of
+    // diamonds, a suit North is void in. The side card first chosen is dummy's ace of clubs;
+    // at a grand slam the card is chosen anew in diamonds.
+    struct Case {
+        const char* name;
+        char level;
+        const char* north;
+        bool diamond;  // the card is chosen anew in diamonds
+    };
+    const Case cases[] = {
+        {"grand slam, declarer void in diamonds: a diamond", '7', "AKQJT98.876..K32", true},
+        {"small slam: the ace of clubs stands", '6', "AKQJT98.876..K32", false},
+        {"declarer holds a diamond: the ace of clubs stands", '7', "AKQJT98.87.6.K32", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, c.level);
+        hands(std::string("N:") + c.north + " - 2.543.J32.AQ7654 -");
+        combinedLengths(8, 6, 9, 3);
+        markStarted(kSpades);
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.workSuitLengths[kSpades] = 1;
+        g.workSuitLengths[kHearts] = 5;
+        g.workSuitLengths[kClubs] = 6;
+        g.workSuitLengths[kDiamonds] = 1;
+        // Dummy was dealt two singletons.
+        setWorkHolding(kSpades, "2");
+        setWorkHolding(kHearts, "KQ543");
+        setWorkHolding(kDiamonds, "J");
+        setWorkHolding(kClubs, "AQ7654");
+        for (Suit s = 1; s <= 4; ++s) g.dummyOriginalLengths[s] = 3;
+        tricks(1, 1);
+        g.curSuit = kDiamonds;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainMiddle(false, kClubs, decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, c.diamond ? kDiamonds : kClubs);
+    }
+}
