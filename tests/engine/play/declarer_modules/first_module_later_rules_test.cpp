@@ -214,22 +214,30 @@ TEST_F(FirstModuleLaterRulesTest, LateWithTrumpsDrawnThePlanSuitGoesLowTowardsPa
         const char* hands;
         Flag planFlag;
         bool lowHeart;  // South leads its lowest heart
+        int played = 9;  // tricks played, all but three to North-South
+        Seat planSeat = kSouth;
+        Suit planSuit = kHearts;
     };
     const Case cases[] = {
         {"ace-queen-ten opposite", "N:.AQT.2. .KJ.3.3 2.43..2 .98.4.5", 1, true},
         {"ace-queen-nine opposite", "N:.AQ9.2. .KJ.3.3 2.43..2 .T8.4.5", 1, true},
         {"the plan not live", "N:.AQT.2. .KJ.3.3 2.43..2 .98.4.5", 0, false},
         {"ace-queen-eight opposite", "N:.AQ8.2. .KJ.3.3 2.43..2 .T9.4.5", 1, false},
+        // Only eight tricks played: too early for the finesse.
+        {"eight tricks played", "N:.AQT.2.4 .KJ.3.63 2.43..52 .98.4.87", 1, false, 8},
+        // The plan is dummy's, or in another suit: the hearts wait.
+        {"dummy's plan", "N:.AQT.2. .KJ.3.3 2.43..2 .98.4.5", 1, false, 9, kNorth},
+        {"the plan in clubs", "N:.AQT.2. .KJ.3.3 2.43..2 .98.4.5", 1, false, 9, kSouth, kClubs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         hands(c.hands);
         playedTrumps("AKQJT9876543");
-        tricks(9, 6);
+        tricks(c.played, c.played - 3);
         g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
-        g.planSeat = kSouth;
-        g.planSuit = kHearts;
+        g.planSeat = c.planSeat;
+        g.planSuit = c.planSuit;
         g.planFlag = c.planFlag;
         run();
         EXPECT_EQ(g.chosenSuit == kHearts && g.chosenCardIndex == 2, c.lowHeart);
