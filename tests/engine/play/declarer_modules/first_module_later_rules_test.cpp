@@ -188,6 +188,9 @@ TEST_F(FirstModuleLaterRulesTest,
         // Dummy with two hearts: no singleton opposite, the top trump draws the last one.
         {"dummy's doubleton: the top trump", "N:QJ.32.. 5.QJT.. A.AK..2 .9876..", "KT9876432", 1,
          kSpades, 1},
+        // The master trump in dummy: South's king draws the last trump first.
+        {"dummy's ace of trumps", "N:AQ.2.3. 5.QJT.. K.AK..2 .9876..", "JT9876432", 1, kSpades,
+         1},
     };
     for (const LaterRuleCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,6 +208,14 @@ TEST_F(FirstModuleLaterRulesTest,
             EXPECT_EQ(g.planSeat, kSouth);
         }
     }
+    // With seven tricks won the contract is safe for one more defensive trick: the top trump.
+    SetUp();
+    hands("N:QJ.2.3. 5.QJT.. A.AK..2 .9876..");
+    playedTrumps("KT9876432");
+    tricks(9, 7);
+    g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
 }
 
 TEST_F(FirstModuleLaterRulesTest, LateWithTrumpsDrawnThePlanSuitGoesLowTowardsPartnersAceQueenTen) {
