@@ -81,6 +81,9 @@ bool ourSideHoldsTopCardsOf(Suit suit);
 // The seat's lowest trump: the trump suit at the slot of the acting hand's trump count; not
 // decided when the seat holds no trump.
 bool playLowestTrump(Suit trumps, Flag& decided);
+// Notes the suit as the side's plan for the seat (playRuleFlagB cleared) and as the
+// remembered chosen suit.
+void planSuitForSeat(Suit suit);
 // The side plans a trump suit and it is safe to draw (trumpSafetyFlag).
 bool plannedAndSafe();
 // The seat holds a trump; partner holds a trump.
