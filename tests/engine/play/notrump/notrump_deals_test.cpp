@@ -86,4 +86,82 @@ TEST_F(NotrumpDealsTest, EastReturnsPartnersSpades) {
     EXPECT_EQ(d.tricks[static_cast<std::size_t>(eastWins) + 1].lead()[0], 'S');
 }
 
+// West cashes the heart ace from A-K-J-x; dummy's singleton shows that South holds the queen,
+// and East plays its lowest heart. West switches to dummy's short clubs, where East's K-Q-J-T
+// are set up while East keeps the spade ace as entry; East then leads a heart through South's
+// Q-T-9 to West's K-J.
+//   W: S 987   H AKJ5   D 876   C 432
+//   E: S A6    H 76432  D 54    C KQJT
+constexpr const char* kSwitchAfterDiscouragement =
+    "N:KQJ43.8.KQJT9.65 A6.76432.54.KQJT T52.QT9.A32.A987 987.AKJ5.876.432";
+
+TEST_F(NotrumpDealsTest, WestSwitchesAfterEastDiscouragesTheHeartAce) {
+    const PlayedDeal d = playOut(kSwitchAfterDiscouragement, kNoSuit, '3');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    ASSERT_EQ(d.tricks[0].lead(), "HA");
+    ASSERT_EQ(d.tricks[0].winner, kWest);
+    // East discourages with its lowest heart.
+    EXPECT_EQ(d.tricks[0].cardOf(kEast), "H2");
+    // Back on lead at once, West leads a club, not another heart.
+    EXPECT_EQ(d.tricks[1].leader, kWest);
+    EXPECT_EQ(d.tricks[1].lead()[0], 'C');
+    // The heart king and jack still take tricks once East leads through South's queen.
+    for (const char* card : {"HK", "HJ"}) {
+        const int trick = trickOfCard(d, card);
+        ASSERT_GE(trick, 0) << card;
+        EXPECT_EQ(d.tricks[static_cast<std::size_t>(trick)].winner, kWest) << card;
+    }
+    EXPECT_LE(d.declarerTricks, 8);
+}
+
+// West cashes the heart ace from A-K-J-x and East, with Q-T-9-7 behind dummy's 8-3, encourages
+// with the seven. West goes on with the king and the jack while East unblocks the ten and the
+// nine, then leads the five to East's queen: four heart tricks and East's spade ace.
+//   W: S 987   H AKJ5   D 876   C 432
+//   E: S A6    H QT97   D 954   C KQJT
+constexpr const char* kContinueAfterEncouragement =
+    "N:KQJ4.83.KQJT.765 A6.QT97.954.KQJT T532.642.A32.A98 987.AKJ5.876.432";
+
+TEST_F(NotrumpDealsTest, WestRunsTheHeartsAfterEastEncourages) {
+    const PlayedDeal d = playOut(kContinueAfterEncouragement, kNoSuit, '3');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    ASSERT_EQ(d.tricks[0].lead(), "HA");
+    // East encourages with the seven.
+    EXPECT_EQ(d.tricks[0].cardOf(kEast), "H7");
+    // West leads hearts at the first four tricks; East's queen wins the fourth.
+    for (std::size_t t = 1; t < 4; ++t) {
+        EXPECT_EQ(d.tricks[t].leader, kWest) << "trick " << t + 1;
+        EXPECT_EQ(d.tricks[t].lead()[0], 'H') << "trick " << t + 1;
+    }
+    EXPECT_EQ(d.tricks[3].cardOf(kEast), "HQ");
+    EXPECT_EQ(d.tricks[3].winner, kEast);
+    EXPECT_LE(d.declarerTricks, 8);
+}
+
+// The same West hand and dummy's singleton heart, but East holds Q-T-9-7 and encourages with
+// the seven: West should go on with the hearts (four heart tricks and East's spade ace beat the
+// contract). The engine's West switches to dummy's short clubs whatever East signalled, since
+// its switch to a suit dummy is short in comes before partner's encouraging card; South's
+// A-K-Q-J of clubs then run and declarer makes eleven tricks.
+//   W: S 987   H AKJ5   D 876   C 432
+//   E: S A6    H QT97   D 543   C T987
+constexpr const char* kSwitchDespiteEncouragement =
+    "N:KQJ43.8.KQJT9.65 A6.QT97.543.T987 T52.6432.A2.AKQJ 987.AKJ5.876.432";
+
+TEST_F(NotrumpDealsTest, DISABLED_WestContinuesTheHeartsAfterEastEncourages) {
+    const PlayedDeal d = playOut(kSwitchDespiteEncouragement, kNoSuit, '3');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    ASSERT_EQ(d.tricks[0].lead(), "HA");
+    ASSERT_EQ(d.tricks[0].cardOf(kEast), "H7");
+    EXPECT_EQ(d.tricks[1].leader, kWest);
+    EXPECT_EQ(d.tricks[1].lead()[0], 'H');
+    EXPECT_LE(d.declarerTricks, 8);
+}
+
 }  // namespace
