@@ -15,6 +15,7 @@
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/north_defence/main_block_rules.h"
+#include "engine/play/notrump/suit_tests.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
@@ -83,6 +84,14 @@ bool laterTrickLeadRules(DefenceTerms& t, Flag& decided) {
     // 6. Partner void: cash the master first.
     if (g.levelAdvanced && partnerVoidHere && !dummyCanRuffSuit(w) && placedForRuff) {
         commitSuit(w, decided);
+        return true;
+    }
+    // 7. After the seat's trump lead: another low trump while it holds a strong suit bid in
+    // the auction, to stop ruffs in dummy.
+    if (g.levelAdvanced && t.partnerSuit == kNoSuit && holdsTrumpCard(g.curSeat) &&
+        seatLedOpening() && t.completed >= 2 && led == trumps &&
+        t.theirLast[kCallStrain] != kNotrumpLetter && strongAuctionSuitTrumpLead()) {
+        leadLowestOfChosen(decided);
         return true;
     }
     // 8. At the fourth trick with the opening-lead suit gone: low in the suit won, dummy's four
