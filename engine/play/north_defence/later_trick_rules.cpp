@@ -9,6 +9,7 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/development_finders.h"
+#include "engine/play/declarer_rules/suit_choice_predicates.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/north_defence/defence_card_routines.h"
 #include "engine/play/north_defence/defence_pickers.h"
@@ -18,9 +19,11 @@
 #include "engine/play/notrump/suit_tests.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/top_honour_pickers.h"
 
 using namespace defence;
 
@@ -58,6 +61,16 @@ bool laterTrickLeadRules(DefenceTerms& t, Flag& decided) {
     if (g.levelAdvanced && early && t.partnerSuit == kNoSuit && seatLedOpening() &&
         openingSuitUnderPartnerQueen()) {
         leadLowestOfChosen(decided);
+        return true;
+    }
+    // 3. Against their one notrump with a strong dummy that can ruff the suit won: low in it,
+    // one more trick setting the contract.
+    if (g.levelAdvanced && g.defencePlanSeat != g.curSeat && t.theirLast[kCallLevel] == '1' &&
+        t.theirLast[kCallStrain] == kNotrumpLetter && early && ownLength(w) > 0 &&
+        t.partnerSuit == kNoSuit && seatLedOpening() && !partnerEncouragedOpeningSuit() &&
+        !pickSuitHeadedByAce() && !seatHoldsKQx() && ownLength(trumps) <= 1 &&
+        dummyStrongForNotrumpRange() && dummyCanRuffSuit(w) && wouldSetContractWith(1)) {
+        leadLow(w, decided);
         return true;
     }
     const bool partnerOut = partnerShowedOutOfCurrentSuit();

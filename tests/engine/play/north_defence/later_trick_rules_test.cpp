@@ -25,4 +25,28 @@ TEST_F(LaterTrickRulesTest, AnotherLowTrumpAfterTheTrumpLeadWithAStrongBidSuit) 
     }
 }
 
+TEST_F(LaterTrickRulesTest, LowInTheSuitWonAgainstTheirOneNotrumpWithAStrongDummy) {
+    // After their one notrump with a strong dummy (fifteen points in a 15-17 range), West won
+    // the diamond jack; dummy can ruff diamonds and one more trick sets the slam: West leads
+    // its low diamond. Without the range the rule does not lead it.
+    constexpr std::string_view kDeal =
+        "N:KQ74.A63..KQJ852 932.T87.T9872.96 AJT65.K4.AQ54.AT 8.QJ952.KJ63.743";
+    for (const bool strongRange : {true, false}) {
+        SCOPED_TRACE(strongRange);
+        ASSERT_TRUE(playFromDeal(kDeal, kSouth,
+                                 {{"H2", "H3", "H7", "HK"}, {"D4", "DJ", "C2", "D2"}}));
+        ASSERT_EQ(g.lastTrickWinner.seat, kWest);
+        g.levelAdvanced = 1;
+        g.callLevel = '6';
+        g.seatHcp[kNorth] = 15;
+        g.nsT15To17 = strongRange ? 1 : 0;
+        terms.theirLast[kCallLevel] = '1';
+        terms.theirLast[kCallStrain] = kNotrumpLetter;
+        laterTrickLeadRules(terms, decided);
+        const bool lowDiamond =
+            decided != 0 && g.chosenSuit == kDiamonds && g.chosenCardIndex == 3;
+        EXPECT_EQ(lowDiamond, strongRange);
+    }
+}
+
 }  // namespace
