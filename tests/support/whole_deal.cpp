@@ -37,6 +37,8 @@ PlayedDeal WholeDealTest::playOut(std::string_view deal, Suit trumps, char level
         played.failure = "no deal";
         return played;
     }
+    // The game's default playing level.
+    g.levelAdvanced = 1;
     g.optFastPlay = 1;
     g.forcedLeadCard.assign(1, ' ');
     startPlayForTest(kSouth, trumps, level);

@@ -4,6 +4,8 @@
 
 #include "engine/bidding/competitive_support/support_context.h"
 #include "engine/bidding/framework/stoppers.h"
+#include "engine/bidding/opener_rebid/forcing_one_notrump_rule.h"
+#include "engine/bidding/opener_rebid/raise_partners_last_strain.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/side_flags.h"
@@ -169,6 +171,12 @@ void strongHandBlock(SupportContext& c) {
         return;
     }
     const std::int32_t points = g.bidderPoints;
+    // Nineteen points and four cards in partner's suit below the three level: partner's
+    // strain raised, with a jump while the level is low.
+    if (points >= 19 && g.callLevel < '3' && c.callSuitLength >= 4) {
+        raisePartnersLastStrain(c.decided, c.chosenStrain);
+        return;
+    }
     if (!c.ourSuitNamed()) {
         // 3NT with a long minor and both shown suits stopped, the opponents silent.
         if (c.ourCallStrain != kNotrumpLetter && g.bidderHcp >= 19 && g.bidderHcp <= 25 &&
@@ -193,6 +201,12 @@ void strongHandBlock(SupportContext& c) {
             c.bid(levelAbove(2), c.longSuitLetter);
             return;
         }
+    }
+    // Nineteen points below the three level: a new suit of our own, forcing.
+    if (points >= 19 && g.callLevel <= '2' && forcingOneNotrumpRule(c.chosenStrain)) {
+        c.decided = 1;
+        c.extraFlag = 1;
+        return;
     }
     if (points < 19) {
         // A seven-card suit at game.

@@ -372,7 +372,10 @@ bool dummyLowInLongSuitAtGrandSlam(const LateEntry& e, Flag& decided) {
         !longLedSuitAndDummysSuit(e) || partnerLengthIn(e.d) != 0 || !suitForLowLead()) {
         return false;
     }
-    const Suit c = g.curSuit;
+    // The low-lead finder leaves its suit in the cursor only (partner is short there), so C is
+    // still the suit the earlier tests or the earlier card left: partner's ace over the seat's
+    // single card.
+    const Suit c = g.chosenSuit;
     if (partnerRankIn(c, 1) != kAce || seatLengthIn(c) != 1 || partnerHonoursAllWinChosen() ||
         !playLowest(e.d, decided)) {
         return false;

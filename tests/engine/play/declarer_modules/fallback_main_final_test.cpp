@@ -439,3 +439,316 @@ TEST_F(FallbackMainFinalTest, AtASlamTheTopOfTheLongSuitGoesOppositePartnersSing
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
 }
+
+TEST_F(FallbackMainFinalTest, TheSeatDucksFromItsMasterInTheSuitItPlannedForItself) {
+    // Six spades at trick three on five high trumps, trumps the suit to establish: North void
+    // in diamonds where South holds the ace fourth, diamonds noted for South to lead.
+    struct Case {
+        const char* name;
+        Suit notedSuit;
+        Seat notedSeat;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"diamonds noted for South: the low diamond", kDiamonds, kSouth, 1},
+        {"diamonds noted for North: not this way", kDiamonds, kNorth, 0},
+        {"hearts noted for South: not this way", kHearts, kSouth, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands("N:AKQ.5432..5432 - JT9.Q.A543.A76 -");
+        combinedLengths(6, 5, 7, 6);
+        g.establishSuit = kSpades;
+        g.trumpSafetyFlag = 1;
+        g.playRuleFlagB = 1;
+        g.playMemoSuitC = 2;
+        g.planMemoD[1] = c.notedSuit;
+        g.planMemoD[2] = c.notedSeat;
+        tricks(2, 2);
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(g.chosenCardIndex, 4);
+    }
+}
+
+TEST_F(FallbackMainFinalTest, OnABalancedEightCardFitTheAceKingSuitsAreCashedFromTheTop) {
+    // Six spades, the ace of trumps out and none played: K-J-9 of trumps opposite Q-10 fourth,
+    // South's evaluated hand 4-3-3-3. Hearts, dealt to us with the ace and
+    // king but not the queen, six between the hands with three in South's hand.
+    struct Case {
+        const char* name;
+        int tricksPlayed;
+        const char* northHearts;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"trick two after a heart: the ace of diamonds from the doubleton, planned", 1, "A54",
+         1},
+        {"trick two, the heart queen ours too: not this way", 1, "AQ4", 0},
+        {"the fifth trick, clubs gone from both hands, hearts led: the top heart", 4, "A54", 1},
+        {"the fifth trick, the heart queen ours too: not this way", 4, "AQ4", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const bool fifth = c.tricksPlayed == 4;
+        // At the fifth trick the trumps are the other way round: partner's K-J-9.
+        hands(fifth ? std::string("N:KJ9.") + c.northHearts + ".KQ5. - QT54.K32.A4. -"
+                    : std::string("N:QT54.") + c.northHearts + ".KQ5.J54 - KJ9.K32.A4.Q32 -");
+        setWorkHolding(kHearts, "K32");
+        setWorkHolding(kClubs, "Q32");
+        g.workSuitLengths[kSpades] = 3;
+        g.workSuitLengths[kHearts] = 3;
+        g.workSuitLengths[kClubs] = 4;
+        g.workSuitLengths[kDiamonds] = 3;
+        combinedLengths(7, 6, 6, 5);
+        g.playMemoSuitC = 1;
+        g.lastTrick[1].suit = kHearts;
+        g.ledCardSuit = kHearts;
+        g.curSuit = kHearts;
+        if (fifth) {
+            g.chosenSuitMemo = kClubs;
+            g.suitChoiceFlags[1] = 1;
+            g.planSuit = kClubs;
+            g.planSeat = kNorth;
+            g.planFlag = 1;
+        }
+        g.playRuleFlagB = 1;
+        tricks(c.tricksPlayed, c.tricksPlayed);
+        EXPECT_EQ(run(), c.decided);
+        if (!c.decided) continue;
+        const Suit played = fifth ? kHearts : kDiamonds;
+        EXPECT_EQ(g.chosenSuit, played);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        EXPECT_EQ(g.chosenSuitMemo, played);
+        EXPECT_EQ(g.suitChoiceFlags[1], fifth ? 0 : 1);
+        EXPECT_EQ(g.playRuleFlagB, 0);
+        EXPECT_EQ(g.planSuit, played);
+        EXPECT_EQ(g.planSeat, kSouth);
+        EXPECT_EQ(g.planFlag, 1);
+    }
+}
+
+TEST_F(FallbackMainFinalTest, OnASevenCardFitTheSeatDucksWithItsLongSuitPlannedForPartner) {
+    // Six spades on a seven-card fit, the ace and jack of trumps gone: South's dealt K-J-10-9,
+    // North out of trumps; North's low hearts (the long suit) where South is void, North's
+    // ace-king fourth of clubs to cash over South's three low. The seat's trump plan noted.
+    struct Case {
+        const char* name;
+        const char* northTrumps;
+        Flag noteFlag;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"partner out of trumps: a low club, hearts planned for partner", "", 0, 1},
+        {"partner still with a trump: not this way", "2", 0, 0},
+        {"the trump plan flagged: not this way", "", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setPlayed(kSpades, "AJ");
+        hands(std::string("N:") + c.northTrumps + ".543.AK32.AK32 - KT9..654.654 -");
+        setWorkHolding(kSpades, "KJT9");
+        g.trumpFitLength = 7;
+        g.sideSeatLetterMark[1] = kUnset;
+        g.sideSeatLetterMark[2] = kUnset;
+        g.planMemoB = PlanMemo{kSouth, kSpades, c.noteFlag};
+        g.curSuit = kClubs;
+        tricks(2, 2);
+        EXPECT_EQ(run(false, kHearts), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+        EXPECT_EQ(g.planSuit, kHearts);
+        EXPECT_EQ(g.planSeat, kNorth);
+        EXPECT_EQ(g.planFlag, 1);
+    }
+}
+
+TEST_F(FallbackMainFinalTest, AtAGrandSlamTheSeatDucksWithTheSuitLedPlannedForPartner) {
+    // Seven spades at trick three: South's dealt seven trumps down to the eight, void in hearts
+    // (the suit led) where North holds the jack third; clubs, the long suit, headed by North's
+    // ace sixth and South's king third, the suit to establish: South's low club.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        bool eastOut;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"partner's jack-high hearts: a low card, hearts planned for partner", "J32", false, 1},
+        {"partner's queen of hearts: not this way", "Q32", false, 0},
+        {"an opponent out of hearts: not this way", "J32", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '7');
+        hands(std::string("N:5.") + c.northHearts + ".AK3.AQ5432 - AKQ..654.K54 -");
+        setWorkHolding(kSpades, "AKQJT98");
+        if (c.eastOut) showOut(kEast, kHearts);
+        g.ledCardSuit = kHearts;
+        g.curSuit = kClubs;
+        g.playRuleFlagB = 1;
+        tricks(2, 2);
+        EXPECT_EQ(run(false, kClubs), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kClubs);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        EXPECT_EQ(g.suitChoiceFlags[1], 1);
+        EXPECT_EQ(g.playRuleFlagB, 0);
+        EXPECT_EQ(g.planSuit, kHearts);
+        EXPECT_EQ(g.planSeat, kNorth);
+        EXPECT_EQ(g.planFlag, 1);
+    }
+}
+
+TEST_F(FallbackMainFinalTest, DummyLeadsItsOwnLowestCardOfTheRememberedSuitForPartnerToRuff) {
+    // North declares six spades and plays dummy's cards (the acting hand is declarer's):
+    // South, dummy, holds the ace and two low diamonds, remembered, where North is void with
+    // four trumps and its own plan in hearts. West is out of diamonds.
+    SetUp();
+    contract(kNorth, kSpades, '6');
+    hands("N:QJ43.AK2..K43 - AK2..A54. -");
+    g.bidderSeat = kNorth;
+    g.actingLetter = 'N';
+    recountActingHand();
+    showOut(kWest, kDiamonds);
+    g.chosenSuitMemo = kDiamonds;
+    g.suitChoiceFlags[1] = 1;
+    g.planSuit = kHearts;
+    g.planSeat = kNorth;
+    g.planFlag = 1;
+    g.playMemoSuitC = 2;
+    tricks(5, 5);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kDiamonds);
+    EXPECT_EQ(g.chosenCardIndex, 3);  // dummy's five of diamonds, not declarer's count
+}
+
+TEST_F(FallbackMainFinalTest, TheSecondTrumpIsNotLedWhenTheSeatHasOnlyOneLeft) {
+    // Four spades, trick two: South was dealt the queen-five of trumps but holds only the queen
+    // now; North's bare ace of hearts beside South's king-queen. No trump to lead second, so no
+    // plan is left either.
+    SetUp();
+    contract(kSouth, kSpades, '4');
+    hands("N:AK43.A.543.5432 - Q.KQ3.876.876 -");
+    setWorkHolding(kSpades, "Q5");
+    combinedLengths(6, 4, 7, 6);
+    g.establishSuit = kSpades;
+    g.trumpSafetyFlag = 1;
+    g.playRuleFlagB = 1;
+    tricks(1, 1);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(g.planSuit, 0);
+    EXPECT_EQ(g.chosenSuitMemo, 0);
+    EXPECT_EQ(g.playRuleFlagB, 1);
+}
+
+TEST_F(FallbackMainFinalTest, DummysSolidSuitPartnerIsVoidInIsPlannedWithoutACard) {
+    // North declares six spades, trick three; South, dummy, acts with the ace-king-queen fourth
+    // of hearts where North is void and East has shown out of clubs, the cursor suit. Dummy's
+    // king-jack of trumps; no card comes from this rule, only the plan.
+    struct Case {
+        const char* name;
+        const char* southTrumps;
+        const char* heartsPlayed;
+        bool planned;
+    };
+    const Case cases[] = {
+        {"dummy's jack second in trumps: hearts planned for dummy", "KJ2", "", true},
+        {"dummy's ten second in trumps: no plan", "KT2", "", false},
+        {"five hearts played: no plan", "KJ2", "JT987", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        setPlayed(kHearts, c.heartsPlayed);
+        hands(std::string("N:9876..K432.Q432 - ") + c.southTrumps + ".AKQ5.765.765 -");
+        showOut(kEast, kClubs);
+        g.sideSeatLetterMark[1] = kUnset;
+        g.sideSeatLetterMark[2] = kUnset;
+        g.curSuit = kClubs;
+        g.trumpSafetyFlag = 1;
+        g.playRuleFlagB = 1;
+        tricks(2, 2);
+        EXPECT_EQ(run(false, kHearts), 0);
+        EXPECT_EQ(g.planSuit, c.planned ? kHearts : 0);
+        EXPECT_EQ(g.planSeat, c.planned ? kSouth : 0);
+        EXPECT_EQ(g.planFlag, 0);
+        EXPECT_EQ(g.chosenSuitMemo, c.planned ? kHearts : 0);
+        EXPECT_EQ(g.suitChoiceFlags[1], c.planned ? 1 : 0);
+        EXPECT_EQ(g.playRuleFlagB, c.planned ? 0 : 1);
+    }
+}
+
+TEST_F(FallbackMainFinalTest, DummyLeadsLowTowardsPartnersKingSecondInTheFitSuit) {
+    // North declares six spades, trick three, the ace and king of trumps gone: South, dummy,
+    // acts with the A-K-Q-J-10 of diamonds (North's bare five) and East out of clubs, the
+    // cursor suit; hearts dealt to us with the ace and king, six between the hands, North's
+    // three headed by the ace-king.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        const char* southHearts;
+        bool eastOut;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"partner's king second: dummy's low heart, planned for partner", "AK5", "432", true,
+         1},
+        {"partner's jack second, the king dummy's: not this way", "AJ5", "K32", true, 0},
+        {"nobody out of clubs: not this way", "AK5", "432", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        setPlayed(kSpades, "AK");
+        hands(std::string("N:J987.") + c.northHearts + ".5.5432 - QT2." + c.southHearts +
+              ".AKQJT.765 -");
+        combinedLengths(7, 6, 7, 6);
+        if (c.eastOut) showOut(kEast, kClubs);
+        g.curSuit = kClubs;
+        tricks(2, 2);
+        EXPECT_EQ(run(false, kDiamonds), c.decided);
+        if (!c.decided) continue;
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+        EXPECT_EQ(g.chosenSuitMemo, kHearts);
+        EXPECT_EQ(g.planSuit, kHearts);
+        EXPECT_EQ(g.planSeat, kNorth);
+        EXPECT_EQ(g.planFlag, 0);
+    }
+}
+
+TEST_F(FallbackMainFinalTest, WhenNoRuleAppliesTheSuitDeciderLeadsUnlessTheTrumpPlanWasNoted) {
+    // Four spades at trick three, nothing for the final rules: South's top trumps and side
+    // winners, North's long hearts.
+    struct Case {
+        const char* name;
+        bool trumpsAccounted;
+        Suit trumpPlanNoted;
+        bool handedOver;
+    };
+    const Case cases[] = {
+        {"trumps still out, no trump plan noted: the suit decider's card", false, kNoSuit, true},
+        {"the trump plan noted: no card", false, kSpades, false},
+        {"every trump placed: no card", true, kNoSuit, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:543.KQJ32.43.432 - AKQJ.A4.AK2.AK5 -");
+        combinedLengths(7, 7, 5, 6);
+        g.playMemoL = c.trumpPlanNoted;
+        tricks(2, 2);
+        EXPECT_EQ(run(c.trumpsAccounted) != 0, c.handedOver);
+    }
+}

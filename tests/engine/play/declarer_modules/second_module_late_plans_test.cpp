@@ -380,3 +380,349 @@ TEST_F(SecondModuleLatePlansTest, AtAGrandSlamAfterOurFiveLevelBidPartnersSolidS
         EXPECT_EQ(g.playRuleFlagB, 0);
     }
 }
+
+TEST_F(SecondModuleLatePlansTest, LaterTheSeatCashesTheMasterOfItsNotedSuitPartnerIsVoidIn) {
+    // Six spades on five high trumps, trick four: diamonds noted and planned for South, the
+    // cursor in diamonds, where South holds the ace and North none; South's bare heart is a
+    // suit North can win.
+    struct Case {
+        const char* name;
+        const char* northDiamonds;
+        Flag planFlag;
+        bool topDiamond;
+    };
+    const Case cases[] = {
+        {"partner void, the plan not flagged: the ace of diamonds", "", 0, true},
+        {"partner holds a diamond: not this way", "2", 0, false},
+        {"the plan flagged: not this way", "", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:JT987.43.") + c.northDiamonds + ".5432 - AKQ.5.A43.A76 -");
+        g.chosenSuitMemo = kDiamonds;
+        g.suitChoiceFlags[1] = 1;
+        g.planSuit = kDiamonds;
+        g.planSeat = kSouth;
+        g.planFlag = c.planFlag;
+        g.curSuit = kDiamonds;
+        g.lastTrickWinner.suit = kClubs;
+        tricks(3, 3);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kDiamonds && g.chosenCardIndex == 1, c.topDiamond);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, AtDeclarersFirstLeadPartnersKingQueenSuitIsStartedAfterTheirBid) {
+    // Six spades on ten trumps, five high, trick two: South's singleton heart and club, North's
+    // king-queen sixth of clubs (the long suit) and no diamond, diamonds having won the first
+    // trick. East bid hearts. An earlier rule chose South's top diamond.
+    struct Case {
+        const char* name;
+        const char* southHearts;
+        char theirStrain;
+        Suit suit;
+    };
+    const Case cases[] = {
+        {"two singletons after their heart bid: the club instead, planned", "5", 'h', kClubs},
+        {"one singleton only: the diamond stands", "", 'h', kDiamonds},
+        {"their last bid notrump: the diamond stands", "5", 't', kDiamonds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:JT98765.A4..KQ5432 - AKQ.") + c.southHearts + ".A32.4 -");
+        g.countedLongestSuit = kClubs;
+        g.sideSeatLetterMark[1] = kUnset;
+        g.sideSeatLetterMark[2] = kUnset;
+        g.ewLastBid[kCallLevel] = '3';
+        g.ewLastBid[kCallStrain] = c.theirStrain;
+        g.ewLastBid[kCallLetter] = 'E';
+        earlierCard();
+        tricks(1, 1);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+        const bool started = c.suit == kClubs;
+        EXPECT_EQ(g.chosenSuitMemo, started ? kClubs : 0);
+        EXPECT_EQ(g.planSuit, started ? kClubs : 0);
+        EXPECT_EQ(g.planSeat, started ? kNorth : 0);
+        EXPECT_EQ(g.planFlag, started ? 1 : 0);
+        EXPECT_EQ(g.playRuleFlagA, started ? 1 : 0);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, DummyDucksFromTheQueenSecondInItsPlannedLongSuit) {
+    // North declares six spades, trick five: South, dummy, holds the king-queen fourth of
+    // diamonds (its long suit, planned and noted for it) after the ace went; North void there.
+    // East bid hearts. An earlier rule chose dummy's top diamond.
+    struct Case {
+        const char* name;
+        const char* southDiamonds;
+        Flag noteFlag;
+        int index;
+    };
+    const Case cases[] = {
+        {"the queen second: the low diamond instead", "KQ54", 0, 4},
+        {"the jack second: the top diamond stands", "KJ54", 0, 1},
+        {"the note still live: the top diamond stands", "KQ54", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        setPlayed(kDiamonds, "A");
+        hands(std::string("N:AT9876.A43..5432 - KQJ.2.") + c.southDiamonds + ".876 -");
+        g.workSuitLengths[kSpades] = 3;
+        g.workSuitLengths[kHearts] = 1;
+        g.workSuitLengths[kClubs] = 4;
+        g.workSuitLengths[kDiamonds] = 5;
+        g.countedLongestSuit = kDiamonds;
+        g.sideSeatLetterMark[1] = kUnset;
+        g.sideSeatLetterMark[2] = kUnset;
+        g.ewLastBid[kCallLevel] = '3';
+        g.ewLastBid[kCallStrain] = 'h';
+        g.ewLastBid[kCallLetter] = 'E';
+        g.chosenSuitMemo = kDiamonds;
+        g.suitChoiceFlags[1] = c.noteFlag;
+        g.planSuit = kDiamonds;
+        g.planSeat = kSouth;
+        g.planFlag = 1;
+        earlierCard();
+        tricks(4, 4);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, kDiamonds);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, AtTheFirstLeadLongStrongTrumpsInBothHandsStartWithTheTopTrump) {
+    // Six spades, trick two, no trump played and the queen out: South's dealt A-K-J fifth
+    // opposite North's 10-9-8 fifth; hearts (the planner's suit, led to the first trick) held by
+    // South's bare ace opposite North's singleton; clubs a suit to plan (North's ace over South's
+    // queen).
+    struct Case {
+        const char* name;
+        const char* northTrumps;
+        const char* northHearts;
+        bool topTrump;
+    };
+    const Case cases[] = {
+        {"both hands long and strong: the ace of trumps", "T9876", "5", true},
+        {"partner's third trump the seven: not this way", "T9765", "5", false},
+        {"partner with two hearts: not this way", "T9876", "54", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:") + c.northTrumps + "." + c.northHearts +
+              ".432.A5 - AKJ54.A.765.Q4 -");
+        setWorkHolding(kSpades, "AKJ54");
+        combinedLengths(10, 2, 6, 6);
+        g.planSideSuit = kHearts;
+        g.ledCardSuit = kHearts;
+        tricks(1, 1);
+        // The rule's card sends the cursor back to the last trick's suit; without it the trump
+        // plan leads (from the cursor in trumps).
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(g.curSuit == kDiamonds, c.topTrump);
+        if (!c.topTrump) continue;
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, AtTrickThreeTheSevenCardSuitIsPlannedBeforeTheTopTrump) {
+    // Six spades, trick three, clubs the planner's suit: diamonds seven between the hands
+    // (North's ace fourth, South's queen-jack third), clubs a suit to plan (North's ace over
+    // South's queen).
+    struct Case {
+        const char* name;
+        Suit led;
+        const char* eastTrumps;
+        bool planned;
+    };
+    const Case cases[] = {
+        {"hearts led, South's top trump the master: diamonds planned, the ace", kHearts, "J",
+         true},
+        {"clubs led: not this way", kClubs, "J", false},
+        {"East's king of trumps over South's queen: not this way", kHearts, "K", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        const bool eastKing = c.eastTrumps[0] == 'K';
+        hands(std::string("N:") + (eastKing ? "AT987" : "T9876") + ".32.A543.A5 " +
+              c.eastTrumps + "... " + (eastKing ? "QJ32" : "AK32") + ".54.QJ2.Q4 -");
+        combinedLengths(9, 4, 7, 7);
+        g.planSideSuit = kClubs;
+        g.ledCardSuit = c.led;
+        g.curSuit = kHearts;
+        tricks(2, 2);
+        // The rule's card sends the cursor back to the last trick's suit; without it the trump
+        // plan leads, if it finds a card.
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.planSuit == kDiamonds && g.curSuit == kDiamonds, c.planned);
+        if (!c.planned) continue;
+        EXPECT_EQ(g.planSeat, kSouth);
+        EXPECT_EQ(g.planFlag, 1);
+        EXPECT_EQ(g.chosenSuit, kSpades);
+        EXPECT_EQ(g.chosenCardIndex, 1);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, EarlyTheSeatShortInThePlanSuitPlaysTheChoosersCardThere) {
+    // Six spades on five high trumps, trick two: diamonds noted and planned for South, flagged;
+    // hearts the cursor suit, where South's bare five is a suit North can win; clubs the suit
+    // to plan (North's ace over South's queen).
+    struct Case {
+        const char* name;
+        const char* southClubs;
+        Flag planFlag;
+        bool clubPlayed;
+    };
+    const Case cases[] = {
+        {"South's bare queen: the chooser's club, noted", "Q", 1, true},
+        {"South's queen doubleton: not this way", "Q4", 1, false},
+        {"the plan not flagged: not this way", "Q", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands(std::string("N:T987.432.432.A5 - AKQJ.5.765.") + c.southClubs + " -");
+        g.chosenSuitMemo = kDiamonds;
+        g.suitChoiceFlags[1] = 1;
+        g.planSuit = kDiamonds;
+        g.planSeat = kSouth;
+        g.planFlag = c.planFlag;
+        g.playMemoI = 0;
+        g.curSuit = kHearts;
+        tricks(1, 1);
+        const Flag decided = run();
+        EXPECT_EQ(decided && g.chosenSuit == kClubs && g.playMemoI == kClubs, c.clubPlayed);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, AtFiveTheSeatLeadsLowInItsPlannedOnlySideSuitAfterTheirBid) {
+    // Five spades on five high trumps, trick four, clubs (their highest suit) led last: South
+    // holds trumps and three hearts only, hearts planned for South; North's long low diamonds
+    // (dummy's long suit) after the ace of diamonds went. An earlier rule chose South's top
+    // trump.
+    struct Case {
+        const char* name;
+        char theirHighest;
+        const char* southHearts;
+        bool lowHeart;
+    };
+    const Case cases[] = {
+        {"their highest suit led, the queen third: the low heart instead", 'c', "Q32", true},
+        {"their highest suit not the one led: the trump stands", 'd', "Q32", false},
+        {"the jack third: the trump stands", 'c', "J32", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setPlayed(kDiamonds, "A");
+        hands(std::string("N:JT987.54.765432.54 - AKQ.") + c.southHearts + ".. -");
+        combinedLengths(8, 5, 5, 6);
+        g.countedLongestSuit = kDiamonds;
+        g.sideHighestSuitNamed[1] = 'b';
+        g.sideHighestSuitNamed[2] = c.theirHighest;
+        g.ledCardSuit = kClubs;
+        g.planSuit = kHearts;
+        g.planSeat = kSouth;
+        g.chosenSuit = kSpades;
+        g.chosenCardIndex = 1;
+        tricks(3, 3);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.lowHeart ? kHearts : kSpades);
+        EXPECT_EQ(g.chosenCardIndex, c.lowHeart ? 3 : 1);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, DummyDucksFromItsKingAfterTheirTwoNotrumpFromTheLeft) {
+    // North declares six spades on eleven trumps, four high; trick three. Our last bid was at
+    // the one level, West's 2NT came last and West is the marked seat. South, dummy, holds the
+    // ace-jack of hearts (the cursor suit, four dealt) opposite North's king-ten, six low
+    // diamonds, and the king doubleton of clubs opposite North's singleton. An earlier rule
+    // chose dummy's ace of hearts.
+    struct Case {
+        const char* name;
+        char ourLevel;
+        char theirLevel;
+        bool lowClub;
+    };
+    const Case cases[] = {
+        {"their 2NT after our one-level bid: dummy's low club instead", '1', '2', true},
+        {"their 3NT: the heart stands", '1', '3', false},
+        {"our two-level bid: the heart stands", '2', '2', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        setPlayed(kHearts, "4");
+        hands("N:JT98765.KT..5 - KQ.AJ5.765432.K4 -");
+        setWorkHolding(kHearts, "AJ54");
+        g.trumpFitLength = 11;
+        g.nsLastBid[kCallLevel] = c.ourLevel;
+        g.nsLastBid[kCallStrain] = 'h';
+        g.nsLastBid[kCallLetter] = 'N';
+        g.ewLastBid[kCallLevel] = c.theirLevel;
+        g.ewLastBid[kCallStrain] = 't';
+        g.ewLastBid[kCallLetter] = 'W';
+        g.ewSavedCallA[kCallLetter] = 'W';
+        g.sideSeatLetterMark[1] = kUnset;
+        g.sideSeatLetterMark[2] = 'W';
+        g.countedLongestSuit = kDiamonds;
+        g.curSuit = kHearts;
+        g.chosenSuit = kHearts;
+        g.chosenCardIndex = 1;
+        tricks(2, 2);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.lowClub ? kClubs : kHearts);
+        EXPECT_EQ(g.chosenCardIndex, c.lowClub ? 2 : 1);
+    }
+}
+
+TEST_F(SecondModuleLatePlansTest, AtAGrandSlamDummyLeadsLowInItsLongSuitOverTheEarlierCard) {
+    // North declares seven spades on ten trumps, four high, the ace gone; trick two. South,
+    // dummy, holds the ace-jack of hearts (the cursor suit, four dealt) opposite North's
+    // king-ten, the ace sixth of diamonds (its long suit, a suit to lead low from, North void),
+    // and one club opposite North's ace. An earlier rule chose dummy's club.
+    struct Case {
+        const char* name;
+        const char* northClubs;
+        Suit earlier;
+        bool lowDiamond;
+    };
+    const Case cases[] = {
+        {"partner's ace over dummy's club: the low diamond instead", "A", kClubs, true},
+        {"partner's king over dummy's club: the club stands", "K", kClubs, false},
+        {"the earlier card a heart: the heart stands", "A", kHearts, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '7');
+        setPlayed(kSpades, "A");
+        hands(std::string("N:JT9876.KT..") + c.northClubs + " - KQ2.AJ.A98765.5 -");
+        setWorkHolding(kHearts, "AJ43");
+        g.countedLongestSuit = kDiamonds;
+        g.curSuit = kHearts;
+        g.chosenSuit = c.earlier;
+        g.chosenCardIndex = 1;
+        tricks(1, 1);
+        EXPECT_EQ(run(1), 1);
+        EXPECT_EQ(g.chosenSuit, c.lowDiamond ? kDiamonds : c.earlier);
+        EXPECT_EQ(g.chosenCardIndex, c.lowDiamond ? 6 : 1);
+        if (!c.lowDiamond) continue;
+        EXPECT_EQ(g.planMemoC[1], kSouth);
+        EXPECT_EQ(g.planMemoC[2], kDiamonds);
+    }
+}

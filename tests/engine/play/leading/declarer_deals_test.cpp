@@ -102,6 +102,48 @@ TEST_F(DeclarerDealsTest, FinessesTheHeartQueenFromDummy) {
     EXPECT_GE(d.declarerTricks, 12);
 }
 
+// 4S by South: after the ace of trumps South must go on with the top trumps; dummy's clubs
+// then run.
+//   N: S 543    H 543  D 543  C AKQ4
+//   S: S AKQJ2  H AK2  D AK2  C 32
+constexpr const char* kTrumpsFromTheTop =
+    "N:543.543.543.AKQ4 T76.76.76.T98765 AKQJ2.AK2.AK2.32 98.QJT98.QJT98.J";
+
+TEST_F(DeclarerDealsTest, DrawsTrumpsFromTheTop) {
+    const PlayedDeal d = playOut(kTrumpsFromTheTop, kSpades, '4');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    // Every trump lead of declarer's side wins until the defenders have none.
+    const int drawn = defendersOutOfTrumpsAt(d, 'S', 5);
+    ASSERT_GE(drawn, 0);
+    for (int t = firstLeadOf(d, 'S'); t >= 0 && t <= drawn; ++t) {
+        const PlayedTrick& trick = d.tricks[static_cast<std::size_t>(t)];
+        if (isNorthSouth(trick.leader) && trick.lead()[0] == 'S') {
+            EXPECT_TRUE(isNorthSouth(trick.winner)) << "trick " << t + 1;
+        }
+    }
+    EXPECT_GE(d.declarerTricks, 12);
+}
+
+// 6S by South: dummy's solid clubs give three discards once the trumps are drawn; East's
+// three clubs mean the fourth club is ruffed while East keeps a trump.
+//   N: S 543    H 54   D 654  C AKQJT
+//   S: S AKQJT  H A32  D A32  C 32
+constexpr const char* kClubsAfterTrumps =
+    "N:543.54.654.AKQJT 876.876.T987.654 AKQJT.A32.A32.32 92.KQJT9.KQJ.987";
+
+TEST_F(DeclarerDealsTest, DrawsTrumpsBeforeRunningDummysClubs) {
+    const PlayedDeal d = playOut(kClubsAfterTrumps, kSpades, '6');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    // The clubs wait until the trumps are drawn, and no defender ruffs.
+    EXPECT_GT(firstLeadOf(d, 'C'), defendersOutOfTrumpsAt(d, 'S', 5));
+    EXPECT_EQ(defendersRuffs(d, 'S'), std::vector<int>{});
+    EXPECT_GE(d.declarerTricks, 12);
+}
+
 // Deals where the engine's line falls short; disabled until the lead decides (see each
 // comment).
 
@@ -148,50 +190,6 @@ TEST_F(DeclarerDealsTest, DISABLED_RuffsHeartLosersInDummyBeforeDrawingTrumps) {
         EXPECT_EQ(trick.winner, kSouth);
     }
     EXPECT_GE(d.declarerTricks, 10);
-}
-
-// 4S by South: after the ace of trumps South must go on with the top trumps; dummy's clubs
-// then run.
-//   N: S 543    H 543  D 543  C AKQ4
-//   S: S AKQJ2  H AK2  D AK2  C 32
-constexpr const char* kTrumpsFromTheTop =
-    "N:543.543.543.AKQ4 T76.76.76.T98765 AKQJ2.AK2.AK2.32 98.QJT98.QJT98.J";
-
-TEST_F(DeclarerDealsTest, DISABLED_DrawsTrumpsFromTheTop) {
-    const PlayedDeal d = playOut(kTrumpsFromTheTop, kSpades, '4');
-    ASSERT_EQ(d.failure, "");
-    ASSERT_EQ(d.tricks.size(), 13u);
-    SCOPED_TRACE(d.text());
-    // Every trump lead of declarer's side wins until the defenders have none. Fails: at trick 3
-    // South leads the two after the ace and West's nine wins (expected the king).
-    const int drawn = defendersOutOfTrumpsAt(d, 'S', 5);
-    ASSERT_GE(drawn, 0);
-    for (int t = firstLeadOf(d, 'S'); t >= 0 && t <= drawn; ++t) {
-        const PlayedTrick& trick = d.tricks[static_cast<std::size_t>(t)];
-        if (isNorthSouth(trick.leader) && trick.lead()[0] == 'S') {
-            EXPECT_TRUE(isNorthSouth(trick.winner)) << "trick " << t + 1;
-        }
-    }
-    EXPECT_GE(d.declarerTricks, 12);
-}
-
-// 6S by South: dummy's solid clubs give three discards once the trumps are drawn; East's
-// three clubs mean the fourth club is ruffed while East keeps a trump.
-//   N: S 543    H 54   D 654  C AKQJT
-//   S: S AKQJT  H A32  D A32  C 32
-constexpr const char* kClubsAfterTrumps =
-    "N:543.54.654.AKQJT 876.876.T987.654 AKQJT.A32.A32.32 92.KQJT9.KQJ.987";
-
-TEST_F(DeclarerDealsTest, DISABLED_DrawsTrumpsBeforeRunningDummysClubs) {
-    const PlayedDeal d = playOut(kClubsAfterTrumps, kSpades, '6');
-    ASSERT_EQ(d.failure, "");
-    ASSERT_EQ(d.tricks.size(), 13u);
-    SCOPED_TRACE(d.text());
-    // Fails: after the ace of trumps South leads the club two at trick 3 (expected the king of
-    // trumps), and East ruffs dummy's fourth club at trick 6.
-    EXPECT_GT(firstLeadOf(d, 'C'), defendersOutOfTrumpsAt(d, 'S', 5));
-    EXPECT_EQ(defendersRuffs(d, 'S'), std::vector<int>{});
-    EXPECT_GE(d.declarerTricks, 12);
 }
 
 // 6S by South, a crossruff: the ace of hearts and of diamonds, the two top clubs, then four

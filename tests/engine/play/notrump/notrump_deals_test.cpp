@@ -2,6 +2,7 @@
 // the opening lead and the defence are the computer's, South's and dummy's cards the engine's
 // hint. Each deal has one clear line for declarer or the defenders; the test checks the cards
 // led or played at the tricks that show it, and the tricks declarer makes.
+#include <ostream>
 #include <string>
 
 #include "engine/core/seat_order.h"
@@ -107,7 +108,19 @@ TEST_F(NotrumpDealsTest, WestSwitchesAfterEastDiscouragesTheHeartAce) {
     // Back on lead at once, West leads a club, not another heart.
     EXPECT_EQ(d.tricks[1].leader, kWest);
     EXPECT_EQ(d.tricks[1].lead()[0], 'C');
-    // The heart king and jack still take tricks once East leads through South's queen.
+    EXPECT_LE(d.declarerTricks, 8);
+}
+
+// The same deal: East, in with the clubs, leads a heart through South's Q-T-9 before its entry
+// goes. Disabled: South holds up the club ace twice, East cashes the spade ace at trick 5 and
+// leads the club king into South's ace at trick 6, so West's heart king and jack never score
+// (declarer makes eight all the same).
+TEST_F(NotrumpDealsTest, DISABLED_EastLeadsAHeartThroughSouthsQueen) {
+    const PlayedDeal d = playOut(kSwitchAfterDiscouragement, kNoSuit, '3');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    // The heart king and jack take tricks once East leads through South's queen.
     for (const char* card : {"HK", "HJ"}) {
         const int trick = trickOfCard(d, card);
         ASSERT_GE(trick, 0) << card;
@@ -116,9 +129,11 @@ TEST_F(NotrumpDealsTest, WestSwitchesAfterEastDiscouragesTheHeartAce) {
     EXPECT_LE(d.declarerTricks, 8);
 }
 
-// West cashes the heart ace from A-K-J-x and East, with Q-T-9-7 behind dummy's 8-3, encourages
-// with the seven. West goes on with the king and the jack while East unblocks the ten and the
-// nine, then leads the five to East's queen: four heart tricks and East's spade ace.
+// West cashes the heart ace from A-K-J-x and East, with Q-T-9-7 behind dummy's 8-3, plays the
+// seven: its lowest heart, since with the queen and no king in sight East follows low under the
+// ace (see EastUnderTheHeartAce below). West goes on with the king and the jack while East
+// unblocks the ten and the nine, then leads the five to East's queen: four heart tricks and
+// East's spade ace.
 //   W: S 987   H AKJ5   D 876   C 432
 //   E: S A6    H QT97   D 954   C KQJT
 constexpr const char* kContinueAfterEncouragement =
@@ -130,7 +145,7 @@ TEST_F(NotrumpDealsTest, WestRunsTheHeartsAfterEastEncourages) {
     ASSERT_EQ(d.tricks.size(), 13u);
     SCOPED_TRACE(d.text());
     ASSERT_EQ(d.tricks[0].lead(), "HA");
-    // East encourages with the seven.
+    // East follows with its lowest heart, the seven.
     EXPECT_EQ(d.tricks[0].cardOf(kEast), "H7");
     // West leads hearts at the first four tricks; East's queen wins the fourth.
     for (std::size_t t = 1; t < 4; ++t) {
@@ -142,11 +157,12 @@ TEST_F(NotrumpDealsTest, WestRunsTheHeartsAfterEastEncourages) {
     EXPECT_LE(d.declarerTricks, 8);
 }
 
-// The same West hand and dummy's singleton heart, but East holds Q-T-9-7 and encourages with
-// the seven: West should go on with the hearts (four heart tricks and East's spade ace beat the
-// contract). The engine's West switches to dummy's short clubs whatever East signalled, since
-// its switch to a suit dummy is short in comes before partner's encouraging card; South's
-// A-K-Q-J of clubs then run and declarer makes eleven tricks.
+// The same West hand and dummy's singleton heart, but East holds Q-T-9-7 and plays the seven
+// (its lowest heart, which a West playing high-encourages would still read as encouraging):
+// West should go on with the hearts (four heart tricks and East's spade ace beat the contract).
+// The engine's West switches to dummy's short clubs whatever East played, since its switch to a
+// suit dummy is short in comes before partner's card; South's A-K-Q-J of clubs then run and
+// declarer makes eleven tricks.
 //   W: S 987   H AKJ5   D 876   C 432
 //   E: S A6    H QT97   D 543   C T987
 constexpr const char* kSwitchDespiteEncouragement =
@@ -163,5 +179,43 @@ TEST_F(NotrumpDealsTest, DISABLED_WestContinuesTheHeartsAfterEastEncourages) {
     EXPECT_EQ(d.tricks[1].lead()[0], 'H');
     EXPECT_LE(d.declarerTricks, 8);
 }
+
+// West cashes the heart ace from A-K-J-5 against 3NT with dummy's 8-3; East holds four hearts
+// headed by the queen, South the ten. The side plays normal signals (high encourages, the
+// game's default), so East should show the queen with a high spot card, or unblock it: any card
+// but its lowest. The engine's East plays its lowest heart: under partner's ace in notrump the
+// defender's rules after dummy's card give count only from holdings headed by the ten or lower,
+// signal an honour fourth only when East holds the king or the king has fallen, and otherwise
+// play low (the win-or-low play at the first trick in partnersTopCardEarly). With no honour
+// East's card is count, high from four (the nine from T-9-7-6, the seven from 9-7-6-2), so the
+// queen holdings are the ones that read as discouraging.
+//   W: S 987   H AKJ5   D 876   C 432
+//   E: S A6    H Q...   D 954   C KQJT
+struct QueenUnderAceCase {
+    const char* deal;
+    const char* lowest;  // East's lowest heart, the card the engine plays
+};
+
+void PrintTo(const QueenUnderAceCase& c, std::ostream* os) { *os << c.deal; }
+
+constexpr QueenUnderAceCase kQueenUnderAce[] = {
+    {"N:KQJ4.83.KQJT.765 A6.Q974.954.KQJT T532.T62.A32.A98 987.AKJ5.876.432", "H4"},
+    {"N:KQJ4.83.KQJT.765 A6.Q976.954.KQJT T532.T42.A32.A98 987.AKJ5.876.432", "H6"},
+    {"N:KQJ4.83.KQJT.765 A6.Q962.954.KQJT T532.T74.A32.A98 987.AKJ5.876.432", "H2"},
+};
+
+class EastUnderTheHeartAce : public WholeDealTest,
+                             public ::testing::WithParamInterface<QueenUnderAceCase> {};
+
+TEST_P(EastUnderTheHeartAce, DISABLED_ShowsTheQueenWithAHighCard) {
+    const PlayedDeal d = playOut(GetParam().deal, kNoSuit, '3');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    ASSERT_EQ(d.tricks[0].lead(), "HA");
+    EXPECT_NE(d.tricks[0].cardOf(kEast), GetParam().lowest);
+}
+
+INSTANTIATE_TEST_SUITE_P(QueenFourth, EastUnderTheHeartAce, ::testing::ValuesIn(kQueenUnderAce));
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include <string>
+#include <vector>
+
+#include "engine/bidding/competitive_support/support_context.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+class StrongHandBlockTest : public AuctionTest {
+protected:
+    // North with `hand`; the auction from North, each bid noted as its side's last bid;
+    // North to call with 19 points and our side's strong-bid mark set.
+    void deal(const std::string& hand, const std::vector<std::string>& auction) {
+        newBoard(kNorth, "N:" + hand + " - - -");
+        Seat seat = kNorth;
+        for (const std::string& text : auction) {
+            call(seat, text);
+            if (text != "P") {
+                recordContractAsSideBid();
+                recordOurLastBid();
+            }
+            seat = seat % 4 + 1;
+        }
+        actAs(kNorth);
+        g.bidderHcp = 19;
+        g.bidderPoints = 19;
+        g.combinedPoints = 19;
+        setOurSideFlagB();
+    }
+
+    // The group run on the entry values the cascade reads, for a hand whose longest suit is
+    // its five spades.
+    void run(SupportContext& c) {
+        c.ourCallLevel = ourLastCall(kCallLevel);
+        c.ourCallStrain = ourLastCall(kCallStrain);
+        c.ourCaller = ourLastCall(kCallLetter);
+        const CallChars ourBid = ourLastBidCopy();
+        c.ourBidLevel = ourBid[kCallLevel];
+        c.ourBidStrain = ourBid[kCallStrain];
+        c.ourBidder = ourBid[kCallLetter];
+        c.ourTopSuit = ourHighestSuitBid();
+        c.longSuit = kSpades;
+        c.longLength = 5;
+        c.longSuitLetter = kSpadeLetter;
+        c.theirStrain = theirLastBidStrain();
+        selectOurLastCallSuit(c.callSuitLength);
+        c.bidSuitLength = lengthInOurLastBidSuit();
+        c.theirBidLevel = theirLastBid(kCallLevel);
+        c.theirBidStrain = theirLastBid(kCallStrain);
+        c.theirBidder = theirLastBid(kCallLetter);
+        c.callIsPass = c.ourCallStrain == kNoStrain;
+        c.callIsMinorOrPass = c.ourCallStrain < 'e';
+        notrumpRangesAndStrongHands(c);
+    }
+};
+
+// Nineteen points below the three level: four cards in partner's hearts raise partner's
+// strain, to game over partner's own two-level bid; a side that has bid only notrump shows
+// three clubs by the cue bid of their clubs, forcing, and keeps the strong-hand mark.
+TEST_F(StrongHandBlockTest, NineteenPointsBelowTheThreeLevel) {
+    struct Case {
+        std::string why;
+        std::string north;
+        std::vector<std::string> auction;
+        std::string expected;  // newBidLevel and strain
+        Flag extraFlag;
+    };
+    const std::vector<Case> cases = {
+        {"four hearts for partner's 2H: game", "AKQJ5.KQ43.A2.32", {"1s", "2c", "2h", "P"},
+         "4h", 0},
+        {"three clubs after our notrump: the cue bid", "AKQ32.AK4.32.K54",
+         {"1t", "2c", "2t", "P"}, "9c", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        deal(c.north, c.auction);
+        g.newBidLevel = '9';
+        Flag extraFlag = 0;
+        Flag decided = 0;
+        char strain = kNoStrain;
+        SupportContext context{3, 0, extraFlag, decided, strain};
+        run(context);
+        EXPECT_EQ(decided, 1) << history();
+        EXPECT_EQ((std::string{g.newBidLevel, strain}), c.expected) << history();
+        EXPECT_EQ(extraFlag, c.extraFlag);
+        EXPECT_EQ(ourSideFlagB() ? 1 : 0, c.extraFlag);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "engine/bidding/opener_rebid/forcing_one_notrump_rule.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/bidding/framework/auction_position.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+class ForcingOneNotrumpRuleTest : public AuctionTest {
+protected:
+    // North with `hand`; the auction from `first`, each bid noted as its side's last bid;
+    // North to call.
+    void deal(const std::string& hand, Seat first, const std::vector<std::string>& auction) {
+        newBoard(first, "N:" + hand + " - - -");
+        Seat seat = first;
+        for (const std::string& text : auction) {
+            call(seat, text);
+            if (text != "P") {
+                recordContractAsSideBid();
+                recordOurLastBid();
+            }
+            seat = seat % 4 + 1;
+        }
+        actAs(kNorth);
+    }
+};
+
+// A side that has bid only notrump shows a three-card suit: the cue bid of their suit at the
+// level the caller left, or a minor after partner's forcing 1NT as a jump shift; without the
+// forcing notrump no suit qualifies, the last suit looked at left behind.
+TEST_F(ForcingOneNotrumpRuleTest, NewSuitWithoutASuitNamed) {
+    struct Case {
+        std::string why;
+        std::string north;
+        Seat first;
+        std::vector<std::string> auction;
+        bool forcingNotrump;
+        bool chosen;
+        std::string expected;  // newBidLevel and strain
+    };
+    const std::vector<Case> cases = {
+        {"three clubs over their clubs: the cue bid", "AKQ32.AK4.32.K54", kNorth,
+         {"1t", "2c", "2t", "P"}, false, true, "9c"},
+        {"three clubs after partner's forcing 1NT: the jump shift", "32.32.AKJ54.KQ32", kEast,
+         {"1h", "1t", "P"}, true, true, "3c"},
+        {"no forcing notrump: nothing, diamonds looked at last", "32.32.AKJ54.KQ32", kEast,
+         {"1h", "1t", "P"}, false, false, "9d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        deal(c.north, c.first, c.auction);
+        g.nsForcing1NT = c.forcingNotrump ? 1 : 0;
+        g.newBidLevel = '9';
+        char strain = kNoStrain;
+        EXPECT_EQ(forcingOneNotrumpRule(strain), c.chosen) << history();
+        EXPECT_EQ((std::string{g.newBidLevel, strain}), c.expected) << history();
+        if (c.chosen) {
+            EXPECT_TRUE(ourSideFlagB());
+        }
+    }
+}
+
+// Once our side has named a suit the rule chooses nothing and leaves no strain.
+TEST_F(ForcingOneNotrumpRuleTest, NothingOnceASuitIsNamed) {
+    deal("AKQ32.AK4.32.K54", kNorth, {"1s", "2c", "2h", "P"});
+    raiseOurHighestSuitBid(kHeartLetter);
+    char strain = kClubLetter;
+    EXPECT_FALSE(forcingOneNotrumpRule(strain));
+    EXPECT_EQ(strain, kNoStrain);
+}
+
+}  // namespace
