@@ -12,7 +12,6 @@
 #include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/stoppers.h"
-#include "engine/bidding/framework/support_shape_tests.h"
 #include "engine/bidding/opening/competitive_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -64,11 +63,11 @@ bool middleRangeTakeoutDouble(const LastRules& r) {
         isPassedHand()) {
         return false;
     }
-    const bool afterTheirTwoSuits =
-        s.longLength < 6 && partnerIsPassedHand() && g.combinedPoints >= 15 &&
-        isStrainChar(s.theirSavedStrain) && s.theirSavedStrain != kNotrumpLetter &&
-        s.theirSavedStrain != s.theirBidStrain && s.theirSavedDStrain == kUnset &&
-        fourCardsInUnbidSuits();
+    const bool afterTheirTwoSuits = s.longLength < 6 && partnerIsPassedHand() &&
+                                    g.combinedPoints >= 15 && isStrainChar(s.theirSavedStrain) &&
+                                    s.theirSavedStrain != kNotrumpLetter &&
+                                    s.theirSavedStrain != s.theirBidStrain &&
+                                    s.theirSavedDStrain == kUnset && holdsBothUnbidSuits();
     const bool fourFourFourOne = notFour441() == 0 && suitWithLength(1) == s.theirBidStrain &&
                                  !isStrainChar(s.theirSavedStrain) && hcpPlusShape() >= 13;
     return afterTheirTwoSuits || fourFourFourOne;

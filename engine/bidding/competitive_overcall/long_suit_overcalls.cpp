@@ -3,11 +3,12 @@
 #include "engine/bidding/competitive_overcall/contested_call_routines.h"
 #include "engine/bidding/competitive_overcall/overcall_calls.h"
 #include "engine/bidding/competitive_overcall/overcall_locals.h"
+#include "engine/bidding/framework/auction_pattern_tests.h"
+#include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/long_suit_overcall.h"
 #include "engine/bidding/framework/michaels_calls.h"
 #include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/support_shape_tests.h"
 #include "engine/bidding/opening/competitive_tests.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/slam/big_hand_jump_rule.h"
@@ -112,9 +113,9 @@ void overTheirThreeLevelPreempt(OvercallLocals& s) {
     }
     // 1.3 Double with values, a fit for partner's major or the unbid suits, and shortness in
     // theirs.
-    const bool fit = otherMajorFourCards() || hasFourCardSupportForMajor();
+    const bool fit = otherMajorFourCards() || holdsFourInUnbidMajor();
     const bool shortInTheirs =
-        (fourCardsInUnbidSuits() && workRank(s.theirStrainIndex, 3) == kNoCard) ||
+        (holdsBothUnbidSuits() && workRank(s.theirStrainIndex, 3) == kNoCard) ||
         (workRank(s.theirStrainIndex, 2) == kNoCard && notFour441() == 0);
     if (hcpPlusShape() > 15 && fit && shortInTheirs) {
         doubleTheirBid();

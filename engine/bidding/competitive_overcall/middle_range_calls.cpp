@@ -15,7 +15,6 @@
 #include "engine/bidding/framework/michaels_calls.h"
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/suit_finders.h"
-#include "engine/bidding/framework/support_shape_tests.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -53,7 +52,7 @@ bool middleRangeTakeoutDouble(const OvercallLocals& s) {
     const AGlobal& g = sharedGlobal();
     if (g.callLevel >= '3') return false;
     const bool takeoutShape =
-        g.bidderPoints >= 12 && fourCardsInUnbidSuits() && !isPassedHand() && !s.theyBidNotrump &&
+        g.bidderPoints >= 12 && holdsBothUnbidSuits() && !isPassedHand() && !s.theyBidNotrump &&
         s.theirBidStrain != s.theirSavedStrain && s.theirBidStrain != s.theirSavedDStrain &&
         s.theirSavedStrain != s.theirSavedDStrain && !theirStrongOpeningMark() &&
         (g.bidderPoints >= 13 || !singletonHonourNotAce()) &&

@@ -12,10 +12,10 @@
 #include "engine/bidding/competitive_overcall/two_suited_overcall.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/doubles.h"
+#include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/suit_finders.h"
-#include "engine/bidding/framework/support_shape_tests.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -233,7 +233,7 @@ bool middleRangeOvercalls(OvercallLocals& s) {
     if (s.longLength >= 6 && playingTricksLongSuit() + s.longLength >= 8 &&
         s.theirSavedLevel == '1' && (isSuitLetter(s.bidStrain) || s.bidStrain == kNotrumpLetter) &&
         s.bidStrain != s.theirBidStrain && s.bidStrain != s.theirSavedStrain &&
-        partnerIsPassedHand() && isPassedHand() && fourCardsInUnbidSuits() &&
+        partnerIsPassedHand() && isPassedHand() && holdsBothUnbidSuits() &&
         inRange(g.bidderPoints, 9, 12) && s.theirSavedDStrain == kUnset &&
         theirSuitTop(s) < kQueen && chooseUnbidSuit() == kNoStrain) {
         g.newBidLevel = '1';
@@ -244,7 +244,7 @@ bool middleRangeOvercalls(OvercallLocals& s) {
     if (isPassedHand() && s.theirSavedLevel < '2' &&
         !(g.levelAdvanced && s.theirBidLevel == '2' && s.theirBidStrain == kClubLetter &&
           theirSeatMark() == kUnset) &&
-        fourCardsInUnbidSuits() && inRange(g.bidderHcp, 9, 11) && s.theirSavedDStrain == kUnset &&
+        holdsBothUnbidSuits() && inRange(g.bidderHcp, 9, 11) && s.theirSavedDStrain == kUnset &&
         (s.bidStrain == kNoStrain || isMinorLetter(s.bidStrain) || s.longLength < 5) &&
         theirSuitTop(s) < kQueen) {
         doubleTheirBid();

@@ -81,7 +81,7 @@ bool competitiveOvercallEntryHolds(const FirstCallState& s) {
            pointsForLevel;
 }
 
-void competitiveEntries(FirstCallState& s) {
+bool competitiveEntries(FirstCallState& s) {
     AGlobal& g = sharedGlobal();
     const std::int32_t points = g.bidderPoints;
     const std::int32_t hcp = g.bidderHcp;
@@ -95,9 +95,9 @@ void competitiveEntries(FirstCallState& s) {
         isMinorLetter(s.theirBidStrain) && theirSideMadeJumpBid()) {
         decideTakeoutDouble(s.decided);
         s.openingBlockNext = !s.decided;
-        return;
+        return true;
     }
-    if (s.decided) return;
+    if (s.decided) return false;
     // 2. A long suit headed by the queen overcalls their jump shift.
     const bool pointsForLevel = (g.callLevel == '3' && points >= 11) ||
                                 (g.callLevel == '2' && points >= 9) ||
@@ -106,7 +106,7 @@ void competitiveEntries(FirstCallState& s) {
         longSuitCard(s, 1) >= kQueen && aceCount() <= 1 && pointsForLevel) {
         chooseOvercall(0, s.bidStrain, s.decided, s.shapeFlag);
         s.openingBlockNext = !s.decided;
-        return;
+        return true;
     }
     // 3. The unusual notrump over their four of a major.
     const bool unusualShape = (s.theirStrain == kSpadeLetter && spadeUnusualShape()) ||
@@ -114,15 +114,15 @@ void competitiveEntries(FirstCallState& s) {
     if (g.levelAdvanced && unusualShape && g.callLevel == '4' && !isPassedHand()) {
         bidWithSeatMark(s, '1', kNotrumpLetter);
         raiseAlert(g.alertUnusualNT, kAlertUnusualNotrump);
-        return;
+        return true;
     }
     // 4. A strong long suit over their four-level bid.
-    if (strongEntryOverFourLevel(s)) return;
+    if (strongEntryOverFourLevel(s)) return true;
     // 5. The strong-hand rules over their four of a major, else a pass.
     if (isMajorLetter(s.theirBidStrain) && s.theirBidLevel == '4') {
         firstCallStrongHandRules(s.decided, s.bidStrain);
         if (!s.decided) s.passNow = true;
-        return;
+        return true;
     }
     // 6. Four notrump for the minors over their major, short somewhere.
     const char theirHighest = theirHighestSuitBid();
@@ -134,26 +134,26 @@ void competitiveEntries(FirstCallState& s) {
         (hasSingleton() || hasVoid())) {
         bidWithSeatMark(s, '4', kNotrumpLetter);
         raiseAlert(g.alertUnusualNT, kAlertUnusualNotrump);
-        return;
+        return true;
     }
     // 7. A long suit above their four-level sacrifice.
     if (s.theirSavedLevel == '4' && s.longLength >= 6 && s.longSuitLetter > s.theirStrain &&
         g.callLevel == '4' && hcp >= 14 && theirSuitAtMost(s, 1) && longMajorOverSacrifice()) {
         bidWithSeatMark(s, '1', s.longSuitLetter);
-        return;
+        return true;
     }
     // 8. Over their five-level bid, a long suit with eleven tricks.
     const bool overTheirFive = s.theirBidLevel == '5' && theirSeatMark() == kUnset;
     if (s.theirSavedBidder == kUnset && overTheirFive && points >= 22 && theirSuitAtMost(s, 2) &&
         s.longSuitLetter > g.callStrain && playingTricksLongSuit() + s.longLength >= 11) {
         bidWithSeatMark(s, '1', s.longSuitLetter);
-        return;
+        return true;
     }
     // 9. Over their five-level bid, a strong hand short in their suit doubles.
     if (overTheirFive && points >= 22 && theirSuitAtMost(s, 2)) {
         decideTakeoutDouble(s.decided);
         s.openingBlockNext = !s.decided;
-        return;
+        return true;
     }
     // 10. Over their five-level bid, a long major with the other major as well.
     const bool goodLongSuit = longSuitCard(s, 5) == kTen ||
@@ -162,7 +162,7 @@ void competitiveEntries(FirstCallState& s) {
         (s.longSuit == kSpades || s.longSuit == kHearts) && goodLongSuit &&
         lengthOf(otherMajorOf(s.longSuitLetter)) >= 4) {
         bidWithSeatMark(s, '1', s.longSuitLetter);
-        return;
+        return true;
     }
     // 11. A lead-directing double of their notrump after their club, with good clubs.
     if (s.theirSavedStrain == kClubLetter && s.theirBidStrain == kNotrumpLetter &&
@@ -175,7 +175,7 @@ void competitiveEntries(FirstCallState& s) {
         raiseAlert(g.alertLeadDirBid, kAlertLeadDirectingDouble);
         g.auctionFlagG = 1;
         g.partnerContractStrain = kClubs;
-        return;
+        return true;
     }
     // 12. A light overcall of a decent five-card suit at favourable vulnerability.
     const bool levelAllows =
@@ -184,5 +184,7 @@ void competitiveEntries(FirstCallState& s) {
         s.longSuitLetter != s.theirSavedStrain && s.longSuitLetter != s.theirBidStrain &&
         !s.weVulnerable && theirSeatMark() == kUnset && theirSideVulnerable()) {
         bidWithSeatMark(s, '1', s.longSuitLetter);
+        return true;
     }
+    return false;
 }

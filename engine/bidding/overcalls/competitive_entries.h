@@ -11,7 +11,10 @@ struct FirstCallState;
 bool competitiveOvercallEntryHolds(const FirstCallState& s);
 
 // Sets s.decided for a call chosen or recorded here, s.passNow when the seat is to pass at once.
-void competitiveEntries(FirstCallState& s);
+// Answers whether one of its rules applied; when none did, the calls over their game and
+// three-level bids follow, also with a decision already made (the take-out double of their
+// inverted minor raise is the one rule here that replaces such a decision).
+bool competitiveEntries(FirstCallState& s);
 
 // Our long suit asks for the lead: six cards with the jack second, five with the jack third,
 // or five with the king second and a major of two cards or fewer.

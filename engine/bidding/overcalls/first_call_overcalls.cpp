@@ -52,13 +52,16 @@ void firstCallOverTheirBid(FirstCallState& s) {
     if (!s.decided && overTheirSuitGateHolds(s)) firstCallOverTheirSuit(s);
     firstCallHighContractDoubles(s);
     if (s.passNow) return;
-    firstCompetitiveRules(s);
-    if (s.passNow || s.decided) return;
+    if (!firstCompetitiveRules(s)) return;
+    // A pre-emptive overcall (or a call over their weak two) goes on to the later rules, whose
+    // doubles and cue bids may replace it.
+    bool ruleApplied = false;
     if (competitiveOvercallEntryHolds(s)) {
         if (!competitiveJumpsAndCues(s)) handOffToCompetitiveOvercall(s);
+        ruleApplied = s.decided != 0;
     } else {
-        competitiveEntries(s);
+        ruleApplied = competitiveEntries(s);
     }
-    if (s.passNow || s.decided || s.openingBlockNext || s.callMade) return;
+    if (ruleApplied || s.passNow || s.openingBlockNext || s.callMade) return;
     firstCallOverHighBids(s);
 }

@@ -224,14 +224,14 @@ bool leadDirectingDoubleOfTheirTwoClubs(FirstCallState& s) {
 
 }  // namespace
 
-void firstCompetitiveRules(FirstCallState& s) {
+bool firstCompetitiveRules(FirstCallState& s) {
     const AGlobal& g = sharedGlobal();
     // 1. The penalty double of their high suit contract.
-    if (doubleOfTheirHighSuitContract(s)) return;
+    if (doubleOfTheirHighSuitContract(s)) return false;
     // 2. Two passed hands do not compete over their game.
     if (!s.decided && partnerIsPassedHand() && isPassedHand() && isGameContract()) {
         s.passNow = true;
-        return;
+        return false;
     }
     // 3. The two-suited calls over their strong two.
     const bool overStrongTwo =
@@ -242,18 +242,19 @@ void firstCompetitiveRules(FirstCallState& s) {
         !isPassedHand() && theirSeatMark() == kUnset && overStrongTwo) {
         firstCallOverTwoBidRules(s.decided, s.bidStrain);
         if (!s.decided) s.passNow = true;
-        return;
+        return false;
     }
-    // 4. Nothing more once decided, or when the opponents have not bid.
-    if (s.decided || s.theirBidStrain == kUnset) return;
-    // 5. Over their weak two.
-    if (overTheirWeakTwo(s)) return;
-    // 6. The pre-emptive overcall.
-    if (preemptiveOvercall(s)) return;
-    // 7. A passed hand's unusual notrump.
-    if (unusualNotrumpOfPassedHand(s)) return;
+    // 4. Nothing more once an earlier rule has decided.
+    if (s.decided) return false;
+    if (s.theirBidStrain == kUnset) return true;
+    // 5. Over their weak two; a call found here still meets the later doubles and cue bids.
+    if (overTheirWeakTwo(s)) return !s.passNow;
+    // 6. The pre-emptive overcall, which the later doubles and cue bids may replace.
+    if (preemptiveOvercall(s)) return true;
+    // 7. A passed hand's unusual notrump, likewise.
+    if (unusualNotrumpOfPassedHand(s)) return true;
     // 8. The jump to six over their game.
-    if (jumpToSix(s)) return;
+    if (jumpToSix(s)) return false;
     // 9. The lead-directing double of their artificial two clubs.
-    leadDirectingDoubleOfTheirTwoClubs(s);
+    return !leadDirectingDoubleOfTheirTwoClubs(s);
 }

@@ -7,4 +7,7 @@
 struct FirstCallState;
 
 // Sets s.decided for a call chosen or recorded here, s.passNow when the seat is to pass at once.
-void firstCompetitiveRules(FirstCallState& s);
+// Answers whether the competitive branch goes on: true when no rule applied, and also after the
+// calls over their weak two, the pre-emptive overcall and the passed hand's unusual notrump,
+// which the later doubles and cue bids may still replace.
+bool firstCompetitiveRules(FirstCallState& s);

@@ -20,6 +20,7 @@
 #include "engine/play/declarer_modules/fallback_main_middle.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_defence/early_honour_suits.h"
@@ -59,10 +60,6 @@ bool findLongMasterSuitPartnerShort() {
 
 namespace {
 
-bool slam() {
-    return sharedGlobal().callLevel >= '6';
-}
-
 // M1: late in the hand, a side suit where the seat's top card and partner's touch: a low card,
 // so the two honours can win separately.
 bool lowUnderTouchingHonours(bool w, Flag& decided) {
@@ -81,7 +78,7 @@ bool lowUnderTouchingHonours(bool w, Flag& decided) {
 // ace-jack holding in its long suit that partner is void in, keeping the ace for the end-play.
 bool lowFromAceForEndplay(Suit longest, Flag& decided) {
     AGlobal& g = sharedGlobal();
-    if (g.levelBasic || !slam() || completedTrickCount() > 2 || isCurrentSeatDeclarer() ||
+    if (g.levelBasic || !slamLevel() || completedTrickCount() > 2 || isCurrentSeatDeclarer() ||
         g.playRuleFlagC || !onlyOneSideSuitLeft(true) || !findSuitToCash() ||
         !findSuitForEndplay()) {
         return false;
@@ -97,7 +94,7 @@ bool lowFromAceForEndplay(Suit longest, Flag& decided) {
 // M2b: dummy in a slam with partner still holding trumps: the end-play suit from the top.
 bool topOfEndplaySuit(Flag& decided) {
     AGlobal& g = sharedGlobal();
-    if (g.levelBasic || isCurrentSeatDeclarer() || !slam() || completedTrickCount() > 4 ||
+    if (g.levelBasic || isCurrentSeatDeclarer() || !slamLevel() || completedTrickCount() > 4 ||
         g.playRuleFlagC || !partnerHoldsTrump() || !findSuitToCash() || !findSuitForEndplay()) {
         return false;
     }
@@ -203,23 +200,7 @@ bool sideCardWithTrumpsAndKingSuit(bool w, Flag& decided) {
     return true;
 }
 
-// Plan (s, by, f) and memo s, as the rules below write them.
-void setPlan(Suit suit, Seat by, Flag flag) {
-    AGlobal& g = sharedGlobal();
-    g.planSuit = suit;
-    g.planSeat = by;
-    g.planFlag = flag;
-}
-void memoSuit(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
-}
 
-// The trump situation most of the slam rules ask first: a planned trump suit, safe to draw.
-bool plannedAndSafe() {
-    return sidePlannedTrumpSuit() && sharedGlobal().trumpSafetyFlag;
-}
 // No duck, no long trumps with the jack fourth: the trump plan runs as planned.
 bool noDuckNorLongTrumps() {
     return !findSuitForDuck() && !longTrumpsWithFifthTen();
@@ -249,7 +230,7 @@ bool sideCardForKingQueenJackTen(Flag& decided) {
         !findSideSuitWithKingQueenJackTen()) {
         return false;
     }
-    memoSuit(g.chosenSuit);
+    card_action::noteChosenSuit(g.chosenSuit);
     g.playRuleFlagB = 0;
     chooseDeclarerSideCard(decided);
     return true;
@@ -289,7 +270,7 @@ bool lowInTheirSuitForPartnersRuff(Flag& decided) {
         !chosenSuitLongInEvaluatedHand() || !playLowest(c, decided)) {
         return false;
     }
-    setPlan(c, g.curSeat, 1);
+    card_action::notePlan(c, g.curSeat, 1);
     return true;
 }
 
@@ -334,7 +315,7 @@ bool lowFromKingJackQueenOut(Flag& decided) {
 // but trumps missing the ace: the doubleton from the top.
 bool topOfMasterDoubletonInSlam(bool w, Flag& decided) {
     AGlobal& g = sharedGlobal();
-    if (g.levelBasic || !slam() || !(w || sidePlannedTrumpSuit()) || findSuitForDuck() ||
+    if (g.levelBasic || !slamLevel() || !(w || sidePlannedTrumpSuit()) || findSuitForDuck() ||
         findLeadSuitAvoiding() || longTrumpsWithFifthTen() || slamRuffArmTest()) {
         return false;
     }
@@ -381,7 +362,7 @@ bool topOfKingQueenJack(bool w, Flag& decided) {
 bool slamPlanGroup(bool w, Suit longest, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
-    if (completedTrickCount() > 4 || w || !slam() || !plannedAndSafe() || !seatPlanStands()) {
+    if (completedTrickCount() > 4 || w || !slamLevel() || !plannedAndSafe() || !seatPlanStands()) {
         return false;
     }
     const bool dummyActs = g.actingLetter == g.dummyLetter;
@@ -407,7 +388,7 @@ bool slamPlanGroup(bool w, Suit longest, Flag& decided) {
         partnerLengthIn(longest) == 1 && partnerRankIn(longest, 1) == kAce) {
         const Suit c = g.planSuit;
         g.chosenSuit = c;
-        setPlan(longest, partnerOf(g.curSeat), 0);
+        card_action::notePlan(longest, partnerOf(g.curSeat), 0);
         playTop(c, decided);
         return true;
     }

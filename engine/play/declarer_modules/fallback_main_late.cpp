@@ -12,6 +12,7 @@
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/east_west/suit_controls.h"
 #include "engine/play/north_defence/fallback_module_tests.h"
 #include "engine/play/north_defence/shown_out_rules.h"
@@ -46,23 +47,6 @@ namespace {
 constexpr Rank kFive = kTwo + 3;
 constexpr Rank kSix = kTwo + 4;
 
-void setPlan(Suit suit, Seat by, Flag flag) {
-    AGlobal& g = sharedGlobal();
-    g.planSuit = suit;
-    g.planSeat = by;
-    g.planFlag = flag;
-}
-void memoSuit(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
-}
-bool plannedAndSafe() {
-    return sidePlannedTrumpSuit() && sharedGlobal().trumpSafetyFlag;
-}
-bool slam() {
-    return sharedGlobal().callLevel >= '6';
-}
 Suit wonSuit() {
     return sharedGlobal().lastTrickWinner.suit;
 }
@@ -99,7 +83,7 @@ bool topTrumpOverPartnersShortHonour(bool w, Flag& decided) {
 // N3: a slam with one trump out: a low card of the suit partner wins, with no entry problem.
 bool lowToPartnersWinner(Flag& decided) {
     AGlobal& g = sharedGlobal();
-    if (!slam() || !trumpsAllOut(1) || !plannedAndSafe() || !partnerHoldsTrump() ||
+    if (!slamLevel() || !trumpsAllOut(1) || !plannedAndSafe() || !partnerHoldsTrump() ||
         chosenSuitHeldWithPartnerEntry() || !chosenSuitMasterAfterRule() ||
         !findSuitPartnerCanWin() || opponentShowedOutOf(g.chosenSuit)) {
         return false;
@@ -202,7 +186,7 @@ bool lowForPartnersRuffInHeldSuit(Flag& decided) {
         g.playRuleFlagB = 0;
         g.planSuit = c;
         g.planSeat = g.curSeat;
-        memoSuit(c);
+        card_action::noteChosenSuit(c);
     }
     return true;
 }
@@ -233,7 +217,7 @@ bool topOfShortHeldSuitInSlam(Flag& decided) {
     g.playRuleFlagB = 0;
     g.planSuit = e;
     g.planSeat = g.curSeat;
-    memoSuit(e);
+    card_action::noteChosenSuit(e);
     return true;
 }
 
@@ -254,7 +238,7 @@ bool lowInHeldSuitInSlam(bool w, Flag& decided) {
     g.playRuleFlagB = 0;
     g.planSuit = h;
     g.planSeat = g.curSeat;
-    memoSuit(h);
+    card_action::noteChosenSuit(h);
     return true;
 }
 
@@ -289,7 +273,7 @@ bool lowInEightCardSuit(Flag& decided) {
     }
     const Suit c = g.chosenSuit;
     if (!playLowest(c, decided)) return false;
-    memoSuit(c);
+    card_action::noteChosenSuit(c);
     g.playRuleFlagB = 0;
     return true;
 }
@@ -345,8 +329,8 @@ bool lowWithPartnersLastCardNoted(Flag& decided) {
 }
 
 // J: a slam with partner out of trumps, the right-hand opponent too and two trumps out: the
-// leader's suit resumed from the top, or its lowest card when partner's honours win the suit
-// the seat is void in.
+// leader's suit resumed from the top, or its lowest card when partner's winning master suit
+// is one the seat is void in.
 bool resumeLeadersSuitInSlam(bool w, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
@@ -355,12 +339,13 @@ bool resumeLeadersSuitInSlam(bool w, Flag& decided) {
         !(w || t != g.plannedSuitB) || !planSuitFromFlags(0)) {
         return false;
     }
-    const Suit before = g.chosenSuit;
     if (!resumeFromLeader(true)) return false;
     const Suit s = g.curSuit;
+    // Partner's master in another suit is left chosen; when the seat is void there and
+    // partner's honours all win, the low card of s crosses to them.
     bool lowest = false;
-    if (!lacksMasterOutsideSuit(s, true) && inSuitRange(before) && seatLengthIn(before) == 0) {
-        g.chosenSuit = before;
+    if (!lacksMasterOutsideSuit(s, true) && inSuitRange(g.chosenSuit) &&
+        seatLengthIn(g.chosenSuit) == 0) {
         lowest = partnerHonoursAllWinChosen();
     }
     g.chosenSuit = s;
@@ -397,7 +382,7 @@ bool resumeWithMasterTrump(bool w, Flag& decided) {
     g.playRuleFlagB = 1;
     g.playRuleFlagC = 1;
     g.chosenSuitMemo = t;
-    setPlan(t, g.curSeat, 0);
+    card_action::notePlan(t, g.curSeat, 0);
     return true;
 }
 
@@ -425,12 +410,13 @@ bool lowSingletonForPartnersRuff(bool w, Flag& decided) {
                        wouldMakeContractWith(partnerTrumpCount() + partnerSuitCount(true));
     g.chosenSuit = c;
     if (makes) return false;
-    if (slam() && opponentsWouldSetWith(1, false)) return false;
+    if (slamLevel() && opponentsWouldSetWith(1, false)) return false;
     return playLowest(c, decided);
 }
 
 // N17: below slam, partner's ace of trumps over the seat's equal ones and the memo suit with
-// partner: a low card of the seat's short suit partner is void in.
+// partner: a low card of the seat's short suit partner is void in. The honours and the
+// equal cards are read in the cursor suit.
 bool lowShortSuitUnderPartnersAce(bool w, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
@@ -440,7 +426,7 @@ bool lowShortSuitUnderPartnersAce(bool w, Flag& decided) {
         partnerLengthIn(s) == 0 || seatLengthIn(s) != 0 || partnerRankIn(t, 3) < kTen ||
         seatRankIn(t, 2) < kTen || !isRankAccountedForIn(g.curSuit, kJack) ||
         !isRankAccountedForIn(g.curSuit, kTen) || seatTrumps < 2 ||
-        !isEquivalentUpIn(partnerRankIn(t, 1), seatRankIn(t, seatTrumps - 1), t) ||
+        !isEquivalentUp(partnerRankIn(t, 1), seatRankIn(t, seatTrumps - 1)) ||
         !findFitSuitToContinue() || !pickSuitSeatShortPartnerVoid() ||
         !playLowest(g.chosenSuit, decided)) {
         return false;
@@ -480,7 +466,7 @@ bool lowFromAceAfterFirstTrick(Flag& decided) {
     if (seatRankIn(c, 1) != kAce || partnerRankIn(c, 2) != kQueen || !playLowest(c, decided)) {
         return false;
     }
-    setPlan(t, g.curSeat, 1);
+    card_action::notePlan(t, g.curSeat, 1);
     g.chosenSuitMemo = t;
     g.playRuleFlagC = 1;
     return true;
@@ -521,7 +507,7 @@ bool topTowardsDummysLongAce(bool w, Suit longest, Flag& decided) {
     g.chosenSuit = l;
     g.chosenCardIndex = 1;
     decided = 1;
-    setPlan(l, g.curSeat, 1);
+    card_action::notePlan(l, g.curSeat, 1);
     g.chosenSuitMemo = l;
     g.playRuleFlagA = 1;
     g.playRuleFlagB = 0;
@@ -546,8 +532,8 @@ bool topOfWonSuitOppositeSingleton(bool w, Flag& decided) {
         countSuitsWithControl() > 1 || !playTop(c, decided)) {
         return false;
     }
-    setPlan(c, partnerOf(g.curSeat), 1);
-    memoSuit(c);
+    card_action::notePlan(c, partnerOf(g.curSeat), 1);
+    card_action::noteChosenSuit(c);
     g.playRuleFlagA = 1;
     g.playRuleFlagB = 0;
     return true;
@@ -591,8 +577,8 @@ bool lowToPartnersSingletonAce(bool w, Suit longest, Flag& decided) {
         partnerRankIn(l, 1) != kQueen || !partnerHoldsMasterOf(ws) || !playLowest(c, decided)) {
         return false;
     }
-    setPlan(l, partnerOf(g.curSeat), 1);
-    memoSuit(l);
+    card_action::notePlan(l, partnerOf(g.curSeat), 1);
+    card_action::noteChosenSuit(l);
     g.playRuleFlagB = 0;
     return true;
 }
@@ -630,7 +616,7 @@ bool singletonTowardsPartnersAce(bool w, Flag& decided) {
         !playTop(c, decided)) {
         return false;
     }
-    setPlan(c, partnerOf(g.curSeat), 1);
+    card_action::notePlan(c, partnerOf(g.curSeat), 1);
     return true;
 }
 

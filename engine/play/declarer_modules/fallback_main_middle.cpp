@@ -13,6 +13,7 @@
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/declarer_modules/module_terms.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/north_defence/fallback_module_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
@@ -38,20 +39,6 @@ using namespace declarer_modules;
 
 namespace {
 
-void setPlan(Suit suit, Seat by, Flag flag) {
-    AGlobal& g = sharedGlobal();
-    g.planSuit = suit;
-    g.planSeat = by;
-    g.planFlag = flag;
-}
-void memoSuit(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.suitChoiceFlags[1] = 1;
-}
-bool plannedAndSafe() {
-    return sidePlannedTrumpSuit() && sharedGlobal().trumpSafetyFlag;
-}
 
 // M24: dummy with the five high trumps in a nine-card fit, the opponents high in the auction
 // or the contract below slam: its long suit under the ace towards partner's short one, the
@@ -130,7 +117,7 @@ bool topTrumpBeforePartnersLongSuit(bool w, Suit longest, Flag& decided) {
         return false;
     }
     playTop(t, decided);
-    setPlan(t, g.curSeat, 0);
+    card_action::notePlan(t, g.curSeat, 0);
     g.chosenSuitMemo = t;
     return true;
 }
@@ -143,8 +130,8 @@ bool lowForPartnersRuffInSlam(bool w, Flag& decided) {
     for (Suit s = 1; s <= 4; ++s) dummyVoid = dummyVoid || g.dummyOriginalLengths[s] == 0;
     const Suit c = g.chosenSuit;
     if (!dummyVoid || !playLowest(c, decided)) return false;
-    setPlan(c, g.curSeat, 1);
-    memoSuit(c);
+    card_action::notePlan(c, g.curSeat, 1);
+    card_action::noteChosenSuit(c);
     return true;
 }
 
@@ -163,7 +150,7 @@ void lowTowardsPartnersLongSuit(bool w, Flag& decided) {
         return;
     }
     g.playRuleFlagB = 1;
-    memoSuit(t);
+    card_action::noteChosenSuit(t);
 }
 
 // M29d, M29e: a small slam with the seat's king-high suit s opposite partner's K-J: the top
@@ -185,8 +172,8 @@ void topTrumpBeforeKingSuit(Suit s, Flag& decided) {
     if (high == 4 && playedRank(t, 1) == kAce && g.suitCardsOut[t][1].seat == g.curSeat &&
         partnerLengthIn(t) <= 2 && playTop(t, decided)) {
         g.playRuleFlagB = 0;
-        memoSuit(s);
-        setPlan(s, g.curSeat, 0);
+        card_action::noteChosenSuit(s);
+        card_action::notePlan(s, g.curSeat, 0);
     }
 }
 
@@ -207,8 +194,8 @@ void lowInPartnersSingletonSuit(Flag& decided) {
         return;
     }
     g.playRuleFlagB = 0;
-    memoSuit(c);
-    setPlan(c, g.curSeat, 0);
+    card_action::noteChosenSuit(c);
+    card_action::notePlan(c, g.curSeat, 0);
 }
 
 // M29g: a small slam, four trumps gone, partner's six-card suit under the king second opposite
@@ -234,7 +221,7 @@ bool singletonTowardsPartnersKing(Flag& decided) {
     g.playRuleFlagA = 1;
     g.planMemoD[1] = s2;
     g.planMemoD[2] = partner;
-    setPlan(s2, partner, 1);
+    card_action::notePlan(s2, partner, 1);
     return true;
 }
 

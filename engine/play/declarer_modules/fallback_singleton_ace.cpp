@@ -14,6 +14,7 @@
 #include "engine/play/declarer_modules/fallback_suit_tests.h"
 #include "engine/play/declarer_modules/module_terms.h"
 #include "engine/play/opening_lead/side_singleton.h"
+#include "engine/play/suit_decider/declarer_suit_play.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
@@ -314,9 +315,12 @@ void fallbackSingletonAceBranch(Flag& decided) {
     // S8: below a slam, low in partner's singleton suit.
     if (lowInSingletonSuit(e, decided)) return;
     // S9 to S12: the ruff-out plans, with no trump plan handed on.
-    if (g.playRuleFlagB) return;
-    if (ruffOutCashAce(e, decided)) return;
-    if (dummyFourthCardEarly(e, decided)) return;
-    if (dummyFourthCardLater(e, decided)) return;
-    dummyTwoSuiterTop(e, decided);
+    if (!g.playRuleFlagB) {
+        if (ruffOutCashAce(e, decided)) return;
+        if (dummyFourthCardEarly(e, decided)) return;
+        if (dummyFourthCardLater(e, decided)) return;
+        if (dummyTwoSuiterTop(e, decided)) return;
+    }
+    // Otherwise the suit decider chooses the card.
+    chooseDeclarerSuitPlay(decided);
 }

@@ -21,6 +21,7 @@
 #include "engine/play/declarer_modules/first_module_rules.h"
 #include "engine/play/declarer_modules/first_module_tests.h"
 #include "engine/play/declarer_rules/fallback_finders.h"
+#include "engine/play/north_defence/declarer_rule_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/suit_decider/declarer_suit_play.h"
 #include "engine/play/support/both_hands_pickers.h"
@@ -114,6 +115,11 @@ bool mastersAndRuffs(const ModuleEntry& e, Flag& decided) {
         return true;
     }
     if (!e.trumpsAccounted) return false;
+    // 3. Late in the hand, the seat's live plan suit: low towards partner's ace-queen-ten.
+    if (e.tricks >= 9 && g.planSeat == g.curSeat && g.planFlag && pickFinesseTowardAceQueen() &&
+        g.chosenSuit == g.planSuit && playLowest(g.chosenSuit, decided)) {
+        return true;
+    }
     // 4. The noted suit partner is void in, partner with trumps: the side's card choice.
     const Suit cur = g.curSuit;
     if (isSideSuit(g.chosenSuitMemo) && g.chosenSuitMemo == cur && g.suitChoiceFlags[1] &&

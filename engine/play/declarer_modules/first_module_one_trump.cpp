@@ -12,6 +12,7 @@
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/declarer_modules/first_module_rules.h"
 #include "engine/play/declarer_modules/first_module_tests.h"
+#include "engine/play/north_defence/fallback_module_tests.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/ruff_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -268,6 +269,24 @@ bool longPlanSuitFromTop(const ModuleEntry& e, Flag& decided) {
            playTop(g.chosenSuitMemo, decided);
 }
 
+// Rule 7.3: the set a trick away, the master trump ours: the seat's master doubleton opposite
+// partner's singleton from the top, planned for the seat.
+bool masterDoubletonOppositeSingleton(Flag& decided) {
+    AGlobal& g = sharedGlobal();
+    if (!opponentsWouldSetWith(1, false) || !holdsMasterInTrumps() || !ourSideHoldsTopTrumps() ||
+        !pickMasterDoubletonPartnerSingleton()) {
+        return false;
+    }
+    const Suit c = g.chosenSuit;
+    if (!playTop(c, decided)) return false;
+    g.planSuit = c;
+    g.chosenSuitMemo = c;
+    g.planSeat = g.curSeat;
+    g.playRuleFlagB = 0;
+    g.suitChoiceFlags[1] = 1;
+    return true;
+}
+
 // Rule 7.4 (W is trumps): the small-slam ruff and the king-second suit.
 // Answers true when the stretch ends here.
 bool slamRulesAfterTrumpTrick(const ModuleEntry& e, Flag& decided) {
@@ -498,6 +517,8 @@ bool planRulesAndChain(const ModuleEntry& e, Flag& decided) {
     // 7.2 After a side-suit trick: the king-jack after the queen fell; the long plan suit.
     if (w != t && kingJackAfterQueenFell(e, decided)) return true;
     if (w != t && longPlanSuitFromTop(e, decided)) return true;
+    // 7.3 The set a trick away: the master doubleton opposite partner's singleton.
+    if (masterDoubletonOppositeSingleton(decided)) return true;
     // 7.4 After a trump trick: the small-slam ruff and the king-second suit.
     if (w == t && slamRulesAfterTrumpTrick(e, decided)) return true;
     // 7.5 After a side-suit trick: the small-slam plays.

@@ -322,11 +322,12 @@ void ruffSuitRules(const ModuleEntry& e, Flag& decided) {
             return;
         }
     }
-    // A short suit with three top honours, partner's shorter queen or better on top and no other
-    // master to cash: the side-card rules choose in it.
+    // A short suit with three top honours, partner shorter in it than the hand that acts (the
+    // declarer, when the seat is dummy) with the queen or better on top, and no other master to
+    // cash: the side-card rules choose in it.
     if (pickShortSuitWithTwoHonours(9)) {
         const Suit c = g.chosenSuit;
-        if (seatLengthIn(c) > 0 && partnerLengthIn(c) < seatLengthIn(c) &&
+        if (seatLengthIn(c) > 0 && partnerLengthIn(c) < heldCountOfChosenSuit() &&
             partnerRankIn(c, 1) >= kQueen && findSuitWithMasterForPlay(c) == kNoSuit) {
             g.chosenSuitMemo = c;
             chooseDeclarerSideCard(decided);

@@ -128,6 +128,8 @@ bool ourSideHoldsTopCardsOf(Suit suit) {
     return askOfSuit(suit, [] { return ourSideHoldsTopCards(true); });
 }
 
+bool plannedAndSafe() { return sidePlannedTrumpSuit() && sharedGlobal().trumpSafetyFlag; }
+
 bool playLowestTrump(Suit trumps, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const std::int32_t count = trumpHeldCount();

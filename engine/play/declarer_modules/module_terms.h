@@ -49,6 +49,8 @@ ModuleEntry readModuleEntry();
 using declarer_card::playByChooser;
 using declarer_card::playLowest;
 using declarer_card::playTop;
+// The contract is a slam.
+using declarer_card::slamLevel;
 // The seat's card k of the suit (1 its top card): chosenSuit and chosenCardIndex, decided.
 // Not decided when the seat holds fewer than k cards of the suit.
 bool playCardAt(Suit suit, int k, Flag& decided);
@@ -82,6 +84,8 @@ bool ourSideHoldsTopCardsOf(Suit suit);
 // The seat's lowest trump: the trump suit at the slot of the acting hand's trump count; not
 // decided when the seat holds no trump.
 bool playLowestTrump(Suit trumps, Flag& decided);
+// The side plans a trump suit and it is safe to draw (trumpSafetyFlag).
+bool plannedAndSafe();
 // The seat holds a trump; partner holds a trump.
 using declarer_card::partnerHoldsTrump;
 using declarer_card::seatHoldsTrump;

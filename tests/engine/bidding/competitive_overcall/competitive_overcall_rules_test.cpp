@@ -47,6 +47,30 @@ TEST_F(CompetitiveOvercallRulesTest, DoubleOrPassOverTheirThreeLevelPreempt) {
     }
 }
 
+// West opened one spade and East bid three diamonds: a good hand with four hearts, the major
+// they have not bid, and long clubs beside a singleton diamond doubles for take-out; with three
+// hearts it has no fit for the double and passes.
+TEST_F(CompetitiveOvercallRulesTest, DoubleOverTheirThreeLevelBidWithTheUnbidMajor) {
+    const PreemptCase cases[] = {
+        {"A3.KQ32.2.KQ9432", "3d Db"},
+        {"A3.KQ3.32.KQ9432", "3d P"},
+    };
+    for (const PreemptCase& c : cases) {
+        SCOPED_TRACE(c.hand);
+        resetSharedGlobalForTests();
+        newBoard(kEast, std::string("S:") + c.hand + " - - -");
+        call(kEast, "3d");
+        g.ewSavedCallA[kCallLevel] = '1';
+        g.ewSavedCallA[kCallStrain] = 's';
+        g.ewSavedCallA[kCallLetter] = 'W';
+        actAs(kSouth);
+        g.bidderHcp = g.seatHcp[kSouth];
+        competitiveOvercallRules(0);
+        EXPECT_EQ(history(), c.expected);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 // An eight-card spade suit with a void in their hearts reaches the long-suit proposal even
 // without the points, and the spade bid stands as our side's first bid.
 TEST_F(CompetitiveOvercallRulesTest, EightCardSuitWithVoidInTheirSuitBidsIt) {

@@ -1,5 +1,6 @@
 // The first competitive rules of South's first call (PBN, spades.hearts.diamonds.clubs).
 #include <string>
+#include <vector>
 
 #include "engine/bidding/framework/stage_dispatch.h"
 #include "tests/engine/core/auction_fixture.h"
@@ -37,6 +38,43 @@ TEST_F(FirstCompetitiveRulesTest, LeadDirectingDoubleOfTheirArtificialTwoClubs) 
     chooseCallNorthSouth();
     EXPECT_NE(history(), "P 2c Db");
     EXPECT_EQ(g.auctionFlagG, 0);
+}
+
+// A pre-emptive overcall is not the last word: the later rules over their three-level bid still
+// run. Partner has passed and East opened three hearts, their side's earlier contract being four
+// hearts; seven good spades with 9 HCP choose the pre-emptive jump to four spades, and the
+// strong-hand rules of the five-four major group replace it with three spades, the cheapest bid
+// of a seven-card suit with ten tricks over their opening. Without their four-heart contract on
+// record nothing replaces the jump.
+TEST_F(FirstCompetitiveRulesTest, TheLaterRulesMayReplaceAPreemptiveOvercall) {
+    struct Case {
+        std::string why;
+        bool theirFourHearts;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"their four hearts on record: the strong-hand rules bid three spades", true, "P 3h 3s"},
+        {"no earlier contract of theirs: the pre-emptive jump stands", false, "P 3h 4s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        resetSharedGlobalForTests();
+        g.nsTwoWeakBid = 1;
+        g.ewWeakTwoBids = 1;
+        newBoard(kNorth, "S:KQJT987.32.K32.2 - - -");
+        call(kNorth, "P");
+        markPassedHand();
+        call(kEast, "3h");
+        if (c.theirFourHearts) {
+            g.ewSavedCallA[kCallLevel] = '4';
+            g.ewSavedCallA[kCallStrain] = kHeartLetter;
+            g.ewSavedCallA[kCallLetter] = 'E';
+        }
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(history(), c.expected);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/play/declarer_modules/fallback_module.h"
 
 #include "tests/engine/play/declarer_modules/module_position.h"
+#include "tests/support/auction_state.h"
 
 namespace {
 
@@ -611,5 +612,289 @@ TEST_F(FallbackMainBranchTest, TheHonourDoubletonIsUnblockedWithPartnersQueenAsT
         const bool king = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
                           g.planSuit == kHearts && g.planSeat == kSouth;
         EXPECT_EQ(king, c.king);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, AtAGrandSlamTheSeatLeadsTowardsPartnersAceKingQueen) {
+    // South declares seven spades on an eight-card fit at trick one, K-Q-9-5-4 of trumps
+    // opposite A-J-10, with 3-2 of hearts
+    // opposite North's A-K-Q and A-K-4-3-2 of clubs opposite two small ones.
+    struct Case {
+        const char* name;
+        const char* northSpades;
+        char level;
+        bool heart;  // South's top heart
+    };
+    const Case cases[] = {
+        {"the five high trumps at a grand slam: a heart to partner", "AJT", '7', true},
+        {"the ten of trumps out: not this way", "AJ8", '7', false},
+        {"a small slam: not this way", "AJT", '6', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, c.level);
+        hands(std::string("N:") + c.northSpades + ".AKQ.KQJ32.52 - KQ954.32.A.AK432 -");
+        combinedLengths(8, 5, 7, 6);
+        markStarted(kSpades);
+        g.levelAdvanced = 0;
+        g.levelBasic = 0;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.plannedSuitB = 0;
+        tricks(1, 1);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainBranch(false, 0, decided);
+        EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.heart);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, WithoutAPlannedTrumpSuitTheLongMasterSuitIsPlanned) {
+    // South declares four spades, trumps not yet started, with A-K-Q-3-2 of hearts (a suit the
+    // side has started) opposite North's singleton; both hold low diamonds, the weak suit.
+    struct Case {
+        const char* name;
+        const char* northHearts;
+        Flag advanced;
+        bool planned;  // hearts planned for South
+    };
+    const Case cases[] = {
+        {"partner's singleton: hearts planned for the seat", "4", 1, true},
+        {"partner's doubleton: not this way", "54", 1, false},
+        {"not at the Advanced level: not this way", "4", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        const std::string northClubs = std::string(c.northHearts).size() == 1 ? "J8765" : "J876";
+        hands(std::string("N:J98.") + c.northHearts + ".9876." + northClubs +
+              " - AKT7.AKQ32.32.Q4 -");
+        markStarted(kHearts);
+        g.levelAdvanced = c.advanced;
+        g.weakShortSuit = kDiamonds;
+        g.planSuit = 0;
+        g.planSeat = 0;
+        tricks(3, 3);
+        g.curSuit = kHearts;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainBranch(false, 0, decided);
+        // The card is the top of the suit the earlier tests left chosen (none here).
+        EXPECT_EQ(g.planSuit == kHearts && g.planSeat == kSouth, c.planned);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, DummyInASmallSlamLeadsItsKingQueenIntoDeclarersVoid) {
+    // North declares six spades on an eight-card fit; South, dummy, on lead after a trump with
+    // its own diamond plan standing, holds K-Q-5 of hearts and no other master.
+    struct Case {
+        const char* name;
+        const char* north;
+        bool dummyActs;
+        bool king;  // dummy's king of hearts, hearts planned for dummy
+    };
+    const Case cases[] = {
+        {"declarer void in hearts: the king, planned", "AKQJT..87.987654", true, true},
+        {"declarer holds a heart: not this way", "AKQJT.2.87.98765", true, false},
+        {"declarer acting for dummy: not this way", "AKQJT..87.987654", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kNorth, kSpades, '6');
+        hands(std::string("N:") + c.north + " - 432.KQ5.65432.32 -");
+        markStarted(kSpades);
+        g.levelBasic = 1;  // the Basic level: the rules for the other levels stay out
+        g.levelAdvanced = 0;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.dummyLetter = 'S';
+        g.actingLetter = c.dummyActs ? 'S' : 'N';
+        g.planSuit = kDiamonds;
+        g.planSeat = kSouth;
+        g.planFlag = 0;
+        tricks(1, 1);
+        g.curSuit = kSpades;
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainBranch(false, 0, decided);
+        const bool king = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
+                          g.planSuit == kHearts && g.planSeat == kSouth;
+        EXPECT_EQ(king, c.king);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, EarlyTheJackNineEightFinesseIsPlannedForTheSideCardChooser) {
+    // South declares four spades three tricks in with J-9-8-4 of hearts opposite North's
+    // A-K-3-2, the queen and ten out: the finesse is planned for North (trumps remembered)
+    // before the side card chooser plays.
+    struct Case {
+        const char* name;
+        const char* heartsPlayed;
+        Flag advanced;
+        bool planned;
+    };
+    const Case cases[] = {
+        {"queen and ten out: the finesse planned", "", 1, true},
+        {"the ten gone: not this way", "T", 1, false},
+        {"not at the Advanced level: not this way", "", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        setPlayed(kHearts, c.heartsPlayed);
+        hands("N:KQ5.AK32.765.432 - AJ764.J984.AK.AK -");
+        playedTrumps("2");
+        markStarted(kSpades);
+        g.levelAdvanced = c.advanced;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.planSuit = 0;
+        g.planFlag = 0;
+        g.playRuleFlagC = 0;
+        g.chosenSuitMemo = 0;
+        tricks(3, 3);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainBranch(false, 0, decided);
+        const bool planned = g.planSuit == kHearts && g.planSeat == kNorth && g.planFlag == 1 &&
+                             g.playRuleFlagC == 1 && g.chosenSuitMemo == kSpades;
+        EXPECT_EQ(planned, c.planned);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, BeforeTrumpsTheKingQueenJackTenSuitIsRememberedForTheSideCard) {
+    // South declares six spades on an eight-card fit at trick one, with K-Q of hearts opposite
+    // North's J-10-2 (the ace out) and A-K-4-3-2 of clubs opposite two small ones.
+    struct Case {
+        const char* name;
+        const char* trumpsPlayed;
+        Flag basic;
+        bool remembered;  // hearts remembered, the side card chooser asked
+    };
+    const Case cases[] = {
+        {"no trump played: hearts remembered", "", 0, true},
+        {"a trump played: not this way", "2", 0, false},
+        {"at the Basic level: not this way", "", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '6');
+        hands("N:AJT.JT2.98765.52 - KQ954.KQ.A.AK432 -");
+        playedTrumps(c.trumpsPlayed);
+        combinedLengths(8, 5, 7, 6);
+        markStarted(kSpades);
+        g.levelAdvanced = 0;
+        g.levelBasic = c.basic;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 8;
+        g.plannedSuitB = 0;
+        g.playRuleFlagB = 1;
+        g.chosenSuitMemo = 0;
+        tricks(1, 1);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainBranch(false, 0, decided);
+        const bool remembered =
+            g.chosenSuitMemo == kHearts && g.suitChoiceFlags[1] == 1 && g.playRuleFlagB == 0;
+        EXPECT_EQ(remembered, c.remembered);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, InTheirSuitTheMasterDoubletonGoesLowForPartnersRuff) {
+    // South declares four spades on a nine-card fit, the ten of trumps gone; South holds K-5 of
+    // hearts, the ace gone, dealt four hearts, opposite North's singleton with trumps to ruff.
+    struct Case {
+        const char* name;
+        const char* theirBid;
+        char theirMark;  // their seat mark, blank when unset
+        Flag basic;
+        bool low;  // South's low heart, hearts planned for South
+    };
+    const Case cases[] = {
+        {"their suit: the low heart, planned", "2hW", ' ', 0, true},
+        {"they bid diamonds: not this way", "2dW", ' ', 0, false},
+        {"their seat marked: not this way", "2hW", 'W', 0, false},
+        {"at the Basic level: not this way", "2hW", ' ', 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:KQJ2.4.KQJ32.432 - A9876.K5.A54.765 -");
+        setPlayed(kHearts, "A3");
+        playedTrumps("T");
+        combinedLengths(9, 6, 6, 8);
+        markStarted(kSpades);
+        setCall(g.ewLastBid, c.theirBid);
+        g.sideSeatLetterMark[1] = ' ';
+        g.sideSeatLetterMark[2] = c.theirMark;
+        g.levelBasic = c.basic;
+        g.levelAdvanced = 0;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        g.planSuit = 0;
+        g.planFlag = 0;
+        // South was dealt K-Q-5-2 of hearts.
+        const Rank dealt[] = {kKing, kQueen, kTwo + 3, kTwo};
+        for (int k = 0; k < 4; ++k)
+            g.workHand[kHearts][k + 1] = TheDeckRec{dealt[k], kHearts, 0, kSouth};
+        tricks(1, 1);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainBranch(false, 0, decided);
+        const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2 &&
+                         g.planSuit == kHearts && g.planSeat == kSouth && g.planFlag == 1;
+        EXPECT_EQ(low, c.low);
+    }
+}
+
+TEST_F(FallbackMainBranchTest, DownToTrumpsAndTheLongSuitTheMasterDoubletonGoesLow) {
+    // South declares four spades, down to A-10-8-7-6 of trumps and K-5 of hearts (dealt six
+    // hearts, the ace gone) opposite North's singleton heart and K-Q-J-2 of trumps.
+    struct Case {
+        const char* name;
+        int dealtHearts;
+        Flag advanced;
+        bool low;  // South's low heart
+    };
+    const Case cases[] = {
+        {"six hearts dealt: the low heart", 6, 1, true},
+        {"five hearts dealt: not this way", 5, 1, false},
+        {"not at the Advanced level: not this way", 6, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kSouth, kSpades, '4');
+        hands("N:KQJ2.4.KQJ32.432 - AT876.K5.. -");
+        setPlayed(kHearts, "A3");
+        combinedLengths(9, 8, 6, 8);
+        markStarted(kSpades);
+        g.levelBasic = 0;
+        g.levelAdvanced = c.advanced;
+        g.trumpSafetyFlag = 1;
+        g.trumpFitLength = 9;
+        for (int k = 1; k <= 13; ++k) g.workHand[kHearts][k] = TheDeckRec{};
+        for (int k = 0; k < c.dealtHearts; ++k) {
+            g.workHand[kHearts][k + 1] = TheDeckRec{kKing - k, kHearts, 0, kSouth};
+        }
+        tricks(4, 4);
+        g.chosenSuit = 0;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        fallbackMainBranch(false, 0, decided);
+        const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2;
+        EXPECT_EQ(low, c.low);
     }
 }

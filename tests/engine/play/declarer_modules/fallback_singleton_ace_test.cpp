@@ -36,9 +36,16 @@ TEST_F(FallbackSingletonAceTest, TheAceOfTheLongSuitStartsItAndIsRemembered) {
     EXPECT_EQ(g.playRuleFlagB, 0);
 }
 
-TEST_F(FallbackSingletonAceTest, BelowASlamTheBranchDecidesNothing) {
+TEST_F(FallbackSingletonAceTest, WhenNoSlamRuleAppliesTheSuitDeciderChoosesTheCard) {
+    // Below a slam none of the branch's rules applies; with the trumps carrying the play and the
+    // side's trump plan on, the suit decider chooses South's card.
     g.callLevel = '5';
+    g.playRuleFlagB = 1;
+    markStarted(kSpades);
+    g.planTrickTarget = 11;
     Flag decided = 0;
     fallbackSingletonAceBranch(decided);
-    EXPECT_EQ(decided, 0);
+    EXPECT_EQ(decided, 1);
+    EXPECT_TRUE(inSuitRange(g.chosenSuit));
+    EXPECT_GE(g.chosenCardIndex, 1);
 }

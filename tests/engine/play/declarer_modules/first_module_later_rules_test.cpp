@@ -176,3 +176,62 @@ TEST_F(FirstModuleLaterRulesTest, AfterTheKingOfTrumpsSecondTheMasterSuitWaitsFo
         EXPECT_EQ(g.chosenCardIndex, c.index);
     }
 }
+
+TEST_F(FirstModuleLaterRulesTest,
+       WithTheSetATrickAwayTheMasterDoubletonGoesTowardsPartnersSingleton) {
+    // Nine tricks played, six to North-South: one more trick to the defence sets four spades.
+    // South holds the ace of trumps, dummy the queen-jack, East the last trump; South's ace-king
+    // of hearts sits opposite dummy's singleton heart.
+    const LaterRuleCase cases[] = {
+        {"ace-king doubleton from the top", "N:QJ.2.3. 5.QJT.. A.AK..2 .9876..", "KT9876432", 1,
+         kHearts, 1},
+        // Dummy with two hearts: no singleton opposite, the top trump draws the last one.
+        {"dummy's doubleton: the top trump", "N:QJ.32.. 5.QJT.. A.AK..2 .9876..", "KT9876432", 1,
+         kSpades, 1},
+    };
+    for (const LaterRuleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        playedTrumps(c.spades);
+        tricks(9, 6);
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        EXPECT_EQ(run(), c.decided);
+        EXPECT_EQ(g.chosenSuit, c.suit);
+        EXPECT_EQ(g.chosenCardIndex, c.index);
+        if (c.suit == kHearts) {
+            EXPECT_EQ(g.planSuit, kHearts);
+            EXPECT_EQ(g.chosenSuitMemo, kHearts);
+            EXPECT_EQ(g.planSeat, kSouth);
+        }
+    }
+}
+
+TEST_F(FirstModuleLaterRulesTest, LateWithTrumpsDrawnThePlanSuitGoesLowTowardsPartnersAceQueenTen) {
+    // Nine tricks played, six to North-South, trumps drawn. Hearts are South's live plan suit.
+    struct Case {
+        const char* name;
+        const char* hands;
+        Flag planFlag;
+        bool lowHeart;  // South leads its lowest heart
+    };
+    const Case cases[] = {
+        {"ace-queen-ten opposite", "N:.AQT.2. .KJ.3.3 2.43..2 .98.4.5", 1, true},
+        {"ace-queen-nine opposite", "N:.AQ9.2. .KJ.3.3 2.43..2 .T8.4.5", 1, true},
+        {"the plan not live", "N:.AQT.2. .KJ.3.3 2.43..2 .98.4.5", 0, false},
+        {"ace-queen-eight opposite", "N:.AQ8.2. .KJ.3.3 2.43..2 .T9.4.5", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        hands(c.hands);
+        playedTrumps("AKQJT9876543");
+        tricks(9, 6);
+        g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+        g.planSeat = kSouth;
+        g.planSuit = kHearts;
+        g.planFlag = c.planFlag;
+        run();
+        EXPECT_EQ(g.chosenSuit == kHearts && g.chosenCardIndex == 2, c.lowHeart);
+    }
+}

@@ -5,6 +5,7 @@
 #include "engine/play/declarer_modules/first_module_rules.h"
 
 #include "engine/core/suit_plans.h"
+#include "tests/support/auction_state.h"
 #include "tests/engine/play/declarer_modules/module_position.h"
 
 namespace {
@@ -364,6 +365,10 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
         // Nothing planned, dummy void in hearts with trumps: the chooser's heart for the ruff.
         {"partner's ruff: the chooser's card", '4', "N:K2..5432.5432 - A.J32.. -", "QJT9876543", 9,
          7, nothing, 1, kHearts, 3},
+        // The same with South's jack doubleton of diamonds under dummy's queen: the jack
+        // before the ruff.
+        {"partner's ruff: the short honour under partner's first", '4',
+         "N:K2..Q543.5432 - A.J32.J2. -", "QJT9876543", 9, 7, nothing, 1, kDiamonds, 1},
         // South down to trumps and the ace-king of hearts: the ace.
         {"the last side suit from the top", '4', "N:K2.32.5432.543 - A.AK.. -", "QJT9876543", 10, 8,
          nothing, 1, kHearts, 1},
@@ -408,6 +413,146 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
         // The master heart opposite dummy's void, two losing suits: cash it.
         {"the exit suit's top card", '4', "N:AK..654.654 - .A.32.32 -", "QJT98765432", 5, 3,
          nothing, 1, kHearts, 1},
+        // South's hearts planned and chosen, the jack under dummy's ace-king, after East's two
+        // clubs over our club read as a two-suited cue bid: the jack.
+        {"the seat's plan after their cue bid on the right", '4', "N:K2.AK3.5432.543 - A.J32.. -",
+         "QJT9876543", 7, 5,
+         [](AGlobal& g) {
+             g.planSuit = kHearts;
+             g.planSeat = kSouth;
+             g.chosenSuitMemo = kHearts;
+             g.playMemoL = kHearts;
+             actAsSeat(kSouth);
+             setCall(g.nsLastBid, "1cN");
+             setCall(g.ewLastBid, "2cE");
+             g.ewMichaelsCueBid = 1;
+             g.sideSeatLetterMark[1] = kUnset;  // blank per deal
+         },
+         1, kHearts, 1},
+        // The same two clubs bid by West, on South's left: no inference, the hearts wait.
+        {"the seat's plan after their cue bid on the left", '4', "N:K2.AK3.5432.543 - A.J32.. -",
+         "QJT9876543", 7, 5,
+         [](AGlobal& g) {
+             g.planSuit = kHearts;
+             g.planSeat = kSouth;
+             g.chosenSuitMemo = kHearts;
+             g.playMemoL = kHearts;
+             actAsSeat(kSouth);
+             setCall(g.nsLastBid, "1cN");
+             setCall(g.ewLastBid, "2cW");
+             g.ewMichaelsCueBid = 1;
+             g.sideSeatLetterMark[1] = kUnset;  // blank per deal
+         },
+         0, 0, 0},
+        // Six early on a ten-card fit, dummy void in hearts and diamonds, South's Q-J-10 of
+        // hearts after their king went and a small singleton diamond: the diamond for the ruff
+        // comes before the queen.
+        {"six: the singleton for partner's ruff first", '6', "N:Q54...5432 - AK3.QJT.5.32 -",
+         "JT98762", 4, 4,
+         [](AGlobal& g) {
+             g.trumpFitLength = 10;
+             g.trumpSafetyFlag = 1;
+             setPlayed(kHearts, "K");
+         },
+         1, kDiamonds, 1},
+        // Nothing planned, a trick short, dummy void in hearts with the king-queen sixth
+        // of diamonds over South's ten-nine-eight: low in diamonds, South's longest suit.
+        {"a trick short: low in the long suit under partner's queen", '4',
+         "N:K2..KQ5432.5432 - 3.J2.T98. -", "AQJT987654", 7, 5, nothing, 1, kDiamonds, 3},
+        // The hearts to set up, South's jack-ten doubleton under dummy's king: the jack.
+        {"the suit ready to set up: the short hand's top card", '4',
+         "N:K.K54.5432.5432 - A.JT.. -", "QJT98765432", 8, 6,
+         [](AGlobal& g) {
+             g.establishSuit = kHearts;
+             g.solidSuitRunNsBySuit[kHearts].flag = 1;
+             g.ourSuitLengths[kHearts] = 7;
+         },
+         1, kHearts, 1},
+        // The hearts to set up, dummy's king-queen over South's ten third: low towards them.
+        {"the suit ready to set up: low to partner's honours", '4',
+         "N:K.KQ54.5432.5432 - A.T32.. -", "QJT98765432", 8, 6,
+         [](AGlobal& g) {
+             g.establishSuit = kHearts;
+             g.solidSuitRunNsBySuit[kHearts].flag = 1;
+             g.ourSuitLengths[kHearts] = 7;
+         },
+         1, kHearts, 3},
+        // South's hearts planned, no trump left, the queen-ten under dummy's ace on a nine-card
+        // fit after West's bid: the queen.
+        {"the seat's plan without trumps under partner's ace", '4', "N:K2.A32.5432.543 - .QT5.2. -",
+         "AQJT9876543", 7, 5,
+         [](AGlobal& g) {
+             g.planSuit = kHearts;
+             g.planSeat = kSouth;
+             g.playMemoL = kHearts;
+             g.trumpFitLength = 9;
+             actAsSeat(kSouth);
+             setCall(g.ewLastBid, "2cW");
+         },
+         1, kHearts, 1},
+        // The same with a trump left to South: the hearts wait.
+        {"the seat's plan with a trump left", '4', "N:K2.A32.5432.543 - 3.QT5.2. -", "AQJT987654",
+         7, 5,
+         [](AGlobal& g) {
+             g.planSuit = kHearts;
+             g.planSeat = kSouth;
+             g.playMemoL = kHearts;
+             g.trumpFitLength = 9;
+             actAsSeat(kSouth);
+             setCall(g.ewLastBid, "2cW");
+         },
+         0, 0, 0},
+        // The same with dummy void in diamonds: a low diamond for the ruff.
+        {"the seat's plan waits for partner's ruff", '4', "N:K2.A32..5432 - 3.QT5.32. -",
+         "AQJT987654", 7, 5,
+         [](AGlobal& g) {
+             g.planSuit = kHearts;
+             g.planSeat = kSouth;
+             g.playMemoL = kHearts;
+             g.trumpFitLength = 9;
+         },
+         1, kDiamonds, 2},
+        // South's planned hearts from the king-queen-jack, dummy's bare ace: the chooser's five,
+        // not to block the suit.
+        {"the seat's plan under partner's bare ace", '4', "N:K2.A.5432.5432 - 3.KQJ5.32. -",
+         "AQJT987654", 7, 5,
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.planSuit = kHearts;
+             g.planSeat = kSouth;
+         },
+         1, kHearts, 4},
+        // The hearts to set up, their ace out, South's king-jack under dummy's queen, dummy
+        // without a side master and one trump: the jack towards dummy.
+        {"the suit ready to set up: low to partner's queen", '4', "N:K.Q54.5432.5432 - A.KJ.. -",
+         "QJT98765432", 8, 6,
+         [](AGlobal& g) {
+             g.establishSuit = kHearts;
+             g.solidSuitRunNsBySuit[kHearts].flag = 1;
+             g.ourSuitLengths[kHearts] = 7;
+         },
+         1, kHearts, 2},
+        // The singleton heart under dummy's tenace, dummy's singleton diamond where South holds
+        // two: low in diamonds, the suit the last test answered.
+        {"slam: partner's singleton beside the tenace", '6', "N:KQ.AJ3.2. - A.5.32.5432 -",
+         "JT98765432", 2, 2,
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.playMemoSuitC = 1;
+             g.countedLongestSuit = kClubs;
+         },
+         1, kDiamonds, 2},
+        // The same with South void in diamonds: the long clubs are South's alone and dummy's
+        // singleton is in a suit nobody runs, so the singleton heart waits and a club goes for
+        // dummy's ruff.
+        {"slam: the singleton under the tenace waits", '6', "N:KQ.AJ3.2. - A.5..5432 -",
+         "JT98765432", 2, 2,
+         [](AGlobal& g) {
+             g.levelAdvanced = 1;
+             g.playMemoSuitC = 1;
+             g.countedLongestSuit = kClubs;
+         },
+         1, kClubs, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -423,5 +568,35 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
         EXPECT_EQ(g.chosenSuit, c.suit);
         EXPECT_EQ(g.chosenCardIndex, c.index);
         if (c.check) c.check(g);
+    }
+}
+
+TEST_F(FirstModulePlanContinuationsTest, TheShortHonourSuitWeighsPartnerAgainstTheActingHand) {
+    // A trick from the contract, trumps drawn, North void in hearts for a ruff; the ace-king-
+    // queen of diamonds split, South's king-queen-small over North's ace-small. The side-card
+    // rules take the diamonds when partner is shorter than the hand that acts: South when South
+    // declares, but North, the declarer, when South is dummy.
+    struct Case {
+        const char* name;
+        Seat declarer;
+        PerSuit<std::int32_t> acting;  // the acting hand's counts, spades hearts clubs diamonds
+        Suit chosen;                   // chosenSuitMemo afterwards
+    };
+    const Case cases[] = {
+        {"South declares", kSouth, {0, 1, 3, 0, 3}, kDiamonds},
+        {"South is dummy", kNorth, {0, 2, 0, 4, 2}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(c.declarer, kSpades, '4');
+        hands("N:K2..A5.5432 - 3.J32.KQ2. -");
+        playedTrumps("AQJT987654");
+        tricks(10, 9);
+        g.lastTrickWinner = TheDeckRec{kAce, kSpades, 0, kSouth};
+        g.actingHeldCounts = c.acting;
+        g.bidderSeat = c.declarer;  // dummy's play is the declarer's act
+        run();
+        EXPECT_EQ(g.chosenSuitMemo, c.chosen);
     }
 }
