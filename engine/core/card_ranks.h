@@ -18,6 +18,10 @@ inline Rank playedRank(Suit suit, int slot) {
     if (!inSuitRange(suit) || slot < 1 || slot > 13) return kNoCard;
     return sharedGlobal().suitCardsOut[suit][slot].rank;
 }
+// No card of the suit has been played.
+inline bool untouched(Suit suit) {
+    return playedRank(suit, 1) == kNoCard;
+}
 
 // The highest card played of a suit.
 inline Rank highestPlayed(Suit suit) {

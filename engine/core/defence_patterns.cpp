@@ -29,9 +29,6 @@ Rank workRank(Suit suit, int slot) {
     return g.workHand[suit][slot].rank;
 }
 
-bool untouched(Suit suit) {
-    return playedRank(suit, 1) == 0;
-}
 
 bool namedInAuction(Suit suit) {
     const auto& suits = sharedGlobal().auctionSuits;

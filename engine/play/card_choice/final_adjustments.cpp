@@ -33,6 +33,7 @@
 #include "engine/play/support/top_honour_pickers.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/play/support/holding_reads.h"
 
 namespace {
 
@@ -51,7 +52,6 @@ int seatSlotOfRank(Suit suit, Rank rank) {
     return 0;
 }
 
-bool seatHoldsRankIn(Suit suit, Rank rank) { return seatSlotOfRank(suit, rank) != 0; }
 
 // The declaring side leads low from a suit it cannot yet run, or exits.
 Final declaringSideLowLead(Chooser& c, Sweeps& s, RememberedCard& kept) {

@@ -55,15 +55,7 @@ bool partnerHolds(const DeclarerCardChoice& c, Suit suit) {
 }
 
 // Runs a suit test with curSuit at the suit; curSuit put back.
-template <typename Test>
-bool inSuit(Suit suit, Test test) {
-    AGlobal& g = sharedGlobal();
-    const Suit saved = g.curSuit;
-    g.curSuit = suit;
-    const bool answer = test();
-    g.curSuit = saved;
-    return answer;
-}
+using tree_terms::inSuit;
 
 // A suit test that may skip the rule when the seat is not declarer and dummy is void in the
 // suit: a hand that cannot reach the suit does not lead towards it.

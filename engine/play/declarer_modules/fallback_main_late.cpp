@@ -183,10 +183,7 @@ bool lowForPartnersRuffInHeldSuit(Flag& decided) {
     const Suit c = g.chosenSuit;
     if (c != g.planSideSuit || !playLowest(c, decided)) return false;
     if (seatLengthIn(c) >= 2 && partnerLengthIn(t) >= 2) {
-        g.playRuleFlagB = 0;
-        g.planSuit = c;
-        g.planSeat = g.curSeat;
-        card_action::noteChosenSuit(c);
+        planSuitForSeat(c);
     }
     return true;
 }
@@ -214,10 +211,7 @@ bool topOfShortHeldSuitInSlam(Flag& decided) {
     }
     g.chosenSuit = e;
     if (!playTop(e, decided)) return false;
-    g.playRuleFlagB = 0;
-    g.planSuit = e;
-    g.planSeat = g.curSeat;
-    card_action::noteChosenSuit(e);
+    planSuitForSeat(e);
     return true;
 }
 
@@ -235,10 +229,7 @@ bool lowInHeldSuitInSlam(bool w, Flag& decided) {
     }
     g.chosenSuit = h;
     if (!playLowest(h, decided)) return true;
-    g.playRuleFlagB = 0;
-    g.planSuit = h;
-    g.planSeat = g.curSeat;
-    card_action::noteChosenSuit(h);
+    planSuitForSeat(h);
     return true;
 }
 

@@ -160,11 +160,7 @@ bool masterTowardsShortPartner(Flag& decided) {
     if (declarerOppositeOneTrump() && pickSuitPartnerDoubletonHonoursWin()) {
         const Suit c = g.chosenSuit;
         if (untouched(c) && playTop(c, decided)) {
-            g.planSuit = c;
-            g.chosenSuitMemo = c;
-            g.planSeat = g.curSeat;
-            g.suitChoiceFlags[1] = 1;
-            g.playRuleFlagB = 0;
+            planSuitForSeat(c);
             return true;
         }
     }
@@ -279,11 +275,7 @@ bool masterDoubletonOppositeSingleton(Flag& decided) {
     }
     const Suit c = g.chosenSuit;
     if (!playTop(c, decided)) return false;
-    g.planSuit = c;
-    g.chosenSuitMemo = c;
-    g.planSeat = g.curSeat;
-    g.playRuleFlagB = 0;
-    g.suitChoiceFlags[1] = 1;
+    planSuitForSeat(c);
     return true;
 }
 

@@ -131,14 +131,6 @@ bool trumpLeaderPlan(const ModuleEntry& e, Flag& decided) {
     return false;
 }
 
-// The seat holds the card of that rank in the suit.
-bool seatHoldsRankIn(Suit suit, Rank rank) {
-    for (int slot = 1; slot <= 13; ++slot) {
-        if (seatRankIn(suit, slot) == rank) return true;
-    }
-    return false;
-}
-
 // Group 2, rules 4 to 12: the plan of North's tree and the blank ace early on. Answers true
 // when a rule decided.
 bool recordedPlanRules(const ModuleEntry& e, Flag& decided) {

@@ -128,6 +128,15 @@ bool ourSideHoldsTopCardsOf(Suit suit) {
     return askOfSuit(suit, [] { return ourSideHoldsTopCards(true); });
 }
 
+void planSuitForSeat(Suit suit) {
+    AGlobal& g = sharedGlobal();
+    g.chosenSuitMemo = suit;
+    g.planSuit = suit;
+    g.planSeat = g.curSeat;
+    g.playRuleFlagB = 0;
+    g.suitChoiceFlags[1] = 1;
+}
+
 bool plannedAndSafe() { return sidePlannedTrumpSuit() && sharedGlobal().trumpSafetyFlag; }
 
 bool playLowestTrump(Suit trumps, Flag& decided) {

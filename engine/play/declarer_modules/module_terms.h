@@ -11,6 +11,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/types.h"
 #include "engine/play/declarer_card/card_choice_state.h"
+#include "engine/play/support/holding_reads.h"
 
 namespace declarer_modules {
 
@@ -23,10 +24,6 @@ struct ModuleEntry {
     bool trumpsAccounted = false;
 };
 
-// No card of the suit has been played.
-inline bool untouched(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
-}
 // Exactly n cards of the suit have been played.
 inline bool playedExactly(Suit suit, int n) {
     return playedRank(suit, n) != kNoCard && playedRank(suit, n + 1) == kNoCard;
@@ -84,6 +81,9 @@ bool ourSideHoldsTopCardsOf(Suit suit);
 // The seat's lowest trump: the trump suit at the slot of the acting hand's trump count; not
 // decided when the seat holds no trump.
 bool playLowestTrump(Suit trumps, Flag& decided);
+// Notes the suit as the side's plan for the seat (playRuleFlagB cleared) and as the
+// remembered chosen suit.
+void planSuitForSeat(Suit suit);
 // The side plans a trump suit and it is safe to draw (trumpSafetyFlag).
 bool plannedAndSafe();
 // The seat holds a trump; partner holds a trump.

@@ -67,16 +67,6 @@ struct SecondEntry {
 // How a group ended: on to the next group, or out of the module at once.
 enum class GroupEnd { next, leaveModule };
 
-// Notes the suit as the side's plan for the seat and the remembered chosen suit.
-void planSuitForSeat(Suit suit) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = suit;
-    g.planSuit = suit;
-    g.planSeat = g.curSeat;
-    g.playRuleFlagB = 0;
-    g.suitChoiceFlags[1] = 1;
-}
-
 // The W cash test: the seat is short in the last trick's suit with a winner there, most of it
 // still out and nobody showing out.
 bool winnerSuitCashes(Suit w) {

@@ -25,13 +25,6 @@ Suit suitLed() {
     return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
 }
 
-bool seatHoldsRank(Suit suit, Rank rank) {
-    for (int slot = 1; slot <= 13; ++slot) {
-        if (seatRankIn(suit, slot) == rank && rank != kNoCard) return true;
-    }
-    return false;
-}
-
 // Partner wins with the ace while the seat holds the queen doubleton: no unblocking there.
 bool partnerWinsWithAceOverQueenDoubleton() {
     const AGlobal& g = sharedGlobal();
@@ -67,7 +60,7 @@ bool chosenCardEndsTopSequence() {
 bool holdsCardsAroundWinner() {
     const AGlobal& g = sharedGlobal();
     const Rank w = g.trickWinningCard.rank;
-    return seatHoldsRank(g.curSuit, w + 1) && seatHoldsRank(g.curSuit, w - 1);
+    return seatHoldsRankIn(g.curSuit, w + 1) && seatHoldsRankIn(g.curSuit, w - 1);
 }
 
 }  // namespace

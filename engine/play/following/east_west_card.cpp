@@ -15,6 +15,7 @@
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/east_west/card_setters.h"
+#include "engine/play/east_west/declarer_predicates.h"
 #include "engine/play/east_west/play_context.h"
 #include "engine/play/east_west/trick_end_predicates.h"
 #include "engine/play/east_west_defence/solid_suit_marks.h"
@@ -24,6 +25,7 @@
 #include "engine/play/following/third_hand_rules.h"
 #include "engine/play/second_hand/second_hand_play.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
@@ -138,12 +140,6 @@ void runTail(PlayContext& ctx, const FollowingState& s) {
         eastWestFourthHandPlay(ctx);
         if (ctx.decided) return;
     }
-    // Void in the suit led: ruff, over-ruff or discard by the void rules.
-    if (!ctx.decided && inSuitRange(s.led) && !seatHoldsSuit(s.led)) {
-        playWhenVoidInSuitLed(ctx.decided);
-        if (ctx.decided) return;
-        g.curSuit = s.led;
-    }
     // Someone has ruffed: follow low, or win cheaply when the trump suit was led.
     if (!ctx.decided && g.curSuit != kNoSuit && g.trickWinningCard.suit == g.trumpSuit &&
         seatHoldsSuit(s.led)) {
@@ -158,6 +154,17 @@ void runTail(PlayContext& ctx, const FollowingState& s) {
         followSuitPlan() && s.led != s.trumps && !s.trumpsAccounted && !lhoMarkInWinnerSuit() &&
         g.currentTrick[2].suit != s.led && !allCardsOfSuitAccounted()) {
         chooseCardToPlayInSuit(ctx.decided);
+    }
+    // A seat holding a trump: the void rules ruff, over-ruff or discard when it is void in the
+    // suit led, and play its lowest card of that suit when it can follow. Late in a hand the
+    // opponents cannot set with one more trick, a play-rule note sends a seat that has no
+    // unruffed trick to ruff on to the plain follow below instead.
+    if (g.trumpContract && !ctx.decided && seatHoldsSuit(s.trumps) &&
+        !(g.playRuleFlagC && s.tricks >= 8 && !opponentsWouldSetWith(1, false) &&
+          !canRuffUnruffedTrick())) {
+        playWhenVoidInSuitLed(ctx.decided);
+        if (ctx.decided) return;
+        g.curSuit = s.led;
     }
     // Following suit: win cheaply or play low.
     if (!ctx.decided && g.curSuit != kNoSuit && seatHoldsSuit(s.led)) {

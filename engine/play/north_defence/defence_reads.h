@@ -49,9 +49,6 @@ inline int playedCount(Suit suit) {
     while (n < 13 && playedRank(suit, n + 1) != kNoCard) ++n;
     return n;
 }
-inline bool untouched(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
-}
 // The card of that rank of the suit has been played.
 inline bool rankPlayed(Suit suit, Rank rank) {
     for (int slot = 1; slot <= 13; ++slot) {

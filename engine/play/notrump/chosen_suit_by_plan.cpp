@@ -44,9 +44,6 @@ Rank seatCard(Suit suit, int slot) {
 Rank partnerCard(Suit suit, int slot) {
     return partnerRankIn(suit, slot);
 }
-bool untouched(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
-}
 // Neither opponent has shown out of the suit.
 bool nobodyShowedOut(Suit suit) {
     return !opponentShowedOutOf(suit);

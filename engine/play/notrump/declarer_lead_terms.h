@@ -62,9 +62,6 @@ int playedCount(Suit suit);
 inline Rank played(Suit suit, int slot) {
     return playedRank(suit, slot);
 }
-inline bool untouched(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
-}
 // The contract's level is at most, at least, exactly the digit.
 inline bool levelAtMost(char digit) {
     return sharedGlobal().callLevel <= digit;

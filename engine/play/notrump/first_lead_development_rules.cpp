@@ -40,6 +40,7 @@
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/core/card_ranks.h"
 
 namespace {
 
@@ -47,9 +48,6 @@ constexpr Rank kSix = 5;
 
 bool holds(Seat seat, Suit suit) {
     return inSuitRange(suit) && heldRank(seat, suit, 1) != kNoCard;
-}
-bool untouched(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
 }
 void noteSuit(Suit suit) {
     AGlobal& g = sharedGlobal();

@@ -43,9 +43,6 @@ namespace {
 bool holds(Seat seat, Suit suit) {
     return inSuitRange(suit) && heldRank(seat, suit, 1) != kNoCard;
 }
-bool untouched(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
-}
 bool accounted(Suit suit, Rank rank) {
     return isRankAccountedForIn(suit, rank);
 }

@@ -36,14 +36,12 @@
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/void_suit_pickers.h"
+#include "engine/core/card_ranks.h"
 
 namespace {
 
 bool holds(Seat seat, Suit suit) {
     return inSuitRange(suit) && heldRank(seat, suit, 1) != kNoCard;
-}
-bool untouched(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
 }
 bool outstanding(Suit suit, Rank rank) {
     return !isRankAccountedForIn(suit, rank);

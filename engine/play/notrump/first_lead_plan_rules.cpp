@@ -47,9 +47,6 @@ namespace {
 bool holds(Seat seat, Suit suit) {
     return inSuitRange(suit) && heldRank(seat, suit, 1) != kNoCard;
 }
-bool untouched(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
-}
 void noteSuit(Suit suit) {
     AGlobal& g = sharedGlobal();
     g.chosenSuitMemo = suit;

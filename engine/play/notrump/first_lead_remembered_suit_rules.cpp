@@ -44,7 +44,6 @@ using nt_lead::levelAtMost;
 using nt_lead::levelIs;
 using nt_lead::played;
 using nt_lead::playedCount;
-using nt_lead::untouched;
 
 // What the rules read once on entry.
 struct RememberedTerms {

@@ -328,7 +328,7 @@ void advancedPlanRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided
     if (advanced && declarer && g.callLevel < '6' && tricks < 5 && inSuitRange(est) &&
         lengthWithDummyOf(est) > 8 && heldRank(s, est, 1) == kAce && est == cl &&
         !isRankAccountedForIn(est, kKing) && workHandRank(est, 4) != kNoCard &&
-        workHandRank(est, 5) == kNoCard && nt_lead::untouched(est) &&
+        workHandRank(est, 5) == kNoCard && untouched(est) &&
         heldRank(s, est, 4) != kNoCard) {
         g.chosenSuit = est;
         g.chosenCardIndex = 4;

@@ -35,9 +35,6 @@ namespace {
 
 constexpr std::initializer_list<Suit> kScanOrder = {kSpades, kHearts, kClubs, kDiamonds};
 
-bool untouched(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
-}
 bool out(Rank rank) {
     return !isRankAccountedFor(rank);
 }

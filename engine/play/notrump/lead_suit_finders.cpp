@@ -33,9 +33,6 @@ namespace {
 
 constexpr std::initializer_list<Suit> kScanOrder = {kSpades, kHearts, kClubs, kDiamonds};
 
-bool untouched(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
-}
 // The card is with the opponents (curSuit).
 bool out(Rank rank) {
     return !isRankAccountedFor(rank);

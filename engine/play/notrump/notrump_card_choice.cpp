@@ -34,9 +34,6 @@
 
 namespace {
 
-bool untouched(Suit suit) {
-    return playedRank(suit, 1) == kNoCard;
-}
 
 // The same, with the lowest card of curSuit played in the end.
 bool pickLowestCard(Flag& decided) {

@@ -29,6 +29,15 @@ inline Rank playedAt(int slot) {
     return playedRank(sharedGlobal().curSuit, slot);
 }
 
+// curSeat holds the card of that rank in the suit.
+inline bool seatHoldsRankIn(Suit suit, Rank rank) {
+    if (rank == kNoCard) return false;
+    for (int slot = 1; slot <= 13; ++slot) {
+        if (seatRankIn(suit, slot) == rank) return true;
+    }
+    return false;
+}
+
 // The number of cards a seat holds in a suit (its occupied slots).
 inline int holdingLength(Seat seat, Suit suit) {
     int n = 0;

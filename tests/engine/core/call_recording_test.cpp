@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/auction_records.h"
+#include "engine/core/user_bid.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -66,6 +68,42 @@ TEST_F(CallRecordingTest, OnlyASuitBidChangesTheSidesLastBidStrain) {
     call(kSouth, "2t");
     EXPECT_EQ(g.nsLastBidStrain, 'h');
     EXPECT_EQ(g.ewLastBidStrain, kUnset);
+}
+
+// A side's last-bid record keeps the bid its first-call rules recorded: a later bid, whether a
+// rule or the user makes it, moves only the side's last call, the current call and (for a suit)
+// the last-bid strain. The rules over the opponents' notrump read "their bid" as the notrump
+// opening and the suit they ran to from that strain and their recorded call.
+TEST_F(CallRecordingTest, LaterBidLeavesTheSidesRecordedBidAndMovesItsStrain) {
+    for (const bool userBid : {false, true}) {
+        SCOPED_TRACE(userBid ? "South's 3C entered by the user" : "South's 3C made by a rule");
+        newBoard(kNorth);
+        calls(kNorth, {"1t", "P", "P", "2h", "P", "P"});
+        if (userBid) {
+            actAs(kSouth);
+            g.workHandSeat = kSouth;
+            g.userCallLevel = '3';
+            g.userCallStrain = 'c';
+            g.userCallPending = 0;
+            recordUserSuitBid();
+            markLastBidder();
+        } else {
+            call(kSouth, "3c");
+        }
+        calls(kWest, {"P", "P", "X", "P"});
+        ASSERT_EQ(history(), "1t P P 2h P P 3c P P Db P");
+
+        actAs(kWest);
+        EXPECT_EQ(std::string({theirLastBid(kCallLevel), theirLastBid(kCallStrain),
+                               theirLastBid(kCallLetter)}),
+                  "1tN");
+        EXPECT_EQ(theirLastBidStrain(), 'c');
+        EXPECT_EQ(theirLastCall(kCallStrain), 'b');  // South's pass is their last call
+        actAs(kNorth);
+        CallChars ours{};
+        ourLastBid(ours);
+        EXPECT_EQ(std::string({ours[kCallLevel], ours[kCallStrain], ours[kCallLetter]}), "1tN");
+    }
 }
 
 // ---- Bids that cannot be made --------------------------------------------------------------

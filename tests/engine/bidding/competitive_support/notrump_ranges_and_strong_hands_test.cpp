@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,34 @@ TEST_F(StrongHandBlockTest, NineteenPointsBelowTheThreeLevel) {
         EXPECT_EQ((std::string{g.newBidLevel, strain}), c.expected) << history();
         EXPECT_EQ(extraFlag, c.extraFlag);
         EXPECT_EQ(ourSideFlagB() ? 1 : 0, c.extraFlag);
+    }
+}
+
+// The forcing new suit needs nineteen points and a contract below the three level: with
+// eighteen points, or over partner's 3NT, the cue bid of their clubs is not made and
+// the strong-hand mark is not kept by it.
+TEST_F(StrongHandBlockTest, NoForcingNewSuitWithFewerPointsOrAtTheThreeLevel) {
+    struct Case {
+        std::string why;
+        std::vector<std::string> auction;
+        std::int32_t points;
+    };
+    const std::vector<Case> cases = {
+        {"eighteen points", {"1t", "2c", "2t", "P"}, 18},
+        {"partner's 3NT over their clubs", {"1t", "2c", "3t", "P"}, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        deal("AKQ32.AK4.32.K54", c.auction);
+        g.bidderPoints = c.points;
+        g.newBidLevel = '9';
+        Flag extraFlag = 0;
+        Flag decided = 0;
+        char strain = kNoStrain;
+        SupportContext context{3, 0, extraFlag, decided, strain};
+        run(context);
+        EXPECT_FALSE(g.newBidLevel == '9' && strain == kClubLetter) << history();
+        EXPECT_EQ(extraFlag, 0);
     }
 }
 

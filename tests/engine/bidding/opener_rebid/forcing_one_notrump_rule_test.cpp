@@ -65,6 +65,47 @@ TEST_F(ForcingOneNotrumpRuleTest, NewSuitWithoutASuitNamed) {
     }
 }
 
+// The new suit over our side's unnamed start, and the strength it shows: a higher suit at the
+// one level with our last suit long enough is a reverse (level two, strong but not forcing to
+// game); a lower suit with our last suit long enough is a jump shift, game forcing unless our
+// side has already jumped; a higher suit after our passes is a jump shift too.
+TEST_F(ForcingOneNotrumpRuleTest, ReverseAndJumpShifts) {
+    struct Case {
+        std::string why;
+        std::string north;
+        Seat first;
+        std::vector<std::string> auction;
+        bool alreadyJumped;
+        std::string expected;  // newBidLevel and strain
+        Flag reverse;
+        Flag strong;
+        Flag gameForcing;
+    };
+    const std::vector<Case> cases = {
+        {"four spades over partner's 1H, three hearts: the reverse", "AKQ3.KJ4.AQ32.32", kNorth,
+         {"1d", "P", "1h", "P"}, false, "2s", 1, 1, 0},
+        {"five hearts under partner's 1S, three spades: the jump shift", "K32.AKJ54.AQ32.2",
+         kNorth, {"1h", "P", "1s", "P"}, false, "3h", 0, 1, 1},
+        {"the same after our jump: no strong marks", "K32.AKJ54.AQ32.2", kNorth,
+         {"1h", "P", "1s", "P"}, true, "3h", 0, 0, 0},
+        {"four spades after our passes over their clubs: the jump shift", "AKQ3.AKJ4.32.K54",
+         kEast, {"1c", "P", "P"}, false, "2s", 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        deal(c.north, c.first, c.auction);
+        if (c.alreadyJumped) setOurJumpBid();
+        g.newBidLevel = '9';
+        char strain = kNoStrain;
+        EXPECT_TRUE(forcingOneNotrumpRule(strain)) << history();
+        EXPECT_EQ((std::string{g.newBidLevel, strain}), c.expected) << history();
+        EXPECT_EQ(g.userCallMeaningA, c.reverse);
+        EXPECT_EQ(ourSideFlagB() ? 1 : 0, c.strong);
+        char forcing = 0;
+        EXPECT_EQ(ourSideGameForcing(forcing) ? 1 : 0, c.gameForcing);
+    }
+}
+
 // Once our side has named a suit the rule chooses nothing and leaves no strain.
 TEST_F(ForcingOneNotrumpRuleTest, NothingOnceASuitIsNamed) {
     deal("AKQ32.AK4.32.K54", kNorth, {"1s", "2c", "2h", "P"});

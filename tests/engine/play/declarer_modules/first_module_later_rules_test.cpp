@@ -188,6 +188,9 @@ TEST_F(FirstModuleLaterRulesTest,
         // Dummy with two hearts: no singleton opposite, the top trump draws the last one.
         {"dummy's doubleton: the top trump", "N:QJ.32.. 5.QJT.. A.AK..2 .9876..", "KT9876432", 1,
          kSpades, 1},
+        // The master trump in dummy: South's king draws the last trump first.
+        {"dummy's ace of trumps", "N:AQ.2.3. 5.QJT.. K.AK..2 .9876..", "JT9876432", 1, kSpades,
+         1},
     };
     for (const LaterRuleCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,6 +208,14 @@ TEST_F(FirstModuleLaterRulesTest,
             EXPECT_EQ(g.planSeat, kSouth);
         }
     }
+    // With seven tricks won the contract is safe for one more defensive trick: the top trump.
+    SetUp();
+    hands("N:QJ.2.3. 5.QJT.. A.AK..2 .9876..");
+    playedTrumps("KT9876432");
+    tricks(9, 7);
+    g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(g.chosenSuit, kSpades);
 }
 
 TEST_F(FirstModuleLaterRulesTest, LateWithTrumpsDrawnThePlanSuitGoesLowTowardsPartnersAceQueenTen) {
@@ -214,22 +225,30 @@ TEST_F(FirstModuleLaterRulesTest, LateWithTrumpsDrawnThePlanSuitGoesLowTowardsPa
         const char* hands;
         Flag planFlag;
         bool lowHeart;  // South leads its lowest heart
+        int played = 9;  // tricks played, all but three to North-South
+        Seat planSeat = kSouth;
+        Suit planSuit = kHearts;
     };
     const Case cases[] = {
         {"ace-queen-ten opposite", "N:.AQT.2. .KJ.3.3 2.43..2 .98.4.5", 1, true},
         {"ace-queen-nine opposite", "N:.AQ9.2. .KJ.3.3 2.43..2 .T8.4.5", 1, true},
         {"the plan not live", "N:.AQT.2. .KJ.3.3 2.43..2 .98.4.5", 0, false},
         {"ace-queen-eight opposite", "N:.AQ8.2. .KJ.3.3 2.43..2 .T9.4.5", 1, false},
+        // Only eight tricks played: too early for the finesse.
+        {"eight tricks played", "N:.AQT.2.4 .KJ.3.63 2.43..52 .98.4.87", 1, false, 8},
+        // The plan is dummy's, or in another suit: the hearts wait.
+        {"dummy's plan", "N:.AQT.2. .KJ.3.3 2.43..2 .98.4.5", 1, false, 9, kNorth},
+        {"the plan in clubs", "N:.AQT.2. .KJ.3.3 2.43..2 .98.4.5", 1, false, 9, kSouth, kClubs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         hands(c.hands);
         playedTrumps("AKQJT9876543");
-        tricks(9, 6);
+        tricks(c.played, c.played - 3);
         g.lastTrickWinner = TheDeckRec{kAce, kClubs, 0, kSouth};
-        g.planSeat = kSouth;
-        g.planSuit = kHearts;
+        g.planSeat = c.planSeat;
+        g.planSuit = c.planSuit;
         g.planFlag = c.planFlag;
         run();
         EXPECT_EQ(g.chosenSuit == kHearts && g.chosenCardIndex == 2, c.lowHeart);

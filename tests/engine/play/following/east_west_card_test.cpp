@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/global.h"
 #include "engine/play/following/east_west_card.h"
@@ -188,6 +189,99 @@ TEST_F(EastWestExitTest, ADecidedCardTheSeatCannotPlayIsReplaced) {
         if (c.kept) {
             EXPECT_EQ(g.curCardIndex, c.index);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class EastWestTrumpHolderTest : public RecordTest {};
+
+// Deals for the seat holding a trump when no earlier rule has chosen its card. Spades are
+// trumps in each.
+//   4S by West, dummy East; South leads the club eight at trick 5 and West, second hand, holds
+//   the 7-6-5 of clubs.
+constexpr std::string_view kWestFollowsInClubs =
+    "N:T952.T52.T752.92 AJ73.A876.63.KJ4 KQ8.Q9.AKJ9.AQT8 64.KJ43.Q84.7653";
+//   4S by East, dummy West; South leads the heart four at trick 3 and East, fourth hand, has
+//   no heart left.
+constexpr std::string_view kEastVoidInHearts =
+    "N:Q7.K86.T863.8743 KJ84.A.KQ952.A62 65.QJT9743.AJ.K5 AT932.52.74.QJT9";
+//   2S by East, dummy West; North leads the diamond eight at trick 9 and East, second hand,
+//   holds the 5-4 of diamonds; one more trick for the defence would not set the contract.
+constexpr std::string_view kEastLateInDiamonds =
+    "N:865.KQJ9.T983.A2 Q73.64.A54.Q8643 AT942.AT53.KJ7.5 KJ.872.Q62.KJT97";
+
+TEST_F(EastWestTrumpHolderTest, GoesToTheVoidRulesWhetherOrNotItCanFollow) {
+    using Trick = std::array<std::string_view, 4>;
+    const std::vector<Trick> westTricks = {{"S2", "SA", "S8", "S4"},
+                                           {"H6", "H9", "HK", "H2"},
+                                           {"C3", "C9", "CJ", "CQ"},
+                                           {"D9", "D4", "D2", "D3"}};
+    const std::vector<Trick> eastTricks = {{"H3", "H2", "HK", "HA"}, {"D2", "DJ", "D4", "D3"}};
+    const std::vector<Trick> lateTricks = {{"S2", "SJ", "S6", "S3"}, {"C7", "C2", "CQ", "C5"},
+                                           {"C3", "DJ", "CK", "CA"}, {"H9", "H4", "H3", "H2"},
+                                           {"D3", "DA", "D7", "D2"}, {"C4", "S4", "C9", "HK"},
+                                           {"S9", "SK", "S5", "S7"}, {"H7", "HJ", "H6", "H5"}};
+    const struct {
+        const char* name;
+        std::string_view deal;
+        Seat declarer;
+        char level;
+        const std::vector<Trick>* tricks;      // played before the trick in question
+        std::vector<std::string_view> played;  // that trick's cards before the seat's
+        bool lateNote;  // the play-rule note that keeps a late follow out of the void rules
+        const char* expected;
+    } cases[] = {
+        // Declarer can follow: its lowest club, not the top of its 7-6-5.
+        {"a seat that can follow plays its lowest card",
+         kWestFollowsInClubs,
+         kWest,
+         '4',
+         &westTricks,
+         {"C8"},
+         false,
+         "C5"},
+        {"late in the hand, still the lowest card",
+         kEastLateInDiamonds,
+         kEast,
+         '2',
+         &lateTricks,
+         {"D8"},
+         false,
+         "D4"},
+        // The note keeps the void rules out: the plain follow plays the top of the 5-4.
+        {"with the late note the plain follow decides",
+         kEastLateInDiamonds,
+         kEast,
+         '2',
+         &lateTricks,
+         {"D8"},
+         true,
+         "D5"},
+        // Void with trumps: the void rules ruff with the lowest trump rather than discard.
+        {"a seat void in the suit led ruffs",
+         kEastVoidInHearts,
+         kEast,
+         '4',
+         &eastTricks,
+         {"H4", "H5", "H8"},
+         false,
+         "S4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(c.declarer, kSpades, c.level);
+        for (const Trick& trick : *c.tricks) ASSERT_TRUE(playTrick(trick));
+        for (std::string_view card : c.played) ASSERT_TRUE(playCard(card));
+        loadSeatToPlay();
+        if (c.lateNote) g.playRuleFlagC = 1;
+        playEastWestCard();
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
     }
 }
 

@@ -205,9 +205,16 @@ TEST_F(DeclarerDealsTest, DISABLED_CashesTheClubsBeforeTheCrossruff) {
     ASSERT_EQ(d.failure, "");
     ASSERT_EQ(d.tricks.size(), 13u);
     SCOPED_TRACE(d.text());
-    // The ace and king of clubs each win a trick. Fails: after the club ace at trick 3 South
-    // draws two rounds of trumps at tricks 4 and 5 instead of cashing the king and starting the
-    // crossruff, and makes 10 tricks.
+    // The ace and king of clubs each win a trick. Fails: dummy ruffs the heart lead, cashes the
+    // diamond ace (dummy's end-play suit from the top, in the fallback module's slam rules) and
+    // leads a diamond for South to ruff (the early rules' Advanced block: partner void in the
+    // suit with trumps to ruff). At tricks 4 to 6 South leads the ace, king and queen of trumps:
+    // the early rules and their trump leads find nothing and hand over to the fallback module,
+    // whose rules find nothing either until its last one hands the lead to the suit decider;
+    // there the trump-choice step (the seat's low card reaching a winner: the top card from the
+    // hand that led) leads the top trump, as the ruff left trumps the current suit. Dummy's
+    // trumps go on declarer's, no rule looks for the seat's own side winners to cash before
+    // the crossruff, and South makes 10 tricks.
     int topClubsWon = 0;
     for (const PlayedTrick& trick : d.tricks) {
         const std::string& south = trick.cardOf(kSouth);

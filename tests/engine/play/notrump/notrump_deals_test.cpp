@@ -112,9 +112,15 @@ TEST_F(NotrumpDealsTest, WestSwitchesAfterEastDiscouragesTheHeartAce) {
 }
 
 // The same deal: East, in with the clubs, leads a heart through South's Q-T-9 before its entry
-// goes. Disabled: South holds up the club ace twice, East cashes the spade ace at trick 5 and
-// leads the club king into South's ace at trick 6, so West's heart king and jack never score
-// (declarer makes eight all the same).
+// goes. Disabled: the defence rules lead otherwise, each as it is meant to. South holds up the
+// club ace twice. At tricks 3 and 4 East leads the club ten and jack: with hearts the opening
+// suit and dummy short in hearts and clubs, step 6 of notrumpDefencePartnerSuitRules (a short
+// suit of dummy's other than the suit led) leads low in clubs, after step 4 (partner's suit,
+// dummy void in it) found no heart to lead, East holding no heart master. At trick 5, with four
+// tricks in, rule 6 of notrumpDefenceEarlyRules (the leader's masters set the contract) cashes
+// the spade ace for the setting trick. At trick 6 the same step 6 leads East's last club, the
+// king, into South's ace; no rule leads a heart through declarer for the extra undertricks, so
+// West's heart king and jack never score (declarer makes eight all the same).
 TEST_F(NotrumpDealsTest, DISABLED_EastLeadsAHeartThroughSouthsQueen) {
     const PlayedDeal d = playOut(kSwitchAfterDiscouragement, kNoSuit, '3');
     ASSERT_EQ(d.failure, "");
