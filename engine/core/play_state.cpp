@@ -109,6 +109,20 @@ std::int32_t dummyHeldCountOfSuit(std::int32_t suit) {
     return count;
 }
 
+std::int32_t dummyStrictlyShortestSuit() {
+    const AGlobal& g = sharedGlobal();
+    for (Suit suit = 1; suit <= 4; ++suit) {
+        bool shortest = true;
+        for (Suit other = 1; other <= 4; ++other) {
+            if (other != suit && g.dummyHeldCounts[other] <= g.dummyHeldCounts[suit]) {
+                shortest = false;
+            }
+        }
+        if (shortest) return suit;
+    }
+    return kNoSuit;
+}
+
 std::int32_t firstSingletonSuitHeld() {
     const AGlobal& g = sharedGlobal();
     const auto& counts = actingIsDummy() ? g.dummyHeldCounts : g.actingHeldCounts;

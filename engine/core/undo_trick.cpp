@@ -94,21 +94,6 @@ void restoreSecondRememberedRank(Seat s, Rank r, Suit u) {
     if (r < backedUpRanks(s, u).first) rememberedRanks(s, u).second = r;
 }
 
-// The suit in which dummy holds strictly the fewest cards; 0 when none is strictly fewest.
-Suit dummyStrictlyShortestSuit() {
-    const AGlobal& g = sharedGlobal();
-    for (Suit suit = 1; suit <= 4; ++suit) {
-        bool shortest = true;
-        for (Suit other = 1; other <= 4; ++other) {
-            if (other != suit && g.dummyHeldCounts[other] <= g.dummyHeldCounts[suit]) {
-                shortest = false;
-            }
-        }
-        if (shortest) return suit;
-    }
-    return kNoSuit;
-}
-
 // Dummy's counts are taken again, and the acting hand's count of dummy's shortest suit is
 // lowered by one into shortestSuitCount.
 void recountAfterDummyCard() {

@@ -23,6 +23,7 @@
 #include "engine/play/north_play/finesse_suit.h"
 #include "engine/play/north_play/plan_records.h"
 #include "engine/play/notrump/suit_pair_choices.h"
+#include "engine/play/notrump/suit_tests.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
@@ -364,7 +365,7 @@ bool seatAboveRules(const PlanEntry& e, Flag& decided) {
     const int seen = sideLengthInCurrentSuit() + playedCountInSuit(false);
     // 1.4 K-J left after the ace fell, the left-hand opponent marked in the suit: a low card
     //     of a suit to establish, keeping the tenace.
-    if (seen == 11 && kingJackWithAcePlayed() && lhoSuitMark() &&
+    if (seen == 11 && kingJackAfterAcePlayed() && lhoSuitMark() &&
         findSuitToCashOrEstablish(false) && lowestOfChosen(decided)) {
         return true;
     }

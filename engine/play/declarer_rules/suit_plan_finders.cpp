@@ -72,9 +72,3 @@ bool planQueenAfterAceFell(std::int32_t suit) {
     g.planSeat = g.curSeat;
     return true;
 }
-
-bool kingJackWithAcePlayed() {
-    const Suit c = sharedGlobal().curSuit;
-    return inSuitRange(c) && own(c, 1) == kKing && own(c, 2) == kJack &&
-           !isRankAccountedFor(kQueen) && !isRankAccountedFor(kTen) && highestPlayed(c) == kAce;
-}

@@ -21,5 +21,3 @@ bool findSuitBothHoldHighCards();
 // card is the jack and the next card is safe, with partner's second card in the given suit the
 // jack or better: the suit planned for the seat.
 bool planQueenAfterAceFell(std::int32_t suit);
-// In curSuit the seat holds K-J on top, the queen and ten are out and the ace has gone.
-bool kingJackWithAcePlayed();

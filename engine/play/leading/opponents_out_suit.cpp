@@ -7,6 +7,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/play/notrump/dummy_shape.h"
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/holding_patterns.h"
@@ -39,7 +40,7 @@ void rulesForSuit(Suit v, Flag& decided) {
     // Step 3: the twelfth trick of a trump contract: ruff with the master trump instead.
     if (completedTrickCount() == 11 && g.trumpContract && v != trumps &&
         heldRank(seat, trumps, 1) != kNoCard) {
-        const bool dummyMarked = dummyIsLho() ? lhoSuitMark() : rhoSuitMark();
+        const bool dummyMarked = dummyIsOnLeft() ? lhoSuitMark() : rhoSuitMark();
         const bool reason =
             holdsMasterCard() || (defender && heldRank(dummy, v, 1) == kNoCard &&
                                   heldRank(dummy, trumps, 1) == kNoCard && dummyMarked);
@@ -81,10 +82,4 @@ void chooseCardInSuitByTrick(Flag& decided) {
     rulesForSuit(v, decided);
     g.curSeat = seat;
     g.curSuit = saved;
-}
-
-bool dummyIsLho() {
-    const AGlobal& g = sharedGlobal();
-    if (!inSeatRange(g.curSeat)) return false;
-    return seatLetter(lhoOf(g.curSeat)) == g.dummyLetter;
 }

@@ -7,6 +7,3 @@
 // Sets decided when it chooses (chosenSuit, chosenCardIndex); curSuit is kept. Nothing is
 // chosen when no such suit exists.
 void chooseCardInSuitByTrick(Flag& decided);
-
-// Dummy sits at the left of curSeat.
-bool dummyIsLho();

@@ -9,17 +9,21 @@
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/development_finders.h"
+#include "engine/play/declarer_rules/suit_choice_predicates.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/north_defence/defence_card_routines.h"
 #include "engine/play/north_defence/defence_pickers.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/north_defence/main_block_rules.h"
+#include "engine/play/notrump/suit_tests.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/top_honour_pickers.h"
 
 using namespace defence;
 
@@ -59,6 +63,16 @@ bool laterTrickLeadRules(DefenceTerms& t, Flag& decided) {
         leadLowestOfChosen(decided);
         return true;
     }
+    // 3. Against their one notrump with a strong dummy that can ruff the suit won: low in it,
+    // one more trick setting the contract.
+    if (g.levelAdvanced && g.defencePlanSeat != g.curSeat && t.theirLast[kCallLevel] == '1' &&
+        t.theirLast[kCallStrain] == kNotrumpLetter && early && ownLength(w) > 0 &&
+        t.partnerSuit == kNoSuit && seatLedOpening() && !partnerEncouragedOpeningSuit() &&
+        !pickSuitHeadedByAce() && !seatHoldsKQx() && ownLength(trumps) <= 1 &&
+        dummyStrongForNotrumpRange() && dummyCanRuffSuit(w) && wouldSetContractWith(1)) {
+        leadLow(w, decided);
+        return true;
+    }
     const bool partnerOut = partnerShowedOutOfCurrentSuit();
     const bool masterWithCardOut = holdsMasterCard() && cardOutstanding(w);
     const bool partnerVoidHere =
@@ -83,6 +97,14 @@ bool laterTrickLeadRules(DefenceTerms& t, Flag& decided) {
     // 6. Partner void: cash the master first.
     if (g.levelAdvanced && partnerVoidHere && !dummyCanRuffSuit(w) && placedForRuff) {
         commitSuit(w, decided);
+        return true;
+    }
+    // 7. After the seat's trump lead: another low trump while it holds a strong suit bid in
+    // the auction, to stop ruffs in dummy.
+    if (g.levelAdvanced && t.partnerSuit == kNoSuit && holdsTrumpCard(g.curSeat) &&
+        seatLedOpening() && t.completed >= 2 && led == trumps &&
+        t.theirLast[kCallStrain] != kNotrumpLetter && strongAuctionSuitTrumpLead()) {
+        leadLowestOfChosen(decided);
         return true;
     }
     // 8. At the fourth trick with the opening-lead suit gone: low in the suit won, dummy's four

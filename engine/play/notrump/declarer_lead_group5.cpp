@@ -53,7 +53,7 @@ void notedMemoSuitRule(const DeclarerLeadTerms& t, Suit b, Flag& decided) {
     const bool trigger = findSuitToLeadTowardsPartner() ||
                          (playedCount(b) == 3 && memoSuitAceOnlyOut()) ||
                          (t.tricks == 1 && levelIs('3') && !ourSideHasMasterSequence() &&
-                          findKingOppositeJackSuit());
+                          findKingOppositeDealtJackSuit());
     if (trigger && levelAtMost('6')) {
         const Suit s = g.chosenSuit;
         // a. At trick one, a long suit won: the side's card rules play it.
@@ -69,7 +69,7 @@ void notedMemoSuitRule(const DeclarerLeadTerms& t, Suit b, Flag& decided) {
             return;
         }
         // c. The leader's jack or lower, no king opposite a jack: low.
-        if (rankOf(L, s, 1) <= kJack && !findKingOppositeJackSuit() &&
+        if (rankOf(L, s, 1) <= kJack && !findKingOppositeDealtJackSuit() &&
             card_action::lowestOfChosen(decided))
             return;
         // d. Untouched, the leader's ten third of four and partner's ten, the ace out: low.

@@ -9,6 +9,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
 #include "engine/core/weak_two_bids.h"
+#include "engine/play/leading/continuation_card.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/dummy_lengths.h"
@@ -143,7 +144,7 @@ void notrumpDefenceFinalRules(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit w = g.lastTrickWinner.suit;
     const std::int32_t tricks = completedTrickCount();
-    const Suit shortest = dummyShortestSuit();
+    const Suit shortest = dummyStrictlyShortestSuit();
     const Suit led = g.ledCardSuit;
 
     // 1. J-10-9 fifth over dummy's low cards: lead the jack.
@@ -163,9 +164,11 @@ void notrumpDefenceFinalRules(Flag& decided) {
                 playedCard(kClubs, 2) == kKing) {
                 leadLowestOf(kClubs, decided);
             }
-            // Playing on in dummy's shortest suit is the lead-play driver's rule set, not built
-            // here; the suit stays current for the rules below.
-            if (!decided) g.curSuit = shortest;
+            // Otherwise play on in dummy's shortest suit unless partner has shown out of it.
+            if (!decided) {
+                g.curSuit = shortest;
+                playOnInCurrentSuit(decided);
+            }
         }
     }
     const bool earlyDecision = decided != 0;

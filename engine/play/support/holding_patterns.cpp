@@ -118,10 +118,6 @@ std::int32_t longestSuitOfCurrentSeat() {
     return strictExtreme(sharedGlobal().dummyHeldCounts, true);
 }
 
-std::int32_t dummyShortestSuit() {
-    return strictExtreme(sharedGlobal().dummyHeldCounts, false);
-}
-
 std::int32_t findSingletonSideSuit(bool usePartner) {
     const AGlobal& g = sharedGlobal();
     if (!inSeatRange(g.curSeat)) return kNoSuit;

@@ -14,7 +14,6 @@ std::int32_t partnerFirstVoidSuit();            // partner holds none of the sui
 std::int32_t suitWithAceAndPartnerSingleton();  // our ace beside partner's singleton, else
                                                 // partner's first singleton
 std::int32_t longestSuitOfCurrentSeat();        // dummy's strictly longest suit now
-std::int32_t dummyShortestSuit();               // dummy's strictly shortest suit now
 // The second side singleton of curSeat (its partner's with usePartner): with d the highest-
 // numbered side singleton, the highest-numbered other one; 0 with fewer than two.
 std::int32_t findSingletonSideSuit(bool usePartner);

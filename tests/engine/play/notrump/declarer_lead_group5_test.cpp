@@ -95,3 +95,24 @@ TEST(DeclarerLeadThreeHonourSuit, ASolidSuitMissingJackAndTenIsFoundBesideAnothe
 }
 
 }  // namespace
+
+namespace {
+
+// South's J-9-4 of hearts as dealt opposite North's K-10-3, the noted suit, after South's club
+// king wins West's low club at three notrump.
+constexpr std::string_view kJackOppositeKing =
+    "N:Q65.KT3.J843.762 9843.7652.T762.T A72.J94.AQ5.K983 KJT.AQ8.K9.AQJ54";
+
+TEST_F(DeclarerLeadGroup5Test, DealtJackNineOppositeKingTenLeadsTheNotedSuitFromTheTop) {
+    start(kJackOppositeKing, '3', {{"C4", "C2", "CT", "CK"}});
+    ASSERT_EQ(g.curSeat, kSouth);
+    g.playMemoSuitB = kHearts;
+    g.chosenSuit = kHearts;
+    Flag decided = 0;
+    declarerLeadGroup5(terms, decided);
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(chosenRank(), kJack);
+}
+
+}  // namespace

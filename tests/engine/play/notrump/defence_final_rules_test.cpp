@@ -3,6 +3,7 @@
 #include "engine/play/notrump/defence_final_rules.h"
 
 #include "engine/core/card_ranks.h"
+#include "engine/core/seat_order.h"
 #include "tests/engine/play/support/support_position.h"
 #include "tests/support/auction_state.h"
 
@@ -86,6 +87,40 @@ TEST_F(DefenceFinalRulesTest, WeakTwoFinderAsksAboutTheAceOfItsOwnSuit) {
         EXPECT_EQ(findWeakTwoMajorKingJackOverQueenTen(), c.found) << c.spadesPlayed;
         EXPECT_EQ(g.chosenSuit, c.found ? kSpades : kNoSuit) << c.spadesPlayed;
         EXPECT_EQ(g.curSuit, kClubs) << c.spadesPlayed;
+    }
+}
+
+TEST_F(DefenceFinalRulesTest, PlaysOnInDummysShortestSuitUnlessPartnerShowedOut) {
+    // Dummy's singleton spade king is its shortest suit: South, declarer's left-hand opponent,
+    // plays on in spades with its lowest card; with dummy keeping two spades South cashes the
+    // top one; with partner shown out of spades nothing is chosen there.
+    const struct {
+        const char* dummySpades;
+        bool partnerOut;
+        Flag decided;
+        int index;
+    } cases[] = {
+        {"K", false, 1, 3},
+        {"KT", false, 1, 1},
+        {"K", true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        setHolding(kWest, kSpades, c.dummySpades);
+        setHolding(kWest, kHearts, "AT5");
+        setHolding(kWest, kDiamonds, "KQ5");
+        setHolding(kSouth, kSpades, "Q84");
+        setHolding(kSouth, kDiamonds, "J");
+        countHands();
+        g.trickShownOut[seatIndexNSEW(kNorth)][kSpades] = c.partnerOut ? 1 : 0;
+        g.chosenSuit = kNoSuit;
+        g.chosenCardIndex = 0;
+        Flag decided = 0;
+        notrumpDefenceFinalRules(decided);
+        EXPECT_EQ(decided, c.decided) << c.dummySpades;
+        if (c.decided) {
+            EXPECT_EQ(g.chosenSuit, kSpades) << c.dummySpades;
+            EXPECT_EQ(g.chosenCardIndex, c.index) << c.dummySpades;
+        }
     }
 }
 

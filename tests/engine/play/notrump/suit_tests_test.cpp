@@ -2,6 +2,8 @@
 // honour in a major as dealt, the other suit of a two-suiter, the cards the opponents hold.
 #include "engine/play/notrump/suit_tests.h"
 
+#include <string>
+
 #include "engine/core/suit_plans.h"
 #include "tests/engine/play/support/support_position.h"
 
@@ -87,6 +89,25 @@ TEST_F(NotrumpSuitTestsTest, CardsTheOpponentsHold) {
     EXPECT_TRUE(opponentsHoldExactlyInSuit(3, kDiamonds));  // 13 - 6 - 4
     EXPECT_FALSE(opponentsHoldExactlyInSuit(2, kDiamonds));
     EXPECT_EQ(g.curSuit, kSpades);
+}
+
+TEST_F(NotrumpSuitTestsTest, KingJackOnTopOnceTheAceHasFallen) {
+    // South's K-J-5 of hearts with the queen and ten out: true only once the ace is the highest
+    // heart played.
+    struct Case {
+        std::string_view held;
+        std::string_view played;
+        bool found;
+    };
+    for (const Case c : {Case{"KJ5", "A", true}, Case{"KJ5", "", false},
+                         Case{"KJ5", "AQ", false}, Case{"KJ5", "AT", false},
+                         Case{"KT5", "A", false}}) {
+        SCOPED_TRACE(std::string(c.held) + "/" + std::string(c.played));
+        setHolding(kSouth, kHearts, c.held);
+        setPlayed(kHearts, c.played);
+        g.curSuit = kHearts;
+        EXPECT_EQ(kingJackAfterAcePlayed(), c.found);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/global.h"
+#include "engine/core/play_state.h"
 #include "tests/support/holdings.h"
 #include "tests/support/record_fixture.h"
 
@@ -42,7 +43,7 @@ TEST_F(HoldingPatternsTest, LastSuitPartnerIsVoidIn) {
 TEST_F(HoldingPatternsTest, DummysLongestAndShortest) {
     g.dummyHeldCounts = {0, 4, 4, 3, 2};
     EXPECT_EQ(longestSuitOfCurrentSeat(), 0);
-    EXPECT_EQ(dummyShortestSuit(), kDiamonds);
+    EXPECT_EQ(dummyStrictlyShortestSuit(), kDiamonds);
     g.dummyHeldCounts = {0, 5, 4, 3, 1};
     EXPECT_EQ(longestSuitOfCurrentSeat(), kSpades);
 }

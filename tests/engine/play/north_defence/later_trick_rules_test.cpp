@@ -1,0 +1,52 @@
+// The later-trick lead rules of the defence in a suit contract, run on their own from small deals.
+#include "engine/play/north_defence/main_block_rules.h"
+#include "tests/engine/play/north_defence/defence_lead_fixture.h"
+
+namespace {
+
+using LaterTrickRulesTest = DefenceLeadTest;
+
+TEST_F(LaterTrickRulesTest, AnotherLowTrumpAfterTheTrumpLeadWithAStrongBidSuit) {
+    // West led a trump against South's four spades and won the second trick with the heart
+    // ace from A-K-10-5, a suit bid in the auction: West leads its low trump again to cut
+    // dummy's ruffs. With hearts not bid the rule does not lead the trump.
+    constexpr std::string_view kDeal =
+        "N:K74.963.AKQ5.852 62.QJ82.T874.JT9 AQJT9.74.J3.AKQ6 853.AKT5.962.743";
+    for (const bool heartsBid : {true, false}) {
+        SCOPED_TRACE(heartsBid);
+        ASSERT_TRUE(playFromDeal(kDeal, kSouth,
+                                 {{"S3", "S4", "S2", "S9"}, {"H7", "HA", "H3", "H2"}}));
+        ASSERT_EQ(g.lastTrickWinner.seat, kWest);
+        g.levelAdvanced = 1;
+        g.auctionSuits[1] = heartsBid ? kHearts : kNoSuit;
+        laterTrickLeadRules(terms, decided);
+        const bool lowTrump = decided != 0 && g.chosenSuit == kSpades && g.chosenCardIndex == 2;
+        EXPECT_EQ(lowTrump, heartsBid);
+    }
+}
+
+TEST_F(LaterTrickRulesTest, LowInTheSuitWonAgainstTheirOneNotrumpWithAStrongDummy) {
+    // After their one notrump with a strong dummy (fifteen points in a 15-17 range), West won
+    // the diamond jack; dummy can ruff diamonds and one more trick sets the slam: West leads
+    // its low diamond. Without the range the rule does not lead it.
+    constexpr std::string_view kDeal =
+        "N:KQ74.A63..KQJ852 932.T87.T9872.96 AJT65.K4.AQ54.AT 8.QJ952.KJ63.743";
+    for (const bool strongRange : {true, false}) {
+        SCOPED_TRACE(strongRange);
+        ASSERT_TRUE(playFromDeal(kDeal, kSouth,
+                                 {{"H2", "H3", "H7", "HK"}, {"D4", "DJ", "C2", "D2"}}));
+        ASSERT_EQ(g.lastTrickWinner.seat, kWest);
+        g.levelAdvanced = 1;
+        g.callLevel = '6';
+        g.seatHcp[kNorth] = 15;
+        g.nsT15To17 = strongRange ? 1 : 0;
+        terms.theirLast[kCallLevel] = '1';
+        terms.theirLast[kCallStrain] = kNotrumpLetter;
+        laterTrickLeadRules(terms, decided);
+        const bool lowDiamond =
+            decided != 0 && g.chosenSuit == kDiamonds && g.chosenCardIndex == 3;
+        EXPECT_EQ(lowDiamond, strongRange);
+    }
+}
+
+}  // namespace
