@@ -171,7 +171,6 @@ void notrumpDefenceFinalRules(Flag& decided) {
             }
         }
     }
-    const bool earlyDecision = decided != 0;
 
     if (!decided) {
         // 3. A short honour holding in an unbid suit: lead its top.
@@ -232,8 +231,8 @@ void notrumpDefenceFinalRules(Flag& decided) {
             return;
         }
     }
-    if (decided && !earlyDecision) return;
 
+    // The rules below run even when a lead is already chosen; one that fires replaces it.
     // 10. Partner's honour lead, dummy void: go on with it while the leader has no master.
     if (firstSuitDummyVoidSeatHolds()) {
         const Suit v = g.curSuit;

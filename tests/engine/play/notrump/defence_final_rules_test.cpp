@@ -125,3 +125,25 @@ TEST_F(DefenceFinalRulesTest, PlaysOnInDummysShortestSuitUnlessPartnerShowedOut)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DefenceFinalRulesTest, TwoSuitEndingReplacesTheLowLeadThroughDummysWeakSuit) {
+    // Dummy's 9-3 of spades is its weak suit: South's T-5 (an honour through it) or 7-6 would
+    // lead low there, but with two suits left the ending decides: dummy's four hearts cannot
+    // hold over South's three while dummy's ace sits over the jack, so the low heart.
+    for (const char* spades : {"T5", "76"}) {
+        SCOPED_TRACE(spades);
+        setHolding(kWest, kSpades, "93");
+        setHolding(kWest, kHearts, "AT43");
+        setHolding(kSouth, kSpades, spades);
+        countHands();
+        Flag decided = 0;
+        notrumpDefenceFinalRules(decided);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.chosenSuit, kHearts);
+        EXPECT_EQ(g.chosenCardIndex, 3);
+    }
+}
+
+}  // namespace
