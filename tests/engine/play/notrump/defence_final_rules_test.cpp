@@ -124,10 +124,6 @@ TEST_F(DefenceFinalRulesTest, PlaysOnInDummysShortestSuitUnlessPartnerShowedOut)
     }
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(DefenceFinalRulesTest, TwoSuitEndingReplacesTheLowLeadThroughDummysWeakSuit) {
     // Dummy's 9-3 of spades is its weak suit: South's T-5 (an honour through it) or 7-6 would
     // lead low there, but with two suits left the ending decides: dummy's four hearts cannot
