@@ -1,27 +1,23 @@
 // The fallback module's main branch: late in the hand the seat ducks under touching top cards,
 // and with trumps drawn it runs its long suit headed by the master opposite partner's short one.
 #include "engine/play/declarer_modules/fallback_main_branch.h"
-#include "engine/play/declarer_modules/fallback_module.h"
 
-#include "tests/engine/play/declarer_modules/module_position.h"
+#include "tests/engine/play/declarer_modules/fallback_rules_fixture.h"
 #include "tests/support/auction_state.h"
 
 namespace {
 
-class FallbackMainBranchTest : public ModulePositionTest {
+class FallbackMainBranchTest : public FallbackRulesTest {
 protected:
     void SetUp() override {
-        ModulePositionTest::SetUp();
+        FallbackRulesTest::SetUp();
         contract(kSouth, kClubs, '6');  // South declares six clubs, North is dummy
     }
 
-    Flag run() {
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        g.playMemoL =
-            g.trumpSuit;  // the trump plan noted: the suit decider is not asked at the end
-        Flag decided = 0;
-        return declarerFallbackModule(decided);
+    // The whole module with the trump plan noted: the suit decider is not asked at the end.
+    Flag runPlanned() {
+        g.playMemoL = g.trumpSuit;
+        return runModule();
     }
 };
 
@@ -49,7 +45,7 @@ TEST_F(FallbackMainBranchTest, LateInTheHandTheSeatDucksUnderTouchingTopCards) {
         playedTrumps(std::string(c.hands).find("...A") != std::string::npos ? "KQJT9876542"
                                                                             : "AQJT9876542");
         tricks(10, 9);
-        EXPECT_EQ(run(), c.decided);
+        EXPECT_EQ(runPlanned(), c.decided);
         if (!c.decided) continue;
         EXPECT_EQ(g.chosenSuit, kSpades);
         EXPECT_EQ(g.chosenCardIndex, 2);
@@ -75,7 +71,7 @@ TEST_F(FallbackMainBranchTest, WithTrumpsDrawnTheLongMasterSuitRunsFromTheTop) {
         hands(std::string(c.north) + " A3.AKQ54.A5.A5 -");
         playedTrumps(c.trumpsPlayed);
         tricks(3, 3);
-        EXPECT_EQ(run(), c.decided);
+        EXPECT_EQ(runPlanned(), c.decided);
         if (!c.decided) continue;
         EXPECT_EQ(g.chosenSuit, kHearts);
         EXPECT_EQ(g.chosenCardIndex, 1);
@@ -103,7 +99,7 @@ TEST_F(FallbackMainBranchTest, DummyInASlamCashesTheEndplaySuitFromTheTop) {
         hands("N:AKQJ.AKQ2..KQJT8 - T98..AK54.765432 -");
         g.trumpSafetyFlag = 1;
         tricks(c.played, c.played);
-        EXPECT_EQ(run(), c.decided);
+        EXPECT_EQ(runPlanned(), c.decided);
         if (!c.decided) continue;
         EXPECT_EQ(g.chosenSuit, kDiamonds);
         EXPECT_EQ(g.chosenCardIndex, 1);
@@ -133,7 +129,7 @@ TEST_F(FallbackMainBranchTest, DummyKeepsItsAceForTheEndplayInItsLongSuit) {
         g.playRuleFlagC = 0;
         g.countedLongestSuit = c.longest;
         tricks(1, 1);
-        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(runPlanned(), 1);
         EXPECT_EQ(g.chosenSuit, kDiamonds);
         EXPECT_EQ(g.chosenCardIndex, c.card);
     }
@@ -170,7 +166,7 @@ TEST_F(FallbackMainBranchTest, ShortHonoursBlockingPartnersSuitAreUnblocked) {
         g.chosenSuitMemo = 0;
         g.suitChoiceFlags[1] = 0;
         g.playRuleFlagC = 0;
-        const Flag decided = run();
+        const Flag decided = runPlanned();
         if (c.trumpMemo) {
             EXPECT_EQ(g.chosenSuitMemo, kSpades);
             EXPECT_EQ(g.suitChoiceFlags[1], 1);
@@ -211,7 +207,7 @@ TEST_F(FallbackMainBranchTest, DummyOutOfTrumpsCashesAMasterPartnerIsVoidIn) {
         g.trumpFitLength = 8;
         g.plannedSuitB = 0;
         tricks(1, 1);
-        EXPECT_EQ(run(), c.decided);
+        EXPECT_EQ(runPlanned(), c.decided);
         if (!c.decided) continue;
         EXPECT_EQ(g.chosenSuit, kHearts);
         EXPECT_EQ(g.chosenCardIndex, 1);
@@ -247,7 +243,7 @@ TEST_F(FallbackMainBranchTest, AtAGrandSlamALowTrumpGoesTowardsPartnersTopTrumps
         g.workHand[kSpades][2] = TheDeckRec{kTwo + 1, kSpades, 0, kSouth};
         g.workHand[kSpades][3] = TheDeckRec{kTwo, kSpades, 0, kSouth};
         tricks(1, 1);
-        EXPECT_EQ(run(), c.decided);
+        EXPECT_EQ(runPlanned(), c.decided);
         if (!c.decided) continue;
         EXPECT_EQ(g.chosenSuit, kSpades);
         EXPECT_EQ(g.chosenCardIndex, 3);
@@ -279,7 +275,7 @@ TEST_F(FallbackMainBranchTest, DownToTrumpsAndTheKingsSuitTheSideCardChooserPlay
         g.trumpFitLength = 8;
         g.chosenSuitMemo = 0;
         tricks(c.played, c.played);
-        run();
+        runPlanned();
         EXPECT_EQ(g.chosenSuitMemo == kSpades, c.trumpsMemo);
     }
 }
@@ -299,7 +295,7 @@ TEST_F(FallbackMainBranchTest, UnblockTailRunsDummysLongSuitOrStopsWithTheLastTr
         g.countedLongestSuit = kClubs;
         g.playRuleFlagA = 0;
         g.planSuit = 0;
-        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(runPlanned(), 1);
         EXPECT_EQ(g.chosenSuit, kClubs);
         EXPECT_EQ(g.chosenCardIndex, 1);
         EXPECT_EQ(g.planSuit, kClubs);
@@ -314,8 +310,8 @@ TEST_F(FallbackMainBranchTest, UnblockTailRunsDummysLongSuitOrStopsWithTheLastTr
         playedTrumps("T987654");
         markStarted(kHearts);
         tricks(7, 7);
-        g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
-        EXPECT_EQ(run(), 0);
+        showOut(kWest, kSpades);
+        EXPECT_EQ(runPlanned(), 0);
     }
 }
 
@@ -346,7 +342,7 @@ TEST_F(FallbackMainBranchTest, TheAceKingQueenSideSuitIsUnblockedOrCashed) {
         g.levelAdvanced = 0;
         g.chosenSuitMemo = 0;
         tricks(3, 3);
-        const Flag decided = run();
+        const Flag decided = runPlanned();
         if (c.card == 0) {
             EXPECT_FALSE(decided && g.chosenSuit == kHearts);
             continue;
@@ -386,7 +382,7 @@ TEST_F(FallbackMainBranchTest, LateInACrossRuffTheSeatPlaysItsRuffingSuit) {
         markStarted(kSpades);
         g.levelAdvanced = c.advanced;
         tricks(7, 6);
-        const Flag decided = run();
+        const Flag decided = runPlanned();
         if (c.card == 0) {
             EXPECT_FALSE(decided && g.chosenSuit == kDiamonds);
             continue;
@@ -418,7 +414,7 @@ TEST_F(FallbackMainBranchTest, DeclarerWithTheTopTrumpsReachesPartnersAceFifth) 
         hands("N:KQJ2.A8765.32.32 - AT987.2.AK4.A54 -");
         g.trumpFitLength = c.fit;
         tricks(c.played, c.played);
-        const Flag decided = run();
+        const Flag decided = runPlanned();
         EXPECT_EQ(decided && g.chosenSuit == kHearts, c.low);
     }
 }
@@ -448,7 +444,7 @@ TEST_F(FallbackMainBranchTest, InASlamTheMasterDoubletonGoesFromTheTopOppositePa
         g.levelAdvanced = 0;
         g.trumpSafetyFlag = 1;
         tricks(1, 1);
-        const Flag decided = run();
+        const Flag decided = runPlanned();
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.king);
     }
 }
@@ -480,9 +476,9 @@ TEST_F(FallbackMainBranchTest, InASmallSlamTheSeatsKingQueenJackGoesFromTheTop) 
         g.planSeat = kSouth;
         const Rank dealt[] = {kKing, kQueen, c.thirdDealt, kTwo + 2};
         for (int k = 0; k < 4; ++k) g.workHand[kHearts][k + 1].rank = dealt[k];
-        if (c.westOut) g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+        if (c.westOut) showOut(kWest, kSpades);
         tricks(2, 2);
-        const Flag decided = run();
+        const Flag decided = runPlanned();
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.king);
     }
 }
@@ -512,7 +508,7 @@ TEST_F(FallbackMainBranchTest, AtTrickTwoTheTrumpPlanDecidesWithBothTopHonoursIn
         g.playRuleFlagC = 0;
         g.suitChoiceFlags[1] = 0;
         tricks(2, 2);
-        run();
+        runPlanned();
         const bool trumpPlan =
             g.chosenSuitMemo == kSpades && g.playRuleFlagC == 1 && g.suitChoiceFlags[1] == 1;
         EXPECT_EQ(trumpPlan, c.trumpPlan);
@@ -549,7 +545,7 @@ TEST_F(FallbackMainBranchTest,
         g.planSeat = kSouth;
         g.planFlag = 0;
         tricks(2, 1);
-        const Flag decided = run();
+        const Flag decided = runPlanned();
         const bool fires = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
                            g.planSuit == kClubs && g.planSeat == kNorth && g.planFlag == 0;
         EXPECT_EQ(fires, c.fires);
@@ -579,7 +575,7 @@ TEST_F(FallbackMainBranchTest, UnderTheKingOfTrumpsALowCardGoesForPartnersRuff) 
         markStarted(kSpades);
         g.levelAdvanced = c.advanced;
         tricks(1, 1);
-        const Flag decided = run();
+        const Flag decided = runPlanned();
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 5, c.low);
     }
 }
@@ -608,7 +604,7 @@ TEST_F(FallbackMainBranchTest, TheHonourDoubletonIsUnblockedWithPartnersQueenAsT
         g.levelBasic = c.basic;
         g.planSuit = 0;
         tricks(1, 1);
-        const Flag decided = run();
+        const Flag decided = runPlanned();
         const bool king = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
                           g.planSuit == kHearts && g.planSeat == kSouth;
         EXPECT_EQ(king, c.king);
@@ -643,10 +639,7 @@ TEST_F(FallbackMainBranchTest, AtAGrandSlamTheSeatLeadsTowardsPartnersAceKingQue
         g.trumpFitLength = 8;
         g.plannedSuitB = 0;
         tricks(1, 1);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainBranch(false, 0, decided);
+        const Flag decided = runRules(fallbackMainBranch);
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.heart);
     }
 }
@@ -679,10 +672,7 @@ TEST_F(FallbackMainBranchTest, WithoutAPlannedTrumpSuitTheLongMasterSuitIsPlanne
         g.planSeat = 0;
         tricks(3, 3);
         g.curSuit = kHearts;
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainBranch(false, 0, decided);
+        runRules(fallbackMainBranch);
         // The card is the top of the suit the earlier tests left chosen (none here).
         EXPECT_EQ(g.planSuit == kHearts && g.planSeat == kSouth, c.planned);
     }
@@ -719,10 +709,7 @@ TEST_F(FallbackMainBranchTest, DummyInASmallSlamLeadsItsKingQueenIntoDeclarersVo
         g.planFlag = 0;
         tricks(1, 1);
         g.curSuit = kSpades;
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainBranch(false, 0, decided);
+        const Flag decided = runRules(fallbackMainBranch);
         const bool king = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
                           g.planSuit == kHearts && g.planSeat == kSouth;
         EXPECT_EQ(king, c.king);
@@ -760,10 +747,7 @@ TEST_F(FallbackMainBranchTest, EarlyTheJackNineEightFinesseIsPlannedForTheSideCa
         g.playRuleFlagC = 0;
         g.chosenSuitMemo = 0;
         tricks(3, 3);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainBranch(false, 0, decided);
+        runRules(fallbackMainBranch);
         const bool planned = g.planSuit == kHearts && g.planSeat == kNorth && g.planFlag == 1 &&
                              g.playRuleFlagC == 1 && g.chosenSuitMemo == kSpades;
         EXPECT_EQ(planned, c.planned);
@@ -800,10 +784,7 @@ TEST_F(FallbackMainBranchTest, BeforeTrumpsTheKingQueenJackTenSuitIsRememberedFo
         g.playRuleFlagB = 1;
         g.chosenSuitMemo = 0;
         tricks(1, 1);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainBranch(false, 0, decided);
+        runRules(fallbackMainBranch);
         const bool remembered =
             g.chosenSuitMemo == kHearts && g.suitChoiceFlags[1] == 1 && g.playRuleFlagB == 0;
         EXPECT_EQ(remembered, c.remembered);
@@ -849,10 +830,7 @@ TEST_F(FallbackMainBranchTest, InTheirSuitTheMasterDoubletonGoesLowForPartnersRu
         for (int k = 0; k < 4; ++k)
             g.workHand[kHearts][k + 1] = TheDeckRec{dealt[k], kHearts, 0, kSouth};
         tricks(1, 1);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainBranch(false, 0, decided);
+        const Flag decided = runRules(fallbackMainBranch);
         const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2 &&
                          g.planSuit == kHearts && g.planSeat == kSouth && g.planFlag == 1;
         EXPECT_EQ(low, c.low);
@@ -890,10 +868,7 @@ TEST_F(FallbackMainBranchTest, DownToTrumpsAndTheLongSuitTheMasterDoubletonGoesL
             g.workHand[kHearts][k + 1] = TheDeckRec{kKing - k, kHearts, 0, kSouth};
         }
         tricks(4, 4);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainBranch(false, 0, decided);
+        const Flag decided = runRules(fallbackMainBranch);
         const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2;
         EXPECT_EQ(low, c.low);
     }

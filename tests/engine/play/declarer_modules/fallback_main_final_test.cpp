@@ -4,17 +4,16 @@
 #include "engine/play/declarer_modules/fallback_main_final.h"
 
 #include "engine/core/play_state.h"
-#include "tests/engine/play/declarer_modules/module_position.h"
+#include "tests/engine/play/declarer_modules/fallback_rules_fixture.h"
 
 namespace {
 
-class FallbackMainFinalTest : public ModulePositionTest {
+class FallbackMainFinalTest : public FallbackRulesTest {
 protected:
     void SetUp() override {
-        ModulePositionTest::SetUp();
+        FallbackRulesTest::SetUp();
         contract(kSouth, kSpades, '6');  // South declares six spades, North is dummy
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
+        clearChoice();
         g.chosenSuitMemo = 0;
         g.suitChoiceFlags[1] = 0;
         g.playRuleFlagB = 0;
@@ -33,8 +32,6 @@ protected:
         fallbackMainFinalRules(trumpsAccounted, longest, decided);
         return decided;
     }
-
-    void showOut(Seat seat, Suit suit) { g.trickShownOut[seatIndexNSEW(seat)][suit] = 1; }
 };
 
 }  // namespace

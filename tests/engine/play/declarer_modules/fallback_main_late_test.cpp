@@ -1,21 +1,12 @@
 // The fallback module's late rules: in a small slam the suit partner ruffs is led, low unless
 // the seat holds its master; and declarer's top trump goes over partner's short honour.
 #include "engine/play/declarer_modules/fallback_main_late.h"
-#include "engine/play/declarer_modules/fallback_module.h"
 
-#include "tests/engine/play/declarer_modules/module_position.h"
+#include "tests/engine/play/declarer_modules/fallback_rules_fixture.h"
 
 namespace {
 
-class FallbackMainLateTest : public ModulePositionTest {
-protected:
-    Flag run() {
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        return declarerFallbackModule(decided);
-    }
-};
+class FallbackMainLateTest : public FallbackRulesTest {};
 
 }  // namespace
 
@@ -43,7 +34,7 @@ TEST_F(FallbackMainLateTest, LateInASmallSlamTheSeatLeadsTheSuitPartnerRuffs) {
         g.trumpSafetyFlag = 1;
         g.trumpFitLength = 9;
         tricks(c.played, c.played);
-        const Flag decided = run();
+        const Flag decided = runModule();
         if (c.card == 0) {
             EXPECT_FALSE(decided && g.chosenSuit == kHearts);
             continue;
@@ -79,7 +70,7 @@ TEST_F(FallbackMainLateTest, TheSeatsTrumpPlanCashesTheTopTrumpOverPartnersShort
         g.planSeat = kSouth;
         g.planFlag = c.planFlag;
         tricks(1, 1);
-        const Flag decided = run();
+        const Flag decided = runModule();
         EXPECT_EQ(decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1, c.ace);
     }
 }
@@ -105,9 +96,9 @@ TEST_F(FallbackMainLateTest, TheSingletonHonourIsRememberedWhileAMasterElsewhere
         markStarted(kSpades);
         g.trumpSafetyFlag = 1;
         g.chosenSuitMemo = 0;
-        if (c.westOut) g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+        if (c.westOut) showOut(kWest, kSpades);
         tricks(3, 3);
-        const Flag decided = run();
+        const Flag decided = runModule();
         const bool fires = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1 &&
                            g.chosenSuitMemo == kHearts && g.suitChoiceFlags[1] == 1;
         EXPECT_EQ(fires, c.fires);
@@ -137,7 +128,7 @@ TEST_F(FallbackMainLateTest, EarlyTheSeatLeadsLowToPartnersWinningHonoursKeeping
         const Rank trumps[] = {kAce, kKing, kQueen, kJack, kTwo};
         for (int k = 0; k < 5; ++k) g.workHand[kSpades][k + 1].rank = trumps[k];
         tricks(1, 1);
-        const Flag decided = run();
+        const Flag decided = runModule();
         const bool low = decided && g.chosenSuit == kClubs && g.chosenCardIndex == 3 &&
                          g.chosenSuitMemo == kHearts;
         EXPECT_EQ(low, c.low);
@@ -165,7 +156,7 @@ TEST_F(FallbackMainLateTest, WithTheMasterTrumpTheSeatLeadsItsSingletonForPartne
         g.trumpSafetyFlag = 1;
         g.trumpFitLength = 7;
         tricks(1, 1);
-        const Flag decided = run();
+        const Flag decided = runModule();
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.low);
     }
 }
@@ -191,9 +182,9 @@ TEST_F(FallbackMainLateTest, InASlamWithTheMasterTrumpTheLeaderResumesThePlanned
         g.trumpSafetyFlag = 1;
         g.trumpFitLength = 8;
         g.savedLeadSeat = kSouth;
-        if (c.eastOut) g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+        if (c.eastOut) showOut(kEast, kSpades);
         tricks(5, 5);
-        const Flag decided = run();
+        const Flag decided = runModule();
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.queen);
     }
 }
@@ -224,7 +215,7 @@ TEST_F(FallbackMainLateTest, DeclarerLeadsTowardsAWeakDummysLongSuitHeadedByTheA
         g.playSeatHcp = c.dummyPoints;
         g.playRuleFlagA = 0;
         tricks(1, 1);
-        const Flag decided = run();
+        const Flag decided = runModule();
         const bool ten = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
                          g.planSuit == kHearts && g.planSeat == kSouth && g.planFlag == 1 &&
                          g.playRuleFlagA == 1;
@@ -252,7 +243,7 @@ TEST_F(FallbackMainLateTest, WithTheContractAtRiskTheSeatCashesTheMasterOfTheSui
         g.trumpFitLength = 8;
         g.lastTrickWinner.suit = kHearts;
         tricks(3, 0);
-        const Flag decided = run();
+        const Flag decided = runModule();
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.ace);
     }
 }
@@ -278,7 +269,7 @@ TEST_F(FallbackMainLateTest, ALowCardGoesTowardsPartnersKingQueenWithTheAceOut) 
         g.workHand[kHearts][1].rank = c.dealtTop;
         g.workHand[kHearts][2].rank = kTwo + 2;
         tricks(1, 1);
-        const Flag decided = run();
+        const Flag decided = runModule();
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2, c.low);
     }
 }
@@ -304,7 +295,7 @@ TEST_F(FallbackMainLateTest, OnANineCardFitTheLowSingletonGoesTowardsPartnersAce
         g.trumpFitLength = 9;
         g.planSuit = 0;
         tricks(1, 1);
-        const Flag decided = run();
+        const Flag decided = runModule();
         const bool fires = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
                            g.planSuit == kHearts && g.planSeat == kNorth && g.planFlag == 1;
         EXPECT_EQ(fires, c.fires);
@@ -339,7 +330,7 @@ TEST_F(FallbackMainLateTest, InASlamTheResumedSuitGoesLowTowardsPartnersMasterIn
         g.trumpSafetyFlag = 1;
         g.trumpFitLength = 8;
         g.savedLeadSeat = kSouth;
-        g.trickShownOut[seatIndexNSEW(kEast)][kSpades] = 1;
+        showOut(kEast, kSpades);
         tricks(5, 5);
         g.chosenSuit = c.earlier;
         g.chosenCardIndex = 0;
@@ -385,10 +376,7 @@ TEST_F(FallbackMainLateTest, BelowSlamALowCardOfThePlannersSuitGoesForPartnersRu
         g.playRuleFlagB = 1;
         g.chosenSuitMemo = 0;
         tricks(1, 1);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         if (c.card == 0) {
             EXPECT_FALSE(decided && g.chosenSuit == kHearts);
             continue;
@@ -437,10 +425,7 @@ TEST_F(FallbackMainLateTest, AtTrickOneOfASmallSlamTheSeatLeadsLowInThePlannersU
         g.playRuleFlagB = 1;
         g.curSuit = kSpades;
         tricks(1, 1);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 2 &&
                          g.planSuit == kHearts && g.planSeat == kSouth &&
                          g.chosenSuitMemo == kHearts && g.playRuleFlagB == 0;
@@ -493,10 +478,7 @@ TEST_F(FallbackMainLateTest,
         g.playRuleFlagC = 0;
         g.chosenSuitMemo = 0;
         tricks(1, 0);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         const bool ace = decided && g.chosenSuit == kClubs && g.chosenCardIndex == 1 &&
                          g.planSuit == kSpades && g.planSeat == kSouth && g.planFlag == 1 &&
                          g.chosenSuitMemo == kSpades && g.playRuleFlagC == 1;
@@ -539,10 +521,7 @@ TEST_F(FallbackMainLateTest, EarlyInASmallSlamTheSeatsLongSuitGoesLowForPartners
         g.lastTrickWinner.suit = c.won;
         g.playRuleFlagB = 1;
         tricks(3, 3);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         const bool low =
             decided && g.chosenSuit == kHearts && g.chosenCardIndex == 4 && g.playRuleFlagB == 0;
         EXPECT_EQ(low, c.low);
@@ -581,10 +560,7 @@ TEST_F(FallbackMainLateTest, UnderPartnersAceOfTrumpsTheSeatLeadsLowInItsShortSu
         g.playRuleFlagB = 1;
         tricks(4, 4);
         g.curSuit = c.cursor;
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         const bool low =
             decided && g.chosenSuit == kDiamonds && g.chosenCardIndex == 2 && g.playRuleFlagB == 0;
         EXPECT_EQ(low, c.low);
@@ -629,10 +605,7 @@ TEST_F(FallbackMainLateTest, AtTrickOneOfASmallSlamDeclarerLeadsLowToDummysSingl
         g.planFlag = 0;
         g.chosenSuitMemo = 0;
         tricks(1, 1);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, kClubs, decided);
+        const Flag decided = runRules(fallbackMainLate, kClubs);
         const bool low = decided && g.chosenSuit == kDiamonds && g.chosenCardIndex == 4 &&
                          g.planSuit == kClubs && g.planSeat == kNorth && g.planFlag == 1 &&
                          g.chosenSuitMemo == kClubs && g.playRuleFlagB == 0;
@@ -671,10 +644,7 @@ TEST_F(FallbackMainLateTest, EarlyInASmallSlamTheLowSingletonGoesTowardsPartners
         g.playRuleFlagB = 0;
         g.lastTrickWinner.suit = kHearts;
         tricks(2, 1);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         EXPECT_EQ(decided && g.chosenSuit == kClubs && g.chosenCardIndex == 1, c.low);
     }
 }
@@ -716,10 +686,7 @@ TEST_F(FallbackMainLateTest, EarlyInASmallSlamTheSingletonMasterOfTheWonSuitGoes
         g.playRuleFlagB = 1;
         g.chosenSuitMemo = 0;
         tricks(2, 1);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         const bool ace = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
                          g.planSuit == kHearts && g.planSeat == kNorth && g.planFlag == 1 &&
                          g.chosenSuitMemo == kHearts && g.playRuleFlagA == 1 &&
@@ -760,10 +727,7 @@ TEST_F(FallbackMainLateTest, WithTenCardsOfTheVoidSuitGoneTheSeatLeadsLowToPartn
         g.declarerPlayNoteFlag = 0;
         g.playRuleFlagB = 1;
         tricks(4, 3);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         const bool low = decided && g.chosenSuit == kClubs && g.chosenCardIndex == 2 &&
                          g.planMemoC[1] == kNorth && g.planMemoC[2] == kClubs &&
                          g.declarerPlayNoteFlag == 1 && g.playRuleFlagB == 0;
@@ -800,10 +764,7 @@ TEST_F(FallbackMainLateTest, InASmallSlamTheSeatLeadsLowInTheSuitPartnerRuffs) {
         g.trumpSafetyFlag = 0;
         g.trumpFitLength = 9;
         tricks(2, 2);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         EXPECT_EQ(decided && g.chosenSuit == kClubs && g.chosenCardIndex == 3, c.low);
     }
 }
@@ -840,10 +801,7 @@ TEST_F(FallbackMainLateTest, BelowSlamWithOneTrumpOutTheSeatLeadsLowTowardsPartn
         g.planSeat = 0;
         g.planFlag = 0;
         tricks(4, 4);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3 &&
                          g.planSuit == kHearts && g.planSeat == kSouth && g.planFlag == 1;
         EXPECT_EQ(low, c.low);
@@ -881,10 +839,7 @@ TEST_F(FallbackMainLateTest, BelowSlamTheSeatLeadsTheTopOfItsDoubletonTowardsPar
         g.trumpFitLength = c.fit;
         g.curSuit = kSpades;
         tricks(2, 2);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.ten);
     }
 }
@@ -918,13 +873,10 @@ TEST_F(FallbackMainLateTest,
         g.ourSuitLengths[kHearts] = 6;
         g.trumpSafetyFlag = 1;
         g.trumpFitLength = 8;
-        if (c.westOut) g.trickShownOut[seatIndexNSEW(kWest)][kSpades] = 1;
+        if (c.westOut) showOut(kWest, kSpades);
         g.chosenSuitMemo = 0;
         tricks(3, 0);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         const bool king = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
                           g.chosenSuitMemo == kHearts;
         EXPECT_EQ(king, c.king);
@@ -967,10 +919,7 @@ TEST_F(FallbackMainLateTest,
         g.trumpFitLength = 8;
         g.planSuit = 0;
         tricks(4, 4);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         EXPECT_EQ(decided && g.chosenSuit == kClubs && g.chosenCardIndex == 1, c.ten);
     }
 }
@@ -999,15 +948,12 @@ TEST_F(FallbackMainLateTest, InASlamWithOneTrumpOutTheSeatLeadsLowToTheSuitPartn
         hands(std::string("N:J543.") + c.northHearts + ".98.765 - AKQ2..AKQJT.432 -");
         playedTrumps(c.trumpsPlayed);
         markStarted(kSpades);
-        if (c.eastOutOfClubs) g.trickShownOut[seatIndexNSEW(kEast)][kClubs] = 1;
+        if (c.eastOutOfClubs) showOut(kEast, kClubs);
         g.trumpSafetyFlag = 1;
         g.trumpFitLength = 8;
         g.planSuit = 0;
         tricks(4, 4);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         EXPECT_EQ(decided && g.chosenSuit == kClubs && g.chosenCardIndex == 3, c.low);
     }
 }
@@ -1043,10 +989,7 @@ TEST_F(FallbackMainLateTest, BelowSlamTheSeatCrossesToPartnersTrumpsForTheLongSu
         g.planSuit = 0;
         g.planSeat = 0;
         tricks(1, 1);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         const bool low = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 3 &&
                          g.planSuit == kSpades && g.planSeat == kNorth;
         EXPECT_EQ(low, c.low);
@@ -1084,10 +1027,7 @@ TEST_F(FallbackMainLateTest, EarlyBelowSlamTheSeatLeadsLowInTheEightCardSuitOfPa
         g.chosenSuitMemo = 0;
         g.playRuleFlagB = 1;
         tricks(c.tricksPlayed, c.tricksPlayed);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3 &&
                          g.chosenSuitMemo == kHearts && g.playRuleFlagB == 0;
         EXPECT_EQ(low, c.low);
@@ -1132,10 +1072,7 @@ TEST_F(FallbackMainLateTest, BelowSlamTheLeaderResumesTrumpsWithTheMasterOverPar
         g.chosenSuitMemo = 0;
         tricks(4, 4 - c.lost);
         g.curSuit = c.cursor;
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         const bool ace = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1 &&
                          g.playRuleFlagB == 1 && g.playRuleFlagC == 1 &&
                          g.chosenSuitMemo == kSpades && g.planSuit == kSpades &&
@@ -1183,10 +1120,7 @@ TEST_F(FallbackMainLateTest, AtTrickOneOfASmallSlamTheSeatCashesThePlannersDoubl
         g.chosenSuitMemo = 0;
         tricks(1, 1);
         g.curSuit = kSpades;
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainLate(false, 0, decided);
+        const Flag decided = runRules(fallbackMainLate);
         const bool ace = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
                          g.planSuit == kHearts && g.planSeat == kSouth &&
                          g.chosenSuitMemo == kHearts && g.playRuleFlagB == 0;

@@ -1,22 +1,13 @@
 // The fallback module's middle rules: dummy's long suit led for the finesse of the king, and
 // the opponents' suit led for partner to ruff.
 #include "engine/play/declarer_modules/fallback_main_middle.h"
-#include "engine/play/declarer_modules/fallback_module.h"
 
-#include "tests/engine/play/declarer_modules/module_position.h"
+#include "tests/engine/play/declarer_modules/fallback_rules_fixture.h"
 #include "tests/support/holdings.h"
 
 namespace {
 
-class FallbackMainMiddleTest : public ModulePositionTest {
-protected:
-    Flag run() {
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        return declarerFallbackModule(decided);
-    }
-};
+class FallbackMainMiddleTest : public FallbackRulesTest {};
 
 }  // namespace
 
@@ -42,10 +33,8 @@ TEST_F(FallbackMainMiddleTest, DummyCashesTheTopOfItsLongSuitOppositePartnersSho
         g.trumpFitLength = c.fit;
         tricks(1, 1);
         // The middle rules alone: past them the final rules may well cash the ace too.
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
         Flag decided = 0;
-        const bool ended = fallbackMainMiddle(false, 0, decided);
+        const bool ended = rulesEnd(fallbackMainMiddle, decided);
         EXPECT_EQ(ended && decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1, c.ace);
     }
 }
@@ -74,7 +63,7 @@ TEST_F(FallbackMainMiddleTest, AgainstTheirSuitTheSeatLeadsItForPartnerToRuff) {
         g.trumpSafetyFlag = 1;
         g.sideHighestSuitNamed[2] = c.theirSuit;
         tricks(c.played, c.played);
-        const Flag decided = run();
+        const Flag decided = runModule();
         EXPECT_EQ(decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3, c.low);
     }
 }
@@ -108,7 +97,7 @@ TEST_F(FallbackMainMiddleTest, EarlyInASlamTheSeatLeadsLowTowardsPartnersRuffWit
         g.planSuit = 0;
         g.chosenSuitMemo = 0;
         tricks(1, 1);
-        const Flag decided = run();
+        const Flag decided = runModule();
         const bool low = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 3 &&
                          g.planSuit == kHearts && g.planFlag == 1 && g.chosenSuitMemo == kHearts;
         EXPECT_EQ(low, c.low);
@@ -137,7 +126,7 @@ TEST_F(FallbackMainMiddleTest, EarlyTheSingletonHonourGoesTowardsPartnersFourCar
         g.trumpSafetyFlag = 0;
         g.chosenSuitMemo = 0;
         tricks(1, 1);
-        const Flag decided = run();
+        const Flag decided = runModule();
         const bool king = decided && g.chosenSuit == kHearts && g.chosenCardIndex == 1 &&
                           g.chosenSuitMemo == kHearts;
         EXPECT_EQ(king, c.king);
@@ -177,10 +166,8 @@ TEST_F(FallbackMainMiddleTest, AtAGrandSlamTheSeatRuffsPartnersPlannedSuitOrKeep
         g.suitChoiceFlags[1] = 1;
         g.playRuleFlagB = 0;
         tricks(1, 1);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
         Flag decided = 0;
-        const bool ended = fallbackMainMiddle(false, 0, decided);
+        const bool ended = rulesEnd(fallbackMainMiddle, decided);
         EXPECT_TRUE(ended);
         EXPECT_EQ(decided, 1);
         if (c.ruff) {
@@ -226,10 +213,7 @@ TEST_F(FallbackMainMiddleTest, InASlamTheTopTrumpGoesFirstWhenPartnerRunsTheLong
         g.planSuit = 0;
         g.chosenSuitMemo = 0;
         tricks(1, 1);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainMiddle(false, kClubs, decided);
+        const Flag decided = runRules(fallbackMainMiddle, kClubs);
         const bool top = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1 &&
                          g.planSuit == kSpades && g.planSeat == kSouth && g.planFlag == 0 &&
                          g.chosenSuitMemo == kSpades;
@@ -278,10 +262,7 @@ TEST_F(FallbackMainMiddleTest, InASmallSlamTheSingletonGoesTowardsPartnersKingSe
         g.playRuleFlagA = 0;
         tricks(2, 2);
         g.curSuit = kHearts;
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainMiddle(false, 0, decided);
+        const Flag decided = runRules(fallbackMainMiddle);
         const bool single = decided && g.chosenSuit == kClubs && g.chosenCardIndex == 1 &&
                             g.playRuleFlagA == 1 && g.planMemoD[1] == kClubs &&
                             g.planMemoD[2] == kNorth && g.planSuit == kClubs &&
@@ -329,10 +310,7 @@ TEST_F(FallbackMainMiddleTest, InASmallSlamTheTopTrumpGoesBeforeTheKingSuit) {
         for (Suit s = 1; s <= 4; ++s) g.dummyOriginalLengths[s] = 3;
         tricks(2, 2);
         g.curSuit = kHearts;
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainMiddle(false, 0, decided);
+        const Flag decided = runRules(fallbackMainMiddle);
         const bool top = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1;
         EXPECT_EQ(top, c.top);
     }
@@ -377,10 +355,7 @@ TEST_F(FallbackMainMiddleTest, AfterCashingTheAceOfTrumpsTheTopTrumpGoesOnWithTh
         g.planSuit = 0;
         tricks(2, 2);
         g.curSuit = kHearts;
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainMiddle(false, 0, decided);
+        const Flag decided = runRules(fallbackMainMiddle);
         const bool top = decided && g.chosenSuit == kSpades && g.chosenCardIndex == 1 &&
                          g.playRuleFlagB == 0 && g.chosenSuitMemo == kHearts &&
                          g.suitChoiceFlags[1] == 1 && g.planSuit == kHearts &&
@@ -424,10 +399,7 @@ TEST_F(FallbackMainMiddleTest, InASmallSlamShortOfAcesALowCardGoesTowardsPartner
         g.chosenSuitMemo = 0;
         g.suitChoiceFlags[1] = 0;
         tricks(2, 2);
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainMiddle(false, 0, decided);
+        const Flag decided = runRules(fallbackMainMiddle);
         const bool low = decided && g.chosenSuit == kClubs && g.chosenCardIndex == 4 &&
                          g.playRuleFlagB == 1 && g.chosenSuitMemo == kSpades &&
                          g.suitChoiceFlags[1] == 1;
@@ -472,10 +444,7 @@ TEST_F(FallbackMainMiddleTest, DummyAtTheFirstTrickOfAGrandSlamChoosesItsCardAne
         for (Suit s = 1; s <= 4; ++s) g.dummyOriginalLengths[s] = 3;
         tricks(1, 1);
         g.curSuit = kDiamonds;
-        g.chosenSuit = 0;
-        g.chosenCardIndex = 0;
-        Flag decided = 0;
-        fallbackMainMiddle(false, kClubs, decided);
+        const Flag decided = runRules(fallbackMainMiddle, kClubs);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.chosenSuit, c.diamond ? kDiamonds : kClubs);
     }
