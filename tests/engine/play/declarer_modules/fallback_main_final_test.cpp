@@ -422,10 +422,7 @@ TEST_F(FallbackMainFinalTest, AtASlamTheTopOfTheLongSuitGoesOppositePartnersSing
         setWorkHolding(kSpades, "AQJ4");
         setWorkHolding(kDiamonds, "AKQJ5");
         setWorkHolding(kClubs, "");
-        g.workSuitLengths[kSpades] = 4;
-        g.workSuitLengths[kHearts] = 2;
-        g.workSuitLengths[kDiamonds] = 5;
-        g.workSuitLengths[kClubs] = 2;
+        workLengths(4, 2, 2, 5);
         showOut(kWest, kSpades);
         g.ledCardSuit = kHearts;
         g.curSuit = kSpades;
@@ -496,10 +493,7 @@ TEST_F(FallbackMainFinalTest, OnABalancedEightCardFitTheAceKingSuitsAreCashedFro
                     : std::string("N:QT54.") + c.northHearts + ".KQ5.J54 - KJ9.K32.A4.Q32 -");
         setWorkHolding(kHearts, "K32");
         setWorkHolding(kClubs, "Q32");
-        g.workSuitLengths[kSpades] = 3;
-        g.workSuitLengths[kHearts] = 3;
-        g.workSuitLengths[kClubs] = 4;
-        g.workSuitLengths[kDiamonds] = 3;
+        workLengths(3, 3, 4, 3);
         combinedLengths(7, 6, 6, 5);
         g.playMemoSuitC = 1;
         g.lastTrick[1].suit = kHearts;

@@ -88,10 +88,7 @@ TEST_F(FallbackMainMiddleTest, EarlyInASlamTheSeatLeadsLowTowardsPartnersRuffWit
         markStarted(kSpades);
         g.trumpSafetyFlag = 1;
         g.trumpFitLength = 9;
-        g.workSuitLengths[kSpades] = 6;
-        g.workSuitLengths[kHearts] = 5;
-        g.workSuitLengths[kClubs] = 1;
-        g.workSuitLengths[kDiamonds] = 1;
+        workLengths(6, 5, 1, 1);
         for (Suit s = 1; s <= 4; ++s) g.dummyOriginalLengths[s] = 3;
         g.dummyOriginalLengths[kHearts] = c.dummyHearts;
         g.planSuit = 0;
@@ -155,10 +152,7 @@ TEST_F(FallbackMainMiddleTest, AtAGrandSlamTheSeatRuffsPartnersPlannedSuitOrKeep
         markStarted(kSpades);
         g.trumpSafetyFlag = 1;
         g.trumpFitLength = 9;
-        g.workSuitLengths[kSpades] = 6;
-        g.workSuitLengths[kHearts] = 5;
-        g.workSuitLengths[kClubs] = 0;
-        g.workSuitLengths[kDiamonds] = 2;
+        workLengths(6, 5, 0, 2);
         g.planSuit = c.planned;
         g.planSeat = kNorth;
         g.planFlag = 1;
@@ -206,10 +200,7 @@ TEST_F(FallbackMainMiddleTest, InASlamTheTopTrumpGoesFirstWhenPartnerRunsTheLong
         markStarted(kSpades);
         g.trumpSafetyFlag = 1;
         g.trumpFitLength = 9;
-        g.workSuitLengths[kSpades] = 6;
-        g.workSuitLengths[kHearts] = 5;
-        g.workSuitLengths[kClubs] = 1;
-        g.workSuitLengths[kDiamonds] = 1;
+        workLengths(6, 5, 1, 1);
         g.planSuit = 0;
         g.chosenSuitMemo = 0;
         tricks(1, 1);
@@ -247,10 +238,7 @@ TEST_F(FallbackMainMiddleTest, InASmallSlamTheSingletonGoesTowardsPartnersKingSe
         markStarted(kSpades);
         g.trumpSafetyFlag = 1;
         g.trumpFitLength = 9;
-        g.workSuitLengths[kSpades] = 2;
-        g.workSuitLengths[kHearts] = 5;
-        g.workSuitLengths[kClubs] = 0;
-        g.workSuitLengths[kDiamonds] = 6;
+        workLengths(2, 5, 0, 6);
         for (Suit s = 1; s <= 4; ++s) g.dummyOriginalLengths[s] = 3;
         g.dummyLetter = 'N';
         g.dummyHeldCounts[kSpades] = 3;
@@ -295,10 +283,7 @@ TEST_F(FallbackMainMiddleTest, InASmallSlamTheTopTrumpGoesBeforeTheKingSuit) {
         markStarted(kSpades);
         g.trumpSafetyFlag = 1;
         g.trumpFitLength = 9;
-        g.workSuitLengths[kSpades] = 6;
-        g.workSuitLengths[kHearts] = 5;
-        g.workSuitLengths[kClubs] = 2;
-        g.workSuitLengths[kDiamonds] = 0;
+        workLengths(6, 5, 2, 0);
         for (int k = 1; k <= 6; ++k) {
             g.workHand[kSpades][k] =
                 TheDeckRec{g.handCards[kSouth][kSpades][k].rank, kSpades, 0, kSouth};
@@ -342,10 +327,7 @@ TEST_F(FallbackMainMiddleTest, AfterCashingTheAceOfTrumpsTheTopTrumpGoesOnWithTh
         markStarted(kSpades);
         g.trumpSafetyFlag = 1;
         g.trumpFitLength = 9;
-        g.workSuitLengths[kSpades] = 6;
-        g.workSuitLengths[kHearts] = 5;
-        g.workSuitLengths[kClubs] = 2;
-        g.workSuitLengths[kDiamonds] = 0;
+        workLengths(6, 5, 2, 0);
         setWorkHolding(kSpades, "AKQT54");
         setWorkHolding(kHearts, "K9876");
         for (Suit s = 1; s <= 4; ++s) g.dummyOriginalLengths[s] = 3;
@@ -389,10 +371,7 @@ TEST_F(FallbackMainMiddleTest, InASmallSlamShortOfAcesALowCardGoesTowardsPartner
         markStarted(kClubs);
         g.trumpSafetyFlag = 1;
         g.trumpFitLength = c.fit;
-        g.workSuitLengths[kSpades] = 6;
-        g.workSuitLengths[kHearts] = 5;
-        g.workSuitLengths[kClubs] = 1;
-        g.workSuitLengths[kDiamonds] = 1;
+        workLengths(6, 5, 1, 1);
         setWorkHolding(kSpades, "QJ543");
         for (Suit s = 1; s <= 4; ++s) g.dummyOriginalLengths[s] = 3;
         g.playRuleFlagB = 0;
@@ -432,10 +411,7 @@ TEST_F(FallbackMainMiddleTest, DummyAtTheFirstTrickOfAGrandSlamChoosesItsCardAne
         markStarted(kSpades);
         g.trumpSafetyFlag = 1;
         g.trumpFitLength = 8;
-        g.workSuitLengths[kSpades] = 1;
-        g.workSuitLengths[kHearts] = 5;
-        g.workSuitLengths[kClubs] = 6;
-        g.workSuitLengths[kDiamonds] = 1;
+        workLengths(1, 5, 6, 1);
         // Dummy was dealt two singletons.
         setWorkHolding(kSpades, "2");
         setWorkHolding(kHearts, "KQ543");

@@ -39,6 +39,14 @@ protected:
         g.chosenCardIndex = 0;
     }
 
+    // The suit lengths of the hand the rules weigh (South's), in the engine's suit order.
+    void workLengths(int spades, int hearts, int clubs, int diamonds) {
+        g.workSuitLengths[kSpades] = spades;
+        g.workSuitLengths[kHearts] = hearts;
+        g.workSuitLengths[kClubs] = clubs;
+        g.workSuitLengths[kDiamonds] = diamonds;
+    }
+
     // The seat has shown out of the suit in an earlier trick.
     void showOut(Seat seat, Suit suit) { g.trickShownOut[seatIndexNSEW(seat)][suit] = 1; }
 };
