@@ -6,25 +6,17 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/side_flags.h"
-#include "tests/engine/core/auction_fixture.h"
+#include "tests/engine/bidding/framework/noted_bids_fixture.h"
 
 namespace {
 
-class StrongHandBlockTest : public AuctionTest {
+class StrongHandBlockTest : public NotedBidsTest {
 protected:
     // North with `hand`; the auction from North, each bid noted as its side's last bid;
     // North to call with 19 points and our side's strong-bid mark set.
     void deal(const std::string& hand, const std::vector<std::string>& auction) {
-        newBoard(kNorth, "N:" + hand + " - - -");
-        Seat seat = kNorth;
-        for (const std::string& text : auction) {
-            call(seat, text);
-            if (text != "P") {
-                recordContractAsSideBid();
-                recordOurLastBid();
-            }
-            seat = seat % 4 + 1;
-        }
+        dealNorth(hand, kNorth);
+        callsNotingBids(kNorth, auction);
         actAs(kNorth);
         g.bidderHcp = 19;
         g.bidderPoints = 19;

@@ -7,25 +7,17 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/side_flags.h"
-#include "tests/engine/core/auction_fixture.h"
+#include "tests/engine/bidding/framework/noted_bids_fixture.h"
 
 namespace {
 
-class ForcingOneNotrumpRuleTest : public AuctionTest {
+class ForcingOneNotrumpRuleTest : public NotedBidsTest {
 protected:
     // North with `hand`; the auction from `first`, each bid noted as its side's last bid;
     // North to call.
     void deal(const std::string& hand, Seat first, const std::vector<std::string>& auction) {
-        newBoard(first, "N:" + hand + " - - -");
-        Seat seat = first;
-        for (const std::string& text : auction) {
-            call(seat, text);
-            if (text != "P") {
-                recordContractAsSideBid();
-                recordOurLastBid();
-            }
-            seat = seat % 4 + 1;
-        }
+        dealNorth(hand, first);
+        callsNotingBids(first, auction);
         actAs(kNorth);
     }
 };

@@ -6,26 +6,18 @@
 #include "engine/bidding/framework/auction_position.h"
 #include "engine/bidding/opener_rebid/choose_level_for_chosen_suit.h"
 #include "engine/core/call_recording.h"
-#include "tests/engine/core/auction_fixture.h"
+#include "tests/engine/bidding/framework/noted_bids_fixture.h"
 
 namespace {
 
-class RaisePartnersLastStrainTest : public AuctionTest {
+class RaisePartnersLastStrainTest : public NotedBidsTest {
 protected:
-    // North with `hand`; the auction from South, each bid noted as its side's last bid; North
-    // to call.
+    // North with `hand`; the auction from South, each bid made as a decided one (a weak hand's
+    // bid is not refused) and noted as its side's last bid; North to call.
     void deal(const std::string& hand, const std::vector<std::string>& auction) {
-        newBoard(kSouth, "N:" + hand + " - - -");
-        Seat seat = kSouth;
-        for (const std::string& text : auction) {
-            g.bidDecidedFlag = 1;
-            call(seat, text);
-            if (text != "P") {
-                recordContractAsSideBid();
-                recordOurLastBid();
-            }
-            seat = seat % 4 + 1;
-        }
+        dealNorth(hand, kSouth);
+        g.bidDecidedFlag = 1;
+        callsNotingBids(kSouth, auction);
         actAs(kNorth);
         loadBidderHighCardPoints();
     }

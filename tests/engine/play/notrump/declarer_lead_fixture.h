@@ -22,8 +22,6 @@
 
 class DeclarerLeadFixture : public NotrumpLeadFixture {
 protected:
-    using Trick = std::array<std::string_view, 4>;
-
     // Deals the hands, starts South's notrump contract at the level and plays the tricks; the
     // last winner then leads, its acting counts and the side's combined lengths loaded as the play
     // loads them.

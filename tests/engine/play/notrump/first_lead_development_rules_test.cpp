@@ -29,18 +29,8 @@ protected:
     // South declares at the level given and wins West's diamond ten with the ace, North playing
     // the card given.
     void startWith(std::string_view pbn, char level, const char* northCard) {
-        ASSERT_TRUE(dealFromPbn(pbn));
-        startPlayForTest(kSouth, kNoSuit, level);
-        countDummyHand(true);
-        ASSERT_TRUE(playTrick({"DT", northCard, "DJ", "DA"}));
+        ASSERT_NO_FATAL_FAILURE(startSouthLead(pbn, level, {{"DT", northCard, "DJ", "DA"}}));
         ASSERT_EQ(g.lastTrickWinner.seat, kSouth);
-        g.curSuit = g.lastTrickWinner.suit;
-        g.savedLeadSeat = kSouth;
-        playAsSeat(kSouth);
-        loadHandForEvaluation();
-        countDealtSuitLengths();
-        recountActingHand();
-        refreshDummySuitCounts();
     }
 };
 
@@ -201,18 +191,9 @@ TEST_F(FirstLeadDevelopmentRulesTest, DeclarersLowSingletonGoesOverToPartnersHon
     // long suit noted this rule stands aside.
     for (const Suit longest : {kSpades, kNoSuit}) {
         SCOPED_TRACE(testing::Message() << "long suit " << longest);
-        ASSERT_TRUE(dealFromPbn(kSingletonUnderPartner));
-        startPlayForTest(kSouth, kNoSuit, '3');
-        countDummyHand(true);
-        ASSERT_TRUE(playTrick({"H5", "H3", "H4", "HK"}));
+        startSouthLead(kSingletonUnderPartner, '3', {{"H5", "H3", "H4", "HK"}});
         ASSERT_EQ(g.lastTrickWinner.seat, kSouth);
-        g.curSuit = kHearts;
-        g.savedLeadSeat = kSouth;
-        playAsSeat(kSouth);
-        loadHandForEvaluation();
-        countDealtSuitLengths();
-        recountActingHand();
-        refreshDummySuitCounts();
+        ASSERT_EQ(g.curSuit, kHearts);
         g.countedLongestSuit = longest;
         Flag decided = 0;
         firstLeadDevelopmentRules(kHearts, 1, true, decided);

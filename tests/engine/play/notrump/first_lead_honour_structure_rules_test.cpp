@@ -3,18 +3,13 @@
 // up in a grand slam and handed to the card choice below it.
 #include "engine/play/notrump/first_lead_honour_structure_rules.h"
 
-#include <array>
 #include <string_view>
 
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/valuation.h"
-#include "engine/play/support/dummy_hand_count.h"
-#include "engine/play/support/play_cursor.h"
 #include "tests/engine/play/notrump/notrump_lead_fixture.h"
-#include "tests/support/deal_fixture.h"
-#include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
@@ -27,27 +22,9 @@ constexpr std::string_view kHeartsWithoutMaster =
 class FirstLeadHonourStructureRulesTest : public NotrumpLeadFixture {
 protected:
     void start(std::string_view pbn, char level,
-               const std::array<std::string_view, 4>& firstTrick = {"DT", "D2", "DJ", "DA"}) {
-        ASSERT_TRUE(dealFromPbn(pbn));
-        startPlayForTest(kSouth, kNoSuit, level);
-        countDummyHand(true);
-        ASSERT_TRUE(playTrick(firstTrick));
-        g.curSuit = g.lastTrickWinner.suit;
-        g.savedLeadSeat = kSouth;
-        playAsSeat(kSouth);
-        loadHandForEvaluation();
-        countDealtSuitLengths();
-        recountActingHand();
-        refreshDummySuitCounts();
-        // The pair's combined lengths as dealt.
-        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-            int n = 0;
-            for (Seat seat : {kSouth, kNorth}) {
-                for (int slot = 1; slot <= 13; ++slot)
-                    n += g.dealtHands[seat][slot].suit == suit ? 1 : 0;
-            }
-            g.ourSuitLengths[suit] = n;
-        }
+               const Trick& firstTrick = {"DT", "D2", "DJ", "DA"}) {
+        ASSERT_NO_FATAL_FAILURE(startSouthLead(pbn, level, {firstTrick}));
+        countPairLengthsAsDealt();
     }
 };
 

@@ -12,12 +12,8 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/types.h"
 #include "engine/core/valuation.h"
-#include "engine/play/support/dummy_hand_count.h"
-#include "engine/play/support/play_cursor.h"
 #include "tests/engine/play/notrump/notrump_lead_fixture.h"
 #include "tests/support/auction_state.h"
-#include "tests/support/deal_fixture.h"
-#include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
@@ -25,25 +21,8 @@ namespace {
 class FirstLeadLastResortRulesTest : public NotrumpLeadFixture {
 protected:
     // South declares at the level; the first trick is played and South is to lead.
-    void start(std::string_view pbn, char level, const std::array<std::string_view, 4>& firstTrick,
-               const std::array<std::string_view, 4>& secondTrick = {},
-               const std::array<std::string_view, 4>& thirdTrick = {}) {
-        ASSERT_TRUE(dealFromPbn(pbn));
-        startPlayForTest(kSouth, kNoSuit, level);
-        countDummyHand(true);
-        ASSERT_TRUE(playTrick(firstTrick));
-        for (const auto* trick : {&secondTrick, &thirdTrick}) {
-            if (!(*trick)[0].empty()) {
-                ASSERT_TRUE(playTrick(*trick));
-            }
-        }
-        g.curSuit = g.lastTrickWinner.suit;
-        g.savedLeadSeat = kSouth;
-        playAsSeat(kSouth);
-        loadHandForEvaluation();
-        countDealtSuitLengths();
-        recountActingHand();
-        refreshDummySuitCounts();
+    void start(std::string_view pbn, char level, const Trick& firstTrick) {
+        startSouthLead(pbn, level, {firstTrick});
     }
     // The rules for South after the first trick; the decided flag.
     Flag run(bool declarer = true) {
@@ -52,17 +31,6 @@ protected:
         return decided;
     }
     void plan(Suit suit) { g.solidSuitRunNsBySuit[suit].flag = 1; }
-    // The pair's combined lengths as dealt.
-    void countPairLengths() {
-        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-            int n = 0;
-            for (Seat seat : {kSouth, kNorth}) {
-                for (int slot = 1; slot <= 13; ++slot)
-                    n += g.dealtHands[seat][slot].suit == suit ? 1 : 0;
-            }
-            g.ourSuitLengths[suit] = n;
-        }
-    }
 };
 
 // South's A-K-J of spades opposite North's three small; East took the first trick.
@@ -553,7 +521,7 @@ TEST_F(FirstLeadLastResortRulesTest, TheSuitToEstablishIsRememberedBesideAShortC
         g.chosenSuitMemo = kHearts;
         g.suitChoiceFlags[1] = 1;
         g.establishSuit = establish;
-        countPairLengths();
+        countPairLengthsAsDealt();
         run();
         // With a suit to establish it is remembered and the card handed to the declaring
         // side's rules; without, the spades are remembered and the hearts become North's plan.
@@ -577,7 +545,7 @@ TEST_F(FirstLeadLastResortRulesTest, DeclarersLongRememberedSuitHandsOverToPartn
         g.establishSuit = 0;
         g.countedLongestSuit = kHearts;
         g.trickShownOut[seatIndexNSEW(kWest)][kHearts] = marked ? 1 : 0;
-        countPairLengths();
+        countPairLengthsAsDealt();
         ASSERT_NE(run(), 0);
         // West marked in the hearts: the clubs are played, remembered and noted for the
         // declaring side's rules. Otherwise the card for the seat leaves the hearts remembered.
@@ -594,14 +562,14 @@ constexpr std::string_view kPartnersHeartsRun =
     "N:A54.AKQJT98..A43 KQJT.765.AKQ.KQJ 32..8765432.7652 9876.432.JT9.T98";
 
 TEST_F(FirstLeadLastResortRulesTest, AfterPartnersSuitRanTheShortSuitBesideItIsLedLow) {
-    start(kPartnersHeartsRun, '3', {"H2", "HA", "H5", "D2"}, {"HK", "H6", "D3", "H3"},
-          {"HQ", "H7", "D4", "H4"});
+    startSouthLead(kPartnersHeartsRun, '3',
+                   {{"H2", "HA", "H5", "D2"}, {"HK", "H6", "D3", "H3"}, {"HQ", "H7", "D4", "H4"}});
     g.levelAdvanced = 1;
     g.chosenSuitMemo = kHearts;
     g.suitChoiceFlags[1] = 1;
     g.establishSuit = 0;
     g.countedLongestSuit = 0;
-    countPairLengths();
+    countPairLengthsAsDealt();
     // The spades found to cash are short and without the ace-king: the club two, low towards
     // North's ace; the hearts stay remembered and no plan is handed to North.
     ASSERT_NE(run(), 0);
@@ -613,8 +581,8 @@ TEST_F(FirstLeadLastResortRulesTest, AfterPartnersSuitRanTheShortSuitBesideItIsL
 
 TEST_F(FirstLeadLastResortRulesTest, UnderPartnersSingletonNextToOurTouchingPairTheSuitIsLedLow) {
     // Two rounds of spades leave South the 9-8-6-5-4 over North's singleton seven.
-    start("N:KT7.AKQ.AKQJ.AKQ Q.JT98.T987.JT98 9865432.432..543 AJ.765.65432.762", '3',
-          {"SA", "SK", "SQ", "S2"}, {"SJ", "ST", "H8", "S3"});
+    startSouthLead("N:KT7.AKQ.AKQJ.AKQ Q.JT98.T987.JT98 9865432.432..543 AJ.765.65432.762", '3',
+                   {{"SA", "SK", "SQ", "S2"}, {"SJ", "ST", "H8", "S3"}});
     g.levelAdvanced = 1;
     ASSERT_NE(run(), 0);
     EXPECT_EQ(g.chosenSuit, kSpades);

@@ -28,18 +28,8 @@ class FirstLeadPlanRulesTest : public NotrumpLeadFixture {
 protected:
     // South declares at the level given and wins the first trick with the diamond ace.
     void start(char level) {
-        ASSERT_TRUE(dealFromPbn(kLongClubs));
-        startPlayForTest(kSouth, kNoSuit, level);
-        countDummyHand(true);
-        ASSERT_TRUE(playTrick({"DT", "D2", "DJ", "DA"}));
+        ASSERT_NO_FATAL_FAILURE(startSouthLead(kLongClubs, level, {{"DT", "D2", "DJ", "DA"}}));
         ASSERT_EQ(g.lastTrickWinner.seat, kSouth);
-        g.curSuit = g.lastTrickWinner.suit;
-        g.savedLeadSeat = kSouth;
-        playAsSeat(kSouth);
-        loadHandForEvaluation();
-        countDealtSuitLengths();
-        recountActingHand();
-        refreshDummySuitCounts();
     }
 };
 
@@ -97,26 +87,8 @@ TEST_F(FirstLeadPlanRulesTest, TheNotedPlanSuitIsLedFromItsMaster) {
 class FirstLeadPlanHeartsTest : public NotrumpLeadFixture {
 protected:
     void start(std::string_view pbn) {
-        ASSERT_TRUE(dealFromPbn(pbn));
-        startPlayForTest(kSouth, kNoSuit, '1');
-        countDummyHand(true);
-        ASSERT_TRUE(playTrick({"DT", "D4", "DJ", "DA"}));
-        g.curSuit = g.lastTrickWinner.suit;
-        g.savedLeadSeat = kSouth;
-        playAsSeat(kSouth);
-        loadHandForEvaluation();
-        countDealtSuitLengths();
-        recountActingHand();
-        refreshDummySuitCounts();
-        // The pair's combined lengths as dealt.
-        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-            int n = 0;
-            for (Seat seat : {kSouth, kNorth}) {
-                for (int slot = 1; slot <= 13; ++slot)
-                    n += g.dealtHands[seat][slot].suit == suit ? 1 : 0;
-            }
-            g.ourSuitLengths[suit] = n;
-        }
+        ASSERT_NO_FATAL_FAILURE(startSouthLead(pbn, '1', {{"DT", "D4", "DJ", "DA"}}));
+        countPairLengthsAsDealt();
     }
 };
 
@@ -180,8 +152,7 @@ TEST_F(FirstLeadPlanDummyTest, StrongLongSuitAfterAThreeLevelBidLedFromDummysLow
         start(level);
         Flag decided = 0;
         firstLeadPlanRules(kHearts, 1, false, decided);
-        const bool lowHeart =
-            decided != 0 && g.chosenSuit == kHearts && chosenRank() == kSeven;
+        const bool lowHeart = decided != 0 && g.chosenSuit == kHearts && chosenRank() == kSeven;
         EXPECT_EQ(lowHeart, level == '3');
     }
 }
@@ -194,19 +165,9 @@ constexpr std::string_view kOneDiamondOut =
 class FirstLeadPlanDiamondsTest : public NotrumpLeadFixture {
 protected:
     void start() {
-        ASSERT_TRUE(dealFromPbn(kOneDiamondOut));
-        startPlayForTest(kSouth, kNoSuit, '3');
-        countDummyHand(true);
-        ASSERT_TRUE(playTrick({"DJ", "D4", "D7", "DA"}));
-        ASSERT_TRUE(playTrick({"DK", "DT", "D5", "D8"}));
+        ASSERT_NO_FATAL_FAILURE(startSouthLead(
+            kOneDiamondOut, '3', {{"DJ", "D4", "D7", "DA"}, {"DK", "DT", "D5", "D8"}}));
         ASSERT_EQ(g.lastTrickWinner.seat, kSouth);
-        g.curSuit = g.lastTrickWinner.suit;
-        g.savedLeadSeat = kSouth;
-        playAsSeat(kSouth);
-        loadHandForEvaluation();
-        countDealtSuitLengths();
-        recountActingHand();
-        refreshDummySuitCounts();
         computeCombinedSuitLengths();
     }
 };

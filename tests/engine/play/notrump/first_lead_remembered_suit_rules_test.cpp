@@ -5,7 +5,6 @@
 // low.
 #include "engine/play/notrump/first_lead_remembered_suit_rules.h"
 
-#include <array>
 #include <string_view>
 #include <utility>
 
@@ -15,11 +14,7 @@
 #include "engine/core/suit_plans.h"
 #include "engine/core/valuation.h"
 #include "engine/play/support/card_actions.h"
-#include "engine/play/support/dummy_hand_count.h"
-#include "engine/play/support/play_cursor.h"
 #include "tests/engine/play/notrump/notrump_lead_fixture.h"
-#include "tests/support/deal_fixture.h"
-#include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
@@ -28,19 +23,9 @@ class FirstLeadRememberedSuitRulesTest : public NotrumpLeadFixture {
 protected:
     // South declares three notrump at the Advanced level, the first trick is played, South is
     // on lead with the suit given remembered and noted.
-    void start(std::string_view pbn, const std::array<std::string_view, 4>& trick, Suit memo) {
-        ASSERT_TRUE(dealFromPbn(pbn));
-        startPlayForTest(kSouth, kNoSuit, '3');
-        countDummyHand(true);
-        ASSERT_TRUE(playTrick(trick));
+    void start(std::string_view pbn, const Trick& trick, Suit memo) {
+        ASSERT_NO_FATAL_FAILURE(startSouthLead(pbn, '3', {trick}));
         ASSERT_EQ(g.lastTrickWinner.seat, kSouth);
-        g.curSuit = g.lastTrickWinner.suit;
-        g.savedLeadSeat = kSouth;
-        playAsSeat(kSouth);
-        loadHandForEvaluation();
-        countDealtSuitLengths();
-        recountActingHand();
-        refreshDummySuitCounts();
         g.levelAdvanced = 1;
         g.chosenSuitMemo = memo;
         g.suitChoiceFlags[1] = 1;
@@ -49,11 +34,6 @@ protected:
         Flag decided = 0;
         firstLeadRememberedSuitRules(g.lastTrickWinner.suit, tricks, true, decided);
         return decided;
-    }
-    // The lead chosen, as suit and rank; kNoSuit when nothing was decided.
-    std::pair<Suit, Rank> led(Flag decided) const {
-        if (decided == 0) return {kNoSuit, kNoCard};
-        return {g.chosenSuit, chosenRank()};
     }
 };
 
@@ -229,7 +209,8 @@ TEST_F(FirstLeadRememberedSuitRulesTest, PartnersQueenTenSuitFoundEarlyIsTheSuit
         std::string_view deal;
         Suit suit;
     };
-    for (const Case& c : {Case{kAceNineBesideQueenTen, kHearts}, Case{kAceNineNoQueenTen, kSpades}}) {
+    for (const Case& c :
+         {Case{kAceNineBesideQueenTen, kHearts}, Case{kAceNineNoQueenTen, kSpades}}) {
         SCOPED_TRACE(c.deal);
         start(c.deal, {"D9", "D2", "DQ", "DA"}, kSpades);
         g.countedLongestSuit = 0;

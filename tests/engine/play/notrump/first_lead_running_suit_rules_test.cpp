@@ -5,7 +5,6 @@
 // starts from its fourth card.
 #include "engine/play/notrump/first_lead_running_suit_rules.h"
 
-#include <array>
 #include <string_view>
 
 #include "engine/core/global.h"
@@ -14,11 +13,7 @@
 #include "engine/core/suit_plans.h"
 #include "engine/core/valuation.h"
 #include "engine/play/support/card_actions.h"
-#include "engine/play/support/dummy_hand_count.h"
-#include "engine/play/support/play_cursor.h"
 #include "tests/engine/play/notrump/notrump_lead_fixture.h"
-#include "tests/support/deal_fixture.h"
-#include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
 
 namespace {
@@ -26,38 +21,15 @@ namespace {
 class FirstLeadRunningSuitRulesTest : public NotrumpLeadFixture {
 protected:
     // South declares at three notrump, the first trick is played and South is on lead.
-    void start(std::string_view pbn, const std::array<std::string_view, 4>& trick) {
-        ASSERT_TRUE(dealFromPbn(pbn));
-        startPlayForTest(kSouth, kNoSuit, '3');
-        countDummyHand(true);
-        ASSERT_TRUE(playTrick(trick));
+    void start(std::string_view pbn, const Trick& trick) {
+        ASSERT_NO_FATAL_FAILURE(startSouthLead(pbn, '3', {trick}));
         ASSERT_EQ(g.lastTrickWinner.seat, kSouth);
-        g.curSuit = g.lastTrickWinner.suit;
-        g.savedLeadSeat = kSouth;
-        playAsSeat(kSouth);
-        loadHandForEvaluation();
-        countDealtSuitLengths();
-        recountActingHand();
-        refreshDummySuitCounts();
-        // The pair's combined lengths as dealt.
-        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-            int n = 0;
-            for (Seat seat : {kSouth, kNorth}) {
-                for (int slot = 1; slot <= 13; ++slot)
-                    n += g.dealtHands[seat][slot].suit == suit ? 1 : 0;
-            }
-            g.ourSuitLengths[suit] = n;
-        }
+        countPairLengthsAsDealt();
     }
     Flag run(std::int32_t tricks = 1) {
         Flag decided = 0;
         firstLeadRunningSuitRules(g.lastTrickWinner.suit, tricks, true, decided);
         return decided;
-    }
-    // The lead chosen, as suit and rank; kNoSuit when nothing was decided.
-    std::pair<Suit, Rank> led(Flag decided) const {
-        if (decided == 0) return {kNoSuit, kNoCard};
-        return {g.chosenSuit, chosenRank()};
     }
 };
 
