@@ -8,10 +8,8 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 
-namespace {
-
 // The values every rule reads, in the order the rules expect them read.
-void readEntryValues(SupportContext& c) {
+void readSupportEntryValues(SupportContext& c) {
     c.ourCallLevel = ourLastCall(kCallLevel);
     c.ourCallStrain = ourLastCall(kCallStrain);
     c.ourCaller = ourLastCall(kCallLetter);
@@ -32,6 +30,8 @@ void readEntryValues(SupportContext& c) {
     char gameForcingByte = 0;
     c.gameForcing = ourSideGameForcing(gameForcingByte) != 0;
 }
+
+namespace {
 
 using RuleGroup = void (*)(SupportContext&);
 
@@ -61,7 +61,7 @@ constexpr RuleGroup kRuleGroups[] = {
 void competitiveSupportRules(std::int32_t stopperScope, std::int32_t stoppedCount,
                              Flag& extraFlag, Flag& decided, char& chosenStrain) {
     SupportContext c{stopperScope, stoppedCount, extraFlag, decided, chosenStrain};
-    readEntryValues(c);
+    readSupportEntryValues(c);
     for (const RuleGroup group : kRuleGroups) {
         group(c);
         if (c.ended) return;

@@ -106,6 +106,9 @@ inline char levelAbove(std::int32_t steps) {
     return static_cast<char>(sharedGlobal().callLevel + steps);
 }
 
+// The entry values of the cascade, read from the auction records and the hand.
+void readSupportEntryValues(SupportContext& c);
+
 // The rule groups of the cascade, in the cascade's order.
 void jumpOvercallGroupAndFirstRules(SupportContext& c);
 void partnerSuitAndNotrumpRules(SupportContext& c);

@@ -27,23 +27,10 @@ protected:
     // The group run on the entry values the cascade reads, for a hand whose longest suit is
     // its five spades.
     void run(SupportContext& c) {
-        c.ourCallLevel = ourLastCall(kCallLevel);
-        c.ourCallStrain = ourLastCall(kCallStrain);
-        c.ourCaller = ourLastCall(kCallLetter);
-        const CallChars ourBid = ourLastBidCopy();
-        c.ourBidLevel = ourBid[kCallLevel];
-        c.ourBidStrain = ourBid[kCallStrain];
-        c.ourBidder = ourBid[kCallLetter];
-        c.ourTopSuit = ourHighestSuitBid();
+        readSupportEntryValues(c);
         c.longSuit = kSpades;
         c.longLength = 5;
         c.longSuitLetter = kSpadeLetter;
-        c.theirStrain = theirLastBidStrain();
-        selectOurLastCallSuit(c.callSuitLength);
-        c.bidSuitLength = lengthInOurLastBidSuit();
-        c.theirBidLevel = theirLastBid(kCallLevel);
-        c.theirBidStrain = theirLastBid(kCallStrain);
-        c.theirBidder = theirLastBid(kCallLetter);
         c.callIsPass = c.ourCallStrain == kNoStrain;
         c.callIsMinorOrPass = c.ourCallStrain < 'e';
         notrumpRangesAndStrongHands(c);
