@@ -67,6 +67,32 @@ TEST_F(NotrumpDealsTest, CashesTheNineTopTricks) {
     EXPECT_GE(d.declarerTricks, 9);
 }
 
+// Dummy's K-Q-J-T-9 of diamonds opposite South's A-2 and no other entry to dummy: South
+// cashes the ace first and then crosses with the two, so the suit runs; the two led to the
+// king first would block it behind the ace.
+//   N: S 432   H 432  D KQJT9  C 32
+//   S: S AKQ   H AK5  D A2     C A7654
+constexpr const char* kUnblockTheAce =
+    "N:432.432.KQJT9.32 765.876.543.JT98 AKQ.AK5.A2.A7654 JT98.QJT9.876.KQ";
+
+TEST_F(NotrumpDealsTest, UnblocksTheDiamondAceToKeepDummysSuitRunning) {
+    const PlayedDeal d = playOut(kUnblockTheAce, kNoSuit, '3');
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    // The first diamond trick takes South's ace.
+    const int firstDiamond = firstLeadOf(d, 'D');
+    ASSERT_GE(firstDiamond, 0);
+    EXPECT_EQ(d.tricks[static_cast<std::size_t>(firstDiamond)].cardOf(kSouth), "DA");
+    // All five of dummy's diamonds then score.
+    int diamondsWon = 0;
+    for (const PlayedTrick& trick : d.tricks) {
+        if (trick.lead()[0] == 'D' && isNorthSouth(trick.winner)) ++diamondsWon;
+    }
+    EXPECT_EQ(diamondsWon, 5);
+    EXPECT_GE(d.declarerTricks, 11);
+}
+
 // West leads spades from K-Q-T-8-7; East wins the ace of spades or the club ace and goes back
 // to partner's suit.
 //   N: S 92    H AK4   D KQJ2  C QJT9
