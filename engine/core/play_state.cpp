@@ -109,7 +109,7 @@ std::int32_t dummyHeldCountOfSuit(std::int32_t suit) {
     return count;
 }
 
-std::int32_t dummyStrictlyShortestSuit() {
+std::int32_t dummyShortestSuit() {
     const AGlobal& g = sharedGlobal();
     for (Suit suit = 1; suit <= 4; ++suit) {
         bool shortest = true;

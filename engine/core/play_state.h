@@ -22,7 +22,7 @@ std::int32_t dummyHeldCount(bool useCurrentSuit);
 std::int32_t handHeldCount(std::int32_t suit);
 std::int32_t dummyHeldCountOfSuit(std::int32_t suit);  // the dummy's count, asked as dummy
 // The suit in which dummy now holds strictly the fewest cards; 0 when none is strictly fewest.
-std::int32_t dummyStrictlyShortestSuit();
+std::int32_t dummyShortestSuit();
 // First suit holding exactly one card, in the dummy's counts when the dummy is acting,
 // else in the acting hand's; 0 when none.
 std::int32_t firstSingletonSuitHeld();

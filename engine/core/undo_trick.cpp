@@ -99,7 +99,7 @@ void restoreSecondRememberedRank(Seat s, Rank r, Suit u) {
 void recountAfterDummyCard() {
     AGlobal& g = sharedGlobal();
     refreshDummySuitCounts();
-    const Suit shortest = dummyStrictlyShortestSuit();
+    const Suit shortest = dummyShortestSuit();
     if (shortest == kNoSuit) {
         g.shortestSuitCount = 0;
         return;

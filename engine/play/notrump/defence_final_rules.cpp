@@ -144,7 +144,7 @@ void notrumpDefenceFinalRules(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit w = g.lastTrickWinner.suit;
     const std::int32_t tricks = completedTrickCount();
-    const Suit shortest = dummyStrictlyShortestSuit();
+    const Suit shortest = dummyShortestSuit();
     const Suit led = g.ledCardSuit;
 
     // 1. J-10-9 fifth over dummy's low cards: lead the jack.

@@ -27,7 +27,7 @@ NotrumpLeadTerms takeNotrumpLeadTerms() {
     t.longestHeld = strictlyLongestSuitOfCurrentHand();
     t.bothVoidSuit = firstSuitBothOpponentsShowedOut();
     t.partnerRecorded = partnerRecordedSuit();
-    t.dummyShortest = dummyStrictlyShortestSuit();
+    t.dummyShortest = dummyShortestSuit();
     t.honourBesideDummyShortness = honourSuitOppositeDummyShortness();
     return t;
 }

@@ -43,7 +43,7 @@ TEST_F(HoldingPatternsTest, LastSuitPartnerIsVoidIn) {
 TEST_F(HoldingPatternsTest, DummysLongestAndShortest) {
     g.dummyHeldCounts = {0, 4, 4, 3, 2};
     EXPECT_EQ(longestSuitOfCurrentSeat(), 0);
-    EXPECT_EQ(dummyStrictlyShortestSuit(), kDiamonds);
+    EXPECT_EQ(dummyShortestSuit(), kDiamonds);
     g.dummyHeldCounts = {0, 5, 4, 3, 1};
     EXPECT_EQ(longestSuitOfCurrentSeat(), kSpades);
 }
