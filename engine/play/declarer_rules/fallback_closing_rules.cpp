@@ -45,16 +45,6 @@ namespace fallback_rules {
 
 namespace {
 
-using declarer_reads::located;
-using declarer_reads::own;
-using declarer_reads::partners;
-using declarer_reads::playedAtLeast;
-
-using card_action::notePlan;
-using declarer_card::commitTop;
-using declarer_card::noteChosenSuit;
-using declarer_card::playLowest;
-
 // The side starts ruffing: trumps noted as the chosen and the planned suit.
 void noteRuffPlan(const FallbackRules& f) {
     AGlobal& g = sharedGlobal();

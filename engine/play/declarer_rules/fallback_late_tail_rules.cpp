@@ -52,18 +52,6 @@ namespace fallback_rules {
 
 namespace {
 
-using declarer_reads::dealt;
-using declarer_reads::located;
-using declarer_reads::nonePlayed;
-using declarer_reads::own;
-using declarer_reads::partners;
-using declarer_reads::playedAtLeast;
-
-using card_action::notePlan;
-using declarer_card::commitTop;
-using declarer_card::noteChosenSuit;
-using declarer_card::playLowest;
-
 // The top cards of a suit in the two hands are equal, either way round.
 bool topsEquivalent(Suit s) {
     return isEquivalentUp(own(s, 1), partners(s, 1)) || isEquivalentUp(partners(s, 1), own(s, 1));

@@ -38,15 +38,6 @@ namespace fallback_rules {
 
 namespace {
 
-using declarer_reads::located;
-using declarer_reads::own;
-using declarer_reads::partners;
-using declarer_reads::playedAtLeast;
-
-using declarer_card::commitTop;
-using declarer_card::noteChosenSuit;
-using declarer_card::playLowest;
-
 // The lowest card of the last trick's suit (chooseSuitForSeat(0)), decided.
 bool lowInLastTrickSuit(FallbackRules& f) {
     if (chooseSuitForSeat(false) == 0) return false;

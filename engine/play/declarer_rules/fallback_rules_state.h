@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "engine/core/types.h"
+#include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/leading/tree_terms.h"
+#include "engine/play/support/card_actions.h"
 
 struct FallbackRules {
     explicit FallbackRules(Flag& flag) : decided(flag) {}
@@ -22,6 +24,18 @@ struct FallbackRules {
 };
 
 namespace fallback_rules {
+
+// The readers and card actions every fallback stage uses.
+using declarer_reads::dealt;
+using declarer_reads::located;
+using declarer_reads::nonePlayed;
+using declarer_reads::own;
+using declarer_reads::partners;
+using declarer_reads::playedAtLeast;
+using card_action::notePlan;
+using declarer_card::commitTop;
+using declarer_card::noteChosenSuit;
+using declarer_card::playLowest;
 
 // The start and establishment-suit stages.
 void runStartAndEstablishStages(FallbackRules& f);

@@ -46,17 +46,6 @@ namespace fallback_rules {
 
 namespace {
 
-using declarer_reads::dealt;
-using declarer_reads::located;
-using declarer_reads::nonePlayed;
-using declarer_reads::own;
-using declarer_reads::partners;
-using declarer_reads::playedAtLeast;
-
-using card_action::notePlan;
-using declarer_card::commitTop;
-using declarer_card::noteChosenSuit;
-
 // The seat's trump at the slot of its trump count less `up` (its lowest, its second-lowest).
 Rank ownTrumpFromBottom(const FallbackRules& f, int up) {
     return own(f.trumps, seatTrumpCount(f) - up);

@@ -62,18 +62,6 @@ namespace fallback_rules {
 
 namespace {
 
-using declarer_reads::dealt;
-using declarer_reads::located;
-using declarer_reads::nonePlayed;
-using declarer_reads::own;
-using declarer_reads::partners;
-using declarer_reads::playedAtLeast;
-
-using card_action::notePlan;
-using declarer_card::commitTop;
-using declarer_card::noteChosenSuit;
-using declarer_card::playLowest;
-
 // The master trump's top card, else the seat's lowest trump.
 void drawTrump(FallbackRules& f, bool top) {
     AGlobal& g = sharedGlobal();

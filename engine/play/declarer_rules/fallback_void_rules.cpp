@@ -42,16 +42,6 @@ namespace fallback_rules {
 
 namespace {
 
-using declarer_reads::nonePlayed;
-using declarer_reads::own;
-using declarer_reads::partners;
-using declarer_reads::playedAtLeast;
-
-using card_action::notePlan;
-using declarer_card::commitTop;
-using declarer_card::noteChosenSuit;
-using declarer_card::playLowest;
-
 // ---- Stage A: trump and memo rules.
 
 // A1: trumps out but ours the master: low in the planned suit partner is void in.
