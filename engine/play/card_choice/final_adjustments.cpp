@@ -24,6 +24,7 @@
 #include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/exit_suit.h"
 #include "engine/play/support/holding_patterns.h"
+#include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
@@ -33,7 +34,6 @@
 #include "engine/play/support/top_honour_pickers.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
-#include "engine/play/support/holding_reads.h"
 
 namespace {
 

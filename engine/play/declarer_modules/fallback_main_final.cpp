@@ -20,7 +20,9 @@
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/opening_lead/side_singleton.h"
+#include "engine/play/suit_decider/declarer_suit_play.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/holding_reads.h"
@@ -29,7 +31,6 @@
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/void_suit_pickers.h"
-#include "engine/play/suit_decider/declarer_suit_play.h"
 
 using namespace declarer_modules;
 
@@ -54,14 +55,6 @@ struct FinalEntry {
 
 // How a rule ended: not applied, or the module ends here (decided or not).
 enum class Step { goOn, endModule };
-
-// The plan for the next lead: suit, seat and flag.
-void plan(Suit suit, Seat seat, Flag flag) {
-    AGlobal& g = sharedGlobal();
-    g.planSuit = suit;
-    g.planSeat = seat;
-    g.planFlag = flag;
-}
 
 // The opponents' seat mark is blank (they have shown nothing to mark).
 bool theirSeatBlank() {
@@ -126,7 +119,7 @@ bool lowInLongSuitOppositeLowSingleton(const FinalEntry& e, Flag& decided) {
         partnerLengthIn(e.won) == 0 || partnerHoldsMasterIn(e.won) || !playLowest(c, decided)) {
         return false;
     }
-    plan(c, g.curSeat, 1);
+    card_action::notePlan(c, g.curSeat, 1);
     noteChosenSuit(e.won);
     g.playRuleFlagB = 0;
     return true;
@@ -147,7 +140,7 @@ bool lowInLongSuitOppositeSingletonAce(const FinalEntry& e, Flag& decided) {
     }
     noteChosenSuit(e.won);
     g.playRuleFlagB = 0;
-    plan(c, g.curSeat, 1);
+    card_action::notePlan(c, g.curSeat, 1);
     return true;
 }
 
@@ -169,7 +162,7 @@ bool lowFromMasterOppositeVoid(const FinalEntry& e, Flag& decided) {
     }
     const Suit c = g.chosenSuit;
     if (!masterWithLowSecond(c, e.t) || !playLowest(c, decided)) return false;
-    plan(c, g.curSeat, 1);
+    card_action::notePlan(c, g.curSeat, 1);
     return true;
 }
 
@@ -263,7 +256,7 @@ bool topOfAceKingQueenDoubleton(const FinalEntry& e, Flag& decided) {
     }
     noteChosenSuit(c);
     g.playRuleFlagB = 0;
-    plan(c, g.curSeat, 1);
+    card_action::notePlan(c, g.curSeat, 1);
     return true;
 }
 
@@ -308,7 +301,7 @@ bool dummyLowTowardsPartnersKing(const FinalEntry& e, Flag& decided) {
         return false;
     }
     g.chosenSuitMemo = c;
-    plan(c, e.partner, 0);
+    card_action::notePlan(c, e.partner, 0);
     return true;
 }
 
@@ -365,7 +358,7 @@ bool lowWithLongSuitForPartner(const FinalEntry& e, Flag& decided) {
         !findSuitToCashOrEstablish(false) || !playLowest(g.chosenSuit, decided)) {
         return false;
     }
-    plan(l, e.partner, 1);
+    card_action::notePlan(l, e.partner, 1);
     return true;
 }
 
@@ -384,7 +377,7 @@ bool planDummysMasterSuit(const FinalEntry& e) {
     }
     noteChosenSuit(l);
     g.playRuleFlagB = 0;
-    plan(l, g.curSeat, 0);
+    card_action::notePlan(l, g.curSeat, 0);
     return true;
 }
 
@@ -405,7 +398,7 @@ bool lowWithLedSuitForPartner(const FinalEntry& e, Flag& decided) {
     }
     noteChosenSuit(led);
     g.playRuleFlagB = 0;
-    plan(led, e.partner, 1);
+    card_action::notePlan(led, e.partner, 1);
     return true;
 }
 
@@ -449,7 +442,7 @@ bool planPartnersLongSuit(const FinalEntry& e) {
     }
     noteChosenSuit(l);
     g.playRuleFlagB = 0;
-    plan(l, g.curSeat, 1);
+    card_action::notePlan(l, g.curSeat, 1);
     return true;
 }
 
@@ -513,7 +506,7 @@ bool lowSingletonUnderPartnersKing(const FinalEntry& e, Flag& decided) {
     }
     g.playRuleFlagB = 0;
     noteChosenSuit(c);
-    plan(c, e.partner, 1);
+    card_action::notePlan(c, e.partner, 1);
     g.playRuleFlagE = 1;
     return true;
 }

@@ -112,11 +112,6 @@ bool fifthTrumpDealtTen(Suit t) {
     return workHandRank(t, 5) == kTen;
 }
 
-// Neither the ace nor the king of trumps is accounted for.
-bool topTrumpsOut(Suit t) {
-    return !isRankAccountedForIn(t, kAce) && !isRankAccountedForIn(t, kKing);
-}
-
 // Rule 6.12's lead: the two (or an equal three or four) led in a side suit the seat or the
 // side controls, with few of it out or the opponents' bidding showing it short.
 bool lowLeadIntoControlledSuit(Suit w) {

@@ -51,17 +51,11 @@ namespace {
 
 constexpr Rank kFive = 4;
 
-// The opponents could set the contract with one more trick.
-bool oneMoreSets() {
-    return opponentsWouldSetWith(1, false);
-}
+using declarer_reads::oneMoreSets;
+
 // The side was dealt both the ace and the king of trumps.
 bool dealtTopTrumps(Suit t) {
     return ourSideDealtTopHonours(t, true);
-}
-// Neither the ace nor the king of trumps is accounted for.
-bool topTrumpsOut(Suit t) {
-    return !isRankAccountedForIn(t, kAce) && !isRankAccountedForIn(t, kKing);
 }
 // The seat holds the suit (and so can lead its lowest card).
 bool holds(Suit suit) {

@@ -7,6 +7,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
+#include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
@@ -135,6 +136,10 @@ void planSuitForSeat(Suit suit) {
     g.planSeat = g.curSeat;
     g.playRuleFlagB = 0;
     g.suitChoiceFlags[1] = 1;
+}
+
+bool topTrumpsOut(Suit t) {
+    return !isRankAccountedForIn(t, kAce) && !isRankAccountedForIn(t, kKing);
 }
 
 bool plannedAndSafe() { return sidePlannedTrumpSuit() && sharedGlobal().trumpSafetyFlag; }

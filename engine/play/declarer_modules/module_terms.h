@@ -84,6 +84,8 @@ bool playLowestTrump(Suit trumps, Flag& decided);
 // Notes the suit as the side's plan for the seat (playRuleFlagB cleared) and as the
 // remembered chosen suit.
 void planSuitForSeat(Suit suit);
+// Neither the ace nor the king of trumps is accounted for.
+bool topTrumpsOut(Suit t);
 // The side plans a trump suit and it is safe to draw (trumpSafetyFlag).
 bool plannedAndSafe();
 // The seat holds a trump; partner holds a trump.

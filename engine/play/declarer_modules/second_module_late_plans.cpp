@@ -1,8 +1,8 @@
 #include "engine/play/declarer_modules/second_module_late_plans.h"
 
 #include "engine/core/auction_records.h"
-#include "engine/core/claims.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/play_queries.h"
@@ -24,6 +24,7 @@
 #include "engine/play/north_play/early_rule_finders.h"
 #include "engine/play/support/both_hands_pickers.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_actions.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/duck_unblock.h"
@@ -63,14 +64,6 @@ bool safeForOneTrick() {
 bool partnerLowTrumpUnderSeatTop(Suit t) {
     const Rank low = partnerLowestIn(t);
     return low != kNoCard && low < seatRankIn(t, 1);
-}
-
-// The side's plan: suit, seat and flag.
-void plan(Suit suit, Seat seat, Flag flag) {
-    AGlobal& g = sharedGlobal();
-    g.planSuit = suit;
-    g.planSeat = seat;
-    g.planFlag = flag;
 }
 
 // 3.44: partner's ace in a short suit with the king out: the seat's lowest card there.
@@ -113,7 +106,7 @@ bool grandSlamPartnersSolidSuit(const LateEntry& e, Flag& decided) {
     g.chosenSuitMemo = c;
     g.suitChoiceFlags[1] = 1;
     g.playRuleFlagB = 0;
-    plan(c, e.partner, 0);
+    card_action::notePlan(c, e.partner, 0);
     return true;
 }
 
@@ -164,7 +157,7 @@ bool topOfSuitForPartnersRuff(const LateEntry& e, Flag& decided) {
     if (!playTop(r, decided)) return false;
     g.chosenSuitMemo = r;
     g.suitChoiceFlags[1] = 1;
-    plan(r, e.partner, 0);
+    card_action::notePlan(r, e.partner, 0);
     return true;
 }
 
@@ -218,7 +211,7 @@ bool topTrumpThenSevenCardSuit(const LateEntry& e, Flag& decided) {
     }
     const Suit c = g.chosenSuit;
     if (!planSuitFromFlags(1) || g.curSuit != r) return false;
-    plan(c, g.curSeat, 1);
+    card_action::notePlan(c, g.curSeat, 1);
     return playTop(e.t, decided);
 }
 
@@ -291,7 +284,7 @@ bool masterOppositeSingletonAfterStrongTwo(const LateEntry& e, Flag& decided) {
         return false;
     }
     g.chosenSuitMemo = c;
-    plan(c, g.curSeat, 1);
+    card_action::notePlan(c, g.curSeat, 1);
     return true;
 }
 
@@ -314,7 +307,7 @@ bool topOfPartnersKingQueenSuit(const LateEntry& e, Flag& decided) {
     const Suit c = g.chosenSuit;
     if (!playTop(c, decided)) return false;
     g.chosenSuitMemo = c;
-    plan(c, e.partner, 1);
+    card_action::notePlan(c, e.partner, 1);
     g.playRuleFlagA = 1;
     return true;
 }

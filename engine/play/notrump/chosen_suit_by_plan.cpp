@@ -30,8 +30,8 @@
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
-#include "engine/play/support/play_cursor.h"
 #include "engine/play/support/plan_recording_pickers.h"
+#include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 
 namespace {

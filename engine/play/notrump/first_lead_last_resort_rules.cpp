@@ -1,6 +1,7 @@
 #include "engine/play/notrump/first_lead_last_resort_rules.h"
 
 #include "engine/core/auction_records.h"
+#include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
@@ -36,13 +37,11 @@
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/void_suit_pickers.h"
-#include "engine/core/card_ranks.h"
 
 namespace {
 
-bool holds(Seat seat, Suit suit) {
-    return inSuitRange(suit) && heldRank(seat, suit, 1) != kNoCard;
-}
+using nt_lead::holds;
+
 bool outstanding(Suit suit, Rank rank) {
     return !isRankAccountedForIn(suit, rank);
 }
@@ -55,11 +54,6 @@ bool adjacent(Rank a, Rank b) {
 }
 bool noted() {
     return sharedGlobal().suitChoiceFlags[1] != 0;
-}
-void clearNote() {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = 0;
-    g.suitChoiceFlags[1] = 0;
 }
 // The top card of chosenSuit, when the leader holds one.
 bool decideTop(Flag& decided) {
@@ -79,7 +73,7 @@ void partnerSingletonInMemo(Suit w) {
     if (ourSideHasMasterSequence())
         g.curSuit = w;
     else
-        clearNote();
+        card_action::clearChosenSuitNote();
 }
 
 // 176i. The plan moves to partner's remembered suit and the note to the suit just chosen,

@@ -21,6 +21,7 @@
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/notrump/declarer_lead_terms.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
+#include "engine/play/notrump/lead_terms.h"
 #include "engine/play/notrump/suit_tests.h"
 #include "engine/play/opening_lead/lead_pattern_tests.h"
 #include "engine/play/support/card_accounting.h"
@@ -57,16 +58,9 @@ struct RememberedTerms {
     bool setWithOne = false;
 };
 
-// The top card of chosenSuit, when the leader holds one.
-bool decideTop(Flag& decided) {
-    return nt_lead::commit(decided);
-}
-bool decideTop(Suit suit, Flag& decided) {
-    return card_action::playTop(suit, decided);
-}
-bool low(Suit suit, Flag& decided) {
-    return card_action::lowestOfChosen(suit, decided);
-}
+// "Decide top": the top card of chosenSuit, or of the suit named, when the leader holds one.
+using card_action::playTop;
+using nt_lead::commit;
 bool accounted(Suit suit, Rank rank) {
     return isRankAccountedForIn(suit, rank);
 }
@@ -85,11 +79,6 @@ bool decideByCount(Suit suit, Flag& decided) {
     g.chosenCardIndex = index;
     decided = 1;
     return true;
-}
-void dropMemo() {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuitMemo = 0;
-    g.suitChoiceFlags[1] = 0;
 }
 
 // Rules 149 to 159: the remembered suit against the plan, the memo plans and the counts.
@@ -114,7 +103,7 @@ bool planAndMemoRules(const RememberedTerms& t, Flag& decided) {
     if (g.planSeat == s && inSuitRange(ps)) {
         // 150a. A singleton of it: cash it.
         if (lengthOf(s, ps) == 1) {
-            decideTop(ps, decided);
+            playTop(ps, decided);
             return true;
         }
         // 150b. Low level, modest values, partner's bare top honour over the leader's top
@@ -122,7 +111,7 @@ bool planAndMemoRules(const RememberedTerms& t, Flag& decided) {
         if (levelAtMost('3') && leadPartnershipHcp() <= 25 && g.notrumpLeadSuit == m && m != ps &&
             heldRank(p, ps, 1) >= kKing && heldRank(s, ps, 1) >= kKing && lengthOf(p, ps) == 1 &&
             heldRank(s, ps, 2) != kNoCard && heldRank(s, ps, 2) <= kNine && playedCount(ps) < 5) {
-            low(ps, decided);
+            leadLowIn(ps, decided);
             return true;
         }
     }
@@ -136,7 +125,7 @@ bool planAndMemoRules(const RememberedTerms& t, Flag& decided) {
         heldRank(p, l, 2) >= kJack && workHandRank(l, 3) != kNoCard &&
         workHandRank(l, 4) == kNoCard && lengthWithDummyOf(l) == 6 &&
         !findSuitToCashOrEstablish(true)) {
-        low(l, decided);
+        leadLowIn(l, decided);
         return true;
     }
     // 152. Six notrump early, the cursor suit solid but for the jack: a suit with three honours
@@ -155,11 +144,11 @@ bool planAndMemoRules(const RememberedTerms& t, Flag& decided) {
         mb.suit == g.chosenSuit && mb.seat == s && mb.flag != 0) {
         // 153a. Their left-hand opponent bid last, above the two level.
         if (g.callLevel > '2' && lastOpponentBidByLho() && findSuitToCashOrEstablish(true) &&
-            low(g.chosenSuit, decided))
+            leadLowIn(g.chosenSuit, decided))
             return true;
         // 153b. The jack or better second.
         if (heldRank(s, m, 2) >= kJack && findSuitToCashOrEstablish(true) &&
-            low(g.chosenSuit, decided))
+            leadLowIn(g.chosenSuit, decided))
             return true;
     }
     // 154. Early at three notrump, partner's plan in a suit dealt A-J where the leader's eight
@@ -170,20 +159,20 @@ bool planAndMemoRules(const RememberedTerms& t, Flag& decided) {
         heldRank(p, c, 1) < workHandRank(c, 3) && played(c, 1) >= kQueen && playedCount(c) < 5 &&
         (played(c, 2) == kEight || played(c, 2) == kNine) &&
         cardPlayedBySeat(played(c, 2), c, s) && findSuitToCashOrEstablish(false) &&
-        low(g.chosenSuit, decided))
+        leadLowIn(g.chosenSuit, decided))
         return true;
     c = g.chosenSuit;
     // 155. Partner void in the remembered suit, the leader's flagged plan in a suit dealt the
     // ace with eight gone and nobody shown out: low in it.
     if (!holds(p, m) && t.tricks <= 5 && levelIs('3') && g.planSeat == s && ps == c &&
         inSuitRange(c) && workHandRank(c, 1) == kAce && playedExactly(c, 8) && c == mb.suit &&
-        mb.seat == s && mb.flag != 0 && !opponentShowedOutOf(c) && low(c, decided))
+        mb.seat == s && mb.flag != 0 && !opponentShowedOutOf(c) && leadLowIn(c, decided))
         return true;
     // 156. The leader's unflagged memo plan, its queen or better over partner's small cards:
     // low in a suit to cash or establish.
     if (heldRank(p, m, 1) <= kJack && heldRank(s, m, 1) >= kQueen && mb.suit == c &&
         mb.seat == s && mb.flag == 0 && playedCount(u) < 5 && findSuitToCashOrEstablish(false) &&
-        low(g.chosenSuit, decided))
+        leadLowIn(g.chosenSuit, decided))
         return true;
     c = g.chosenSuit;
     // 157. A defender's untouched flagged plan suit headed by the ace, partner's short honour,
@@ -191,7 +180,7 @@ bool planAndMemoRules(const RememberedTerms& t, Flag& decided) {
     if (untouched(m) && m == ps && heldRank(p, m, 1) >= kJack && lengthOf(p, m) <= 2 &&
         g.planFlag != 0 && g.planSeat == s && t.cl == c && !t.declarer &&
         heldRank(s, m, 1) == kAce && inSuitRange(c) && !accounted(c, kKing) && g.playMemoI == c &&
-        low(c, decided)) {
+        leadLowIn(c, decided)) {
         g.playMemoI = 0;
         resetPlayTargets(1);
         return true;
@@ -241,13 +230,13 @@ bool unblockAndSwitchRules(const RememberedTerms& t, Flag& decided) {
         }
     }
     // 161. The leader's honour over partner's small cards: the top.
-    if (p1 <= kJack && s1 >= kQueen && decideTop(decided)) return true;
+    if (p1 <= kJack && s1 >= kQueen && commit(decided)) return true;
     // 162. Late and in danger, the leader's plan without its master: the top of another
     // master suit.
     if (t.tricks > 6 && g.planSeat == s && !ourSideHoldsTopCards(true) &&
         !holdsMasterInSuit(g.chosenSuit) && t.setWithOne) {
         const Suit other = findSuitWithMasterForPlay(m);
-        if (other > 0 && decideTop(other, decided)) {
+        if (other > 0 && playTop(other, decided)) {
             resetPlayTargets(1);
             return true;
         }
@@ -256,11 +245,11 @@ bool unblockAndSwitchRules(const RememberedTerms& t, Flag& decided) {
     if (g.planFlag == 0 && !holds(p, m)) {
         // 163a. In danger without a master anywhere: low in a suit to cash or establish.
         if (t.setWithOne && !holdsMasterInSuit(g.curSuit) && findSuitWithMasterForPlay(m) == 0 &&
-            findSuitToCashOrEstablish(false) && low(g.chosenSuit, decided))
+            findSuitToCashOrEstablish(false) && leadLowIn(g.chosenSuit, decided))
             return true;
         // 163b. In danger with a bare loser of it: give the suit up.
         if (lengthOf(s, m) == 1 && !holdsMasterInSuit(m) && t.setWithOne) {
-            dropMemo();
+            card_action::clearChosenSuitNote();
             return true;
         }
     }
@@ -271,7 +260,7 @@ bool unblockAndSwitchRules(const RememberedTerms& t, Flag& decided) {
             findSuitWithMasterForPlay(m) == 0 && findFitSuitToContinue()) {
             const Suit c = g.chosenSuit;
             if (heldRank(p, c, 2) == kKing && heldRank(p, c, 4) != kNoCard && holds(s, c) &&
-                !ourSideDealtTopHonours(c, false) && seatSuitLength(c) >= 7 && low(c, decided)) {
+                !ourSideDealtTopHonours(c, false) && seatSuitLength(c) >= 7 && leadLowIn(c, decided)) {
                 g.playRuleFlagA = 1;
                 g.chosenSuitMemo = c;
                 g.playMemoI = c;
@@ -288,7 +277,7 @@ bool unblockAndSwitchRules(const RememberedTerms& t, Flag& decided) {
                      heldRank(p, other, 2) != kNoCard) ||
                     honoursAllWinChosen())
                     g.chosenSuitMemo = other;
-                if (decideTop(other, decided)) return true;
+                if (playTop(other, decided)) return true;
             }
         }
     }
@@ -298,7 +287,7 @@ bool unblockAndSwitchRules(const RememberedTerms& t, Flag& decided) {
         played(m, 11) != kNoCard && !holdsMasterInSuit(m) && partnerLacksWinner() &&
         partnerHasSingletonSideSuit()) {
         const Suit c = g.chosenSuit;
-        if (holds(s, c) && !holdsMasterInSuit(c) && planSuitFromFlags(1) && low(c, decided))
+        if (holds(s, c) && !holdsMasterInSuit(c) && planSuitFromFlags(1) && leadLowIn(c, decided))
             return true;
     }
     // 166. Late at three notrump, the same without any master: the seat's card of the cursor
@@ -315,11 +304,11 @@ bool unblockAndSwitchRules(const RememberedTerms& t, Flag& decided) {
     // plan flag, the top.
     if (!holds(p, m)) {
         if (!holdsMasterInSuit(m)) {
-            dropMemo();
+            card_action::clearChosenSuitNote();
             return true;
         }
         if (g.planFlag == 0) {
-            decideTop(decided);
+            commit(decided);
             return true;
         }
     }
@@ -339,7 +328,7 @@ bool topAndExitRules(const RememberedTerms& t, Flag& decided) {
     const bool overPlayed =
         heldRank(s, u, 1) >= kQueen && played(u, 1) >= kQueen && heldRank(s, u, 2) != kNoCard;
     if ((queenSecond || overPlayed) && heldRank(p, u, 1) == kAce && nextCardIsSafe() &&
-        decideTop(decided))
+        commit(decided))
         return true;
     // 169. The leader's plan suit headed by the jack or queen under the side's top cards, or an
     // exit suit: the top.
@@ -351,11 +340,11 @@ bool topAndExitRules(const RememberedTerms& t, Flag& decided) {
                            c0 == g.planSuit && g.planSeat == s && inSuitRange(c0) &&
                            !accounted(c0, kKing) && ourSideHoldsTopCards(true);
     if (jackPlan || queenPlan) {
-        if (decideTop(decided)) return true;
+        if (commit(decided)) return true;
     } else if (pickSuitForExit(false) &&
                !(levelAtMost('5') && g.playMemoL == g.chosenSuit &&
                  lengthWithDummyOfChosen() < 5) &&
-               decideTop(decided)) {
+               commit(decided)) {
         return true;
     }
     // 170. Trick six at three notrump, declarer's flat four-ace hand after the second trick's
@@ -367,7 +356,7 @@ bool topAndExitRules(const RememberedTerms& t, Flag& decided) {
         if (e > 0 && e == t.cl && heldRank(s, e, 1) != kNoCard &&
             heldRank(s, e, 1) < heldRank(p, e, 1) && played(e, 11) != kNoCard &&
             lacksMasterOutsideSuit(e, false)) {
-            low(l, decided);
+            leadLowIn(l, decided);
             return true;
         }
     }
@@ -378,12 +367,12 @@ bool topAndExitRules(const RememberedTerms& t, Flag& decided) {
         workHandRank(c, 3) == kNoCard && c == m && c == g.planSuit && g.planFlag == 0 &&
         g.planSeat == s && !accounted(c, kKing) && c == t.cl &&
         heldRank(dummySeat(), c, 6) != kNoCard && !ourSideHoldsTopCards(true) &&
-        decideTop(decided))
+        commit(decided))
         return true;
     // 172. Partner's ace over the dealt queen, the king out, eight or more: the top.
     if (g.playMemoSuitC > 0 && untouched(m) && heldRank(p, m, 1) == kAce &&
         workHandRank(m, 1) == kQueen && !accounted(m, kKing) && seatSuitLength(m) >= 8 &&
-        decideTop(m, decided))
+        playTop(m, decided))
         return true;
     // 173. Partner's A-10 of a short remembered suit, a void of both hands beside it: the
     // master suit with the jack accounted for, its top or low.
@@ -395,9 +384,9 @@ bool topAndExitRules(const RememberedTerms& t, Flag& decided) {
             seatSuitLength(other) + playedCount(other) > 7 && accounted(other, kJack)) {
             g.chosenSuit = other;
             if (heldRank(s, other, 1) >= kQueen) {
-                if (decideTop(decided)) return true;
+                if (commit(decided)) return true;
             } else {
-                low(other, decided);
+                leadLowIn(other, decided);
                 return true;
             }
         }
@@ -450,7 +439,7 @@ void rememberedSuitLastBranches(const RememberedTerms& t, Flag& decided) {
                    heldRank(p, v.c, 2) == kNine && v.s1 == kJack &&
                    lacksMasterOutsideSuit(g.curSuit, false);
     if (e || f || gg || h) {
-        decideTop(decided);
+        commit(decided);
         return;
     }
     // 174i. Declarer early, four of the suit gone under partner's honour, dummy's long suit with
@@ -464,7 +453,7 @@ void rememberedSuitLastBranches(const RememberedTerms& t, Flag& decided) {
         !lacksMasterOutsideSuit(v.c, true) && sidePlannedChosenSuit() && holds(s, g.chosenSuit)) {
         const Suit x = g.chosenSuit;
         card_action::notePlan(x, s, 1);
-        decideTop(decided);
+        commit(decided);
         card_action::noteChosenSuit(x);
         g.declarerPlayNoteFlag = 1;
         return;
@@ -477,7 +466,7 @@ void rememberedSuitLastBranches(const RememberedTerms& t, Flag& decided) {
         !v.topCards && g.planSeat == s && heldRank(p, v.c, 4) == kNine && v.sLen == 2 &&
         v.s1 == kAce && partnerHoldsMasterIn(w) && lengthOf(p, w) <= 1 &&
         lacksMasterOutsideSuit(w, false)) {
-        decideTop(decided);
+        commit(decided);
         return;
     }
     // 174k. The untouched long remembered suit we bid, the queen out, partner's double of their
@@ -485,16 +474,16 @@ void rememberedSuitLastBranches(const RememberedTerms& t, Flag& decided) {
     if (untouched(v.c) && v.c == g.chosenSuitMemo && flagged && seatSuitLength(v.c) >= 9 &&
         v.s1 >= kKing && v.p1 >= kKing && heldRank(p, v.c, 2) == kJack && !accounted(v.c, kQueen) &&
         ourLastBidStrainIndex() == v.c && theirSideBidFlag() &&
-        g.doubledContract[kCallLetter] == partnerLetter() && decideTop(decided)) {
+        g.doubledContract[kCallLetter] == partnerLetter() && commit(decided)) {
         g.playMemoI = v.c;
         return;
     }
     // 174l. Length, a missing top honour or an unsafe next card: low; from a void, back to W.
     if (v.sLen >= 3 || v.s1 < kQueen || v.p1 < kQueen || !nextCardIsSafe()) {
-        if (!low(v.c, decided)) g.curSuit = w;
+        if (!leadLowIn(v.c, decided)) g.curSuit = w;
         return;
     }
-    decideTop(decided);
+    commit(decided);
 }
 
 // Rule 174: the remembered suit itself, from the top or low.
@@ -512,7 +501,7 @@ void rememberedSuitCard(const RememberedTerms& t, Flag& decided) {
     const bool countTest = count < seatSuitLength(c) - count;
     // The master of a short suit whose honours all win with partner's: the top.
     if (master && sLen <= 2 && topCards && partnerHonoursAllWinChosen()) {
-        decideTop(decided);
+        commit(decided);
         return;
     }
     // 174a. The master without the side's top cards, nearly all the suit ours, the leader's low
@@ -525,7 +514,7 @@ void rememberedSuitCard(const RememberedTerms& t, Flag& decided) {
     const bool cc = master && seatSuitLength(c) + playedCountInChosenSuit() > 11 && topCards &&
                     sLen <= 2 && countTest;
     if (a || b || cc) {
-        decideTop(decided);
+        commit(decided);
         return;
     }
     // 174d. Early, the leader's own untouched short plan suit with its master, a queen-ten suit
@@ -533,7 +522,7 @@ void rememberedSuitCard(const RememberedTerms& t, Flag& decided) {
     if (t.tricks <= 2 && g.planSuit == c && g.planSeat == s && g.planFlag == 0 && master &&
         sLen <= 2 && heldRank(s, c, 2) <= kNine && untouched(c) && findQueenTenSuit(true) &&
         countWinnersWithPartner(2) && lacksMasterOutsideSuit(g.curSuit, false)) {
-        decideTop(decided);
+        commit(decided);
         return;
     }
     // A queen-ten suit found for partner above stays the chosen suit for the branches below.

@@ -9,6 +9,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/suit_plans.h"
+#include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_defence/notrump_suit_tests.h"
@@ -18,6 +19,7 @@
 #include "engine/play/north_play/trump_or_side_suit.h"
 #include "engine/play/notrump/declarer_lead_terms.h"
 #include "engine/play/notrump/first_lead_suit_tests.h"
+#include "engine/play/notrump/lead_terms.h"
 #include "engine/play/notrump/notrump_card_choice.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
@@ -41,7 +43,6 @@
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/sure_winners.h"
-#include "engine/play/card_choice/honour_winner_tests.h"
 
 namespace {
 
@@ -51,16 +52,9 @@ using nt_lead::levelAtMost;
 using nt_lead::levelIs;
 using nt_lead::playedCount;
 
-// The top card of chosenSuit, when the leader holds one.
-bool decideTop(Flag& decided) {
-    return nt_lead::commit(decided);
-}
-bool decideTop(Suit suit, Flag& decided) {
-    return card_action::playTop(suit, decided);
-}
-bool low(Suit suit, Flag& decided) {
-    return card_action::lowestOfChosen(suit, decided);
-}
+// "Decide top": the top card of chosenSuit, or of the suit named, when the leader holds one.
+using card_action::playTop;
+using nt_lead::commit;
 // Bit 0 of the opening-lead rules' flag byte of the suit.
 bool leadFlagged(Suit suit) {
     return inSuitRange(suit) && (sharedGlobal().suitFlagsF[suit] & 1) != 0;
@@ -90,7 +84,7 @@ void runningAndExitRules(Suit w, std::int32_t tricks, Flag& decided) {
         const Suit e = handPlayEvaluation(false);
         if (e < 1) {
             if (chooseSuitByHonourStructure()) {
-                if (decideTop(decided)) return;
+                if (commit(decided)) return;
             } else if (findSuitToCashOrEstablish(false)) {
                 const Suit c = g.chosenSuit;
                 g.curSuit = c;
@@ -106,12 +100,12 @@ void runningAndExitRules(Suit w, std::int32_t tricks, Flag& decided) {
         }
     }
     // 121. One more trick makes it: the top of the honour-structure suit.
-    if (wouldMakeContractWith(1) && chooseSuitByHonourStructure() && decideTop(decided)) return;
+    if (wouldMakeContractWith(1) && chooseSuitByHonourStructure() && commit(decided)) return;
     // 122. One more trick makes it: low in a suit to cash, the top from a doubleton touching
     // partner's top card.
     if (wouldMakeContractWith(1) && findSuitToCashOrEstablish(false)) {
         const Suit c = g.chosenSuit;
-        if (low(c, decided)) {
+        if (leadLowIn(c, decided)) {
             const Rank s1 = heldRank(s, c, 1);
             const Rank p1 = heldRank(p, c, 1);
             if ((s1 == p1 + 1 || p1 == s1 + 1) && lengthOf(s, c) == 2 && nextCardIsSafe())
@@ -123,16 +117,16 @@ void runningAndExitRules(Suit w, std::int32_t tricks, Flag& decided) {
     // suit's top, planned for the leader.
     if (wouldMakeContractWith(2) && chooseRunningSuit()) {
         const Suit run = g.chosenSuit;
-        if (pickSuitForExit(false) && low(g.chosenSuit, decided)) return;
+        if (pickSuitForExit(false) && leadLowIn(g.chosenSuit, decided)) return;
         g.chosenSuit = run;
-        if (decideTop(run, decided)) {
+        if (playTop(run, decided)) {
             g.planSuit = run;
             g.planSeat = s;
             return;
         }
     }
     // 124. Later, below slam: the top of a suit to establish through partner, planned.
-    if (levelAtMost('5') && tricks > 6 && findPartnerSuitToEstablish() && decideTop(decided)) {
+    if (levelAtMost('5') && tricks > 6 && findPartnerSuitToEstablish() && commit(decided)) {
         g.planSuit = g.chosenSuit;
         g.planSeat = s;
         return;
@@ -142,7 +136,7 @@ void runningAndExitRules(Suit w, std::int32_t tricks, Flag& decided) {
         !sidePlannedChosenSuit() && !leadFlagged(g.chosenSuit) &&
         !chosenSuitMasterBelowPlayedRun() && findStatSuitMissingRank(kAce) &&
         lengthOf(s, g.chosenSuit) <= 1 && switchToPlannedSuitMissingRank(kAce) &&
-        lengthOf(s, g.chosenSuit) <= 2 && low(g.chosenSuit, decided))
+        lengthOf(s, g.chosenSuit) <= 2 && leadLowIn(g.chosenSuit, decided))
         return;
     // 126. The exit suit, unless partner's short top cards should be reached first.
     if (pickSuitForExit(false) && !masterAndPartnerEntry() &&
@@ -162,7 +156,7 @@ void runningAndExitRules(Suit w, std::int32_t tricks, Flag& decided) {
             if (g.playMemoSuitC > 0 && findSuitForDuck() && partnerMasterInSuitWithOurCards() &&
                 g.chosenSuit != g.curSuit && sidePlannedChosenSuit() &&
                 lengthOf(s, g.chosenSuit) <= 1 && heldRank(p, g.chosenSuit, 3) != kNoCard &&
-                low(g.chosenSuit, decided))
+                leadLowIn(g.chosenSuit, decided))
                 return;
             if (honoursAllWinChosen()) {
                 g.planSeat = s;
@@ -172,7 +166,7 @@ void runningAndExitRules(Suit w, std::int32_t tricks, Flag& decided) {
                 g.chosenSuitMemo = w;
             }
         }
-        decideTop(decided);
+        commit(decided);
     }
 }
 
@@ -200,7 +194,7 @@ void planContinuationRules(Suit w, bool declarer, Flag& decided) {
         } else if (!decided) {
             if (e != 0 && holds(s, e) && currentSeatSuitStatA() == p &&
                 !suitBidMarkOfCurrentSuit()) {
-                decideTop(decided);
+                commit(decided);
             } else if (e != 0) {
                 if (lateAndNoMasterSequence())
                     g.curSuit = w;
@@ -223,13 +217,13 @@ void planContinuationRules(Suit w, bool declarer, Flag& decided) {
         g.curSuit = w;
     }
     // 130. The top tricks make the contract exactly: the top of the honour-structure suit.
-    if (topWinnersMakeContractExactly() && chooseSuitByHonourStructure() && decideTop(decided))
+    if (topWinnersMakeContractExactly() && chooseSuitByHonourStructure() && commit(decided))
         return;
     // 131. Declarer's singleton of a suit that is all ours, dummy's long suit: cash it.
     const Suit u = g.curSuit;
     if (declarer && inSuitRange(u) && seatSuitLength(u) + playedCount(u) == 13 &&
         lengthOf(s, u) == 1 && u == g.countedLongestSuit &&
-        heldRank(dummySeat(), u, 3) != kNoCard && decideTop(u, decided))
+        heldRank(dummySeat(), u, 3) != kNoCard && playTop(u, decided))
         return;
     // 132. An entry beside the planned suit whose master the leader lacks: the top of the
     // master suit partner is void in.
@@ -238,7 +232,7 @@ void planContinuationRules(Suit w, bool declarer, Flag& decided) {
         const Suit m = findSuitWithMasterForPlay(ps);
         if (m > 0 && !holds(p, m) && heldRank(s, m, 2) != kNoCard &&
             handHeldCount(m) + playedCount(m) > 11 && chosenSuitSafeToLead() &&
-            decideTop(m, decided)) {
+            playTop(m, decided)) {
             g.chosenSuitMemo = m;
             return;
         }
@@ -264,22 +258,22 @@ void northPlanRules(std::int32_t tricks, Flag& decided) {
             if ((g.planSuit < 1 || g.planSuit == nr.suit || !ownPlan) &&
                 followLowPlanFromPartner(decided))
                 return;
-            if (ownPlan && g.planFlag != 0 && inSuitRange(g.planSuit) && low(g.planSuit, decided))
+            if (ownPlan && g.planFlag != 0 && inSuitRange(g.planSuit) && leadLowIn(g.planSuit, decided))
                 return;
             if (ownPlan && g.planFlag == 0 && followLowPlanFromPartner(decided)) return;
         }
     }
     // 134. Partner's plan marked high in a suit the leader holds: its top.
     if (nr.seat == p && nr.suit != g.curSuit && nr.firstMark == 'H' && holds(s, nr.suit) &&
-        decideTop(nr.suit, decided))
+        playTop(nr.suit, decided))
         return;
     // 135. The leader's low plan in the cursor suit after a king won, partner's ace there: low.
     if (g.lastTrickWinner.rank == kKing && nr.seat == s && nr.suit == g.curSuit &&
         nr.firstMark == 'L' && nr.secondMark == 'L' && holds(s, nr.suit) &&
-        heldRank(p, nr.suit, 1) == kAce && low(nr.suit, decided))
+        heldRank(p, nr.suit, 1) == kAce && leadLowIn(nr.suit, decided))
         return;
     // 136. No seat mark of theirs: low in an eight-card suit to drive out the ace.
-    if (nt_lead::markBlank() && pickSuitToDriveAceBothHonours() && low(g.chosenSuit, decided))
+    if (nt_lead::markBlank() && pickSuitToDriveAceBothHonours() && leadLowIn(g.chosenSuit, decided))
         return;
     // 137. The planned suit runs on: hand over, and switch the cashing rules off.
     Flag scratch = 0;
@@ -302,7 +296,7 @@ void northPlanRules(std::int32_t tricks, Flag& decided) {
                 if (decided) return;
             } else if (findGuardedTopHonourSuit()) {
                 g.chosenSuitMemo = g.chosenSuit;
-                if (decideTop(decided)) return;
+                if (commit(decided)) return;
             }
         }
     }
@@ -320,7 +314,7 @@ void advancedPlanRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided
     // long suit, low in the second long suit missing its ace.
     if (advanced && levelAtMost('5') && lastOpponentBidByRho() && ourSeatMark() != kUnset &&
         inSuitRange(cl) && findSuitPartnerAceKingOut() && heldRank(p, g.chosenSuit, 1) == kAce &&
-        g.chosenSuit == cl && establishLongSuitMissingAce() && low(g.chosenSuit, decided))
+        g.chosenSuit == cl && establishLongSuitMissingAce() && leadLowIn(g.chosenSuit, decided))
         return;
     // 140. Advanced, declarer early below slam: the fourth card of the untouched long suit to
     // establish, headed by the ace with the king out.
@@ -341,7 +335,7 @@ void advancedPlanRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided
         inSuitRange(est) && lengthWithDummyOf(est) == 8 && nt_lead::dealtAceKing(est) &&
         !nt_lead::dealtTop(est) && cl == 0 && handPlayEvaluation(true) == 0 && partnerHoldsKQx() &&
         heldRank(p, g.chosenSuit, 3) != kNoCard && heldRank(s, g.chosenSuit, 1) >= kTen &&
-        !isRankAccountedForIn(g.chosenSuit, kAce) && low(g.chosenSuit, decided))
+        !isRankAccountedForIn(g.chosenSuit, kAce) && leadLowIn(g.chosenSuit, decided))
         return;
     // 142. Advanced, safe or below slam, no plan of the leader's on the remembered suit: the
     // trump-or-side-suit rules after the plan.
@@ -375,16 +369,16 @@ void advancedPlanRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided
         }
     }
     // 145. A-K doubleton opposite partner's jack second: its top, remembered.
-    if (planAceKingDoubletonOppositeJack() && decideTop(g.chosenSuitMemo, decided)) return;
+    if (planAceKingDoubletonOppositeJack() && playTop(g.chosenSuitMemo, decided)) return;
     // 146. Partner's king second opposite the jack second: low.
-    if (findKingDoubletonOppositeJackSecond() && low(g.chosenSuit, decided)) return;
+    if (findKingDoubletonOppositeJackSecond() && leadLowIn(g.chosenSuit, decided)) return;
     if (!advanced || !levelAtMost('3')) return;
     // 147. Advanced first trick at a low level: low towards partner's top honour and jack in
     // the planned suit missing the queen, the nine ours; planned for partner.
     if (tricks == 1 && findPlannedSuitWithTopFour() && findStatSuitMissingRank(kQueen)) {
         const Suit c = g.chosenSuit;
         if (heldRank(s, c, 1) >= kKing && heldRank(p, c, 1) >= kKing &&
-            heldRank(p, c, 2) == kJack && isRankAccountedForIn(c, kNine) && low(c, decided)) {
+            heldRank(p, c, 2) == kJack && isRankAccountedForIn(c, kNine) && leadLowIn(c, decided)) {
             card_action::noteChosenSuit(c);
             card_action::notePlan(c, p, 0);
             return;
@@ -402,24 +396,24 @@ void advancedPlanRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided
     const Rank s2 = heldRank(s, c, 2);
     const Rank p1 = heldRank(p, c, 1);
     // 148a. Partner's queen third under the leader's ten or better with a second card: the top.
-    if (heldRank(p, c, 3) == kQueen && s1 >= kTen && s2 != kNoCard && decideTop(c, decided))
+    if (heldRank(p, c, 3) == kQueen && s1 >= kTen && s2 != kNoCard && playTop(c, decided))
         return;
     // 148b. Partner's jack or lower under the leader's queen or better: the top.
-    if (p1 <= kJack && s1 >= kQueen && decideTop(c, decided)) return;
+    if (p1 <= kJack && s1 >= kQueen && playTop(c, decided)) return;
     // 148c. The leader's card above partner's, the second card small, safe: the top.
-    if (p1 < s1 && s2 <= kNine && nextCardIsSafe() && decideTop(c, decided)) return;
+    if (p1 < s1 && s2 <= kNine && nextCardIsSafe() && playTop(c, decided)) return;
     // 148d. Queen second with a third card, or a top card over their played honour, partner's
     // ace, safe: the top.
     const bool queenSecond = s2 == kQueen && heldRank(s, c, 3) != kNoCard;
     const bool overPlayed = s1 >= kQueen && playedRank(c, 1) >= kQueen && s2 != kNoCard;
-    if ((queenSecond || overPlayed) && p1 == kAce && nextCardIsSafe() && decideTop(c, decided))
+    if ((queenSecond || overPlayed) && p1 == kAce && nextCardIsSafe() && playTop(c, decided))
         return;
     // 148e. First trick with the jack or better deep in either hand and no other master: the
     // top of a four-card K-Q suit whose ace is out, planned for the hand whose third card leads.
     if (tricks == 1 && (heldRank(s, c, 4) >= kJack || heldRank(p, c, 3) >= kJack) &&
         findSuitWithMasterForPlay(c) == 0 && w != c &&
         (holdsMasterInSuit(w) || !lacksMasterOutsideSuit(w, false)) &&
-        findKingQueenFourCardSuitAceOut() && decideTop(decided)) {
+        findKingQueenFourCardSuitAceOut() && commit(decided)) {
         const Suit u = g.curSuit;
         g.planSuit = u;
         if (heldRank(p, u, 3) <= kTen) {
@@ -433,7 +427,7 @@ void advancedPlanRules(Suit w, std::int32_t tricks, bool declarer, Flag& decided
         return;
     }
     // 148f. Low in the planned suit; else back to the suit of the last trick.
-    if (low(c, decided)) return;
+    if (leadLowIn(c, decided)) return;
     g.curSuit = w;
 }
 

@@ -59,6 +59,12 @@ void noteChosenSuit(Suit suit) {
     g.suitChoiceFlags[1] = 1;
 }
 
+void clearChosenSuitNote() {
+    AGlobal& g = sharedGlobal();
+    g.chosenSuitMemo = 0;
+    g.suitChoiceFlags[1] = 0;
+}
+
 void notePlan(Suit suit, Seat seat, Flag flag) {
     AGlobal& g = sharedGlobal();
     g.planSuit = suit;

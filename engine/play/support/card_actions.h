@@ -28,6 +28,8 @@ bool lowestOfChosen(Suit suit, Flag& decided);
 bool resumeTop(Flag& decided);
 // The suit noted as the side's chosen suit: chosenSuitMemo := suit, suitChoiceFlags[1] := 1.
 void noteChosenSuit(Suit suit);
+// The note dropped: chosenSuitMemo := 0, suitChoiceFlags[1] := 0.
+void clearChosenSuitNote();
 
 // The suit the side plans to play, the seat it plans it for, and the plan's flag.
 void notePlan(Suit suit, Seat seat, Flag flag = 1);
