@@ -88,14 +88,16 @@ void delegate(Suit suit, Flag& decided) {
     chooseDeclarerSideCard(decided);
 }
 
-void lowestByCount(Suit suit, Flag& decided) {
+bool lowestByCount(Suit suit, Flag& decided) {
     AGlobal& g = sharedGlobal();
     g.chosenSuit = suit;
     // With dummy on lead the acting count is declarer's; dummy never leads past its own cards.
     const std::int32_t own = lengthOf(g.curSeat, suit);
     const std::int32_t count = heldCountOfChosenSuit();
     g.chosenCardIndex = count < own ? count : own;
-    if (g.chosenCardIndex > 0) decided = 1;
+    if (g.chosenCardIndex < 1) return false;
+    decided = 1;
+    return true;
 }
 
 bool low() {

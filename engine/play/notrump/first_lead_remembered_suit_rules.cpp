@@ -68,19 +68,6 @@ bool accounted(Suit suit, Rank rank) {
 bool playedExactly(Suit suit, int n) {
     return played(suit, n) != kNoCard && played(suit, n + 1) == kNoCard;
 }
-// The acting hand's lowest card of chosenSuit by its count, no further than the leader's own
-// cards (with dummy on lead the acting count is declarer's).
-bool decideByCount(Suit suit, Flag& decided) {
-    AGlobal& g = sharedGlobal();
-    g.chosenSuit = suit;
-    std::int32_t index = heldCountOfChosenSuit();
-    if (index > lengthOf(g.curSeat, suit)) index = lengthOf(g.curSeat, suit);
-    if (index < 1) return false;
-    g.chosenCardIndex = index;
-    decided = 1;
-    return true;
-}
-
 // Rules 149 to 159: the remembered suit against the plan, the memo plans and the counts.
 // True when the search goes on at the last rules (decided or not).
 bool planAndMemoRules(const RememberedTerms& t, Flag& decided) {
@@ -204,7 +191,7 @@ bool planAndMemoRules(const RememberedTerms& t, Flag& decided) {
         t.declarer && t.cl == 0 && playedExactly(m, 4) && heldRank(p, m, 3) != kNoCard &&
         heldRank(s, m, 2) != kNoCard && heldRank(s, m, 2) <= kEight && notFour333() == 0 &&
         !lacksMasterOutsideSuit(c, true) && lacksMasterOutsideSuit(g.chosenSuit, false) &&
-        decideByCount(m, decided))
+        nt_lead::lowestByCount(m, decided))
         return true;
     return false;
 }
@@ -222,7 +209,7 @@ bool unblockAndSwitchRules(const RememberedTerms& t, Flag& decided) {
     if (p1 <= kJack && t.tricks <= 4 && s1 >= kQueen && isEquivalentUpIn(s1, p1, m) &&
         lengthOf(p, m) == 1) {
         const Suit other = findSuitWithMasterForPlay(m);
-        if (other > 0 && decideByCount(m, decided)) {
+        if (other > 0 && nt_lead::lowestByCount(m, decided)) {
             g.chosenSuitMemo = other;
             g.planSuit = other;
             g.planSeat = p;
