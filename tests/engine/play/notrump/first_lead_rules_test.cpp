@@ -81,8 +81,10 @@ TEST_F(FirstLeadRulesTest, BlockedLongSuitSwitchesOnlyWhenOneMoreTrickCannotSetI
     for (const Row& row : {Row{'2', true}, Row{'3', false}}) {
         SCOPED_TRACE(row.level);
         startSouthLead(kSpadesBlockedByPartner, row.level,
-                       {{"CA", "H2", "C2", "C3"}, {"CK", "H3", "C8", "C4"},
-                        {"CQ", "D2", "C9", "C5"}, {"CJ", "D3", "CT", "C6"},
+                       {{"CA", "H2", "C2", "C3"},
+                        {"CK", "H3", "C8", "C4"},
+                        {"CQ", "D2", "C9", "C5"},
+                        {"CJ", "D3", "CT", "C6"},
                         {"S7", "S8", "S6", "SK"}});
         ASSERT_EQ(g.lastTrickWinner.seat, kSouth);
         Flag decided = 0;
