@@ -63,4 +63,36 @@ TEST_F(FirstLeadRulesTest, WithoutTheTricksTheFirstRulesLeaveTheLeadOpen) {
     EXPECT_EQ(g.curSeat, kSouth);
 }
 
+// South's six spades are headed by the ace, North's queen to nine sit between the ace and the
+// rest, and North is void in clubs. The defenders cash four clubs and South wins the king of
+// spades, keeping the last club. North would block the spades, so South may switch to the
+// clubs North is void in, but only when one more defensive trick cannot set the contract.
+constexpr std::string_view kSpadesBlockedByPartner =
+    "N:QJT98.5432.5432. 6.T986.T986.T982 AK5432.7.7.76543 7.AKQJ.AKQJ.AKQJ";
+
+TEST_F(FirstLeadRulesTest, BlockedLongSuitSwitchesOnlyWhenOneMoreTrickCannotSetIt) {
+    struct Row {
+        char level;
+        bool switches;  // the switch to clubs, spades noted as the remembered suit
+    };
+    // In two notrump the defenders' four tricks and one more do not set it: the switch. In
+    // three they would: no switch, and the rules after the spade continuation still choose
+    // the lead, the club South holds alone.
+    for (const Row& row : {Row{'2', true}, Row{'3', false}}) {
+        SCOPED_TRACE(row.level);
+        startSouthLead(kSpadesBlockedByPartner, row.level,
+                       {{"CA", "H2", "C2", "C3"},
+                        {"CK", "H3", "C8", "C4"},
+                        {"CQ", "D2", "C9", "C5"},
+                        {"CJ", "D3", "CT", "C6"},
+                        {"S7", "S8", "S6", "SK"}});
+        ASSERT_EQ(g.lastTrickWinner.seat, kSouth);
+        Flag decided = 0;
+        chooseNotrumpLeadSuitFirst(decided);
+        EXPECT_EQ(led(decided), std::make_pair(kClubs, kSeven));
+        EXPECT_EQ(g.chosenSuitMemo == kSpades, row.switches);
+        EXPECT_EQ(g.curSeat, kSouth);
+    }
+}
+
 }  // namespace
