@@ -246,6 +246,8 @@ bool firstCompetitiveRules(FirstCallState& s) {
     }
     // 4. Nothing more once an earlier rule has decided.
     if (s.decided) return false;
+    // Their bid not yet on their last-bid record (the user's own bid) is still competed over:
+    // the openings would bid as if the auction were ours to open.
     if (s.theirBidStrain == kUnset) return true;
     // 5. Over their weak two; a call found here still meets the later doubles and cue bids.
     if (overTheirWeakTwo(s)) return !s.passNow;

@@ -77,4 +77,19 @@ TEST_F(FirstCompetitiveRulesTest, TheLaterRulesMayReplaceAPreemptiveOvercall) {
     }
 }
 
+// South's own bid reaches the current call before their side's last-bid record. West's first
+// call still meets the competitive rules over it, not the openings, which would bid as if the
+// auction were West's to open.
+TEST_F(FirstCompetitiveRulesTest, TheUsersBidNotYetOnRecordIsStillCompetedOver) {
+    newBoard(kSouth, "S:- K32.32.AQ32.K432 - -");
+    call(kSouth, "1h");
+    g.nsLastBid = {kUnset, kUnset, kUnset};
+    actAs(kWest);
+    chooseCallEastWest();
+    // Twelve points with both minors and short hearts: the take-out double, not a one-diamond
+    // opening pushed up to two diamonds.
+    EXPECT_EQ(history(), "1h Db");
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 }  // namespace
