@@ -269,6 +269,24 @@ TEST_F(EastWestTrumpHolderTest, GoesToTheVoidRulesWhetherOrNotItCanFollow) {
          {"H4", "H5", "H8"},
          false,
          "S4"},
+        // Early in the hand the note does not apply: still the lowest club.
+        {"before the eighth trick the note changes nothing",
+         kWestFollowsInClubs,
+         kWest,
+         '4',
+         &westTricks,
+         {"C8"},
+         true,
+         "C5"},
+        // In 3S one more defensive trick sets the contract: the void rules play the lowest.
+        {"with the note, a trick that would set the contract keeps the void rules",
+         kEastLateInDiamonds,
+         kEast,
+         '3',
+         &lateTricks,
+         {"D8"},
+         true,
+         "D4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
