@@ -269,6 +269,24 @@ TEST_F(EastWestTrumpHolderTest, GoesToTheVoidRulesWhetherOrNotItCanFollow) {
          {"H4", "H5", "H8"},
          false,
          "S4"},
+        // Early in the hand the note does not apply: still the lowest club.
+        {"before the eighth trick the note changes nothing",
+         kWestFollowsInClubs,
+         kWest,
+         '4',
+         &westTricks,
+         {"C8"},
+         true,
+         "C5"},
+        // In 3S one more defensive trick sets the contract: the void rules play the lowest.
+        {"with the note, a trick that would set the contract keeps the void rules",
+         kEastLateInDiamonds,
+         kEast,
+         '3',
+         &lateTricks,
+         {"D8"},
+         true,
+         "D4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,6 +294,82 @@ TEST_F(EastWestTrumpHolderTest, GoesToTheVoidRulesWhetherOrNotItCanFollow) {
         ASSERT_TRUE(dealFromPbn(c.deal));
         startPlayForTest(c.declarer, kSpades, c.level);
         for (const Trick& trick : *c.tricks) ASSERT_TRUE(playTrick(trick));
+        for (std::string_view card : c.played) ASSERT_TRUE(playCard(card));
+        loadSeatToPlay();
+        if (c.lateNote) g.playRuleFlagC = 1;
+        playEastWestCard();
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class EastWestClosingStepsTest : public RecordTest {};
+
+// Who reaches the void rules at the end of the cascade: a seat holding a trump in a trump
+// contract; never a void seat without a trump, nor any seat in notrump, whose discard comes
+// from the closing choice instead.
+TEST_F(EastWestClosingStepsTest, OnlyASeatWithATrumpReachesTheVoidRules) {
+    using Trick = std::array<std::string_view, 4>;
+    const struct {
+        const char* name;
+        std::string_view deal;
+        Seat declarer;
+        Suit trumps;
+        std::vector<Trick> tricks;             // played before the trick in question
+        std::vector<std::string_view> played;  // that trick's cards before the seat's
+        bool lateNote;  // the play-rule note that keeps a late follow out of the void rules
+        const char* expected;
+    } cases[] = {
+        // 2H by West. At trick 11 North leads the diamond seven; dummy East has no diamond and
+        // two trumps left. The late note does not stop it ruffing a trick nobody has ruffed.
+        {"late note, an unruffed trick to ruff: the void rules ruff",
+         kWestFollowsInClubs,
+         kWest,
+         kHearts,
+         {{"S2", "SA", "S8", "S4"},
+          {"H6", "H9", "HK", "H2"},
+          {"C3", "C9", "CJ", "CQ"},
+          {"D9", "D4", "D2", "D3"},
+          {"C8", "C5", "C2", "CK"},
+          {"S3", "SK", "S6", "S5"},
+          {"DJ", "DQ", "D5", "D6"},
+          {"H3", "H5", "HA", "HQ"},
+          {"S7", "SQ", "H4", "S9"},
+          {"C6", "HT", "C4", "CT"}},
+         {"D7"},
+         true,
+         "H7"},
+        // 2D by South. West leads a trump; East, third hand, has none: a low club from the
+        // closing choice rather than the void rules' spade.
+        {"void in trumps with no trump: the closing choice discards",
+         kRuffingDeal,
+         kSouth,
+         kDiamonds,
+         {},
+         {"D2", "C7"},
+         false,
+         "C4"},
+        // 2NT by East. East leads a club at trick 3 and South, with no club left, discards
+        // by the closing choice: the spade ten, not the void rules' diamond seven.
+        {"void in notrump: the closing choice discards",
+         kEastLateInDiamonds,
+         kEast,
+         kNoSuit,
+         {{"S2", "SJ", "S6", "S3"}, {"C7", "C2", "CQ", "C5"}},
+         {"C3"},
+         false,
+         "ST"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(c.declarer, c.trumps, '2');
+        for (const Trick& trick : c.tricks) ASSERT_TRUE(playTrick(trick));
         for (std::string_view card : c.played) ASSERT_TRUE(playCard(card));
         loadSeatToPlay();
         if (c.lateNote) g.playRuleFlagC = 1;
