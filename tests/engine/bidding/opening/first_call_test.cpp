@@ -14,6 +14,7 @@ enum class System {
     Standard,      // weak twos, 15-17 notrump, Advanced level
     Intermediate,  // the same at the Intermediate level
     Acol,          // ACOL with strong twos, the notrump range by vulnerability, Advanced level
+    AcolBenjamin,  // the same with Benjamin twos
 };
 
 class FirstCallTest : public AuctionTest {
@@ -25,13 +26,15 @@ protected:
         g.alertWk2Open = 1;
         g.alertPreempt = 1;
         g.nsStrongNtRange = "T15_17";
-        if (system != System::Acol) {
+        const bool acol = system == System::Acol || system == System::AcolBenjamin;
+        if (!acol) {
             g.nsTwoWeakBid = 1;
             g.nsT15To17 = 1;
         } else {
             g.nsAcol = 1;
             g.nsTwoStrongBid = 1;
             g.nsT15To17 = 1;  // the preference; under ACOL the vulnerability decides
+            g.nsBenj = system == System::AcolBenjamin ? 1 : 0;
         }
     }
 
@@ -92,6 +95,13 @@ TEST_F(FirstCallTest, OpeningsByHandSeatVulnerabilityAndSystem) {
         // Seven spades and a weak hand in first seat: the long-suit pre-empt, to game not
         // vulnerable.
         {"4S pre-empt", "KQJT987.4.KT3.52", kFirstSeat, false, System::Standard, "4s"},
+        // The openings of hands with fourteen points or more: seven solid spades without
+        // shortness and fourteen points open four spades not vulnerable; five spades with
+        // thirteen points pass.
+        {"fourteen points, seven solid spades: 4S", "AKQJ987.42.J3.52", kFirstSeat, false,
+         System::Standard, "4s"},
+        {"thirteen points with five spades pass", "AKJ54.K93.J82.74", kFirstSeat, false,
+         System::Standard, "P"},
         // ACOL: not vulnerable the 12-14 notrump; a flat 13 with a spade stopper opens 1NT.
         {"ACOL weak notrump", "KJ4.Q83.A762.K95", kFirstSeat, false, System::Acol, "1t"},
         // ACOL vulnerable: 15-17, so the flat 17 opens 1NT and not vulnerable one diamond.
@@ -100,6 +110,13 @@ TEST_F(FirstCallTest, OpeningsByHandSeatVulnerabilityAndSystem) {
          System::Acol, "1d"},
         // ACOL 4-4-4-1 in the notrump range with a singleton spade: one diamond.
         {"ACOL 4-4-4-1", "5.AQ32.KJ54.AQ32", kFirstSeat, true, System::Acol, "1d"},
+        // ACOL with Benjamin twos: A-K-Q-J-x-x and two doubletons open the game-forcing two
+        // clubs with three suits stopped (here the king doubleton is the third); with the
+        // queen doubleton only two are stopped and the hand opens one spade.
+        {"Benjamin 2C with three stoppers", "AKQJ85.A4.K3.852", kFirstSeat, false,
+         System::AcolBenjamin, "2c"},
+        {"Benjamin two stoppers open the suit", "AKQJ85.A4.Q3.852", kFirstSeat, false,
+         System::AcolBenjamin, "1s"},
         // Fourth seat after three passes, the rule of fifteen (below the Advanced level, where
         // the rule of twenty-two may also qualify a hand): 12 HCP with four spades opens (the
         // 4-3-3-3 opens the better minor), 12 HCP with two spades passes the deal out.
