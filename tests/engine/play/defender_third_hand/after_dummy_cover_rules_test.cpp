@@ -42,6 +42,15 @@ TEST_F(AfterDummyCoverTest, FirstTrickCards) {
         // Three low cards under partner's lead: the middle card.
         {"three low cards", "N:AK5.AK54.7654.AK 962.JT98.KQJ2.T9 JT8.762.T9.QJ765 Q743.Q3.A83.8432",
          kNoSuit, '3', "S3", "S5", false, "S6"},
+        // 3NT: partner's nine holds over dummy's ten-four and East holds two honours fourth
+        // with the eight third, the highest third card that lets the honours wait: the eight,
+        // from Q-J-8-3 and from K-J-8-3 with declarer's A-Q-6 alike.
+        {"nine led, queen-jack-eight fourth",
+         "N:T54.AK32.K32.432 QJ83.654.654.765 AK6.QJT.AQJT.AKQ 972.987.987.JT98", kNoSuit, '3',
+         "S9", "S4", false, "S8"},
+        {"nine led, king-jack-eight fourth",
+         "N:T54.AK32.K32.432 KJ83.654.654.765 AQ6.QJT.AQJT.AKQ 972.987.987.JT98", kNoSuit, '3',
+         "S9", "S4", false, "S8"},
         // Dummy's queen wins partner's low card with the king behind it; East's A-J-x keeps
         // the ace over the king and plays the jack.
         {"ace-jack behind dummy's king",
