@@ -1,0 +1,34 @@
+// The passed hand's response to partner's third-seat opening: South passed as dealer, North
+// opened one heart after West's pass, and South answers with the forcing notrump switched on.
+// Hands in PBN (spades.hearts.diamonds.clubs).
+#include "engine/bidding/responses/response_context.h"
+
+#include <vector>
+
+#include "tests/engine/bidding/responses/response_fixture.h"
+
+namespace {
+
+TEST_F(ResponseTest, PassedHandForcingNotrumpNeedsThirteenPoints) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* auction;
+        bool forcingAlert;
+    };
+    Switches forcing;
+    forcing.forcingNotrump = true;
+    const std::vector<Case> cases = {
+        // Twelve HCP and five diamonds make thirteen points: the forcing 1NT, alerted.
+        {"thirteen points: forcing 1NT", "K32.2.AQ432.K432", "P P 1h P 1t", true},
+        // One point less (the club queen for the king): no forcing notrump, the diamonds.
+        {"twelve points: two diamonds", "K32.2.AQ432.Q432", "P P 1h P 2d", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(respond(c.hand, kSouth, {"P", "P", "1h", "P"}, forcing), c.auction);
+        EXPECT_EQ(g.callAlertFlags[kAlertForcing1NT], c.forcingAlert ? 1 : 0);
+    }
+}
+
+}  // namespace
