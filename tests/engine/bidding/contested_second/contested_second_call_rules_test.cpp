@@ -169,6 +169,12 @@ TEST_F(ContestedSecondCallTest, SupportForPartnersMinor) {
         {"a weak hand with five good clubs raises", "Q32.32.432.K5432", {"1h", "2c", "2h"}, 6,
          "3c"},
         {"fewer than five points pass", "5432.Q32.432.432", {"1h", "2c", "2h"}, 3, "P"},
+        // Four small clubs over their two-level raise: five points are a moderate hand that
+        // raises; four points pass.
+        {"four small clubs and five points raise", "5432.Q2.K32.8765", {"1h", "2c", "2h"}, 5,
+         "3c"},
+        {"four small clubs and four points pass", "5432.J2.K32.8765", {"1h", "2c", "2h"}, 5,
+         "P"},
     });
 }
 
