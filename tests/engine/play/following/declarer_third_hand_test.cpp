@@ -5,6 +5,7 @@
 
 #include "engine/core/global.h"
 #include "engine/play/following/east_west_card.h"
+#include "engine/play/support/dummy_hand_count.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -122,6 +123,50 @@ TEST_F(DeclarerThirdHandTest, TheCardWithinTheSuitLedBeatsTheSecondHand) {
     ASSERT_TRUE(cursorCardIsLegal());
     const std::string card = cursorCardName();
     EXPECT_TRUE(card == "CK" || card == "CA") << card;
+}
+
+}  // namespace
+
+namespace {
+
+// 4S by East at the Advanced level, dummy West void in clubs with the spade ace-king-queen and
+// six hearts, the suit the side planned. South leads a club, dummy ruffs and leads a low heart;
+// North plays the ten and East holds the ace-jack doubleton, the king out. With eight trumps
+// between the hands East plans the trumps and wins with the jack; with nine it does not.
+TEST_F(DeclarerThirdHandTest, TrumpPlanBesideDummysLongSuitWithEightTrumps) {
+    const struct {
+        const char* name;
+        std::string_view deal;
+        bool planned;
+    } cases[] = {
+        {"eight trumps: plan the trumps",
+         "N:T9.KT.AKQJ2.T987 J543.AJ.6.AKQJ32 876.Q32.T987.654 AKQ2.987654.543.", true},
+        {"nine trumps: no trump plan",
+         "N:T9.KT.AKQJ2.T987 J6543.AJ.6.AKQJ3 87.Q32.T987.6542 AKQ2.987654.543.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kEast, kSpades, '4');
+        // Dummy's lengths and strictly longest suit, counted when dummy goes down.
+        playAsSeat(kWest);
+        countDummyHand(true);
+        g.levelAdvanced = 1;
+        g.solidSuitRunEwBySuit[kHearts].flag = 1;
+        ASSERT_TRUE(playTrick({"C6", "S2", "C7", c.planned ? "C2" : "C3"}));
+        ASSERT_TRUE(playCard("H5"));
+        ASSERT_TRUE(playCard("HT"));
+        loadSeatToPlay();
+        playEastWestCard();
+        ASSERT_TRUE(cursorCardIsLegal());
+        EXPECT_EQ(g.planSuit, c.planned ? kSpades : kNoSuit);
+        if (c.planned) {
+            EXPECT_EQ(g.planSeat, kEast);
+            EXPECT_EQ(g.planFlag, 1);
+            EXPECT_EQ(cursorCardName(), "HJ");
+        }
+    }
 }
 
 }  // namespace
