@@ -109,6 +109,42 @@ TEST_F(RememberedSuitRulesTest, OnAShortFitWithALongSuitToSetUpTheTopTrumpWhenPa
     }
 }
 
+TEST_F(RememberedSuitRulesTest, AfterTheFifthTrickALowCardInPartnersVoidForTheRuff) {
+    // Advanced, four spades on a seven-card fit with trumps out, diamonds to establish, hearts
+    // noted and dummy void in clubs: once five tricks are played South leads its low club for
+    // dummy to ruff; after four tricks not yet.
+    struct Row {
+        const char* what;
+        int tricks;
+        bool ruff;
+    };
+    const Row rows[] = {
+        {"five tricks played: the low club", 5, true},
+        {"four tricks played: no ruff yet", 4, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        position("");
+        g.levelAdvanced = 1;
+        setHolding(kSouth, kSpades, "AJ852");
+        setHolding(kNorth, kSpades, "43");
+        setHolding(kWest, kSpades, "KQ");
+        setPlayed(kSpades, "");
+        setWorkHolding(kSpades, "AJ852");
+        dealHoldings();
+        g.trumpFitLength = 7;
+        g.trumpSafetyFlag = 1;
+        g.planSideSuit = kHearts;
+        g.chosenSuitMemo = kHearts;
+        d.trumpsAccounted = false;
+        d.establishmentSuit = kDiamonds;
+        d.tricks = row.tricks;
+        runLateTrickGroup(d);
+        const bool lowClub = d.decided == 1 && g.chosenSuit == kClubs && g.chosenCardIndex == 3;
+        EXPECT_EQ(lowClub, row.ruff) << "suit " << g.chosenSuit << ", slot " << g.chosenCardIndex;
+    }
+}
+
 TEST_F(RememberedSuitRulesTest, AtASlamLateTheNotedSuitGoesToTheCardChooserOnceAnOpponentShowsOut) {
     // Six spades from the seventh trick with trumps out, hearts noted for the plan and held by
     // South: once an opponent has shown out of hearts (the current suit), the noted hearts go
