@@ -355,4 +355,51 @@ TEST_F(FourthHandClosingRulesTest, VoidInAGameWithAShortTrumpFit) {
     for (const ClosingCase& c : cases) run(c);
 }
 
+// The earlier groups' rules for declarer's side: the void play at the third trick (rule 2),
+// and the first trick of a notrump contract (rules 7, 11, 25 and 26).
+TEST_F(FourthHandClosingRulesTest, DeclarersFirstTricksAndTheThirdTrickVoid) {
+    const ClosingCase cases[] = {
+        // 2. North's third heart, West void with all five top trumps between the hands and
+        // two solid side suits, the diamonds longer in dummy: the lowest club.
+        {"2: the low card of the solid suit",
+         "N:765.AKQJT.JT9.JT JT98.987.7653.76 432.65432.842.98 AKQ..AKQ.AKQ5432", kWest, kSpades,
+         '4', {{"HA", "H7", "H2", "C2"}, {"HK", "H8", "H3", "C3"}}, {"HQ", "H9", "H4"},
+         [](AGlobal& g) {
+             g.ledCardSuit = kHearts;
+             g.trumpSafetyFlag = 1;
+             g.planTrickTarget = 7;
+         },
+         "C4", nullptr},
+        // 7. North's queen holds the first trick; West's ace takes it and partner's hearts
+        // headed by Q-J-10-9 beside West's ace become the plan.
+        {"7: the queen led takes the first trick",
+         "N:QJT98.K76.JT9.JT K6.QJT98.32.6543 72.543.8765.9872 A543.A2.AKQ4.AKQ", kWest, kNoSuit,
+         '3', {}, {"SQ", "S6", "S2"}, nullptr, "any",
+         [](const AGlobal& g) {
+             EXPECT_EQ(g.chosenSuitMemo, kHearts);
+             EXPECT_EQ(g.suitChoiceFlags[1], 1);
+             EXPECT_EQ(g.planSuit, kHearts);
+             EXPECT_EQ(g.planSeat, kWest);
+         }},
+        // 11. Ace doubleton with the three aces between the hands, partner's A-K-Q fifth and
+        // West's own A-K-Q: take the first trick.
+        {"11: the ace with partner's solid suit",
+         "N:KQJ98.JT.JT9.AJT 765.AKQ54.65.K32 432.9876.8732.98 AT.32.AKQ4.Q7654", kWest, kNoSuit,
+         '3', {}, {"SK", "S5", "S2"}, nullptr, "SA", nullptr},
+        // 25. A-K-2 behind partner's winning ten, dummy's A-K of hearts over West's three
+        // small and the planned diamonds solid: the king.
+        {"25: the ace-king third beside a solid planned suit",
+         "N:QJ984.QJ.JT9.JT9 T.AK76.KQ8765.A2 7653.T984.32.876 AK2.532.A4.KQ543", kWest,
+         kNoSuit, '3', {}, {"S4", "ST", "S3"},
+         [](AGlobal& g) { g.solidSuitRunEwBySuit[kDiamonds].flag = 1; }, "SK", nullptr},
+        // 26. A-K-2 behind partner's winning ten, the side's hearts full of middle cards:
+        // win or play low.
+        {"26: the ace-king third with partner winning",
+         "N:QJ984.65.KJT.JT9 T.T987.54.AKQ654 7653.432.9876.87 AK2.AKQJ.AQ32.32", kWest, kNoSuit,
+         '3', {}, {"S4", "ST", "S3"},
+         [](AGlobal& g) { g.solidSuitRunEwBySuit[kHearts].flag = 1; }, "S2", nullptr},
+    };
+    for (const ClosingCase& c : cases) run(c);
+}
+
 }  // namespace
