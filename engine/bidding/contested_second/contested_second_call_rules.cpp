@@ -124,12 +124,11 @@ bool overTheirThreeLevelAfterOurThreeNotrump(ContestedSecondLocals& s) {
     const bool fiveCardMajor = lengthOf(kSpadeLetter) >= 5 || lengthOf(kHeartLetter) >= 5;
     if (ourConvention("myJTBF") && s.longLength >= 5 && s.mainSuit <= 2 &&
         s.theirStrainIndex >= 3 && fiveCardMajor && g.callLevel == '3') {
-        char chosen = kNoStrain;
-        bidAfterNotrumpRange(chosen);
-        if (chosen != kNoStrain) {
+        // The transfer is chosen into the caller's buffer: unchanged when no transfer fits.
+        bidAfterNotrumpRange(s.strain);
+        if (s.strain != kNoStrain) {
             g.bidDecidedFlag = 1;
-            s.strain = chosen;
-            makeCall(chosen);
+            makeCall(s.strain);
             recordContractAsSideBid();
         }
         setOurSideFlagC();

@@ -6,6 +6,7 @@
 #include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
+#include "engine/core/resets.h"
 #include "engine/core/seats.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
@@ -17,6 +18,7 @@
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/east_west/ace_king_queen.h"
+#include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/auction_reads.h"
@@ -190,34 +192,38 @@ Pass plannedSuitDiscard(Search& s) {
     return standWithCandidate();
 }
 
+// Which of the declaring side's keep rules to try: 16 and 17 come before the planned suit's
+// rule 19, rule 21 after rule 20, and 23 and 24 after the slam safety of rule 22.
+enum class KeepRules { SixteenAndSeventeen, TwentyOne, TwentyThreeAndFour };
+
 // The declaring side, second to fourth: the candidate's suit is one the side still needs.
 // The candidate is at the cursor.
-// Rules 16 and 17 come before the planned suit's rule 19, rules 21 to 24 after it (`late`).
-bool declarerKeepsCandidateSuit(const Search& s, int pass, Suit suitLed, bool late) {
+bool declarerKeepsCandidateSuit(const Search& s, int pass, Suit suitLed, KeepRules rules) {
     AGlobal& g = sharedGlobal();
     const Suit suit = g.curSuit;
     const int slot = g.curCardIndex;
     if (!inSuitRange(suit) || slot < 1 || slot > 13) return false;
     const int length = seatLengthIn(suit);
     const int played = playedCountOf(suit);
+    const bool early = rules == KeepRules::SixteenAndSeventeen;
     // 16. Length with good middle cards in a suit whose honours are falling.
-    if (!late && suit != suitLed && length >= 3 && seatRankIn(suit, 2) >= kTen && played >= 4 &&
+    if (early && suit != suitLed && length >= 3 && seatRankIn(suit, 2) >= kTen && played >= 4 &&
         playedRank(suit, 2) >= kJack && length + partnerLengthIn(suit) + played >= 9) {
         return true;
     }
     // 17. Winners of the side's top cards: a doubleton's low card, or a singleton.
     const bool doubletonLow = slot == 2 && length == 2;
-    if (!late && ((doubletonLow && ourSideHoldsTopCards(false) && ourSideWinnersAfterPlay()) ||
+    if (early && ((doubletonLow && ourSideHoldsTopCards(false) && ourSideWinnersAfterPlay()) ||
                   (length == 1 && ourSideHoldsTopCards(false)))) {
         return true;
     }
-    if (!late) return false;
+    if (early) return false;
     // 21. Early, a master level with the candidate, while the suit is safe to cash.
-    if (length > 0 && seatLengthIn(s.entry) == 0 && completedTrickCount() < 5 &&
-        holdsMasterCard() && isEquivalentUp(seatRankIn(suit, 1), seatRankIn(suit, slot)) &&
-        (trumpsAccountedFor() ||
-         (g.trumpContract && played < 8 && !opponentShowedOutOfCurrentSuit()))) {
-        return true;
+    if (rules == KeepRules::TwentyOne) {
+        return length > 0 && seatLengthIn(s.entry) == 0 && completedTrickCount() < 5 &&
+               holdsMasterCard() && isEquivalentUp(seatRankIn(suit, 1), seatRankIn(suit, slot)) &&
+               (trumpsAccountedFor() ||
+                (g.trumpContract && played < 8 && !opponentShowedOutOfCurrentSuit()));
     }
     // 23. In a big contract, the side's three cards of a suit it holds the top of.
     if (g.planTrickTarget > 9 && seatRankIn(suit, slot) != kNoCard &&
@@ -557,6 +563,7 @@ Pass vet(Search& s, int pass) {
              (!trumpsAccountedFor() && opponentShowedOutOfCurrentSuit()));
         if (keepCandidate) return Pass::Finish;
         s.clearCandidates();
+        clearDeclarerControlledSuits();
         s.secondPhase = true;
         s.cardFound = false;
         return Pass::SearchAgain;
@@ -714,7 +721,8 @@ Pass vet(Search& s, int pass) {
             return Pass::Finish;
         }
     }
-    if (!defender && suitLed != kNoSuit && declarerKeepsCandidateSuit(s, pass, suitLed, false)) {
+    if (!defender && suitLed != kNoSuit &&
+        declarerKeepsCandidateSuit(s, pass, suitLed, KeepRules::SixteenAndSeventeen)) {
         rejectCandidateSuit(s);
         return Pass::SearchAgain;
     }
@@ -758,7 +766,8 @@ Pass vet(Search& s, int pass) {
         }
         g.chosenSuit = chosen;
     }
-    if (!defender && suitLed != kNoSuit && declarerKeepsCandidateSuit(s, pass, suitLed, true)) {
+    if (!defender && suitLed != kNoSuit &&
+        declarerKeepsCandidateSuit(s, pass, suitLed, KeepRules::TwentyOne)) {
         rejectCandidateSuit(s);
         return Pass::SearchAgain;
     }
@@ -775,6 +784,12 @@ Pass vet(Search& s, int pass) {
             return finishWithLowest(s, g.chosenSuit);
         }
         g.chosenSuit = kept;
+    }
+    // 23 and 24. A suit the side still needs in a big contract, or a fourth card under the jack.
+    if (!defender && suitLed != kNoSuit &&
+        declarerKeepsCandidateSuit(s, pass, suitLed, KeepRules::TwentyThreeAndFour)) {
+        rejectCandidateSuit(s);
+        return Pass::SearchAgain;
     }
     // 25. A suit partner can ruff while nothing has been ruffed: kept for the ruffs.
     const Suit candidate = g.curSuit;
@@ -825,7 +840,7 @@ bool searchAndVetDiscard(const DiscardSearchStart& start) {
     s.avoid = start.avoidSuit;
     s.entry = start.entrySuit;
     s.voidSuit = firstSuitOpponentShowedOut();
-    s.marked = kNoSuit;
+    s.marked = bestMarkedSuit();
     bool needSearch = !start.startWithCandidate;
     if (start.startWithCandidate) {
         g.curSuit = g.chosenSuit;

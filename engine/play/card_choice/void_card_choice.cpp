@@ -86,6 +86,15 @@ bool restoreAndAnswer(const VoidChoice& v, bool answer) {
     return answer;
 }
 
+// The discard search from the start given, then the saved members restored; a seat following
+// suit that finds no discard is left on the suit led.
+bool searchDiscardAndRestore(const VoidChoice& v, const DiscardSearchStart& start) {
+    const bool found = searchAndVetDiscard(start);
+    restoreAndAnswer(v, found);
+    if (!found && v.following()) sharedGlobal().curSuit = v.suitLed;
+    return found;
+}
+
 // The third test of the discard signal: a second honour with length for the level.
 bool highSecondCardSuit() {
     const AGlobal& g = sharedGlobal();
@@ -339,7 +348,7 @@ bool chooseCardWhenVoidOrSignal() {
                 g.chosenSuit = late;
                 g.chosenCardIndex = seatLengthIn(late) < 4 ? seatLengthIn(late) : 4;
                 start.startWithCandidate = true;
-                return restoreAndAnswer(v, searchAndVetDiscard(start));
+                return searchDiscardAndRestore(v, start);
             }
         }
     } else {
@@ -382,12 +391,9 @@ bool chooseCardWhenVoidOrSignal() {
         // 10.15 A card of the suit the seat marked.
         if (pickMarkedSuitForSeat()) {
             start.startWithCandidate = true;
-            return restoreAndAnswer(v, searchAndVetDiscard(start));
+            return searchDiscardAndRestore(v, start);
         }
     }
     // The discard search and its vetting passes.
-    const bool found = searchAndVetDiscard(start);
-    restoreAndAnswer(v, found);
-    if (!found && v.following()) g.curSuit = v.suitLed;
-    return found;
+    return searchDiscardAndRestore(v, start);
 }

@@ -87,10 +87,12 @@ bool dummySingletonRule(const DefenceTerms& t, Flag& decided) {
                                 dummy(s, 2) <= kJack && own(s, 2) != kNoCard &&
                                 own(s, 2) <= kJack && t.theirLast[kCallStrain] == kNotrumpLetter;
     if (s == t.targetSuit || s == g.defenceTarget || s == theirLastBidStrainIndex() ||
-        opponentShowedOutOf(s) || notrumpAceCase || !leadTop(s, decided)) {
+        opponentShowedOutOf(s) || notrumpAceCase || !resumeFromLeader(true)) {
         g.curSuit = kept;
         return false;
     }
+    // The top card of the suit, from the hand that led.
+    decided = 1;
     // From K-J-x of the opening-lead suit after partner's jack fell under declarer's ace: the
     // lowest card, to keep the tenace.
     const Suit led = g.ledCardSuit;
@@ -193,20 +195,18 @@ void closingLeadRules(DefenceTerms& t, Flag& decided, bool atMarker) {
     if (!decided && t.completed < 5 && trumps == g.countedLongestSuit &&
         holdsTrumpCard(g.curSeat) && untouched(trumps)) {
         const Suit v = dummyFirstVoidSuit();
-        bool ruffSoon = false;
         if (v >= 1) {
-            if (pickSuitHeadedByAceKing() && v != g.curSuit) {
-                ruffSoon = true;
-            } else if (pickSuitAceQueenAndMore() && v != g.chosenSuit &&
-                       dummy(g.chosenSuit, 1) != kKing) {
-                ruffSoon = true;
+            const bool ruffSoon = (pickSuitHeadedByAceKing() && v != g.curSuit) ||
+                                  (pickSuitAceQueenAndMore() && v != g.chosenSuit &&
+                                   dummy(g.chosenSuit, 1) != kKing);
+            // 9a. Dummy's king fell in the suit it is void in: a trump while neither hand
+            // holds the ace of trumps.
+            if (ruffSoon && g.suitCardsOut[v][1].seat == t.dummy && highestPlayed(v) == kKing &&
+                own(trumps, 1) != kAce && dummy(trumps, 1) != kAce) {
+                playInCurrent(trumps, decided);
+            } else {
+                g.curSuit = w;
             }
-        }
-        if (ruffSoon && g.suitCardsOut[v][1].seat == t.dummy && highestPlayed(v) == kKing &&
-            own(trumps, 1) != kAce && dummy(trumps, 1) != kAce) {
-            playInCurrent(trumps, decided);
-        } else {
-            g.curSuit = w;
         }
     }
     // 10. At the third trick of a part score, with two aces: a trump from a short holding.

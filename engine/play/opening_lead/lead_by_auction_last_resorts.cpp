@@ -142,9 +142,12 @@ void leadOnlyUnbidLongSuit(AuctionLeadState& s) {
 
 // Their auction shows a fit: a trump, the top of a two-card gap, else the lowest.
 void leadTrumpAgainstTheirFit(AuctionLeadState& s) {
-    const AGlobal& g = sharedGlobal();
+    AGlobal& g = sharedGlobal();
     const Rank topTrump = topOf(s.trumps);
     if (!g.levelAdvanced || !theirFitAuction(s) || topTrump == kNoCard || topTrump > kTen) return;
+    // Trumps become the suit in hand even when a single trump withdraws the lead.
+    g.chosenSuit = s.trumps;
+    g.curSuit = s.trumps;
     if (len(s.trumps) < 2) return;
     const bool top = r(s.trumps, 3) != kNoCard && r(s.trumps, 3) == topTrump - 2;
     leadCard(s, s.trumps, top ? 1 : lowestSlot(s.trumps));

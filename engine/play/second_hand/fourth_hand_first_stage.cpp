@@ -14,7 +14,9 @@
 #include "engine/play/card_choice/side_winner_count.h"
 #include "engine/play/east_west/fourth_hand_questions.h"
 #include "engine/play/east_west/partner_trick_questions.h"
+#include "engine/play/east_west/suit_memos.h"
 #include "engine/play/following/fourth_hand_tests.h"
+#include "engine/play/notrump/suit_tests.h"
 #include "engine/play/second_hand/fourth_hand_stage.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
@@ -25,6 +27,7 @@
 #include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/void_play/east_west_card_tests.h"
 
 using namespace fourth_stage;
 
@@ -89,30 +92,42 @@ void giveUpSuitAtTrickTwelve(PlayContext& ctx, const Stage& st, Suit x, Suit y) 
     if (!ctx.decided) backToLed(st);
 }
 
-// Group A and B: the opening rules and a defender's last two tricks.
-void openingRules(PlayContext& ctx, const Stage& st) {
+// Group A and B: the opening rules and a defender's last two tricks. True when the stage ends.
+bool openingRules(PlayContext& ctx, const Stage& st) {
     AGlobal& g = sharedGlobal();
     // 1. Notrump, first trick: the queen doubleton opposite partner's low card wins or plays low.
     if (st.tricks == 0 && st.notrump() && st.declaring() && g.auctionFlagG && st.s(1) == kQueen &&
         st.s(2) != kNoCard && st.s(3) == kNoCard && st.p(1) <= kTen) {
         winOrLow(ctx);
     }
-    if (ctx.decided || !st.defender || !st.seatVoidInLed() || st.tricks != 11) return;
+    // 2. The third trick, the opening lead's suit again and declarer's side void with the
+    // trumps safe: the lowest card of a solid side suit while all the top trumps are held.
+    if (!ctx.decided && st.tricks == 2 && st.led == g.ledCardSuit && st.trumpContract() &&
+        st.declaring() && st.seatVoidInLed() && g.trumpSafetyFlag &&
+        pickAkqSuitWithAllTopTrumps()) {
+        g.curSuit = g.chosenSuit;
+        g.curCardIndex = heldCountOfCurrentSuit();
+        ctx.decided = 1;
+        return true;
+    }
+    backToLed(st);
+    if (ctx.decided || !st.defender || !st.seatVoidInLed() || st.tricks != 11) return false;
     std::int32_t x = 0;
     std::int32_t y = 0;
-    if (!longSuitsPattern(x, y) || !inSuitRange(x) || !inSuitRange(y)) return;
+    if (!longSuitsPattern(x, y) || !inSuitRange(x) || !inSuitRange(y)) return false;
     // 3. A defender void at trick twelve overruffs an opponent's ruff when it can.
     if (!st.partnerWins() && st.trumpContract() && st.wSuit() == st.trumps &&
         (x == st.trumps || y == st.trumps) && st.s(st.trumps, 1) > st.w()) {
         g.curSuit = st.trumps;
         flaggedCard(ctx);
-        if (ctx.decided) return;
+        if (ctx.decided) return false;
         backToLed(st);
     }
     // 4. Otherwise it discards from the suit dummy no longer threatens.
     const bool xLast = st.m(x, 1) != kNoCard && playedSlotCount(x) == 11 && playedSlotCount(y) <= 11;
     const bool yLast = st.m(y, 1) != kNoCard && playedSlotCount(y) == 11 && playedSlotCount(x) <= 11;
     if (xLast || yLast) giveUpSuitAtTrickTwelve(ctx, st, x, y);
+    return false;
 }
 
 // Group C, rules 5 to 10, on the first trick for declarer's side. Answers the next rule.
@@ -135,6 +150,26 @@ int firstTrickWinHighRules(PlayContext& ctx, const Stage& st) {
         flaggedCard(ctx);
         if (ctx.decided) return 12;
     }
+    // 7. At a low level the opening leader's queen wins over four or more cards: take it with
+    // a winner in hand when partner's Q-J-10-9 runs beside the seat's ace, and plan that suit.
+    if (firstTrick && st.level <= '3' && highWin && st.w() == kQueen &&
+        g.currentTrick[1].seat == st.wSeat() && st.s(2) <= kTen && st.s(4) != kNoCard &&
+        countWinnersWithPartner(2) && findQueenTenSuit(true)) {
+        const Suit c = g.chosenSuit;
+        backToLed(st);
+        if (inSuitRange(c) && st.p(c, 4) == kNine && st.s(c, 1) == kAce && st.s(c, 2) <= kEight &&
+            lacksMasterOutsideSuit(st.led, false)) {
+            backToLed(st);
+            flaggedCard(ctx);
+            g.chosenSuitMemo = c;
+            g.suitChoiceFlags[1] = 1;
+            g.planSuit = c;
+            g.planSeat = g.curSeat;
+            g.planFlag = 0;
+            if (ctx.decided) return 12;
+        }
+    }
+    backToLed(st);
     // 8. Four or more low behind the winner: win or play low.
     if (firstTrick && highWin && st.s(2) <= kTen && st.s(4) != kNoCard && !g.playRuleFlagG()) {
         winOrLow(ctx);
@@ -162,6 +197,15 @@ int firstTrickWinHighRules(PlayContext& ctx, const Stage& st) {
         flaggedCard(ctx);
         return 12;
     }
+    // 11. Ace and low cards with the aces all round and partner's queen-third five-card suit
+    // beside the seat's queen third: take the trick.
+    if (firstTrick && st.notrump() && lengthWithDummy() <= 6 && st.s(1) == kAce && st.p(1) <= kTen &&
+        st.s(2) != kNoCard && st.s(2) <= kTen && !theirSideBidFlag() && ourAceCount() == 3 &&
+        partnerAndSeatHoldSolidTops()) {
+        backToLed(st);
+        flaggedCard(ctx);
+    }
+    backToLed(st);
     return 12;
 }
 
@@ -317,7 +361,7 @@ void holdUpFollowThrough(PlayContext& ctx, const Stage& st) {
 namespace fourth_stage {
 
 int openingAndNotrumpRules(PlayContext& ctx, const Stage& st, int from) {
-    if (from <= 1) openingRules(ctx, st);
+    if (from <= 1 && openingRules(ctx, st)) return kEnd;
     backToLed(st);
     if (from <= 5) from = firstTrickWinHighRules(ctx, st);
     if (from <= 12) from = firstTrickNotrumpRules(ctx, st);

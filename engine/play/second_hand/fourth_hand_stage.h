@@ -9,6 +9,7 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/play_context.h"
 #include "engine/play/support/holding_reads.h"
@@ -82,6 +83,11 @@ inline void playIndex(PlayContext& ctx, int k) {
 inline void lowestOf(PlayContext& ctx, Suit suit) {
     sharedGlobal().curSuit = suit;
     if (selectLowestInSuit() != 0) ctx.decided = 1;
+}
+
+// "Follow-suit chooser": the follow-suit card choice of the suit led decides.
+inline void followSuitChooser(PlayContext& ctx) {
+    chooseCardInSuitLed(ctx.decided);
 }
 
 // The groups in order; each starts at the rule number given and answers where the stage goes on.

@@ -8,14 +8,17 @@
 #include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/east_west/fourth_hand_questions.h"
+#include "engine/play/east_west/lead_suit_pickers.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/east_west/suit_pickers.h"
 #include "engine/play/north_play/declarer_suit_finders.h"
+#include "engine/play/notrump/lead_suit_finders.h"
 #include "engine/play/second_hand/fourth_hand_stage.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 using namespace fourth_stage;
@@ -97,6 +100,29 @@ int firstTrickRules(PlayContext& ctx, const Stage& st, int from) {
         !findNotedSuit()) {
         backToLed(st);
         winOrLow(ctx);
+    }
+    backToLed(st);
+    const bool aceKingOverLow = nt && len <= 5 && st.p(2) == kNoCard && st.s(2) >= kKing &&
+                                st.p(1) <= kTen && st.s(3) != kNoCard && st.s(3) <= kTen;
+    bool toTwentySeven = false;
+    // 25. Our ace-king third over partner's singleton with a planned solid suit beside an
+    // ace-king suit: take the trick.
+    std::int32_t firstSuit = 0;
+    if (!ctx.decided && aceKingOverLow && st.level <= '6' && findPlannedTopHonourSuit(firstSuit)) {
+        backToLed(st);
+        flaggedCard(ctx);
+        toTwentySeven = true;
+    }
+    backToLed(st);
+    // 26. The same below slam with no low card to lose elsewhere and a long suit of good middle
+    // cards to run: win or play low.
+    if (!toTwentySeven && !ctx.decided && aceKingOverLow && st.level <= '5' &&
+        !pickSuitAndLowestCard()) {
+        const Suit h = handPlayEvaluation(true);
+        if (inSuitRange(h) && countPartnershipNinesOrBetter(h) == 6) {
+            backToLed(st);
+            winOrLow(ctx);
+        }
     }
     backToLed(st);
     // 27. A ruff is not needed with safe trumps: throw a low card from the ace-king suit.

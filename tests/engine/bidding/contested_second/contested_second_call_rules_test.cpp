@@ -339,6 +339,23 @@ TEST_F(ContestedSecondCallTest, OurFourNotrumpOverTheirMajor) {
     });
 }
 
+// Partner's 3NT over their three clubs with transfers on: the transfer is chosen into the
+// caller's strain buffer. With their hearts also on record no transfer fits the five hearts,
+// and the strain the caller left there is the one bid.
+TEST_F(ContestedSecondCallTest, TransferOverTheirPreemptStartsFromTheCallersStrain) {
+    newBoard(kEast, "N:32.KJ987.432.432 - - -");
+    calls(kEast, {"3c", "3t", "P"});
+    actAs(kNorth);
+    loadBidderHighCardPoints();
+    g.nsJtb = 1;
+    g.ewLastBid[kCallStrain] = kHeartLetter;
+    g.newBidLevel = '1';
+    char strain = kHeartLetter;
+    contestedSecondCallRules(strain);
+    EXPECT_EQ(g.auctionHistory.back(), "4h") << history();
+    EXPECT_EQ(strain, kHeartLetter);
+}
+
 // Their 3NT at the Advanced level over partner's four diamonds: three spades correct to four
 // spades, two spades pass once.
 TEST_F(ContestedSecondCallTest, OverTheirThreeNotrumpAtTheAdvancedLevel) {

@@ -170,3 +170,77 @@ TEST_F(DeclarerPlannedSuitDiscardTest, AnOpponentsVoidSuitIsSearchedAfterAll) {
 }
 
 }  // namespace
+
+namespace {
+
+class DiscardSearchStartTest : public SupportPositionTest {};
+
+// Early in the play a defender does not throw from the side's planned suit, unless the
+// defence has marked a best suit: South, a defender against West's four spades, holds only
+// trumps and the planned hearts when East leads a diamond.
+TEST_F(DiscardSearchStartTest, AMarkedSuitOpensThePlannedSuitEarly) {
+    const struct {
+        const char* name;
+        bool heartsMarked;
+        bool found;
+    } cases[] = {
+        {"hearts marked as the best suit: the low heart", true, true},
+        {"nothing marked: no discard", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        contract(kWest, kSpades, '4');
+        setHolding(kSouth, kSpades, "32");
+        setHolding(kSouth, kHearts, "8642");
+        setHolding(kEast, kSpades, "J54");
+        setHolding(kEast, kHearts, "AQ");
+        setHolding(kEast, kClubs, "KQ4");
+        setHolding(kEast, kDiamonds, "9873");
+        g.planSuitCount = kHearts;
+        g.bestSuitMarks[suitIndexSHDC(kHearts)] = c.heartsMarked ? 1 : 0;
+        g.tricksPlayed = 1;
+        g.currentTrick[1] = TheDeckRec{7, kDiamonds, 0, kEast};  // the eight
+        g.trickWinningCard = g.currentTrick[1];
+        g.trickPosition = 2;
+        countHands();
+
+        DiscardSearchStart start;
+        start.entrySuit = kDiamonds;
+        const bool found = searchAndVetDiscard(start);
+        EXPECT_EQ(found, c.found);
+        if (c.found) {
+            EXPECT_EQ(g.chosenSuit, kHearts);
+            EXPECT_EQ(g.chosenCardIndex, 4);
+        }
+    }
+}
+
+// An opponent ruffs the diamond South cannot follow and South can overruff: the search starts
+// again in its second phase, and the suits dummy was marked to control are no longer kept out
+// of it.
+TEST_F(DiscardSearchStartTest, TheRestartAfterARuffDropsTheControlledSuits) {
+    contract(kSouth, kSpades, '4');
+    setHolding(kSouth, kSpades, "AQ4");
+    setHolding(kSouth, kHearts, "973");
+    setHolding(kSouth, kClubs, "852");
+    setHolding(kNorth, kSpades, "J32");
+    setHolding(kNorth, kHearts, "KQ8");
+    setHolding(kNorth, kClubs, "AK7");
+    setHolding(kNorth, kDiamonds, "86");
+    g.cardChoiceSuitFlags[4] = 1;  // clubs: dummy controls them
+    g.tricksPlayed = 1;
+    g.currentTrick[1] = TheDeckRec{4, kDiamonds, 0, kWest};   // the five
+    g.currentTrick[2] = TheDeckRec{5, kDiamonds, 0, kNorth};  // the six
+    g.currentTrick[3] = TheDeckRec{1, kSpades, 0, kEast};     // ruffed with the two
+    g.trickWinningCard = g.currentTrick[3];
+    g.trickPosition = 4;
+    countHands();
+
+    DiscardSearchStart start;
+    start.entrySuit = kDiamonds;
+    searchAndVetDiscard(start);
+    for (int byte = 1; byte <= 4; ++byte) EXPECT_EQ(g.cardChoiceSuitFlags[byte], 0) << byte;
+}
+
+}  // namespace

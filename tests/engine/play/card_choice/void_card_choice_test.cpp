@@ -157,6 +157,23 @@ TEST_F(VoidCardChoiceTest, DiscardSearchKeepsAGuardedKing) {
     }
 }
 
+// Late in the hand the defender's search starts from the suit dummy covers. When it gives no
+// card (the queen and king doubletons are all kept), the seat is left on the suit led for the
+// caller's own rules, whatever suit the cursor was on.
+TEST_F(VoidCardChoiceTest, NoLateDiscardLeavesTheSeatOnTheSuitLed) {
+    eastToPlay(kNoSuit, {"", "Q7", "K4", "Q5"}, false);
+    setHolding(kWest, kSpades, "AKJ");
+    setHolding(kWest, kHearts, "J98");
+    setHolding(kWest, kDiamonds, "J98");
+    setHolding(kWest, kClubs, "AKJ");
+    g.levelBasic = 1;  // no discard signals
+    trick(kSouth, {"S9", "S2"});
+    g.tricksPlayed = 9;
+    g.curSuit = kHearts;
+    EXPECT_FALSE(chooseCardWhenVoidOrSignal());
+    EXPECT_EQ(g.curSuit, kSpades);
+}
+
 TEST_F(VoidCardChoiceTest, OneSuitLeftGivesNoCard) {
     eastToPlay(kNoSuit, {"", "", "T9876", ""}, false);
     trick(kSouth, {"S9", "S2"});

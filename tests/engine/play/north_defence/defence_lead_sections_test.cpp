@@ -312,3 +312,47 @@ TEST_F(DefenceLeadSectionsTest, CashTheSecondTopHonourBeforeDummysLongSuitRuns) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DefenceLeadSectionsTest, LateMasterOverDummysSingletonFromTheHandOnLead) {
+    // East plays four spades with West's single heart in dummy. North takes the first four
+    // tricks with its clubs and then cashes the heart ace over dummy's singleton: the top card
+    // of the suit, from the hand on lead, at the cursor.
+    ASSERT_TRUE(playFromDeal("N:432.A54.432.AKQJ AKT98.KQJ.76.654 76.T98763.T98.32 QJ5.2.AKQJ5.T987",
+                             kEast,
+                             {{"C2", "C7", "CA", "C4"},
+                              {"CK", "C5", "C3", "C8"},
+                              {"CQ", "C6", "D8", "C9"},
+                              {"CJ", "D7", "D9", "CT"}}));
+    ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+    g.curCardIndex = 3;
+    closingLeadRules(terms, decided, false);
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(g.curSeat, kNorth);
+    EXPECT_EQ(g.chosenSuit, kHearts);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.curCardIndex, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DefenceLeadSectionsTest, NoTrumpThroughDummyWithoutAVoidKeepsTheSuitInHand) {
+    // East plays four spades. Partner led the heart ace, which North cannot follow, and North
+    // has won its club and diamond aces. Back to partner's hearts finds no card, so hearts are
+    // the suit in hand; dummy has no void to ruff in, so the trump rule leaves them there.
+    ASSERT_TRUE(playFromDeal("N:32..A876.A987654 AK9876.5432.T92. 54.AKQJT9.KQJ.32 QJT.876.543.KQJT",
+                             kEast,
+                             {{"HA", "H6", "C4", "H2"},
+                              {"C2", "CT", "CA", "D2"},
+                              {"DA", "D9", "DJ", "D3"}}));
+    ASSERT_EQ(g.lastTrickWinner.seat, kNorth);
+    g.countedLongestSuit = kSpades;
+    closingLeadRules(terms, decided, false);
+    EXPECT_FALSE(decided);
+    EXPECT_EQ(g.curSuit, kHearts);
+}
+
+}  // namespace

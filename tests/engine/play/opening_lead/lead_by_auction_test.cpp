@@ -166,6 +166,20 @@ TEST_F(LeadByAuctionTest, LowCardOfTheLongSuitShowsTheVoidAfterTheLeadersWeakJum
     }
 }
 
+// At the Advanced level their raised suit asks for a trump, but a single trump is no lead:
+// the rules go on with the trump suit in hand, so the lowest club of Q-8-6-2 leads before
+// the unbid diamonds' J-10-9.
+TEST_F(LeadByAuctionTest, SingleTrumpAgainstTheirFit) {
+    // Their hearts raised by dummy after its diamonds: at the Advanced level the auction asks
+    // for a trump, but a single trump is no lead. No lead comes from the auction, and the
+    // trump suit stays the suit in hand for the lead rules that follow.
+    westLeads("8752.6.J742.T432", kHearts, '3',
+              {{'3', 'h', 'N'}, {'1', 'h', 'S'}, {'2', 'd', 'N'}, {}, 'h', 'b'});
+    g.levelAdvanced = 1;
+    EXPECT_EQ(leadByAuction(), "none");
+    EXPECT_EQ(g.chosenSuit, kHearts);
+}
+
 TEST_F(LeadByAuctionTest, TrumpAgainstTheirPartScoreCorrection) {
     struct Case {
         const char* name;
