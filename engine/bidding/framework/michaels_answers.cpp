@@ -49,7 +49,6 @@ public:
         recordDoubleOrRedouble();
     }
     Flag& decided() { return decided_; }
-    Flag& passFlag() { return pass_; }
     char& strain() { return strain_; }
 
 private:

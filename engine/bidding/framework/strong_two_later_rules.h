@@ -89,7 +89,6 @@ private:
     std::int32_t tricks() const { return t_.length + t_.playingTricks; }
     char highest() const { return ourHighestSuitBid(); }
     bool suitNamed() const { return !t_.noSuit; }
-    bool kingInLong() const { return kingFirstOrSecond(t_.longest); }
     bool acesWithKing(std::int32_t suit) const {
         return t_.aces >= 2 || (t_.aces == 1 && kingFirstOrSecond(suit));
     }

@@ -233,11 +233,6 @@ void ruffWithTopTrump(Flag& decided) {
     playTopTrump(decided);
 }
 
-void updateWinnerAndDecide(Flag& decided) {
-    updateTrickWinner();
-    decided = 1;
-}
-
 bool cashMasterOrFollowLow(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Rank w = g.trickWinningCard.rank;
@@ -281,10 +276,6 @@ bool pickLowestCardBeatingWinner() {
         }
     }
     return false;
-}
-
-bool pickLowestBeaterIfLhoMarked() {
-    return lhoMarkInWinnerSuit() && pickLowestCardBeatingWinner();
 }
 
 bool pickLowestBeatingDummyAndWinner() {

@@ -148,26 +148,6 @@ bool seatHasSingletonToPlay() {
     return found;
 }
 
-bool pickSingletonAceOppositeJack() {
-    const int fit = lengthWithDummy();
-    return pickFirst(true, [fit](Suit) {
-        return seatRank(1) == kAce && seatRank(2) == kNoCard && partnerRank(3) == kJack && fit < 5;
-    });
-}
-
-bool pickShortLowSuitBothHands() {
-    AGlobal& g = sharedGlobal();
-    if (!pickFirst(true, [](Suit) {
-            const int seat = seatLength(), partner = partnerLength();
-            return seat >= 1 && seat <= 2 && partner >= 1 && partner <= 2 &&
-                   seatRank(1) <= kTen && partnerRank(1) <= kTen;
-        })) {
-        return false;
-    }
-    g.chosenCardIndex = seatLengthIn(g.chosenSuit) == 2 ? 2 : 1;
-    return true;
-}
-
 bool pickSuitForPartnerRuffEntry() {
     AGlobal& g = sharedGlobal();
     const CurSuitGuard keep;
@@ -230,12 +210,6 @@ bool suitControlledBySide() {
     if (holdsMasterCard()) return true;
     if (g.trumpContract && !trumpsAccountedFor()) return false;
     return ourSideHoldsTopCards(false);
-}
-
-bool suitControlledBySideFor(Suit suit) {
-    if (!inSuitRange(suit)) return false;
-    sharedGlobal().curSuit = suit;
-    return suitControlledBySide();
 }
 
 void answerSuitUnlessLed(Suit suit, bool& found) {

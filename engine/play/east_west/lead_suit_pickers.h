@@ -28,11 +28,6 @@ bool pickLowSuitBothHands();
 bool pickShortSuitEarlyInPlay();
 // A singleton (not the ace, not trumps, not controlled by the side) the seat can lead.
 bool seatHasSingletonToPlay();
-// The seat's singleton ace of a side suit with partner's jack third, the current fit short.
-bool pickSingletonAceOppositeJack();
-// A side suit where both hands hold one or two cards no higher than the ten: chosenCardIndex
-// := the seat's last card.
-bool pickShortLowSuitBothHands();
 // A partner-ruff plan in the suit chooseCardWhenVoidOrSignal answers, with an entry to the
 // seat in a planned side suit: chosenSuit and chosenCardIndex.
 bool pickSuitForPartnerRuffEntry();
@@ -47,8 +42,6 @@ std::int32_t heldCountWithDummy(Suit suit);
 // The side controls curSuit: the seat holds its master, or (trumps drawn or notrump) the side
 // holds its top cards.
 bool suitControlledBySide();
-// The same for a suit, left in curSuit; false for a suit outside 1..4.
-bool suitControlledBySideFor(Suit suit);
 // curSuit := suit; unless it is the suit led or the follow-suit weighing holds: chosenSuit :=
 // it, found := true.
 void answerSuitUnlessLed(Suit suit, bool& found);

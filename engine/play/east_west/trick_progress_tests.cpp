@@ -91,12 +91,6 @@ bool dummyTopCanBeBeaten() {
     return false;
 }
 
-bool opponentWinningHighInPlannedSuit() {
-    const AGlobal& g = sharedGlobal();
-    return g.trickWinningCard.seat != partnerSeat() && g.trickWinningCard.rank >= kQueen &&
-           sidePlannedCurrentSuit();
-}
-
 bool holdsKingJackBelowTop() {
     if (!inSuitRange(moveToSuitLed())) return false;
     return seatRank(2) == kKing && !opponentsWouldSetWith(1, false) &&
@@ -162,12 +156,4 @@ bool partnerTopCardControls() {
     if (top == kAce) return true;
     return top == kKing && (seatRank(1) == kAce || (playedAt(1) == kAce &&
                                                      sharedGlobal().trickWinningCard.rank != kAce));
-}
-
-bool partnerCanBeatWinner() {
-    const AGlobal& g = sharedGlobal();
-    const TheDeckRec& w = g.trickWinningCard;
-    const Rank top = partnerRank(1);
-    if (g.curSuit == w.suit && top != kNoCard && top > w.rank) return true;
-    return g.trumpContract && partnerLengthIn(g.trumpSuit) > 0 && partnerLength() == 0;
 }

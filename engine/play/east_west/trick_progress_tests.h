@@ -12,8 +12,6 @@ bool ledQueenAgainstDealtKing();
 bool dummyLongSuitHasTenSecond();
 // Some card above dummy's top card of curSuit is still unplayed.
 bool dummyTopCanBeBeaten();
-// An opponent wins with the queen or better in the suit the side has planned.
-bool opponentWinningHighInPlannedSuit();
 // curSuit := the suit led. King-jack under the top card, the queen out, the contract not at risk.
 bool holdsKingJackBelowTop();
 // curSuit := the suit led. The master over a gap of two ranks, one of them played and the
@@ -38,5 +36,3 @@ bool queenWinsUnderPlayedKing();
 // Partner's top card of curSuit controls it: the ace, or the king with the ace in the seat's
 // hand or played.
 bool partnerTopCardControls();
-// Partner can beat the winning card: with a higher card of curSuit, or void with a trump.
-bool partnerCanBeatWinner();

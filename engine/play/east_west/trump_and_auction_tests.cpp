@@ -19,11 +19,6 @@
 
 namespace {
 
-Suit suitLed() {
-    const AGlobal& g = sharedGlobal();
-    return g.currentTrick[1].rank != kNoCard ? g.currentTrick[1].suit : kNoSuit;
-}
-
 bool rankAmongPlayed(Suit suit, Rank rank) {
     if (rank == kNoCard) return false;
     for (int slot = 1; slot <= 13; ++slot) {
@@ -35,12 +30,6 @@ bool rankAmongPlayed(Suit suit, Rank rank) {
 bool shownOut(Seat seat, Suit suit) {
     const int row = seatIndexNSEW(seat);
     return row != 0 && inSuitRange(suit) && sharedGlobal().trickShownOut[row][suit] != 0;
-}
-
-// The trump count that matters: dummy's when dummy acts, else the acting hand's.
-int actingTrumpCount() {
-    const AGlobal& g = sharedGlobal();
-    return g.actingLetter == g.dummyLetter ? dummyTrumpCount() : trumpHeldCount();
 }
 
 }  // namespace
@@ -111,10 +100,6 @@ bool rankPlayedInCurrentSuit(Rank rank) {
     return rankAmongPlayed(sharedGlobal().curSuit, rank);
 }
 
-bool rankPlayedInSuitLed(Rank rank) {
-    return rankAmongPlayed(suitLed(), rank);
-}
-
 bool rhoLastBidBlankStrain() {
     const char rho = seatLetter(rhoOf(sharedGlobal().curSeat));
     return theirLastBid(2) == ' ' && theirLastBid(3) == rho;
@@ -135,28 +120,4 @@ bool partnerEncouragedAndTopTrump() {
     const bool encourages = ourConvention("myRevSignF") ? first < second : first > second;
     if (!encourages || seatFlagAtCurrentSuit()) return false;
     return holdsMasterInTrumps();
-}
-
-Seat winnerPartnerSeat() {
-    const Seat winner = sharedGlobal().trickWinningCard.seat;
-    if (winner == kNorth || winner == kEast || winner == kSouth) return partnerOf(winner);
-    return kEast;
-}
-
-bool holdsHalfOfOutstandingTrumps() {
-    const int held = actingTrumpCount();
-    return 13 - held - playedCountOf(sharedGlobal().trumpSuit) <= held;
-}
-
-bool holdsAllTopTrumps() {
-    const AGlobal& g = sharedGlobal();
-    const int held = actingTrumpCount();
-    const Rank low = held > 0 ? seatRankIn(g.trumpSuit, held) : kNoCard;
-    if (!holdsHalfOfOutstandingTrumps() || !inSeatRange(g.curSeat)) return false;
-    return low > heldRank(lhoOf(g.curSeat), g.trumpSuit, 1) &&
-           low > heldRank(rhoOf(g.curSeat), g.trumpSuit, 1);
-}
-
-bool contractMadeBySide() {
-    return wouldMakeContractWith(0);
 }

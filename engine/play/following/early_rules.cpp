@@ -14,6 +14,7 @@
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west/card_setters.h"
+#include "engine/play/east_west/lead_suit_pickers.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/following/declaring_side_void_rules.h"
@@ -73,6 +74,13 @@ bool continuePlan(PlayContext& ctx, const FollowingState& s) {
     g.curCardIndex = 1;
     updateTrickWinner();
     return true;
+}
+
+// Rule 2: void in the suit led, the seat throws its lowest card of a ten-card fit whose queen
+// is out, where partner's top honours keep the suit.
+bool discardFromLongFit(PlayContext& ctx, const FollowingState& s) {
+    if (!voidInLed(s) || !pickTenCardSuitMissingQueen()) return false;
+    return playLowestOf(ctx, sharedGlobal().chosenSuit);
 }
 
 // Rule 3: in notrump, cash the nine-card suit headed by two honours.
@@ -292,6 +300,8 @@ bool defenderShortTrumpRule(PlayContext& ctx, const FollowingState& s) {
 bool declaringSideEarlyRules(PlayContext& ctx, const FollowingState& s) {
     // 1. Continue the suit an earlier plan put the seat on.
     if (continuePlan(ctx, s)) return true;
+    // 2. Void: discard from a ten-card fit missing the queen.
+    if (discardFromLongFit(ctx, s)) return true;
     // 3. Notrump: cash the nine-card suit.
     if (cashNineCardSuit(ctx, s)) return true;
     // 5. Notrump: win against a suit shown by a defence to our notrump.

@@ -18,11 +18,19 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_memory.h"
+#include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {
+
+// The seat has been marked void in the suit.
+bool markedVoid(Seat seat, Suit suit) {
+    return inSeatRange(seat) && inSuitRange(suit) &&
+           sharedGlobal().trickShownOut[seatIndexNSEW(seat)][suit] != 0;
+}
 
 // The card chooser picked a card of curSuit and no opponent has shown out of it.
 bool seatCardSafe() {
@@ -60,6 +68,23 @@ void partnerSingletonSuitRules(Flag& decided) {
     if (opponentsWouldSetWith(1, false) && !ourSideHasMasterSequence()) {
         g.curSuit = entry;
         return;
+    }
+    // 5. Trumps still out and an opponent with trumps has signalled high-low here: with
+    // partner holding only trumps beside this suit, one trump out below partner's top trump,
+    // lead low in the suit partner is void in, for a ruff.
+    const Seat rho = rhoOf(g.curSeat);
+    const Seat lho = lhoOf(g.curSeat);
+    if (!trumpsDrawn && ((opponentShowedHighLow(1, g.curSuit) && !markedVoid(rho, g.trumpSuit)) ||
+                         (opponentShowedHighLow(2, g.curSuit) && !markedVoid(lho, g.trumpSuit)))) {
+        std::int32_t otherSuit = kNoSuit;
+        if (partnerLongSuitsPattern(otherSuit)) {
+            g.chosenSuit = otherSuit;
+            if (trumpsAllOut(1) && topTrumpBeatsOpponents(true) && pickSuitPartnerIsVoidIn() &&
+                chooseLowestCardOfChosenSuit()) {
+                decided = 1;
+                return;
+            }
+        }
     }
     // 6. Top tricks that cannot be ruffed.
     if (topTricksInSuit(false) && !(!trumpsDrawn && opponentShowedOutOfCurrentSuit()) &&

@@ -8,6 +8,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
+#include "engine/play/north_defence/shared_play_tests.h"
 #include "engine/play/north_play/declarer_holding_tests.h"
 #include "engine/play/north_play/plan_records.h"
 #include "engine/play/support/card_accounting.h"
@@ -387,8 +388,8 @@ bool honourLines(const Line& line) {
     return aceOppositeJack(line);
 }
 
-// Block 3f onwards, each while undecided.
-void lateLines(const Line& line) {
+// Block 3f onwards, each while undecided. True when a rule ends the rule set at once.
+bool lateLines(const Line& line) {
     AGlobal& g = sharedGlobal();
     const Suit t = line.trumps;
     // 3f. Q-10-9-x-x-x, the ace and jack out: lead the top.
@@ -404,7 +405,7 @@ void lateLines(const Line& line) {
             line.decided = 1;
             g.chosenCardIndex = 1;
             g.chosenSuitMemo = u;
-            return;
+            return false;
         }
         g.curSuit = line.lastSuit;
     }
@@ -476,6 +477,21 @@ void lateLines(const Line& line) {
         g.chosenCardIndex = 2;
         setMarks('L', 1, 'L');
     }
+    // 3k. A slam try in trumps with the trumps drawn and no line planned: the side ace
+    // opposite partner's six cards missing the king and queen is planned, beside the seat's
+    // queen-third suit that partner is void in; that suit is chosen and the rule set ends at
+    // once.
+    if (!line.decided && line.suitContract && line.trumpsDrawn && line.level >= '5' &&
+        line.level <= '6' && g.planTrickTarget >= 10 && g.trumpSafetyFlag &&
+        s(t, 1) != kNoCard && p(t, 1) != kNoCard && !planHolds() &&
+        g.northPlanRecord.seat == kNoSeat && pickSideSuitSeatIsVoidIn() &&
+        pickAceOverPartnerSixMissingKingQueen() && planQueenThirdSuitPartnerVoid()) {
+        recordPlan(g.chosenSuit, line.seat);
+        g.chosenCardIndex = 1;
+        line.decided = 1;
+        g.chosenSuit = g.chosenSuitMemo;
+        return true;
+    }
     // 3l. A-9 facing four cards, the king ours, the queen and ten out: duck the first round.
     for (Suit u = kSpades; u <= kDiamonds && !line.decided; ++u) {
         if (line.suitContract && !(line.trumpsDrawn && u != t)) continue;
@@ -520,6 +536,7 @@ void lateLines(const Line& line) {
         g.curSuit = t;
         g.chosenSuitMemo = t;
     }
+    return false;
 }
 
 }  // namespace
@@ -539,7 +556,9 @@ void chooseTrumpOrSideSuitAfterPlan(Flag& decided) {
     line.level = g.callLevel;
 
     slamTrumpLead(line);
-    if (!decided && !finessePlans(line) && !decided && !honourLines(line)) lateLines(line);
+    if (!decided && !finessePlans(line) && !decided && !honourLines(line) && lateLines(line)) {
+        return;  // 3k leaves its own chosen suit
+    }
     // The decision's suit is the one the rows left under the cursor.
     if (decided) g.chosenSuit = g.curSuit;
 }

@@ -1,11 +1,13 @@
 // The driver's early rules: a defender with three low trumps follows low to a trump lead, and
-// notes a guarded honour in dummy's long suit.
+// notes a guarded honour in dummy's long suit; declarer void in the suit led discards from a
+// ten-card fit.
 #include <string_view>
 
 #include "engine/core/global.h"
 #include "engine/play/east_west/play_context.h"
 #include "engine/play/following/early_rules.h"
 #include "engine/play/following/following_state.h"
+#include "engine/play/support/combined_lengths.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -89,6 +91,47 @@ TEST_F(EarlyRulesTest, GuardedHonourInDummysLongSuit) {
         noteGuardedHonourInDummySuit();
         EXPECT_EQ(g.playDecisionFlagA, c.noted);
         EXPECT_EQ(g.curSuit, before);
+    }
+}
+
+TEST_F(EarlyRulesTest, DeclarerVoidDiscardsFromTenCardFitMissingTheQueen) {
+    // 4S by West, dummy East. North leads the heart ace; West, fourth hand and void, holds the
+    // jack to the eight of clubs opposite dummy's ace-king sixth, the queen out.
+    const struct {
+        const char* name;
+        std::string_view deal;
+        bool fires;
+        const char* card;
+    } cases[] = {
+        {"J-T-9-8 opposite A-K sixth: the eight",
+         "N:T98.AKQJT.KQJ.Q3 543.432.A.AK7654 76.98765.T9876.2 AKQJ2..5432.JT98", true, "C8"},
+        {"the queen with partner: no long fit to keep",
+         "N:T98.AKQJT.KQJ.73 543.432.A.AKQ654 76.98765.T9876.2 AKQJ2..5432.JT98", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSharedGlobalForTests();
+        ASSERT_TRUE(dealFromPbn(c.deal));
+        startPlayForTest(kWest, kSpades, '4');
+        ASSERT_TRUE(playCard("HA"));
+        ASSERT_TRUE(playCard("H2"));
+        ASSERT_TRUE(playCard("H5"));
+        loadSeatToPlay();
+        computeCombinedSuitLengths();
+        FollowingState s;
+        s.trumps = kSpades;
+        s.led = kHearts;
+        s.partner = kEast;
+        s.cardsOnTrick = 3;
+        PlayContext ctx;
+        const bool ended = declaringSideEarlyRules(ctx, s);
+        if (c.fires) {
+            EXPECT_TRUE(ended);
+            EXPECT_EQ(ctx.decided, 1);
+            EXPECT_EQ(cursorCardName(), c.card);
+        } else if (ctx.decided == 1) {
+            EXPECT_NE(cursorCardName(), "C8");
+        }
     }
 }
 

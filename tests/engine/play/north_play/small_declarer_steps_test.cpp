@@ -47,6 +47,26 @@ TEST_F(SmallDeclarerStepsTest, AceQueenOverPartnersSingletonKingIsPlayed) {
     EXPECT_EQ(decided, 0);
 }
 
+TEST_F(SmallDeclarerStepsTest, AfterTheirHighLowPartnersVoidSuitIsLedLowForARuff) {
+    // Four hearts, one trump out below partner's king. Partner holds only trumps beside the
+    // singleton spade; the seat's A-K of spades face it. East has signalled high in spades
+    // and may hold the last trump: the seat leads its low club for partner to ruff.
+    setHolding(kSouth, kSpades, "AK4");
+    setHolding(kSouth, kHearts, "A43");
+    setHolding(kSouth, kClubs, "32");
+    setHolding(kNorth, kSpades, "5");
+    setHolding(kNorth, kHearts, "KQJT98765");
+    setHolding(kWest, kHearts, "2");
+    dealHoldings();
+    g.playNoteTable[kEast][kSpades][1].rank = kNine;
+    g.curSuit = kDiamonds;
+    Flag decided = 0;
+    partnerSingletonSuitRules(decided);
+    ASSERT_EQ(decided, 1);
+    EXPECT_EQ(g.curSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 2);
+}
+
 TEST_F(SmallDeclarerStepsTest, PartnersTouchingHonoursAreUnblockedAtOnce) {
     setHolding(kNorth, kDiamonds, "QJ5");
     setHolding(kSouth, kDiamonds, "A32");

@@ -1,7 +1,8 @@
-// The set lines after the suit choice: low leads towards a tenace, the jack through A-10-9, and
-// the slam trump lead.
+// The set lines after the suit choice: low leads towards a tenace, the jack through A-10-9, the
+// slam trump lead, and the slam plan of a side ace opposite partner's long suit.
 #include "engine/play/north_play/trump_or_side_suit.h"
 
+#include "engine/core/valuation.h"
 #include "tests/engine/play/north_play/declarer_position.h"
 #include "tests/support/auction_state.h"
 
@@ -116,6 +117,32 @@ TEST_F(TrumpOrSideSuitTest, SideWinnerGoesBeforeTheTrumpQueen) {
         EXPECT_EQ(g.chosenSuit, kClubs);
         EXPECT_EQ(g.chosenCardIndex, 1);
     }
+}
+
+TEST_F(TrumpOrSideSuitTest, SlamPlansTheAceOppositePartnersSixBesideTheQueenThirdSuit) {
+    // Six spades, every trump in the two hands. South, void in hearts, holds the diamond ace
+    // third opposite North's J-9-8-7-6-5 (the king and queen out) and A-K-Q-2 of clubs, where
+    // North is void: the diamonds are planned from South and the clubs chosen, ace first.
+    contract(kSouth, kSpades, '6');
+    setHolding(kSouth, kSpades, "AKQJT9");
+    setHolding(kNorth, kSpades, "8765432");
+    setHolding(kSouth, kDiamonds, "A43");
+    setHolding(kNorth, kDiamonds, "J98765");
+    setHolding(kSouth, kClubs, "AKQ2");
+    dealHoldings();
+    g.workHandSeat = kSouth;
+    loadHandForEvaluation();
+    combinedLengths(13, 0, 4, 9);
+    g.planTrickTarget = 12;
+    g.trumpSafetyFlag = 1;
+    Flag decided = 0;
+    chooseTrumpOrSideSuitAfterPlan(decided);
+    ASSERT_EQ(decided, 1);
+    EXPECT_EQ(g.northPlanRecord.suit, kDiamonds);
+    EXPECT_EQ(g.northPlanRecord.seat, kSouth);
+    EXPECT_EQ(g.chosenSuit, kClubs);
+    EXPECT_EQ(g.chosenCardIndex, 1);
+    EXPECT_EQ(g.planSuit, kClubs);
 }
 
 }  // namespace
