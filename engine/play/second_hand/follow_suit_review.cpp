@@ -21,6 +21,7 @@
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/card_in_suit/card_in_suit_led.h"
 #include "engine/play/east_west/card_setters.h"
+#include "engine/play/notrump/first_lead_suit_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/second_hand/second_hand_play.h"
 #include "engine/play/support/card_accounting.h"
@@ -161,11 +162,19 @@ bool chooserCardRules(Review& r) {
     return false;
 }
 
-// Rules C2 to C17. True when the review ends.
+// Rules C1 to C17. True when the review ends.
 bool earlyReviewRules(Review& r) {
     AGlobal& g = sharedGlobal();
     const Suit cls = g.countedLongestSuit;
     const Suit ls = r.longest;
+    g.curSuit = r.led;
+    // C1. Notrump at trick one with an eight-card suit headed by honours in both hands: keep
+    // the chooser's card and note that suit.
+    if (r.flag() && r.tricks == 0 && !r.tc && findEightCardHonourSuit()) {
+        g.chosenSuitMemo = g.chosenSuit;
+        g.curSuit = r.led;
+        return true;
+    }
     g.curSuit = r.led;
     // C2. A slam at trick one: plan the hand's long suit for partner's length.
     if (r.tricks == 0 && r.level > '5' && r.flag() && r.s(2) == kKing && r.s(6) == kNoCard &&

@@ -1,5 +1,7 @@
 // East's and West's second-hand play: the left-hand opponent's signal that lets partner win,
 // and the second card chosen by the driver.
+#include <string_view>
+
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
@@ -146,6 +148,36 @@ TEST_F(SecondHandPlayTest, DummyHoldsUpTheMasterOnTheContinuation) {
     EXPECT_EQ(ctx.decided, 1);
     EXPECT_EQ(g.curSuit, kHearts);
     EXPECT_EQ(heldRank(kWest, kHearts, g.curCardIndex), kFive);
+}
+
+// 3NT by West: North leads a spade to dummy's bare ace at the first trick, and dummy's
+// review of that card goes by the side's other suits. East, as dummy, is made the acting seat
+// as the play sets it up.
+class SecondHandReviewTest : public RecordTest {
+protected:
+    void dummyPlaysSecond(std::string_view deal, std::string_view lead) {
+        ASSERT_TRUE(dealFromPbn(deal));
+        startPlayForTest(kWest, kNoSuit, '3');
+        ASSERT_TRUE(playCard(lead));
+        playAsSeat(kEast);
+        loadHandForEvaluation();
+        countDealtSuitLengths();
+        recountActingHand();
+        computeCombinedSuitLengths();
+        g.curSuit = kSpades;
+    }
+};
+
+// C1. Dummy's A-10-8-7-6-2 of diamonds faces declarer's king doubleton: the ace is kept and
+// the diamonds noted as the suit to play.
+TEST_F(SecondHandReviewTest, TheEightCardHonourSuitIsNoted) {
+    dummyPlaysSecond("N:T9875.JT9.QJ9.T9 A.AKQ.AT8762.543 632.8765.54.8762 KQJ4.432.K3.AKQJ",
+                     "S5");
+    PlayContext ctx;
+    reviewFollowSuitChoice(ctx);
+    EXPECT_EQ(ctx.decided, 1);
+    EXPECT_EQ(heldRank(kEast, kSpades, g.curCardIndex), kAce);
+    EXPECT_EQ(g.chosenSuitMemo, kDiamonds);
 }
 
 }  // namespace
