@@ -350,14 +350,14 @@ int honourThirdAtTrickOne(PlayContext& ctx, const Stage& st) {
         if (discourages) return secondCard();
     }
     // 44.5. A major led against the opponents' bidding, our last bid in the other major or a
-    // minor, and a planned suit still missing its king: the follow-suit choice.
+    // minor (or none), and a planned suit still missing its king: the follow-suit choice.
     if (st.s(2) <= kJack && st.p(2) <= kJack && !partnerWins && w < st.s(1) && len == 5 &&
         theirSideBidFlag()) {
         const char strain = st.ourBid[2];
         const bool majorLed = st.led == kSpades || st.led == kHearts;
-        const bool byStrain = (strain == 's' && st.led == kHearts) ||
-                              (strain == 'h' && st.led == kSpades) ||
-                              ((strain == 'c' || strain == 'd') && majorLed);
+        const bool byStrain = (strain == kSpadeLetter && st.led == kHearts) ||
+                              (strain == kHeartLetter && st.led == kSpades) ||
+                              (strain < kHeartLetter && majorLed);
         const bool missingKing = byStrain && solidSuitMissingKing();
         backToLed(st);
         if (missingKing) return chooser();
