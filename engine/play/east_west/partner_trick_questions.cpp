@@ -115,18 +115,6 @@ bool planSuitWithShortHonour() {
     return false;
 }
 
-bool partnerHoldsCardInSuitWithMaster() {
-    AGlobal& g = sharedGlobal();
-    const Suit keep = g.curSuit;
-    bool found = false;
-    for (Suit suit = kSpades; suit <= kDiamonds && !found; ++suit) {
-        g.curSuit = suit;
-        found = holdsMasterCard() && partnerRank(1) != kNoCard;
-    }
-    g.curSuit = keep;
-    return found;
-}
-
 bool selectCheapestTrumpWinner() {
     AGlobal& g = sharedGlobal();
     const Suit trumps = g.trumpSuit;

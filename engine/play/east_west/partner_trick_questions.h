@@ -25,8 +25,6 @@ bool findCheapWinnerBelowTop();
 // The first side suit in which the seat holds two or three cards headed by the king or ace
 // while dummy holds two or fewer headed by the jack or lower: the defence's plan for the seat.
 bool planSuitWithShortHonour();
-// The first suit in which the seat holds the master and partner holds a card.
-bool partnerHoldsCardInSuitWithMaster();
 // The seat's lowest trump above the winning card: curCardIndex; false when none.
 bool selectCheapestTrumpWinner();
 

@@ -20,6 +20,7 @@
 #include "engine/play/east_west/lead_suit_pickers.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/east_west/start_values.h"
+#include "engine/play/east_west/suit_memos.h"
 #include "engine/play/following/fourth_hand_tests.h"
 #include "engine/play/north_defence/shared_play_tests.h"
 #include "engine/play/opening_lead/side_singleton.h"
@@ -115,7 +116,7 @@ void countRules(PlayContext& ctx, const Stage& st, int from) {
     if (!ctx.decided && (st.accounted || st.notrump()) && !g.trumpPlanFlags[3] &&
         countSureTricks(false, 0) &&
         (st.defender || !st.partnerWins() ||
-         (!partnerHoldsCardInSuitWithMaster() && ourSideHonoursAllWin()))) {
+         (!masterSuitPartnerHolds() && ourSideHonoursAllWin()))) {
         backToLed(st);
         flaggedCard(ctx);
     }
