@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/selfplay.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/start_of_play.h"
 #include "tests/engine/core/auction_fixture.h"
 #include "ui/logic/call_entry.h"
+#include "ui/logic/startup_values.h"
 
 namespace {
 
@@ -57,6 +59,39 @@ protected:
     void hint() {
         g.hintRequested = 1;
         runComputerBids();
+    }
+
+    // South's double on the bidding box ("Db"): a double of the opponents' bid, or a redouble
+    // of their double.
+    void southDoubles() {
+        ui_logic::CallEntry box;
+        box.reset();
+        box.press(ui_logic::BoxButton::Double);
+        ASSERT_FALSE(box.lastRefusal().has_value()) << "South's double was refused";
+    }
+
+    // South's turn as the table takes it: "hint", "X" for the double, or a call on the box.
+    void southActs(std::string_view action) {
+        if (action == "hint") {
+            hint();
+        } else if (action == "X") {
+            southDoubles();
+        } else {
+            southCalls(action);
+        }
+    }
+
+    // The contract fixed at the end of the auction: "4d", "3hx", "2txx".
+    std::string contract() const {
+        std::string text{g.finalContract[kCallLevel], g.finalContract[kCallStrain]};
+        if (g.doubleFactor >= 2) text += 'x';
+        if (g.doubleFactor >= 4) text += 'x';
+        return text;
+    }
+
+    // The seat whose call comes next by the calls made so far.
+    Seat nextToCall() const {
+        return (g.dealerSeat - 1 + static_cast<Seat>(g.auctionHistory.size())) % 4 + 1;
     }
 
     // The seat that leads to the first trick once the play is prepared.
@@ -314,6 +349,57 @@ TEST_F(AuctionLoopTest, SouthRedoublesTheOpponentsDoubleOfItsOwnBid) {
     EXPECT_EQ(g.doubleFactor, 4);
     EXPECT_EQ(g.userCallConventionMark, 0);
     EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+// ---- Competitive auctions on whole deals ------------------------------------------------------
+
+// The computer seats bid four dealt hands through the loop, under the registered settings;
+// South's turns are taken on the bidding box or by the hint. Every seat makes one call in its
+// turn, the loop stops only for South or at the end, and the contract is the last bid, declared
+// by the partner who named its strain first.
+TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
+    struct Case {
+        std::string name;
+        std::string_view board;
+        Seat dealer;
+        bool nsVulnerable;
+        bool ewVulnerable;
+        std::vector<std::string_view> south;  // South's turns: a call, "X", or "hint"
+        std::string auction;
+        std::string contract;
+        Seat declarer;
+    };
+    const std::vector<Case> cases = {
+        // South's bid over partner's: the contract is South's, not partner's bid before it.
+        {"South's 4d over North's 4c stands",
+         "N:A54..982.KQT7643 T987.3.AKT64.AJ5 QJ3.KT98754.Q7.8 K62.AQJ62.J53.92",
+         kSouth, false, true, {"P", "4d"}, "P P 4c P 4d P P P", "4d", kSouth},
+    };
+    // One row: a failed step ends the row, not the table.
+    const auto bid = [this](const Case& c) {
+        SetUp();
+        ui_logic::initStartupValues();
+        selfplay::applyRegisteredSettings(false);
+        g.nsVulnerable = c.nsVulnerable ? 1 : 0;
+        g.ewVulnerable = c.ewVulnerable ? 1 : 0;
+        deal(c.dealer, true, c.board);
+        for (std::string_view action : c.south) {
+            ASSERT_EQ(g.logicErrorFlag, 0) << history();
+            ASSERT_EQ(g.auctionOverFlag, 0) << history();
+            ASSERT_EQ(nextToCall(), kSouth) << "the loop stopped at " << history();
+            southActs(action);
+        }
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(history(), c.auction);
+        ASSERT_EQ(g.auctionOverFlag, 1);
+        EXPECT_EQ(contract(), c.contract);
+        EXPECT_EQ(g.contractDeclarer, c.declarer);
+        EXPECT_EQ(g.dummyLetter, seatLetter(partnerOf(c.declarer)));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bid(c);
+    }
 }
 
 // ---- The hint: the computer makes South's call --------------------------------------------
