@@ -374,6 +374,25 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South's 4d over North's 4c stands",
          "N:A54..982.KQT7643 T987.3.AKT64.AJ5 QJ3.KT98754.Q7.8 K62.AQJ62.J53.92",
          kSouth, false, true, {"P", "4d"}, "P P 4c P 4d P P P", "4d", kSouth},
+        // The opener doubles the jump overcall in hearts after partner's pass: the double is
+        // the opener's whole call, and the next seat calls after it.
+        {"East doubles North's 3h over East's 1s, South bids on",
+         "N:Q9.AQJ93.543.K93 AKT865.4.AKT2.Q7 732.K652.97.AJ84 J4.T87.QJ86.T652",
+         kWest, false, true, {"hint", "4c"}, "P P 1s P P 3h Db 4c P P P", "4c", kSouth},
+        {"North doubles West's 3h over North's 1s, East competes",
+         "N:AKJ432.4.Q2.KQJ4 QT8.Q982.AKJ.653 6.KJ.T987543.T82 975.AT7653.6.A97",
+         kEast, false, false, {"hint", "hint", "hint"}, "P P P 1s P P 3h Db 4h P P P", "4h",
+         kWest},
+        {"West doubles South's 3h over West's 1s",
+         "N:T754.Q3.AJ85.A76 3.A87.K9762.T982 Q2.JT96542.QT.J5 AKJ986.K.43.KQ43",
+         kNorth, false, true, {"hint", "hint", "hint"}, "P P P 1s P P 3h Db P P P", "3hx",
+         kSouth},
+        {"North doubles West's 3h over North's 1s, both vulnerable",
+         "N:AKQT53.8.KJ3.AQ6 J9762.J94.A96.KT 8.7652.QT87.J942 4.AKQT3.542.8753",
+         kEast, true, true, {"hint", "hint", "hint"}, "P P P 1s P P 3h Db P P P", "3hx", kWest},
+        {"North doubles West's 3h over North's 1s, South deals",
+         "N:AKJ843.K.K5.AJ63 T7.6.Q87643.Q942 6.AJ982.JT2.KT85 Q952.QT7543.A9.7",
+         kSouth, true, true, {"hint", "hint", "hint"}, "P P 1s P P 3h Db P P P", "3hx", kWest},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
