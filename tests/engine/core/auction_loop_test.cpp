@@ -368,6 +368,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         std::string auction;
         std::string contract;
         Seat declarer;
+        int ewPartScore = 0;  // East-West's trick score below the line toward their first game
     };
     const std::vector<Case> cases = {
         // South's bid over partner's: the contract is South's, not partner's bid before it.
@@ -393,6 +394,21 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North doubles West's 3h over North's 1s, South deals",
          "N:AKJ843.K.K5.AJ63 T7.6.Q87643.Q942 6.AJ982.JT2.KT85 Q952.QT7543.A9.7",
          kSouth, true, true, {"hint", "hint", "hint"}, "P P 1s P P 3h Db P P P", "3hx", kWest},
+        // Partner's overcall raised after partner's pass: the raise is in partner's suit.
+        {"West raises East's 1h overcall after East's pass",
+         "N:KQ3.J2.AKT4.7652 A.KT854.Q9863.98 T98742.63.J752.4 J65.AQ97..AKQJT3",
+         kNorth, false, false, {"P", "3h", "P"}, "1d 1h P P 2h P 3h 4h P P P", "4h", kEast, 80},
+        {"East raises West's doubled 2s after West's pass",
+         "N:62.KQ9732.AK8.J4 A743.8.962.Q9863 T9.AJ64.J743.A72 KQJ85.T5.QT5.KT5",
+         kWest, false, true, {"2h", "X", "X"}, "P 1h P 2h 2s P P Db P P 3s Db P P P", "3sx",
+         kWest},
+        {"East raises West's 2h over South's 2NT after West's pass",
+         "N:KT82.2.K3.KQT763 Q97.A8654.874.84 J653.KT.QT62.AJ5 A4.QJ973.AJ95.92",
+         kSouth, false, false, {"P", "1s", "2t", "P"}, "P P 1c P 1s 2h P P 2t P P 3h P P P",
+         "3h", kWest},
+        {"East raises West's doubled 2h after West's pass",
+         "N:AKT.T2.954.AKT95 J3.Q54.J62.Q7632 Q8765.A97.KT3.J4 942.KJ863.AQ87.8", kWest, true,
+         true, {"1s", "X", "P"}, "P 1c P 1s 2h P P Db P P 3h P P P", "3h", kWest},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
@@ -401,6 +417,7 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         selfplay::applyRegisteredSettings(false);
         g.nsVulnerable = c.nsVulnerable ? 1 : 0;
         g.ewVulnerable = c.ewVulnerable ? 1 : 0;
+        g.scoreRows[4][6] = c.ewPartScore;
         deal(c.dealer, true, c.board);
         for (std::string_view action : c.south) {
             ASSERT_EQ(g.logicErrorFlag, 0) << history();
