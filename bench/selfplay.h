@@ -40,6 +40,11 @@ struct Habits {
 // Nothing but calls and cards: no hints, undos, claims, forced leads, replays or rebids.
 Habits plainHabits();
 
+// The settings as they are registered, which self-play runs under: the Advanced level, the
+// table options, both sides' conventions and every convention alert, copied into the record;
+// Chicago scoring or rubber bridge.
+void applyRegisteredSettings(bool chicago);
+
 struct Options {
     std::uint64_t seed = 1;
     int deals = 10;        // deals to finish (scored, or passed out)

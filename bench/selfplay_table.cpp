@@ -69,16 +69,14 @@ void Table::startUp() {
     resetSharedGlobalForTests();
     setShuffleSeed(m_options.seed);
     ui_logic::initStartupValues();
-    applyRegisteredSettings();
+    applyRegisteredSettings(m_options.chicago);
     m_checker.setPlace("start-up");
     m_nextDealKind = DealKind::First;
     newHandAction();
     playNewHand();
 }
 
-// The settings as they are registered (the Advanced level), copied into the option and
-// convention bytes; Chicago scoring when the run asks for it.
-void Table::applyRegisteredSettings() {
+void applyRegisteredSettings(bool chicago) {
     AGlobal& g = sharedGlobal();
     g.levelAdvanced = 1;
     for (Flag AGlobal::*option :
@@ -146,8 +144,8 @@ void Table::applyRegisteredSettings() {
                                  &AGlobal::alertWkJpOvercall}) {
         g.*alert = 1;
     }
-    g.scoringMode = m_options.chicago ? 1 : 0;
-    g.menuEnabled["New Hand"] = !m_options.chicago;
+    g.scoringMode = chicago ? 1 : 0;
+    g.menuEnabled["New Hand"] = !chicago;
 }
 
 // ---- A new hand --------------------------------------------------------------------------------

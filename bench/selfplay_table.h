@@ -61,7 +61,6 @@ private:
     enum class UserAction { CardPlayed, StillToPlay, Claimed, Failed };
 
     // Start-up and the new hand (the main window).
-    void applyRegisteredSettings();
     void newHandAction();
     void playNewHand();
     void dealt(DealKind kind);

@@ -25,8 +25,8 @@ std::int32_t* ourStageCounter() {
 }
 
 // No bid can be placed above the current call: the bid is refused and the current call stands
-// as it is. (The contract record is no copy to go back to: it does not follow the user's own
-// bids, so after South's seven-level bid it still holds an earlier call.)
+// as it is. (The contract record is no copy to go back to: not every call is kept there, so
+// it may still hold an earlier call.)
 void refuseBidAtTop() {
     AGlobal& g = sharedGlobal();
     g.keepContractMark = 1;

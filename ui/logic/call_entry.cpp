@@ -42,7 +42,7 @@ bool isCompleteBid(const AGlobal& g) {
 }
 
 // The bid a new bid must outrank: the last bid of the auction (the record's contract so far
-// does not yet follow the user's own bids), else the contract so far.
+// takes the user's bid only once its entry is done), else the contract so far.
 std::pair<char, char> contractSoFar() {
     const AGlobal& g = sharedGlobal();
     for (auto call = g.auctionHistory.rbegin(); call != g.auctionHistory.rend(); ++call) {
@@ -618,9 +618,14 @@ void CallEntry::executeGameBid() {
         return;
     }
 
-    // 10. The call stands: the computer seats call on.
+    // 10. The call stands: the computer seats call on. The user's bid becomes the contract so
+    // far, as a computer seat's bid does: their rules keep or put back the current call from
+    // that record, which must not bring back the bid before the user's.
     g.callEntryState = 0;
-    if (bid) markLastBidder();
+    if (bid) {
+        markLastBidder();
+        saveContract();
+    }
     if (g.optQuickBid) recordFinalContract();
     playBidAlertIfDue();
     if (!g.optFastPlay && !g.callEntryFlag) g.nextBidderLetter = 'S';

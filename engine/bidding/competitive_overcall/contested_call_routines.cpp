@@ -91,16 +91,22 @@ void raiseOurCallSuit(bool jump, bool game, bool slam, char& strain) {
     const char ourStrain = ourLastCall(kCallStrain);
     chooseRaiseLevel(jump, game, slam, ourStrain);
 
-    // The strain: our call's own, or, when the auction came back to us and our last call named
-    // none, the strain of our side's last bid.
-    if (!compareAuctionRecords() || isStrainChar(ourStrain)) {
+    // The strain: our call's own or, when our last call named none (partner passed after our
+    // side's bid), the strain of our side's last bid; the auction that came back to us is
+    // marked. A pass names nothing to raise, so the raise is never a bid in no strain.
+    if (isStrainChar(ourStrain)) {
         strain = ourStrain;
         raiseOurHighestSuitBid(strain);
     } else {
-        g.auctionCharC = g.actingLetter;
+        if (compareAuctionRecords()) g.auctionCharC = g.actingLetter;
         const CallChars ourBid = ourLastBidCopy();
         strain = ourBid[kCallStrain];
-        if (ourBid[kCallLetter] != g.actingLetter) raiseOurHighestSuitBid(strain);
+        if (!isSuitLetter(strain) && strain != kNotrumpLetter) {
+            // Our side has bid no strain at all: no bid, recorded as a pass.
+            g.keepContractMark = 1;
+        } else if (ourBid[kCallLetter] != g.actingLetter) {
+            raiseOurHighestSuitBid(strain);
+        }
     }
     g.bidDecidedFlag = 1;
     makeCall(strain);

@@ -105,6 +105,7 @@ char selectSecondCallEastWest() {
 void bidSecondCallAfterSuitBid() {
     AGlobal& g = sharedGlobal();
     g.responseMeaningA = 0;
+    const std::size_t callsAtEntry = g.auctionHistory.size();
     if (!startLaterCallAfterSuitBid()) return;
 
     Flag decided = 0;
@@ -152,7 +153,13 @@ void bidSecondCallAfterSuitBid() {
         passHere();
         return;
     }
-    // A double chosen above closes its bookkeeping; a strain that names no bid is a pass.
+    // A double chosen above is the seat's call: its bookkeeping is closed, and a strain an
+    // earlier rule left without deciding is not bid after it.
+    if (g.doubleMark && g.auctionHistory.size() != callsAtEntry) {
+        makeCall(kNoStrain);
+        return;
+    }
+    // A strain that names no bid is a pass.
     if (!isSuitLetter(strain) && strain != kNotrumpLetter) {
         if (g.doubleMark) {
             makeCall(kNoStrain);

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/selfplay.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/start_of_play.h"
 #include "tests/engine/core/auction_fixture.h"
 #include "ui/logic/call_entry.h"
+#include "ui/logic/startup_values.h"
 
 namespace {
 
@@ -57,6 +59,39 @@ protected:
     void hint() {
         g.hintRequested = 1;
         runComputerBids();
+    }
+
+    // South's double on the bidding box ("Db"): a double of the opponents' bid, or a redouble
+    // of their double.
+    void southDoubles() {
+        ui_logic::CallEntry box;
+        box.reset();
+        box.press(ui_logic::BoxButton::Double);
+        ASSERT_FALSE(box.lastRefusal().has_value()) << "South's double was refused";
+    }
+
+    // South's turn as the table takes it: "hint", "X" for the double, or a call on the box.
+    void southActs(std::string_view action) {
+        if (action == "hint") {
+            hint();
+        } else if (action == "X") {
+            southDoubles();
+        } else {
+            southCalls(action);
+        }
+    }
+
+    // The contract fixed at the end of the auction: "4d", "3hx", "2txx".
+    std::string contract() const {
+        std::string text{g.finalContract[kCallLevel], g.finalContract[kCallStrain]};
+        if (g.doubleFactor >= 2) text += 'x';
+        if (g.doubleFactor >= 4) text += 'x';
+        return text;
+    }
+
+    // The seat whose call comes next by the calls made so far.
+    Seat nextToCall() const {
+        return (g.dealerSeat - 1 + static_cast<Seat>(g.auctionHistory.size())) % 4 + 1;
     }
 
     // The seat that leads to the first trick once the play is prepared.
@@ -314,6 +349,93 @@ TEST_F(AuctionLoopTest, SouthRedoublesTheOpponentsDoubleOfItsOwnBid) {
     EXPECT_EQ(g.doubleFactor, 4);
     EXPECT_EQ(g.userCallConventionMark, 0);
     EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+// ---- Competitive auctions on whole deals ------------------------------------------------------
+
+// The computer seats bid four dealt hands through the loop, under the registered settings;
+// South's turns are taken on the bidding box or by the hint. Every seat makes one call in its
+// turn, the loop stops only for South or at the end, and the contract is the last bid, declared
+// by the partner who named its strain first.
+TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
+    struct Case {
+        std::string name;
+        std::string_view board;
+        Seat dealer;
+        bool nsVulnerable;
+        bool ewVulnerable;
+        std::vector<std::string_view> south;  // South's turns: a call, "X", or "hint"
+        std::string auction;
+        std::string contract;
+        Seat declarer;
+        int ewPartScore = 0;  // East-West's trick score below the line toward their first game
+    };
+    const std::vector<Case> cases = {
+        // South's bid over partner's: the contract is South's, not partner's bid before it.
+        {"South's 4d over North's 4c stands",
+         "N:A54..982.KQT7643 T987.3.AKT64.AJ5 QJ3.KT98754.Q7.8 K62.AQJ62.J53.92",
+         kSouth, false, true, {"P", "4d"}, "P P 4c P 4d P P P", "4d", kSouth},
+        // The opener doubles the jump overcall in hearts after partner's pass: the double is
+        // the opener's whole call, and the next seat calls after it.
+        {"East doubles North's 3h over East's 1s, South bids on",
+         "N:Q9.AQJ93.543.K93 AKT865.4.AKT2.Q7 732.K652.97.AJ84 J4.T87.QJ86.T652",
+         kWest, false, true, {"hint", "4c"}, "P P 1s P P 3h Db 4c P P P", "4c", kSouth},
+        {"North doubles West's 3h over North's 1s, East competes",
+         "N:AKJ432.4.Q2.KQJ4 QT8.Q982.AKJ.653 6.KJ.T987543.T82 975.AT7653.6.A97",
+         kEast, false, false, {"hint", "hint", "hint"}, "P P P 1s P P 3h Db 4h P P P", "4h",
+         kWest},
+        {"West doubles South's 3h over West's 1s",
+         "N:T754.Q3.AJ85.A76 3.A87.K9762.T982 Q2.JT96542.QT.J5 AKJ986.K.43.KQ43",
+         kNorth, false, true, {"hint", "hint", "hint"}, "P P P 1s P P 3h Db P P P", "3hx",
+         kSouth},
+        {"North doubles West's 3h over North's 1s, both vulnerable",
+         "N:AKQT53.8.KJ3.AQ6 J9762.J94.A96.KT 8.7652.QT87.J942 4.AKQT3.542.8753",
+         kEast, true, true, {"hint", "hint", "hint"}, "P P P 1s P P 3h Db P P P", "3hx", kWest},
+        {"North doubles West's 3h over North's 1s, South deals",
+         "N:AKJ843.K.K5.AJ63 T7.6.Q87643.Q942 6.AJ982.JT2.KT85 Q952.QT7543.A9.7",
+         kSouth, true, true, {"hint", "hint", "hint"}, "P P 1s P P 3h Db P P P", "3hx", kWest},
+        // Partner's overcall raised after partner's pass: the raise is in partner's suit.
+        {"West raises East's 1h overcall after East's pass",
+         "N:KQ3.J2.AKT4.7652 A.KT854.Q9863.98 T98742.63.J752.4 J65.AQ97..AKQJT3",
+         kNorth, false, false, {"P", "3h", "P"}, "1d 1h P P 2h P 3h 4h P P P", "4h", kEast, 80},
+        {"East raises West's doubled 2s after West's pass",
+         "N:62.KQ9732.AK8.J4 A743.8.962.Q9863 T9.AJ64.J743.A72 KQJ85.T5.QT5.KT5",
+         kWest, false, true, {"2h", "X", "X"}, "P 1h P 2h 2s P P Db P P 3s Db P P P", "3sx",
+         kWest},
+        {"East raises West's 2h over South's 2NT after West's pass",
+         "N:KT82.2.K3.KQT763 Q97.A8654.874.84 J653.KT.QT62.AJ5 A4.QJ973.AJ95.92",
+         kSouth, false, false, {"P", "1s", "2t", "P"}, "P P 1c P 1s 2h P P 2t P P 3h P P P",
+         "3h", kWest},
+        {"East raises West's doubled 2h after West's pass",
+         "N:AKT.T2.954.AKT95 J3.Q54.J62.Q7632 Q8765.A97.KT3.J4 942.KJ863.AQ87.8", kWest, true,
+         true, {"1s", "X", "P"}, "P 1c P 1s 2h P P Db P P 3h P P P", "3h", kWest},
+    };
+    // One row: a failed step ends the row, not the table.
+    const auto bid = [this](const Case& c) {
+        SetUp();
+        ui_logic::initStartupValues();
+        selfplay::applyRegisteredSettings(false);
+        g.nsVulnerable = c.nsVulnerable ? 1 : 0;
+        g.ewVulnerable = c.ewVulnerable ? 1 : 0;
+        g.scoreRows[4][6] = c.ewPartScore;
+        deal(c.dealer, true, c.board);
+        for (std::string_view action : c.south) {
+            ASSERT_EQ(g.logicErrorFlag, 0) << history();
+            ASSERT_EQ(g.auctionOverFlag, 0) << history();
+            ASSERT_EQ(nextToCall(), kSouth) << "the loop stopped at " << history();
+            southActs(action);
+        }
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(history(), c.auction);
+        ASSERT_EQ(g.auctionOverFlag, 1);
+        EXPECT_EQ(contract(), c.contract);
+        EXPECT_EQ(g.contractDeclarer, c.declarer);
+        EXPECT_EQ(g.dummyLetter, seatLetter(partnerOf(c.declarer)));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bid(c);
+    }
 }
 
 // ---- The hint: the computer makes South's call --------------------------------------------

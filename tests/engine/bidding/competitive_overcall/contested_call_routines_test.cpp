@@ -68,6 +68,13 @@ TEST_F(ContestedCallRoutinesTest, RaisesOfPartnersSuitByTheAuction) {
          "5c"},
         {"long clubs, Intermediate", "843.4.A52.KQ9432", {"2c", "2s"}, false, false, false,
          false, "3c"},
+        // Partner passed after its bid and East bid again: our last call names no strain, so
+        // the suit raised is partner's.
+        {"partner's 1h after partner's pass", "843.KQ74.952.943",
+         {"1h", "P", "P", "1s", "P", "2s"}, false, false, false, false, "3h"},
+        // Our side has bid no suit at all: nothing to raise, the seat passes.
+        {"no bid of ours", "843.KQ74.952.943", {"P", "1s", "P", "2s", "P", "P"}, false, false,
+         false, false, "P"},
     };
     for (const RaiseCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -78,15 +85,21 @@ TEST_F(ContestedCallRoutinesTest, RaisesOfPartnersSuitByTheAuction) {
         for (std::string_view text : c.before) {
             call(seat, text);
             // Each side's rules note the highest suit it has named.
-            raiseOurHighestSuitBid(text[1]);
+            if (text != "P") raiseOurHighestSuitBid(text[1]);
             seat = seat % 4 + 1;
         }
         actAs(kSouth);
+        const std::size_t callsBefore = g.auctionHistory.size();
         char strain = 'b';
         raiseOurCallSuit(c.jump, c.game, c.slam, strain);
-        EXPECT_EQ(strain, c.expected[1]);
+        if (c.expected != "P") {
+            EXPECT_EQ(strain, c.expected[1]);
+        }
+        // South makes one call, and it is the one expected.
+        EXPECT_EQ(g.auctionHistory.size(), callsBefore + 1);
         EXPECT_EQ(g.auctionHistory.back(), c.expected);
         EXPECT_EQ(g.bidDecidedFlag, 1);
+        EXPECT_EQ(g.logicErrorFlag, 0);
     }
 }
 
