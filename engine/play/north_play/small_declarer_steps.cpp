@@ -26,12 +26,6 @@
 
 namespace {
 
-// The seat has been marked void in the suit.
-bool markedVoid(Seat seat, Suit suit) {
-    return inSeatRange(seat) && inSuitRange(suit) &&
-           sharedGlobal().trickShownOut[seatIndexNSEW(seat)][suit] != 0;
-}
-
 // The card chooser picked a card of curSuit and no opponent has shown out of it.
 bool seatCardSafe() {
     return chooseSuitForSeat(true) != 0 && !opponentShowedOutOfCurrentSuit();
@@ -72,10 +66,8 @@ void partnerSingletonSuitRules(Flag& decided) {
     // 5. Trumps still out and an opponent with trumps has signalled high-low here: with
     // partner holding only trumps beside this suit, one trump out below partner's top trump,
     // lead low in the suit partner is void in, for a ruff.
-    const Seat rho = rhoOf(g.curSeat);
-    const Seat lho = lhoOf(g.curSeat);
-    if (!trumpsDrawn && ((opponentShowedHighLow(1, g.curSuit) && !markedVoid(rho, g.trumpSuit)) ||
-                         (opponentShowedHighLow(2, g.curSuit) && !markedVoid(lho, g.trumpSuit)))) {
+    if (!trumpsDrawn && ((opponentShowedHighLow(1, g.curSuit) && !rhoVoidInTrumps()) ||
+                         (opponentShowedHighLow(2, g.curSuit) && !lhoVoidInTrumps()))) {
         std::int32_t otherSuit = kNoSuit;
         if (partnerLongSuitsPattern(otherSuit)) {
             g.chosenSuit = otherSuit;
