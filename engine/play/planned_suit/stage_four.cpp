@@ -135,7 +135,7 @@ bool topCardsFirstRules(const PlanState& st, Flag& decided) {
                 commitSuit(s, decided);
                 return true;
             }
-            // Otherwise the ending "O", defined nowhere: read as going on to the next rule.
+            // Otherwise no card here: the rules go on with R48.
         }
     }
     // R48. Ten trumps and both hands with singletons: low to partner's singleton ace.
@@ -354,8 +354,8 @@ void stageFour(const PlanState& st, Flag& decided) {
         return;
     }
     // R43. Late, two trumps out against our doubletons and the contract in danger: the ace-king
-    //      suit planned with its tenace, low from it. Its ending "J" when the low card fails is
-    //      defined nowhere: read as going on to the next rule.
+    //      suit planned with its tenace, low from it. When the low card fails, the rules go on
+    //      with R44.
     if (st.tricks > 4 && holdsMasterCard() && opponentShowedOutOfCurrentSuit() &&
         !st.trumpsLocated && ourSideHoldsTopCards(false) && st.moreTrumps &&
         !seatSequenceMeetsPartnerTop() && trumpsAllOut(2) && partners(t, 3) == kNoCard &&
