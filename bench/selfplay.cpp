@@ -1,6 +1,7 @@
 #include "bench/selfplay.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -47,6 +48,45 @@ void printTiming(std::ostream& out, const char* what, std::vector<double> times)
 
 }  // namespace
 
+bool readAuctionText(const std::string& text, std::vector<std::string>& calls) {
+    std::vector<std::string> read;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && (text[at] == ' ' || text[at] == ',')) ++at;
+        const std::size_t start = at;
+        while (at < text.size() && text[at] != ' ' && text[at] != ',') ++at;
+        if (at == start) break;
+        std::string word = text.substr(start, at - start);
+        for (char& ch : word) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (word == "P" || word == "PASS") {
+            read.push_back("P");
+        } else if (word == "X" || word == "DBL" || word == "D") {
+            read.push_back("Db");
+        } else if (word == "XX" || word == "RDBL" || word == "R") {
+            read.push_back("RD");
+        } else if (word.size() >= 2 && word[0] >= '1' && word[0] <= '7') {
+            const std::string strain = word.substr(1);
+            const char letter = strain == "C"                     ? 'c'
+                                : strain == "D"                   ? 'd'
+                                : strain == "H"                   ? 'h'
+                                : strain == "S"                   ? 's'
+                                : strain == "NT" || strain == "N" ? 't'
+                                                                  : ' ';
+            if (letter == ' ') return false;
+            read.push_back(std::string(1, word[0]) + letter);
+        } else {
+            return false;
+        }
+    }
+    calls = read;
+    return true;
+}
+
+[[gnu::noinline]] void selfplayBreak() {
+    // An empty asm keeps the call from being folded away.
+    asm volatile("");
+}
+
 Habits plainHabits() {
     Habits habits;
     habits.scriptedAuction = 0;
@@ -69,7 +109,8 @@ std::string signatureText(std::uint64_t signature) {
 Summary run(const Options& options, std::ostream* out) {
     Summary summary;
     std::uint64_t hash = kFnvOffset;
-    // Every line is hashed; the details of a deal are printed only when verbose.
+    // Every line but the trace's is hashed; the details of a deal are printed only when
+    // verbose, the trace when tracing.
     const auto emit = [&](const std::string& line, bool detail) {
         hash = hashLine(hash, line);
         if (out && (!detail || options.verbose)) *out << line << '\n';
@@ -83,7 +124,13 @@ Summary run(const Options& options, std::ostream* out) {
     table.startUp();
     for (int number = 1; number <= options.deals; ++number) {
         const DealLog deal = table.playDeal(number, number == options.deals);
-        for (const DealLog::Line& line : deal.lines) emit("  " + line.text, line.detail);
+        for (const DealLog::Line& line : deal.lines) {
+            if (!line.trace) {
+                emit("  " + line.text, line.detail);
+            } else if (out) {
+                *out << "    " << line.text << '\n';
+            }
+        }
         emit(deal.summary, false);
         if (options.pbn) *options.pbn << pbnGameText(deal.pbn);
     }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,23 @@ Habits plainHabits();
 // Chicago scoring or rubber bridge.
 void applyRegisteredSettings(bool chicago);
 
+// A deal given to the table, as "Replay Saved Hand..." deals one: the four hands in PBN deal
+// notation, the dealer and the vulnerability; and, when given, the auction it was bid with.
+struct GivenDeal {
+    std::string deal;  // "N:<north> <east> <south> <west>", each "spades.hearts.diamonds.clubs"
+    int dealer = 0;    // seat 1..4
+    bool nsVulnerable = false;
+    bool ewVulnerable = false;
+    // The calls from the dealer as the record keeps them ("1c", "1t", "P", "Db", "RD"); when
+    // empty the engine bids at all four seats.
+    std::vector<std::string> auction;
+};
+
+// Reads an auction written as "P 1C 1H X XX 1NT Pass" (calls from the dealer, apart by
+// spaces; "Pass" or "P", "X" or "Dbl", "XX" or "Rdbl"; strains C D H S NT) into the record's
+// calls. False on a word that is no call.
+bool readAuctionText(const std::string& text, std::vector<std::string>& calls);
+
 struct Options {
     std::uint64_t seed = 1;
     int deals = 10;        // deals to finish (scored, or passed out)
@@ -59,7 +77,22 @@ struct Options {
     // Every finished deal, as finally bid and played, is written here as a PBN game.
     std::ostream* pbn = nullptr;
     Habits habits;
+    // The one deal to play instead of seeded ones (the run's deals are then 1, the engine at
+    // South, the plain habits).
+    std::optional<GivenDeal> given;
+    // The report names, for each computer call and card, the stage routine, the tree and the
+    // rule sets (and, where a cascade keeps its rules in a table, the rule) that decided it.
+    // The trace lines are left out of the signature.
+    bool trace = false;
+    // Just before the engine chooses the card of this seat (1..4) at this trick (1..13) the
+    // driver calls selfplayBreak(), a place for a debugger's breakpoint.
+    int breakTrick = 0;
+    int breakSeat = 0;
 };
+
+// Called just before the card asked for by Options::breakTrick and breakSeat is chosen; it
+// does nothing, and is never inlined, so that a debugger can stop there.
+void selfplayBreak();
 
 // Steady-clock times, in microseconds, of the computer's moves: each call (a run of the auction
 // loop shared among the calls it made), each card of the play after the opening lead, of those

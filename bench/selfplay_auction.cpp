@@ -13,6 +13,7 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
@@ -100,20 +101,43 @@ int Table::nextCaller() const {
 // The computer seats call (the auction loop), timed when asked: the loop's time is shared
 // among the calls it made.
 void Table::computerBids() {
+    const AGlobal& g = sharedGlobal();
+    const std::size_t before = g.auctionHistory.size();
+    if (m_options.trace) clearTrace();
     if (!m_options.timing) {
         runComputerBids();
-        return;
+    } else {
+        const auto start = std::chrono::steady_clock::now();
+        runComputerBids();
+        const std::chrono::duration<double, std::micro> spent =
+            std::chrono::steady_clock::now() - start;
+        const std::size_t after = g.auctionHistory.size();
+        const std::size_t calls = after > before ? after - before : 0;
+        for (std::size_t k = 0; k < calls; ++k) {
+            m_summary.timings.calls.push_back(spent.count() / static_cast<double>(calls));
+        }
     }
-    const std::size_t before = sharedGlobal().auctionHistory.size();
-    const auto start = std::chrono::steady_clock::now();
-    runComputerBids();
-    const std::chrono::duration<double, std::micro> spent =
-        std::chrono::steady_clock::now() - start;
-    const std::size_t after = sharedGlobal().auctionHistory.size();
-    const std::size_t calls = after > before ? after - before : 0;
+    if (m_options.trace) traceCalls(before);
+}
+
+// Each call the loop made, with the stage routine the dispatch handed it to (one note a call).
+void Table::traceCalls(std::size_t before) {
+    const AGlobal& g = sharedGlobal();
+    const std::vector<const char*>& notes = decision_trace::trace.notes;
+    const std::size_t calls =
+        g.auctionHistory.size() > before ? g.auctionHistory.size() - before : 0;
     for (std::size_t k = 0; k < calls; ++k) {
-        m_summary.timings.calls.push_back(spent.count() / static_cast<double>(calls));
+        const int seat = (g.dealerSeat - 1 + static_cast<int>(before + k)) % 4 + 1;
+        const std::string who = k < notes.size() && notes.size() == calls ? notes[k] : "?";
+        logTrace(std::string("call ") + seatChar(seat) + " " + g.auctionHistory[before + k] + ": " +
+                 who);
     }
+    if (notes.size() != calls) {
+        std::string text;
+        for (const char* note : notes) text += std::string(text.empty() ? "" : ", ") + note;
+        logTrace("the calls' deciders, in order: " + text);
+    }
+    clearTrace();
 }
 
 Table::AuctionEnd Table::runAuction() {

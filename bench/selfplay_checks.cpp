@@ -178,6 +178,11 @@ void Checker::checkDealer(DealKind kind) {
         case DealKind::Rebid:
             m_dealer = m_lastDealer;
             break;
+        case DealKind::Given:
+            // The hand's own dealer; it is played without scoring, so there is no sheet to keep.
+            m_dealer = g.dealerSeat;
+            m_sheetTrusted = false;
+            break;
     }
     m_lastDealer = m_dealer;
     if (m_chicago) {

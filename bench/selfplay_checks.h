@@ -19,6 +19,7 @@ enum class DealKind {
     Next,          // "Continue" on the score sheet, or the next deal of a new rubber
     AfterPassOut,  // "Continue" on the pass-out sheet
     Rebid,         // "Rebid": the same cards bid again
+    Given,         // a given deal, dealt as a saved hand is: its own dealer, played unscored
 };
 
 // A contract as the checker reads it from the auction.

@@ -1,8 +1,13 @@
 #include "bench/selfplay_pbn.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "bench/selfplay_cards.h"
 #include "engine/core/global.h"
@@ -16,6 +21,69 @@ constexpr char kRanks[] = "23456789TJQKA";
 
 // The seats in the column order of the play section: West, North, East, South.
 constexpr int kPlayColumns[] = {kWest, kNorth, kEast, kSouth};
+
+// The deal text's letters: seats, suits, ranks; the suits as the text lists them (spades,
+// hearts, diamonds, clubs).
+constexpr std::array<char, 5> kSeatLetters = {'?', 'N', 'E', 'S', 'W'};
+constexpr std::array<const char*, 5> kSeatNames = {"?", "North", "East", "South", "West"};
+constexpr std::array<Suit, 4> kTextSuits = {kSpades, kHearts, kDiamonds, kClubs};
+constexpr std::array<char, 5> kSuitLetters = {'?', 'S', 'H', 'C', 'D'};
+constexpr std::string_view kRankLetters = "?23456789TJQKA";
+
+std::string cardName(Suit suit, Rank rank) {
+    return std::string{kSuitLetters[suit], kRankLetters[rank]};
+}
+
+Seat seatOfLetter(char letter) {
+    for (Seat seat = kNorth; seat <= kWest; ++seat) {
+        if (kSeatLetters[seat] == letter) return seat;
+    }
+    return kNoSeat;
+}
+
+Seat nextSeat(Seat seat) {
+    return seat == kWest ? kNorth : seat + 1;
+}
+
+std::vector<std::string_view> splitOn(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+std::vector<std::string_view> splitOnSpaces(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+        if (i > start) words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+// The ranks of one suit as written; an error message when a letter is no rank.
+std::optional<std::string> readSuit(std::string_view text, std::vector<Rank>& ranks) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '1' && i + 1 < text.size() && text[i + 1] == '0') {
+            ranks.push_back(kTen);
+            ++i;
+            continue;
+        }
+        const std::size_t rank = kRankLetters.find(text[i]);
+        if (rank == std::string_view::npos || rank == 0) {
+            return std::string("'") + text[i] + "' is not a rank (use AKQJT98765432)";
+        }
+        ranks.push_back(static_cast<Rank>(rank));
+    }
+    return std::nullopt;
+}
 
 std::string tag(const char* name, const std::string& value) {
     return std::string("[") + name + " \"" + value + "\"]\n";
@@ -203,6 +271,73 @@ std::string pbnDateToday() {
     std::snprintf(text, sizeof text, "%04d.%02d.%02d", utc.tm_year + 1900, utc.tm_mon + 1,
                   utc.tm_mday);
     return text;
+}
+
+std::string parsePbnDeal(std::string_view pbn, DealTable& hands) {
+    const std::string quoted = "in deal \"" + std::string(pbn) + "\": ";
+    const std::size_t colon = pbn.find(':');
+    if (colon != 1 || seatOfLetter(pbn[0]) == kNoSeat) {
+        return quoted + "the text must start with the first seat's letter N, E, S or W and ':'";
+    }
+    const std::vector<std::string_view> words = splitOnSpaces(pbn.substr(2));
+    if (words.size() != 4) {
+        return quoted + "expected four hands separated by spaces, found " +
+               std::to_string(words.size());
+    }
+
+    DealTable result{};
+    // Which seat holds each card, by suit and rank (0 none).
+    Table1<Table1<Seat, 13>, 4> holder{};
+    std::vector<Seat> unknownSeats;
+    Seat seat = seatOfLetter(pbn[0]);
+    for (const std::string_view word : words) {
+        const std::string who =
+            std::string(kSeatNames[seat]) + "'s hand \"" + std::string(word) + "\": ";
+        if (word == "-") {
+            unknownSeats.push_back(seat);
+            seat = nextSeat(seat);
+            continue;
+        }
+        const std::vector<std::string_view> suits = splitOn(word, '.');
+        if (suits.size() != 4) {
+            return quoted + who + "expected four suits (spades.hearts.diamonds.clubs), found " +
+                   std::to_string(suits.size());
+        }
+        std::int32_t slot = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Suit suit = kTextSuits[i];
+            std::vector<Rank> ranks;
+            if (const auto error = readSuit(suits[i], ranks)) return quoted + who + *error;
+            for (const Rank rank : ranks) {
+                if (holder[suit][rank] != kNoSeat) {
+                    return quoted + "the card " + cardName(suit, rank) + " is named twice (" +
+                           kSeatNames[holder[suit][rank]] + " and " + kSeatNames[seat] + ")";
+                }
+                holder[suit][rank] = seat;
+                if (++slot <= 13) result[seat][slot] = TheDeckRec{rank, suit, 0, 0};
+            }
+        }
+        if (slot != 13) {
+            return quoted + who + "holds " + std::to_string(slot) + " cards, not 13";
+        }
+        seat = nextSeat(seat);
+    }
+
+    // The cards no hand names go to the unknown hands in turn, spades first, highest first.
+    if (!unknownSeats.empty()) {
+        std::sort(unknownSeats.begin(), unknownSeats.end());
+        std::size_t turn = 0;
+        PerSeat<std::int32_t> filled{};
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+            for (Rank rank = kAce; rank >= kTwo; --rank) {
+                if (holder[suit][rank] != kNoSeat) continue;
+                const Seat to = unknownSeats[turn++ % unknownSeats.size()];
+                result[to][++filled[to]] = TheDeckRec{rank, suit, 0, 0};
+            }
+        }
+    }
+    hands = result;
+    return "";
 }
 
 }  // namespace selfplay

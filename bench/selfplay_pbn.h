@@ -6,6 +6,7 @@
 #include <array>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/selfplay_checks.h"
@@ -38,6 +39,17 @@ void readDealtHands(PbnGame& game);
 
 // The game as PBN text: the tags, the auction and the play sections, then a blank line.
 std::string pbnGameText(const PbnGame& game);
+
+// Deal text in PBN deal notation: the letter of the first seat and a colon, then the four
+// hands clockwise from that seat, separated by spaces; each hand lists its spades, hearts,
+// diamonds and clubs, separated by dots ("10" is also read as the ten; a void is empty). A
+// hand written as "-" is unknown: the cards no other hand names are dealt to the unknown hands
+// round by round (North, East, South, West among them), spades first, each from its highest.
+// Reads the text into hands[seat][1..13] (the cards in the order written; every other field
+// 0) and returns "" for a whole deal, otherwise a message that says what is wrong: a bad seat
+// letter, a hand without four suits, a bad rank letter, a card named twice, a hand without
+// thirteen cards. hands is left unchanged on error.
+std::string parsePbnDeal(std::string_view pbn, DealTable& hands);
 
 // Today's date as PBN writes it ("2026.12.12"), from the system clock in UTC.
 std::string pbnDateToday();

@@ -7,6 +7,7 @@
 #include "bench/selfplay_cards.h"
 #include "bench/selfplay_table.h"
 #include "engine/core/claims.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_sequencer.h"
@@ -252,6 +253,8 @@ Table::Move Table::nextMove() {
     const std::string typedLead = g.forcedLeadCard;
     const bool leading = g.currentTrick[1].rank == 0;
     const bool openingLead = complete == 0 && leading;
+    if (m_options.breakTrick == complete + 1 && m_options.breakSeat == expected) selfplayBreak();
+    if (m_options.trace) clearTrace();
     // The table's very step: the engine chooses the card.
     const auto start = std::chrono::steady_clock::now();
     const ui_logic::ComputerMove move = ui_logic::chooseComputerCard();
@@ -299,7 +302,15 @@ Table::Move Table::nextMove() {
     } else {
         g.hintRequested = 0;
     }
-    ui_logic::commitComputerCard();
+    const int place = cardsInCurrentTrick();
+    const TheDeckRec card = ui_logic::commitComputerCard();
+    if (m_options.trace) {
+        static constexpr const char* kPlaces[] = {"leads", "second hand", "third hand",
+                                                  "fourth hand"};
+        logTrace("trick " + std::to_string(complete + 1) + ", " + seatChar(seat) + " " +
+                 cardText(card) + " (" + kPlaces[place] +
+                 (openingLead ? ", the opening lead" : "") + "): " + traceText());
+    }
     afterCardCommitted();
     return Move::Committed;
 }

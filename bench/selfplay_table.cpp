@@ -10,6 +10,7 @@
 #include "engine/core/chicago.h"
 #include "engine/core/conventions.h"
 #include "engine/core/deal.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/core/random_source.h"
 #include "engine/core/resets.h"
@@ -66,12 +67,19 @@ Table::Table(const Options& options, Summary& summary)
       m_choices(options.seed) {}
 
 void Table::startUp() {
+    decision_trace::trace.on = m_options.trace;
+    decision_trace::trace.notes.clear();
     resetSharedGlobalForTests();
     setShuffleSeed(m_options.seed);
     ui_logic::initStartupValues();
     applyRegisteredSettings(m_options.chicago);
     m_checker.setPlace("start-up");
     m_nextDealKind = DealKind::First;
+    if (m_options.given) {
+        dealGivenHand();
+        startGivenAuction(true);
+        return;
+    }
     newHandAction();
     playNewHand();
 }
@@ -185,6 +193,9 @@ void Table::dealt(DealKind kind) {
     log("dealer " + std::string(1, seatChar(g.dealerSeat)) + ", vulnerable " +
         (g.nsVulnerable ? (g.ewVulnerable ? "both" : "NS") : (g.ewVulnerable ? "EW" : "none")));
     log("hands " + handsText());
+    // The computer seats' calls up to South's first turn were made as the hand was dealt.
+    for (const std::string& line : m_pendingTrace) logTrace(line);
+    m_pendingTrace.clear();
 }
 
 // The logic-error window's "new deal": the deal is given up and the next one dealt.
@@ -237,7 +248,7 @@ DealLog Table::playDeal(int number, bool last) {
         // deal it runs only after South's call, so those auctions stay the loop's.
         m_scripted = !m_options.engineSouth && g.dealerSeat != kSouth &&
                      m_choices.percent(habits.scriptedAuction);
-        const AuctionEnd end = runAuction();
+        const AuctionEnd end = m_options.given ? runGivenAuction() : runAuction();
         log("auction " + auctionText(), false);
         auction = g.auctionHistory;  // "Replay Cards" clears the history from the table
         if (end == AuctionEnd::Abandoned) {
@@ -341,6 +352,30 @@ DealLog Table::playDeal(int number, bool last) {
 
 void Table::log(const std::string& line, bool detail) {
     if (m_log) m_log->lines.push_back({detail, line});
+}
+
+void Table::clearTrace() {
+    decision_trace::trace.notes.clear();
+}
+
+// The deciders, the outermost first: "following tree: playEastWestCard > thirdHandPlay > ...".
+std::string Table::traceText() const {
+    const std::vector<const char*>& notes = decision_trace::trace.notes;
+    std::string text;
+    for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
+        if (!text.empty()) text += " > ";
+        text += *it;
+    }
+    return text.empty() ? "(nothing noted)" : text;
+}
+
+void Table::logTrace(const std::string& line) {
+    if (!m_options.trace) return;
+    if (m_log) {
+        m_log->lines.push_back({true, line, true});
+    } else {
+        m_pendingTrace.push_back(line);
+    }
 }
 
 // The deal as finally bid and played, for the PBN file: read before "Continue" clears it.

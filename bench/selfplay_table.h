@@ -32,6 +32,7 @@ struct DealLog {
     struct Line {
         bool detail;
         std::string text;
+        bool trace = false;  // a line of the decision trace: printed when tracing, not hashed
     };
     int number = 0;
     std::vector<Line> lines;
@@ -68,6 +69,7 @@ private:
 
     // The auction (the bidding box).
     void computerBids();
+    void traceCalls(std::size_t before);
     AuctionEnd runAuction();
     AuctionEnd runScriptedAuction();
     void scriptedCall(int seat);
@@ -114,8 +116,19 @@ private:
     void countRubbersWon();
     void quit();
 
+    // A given deal (Options::given): dealt as a saved hand is; its auction recorded as given
+    // when the engine's own calls differ.
+    void dealGivenHand();
+    void startGivenAuction(bool computerCalls);
+    AuctionEnd runGivenAuction();
+    void recordGivenCall(int seat, const std::string& call);
+
     // The report.
     void log(const std::string& line, bool detail = true);
+    // The decision trace: the deciders noted since the last call of either.
+    void clearTrace();
+    std::string traceText() const;
+    void logTrace(const std::string& line);
     void fillPbnGame(PbnGame& game, const std::vector<std::string>& auction,
                      const Contract& contract, int nsTricks) const;
     std::string handsText() const;
@@ -128,6 +141,7 @@ private:
     Checker m_checker;
     Choices m_choices;
     DealLog* m_log = nullptr;
+    std::vector<std::string> m_pendingTrace;  // trace lines made while no deal was logged
 
     DealKind m_nextDealKind = DealKind::First;
     bool m_abandoned = false;

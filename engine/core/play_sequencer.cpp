@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/claims.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
@@ -289,14 +290,17 @@ void chooseActingSeatCard() {
     // is the general chooser's. All of them always decide.
     if (sharedGlobal().currentTrick[1].rank != 0) {
         playEastWestCard();
+        decision_trace::note("following tree: playEastWestCard");
         return;
     }
     if (completedTrickCount() >= 1) {
         playNorthCard();
+        decision_trace::note("leading tree: playNorthCard");
         return;
     }
     Flag decided = 0;
     chooseCardToPlayInSuit(decided);
+    decision_trace::note("opening lead left open: chooseCardToPlayInSuit");
 }
 
 void setupNorthForHuman() {
@@ -371,6 +375,7 @@ void currentCardBecomesBest() {
 
 void autoPlayLastTrick() {
     AGlobal& g = sharedGlobal();
+    decision_trace::note("last trick: the only card");
     for (const char* title : {"Replay Saved Hand...", "Rebid Hand", "Replay Cards", "Hint"}) {
         g.menuEnabled[title] = false;
     }

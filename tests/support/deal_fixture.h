@@ -19,13 +19,12 @@
 #include <string>
 #include <string_view>
 
+#include "bench/selfplay_pbn.h"
 #include "engine/core/types.h"
 
-// Reads deal text into hands[seat][1..13] (the cards in the order written; every other field
-// 0). Returns "" for a whole deal, otherwise a message that says what is wrong: a bad seat
-// letter, a hand without four suits, a bad rank letter, a card named twice, a hand without
-// thirteen cards. hands is left unchanged on error.
-std::string parsePbnDeal(std::string_view pbn, DealTable& hands);
+// Reads deal text into hands[seat][1..13], or says what is wrong with it (the self-play
+// driver's reader, which replays given deals too).
+using selfplay::parsePbnDeal;
 
 // Deals the text as a new hand is dealt: the call-entry, per-deal and auction resets, the
 // dealer, the hands put into dealtHands and the deck rebuilt from them (dealSavedHand), then

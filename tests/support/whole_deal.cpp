@@ -2,6 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
 #include "engine/core/start_of_play.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
@@ -31,7 +32,7 @@ std::string PlayedDeal::text() const {
     return out;
 }
 
-PlayedDeal WholeDealTest::playOut(std::string_view deal, Suit trumps, char level) {
+PlayedDeal WholeDealTest::playOut(std::string_view deal, Suit trumps, char level, Seat declarer) {
     PlayedDeal played;
     if (!dealFromPbn(deal)) {
         played.failure = "no deal";
@@ -41,16 +42,16 @@ PlayedDeal WholeDealTest::playOut(std::string_view deal, Suit trumps, char level
     g.levelAdvanced = 1;
     g.optFastPlay = 1;
     g.forcedLeadCard.assign(1, ' ');
-    startPlayForTest(kSouth, trumps, level);
+    startPlayForTest(declarer, trumps, level);
     recordFinalContract();
     // The start of play for the same contract, as "Replay Cards" makes it: dummy's notes and
-    // declarer's plans, West on lead.
+    // declarer's plans, declarer's left-hand opponent on lead.
     if (ui_logic::startReplayOfCards()) {
         played.failure = "the start of play reported a logic error";
         return played;
     }
-    if (g.contractDeclarer != kSouth || g.dummyLetter != 'N') {
-        played.failure = "South is not declarer";
+    if (g.contractDeclarer != declarer || g.dummyLetter != seatLetter(partnerOf(declarer))) {
+        played.failure = "the contract is not the one asked for";
         return played;
     }
     PlayedTrick trick;

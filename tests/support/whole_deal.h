@@ -1,6 +1,7 @@
-// Whole deals played by the engine at every seat: South declares, the opening lead and the
-// defence are the computer's, and South's and dummy's cards are the engine's hint, as in
-// self-play with the engine at South. Tests read the tricks as played.
+// Whole deals played by the engine at every seat: South declares (or the seat a test names),
+// the opening lead and the defence are the computer's, and South's cards (and dummy's when
+// North-South declare) are the engine's hint, as in self-play with the engine at South. Tests
+// read the tricks as played.
 #pragma once
 
 #include <array>
@@ -35,10 +36,10 @@ struct PlayedDeal {
 
 class WholeDealTest : public RecordTest {
 protected:
-    // Deals the cards (PBN, North first), sets the contract with South declaring (trumps
-    // kNoSuit for notrump) and plays the deal out: every card is the engine's, committed as
-    // the table commits it.
-    PlayedDeal playOut(std::string_view deal, Suit trumps, char level);
+    // Deals the cards (PBN, North first), sets the contract with the declarer (trumps kNoSuit
+    // for notrump) and plays the deal out: every card is the engine's, committed as the table
+    // commits it.
+    PlayedDeal playOut(std::string_view deal, Suit trumps, char level, Seat declarer = kSouth);
 };
 
 // The first trick whose lead is the declaring side's and of the suit letter; -1 when none.

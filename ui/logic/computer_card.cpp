@@ -136,7 +136,10 @@ TheDeckRec commitComputerCard() {
         card.seat = g.curSeat;
     }
     playCardToTrick();
-    if (g.trickPosition == 1 || g.tricksPlayed == 12) updateTrickWinner();
+    // The card winning the trick is worked out anew from the cards on the table, as for the
+    // user's card: a rule may have recorded its own card as winning when it does not beat the
+    // cards before it, and the seats still to play read the winner.
+    if (g.trickPosition <= 3 || g.tricksPlayed == 12) updateTrickWinner();
     if (!cardHeldOrPlayed(false, 2, card.rank)) {
         recordPlayedCard();
         correctRevokeIfNeeded();

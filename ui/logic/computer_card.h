@@ -59,7 +59,7 @@ struct ComputerMove {
 ComputerMove chooseComputerCard();
 
 // Commits the card at the cursor as the table commits the computer's card: played to the
-// trick, the winner updated at the lead and in the last trick, entered among the played cards
+// trick, the card winning the trick worked out again, entered among the played cards
 // unless it is already there, taken out of the hand; a fourth card leaves the trick in the
 // history and empties the trick in progress; trickPosition moves on. Answers the card.
 TheDeckRec commitComputerCard();

@@ -8,6 +8,7 @@
 #include "engine/bidding/responses/second_call_after_suit_bid.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/call_recording.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 
 namespace {
@@ -17,6 +18,8 @@ using StageRoutine = char (*)();
 struct StageRoutines {
     StageRoutine northSouth = nullptr;
     StageRoutine eastWest = nullptr;
+    const char* northSouthName = "no routine for the stage: pass";
+    const char* eastWestName = "no routine for the stage: pass";
 };
 
 // The bidding routine of each stage, for North-South and for East-West:
@@ -37,8 +40,9 @@ char firstCall() {
 }
 
 constexpr std::array<StageRoutines, kLastStageSlot + 1> kStageRoutines{{
-    {firstCall, firstCall},  // 0
-    {selectSecondCallNorthSouth, selectSecondCallEastWest},  // 1
+    {firstCall, firstCall, "stage 0: bidFirstCall", "stage 0: bidFirstCall"},
+    {selectSecondCallNorthSouth, selectSecondCallEastWest, "stage 1: selectSecondCallNorthSouth",
+     "stage 1: selectSecondCallEastWest"},
 }};
 
 // Stages 0 to 9 have a slot of their own; every other counter value, negative ones
@@ -52,8 +56,11 @@ std::size_t stageSlot(std::int32_t stage) {
 
 // Hands the call to the stage's routine. Without a routine for the stage the seat passes, so
 // the auction loop always finds the acting seat's call recorded.
-char dispatch(std::int32_t stage, StageRoutine StageRoutines::*side) {
-    const StageRoutine routine = kStageRoutines[stageSlot(stage)].*side;
+char dispatch(std::int32_t stage, StageRoutine StageRoutines::*side,
+              const char* StageRoutines::*name) {
+    const StageRoutines& routines = kStageRoutines[stageSlot(stage)];
+    decision_trace::note(routines.*name);
+    const StageRoutine routine = routines.*side;
     if (routine != nullptr) return routine();
     recordPass();
     countPassForLho();
@@ -63,9 +70,11 @@ char dispatch(std::int32_t stage, StageRoutine StageRoutines::*side) {
 }  // namespace
 
 char chooseCallNorthSouth() {
-    return dispatch(sharedGlobal().nsCallStage, &StageRoutines::northSouth);
+    return dispatch(sharedGlobal().nsCallStage, &StageRoutines::northSouth,
+                    &StageRoutines::northSouthName);
 }
 
 char chooseCallEastWest() {
-    return dispatch(sharedGlobal().ewCallStage, &StageRoutines::eastWest);
+    return dispatch(sharedGlobal().ewCallStage, &StageRoutines::eastWest,
+                    &StageRoutines::eastWestName);
 }

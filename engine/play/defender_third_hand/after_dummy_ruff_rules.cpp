@@ -415,12 +415,15 @@ bool partnersLowCardTrickOne(const DefenderThirdState& d, Flag& decided) {
             return true;
         }
     }
-    // H3.9 Notrump, our own long suit with the ten third: the third or fourth card.
+    // H3.9 Notrump, our own long suit with the ten third: the third card, or the fourth when
+    // it is as good as the second. The fourth must still beat the card winning the trick: from
+    // K-Q-10-8 the eight under dummy's nine would give dummy the trick.
     if (!trump && w.rank <= kNine && workHandRank(s, 1) <= kKing && workHandRank(s, 2) >= kJack &&
         workHandRank(s, 3) == kTen && dealt >= 5 && d2 != kNoCard && d2 <= kNine &&
         ourLastBidIsOurs(d) && ourLastBidInLedSuit(d) && findSuitWithMasterForPlay(s) != kNoSuit) {
         g.curSuit = s;
-        playIndex(heldSlot(equivalent(seatRank(2), seatRank(4)) ? 4 : 3), decided);
+        const bool fourthWins = seatRank(4) > w.rank && equivalent(seatRank(2), seatRank(4));
+        playIndex(heldSlot(fourthWins ? 4 : 3), decided);
         return true;
     }
     g.curSuit = s;

@@ -2,6 +2,7 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/defence_patterns.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
@@ -337,18 +338,34 @@ void eastWestDefenderAfterDummy(Flag& decided) {
     g.defenderPlanValue = 0;
     // Groups A and B; C, D and the first part of E; the signals of E and F; G and H; J and K,
     // which end the cascade.
+    using decision_trace::noteIfEnded;
     const auto ended = [&] {
-        if (openingSpecials(d, decided) || decided) return true;
+        if (noteIfEnded(openingSpecials(d, decided) || decided, "after dummy: openingSpecials")) {
+            return true;
+        }
         g.curSuit = d.led;
-        if (firstTrickHonours(d, decided) || decided) return true;
+        if (noteIfEnded(firstTrickHonours(d, decided) || decided,
+                        "after dummy: firstTrickHonours")) {
+            return true;
+        }
         g.curSuit = d.led;
-        if (defenderAfterDummyEarlyRules(d, decided) || decided) return true;
+        if (noteIfEnded(defenderAfterDummyEarlyRules(d, decided) || decided,
+                        "after dummy: defenderAfterDummyEarlyRules")) {
+            return true;
+        }
         g.curSuit = d.led;
-        if (defenderAfterDummySignalRules(d, decided) || decided) return true;
+        if (noteIfEnded(defenderAfterDummySignalRules(d, decided) || decided,
+                        "after dummy: defenderAfterDummySignalRules")) {
+            return true;
+        }
         g.curSuit = d.led;
-        if (defenderAfterDummyRuffRules(d, decided) || decided) return true;
+        if (noteIfEnded(defenderAfterDummyRuffRules(d, decided) || decided,
+                        "after dummy: defenderAfterDummyRuffRules")) {
+            return true;
+        }
         g.curSuit = d.led;
-        return defenderAfterDummyCoverRules(d, decided);
+        return noteIfEnded(defenderAfterDummyCoverRules(d, decided),
+                           "after dummy: defenderAfterDummyCoverRules");
     };
     ended();
     closingStep(d);

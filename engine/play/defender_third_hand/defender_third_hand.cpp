@@ -4,6 +4,7 @@
 #include "engine/core/call_recording.h"
 #include "engine/core/claims.h"
 #include "engine/core/conventions.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
@@ -71,7 +72,10 @@ Next handOver(Flag& decided) {
     const bool declarer = isCurrentSeatDeclarer();
     const bool dummyLed = dummyLedTrick();
     const bool dummyPlayed = isDummyInCurrentTrick();
-    if (!declarer && !dummyLed && dummyPlayed) eastWestDefenderAfterDummy(decided);
+    if (!declarer && !dummyLed && dummyPlayed) {
+        eastWestDefenderAfterDummy(decided);
+        decision_trace::note("eastWestDefenderAfterDummy");
+    }
     if (declarer || dummyLed || dummyPlayed) return Next::Exit;
     return Next::GoOn;
 }
@@ -227,14 +231,21 @@ void eastWestDefenderPlay(Flag& decided) {
     d.theirStrain = theirLastBid(2);
     if (!inSuitRange(d.led)) return;
 
+    decision_trace::Watch watch(decided);
     const Next next = openingRules(d, decided);
+    watch.after("defender third hand: openingRules");
     if (next == Next::RuleEleven || next == Next::RuleSixteen) {
         g.curSuit = d.led;
-        if (!defenderVoidAndRuffRules(d, decided, next == Next::RuleSixteen)) {
+        const bool voidRulesEnded = defenderVoidAndRuffRules(d, decided, next == Next::RuleSixteen);
+        watch.after("defender third hand: defenderVoidAndRuffRules");
+        if (!voidRulesEnded) {
             g.curSuit = d.led;
-            if (!defenderFollowingRules(d, decided)) {
+            const bool followingRulesEnded = defenderFollowingRules(d, decided);
+            watch.after("defender third hand: defenderFollowingRules");
+            if (!followingRulesEnded) {
                 g.curSuit = d.led;
                 defenderLastRules(d, decided);
+                watch.after("defender third hand: defenderLastRules");
             }
         }
     }

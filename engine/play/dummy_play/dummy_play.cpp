@@ -2,6 +2,7 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/following.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
@@ -661,37 +662,47 @@ void eastWestDummyPlay(Flag& decided, Flag& handOver) {
 
     // Rules 1 to 14: plans stored at earlier tricks, cashing for the contract, the flagged and
     // recorded plan cards, and the defence's suit.
-    if (storedPlanRules(s) || longSuitAndPlanRules(s) || cashForContract(s) ||
-        masterWithTrumpsPlaced(s) || topCardAndPlanRecordRules(s) || defenceSuitRules(s)) {
+    using decision_trace::noteIfEnded;
+    if (noteIfEnded(storedPlanRules(s), "dummy: storedPlanRules") ||
+        noteIfEnded(longSuitAndPlanRules(s), "dummy: longSuitAndPlanRules") ||
+        noteIfEnded(cashForContract(s), "dummy: cashForContract") ||
+        noteIfEnded(masterWithTrumpsPlaced(s), "dummy: masterWithTrumpsPlaced") ||
+        noteIfEnded(topCardAndPlanRecordRules(s), "dummy: topCardAndPlanRecordRules") ||
+        noteIfEnded(defenceSuitRules(s), "dummy: defenceSuitRules")) {
         return;
     }
     // Rules 15 to 27: trump holds, discards and ruffs under declarer's winner, unblocks and
     // finesses, a trump lead with dummy void, the void under declarer's ace.
-    if (advancedTrumpAndDiscardRules(s) || unblockAndFinesseRules(s) || trumpLedDummyVoid(s) ||
-        voidUnderAceRules(s)) {
+    if (noteIfEnded(advancedTrumpAndDiscardRules(s), "dummy: advancedTrumpAndDiscardRules") ||
+        noteIfEnded(unblockAndFinesseRules(s), "dummy: unblockAndFinesseRules") ||
+        noteIfEnded(trumpLedDummyVoid(s), "dummy: trumpLedDummyVoid") ||
+        noteIfEnded(voidUnderAceRules(s), "dummy: voidUnderAceRules")) {
         return;
     }
     // Rule 28: the early discard from the planned suit.
-    if (plannedSuitDiscard(s)) return;
+    if (noteIfEnded(plannedSuitDiscard(s), "dummy: plannedSuitDiscard (rule 28)")) return;
     // Rules 29 to 34: dummy void with the trumps placed.
-    if (voidRules(s)) return;
+    if (noteIfEnded(voidRules(s), "dummy: voidRules (rules 29-34)")) return;
     // Rules 35 to 56: an ace or declarer winning, and dummy's masters.
-    if (declarerWinningRules(s)) return;
+    if (noteIfEnded(declarerWinningRules(s), "dummy: declarerWinningRules (rules 35-56)")) return;
     // Rules 57 to 79: the slam covers.
-    if (slamCoverRules(s)) return;
+    if (noteIfEnded(slamCoverRules(s), "dummy: slamCoverRules (rules 57-79)")) return;
     // Rules 80 to 95: honour holdings and finesses.
-    if (honourHoldingRules(s)) return;
+    if (noteIfEnded(honourHoldingRules(s), "dummy: honourHoldingRules (rules 80-95)")) return;
     // The finesse gate, then rules 96 to 99: the auction and the honour sequences.
-    if (auctionAndSequenceRules(s)) return;
+    if (noteIfEnded(auctionAndSequenceRules(s), "dummy: auctionAndSequenceRules (rules 96-99)")) {
+        return;
+    }
     // Rules 100 to 122: early tricks, trump leads, win, duck or finesse while following.
-    if (laterFollowingRules(s)) return;
+    if (noteIfEnded(laterFollowingRules(s), "dummy: laterFollowingRules (rules 100-122)")) return;
     // Rules 123 to 147: contested tricks, then the usual choice while the second hand wins.
-    if (contestedTrickRules(s)) return;
+    if (noteIfEnded(contestedTrickRules(s), "dummy: contestedTrickRules (rules 123-147)")) return;
     // Rules 148 to 192: declarer winning: discards, ruffs, overtakes and the hand-over.
-    if (discardAndRuffRules(s)) return;
+    if (noteIfEnded(discardAndRuffRules(s), "dummy: discardAndRuffRules (rules 148-192)")) return;
     // Rules 193 to 244: overtakes, second and third cards under declarer's winner.
-    if (lastDummyRules(s)) return;
+    if (noteIfEnded(lastDummyRules(s), "dummy: lastDummyRules (rules 193-244)")) return;
     // The last rule: dummy's fallback rules.
     atLed(s);
     eastWestDummyFallbackRules(decided);
+    if (decided) decision_trace::note("dummy: eastWestDummyFallbackRules");
 }

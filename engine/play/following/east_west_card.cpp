@@ -3,6 +3,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/following.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
@@ -132,28 +133,32 @@ bool seatHoldsSuit(Suit suit) {
 }
 
 // The steps after the rule sets: the fourth hand's own rules, then the plain choices.
-void runTail(PlayContext& ctx, const FollowingState& s) {
+void runTail(PlayContext& ctx, const FollowingState& s, decision_trace::Watch& watch) {
     AGlobal& g = sharedGlobal();
     // Fourth hand: its own rule set, whose first step is the first stage.
     if (!ctx.decided && s.cardsOnTrick == 3) {
         g.curSuit = s.led;
         eastWestFourthHandPlay(ctx);
+        watch.after("eastWestFourthHandPlay");
         if (ctx.decided) return;
     }
     // Someone has ruffed: follow low, or win cheaply when the trump suit was led.
     if (!ctx.decided && g.curSuit != kNoSuit && g.trickWinningCard.suit == g.trumpSuit &&
         seatHoldsSuit(s.led)) {
         playWinningOrLow(ctx.decided);
+        watch.after("tail, the trick ruffed: playWinningOrLow");
     }
     // Notrump with no card-choice note: win cheaply or play low.
     if (!g.trumpContract && !ctx.decided && g.cardChoiceMemo == 0) {
         playWinningOrLow(ctx.decided);
+        watch.after("tail, notrump: playWinningOrLow");
     }
     // Partner is winning a side-suit trick that the second hand ruffed or discarded on.
     if (g.trumpContract && !ctx.decided && g.trickWinningCard.seat == s.partner &&
         followSuitPlan() && s.led != s.trumps && !s.trumpsAccounted && !lhoMarkInWinnerSuit() &&
         g.currentTrick[2].suit != s.led && !allCardsOfSuitAccounted()) {
         chooseCardToPlayInSuit(ctx.decided);
+        watch.after("tail, partner winning: chooseCardToPlayInSuit");
     }
     // A seat holding a trump: the void rules ruff, over-ruff or discard when it is void in the
     // suit led, and play its lowest card of that suit when it can follow. Late in a hand the
@@ -163,12 +168,14 @@ void runTail(PlayContext& ctx, const FollowingState& s) {
         !(g.playRuleFlagC && s.tricks >= 8 && !opponentsWouldSetWith(1, false) &&
           !canRuffUnruffedTrick())) {
         playWhenVoidInSuitLed(ctx.decided);
+        watch.after("playWhenVoidInSuitLed");
         if (ctx.decided) return;
         g.curSuit = s.led;
     }
     // Following suit: win cheaply or play low.
     if (!ctx.decided && g.curSuit != kNoSuit && seatHoldsSuit(s.led)) {
         playWinningOrLow(ctx.decided);
+        watch.after("tail, following suit: playWinningOrLow");
     }
 }
 
@@ -177,15 +184,24 @@ void runTail(PlayContext& ctx, const FollowingState& s) {
 std::int32_t playEastWestCard() {
     PlayContext ctx;
     const FollowingState s = prepare(ctx.decided);
+    decision_trace::Watch watch(ctx.decided);
     // The early rules of the seat's side; then by the seat's place in the trick: second hand's
     // rule set, or at third hand the rules before the role routing; then the tail, whose first
     // step is the fourth hand's own rule set.
-    if (!runEarlyRules(ctx, s)) {
-        if (s.cardsOnTrick == 1) eastWestSecondHandPlay(ctx);
-        if (s.cardsOnTrick == 2) thirdHandPlay(ctx, s);
+    const bool earlyRulesEnded = runEarlyRules(ctx, s);
+    watch.after(s.defender ? "defender's early rules" : "declaringSideEarlyRules");
+    if (!earlyRulesEnded) {
+        if (s.cardsOnTrick == 1) {
+            eastWestSecondHandPlay(ctx);
+            watch.after("eastWestSecondHandPlay");
+        }
+        if (s.cardsOnTrick == 2) {
+            thirdHandPlay(ctx, s);
+            watch.after("thirdHandPlay");
+        }
     }
     // A rule that leaves the card to the exit ends the cascade here.
-    if (!ctx.finished) runTail(ctx, s);
+    if (!ctx.finished) runTail(ctx, s, watch);
     return finishEastWestCardChoice(ctx.decided);
 }
 
@@ -197,9 +213,14 @@ std::int32_t finishEastWestCardChoice(Flag& decided) {
     if (decided) {
         const bool held = heldRank(g.curSeat, g.curSuit, g.curCardIndex) != kNoCard;
         const bool follows = led == kNoSuit || g.curSuit == led || !seatHoldsSuit(led);
-        if (!held || !follows) decided = 0;
+        if (!held || !follows) {
+            decided = 0;
+            decision_trace::note("finishEastWestCardChoice: the card decided was overruled");
+        }
     }
+    decision_trace::Watch watch(decided);
     finishEastWestCard(decided);
+    watch.after("finishEastWestCard: no rule decided");
 
     // A card of the suit led whenever the seat has one, and always a card it holds.
     const bool mustFollow = led != kNoSuit && seatHoldsSuit(led);
@@ -212,6 +233,7 @@ std::int32_t finishEastWestCardChoice(Flag& decided) {
         if (suit != kNoSuit) {
             g.curSuit = suit;
             g.curCardIndex = seatLengthIn(suit);
+            decision_trace::note("finishEastWestCardChoice: the lowest card the seat may play");
         }
     }
     decided = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/following.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
@@ -185,11 +186,16 @@ bool thirdHandEarlyRules(PlayContext& ctx, const FollowingState& s) {
 
 bool thirdHandPlay(PlayContext& ctx, const FollowingState& s) {
     AGlobal& g = sharedGlobal();
-    if (thirdHandEarlyRules(ctx, s)) return true;
+    decision_trace::Watch watch(ctx.decided);
+    if (thirdHandEarlyRules(ctx, s)) {
+        watch.after("thirdHandEarlyRules");
+        return true;
+    }
     // A defender after partner's lead: the defender's third-hand rules.
     if (s.defender) {
         g.curSuit = s.led;
         eastWestDefenderPlay(ctx.decided);
+        watch.after("eastWestDefenderPlay");
         return ctx.decided != 0;
     }
     // Dummy after declarer's lead, whichever seat dummy is: dummy's own rules. A hand-over
@@ -197,11 +203,14 @@ bool thirdHandPlay(PlayContext& ctx, const FollowingState& s) {
     if (g.curSeat == dummySeat() && g.actingLetter == g.dummyLetter) {
         g.curSuit = s.led;
         eastWestDummyPlay(ctx.decided, ctx.finished);
+        watch.after("eastWestDummyPlay");
         return ctx.decided != 0 || ctx.finished != 0;
     }
     // Declarer after a lead from dummy: the declarer's own groups.
     if (s.defender || g.curSeat == dummySeat() || !isCurrentSeatDeclarer() || !dummyLedTrick()) {
         return false;
     }
-    return declarerThirdHandAfterDummyLead(ctx, s);
+    const bool ended = declarerThirdHandAfterDummyLead(ctx, s);
+    watch.after("declarerThirdHandAfterDummyLead");
+    return ended;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/claims.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/play_state.h"
@@ -219,17 +220,23 @@ void playNorthCard() {
 
     // By contract and role: the notrump play; in a suit contract the defence or the declaring
     // side's sequence; then the commit.
+    decision_trace::Watch watch(d.decided);
     if (!g.trumpContract) {
         notrumpLeadPlay(d.decided);
+        watch.after("notrumpLeadPlay");
     } else {
         clearDeclarerControlledSuits();
         if (isDefenderActing()) {
             northDefenceRules(d.decided);
+            watch.after("northDefenceRules");
         } else {
             runDeclaringSide(d);
+            watch.after("the declaring side's sequence");
             // Every path of the sequence ends at the fallback pair while the card is open.
             if (!d.decided) declarerFallbackModule(d.decided);
+            watch.after("declarerFallbackModule");
             if (!d.decided) northDeclarerFallbackRules(d.decided);
+            watch.after("northDeclarerFallbackRules");
         }
     }
     playNorthChosenCard(d.decided);

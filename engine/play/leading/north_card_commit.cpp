@@ -1,6 +1,7 @@
 #include "engine/play/leading/north_card_commit.h"
 
 #include "engine/core/card_ranks.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
@@ -123,14 +124,22 @@ Flag playNorthChosenCard(Flag& decided) {
     if (decided && defenderReopensDecision()) {
         decided = 0;
         reopened = true;
+        decision_trace::note("defenderReopensDecision: the card decided was set aside");
     }
-    if (!decided && !reopened && holdsOnlyOneSuit()) playOnlySuit(decided);
+    if (!decided && !reopened && holdsOnlyOneSuit()) {
+        playOnlySuit(decided);
+        decision_trace::note("playOnlySuit");
+    }
     if (!decided) {
         chooseGenerally(decided);
+        decision_trace::note("no rule decided: chooseCardToPlayInSuit");
         if (trumpsAccounted) preferTrump(decided);
     }
     // Whatever the rules left, the card played is one the seat holds and may play.
-    if (!answerIsLegal()) chooseGenerally(decided);
+    if (!answerIsLegal()) {
+        chooseGenerally(decided);
+        decision_trace::note("the answer was not a legal card: chooseCardToPlayInSuit");
+    }
 
     if (g.chosenSuit != kNoSuit) g.curSuit = g.chosenSuit;
     g.curCardIndex = g.chosenCardIndex;

@@ -5,6 +5,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/defence_patterns.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
@@ -129,39 +130,61 @@ bool theirSavedSuitNineSeen() {
 
 bool northDefenceRules(Flag& decided) {
     DefenceTerms terms = setUpTerms(decided);
+    decision_trace::Watch watch(decided);
     // The opening checks, else the main block: the second trick after the opening lead, the
     // suit of trick one, the later tricks. The first group whose rule fires ends the block.
-    if (!openingChecks(terms, decided)) {
-        if (!secondTrickLeadRules(terms, decided) && !trickOneSuitRules(terms, decided)) {
-            laterTrickLeadRules(terms, decided);
+    const bool openingChecked = openingChecks(terms, decided);
+    watch.after("openingChecks");
+    if (!openingChecked) {
+        const bool secondTrick = secondTrickLeadRules(terms, decided);
+        watch.after("secondTrickLeadRules");
+        if (!secondTrick) {
+            const bool trickOneSuit = trickOneSuitRules(terms, decided);
+            watch.after("trickOneSuitRules");
+            if (!trickOneSuit) {
+                laterTrickLeadRules(terms, decided);
+                watch.after("laterTrickLeadRules");
+            }
         }
     }
     // After the main block: the rules once an opponent has shown out of the opening-lead suit.
     shownOutRules(terms, decided);
+    watch.after("shownOutRules");
     // Cashing, partner's ruffs and the third- and fourth-trick continuations.
     cashingRules(terms, decided);
+    watch.after("cashingRules");
     // Dummy can ruff the working suit: on with it, a trump, or a switch.
     dummyRuffRules(terms, decided);
+    watch.after("dummyRuffRules");
     // After partner's opening lead: back to partner, the seat's own ace, a master side suit.
     const bool atPlanSuit = partnerLeadRules(terms, decided);
+    watch.after("partnerLeadRules");
     // The plan suit, a trump through dummy's long suit, partner's jack and suit preference.
     planSuitRules(terms, decided, atPlanSuit);
+    watch.after("planSuitRules");
     // Trump leads over a master in the suit won, and the third-trick leads.
     trumpMasterRules(terms, decided);
+    watch.after("trumpMasterRules");
     // On with the suit of the last trick, or a switch from it.
     lastSuitRules(terms, decided);
+    watch.after("lastSuitRules");
     // Partner's ruffs, partner's suit or discard, and trumps through a void dummy.
     partnerRuffRules(terms, decided);
+    watch.after("partnerRuffRules");
     // After the king of the opening-lead suit has fallen to the defenders' top cards, then
     // partner's recorded suit unless the king rules cleared the recorded suits.
-    const bool atMarker =
-        !openingKingFallenRules(terms, decided) && partnerSuitRules(terms, decided);
+    const bool kingFallen = openingKingFallenRules(terms, decided);
+    watch.after("openingKingFallenRules");
+    const bool atMarker = !kingFallen && partnerSuitRules(terms, decided);
+    watch.after("partnerSuitRules");
     // The closing rules, with the partner's-suit and target-suit rules.
     closingLeadRules(terms, decided, atMarker);
+    watch.after("closingLeadRules");
     // The last hand-off: the continuation rules, from the suit won.
     if (!decided) {
         sharedGlobal().curSuit = terms.lastWon;
         northDefenceContinuationRules(terms.targetSuit, decided);
+        watch.after("northDefenceContinuationRules");
     }
     return decided != 0;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/call_recording.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
@@ -109,16 +110,27 @@ void notrumpLeadPlay(Flag& decided) {
     // Declarer or dummy: the declaring side's lead-suit choice decides alone.
     if (!defender) {
         chooseNotrumpLeadSuit(decided);
+        decision_trace::note("chooseNotrumpLeadSuit");
         return;
     }
 
+    decision_trace::Watch watch(decided);
     notrumpDefenceEarlyRules(decided, t);
+    watch.after("notrumpDefenceEarlyRules");
     notrumpDefenceOwnPlanRules(decided, t);
+    watch.after("notrumpDefenceOwnPlanRules");
     notrumpDefencePartnerSuitRules(decided, t);
+    watch.after("notrumpDefencePartnerSuitRules");
     notrumpDefenceSwitchRules(decided, t);
+    watch.after("notrumpDefenceSwitchRules");
     notrumpDefencePlannedSuitRules(decided, t);
+    watch.after("notrumpDefencePlannedSuitRules");
     notrumpDefenceContinuationRules(decided, t);
+    watch.after("notrumpDefenceContinuationRules");
     notrumpDefenceSignalRules(decided, t);
+    watch.after("notrumpDefenceSignalRules");
     notrumpDefenceLastRules(decided, t);
+    watch.after("notrumpDefenceLastRules");
     closeDefenceLead(decided, t);
+    watch.after("closeDefenceLead");
 }

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/play_state.h"
@@ -50,6 +51,14 @@ constexpr GroupRules kGroups[] = {
     declarerLeadGroup9, declarerLeadGroup10,    declarerLeadGroup11,
     declarerLeadGroup12, declarerLeadGroup12End, declarerLeadGroup12Last,
 };
+// The groups' names, which the decision trace shows.
+constexpr const char* kGroupNames[] = {
+    "declarerLeadGroup1",  "declarerLeadGroups2To4", "declarerLeadGroup5",
+    "declarerLeadGroup6",  "declarerLeadGroup7",     "declarerLeadGroup8",
+    "declarerLeadGroup9",  "declarerLeadGroup10",    "declarerLeadGroup11",
+    "declarerLeadGroup12", "declarerLeadGroup12End", "declarerLeadGroup12Last",
+};
+static_assert(std::size(kGroupNames) == std::size(kGroups));
 // Where the memo-suit and plan-suit rules stand in the list.
 constexpr std::size_t kGroup9Index = 6;
 static_assert(kGroups[kGroup9Index] == declarerLeadGroup9);
@@ -64,13 +73,16 @@ void chooseNotrumpLeadSuit(Flag& decided) {
     loadLeaderCounts(t);
     g.curSuit = w;
 
+    decision_trace::Watch watch(decided);
     // A plan noted at an earlier lead: the declaring side's card for the noted suit.
     if (g.playFlagE != 0 && g.chosenSuitMemo > 0 && g.chosenSuitMemo == g.planSuit) {
         chooseDeclarerSideCard(decided);
+        watch.after("chooseDeclarerSideCard on the noted plan");
     }
     // The first lead rules, from the suit of the last trick.
     if (!decided) {
         chooseNotrumpLeadSuitFirst(decided);
+        watch.after("chooseNotrumpLeadSuitFirst");
         g.curSuit = g.lastTrickWinner.suit;
     }
     // The declaring side's suit play on its plan notes; it may send the search straight to the
@@ -78,17 +90,25 @@ void chooseNotrumpLeadSuit(Flag& decided) {
     std::size_t first = 0;
     if (!decided) {
         chooseNotrumpSuitPlay(decided, t.planMade, t.stopLead);
+        watch.after("chooseNotrumpSuitPlay");
         if (t.stopLead != 0) first = kGroup9Index;
     }
     // The rule groups, each passing on to the next unless it sends the search elsewhere.
     for (std::size_t i = first; i < std::size(kGroups) && !decided; ++i) {
         const LeadFlow flow = kGroups[i](t, decided);
+        watch.after(kGroupNames[i]);
         if (flow == LeadFlow::Return) return;
         if (flow == LeadFlow::ToGroup9) i = kGroup9Index - 1;
         if (flow == LeadFlow::ToGroup12) i = kGroup12Index - 1;
         if (flow == LeadFlow::ToEstablish) {
-            if (declarerLeadEstablishRules(t, decided) == LeadFlow::Return) return;
-            if (!decided && declarerLeadGroup12Last(t, decided) == LeadFlow::Return) return;
+            const LeadFlow established = declarerLeadEstablishRules(t, decided);
+            watch.after("declarerLeadEstablishRules");
+            if (established == LeadFlow::Return) return;
+            if (!decided) {
+                const LeadFlow last = declarerLeadGroup12Last(t, decided);
+                watch.after("declarerLeadGroup12Last");
+                if (last == LeadFlow::Return) return;
+            }
             break;
         }
     }

@@ -6,6 +6,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/opponents_auction.h"
@@ -555,8 +556,15 @@ void leadAgainstSuitContract(const AuctionView& a, Flag& decided) {
 void leadAgainstNotrump(const AuctionView& a, Flag& decided) {
     if (sharedGlobal().trumpContract) return;
     const bool doubledTheirFirstSuit = ourLastCall(kCallLetter) == kDoubledMark && a.os == a.as;
-    if (doubledTheirFirstSuit || partnerBiddingAsksForLead()) chooseLeadAfterMichaelsHigher(decided);
-    if (!decided) chooseLeadByOpponentsSystem(decided);
+    decision_trace::Watch watch(decided);
+    if (doubledTheirFirstSuit || partnerBiddingAsksForLead()) {
+        chooseLeadAfterMichaelsHigher(decided);
+        watch.after("chooseLeadAfterMichaelsHigher");
+    }
+    if (!decided) {
+        chooseLeadByOpponentsSystem(decided);
+        watch.after("chooseLeadByOpponentsSystem");
+    }
 }
 
 // Against a suit contract: the lead by auction type, unless partner's bidding asks for the
@@ -566,10 +574,13 @@ void leadByAuctionOrAfterPartnersBid(const AuctionView& a, Flag& decided) {
     if (!sharedGlobal().trumpContract) return;
     const bool aceKingFive = akLongSuitOutsideTheirs() != kNoSuit;
     const bool partnersSuitBid = ourHighestSuitBid() != kNoStrain && a.ob == partnerLetter();
+    decision_trace::Watch watch(decided);
     if (aceKingFive || (!partnerBiddingAsksForLead() && !partnersSuitBid)) {
         chooseOpeningLeadByAuction(decided);
+        watch.after("chooseOpeningLeadByAuction");
     } else {
         chooseLeadAfterConventionalBid(decided);
+        watch.after("chooseLeadAfterConventionalBid");
     }
 }
 
@@ -580,30 +591,36 @@ void leadByDefaultRules(const AuctionView&, Flag& decided) {
 
 using LeadRule = void (*)(const AuctionView&, Flag&);
 
+// The rule and its name, which the decision trace shows.
+struct NamedLeadRule {
+    const char* name;
+    LeadRule rule;
+};
+
 // The situation rules in order; the first that leads wins. A rule whose suit the leader
 // does not hold leads nothing, and the next rule is tried.
-constexpr LeadRule kLeadRules[] = {
-    leadAfterDoubledCueBid,
-    leadAfterDoubledSlamTry,
-    leadAfterLeadDirectingDouble,
-    leadAgainstTransferSlam,
-    leadStrongTwoSecondSuit,
-    leadStrongTwoFirstSuit,
-    leadSingletonTrumpAgainstSlam,
-    leadAfterPartnersDoubleOfTheSlam,
-    leadBySlamRules,
-    leadTrumpAfterOurPenaltyDouble,
-    leadAfterPartnersHighDouble,
-    leadTheirDoubledOpeningSuit,
-    leadAceAgainstGamblingNotrump,
-    leadClubAfterTheirDoubledTwoClubs,
-    leadSequenceAfterConventionalCalls,
-    leadAceOfLongSuit,
-    leadTrumpAgainstMinorPartScore,
-    leadAgainstNotrump,
-    leadAgainstSuitContract,
-    leadByAuctionOrAfterPartnersBid,
-    leadByDefaultRules,
+constexpr NamedLeadRule kLeadRules[] = {
+    {"leadAfterDoubledCueBid", leadAfterDoubledCueBid},
+    {"leadAfterDoubledSlamTry", leadAfterDoubledSlamTry},
+    {"leadAfterLeadDirectingDouble", leadAfterLeadDirectingDouble},
+    {"leadAgainstTransferSlam", leadAgainstTransferSlam},
+    {"leadStrongTwoSecondSuit", leadStrongTwoSecondSuit},
+    {"leadStrongTwoFirstSuit", leadStrongTwoFirstSuit},
+    {"leadSingletonTrumpAgainstSlam", leadSingletonTrumpAgainstSlam},
+    {"leadAfterPartnersDoubleOfTheSlam", leadAfterPartnersDoubleOfTheSlam},
+    {"leadBySlamRules", leadBySlamRules},
+    {"leadTrumpAfterOurPenaltyDouble", leadTrumpAfterOurPenaltyDouble},
+    {"leadAfterPartnersHighDouble", leadAfterPartnersHighDouble},
+    {"leadTheirDoubledOpeningSuit", leadTheirDoubledOpeningSuit},
+    {"leadAceAgainstGamblingNotrump", leadAceAgainstGamblingNotrump},
+    {"leadClubAfterTheirDoubledTwoClubs", leadClubAfterTheirDoubledTwoClubs},
+    {"leadSequenceAfterConventionalCalls", leadSequenceAfterConventionalCalls},
+    {"leadAceOfLongSuit", leadAceOfLongSuit},
+    {"leadTrumpAgainstMinorPartScore", leadTrumpAgainstMinorPartScore},
+    {"leadAgainstNotrump", leadAgainstNotrump},
+    {"leadAgainstSuitContract", leadAgainstSuitContract},
+    {"leadByAuctionOrAfterPartnersBid", leadByAuctionOrAfterPartnersBid},
+    {"leadByDefaultRules", leadByDefaultRules},
 };
 
 // Second thoughts: the top of three headed by two honours in an unbid suit instead of a lead
@@ -688,21 +705,30 @@ void playOpeningLead() {
         if (index == 0) return;
         recordCardToPlay();
         rememberLead();
+        decision_trace::note("the card typed for \"Force Lead Card...\"");
         return;
     }
 
     const AuctionView auction = readAuction();
     Flag decided = 0;
     const Flag errorBefore = g.logicErrorFlag;
-    for (LeadRule rule : kLeadRules) {
+    for (const NamedLeadRule& rule : kLeadRules) {
         if (decided) break;
-        rule(auction, decided);
+        rule.rule(auction, decided);
+        if (decided) decision_trace::note(rule.name);
     }
+    decision_trace::Watch fallback(decided);
     ensureCardLed(decided);
+    fallback.after("ensureCardLed: no rule led");
     if (!decided) return;
     g.logicErrorFlag = errorBefore;  // a card is led: the rules' failure is mended here
 
+    const std::int32_t suitLed = g.curSuit;
+    const std::int32_t indexLed = g.curCardIndex;
     reconsiderWeakLead(auction);
+    if (g.curSuit != suitLed || g.curCardIndex != indexLed) {
+        decision_trace::note("reconsiderWeakLead: top of three instead");
+    }
     rememberLead();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/claims.h"
 #include "engine/core/conventions.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
 #include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
@@ -174,31 +175,37 @@ void overPartnersSingleton(PlayContext& ctx, const SecondHand& h) {
 void eastWestSecondHandPlay(PlayContext& ctx) {
     AGlobal& g = sharedGlobal();
     ctx.decided = 0;
+    decision_trace::Watch watch(ctx.decided);
     const SecondHand h = readSecondHand();
     if (!inSuitRange(h.led)) return;
     g.curSuit = h.led;
     // The declaring side's own rules: the first-trick notrump read, else the play over
     // partner's singleton.
     if (!firstTrickNotrumpRead(h)) overPartnersSingleton(ctx, h);
+    watch.after("firstTrickNotrumpRead / overPartnersSingleton");
     g.curSuit = h.led;
     if (ctx.decided) return;
     // With the master of the suit led: the review of the follow-suit choice.
     reviewFollowSuitChoice(ctx);
+    watch.after("reviewFollowSuitChoice");
     if (ctx.decided) return;
     g.curSuit = h.led;
     // Dummy's turn when East or West declares: dummy's own rules.
     if ((dummyLedTrick() || !isCurrentSeatDeclarer()) && g.actingLetter == g.dummyLetter) {
         eastWestDeclarerSecondHand(ctx);
+        watch.after("eastWestDeclarerSecondHand");
         return;
     }
     // A defender's turn: the defender's own rules.
     if (dummyLedTrick() || !isCurrentSeatDeclarer()) {
         eastWestDefenderSecondHand(ctx);
+        watch.after("eastWestDefenderSecondHand");
         return;
     }
     // Declarer's own turn after a defender's lead: declarer's own rules.
     if (!dummyLedTrick() && isCurrentSeatDeclarer() && g.actingLetter != g.dummyLetter) {
         eastWestDeclarerOwnSecondHand(ctx);
+        watch.after("eastWestDeclarerOwnSecondHand");
     }
 }
 

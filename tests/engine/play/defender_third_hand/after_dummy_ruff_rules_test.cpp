@@ -1,11 +1,12 @@
 // The defender third to play after partner's lead and dummy's card: the low ruff of partner's
-// winner that sets the contract, and the fourth card of our honour sequence under partner's
-// middle card. South declares, North is dummy, West leads and East plays third.
+// winner that sets the contract, the fourth card of our honour sequence under partner's middle
+// card, and the cheap winner from our own long suit over dummy's card. South declares, North is dummy, West leads and East plays third.
 #include <string_view>
 
 #include "engine/core/global.h"
 #include "tests/engine/play/defender_third_hand/after_dummy_position.h"
 #include "tests/engine/play/following/following_position.h"
+#include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"
@@ -114,6 +115,23 @@ TEST_F(AfterDummyRuffTest, KingJackOverDummysAceQueen) {
     EXPECT_EQ(afterDummyCard(), 1);
     ASSERT_TRUE(cursorCardIsLegal());
     EXPECT_EQ(cursorCardName(), "SJ");
+}
+
+TEST_F(AfterDummyRuffTest, OwnLongSuitBeatsDummysNine) {
+    // 2NT by South over East's two spades. West leads the singleton spade five and dummy plays
+    // the nine from J-9-4; East's K-Q-10-8-7-6 with the diamond ace outside plays the ten. The
+    // eight, though nothing East need fear lies between it and the queen, would let the nine
+    // hold the trick.
+    ASSERT_TRUE(
+        dealFromPbn("N:J94.Q3.QT843.J95 KQT876.J2.A96.T7 A32.KT9.K5.AQ842 5.A87654.J72.K63"));
+    startPlayForTest(kSouth, kNoSuit, '2');
+    setCall(g.nsLastBid, "2tS");
+    setCall(g.ewLastBid, "2sE");
+    ASSERT_TRUE(playCard("S5"));
+    ASSERT_TRUE(playCard("S9"));
+    EXPECT_EQ(afterDummyCard(), 1);
+    ASSERT_TRUE(cursorCardIsLegal());
+    EXPECT_EQ(cursorCardName(), "ST");
 }
 
 TEST_F(AfterDummyRuffTest, AceJackRoundDummysQueen) {

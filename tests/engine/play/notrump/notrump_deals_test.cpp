@@ -1,7 +1,7 @@
-// Whole deals of notrump contracts played by the engine at every seat: South declares 3NT,
-// the opening lead and the defence are the computer's, South's and dummy's cards the engine's
-// hint. Each deal has one clear line for declarer or the defenders; the test checks the cards
-// led or played at the tricks that show it, and the tricks declarer makes.
+// Whole deals of notrump contracts played by the engine at every seat: South declares 3NT
+// (East one notrump in one deal), the opening lead and the defence are the computer's, South's
+// cards the engine's hint. Each deal has one clear line for declarer or the defenders; the test
+// checks the cards led or played at the tricks that show it, and the tricks declarer makes.
 #include <ostream>
 #include <string>
 
@@ -111,6 +111,32 @@ TEST_F(NotrumpDealsTest, EastReturnsPartnersSpades) {
     ASSERT_GE(eastWins, 0);
     ASSERT_LT(eastWins + 1, 13);
     EXPECT_EQ(d.tricks[static_cast<std::size_t>(eastWins) + 1].lead()[0], 'S');
+}
+
+// East declares one notrump; dummy's long spades have no entry outside the suit.
+//   W: S Q987642  H J4   D T2     C QT
+//   E: S AK5      H T5   D A9865  C AJ2
+// South holds J-T-3 of spades. When declarer leads a top spade and South follows with an
+// honour under it, declarer's card still wins: dummy keeps its queen, the entry to the suit,
+// and plays low.
+constexpr const char* kDummysSpadeEntry =
+    "N:.AQ9.KQJ43.87543 AK5.T5.A9865.AJ2 JT3.K87632.7.K96 Q987642.J4.T2.QT";
+
+TEST_F(NotrumpDealsTest, DummyKeepsItsQueenUnderDeclarersWinningSpade) {
+    const PlayedDeal d = playOut(kDummysSpadeEntry, kNoSuit, '1', kEast);
+    ASSERT_EQ(d.failure, "");
+    ASSERT_EQ(d.tricks.size(), 13u);
+    SCOPED_TRACE(d.text());
+    int honourUnderTopSpade = 0;
+    for (const PlayedTrick& trick : d.tricks) {
+        const std::string& lead = trick.lead();
+        if (trick.leader != kEast || (lead != "SA" && lead != "SK")) continue;
+        const std::string& south = trick.cardOf(kSouth);
+        if (south != "SJ" && south != "ST") continue;
+        ++honourUnderTopSpade;
+        EXPECT_NE(trick.cardOf(kWest), "SQ");
+    }
+    EXPECT_GE(honourUnderTopSpade, 1);
 }
 
 // West cashes the heart ace from A-K-J-x; dummy's singleton shows that South holds the queen,

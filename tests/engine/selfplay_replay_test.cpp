@@ -1,0 +1,116 @@
+// The self-play driver's replay of a given deal (the hands, dealer, vulnerability and perhaps
+// the auction, the engine at every seat) and its trace of who decided each computer call and
+// card.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/selfplay.h"
+#include "tests/support/record_fixture.h"
+
+namespace {
+
+// North deals, both vulnerable; the engine's own auction is P 1C 1H 1S P P 1NT P P P.
+constexpr const char* kDeal =
+    "N:53.J8.KQ984.J542 J96.43.A7.AKT983 K87.AQT62.J65.76 AQT42.K975.T32.Q";
+
+selfplay::Options givenDealOptions(const char* auction, bool trace) {
+    selfplay::Options options;
+    selfplay::GivenDeal given;
+    given.deal = kDeal;
+    given.dealer = 1;
+    given.nsVulnerable = true;
+    given.ewVulnerable = true;
+    EXPECT_TRUE(selfplay::readAuctionText(auction, given.auction));
+    options.given = given;
+    options.deals = 1;
+    options.engineSouth = true;
+    options.habits = selfplay::plainHabits();
+    options.verbose = true;
+    options.trace = trace;
+    return options;
+}
+
+int linesStartingWith(const std::string& report, const std::string& start) {
+    std::istringstream lines(report);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(start, 0) == 0) ++count;
+    }
+    return count;
+}
+
+using SelfPlayReplay = RecordTest;
+
+TEST_F(SelfPlayReplay, PlaysTheGivenHandsWithTheirDealerAndVulnerability) {
+    std::ostringstream out;
+    const selfplay::Summary s = selfplay::run(givenDealOptions("", false), &out);
+    const std::string report = out.str();
+    EXPECT_TRUE(s.violations.empty()) << report;
+    EXPECT_EQ(s.played, 1);
+    EXPECT_EQ(s.southChoices, 0);
+    EXPECT_NE(report.find("dealer N, vulnerable both"), std::string::npos) << report;
+    EXPECT_NE(report.find(std::string("hands N:53.J8.KQ984.J542 E:J96.43.A7.AKT983 "
+                                      "S:K87.AQT62.J65.76 W:AQT42.K975.T32.Q")),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("auction P 1c 1h 1s P P 1t P P P"), std::string::npos) << report;
+}
+
+TEST_F(SelfPlayReplay, RecordsTheGivenAuctionWhereTheEngineBidsOtherwise) {
+    std::ostringstream out;
+    const selfplay::Summary s =
+        selfplay::run(givenDealOptions("P 1C 1H 1S P P 3NT P P P", false), &out);
+    const std::string report = out.str();
+    EXPECT_TRUE(s.violations.empty()) << report;
+    EXPECT_EQ(s.played, 1);
+    EXPECT_NE(report.find("the engine bid P 1c 1h 1s P P 1t P P P"), std::string::npos) << report;
+    EXPECT_NE(report.find("auction P 1c 1h 1s P P 3t P P P"), std::string::npos) << report;
+    EXPECT_NE(report.find("deal 1: dealer N, 3t by S"), std::string::npos) << report;
+}
+
+TEST_F(SelfPlayReplay, TracesEveryCallAndCardWithoutChangingTheSignature) {
+    std::ostringstream plain;
+    const selfplay::Summary quiet = selfplay::run(givenDealOptions("", false), &plain);
+    std::ostringstream traced;
+    const selfplay::Summary loud = selfplay::run(givenDealOptions("", true), &traced);
+    const std::string report = traced.str();
+    EXPECT_EQ(loud.signature, quiet.signature);
+    // Ten calls and fifty-two cards, each with what decided it.
+    EXPECT_EQ(linesStartingWith(report, "    call "), 10) << report;
+    EXPECT_EQ(linesStartingWith(report, "    trick "), 52) << report;
+    EXPECT_EQ(report.find("(nothing noted)"), std::string::npos) << report;
+    EXPECT_NE(report.find("call E 1c: stage 0: bidFirstCall"), std::string::npos) << report;
+    EXPECT_NE(report.find("trick 1, W S4 (leads, the opening lead): leadAgainstNotrump"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(plain.str().find("    trick "), std::string::npos);
+}
+
+TEST(SelfPlayAuctionText, ReadsCallsAsTheRecordKeepsThem) {
+    struct Case {
+        const char* text;
+        bool read;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"P 1C 1H X XX 1NT Pass", true, {"P", "1c", "1h", "Db", "RD", "1t", "P"}},
+        {"pass 2s dbl rdbl 7nt", true, {"P", "2s", "Db", "RD", "7t"}},
+        {"", true, {}},
+        {"1C 8D", false, {}},
+        {"1C 2X", false, {}},
+        {"1C bid", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> calls;
+        EXPECT_EQ(selfplay::readAuctionText(c.text, calls), c.read);
+        if (c.read) {
+            EXPECT_EQ(calls, c.calls);
+        }
+    }
+}
+
+}  // namespace
