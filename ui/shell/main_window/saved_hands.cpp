@@ -34,6 +34,15 @@ namespace {
 constexpr int kSlots = ui_logic::kSavedHandSlots;
 constexpr int kRowHeight = 34;
 
+const QString kNoCardsSaved = QStringLiteral("No cards are saved");
+const QString kDamagedSlot = QStringLiteral("Damaged file: it cannot be read");
+
+// A slot whose file is there but is not even a saved hand's dictionary: the user is told, not
+// shown an empty slot.
+bool slotIsDamaged(const QString& path, const std::optional<QString>& name) {
+    return !name && !path.isEmpty() && QFile::exists(path);
+}
+
 // A window of `rows` slot rows over a row of buttons; the rows' widget goes at the top.
 platform::Window* slotWindow(const QString& title, QWidget* rows, QWidget*& content) {
     auto* window = new platform::Window;
@@ -107,8 +116,11 @@ void MainWindowController::saveDisplayWindow() {
     if (!m_saveHandWindow) buildSaveWindow();
     const AGlobal& g = sharedGlobal();
     for (int slot = 1; slot <= kSlots; ++slot) {
-        const std::optional<QString> name = saved_hand_file::savedName(pathForFileAtPosition(slot));
+        const QString path = pathForFileAtPosition(slot);
+        const std::optional<QString> name = saved_hand_file::savedName(path);
         m_saveTextFieldsMatrix->setStringValueAt(slot - 1, name.value_or(QString()));
+        m_saveTextFieldsMatrix->cellAt(slot - 1)->setPlaceholderText(
+            slotIsDamaged(path, name) ? kDamagedSlot : QString());
         if (name && slot == g.savedHandFocus) m_saveTextFieldsMatrix->selectRow(slot - 1);
     }
     if (m_saveTextFieldsMatrix->selectedRow() < 0) {
@@ -188,10 +200,11 @@ void MainWindowController::replayDisplayWindow() {
     const AGlobal& g = sharedGlobal();
     m_replayRadioButtonsMatrix->deselectAllCells();
     for (int slot = 1; slot <= kSlots; ++slot) {
-        const std::optional<QString> name = saved_hand_file::savedName(pathForFileAtPosition(slot));
+        const QString path = pathForFileAtPosition(slot);
+        const std::optional<QString> name = saved_hand_file::savedName(path);
         const int row = slot - 1;
-        m_replayRadioButtonsMatrix->setCellTitle(row, 0,
-                                                 name ? *name : QStringLiteral("No cards are saved"));
+        m_replayRadioButtonsMatrix->setCellTitle(
+            row, 0, name ? *name : slotIsDamaged(path, name) ? kDamagedSlot : kNoCardsSaved);
         m_replayRadioButtonsMatrix->setCellEnabled(row, 0, name.has_value());
         if (name && slot == g.savedHandFocus) m_replayRadioButtonsMatrix->selectCell(row, 0);
     }

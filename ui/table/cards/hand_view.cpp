@@ -1,6 +1,8 @@
 #include "ui/table/cards/hand_view.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
@@ -188,10 +190,19 @@ bool HandView::layoutDummyHand(bool playStarted, qreal x, qreal y, QList<CardVie
     const int count = m_controller ? m_controller->numberOfCardsInHand() : 0;
     const int trumpRow = m_controller ? m_controller->trumpSuit() : kSpades;
     const std::size_t row = inSuitRange(trumpRow) ? static_cast<std::size_t>(trumpRow) : 1;
-    int currentSuit = 0;
-    CardView* previous = nullptr;
+    // The cards, and how many of each suit, so that a long suit can close up.
+    QList<CardRef> cards;
+    std::array<int, 5> suitCount{};
     for (int index = 1; index <= count; ++index) {
         CardRef card = m_controller->cardForIndex(this, index);
+        if (isCard(card)) suitCount[static_cast<std::size_t>(card->suit())] += 1;
+        cards.append(std::move(card));
+    }
+    int currentSuit = 0;
+    qreal step = kDummyStep;
+    CardView* previous = nullptr;
+    for (int index = 1; index <= count; ++index) {
+        const CardRef& card = cards[index - 1];
         if (playStarted && !isCard(card)) {
             g.logicErrorFlag = 1;
             if (m_mainWindowController) {
@@ -212,6 +223,9 @@ bool HandView::layoutDummyHand(bool playStarted, qreal x, qreal y, QList<CardVie
             if (m_viewPosition == kRight) x = width() - CardView::kWidth;
             currentSuit = card->suit();
         }
+        if (newSuit || index == 1) {
+            step = dummyStep(suitCount[static_cast<std::size_t>(currentSuit)], x, y);
+        }
         card->setFaceUp(m_controller->isFaceUp());
         CardView* view = makeCardView(card, QPointF(x, y));
         // On the right each card lies beneath the one before it in its suit, so the suit's
@@ -224,14 +238,43 @@ bool HandView::layoutDummyHand(bool playStarted, qreal x, qreal y, QList<CardVie
         made.append(view);
         previous = view;
         if (m_viewPosition == kTop) {
-            y -= kDummyStep;
+            y -= step;
         } else if (m_viewPosition == kRight) {
-            x -= kDummyStep;
+            x -= step;
         } else {
-            x += kDummyStep;
+            x += step;
         }
     }
     return true;
+}
+
+qreal HandView::dummyStep(int count, qreal x, qreal y) const {
+    qreal step = kDummyStep;
+    if (count < 2) return step;
+    const qreal gaps = count - 1;
+    for (const QRectF& clear : m_keepClear) {
+        // y-up: a rectangle's top edge is y + height.
+        const qreal clearTop = clear.y() + clear.height();
+        const qreal clearRight = clear.x() + clear.width();
+        qreal room = -1;
+        if (m_viewPosition == kTop) {
+            // The column runs down from its first card at y.
+            if (clear.x() < x + CardView::kWidth && clearRight > x && clearTop <= y) {
+                room = y - clearTop;
+            }
+        } else if (clear.y() < y + CardView::kHeight && clearTop > y) {
+            if (m_viewPosition == kLeft && clear.x() >= x + CardView::kWidth) {
+                // The row runs right from its first card at x.
+                room = clear.x() - x - CardView::kWidth;
+            } else if (m_viewPosition == kRight && clearRight <= x) {
+                // The row runs left from its first card at x.
+                room = x - clearRight;
+            }
+        }
+        if (room >= 0) step = std::min(step, room / gaps);
+    }
+    // In 1/64 units, so that the steps add up exactly and the last card stops at the edge.
+    return std::max<qreal>(std::floor(step * 64) / 64, 1);
 }
 
 CardView* HandView::makeCardView(const CardRef& card, const QPointF& origin) {

@@ -20,6 +20,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QPointer>
 #include <QString>
 
@@ -68,6 +69,10 @@ public:
     // The play-phase controller: any object with isDiscardPileFull() and clickScreenToClear().
     void setGameViewController(QObject* controller) { m_gameViewController = controller; }
     QObject* gameViewController() const { return m_gameViewController; }
+    // Rectangles in this view's coordinates that dummy's layout keeps clear (the trick on the
+    // table): a suit whose column or row would reach one closes up, its cards nearer together.
+    void setKeepClear(const QList<QRectF>& rects) { m_keepClear = rects; }
+    const QList<QRectF>& keepClear() const { return m_keepClear; }
     // The main window controller: any object with a doHint() slot.
     void setMainWindowController(QObject* controller) { m_mainWindowController = controller; }
     QObject* mainWindowController() const { return m_mainWindowController; }
@@ -115,6 +120,9 @@ private:
     bool layoutFannedHand(bool playStarted, qreal x, qreal y, bool eastWest,
                           QList<CardView*>& made);
     bool layoutDummyHand(bool playStarted, qreal x, qreal y, QList<CardView*>& made);
+    // The step between dummy's cards of one suit of `count` cards, whose column starts at x
+    // (top view) or whose row stands at y (side views), so that it stays clear of keepClear().
+    qreal dummyStep(int count, qreal x, qreal y) const;
     CardView* makeCardView(const CardRef& card, const QPointF& origin);
     void moveBy(CardView* cardView, const QPointF& offset, double seconds);
     // Deletes a card view that no longer belongs to the hand (neither shown nor selected).
@@ -130,6 +138,7 @@ private:
     QPointer<CardView> m_selectedCardView;
     bool m_displaySmall = false;
     QList<CardView*> m_cardViewsInHand;
+    QList<QRectF> m_keepClear;
     QPointer<QObject> m_gameViewController;
     QPointer<QObject> m_mainWindowController;
 };

@@ -281,7 +281,8 @@ void GameViewController::wireHands() {
         place.view->setVisible(true);
         place.view->setNeedsLayout();
     }
-    // Dummy's layout needs more room than a fan.
+    // Dummy's layout needs more room than a fan. Dummy at the top puts the trick to the right
+    // of its columns and the user's hand beneath them.
     const bool topDummy = m_topHandView->viewStyle() == dummy;
     const bool leftDummy = m_leftHandView->viewStyle() == dummy;
     const bool rightDummy = m_rightHandView->viewStyle() == dummy;
@@ -291,7 +292,31 @@ void GameViewController::wireHands() {
                        leftDummy ? GameView::kLeftDummyFrame : GameView::kLeftFannedFrame);
     platform::setFrame(m_rightHandView,
                        rightDummy ? GameView::kRightDummyFrame : GameView::kRightFannedFrame);
+    platform::setFrame(m_bottomHandView, topDummy ? GameView::kBottomHandBesideTrickFrame
+                                                  : GameView::kBottomHandFrame);
+    platform::setFrame(m_discardPileView, topDummy ? GameView::kDiscardPileBesideDummyFrame
+                                                   : GameView::kDiscardPileFrame);
+    platform::setFrame(m_bottomHandPositionLabel, topDummy
+                                                      ? GameView::kBottomLetterBesideTrickFrame
+                                                      : GameView::kBottomLetterFrame);
+    m_discardPileView->setNeedsLayout();
+    // Dummy's long suits close up rather than run over the trick.
+    for (HandView* hand : {m_topHandView, m_leftHandView, m_rightHandView, m_bottomHandView}) {
+        hand->setKeepClear(hand->viewStyle() == dummy ? trickPlacesIn(hand) : QList<QRectF>{});
+    }
     refreshHandViewsArray();
+}
+
+QList<QRectF> GameViewController::trickPlacesIn(const HandView* hand) const {
+    // Where the four cards of a trick lie, in the hand view's coordinates.
+    const QRectF pile = platform::frame(m_discardPileView);
+    const QPointF offset = pile.topLeft() - platform::frame(hand).topLeft();
+    QList<QRectF> places;
+    for (int side = kTop; side <= kLeft; ++side) {
+        const QPointF origin = m_discardPileView->originForHandPosition(side);
+        places.append(QRectF(origin + offset, QSizeF(CardView::kWidth, CardView::kHeight)));
+    }
+    return places;
 }
 
 void GameViewController::refreshHandViewsArray() {

@@ -21,6 +21,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -99,7 +100,7 @@ public:
     Q_INVOKABLE void updateGameScore();
     Q_INVOKABLE void userDefaultsDidChange();
     Q_INVOKABLE void flashGameMsg(bool flash) override;
-    // The contract as the table shows it ("4S _Db", "3NT _RDb"), and the length of its red tail.
+    // The contract as the table shows it ("4S Db", "3NT RDb"), and the length of its red tail.
     static QString contractText(int* redTail = nullptr);
 
     // ---- The keyboard ----
@@ -147,9 +148,11 @@ private:
     void buildView();
     void wireHands();
     void refreshHandViewsArray();
+    QList<QRectF> trickPlacesIn(const HandView* hand) const;
     void runLogicErrorWindow();
     void animateCommittedCard(int seat, const TheDeckRec& card);
     void scheduleAutoMove(double seconds);
+    void dropPickInHand(int seat);
     void messageColour(const QColor& colour);
     void invokeOnMainWindow(const char* method);
     HandView* handViewToMove() const;

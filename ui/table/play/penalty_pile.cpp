@@ -105,6 +105,7 @@ void GameViewController::revokedCardClicked() {
     }
     ui_logic::commitPenaltyCardFromPile(seat);
     m_revokedCardView->hide();
+    dropPickInHand(seat);
     // 7. The play goes on.
     setPositionOnScreen();
     scheduleAutoMove(kPenaltyMoveDelay);
@@ -127,7 +128,22 @@ void GameViewController::forceRevokedCard() {
     ui_logic::commitPenaltyCardForSeat(seat);
     g.hintRequested = 0;
     m_revokedCardView->hide();
+    dropPickInHand(seat);
     // 6. The play goes on.
     setPositionOnScreen();
     scheduleAutoMove(kPenaltyMoveDelay);
+}
+
+// The penalty card has been played for the seat: the card the user had picked in its hand,
+// the one refused for the penalty card, goes back down unmarked, so no highlight is carried
+// into the next trick.
+void GameViewController::dropPickInHand(int seat) {
+    HandView* view = handViewForSeat(seat);
+    if (!view) return;
+    for (CardView* cardView : view->cardViewsInHand()) {
+        if (cardView->card()) cardView->card()->setSelected(false);
+    }
+    view->setSelectedCardView(nullptr);
+    if (HandController* hand = view->controller()) hand->setSelectedCardIndex(-1);
+    view->setNeedsLayout();
 }

@@ -115,12 +115,13 @@ QString GameViewController::contractText(int* redTail) {
                                    : QString(QChar::fromLatin1(strain)).toUpper();
     QString text = QString(QChar::fromLatin1(level)) + strainText;
     int tail = 0;
+    // The doubled mark follows a space, as the bidding box writes a double.
     if (g.doubleFactor == 4) {
-        text += QStringLiteral(" _RDb");
-        tail = 5;
-    } else if (g.doubleFactor == 2) {
-        text += QStringLiteral(" _Db");
+        text += QStringLiteral(" RDb");
         tail = 4;
+    } else if (g.doubleFactor == 2) {
+        text += QStringLiteral(" Db");
+        tail = 3;
     }
     if (redTail) *redTail = tail;
     return text;

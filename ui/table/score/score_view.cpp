@@ -100,10 +100,8 @@ void ScoreView::drawNormalScoreView(platform::Canvas& canvas) {
     canvas.fillRect(bounds(), Qt::white);
     drawCenterLine(canvas);
     drawTopSeperatorLine(canvas);
-    // The line: drawn once either side has scored in the first game.
-    if (g.scoreRows[1][1] + g.scoreRows[4][1] != 0) {
-        drawSeperatorLine1(canvas);
-    }
+    // The line is ruled on every sheet, so points above it stand above it from the first deal.
+    drawSeperatorLine1(canvas);
     // A game closed by either side is ruled off.
     if (rowTotal(1) >= 100 || rowTotal(4) >= 100) {
         drawSeperatorLine2(canvas);

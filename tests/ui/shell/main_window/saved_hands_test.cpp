@@ -286,8 +286,19 @@ TEST_F(SavedHandsTest, DamagedFilesAreRefusedAndTheDealStays) {
             replay(3);
             EXPECT_TRUE(stillOpen) << c.what;
         } else {
-            // A file that is not even a dictionary shows as an empty slot; loading it directly
-            // (as at start-up) is refused the same way.
+            // A file that is not even a dictionary shows as a damaged slot that cannot be
+            // chosen, not as an empty one; loading it directly (as at start-up) is refused the
+            // same way.
+            responder.onModalWindow([this, &c](platform::Window& modal) {
+                platform::RadioMatrix* rows = window->replayRadioButtonsMatrix();
+                EXPECT_EQ(rows->cellAt(2, 0)->text(),
+                          QStringLiteral("Damaged file: it cannot be read"))
+                    << c.what;
+                EXPECT_FALSE(rows->isCellEnabled(2, 0)) << c.what;
+                EXPECT_EQ(rows->cellAt(3, 0)->text(), QStringLiteral("No cards are saved"));
+                clickButton(modal, QStringLiteral("Cancel"));
+            });
+            window->replayDisplayWindow();
             EXPECT_FALSE(window->loadSavedHandAtPosition(3)) << c.what;
             clock.advance(0.1);
         }

@@ -1,8 +1,9 @@
-// The computer's conventional openings reach the bidding box's alert: the first-call rules set
-// the record's alert flags, and the alert names the convention.
+// The computer's conventional calls reach the bidding box's alert: the bidding rules set the
+// record's alert flags, and the alert names the convention of the call made, and no other.
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/core/seats.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/ui/support/qt_printers.h"
+#include "tests/ui/table/auction/bidding_box_fixture.h"
+#include "ui/shell/prefs/settings_registry.h"
 #include "ui/table/auction/convention_alerts.h"
 
 namespace {
@@ -57,6 +60,29 @@ TEST(ComputerCallAlertsTest, TheComputersConventionalOpeningIsAlerted) {
         ASSERT_EQ(northOpens(c.hand, false), c.call);
         EXPECT_FALSE(isBidPromptBlocked());
         EXPECT_EQ(ChoseAlert(), QStringLiteral(" "));
+    }
+}
+
+// The computer answers partner's take-out double of the user's 1S with 1NT (or another call):
+// whatever it is, it is no forcing 1NT response, and no alert says it is. The settings are a
+// new user's.
+class TakeOutAnswerAlertTest : public BiddingBoxTest {};
+
+TEST_F(TakeOutAnswerAlertTest, AnAnswerToPartnersDoubleIsNoForcingNotrumpResponse) {
+    registerDefaultSettings();
+    setCPPPrefstoCocoaPrefValues();
+    // West doubles South's 1S; North passes; East holds a singleton spade, 11 points.
+    startDeal(kSouth, true, false, true,
+              "N:T753.JT42.Q76.95 J.753.AJT92.AJ43 9642.AQ9.853.KT2 AKQ8.K86.K4.Q876");
+    QStringList shown;
+    responder.whenAlertShows(
+        [&](const TestResponder::AlertRecord& alert) { shown.append(alert.message.simplified()); });
+    responder.acceptAlerts(8);
+    press({"1", kSpade, kEnter});
+    ASSERT_GE(auction().size(), 4);
+    EXPECT_EQ(auction().mid(0, 3), (QStringList{"1s", "Db", "P"}));
+    for (const QString& message : shown) {
+        EXPECT_FALSE(message.contains(QStringLiteral("Forcing 1NT Response"))) << message.toStdString();
     }
 }
 

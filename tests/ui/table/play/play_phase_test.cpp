@@ -7,6 +7,7 @@
 
 #include <QPushButton>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "ui/table/cards/card_view.h"
 #include "ui/table/cards/hand_view.h"
 #include "ui/table/play/game_hand_controller.h"
+#include "ui/table/play/game_view.h"
 #include "ui/table/play/trick_pile.h"
 
 namespace {
@@ -280,7 +282,8 @@ TEST_F(PlayPhaseTest, TheContractShowsItsDoubledMarkInRed) {
         int tail;
     };
     for (const Case& c :
-         {Case{"4s", 2, "4S _Db", 4}, Case{"3t", 4, "3NT _RDb", 5}, Case{"2h", 1, "2H", 0}}) {
+         {Case{"4s", 2, "4S Db", 3}, Case{"3t", 4, "3NT RDb", 4}, Case{"1t", 2, "1NT Db", 3},
+          Case{"2h", 1, "2H", 0}}) {
         AGlobal& g = sharedGlobal();
         setCurrentCall(std::string(c.call) + "S");
         recordFinalContract();
@@ -306,6 +309,98 @@ TEST_F(PlayPhaseTest, TheKeyboardChoosesAndPlaysACard) {
     EXPECT_EQ(sharedGlobal().currentTrick[1].rank, chosen->rank());
     EXPECT_EQ(sharedGlobal().currentTrick[1].suit, chosen->suit());
     EXPECT_EQ(sharedGlobal().currentTrick[1].seat, kSouth);
+}
+
+// ---- The table's layout ------------------------------------------------------------------
+
+// Where a card view's card lies on the table, in the table's y-up coordinates (a card on its
+// side lies in the top 97 units of its square view).
+QRectF cardOnTable(const HandView* hand, const CardView* card) {
+    QRectF frame = platform::frame(card).translated(platform::frame(hand).topLeft());
+    if (card->rotated()) {
+        frame = QRectF(frame.x(), frame.y() + frame.height() - CardView::kWidth, frame.width(),
+                       CardView::kWidth);
+    }
+    return frame;
+}
+
+TEST_F(PlayPhaseTest, NothingCoversTheTrickOrALabel) {
+    struct Case {
+        const char* what;
+        std::string_view deal;
+        Seat declarer;
+        const char* call;
+    };
+    // Dummy with a long suit in the column or row that runs nearest the trick.
+    const Case cases[] = {
+        {"North's dummy, eight diamonds", "N:32.2.AKQJT987.32 AJ85.KT74.52.Q96 KT74.Q963.4.AJ85 "
+                                          "Q96.AJ85.63.KT74", kSouth, "4s"},
+        {"North's dummy, thirteen diamonds", "N:..AKQJT98765432. AJ852.Q963..KT74 "
+                                             "KT74.AJ852..Q963 Q963.KT74..AJ852", kSouth, "4s"},
+        {"South's dummy, the table turned", "N:AJ85.KT74.52.Q96 KT74.Q963.4.AJ85 "
+                                            "32.2.AKQJT987.32 Q96.AJ85.63.KT74", kNorth, "4s"},
+        {"West's dummy, twelve clubs", "N:AJ852.Q963.KT74. KT74.AJ852.Q963. Q963.KT74.AJ85.2 "
+                                       "..2.AKQJT9876543", kEast, "4h"},
+        {"East's dummy, twelve clubs", "N:AJ852.Q963.KT74. ..2.AKQJT9876543 "
+                                       "KT74.AJ852.Q963. Q963.KT74.AJ85.2", kWest, "4h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startContract(c.deal, c.declarer, c.call);
+        responder.acceptAlerts(1);  // the turned table's notice, if it comes
+        table.setPositionOnScreen();
+        sharedGlobal().doubleFactor = 4;
+        table.updateGameScore();
+        GameView* view = table.gameView();
+
+        // What must stay in sight: the four places of the trick, the penalty pile and every
+        // label of the table (compass, contract, vulnerability, tricks, message, seat letter).
+        DiscardPileView* pile = table.discardPileController()->pileView();
+        ASSERT_NE(pile, nullptr);
+        QList<QRectF> trick;
+        for (int side = 1; side <= 4; ++side) {
+            trick.append(QRectF(pile->originForHandPosition(side) + platform::frame(pile).topLeft(),
+                                QSizeF(CardView::kWidth, CardView::kHeight)));
+        }
+        for (int a = 0; a < 4; ++a) {
+            for (int b = a + 1; b < 4; ++b) {
+                EXPECT_FALSE(trick[a].intersects(trick[b])) << "trick places " << a + 1 << ", " << b + 1;
+            }
+        }
+        QList<QRectF> shown = trick;
+        shown.append(platform::frame(table.penaltyPileView()));
+        for (const platform::Label* label :
+             view->findChildren<platform::Label*>(Qt::FindDirectChildrenOnly)) {
+            shown.append(platform::frame(label));
+        }
+
+        for (HandView* hand : {table.topHandView(), table.rightHandView(), table.bottomHandView(),
+                               table.leftHandView()}) {
+            hand->layoutIfNeeded();
+            for (const CardView* card : hand->cardViewsInHand()) {
+                const QRectF place = cardOnTable(hand, card);
+                EXPECT_TRUE(QRectF(QPointF(0, 0), GameView::kSize).contains(place))
+                    << card->card()->description().toStdString();
+                for (const QRectF& kept : shown) {
+                    EXPECT_FALSE(place.intersects(kept))
+                        << card->card()->description().toStdString() << " of the hand at side "
+                        << hand->viewPosition() << " covers (" << kept.x() << ", " << kept.y()
+                        << ", " << kept.width() << ", " << kept.height() << ")";
+                }
+            }
+        }
+        // A dummy's suit that closed up still shows each card's index (at least its rank).
+        for (HandView* hand : {table.topHandView(), table.rightHandView(), table.leftHandView()}) {
+            if (hand->viewStyle() != HandView::kDummyStyle) continue;
+            const QList<CardView*>& cards = hand->cardViewsInHand();
+            for (int k = 1; k < cards.size(); ++k) {
+                if (cards[k]->card()->suit() != cards[k - 1]->card()->suit()) continue;
+                const QPointF apart = platform::frame(cards[k]).topLeft() -
+                                      platform::frame(cards[k - 1]).topLeft();
+                EXPECT_GE(std::abs(apart.x()) + std::abs(apart.y()), 12);
+            }
+        }
+    }
 }
 
 // ---- Revokes and the penalty pile --------------------------------------------------------
@@ -365,8 +460,15 @@ TEST_F(PlayPhaseTest, ARevokeIsWarnedThenTakenIntoThePenaltyPileAndPlayedOut) {
         QStringLiteral("You MUST play the card in the Penalty Pile.")));
     EXPECT_EQ(g.currentTrick[4].rank, 0);
 
-    // A click on the pile plays it, fourth to the trick; North's ace wins.
+    // A click on the pile plays it, fourth to the trick; North's ace wins. The heart refused
+    // for it goes back down unmarked: no card of South's stays picked into the next trick.
     table.penaltyPileView()->click();
+    HandView* south = table.handViewForSeat(kSouth);
+    south->layoutIfNeeded();
+    EXPECT_EQ(south->selectedCardView(), nullptr);
+    for (CardView* cardView : south->cardViewsInHand()) {
+        EXPECT_FALSE(cardView->card()->isSelected()) << cardView->card()->description().toStdString();
+    }
     EXPECT_EQ(g.currentTrick[4].rank, 0);  // the full trick lives on in the history
     EXPECT_EQ(g.trickHistory[2][4].rank, kJack);
     EXPECT_EQ(g.trickHistory[2][4].suit, kHearts);

@@ -97,6 +97,16 @@ protected:
         }
         return red == 2;
     }
+    // A black rule across the sheet at height y.
+    static bool hasRuleAcrossAt(const Recording& recording, qreal y) {
+        for (const DrawCall& call : recording.callsOfKind(DrawCall::Kind::Stroke)) {
+            if (call.color == QColor(Qt::black) && call.bounds.top() == y &&
+                call.bounds.height() == 0 && call.bounds.width() == 333) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     FakeClock clock;
     ScoreWindowController score;
@@ -184,6 +194,20 @@ TEST_F(ScoreWindowTest, TheRubberEndsWithItsBonusTotalsAndTheDoubleRedLine) {
     EXPECT_EQ(captions().mid(0, 2), (QStringList{"WE have won the rubber.", "    Congratulations!"}));
     EXPECT_TRUE(sounds.names().contains("YouWin"));
     EXPECT_TRUE(hasRedTotalLines(drawing(score.scoreView())));
+}
+
+TEST_F(ScoreWindowTest, TheLineIsRuledEvenWithOnlyPointsAboveIt) {
+    // A blank sheet, then a sheet whose only figure is a penalty above the line.
+    show();
+    EXPECT_TRUE(hasRuleAcrossAt(drawing(score.scoreView()), 375));
+    finishDeal("4hS", 8);
+    show();
+    ASSERT_EQ(above(kEastWest), "100\n");
+    ASSERT_EQ(below(kNorthSouth, 1), "");
+    const Recording sheet = drawing(score.scoreView());
+    EXPECT_TRUE(hasRuleAcrossAt(sheet, 375));
+    // No game is closed yet.
+    EXPECT_FALSE(hasRuleAcrossAt(sheet, 272));
 }
 
 TEST_F(ScoreWindowTest, ThirteenItemsAboveTheLineTakeTwoColumns) {
