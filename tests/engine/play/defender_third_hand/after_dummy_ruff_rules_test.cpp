@@ -1,6 +1,7 @@
 // The defender third to play after partner's lead and dummy's card: the low ruff of partner's
 // winner that sets the contract, the fourth card of our honour sequence under partner's middle
-// card, and the cheap winner from our own long suit over dummy's card. South declares, North is dummy, West leads and East plays third.
+// card, and the cheap winner from our own long suit over dummy's card. South declares, North is
+// dummy, West leads and East plays third.
 #include <string_view>
 
 #include "engine/core/global.h"
