@@ -22,6 +22,11 @@ Window::Window(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) 
 
 Window::~Window() {
     if (m_modalRunning) stopModal(kModalResponseAbort);
+    // The sheet shown on this window is a child of it for the while: it is ended and handed
+    // back to its owner rather than deleted with the window.
+    for (Window* child : findChildren<Window*>(Qt::FindDirectChildrenOnly)) {
+        if (child->m_sheetParent == this) endSheet(child, kModalResponseAbort);
+    }
 }
 
 void Window::setContentView(QWidget* view) {
@@ -136,6 +141,9 @@ void Window::beginSheet(Window* sheet, std::function<void(int)> completion) {
         }
         Window* shown = guard;
         QWidget* host = window();
+        shown->m_ownerBeforeSheet = shown->parentWidget();
+        shown->m_flagsBeforeSheet = shown->windowFlags();
+        shown->m_parentedAsSheet = true;
         shown->setParent(host, Qt::Dialog);
         shown->setWindowModality(Qt::WindowModal);
         shown->adjustSize();
@@ -152,6 +160,10 @@ void Window::endSheet(Window* sheet, int returnCode) {
     if (!sheet || sheet->m_sheetParent != this) return;
     sheet->hide();
     sheet->m_sheetParent = nullptr;
+    if (sheet->m_parentedAsSheet) {
+        sheet->m_parentedAsSheet = false;
+        sheet->setParent(sheet->m_ownerBeforeSheet, sheet->m_flagsBeforeSheet);
+    }
     auto completion = std::move(sheet->m_sheetCompletion);
     sheet->m_sheetCompletion = nullptr;
     sheets::ended(this, sheet);

@@ -7,7 +7,9 @@
 //   screen until orderOut();
 // - shown as a sheet on another window: beginSheet() returns at once, the sheet is modal for
 //   that window only, and endSheet() ends it and runs its completion. A window shows one
-//   sheet at a time; a second one waits for the first to end.
+//   sheet at a time; a second one waits for the first to end. A sheet belongs to whoever
+//   made it, not to the window it is shown on: it survives that window (the full-screen
+//   window comes and goes), and a window that goes ends the sheet it shows.
 // With setScaledContent() the content view is laid out at a fixed design size and scaled to
 // the window (scaled_host.h); contentView() is then that design-size view.
 //
@@ -92,6 +94,11 @@ private:
     QEventLoop* m_modalLoop = nullptr;
     QPointer<Window> m_sheetParent;
     std::function<void(int)> m_sheetCompletion;
+    // While shown as a sheet the window is a child of the window it is on; it goes back to
+    // its own owner when the sheet ends, so that it outlives that window.
+    bool m_parentedAsSheet = false;
+    QPointer<QWidget> m_ownerBeforeSheet;
+    Qt::WindowFlags m_flagsBeforeSheet;
     QString m_autosaveName;
 };
 

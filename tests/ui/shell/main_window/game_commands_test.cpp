@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QPushButton>
 
 #include <functional>
@@ -221,6 +224,35 @@ TEST_F(GameCommandsTest, ContinueDealsTheNextHandOrStartsANewRubber) {
     EXPECT_EQ(g().rubberScoreUi[1], 0);
     EXPECT_TRUE(g().scoreEntriesNs.empty());
     EXPECT_EQ(g().nsVulnerable, 0);
+}
+
+// Leaving full screen puts the full-screen window away; the sheets shown on it belong to their
+// controllers and must outlive it. The score sheet opened after the switch used to meet a
+// deleted window (a crash in the next deal's score sheet).
+TEST_F(GameCommandsTest, TheSheetsOutliveTheFullScreenWindowTheyWereShownOn) {
+    window->toggleFullScreen();
+    platform::Window* fullScreen = window->window();
+    ASSERT_NE(fullScreen, window->ordinaryWindow());
+    finishDeal("4hS", 10);
+    showSheet();
+    clock.advance(1);
+    ASSERT_TRUE(sheetIsUp());
+    press("Continue");
+    const QPointer<platform::Window> scoreWindow = sheet();
+
+    window->toggleFullScreen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->window(), window->ordinaryWindow());
+    EXPECT_TRUE(scoreWindow);
+
+    // The next deal ends on the ordinary window: its score sheet opens there, filled in.
+    finishDeal("4hS", 10);
+    showSheet();
+    clock.advance(1);
+    EXPECT_TRUE(sheetIsUp());
+    EXPECT_EQ(sheet()->parentWidget(), window->ordinaryWindow());
+    press("Continue");
+    EXPECT_EQ(sheet()->parentWidget(), nullptr);
 }
 
 // ---- The claim --------------------------------------------------------------------------------
