@@ -114,9 +114,12 @@ int Alert::runModal() {
         response = responder->respondToAlert(*this);
     } else {
         setWindowModality(Qt::ApplicationModal);
+        placeOverFrontWindow(this);
         response = exec();
     }
     RunLoop::main().endModalSession();
+    // A help page opened from the alert stays on screen, over the table now.
+    moveWindowsOverMainWindow(this);
     if (keyWindow != this) takeKeyboardFocus(keyWindow);
     return response;
 }

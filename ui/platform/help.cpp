@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 
 #include "ui/platform/images.h"
+#include "ui/platform/window.h"
 #include "ui/platform/workspace.h"
 
 namespace platform {
@@ -63,6 +64,8 @@ void Help::openAnchor(const QString& anchor) {
     } else {
         browser->setSource(url);
     }
+    // Over the table, or over the alert whose help button opened it.
+    placeOverFrontWindow(browser);
     browser->show();
     browser->raise();
     browser->activateWindow();

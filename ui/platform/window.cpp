@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "ui/platform/images.h"
 #include "ui/platform/modal.h"
@@ -13,6 +14,83 @@
 #include "ui/platform/user_defaults.h"
 
 namespace platform {
+
+namespace {
+
+// Marks the windows placed over another one, so that they can follow the main window.
+constexpr char kPlacedOverWindow[] = "platformPlacedOverWindow";
+
+QPointer<QWidget>& mainWindowSlot() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+QWindow* nativeWindow(QWidget* widget) {
+    if (!widget) return nullptr;
+    widget->winId();  // the native window exists from here on
+    return widget->windowHandle();
+}
+
+// Makes `window` a dialog of `over`. The window manager reads the relation when the window
+// is mapped, so a window already on screen is mapped again.
+void setWindowOver(QWidget* window, QWidget* over) {
+    if (!window || !over || window == over || !over->isVisible()) return;
+    const bool visible = window->isVisible();
+    if (!visible && window->windowType() == Qt::Window) {
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    }
+    window->setProperty(kPlacedOverWindow, true);
+    QWindow* handle = nativeWindow(window);
+    QWindow* overHandle = nativeWindow(over);
+    if (!handle || !overHandle || handle->transientParent() == overHandle) return;
+    handle->setTransientParent(overHandle);
+    if (visible && window->windowModality() == Qt::NonModal) {
+        // Mapped again where it stands (a moved window keeps its place on the screen).
+        const QPoint position = window->pos();
+        window->hide();
+        window->show();
+        window->move(position);
+    }
+}
+
+}  // namespace
+
+void setMainWindow(QWidget* window) {
+    mainWindowSlot() = window;
+}
+
+QWidget* mainWindow() {
+    return mainWindowSlot();
+}
+
+void placeOverFrontWindow(QWidget* window) {
+    if (!window || !window->isWindow() || window->parentWidget() || window == mainWindow()) {
+        return;
+    }
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front || front == window || !front->isVisible()) front = mainWindow();
+    setWindowOver(window, screenWindow(front));
+}
+
+void moveWindowsOverMainWindow(QWidget* window) {
+    QWidget* main = mainWindow();
+    if (!main || !main->isVisible()) return;
+    const QWindow* mainHandle = nativeWindow(main);
+    const QWindow* leaving = window ? window->windowHandle() : nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget == main || widget == window || !widget->property(kPlacedOverWindow).toBool()) {
+            continue;
+        }
+        const QWindow* handle = widget->windowHandle();
+        const QWindow* over = handle ? handle->transientParent() : nullptr;
+        if (over == mainHandle) continue;
+        // A window over a modal window still up (a help page over an alert) stays there.
+        if (over && over != leaving && over->isVisible() && over->modality() != Qt::NonModal) {
+            continue;
+        }
+        setWindowOver(widget, main);
+    }
+}
 
 Window::Window(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
     m_layout = new QVBoxLayout(this);
@@ -75,7 +153,14 @@ void Window::setMenuBar(QMenuBar* menuBar) {
 }
 
 void Window::makeKeyAndOrderFront() {
-    show();
+    if (this == mainWindow()) {
+        // The table's window: the windows over the one it replaces come over it.
+        show();
+        moveWindowsOverMainWindow(nullptr);
+    } else {
+        placeOverFrontWindow(this);
+        show();
+    }
     takeKeyboardFocus(this);
 }
 

@@ -102,6 +102,26 @@ private:
     QString m_autosaveName;
 };
 
+// ---- Keeping the program's windows over the table ----
+//
+// The table's window (the main window) may fill the screen; a window manager keeps an
+// ordinary window under a full-screen one. Every other window of the program is therefore a
+// dialog of the window in front of it: of the modal window that is up (a help page opened from
+// an alert), else of the main window. Window::makeKeyAndOrderFront() and runModal() place their
+// window so; other top-level widgets call placeOverFrontWindow() before they show.
+
+// The table's window, full screen or not. Windows placed over the one it replaces move over it
+// as soon as it is shown with makeKeyAndOrderFront().
+void setMainWindow(QWidget* window);
+QWidget* mainWindow();
+// Makes a top-level window that has no parent a dialog of the window in front: the modal
+// window up, else the main window. A window already on screen over another one moves.
+void placeOverFrontWindow(QWidget* window);
+// The windows placed over another window move over the main window: over `window`, which is
+// going away (an alert that ends), or over a window the main window has replaced. Those over a
+// modal window still up stay there.
+void moveWindowsOverMainWindow(QWidget* window);
+
 // Gives the keyboard to `widget`'s window: it comes to the front, becomes the active window,
 // and a scaled content view takes the focus. Where no window manager hands the focus over (a
 // bare X server), this is what lets the first key reach the window when it appears and after

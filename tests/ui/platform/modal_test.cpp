@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "tests/ui/support/fake_clock.h"
 #include "tests/ui/support/qt_printers.h"
@@ -171,6 +172,76 @@ TEST(SheetTest, AlertSheetsAndWindowSheetsShareTheQueue) {
     window.endSheet(&scoreSheet);
     clock.advance(0);
     EXPECT_EQ(order, QStringList({"score", "alert"}));
+}
+
+// A sheet belongs to whoever made it: the window it was shown on may go (the full-screen
+// window does when full screen is left) and the sheet, ended, stays.
+TEST(SheetTest, ASheetOutlivesTheWindowItWasShownOn) {
+    FakeClock clock;
+    Window sheet;
+    QList<int> ended;
+    {
+        Window shownOn;
+        shownOn.show();
+        shownOn.beginSheet(&sheet, [&](int code) { ended << code; });
+        clock.advance(0);
+        ASSERT_EQ(sheet.parentWidget(), &shownOn);
+        shownOn.endSheet(&sheet);
+        EXPECT_EQ(sheet.parentWidget(), nullptr);
+        EXPECT_TRUE(sheet.isWindow());
+
+        // Shown again, and the window goes while the sheet is up: the sheet ends, aborted.
+        shownOn.beginSheet(&sheet, [&](int code) { ended << code; });
+        clock.advance(0);
+        ASSERT_EQ(sheet.parentWidget(), &shownOn);
+    }
+    EXPECT_EQ(sheet.parentWidget(), nullptr);
+    EXPECT_EQ(sheet.sheetParent(), nullptr);
+    EXPECT_EQ(ended, QList<int>({platform::kModalResponseStop, platform::kModalResponseAbort}));
+    sheet.setTitle("Score");  // still a live window
+}
+
+// The table's window may fill the screen: every other window is a dialog of the window in
+// front, the modal window up or else the table's, and follows the table's window when it is
+// replaced.
+TEST(WindowTest, WindowsOpenOverTheWindowInFront) {
+    auto windowOver = [](QWidget* window) -> QWindow* {
+        return window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
+    };
+    Window table;
+    table.resize(600, 400);
+    platform::setMainWindow(&table);
+    table.makeKeyAndOrderFront();
+    Window panel;
+    panel.makeKeyAndOrderFront();
+    EXPECT_EQ(panel.windowType(), Qt::Dialog);
+    EXPECT_EQ(windowOver(&panel), table.windowHandle());
+
+    // A help page opened from a modal alert opens over the alert (and is not blocked by it);
+    // when the alert goes it stays, over the table.
+    Window alert;
+    alert.resize(300, 120);
+    alert.setWindowModality(Qt::ApplicationModal);
+    alert.show();
+    QWidget help;
+    platform::placeOverFrontWindow(&help);
+    help.show();
+    EXPECT_EQ(windowOver(&help), alert.windowHandle());
+    alert.hide();
+    platform::moveWindowsOverMainWindow(&alert);
+    EXPECT_EQ(windowOver(&help), table.windowHandle());
+    EXPECT_TRUE(help.isVisible());
+
+    // The table moves to a window of its own: the windows on screen come over it.
+    Window fullScreen;
+    fullScreen.resize(800, 600);
+    platform::setMainWindow(&fullScreen);
+    fullScreen.makeKeyAndOrderFront();
+    EXPECT_EQ(fullScreen.windowType(), Qt::Window);
+    EXPECT_EQ(windowOver(&panel), fullScreen.windowHandle());
+    EXPECT_EQ(windowOver(&help), fullScreen.windowHandle());
+    EXPECT_TRUE(panel.isVisible());
+    platform::setMainWindow(nullptr);
 }
 
 TEST(ModalWindowTest, StopModalEndsTheRunWithItsCode) {

@@ -148,6 +148,7 @@ void MainWindowController::awakeFromNib() {
     m_mainWindow->setBackgroundImage(platform::Image::named(kTableBackground));
     m_mainWindow->installEventFilter(this);
     m_window = m_mainWindow;
+    platform::setMainWindow(m_window);
     m_startupView = new StartupView;
     m_mainWindow->setContentView(m_startupView);
     buildMenus();
@@ -320,6 +321,7 @@ void MainWindowController::toggleFullScreen() {
         connect(m_fullScreenWindow, &FullScreenWindow::exitFullScreenRequested, this,
                 &MainWindowController::toggleFullScreen);
         moveContent(m_mainWindow, m_fullScreenWindow);
+        platform::setMainWindow(m_fullScreenWindow);
         m_fullScreenWindow->makeKeyAndOrderFront();
         m_mainWindow->orderOut();
         m_window = m_fullScreenWindow;
@@ -335,6 +337,7 @@ void MainWindowController::toggleFullScreen() {
     // Back into the ordinary window.
     FullScreenWindow* fullScreen = m_fullScreenWindow;
     moveContent(fullScreen, m_mainWindow);
+    platform::setMainWindow(m_mainWindow);
     m_mainWindow->makeKeyAndOrderFront();
     m_window = m_mainWindow;
     fullScreen->removeEventFilter(this);

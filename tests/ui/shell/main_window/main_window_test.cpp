@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenuBar>
+#include <QWindow>
 
 #include "engine/core/global.h"
 #include "tests/ui/support/fake_clock.h"
 #include "tests/ui/support/fake_sounds.h"
 #include "tests/ui/support/qt_printers.h"
 #include "ui/platform/geometry.h"
+#include "ui/platform/help.h"
 #include "ui/platform/menu.h"
 #include "ui/platform/scaled_host.h"
 #include "ui/platform/sound.h"
@@ -26,6 +28,7 @@
 #include "ui/table/auction/message_line.h"
 #include "ui/table/cards/card_view.h"
 #include "ui/table/cards/hand_view.h"
+#include "ui/table/score/score_window_controller.h"
 #include "ui/table/table_controllers.h"
 
 namespace {
@@ -317,6 +320,40 @@ TEST_F(MainWindowTest, FullScreenCanBeLeftAndEnteredAgain) {
     EXPECT_TRUE(window->isFullScreen());
     EXPECT_EQ(window->window()->contentView(), window->biddingView());
     EXPECT_EQ(systemUiMode(), 2);
+}
+
+// A full-screen window stands over ordinary windows: the panels, the score alone and the help
+// pages are dialogs of the table's window, full screen or not.
+TEST_F(MainWindowTest, EveryWindowOpensOverTheTable) {
+    launch();
+    ASSERT_TRUE(window->isFullScreen());
+    g().menuEnabled["Force Lead Card..."] = true;
+    window->showReviewBidsMenu();
+    window->showReviewTricksWindow();
+    window->showForceLeadCardWindow();
+    window->showScoreWindow(window->menus()->itemWithTitle("Score"));
+    platform::Help::openAnchor(QStringLiteral("index"));
+    QWidget* help = nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        if (candidate->windowTitle() == "Trumpwell Help") help = candidate;
+    }
+    ASSERT_NE(help, nullptr);
+    const QList<QWidget*> opened = {window->reviewBidsMenu(), window->reviewTricksWindow(),
+                                    window->forceLeadCardWindow(),
+                                    window->scoreWindowController()->window(), help};
+    for (const bool fullScreen : {true, false}) {
+        for (QWidget* shown : opened) {
+            const std::string title = shown->windowTitle().toStdString();
+            ASSERT_NE(shown->windowHandle(), nullptr) << title;
+            EXPECT_TRUE(shown->isVisible()) << title;
+            EXPECT_EQ(shown->windowType(), Qt::Dialog) << title;
+            EXPECT_EQ(shown->windowHandle()->transientParent(), window->window()->windowHandle())
+                << title << (fullScreen ? " in full screen" : "");
+        }
+        // Leaving full screen: the windows stay, over the ordinary window.
+        if (fullScreen) window->toggleFullScreen();
+    }
+    help->close();
 }
 
 TEST_F(MainWindowTest, NewHandIsAvailableExactlyWhenTheMenuTableSaysSo) {
