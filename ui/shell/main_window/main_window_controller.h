@@ -245,6 +245,8 @@ private:
     void buildReplayWindow();
     void buildReviewWindows();
     void buildForceLeadCardWindow();
+    bool openingLeadMayChange() const;
+    void forcedLeadPlayed();
     void showHands(QObject* sender, int top, int bottom, bool live);
     void printView(QWidget* view);
     void showBiddingHandPoints();

@@ -107,6 +107,8 @@ void MainWindowController::setPlayTableController(PlayTableController* controlle
     // An impossible state met during the play opens the logic-error window.
     if (auto* game = dynamic_cast<GameViewController*>(controller)) {
         game->setLogicErrorHandler([this] { runLogicErrorWindow(); });
+        connect(game, &GameViewController::openingLeadPlayed, this,
+                [this] { forcedLeadPlayed(); });
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/deal.h"
 #include "engine/core/global.h"
 #include "engine/core/trick.h"
+#include "ui/logic/computer_card.h"
 #include "ui/logic/saved_hand.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/geometry.h"
@@ -373,7 +374,17 @@ void MainWindowController::closeLastTrickWindow() {
 
 // ---- Force lead ---------------------------------------------------------------------------------
 
+// The typed lead replaces the opening lead and the play starts again from it. That is only
+// offered while the first trick is on its way: later it would throw away the tricks played.
+bool MainWindowController::openingLeadMayChange() const {
+    return isMenuItemEnabled(menu_title::kForceLeadCard) && ui_logic::completedTricks() == 0;
+}
+
 void MainWindowController::showForceLeadCardWindow() {
+    if (ui_logic::completedTricks() > 0) {
+        platform::beep();
+        return;
+    }
     if (!m_forceLeadCardWindow) buildReviewWindows();
     m_forceLeadCardWindow->makeKeyAndOrderFront();
     const std::string& typed = sharedGlobal().forcedLeadCard;
@@ -399,9 +410,27 @@ void MainWindowController::setNewLeadCard() {
                              m_forceLeadCardWindow);
         return;
     }
+    // Past the first trick (or with no play on) the deal in progress stands.
+    if (!openingLeadMayChange()) {
+        platform::beep();
+        alertWithMessageText(
+            QStringLiteral("The opening lead can no longer be changed."),
+            QStringLiteral("A lead can be typed only before the first trick is complete."),
+            QStringLiteral("OK"), QString(), QString(), QString(), m_forceLeadCardWindow);
+        m_forceLeadCardWindow->orderOut();
+        return;
+    }
     AGlobal& g = sharedGlobal();
     g.forcedLeadCard = text;
     replayCardsMenuAction();
-    // The window goes once the card is led; a card the leader does not hold leaves it open.
+    // The window goes once the card is led (the play leads it a moment later, see
+    // forcedLeadPlayed); a card the leader does not hold leaves it open.
     if (g.currentTrick[1].rank != 0) m_forceLeadCardWindow->orderOut();
+}
+
+// The opening lead is on the table: the typed lead has been played.
+void MainWindowController::forcedLeadPlayed() {
+    const std::string& typed = sharedGlobal().forcedLeadCard;
+    if (typed.empty() || typed == " " || !m_forceLeadCardWindow) return;
+    m_forceLeadCardWindow->orderOut();
 }

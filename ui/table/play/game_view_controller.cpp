@@ -538,6 +538,9 @@ void GameViewController::handControllerDidDiscardCard(HandController* controller
     m_discardPileView->layoutIfNeeded();
     if (!penaltyPending) g.hintShownFlag = 0;
     setPositionOnScreen();
+    if (ui_logic::completedTricks() == 0 && ui_logic::cardsInCurrentTrick() == 1) {
+        emit openingLeadPlayed();
+    }
     checkForComputerAutoMove();
 }
 
@@ -571,6 +574,8 @@ void GameViewController::clearPileAction() {
     AGlobal& g = sharedGlobal();
     m_discardPileController->gatherAndClearTrick();
     updateGameScore();
+    // The first trick is gathered: the opening lead can no longer be changed.
+    g.menuEnabled["Force Lead Card..."] = false;
     invokeOnMainWindow("updateReviewTricksWindow");
     // The thirteenth trick: the deal is scored and the score sheet follows.
     bool everySeatDone = true;

@@ -143,6 +143,8 @@ signals:
     void handFinished();
     // The move has passed to one of the user's seats (for tests and the keyboard).
     void userToPlay(int seat);
+    // The opening lead has reached the table (the typed lead's window closes then).
+    void openingLeadPlayed();
 
 private:
     void buildView();

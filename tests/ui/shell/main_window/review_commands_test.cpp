@@ -9,12 +9,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include "engine/core/global.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/ui/support/fake_clock.h"
 #include "tests/ui/support/recording_canvas.h"
 #include "tests/ui/support/responders.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/geometry.h"
 #include "ui/platform/menu.h"
 #include "ui/platform/printing.h"
 #include "ui/platform/sound.h"
@@ -27,6 +31,7 @@
 #include "ui/table/auction/hcp_view.h"
 #include "ui/table/cards/card_view.h"
 #include "ui/table/cards/hand_controller.h"
+#include "ui/table/cards/hand_view.h"
 #include "ui/table/review/review_board_controller.h"
 #include "ui/table/review/review_tricks_view.h"
 #include "ui/table/review/show_hand_window.h"
@@ -290,6 +295,46 @@ TEST_F(ReviewCommandsTest, TheTypedLeadIsUpperCasedAndChecked) {
         EXPECT_EQ(responder.alerts().last().informative, "Please follow the examples below.");
         EXPECT_TRUE(window->forceLeadCardWindow()->isVisible());
     }
+}
+
+// The typed lead replaces the opening lead and plays again from it, only while the first trick
+// is under way; its window goes once the lead is on the table. Later the deal stands.
+TEST_F(ReviewCommandsTest, ATypedLeadReplaysOnlyWhileTheFirstTrickIsUnderWay) {
+    playTricks(0);
+    g().menuEnabled["Force Lead Card..."] = true;  // as the table sets it when the play starts
+    window->showForceLeadCardWindow();
+    ASSERT_TRUE(window->forceLeadCardWindow()->isVisible());
+    window->newLeadCardTextField()->setStringValue(QStringLiteral("KH"));
+    window->setNewLeadCard();
+    clock.advance(2);
+    // West leads the king of hearts, and the window has gone with its lead played.
+    EXPECT_EQ(g().currentTrick[1].rank, kKing);
+    EXPECT_EQ(g().currentTrick[1].suit, kHearts);
+    EXPECT_EQ(g().currentTrick[1].seat, kWest);
+    EXPECT_FALSE(window->forceLeadCardWindow()->isVisible());
+
+    // Opened during the first trick and left open; three tricks later its Lead is refused.
+    playTricks(0);
+    window->showForceLeadCardWindow();
+    ASSERT_TRUE(window->forceLeadCardWindow()->isVisible());
+    for (int t = 0; t < 3; ++t) {
+        ASSERT_TRUE(playTrick(kFourSolidSuitsNotrumpPlay[static_cast<std::size_t>(t)]));
+    }
+    const auto played = g().trickHistory;
+    window->newLeadCardTextField()->setStringValue(QStringLiteral("AS"));
+    const int beeps = platform::beepCount();
+    responder.acceptAlerts(1);
+    window->setNewLeadCard();
+    clock.advance(2);
+    EXPECT_EQ(platform::beepCount(), beeps + 1);
+    ASSERT_EQ(responder.alerts().size(), 1);
+    EXPECT_EQ(responder.alerts().last().message, "The opening lead can no longer be changed.");
+    EXPECT_EQ(g().trickHistory, played);
+    EXPECT_FALSE(window->forceLeadCardWindow()->isVisible());
+    // Nor does the command open its window again.
+    window->showForceLeadCardWindow();
+    EXPECT_EQ(platform::beepCount(), beeps + 2);
+    EXPECT_FALSE(window->forceLeadCardWindow()->isVisible());
 }
 
 }  // namespace
