@@ -5,6 +5,9 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/claims.h"
 #include "engine/core/deal.h"
 #include "engine/core/global.h"
@@ -40,6 +43,24 @@ platform::Window* panel(const QString& title, QWidget* content) {
     window->setContentView(content);
     window->setFixedSize(content->size());
     return window;
+}
+
+// The bid-review panel: the grid over the row of its button, every row of calls in view.
+constexpr int kReviewGridMargin = 15;
+constexpr int kReviewGridMinimumRows = 4;
+constexpr int kPanelButtonBand = 60;
+
+void fitReviewBidsPanel(BidStatusView* grid, platform::Window* window) {
+    if (!grid || !window || !window->contentView()) return;
+    QWidget* content = window->contentView();
+    const qreal gridHeight =
+        grid->heightForRows(std::max(kReviewGridMinimumRows, grid->rowCount()));
+    const QSize size(content->width(),
+                     kPanelButtonBand + static_cast<int>(std::ceil(gridHeight)) + kReviewGridMargin);
+    content->resize(size);
+    window->setFixedSize(size);
+    platform::setFrame(grid, QRectF(kReviewGridMargin, kPanelButtonBand,
+                                    BidStatusView::kSmallGridWidth, gridHeight));
 }
 
 QPushButton* closeButton(QWidget* content, const QString& title) {
@@ -108,13 +129,19 @@ void MainWindowController::buildReviewWindows() {
     connect(m_reviewBoardController, &ReviewBoardController::printRequested, this,
             &MainWindowController::printReviewBoardWindow);
 
-    // The bid-review panel: the auction in a small grid.
+    // The bid-review panel: the auction in a small grid under the seats' names, as tall as
+    // the auction needs.
     auto* bids = new QWidget;
-    bids->resize(260, 190);
-    m_reviewBidsBidStatusView = new BidStatusView(QRectF(15, 60, 230, 120), bids);
+    bids->resize(static_cast<int>(BidStatusView::kSmallGridWidth) + 2 * kReviewGridMargin, 200);
+    m_reviewBidsBidStatusView = new BidStatusView(bids);
+    m_reviewBidsBidStatusView->setBidViewSize(BiddingViewFormatter::kSmallGrid);
+    m_reviewBidsBidStatusView->showSeatHeadings();
     m_reviewBidsMenu = panel(QStringLiteral("Review Bids"), bids);
     connect(closeButton(bids, QStringLiteral("Close")), &QPushButton::clicked,
             m_reviewBidsMenu.data(), &platform::Window::orderOut);
+    fitReviewBidsPanel(m_reviewBidsBidStatusView, m_reviewBidsMenu);
+    connect(m_reviewBidsBidStatusView, &BidStatusView::dataSourceChanged, this,
+            [this] { fitReviewBidsPanel(m_reviewBidsBidStatusView, m_reviewBidsMenu); });
     if (m_bidButtonsController) {
         m_bidButtonsController->setReviewGrids(m_reviewBoardController->bidStatusView(),
                                                m_reviewBidsBidStatusView);

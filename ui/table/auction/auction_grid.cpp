@@ -9,6 +9,7 @@
 #include "engine/core/global.h"
 #include "ui/platform/canvas.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/text_field.h"
 #include "ui/table/cards/suits_and_seats.h"
 
 namespace {
@@ -32,6 +33,15 @@ constexpr int kCellsPerRow = 4;
 constexpr int kRoomForCells = 50;
 
 const QColor kGridBackground = QColor::fromRgbF(1.0, 0.82, 0.62, 1.0);
+
+// Room under the last row: the descent of its calls, the paper's margin and the frame.
+constexpr qreal kBottomMargin = 16;
+// The seats of the columns, left to right, and their names over them.
+constexpr std::array<int, 4> kColumnSeats = {kSouth, kWest, kNorth, kEast};
+constexpr qreal kHeadingTop = 12;  // below the view's top
+constexpr qreal kHeadingHeight = 22;
+constexpr int kHeadingWidth = 72;
+const QColor kHeadingColor = QColor(70, 40, 10);
 
 // The empty cells before the dealer's first call: the columns run South, West, North, East.
 int leadingEmptyCells(std::int32_t dealer) {
@@ -126,6 +136,48 @@ BidStatusView::BidStatusView(const QRectF& frame, QWidget* parent)
 void BidStatusView::setBidViewSize(int size) {
     if (size == m_bidViewSize) return;
     m_bidViewSize = size;
+    placeSeatHeadings();
+}
+
+void BidStatusView::setDataSource(const QList<StyledString>& cells) {
+    m_dataSource = cells;
+    emit dataSourceChanged();
+}
+
+int BidStatusView::rowCount() const {
+    const auto cells = static_cast<int>(m_dataSource.size());
+    return std::max(1, (cells + kCellsPerRow - 1) / kCellsPerRow);
+}
+
+qreal BidStatusView::heightForRows(int rows) const {
+    const GridLayout& layout = layoutFor(m_bidViewSize);
+    // The last row's box ends its first-row offset plus the rows between below the top; the
+    // frame and the paper's margin lie under it.
+    return layout.firstRowOffset + std::max(0, rows - 1) * layout.rowSpacing + kBottomMargin;
+}
+
+void BidStatusView::showSeatHeadings() {
+    if (!m_headings.isEmpty()) return;
+    for (const int seat : kColumnSeats) {
+        auto* heading = new platform::Label(seatName(seat, QString()), this);
+        heading->setFont(platform::widgetFont(platform::serifFont(16, true)));
+        heading->setTextColor(kHeadingColor);
+        heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        heading->show();
+        m_headings.append(heading);
+    }
+    placeSeatHeadings();
+}
+
+// Each name starts at its column, in the band between the frame and the first row. The band
+// hangs from the top of the grid, however tall the auction makes it.
+void BidStatusView::placeSeatHeadings() {
+    const GridLayout& layout = layoutFor(m_bidViewSize);
+    for (int column = 0; column < m_headings.size(); ++column) {
+        const qreal x = layout.columnX[static_cast<std::size_t>(column)];
+        m_headings[column]->setGeometry(static_cast<int>(x), static_cast<int>(kHeadingTop),
+                                        kHeadingWidth, static_cast<int>(kHeadingHeight));
+    }
 }
 
 QPointF BidStatusView::cellOrigin(int index) const {

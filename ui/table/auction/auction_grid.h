@@ -15,6 +15,10 @@
 
 #include "ui/platform/view.h"
 
+namespace platform {
+class Label;
+}  // namespace platform
+
 // The font and colour of a piece of text.
 struct TextAttributes {
     QFont font;
@@ -52,20 +56,37 @@ class BidStatusView : public platform::View {
     Q_OBJECT
 
 public:
+    // The width of a small grid that holds East's column whole.
+    static constexpr qreal kSmallGridWidth = 290;
+
     explicit BidStatusView(QWidget* parent = nullptr);
     BidStatusView(const QRectF& frame, QWidget* parent);
 
     const QList<StyledString>& dataSource() const { return m_dataSource; }
-    void setDataSource(const QList<StyledString>& cells) { m_dataSource = cells; }
+    void setDataSource(const QList<StyledString>& cells);
     int bidViewSize() const { return m_bidViewSize; }
     void setBidViewSize(int size);
 
     // The origin (lower-left corner, y-up) at which cell `index` is drawn.
     QPointF cellOrigin(int index) const;
+    // The rows the cells fill (at least one), and the height that shows `rows` rows whole.
+    int rowCount() const;
+    qreal heightForRows(int rows) const;
+    // The seats' names over the columns, in the band above the first row (the review
+    // windows' grids; the large grid's panel has its own).
+    void showSeatHeadings();
+    QList<platform::Label*> seatHeadings() const { return m_headings; }
 
     void drawRect(platform::Canvas& canvas, const QRectF& dirty) override;
 
+signals:
+    // New cells: a grid that grows with the auction is laid out again.
+    void dataSourceChanged();
+
 private:
+    void placeSeatHeadings();
+
     QList<StyledString> m_dataSource;
     int m_bidViewSize = BiddingViewFormatter::kLargeGrid;
+    QList<platform::Label*> m_headings;
 };

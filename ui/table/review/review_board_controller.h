@@ -3,7 +3,9 @@
 // It can be printed; its "Print" and "Cancel" buttons are hidden while it is.
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QRectF>
 #include <QPointer>
 #include <QString>
 
@@ -58,7 +60,13 @@ signals:
     void printRequested();
 
 private:
+    struct Placed {
+        QWidget* view;
+        QRectF frame;  // y-up, in a window of the compass's own height
+    };
+
     void awakeFromNib();
+    void layoutBoard();
 
     QPointer<platform::Window> m_window;
     std::array<HandView*, 4> m_handViews{};              // North, East, South, West
@@ -68,5 +76,6 @@ private:
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_printButton = nullptr;
     BidStatusView* m_bidStatusView = nullptr;
+    QList<Placed> m_compass;  // the hands, their names, the dealer and the vulnerability
     bool m_previousBoardShown = false;
 };

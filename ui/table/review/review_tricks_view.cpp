@@ -6,6 +6,9 @@
 #include "engine/core/global.h"
 #include "ui/platform/canvas.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/geometry.h"
+#include "ui/platform/text_field.h"
+#include "ui/table/cards/suits_and_seats.h"
 
 namespace {
 
@@ -19,11 +22,23 @@ constexpr std::array<Column, 4> kColumns = {
 
 const QColor kBackground = QColor::fromRgbF(1.0f, 0.82f, 0.62f, 1.0f);
 const QColor kWinnerMark = QColor::fromRgbF(0.0f, 0.484f, 0.15f, 1.0f);
+const QColor kHeadingColor = QColor(70, 40, 10);
+constexpr qreal kHeadingTop = 12;  // below the view's top
+constexpr qreal kHeadingHeight = 22;
 
 }  // namespace
 
 ReviewTricksView::ReviewTricksView(QWidget* parent) : platform::View(parent) {
     resize(kWidth, kHeight);
+    // The seats' names over their columns, in the band above the first trick.
+    for (const Column& column : kColumns) {
+        auto* heading = new platform::Label(seatName(column.seat, QString()), this);
+        heading->setFont(platform::widgetFont(platform::serifFont(16, true)));
+        heading->setTextColor(kHeadingColor);
+        heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        platform::setFrame(heading, QRectF(column.x, kHeight - kHeadingTop - kHeadingHeight, 72,
+                                           kHeadingHeight));
+    }
 }
 
 QColor ReviewTricksView::colorForSuit(int suit) {

@@ -252,6 +252,80 @@ TEST_F(ReviewCommandsTest, TheBidReviewShowsTheAuction) {
     EXPECT_EQ(calls.at(6), "3N");
 }
 
+// A long auction (East deals, every seat calls, 26 calls over eight rows): in the bid review
+// and in the board review every call stands inside its grid under the seats' names, and the
+// grid inside its window.
+TEST_F(ReviewCommandsTest, TheReviewGridsShowEveryCallUnderTheSeatsNames) {
+    g().dealerSeat = kEast;
+    g().auctionHistory = {"1c", "1d", "1h", "1s", "1t", "2c", "2d", "2h", "2s", "2t",
+                          "3c", "3d", "3h", "3s", "3t", "4c", "4d", "4h", "4s", "4t",
+                          "5c", "Db", "RD", "P",  "P",  "P"};
+    window->showReviewBidsMenu();
+    window->showReviewBoardWindow();
+    ReviewBoardController* board = window->reviewBoardController();
+    struct Case {
+        const char* title;
+        BidStatusView* grid;
+        platform::Window* window;
+    };
+    const Case cases[] = {
+        {"Review Bids", window->reviewBidsMenu()->findChild<BidStatusView*>(),
+         window->reviewBidsMenu()},
+        {"Review Board", board->bidStatusView(), board->window()},
+    };
+    constexpr qreal kPaperInset = 7;  // the grid's frame and the margin of its paper
+    for (const Case& c : cases) {
+        ASSERT_NE(c.grid, nullptr) << c.title;
+        ASSERT_EQ(c.grid->dataSource().size(), 3 + 26) << c.title;
+        const QWidget* content = c.window->contentView();
+        EXPECT_TRUE(content->rect().contains(c.grid->geometry())) << c.title;
+        EXPECT_EQ(c.window->size(), content->size()) << c.title;
+        for (int i = 3; i < c.grid->dataSource().size(); ++i) {
+            const QPointF origin = c.grid->cellOrigin(i);
+            qreal width = 0;
+            for (const StyledRun& run : c.grid->dataSource()[i]) {
+                width += platform::textSize(run.text, run.attributes.font).width();
+            }
+            EXPECT_GE(origin.y(), kPaperInset) << c.title << " call " << i;
+            EXPECT_LE(origin.x() + width, c.grid->width() - kPaperInset)
+                << c.title << " call " << i;
+        }
+        // The seats' names stand over the columns, above the first row's calls.
+        QStringList names;
+        for (const platform::Label* heading : c.grid->seatHeadings()) {
+            names << heading->stringValue();
+            EXPECT_TRUE(heading->isVisibleTo(c.grid)) << c.title;
+            const qreal firstRowTop =
+                c.grid->cellOrigin(0).y() + platform::textSize("1", platform::serifFont(24)).height();
+            EXPECT_GE(platform::frame(heading).y(), firstRowTop) << c.title;
+        }
+        EXPECT_EQ(names, QStringList({"South", "West", "North", "East"})) << c.title;
+    }
+
+    // The board names its hands: each seat's name right over its hand.
+    for (int seat = kNorth; seat <= kWest; ++seat) {
+        const QString name = ReviewBoardController::positionAsWord(seat);
+        const platform::Label* found = nullptr;
+        for (const platform::Label* label : board->contentView()->findChildren<platform::Label*>(
+                 Qt::FindDirectChildrenOnly)) {
+            if (label->stringValue() == name && label != board->dealerTextField()) found = label;
+        }
+        ASSERT_NE(found, nullptr) << name.toStdString();
+        const QRect hand = board->handView(seat)->geometry();
+        EXPECT_EQ(found->geometry().left(), hand.left()) << name.toStdString();
+        EXPECT_EQ(found->geometry().bottom() + 1, hand.top()) << name.toStdString();
+    }
+
+    // The trick review names its columns' seats too.
+    ReviewTricksView tricks;
+    QStringList columns;
+    for (const platform::Label* heading : tricks.findChildren<platform::Label*>()) {
+        columns << heading->stringValue();
+        EXPECT_GT(platform::frame(heading).y(), tricks.height() - 68);
+    }
+    EXPECT_EQ(columns, QStringList({"South", "West", "North", "East"}));
+}
+
 TEST_F(ReviewCommandsTest, TheLastTrickNeedsACompletedTrick) {
     playTricks(0);
     const int beeps = platform::beepCount();
