@@ -1,6 +1,7 @@
 #include "ui/platform/canvas.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -129,6 +130,19 @@ void Canvas::drawText(const QString& text, const QPointF& origin, const QFont& f
     // `origin` is the bottom of the text's box, which lies `descent` below the baseline.
     local.translate(0, -unitMetrics(font).descent());
     applyTransform(local);
+    // On paper (a picture played onto the printer, or a PDF) the text is set as text, so that
+    // it stays text on the page: the font's points are view units, whatever the device.
+    QPaintEngine* engine = m_painter->paintEngine();
+    const bool paper = engine && (engine->type() == QPaintEngine::Picture ||
+                                  engine->type() == QPaintEngine::Pdf);
+    if (paper && engine->paintDevice()) {
+        const qreal unitsPerPoint = 72.0 / engine->paintDevice()->logicalDpiY();
+        m_painter->scale(unitsPerPoint, unitsPerPoint);
+        m_painter->setFont(font);
+        m_painter->setPen(color);
+        m_painter->drawText(QPointF(0, 0), text);
+        return;
+    }
     m_painter->fillPath(textOutline(text, font), color);
 }
 

@@ -3,7 +3,8 @@
 // printView() asks the user with the print dialog (using, and keeping, the one shared
 // QPrinter of the run), then prints the view fitted to the page width: the scale is the
 // printable width divided by the view's width, and a view taller than a page runs on over
-// further pages. Tests send the output to a PDF file instead of the dialog.
+// further pages. The pages carry the view's text and shapes, not a picture of it. Tests send
+// the output to a PDF file instead of the dialog.
 #pragma once
 
 #include <QString>

@@ -182,6 +182,32 @@ TEST_F(ReviewCommandsTest, APrintedBoardGoesToPdfAndTheDealComesBack) {
     EXPECT_EQ(g().dealtHands, current);
 }
 
+// A printed page carries the view's text and drawing, not a bitmap of it (a page-sized
+// picture at the printer's resolution is megabytes and has no text to select).
+TEST_F(ReviewCommandsTest, PrintedPagesAreTextAndShapesNotPictures) {
+    playTricks(5);
+    const std::function<void()> prints[] = {
+        [this] {
+            window->showReviewBoardWindow();
+            window->printReviewBoardWindow();
+        },
+        [this] { window->printReviewTrickWindow(); },
+    };
+    for (const auto& print : prints) {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+        platform::Printing::setPdfOutputForTesting(pdf);
+        print();
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF-"));
+        EXPECT_FALSE(bytes.contains("/Subtype /Image"));
+        EXPECT_TRUE(bytes.contains("/Type /Font"));
+        EXPECT_LT(bytes.size(), 200 * 1024);
+    }
+}
+
 TEST_F(ReviewCommandsTest, TheTrickReviewListsEachCompletedTrickWithItsWinner) {
     ReviewTricksView view;
     // Before the first trick: the frame and the paper only.
