@@ -112,14 +112,17 @@ void finalResponseRules(ResponseContext& c) {
     }
     // 8. No strictly longest suit: nothing more to say here.
     if (c.longestIndex == 0) return;
-    // 9. The forcing 1NT with shortness in partner's major. Partner's double of their major
-    // for take-out is no major of partner's: a 1NT answering it is not forcing.
-    const bool partnerBidC = c.ourCallMark != kDoubledMark && c.ourCallMark != kRedoubledMark;
-    if (partnerBidC && (c.supportLen == 1 || c.supportLen == 2) && hcp <= 12 && C > 'g' &&
-        C != kNotrumpLetter && !passed &&
+    // 9. The forcing 1NT with shortness in partner's major.
+    if ((c.supportLen == 1 || c.supportLen == 2) && hcp <= 12 && C > 'g' && C != kNotrumpLetter && !passed &&
         L < C && g.callLevel == '1' && forcingNt &&
         !(C == kSpadeLetter && n >= 5 && c.longestIndex == kHearts && cardOf(kHeartLetter, 2) >= kQueen &&
           !(points <= 10 || c.theirBidder != kUnset))) {
+        // Partner's take-out double of their major is no major of partner's: the 1NT that
+        // answers it is natural, neither forcing nor alerted.
+        if (c.ourCallMark == kDoubledMark || c.ourCallMark == kRedoubledMark) {
+            c.bid(kNotrumpLetter);
+            return;
+        }
         forcingNotrump(c);
         return;
     }

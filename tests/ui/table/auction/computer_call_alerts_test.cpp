@@ -63,8 +63,8 @@ TEST(ComputerCallAlertsTest, TheComputersConventionalOpeningIsAlerted) {
     }
 }
 
-// The computer answers partner's take-out double of the user's 1S with 1NT (or another call):
-// whatever it is, it is no forcing 1NT response, and no alert says it is. The settings are a
+// The computer answers partner's take-out double of the user's 1S with 1NT: a natural 1NT,
+// not the forcing 1NT response to partner's major, and no alert says it is. The settings are a
 // new user's.
 class TakeOutAnswerAlertTest : public BiddingBoxTest {};
 
@@ -80,7 +80,7 @@ TEST_F(TakeOutAnswerAlertTest, AnAnswerToPartnersDoubleIsNoForcingNotrumpRespons
     responder.acceptAlerts(8);
     press({"1", kSpade, kEnter});
     ASSERT_GE(auction().size(), 4);
-    EXPECT_EQ(auction().mid(0, 3), (QStringList{"1s", "Db", "P"}));
+    EXPECT_EQ(auction().mid(0, 4), (QStringList{"1s", "Db", "P", "1t"}));
     for (const QString& message : shown) {
         EXPECT_FALSE(message.contains(QStringLiteral("Forcing 1NT Response"))) << message.toStdString();
     }
