@@ -80,16 +80,23 @@ bool isCallAlertDue() {
 }
 
 bool claimPossibleInAuction() {
-    const std::vector<CallString>& auction = sharedGlobal().auctionHistory;
-    const bool anyBid = std::any_of(auction.begin(), auction.end(),
-                                    [](const CallString& call) { return call != "P"; });
-    return anyBid || auction.size() >= 4;
+    return sharedGlobal().auctionOverFlag != 0;
+}
+
+bool hintAvailableInAuction() {
+    return !sharedGlobal().auctionOverFlag && isSouthsTurn();
+}
+
+void refreshHintInAuction() {
+    AGlobal& g = sharedGlobal();
+    if (!g.auctionOverFlag) g.menuEnabled["Hint"] = hintAvailableInAuction();
 }
 
 void refreshAuctionMenus() {
     AGlobal& g = sharedGlobal();
     g.menuEnabled["Force Lead Card..."] = false;
     g.menuEnabled["Claim..."] = claimPossibleInAuction();
+    refreshHintInAuction();
 }
 
 std::optional<Refusal> enterCall(CallEntry& entry, char level, char strain) {
@@ -213,8 +220,9 @@ void CallEntry::press(BoxButton button, char level) {
         return;
     }
 
-    // 3. The hint is offered when the computer bids on, or at South's turn.
-    g.menuEnabled["Hint"] = g.optFastPlay || g.actingLetter == 'S';
+    // 3. The hint is offered when the computer bids on, or at South's turn (also right after
+    // East's call, when the loop waits for South).
+    g.menuEnabled["Hint"] = hintAvailableInAuction();
 
     // Once the auction is over no call is taken: the table view follows.
     if (g.auctionOverFlag) {
@@ -288,8 +296,9 @@ void CallEntry::press(BoxButton button, char level) {
             outOfTurn = true;
         }
         if (!outOfTurn) {
-            // South's turn (or South's deal, before any call) needs a call.
-            const bool southToCall = g.nextBidderLetter == 'S' || g.nextBidderLetter == ' ';
+            // South's turn (South's deal before any call, or right after East's call, whoever
+            // dealt) needs a call: "Enter" alone never passes for South.
+            const bool southToCall = isSouthsTurn();
             if (!g.optFastPlay && enter && southToCall && !isLevelChar(g.userCallLevel) &&
                 g.userCallStrain == ' ') {
                 refuse(Refusal::IncompleteBid);

@@ -116,9 +116,16 @@ std::optional<Refusal> enterCall(CallEntry& entry, char level, char strain);
 bool allPositionsPassed();
 // A convention alert is due before the next prompt: alerts are on and a meaning is pending.
 bool isCallAlertDue();
-// The menus that follow the auction: "Force Lead Card..." off, and "Claim..." once a bid
-// has been made or four calls stand (claimPossibleInAuction).
+// The menus that follow the auction: "Force Lead Card..." off, and "Claim..." once the
+// auction has ended in a contract (claimPossibleInAuction): a claim counts tricks in a
+// contract, so while the calls go on the claim window could only refuse.
 bool claimPossibleInAuction();
+// "Hint" makes South's call, so during the auction it is offered exactly when South is to
+// call: always under Fast Play (the computer seats call on to South's turn), and step by step
+// once the calls have come round to South.
+bool hintAvailableInAuction();
+// "Hint" follows hintAvailableInAuction() while the auction goes on; the play sets it itself.
+void refreshHintInAuction();
 void refreshAuctionMenus();
 
 }  // namespace ui_logic

@@ -112,6 +112,18 @@ AuctionHint runHintInAuction() {
     return AuctionHint::GoesOn;
 }
 
+// ---- Menu items of one command -----------------------------------------------------------
+
+void enablePlayPreviousBoard(bool enabled) {
+    setMenuItemEnabled(menu_title::kPlayPreviousBoard, enabled);
+    setMenuItemEnabled(menu_title::kPlayReviewPreviousBoard, enabled);
+}
+
+void enablePrintPreviousBoard(bool enabled) {
+    setMenuItemEnabled(menu_title::kPrintReviewPreviousBoard, enabled);
+    setMenuItemEnabled(menu_title::kPrintPreviousBoard, enabled);
+}
+
 // ---- Deal-level commands --------------------------------------------------------------------
 
 void clearForNewRubber() {
@@ -130,8 +142,8 @@ void clearForNewRubber() {
     g.rubberScoreUi[1] = 0;
     g.rubberScoreUi[2] = 0;
     g.redoCount = 0;
-    setMenuItemEnabled(menu_title::kPlayPreviousBoard, true);
-    setMenuItemEnabled(menu_title::kPrintReviewPreviousBoard, true);
+    enablePlayPreviousBoard(true);
+    enablePrintPreviousBoard(true);
     g.nsVulnerable = 0;
     g.ewVulnerable = 0;
 }
@@ -170,7 +182,7 @@ void endReplayOfCards() {
 bool restorePreviousBoardForPlay() {
     AGlobal& g = sharedGlobal();
     if (g.reviewUiFlag) {
-        setMenuItemEnabled(menu_title::kPlayPreviousBoard, false);
+        enablePlayPreviousBoard(false);
         return false;
     }
     g.dealerSeat = g.replayBoardDealer;

@@ -41,6 +41,14 @@ enum class AuctionHint {
 };
 AuctionHint runHintInAuction();
 
+// ---- Menu items of one command ----
+
+// "Play Previous Board" (Game menu) and "Play/Review Previous Board" (View menu) run the one
+// command, as do "Print/Review Previous Board" (View menu) and "Print Previous Board" (File
+// menu): each pair is enabled and disabled together.
+void enablePlayPreviousBoard(bool enabled);
+void enablePrintPreviousBoard(bool enabled);
+
 // ---- Deal-level commands ----
 
 // "New Rubber": an empty sheet, no vulnerability; the next new hand starts the rubber.

@@ -7,6 +7,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/scoring.h"
 #include "ui/logic/deal_rotation.h"
+#include "ui/logic/game_commands.h"
 
 namespace ui_logic {
 
@@ -21,15 +22,15 @@ constexpr const char* kOnAtDeal[] = {
     "Review Tricks",  "Rebid Hand",
 };
 constexpr const char* kOffAtDeal[] = {
-    "Claim...",        "Replay Cards",    "Print Previous Board", "Undo",
-    "Current NS Hand", "Current EW Hand", "Last Trick",           "Force Lead Card...",
+    "Claim...",        "Replay Cards", "Undo",
+    "Current NS Hand", "Current EW Hand", "Last Trick", "Force Lead Card...",
 };
 
 }  // namespace
 
 void clearNewHandFlags() {
     AGlobal& g = sharedGlobal();
-    g.menuEnabled["Play Previous Board"] = true;
+    enablePlayPreviousBoard(true);
     g.newDealReady = 0;
     g.freshHandMark = 0;
     g.scoreResetFlag = 0;
@@ -63,7 +64,7 @@ void setAsidePreviousBoard() {
     if (g.penaltyCardState < 0) g.lastBoardAuction = g.auctionHistory;
     // The previous board can be played again.
     if (!g.noScoreMode && !isDealerLho() && !g.allowNewHand) {
-        g.menuEnabled["Play Previous Board"] = true;
+        enablePlayPreviousBoard(true);
     }
     // The auction starts empty.
     g.auctionStartedByUser = 0;
@@ -128,7 +129,7 @@ void setStartGameMenus() {
     for (const char* title : kOffAtDeal) g.menuEnabled[title] = false;
     // Under Chicago scoring the sets deal themselves: "New Hand" stays as it is.
     if (!g.scoringMode) g.menuEnabled["New Hand"] = true;
-    g.menuEnabled["Print/Review Previous Board"] = !g.allowNewHand;
+    enablePrintPreviousBoard(!g.allowNewHand);
     if (!g.allowNewHand) g.menuEnabled["Print Trick Review"] = true;
 }
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -272,6 +273,18 @@ void Window::setFrameAutosaveName(const QString& name) {
     if (ok[0] && ok[1] && ok[2] && ok[3] && frame.width() > 0 && frame.height() > 0) {
         setGeometry(frame);
     }
+}
+
+void Window::setClosesOnEscape(bool closes) {
+    if (closes == m_closesOnEscape) return;
+    m_closesOnEscape = closes;
+    if (!closes) return;
+    // A shortcut of the window's own, so that Escape reaches it whichever control has focus.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_closesOnEscape && !m_modalRunning && !m_sheetParent) orderOut();
+    });
 }
 
 void Window::saveFrame() {

@@ -77,6 +77,11 @@ public:
     // Saves the window's frame under a name and restores it from there.
     void setFrameAutosaveName(const QString& name);
 
+    // Escape closes the window, as it closes a panel that only shows something, unless the
+    // window runs modally or hangs as a sheet (it then waits for its own buttons).
+    void setClosesOnEscape(bool closes);
+    bool closesOnEscape() const { return m_closesOnEscape; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -100,6 +105,7 @@ private:
     QPointer<QWidget> m_ownerBeforeSheet;
     Qt::WindowFlags m_flagsBeforeSheet;
     QString m_autosaveName;
+    bool m_closesOnEscape = false;
 };
 
 // ---- Keeping the program's windows over the table ----

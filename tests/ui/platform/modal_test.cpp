@@ -2,6 +2,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -300,6 +301,43 @@ TEST(WindowTest, AScaledContentViewKeepsItsDesignSize) {
     window.show();
     EXPECT_EQ(window.contentView(), table);
     EXPECT_EQ(table->size(), QSize(1012, 686));
+}
+
+TEST(WindowTest, EscapeClosesAPanelThatAsksForItButNotASheet) {
+    FakeClock clock;
+    TestResponder responder;
+    // A window that does not ask for it stays.
+    Window other;
+    other.setContentView(new QPushButton(QStringLiteral("OK")));
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QTest::keyClick(&other, Qt::Key_Escape);
+    EXPECT_TRUE(other.isVisible());
+    other.hide();
+
+    Window table;  // outlives the panel, which becomes its child as a sheet
+    // An ordinary window that only shows something: Escape puts it away, whichever control
+    // has the keyboard.
+    Window panel;
+    panel.setContentView(new QPushButton(QStringLiteral("Close")));
+    panel.setClosesOnEscape(true);
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    QTest::keyClick(&panel, Qt::Key_Escape);
+    EXPECT_FALSE(panel.isVisible());
+
+    // As a sheet it waits for its own buttons.
+    table.show();
+    table.beginSheet(&panel);
+    clock.advance(0);
+    ASSERT_TRUE(panel.isVisible());
+    QApplication::setActiveWindow(&panel);
+    QTest::keyClick(&panel, Qt::Key_Escape);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(table.attachedSheet(), &panel);
+    table.endSheet(&panel);
 }
 
 }  // namespace

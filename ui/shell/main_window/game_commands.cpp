@@ -172,6 +172,13 @@ void MainWindowController::buildClaimWindow() {
     claim->setDefault(true);
     platform::setFrame(claim, QRectF(250, 16, 90, 32));
     connect(claim, &QPushButton::clicked, this, &MainWindowController::claimButtonAction);
+    // Cancel (or Escape) puts the window away with nothing claimed.
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), content);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setAutoDefault(false);
+    platform::setFrame(cancel, QRectF(150, 16, 90, 32));
+    connect(cancel, &QPushButton::clicked, m_claimWindow, &platform::Window::orderOut);
+    m_claimWindow->setClosesOnEscape(true);
     connect(m_claimTextField, &QLineEdit::returnPressed, this,
             &MainWindowController::claimButtonAction);
 }

@@ -137,6 +137,7 @@ void MainWindowController::buildReviewWindows() {
     m_reviewBidsBidStatusView->setBidViewSize(BiddingViewFormatter::kSmallGrid);
     m_reviewBidsBidStatusView->showSeatHeadings();
     m_reviewBidsMenu = panel(QStringLiteral("Review Bids"), bids);
+    m_reviewBidsMenu->setClosesOnEscape(true);
     connect(closeButton(bids, QStringLiteral("Close")), &QPushButton::clicked,
             m_reviewBidsMenu.data(), &platform::Window::orderOut);
     fitReviewBidsPanel(m_reviewBidsBidStatusView, m_reviewBidsMenu);
@@ -154,6 +155,7 @@ void MainWindowController::buildReviewWindows() {
     platform::setFrame(m_reviewTricksView,
                        QRectF(0, 60, ReviewTricksView::kWidth, ReviewTricksView::kHeight));
     m_reviewTricksWindow = panel(QStringLiteral("Review Tricks"), tricks);
+    m_reviewTricksWindow->setClosesOnEscape(true);
     connect(closeButton(tricks, QStringLiteral("Close")), &QPushButton::clicked,
             m_reviewTricksWindow.data(), &platform::Window::orderOut);
     auto* print = new QPushButton(QStringLiteral("Print"), tricks);

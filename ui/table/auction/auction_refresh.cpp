@@ -1,5 +1,5 @@
-// The auction's refresh after every call (the three grids, "Claim..." and "Force Lead Card..."),
-// and the end of a deal that all four seats passed.
+// The auction's refresh after every call (the three grids, "Claim...", "Hint" and "Force Lead
+// Card..."), and the end of a deal that all four seats passed.
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "engine/core/scoring.h"
@@ -32,6 +32,7 @@ void BidButtonsController::populateBidStatusViewDataSource(bool animate) {
     refreshSmallBidViews();
     enableClaimMenu(
         BiddingViewFormatter::formattBiddingVectorForViewSize(BiddingViewFormatter::kLargeGrid));
+    ui_logic::refreshHintInAuction();
     // Four passes end the deal; one sheet asks what next.
     if (allPositionsPassed()) showPassOutSheet();
 }
@@ -49,7 +50,7 @@ void BidButtonsController::refreshSmallBidViews() {
     refill(m_reviewBidsBidStatusView, BiddingViewFormatter::kSmallGrid, cells);
 }
 
-// "Claim..." is possible once a bid has been made or four calls stand.
+// "Claim..." is possible once the auction has ended in a contract.
 void BidButtonsController::enableClaimMenu(const QList<StyledString>& cells) {
     sharedGlobal().menuEnabled["Claim..."] = !cells.isEmpty() && ui_logic::claimPossibleInAuction();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/types.h"
+#include "ui/logic/game_commands.h"
 #include "ui/logic/score_sheet.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/geometry.h"
@@ -114,6 +115,9 @@ void ScoreWindowController::buildWindow() {
             if (m_buttonsAndMsgBox->isVisible()) button(QStringLiteral("Continue"))->click();
         });
     }
+    // The sheet alone, from the "Score" commands, closes on Escape; with its buttons it waits
+    // for one of them.
+    m_window->setClosesOnEscape(true);
     m_window->setFrameAutosaveName(m_window->title());
 }
 
@@ -236,7 +240,7 @@ void ScoreWindowController::displayWinText() {
 
 void ScoreWindowController::displayScoreNS() {
     displayWinText();
-    sharedGlobal().menuEnabled["Play Previous Board"] = true;
+    ui_logic::enablePlayPreviousBoard(true);
     displayScore(kNorthSouth);
 }
 

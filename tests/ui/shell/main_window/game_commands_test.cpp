@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -121,7 +123,8 @@ TEST_F(GameCommandsTest, EachPhaseEnablesItsMenuItems) {
              finishDeal("4hS", 10);
              showSheet();
          },
-         {{"Play Previous Board", true}, {"Undo", false}}},
+         // The View menu's twin follows the Game menu's item: one command.
+         {{"Play Previous Board", true}, {"Play/Review Previous Board", true}, {"Undo", false}}},
     };
     for (const Phase& phase : phases) {
         SCOPED_TRACE(phase.name);
@@ -284,6 +287,47 @@ TEST_F(GameCommandsTest, AClaimIsTheTricksNorthSouthTakeInAll) {
     EXPECT_TRUE(window->scoreWindowController()->buttonsAndMsgBox()->isVisibleTo(sheet()));
 }
 
+TEST_F(GameCommandsTest, EscapeOrCancelPutsAwayTheWindowsThatWaitForNoAnswer) {
+    auto escape = [](platform::Window* shown) {
+        QApplication::setActiveWindow(shown);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+        QTest::keyClick(shown, Qt::Key_Escape);
+    };
+    // The claim window: Cancel and Escape put it away with nothing claimed.
+    setContract("4hS");
+    g().auctionOverFlag = 1;
+    window->showClaimWindow();
+    auto* cancel = window->claimWindow()->findChild<QPushButton*>(QStringLiteral("cancelButton"));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    cancel->click();
+    EXPECT_FALSE(window->claimWindow()->isVisible());
+    window->showClaimWindow();
+    window->claimTextField()->setStringValue("9");
+    escape(window->claimWindow());
+    EXPECT_FALSE(window->claimWindow()->isVisible());
+    EXPECT_TRUE(g().scoreEntriesNs.empty());
+    EXPECT_TRUE(g().scoreEntriesEw.empty());
+
+    // The bid review and the score sheet shown by "Score".
+    window->showReviewBidsMenu();
+    ASSERT_TRUE(window->reviewBidsMenu()->isVisible());
+    escape(window->reviewBidsMenu());
+    EXPECT_FALSE(window->reviewBidsMenu()->isVisible());
+    window->showScoreWindow(window->menus()->itemWithTitle("Score"));
+    ASSERT_TRUE(sheet()->isVisible());
+    escape(sheet());
+    EXPECT_FALSE(sheet()->isVisible());
+
+    // The sheet after a deal waits for one of its buttons.
+    finishDeal("4hS", 10);
+    showSheet();
+    clock.advance(0);
+    ASSERT_TRUE(sheetIsUp());
+    escape(sheet());
+    EXPECT_TRUE(sheetIsUp());
+}
+
 // ---- Deal-level commands ------------------------------------------------------------------------
 
 TEST_F(GameCommandsTest, NewRubberClearsTheSheetAndDeals) {
@@ -314,6 +358,7 @@ TEST_F(GameCommandsTest, ThePreviousBoardIsPlayedAgainOnceWithoutScoring) {
     g().reviewUiFlag = 1;
     window->playPreviousBoardMenuAction();
     EXPECT_FALSE(isMenuItemEnabled("Play Previous Board"));
+    EXPECT_FALSE(isMenuItemEnabled("Play/Review Previous Board"));
     EXPECT_EQ(g().dealtHands, first);
 }
 

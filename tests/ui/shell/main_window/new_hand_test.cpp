@@ -155,10 +155,11 @@ TEST_F(NewHandTest, ANewDealSetsTheMenus) {
                         "Rebid Hand",
                         "New Hand",
                         "Print/Review Previous Board",
+                        "Print Previous Board",  // the File menu's twin of the View item
                         "Print Trick Review"};
-    const char* off[] = {"Claim...",   "Replay Cards",      "Print Previous Board",
-                         "Undo",       "Current NS Hand",   "Current EW Hand",
-                         "Last Trick", "Force Lead Card..."};
+    const char* off[] = {"Claim...",        "Replay Cards",    "Undo",
+                         "Current NS Hand", "Current EW Hand", "Last Trick",
+                         "Force Lead Card..."};
     for (const char* title : on) EXPECT_TRUE(g().menuEnabled[title]) << title;
     for (const char* title : off) EXPECT_FALSE(g().menuEnabled[title]) << title;
 }
@@ -168,6 +169,7 @@ TEST_F(NewHandTest, TheFirstDealOfARunHasNoPreviousBoardAndChicagoKeepsNewHandOf
     g().menuEnabled["New Hand"] = false;
     window->startGame();
     EXPECT_FALSE(g().menuEnabled["Print/Review Previous Board"]);
+    EXPECT_FALSE(g().menuEnabled["Print Previous Board"]);
     EXPECT_FALSE(g().menuEnabled["New Hand"]);
     EXPECT_EQ(g().menuEnabled.count("Print Trick Review"), 0u);
 }

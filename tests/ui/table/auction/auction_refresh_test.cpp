@@ -13,26 +13,36 @@ AGlobal& g() {
     return sharedGlobal();
 }
 
-TEST(AuctionRefreshTest, ClaimIsPossibleOnceABidIsMadeOrFourCallsStand) {
+TEST(AuctionRefreshTest, ClaimWaitsForTheContract) {
     TestResponder responder;  // no sheet is expected
     BidButtonsController box;
     struct Case {
         Seat dealer;
         std::vector<CallString> auction;
+        bool over;
         bool claim;
     };
+    // While the calls go on there is no contract to claim tricks in, bid or no bid.
     const Case cases[] = {
-        {kSouth, {}, false},    {kNorth, {}, false},  // the dealer's empty cells are not calls
-        {kSouth, {"P"}, false}, {kWest, {"P", "P"}, false},  {kEast, {"P", "P", "P"}, false},
-        {kSouth, {"1c"}, true}, {kNorth, {"P", "1h"}, true}, {kSouth, {"P", "1c", "P", "P"}, true},
+        {kSouth, {}, false, false},
+        {kNorth, {}, false, false},  // the dealer's empty cells are not calls
+        {kSouth, {"P"}, false, false},
+        {kWest, {"P", "P"}, false, false},
+        {kEast, {"P", "P", "P"}, false, false},
+        {kSouth, {"1c"}, false, false},
+        {kNorth, {"P", "1h"}, false, false},
+        {kSouth, {"P", "1c", "P", "P"}, false, false},
+        {kSouth, {"P", "1c", "P", "P", "P"}, true, true},
     };
     for (const Case& c : cases) {
         g().dealerSeat = c.dealer;
         g().auctionHistory = c.auction;
+        g().auctionOverFlag = c.over ? 1 : 0;
         g().menuEnabled["Claim..."] = !c.claim;
         box.populateBidStatusViewDataSource(false);
         EXPECT_EQ(g().menuEnabled["Claim..."], c.claim) << c.auction.size() << " calls";
     }
+    g().auctionOverFlag = 0;
     EXPECT_TRUE(responder.alerts().isEmpty()) << "a bid and three passes is no pass-out";
 }
 

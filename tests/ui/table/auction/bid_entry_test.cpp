@@ -197,6 +197,34 @@ TEST_F(BidEntryTest, IncompleteEntriesAreRefusedAndNothingIsRecorded) {
     }
 }
 
+TEST_F(BidEntryTest, StepByStepHintIsOfferedAtSouthsTurnAndEnterAloneNeverPassesForSouth) {
+    // With Fast Play off "Hint" makes South's call, so it is offered exactly when the calls have
+    // come round to South, whoever dealt; "Enter" with nothing typed there is refused, and
+    // leaves both the auction and the hint as they were.
+    struct Case {
+        Seat dealer;
+        int entersToSouth;  // the computer seats still to call after the deal
+    };
+    for (const Case c : {Case{kSouth, 0}, Case{kWest, 2}, Case{kNorth, 1}, Case{kEast, 0}}) {
+        SCOPED_TRACE(c.dealer);
+        startDeal(c.dealer, false);
+        for (int k = 0; k < c.entersToSouth; ++k) {
+            EXPECT_FALSE(g().menuEnabled["Hint"]) << "before computer call " << k + 1;
+            press(kEnter);
+        }
+        EXPECT_TRUE(g().menuEnabled["Hint"]);
+        const QStringList calls = auction();
+        const int alertsBefore = static_cast<int>(responder.alerts().size());
+        responder.answerNextAlert(QStringLiteral("OK"));
+        press(kEnter);
+        ASSERT_EQ(responder.alerts().size(), alertsBefore + 1);
+        EXPECT_EQ(responder.alerts().last().message, kIncompleteBid);
+        EXPECT_EQ(auction(), calls);
+        EXPECT_TRUE(g().menuEnabled["Hint"]);
+        EXPECT_FALSE(g().menuEnabled["Claim..."]);
+    }
+}
+
 TEST_F(BidEntryTest, NotrumpTakesThreeCharactersAndAThirdCharacterOtherwiseIsRefused) {
     startDeal(kSouth, false);
     press({QStringLiteral("1"), kNT});
