@@ -7,24 +7,24 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/selfplay.h"
-#include "engine/core/auction_loop.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/deal.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
-#include "engine/core/play_sequencer.h"
 #include "engine/core/random_source.h"
 #include "engine/core/resets.h"
 #include "engine/core/scoring.h"
 #include "engine/core/seats.h"
-#include "engine/core/start_of_play.h"
 #include "engine/core/trick.h"
 #include "engine/core/user_bid.h"
 #include "engine/core/valuation.h"
+#include "engine/game/auction_loop.h"
+#include "engine/game/play_sequencer.h"
+#include "engine/game/start_of_play.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/opening_lead/opening_lead_driver.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 
 namespace {
 

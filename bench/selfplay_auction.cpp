@@ -9,7 +9,6 @@
 #include "bench/selfplay_cards.h"
 #include "bench/selfplay_table.h"
 #include "engine/bidding/framework/doubles.h"
-#include "engine/core/auction_loop.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -18,10 +17,11 @@
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/start_of_play.h"
 #include "engine/core/user_bid.h"
-#include "engine/core/user_double.h"
 #include "engine/core/valuation.h"
+#include "engine/game/auction_loop.h"
+#include "engine/game/start_of_play.h"
+#include "engine/game/user_double.h"
 #include "ui/logic/call_entry.h"
 
 namespace selfplay {

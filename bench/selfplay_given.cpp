@@ -10,7 +10,6 @@
 #include "bench/selfplay_pbn.h"
 #include "bench/selfplay_table.h"
 #include "engine/bidding/framework/doubles.h"
-#include "engine/core/auction_loop.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/deal.h"
@@ -19,6 +18,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
+#include "engine/game/auction_loop.h"
 #include "ui/logic/game_commands.h"
 #include "ui/logic/saved_hand.h"
 

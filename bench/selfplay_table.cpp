@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "bench/selfplay_cards.h"
-#include "engine/core/auction_loop.h"
 #include "engine/core/chicago.h"
 #include "engine/core/conventions.h"
 #include "engine/core/deal.h"
@@ -16,6 +15,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/scoring.h"
 #include "engine/core/valuation.h"
+#include "engine/game/auction_loop.h"
 #include "ui/logic/deal_commands.h"
 #include "ui/logic/new_hand.h"
 #include "ui/logic/startup_values.h"

@@ -1,9 +1,9 @@
 #include "engine/core/call_recording.h"
 
-#include "engine/bidding/framework/game_test.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/part_score.h"
 #include "engine/core/seat_members.h"

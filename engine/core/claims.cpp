@@ -6,7 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/core/scoring.h"
 #include "engine/core/seats.h"
-#include "engine/core/start_of_play.h"
+#include "engine/game/start_of_play.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include <string>
 
-#include "engine/core/card_inferences.h"
 #include "engine/core/deal.h"
 #include "engine/core/global.h"
-#include "engine/core/plan_memos.h"
-#include "engine/core/play_sequencer.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/game/play_sequencer.h"
 #include "engine/play/card_choice/trick_winner.h"
+#include "engine/play/support/card_inferences.h"
+#include "engine/play/support/plan_memos.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/core/global.h"
 #include "engine/core/scoring.h"
 #include "engine/core/seat_order.h"
-#include "engine/core/start_of_play.h"
+#include "engine/game/start_of_play.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "engine/core/lead_bidding_reads.h"
 
 #include "engine/bidding/competitive_support/stage_small_tests.h"
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/hand_strength.h"
+#include "engine/core/auction_position.h"
+#include "engine/core/game_test.h"
+#include "engine/core/hand_strength.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
-#include "engine/bidding/framework/honours.h"
+#include "engine/core/honours.h"
 #include "engine/bidding/framework/michaels_calls.h"
-#include "engine/bidding/framework/stoppers.h"
+#include "engine/core/stoppers.h"
 #include "engine/bidding/opening/competitive_tests.h"
 #include "engine/bidding/responses/response_helpers.h"
 

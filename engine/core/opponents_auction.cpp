@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/game_test.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seat_order.h"

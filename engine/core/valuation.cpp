@@ -5,14 +5,14 @@
 #include <functional>
 #include <initializer_list>
 
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/suit_finders.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 #include "bench/selfplay.h"
 #include "engine/bidding/framework/doubles.h"
-#include "engine/core/auction_loop.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/valuation.h"
+#include "engine/game/auction_loop.h"
 #include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/pbn_reader.h"

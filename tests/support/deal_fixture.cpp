@@ -8,8 +8,8 @@
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
-#include "engine/core/start_of_play.h"
 #include "engine/core/valuation.h"
+#include "engine/game/start_of_play.h"
 
 namespace {
 

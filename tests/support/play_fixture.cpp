@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/global.h"
-#include "engine/core/play_sequencer.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/game/play_sequencer.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/support/play_cursor.h"
 #include "tests/support/auction_state.h"

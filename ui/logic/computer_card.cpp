@@ -4,15 +4,15 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
-#include "engine/core/play_sequencer.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
-#include "engine/core/start_of_play.h"
 #include "engine/core/trick.h"
+#include "engine/game/play_sequencer.h"
+#include "engine/game/start_of_play.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/opening_lead/opening_lead_driver.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 
 namespace ui_logic {
 

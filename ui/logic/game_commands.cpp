@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/auction_loop.h"
 #include "engine/core/chicago.h"
 #include "engine/core/claims.h"
 #include "engine/core/deal.h"
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "engine/core/scoring.h"
-#include "engine/core/start_of_play.h"
 #include "engine/core/valuation.h"
+#include "engine/game/auction_loop.h"
+#include "engine/game/start_of_play.h"
 
 namespace ui_logic {
 

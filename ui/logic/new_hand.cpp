@@ -1,11 +1,11 @@
 #include "ui/logic/new_hand.h"
 
-#include "engine/core/auction_loop.h"
 #include "engine/core/chicago.h"
 #include "engine/core/deal.h"
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "engine/core/scoring.h"
+#include "engine/game/auction_loop.h"
 #include "ui/logic/deal_rotation.h"
 #include "ui/logic/game_commands.h"
 

@@ -2,11 +2,11 @@
 
 #include "engine/bidding/competitive_overcall/overcall_hand_tests.h"
 #include "engine/bidding/competitive_overcall/overcall_locals.h"
-#include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/opening/competitive_tests.h"
 #include "engine/bidding/opening/two_suiter_tricks.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"

@@ -1,12 +1,12 @@
 #include "engine/bidding/competitive_overcall/overcall_calls.h"
 
-#include "engine/bidding/framework/auction_position.h"
 #include "engine/bidding/framework/doubles.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 
 void doubleTheirBid() {

@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "engine/bidding/competitive_overcall/overcall_calls.h"
 #include "engine/bidding/competitive_overcall/overcall_locals.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/global.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
+#include "engine/core/work_hand_cards.h"
 
 // The k-th card of the long suit.
 inline Rank longCard(const OvercallLocals& s, std::int32_t k) { return workRank(s.longSuit, k); }

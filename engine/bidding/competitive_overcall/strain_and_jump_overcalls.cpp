@@ -5,18 +5,18 @@
 #include "engine/bidding/competitive_overcall/overcall_locals.h"
 #include "engine/bidding/competitive_overcall/overcall_reads.h"
 #include "engine/bidding/competitive_overcall/two_suited_overcall.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/suit_finders.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include "engine/bidding/competitive_overcall/overcall_calls.h"
 #include "engine/bidding/competitive_overcall/overcall_hand_tests.h"
 #include "engine/bidding/framework/michaels_calls.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/rule_terms.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "engine/bidding/competitive_support/competitive_bid_double.h"
 
 #include "engine/bidding/competitive_support/support_context.h"
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
+#include "engine/core/game_test.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 

@@ -3,11 +3,11 @@
 // partner's minor at the four level, and our suit again after our redouble.
 
 #include "engine/bidding/competitive_support/support_context.h"
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 

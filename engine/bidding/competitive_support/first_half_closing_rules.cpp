@@ -2,9 +2,9 @@
 // shift, the pass after our 1NT, and the calls of a side that stopped at the three level.
 
 #include "engine/bidding/competitive_support/support_context.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/suit_finders.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_finders.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include "engine/bidding/competitive_support/stage_small_tests.h"
 #include "engine/bidding/competitive_support/support_context.h"
 #include "engine/bidding/framework/four_card_suit_choice.h"
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/valuation.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include "engine/bidding/competitive_support/support_context.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
-#include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/slam_safety.h"
-#include "engine/bidding/framework/stoppers.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/valuation.h"
 
 namespace {

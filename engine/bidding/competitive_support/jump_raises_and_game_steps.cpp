@@ -3,12 +3,12 @@
 // contract, notrump with both shown suits stopped and the raise of partner's last call.
 
 #include "engine/bidding/competitive_support/support_context.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/penalty_double.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 

@@ -4,12 +4,12 @@
 // notrump after the opponents' double.
 
 #include "engine/bidding/competitive_support/support_context.h"
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/takeout_double_answers.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/side_flags.h"
 
 namespace {

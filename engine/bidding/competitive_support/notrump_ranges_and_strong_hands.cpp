@@ -3,12 +3,12 @@
 // strong-hand block (notrump jumps, long suits at game, partner's suit or notrump).
 
 #include "engine/bidding/competitive_support/support_context.h"
-#include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/opener_rebid/forcing_one_notrump_rule.h"
 #include "engine/bidding/opener_rebid/raise_partners_last_strain.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 
 #include "engine/bidding/competitive_support/stage_small_tests.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_finders.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // two-suiter, the raise of partner's suit and the cue bid of theirs.
 
 #include "engine/bidding/competitive_support/support_context.h"
-#include "engine/bidding/framework/stoppers.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
+#include "engine/core/suit_finders.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 // jump overcalls, the take-out double with the other major, and our suits at the three level.
 
 #include "engine/bidding/competitive_support/support_context.h"
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
 namespace {

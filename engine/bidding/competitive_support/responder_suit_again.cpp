@@ -4,11 +4,11 @@
 
 #include "engine/bidding/competitive_support/support_context.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 

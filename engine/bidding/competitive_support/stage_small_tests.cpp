@@ -1,11 +1,11 @@
 #include "engine/bidding/competitive_support/stage_small_tests.h"
 
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
+#include "engine/core/stoppers.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "engine/bidding/competitive_support/support_context.h"
 #include "engine/bidding/framework/four_card_suit_choice.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
 namespace {

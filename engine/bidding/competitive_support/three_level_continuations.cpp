@@ -4,8 +4,8 @@
 // major again, and notrump with the suits stopped.
 
 #include "engine/bidding/competitive_support/support_context.h"
-#include "engine/bidding/framework/game_test.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"

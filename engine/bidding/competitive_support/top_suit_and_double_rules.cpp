@@ -3,12 +3,12 @@
 // their three-level bid, and a double of a contract that our trumps beat.
 
 #include "engine/bidding/competitive_support/support_context.h"
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_finders.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include "engine/bidding/competitive_overcall/contested_call_routines.h"
 #include "engine/bidding/contested_second/contested_second_locals.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -13,6 +12,7 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 

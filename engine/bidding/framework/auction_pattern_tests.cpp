@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/stoppers.h"
-#include "engine/bidding/framework/suit_finders.h"
-#include "engine/bidding/framework/hand_strength.h"
+#include "engine/core/rule_terms.h"
+#include "engine/core/stoppers.h"
+#include "engine/core/suit_finders.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"

@@ -1,15 +1,15 @@
 // Cue-bid controls: choosing and recording cue bids, and the control tests of the slam rules.
 #include "engine/bidding/framework/cue_bid_controls.h"
 
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

@@ -3,10 +3,7 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/doubles.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/support_rules.h"
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/bidding/opening/competitive_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -14,10 +11,13 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
+#include "engine/core/work_hand_cards.h"
 
 void decideLeadDirectingDouble(Flag& decided) {
     AGlobal& g = sharedGlobal();

@@ -6,11 +6,11 @@
 
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/rule_outcomes.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
+#include "engine/core/rule_terms.h"
 
 namespace fourth_call_two_level {
 

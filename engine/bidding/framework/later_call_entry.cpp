@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/bidding/framework/hand_strength.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"

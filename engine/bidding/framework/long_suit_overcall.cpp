@@ -2,14 +2,14 @@
 
 #include <cstddef>
 
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"

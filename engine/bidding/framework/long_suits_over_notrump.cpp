@@ -3,8 +3,6 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/auction_patterns.h"
-#include "engine/bidding/framework/suit_finders.h"
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
@@ -12,6 +10,8 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/suit_finders.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

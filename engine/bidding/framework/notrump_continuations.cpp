@@ -6,8 +6,6 @@
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/long_suit_overcall.h"
-#include "engine/bidding/framework/stoppers.h"
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -17,7 +15,9 @@
 #include "engine/core/opponents_auction.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/valuation.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

@@ -4,20 +4,20 @@
 #include <string_view>
 
 #include "engine/bidding/framework/cue_bid_controls.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/sequence_context.h"
-#include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 

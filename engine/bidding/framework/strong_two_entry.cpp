@@ -2,16 +2,16 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/michaels_calls.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/strong_two_outcomes.h"
 #include "engine/bidding/framework/strong_two_suit_auction.h"
 #include "engine/bidding/framework/strong_two_terms.h"
-#include "engine/bidding/framework/two_suiter_other_suit.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/two_suiter_other_suit.h"
 #include "engine/core/valuation.h"
 
 namespace {

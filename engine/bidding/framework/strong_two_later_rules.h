@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/cue_bid_controls.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/framework/strong_two_terms.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
+#include "engine/core/rule_terms.h"
 
 namespace strong_two_later {
 

@@ -3,16 +3,16 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/cue_bid_controls.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/michaels_calls.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/framework/strong_two_later.h"
 #include "engine/bidding/framework/strong_two_outcomes.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
 namespace {

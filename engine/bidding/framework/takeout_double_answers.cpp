@@ -1,12 +1,12 @@
 #include "engine/bidding/framework/takeout_double_answers.h"
-#include "engine/bidding/framework/rule_terms.h"
+#include "engine/core/rule_terms.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/bidding/framework/game_test.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"

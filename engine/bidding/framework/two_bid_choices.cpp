@@ -3,13 +3,13 @@
 #include <array>
 
 #include "engine/bidding/framework/auction_pattern_tests.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/stoppers.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 
 namespace {
 

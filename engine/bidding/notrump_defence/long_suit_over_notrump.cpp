@@ -1,15 +1,15 @@
 #include "engine/bidding/notrump_defence/long_suit_over_notrump.h"
 
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "engine/bidding/notrump_defence/their_stayman_reply.h"
 
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 

@@ -4,8 +4,6 @@
 
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/doubles.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/takeout_double_answers.h"
 #include "engine/bidding/opener_rebid/raise_partners_last_strain.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
@@ -15,7 +13,9 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/opening/competitive_actions.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/stoppers.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
+#include "engine/core/rule_terms.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/valuation.h"
 
 namespace {

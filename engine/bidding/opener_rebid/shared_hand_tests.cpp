@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

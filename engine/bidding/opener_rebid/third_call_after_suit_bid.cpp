@@ -5,7 +5,7 @@
 
 #include "engine/bidding/framework/later_call_entry.h"
 #include "engine/bidding/competitive_support/third_call_competitive_rules.h"
-#include "engine/bidding/framework/hand_strength.h"
+#include "engine/core/hand_strength.h"
 #include "engine/bidding/opener_rebid/rebid_after_negative_double.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"

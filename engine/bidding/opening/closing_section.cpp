@@ -2,19 +2,19 @@
 // returned: a one-level suit over a low call, the restart of a side sent back to its first
 // call, the penalty double, a one-level opening without weak twos, the immediate pass, the
 // third-seat opening and a fourth-seat one spade.
-#include "engine/bidding/framework/auction_position.h"
 #include "engine/bidding/framework/opening_suit_rules.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/bidding/opening/one_suit_opening.h"
 #include "engine/bidding/opening/penalty_double.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/valuation.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

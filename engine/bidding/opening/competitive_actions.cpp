@@ -1,10 +1,10 @@
 #include "engine/bidding/opening/competitive_actions.h"
 
 #include "engine/bidding/framework/doubles.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 
 void bidAtLevelOrRaise(char strain) {

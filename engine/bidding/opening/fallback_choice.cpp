@@ -2,19 +2,19 @@
 
 #include <array>
 
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/long_suit_overcall.h"
-#include "engine/bidding/framework/suit_finders.h"
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/bidding/opening/notrump_range.h"
 #include "engine/bidding/opening/one_suit_opening.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
 #include "engine/core/seats.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

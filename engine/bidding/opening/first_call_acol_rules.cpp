@@ -3,11 +3,7 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/doubles.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
-#include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -15,8 +11,12 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 
 namespace {
 

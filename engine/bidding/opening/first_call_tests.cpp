@@ -1,10 +1,10 @@
 #include "engine/bidding/opening/first_call_tests.h"
 
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/work_hand_cards.h"
 
 std::int32_t akqSuitCount() {
     std::int32_t count = 0;

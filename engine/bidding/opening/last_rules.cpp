@@ -2,24 +2,24 @@
 // openings after three passes (by the rule of fifteen), and the Advanced-level openings in
 // first or second seat for two-suiters, flat hands, voids and weak twos.
 #include "engine/bidding/framework/auction_pattern_tests.h"
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/opening_suit_rules.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/bidding/framework/two_bid_choices.h"
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/bidding/opening/one_suit_opening.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

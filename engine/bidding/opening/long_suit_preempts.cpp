@@ -1,18 +1,18 @@
 // Long-suit pre-empts and third-seat openings: the pre-emptive openings chosen through the
 // long-suit overcall rules, the third-seat three-level pre-empt, the third-seat one-level
 // opening on a solid suit, and 1NT at the top of the strong range.
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/long_suit_overcall.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/bidding/opening/one_suit_opening.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 

@@ -2,21 +2,21 @@
 // the strong long-suit openings, Benjamin two clubs, and otherwise the one-level suit; at the
 // Basic level a four-card minor.
 #include "engine/bidding/framework/auction_pattern_tests.h"
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/long_suit_overcall.h"
 #include "engine/bidding/framework/opening_suit_rules.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/bidding/opening/first_call_tests.h"
 #include "engine/bidding/opening/notrump_range.h"
 #include "engine/bidding/opening/one_suit_opening.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 
 namespace {
 

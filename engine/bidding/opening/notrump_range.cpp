@@ -1,12 +1,12 @@
 #include "engine/bidding/opening/notrump_range.h"
 
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/stoppers.h"
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/types.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 #include "engine/bidding/opening/one_suit_opening.h"
 
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/bidding/opening/fallback_choice.h"
 #include "engine/bidding/opening/notrump_range.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responder_rebid/side_suit_tests.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/doubles.h"
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/opening/first_call_acol_rules.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 

@@ -1,17 +1,17 @@
 // Light openings by the rule of twenty: under ACOL the ACOL suit choice, otherwise each
 // five-card suit in turn through the one-of-a-suit choice, with a weak five-card minor turned
 // into a pass; then the fallback choice.
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/game_test.h"
 #include "engine/bidding/framework/opening_suit_rules.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/bidding/opening/fallback_choice.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/bidding/opening/notrump_range.h"
 #include "engine/bidding/opening/one_suit_opening.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
 namespace {

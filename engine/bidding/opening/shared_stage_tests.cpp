@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/sequence_context.h"
-#include "engine/bidding/framework/stoppers.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The opening block's first section: strong hands go to the strong two-level openings (or the
 // ACOL strong two), balanced hands open 4NT, 3NT or 2NT by the side's notrump range and
 // two-bid style.
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/framework/opening_suit_rules.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/two_bid_choices.h"
 #include "engine/bidding/opening/first_call_state.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 
 namespace {

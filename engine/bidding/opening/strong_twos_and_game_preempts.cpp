@@ -1,19 +1,19 @@
 // The opening block's second section: strong two-level openings (strong twos, or the strong
 // artificial opening with weak twos), game-level pre-empts without an ace, and two one-level
 // openings of very shapely hands.
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/bidding/framework/support_rules.h"
 #include "engine/bidding/framework/two_bid_choices.h"
 #include "engine/bidding/opening/first_call_state.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
 namespace {

@@ -1,24 +1,24 @@
 // The opening block's third section: the three- and four-level major pre-empt, the 1NT
 // opening by the side's range with its five-card-major and minor exceptions, and the hands
 // handed to the one-of-a-suit choice.
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/stoppers.h"
-#include "engine/bidding/framework/suit_finders.h"
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/bidding/opening/notrump_range.h"
 #include "engine/bidding/opening/one_suit_opening.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "engine/bidding/opening/two_suiter_tricks.h"
 
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/two_suiter_other_suit.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/rule_terms.h"
+#include "engine/core/two_suiter_other_suit.h"
 
 std::int32_t topTenCount(std::int32_t suit) {
     if (workRank(suit, 1) < kQueen) return 0;

@@ -1,17 +1,17 @@
 // Weak two-bids, and a second chance for the weak 1NT with fewer than 14 points, including the
 // 11-count with an honour doubleton.
 #include "engine/bidding/framework/auction_pattern_tests.h"
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/two_bid_choices.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/bidding/opening/notrump_range.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 

@@ -3,11 +3,8 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/doubles.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/long_suit_overcall.h"
 #include "engine/bidding/framework/michaels_calls.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/strong_hand_first_call.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/bidding/opening/notrump_range.h"
@@ -16,6 +13,9 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"

@@ -3,8 +3,6 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/doubles.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responses/response_helpers.h"
@@ -13,7 +11,9 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"

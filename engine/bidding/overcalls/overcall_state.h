@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/global.h"
 #include "engine/core/types.h"
+#include "engine/core/work_hand_cards.h"
 
 struct OvercallState {
     Flag& decided;

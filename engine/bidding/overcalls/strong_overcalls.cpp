@@ -3,12 +3,7 @@
 // Michaels cue bid.
 #include <cstdint>
 
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
 #include "engine/bidding/framework/michaels_calls.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/opening/competitive_actions.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/overcalls/overcall_state.h"
@@ -17,10 +12,15 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 

@@ -4,18 +4,18 @@
 // to overcall and the four-level rules.
 #include <cstdint>
 
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/opening/competitive_actions.h"
 #include "engine/bidding/opening/competitive_tests.h"
 #include "engine/bidding/overcalls/overcall_state.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"

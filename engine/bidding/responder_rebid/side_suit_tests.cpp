@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seats.h"
 #include "engine/core/types.h"
+#include "engine/core/work_hand_cards.h"
 
 char firstUnbidSuitLetter() {
     const char twoSuiterTop = equalTwoSuiterTopSuit();

@@ -5,9 +5,6 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/framework/takeout_double_answers.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responses/response_context.h"
@@ -17,9 +14,12 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/valuation.h"
 
 namespace {

@@ -4,16 +4,16 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
+#include "engine/core/game_test.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
 #include "engine/bidding/framework/long_suit_overcall.h"
 #include "engine/bidding/framework/michaels_calls.h"
-#include "engine/bidding/framework/rule_terms.h"
+#include "engine/core/rule_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/framework/doubles.h"
-#include "engine/bidding/framework/stoppers.h"
-#include "engine/bidding/framework/suit_finders.h"
+#include "engine/core/stoppers.h"
+#include "engine/core/suit_finders.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responses/response_context.h"
 #include "engine/bidding/responses/response_helpers.h"

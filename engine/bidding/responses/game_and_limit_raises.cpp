@@ -4,11 +4,6 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/stoppers.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/bidding/opening/negative_double_rules.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responses/response_context.h"
@@ -19,9 +14,14 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "engine/bidding/responses/high_level_controls.h"
 
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/rule_terms.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 
 namespace {

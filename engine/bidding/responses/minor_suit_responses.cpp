@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/responses/response_context.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_passes.h"
@@ -14,8 +12,10 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/valuation.h"
 
 namespace {

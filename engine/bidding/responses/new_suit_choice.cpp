@@ -1,14 +1,14 @@
 #include "engine/bidding/responses/new_suit_choice.h"
 
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/stoppers.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
+#include "engine/core/suit_finders.h"
 
 namespace {
 

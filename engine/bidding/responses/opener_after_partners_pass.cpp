@@ -5,10 +5,6 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/doubles.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responses/response_context.h"
 #include "engine/bidding/responses/response_helpers.h"
@@ -17,9 +13,13 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
 namespace {

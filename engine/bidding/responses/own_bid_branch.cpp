@@ -2,8 +2,6 @@
 // or a bid of our side at the four level: it passes, makes the jump raise of a minor, or
 // adjusts the strain held so far without deciding.
 
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/bidding/responses/response_context.h"
 #include "engine/bidding/responses/small_response_tests.h"
 #include "engine/core/auction_passes.h"
@@ -11,8 +9,10 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_finders.h"
 
 void ownBidBranch(ResponseContext& c) {
     AGlobal& g = sharedGlobal();

@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/bidding/framework/auction_position.h"
+#include "engine/core/auction_position.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/four_card_suit_choice.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/stoppers.h"
+#include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
+#include "engine/core/stoppers.h"
 #include "engine/bidding/framework/takeout_double_answers.h"
 #include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/core/auction_passes.h"

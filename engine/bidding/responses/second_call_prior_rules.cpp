@@ -5,10 +5,7 @@
 #include "engine/bidding/framework/auction_patterns.h"
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/bidding/framework/four_card_suit_choice.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
-#include "engine/bidding/framework/two_suiter_other_suit.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/core/auction_passes.h"
@@ -17,8 +14,11 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/two_suiter_other_suit.h"
 #include "engine/core/valuation.h"
 
 namespace {

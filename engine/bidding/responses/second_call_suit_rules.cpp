@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/auction_position.h"
+#include "engine/core/auction_position.h"
 #include "engine/bidding/framework/doubles.h"
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/rule_terms.h"
-#include "engine/bidding/framework/stoppers.h"
+#include "engine/core/game_test.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
+#include "engine/core/stoppers.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/opening/competitive_tests.h"
 #include "engine/bidding/responses/high_level_controls.h"

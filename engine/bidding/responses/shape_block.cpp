@@ -4,17 +4,17 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/game_test.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/bidding/responses/response_context.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/auction_pattern_tests.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/hand_strength.h"
+#include "engine/core/honours.h"
+#include "engine/core/hand_strength.h"
 #include "engine/bidding/framework/passed_hand_sequences.h"
-#include "engine/bidding/framework/rule_terms.h"
+#include "engine/core/rule_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
-#include "engine/bidding/framework/stoppers.h"
+#include "engine/core/stoppers.h"
 #include "engine/bidding/framework/takeout_double_answers.h"
 #include "engine/bidding/responses/response_context.h"
 #include "engine/core/auction_passes.h"

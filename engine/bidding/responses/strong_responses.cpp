@@ -2,10 +2,7 @@
 // over a two-level overcall below partner's suit, and the raise over a four-level pre-empt.
 
 #include "engine/bidding/framework/auction_pattern_tests.h"
-#include "engine/bidding/framework/hand_strength.h"
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
-#include "engine/bidding/framework/suit_finders.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responses/response_context.h"
 #include "engine/bidding/responses/response_helpers.h"
@@ -15,9 +12,12 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_finders.h"
 
 namespace {
 

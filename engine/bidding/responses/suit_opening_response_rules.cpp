@@ -1,10 +1,10 @@
 #include "engine/bidding/responses/suit_opening_response_rules.h"
 
-#include "engine/bidding/framework/rule_terms.h"
+#include "engine/core/rule_terms.h"
 #include "engine/bidding/responses/response_context.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
-#include "engine/bidding/framework/auction_position.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seats.h"

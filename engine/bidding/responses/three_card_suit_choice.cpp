@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/rule_terms.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"

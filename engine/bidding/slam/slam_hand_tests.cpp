@@ -1,8 +1,8 @@
 #include "engine/bidding/slam/slam_hand_tests.h"
 
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seats.h"
+#include "engine/core/work_hand_cards.h"
 
 bool hasUsefulSingleton() {
     if (!hasSingleton()) return false;

@@ -1,12 +1,9 @@
 #include "engine/play/card_choice/candidate_suit.h"
 
-#include "engine/core/following.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/chooser_predicates.h"
 #include "engine/play/card_choice/development_finders.h"
@@ -21,11 +18,14 @@
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/current_suit_tests.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 

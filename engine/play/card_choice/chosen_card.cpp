@@ -8,10 +8,10 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/trick.h"
-#include "engine/core/void_suit_choice.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/current_suit_tests.h"
+#include "engine/play/support/void_suit_choice.h"
 
 namespace {
 

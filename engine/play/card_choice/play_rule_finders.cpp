@@ -2,13 +2,13 @@
 
 #include "engine/play/card_choice/card_reads.h"
 
-#include "engine/core/following.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/side_winner_count.h"
 #include "engine/play/east_west/ace_king_queen.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"

@@ -4,7 +4,6 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
-#include "engine/core/void_suit_choice.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/chooser_predicates.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -22,6 +21,7 @@
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/void_suit_choice.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {

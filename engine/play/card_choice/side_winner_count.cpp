@@ -1,13 +1,10 @@
 #include "engine/play/card_choice/side_winner_count.h"
 
 #include "engine/core/card_ranks.h"
-#include "engine/core/following.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/support/card_accounting.h"
@@ -15,12 +12,15 @@
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/exit_suit.h"
 #include "engine/play/support/finesse_notes.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
@@ -21,6 +20,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/start_of_play_notes.h"
 #include "engine/play/support/tentative_plays.h"

@@ -2,12 +2,12 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/suit_decider/declarer_suit_play.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 
 namespace declarer_card {
 

@@ -2,11 +2,9 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
@@ -25,6 +23,8 @@
 #include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
 

@@ -2,17 +2,17 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/leading/tree_terms.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/suit_continuation.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"

@@ -4,7 +4,6 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -30,6 +29,7 @@
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 using namespace declarer_modules;

@@ -2,9 +2,7 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_modules/module_terms.h"
@@ -18,6 +16,8 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 using namespace declarer_modules;

@@ -3,10 +3,8 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/declarer_modules/module_terms.h"
 #include "engine/play/leading/tree_terms.h"
@@ -16,6 +14,8 @@
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 
 using namespace declarer_modules;
 

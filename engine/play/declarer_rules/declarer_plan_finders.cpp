@@ -1,9 +1,7 @@
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
 
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/support/card_accounting.h"
@@ -15,8 +13,10 @@
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
 

@@ -1,7 +1,6 @@
 #include "engine/play/declarer_rules/fallback_finders.h"
 
 #include "engine/core/claims.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_rules/rule_reads.h"
@@ -10,6 +9,7 @@
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
 

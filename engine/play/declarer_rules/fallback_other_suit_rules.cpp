@@ -3,7 +3,6 @@
 // the suit being established, draw trumps with the master, or lead low in the last trick's
 // suit.
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/suit_finders.h"
@@ -29,6 +28,7 @@
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/trump_control.h"

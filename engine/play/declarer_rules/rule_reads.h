@@ -6,12 +6,12 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/types.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/play_queries.h"
 
 namespace declarer_reads {
 

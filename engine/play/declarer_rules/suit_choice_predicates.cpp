@@ -6,7 +6,6 @@
 #include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/support/card_accounting.h"
@@ -20,6 +19,7 @@
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "engine/play/declarer_rules/suit_plan_finders.h"
 
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 

@@ -1,10 +1,8 @@
 #include "engine/play/declarer_rules/trump_control_slam.h"
 
 #include "engine/core/auction_records.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/declarer_card/card_choice_state.h"
@@ -21,7 +19,9 @@
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
 

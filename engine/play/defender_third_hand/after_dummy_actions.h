@@ -5,7 +5,6 @@
 #pragma once
 
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_in_suit/card_in_suit_led.h"
@@ -15,6 +14,7 @@
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/void_play/east_west_card_tests.h"
 
 namespace third_hand {

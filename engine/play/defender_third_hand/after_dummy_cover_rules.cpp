@@ -2,11 +2,9 @@
 // against dummy's winning card (covering it, finessing against it, keeping a tenace), and the
 // end of the cascade, which hands over to the second rule block or keeps the cursor's card.
 #include "engine/core/auction_records.h"
-#include "engine/core/following.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/lead_bidding_reads.h"
 #include "engine/core/opponents_auction.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -27,9 +25,11 @@
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/start_of_play_notes.h"
 

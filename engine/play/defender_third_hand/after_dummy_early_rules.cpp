@@ -2,9 +2,7 @@
 // first trick, the rule of eleven, and the first plays when void in the suit led.
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
-#include "engine/core/defence_patterns.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -26,9 +24,11 @@
 #include "engine/play/notrump/dummy_shape.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/defence_lead_suits.h"
+#include "engine/play/support/defence_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/void_play/east_west_card_tests.h"
 
 namespace {

@@ -3,10 +3,8 @@
 // card on partner's low winning card.
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
-#include "engine/core/following.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/opponents_auction.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -30,7 +28,9 @@
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/start_of_play_notes.h"
 #include "engine/play/support/tentative_plays.h"
 

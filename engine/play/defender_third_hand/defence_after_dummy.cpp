@@ -3,8 +3,6 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/decision_trace.h"
-#include "engine/core/defence_patterns.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -23,9 +21,11 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/defence_lead_suits.h"
+#include "engine/play/support/defence_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/void_play/east_west_card_tests.h"
 
 bool third_hand::suitSwitch(Flag& decided) {

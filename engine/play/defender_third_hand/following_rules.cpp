@@ -1,6 +1,5 @@
 // The defender's third-hand rules when following suit: let partner's card hold, overtake or
 // unblock, or win over declarer's card cheaply.
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -16,6 +15,7 @@
 #include "engine/play/notrump/lead_terms.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/opponents_auction.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
@@ -16,6 +15,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/start_of_play_notes.h"
 
 namespace {

@@ -2,10 +2,8 @@
 // lead, or when an ace wins the trick.
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
-#include "engine/core/following.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -17,9 +15,11 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/signal_cards.h"
 
 namespace {

@@ -3,7 +3,6 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/seats.h"
 #include "engine/core/types.h"
 #include "engine/play/card_choice/card_reads.h"
@@ -12,6 +11,7 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_queries.h"
 
 namespace dummy_fallback {
 

@@ -1,9 +1,7 @@
 // Dummy's fallback rules in slams, with cards equivalent to the card led, and by the notes of
 // earlier decisions.
 #include "engine/core/auction_records.h"
-#include "engine/core/following.h"
 #include "engine/core/play_state.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -13,10 +11,12 @@
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"

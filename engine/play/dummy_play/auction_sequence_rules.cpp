@@ -6,7 +6,6 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -21,6 +20,7 @@
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 
 namespace dummy_play {

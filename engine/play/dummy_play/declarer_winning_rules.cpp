@@ -2,9 +2,9 @@
 // trump contract: unblock, overtake, keep the entry, or cash.
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
-#include "engine/core/following.h"
+#include "engine/play/support/following.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/honour_winner_tests.h"

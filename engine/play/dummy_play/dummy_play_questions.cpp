@@ -2,7 +2,7 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/support/card_accounting.h"

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/core/card_ranks.h"
-#include "engine/core/following.h"
+#include "engine/play/support/following.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/core/types.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"

@@ -1,6 +1,5 @@
 #include "engine/play/east_west/count_signals.h"
 
-#include "engine/core/card_inferences.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
@@ -9,6 +8,7 @@
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/second_hand_predicates.h"
 #include "engine/play/notrump/winner_tests.h"
+#include "engine/play/support/card_inferences.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/seat_action_notes.h"
 

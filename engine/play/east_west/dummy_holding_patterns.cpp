@@ -3,12 +3,12 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/opponents_auction.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/top_honour_pickers.h"
 
 namespace {

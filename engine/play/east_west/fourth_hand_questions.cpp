@@ -2,13 +2,10 @@
 
 #include "engine/core/conventions.h"
 #include "engine/core/deal.h"
-#include "engine/core/following.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/side_signal_marks.h"
@@ -20,11 +17,14 @@
 #include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/defence_lead_suits.h"
 #include "engine/play/support/finesse_notes.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {

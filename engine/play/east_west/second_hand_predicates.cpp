@@ -1,10 +1,8 @@
 #include "engine/play/east_west/second_hand_predicates.h"
 
-#include "engine/core/following.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
@@ -14,8 +12,10 @@
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_combinations.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 

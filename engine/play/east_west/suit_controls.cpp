@@ -1,8 +1,8 @@
 #include "engine/play/east_west/suit_controls.h"
 
 #include "engine/core/card_ranks.h"
-#include "engine/core/following.h"
 #include "engine/core/global.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/suit_pick_loop.h"

@@ -3,7 +3,6 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/card_reads.h"
@@ -11,6 +10,7 @@
 #include "engine/play/east_west_defence/dummy_long_suit.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_queries.h"
 
 namespace {
 

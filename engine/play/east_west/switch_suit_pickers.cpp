@@ -4,11 +4,9 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/east_west/partner_trick_questions.h"
 #include "engine/play/support/card_accounting.h"
@@ -18,6 +16,8 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/trick_winner.h"
-#include "engine/core/play_queries.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"

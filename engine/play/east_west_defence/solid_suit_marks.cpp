@@ -3,7 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
+#include "engine/play/support/suit_plans.h"
 
 void markSolidSuits() {
     AGlobal& g = sharedGlobal();

@@ -1,7 +1,7 @@
 #include "engine/play/east_west_defence/trick_state.h"
 
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/seat_order.h"

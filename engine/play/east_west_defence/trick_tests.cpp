@@ -2,8 +2,8 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
+#include "engine/play/support/play_queries.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "engine/play/following/following_state.h"
 
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/east_west/card_setters.h"
 #include "engine/play/east_west/third_hand_terms.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 
 // The small card actions the groups end their rules with; each answers that the rule decided.
 namespace third_hand_steps {

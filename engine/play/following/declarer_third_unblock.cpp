@@ -1,12 +1,9 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
-#include "engine/core/following.h"
 #include "engine/core/global.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -21,10 +18,13 @@
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 

@@ -1,9 +1,7 @@
 #include "engine/play/following/declaring_side_void_rules.h"
 
 #include "engine/core/card_ranks.h"
-#include "engine/core/following.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/card_choice/card_reads.h"
@@ -24,9 +22,11 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/duck_unblock.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/trump_control.h"
 

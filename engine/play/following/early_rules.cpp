@@ -3,9 +3,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
-#include "engine/core/following.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
@@ -24,11 +22,13 @@
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/finesse_notes.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 
 namespace {
 

@@ -4,10 +4,8 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/side_signal_marks.h"
 #include "engine/play/card_choice/side_winner_count.h"
@@ -31,6 +29,8 @@
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 
 using namespace fourth_hand_terms;
 

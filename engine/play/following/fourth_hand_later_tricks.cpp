@@ -4,7 +4,6 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -32,6 +31,7 @@
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 using namespace fourth_hand_terms;

@@ -1,20 +1,20 @@
 #include "engine/play/leading/continuation_card.h"
 
-#include "engine/core/card_inferences.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/card_inferences.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/suit_pick_loop.h"
 
 namespace {

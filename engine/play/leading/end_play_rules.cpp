@@ -1,6 +1,5 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -19,6 +18,7 @@
 #include "engine/play/support/long_trump_fit.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/void_suit_pickers.h"
 

@@ -3,7 +3,6 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
@@ -19,6 +18,7 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/suit_decider/declarer_suit_play.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_actions.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/suit_pick_loop.h"
 
 void runSuitPlayGate(NorthDecision& d) {

@@ -4,8 +4,8 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/suit_plans.h"
 
 std::int32_t pickSuitFromSuitStats() {
     AGlobal& g = sharedGlobal();

@@ -4,7 +4,6 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
@@ -29,6 +28,7 @@
 #include "engine/play/support/ruff_entry_pickers.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 using namespace tree_terms;

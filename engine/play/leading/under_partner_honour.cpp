@@ -4,9 +4,9 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 

@@ -2,10 +2,8 @@
 // void in the suit won and can ruff, and the leads that end with the long-suit rules.
 #include "engine/core/auction_records.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/north_defence/continuation_groups.h"
 #include "engine/play/north_defence/defence_card_routines.h"
@@ -19,8 +17,10 @@
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/ruff_entry_pickers.h"
 #include "engine/play/support/start_of_play_notes.h"
+#include "engine/play/support/suit_plans.h"
 
 using namespace defence;
 

@@ -2,7 +2,6 @@
 // follow-ups of the opening lead, and the long-suit rules with the leads that replace them.
 #include "engine/core/auction_records.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/strain_letters.h"
 #include "engine/play/card_choice/dummy_lengths.h"
@@ -22,6 +21,7 @@
 #include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 using namespace defence;

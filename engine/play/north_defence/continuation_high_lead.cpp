@@ -2,7 +2,6 @@
 // still holds, and the tricks won with a trump, worked on dummy's longest suit.
 #include "engine/core/auction_records.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/north_defence/continuation_groups.h"
@@ -15,6 +14,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 
 using namespace defence;

@@ -4,7 +4,6 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/leading/suit_card.h"
@@ -19,6 +18,7 @@
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
 

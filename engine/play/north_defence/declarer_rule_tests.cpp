@@ -2,9 +2,7 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/support/card_accounting.h"
@@ -12,6 +10,8 @@
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 
 using namespace defence;
 

@@ -2,11 +2,9 @@
 
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/support/card_accounting.h"
@@ -15,6 +13,8 @@
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_holding_tests.h"
 
 using namespace defence;

@@ -2,7 +2,6 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/shown_out_marks.h"
 #include "engine/core/trick.h"
@@ -21,6 +20,7 @@
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/signal_cards.h"
 
 using namespace defence;

@@ -3,7 +3,6 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/north_defence/defence_reads.h"
@@ -13,6 +12,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/signal_cards.h"
 #include "engine/play/support/top_honour_pickers.h"
 

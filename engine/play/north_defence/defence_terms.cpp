@@ -3,10 +3,10 @@
 #include <cstddef>
 
 #include "engine/core/auction_records.h"
-#include "engine/core/play_queries.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 
 namespace defence {
 

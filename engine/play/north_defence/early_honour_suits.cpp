@@ -1,13 +1,13 @@
 #include "engine/play/north_defence/early_honour_suits.h"
 
 #include "engine/core/global.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/suit_plans.h"
 
 bool pickSolidSuitMissingAce() {
     AGlobal& g = sharedGlobal();

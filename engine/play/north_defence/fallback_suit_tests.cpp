@@ -3,10 +3,8 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/east_west/ace_king_queen.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/support/card_accounting.h"
@@ -16,8 +14,10 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/pattern_pickers.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/tentative_plays.h"
 
 namespace {

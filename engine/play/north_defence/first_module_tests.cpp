@@ -2,10 +2,8 @@
 
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/suit_finders.h"
@@ -17,6 +15,8 @@
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/void_suit_pickers.h"
 

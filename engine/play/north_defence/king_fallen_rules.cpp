@@ -1,9 +1,7 @@
 #include "engine/play/north_defence/king_fallen_rules.h"
 
-#include "engine/core/defence_patterns.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
@@ -15,9 +13,11 @@
 #include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/defence_lead_suits.h"
+#include "engine/play/support/defence_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 using namespace defence;

@@ -2,8 +2,6 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
-#include "engine/core/defence_patterns.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
@@ -14,9 +12,11 @@
 #include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/defence_patterns.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 
 using namespace defence;
 

@@ -3,10 +3,10 @@
 // that leave the choice to the later rule groups.
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
-#include "engine/core/defence_patterns.h"
+#include "engine/play/support/defence_patterns.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/declarer_rules/suit_choice_predicates.h"

@@ -1,8 +1,6 @@
 #include "engine/play/north_defence/north_chosen_card.h"
 
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/general_chooser.h"
 #include "engine/play/card_choice/partner_card_count.h"
@@ -16,6 +14,8 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
 
 using namespace defence;

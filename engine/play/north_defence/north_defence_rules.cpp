@@ -6,8 +6,6 @@
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/decision_trace.h"
-#include "engine/core/defence_patterns.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/trick.h"
 #include "engine/core/valuation.h"
@@ -28,8 +26,10 @@
 #include "engine/play/north_defence/shown_out_rules.h"
 #include "engine/play/north_defence/trump_master_rules.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/defence_patterns.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 
 using namespace defence;
 

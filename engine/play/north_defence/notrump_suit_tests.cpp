@@ -3,11 +3,9 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/shown_out_marks.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/master_counts.h"
@@ -19,7 +17,9 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 
 void clearBestSuitMark() {
     AGlobal& g = sharedGlobal();

@@ -1,8 +1,6 @@
 #include "engine/play/north_defence/partner_lead_rules.h"
 
 #include "engine/core/auction_records.h"
-#include "engine/core/defence_patterns.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/suit_marks.h"
 #include "engine/play/east_west/suit_pickers.h"
@@ -16,8 +14,10 @@
 #include "engine/play/notrump/dummy_shape.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/defence_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 
 using namespace defence;
 

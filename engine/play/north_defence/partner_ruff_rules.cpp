@@ -1,8 +1,6 @@
 #include "engine/play/north_defence/partner_ruff_rules.h"
 
 #include "engine/core/auction_records.h"
-#include "engine/core/defence_patterns.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
@@ -16,9 +14,11 @@
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/defence_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/ruff_entry_pickers.h"
 #include "engine/play/support/top_honour_pickers.h"
 

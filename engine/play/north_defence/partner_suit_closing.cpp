@@ -1,9 +1,7 @@
 // The second half of the block on partner's recorded suit: masters, honour switches, partner's
 // suit with the right card, and trump leads. The rules read curSuit as the first half left it.
 #include "engine/core/auction_records.h"
-#include "engine/core/defence_patterns.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/dummy_lengths.h"
@@ -17,12 +15,14 @@
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/defence_patterns.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
 

@@ -1,7 +1,5 @@
 #include "engine/play/north_defence/partner_suit_rules.h"
 
-#include "engine/core/defence_patterns.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/suit_marks.h"
@@ -12,8 +10,10 @@
 #include "engine/play/north_defence/defence_terms.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/defence_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/signal_cards.h"
 #include "engine/play/support/top_honour_pickers.h"
 #include "engine/play/support/void_suit_pickers.h"

@@ -1,8 +1,6 @@
 #include "engine/play/north_defence/plan_suit_rules.h"
 
 #include "engine/core/auction_records.h"
-#include "engine/core/defence_patterns.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/dummy_lengths.h"
@@ -15,11 +13,13 @@
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/defence_lead_suits.h"
+#include "engine/play/support/defence_patterns.h"
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/signal_cards.h"
 
 using namespace defence;

@@ -2,9 +2,7 @@
 // fourth-trick rules.
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
-#include "engine/core/defence_patterns.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
@@ -19,9 +17,11 @@
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/contract_arithmetic.h"
+#include "engine/play/support/defence_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 using namespace defence;

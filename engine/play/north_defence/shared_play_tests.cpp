@@ -1,15 +1,15 @@
 #include "engine/play/north_defence/shared_play_tests.h"
 
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 using namespace defence;

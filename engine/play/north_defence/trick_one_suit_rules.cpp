@@ -2,9 +2,7 @@
 // later rules in the same vein.
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
-#include "engine/core/defence_patterns.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/dummy_lengths.h"
@@ -15,8 +13,10 @@
 #include "engine/play/north_defence/main_block_rules.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/current_suit_tests.h"
+#include "engine/play/support/defence_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/signal_cards.h"
 
 using namespace defence;

@@ -1,13 +1,13 @@
 #include "engine/play/north_defence/trump_planning_tests.h"
 
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/east_west/start_values.h"
 #include "engine/play/north_defence/defence_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 
 using namespace defence;
 

@@ -3,10 +3,8 @@
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/north_play/suit_to_cash.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -16,7 +14,9 @@
 #include "engine/play/support/establishing_suits.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
 
 namespace {

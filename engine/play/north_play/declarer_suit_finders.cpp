@@ -4,11 +4,9 @@
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/support/card_accounting.h"
@@ -16,8 +14,10 @@
 #include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/trick.h"
@@ -20,6 +19,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/trump_holding_tests.h"
 

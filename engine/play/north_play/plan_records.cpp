@@ -5,7 +5,6 @@
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/north_play/partner_master_elsewhere.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
@@ -13,6 +12,7 @@
 #include "engine/play/support/current_suit_tests.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/suit_winners.h"
 
 namespace {

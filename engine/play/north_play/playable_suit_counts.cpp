@@ -2,13 +2,13 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_holding_tests.h"
 
 namespace {

@@ -1,8 +1,6 @@
 #include "engine/core/auction_records.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_winner_count.h"
@@ -32,7 +30,9 @@
 #include "engine/play/support/plan_suit_checks.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/top_honour_pickers.h"
 #include "engine/play/support/void_suit_pickers.h"
 

@@ -1,11 +1,9 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
@@ -30,7 +28,9 @@
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 using namespace nt_lead;

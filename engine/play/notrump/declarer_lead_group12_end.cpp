@@ -2,10 +2,8 @@
 // kept for partner, a scan of honour leads, the rules on the establishing suit, a suit whose
 // outstanding cards the leader holds, the second-card lead and the ruff plan.
 #include "engine/core/auction_records.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_rules/suit_choice_predicates.h"
@@ -29,7 +27,9 @@
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/plan_recording_pickers.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/void_suit_pickers.h"
 

@@ -1,9 +1,7 @@
 #include <cstdlib>
 
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
 #include "engine/play/north_play/playable_suit_counts.h"
@@ -27,7 +25,9 @@
 #include "engine/play/support/plan_recording_pickers.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/top_honour_pickers.h"
 #include "engine/play/support/trump_control.h"

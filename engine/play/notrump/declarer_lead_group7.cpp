@@ -1,6 +1,4 @@
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/chooser_predicates.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_winner_count.h"
@@ -28,8 +26,10 @@
 #include "engine/play/support/plan_suit_checks.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 using namespace nt_lead;

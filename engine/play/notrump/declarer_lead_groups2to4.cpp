@@ -1,10 +1,8 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
@@ -26,7 +24,9 @@
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/ruff_entry_pickers.h"
+#include "engine/play/support/suit_plans.h"
 
 using namespace nt_lead;
 

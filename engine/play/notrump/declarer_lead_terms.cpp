@@ -2,11 +2,9 @@
 
 #include "engine/core/claims.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/void_choice_finders.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
@@ -16,7 +14,9 @@
 #include "engine/play/support/contract_arithmetic.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/play_summary.h"
+#include "engine/play/support/suit_plans.h"
 
 DeclarerLeadTerms takeDeclarerLeadTerms() {
     AGlobal& g = sharedGlobal();

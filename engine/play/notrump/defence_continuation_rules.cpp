@@ -8,7 +8,6 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/weak_two_bids.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
@@ -28,6 +27,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/top_honour_pickers.h"
 
 namespace {

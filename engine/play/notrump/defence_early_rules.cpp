@@ -9,7 +9,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
-#include "engine/core/suit_plans.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/play_rule_finders.h"
 #include "engine/play/declarer_card/declarer_side_card.h"

@@ -8,7 +8,6 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/opponents_auction.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -31,6 +30,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/top_honour_pickers.h"
 

@@ -4,7 +4,6 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -25,6 +24,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/start_of_play_notes.h"
 
 namespace {

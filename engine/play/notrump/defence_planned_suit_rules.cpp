@@ -11,7 +11,6 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/play_rule_finders.h"
@@ -33,6 +32,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/start_of_play_notes.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/suit_marks.h"
@@ -39,6 +38,7 @@
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/start_of_play_notes.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/opponents_auction.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -16,6 +15,7 @@
 #include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/start_of_play_notes.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
-#include "engine/core/play_queries.h"
+#include "engine/play/support/play_queries.h"
 
 NotrumpLeadTerms takeNotrumpLeadTerms() {
     const AGlobal& g = sharedGlobal();

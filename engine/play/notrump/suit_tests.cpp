@@ -5,10 +5,8 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/opponents_auction.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/weak_two_bids.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/suit_finders.h"
@@ -16,7 +14,9 @@
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 
 bool plannedSuitWithDealtTopHonours(std::int32_t suit) {
     AGlobal& g = sharedGlobal();

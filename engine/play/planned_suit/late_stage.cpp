@@ -3,9 +3,7 @@
 // late ruffs and crossruffs, the hand-over to the trump-suit rules, re-entering a suit partner
 // won, the memo suit and the long suit, and the trump plays of part scores.
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/master_counts.h"
 #include "engine/play/card_choice/void_choice_finders.h"
@@ -30,7 +28,9 @@
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"

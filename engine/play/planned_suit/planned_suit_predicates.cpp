@@ -1,6 +1,5 @@
 #include "engine/play/planned_suit/planned_suit_predicates.h"
 
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -14,6 +13,7 @@
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
 #include "engine/play/support/void_suit_pickers.h"

@@ -7,10 +7,10 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/types.h"
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/play_queries.h"
 
 namespace planned_suit {
 

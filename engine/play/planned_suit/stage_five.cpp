@@ -3,9 +3,7 @@
 // stage runs in every call: trumps all located with declarer the longer trump hand, the
 // Advanced trump plays with eight or more trumps, and the first trick against a king lead.
 #include "engine/core/auction_records.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/leading/trump_plan.h"
 #include "engine/play/north_defence/north_trump_suit_rules.h"
@@ -24,7 +22,9 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_lead_pickers.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"

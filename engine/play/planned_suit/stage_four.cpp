@@ -4,10 +4,8 @@
 // honours, the recorded plans of earlier tricks).
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/void_choice_finders.h"
@@ -35,7 +33,9 @@
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/void_suit_pickers.h"
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/trick_winner.h"
@@ -14,6 +13,7 @@
 #include "engine/play/second_hand/second_hand_led_exits.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 
 namespace declarer_own {
 

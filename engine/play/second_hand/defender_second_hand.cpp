@@ -8,7 +8,6 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
@@ -23,6 +22,7 @@
 #include "engine/play/notrump/dealt_hand_suits.h"
 #include "engine/play/second_hand/defender_second_terms.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace defender_second {

@@ -3,7 +3,6 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -27,6 +26,7 @@
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/void_suit_pickers.h"
 #include "engine/play/void_play/east_west_card_tests.h"
 

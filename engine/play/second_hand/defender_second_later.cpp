@@ -3,7 +3,6 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -18,6 +17,7 @@
 #include "engine/play/second_hand/defender_second_terms.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/void_play/east_west_card_tests.h"
 
 namespace defender_second {

@@ -6,7 +6,6 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/trick_winner.h"
@@ -22,6 +21,7 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 
 namespace defender_second {
 

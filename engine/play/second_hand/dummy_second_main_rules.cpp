@@ -5,11 +5,9 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/east_west/lead_suit_pickers.h"
@@ -26,6 +24,8 @@
 #include "engine/play/support/honour_holding_pickers.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/plan_recording_pickers.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace dummy_second {
 namespace {

@@ -3,9 +3,9 @@
 // declaring side's general second-hand rules.
 #include "engine/core/hand_shape.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/suit_plans.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/core/auction_records.h"
-#include "engine/core/play_queries.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"

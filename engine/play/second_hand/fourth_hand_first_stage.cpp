@@ -2,7 +2,6 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -25,6 +24,7 @@
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_lead_pickers.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/void_play/east_west_card_tests.h"

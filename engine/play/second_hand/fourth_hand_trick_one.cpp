@@ -2,10 +2,8 @@
 // when void and its reading of partner's signal at the third trick.
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/east_west/fourth_hand_questions.h"
 #include "engine/play/east_west/lead_suit_pickers.h"
@@ -19,6 +17,8 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_tests.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 using namespace fourth_stage;

@@ -4,11 +4,9 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/east_west/fourth_hand_questions.h"
@@ -25,6 +23,8 @@
 #include "engine/play/support/honour_combinations.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 
 using namespace fourth_stage;
 

@@ -4,7 +4,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/decision_trace.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"

@@ -2,9 +2,9 @@
 // setting a side suit up, mostly once the count of the trumps shows twelve or eleven cards
 // accounted for. On entry curSuit is the trump suit.
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
-#include "engine/core/suit_plans.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"

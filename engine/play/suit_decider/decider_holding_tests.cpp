@@ -3,7 +3,6 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
@@ -14,6 +13,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/suit_pick_loop.h"
 
 bool partnerKingJackOverBidSuit() {

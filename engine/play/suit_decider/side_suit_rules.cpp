@@ -2,7 +2,6 @@
 // long suit early, switching between the side's two long suits, the trump ten and its
 // neighbours, and a singleton master to cash with one trump out.
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_defence/declarer_suit_choice_tests.h"
@@ -15,6 +14,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"

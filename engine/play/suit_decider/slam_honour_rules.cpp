@@ -1,7 +1,6 @@
 // The suit decider's slam rules on the honours of the current suit and on the trump ace and
 // king, tried once the side-suit rules have left the card open.
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
@@ -17,6 +16,7 @@
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace suit_decider {

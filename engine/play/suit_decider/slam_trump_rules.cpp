@@ -2,14 +2,14 @@
 // first trick, dummy's doubleton, the last side suit) and its first trump-lead rules (touching
 // trump honours, cashing partner's winners after a plan, leads toward a planned suit).
 #include "engine/core/auction_records.h"
-#include "engine/core/defence_patterns.h"
+#include "engine/play/support/defence_patterns.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/suit_plans.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_defence/declarer_suit_choice_tests.h"

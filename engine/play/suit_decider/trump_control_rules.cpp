@@ -2,14 +2,14 @@
 // declarer cashes or leads trumps, leads towards partner's trump honours or plays partner's
 // long suit or a suit for a ruff first.
 #include "engine/core/auction_records.h"
-#include "engine/core/defence_patterns.h"
+#include "engine/play/support/defence_patterns.h"
 #include "engine/core/global.h"
 #include "engine/core/lead_bidding_reads.h"
-#include "engine/core/play_queries.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
-#include "engine/core/suit_plans.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/suit_finders.h"

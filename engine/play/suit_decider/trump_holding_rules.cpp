@@ -2,10 +2,8 @@
 // and in slams, and the rules that write North's plan record or play a side suit with eleven
 // cards accounted for. On entry curSuit and chosenSuit are the trump suit.
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -24,7 +22,9 @@
 #include "engine/play/support/declarer_trump_tests.h"
 #include "engine/play/support/duck_unblock.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"

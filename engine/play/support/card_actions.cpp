@@ -2,10 +2,10 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 
 namespace card_action {
 

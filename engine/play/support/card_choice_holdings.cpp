@@ -3,13 +3,10 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/valuation.h"
-#include "engine/core/void_suit_choice.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/both_hands_pickers.h"
@@ -18,7 +15,10 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
+#include "engine/play/support/void_suit_choice.h"
 
 namespace {
 

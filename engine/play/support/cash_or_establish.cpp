@@ -3,11 +3,9 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/void_suit_choice.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/north_play/ruff_tests.h"
 #include "engine/play/support/combined_lengths.h"
@@ -17,7 +15,9 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/tentative_plays.h"
+#include "engine/play/support/void_suit_choice.h"
 
 namespace {
 

@@ -2,12 +2,10 @@
 
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/north_play/continuation_suits.h"
 #include "engine/play/support/auction_reads.h"
@@ -23,6 +21,8 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/void_suit_pickers.h"
 

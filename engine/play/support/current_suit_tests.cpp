@@ -1,22 +1,22 @@
 #include "engine/play/support/current_suit_tests.h"
 
 #include "engine/core/auction_records.h"
-#include "engine/core/following.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/master_counts.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/following.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/pattern_pickers.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/play_summary.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 

@@ -2,10 +2,8 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/north_defence/suit_letter_marks.h"
@@ -17,8 +15,10 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 

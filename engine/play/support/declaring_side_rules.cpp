@@ -4,10 +4,8 @@
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/side_winner_count.h"
 #include "engine/play/card_choice/suit_finders.h"
 #include "engine/play/card_choice/trick_winner.h"
@@ -30,8 +28,10 @@
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/ruff_entry_pickers.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 

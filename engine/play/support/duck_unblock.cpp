@@ -1,7 +1,6 @@
 #include "engine/play/support/duck_unblock.h"
 
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/support/auction_reads.h"
@@ -13,6 +12,7 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/trump_under_partner_ace.h"
 
 #include <initializer_list>

@@ -2,10 +2,8 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/opening_lead/side_singleton.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
@@ -18,7 +16,9 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/void_suit_pickers.h"
 

@@ -1,7 +1,6 @@
 #include "engine/play/support/honour_combinations.h"
 
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/trick.h"
 #include "engine/play/north_defence/early_honour_suits.h"
@@ -9,6 +8,7 @@
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/partnership_tests.h"
+#include "engine/play/support/play_queries.h"
 
 #include <initializer_list>
 

@@ -4,12 +4,12 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 
 namespace {
 

@@ -1,17 +1,15 @@
 #include "engine/play/support/partnership_lead_pickers.h"
 
 #include "engine/core/auction_records.h"
-#include "engine/core/card_inferences.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/support/auction_reads.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_in_suit.h"
+#include "engine/play/support/card_inferences.h"
 #include "engine/play/support/cash_or_establish.h"
 #include "engine/play/support/combined_lengths.h"
 #include "engine/play/support/current_suit_tests.h"
@@ -21,7 +19,9 @@
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/suit_winners.h"
 
 namespace {

@@ -3,11 +3,9 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/card_choice_holdings.h"
@@ -17,8 +15,10 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/honour_structure_choice.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_holding_tests.h"
 
 namespace {

@@ -4,11 +4,9 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/north_play/finesse_suit.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -19,8 +17,10 @@
 #include "engine/play/support/partnership_tests.h"
 #include "engine/play/support/pattern_pickers.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/void_suit_pickers.h"
 

@@ -1,8 +1,8 @@
 #include "engine/play/support/seat_action_notes.h"
 
-#include "engine/core/card_inferences.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/play/support/card_inferences.h"
 
 namespace {
 

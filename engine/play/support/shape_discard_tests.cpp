@@ -4,10 +4,10 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/play/support/holding_reads.h"
+#include "engine/play/support/play_queries.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
@@ -10,6 +9,7 @@
 #include "engine/play/support/holding_patterns.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/top_honour_pickers.h"
 #include "engine/play/support/void_suit_pickers.h"
 

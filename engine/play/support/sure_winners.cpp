@@ -2,12 +2,12 @@
 
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 
 namespace {
 

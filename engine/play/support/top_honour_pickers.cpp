@@ -1,11 +1,9 @@
 #include "engine/play/support/top_honour_pickers.h"
 
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/trick.h"
 #include "engine/play/support/card_in_suit.h"
 #include "engine/play/support/cash_or_establish.h"
@@ -14,6 +12,8 @@
 #include "engine/play/support/holding_reads.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_queries.h"
+#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/suit_winners.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/auction_loop.h"
+#include "engine/game/auction_loop.h"
 
 #include <string>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "bench/selfplay.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
-#include "engine/core/start_of_play.h"
+#include "engine/game/start_of_play.h"
 #include "tests/engine/core/auction_fixture.h"
 #include "ui/logic/call_entry.h"
 #include "ui/logic/startup_values.h"

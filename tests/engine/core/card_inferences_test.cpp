@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/card_inferences.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/play/support/card_inferences.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/holdings.h"
 #include "tests/support/play_fixture.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/auction_loop.h"
 #include "engine/core/resets.h"
 #include "engine/core/scoring.h"
-#include "engine/core/start_of_play.h"
+#include "engine/game/auction_loop.h"
+#include "engine/game/start_of_play.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {

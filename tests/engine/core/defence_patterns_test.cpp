@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string_view>
 
-#include "engine/core/defence_patterns.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/play/support/defence_patterns.h"
 #include "tests/support/holdings.h"
 #include "tests/support/record_fixture.h"
 

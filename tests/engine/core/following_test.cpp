@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string_view>
 
-#include "engine/core/following.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/play/support/following.h"
 #include "tests/support/holdings.h"
 #include "tests/support/record_fixture.h"
 

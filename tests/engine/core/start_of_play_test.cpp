@@ -8,7 +8,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
-#include "engine/core/start_of_play.h"
+#include "engine/game/start_of_play.h"
 #include "tests/engine/core/auction_fixture.h"
 #include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"

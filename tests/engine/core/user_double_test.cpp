@@ -1,4 +1,4 @@
-#include "engine/core/user_double.h"
+#include "engine/game/user_double.h"
 
 #include <functional>
 #include <string>

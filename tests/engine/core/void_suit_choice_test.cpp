@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/global.h"
-#include "engine/core/void_suit_choice.h"
+#include "engine/play/support/void_suit_choice.h"
 #include "tests/support/holdings.h"
 #include "tests/support/record_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <QAction>
 
 #include "ui/logic/new_hand.h"
-#include "engine/core/auction_loop.h"
+#include "engine/game/auction_loop.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/resets.h"

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "engine/core/auction_loop.h"
 #include "engine/core/deal.h"
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "engine/core/valuation.h"
+#include "engine/game/auction_loop.h"
 #include "ui/logic/game_commands.h"
 #include "ui/logic/saved_hand.h"
 #include "ui/platform/fonts.h"

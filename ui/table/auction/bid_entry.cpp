@@ -2,8 +2,8 @@
 // controller shows what the entry asks for (the field, alerts, the grids, the table view).
 #include <QAbstractButton>
 
-#include "engine/core/auction_loop.h"
 #include "engine/core/global.h"
+#include "engine/game/auction_loop.h"
 #include "ui/platform/sound.h"
 #include "ui/platform/text_field.h"
 #include "ui/table/auction/bid_buttons_controller.h"

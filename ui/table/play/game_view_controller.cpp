@@ -9,11 +9,11 @@
 #include <array>
 
 #include "engine/core/global.h"
-#include "engine/core/play_sequencer.h"
 #include "engine/core/scoring.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/game/play_sequencer.h"
 #include "ui/logic/computer_card.h"
 #include "ui/logic/user_card.h"
 #include "ui/platform/fonts.h"

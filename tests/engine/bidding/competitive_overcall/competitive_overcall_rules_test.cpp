@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/bidding/competitive_overcall/competitive_overcall_rules.h"
-#include "engine/core/auction_loop.h"
 #include "engine/core/seats.h"
+#include "engine/game/auction_loop.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {

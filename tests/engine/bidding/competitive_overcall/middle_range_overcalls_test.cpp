@@ -8,9 +8,9 @@
 
 #include "engine/bidding/competitive_overcall/competitive_overcall_rules.h"
 #include "engine/bidding/competitive_overcall/overcall_locals.h"
-#include "engine/bidding/framework/auction_position.h"
 #include "engine/bidding/framework/stage_dispatch.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/bidding/competitive_overcall/competitive_overcall_rules.h"
-#include "engine/bidding/framework/auction_position.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/seats.h"
 #include "tests/engine/core/auction_fixture.h"
 

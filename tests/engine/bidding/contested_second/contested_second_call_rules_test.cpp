@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/bidding/framework/auction_position.h"
 #include "engine/bidding/responses/second_call_after_suit_bid.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/bidding/framework/auction_position.h"
+#include "engine/core/auction_position.h"
 
 #include <string>
 

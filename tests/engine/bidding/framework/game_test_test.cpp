@@ -1,7 +1,7 @@
 // The bidding's game test and the small hand tests: game by level and by a part score, the
 // strain of our stage, the suit finders and the suit-quality tests, on hands in PBN notation
 // (spades.hearts.diamonds.clubs) held by South.
-#include "engine/bidding/framework/game_test.h"
+#include "engine/core/game_test.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/bidding/framework/hand_strength.h"
+#include "engine/core/hand_strength.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "engine/bidding/framework/honours.h"
+#include "engine/core/honours.h"
 
 #include <string>
 

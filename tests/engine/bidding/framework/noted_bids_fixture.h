@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/bidding/framework/auction_position.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/call_recording.h"
 #include "tests/engine/core/auction_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/bidding/framework/stoppers.h"
+#include "engine/core/stoppers.h"
 
 #include <string>
 

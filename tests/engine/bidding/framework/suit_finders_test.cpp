@@ -1,4 +1,4 @@
-#include "engine/bidding/framework/suit_finders.h"
+#include "engine/core/suit_finders.h"
 
 #include "tests/engine/bidding/framework/bidding_fixture.h"
 

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/bidding/framework/hand_strength.h"
 #include "engine/bidding/notrump_defence/long_suit_over_notrump.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/seats.h"
 #include "tests/engine/core/auction_fixture.h"
 

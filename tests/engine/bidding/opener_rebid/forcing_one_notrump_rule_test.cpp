@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/bidding/framework/auction_position.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/side_flags.h"

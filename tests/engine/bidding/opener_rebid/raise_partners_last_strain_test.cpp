@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/bidding/framework/auction_position.h"
 #include "engine/bidding/opener_rebid/choose_level_for_chosen_suit.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/call_recording.h"
 #include "tests/engine/bidding/framework/noted_bids_fixture.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/bidding/framework/auction_position.h"
 #include "engine/bidding/opener_rebid/third_call_after_suit_bid.h"
+#include "engine/core/auction_position.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/bidding/framework/auction_position.h"
 #include "engine/bidding/slam/big_hand_jump_rule.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"
 

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "engine/core/global.h"
-#include "engine/core/play_sequencer.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
+#include "engine/game/play_sequencer.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_card/suit_finders.h"
 #include "engine/play/support/play_cursor.h"

@@ -4,7 +4,7 @@
 // middle cards run it, else low towards partner.
 #include "engine/play/declarer_modules/first_module_rules.h"
 
-#include "engine/core/suit_plans.h"
+#include "engine/play/support/suit_plans.h"
 #include "tests/engine/play/declarer_modules/module_position.h"
 
 namespace {

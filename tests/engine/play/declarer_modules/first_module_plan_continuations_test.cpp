@@ -4,7 +4,7 @@
 // for the seat is led again once the remembered suit is gone.
 #include "engine/play/declarer_modules/first_module_rules.h"
 
-#include "engine/core/suit_plans.h"
+#include "engine/play/support/suit_plans.h"
 #include "tests/support/auction_state.h"
 #include "tests/engine/play/declarer_modules/module_position.h"
 

@@ -3,7 +3,7 @@
 #include "engine/play/declarer_modules/first_module.h"
 
 #include "engine/core/seat_order.h"
-#include "engine/core/suit_plans.h"
+#include "engine/play/support/suit_plans.h"
 #include "tests/engine/play/declarer_modules/module_position.h"
 
 namespace {

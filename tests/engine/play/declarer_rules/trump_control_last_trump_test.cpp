@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/core/play_queries.h"
 #include "engine/play/declarer_rules/trump_control_rules.h"
+#include "engine/play/support/play_queries.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
 

@@ -4,7 +4,7 @@
 // the Basic level. South is the seat and declarer in spades, North partner and dummy.
 #include "engine/play/declarer_rules/trump_control_rules.h"
 
-#include "engine/core/play_queries.h"
+#include "engine/play/support/play_queries.h"
 
 #include "tests/engine/play/north_play/declarer_position.h"
 #include "tests/support/deal_fixture.h"

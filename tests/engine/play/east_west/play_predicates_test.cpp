@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/global.h"
-#include "engine/core/play_sequencer.h"
+#include "engine/game/play_sequencer.h"
 #include "engine/play/east_west/play_predicates.h"
 #include "engine/play/east_west/second_hand_predicates.h"
 #include "tests/support/deal_fixture.h"

@@ -2,7 +2,7 @@
 // the ace-king split between the hands, and dummy's ace suit.
 #include "engine/play/east_west/suit_pickers.h"
 #include "engine/core/global.h"
-#include "engine/core/play_sequencer.h"
+#include "engine/game/play_sequencer.h"
 #include "engine/play/support/combined_lengths.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"

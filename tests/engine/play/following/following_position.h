@@ -9,7 +9,7 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_sequencer.h"
+#include "engine/game/play_sequencer.h"
 #include "engine/play/support/play_cursor.h"
 #include "tests/support/play_fixture.h"
 

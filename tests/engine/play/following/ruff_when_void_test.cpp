@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/global.h"
-#include "engine/core/play_sequencer.h"
+#include "engine/game/play_sequencer.h"
 #include "engine/play/following/ruff_when_void.h"
 #include "tests/engine/play/following/following_position.h"
 #include "tests/support/deal_fixture.h"

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "engine/core/global.h"
-#include "engine/core/play_sequencer.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/game/play_sequencer.h"
 #include "engine/play/leading/north_card.h"
 #include "engine/play/leading/north_card_commit.h"
 #include "tests/engine/play/following/following_position.h"

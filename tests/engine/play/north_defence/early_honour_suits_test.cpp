@@ -2,7 +2,7 @@
 // fewer are complete.
 #include "engine/play/north_defence/early_honour_suits.h"
 
-#include "engine/core/suit_plans.h"
+#include "engine/play/support/suit_plans.h"
 #include "tests/engine/play/support/support_position.h"
 
 namespace {

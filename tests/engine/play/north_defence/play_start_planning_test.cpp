@@ -6,7 +6,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
-#include "engine/core/start_of_play.h"
+#include "engine/game/start_of_play.h"
 #include "engine/play/north_defence/play_start_estimate.h"
 #include "engine/play/north_defence/play_start_plans.h"
 #include "tests/support/auction_state.h"

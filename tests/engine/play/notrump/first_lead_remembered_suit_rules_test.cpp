@@ -11,9 +11,9 @@
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
-#include "engine/core/suit_plans.h"
 #include "engine/core/valuation.h"
 #include "engine/play/support/card_actions.h"
+#include "engine/play/support/suit_plans.h"
 #include "tests/engine/play/notrump/notrump_lead_fixture.h"
 #include "tests/support/record_fixture.h"
 

@@ -2,8 +2,8 @@
 // noted plan decides nothing.
 #include <string_view>
 
-#include "engine/core/suit_plans.h"
 #include "engine/play/notrump/notrump_suit_play.h"
+#include "engine/play/support/suit_plans.h"
 #include "tests/engine/play/notrump/declarer_lead_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/suit_plans.h"
+#include "engine/play/support/suit_plans.h"
 #include "tests/engine/play/support/support_position.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "engine/core/auction_loop.h"
 #include "engine/core/chicago.h"
 #include "engine/core/global.h"
+#include "engine/game/auction_loop.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/ui/support/fake_clock.h"
 #include "ui/shell/app/app_controller.h"

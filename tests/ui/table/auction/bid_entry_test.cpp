@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "engine/core/auction_loop.h"
 #include "engine/core/global.h"
+#include "engine/game/auction_loop.h"
 #include "tests/ui/support/qt_printers.h"
 #include "tests/ui/table/auction/bidding_box_fixture.h"
 #include "ui/platform/application.h"

@@ -1,11 +1,11 @@
 #include "tests/ui/table/auction/bidding_box_fixture.h"
 
-#include "engine/core/auction_loop.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
+#include "engine/game/auction_loop.h"
 #include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
 #include "ui/platform/text_field.h"

@@ -1,18 +1,18 @@
-#include "engine/core/auction_loop.h"
+#include "engine/game/auction_loop.h"
 
 #include <array>
 #include <cstddef>
 
 #include "engine/bidding/framework/stage_dispatch.h"
-#include "engine/core/auction_loop_steps.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
-#include "engine/core/start_of_play.h"
 #include "engine/core/valuation.h"
+#include "engine/game/auction_loop_steps.h"
+#include "engine/game/start_of_play.h"
 
 namespace {
 

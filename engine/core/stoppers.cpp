@@ -1,13 +1,13 @@
-#include "engine/bidding/framework/stoppers.h"
+#include "engine/core/stoppers.h"
 
 #include <array>
 
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

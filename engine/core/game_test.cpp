@@ -1,10 +1,8 @@
 // The bidding's game test and the small hand tests shared by every stage.
-#include "engine/bidding/framework/game_test.h"
+#include "engine/core/game_test.h"
 
 #include <array>
 
-#include "engine/bidding/framework/stoppers.h"
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
@@ -13,6 +11,8 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/core/suit_plans.h"
+#include "engine/play/support/suit_plans.h"
 
 #include <array>
 

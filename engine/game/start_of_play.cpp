@@ -1,20 +1,19 @@
-#include "engine/core/start_of_play.h"
+#include "engine/game/start_of_play.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "engine/core/auction_loop.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
-#include "engine/core/play_planning.h"
-#include "engine/core/play_sequencer.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
+#include "engine/game/auction_loop.h"
+#include "engine/game/play_sequencer.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/east_west_defence/solid_suit_marks.h"
 #include "engine/play/north_defence/length_suits_without_ace.h"
@@ -22,6 +21,7 @@
 #include "engine/play/support/dummy_hand_count.h"
 #include "engine/play/support/partnership_holdings.h"
 #include "engine/play/support/play_cursor.h"
+#include "engine/play/support/play_planning.h"
 #include "engine/play/support/start_of_play_notes.h"
 
 namespace {

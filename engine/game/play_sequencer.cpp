@@ -1,4 +1,4 @@
-#include "engine/core/play_sequencer.h"
+#include "engine/game/play_sequencer.h"
 
 #include <array>
 
@@ -9,9 +9,9 @@
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/start_of_play.h"
 #include "engine/core/trick.h"
 #include "engine/core/valuation.h"
+#include "engine/game/start_of_play.h"
 #include "engine/play/card_choice/general_chooser.h"
 #include "engine/play/following/east_west_card.h"
 #include "engine/play/leading/north_card.h"

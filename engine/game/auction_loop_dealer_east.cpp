@@ -2,12 +2,12 @@
 // round again. After South's pass over a doubled contract the loop first checks whether West
 // calls at all; after North's call the round starts again with East.
 
-#include "engine/core/auction_loop.h"
-#include "engine/core/auction_loop_steps.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/game/auction_loop.h"
+#include "engine/game/auction_loop_steps.h"
 
 namespace auction_loop {
 

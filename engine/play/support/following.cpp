@@ -1,12 +1,12 @@
-#include "engine/core/following.h"
+#include "engine/play/support/following.h"
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/play/support/master_cards.h"
+#include "engine/play/support/play_queries.h"
 
 namespace {
 

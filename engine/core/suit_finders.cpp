@@ -1,8 +1,7 @@
-#include "engine/bidding/framework/suit_finders.h"
+#include "engine/core/suit_finders.h"
 
 #include <array>
 
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
@@ -10,6 +9,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "engine/core/play_planning.h"
+#include "engine/play/support/play_planning.h"
 
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/suit_plans.h"
 #include "engine/play/east_west/ace_king_queen.h"
 #include "engine/play/east_west_defence/dummy_long_suit.h"
 #include "engine/play/support/finesse_notes.h"
 #include "engine/play/support/partnership_holdings.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/start_of_play_notes.h"
+#include "engine/play/support/suit_plans.h"
 
 namespace {
 

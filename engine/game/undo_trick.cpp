@@ -1,6 +1,5 @@
 #include <cstdlib>
 
-#include "engine/core/card_inferences.h"
 #include "engine/core/conventions.h"
 #include "engine/core/deal.h"
 #include "engine/core/global.h"
@@ -10,6 +9,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
 #include "engine/play/support/card_accounting.h"
+#include "engine/play/support/card_inferences.h"
 #include "engine/play/support/play_cursor.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/play_queries.h"
+#include "engine/play/support/play_queries.h"
 
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"

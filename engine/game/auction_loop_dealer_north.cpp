@@ -3,9 +3,9 @@
 // auction ends; in step mode each entry makes one call and leaves nextBidderLetter on the
 // seat that made it.
 
-#include "engine/core/auction_loop.h"
-#include "engine/core/auction_loop_steps.h"
 #include "engine/core/global.h"
+#include "engine/game/auction_loop.h"
+#include "engine/game/auction_loop_steps.h"
 
 namespace auction_loop {
 

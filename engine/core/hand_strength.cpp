@@ -1,16 +1,16 @@
-#include "engine/bidding/framework/hand_strength.h"
+#include "engine/core/hand_strength.h"
 
 #include "engine/bidding/framework/sequence_context.h"
-#include "engine/bidding/framework/suit_finders.h"
-#include "engine/bidding/framework/two_suiter_other_suit.h"
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/suit_finders.h"
+#include "engine/core/two_suiter_other_suit.h"
 #include "engine/core/valuation.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // or made by the computer on a hint), then West, North and East; the user calls next. The
 // entry never goes round the table: the interface runs it again after each of South's calls.
 
-#include "engine/core/auction_loop.h"
-#include "engine/core/auction_loop_steps.h"
 #include "engine/core/global.h"
+#include "engine/game/auction_loop.h"
+#include "engine/game/auction_loop_steps.h"
 
 namespace auction_loop {
 

@@ -1,8 +1,8 @@
-#include "engine/bidding/framework/two_suiter_other_suit.h"
+#include "engine/core/two_suiter_other_suit.h"
 
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seats.h"
+#include "engine/core/work_hand_cards.h"
 
 char otherFourCardSuitOfTwoSuiter() {
     char bidSuit = twoSuiterBidSuit();

@@ -1,14 +1,14 @@
-#include "engine/bidding/framework/honours.h"
+#include "engine/core/honours.h"
 
-#include "engine/bidding/framework/auction_position.h"
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
+#include "engine/core/work_hand_cards.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "engine/core/void_suit_choice.h"
+#include "engine/play/support/void_suit_choice.h"
 
 #include <array>
 
-#include "engine/bidding/framework/honours.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
 #include "engine/play/support/card_accounting.h"
 #include "engine/play/support/combined_lengths.h"
+#include "engine/play/support/play_queries.h"
 
 namespace {
 

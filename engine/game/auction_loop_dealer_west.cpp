@@ -2,10 +2,10 @@
 // West again. An entry can start at South's turn (a hint, or South's pass after East's bid);
 // in step mode an entry in which West does not call goes on from the seat that called last.
 
-#include "engine/core/auction_loop.h"
-#include "engine/core/auction_loop_steps.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/global.h"
+#include "engine/game/auction_loop.h"
+#include "engine/game/auction_loop_steps.h"
 
 namespace auction_loop {
 

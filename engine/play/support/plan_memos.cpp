@@ -1,4 +1,4 @@
-#include "engine/core/plan_memos.h"
+#include "engine/play/support/plan_memos.h"
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"

@@ -1,11 +1,10 @@
-#include "engine/core/defence_patterns.h"
+#include "engine/play/support/defence_patterns.h"
 
-#include "engine/bidding/framework/auction_position.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
-#include "engine/core/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -15,6 +14,7 @@
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_memory.h"
+#include "engine/play/support/play_queries.h"
 #include "engine/play/support/void_suit_pickers.h"
 
 namespace {

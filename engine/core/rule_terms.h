@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "engine/bidding/framework/work_hand_cards.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
+#include "engine/core/work_hand_cards.h"
 
 // Rank of the k-th highest card of the suit named by `strain` ('s', 'h', 'c', 'd'); 0 when the
 // suit holds fewer than k cards or the letter names no suit.

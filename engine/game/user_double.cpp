@@ -1,11 +1,9 @@
-#include "engine/core/user_double.h"
+#include "engine/game/user_double.h"
 
 #include <cstdint>
 
 #include "engine/bidding/framework/auction_patterns.h"
 #include "engine/bidding/framework/doubles.h"
-#include "engine/bidding/framework/honours.h"
-#include "engine/bidding/framework/stoppers.h"
 #include "engine/bidding/opener_rebid/strong_suit_below.h"
 #include "engine/bidding/opening/competitive_tests.h"
 #include "engine/core/auction_passes.h"
@@ -14,10 +12,12 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
 #include "engine/core/valuation.h"
