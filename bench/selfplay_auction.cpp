@@ -20,7 +20,6 @@
 #include "engine/core/user_bid.h"
 #include "engine/core/valuation.h"
 #include "engine/game/auction_loop.h"
-#include "engine/game/start_of_play.h"
 #include "engine/game/user_double.h"
 #include "ui/logic/call_entry.h"
 

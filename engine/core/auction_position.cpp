@@ -2,6 +2,7 @@
 
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -29,7 +30,6 @@ bool seatHasPassed(Seat seat) {
         default: return false;
     }
 }
-
 
 CallChars& actingSavedCallA() {
     AGlobal& g = sharedGlobal();
@@ -133,5 +133,51 @@ void shownSuitPairForAuction(std::int32_t a, std::int32_t b, std::int32_t& first
         } else {
             second = suit;
         }
+    }
+}
+
+bool theirHighBidUnmarked() {
+    const char level = theirLastBid(static_cast<std::int32_t>(kCallLevel));
+    return level >= '3' && level <= '9' && theirSeatMark() == kUnset;
+}
+
+char nextHigherSuitLetter() {
+    switch (ourSavedCallA(kCallStrain)) {
+        case kDiamondLetter:
+            return kHeartLetter;
+        case kHeartLetter:
+            return kSpadeLetter;
+        case kSpadeLetter:
+            return kClubLetter;
+        case kNotrumpLetter:
+            return kDiamondLetter;
+        default:
+            return kNoStrain;
+    }
+}
+
+bool bidderLetterIsOpponent() {
+    const AGlobal& g = sharedGlobal();
+    const char letter = g.michaelsBidderLetter();
+    if (isEastWest(g.bidderSeat)) return letter == 'N' || letter == 'S';
+    if (isNorthSouth(g.bidderSeat)) return letter == 'E' || letter == 'W';
+    return false;
+}
+
+char stepTargetStrain(bool useContract) {
+    const AGlobal& g = sharedGlobal();
+    const char strain = useContract ? g.contractCall[kCallStrain] : ourLastCall(kCallStrain);
+    const char mark = useContract ? g.contractCall[kCallLetter] : ourLastCall(kCallLetter);
+    // Redoubled against a defence whose redouble asks for clubs.
+    if (mark == kRedoubledMark &&
+        (theirConvention("myD_O_N_TF") || theirConvention("myBrozelF"))) {
+        return 'c';
+    }
+    switch (strain) {
+        case 'd': return 'h';
+        case 'h': return 's';
+        case 's': return 'c';
+        case 't': return 'd';
+        default: return kNoStrain;
     }
 }

@@ -32,3 +32,17 @@ void recordLastCallAsSideBid();  // the side's last call
 // for equal or out-of-range suits.
 void shownSuitPairForAuction(std::int32_t a, std::int32_t b, std::int32_t& first,
                              std::int32_t& second);
+
+// The opponents' last bid is at the three level or higher and they carry no seat mark.
+bool theirHighBidUnmarked();
+
+// The suit a transfer in the strain of our saved call A shows: 'd' gives 'h', 'h' gives 's',
+// 's' gives 'c', 't' gives 'd'; any other strain gives 'b'.
+char nextHigherSuitLetter();
+
+// The Michaels bidder sits on the other side from the acting seat.
+bool bidderLetterIsOpponent();
+
+// The strain one step above the contract (useContract) or our last call, as a transfer
+// shows it; 'c' over a redoubled call against D.O.N.T. or Brozel; 'b' when none.
+char stepTargetStrain(bool useContract);

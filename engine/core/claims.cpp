@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "engine/core/final_contract.h"
 #include "engine/core/global.h"
 #include "engine/core/scoring.h"
 #include "engine/core/seats.h"
-#include "engine/game/start_of_play.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/core/hand_strength.h"
 
-#include "engine/bidding/framework/sequence_context.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"

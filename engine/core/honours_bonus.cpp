@@ -1,10 +1,10 @@
 // Closing a hand: the game-row flags, honours held by the declaring side, the winning side,
 // the scoring of the deal and the vulnerability for the next one.
 #include "engine/core/auction_records.h"
+#include "engine/core/final_contract.h"
 #include "engine/core/global.h"
 #include "engine/core/scoring.h"
 #include "engine/core/seat_order.h"
-#include "engine/game/start_of_play.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/play/support/suit_plans.h"
 
 namespace {
 
@@ -301,4 +300,18 @@ bool trumpsAccountedFor() {
     g.curSuit = savedSuit;
     g.chosenCardIndex = savedCardIndex;
     return accounted;
+}
+
+PerSuit<SidePlanEntry>* sidePlans(Seat seat) {
+    AGlobal& g = sharedGlobal();
+    if (isNorthSouth(seat)) return &g.solidSuitRunNsBySuit;
+    if (isEastWest(seat)) return &g.solidSuitRunEwBySuit;
+    return nullptr;
+}
+
+void clearSidePlanForCurrentSuit() {
+    const AGlobal& g = sharedGlobal();
+    auto* plans = sidePlans(g.curSeat);
+    if (plans == nullptr || !inSuitRange(g.curSuit)) return;
+    (*plans)[g.curSuit].flag = 0;
 }

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "engine/core/global.h"
+
 // Held counts of the acting hand and the dummy.
 std::int32_t heldCountOfCurrentSuit();      // acting hand in curSuit
 std::int32_t heldCountOfChosenSuit();       // acting hand in chosenSuit
@@ -52,3 +54,7 @@ bool isDummyInCurrentTrick();          // the dummy has played to the trick in p
 bool currentSeatSuitCounterBelow();    // partner's signal in curSuit: second rank below first
 bool currentSeatSuitMemoSet();         // curSeat holds curSuit and has a play memo in it
 bool trumpsAccountedFor();             // every trump is played or held by the acting side
+
+// The plan records of the seat's side, by suit; nullptr for a seat outside 1..4.
+PerSuit<SidePlanEntry>* sidePlans(Seat seat);
+void clearSidePlanForCurrentSuit();  // drops the side's plan of curSuit

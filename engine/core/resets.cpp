@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "engine/core/global.h"
-#include "engine/game/play_sequencer.h"
+#include "engine/core/trick.h"
 
 namespace {
 

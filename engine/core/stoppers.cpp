@@ -6,6 +6,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/work_hand_cards.h"
 
@@ -176,4 +177,15 @@ bool hasUnsafeDoubletonInUnbidSuit() {
         if ((top == kKing || top == kQueen) && second >= kJack) return true;  // KQ, KJ, QJ
     }
     return false;
+}
+
+char firstUnbidSuitWithStopper() {
+    AGlobal& g = sharedGlobal();
+    for (std::int32_t suit = kSpades; suit <= kDiamonds; ++suit) {
+        g.curSuit = suit;
+        bool named = false;
+        for (std::int32_t k = 1; k <= 4; ++k) named = named || g.auctionSuits[k] == suit;
+        if (!named && currentSuitStopped()) return strainChar(suit);
+    }
+    return '0';
 }

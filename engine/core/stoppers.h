@@ -23,3 +23,7 @@ bool voidInUnbidSuit();  // refreshes the marks first
 // An unbid suit held as a doubleton that plays badly in notrump: xx, Jx, AQ, KQ, KJ or QJ
 // (AK, AJ, Ax, Kx and Qx do not count). Refreshes the marks first.
 bool hasUnsafeDoubletonInUnbidSuit();
+
+// The first suit (spades, hearts, clubs, diamonds) none of the auction's noted suits names and
+// the hand stops; '0' for none. curSuit is left on the suit found (on diamonds when none).
+char firstUnbidSuitWithStopper();

@@ -5,6 +5,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
@@ -316,4 +317,20 @@ std::int32_t dealtLengthInTheirLastSuit() {
     const char strain = theirLastBidStrain();
     if (strain != 'c' && strain != 'h' && strain != 'd') return 0;
     return lengthAtCursor(strainIndex(strain), currentSuitLengthAtDeal);
+}
+
+char firstOtherSuitWithTen() {
+    const std::int32_t longest = longestSuit();
+    if (longest != 0 && lengthOfSuit(longest) >= 6) {
+        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+            if (suit != longest && lengthOfSuit(suit) >= 5) return strainChar(suit);
+        }
+        return '0';
+    }
+    const char top = equalTwoSuiterTopSuit();
+    if (top == '0') return '0';
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (strainChar(suit) != top && lengthOfSuit(suit) == lengthOf(top)) return strainChar(suit);
+    }
+    return '0';
 }

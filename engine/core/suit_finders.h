@@ -44,3 +44,7 @@ std::int32_t lengthInOurHighestSuit();  // length of the agreed suit; 0 none
 // Dealt length in the opponents' last-bid suit when it is clubs, hearts or diamonds; 0 for
 // spades, notrump or none.
 std::int32_t dealtLengthInTheirLastSuit();
+
+// With a suit of six or more, the first other suit of five or more; with two equal suits of
+// five or more, the lower-ranking one; '0' otherwise.
+char firstOtherSuitWithTen();

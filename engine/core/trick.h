@@ -1,8 +1,9 @@
 // Trick bookkeeping: committing a card to the trick in progress, the memory of the cards
-// played, the honour points and trumps played, and taking back the last trick.
+// played, the honour points and trumps played, and North's plan snapshot for the undo.
 //
 // The table commits a card with the cursor (curSeat, curSuit, curCardIndex) on it and
-// trickPosition on its place in the trick, in this order: playCardToTrick; updateTrickWinner
+// trickPosition on its place in the trick, in this order: playCardToTrick (in the game's card
+// commit, since it runs the play's inferences); updateTrickWinner
 // (for a card chosen by the computer only at the lead or in the last trick, since its choice
 // has already updated the winner; for the user's cards at positions 1 to 3);
 // recordPlayedCard and correctRevokeIfNeeded (for the computer's cards only while the card is
@@ -12,11 +13,10 @@
 
 #include <cstdint>
 
-// Puts the card at the cursor (or the card in the penalty pile while playingPenaltyCard is
-// set) into the trick at trickPosition, counts it for its seat and runs the per-card
-// inferences; the fourth card files the trick, finds its winner and counts it. A cursor or
-// position out of range changes nothing.
-void playCardToTrick();
+// The cursor stands on a slot of a seat's hand: curSeat 1..4, curSuit 1..4, curCardIndex 1..13.
+bool cursorOnHandSlot();
+// A place in the trick, 1..4.
+bool positionInTrick(std::int32_t position);
 
 // Enters the card just placed in the trick into the played cards of its suit and, where the
 // defence reads it, notes it for its seat. Run after the winner has been updated.
@@ -51,12 +51,11 @@ std::int32_t completedTrickCount();
 // The suit the side opposite curSeat's noted last (sideValue).
 std::int32_t currentSideLastSuit();
 
-// Copies North's planning state (the plans, memos and marks that undoLastTrick puts back)
-// into the decision snapshot; North's tree takes it before every decision.
+// Copies North's planning state (the plans, memos and marks that the undo puts back) into the
+// decision snapshot; North's tree takes it before every decision.
 void saveNorthPlanSnapshot();
+// Puts North's planning state back as it stood before its last decision.
+void restoreNorthPlanSnapshot();
 
-// Takes back the cards of the trick in progress or, when none has been played, the last
-// completed trick: the cards return to their hands, the counters, the trick history and the
-// inferences the cards caused step back, and North's planning state is restored. Leaves
-// curSeat and curSuit on the seat and suit of lastTrickWinner.
-void undoLastTrick();
+// Clears the card winning the trick (the start of a trick).
+void clearPlayedCard();

@@ -160,7 +160,7 @@ void evaluateAllHands() {
         countDealtSuitLengths();
         g.seatHandValueB[seat] = quickTricks(false);
         g.seatPoints[seat] = seatPointsForDeal();
-        g.seatHcp[seat] = seatHcpForDeal();
+        g.seatHcp[seat] = seatHighCardPoints();
     }
 }
 
@@ -248,12 +248,8 @@ std::int32_t seatHighCardPoints() {
     return points;
 }
 
-std::int32_t seatHcpForDeal() {
-    return seatHighCardPoints();
-}
-
 std::int32_t seatPointsForDeal() {
-    const std::int32_t hcp = seatHcpForDeal();
+    const std::int32_t hcp = seatHighCardPoints();
     // A flat 4-3-3-3 hand plays a point below its honours.
     if (notFour333() == 0) return hcp - 1;
     // One long suit: a point for every card beyond four.

@@ -33,7 +33,6 @@ bool userStrainAnswersContract();
 
 // Point counts of the hand under evaluation.
 std::int32_t seatHighCardPoints();  // high-card points of dealtHands[workHandSeat]
-std::int32_t seatHcpForDeal();      // the same count
 // High-card points with one off for a 4-3-3-3 hand and length added for a long suit.
 std::int32_t seatPointsForDeal();
 // Quick tricks: A-K 2, A-Q 1½, A 1, K-Q 1, guarded K ½. Without strict, 1½ reads 1 at the

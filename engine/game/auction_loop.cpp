@@ -8,6 +8,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/conventions.h"
+#include "engine/core/final_contract.h"
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/claims.h"
 #include "engine/core/decision_trace.h"
+#include "engine/core/final_contract.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
@@ -358,13 +359,6 @@ bool allSeatsNearEnd() {
         if (g.seatCardsPlayed[k] < 12) return false;
     }
     return true;
-}
-
-void clearPlayedCard() {
-    TheDeckRec& card = sharedGlobal().trickWinningCard;
-    card.rank = 0;
-    card.suit = 0;
-    card.seat = 0;
 }
 
 void currentCardBecomesBest() {

@@ -33,9 +33,6 @@ std::int32_t otherLengthInShortestSuit();
 // Every seat has played at least twelve cards: the last trick is under way.
 bool allSeatsNearEnd();
 
-// Clears the card winning the trick (the start of a trick).
-void clearPlayedCard();
-
 // At the end of a trick the winning card becomes lastTrickWinner (its seat leads next) and a
 // North-South winner adds a trick to nsTricksWon.
 void currentCardBecomesBest();

@@ -7,6 +7,7 @@
 #include "engine/bidding/opener_rebid/strong_suit_below.h"
 #include "engine/bidding/opening/competitive_tests.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"

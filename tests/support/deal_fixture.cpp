@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/deal.h"
+#include "engine/core/final_contract.h"
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
 #include "engine/core/valuation.h"
-#include "engine/game/start_of_play.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
-#include "engine/game/play_sequencer.h"
+#include "engine/game/card_to_trick.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/support/play_cursor.h"
 #include "tests/support/auction_state.h"

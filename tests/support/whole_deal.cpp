@@ -1,9 +1,9 @@
 #include "tests/support/whole_deal.h"
 
+#include "engine/core/final_contract.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/game/start_of_play.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "ui/logic/computer_card.h"

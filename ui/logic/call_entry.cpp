@@ -6,6 +6,7 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
+#include "engine/core/final_contract.h"
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
@@ -13,7 +14,6 @@
 #include "engine/core/user_bid.h"
 #include "engine/core/valuation.h"
 #include "engine/game/auction_loop.h"
-#include "engine/game/start_of_play.h"
 #include "engine/game/user_double.h"
 
 namespace ui_logic {

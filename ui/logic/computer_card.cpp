@@ -7,6 +7,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/trick.h"
+#include "engine/game/card_to_trick.h"
 #include "engine/game/play_sequencer.h"
 #include "engine/game/start_of_play.h"
 #include "engine/play/card_choice/trick_winner.h"

@@ -8,6 +8,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
+#include "engine/game/card_to_trick.h"
 #include "engine/play/card_choice/trick_winner.h"
 #include "engine/play/card_choice/user_card_reading.h"
 #include "engine/play/support/play_memory.h"

@@ -2,8 +2,8 @@
 
 #include "engine/bidding/competitive_overcall/overcall_hand_tests.h"
 #include "engine/bidding/competitive_overcall/overcall_locals.h"
-#include "engine/bidding/opening/competitive_tests.h"
 #include "engine/bidding/opening/two_suiter_tricks.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"

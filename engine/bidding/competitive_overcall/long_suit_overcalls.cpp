@@ -7,7 +7,6 @@
 #include "engine/bidding/framework/long_suit_overcall.h"
 #include "engine/bidding/framework/michaels_calls.h"
 #include "engine/bidding/opening/competitive_tests.h"
-#include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/slam/big_hand_jump_rule.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -20,6 +19,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "engine/bidding/competitive_overcall/two_suited_overcall.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/doubles.h"
-#include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"

@@ -3,7 +3,6 @@
 // and of partner's one- or two-level major, and our top suit over their three-level bid.
 
 #include "engine/bidding/competitive_support/support_context.h"
-#include "engine/bidding/framework/michaels_calls.h"
 #include "engine/core/conventions.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"

@@ -100,17 +100,6 @@ bool stopsOtherMajorAndMinor() {
     return held;
 }
 
-char firstUnbidSuitWithStopper() {
-    AGlobal& g = sharedGlobal();
-    for (std::int32_t suit = kSpades; suit <= kDiamonds; ++suit) {
-        g.curSuit = suit;
-        bool named = false;
-        for (std::int32_t k = 1; k <= 4; ++k) named = named || g.auctionSuits[k] == suit;
-        if (!named && currentSuitStopped()) return strainChar(suit);
-    }
-    return '0';
-}
-
 char longerOfOurTwoSuits() {
     if (lengthInOurLastBidSuit() < recordedStrainLength()) return ourSavedCallD(kCallStrain);
     return ourLastBidCopy()[kCallStrain];

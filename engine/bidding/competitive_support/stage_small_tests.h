@@ -30,10 +30,6 @@ bool stopInOtherMinor(std::int32_t suit, Flag& stopped);
 // partner's last call; curSuit is restored.
 bool stopsOtherMajorAndMinor();
 
-// The first suit (spades, hearts, clubs, diamonds) none of the auction's noted suits names and
-// the hand stops; '0' for none. curSuit is left on the suit found (on diamonds when none).
-char firstUnbidSuitWithStopper();
-
 // The strain of our saved call D when the hand holds more cards there than in our last bid's
 // suit, else our last bid's strain.
 char longerOfOurTwoSuits();

@@ -6,7 +6,6 @@
 #include "engine/bidding/contested/contested_call_finishers.h"
 #include "engine/bidding/contested_second/contested_second_locals.h"
 #include "engine/bidding/framework/doubles.h"
-#include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"

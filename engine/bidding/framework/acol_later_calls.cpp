@@ -6,7 +6,6 @@
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/framework/takeout_double_answers.h"
-#include "engine/bidding/opening/competitive_tests.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"

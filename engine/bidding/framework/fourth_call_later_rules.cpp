@@ -13,7 +13,6 @@
 #include "engine/bidding/framework/notrump_continuations.h"
 #include "engine/bidding/framework/opening_suit_rules.h"
 #include "engine/bidding/framework/rule_outcomes.h"
-#include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/framework/takeout_double_answers.h"
 #include "engine/bidding/framework/two_bid_choices.h"

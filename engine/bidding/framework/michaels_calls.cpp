@@ -153,11 +153,3 @@ void setBidderSeatLetter() {
     if (inSeatRange(g.bidderSeat)) g.michaelsBidderLetter() = seatLetter(g.bidderSeat);
     if (g.alertMichaelsCB) g.callAlertFlags[kAlertMichaelsCueBid] = 1;
 }
-
-bool bidderLetterIsOpponent() {
-    const AGlobal& g = sharedGlobal();
-    const char letter = g.michaelsBidderLetter();
-    if (isEastWest(g.bidderSeat)) return letter == 'N' || letter == 'S';
-    if (isNorthSouth(g.bidderSeat)) return letter == 'E' || letter == 'W';
-    return false;
-}

@@ -18,5 +18,3 @@ char chooseSuitByPattern();
 std::int32_t firstFourCardSuitIndex();
 // Notes the acting seat as the Michaels bidder, with the alert when it is switched on.
 void setBidderSeatLetter();
-// The Michaels bidder sits on the other side from the acting seat.
-bool bidderLetterIsOpponent();

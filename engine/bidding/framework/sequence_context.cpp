@@ -113,24 +113,6 @@ char theirLevelFiveOrHigher() {
     return '0';
 }
 
-char stepTargetStrain(bool useContract) {
-    const AGlobal& g = sharedGlobal();
-    const char strain = useContract ? g.contractCall[kCallStrain] : ourLastCall(kCallStrain);
-    const char mark = useContract ? g.contractCall[kCallLetter] : ourLastCall(kCallLetter);
-    // Redoubled against a defence whose redouble asks for clubs.
-    if (mark == kRedoubledMark &&
-        (theirConvention("myD_O_N_TF") || theirConvention("myBrozelF"))) {
-        return 'c';
-    }
-    switch (strain) {
-        case 'd': return 'h';
-        case 'h': return 's';
-        case 's': return 'c';
-        case 't': return 'd';
-        default: return kNoStrain;
-    }
-}
-
 bool longSuitAndTenPoints() {
     if (longestSuit() == 0 && equalTwoSuiterTopSuit() == '0') return false;
     return sharedGlobal().bidderPoints >= 10;

@@ -15,7 +15,4 @@ char herbertStepStrain();
 bool threeSuitsThenNotrump();  // three different suits named, then notrump
 bool partnerNewStrainAfterRepeat();
 char theirLevelFiveOrHigher();  // the first of their five-level-or-higher calls; '0' none
-// The strain one step above the contract (useContract) or our last call, as a transfer
-// shows it; 'c' over a redoubled call against D.O.N.T. or Brozel; 'b' when none.
-char stepTargetStrain(bool useContract);
 bool longSuitAndTenPoints();  // a long suit or equal two-suiter, and 10 points

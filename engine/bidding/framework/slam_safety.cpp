@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/bidding/framework/cue_bid_controls.h"
-#include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"

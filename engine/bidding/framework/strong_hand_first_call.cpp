@@ -4,8 +4,6 @@
 
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/michaels_calls.h"
-#include "engine/bidding/framework/sequence_context.h"
-#include "engine/bidding/opening/competitive_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/michaels_calls.h"
-#include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/strong_two_outcomes.h"
 #include "engine/bidding/framework/strong_two_suit_auction.h"
 #include "engine/bidding/framework/strong_two_terms.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/honours.h"
 #include "engine/core/rule_terms.h"

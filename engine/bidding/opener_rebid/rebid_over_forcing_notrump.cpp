@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/bidding/opening/shared_stage_tests.h"
-#include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/game_test.h"
@@ -12,6 +11,7 @@
 #include "engine/core/hand_strength.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
 namespace {

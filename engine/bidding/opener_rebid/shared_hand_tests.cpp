@@ -47,18 +47,3 @@ char queenHeadedSuitTest() {
     }
     return kNoStrain;
 }
-
-char nextHigherSuitLetter() {
-    switch (ourSavedCallA(kCallStrain)) {
-        case kDiamondLetter:
-            return kHeartLetter;
-        case kHeartLetter:
-            return kSpadeLetter;
-        case kSpadeLetter:
-            return kClubLetter;
-        case kNotrumpLetter:
-            return kDiamondLetter;
-        default:
-            return kNoStrain;
-    }
-}

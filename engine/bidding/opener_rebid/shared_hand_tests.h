@@ -10,7 +10,3 @@ bool doubletonAgainstNotrump();
 // The first suit (spades, hearts, clubs, diamonds) headed by A-K-Q with the jack or ten
 // fourth; 'b' when none.
 char queenHeadedSuitTest();
-
-// The suit a transfer in the strain of our saved call A shows: 'd' gives 'h', 'h' gives 's',
-// 's' gives 'c', 't' gives 'd'; any other strain gives 'b'.
-char nextHigherSuitLetter();

@@ -17,11 +17,6 @@ bool holdsFourIn(Suit suit) {
 
 }  // namespace
 
-bool theirHighBidUnmarked() {
-    const char level = theirLastBid(static_cast<std::int32_t>(kCallLevel));
-    return level >= '3' && level <= '9' && theirSeatMark() == kUnset;
-}
-
 bool otherMajorFourCards() {
     const char theirSuit = theirLastBid(static_cast<std::int32_t>(kCallStrain));
     const char theirFirst = theirSavedCallA(static_cast<std::int32_t>(kCallStrain));

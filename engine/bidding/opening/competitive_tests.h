@@ -4,9 +4,6 @@
 
 #include <cstdint>
 
-// The opponents' last bid is at the three level or higher and they carry no seat mark.
-bool theirHighBidUnmarked();
-
 // Over the opponents' heart (spade) bid, the hand holds four or more spades (hearts), a suit
 // their saved call A has not named.
 bool otherMajorFourCards();

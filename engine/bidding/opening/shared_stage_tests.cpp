@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/bidding/framework/sequence_context.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"

@@ -8,7 +8,6 @@
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/michaels_calls.h"
 #include "engine/bidding/opening/first_call_state.h"
-#include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -20,6 +19,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/suit_finders.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "engine/bidding/opening/competitive_actions.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/overcalls/overcall_state.h"
-#include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/slam/big_hand_jump_rule.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -22,6 +21,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/bidding/opening/competitive_tests.h"
 #include "engine/bidding/overcalls/overcall_state.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
+#include "engine/core/auction_position.h"
 #include "engine/core/game_test.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/honours.h"
 #include "engine/bidding/framework/long_suit_overcall.h"
-#include "engine/bidding/framework/michaels_calls.h"
 #include "engine/core/rule_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/framework/doubles.h"

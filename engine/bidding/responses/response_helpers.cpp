@@ -119,22 +119,6 @@ void limitRaiseCall() {
     makeCall(ours);
 }
 
-char firstOtherSuitWithTen() {
-    const std::int32_t longest = longestSuit();
-    if (longest != 0 && lengthOfSuit(longest) >= 6) {
-        for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-            if (suit != longest && lengthOfSuit(suit) >= 5) return strainChar(suit);
-        }
-        return '0';
-    }
-    const char top = equalTwoSuiterTopSuit();
-    if (top == '0') return '0';
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (strainChar(suit) != top && lengthOfSuit(suit) == lengthOf(top)) return strainChar(suit);
-    }
-    return '0';
-}
-
 bool theirSuitHonourJackTripleton() {
     const char theirs = theirLastBidStrain();
     if (!isSuitLetter(theirs) || lengthOf(theirs) != 3) return false;

@@ -22,9 +22,6 @@ void partnerRedoubleResponse(char& strain, Flag& decided, Flag& passRequested);
 // The limit raise made here: 2NT over an opponents' bid, else a jump to three of partner's
 // suit (four when it ranks below their two-level bid).
 void limitRaiseCall();
-// With a suit of six or more, the first other suit of five or more; with two equal suits of
-// five or more, the lower-ranking one; '0' otherwise.
-char firstOtherSuitWithTen();
 // Exactly three cards in the opponents' last-bid suit, the ace or king on top, the jack second.
 bool theirSuitHonourJackTripleton();
 // Partner's major allows the Reverse Drury two clubs.

@@ -10,7 +10,6 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/stoppers.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
-#include "engine/bidding/opening/competitive_tests.h"
 #include "engine/bidding/responses/high_level_controls.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_passes.h"

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/double_decisions.h"
-#include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -12,6 +11,7 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
 void minorJumpRaise(Flag& decided, Flag& markFlag, char& responseStrain) {

@@ -1,8 +1,8 @@
 #include "engine/play/card_choice/discard_search.h"
 
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
@@ -804,7 +804,7 @@ Pass vet(Search& s, int pass) {
         return Pass::SearchAgain;
     }
     // 26. A game with the trumps held high: a suit partner is short or low in.
-    if (!defender && suitLed != kNoSuit && inSuitRange(candidate) && leadContractIsGame() &&
+    if (!defender && suitLed != kNoSuit && inSuitRange(candidate) && isGameContract() &&
         completedTrickCount() <= 4 && g.callLevel < '6' && g.planTrickTarget <= 9 &&
         playedCountOf(g.trumpSuit) == 0 && countHighTrumpsWithPartner() == 4) {
         const bool bothSmall = seatLengthIn(candidate) >= 2 && partnerLengthIn(candidate) >= 2 &&

@@ -3,7 +3,6 @@
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
-#include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/chooser_predicates.h"
 #include "engine/play/card_choice/honour_winner_tests.h"

@@ -2,9 +2,10 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
+#include "engine/core/honours.h"
 #include "engine/play/support/defence_patterns.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
@@ -423,7 +424,7 @@ void notrumpLeadSuitRules(Terms& t) {
     if (aceKing == 1 && s(2) < w() && !partnerWins(t) && pos() >= 3 && sideCount() != 13) {
         const bool overcallOnRight =
             lastOpponentBidByRho() && theirLastBid(kCallLevel) == '1' &&
-            (leadPartnershipHcp() > 25 || !leadContractIsGame()) && ourSeatMark() != kUnset;
+            (partnershipHcp() > 25 || !isGameContract()) && ourSeatMark() != kUnset;
         g.curSuit = t.led;
         const bool honoursRun = sideCount() >= 11 && atLed(t, ourSideHonoursAllWin()) &&
                                 !atLed(t, lhoSuitMark());

@@ -2,8 +2,8 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -286,7 +286,7 @@ bool holdingRules(DeclarerCardChoice& c) {
     if (notrump() && g.callLevel <= '5' && inSuitRange(n) && lengthWithDummyOf(n) <= 8 &&
         !lhoSuitMarkIn(n) && opponentShowedOutOf(n) && playedRank(n, 4) == kNoCard &&
         partners(n, 2) <= kNine && own(n, 2) <= kNine && playedRank(n, 2) <= kNine &&
-        leadContractIsGame() && !c.declarer && ourSideDealtTopHonours(n, false) &&
+        isGameContract() && !c.declarer && ourSideDealtTopHonours(n, false) &&
         inSuitRange(cl) && partnerLengthIn(cl) <= 2 && !ourSideDealtTopHonours(cl, true) &&
         own(cl, 2) >= kTen && findSuitWithMasterForPlay(cl) != kNoSuit) {
         g.curSuit = cl;

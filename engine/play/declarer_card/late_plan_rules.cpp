@@ -2,9 +2,9 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
@@ -359,7 +359,7 @@ Next closingPlanRules(DeclarerCardChoice& c, Suit n) {
     // 20. Game on eight trumps, the seat's single card of its plan suit: by the holding.
     if (trumpsOut(c) && n > 0 && playedAtLeast(n, 8) && g.trumpFitLength == 8 &&
         trumpControlTest() && partners(t, 1) >= kQueen && partnerLengthIn(t) >= 3 &&
-        leadContractIsGame() && !g.trumpSafetyFlag && !opponentsWouldSetWith(2, false) &&
+        isGameContract() && !g.trumpSafetyFlag && !opponentsWouldSetWith(2, false) &&
         g.suitChoiceFlags[1] && seatLengthIn(cur) <= 1 && ownPlanFor(cur) && !g.planFlag &&
         ourSideHoldsTopCards(false) && ourSideWinnersAfterPlay() &&
         lacksMasterOutsideSuit(cur, false) && chooserInCurrent(c.decided)) {
@@ -369,7 +369,7 @@ Next closingPlanRules(DeclarerCardChoice& c, Suit n) {
     // 21. Game with the trumps under control: re-enter with the trumps named (once: with the
     //     trumps already named the rule would call itself again).
     if (g.trumpContract && n > 0 && n != t && playedAtLeast(n, 7) && g.trumpFitLength > 7 &&
-        trumpControlTest() && leadContractIsGame() && !ourSideDealtTopHonours(t, true) &&
+        trumpControlTest() && isGameContract() && !ourSideDealtTopHonours(t, true) &&
         !opponentsWouldSetWith(2, false)) {
         g.chosenSuitMemo = t;
         chooseDeclarerSideCard(c.decided);
@@ -471,7 +471,7 @@ void lastTrumpRules(DeclarerCardChoice& c) {
     //     planned suit partner is void in.
     if (!c.decided && !c.defender && trumpsOut(c) && !g.playRuleFlagB && memo != t &&
         canDrawOutstandingTrumps() && pickSuitPartnerIsVoidIn() && g.chosenSuit == memo &&
-        g.trumpFitLength == 8 && workHandLength(t) < 5 && leadContractIsGame() &&
+        g.trumpFitLength == 8 && workHandLength(t) < 5 && isGameContract() &&
         g.callLevel <= '5' && ownPlanFor(memo) && g.planFlag && partnerLengthIn(memo) == 0 &&
         lacksMasterOutsideSuit(memo, false) && findSuitWithMasterForPlay(t) == kNoSuit &&
         countHighTrumpsWithPartner() == 4 && partnerLengthIn(t) == 2 && partners(t, 2) == kJack &&

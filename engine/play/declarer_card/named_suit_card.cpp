@@ -6,7 +6,6 @@
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/leading/tree_terms.h"
 #include "engine/play/opening_lead/side_singleton.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
@@ -125,7 +125,7 @@ void unblockTail(bool w, Suit longest, Flag& decided) {
     }
     // M-U3: dummy below game with a strong six-card suit partner is void in: run it from the
     // top and keep it as the plan.
-    if (!w && partnerHoldsTrump() && seatIsDummy() && !leadContractIsGame() &&
+    if (!w && partnerHoldsTrump() && seatIsDummy() && !isGameContract() &&
         isSideSuit(longest) && workHandLength(longest) >= 6 && workHandRank(longest, 3) >= kJack &&
         partnerLengthIn(longest) == 0) {
         playTop(longest, decided);
@@ -199,7 +199,6 @@ bool sideCardWithTrumpsAndKingSuit(bool w, Flag& decided) {
     chooseDeclarerSideCard(decided);
     return true;
 }
-
 
 // No duck, no long trumps with the jack fourth: the trump plan runs as planned.
 bool noDuckNorLongTrumps() {

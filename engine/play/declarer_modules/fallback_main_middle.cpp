@@ -4,7 +4,8 @@
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/suit_finders.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
@@ -38,7 +39,6 @@
 using namespace declarer_modules;
 
 namespace {
-
 
 // M24: dummy with the five high trumps in a nine-card fit, the opponents high in the auction
 // or the contract below slam: its long suit under the ace towards partner's short one, the
@@ -273,7 +273,7 @@ void newCardInGrandSlamSuit(bool w, Suit longest) {
     AGlobal& g = sharedGlobal();
     const Suit t = g.trumpSuit;
     if (w || g.callLevel != '7' || g.trumpFitLength != 8 || !seatIsDummy() ||
-        partnerRankIn(t, 7) != kEight || !leadHasTwoOrMoreSingletons() || !isSideSuit(longest) ||
+        partnerRankIn(t, 7) != kEight || !hasTwoOrMoreSingletons() || !isSideSuit(longest) ||
         seatRankIn(longest, 1) < kKing || partnerRankIn(longest, 1) < kKing ||
         seatLengthIn(longest) < 6 || partnerLengthIn(longest) < 3 || seatRank(1) > kJack ||
         partnerLength() != 0) {
@@ -286,7 +286,7 @@ void newCardInGrandSlamSuit(bool w, Suit longest) {
 // the hand's other suit with the ten. Always ends the module once it runs.
 bool firstTricksGroup(bool w, Suit longest, Flag& decided) {
     const char theirStrain = theirLastBidStrain();
-    const char other = leadFirstOtherSuitWithTen();
+    const char other = firstOtherSuitWithTen();
     if (completedTrickCount() > 2 || !plannedAndSafe() ||
         (theirStrain != kUnset && theirStrain != 0)) {
         return false;

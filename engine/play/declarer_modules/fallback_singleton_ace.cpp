@@ -1,9 +1,9 @@
 #include "engine/play/declarer_modules/fallback_singleton_ace.h"
 
+#include "engine/core/auction_position.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -167,7 +167,7 @@ bool dummyLowUnderKing(const AceEntry& e, Flag& decided) {
 bool lowInSingletonSuit(const AceEntry& e, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = e.t;
-    if (e.fit < 9 || !leadTheirHighBidUnmarked() || ourSeatMark() == kUnset || e.tricks > 4 ||
+    if (e.fit < 9 || !theirHighBidUnmarked() || ourSeatMark() == kUnset || e.tricks > 4 ||
         g.callLevel > '5' || workHandLength(t) < 7 || e.highTrumps != 5 ||
         !findSuitPartnerSingletonAce()) {
         return false;

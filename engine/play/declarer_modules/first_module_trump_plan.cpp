@@ -4,8 +4,8 @@
 // side's top honours, and the card the chooser picked in the suit already chosen.
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
@@ -389,7 +389,7 @@ bool sideSuitPlans(const ModuleEntry& e, Flag& decided) {
                 return true;
             }
         }
-        if (e.tricks == 1 && leadContractIsGame() && g.trumpFitLength == 10 &&
+        if (e.tricks == 1 && isGameContract() && g.trumpFitLength == 10 &&
             countHighTrumpsWithPartner() == 3 && topTrumpsOut(t) && findSuitPartnerShortOrLow() &&
             seatSuitLength(g.chosenSuit) == 5 && !findUnplayedSideSuitWithAceKingQueen()) {
             const Suit solid = handPlayEvaluation(true);

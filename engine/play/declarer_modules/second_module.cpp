@@ -3,9 +3,9 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -85,7 +85,7 @@ bool handOverAgainstTheirSuit(const SecondEntry& e) {
     const Suit t = e.base.trumps;
     const Suit m = g.chosenSuitMemo;
     if (g.playMemoF != 0 || g.playRuleFlagB || !inSuitRange(m) || m == t || e.fit != 7 ||
-        g.planSuit != m || e.base.winnerSuit != t || e.slam || !leadContractIsGame() ||
+        g.planSuit != m || e.base.winnerSuit != t || e.slam || !isGameContract() ||
         !g.trumpSafetyFlag || !playedExactly(t, 9) || opponentShowedOutOf(t) || e.base.tricks > 4 ||
         !seatHoldsTrump() || trumpControlTest()) {
         return false;

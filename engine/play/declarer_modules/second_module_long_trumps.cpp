@@ -3,7 +3,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -132,7 +132,7 @@ bool lowTrumpBeforeTheRuff(Suit t, Flag& decided) {
     }
     const char bidder = theirSavedCallA(3);
     if ((bidder != ' ' && bidder != g.secondCallChars[3]) || g.secondCallChars[1] != '1' ||
-        !lastOpponentBidByRho() || leadPartnershipHcp() != 21 || ourSeatMark() == ' ') {
+        !lastOpponentBidByRho() || partnershipHcp() != 21 || ourSeatMark() == ' ') {
         return false;
     }
     g.chosenSuit = t;

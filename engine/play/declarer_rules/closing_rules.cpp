@@ -3,7 +3,8 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
@@ -118,7 +119,7 @@ bool ruffForPartnerRules(const MainState& st, Flag& decided) {
     // R3 and R4 share their reading of the last trick's suit: the seat's low singleton there
     // below game, partner's length without the winners.
     const bool shortSaved = nonePlayed(t) && !playedAtLeast(s0, 5) && seatLengthIn(s0) <= 1 &&
-                            own(s0, 1) <= kNine && !leadContractIsGame() && !trumpAceKingDealt(t);
+                            own(s0, 1) <= kNine && !isGameContract() && !trumpAceKingDealt(t);
     const auto partnersLengthInSaved = [&] {
         return pickSideSingleton() && chosen() == s0 && ourSideHoldsTopCards(true) &&
                partnerLengthIn(s0) >= 2 && !partnerHonoursAllWinChosen() &&
@@ -226,7 +227,7 @@ bool trumpHonourRules(const MainState& st, Flag& decided) {
     // a. Late, the points out placed with the left-hand opponent after a passed partner of
     //    theirs and no suit bid: the top card of the current suit, else its card by holding.
     if (st.tricks > 5 && st.moreTrumps && g.trumpFitLength <= 8 && !trumpControlTest() &&
-        theirPoints + leadPartnershipHcp() > 36 && theirPoints - lhoPoints > 10 &&
+        theirPoints + partnershipHcp() > 36 && theirPoints - lhoPoints > 10 &&
         rhoIsPassedHand() && theirLastBidStrain() == kUnset && planSuitFromFlags(0)) {
         const Suit cur = g.curSuit;
         const bool top = own(cur, 1) > kNine && topOfCurrent(decided);
@@ -236,7 +237,7 @@ bool trumpHonourRules(const MainState& st, Flag& decided) {
     }
     // b. A game in eight trumps with the top trumps gone and the jack to finesse: low or top by
     //    where the queen must be.
-    if (g.trumpFitLength == 8 && leadContractIsGame() && playedAtLeast(t, 4) &&
+    if (g.trumpFitLength == 8 && isGameContract() && playedAtLeast(t, 4) &&
         !playedAtLeast(t, 6) && highestPlayed(t) > kQueen && seatLengthIn(t) > 0 &&
         partners(t, 1) > kQueen && (partners(t, 2) == kJack || own(t, 1) == kJack)) {
         if (!opponentShowedOutOf(t) && !located(t, kQueen) && !lastOpponentBidByLho()) {
@@ -558,7 +559,7 @@ void planReview(const MainState& st, Flag& decided) {
     // S14. Below game, declarer's four trumps after trumps were led: the singleton of dummy's
     //      long suit, planned for partner.
     const Suit longest = g.countedLongestSuit;
-    if (decided && !leadContractIsGame() && g.trumpFitLength <= 8 && partnerLengthIn(t) <= 2 &&
+    if (decided && !isGameContract() && g.trumpFitLength <= 8 && partnerLengthIn(t) <= 2 &&
         workHandLength(t) >= 4 && g.chosenSuitMemo == kNoSuit && !g.trumpSafetyFlag &&
         !allLocated && !trumpControlTest() && st.moreTrumps && s0 == t && chosen() != t &&
         !opponentsWouldSetWith(1, false) && st.declarer && longest > kNoSuit &&
@@ -595,7 +596,7 @@ void planReview(const MainState& st, Flag& decided) {
     }
     if (st.tricks <= 3 && chosen() != t && g.trumpFitLength <= 7 && g.trumpSafetyFlag &&
         countHighTrumpsWithPartner() == 4 && highestPlayed(t) >= kQueen && playedAtLeast(t, 4) &&
-        st.moreTrumps && leadContractIsGame() && findSuitWithMasterForPlay(kNoSuit) == kNoSuit &&
+        st.moreTrumps && isGameContract() && findSuitWithMasterForPlay(kNoSuit) == kNoSuit &&
         seatLengthIn(t) > 0 && findSingletonToPartnersLongSuit() &&
         chooseLowestCardOfChosenSuit()) {
         g.chosenSuitMemo = chosen();
@@ -639,7 +640,7 @@ void closingRules(const MainState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
     const bool out = !st.trumpsLocated;
-    const bool game = leadContractIsGame();
+    const bool game = isGameContract();
     // Z1. Early with trumps out: low from the seat's high singleton's suit or a suit one longer
     //     than dummy's.
     if (!decided && g.playMemoSuitC > 0 && g.curSuit == t && st.tricks <= 4 && out &&

@@ -2,7 +2,7 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
@@ -27,7 +27,6 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
-#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
@@ -188,7 +187,7 @@ DEnd lastTrickSuitRules(const MainState& st, Flag& decided) {
     // D1. Dummy short in the current suit opposite partner's A-J of trumps after the left-hand
     //     opponent's one-level bid: cash the top trump.
     if (!decided && st.tricks <= 4 && !sidePlannedTrumpSuit() && st.moreTrumps &&
-        levelAtMostFive() && leadContractIsGame() && g.trumpFitLength <= 7 && !st.declarer &&
+        levelAtMostFive() && isGameContract() && g.trumpFitLength <= 7 && !st.declarer &&
         dummyHeldCount(true) < partnerTrumpCount() && holdsMasterInWinnerSuit() &&
         partners(t, 1) == kAce && partners(t, 2) > kTen && seatLengthIn(t) >= 2 &&
         own(t, 1) > kTen && !located(t, kKing) && lastOpponentBidByLho() &&

@@ -2,8 +2,8 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/side_suits_left.h"
@@ -332,7 +332,7 @@ bool sharedVoidFound() {
     return pickSideSuitSeatIsVoidIn() && partnerLengthIn(chosen()) == 0;
 }
 bool gameUpToFive() {
-    return levelAtMostFive() && leadContractIsGame();
+    return levelAtMostFive() && isGameContract();
 }
 
 // F19 to F23: nine trumps or seven with the long suit solid, before the Advanced-only rules.
@@ -382,7 +382,7 @@ bool solidLongSuitRules(const MainState& st, Flag& decided, Next& next) {
     }
     // F22. Below game with nine trumps and one side suit left, the plan's long suit current
     //      and long between the hands: cash or lead by the cash rule.
-    if (!leadContractIsGame() && g.trumpFitLength == 9 && sideSuit(e, t) && !g.trumpSafetyFlag &&
+    if (!isGameContract() && g.trumpFitLength == 9 && sideSuit(e, t) && !g.trumpSafetyFlag &&
         onlyOneSideSuitLeft(false) && planSuitFromFlags(0) && e == g.curSuit && nonePlayed(e) &&
         lengthWithDummy() > 7) {
         playCashOrLeadRule(decided);

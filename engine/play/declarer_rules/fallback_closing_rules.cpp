@@ -2,8 +2,8 @@
 // or cashing rules, plan the ruffs or the last trump draws, cash the last side suit, and a
 // last low lead into partner's short suit. From the suit-plan hand-over on, a rule that
 // applies ends the rule set whether or not it decided.
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
@@ -160,7 +160,7 @@ bool handOverAndCashRules(FallbackRules& f) {
         }
     }
     // T65: below game with three high trumps and none played: a trump.
-    if (!f.trumpsLocated && !leadContractIsGame() && countHighTrumpsWithPartner() >= 3 &&
+    if (!f.trumpsLocated && !isGameContract() && countHighTrumpsWithPartner() >= 3 &&
         !playedAtLeast(t, 1) && seatHolds(t)) {
         g.chosenSuit = t;
         if (!(partners(t, 1) >= kJack && ownLowestTrump(f) <= kNine && !cardAfterCountIsLast() &&

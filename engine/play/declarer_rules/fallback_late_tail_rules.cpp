@@ -2,8 +2,8 @@
 // over partner's singleton, the rules of the suit being established and of the planned side
 // suit, the last trumps, and the low card of the last suit.
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
@@ -523,7 +523,7 @@ void currentOrLastSideSuit(FallbackRules& f) {
     const Suit c = g.curSuit;
     // T48.
     if ((!oppSet(1) || !seatHolds(t)) && inSuitRange(c) && playInCurrent(f)) {
-        if (!leadContractIsGame() && c != t && playedAtLeast(c, 4) && played(c, 1) >= kJack &&
+        if (!isGameContract() && c != t && playedAtLeast(c, 4) && played(c, 1) >= kJack &&
             !holdsMasterCard() && own(c, 2) >= kJack && partners(c, 1) <= kNine) {
             if (!f.trumpsLocated && countHighTrumpsWithPartner() >= 2) {
                 planTrumpPlay(f.decided);

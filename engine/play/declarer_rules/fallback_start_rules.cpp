@@ -3,10 +3,10 @@
 // round of trumps first, or plan the other long suit).
 #include <initializer_list>
 
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -418,7 +418,7 @@ bool topAfterHighBidOnTheRight(FallbackRules& f, Suit e) {
         return false;
     }
     if (!(oppSet(1) && !playedAtLeast(e, 2) && countPartnershipNinesOrBetter(e) == 5 &&
-          lastOpponentBidByRho() && leadTheirHighBidUnmarked() && onlySideSuitWithTrumps())) {
+          lastOpponentBidByRho() && theirHighBidUnmarked() && onlySideSuitWithTrumps())) {
         return false;
     }
     g.curSuit = e;

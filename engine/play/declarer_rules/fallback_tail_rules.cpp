@@ -2,9 +2,9 @@
 // they are out, play the suit being established or the counted long suit, hand the lead to
 // partner, knock out an ace, and find a suit to cash or establish.
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -217,7 +217,7 @@ void trumpJackBeforePartnersSuit(FallbackRules& f) {
         !ourSideDealtTopHonours(l, false) || longSideSuitInProgress()) {
         return;
     }
-    if (!(findSuitWithFinessePosition() && !f.trumpsLocated && !leadContractIsGame() &&
+    if (!(findSuitWithFinessePosition() && !f.trumpsLocated && !isGameContract() &&
           own(t, 1) == kJack && !partnerHolds(t) && own(t, 3) == kNine && playedAtLeast(t, 4) &&
           !playedAtLeast(t, 5) && played(t, 1) == kAce && g.trumpFitLength > 6 &&
           !located(t, kKing) && !located(t, kQueen))) {

@@ -3,9 +3,9 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
@@ -232,7 +232,7 @@ Next endPlayDecided(const LateState& st, Flag& decided) {
 bool trumpBeforeTheirSuit(const LateState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
-    if (!(levelAtMostFive() && leadContractIsGame() && g.trumpFitLength < 8 &&
+    if (!(levelAtMostFive() && isGameContract() && g.trumpFitLength < 8 &&
           g.trumpSafetyFlag && playedAtLeast(t, 4) && !playedAtLeast(t, 6) &&
           !opponentShowedOutOf(t) && st.tricks < 5 && seatHoldsTrump(st) &&
           !trumpControlTest() && g.chosenSuit != t)) {
@@ -259,7 +259,7 @@ void endPlayRules(const LateState& st, Flag& decided) {
     const Suit t = st.trumps;
     // 12. A game on ace-king of trumps dealt to an eight-card fit, the king second dealt and
     //     partner's jack doubleton, four trumps out: the seat's trump by its holding.
-    if (g.levelAdvanced && levelAtMostFive() && leadContractIsGame() &&
+    if (g.levelAdvanced && levelAtMostFive() && isGameContract() &&
         st.lastTrickSuit == t && st.tricks < 4 && g.trumpFitLength == 8 &&
         sidePlannedTrumpSuit() && !g.trumpSafetyFlag && ourSideDealtTopHonours(t, true) &&
         own(t, 1) >= kKing && dealt(t, 2) == kKing && partners(t, 1) == kJack &&

@@ -2,7 +2,7 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/card_choice/side_suits_left.h"
@@ -72,7 +72,7 @@ void longSuitAndRuffRules(const MainState& st, Flag& decided) {
     const bool trumpsOut = !st.trumpsLocated;
     // M1. A game in eight trumps or fewer that cannot simply draw them: the long suit by its
     //     holding, else a low card to partner's singleton ace or partner's queen third.
-    if (!decided && g.levelAdvanced && trumpsOut && leadContractIsGame() && g.trumpFitLength <= 8 &&
+    if (!decided && g.levelAdvanced && trumpsOut && isGameContract() && g.trumpFitLength <= 8 &&
         e != kNoSuit && !trumpsDrawableBySide()) {
         g.curSuit = e;
         if (!ourSideHasMasterSequence() && chooserInCurrent(decided)) return;

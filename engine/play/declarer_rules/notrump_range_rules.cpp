@@ -3,10 +3,10 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
@@ -188,7 +188,7 @@ void twoSuiterRules(const MainState& st, Flag& decided) {
     if (letter == '0') letter = twoSuiterBidSuit();
     if (letter == '0') return;
     // The other long suit; a hand without one leaves nothing to note.
-    const Suit w = strainIndex(leadFirstOtherSuitWithTen());
+    const Suit w = strainIndex(firstOtherSuitWithTen());
     if (!inSuitRange(w)) return;
     g.chosenSuitMemo = w;
     const bool aceQueenOverPartner = own(w, 1) == kAce && own(w, 2) == kQueen &&

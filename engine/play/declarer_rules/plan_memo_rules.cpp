@@ -3,7 +3,7 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -246,7 +246,7 @@ void shortHandRuffRules(const MainState& st, Flag& decided) {
         // Y5b. A thin game try passed round to us, partner's trumps low and our queen second:
         //      the lowest trump.
         if (g.callLevel <= '5' && g.trumpFitLength == 8 && nonePlayed(e) && !located(t, kAce) &&
-            own(t, 2) == kQueen && partners(t, 1) <= kTen && leadPartnershipHcp() > 25 &&
+            own(t, 2) == kQueen && partners(t, 1) <= kTen && partnershipHcp() > 25 &&
             lastOpponentBidByLho() && !isSetLetter(theirSeatMark()) && !theirSideBidFlag() &&
             countHighTrumpsWithPartner() == 2 && rhoIsPassedHand() &&
             g.actingLetter == g.auctionCharC && g.bidderHcp <= 5) {

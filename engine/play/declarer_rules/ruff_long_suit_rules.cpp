@@ -1,8 +1,8 @@
 #include "engine/play/declarer_rules/ruff_long_suit_rules.h"
 
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
@@ -277,7 +277,7 @@ bool longSuitRule(const MainState& st, Flag& decided) {
     }
     g.chosenSuit = e;
     const int margin = trumpFitMargin();
-    const bool trumpsFirst = margin <= 2 && !leadContractIsGame() && g.trumpFitLength >= 8 &&
+    const bool trumpsFirst = margin <= 2 && !isGameContract() && g.trumpFitLength >= 8 &&
                              partners(t, 1) >= kQueen && partnerLengthIn(t) <= 2 &&
                              !playedAtLeast(t, 2) && g.trumpSafetyFlag;
     if (!trumpsFirst) {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/types.h"
 #include "engine/play/support/card_accounting.h"
@@ -80,7 +80,7 @@ inline bool smallSlam() {
     return sharedGlobal().callLevel == '6';
 }
 inline bool belowGame() {
-    return !leadContractIsGame();
+    return !isGameContract();
 }
 // One more trick for the opponents sets the contract.
 inline bool oneMoreSets() {

@@ -3,9 +3,9 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
+#include "engine/core/stoppers.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/declarer_rules/rule_reads.h"
 #include "engine/play/support/card_accounting.h"
@@ -85,7 +85,7 @@ bool chosenKingJackWithLedSuitStopped() {
     if (!inSuitRange(c) || !inSuitRange(led)) return false;
     CurSuitGuard keep;
     g.curSuit = led;
-    return lengthWithDummy() <= 5 && !holdsMasterInSuit(led) && leadHandStopsSuit(led) &&
+    return lengthWithDummy() <= 5 && !holdsMasterInSuit(led) && suitStopper(led) &&
            playedRank(c, 1) == kNoCard && partners(led, 1) <= kTen && own(led, 1) >= kQueen &&
            own(led, 2) <= kTen && partners(c, 1) >= kKing && partners(c, 2) == kJack &&
            own(c, 1) >= kKing;

@@ -2,8 +2,8 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -75,7 +75,7 @@ void sideSuitAndCashRules(const MainState& st, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit t = st.trumps;
     const bool out = !st.trumpsLocated;
-    const bool game = leadContractIsGame();
+    const bool game = isGameContract();
     // L1. The seat out of trumps with one trump out and the contract at risk: low in a suit to
     //     cash or establish when partner has an entry elsewhere.
     if (out && seatLengthIn(t) == 0 && !trumpControlTest() && opponentsWouldSetWith(1, false) &&
@@ -357,7 +357,7 @@ bool withoutMasterTrumpRules(const MainState& st, Flag& decided) {
     //    dummy's nine fifth: the long suit's top card, planned for the seat.
     if (g.planMemoB.suit == kNoSuit && g.curSuit == t && !opponentShowedOutOfCurrentSuit() &&
         st.tricks == 2 && st.declarer && g.trumpFitLength > 8 && levelAtMostFive() &&
-        leadContractIsGame() && partnerLengthIn(t) <= 2 && highestPlayed(t) > kQueen &&
+        isGameContract() && partnerLengthIn(t) <= 2 && highestPlayed(t) > kQueen &&
         own(t, 1) == kTen && g.playMemoSuitC == 0 && dummyTrumpCount() < trumpHeldCount() &&
         partners(t, 2) > kTen && c > kNoSuit && own(c, 1) > kQueen && partners(c, 2) == kNine &&
         partners(c, 5) != kNoCard && seatLengthIn(c) == 3 && own(c, 2) == kTen &&
@@ -385,8 +385,8 @@ TrumpDrawingEnd trumpDrawingCashRules(const MainState& st, Flag& decided) {
     // Q0. Every trump located: the ruff rules. A slam, or a part score that leads trumps,
     //     goes to the closing rules; without trumps to draw, to the ruff rules.
     if (st.trumpsLocated) return TrumpDrawingEnd::RuffRules;
-    if (g.callLevel > '5' || !leadContractIsGame()) {
-        if (leadContractIsGame()) return TrumpDrawingEnd::ClosingRules;
+    if (g.callLevel > '5' || !isGameContract()) {
+        if (isGameContract()) return TrumpDrawingEnd::ClosingRules;
         if (sidePlannedTrumpSuit() && chooseTrumpLead()) return TrumpDrawingEnd::ClosingRules;
     }
     if (seatLengthIn(t) == 0 || opponentShowedOutOf(t) || !trumpsAllOut(2) || trumpControlTest()) {

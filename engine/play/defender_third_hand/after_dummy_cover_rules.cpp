@@ -2,8 +2,8 @@
 // against dummy's winning card (covering it, finessing against it, keeping a tenace), and the
 // end of the cascade, which hands over to the second rule block or keeps the cursor's card.
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
@@ -350,7 +350,7 @@ bool groupKFirst(const DefenderThirdState& d, Flag& decided) {
                 if (workHandLength(t) <= 2 && workHandRank(t, 1) <= kJack) {
                     slot = 1;
                 } else if (dt1 <= kJack && t2 >= kSixRank && workHandRank(t, 1) <= kJack &&
-                           !leadContractIsGame()) {
+                           !isGameContract()) {
                     slot = 2;
                 }
             }

@@ -4,11 +4,11 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
@@ -157,7 +157,7 @@ bool beatingDummy(const LateState& l, Flag& decided) {
     // second card, and plan the suit.
     if (trump && tricks == 0 && s != t && beat && master && dummyWins && dummyLength(s) == 2 &&
         d1 >= kJack && o1 >= kJack && seatLength() == 3 && ledRank() <= kSixRank &&
-        leadHandStopsSuit(t)) {
+        suitStopper(t)) {
         playSecond(d, decided);
         g.defencePlanSuit = s;
         g.defencePlanSeat = g.curSeat;

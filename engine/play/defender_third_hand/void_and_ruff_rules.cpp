@@ -3,10 +3,10 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/defender_third_hand/defence_support_tests.h"
@@ -363,7 +363,7 @@ bool laterRules(const DefenderThirdState& d, Flag& decided) {
     }
     // 31. A trump stopper (or jack fourth): keep it and discard.
     if (highestTrump <= kTen && seatRankIn(d.trumps, 1) >= kJack && voidCur &&
-        (leadHandStopsSuit(d.trumps) ||
+        (suitStopper(d.trumps) ||
          (seatRankIn(d.trumps, 1) == kJack && seatLengthIn(d.trumps) >= 4))) {
         voidOrSignal(decided);
         return true;

@@ -1,11 +1,11 @@
 #include "engine/play/dummy_fallback/dummy_fallback_rules.h"
 
+#include "engine/core/auction_position.h"
 #include "engine/play/dummy_fallback/fallback_terms.h"
 
 #include "engine/core/card_ranks.h"
 #include "engine/play/support/following.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
@@ -174,7 +174,7 @@ bool planRules(Fallback& f) {
     // 15. Early in a suit contract after the opponents' high bid, declarer void: dummy's A-Q
     // finesses the queen in the noted suit, and the note is closed.
     if (f.trumpContract && playedCountOf(f.trumps) < 4 && f.playedCount() < 3 &&
-        g.planTrickTarget > 8 && leadTheirHighBidUnmarked() && ourSeatMark() != kUnset &&
+        g.planTrickTarget > 8 && theirHighBidUnmarked() && ourSeatMark() != kUnset &&
         f.tricks <= 4 && f.p(1) == kNoCard && f.d(1) == kAce && f.d(2) == kQueen && f.canBeat() &&
         g.playMemoI == f.led) {
         play(f, 2);

@@ -41,7 +41,6 @@
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
-#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
 #include "engine/play/void_play/east_west_card_tests.h"

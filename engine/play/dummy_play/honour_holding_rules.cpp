@@ -4,14 +4,14 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
+#include "engine/core/honours.h"
 #include "engine/play/support/following.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
-#include "engine/play/support/suit_plans.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
@@ -90,7 +90,7 @@ bool slamTrumpEntry(DummyPlay& s) {
 bool gapOfTwoRule(DummyPlay& s) {
     AGlobal& g = sharedGlobal();
     atLed(s);
-    const bool game = leadContractIsGame();
+    const bool game = isGameContract();
     const bool entry = (g.playMemoSuitC > 0 && game) || (!s.trumpContract && s.tricks <= 4 && !game);
     if (!entry || !s.canBeat() || (atLed(s), kingDoubletonAceOut()) ||
         s.declarerWinning() || s.d(1) != s.d(2) + 3 || (atLed(s), rankPlayedInCurrentSuit(s.d(1) - 2)) ||
@@ -352,7 +352,7 @@ bool finesseBlock(DummyPlay& s) {
     if ((s.x(4) == kNoCard || s.accounted) &&
         (nt || s.led == s.trumps || !secondHandWinning || s.ws() != s.trumps) && w < s.d(2) &&
         s.d(1) >= kJack && !(atLed(s), followSuitPlan()) && master(s) && s.d(1) == s.d(2) + 2 &&
-        lastOpponentBidByLho() && theirSeatMark() == kUnset && leadPartnershipHcp() > 25 &&
+        lastOpponentBidByLho() && theirSeatMark() == kUnset && partnershipHcp() > 25 &&
         record(s, 1)) {
         noteChosenSuit(c);
         notePlan(c, s.dummy, 1);

@@ -14,7 +14,6 @@
 #include "engine/play/support/master_cards.h"
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_queries.h"
-#include "engine/play/support/suit_plans.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/support/holding_reads.h"
 

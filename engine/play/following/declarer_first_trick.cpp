@@ -2,6 +2,7 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/final_contract.h"
 #include "engine/core/global.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
@@ -9,7 +10,6 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
-#include "engine/game/start_of_play.h"
 #include "engine/play/support/suit_plans.h"
 #include "engine/play/card_choice/high_card_counts.h"
 #include "engine/play/support/play_cursor.h"

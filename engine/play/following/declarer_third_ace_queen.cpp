@@ -1,6 +1,6 @@
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/play/card_choice/card_reads.h"
@@ -57,7 +57,7 @@ bool tenaceChoice(PlayContext& ctx, const AceQueen& a, const FollowingState& s) 
     AGlobal& g = sharedGlobal();
     auto reset = [&] { g.curSuit = a.led; };
     // Steps 1 to 3: a part score in a suit, dummy able to ruff, or the suit counted: step 12.
-    bool toClosing = a.trumps && !leadContractIsGame();
+    bool toClosing = a.trumps && !isGameContract();
     reset();
     toClosing = toClosing || dummyCanRuffOrSuitAccounted();
     reset();

@@ -3,7 +3,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -223,7 +223,7 @@ bool declarerThirdDummyHighRules(PlayContext& ctx, const FollowingState& s) {
     reset();
     const bool belowSlamNotrump = g.callLevel < '6' && !h.trumps;
     const bool overcallOnRight = opponentsLastBidByRho() && ourSeatMark() != kUnset &&
-                                 theirLastBid(1) == '1' && leadPartnershipHcp() >= 27;
+                                 theirLastBid(1) == '1' && partnershipHcp() >= 27;
     reset();
     // 17. Notrump below a slam over a one-level overcall on the right: the tenace, noting
     // dummy's suit.
@@ -249,7 +249,7 @@ bool declarerThirdDummyHighRules(PlayContext& ctx, const FollowingState& s) {
     }
     reset();
     // 19. A strong partnership: take the tenace.
-    if (belowSlamNotrump && master && leadPartnershipHcp() >= 26 && h.dummyWinning &&
+    if (belowSlamNotrump && master && partnershipHcp() >= 26 && h.dummyWinning &&
         sureTricksFallShort() && g.planMemoB.suit != h.led && tenaceOverTrickWinner()) {
         reset();
         return winOrLow(ctx);

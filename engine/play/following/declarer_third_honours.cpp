@@ -1,7 +1,7 @@
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -217,7 +217,7 @@ bool declarerThirdHonourRules(PlayContext& ctx, const FollowingState& s) {
     }
     reset();
     // 15. The ten from ace-ten of trumps in a part score, planning a long side suit.
-    if (h.trumpsLed && g.auctionFlagB && !leadContractIsGame() && seatRank(1) == kAce &&
+    if (h.trumpsLed && g.auctionFlagB && !isGameContract() && seatRank(1) == kAce &&
         seatRank(2) == kTen && workHandLength(h.t) <= 2 && !isRankAccountedFor(kKing) &&
         !isRankAccountedFor(kQueen) && !isRankAccountedFor(kJack)) {
         const std::int32_t x = longestSuit();

@@ -1,8 +1,8 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/card_reads.h"
@@ -145,7 +145,7 @@ bool declarerThirdLastRules(PlayContext& ctx, const FollowingState& s) {
     // 2. Under dummy's winner on the plan: the lowest card of the chosen suit, following suit
     // while the seat can.
     if (l.trumps && s.tricks < 5 && l.dummyWinning && !l.trumpsLed && partnershipTrumpCount() < 8 &&
-        belowSlam && leadContractIsGame() && !opponentShowedOutOfCurrentSuit() && followSuitPlan() &&
+        belowSlam && isGameContract() && !opponentShowedOutOfCurrentSuit() && followSuitPlan() &&
         g.chosenSuitMemo == l.led && g.suitChoiceFlags[1] && pickSuitPartnerIsVoidIn() &&
         seatLengthIn(g.chosenSuit) >= 2 && !honoursAllWinChosen()) {
         const Suit x = seatLength() > 0 ? l.led : g.chosenSuit;
@@ -179,7 +179,7 @@ bool declarerThirdLastRules(PlayContext& ctx, const FollowingState& s) {
         !isRankAccountedForIn(l.led, kKing) && isRankAccountedForIn(l.led, kTen) &&
         isRankAccountedForIn(l.led, kJack) && isRankAccountedForIn(l.led, kNine) &&
         playedCountOf(l.t) == 0 && played < 3 && highestPlayed(l.led) <= kEight &&
-        partnershipTrumpCount() == 9 && leadContractIsGame() && belowSlam &&
+        partnershipTrumpCount() == 9 && isGameContract() && belowSlam &&
         !opponentShowedOutOfCurrentSuit() && g.chosenSuitMemo == 0 && pickSuitPartnerIsVoidIn() &&
         seatLengthIn(g.chosenSuit) <= 1 && !holdsMasterInSuit(g.chosenSuit)) {
         reset();
@@ -210,7 +210,7 @@ bool declarerThirdLastRules(PlayContext& ctx, const FollowingState& s) {
         seatLength() >= 4 && seatRank(3) == kJack && l.canBeat && !master && belowSlam &&
         theirSideBidFlag() && opponentsLastBidByLho() && !l.trumpsLed && g.trumpSafetyFlag &&
         partnershipTrumpCount() >= 10 && !isRankAccountedFor(kAce) && playedCountOf(l.t) >= 4 &&
-        leadContractIsGame() && !opponentShowedOutOfCurrentSuit() && g.chosenSuitMemo == 0) {
+        isGameContract() && !opponentShowedOutOfCurrentSuit() && g.chosenSuitMemo == 0) {
         reset();
         playWinningOrLow(ctx.decided);
         g.chosenSuitMemo = l.led;
@@ -271,7 +271,7 @@ bool declarerThirdLastRules(PlayContext& ctx, const FollowingState& s) {
     const Suit memo = g.chosenSuitMemo;
     if (l.trumpsLed && !s.trumpsAccounted && s.tricks == 4 && g.levelAdvanced &&
         partnershipTrumpCount() == 8 && workHandLength(l.t) == 4 && workHandRank(l.t, 1) == kQueen &&
-        workHandRank(l.t, 4) == kEight && leadContractIsGame() && belowSlam && inSuitRange(memo) &&
+        workHandRank(l.t, 4) == kEight && isGameContract() && belowSlam && inSuitRange(memo) &&
         partnerLengthIn(memo) == 0 && seatLengthIn(memo) > 0 && lacksMasterOutsideSuit(l.led, false) &&
         findSuitWithMasterForPlay(l.t) == 0 && partnerLengthIn(l.t) == 2 &&
         partnerRankIn(l.t, 2) == kJack && highestPlayed(l.t) == kAce && playedCountOf(l.t) < 4 &&
@@ -287,7 +287,7 @@ bool declarerThirdLastRules(PlayContext& ctx, const FollowingState& s) {
     reset();
     // 14. Trumps gone, the jack second as dealt in a six-card suit: the second card.
     if (l.trumps && s.trumpsAccounted && !l.trumpsLed && s.tricks < 6 && g.levelAdvanced &&
-        partnershipTrumpCount() == 8 && leadContractIsGame() && belowSlam && g.chosenSuitMemo == 0 &&
+        partnershipTrumpCount() == 8 && isGameContract() && belowSlam && g.chosenSuitMemo == 0 &&
         l.canBeat && workHandLength(l.led) >= 3 && workHandRank(l.led, 2) == kJack &&
         partnerLength() >= 2 && partnerRank(1) <= kTen && highestPlayed(l.led) <= kTen &&
         s.ourLength == 6 && lacksMasterOutsideSuit(l.led, false) &&

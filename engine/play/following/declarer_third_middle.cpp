@@ -1,8 +1,8 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/play/support/following.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
@@ -216,7 +216,7 @@ bool trumpFinesse(PlayContext& ctx, const Middle& m, const FollowingState& s) {
             g.curSuit = m.led;
             if (theirSeatMark() == kUnset && seatLengthIn(m.t) >= 4 && trump(1) == kAce &&
                 trump(2) == kQueen && trump(3) >= kNine && dummyHigh &&
-                !isRankAccountedFor(kKing) && !isRankAccountedFor(kJack) && !leadContractIsGame()) {
+                !isRankAccountedFor(kKing) && !isRankAccountedFor(kJack) && !isGameContract()) {
                 return indexAndUpdate(4);
             }
         }

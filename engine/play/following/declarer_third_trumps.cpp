@@ -3,7 +3,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/side_flags.h"
@@ -154,7 +154,7 @@ bool declarerThirdTrumpRules(PlayContext& ctx, const FollowingState& s) {
     // 2. A trump won the last trick, a strong side facing a bid on the right: the second trump.
     if (r.trumpsLed && lastWon == r.t && g.planMemoB.suit == 0 && secondTrumpAgainstHighTrump(r) &&
         findSideSuitWithMaster(lastWon) != 0 && opponentsLastBidByRho() && ourSeatMark() == kUnset &&
-        !theirSideBidFlag() && leadPartnershipHcp() >= 27) {
+        !theirSideBidFlag() && partnershipHcp() >= 27) {
         reset();
         return second(ctx);
     }

@@ -1,7 +1,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/card_reads.h"
@@ -197,7 +197,7 @@ bool declarerThirdUnblockRules(PlayContext& ctx, const FollowingState& s) {
         ((partnerRank(1) >= kKing && seatRank(2) == kJack) ||
          (seatRank(2) >= kKing && seatRank(3) == kJack)) &&
         !isRankAccountedFor(kQueen) && theirSeatMark() == kUnset && opponentsLastBidByRho() &&
-        leadPartnershipHcp() >= 26 &&
+        partnershipHcp() >= 26 &&
         !(theirLastBidStrainIndex() != l.led && ourSideFlagF() && !isTheirStrongTwoBid())) {
         reset();
         return recordIndex(ctx, partnerRank(1) >= kKing ? 2 : 3);

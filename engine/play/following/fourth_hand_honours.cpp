@@ -1,4 +1,5 @@
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
+#include "engine/core/honours.h"
 #include "engine/play/following/fourth_hand_honours.h"
 
 #include "engine/core/auction_records.h"
@@ -173,7 +174,7 @@ bool honoursEarly(PlayContext& ctx, const FourthHand& f) {
         openingLeaderLetter() == lhoSeatLetter() && lead == g.curSuit &&
         lead != trickCard(3).rank && seatRankIn(lead, 1) == kAce &&
         seatRankIn(lead, 2) != kNoCard && partnerRankIn(lead, 1) == kNoCard &&
-        workHandRank(lead, 2) <= kNine && f.declarer && leadPartnershipHcp() > 26 &&
+        workHandRank(lead, 2) <= kNine && f.declarer && partnershipHcp() > 26 &&
         g.actingLetter == ourSeatMark() && planPartnerJackFinesse()) {
         return preChosen(ctx, f);
     }
@@ -261,7 +262,7 @@ bool weakShortSuitInTrumps(PlayContext& ctx, const FourthHand& f) {
     }
     g.curSuit = f.led;
     // 1. Later, with partner short and low: the top card.
-    if (!(pw || f.tricks == 0 || leadContractIsGame() || played(f) >= 4 || w() >= s(f, 1) ||
+    if (!(pw || f.tricks == 0 || isGameContract() || played(f) >= 4 || w() >= s(f, 1) ||
           partnerLen(f) >= 2 || p(f, 1) > kTen)) {
         return topCard(ctx, f);
     }

@@ -1,4 +1,4 @@
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
 #include "engine/play/following/fourth_hand_later_tricks.h"
 
 #include "engine/core/auction_records.h"
@@ -172,7 +172,7 @@ bool trumpLeads(PlayContext& ctx, const FourthHand& f) {
     g.curSuit = f.led;
     // D10. A void to ruff against a game: the marked card.
     if (advanced() && pickSideSuitSeatIsVoidIn() && f.trumpContract() && chosenFlag() &&
-        leadContractIsGame() && f.defender && trumpsLed(f) && seatLen(f) > 0 && !pw) {
+        isGameContract() && f.defender && trumpsLed(f) && seatLen(f) > 0 && !pw) {
         return preChosen(ctx, f);
     }
     g.curSuit = f.led;
@@ -206,7 +206,7 @@ bool trumpLeads(PlayContext& ctx, const FourthHand& f) {
     // D14. The ace of trumps over dummy's king against a game, dummy short in trumps: win or
     // duck.
     if (f.trumpContract() && f.defender && chosenFlag() && heldRank(f.dummy, t, 1) == kKing &&
-        leadContractIsGame() && trumpsLed(f) && s(f, 1) == kAce && !pw && f.lenWD >= 4) {
+        isGameContract() && trumpsLed(f) && s(f, 1) == kAce && !pw && f.lenWD >= 4) {
         const bool theirSuit = theirLastBidStrainIndex() == f.led;
         const int dummyTrumps = dummyOriginalTrumpLength();
         if ((!theirSuit && dummyTrumps < 5) || (theirSuit && dummyTrumps < 4)) {
@@ -218,7 +218,7 @@ bool trumpLeads(PlayContext& ctx, const FourthHand& f) {
     if (f.trumpContract() && f.tricks == 0 && chosenFlag() && s(f, 1) == kAce &&
         openingLeadRank() == kKing && s(f, 2) <= kTen && p(f, 1) <= kTen && seatLen(f) >= 3 &&
         partnerLen(f) >= 2 && !pw && freshSuit(f) && g.overcallMark != lhoSeatLetter() &&
-        (partnerLengthIn(t) < 7 || seatLengthIn(t) < 3 || leadContractIsGame())) {
+        (partnerLengthIn(t) < 7 || seatLengthIn(t) < 3 || isGameContract())) {
         return winOrDuck(ctx, f);
     }
     return false;
@@ -315,7 +315,7 @@ bool declarerFirstTrick(PlayContext& ctx, const FourthHand& f) {
         countPartnershipNinesOrBetter(f.led) >= 3 && f.lenWD >= 3 && f.lenWD <= 6) {
         if (notrump(f)) return winOrDuck(ctx, f);
         if (partnerFollowsOrNoTrumps(f) &&
-            (partnerLengthIn(t) < 7 || seatLengthIn(t) < 3 || leadContractIsGame())) {
+            (partnerLengthIn(t) < 7 || seatLengthIn(t) < 3 || isGameContract())) {
             return winOrDuck(ctx, f);
         }
     }

@@ -12,7 +12,6 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/support/suit_plans.h"
-#include "engine/core/trick.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/general_chooser.h"

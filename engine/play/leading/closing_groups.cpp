@@ -3,8 +3,8 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
@@ -153,7 +153,7 @@ void singletonCallFollowUps(NorthDecision& d, Suit s0) {
         }
     }
     // K8 to K12 need the call's card, a game at most at the five level.
-    if (called && levelAtMostFive() && leadContractIsGame()) {
+    if (called && levelAtMostFive() && isGameContract()) {
         const Suit lw = d.lastTrickSuit;
         const Suit led = g.ledCardSuit;
         const Suit plan = g.planSideSuit;

@@ -1,6 +1,6 @@
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -162,7 +162,7 @@ void runLateCashRules(NorthDecision& d) {
     }
     // L2: game without the trump majority, partner out of trumps: the seat's top trump.
     if (!d.trumpMajority && g.levelAdvanced && seatCard(t, 1) >= kJack && !partnerHolds(t) &&
-        d.tricks <= 4 && leadContractIsGame()) {
+        d.tricks <= 4 && isGameContract()) {
         commitTop(t, d.decided);
         return done();
     }

@@ -1,10 +1,10 @@
 #include "engine/play/leading/late_trick_rules.h"
 
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -110,7 +110,7 @@ void lowCardAfterHighBid(const LateView& v, NorthDecision& d) {
     // seat's card in trumps, the lowest below partner's top trump.
     if (v.tricks <= 4 && v.accounted && c == v.trumps &&
         seatCard(v.trumps, trumpHeldCount()) < partnerCard(v.trumps, 1) &&
-        ourSeatMark() != kUnset && leadTheirHighBidUnmarked() && partnerHasSingletonSideSuit() &&
+        ourSeatMark() != kUnset && theirHighBidUnmarked() && partnerHasSingletonSideSuit() &&
         theirLastBidStrainIndex() == g.chosenSuit && !ourSideHoldsTopCards(true)) {
         g.curSuit = v.trumps;
         if (chooseLowestOrTopInSuit() != 0) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
@@ -66,7 +66,7 @@ bool lowCardBeforeTheTrumps(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     const Suit t = d.trumps;
     const Suit u = g.chosenSuitMemo;
-    return d.tricks == 3 && g.levelAdvanced && !g.drawTrumpsFlag && leadContractIsGame() &&
+    return d.tricks == 3 && g.levelAdvanced && !g.drawTrumpsFlag && isGameContract() &&
            g.callLevel <= '5' && g.trumpFitLength == 8 && dealtLengthIn(t) == 4 &&
            g.playMemoH == 0 && inSuitRange(u) && u != t && !partnerHolds(u) &&
            !d.trumpsAccounted && lacksMasterOutsideSuit(u, false) && countMastersOfSeat() == 0 &&
@@ -80,7 +80,7 @@ bool lowCardBeforeTheTrumps(NorthDecision& d) {
 bool unblockNamedSuit(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     const Suit u = g.chosenSuitMemo;
-    if (!(g.levelAdvanced && !g.drawTrumpsFlag && leadContractIsGame() && g.callLevel <= '5' &&
+    if (!(g.levelAdvanced && !g.drawTrumpsFlag && isGameContract() && g.callLevel <= '5' &&
           g.playMemoH == 0 && namedSideSuitPartnerVoid(d, u) && !d.trumpsAccounted &&
           findSuitForUnblock() && countMastersOfSeat() == 0)) {
         return false;
@@ -98,7 +98,7 @@ bool sideSuitBeforeTrumps(NorthDecision& d) {
     AGlobal& g = sharedGlobal();
     const Suit t = d.trumps;
     const Suit longest = g.countedLongestSuit;
-    if (!(highestPlayed(t) == kNoCard && g.levelAdvanced && leadContractIsGame() &&
+    if (!(highestPlayed(t) == kNoCard && g.levelAdvanced && isGameContract() &&
           g.callLevel <= '5' && g.chosenSuitMemo == t && countHighTrumpsWithPartner() == 5 &&
           partnerCard(t, 3) == kNine && g.trumpFitLength == 8 && inSuitRange(longest) &&
           longest != t && !holdsMasterInSuit(longest) && pickSuitSecondCardLow() &&
@@ -118,7 +118,7 @@ bool laterRulesHaveASuit(const NorthDecision& d) {
     const AGlobal& g = sharedGlobal();
     const Suit u = g.chosenSuitMemo;
     const bool namedSuit = inSuitRange(u) && seatHolds(u) && !(u == d.trumps && d.trumpsAccounted);
-    return g.levelAdvanced && leadContractIsGame() && g.callLevel <= '6' &&
+    return g.levelAdvanced && isGameContract() && g.callLevel <= '6' &&
            (namedSuit || planKingJackFinesse());
 }
 

@@ -1,8 +1,8 @@
 #include "engine/play/leading/planned_suit_rules.h"
 
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/play/card_choice/card_reads.h"
@@ -146,7 +146,7 @@ Next trumpsOutPlanRules(NorthDecision& d) {
     }
     // B11: at game with the planned suit nearly run and the plan no longer fitting: drop it.
     const Suit p = g.planSuit;
-    if (leadContractIsGame() && playedCountOf(p) >= 8 && !g.drawTrumpsFlag &&
+    if (isGameContract() && playedCountOf(p) >= 8 && !g.drawTrumpsFlag &&
         (seatCard(p, 2) == kNoCard || partnerHolds(p) || !partnerHolds(t) ||
          g.trumpFitLength < 10 || p != g.chosenSuitMemo || g.playRuleFlagB ||
          !g.suitChoiceFlags[1])) {

@@ -3,8 +3,8 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/trick.h"
@@ -384,7 +384,7 @@ SequenceStep runSideSuitRules(NorthDecision& d) {
     // H12: at game, the seat's singleton beside partner's winner.
     const bool drawOpen = (!g.drawTrumpsFlag && g.callLevel <= '5') ||
                           (g.drawTrumpsFlag && (!seatHolds(t) || !partnerHolds(t)));
-    if (g.levelAdvanced && leadContractIsGame() && drawOpen &&
+    if (g.levelAdvanced && isGameContract() && drawOpen &&
         findSingletonBesidePartnerWinner() && !singleEarlierTopSuitIsChosen() &&
         !sidePlannedChosenSuit() && (g.trumpFitLength > 7 || !trumpLengthPlanTest())) {
         commitTop(g.chosenSuit, d.decided);

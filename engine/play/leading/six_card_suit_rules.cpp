@@ -1,7 +1,7 @@
 #include "engine/play/leading/six_card_suit_rules.h"
 
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/declarer_rules/declarer_plan_finders.h"
@@ -70,7 +70,7 @@ void runSixCardSuitRules(NorthDecision& d) {
     if (continueSixCardSuit(d)) return;
     // L1: an early part score with nine trumps and the top trump honours out: the card
     // chooser plays with trumps as the plan.
-    if (!d.decided && d.tricks <= 4 && !leadContractIsGame() && trumpHonoursOutWithNineFit()) {
+    if (!d.decided && d.tricks <= 4 && !isGameContract() && trumpHonoursOutWithNineFit()) {
         g.playRuleFlagB = 1;
         g.chosenSuitMemo = d.trumps;
         chooseDeclarerSideCard(d.decided);

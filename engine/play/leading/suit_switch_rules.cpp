@@ -3,7 +3,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/declarer_card/card_choice_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
@@ -58,7 +58,7 @@ bool aceKingSuitOfFive(NorthDecision& d) {
         g.chosenSuit = q;
         g.chosenCardIndex = index;
     }
-    if (40 - leadPartnershipHcp() <= 12 && lastOpponentBidByRho() && g.callLevel >= '5' &&
+    if (40 - partnershipHcp() <= 12 && lastOpponentBidByRho() && g.callLevel >= '5' &&
         planSuitFromFlags(0) && seatCard(g.curSuit, 3) != kNoCard) {
         d.decided = 0;
         g.playMemoL = g.curSuit;

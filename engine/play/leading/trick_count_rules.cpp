@@ -1,9 +1,9 @@
 #include "engine/play/leading/trick_count_rules.h"
 
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -53,7 +53,7 @@ Rank partnerLowest(Suit suit) {
 // already ruffed by an opponent (asked in that order).
 bool cashOutTest(Suit trumps) {
     AGlobal& g = sharedGlobal();
-    return leadContractIsGame() || !findSuitToGiveRuff() || g.chosenSuit == trumps ||
+    return isGameContract() || !findSuitToGiveRuff() || g.chosenSuit == trumps ||
            firstSuitOpponentRuffed() == g.chosenSuit;
 }
 
@@ -318,7 +318,7 @@ SequenceStep runTrickCountRules(NorthDecision& d) {
     if (d.decided) return SequenceStep::AfterMainRules;
 
     // R10: a game with the top three trumps and the side's trump plan: the fallback rules.
-    if (!g.levelBasic && leadContractIsGame() && !g.drawTrumpsFlag && currentSideMarkC() &&
+    if (!g.levelBasic && isGameContract() && !g.drawTrumpsFlag && currentSideMarkC() &&
         sidePlannedTrumpSuit() && g.callLevel <= '5' && !d.trumpsAccounted &&
         g.trumpFitLength > 7 && sideHoldsTopThreeTrumps()) {
         g.playRuleFlagB = 1;

@@ -1,9 +1,9 @@
 #include "engine/play/leading/trump_drawing_groups.h"
 
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/development_finders.h"
@@ -53,7 +53,7 @@ bool drawingGate(const NorthDecision& d) {
     const AGlobal& g = sharedGlobal();
     return g.levelAdvanced && !g.suitChoiceFlags[2] && !d.trumpsAccounted &&
            g.trumpFitLength > 7 &&
-           (trumpHonoursMeetTarget() || (leadContractIsGame() && g.trumpFitLength == 8 &&
+           (trumpHonoursMeetTarget() || (isGameContract() && g.trumpFitLength == 8 &&
                                          fourTrumpHonoursBetweenHands()));
 }
 

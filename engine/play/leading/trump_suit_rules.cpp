@@ -2,9 +2,9 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -52,7 +52,7 @@ bool partnerLongSuitUnderKing(NorthDecision& d) {
     Suit q = kNoSuit;
     if (!(partnerLongSuitsPattern(q) && inSuitRange(q) && seatCard(q, 2) == kKing &&
           partnerLengthIn(q) <= 1 && !playedAtLeast(q, 5) && !opponentShowedOutOf(q) &&
-          !leadContractIsGame() && ourSideHasMasterSequence())) {
+          !isGameContract() && ourSideHasMasterSequence())) {
         return false;
     }
     card_action::playTop(q, d.decided);

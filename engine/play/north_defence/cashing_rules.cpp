@@ -1,6 +1,6 @@
 #include "engine/play/north_defence/cashing_rules.h"
 
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/hand_shape.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/dummy_lengths.h"
@@ -75,7 +75,7 @@ void cashingRules(DefenceTerms& t, Flag& decided) {
         commitSuit(ws, decided);
     }
     // 3. Against a slam: cash the suit won while partner's lead placed it.
-    if (t.completed == 1 && level >= 6 && wouldSetContractWith(1) && leadHandAceCount() >= 2) {
+    if (t.completed == 1 && level >= 6 && wouldSetContractWith(1) && aceCount() >= 2) {
         const std::int32_t count = ownLength(ws) + playedCount(ws) + dummyHeldCount(false);
         const bool targetLead = t.targetSuit == led && g.ledCardRank >= 2 && g.ledCardRank <= kJack;
         if (!(targetLead && count != 13) && partnerLedOpening() && count >= 12 &&

@@ -1,8 +1,8 @@
 #include "engine/play/north_defence/closing_lead_rules.h"
 
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/development_finders.h"
@@ -210,8 +210,8 @@ void closingLeadRules(DefenceTerms& t, Flag& decided, bool atMarker) {
         }
     }
     // 10. At the third trick of a part score, with two aces: a trump from a short holding.
-    if (!decided && t.completed == 2 && !leadContractIsGame() && g.lastTrickWinner.rank <= kNine &&
-        leadHandAceCount() >= 2 && own(trumps, 1) < kKing && ownLength(trumps) <= 2) {
+    if (!decided && t.completed == 2 && !isGameContract() && g.lastTrickWinner.rank <= kNine &&
+        aceCount() >= 2 && own(trumps, 1) < kKing && ownLength(trumps) <= 2) {
         playInCurrent(trumps, decided);
     }
     // 11. Give partner another ruff, or draw the last trumps first.

@@ -2,8 +2,8 @@
 // partner's low lead, leads by partner's signals, the suit of the seat's ace, leads against a
 // dummy out of trumps, and the last fallbacks.
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -203,7 +203,7 @@ void dummyWithTrumps(const ContinuationTerms& c, Flag& decided) {
     const Rank n2 = partnerKept(cs, 2);
     // 23. After Stayman: the other major through dummy's honour.
     if ((trumps == kSpades || trumps == kHearts) && theirSideBidStayman()) {
-        const Suit m = strainIndex(leadOtherMajorThanTheirStrain());
+        const Suit m = strainIndex(otherMajorThanTheirStrain());
         if (inSuitRange(m) && ownLength(m) > 0 && highestPlayed(m) != kAce && own(m, 1) != kAce &&
             dummyLength(m) > 0 && dummy(m, 1) > own(m, 1)) {
             commitSuit(m, decided);

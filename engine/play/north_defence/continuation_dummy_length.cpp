@@ -1,7 +1,7 @@
 // The continuation rules' fifth stretch: dummy's long low suit, the position in which dummy is
 // void in the suit won and can ruff, and the leads that end with the long-suit rules.
 #include "engine/core/auction_records.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/dummy_lengths.h"
@@ -154,7 +154,7 @@ void continuationDummyLengthRules(ContinuationTerms& c, Flag& decided) {
     const Suit led = g.ledCardSuit;
     if (!decided && g.levelAdvanced && partnerLedOpening() && g.curSuit == led &&
         ownLength(led) > 0 && ownLength(trumps) <= 3 && playedCount(led) >= 11 &&
-        dummy(trumps, 1) <= kTen && !partnerTrumpMark() && !leadContractIsGame() &&
+        dummy(trumps, 1) <= kTen && !partnerTrumpMark() && !isGameContract() &&
         dummyHoldsTwoSideAces() && playInCurrent(decided)) {
         return;
     }

@@ -1,8 +1,9 @@
 // The continuation rules' seventh stretch: honour suits over dummy, low trump leads, the
 // follow-ups of the opening lead, and the long-suit rules with the leads that replace them.
 #include "engine/core/auction_records.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
 #include "engine/core/play_state.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/suit_marks.h"
@@ -131,7 +132,7 @@ void continuationFollowUpRules(ContinuationTerms& c, Flag& decided) {
     const Suit p = c.planned;
     bool skipLongSuitLeads = false;
     if (c.completed == 2 && seatLedOpening() && p == led && isSide(p) && p != c.target &&
-        playedCount(p) >= 8 && dealtLength(trumps) >= 4 && leadHandStopsSuit(trumps) &&
+        playedCount(p) >= 8 && dealtLength(trumps) >= 4 && suitStopper(trumps) &&
         level >= '1' && level <= '5') {
         g.chosenSuit = p;
         skipLongSuitLeads = leadLowestOfChosen(decided);
@@ -187,7 +188,7 @@ void continuationFollowUpRules(ContinuationTerms& c, Flag& decided) {
     if (!decided && c.completed < 5 && untouched(trumps) && playedCount(cs) == 8 &&
         partnerKept(cs, 2) <= kNine && partnerKept(cs, 2) > partnerKept(cs, 1) &&
         g.bidderHcp + g.playSeatHcp >= 29 && !opponentShowedOutOfCurrentSuit() &&
-        leadContractIsGame() && playInCurrent(decided)) {
+        isGameContract() && playInCurrent(decided)) {
         if (dummyLength(cs) >= 2 && findSuitWithMasterForPlay(cs) >= 1) {
             planSuit(cs);
         }
@@ -240,7 +241,7 @@ void continuationFollowUpRules(ContinuationTerms& c, Flag& decided) {
     const Suit l = c.longSuit;
     if (!decided && g.levelAdvanced && level >= '1' && level <= '5' && c.completed > 5 &&
         inSuitRange(l) && dummyLength(trumps) == 1 && dummy(trumps, 1) < own(trumps, 1) &&
-        isSide(counted) && leadHandStopsSuit(trumps) && dummyHoldsMasterIn(counted) &&
+        isSide(counted) && suitStopper(trumps) && dummyHoldsMasterIn(counted) &&
         dummy(counted, 3) >= kTen && ownLength(counted) == 0 && led != trumps && led != counted &&
         seatLedOpening() && l != counted && firstSuitBothOpponentsShowedOut() == led &&
         ownLength(led) > 0) {

@@ -1,7 +1,7 @@
 // The continuation rules' fourth stretch: partner's high opening lead, a suit only the seat
 // still holds, and the tricks won with a trump, worked on dummy's longest suit.
 #include "engine/core/auction_records.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/north_defence/continuation_groups.h"
@@ -168,7 +168,7 @@ bool continuationHighLeadRules(ContinuationTerms& c, Flag& decided) {
     // 9 to 16 only after a trick won with a trump.
     if (c.lastWon != g.trumpSuit) return false;
     // 9. Third trick after partner's lead: a trump through dummy's honour in the target suit.
-    if (c.completed == 2 && g.lastTrick[1].seat == c.partner && !leadContractIsGame() &&
+    if (c.completed == 2 && g.lastTrick[1].seat == c.partner && !isGameContract() &&
         seatLedOpening() && g.ledCardRank <= 5 && c.target == g.ledCardSuit &&
         dummy(g.ledCardSuit, 1) >= kKing && playInCurrent(decided)) {
         return false;

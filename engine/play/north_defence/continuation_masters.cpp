@@ -1,9 +1,10 @@
 // The continuation rules' second stretch: two Advanced-level rules, a lead of a suit dummy can
 // neither follow nor ruff, the search for a master card to cash with the rules that veto or
 // adjust its card, and two trump leads.
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/leading/suit_card.h"
@@ -105,7 +106,7 @@ void adjustMasterCard(ContinuationTerms& c, Flag& decided) {
         g.chosenCardIndex = heldCountOfChosenSuit();
     }
     // 10. Not dummy's long suit with two aces or fewer: it is marked to avoid.
-    if (decided && c.completed < 5 && ch == m && untouched(ch) && leadHandAceCount() <= 2) {
+    if (decided && c.completed < 5 && ch == m && untouched(ch) && aceCount() <= 2) {
         decided = 0;
         c.target = ch;
     }
@@ -148,7 +149,7 @@ void adjustMasterCard(ContinuationTerms& c, Flag& decided) {
     const Rank n = partnerKept(g.curSuit, 1);
     const Rank partnersCard = g.lastTrick[3].rank;
     // 15. Partner discouraged the suit: switch to dummy's suit headed by the queen.
-    if (decided && c.completed == 1 && ch != trumps && !leadContractIsGame() &&
+    if (decided && c.completed == 1 && ch != trumps && !isGameContract() &&
         highestPlayed(ch) >= kKing && dummyLength(ch) <= 2 && ownLength(ch) <= 3 &&
         own(ch, 1) >= kKing && own(ch, 2) <= kTen) {
         const bool discourages =
@@ -159,7 +160,7 @@ void adjustMasterCard(ContinuationTerms& c, Flag& decided) {
         }
     }
     // 16. The queen of dummy's long suit after the king fell, partner encouraging: cash it.
-    if (decided && !c.trumpsAccounted && levelBelow('6') && ch != trumps && leadContractIsGame() &&
+    if (decided && !c.trumpsAccounted && levelBelow('6') && ch != trumps && isGameContract() &&
         playedRank(ch, 2) == kKing && ch == m && own(ch, 1) == kQueen && ownLength(ch) <= 3 &&
         own(ch, 2) == kTen && dummy(ch, 1) == kJack && !dummyHoldsTrump() &&
         findSuitWithMasterForPlay(ch) >= 1) {
@@ -185,7 +186,7 @@ void continuationMasterRules(ContinuationTerms& c, Flag& decided) {
     const bool ownLeadSecondTrick =
         c.completed == 1 && cs == led && seatLedOpening() && !c.trumpsAccounted && cs != trumps;
     // 1. Second trick, the seat's K-x-x under dummy's low cards and low trumps: a trump.
-    if (g.levelAdvanced && !decided && ownLeadSecondTrick && !leadContractIsGame() &&
+    if (g.levelAdvanced && !decided && ownLeadSecondTrick && !isGameContract() &&
         dealt(cs, 2) == kKing && dummyLength(cs) >= 3 && dummy(cs, 1) <= kJack &&
         !opponentShowedOutOfCurrentSuit() && g.trickHistory[1][3].rank == kJack &&
         dealt(cs, 3) != kQueen && dealtLength(trumps) >= 3 && dealt(trumps, 1) <= kNine &&
@@ -195,8 +196,8 @@ void continuationMasterRules(ContinuationTerms& c, Flag& decided) {
         g.chosenCardIndex = trumpHeldCount();
     }
     // 2. Against a game over partner's unopposed bid: the other major through dummy's A-x-10.
-    if (g.levelAdvanced && !decided && ownLeadSecondTrick && leadContractIsGame() && m == 0 &&
-        leadPartnerBidAboveTwoUnopposed()) {
+    if (g.levelAdvanced && !decided && ownLeadSecondTrick && isGameContract() && m == 0 &&
+        theirHighBidUnmarked()) {
         const char theirStrain = c.theirLast[kCallStrain];
         const auto through = [](Suit s) {
             return dealtLength(s) >= 4 && dealt(s, 1) >= kQueen && dummy(s, 1) == kAce &&

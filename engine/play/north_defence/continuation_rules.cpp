@@ -3,8 +3,8 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
@@ -195,7 +195,7 @@ bool plannedSuitRules(const ContinuationTerms& c, Suit p, Flag& decided) {
     // 18. Second trick, K-10 and length with two aces: the king, and the plan.
     if (c.completed == 1 && g.callLevel >= '3' && levelAtMost('5') && g.bidderHcp >= 15 && isLong &&
         dealtLength(p) >= 6 && dealt(p, 1) == kKing && dealt(p, 3) >= kTen &&
-        leadHandAceCount() >= 2 && dummyLength(p) == 3 && resumeTop(decided)) {
+        aceCount() >= 2 && dummyLength(p) == 3 && resumeTop(decided)) {
         g.leadMemo = p;
         planSuit(p);
         return false;
@@ -289,7 +289,7 @@ void earlyTrickRules(ContinuationTerms& c, Flag& decided) {
         c.target = cs;
     }
     // 29. Part score, partner's suit led twice into dummy's singleton: the lowest card of it.
-    if (!decided && cs == led && !leadContractIsGame() && third && !c.trumpsAccounted &&
+    if (!decided && cs == led && !isGameContract() && third && !c.trumpsAccounted &&
         !holdsMasterCard() && led != trumps &&
         g.trickHistory[1][1].suit == g.trickHistory[2][1].suit && dummyLength(led) == 1 &&
         ownLength(led) > 0 && !opponentShowedOutOfCurrentSuit()) {

@@ -3,9 +3,9 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/void_card_choice.h"
 #include "engine/play/leading/tree_predicates.h"
@@ -74,7 +74,7 @@ void shortestSuitLead(const ContinuationTerms& c, Suit sh, Flag& decided) {
     }
     // e. The seat's last card of the suit won while dummy's masters wait: cash it.
     if (levelAtMost('5') && untouched(trumps) && dummyLength(w) == 0 && own(trumps, 1) <= kQueen &&
-        dealtLength(trumps) <= 3 && leadHandStopsSuit(trumps) && dummyHoldsMasterIn(sh) &&
+        dealtLength(trumps) <= 3 && suitStopper(trumps) && dummyHoldsMasterIn(sh) &&
         playedCount(w) >= 12 && ownLength(w) > 0 && !dummyHoldsMasterInTrumps() &&
         dummyMasterSuitOtherThan(sh) != 0 && wouldSetContractWith(1)) {
         decided = 1;

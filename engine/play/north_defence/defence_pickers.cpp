@@ -2,7 +2,7 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/hand_shape.h"
 #include "engine/core/play_state.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/development_finders.h"
@@ -231,7 +231,7 @@ bool pickPartnerSignalSuitDummyVoid() {
 }
 
 bool pickSuitQueenBehindDummyAJ() {
-    if (leadHandAceCount() > 1) return false;
+    if (aceCount() > 1) return false;
     return pickFirstSuitDirect([](Suit s) {
         return isSideSuit(s) && own(s, 2) == kQueen && ownLength(s) >= 3 && own(s, 3) != kTen &&
                dummy(s, 1) == kAce && dummy(s, 2) == kJack && dummyLength(s) >= 3 &&

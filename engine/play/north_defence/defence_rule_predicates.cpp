@@ -2,7 +2,7 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/hand_shape.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/north_defence/defence_reads.h"
@@ -111,7 +111,7 @@ bool lowTrumpLeadConditions() {
     if (!holdsMasterCard() || !inSuitRange(m) || !inSuitRange(t)) return false;
     return dummyLength(g.curSuit) == 1 && dummyHoldsTrump() && own(t, 1) != kNoCard &&
            own(t, 1) <= kNine && (own(m, 1) == kKing || own(m, 1) == kAce) &&
-           own(m, 2) != kNoCard && leadHandAceCount() > 1;
+           own(m, 2) != kNoCard && aceCount() > 1;
 }
 
 bool partnerLowLeadUnderDummySingleton() {

@@ -2,9 +2,11 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
+#include "engine/core/hand_shape.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/north_defence/defence_card_routines.h"
 #include "engine/play/north_defence/defence_reads.h"
@@ -55,7 +57,7 @@ void afterPartnersTwo(Flag& decided) {
     if (decided) return;
     // e. A side singleton with the trumps to ruff later.
     if (pickSideSingleton() && g.chosenSuit != t && g.chosenSuit != o && ownLength(t) >= 2 &&
-        leadHandStopsSuit(t) && chooseLowestCardOfChosenSuit()) {
+        suitStopper(t) && chooseLowestCardOfChosenSuit()) {
         decided = 1;
         return;
     }
@@ -106,8 +108,8 @@ void northDefenceDiscouragedLeadRules(Flag& decided) {
     if (r <= 2 && r >= 1 && partnerLedOpening() &&
         heldCountOfCurrentSuit() + dummyHeldCount(false) == 8 && own(w, 1) == kAce &&
         dummy(w, 1) == kKing && ownLength(t) <= 1 &&
-        (theirSideMadeJumpBid() || (theirLevel == '3' && leadContractIsGame())) &&
-        leadHandAceCount() >= 2 && chooseLowestOrTopInSuit() != 0) {
+        (theirSideMadeJumpBid() || (theirLevel == '3' && isGameContract())) &&
+        aceCount() >= 2 && chooseLowestOrTopInSuit() != 0) {
         decided = 1;
         return;
     }

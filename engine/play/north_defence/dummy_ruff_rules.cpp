@@ -1,7 +1,7 @@
 #include "engine/play/north_defence/dummy_ruff_rules.h"
 
 #include "engine/core/auction_records.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
@@ -174,7 +174,7 @@ void dummyRuffRules(DefenceTerms& t, Flag& decided) {
     }
     // 16. The last card of the suit below game, with no master elsewhere.
     if (gone >= 12 && held > 0 && dealtLength(trumps) <= 3 && untouched(trumps) &&
-        !leadContractIsGame() && findSuitWithMasterForPlay(ws) == 0 && leadLow(ws, decided)) {
+        !isGameContract() && findSuitWithMasterForPlay(ws) == 0 && leadLow(ws, decided)) {
         return;
     }
     // 17. Nothing fired: dummy would ruff the suit, so later rules avoid it.

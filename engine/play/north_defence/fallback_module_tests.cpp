@@ -2,10 +2,10 @@
 
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/suit_finders.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"
 #include "engine/play/east_west/ace_king_queen.h"
@@ -48,7 +48,7 @@ void playSuitFromTenOrSingletons(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const CurSuitGuard keep;
     // 1. The hand's second long suit.
-    const Suit second = strainIndex(leadFirstOtherSuitWithTen());
+    const Suit second = strainIndex(firstOtherSuitWithTen());
     g.curSuit = second;
     // 2. Topped by the side: low to partner's broken honours, or the top card under them;
     // once planned, the suit partner can follow to beside the seat's void.

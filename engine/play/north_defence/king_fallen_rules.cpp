@@ -1,7 +1,7 @@
 #include "engine/play/north_defence/king_fallen_rules.h"
 
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
@@ -158,7 +158,7 @@ void kingFallenBlock(const DefenceTerms& t, Flag& decided) {
     // suit, dummy's long low suit when nothing else is left.
     const Suit m = g.countedLongestSuit;
     if (g.levelAdvanced && theirStrain != kNotrumpLetter && t.theirLast[kCallLevel] == '1' &&
-        own(trumps, 1) == kAce && dealtLength(trumps) <= 2 && !leadContractIsGame() &&
+        own(trumps, 1) == kAce && dealtLength(trumps) <= 2 && !isGameContract() &&
         t.completed == 2 && seatLedOpening() && g.ledCardRank == kAce && partnerEchoed(cs) &&
         inSuitRange(m) && m != cs && m != trumps) {
         const Suit lowSuit = findDummyLongLowSuit();

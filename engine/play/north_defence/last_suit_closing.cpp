@@ -2,10 +2,10 @@
 // rules that by default go on with the suit.
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/east_west/suit_pickers.h"
 #include "engine/play/north_defence/defence_card_routines.h"
@@ -190,7 +190,7 @@ void lastSuitClosingRules(DefenceTerms& t, Flag& decided, bool f) {
     }
     // 24. Dummy's long suit with its masters: attack it, and keep at it.
     if (p == kNoSuit && levelAtMost('5') && t.completed == 2 && g.bidderHcp >= 15 &&
-        leadHandStopsSuit(trumps) && holdsMasterCard() && playedCount(cs) >= 8 &&
+        suitStopper(trumps) && holdsMasterCard() && playedCount(cs) >= 8 &&
         g.actingLetter == t.ourLast[kCallLetter] && inSuitRange(l) && l != trumps &&
         ownLength(l) >= 3 && own(l, 1) <= kNine && dummy(l, 4) >= kTen && dummyHoldsTrump() &&
         dummyMasterSuitOtherThan(cs) == l && dummyMasterSuitOtherThan(l) == 0) {

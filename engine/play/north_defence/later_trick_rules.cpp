@@ -5,7 +5,6 @@
 #include "engine/core/auction_records.h"
 #include "engine/play/support/defence_patterns.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/development_finders.h"
@@ -195,7 +194,7 @@ bool laterTrickLeadRules(DefenceTerms& t, Flag& decided) {
         return true;
     }
     // 16. A strong hand with the trump ace: cash a doubleton ace before ruffing.
-    if (g.callLevel == '4' && t.completed == 1 && leadHandAceCount() >= 3 &&
+    if (g.callLevel == '4' && t.completed == 1 && aceCount() >= 3 &&
         dealtLength(trumps) >= 4 && dealt(trumps, 1) == kAce) {
         const Suit kept = g.chosenSuit;
         if (aceDoubletonSuit() && isSideSuit(g.chosenSuit) && ownLength(g.chosenSuit) == 2) {

@@ -1,7 +1,6 @@
 #include "engine/play/north_defence/north_chosen_card.h"
 
 #include "engine/core/play_state.h"
-#include "engine/core/trick.h"
 #include "engine/play/card_choice/general_chooser.h"
 #include "engine/play/card_choice/partner_card_count.h"
 #include "engine/play/north_defence/defence_reads.h"

@@ -6,7 +6,6 @@
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/shown_out_marks.h"
-#include "engine/core/trick.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/master_counts.h"
 #include "engine/play/north_defence/suit_choice_tests.h"

@@ -1,9 +1,9 @@
 #include "engine/play/north_defence/play_start_plans.h"
 
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -122,7 +122,7 @@ bool ruffingRuleFires(bool& flagged) {
     // 7. Below a slam: the ace of trumps and a singleton opposite dummy's four.
     if (level() <= 5 && trumpsAre(5, 3) && longestSuitClear() && aceOfTrumpsHeld() &&
         seatSingletonOppositeDummyFour() && countSupportedHonours(0) &&
-        !(lastOpponentBidByLho() && leadBidderLetterIsOpponent())) {
+        !(lastOpponentBidByLho() && bidderLetterIsOpponent())) {
         return true;
     }
     // 8. Three trumps opposite dummy's five and dummy's singleton opposite the seat's four.

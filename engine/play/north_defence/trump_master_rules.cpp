@@ -3,8 +3,8 @@
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
@@ -51,7 +51,7 @@ void trumpMasterRules(DefenceTerms& t, Flag& decided) {
     // 4. Partner doubled a game our side bid over: the seat's long suit through dummy.
     const Suit l = t.longestHeldSuit;
     if (!decided && g.levelAdvanced && third && g.doublerLetter == seatLetter(t.partner) &&
-        g.doubleStateMark && leadContractIsGame() && ourSavedCallA(kCallLevel) >= '4' &&
+        g.doubleStateMark && isGameContract() && ourSavedCallA(kCallLevel) >= '4' &&
         ourSavedCallA(kCallLevel) <= '7' && ourHighestSuitBid() != kNoStrain && l != kNoSuit &&
         l != cur && actingOrDummyHasVoid() && dummy(l, 1) < own(l, 1)) {
         commitSuit(l, decided);
@@ -72,7 +72,7 @@ void trumpMasterRules(DefenceTerms& t, Flag& decided) {
     if (!decided && third && t.partnerSuit == kNoSuit && holdsMasterCard() &&
         longestSuitLength() >= 6 && g.weakJumpOvercallLetter() == seatLetter(t.partner) &&
         partnerIsPassedHand() && dummyLength(cur) >= 3 && countDealtTopTricks() == 3 &&
-        g.callLevel == '4' && leadHandAceCount() >= 2) {
+        g.callLevel == '4' && aceCount() >= 2) {
         const Suit ace = otherSuitHeadedByAce();
         if (ace >= 1) {
             g.defenceTarget = w;

@@ -1,8 +1,8 @@
 #include "engine/play/north_play/advanced_trump_leads.h"
 
 #include "engine/core/claims.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/play/north_play/suit_to_cash.h"
@@ -51,7 +51,7 @@ void advancedTrumpLeadRules(Flag& decided) {
         return;
     }
     // 2. In a part score, cash the long fit whose ace is out while our honours stand.
-    if (adv && !leadContractIsGame() && pickSuitLongFitAceOut()) {
+    if (adv && !isGameContract() && pickSuitLongFitAceOut()) {
         commitPlayDecision(decided);
         return;
     }

@@ -1,8 +1,8 @@
 #include "engine/play/north_play/declarer_early_rules.h"
 
 #include "engine/core/claims.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
@@ -536,7 +536,7 @@ void northDeclarerEarlyRules(Flag& decided, Flag& skipToFallback, Flag& planPend
     // A part score with eight trumps or fewer: a noted suit choice, a trick won by the
     // opponents, or a ruff after a show-out ends the trump plan.
     const Seat winner = g.lastTrickWinner.seat;
-    if (!leadContractIsGame() && !trumpsAccountedFor() && g.curSuit == t &&
+    if (!isGameContract() && !trumpsAccountedFor() && g.curSuit == t &&
         g.planTrickTarget <= 8 &&
         (g.suitChoiceFlags[2] || (winner != e.seat && winner != e.partner) ||
          (g.playRuleFlagB && opponentShowedOutOfCurrentSuit()))) {

@@ -1,9 +1,9 @@
 #include "engine/play/north_play/early_rule_blocks.h"
 
 #include "engine/core/claims.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/trick.h"
@@ -410,7 +410,7 @@ Go rememberedSuitRows(const Blocks& b, Flag& decided, Flag entryFlagA) {
     // and plan it.
     g.curSuit = c;
     const std::int32_t partnerTrumps = partnerTrumpCount();
-    if (b.tricks <= 4 && c == t && g.playRuleFlagB && b.level <= '5' && leadContractIsGame() &&
+    if (b.tricks <= 4 && c == t && g.playRuleFlagB && b.level <= '5' && isGameContract() &&
         sidePlannedTrumpSuit() && b.target == 8 && countHighTrumpsWithPartner() == 5 &&
         g.trumpSafetyFlag && p(t, 2) != kNoCard && s(t, 2) > p(t, partnerTrumps - 1) &&
         findSuitPartnerShortOrLow() && pickSuitPartnerIsVoidIn() && g.chosenSuit != t) {

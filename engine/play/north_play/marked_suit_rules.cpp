@@ -28,7 +28,6 @@
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/shape_discard_tests.h"
 #include "engine/play/support/suit_pick_loop.h"
-#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -102,7 +102,7 @@ void playChosenSuitByPlan(Flag& decided) {
     const std::int32_t theirs = theirLastBidStrainIndex();
     if (g.callLevel == '3' && lastOpponentBidByLho() && inSuitRange(theirs) &&
         theirs == g.ledCardSuit && g.ledCardRank >= kKing && workHandRank(theirs, 1) >= kKing &&
-        theirSeatMark() == kUnset && leadPartnershipHcp() >= 28 &&
+        theirSeatMark() == kUnset && partnershipHcp() >= 28 &&
         theirLastBid(kCallLevel) == '1' && theirLastBid(kCallStrain) != kNotrumpLetter &&
         findStatSuitMissingRank(kQueen)) {
         const Suit x = g.chosenSuit;

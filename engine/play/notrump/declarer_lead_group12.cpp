@@ -3,7 +3,7 @@
 // holdings to lead from.
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -84,7 +84,7 @@ void reviewNotedSuitCard(const DeclarerLeadTerms& t) {
     const int fit = lengthWithDummy();
     if (n == g.curSuit && playedCount(n) <= 1 && fit >= 8 && fit <= 10 && !wouldSet() &&
         chooseLowestOrTopInSuit() != 0) {
-        const bool hcpLow = leadPartnershipHcp() <= 25;
+        const bool hcpLow = partnershipHcp() <= 25;
         if (levelAtMost('3') && hcpLow && rankOf(L, ch(), 2) == kKing &&
             pickSideSuitSeatIsVoidIn() &&
             ((partnerHasSingletonSideSuit() && rankOf(P, ch(), 1) >= kKing) ||

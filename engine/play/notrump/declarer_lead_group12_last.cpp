@@ -2,7 +2,7 @@
 // ace opposite partner's queen doubleton, exits, finesses, the long-suit pair leads, leads from
 // a master card, and the late leads towards partner.
 #include "engine/core/auction_records.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -123,7 +123,7 @@ void pairAndMasterRules(const DeclarerLeadTerms& t, Flag& decided) {
         return;
     }
     const bool wouldSet = opponentsSetWithOne();
-    if (wouldSet && !ourSideHasMasterSequence() && leadContractIsGame()) {
+    if (wouldSet && !ourSideHasMasterSequence() && isGameContract()) {
         restore(t);
         return;
     }

@@ -1,6 +1,6 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/suit_marks.h"
@@ -117,7 +117,7 @@ void notedMemoSuitRule(const DeclarerLeadTerms& t, Suit b, Flag& decided) {
     // when it is a card the leader holds.
     if (g.playMemoSuitC == 0 && t.tricks == 1 && levelIs('3') && workHandLength(b) > 0 &&
         b != g.chosenSuit && mb.suit == 0 && g.ledCardRank <= 4 && t.longestLength <= 4 &&
-        aceCount() >= 3 && leadPartnershipHcp() >= 26 &&
+        aceCount() >= 3 && partnershipHcp() >= 26 &&
         rankOf(L, g.chosenSuit, g.chosenCardIndex) != kNoCard) {
         decided = 1;
         return;

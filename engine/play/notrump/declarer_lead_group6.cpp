@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/play_state.h"
 #include "engine/play/declarer_card/declarer_side_card.h"
 #include "engine/play/north_defence/suit_choice_tests.h"
@@ -216,7 +216,7 @@ LeadFlow declarerLeadGroup6(const DeclarerLeadTerms& t, Flag& decided) {
     // the playing tricks: run the long suit.
     if (!decided && levelAtLeast('6') && findSuitByLength(1, false) &&
         seatSuitLength(g.chosenSuit) <= 6 && !holds(L, g.curSuit) && t.longestLength >= 7 &&
-        leadLongSuitPlayingTricks() + t.longestLength >= 10 && lengthOf(P, ls) <= 1) {
+        playingTricksLongSuit() + t.longestLength >= 10 && lengthOf(P, ls) <= 1) {
         g.chosenSuit = ls;
         g.chosenCardIndex = 1;
         noteAndFlag(ls);

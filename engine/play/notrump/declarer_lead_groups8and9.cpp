@@ -1,5 +1,5 @@
 #include "engine/core/auction_records.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
@@ -128,7 +128,7 @@ LeadFlow declarerLeadGroup8(const DeclarerLeadTerms& t, Flag& decided) {
     if (!decided && memoC && t.tricks == 1 && levelIs('6') && t.declarer && C > 0 &&
         lengthOf(P, C) >= 5 && lengthOf(L, C) <= 2 && rankOf(L, C, 1) >= kKing &&
         rankOf(P, C, 1) >= kKing && !isRankAccountedForIn(C, kQueen) &&
-        isRankAccountedForIn(C, kTen) && isRankAccountedForIn(C, kNine) && leadQueenCount() <= 2) {
+        isRankAccountedForIn(C, kTen) && isRankAccountedForIn(C, kNine) && queenCount() <= 2) {
         card_action::commitSuit(C, decided);
         note(C);
     }

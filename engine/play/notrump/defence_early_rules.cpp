@@ -8,7 +8,6 @@
 #include "engine/core/opponents_auction.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/core/trick.h"
 #include "engine/play/support/suit_plans.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/play_rule_finders.h"
@@ -30,7 +29,6 @@ namespace {
 
 constexpr Rank kFive = 4;
 constexpr Rank kSix = 5;
-
 
 // The aces the leader was dealt.
 int dealtAces() {

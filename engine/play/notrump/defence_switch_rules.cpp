@@ -4,9 +4,9 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
@@ -386,7 +386,7 @@ void notrumpDefenceSwitchRules(Flag& decided, const NotrumpLeadTerms& t) {
     // 8. Late in a part score: cash over dummy's singleton; else a suit that runs with dummy
     // void, or W when running it sets the contract.
     if (!decided) {
-        const bool cashed = t.tricks >= 10 && !leadContractIsGame() && findSuitDummySingleton() &&
+        const bool cashed = t.tricks >= 10 && !isGameContract() && findSuitDummySingleton() &&
                             dummyCard(g.curSuit, 1) < leaderCard(g.curSuit, 1) &&
                             findSuitWithMasterForPlay(g.curSuit) == kNoSuit &&
                             leadTopOf(g.curSuit, decided);

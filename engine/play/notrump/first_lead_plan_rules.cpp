@@ -3,7 +3,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
@@ -325,7 +325,7 @@ bool firstLeadPlanRules(Suit lastTrickSuit, std::int32_t tricks, bool declarer, 
             heldRank(p, w, 2) == kNoCard &&
             (heldRank(p, w, 1) >= kNine || playedRank(w, 2) >= kNine) &&
             playedRank(w, 4) != kNoCard && ourSideDealtTopHonours(w, false) &&
-            leadLongSuitStrength(true) == 8 && !lacksMasterOutsideSuit(w, true) &&
+            longSuitStrength(true) == 8 && !lacksMasterOutsideSuit(w, true) &&
             holds(s, g.chosenSuit) && !holdsMasterInSuit(g.chosenSuit)) {
             // The leader's own lowest card of W (dummy's, not declarer's count, when dummy leads).
             if (card_action::lowestOfChosen(w, decided)) return false;

@@ -3,7 +3,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
@@ -95,7 +95,7 @@ bool planAndMemoRules(const RememberedTerms& t, Flag& decided) {
         }
         // 150b. Low level, modest values, partner's bare top honour over the leader's top
         // honour and small card: low to it.
-        if (levelAtMost('3') && leadPartnershipHcp() <= 25 && g.notrumpLeadSuit == m && m != ps &&
+        if (levelAtMost('3') && partnershipHcp() <= 25 && g.notrumpLeadSuit == m && m != ps &&
             heldRank(p, ps, 1) >= kKing && heldRank(s, ps, 1) >= kKing && lengthOf(p, ps) == 1 &&
             heldRank(s, ps, 2) != kNoCard && heldRank(s, ps, 2) <= kNine && playedCount(ps) < 5) {
             leadLowIn(ps, decided);

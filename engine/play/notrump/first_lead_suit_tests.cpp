@@ -5,7 +5,7 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -481,5 +481,5 @@ void setLeadCardAndPlanForChosenSuit() {
 }
 
 bool flatFourAceHand() {
-    return notFour333() == 0 && aceCount() == 4 && kingCount() == 2 && leadQueenCount() == 2;
+    return notFour333() == 0 && aceCount() == 4 && kingCount() == 2 && queenCount() == 2;
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -142,7 +142,7 @@ void longHonourRules(KeptSuit& k, bool fromPartnerAce, Flag& decided) {
     // A1: the ace without the queen third in a game: low to partner's master elsewhere.
     if (!fromPartnerAce && k.s(3) != kQueen && k.p(1) != kNoCard &&
         originalLengthDummyOrOwn(k.u()) <= 5 && partnerMasterInSuitWithOurCards() &&
-        chooseLowestCardOfChosenSuit() && leadContractIsGame() && !lastOpponentBidByLho()) {
+        chooseLowestCardOfChosenSuit() && isGameContract() && !lastOpponentBidByLho()) {
         decided = 1;
         return;
     }

@@ -5,10 +5,10 @@
 #include "engine/core/card_ranks.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/card_reads.h"
 #include "engine/play/card_choice/dummy_lengths.h"
@@ -270,7 +270,7 @@ std::int32_t partnerStrictlyLongestSuit() {
 void choosePartnerTwoSuiterSuit(std::int32_t fallbackSuit, bool& found) {
     AGlobal& g = sharedGlobal();
     const Suit b = strainIndex(equalTwoSuiterTopSuit());
-    const Suit c = strainIndex(leadFirstOtherSuitWithTen());
+    const Suit c = strainIndex(firstOtherSuitWithTen());
     Suit choice = kNoSuit;
     const auto aceKing = [](Suit x) {
         return workHandRank(x, 1) == kAce && workHandRank(x, 2) == kKing;

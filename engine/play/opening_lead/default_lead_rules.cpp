@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
@@ -81,7 +83,7 @@ void leadAceOrLowestTrump(Flag& decided) {
 void longMajorAtNotrump(const Rules& r, Flag& decided) {
     const Suit l = r.longest;
     if (suitContract() || r.ts >= kHeartLetter || (l != kSpades && l != kHearts) || !unbid(l) ||
-        longestSuitLength() < 6 || longestSuitLength() + leadLongSuitPlayingTricks() < 9) {
+        longestSuitLength() < 6 || longestSuitLength() + playingTricksLongSuit() < 9) {
         return;
     }
     const bool aceQueenJack = top(l, 1) == kAce && top(l, 2) == kQueen && top(l, 3) == kJack;
@@ -204,7 +206,7 @@ void trumpsAndLongSuits(Flag& decided) {
         decided = 1;
         return;
     }
-    if (!suitContract() || !leadContractIsGame() || (ourSideFlagF() && isTheirStrongTwoBid())) return;
+    if (!suitContract() || !isGameContract() || (ourSideFlagF() && isTheirStrongTwoBid())) return;
     chooseTrumpLeadFromHonours(decided);
     if (!decided || g.callLevel >= '6') return;
     const Suit chosen = g.curSuit;
@@ -272,7 +274,7 @@ void suitsTheyDidNotBid(const Rules& r, Flag& decided) {
     if (!suitContract() || r.ts != g.callStrain || !inSuitRange(aSuit) || aSuit == lastSuit) return;
     if (theirSavedCallA(kCallLetter) == theirLastBid(kCallLetter)) return;
     std::int32_t first = 0, second = 0;
-    leadOtherSuitPair(lastSuit, aSuit, first, second);
+    shownSuitPairForAuction(lastSuit, aSuit, first, second);
     if (first == 0 || !unbid(first) || !unbid(second)) return;
     const auto qualifies = [](Suit suit) { return len(suit) >= 3 && honourTop(top(suit)); };
     Suit chosen = 0;
@@ -344,7 +346,7 @@ void shortSuitForRuff(const Rules& r, Flag& decided) {
 // 14. The ace of a long suit; a small trump instead from a doubleton when the suit has a
 // second honour.
 void aceOfLongSuit(const Rules& r, Flag& decided) {
-    if (!suitContract() || !(leadContractIsGame() || firstUnbidSuitHeld() == 0)) return;
+    if (!suitContract() || !(isGameContract() || firstUnbidSuitHeld() == 0)) return;
     const Suit t = trumps();
     for (Suit suit = 1; suit <= 4; ++suit) {
         if (suit == r.excluded || top(suit) != kAce || len(suit) < 4) continue;
@@ -359,7 +361,7 @@ void aceWithLength(const Rules& r, Flag& decided) {
     for (Suit suit = 1; suit <= 4; ++suit) {
         if (suit == r.excluded || top(suit) != kAce || len(suit) < 3) continue;
         if (!suitContract()) return lead(suit, len(suit) == 3 ? 3 : 4, decided);
-        if (!leadContractIsGame() && firstUnbidSuitHeld() != 0) continue;
+        if (!isGameContract() && firstUnbidSuitHeld() != 0) continue;
         return lead(suit, 1, decided);
     }
 }
@@ -674,7 +676,7 @@ int equalPairLeadCard(std::int32_t s, bool touchingJackGivesSecond) {
     if (s2 == s1 - 1 && s3 >= kJack) return touchingJackGivesSecond ? 2 : 1;
     if (s1 == kAce && s2 == kKing) {
         if (bid) return 4;
-        if (g.callLevel > '2' || leadHandAceCount() >= 2) return s3 == kTen && s4 == kNine ? 2 : 4;
+        if (g.callLevel > '2' || aceCount() >= 2) return s3 == kTen && s4 == kNine ? 2 : 4;
         return 1;
     }
     if (s1 == kKing && s2 == kQueen) return s3 == kTen ? 1 : 4;

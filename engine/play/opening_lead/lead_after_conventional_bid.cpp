@@ -2,11 +2,12 @@
 // a long suit after a high auction, partner's suit, a singleton in it, a trump when the
 // auction asks for one, honour sequences, and the lead by auction type when nothing fits.
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
@@ -137,7 +138,7 @@ void leadTrumpWhenTheAuctionAsks(const ConventionalView& v, Flag& decided) {
     const bool applies =
         (partnerHasDoubled() && g.callLevel >= '4') ||
         (g.bidderHcp >= 15 && ((isLevelChar(v.al) && v.al > '2') || partnersStrongE)) ||
-        ((isOurStrongTwoBid() || leadOurStrongOpeningMark()) && g.callLevel > '3') ||
+        ((isOurStrongTwoBid() || ourStrongOpeningMark()) && g.callLevel > '3') ||
         (isSetLetter(v.ab) && isSetLetter(theirSavedCallA(kCallLetter)) &&
          isMajorLetter(g.callStrain) && g.callLevel == '5');
     const int trumps = dealtLength(g.trumpSuit);
@@ -157,7 +158,7 @@ void leadTransferSuitOverOurNotrump(const ConventionalView& v, Flag& decided) {
     AGlobal& g = sharedGlobal();
     const bool ourNotrump = v.leaderBid && v.bs == kNotrumpLetter && (v.bl == '1' || v.bl == '2');
     if (!ourNotrump || !g.auctionFlagB || !isLevelChar(v.tl) || v.bl > v.tl) return;
-    const Suit suit = suitOfStrainLetter(leadNextHigherSuitLetter());
+    const Suit suit = suitOfStrainLetter(nextHigherSuitLetter());
     if (!inSuitRange(suit) || seatLengthIn(suit) == 0) return;
     g.curSuit = suit;
     leadCardByHolding(decided);

@@ -6,7 +6,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -439,13 +439,13 @@ void leadControlSuitOrDummySuit(Flag& decided) {
     AGlobal& g = sharedGlobal();
     const Suit chosen = g.chosenSuit;
     if (decided && chosen != g.trumpSuit &&
-        (!leadSuitControlUnshown(strainChar(chosen)) || (!listed(chosen) && r(chosen, 2) == kKing))) {
+        (!suitControlFlagByLetter(strainChar(chosen)) || (!listed(chosen) && r(chosen, 2) == kKing))) {
         return;
     }
     for (char strain : {kClubLetter, kDiamondLetter, kHeartLetter, kSpadeLetter}) {
         const Suit suit = suitOf(strain);
         if (strain == g.callStrain || strainBidByDeclarer(strain) || len(suit) == 0 ||
-            !leadSuitControlUnshown(strain)) {
+            !suitControlFlagByLetter(strain)) {
             continue;
         }
         g.chosenSuit = suit;

@@ -5,12 +5,13 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/resets.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 #include "engine/play/opening_lead/equal_length_pair.h"
@@ -86,7 +87,7 @@ bool theirFitAuction(const AuctionLeadState& s) {
 // major held small, against their right-hand bidder.
 Suit otherMajorAfterTheirStayman(const AuctionLeadState& s) {
     const AGlobal& g = sharedGlobal();
-    const Suit other = suitOfStrainLetter(leadOtherMajorThanTheirStrain());
+    const Suit other = suitOfStrainLetter(otherMajorThanTheirStrain());
     const bool applies =
         g.callLevel <= '5' && theirSideBidStayman() && s.as == kClubLetter &&
         theirSavedCallD(kCallStrain) == s.theirTop && isMajor(s.trumps) && len(other) > 0 &&
@@ -351,7 +352,7 @@ void leadFromAceLongSuit(AuctionLeadState& s) {
 void leadAceOfOtherMajor(AuctionLeadState& s) {
     AGlobal& g = sharedGlobal();
     if (s.decided || g.callLevel > '5' || !noVoidNorSingleton()) return;
-    const char otherLetter = leadOtherMajorThanTheirStrain();
+    const char otherLetter = otherMajorThanTheirStrain();
     const Suit other = suitOfStrainLetter(otherLetter);
     if (equalLengthSuitPair() != "xx" && theirSideBidStayman() && otherLetter != g.callStrain &&
         dealt(other, 1) == kAce && g.workSuitLengths[other] <= 2) {
@@ -393,7 +394,7 @@ void leadUnbidStoppedSuit(AuctionLeadState& s) {
         len(first) < 3 || topOf(first) < kQueen) {
         return;
     }
-    const Suit stopped = suitOfStrainLetter(leadFirstUnbidSuitWithStopper());
+    const Suit stopped = suitOfStrainLetter(firstUnbidSuitWithStopper());
     if (inSuitRange(stopped)) leadAndEnd(s, stopped, lowestSlot(stopped));
 }
 

@@ -3,9 +3,9 @@
 // notrump, fourth best with a singleton instead, and the unbid suits by their holding.
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
@@ -147,7 +147,7 @@ void leadFromFiveFour(AuctionLeadState& s) {
     // Their game after a one-level start: three small of their first suit with a trump or none.
     const Suit first = g.auctionSuits[1];
     if (!s.decided && g.callLevel <= '5' && s.tl == '1' && topOf(l) == kAce &&
-        r(l, 2) < kKing && theirSeatMark() != ' ' && leadContractIsGame() &&
+        r(l, 2) < kKing && theirSeatMark() != ' ' && isGameContract() &&
         g.auctionSuits[1] != g.auctionSuits[2] && inSuitRange(first) && first != s.trumps &&
         first != l && ourStage() == 1 && len(first) >= 3 && topOf(first) <= kNine &&
         len(s.trumps) <= 1) {
@@ -300,7 +300,7 @@ void leadLongSuitByHolding(AuctionLeadState& s) {
         return;
     }
     // Their Stayman and a ten-high long suit: the other major, led at once.
-    const Suit otherMajor = suitOfStrainLetter(leadOtherMajorThanTheirStrain());
+    const Suit otherMajor = suitOfStrainLetter(otherMajorThanTheirStrain());
     if (g.callLevel <= '5' && theirSideBidStayman() && top >= kTen && r(l, 2) <= kNine &&
         (s.trumps == kSpades || s.trumps == kHearts) && len(otherMajor) > 0) {
         const bool honours = topOf(otherMajor) >= kJack && touch(otherMajor);

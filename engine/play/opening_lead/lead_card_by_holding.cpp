@@ -6,7 +6,6 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/opening_lead/lead_card_in_suit.h"
@@ -48,7 +47,7 @@ int akLongCardAtNotrump(int length) {
 int aceJackTenCard() {
     AGlobal& g = sharedGlobal();
     if (g.levelAdvanced && g.callLevel == '3' && g.bidderHcp >= 13 && seatRank(4) == kNine &&
-        leadHandAceCount() >= 2) {
+        aceCount() >= 2) {
         g.leadMemo = g.curSuit;
         g.defencePlanSuit = g.curSuit;
         g.defencePlanSeat = g.curSeat;
@@ -129,7 +128,7 @@ void leadCardByHolding(Flag& decided) {
     if (!nt && isLongest && r1 == A && n >= 4 && hasUnbidSuitTopTouchingFromQueen()) return;
     // 24-26: interior sequences of five or more.
     if ((tops({K, Q, T}) || tops({K, J, T})) && n >= 5) {
-        const bool second = n <= 6 && (tops({K, Q, T}) || leadHandAceCount() < 2);
+        const bool second = n <= 6 && (tops({K, Q, T}) || aceCount() < 2);
         return lead(second ? 2 : 1, sixLevel ? 1 : 2);
     }
     if (tops({K, T, kNine}) && n >= 5) return lead(2, 2);
@@ -139,7 +138,7 @@ void leadCardByHolding(Flag& decided) {
     if (nt && tops({A, J, T}) && n >= 5) return lead(aceJackTenCard(), 0);
     if (nt && tops({A, T, kNine}) && r4 >= kSeven && n >= 5) return lead(2, 2);
     if (nt && g.levelAdvanced && isLongest && (tops({A, K}) || tops({A, Q})) &&
-        longestSuitLength() >= 6 && leadHandAceCount() >= 3) {
+        longestSuitLength() >= 6 && aceCount() >= 3) {
         return lead(1, 1);
     }
     if (nt && isLongest && (r1 == J || r1 == Q) && r2 <= kNine && n == 4) return;

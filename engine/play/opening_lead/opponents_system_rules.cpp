@@ -2,9 +2,9 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -315,7 +315,7 @@ void leadFromLongSuit(const View& v, Flag& decided) {
         card = 1;
     } else if ((s1 >= kQueen && s2 == s1 - 2 && s3 == s2 - 1) || fourSmall || broken) {
         card = 2;
-    } else if (g.levelAdvanced && s1 == kAce && s2 == kQueen && s3 <= kTen && leadHandAceCount() >= 2 &&
+    } else if (g.levelAdvanced && s1 == kAce && s2 == kQueen && s3 <= kTen && aceCount() >= 2 &&
                (g.bidderHcp >= 17 || (g.bidderHcp >= 14 && theirConvention("myT15_17")) ||
                 (g.bidderHcp >= 13 && theirConvention("myT16_18")))) {
         card = 1;
@@ -330,7 +330,6 @@ void leadFromLongSuit(const View& v, Flag& decided) {
         if (low != 0) lead(low, len(low), decided);
     }
 }
-
 
 // 9-10. A-K-Q-T, and a strong top sequence.
 void strongSequences(const View& v, Flag& decided) {
@@ -466,7 +465,7 @@ void touchingHonoursAndSequences(const View& v, Flag& decided) {
             if (!listed(suit) && len(suit) >= 3 && r(suit, 1) >= kTen && touch(suit)) lead(suit, 1, decided);
         }
     }
-    const int aces = leadHandAceCount();
+    const int aces = aceCount();
     for (Suit suit = 1; suit <= 4 && !decided && aces > 0; ++suit) {
         if (!listed(suit) || len(suit) < 4 || r(suit, 1) < kJack || !run3(suit)) continue;
         if (r(suit, 1) == kAce && aces == 1) continue;
@@ -638,7 +637,7 @@ void chooseLeadByOpponentsSystem(Flag& decided) {
     v.b = ourLastBidCopy();
     v.stayman = theirSideBidStayman() != 0;
     v.x = longestSuitBidByLeftOpponent();
-    v.code = leadTransferShownSuit();
+    v.code = theirRecordedStrainCode();
     v.pair = equalLengthSuitPair();
     v.p0 = suitOfLetter(v.pair[0]);
     v.p1 = suitOfLetter(v.pair[1]);

@@ -2,9 +2,9 @@
 
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
@@ -68,7 +68,7 @@ void leadFirstRules(Flag& decided) {
     const char bA = theirSavedCallA(kCallLetter);
 
     // 1. Partner doubled their game after our jump: a trump to cut the ruffs.
-    if (inSuitRange(p) && s1 != sA && holdsTrump() && leadContractIsGame() &&
+    if (inSuitRange(p) && s1 != sA && holdsTrump() && isGameContract() &&
         partnerHasDoubled() && g.callLevel <= '5' &&
         (ourSideMadeJumpBid() || partnerMadeJumpShift()) &&
         (rhoIsPassedHand() || lhoIsPassedHand())) {
@@ -81,7 +81,7 @@ void leadFirstRules(Flag& decided) {
         const bool trumpAceGuarded = holdsTrump() && seatRankIn(trumps, 1) == kAce &&
                                      seatLengthIn(trumps) >= 2;
         if (seatRankIn(p, 1) != kAce && s1 != kNotrumpLetter && sA != kNotrumpLetter &&
-            trumpAceGuarded && leadHandAceCount() >= 2 && findSideAceDoubleton()) {
+            trumpAceGuarded && aceCount() >= 2 && findSideAceDoubleton()) {
             return setLead(g.chosenSuit, 1, decided);
         }
     }

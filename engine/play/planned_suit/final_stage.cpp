@@ -2,8 +2,8 @@
 // accounted for: cash side-suit winners, lead towards split honours late in the hand, try the
 // seat's honours suit by suit, take ruffs and, as the last resort in a game, draw trumps.
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/development_finders.h"
 #include "engine/play/card_choice/suit_finders.h"
@@ -351,7 +351,7 @@ void voidsAndDrawingTrumps(const PlanState& st, Flag& decided) {
     //                the other long suit's second honour, or a trump planned for the seat.
     std::int32_t a = kNoSuit;
     std::int32_t b = kNoSuit;
-    if (st.trumpsLocated && leadContractIsGame() && partners(t, 1) == kNoCard &&
+    if (st.trumpsLocated && isGameContract() && partners(t, 1) == kNoCard &&
         longSuitsPattern(a, b) && (a == t || b == t) && !masterOrTopsInSuitOrOther(a, b)) {
         if (level() <= '5' && pickOtherOfTrumpPair()) {
             commitPlayDecision(decided);
@@ -370,7 +370,7 @@ void voidsAndDrawingTrumps(const PlanState& st, Flag& decided) {
     if (decided || level() > '5') return;
     // R197. A game with ten trumps and one out: draw it.
     if (own(t, 1) == kNoCard) return;
-    if (leadContractIsGame() && fit() >= 10 && trumpsAllOut(1) && trumpControlTest()) {
+    if (isGameContract() && fit() >= 10 && trumpsAllOut(1) && trumpControlTest()) {
         g.curSuit = t;
         if (nextCardIsSafe() && playInCurrent(decided)) return;
         resumeTop(decided);

@@ -2,7 +2,7 @@
 // closing stage: small slams with long trump fits, the first-trick plan against the suit led,
 // late ruffs and crossruffs, the hand-over to the trump-suit rules, re-entering a suit partner
 // won, the memo suit and the long suit, and the trump plays of part scores.
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
 #include "engine/core/play_state.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/master_counts.h"
@@ -123,7 +123,7 @@ LateNext slamAndFirstTrickPlans(const PlanState& st, Flag& decided) {
     //       led: the card choice for trumps.
     if (!decided && level() <= '5' && st.tricks <= 2 && played(t, 1) == kNoCard && fit() == 8 &&
         inSuitRange(w) && inRange(own(w, 1), 1, kJack) && inRange(partners(w, 1), 1, kJack) &&
-        !safe() && leadContractIsGame() && ourSideDealtTopHonours(t, true) &&
+        !safe() && isGameContract() && ourSideDealtTopHonours(t, true) &&
         !holdsMasterInSuit(w) && !partnerHoldsMasterOf(w) && !firstTrickSingletonPlan()) {
         g.chosenSuitMemo = t;
         chooseDeclarerSideCard(decided);
@@ -355,7 +355,7 @@ void ruffPlanAndPartScore(const PlanState& st, Flag& decided) {
     }
     // R142. Below game with a master in partner's void suit: low in it.
     if (!decided && !st.trumpsLocated && partners(t, 1) != kNoCard && !trumpControlTest() &&
-        !opponentsWouldSetWith(1, false) && !leadContractIsGame() && !safe() &&
+        !opponentsWouldSetWith(1, false) && !isGameContract() && !safe() &&
         !sidePlannedTrumpSuit() && chosenSuitPlayable() && countMastersOfSeat() != 0 &&
         findMasterSuitPartnerVoid() && pickSuitPartnerIsVoidIn() && lowestOfChosen(decided)) {
         return;

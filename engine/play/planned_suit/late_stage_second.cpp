@@ -2,7 +2,7 @@
 // the last trick, a ruff for partner, the seat's ace-king and ace-king-queen suits, and the
 // hand-over of the trump play to the trump-suit rules or the trump plan.
 #include "engine/core/auction_records.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
@@ -337,7 +337,7 @@ void aceKingSuits(const PlanState& st, Flag& decided) {
         return;
     }
     // R165e. A part score with seven trumps, trumps still to play: the trump-suit rules.
-    if (trumpControlTest() && !opponentShowedOutOf(t) && aceKingSide() && !leadContractIsGame() &&
+    if (trumpControlTest() && !opponentShowedOutOf(t) && aceKingSide() && !isGameContract() &&
         !st.trumpsLocated && fit() <= 7 && played(t, 5) == kNoCard) {
         northTrumpSuitRules(decided);
         return;
@@ -351,7 +351,7 @@ void aceKingSuits(const PlanState& st, Flag& decided) {
         return;
     }
     // R165d. The seat's ace-king: low towards partner's queen, else the ace.
-    if (aceKingSide() && (leadContractIsGame() || st.trumpsLocated || fit() >= 8 ||
+    if (aceKingSide() && (isGameContract() || st.trumpsLocated || fit() >= 8 ||
                           played(t, 5) != kNoCard || opponentShowedOutOfCurrentSuit())) {
         if (partners(chosen(), 1) == kQueen && partners(chosen(), 2) != kNoCard &&
             lowestOfChosen(decided)) {

@@ -24,7 +24,6 @@
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/play/support/shape_discard_tests.h"
-#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/suit_winners.h"
 #include "engine/play/support/trump_control.h"
 #include "engine/play/support/trump_holding_tests.h"

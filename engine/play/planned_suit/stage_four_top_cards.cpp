@@ -2,8 +2,8 @@
 // cards. Small-slam and grand-slam plays and first-trick plays read from the exact top trumps
 // of the two hands and the dealt hand; the branch ends with a trump lead that always decides.
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/resets.h"
 #include "engine/core/side_flags.h"
@@ -228,7 +228,7 @@ bool slamAndFirstTrickRules(const PlanState& st, Flag& decided) {
         return true;
     }
     // R78. Below game with partner's singleton trump: the chooser's trump.
-    if (!leadContractIsGame() && onTrumps && partners(t, 2) == kNoCard && own(t, 2) != kNoCard &&
+    if (!isGameContract() && onTrumps && partners(t, 2) == kNoCard && own(t, 2) != kNoCard &&
         ourSideHoldsTopCards(false) && playInCurrent(decided)) {
         return true;
     }

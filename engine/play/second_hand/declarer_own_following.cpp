@@ -2,11 +2,11 @@
 // top card, a chosen lower card or low; a few rules still handle a void. Some paths end with no
 // card chosen, and the play tree's root goes on.
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
-#include "engine/core/trick.h"
 #include "engine/core/valuation.h"
 #include "engine/play/card_choice/dummy_lengths.h"
 #include "engine/play/card_choice/general_chooser.h"
@@ -417,7 +417,7 @@ bool sectionFMiddle(Terms& t) {
     g.curSuit = t.led;
     // F18. Three notrump, trick four, the right-hand opponent's suit run out: top card.
     if (!t.tc && t.tricks == 3 && t.o(g.ledCardSuit, 3) == kQueen && aceOverQueenJack &&
-        t.level == '3' && t.o(2) == kNoCard && leadPartnershipHcp() > 24 &&
+        t.level == '3' && t.o(2) == kNoCard && partnershipHcp() > 24 &&
         theirLastBid(3) == kUnset && atLed(t, wouldMakeContractWith(9)) &&
         g.ledCardSuit != t.led && topPlayedFromRho(g.ledCardSuit) && currentSeatPlayMark()) {
         const Suit z = handPlayEvaluation(false);
@@ -750,7 +750,7 @@ void sectionG(Terms& t) {
     g.curSuit = t.led;
     // G3. A part score, partner's high card not winning: our second card of the planned suit.
     const Suit x = t.plannedA();
-    if (!t.acc && t.tc && !g.trumpSafetyFlag && !leadContractIsGame() &&
+    if (!t.acc && t.tc && !g.trumpSafetyFlag && !isGameContract() &&
         !atLed(t, partnerTopIsWinner()) && voidLed && t.p(1) > kTen && t.o(8) != kNoCard &&
         !atLed(t, lhoMarkInWinnerSuit()) && x > 0 && inSuitRange(x) && t.s(x, 2) != kNoCard &&
         t.s(x, 2) <= kJack && t.p(x, 2) != kNoCard && t.p(x, 2) <= kJack &&

@@ -1,12 +1,13 @@
 // Declarer playing second to a defender's lead, first half: a remembered plan to play low, the
 // opening follow-suit rules of trick one, the ruffs, over-ruffs and discards when void, the
 // end-of-hand rules that cash the last side suit or the trumps, and the master-card block.
+#include "engine/core/auction_position.h"
+#include "engine/core/game_test.h"
 #include "engine/play/second_hand/declarer_own_second_hand.h"
 
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/trick.h"
 #include "engine/play/card_choice/dummy_lengths.h"
@@ -36,7 +37,6 @@
 #include "engine/play/support/play_memory.h"
 #include "engine/play/support/play_summary.h"
 #include "engine/play/support/shape_discard_tests.h"
-#include "engine/play/support/suit_plans.h"
 #include "engine/play/support/tentative_plays.h"
 #include "engine/play/support/trump_holding_tests.h"
 #include "engine/play/support/void_suit_pickers.h"
@@ -147,7 +147,7 @@ void voidRules(Terms& t) {
     g.curSuit = t.led;
     if (!lhoOverRuffs) {
         // P4 and P5. A part score early on with a planned suit: the low card of a side suit.
-        const bool early = t.advanced() && t.tc && !leadContractIsGame() && voidLed && t.tricks < 5 &&
+        const bool early = t.advanced() && t.tc && !isGameContract() && voidLed && t.tricks < 5 &&
                            !opponentsWouldSetWith(1, false) && t.tgt() < 9 && t.plannedA() != 0;
         g.curSuit = t.led;
         if (early && pickSuitAndLowestCard()) {
@@ -410,7 +410,7 @@ bool voidLateRules(Terms& t) {
     }
     g.curSuit = t.led;
     // W9. Partner's pre-empt unopposed, our fifth trump the ten: ruff high.
-    if (!t.acc && t.tc && t.s(tr, 5) == kTen && t.o(5) != kNoCard && leadTheirHighBidUnmarked() &&
+    if (!t.acc && t.tc && t.s(tr, 5) == kTen && t.o(5) != kNoCard && theirHighBidUnmarked() &&
         voidLed && !t.dummyCanBeat()) {
         topCardOf(t, tr);
         return true;
@@ -563,7 +563,7 @@ bool masterOverLedRules(Terms& t) {
     // e. Trick two, a low opening lead in a part score: top card.
     if (t.tricks == 1 && t.tc && !t.acc && t.led == g.ledCardSuit && g.ledCardRank >= kFour &&
         g.ledCardRank <= kSix && t.s(2) != kNoCard && t.s(2) <= kTen && t.p(2) != kNoCard &&
-        t.p(2) <= kTen && !leadContractIsGame() && atLed(t, lengthWithDummy()) > 5) {
+        t.p(2) <= kTen && !isGameContract() && atLed(t, lengthWithDummy()) > 5) {
         topCard(t);
         return true;
     }
@@ -604,10 +604,10 @@ void closingRules(Terms& t) {
         !atLed(t, opponentsWouldSetWith(1, false)) && atLed(t, holdsMasterCard()) &&
         t.p(2) != kNoCard) {
         const int len = lengthWithDummy();
-        const bool trumpsSafe = g.trumpSafetyFlag && t.o(3) == kNoCard && !leadContractIsGame() &&
+        const bool trumpsSafe = g.trumpSafetyFlag && t.o(3) == kNoCard && !isGameContract() &&
                                 len == 7 && t.tgt() >= 9 && t.s(3) == kNoCard;
         bool voidOpposite = false;
-        if (!trumpsSafe && leadContractIsGame() && countHighTrumpsWithPartner() == 5 && len == 6 &&
+        if (!trumpsSafe && isGameContract() && countHighTrumpsWithPartner() == 5 && len == 6 &&
             atLed(t, pickSideSuitSeatIsVoidIn())) {
             const Suit x = g.chosenSuit;
             const Suit cls = t.cls();

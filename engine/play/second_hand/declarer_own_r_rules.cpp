@@ -2,8 +2,10 @@
 // card is not winning, or when declarer follows suit, they settle covers and top cards. A few
 // end with no card chosen; when none decides, the top card is played.
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -284,7 +286,7 @@ bool planAndMasterRules(Terms& t) {
         t.tgt() <= 8 && t.led != tr && !atLed(t, partnerTopIsWinner()) &&
         !atLed(t, ourSideHoldsTopCards(false)) && t.o(5) != kNoCard && t.o(7) == kNoCard &&
         t.s(2) != kNoCard && t.p(2) != kNoCard && !atLed(t, holdsMasterCard()) &&
-        !leadContractIsGame() && !atLed(t, ourSideHonoursAllWin()) &&
+        !isGameContract() && !atLed(t, ourSideHonoursAllWin()) &&
         !atLed(t, lhoMarkInWinnerSuit())) {
         topCard(t);
         return true;
@@ -305,7 +307,7 @@ bool planAndMasterRules(Terms& t) {
         lastOpponentBidByLho() && theirLastBid(2) != 't' && theirLastBid(3) != 'D') {
         const Suit theirs = theirLastBidStrainIndex();
         if (inSuitRange(theirs) && playedSlotCount(theirs) == 0 &&
-            leadSeatSuitHcp(seatLetter(g.curSeat), theirs) + leadSeatSuitHcp(seatLetter(t.partner), theirs) <
+            seatSuitHcp(seatLetter(g.curSeat), theirs) + seatSuitHcp(seatLetter(t.partner), theirs) <
                 8) {
             winOrLow(t);
             return true;
@@ -535,7 +537,7 @@ bool lastRules(Terms& t) {
     // R50. Void with few trumps, neither hand the master of the planned suit: its low card.
     if (t.tc && !g.trumpSafetyFlag && t.tgt() <= 7 && t.o(2) == kNoCard && t.d(1) == kNoCard &&
         x > 0 && inSuitRange(x) && !holdsMasterInSuit(x) && !partnerHoldsMasterOf(x) &&
-        t.p(x, 1) != kNoCard && t.s(x, 2) != kNoCard && t.wSuit() != tr && !leadContractIsGame() &&
+        t.p(x, 1) != kNoCard && t.s(x, 2) != kNoCard && t.wSuit() != tr && !isGameContract() &&
         atLed(t, pickSideSuitSeatIsVoidIn()) && g.chosenSuit != tr) {
         playCardOf(t, x, seatLengthIn(x));
         return true;
@@ -555,7 +557,7 @@ bool lastRules(Terms& t) {
     if (t.tc && t.tricks < 4 && t.o(2) == kNoCard && t.led != tr && t.d(4) == kNoCard &&
         t.d(1) == kAce && t.d(2) <= kJack && t.p(1) == kQueen && t.s(tr, 1) == kQueen &&
         t.p(tr, 1) == kAce && t.o(tr, 1) == kNoCard && lastOpponentBidByRho() &&
-        leadTheirHighBidUnmarked() && theirSeatMark() == kUnset) {
+        theirHighBidUnmarked() && theirSeatMark() == kUnset) {
         topCard(t);
         return true;
     }

@@ -1,7 +1,7 @@
 // A defender playing second to a trick: the entry, the early rules for suit contracts, the
 // hand-over after dummy's lead, the short holdings and the seat holding the master over a
 // high card in dummy.
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
 #include "engine/play/second_hand/defender_second_hand.h"
 
 #include "engine/core/auction_passes.h"
@@ -127,7 +127,7 @@ bool shortHonour(Terms& t) {
         t.played(2) >= kJack) {
         return false;
     }
-    if (!atLed(t, leadContractIsGame()) && t.played(6) == kNoCard &&
+    if (!atLed(t, isGameContract()) && t.played(6) == kNoCard &&
         !atLed(t, partnerShowedOutOfCurrentSuit())) {
         return false;
     }

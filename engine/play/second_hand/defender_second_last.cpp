@@ -1,8 +1,8 @@
 // A defender playing second after declarer's lead: the last rules, many of them for a seat
 // void in the suit led (ruffing, over-ruffing and discarding).
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -570,7 +570,7 @@ void closingRules(Terms& t) {
     // 129. Notrump, queen third in dummy's long suit bid as a weak two: the top card.
     if (t.nt() && t.own(1) >= kQueen && t.count() == 3 && t.led == ls && t.dum(1) == kAce &&
         t.dum(2) == kJack && t.winner() < t.own(1) && t.played(3) == kNoCard &&
-        (atLed(t, bidWasWeakTwoInSuit(t.led)) || atLed(t, leadTransferShownSuit()) == t.led)) {
+        (atLed(t, bidWasWeakTwoInSuit(t.led)) || atLed(t, theirRecordedStrainCode()) == t.led)) {
         return topCard(t);
     }
     // 130. A low doubleton still held: the top card.

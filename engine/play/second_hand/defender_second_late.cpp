@@ -2,8 +2,8 @@
 // with partner last to play. Covering, splitting and ducking, partner's count and the seat's
 // own earlier signals, and the ruffs and discards when void.
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
@@ -762,7 +762,7 @@ void closingLateRules(Terms& t) {
     }
     // 64. A game, the bare trump ace with a low one and dummy's master elsewhere: the void
     // choice.
-    if (sideVoid && atLed(t, leadContractIsGame()) && t.dum(tr, 1) >= kJack && t.own(tr, 1) == kAce &&
+    if (sideVoid && atLed(t, isGameContract()) && t.dum(tr, 1) >= kJack && t.own(tr, 1) == kAce &&
         t.own(tr, 2) <= kNine && t.own(tr, 2) != kNoCard &&
         (t.played(tr, 3) == kNoCard || t.played(tr, 1) <= kNine) && t.tricks >= 6 &&
         atLed(t, dummyMasterSuitOtherThan(tr)) != kNoSuit && voidChoice(t)) {

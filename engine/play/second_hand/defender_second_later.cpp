@@ -2,7 +2,6 @@
 // does not hold the master over a high card in dummy.
 #include "engine/core/auction_passes.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"

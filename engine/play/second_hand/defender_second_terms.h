@@ -4,8 +4,8 @@
 
 #include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/play/card_choice/trick_winner.h"
@@ -104,7 +104,7 @@ inline bool partnerOut(const Terms& t) {
     return atLed(t, partnerShowedOutOfCurrentSuit());
 }
 inline bool game(const Terms& t) {
-    return atLed(t, leadContractIsGame());
+    return atLed(t, isGameContract());
 }
 inline bool dummyVoid(const Terms& t) {
     return atLed(t, dummyVoidInSuitLed());

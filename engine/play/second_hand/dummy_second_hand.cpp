@@ -1,6 +1,6 @@
 // Dummy playing second to a trick when East or West declares: the entry, the first-trick
 // rules of the declaring side, the slam and tenace rules of phase one, then phase two.
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/game_test.h"
 #include "engine/play/second_hand/dummy_second_hand.h"
 
 #include "engine/core/auction_records.h"
@@ -135,7 +135,7 @@ void tenace(Terms& t) {
     // T6. Few trumps in a part score, the master card over partner's low cards: the top.
     if (t.tc() && t.led != tr && t.sideTrumps() <= 8 && hiTr <= 1 && atLed(t, holdsMasterCard()) &&
         t.p(1) <= kQueen && t.s(2) != kNoCard && t.s(2) <= kJack && t.p(2) != kNoCard &&
-        t.o(6) == kNoCard && !atLed(t, leadContractIsGame()) && !atLed(t, lhoMarkInWinnerSuit())) {
+        t.o(6) == kNoCard && !atLed(t, isGameContract()) && !atLed(t, lhoMarkInWinnerSuit())) {
         card(t, 1);
         return;
     }

@@ -2,9 +2,9 @@
 // card in a suit marked for the seat, the card chooser under partner's ace, the master card at
 // the right moment, unblocking under partner's top sequence and the plans that go with it.
 // When none fires, phase two follows.
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -442,7 +442,7 @@ bool touchingPartnerRules(Terms& t, const LaterReads& m) {
     // trick one. Win.
     if (t.tricks <= 4 && t.p(1) == kNoCard && t.s(1) == kAce) {
         const bool a = t.tc() && !t.ta && t.o(tr, 1) == kNoCard && t.level == '5' &&
-                       t.theirLevel == '4' && leadTheirHighBidUnmarked() && m.hiTr == 5 &&
+                       t.theirLevel == '4' && theirHighBidUnmarked() && m.hiTr == 5 &&
                        !m.topCards && theirLastBidStrainIndex() == t.led && m.lenD > 4 &&
                        ourSeatMark() != ' ' && atLed(t, lhoSuitMark());
         const bool b = !t.tc() && t.o(8) != kNoCard && t.o(2) == kQueen && t.level < '4' &&

@@ -2,9 +2,10 @@
 // the card led): the first-trick rules for the ace or king of the suit led, the honour led
 // into the seat's touching honours, then the top-card rules where the side holds the top
 // cards. After the first trick the later rules follow at once.
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -184,13 +185,13 @@ bool firstTrickAceRules(Terms& t, const MainReads& m) {
         if (!t.safety() && t.sideTrumps() > 8 && t.s(tr, 3) == kNoCard && (f == 0 || f == tr) &&
             !m.topCards && aceOverShort && t.s(2) < kQueen && t.s(4) != kNoCard &&
             t.theirStrain == 't' && atLed(t, lastOpponentBidByRho()) &&
-            atLed(t, leadContractIsGame())) {
+            atLed(t, isGameContract())) {
             winOrLow(t);
             return true;
         }
         // M14. Five of a suit over their four-level bid in the suit led, partner's singleton:
         // win.
-        if (t.led != tr && t.level == '5' && t.theirLevel == '4' && leadTheirHighBidUnmarked() &&
+        if (t.led != tr && t.level == '5' && t.theirLevel == '4' && theirHighBidUnmarked() &&
             m.hiTr == 5 && !m.topCards && t.s(1) == kAce && theirSuitLed(t) &&
             t.p(1) != kNoCard && t.p(2) == kNoCard && m.lenD > 4 && ourSeatMark() != ' ') {
             winOrLow(t);
@@ -215,7 +216,7 @@ bool firstTrickAceRules(Terms& t, const MainReads& m) {
         }
         // M17. Their suit led after their bid above the two level, six cards between the
         // hands: win, except at a doubled slam after our one-level bid.
-        if (!m.topCards && aceOverShort && leadTheirHighBidUnmarked() && t.theirLevel > '2' &&
+        if (!m.topCards && aceOverShort && theirHighBidUnmarked() && t.theirLevel > '2' &&
             theirSuitLed(t) && m.lenD >= 6) {
             const char bidder = g.doubledContract[kCallLetter];
             const bool doubledSlam = g.auctionFlagG && m.ourLevel == '1' && t.level >= '6' &&

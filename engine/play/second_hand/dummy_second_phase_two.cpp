@@ -1,8 +1,9 @@
 // Dummy playing second when East or West declares, phase two: ruffing positions and plans
 // beyond the suit led, low under partner's master card, the plan-suit rules, and last the
 // declaring side's general second-hand rules.
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/play/support/suit_plans.h"
 #include "engine/core/auction_records.h"
 #include "engine/play/support/play_queries.h"
@@ -229,7 +230,7 @@ bool replaceLowCard(Terms& t) {
         t.p(3) == kNoCard && atLed(t, pickSuitPartnerLongQueenSecond())) {
         const Suit c = g.chosenSuit;
         if (atLed(t, findSuitWithMasterForPlay(t.led)) == 0 && atLed(t, lastOpponentBidByLho()) &&
-            theirLastBidStrainIndex() == t.led && atLed(t, leadPartnershipHcp()) - g.bidderHcp >= 20) {
+            theirLastBidStrainIndex() == t.led && atLed(t, partnershipHcp()) - g.bidderHcp >= 20) {
             g.planSuit = c;
             g.planSeat = g.curSeat;
             g.planFlag = 1;
@@ -239,7 +240,7 @@ bool replaceLowCard(Terms& t) {
     g.curSuit = t.led;
     // n. A low trump led early through both top trumps, the contract at risk from the right:
     // the top.
-    if (t.tricks < 5 && !atLed(t, leadContractIsGame()) && t.tc() && t.led == tr &&
+    if (t.tricks < 5 && !atLed(t, isGameContract()) && t.tc() && t.led == tr &&
         t.o(tr, 2) == kNoCard && t.s(tr, 1) > kQueen && t.p(tr, 1) > kQueen && t.canBeat() &&
         t.safety() && t.w() < 5 && t.more && atLed(t, nextCardIsSafe()) &&
         atLed(t, lastOpponentBidByRho())) {
@@ -274,7 +275,7 @@ bool replaceLowCard(Terms& t) {
     }
     // p. A game with trumps out, both hands' top honours, dummy short: the top, unless the
     // seat's king-nine and five cards of nine or better make the queen a finesse.
-    if (t.tc() && t.led != tr && !t.safety() && atLed(t, leadContractIsGame()) && t.tricks < 5 &&
+    if (t.tc() && t.led != tr && !t.safety() && atLed(t, isGameContract()) && t.tricks < 5 &&
         t.o(tr, 2) == kNoCard && t.s(1) > kQueen && t.p(1) > kQueen && t.w() < kTen &&
         workHandRank(t.led, 3) == kNoCard && t.p(2) < kQueen && t.more &&
         atLed(t, nextCardIsSafe())) {
@@ -471,8 +472,8 @@ bool planSuitRules(Terms& t) {
     if (t.advanced() && t.tc() && t.tricks == 0 && t.sideTrumps() > 8 && t.w() == kQueen &&
         planLed && moreTrumps && !atLed(t, partnerTopAboveHighLead()) && t.s(1) == kAce &&
         atLed(t, lastOpponentBidByRho()) && t.p(3) == kNoCard && t.level < '6' &&
-        atLed(t, leadContractIsGame()) && theirLastBidStrainIndex() == t.led &&
-        atLed(t, leadPartnershipHcp()) < 25 && hiTr == 5 && theirSavedCallA(3) == ' ' &&
+        atLed(t, isGameContract()) && theirLastBidStrainIndex() == t.led &&
+        atLed(t, partnershipHcp()) < 25 && hiTr == 5 && theirSavedCallA(3) == ' ' &&
         atLed(t, findSuitPartnerShortOrLow())) {
         const Suit c = g.chosenSuit;
         if (inSuitRange(c) && t.p(c, 2) != kNoCard && t.p(c, 2) < kNine &&

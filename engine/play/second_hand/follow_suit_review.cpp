@@ -5,7 +5,7 @@
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
@@ -443,7 +443,7 @@ bool lateReviewRules(Review& r) {
     if (r.tricks == 1 && r.level == '3' && g.ledCardSuit == r.led && r.flag() && !r.tc &&
         !isCurrentSeatDeclarer() && inSuitRange(cls) && r.sIn(cls, 5) != kNoCard &&
         r.pIn(cls, 4) != kNoCard && r.p(1) != kNoCard && r.p(1) < kJack && r.sIn(cls, 3) == kQueen &&
-        r.sIn(cls, 4) < r.pIn(cls, 3) && r.s(1) != kNoCard && leadPartnershipHcp() < 26 &&
+        r.sIn(cls, 4) < r.pIn(cls, 3) && r.s(1) != kNoCard && partnershipHcp() < 26 &&
         !atLed(r, countWinnersWithPartner(0)) && lengthWithDummy() > 6) {
         winOrLow(r);
         return true;
@@ -455,7 +455,7 @@ bool lateReviewRules(Review& r) {
         isCurrentSeatDeclarer() && inSuitRange(cls) && cls != r.led && r.pIn(cls, 5) != kNoCard &&
         r.sIn(cls, 4) != kNoCard && playedRank(cls, 1) == kNoCard && r.pIn(cls, 3) == kQueen &&
         r.pIn(cls, 4) < r.sIn(cls, 3) && atLed(r, holdsMasterCard()) && r.p(1) == kNoCard &&
-        leadPartnershipHcp() < 26 && !atLed(r, countWinnersWithPartner(0)) &&
+        partnershipHcp() < 26 && !atLed(r, countWinnersWithPartner(0)) &&
         !atLed(r, opponentsWouldSetWith(1, false))) {
         winOrLow(r);
         return true;

@@ -2,8 +2,8 @@
 // partner's count, the contested tricks, and the ruffs and discards of a trump contract.
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -492,7 +492,7 @@ void lastRules(PlayContext& ctx, const Stage& st) {
     }
     // 53. Declarer's side in a game with a short trump fit and the other two suits solid: the
     // discard or signal of the void play, from a suit whose ace is ours or gone.
-    if (g.levelAdvanced && st.declaring() && leadContractIsGame() && st.trumpContract() &&
+    if (g.levelAdvanced && st.declaring() && isGameContract() && st.trumpContract() &&
         st.seatVoidInLed() && st.tricks <= 4 && partnershipTrumpCount() <= 7 && st.wSuit() != t &&
         g.planSuitCount != 0 && st.s(t, 3) != kQueen && otherPairSuitsBothStrong() &&
         chooseCardWhenVoidOrSignal() && aceOursOrGone(st, g.chosenSuit)) {
@@ -520,7 +520,7 @@ void lastRules(PlayContext& ctx, const Stage& st) {
     // 56. Declarer's side void early in a trump game below slam, with a short trump fit and
     // the planned suit led at the first trick: the discard of the void play, unless the
     // opponents' two-suited overcall is unanswered or one more trick would set the contract.
-    if (st.level > '5' || st.defender || !leadContractIsGame() || st.notrump()) return;
+    if (st.level > '5' || st.defender || !isGameContract() || st.notrump()) return;
     if (!st.seatVoidInLed() || st.tricks > 4) return;
     if (st.o(st.wSuit(), 8) != kNoCard || partnershipTrumpCount() > 7) return;
     if (g.planSuitCount != g.ledCardSuit) return;

@@ -2,8 +2,9 @@
 // hand the lead to partner's long suit, and the last leads before the planned suit's card.
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
+#include "engine/core/honours.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
@@ -498,7 +499,7 @@ void cashingPlanRules(const DeciderEntry& e, Flag& decided) {
     // opposite partner's Q-J, the plan the seat's. Otherwise the only side suit with trumps.
     if (out(t, 4) != kNoCard && n8 == 8 && g.trumpSafetyFlag && declarerHolds && notOverDummy(e) &&
         acting(t, 4) == kTen && lastOpponentBidByLho()) {
-        if (ourSeatMark() != ' ' && leadPartnershipHcp() > 24 && canRuffInTrumps() &&
+        if (ourSeatMark() != ' ' && partnershipHcp() > 24 && canRuffInTrumps() &&
             !findSuitToCashOrEstablish(false) && findAceDoubletonOppositeQueenJack() &&
             commitChosen(decided)) {
             g.planSuit = g.chosenSuit;
@@ -533,7 +534,7 @@ void cashingPlanRules(const DeciderEntry& e, Flag& decided) {
     if (declarerHolds && notOverDummy(e) && findSuitPartnerCanWin()) {
         const Suit c = g.chosenSuit;
         if (s(c, 2) == kNoCard && p(c, 1) == kNoCard && topTrumpBeatsOpponents(true) &&
-            !leadContractIsGame() && !findSuitToCashOrEstablish(false) &&
+            !isGameContract() && !findSuitToCashOrEstablish(false) &&
             leadLowInChosen(decided)) {
             return;
         }

@@ -2,9 +2,9 @@
 // declarer cashes or leads trumps, leads towards partner's trump honours or plays partner's
 // long suit or a suit for a ruff first.
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/play/support/defence_patterns.h"
 #include "engine/core/global.h"
-#include "engine/core/lead_bidding_reads.h"
 #include "engine/play/support/play_queries.h"
 #include "engine/core/play_state.h"
 #include "engine/core/side_flags.h"
@@ -339,7 +339,7 @@ void stepAm(const Control& x, Flag& decided) {
     const Suit t = x.t;
     const Suit f = firstSingletonSuitHeld();
     const bool singletonConditions = inSuitRange(f) && f != g.planSuitCount &&
-                                     chooseLongSuitToEstablish() == 0 && leadContractIsGame() &&
+                                     chooseLongSuitToEstablish() == 0 && isGameContract() &&
                                      g.playMemoSuitC > 0 && p(f, 1) <= 1 && p(t, 1) != kNoCard;
     if (!singletonConditions) return;
     // Early with three of the singleton suit's top honours ours: the later steps decide.
@@ -502,7 +502,7 @@ bool stepAn(const Control& x, Flag& decided) {
     if (!g.levelAdvanced) return true;
     const auto stepH = [&decided] { decided = 1; };
     const Suit f = firstSingletonSuitHeld();
-    const bool game = leadContractIsGame();
+    const bool game = isGameContract();
     const bool threeTops = sideOwnsThreeTopsInSingletonSuit();
     const bool singletonConditions = inSuitRange(f) && f != g.planSuitCount &&
                                      chooseLongSuitToEstablish() == 0 && game &&

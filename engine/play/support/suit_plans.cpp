@@ -12,14 +12,6 @@ namespace {
 
 constexpr std::array<Suit, 4> kSuits = {kSpades, kHearts, kClubs, kDiamonds};
 
-// The plan records of the seat's side, by suit; nullptr for a seat outside 1..4.
-PerSuit<SidePlanEntry>* sidePlans(Seat seat) {
-    AGlobal& g = sharedGlobal();
-    if (isNorthSouth(seat)) return &g.solidSuitRunNsBySuit;
-    if (isEastWest(seat)) return &g.solidSuitRunEwBySuit;
-    return nullptr;
-}
-
 Flag* sideRunMark(Seat seat) {
     AGlobal& g = sharedGlobal();
     if (isNorthSouth(seat)) return &g.solidSuitRunNs;
@@ -106,13 +98,6 @@ bool currentSeatPlayMark() {
 bool currentSideMarkC() {
     const Flag* mark = sideRunMark(sharedGlobal().curSeat);
     return mark != nullptr && *mark != 0;
-}
-
-void clearSidePlanForCurrentSuit() {
-    const AGlobal& g = sharedGlobal();
-    auto* plans = sidePlans(g.curSeat);
-    if (plans == nullptr || !inSuitRange(g.curSuit)) return;
-    (*plans)[g.curSuit].flag = 0;
 }
 
 bool suitRunMarked(std::int32_t suit) {

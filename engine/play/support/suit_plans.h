@@ -15,7 +15,6 @@ bool sidePlannedChosenSuit();             // ... chosenSuit
 std::int32_t currentSeatSuitStatA();      // the longer hand noted with the plan of curSuit
 bool currentSeatPlayMark();               // curSeat has started a planned suit
 bool currentSideMarkC();                  // curSeat's side has started a planned suit
-void clearSidePlanForCurrentSuit();       // drops the side's plan of curSuit
 bool suitRunMarked(std::int32_t suit);    // either side has planned the suit
 bool currentSeatHoldsMemoSuit();          // curSeat holds playMemoE and its side planned it
 void noteSideSuit();                      // curSeat's side's entry of sideValue := curSuit

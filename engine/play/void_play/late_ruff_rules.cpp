@@ -4,7 +4,6 @@
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seats.h"
-#include "engine/core/trick.h"
 #include "engine/play/card_choice/general_chooser.h"
 #include "engine/play/card_choice/honour_winner_tests.h"
 #include "engine/play/card_choice/side_suits_left.h"

@@ -6,7 +6,6 @@
 #include "bench/selfplay.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/claims.h"
-#include "engine/game/start_of_play.h"
 #include "tests/engine/core/auction_fixture.h"
 #include "ui/logic/call_entry.h"
 #include "ui/logic/startup_values.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/final_contract.h"
 #include "engine/core/resets.h"
 #include "engine/core/scoring.h"
 #include "engine/game/auction_loop.h"

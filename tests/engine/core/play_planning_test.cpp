@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/final_contract.h"
 #include "engine/core/global.h"
 #include "engine/core/play_state.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
-#include "engine/game/start_of_play.h"
 #include "engine/play/support/play_cursor.h"
 #include "engine/play/support/play_planning.h"
 #include "tests/support/deal_fixture.h"

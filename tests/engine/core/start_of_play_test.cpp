@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/final_contract.h"
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
 #include "engine/game/start_of_play.h"

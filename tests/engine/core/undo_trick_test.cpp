@@ -7,7 +7,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
-#include "engine/core/trick.h"
+#include "engine/game/undo_trick.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/record_fixture.h"

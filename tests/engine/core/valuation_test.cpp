@@ -64,7 +64,7 @@ TEST_F(ValuationTest, HandValuesAgreeWithHandCountedExamples) {
         EXPECT_EQ(g.workSuitLengths[kClubs], c.clubs);
         EXPECT_EQ(g.workSuitLengths[kDiamonds], c.diamonds);
         EXPECT_EQ(seatHighCardPoints(), c.hcp);
-        EXPECT_EQ(seatHcpForDeal(), c.hcp);
+        EXPECT_EQ(seatHighCardPoints(), c.hcp);
         EXPECT_EQ(seatPointsForDeal(), c.points);
         EXPECT_EQ(quickTricks(false), c.quickTricks);
         EXPECT_EQ(losingTrickCount(), c.losers);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/global.h"
-#include "engine/core/trick.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/play_fixture.h"
 #include "ui/logic/user_card.h"

@@ -1,5 +1,6 @@
 // The play-phase controller: set-up, whose turn it is, the computer's moves, the cards reaching
 // the pile, the gathering of a completed trick, "Undo" and the keyboard.
+#include "engine/game/undo_trick.h"
 #include "ui/table/play/game_view_controller.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/trick.h"
-#include "engine/game/play_sequencer.h"
 #include "ui/logic/computer_card.h"
 #include "ui/logic/user_card.h"
 #include "ui/platform/fonts.h"

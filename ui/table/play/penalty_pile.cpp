@@ -2,7 +2,6 @@
 // click on the pile or, on a hint and in the last tricks, by the program.
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
-#include "engine/core/trick.h"
 #include "engine/game/play_sequencer.h"
 #include "ui/logic/computer_card.h"
 #include "ui/logic/user_card.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/stoppers.h"
 #include "tests/engine/bidding/framework/bidding_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/auction_position.h"
 #include "tests/engine/bidding/framework/bidding_fixture.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "engine/bidding/framework/sequence_context.h"
 
+#include "engine/core/auction_position.h"
 #include "tests/engine/bidding/framework/bidding_fixture.h"
 
 namespace {

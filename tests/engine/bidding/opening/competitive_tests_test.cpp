@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/auction_position.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/framework/bidding_fixture.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/final_contract.h"
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "engine/game/start_of_play.h"

@@ -18,7 +18,6 @@
 #include "engine/core/claims.h"
 #include "engine/core/global.h"
 #include "engine/core/scoring.h"
-#include "engine/game/start_of_play.h"
 #include "tests/support/deal_fixture.h"
 #include "tests/support/scoring_fixture.h"
 #include "tests/ui/support/fake_clock.h"

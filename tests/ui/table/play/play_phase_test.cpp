@@ -1,6 +1,8 @@
 // The play on the card table, driven as the user drives it: the computer plays its seats by
 // itself on the run loop's clock, the user's seats are clicked, completed tricks are gathered
 // with Return, and the deal ends with the score and handFinished().
+#include "engine/core/final_contract.h"
+#include "engine/game/undo_trick.h"
 #include "ui/table/play/game_view_controller.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,6 @@
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "engine/core/seat_order.h"
-#include "engine/core/trick.h"
 #include "engine/game/start_of_play.h"
 #include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
