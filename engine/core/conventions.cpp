@@ -217,3 +217,30 @@ void restoreConventionSwitches() {
     g.callAlertFlags[kAlertGerber] = 0;
     g.auctionLetterPair[1] = kNoStrain;
 }
+
+namespace {
+
+using ConventionAsk = bool (*)(std::string_view);
+
+bool rangeAtLeast(ConventionAsk side, int value, int a, int b, int c) {
+    return value >= a || (side("myT15_17") && value >= b) || (side("myT16_18") && value >= c);
+}
+
+bool rangeBelow(ConventionAsk side, int value, int a, int b, int c) {
+    return value < a || (side("myT15_17") && value < b) || (side("myT16_18") && value < c);
+}
+
+}  // namespace
+
+bool ourRangeAtLeast(int value, int a, int b, int c) {
+    return rangeAtLeast(ourConvention, value, a, b, c);
+}
+bool ourRangeBelow(int value, int a, int b, int c) {
+    return rangeBelow(ourConvention, value, a, b, c);
+}
+bool theirRangeAtLeast(int value, int a, int b, int c) {
+    return rangeAtLeast(theirConvention, value, a, b, c);
+}
+bool theirRangeBelow(int value, int a, int b, int c) {
+    return rangeBelow(theirConvention, value, a, b, c);
+}

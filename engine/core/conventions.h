@@ -22,3 +22,13 @@ void restoreConventionSwitches();
 
 // Either side's slam switches are suspended and wait to be put back.
 bool conventionSwitchesSuspended();
+
+// Range-scaled thresholds of the notrump auctions. "At least a/b/c" is met when the value is
+// at least a, or at least b while the side plays the 15-17 notrump ("myT15_17"), or at least c
+// while it plays 16-18 ("myT16_18"); the first value governs the 12-14 notrump and a side with
+// no range switch on. "Below a/b/c" is met when the value is below a, or below b (15-17), or
+// below c (16-18). Our side's switches, or the opponents'.
+bool ourRangeAtLeast(int value, int a, int b, int c);
+bool ourRangeBelow(int value, int a, int b, int c);
+bool theirRangeAtLeast(int value, int a, int b, int c);
+bool theirRangeBelow(int value, int a, int b, int c);
