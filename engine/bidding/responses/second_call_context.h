@@ -17,9 +17,9 @@ struct SecondCallContext {
     Flag raiseMark = 0;
     Flag forcingMark = 0;
     Flag protectedCallMark = 0;
-    // At the common end 0 or 1 (set at the join before the four-level-major group's third
-    // rule); it starts as the index of their strain.
-    std::int32_t passMark = -1;
+    // Handed to the strong-hand rules and the finisher: 1 when the strong hand in competition
+    // found no call (set at the join before the four-level-major group's third rule), else 0.
+    Flag passMark = 0;
     bool pendingDoubler = false;  // we stand doubled by our own pending double: fixed after the
                                   // pre-rules
     std::int32_t stoppedSuits = 0;
