@@ -266,3 +266,34 @@ TEST_F(DefenderSecondHandTest, NoTrumpsLeftTheBasicDiscardStands) {
     EXPECT_EQ(cursorCardName(), "S5");
     EXPECT_TRUE(cursorCardIsLegal());
 }
+
+// South declares, West void in spades holds the top trumps and partner's jack sits beneath
+// declarer's queen. With the A-K doubleton in 6H two more tricks set the slam and one does not:
+// West ruffs South's spade with the king. With A-K-2 in 5H three more tricks set it: West
+// ruffs with the two and keeps both honours. (The early ruff-low rule stands aside here: with
+// the master and the trump below it our side's trump honours all win, so the later void rules
+// choose these cards.)
+constexpr const char* kTouchingTopTrumpsDoubleton =
+    "N:AKQ.65432.K3.AKQ 5432.J7.6542.654 JT9876.QT98.A.32 .AK.QJT987.JT987";
+constexpr const char* kTouchingTopTrumpsThird =
+    "N:AKQ.6543.K3.AKQ7 5432.J7.6542.654 JT9876.QT98.A.32 .AK2.QJT987.JT98";
+
+TEST_F(DefenderSecondHandTest, RuffLowWithTouchingTopTrumps) {
+    const struct {
+        const char* name;
+        const char* deal;
+        char level;
+        const char* expected;
+    } cases[] = {
+        {"A-K doubleton in a slam: the king", kTouchingTopTrumpsDoubleton, '6', "HK"},
+        {"A-K-2 at the five level: the two", kTouchingTopTrumpsThird, '5', "H2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setUpTrickTwo(c.deal, kHearts, c.level, {"DQ", "D3", "D2", "DA"}, "S6");
+        ASSERT_EQ(seatToPlay(), kWest);
+        const PlayContext ctx = runDefender(kSpades);
+        EXPECT_EQ(ctx.decided, 1);
+        EXPECT_EQ(cursorCardName(), c.expected);
+    }
+}
