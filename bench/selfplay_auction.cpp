@@ -175,29 +175,20 @@ Table::AuctionEnd Table::runScriptedAuction() {
     return AuctionEnd::Abandoned;
 }
 
+void Table::actAndValueSeat(int seat) {
+    actAsSeat(static_cast<Seat>(seat));
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    loadBidderHandPoints();
+}
+
 // One seat's call as its rules would record it: a bid above the last (by makeCall, which may
 // refuse it and record a pass), a pass, a double of the opponents' bid or a redouble of their
 // double. Bids grow rarer as the auction goes on, so that it ends.
 void Table::scriptedCall(int seat) {
     AGlobal& g = sharedGlobal();
     ++m_summary.calls;
-    switch (seat) {
-        case kNorth:
-            actAsNorth();
-            break;
-        case kEast:
-            actAsEast();
-            break;
-        case kSouth:
-            actAsSouth();
-            break;
-        default:
-            actAsWest();
-            break;
-    }
-    loadHandForEvaluation();
-    countDealtSuitLengths();
-    loadBidderHandPoints();
+    actAndValueSeat(seat);
 
     const int calls = static_cast<int>(g.auctionHistory.size());
     const char bidder = g.callBidder;

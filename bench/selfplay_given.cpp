@@ -112,23 +112,7 @@ Table::AuctionEnd Table::runGivenAuction() {
 void Table::recordGivenCall(int seat, const std::string& call) {
     AGlobal& g = sharedGlobal();
     ++m_summary.calls;
-    switch (seat) {
-        case kNorth:
-            actAsNorth();
-            break;
-        case kEast:
-            actAsEast();
-            break;
-        case kSouth:
-            actAsSouth();
-            break;
-        default:
-            actAsWest();
-            break;
-    }
-    loadHandForEvaluation();
-    countDealtSuitLengths();
-    loadBidderHandPoints();
+    actAndValueSeat(seat);
     logTrace(std::string("call ") + seatChar(seat) + " " + call + ": recorded as given");
     if (call == "Db" || call == "RD") {
         recordDouble();

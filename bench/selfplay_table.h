@@ -73,6 +73,8 @@ private:
     AuctionEnd runAuction();
     AuctionEnd runScriptedAuction();
     void scriptedCall(int seat);
+    // The seat acts and its hand is valued, as the bidding rules load it before a call.
+    void actAndValueSeat(int seat);
     void southCalls();
     void startCallEntry();
     void pressBid(char level, char strain);

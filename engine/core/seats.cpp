@@ -127,6 +127,25 @@ void actAsWest() {
     sharedGlobal().bidPromptPending = 0;
 }
 
+void actAsSeat(Seat seat) {
+    switch (seat) {
+        case kNorth:
+            actAsNorth();
+            break;
+        case kEast:
+            actAsEast();
+            break;
+        case kSouth:
+            actAsSouth();
+            break;
+        case kWest:
+            actAsWest();
+            break;
+        default:
+            break;
+    }
+}
+
 void placeDummyByCallBidder(bool bidderIsDeclarer, char& out) {
     AGlobal& g = sharedGlobal();
     const char bidder = g.callBidder;

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "engine/core/types.h"
+
 // Conversions. Out-of-range arguments give the sentinels: -1, 'b', 0 and '0'.
 std::int32_t strainIndex(char ch);     // 't' 0, 's' 1, 'h' 2, 'c' 3, 'd' 4; else -1
 char strainChar(std::int32_t index);   // 0 't', 1 's', 2 'h', 3 'c', 4 'd'; else 'b'
@@ -28,6 +30,8 @@ void actAsNorth();
 void actAsEast();
 void actAsSouth();
 void actAsWest();
+// The act-as routine of the given seat; nothing for a seat outside North to West.
+void actAsSeat(Seat seat);
 
 // Dummy placement from the final call's bidder (callBidder). When the bidder is declarer,
 // dummy is the bidder's partner; otherwise dummy is the bidder and out receives the partner.

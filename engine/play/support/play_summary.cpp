@@ -42,25 +42,6 @@ Suit firstMarkedHonourSuit(char& letter) {
     return 0;
 }
 
-void actAs(Seat seat) {
-    switch (seat) {
-        case kNorth:
-            actAsNorth();
-            break;
-        case kEast:
-            actAsEast();
-            break;
-        case kSouth:
-            actAsSouth();
-            break;
-        case kWest:
-            actAsWest();
-            break;
-        default:
-            break;
-    }
-}
-
 }  // namespace
 
 void describePlayHand(CallChars& record) {
@@ -165,11 +146,11 @@ void dummyCountOfLastWinnerSuit(std::int32_t& out) {
     if (!inSeatRange(declarer)) return;
     const Seat seat = g.curSeat;
     const Suit suit = g.curSuit;
-    actAs(partnerOf(declarer));
+    actAsSeat(partnerOf(declarer));
     recountActingHand();
     g.curSuit = g.lastTrickWinner.suit;
     out = heldCountOfCurrentSuit();
-    actAs(declarer);
+    actAsSeat(declarer);
     g.curSuit = suit;
     g.curSeat = seat;
     recountActingHand();
