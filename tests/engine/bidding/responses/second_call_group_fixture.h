@@ -7,6 +7,7 @@
 #include <cctype>
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,11 @@ inline std::string withSpotCards(std::string_view hand) {
     }
     flush();
     return out;
+}
+
+// A failing row prints its name.
+inline void PrintTo(const GroupRow& row, std::ostream* out) {
+    *out << row.name;
 }
 
 // The row's name as a test name.
