@@ -38,6 +38,10 @@ struct SecondCallContext {
     std::int32_t longestSuitLength = 0;  // 0 on a tie
     char longestStrain = kNoStrain;
 
+    // Set by the opener's rebid after partner's pass when it reached its one-level rules: the
+    // raises in competition then start at their jump raise over the opponents' double.
+    bool raisesFromJumpRaise = false;
+
     // No decision yet and no call made: the next rule may run.
     bool open() const { return !decided && !callMade && !passWanted; }
     // A bid chosen for the finisher, at the level given ('1' the cheapest legal level).

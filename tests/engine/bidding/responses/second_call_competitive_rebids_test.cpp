@@ -1,0 +1,92 @@
+// The competitive rebids and defences after partner's pass: a table of hands and auctions with
+// what the group settles, and where the search goes after it.
+
+#include <gtest/gtest.h>
+
+#include "engine/bidding/responses/second_call_competitive_groups.h"
+#include "tests/engine/bidding/responses/second_call_group_fixture.h"
+
+namespace {
+
+// Behind a passed partner, West noted as the competing seat.
+void westCompetes(AGlobal& g) {
+    g.auctionCharC = 'W';
+}
+
+// Partner's Becker two clubs over their 1NT, doubled by East.
+void partnersBecker(AGlobal& g) {
+    g.sideSeatLetterMark[1] = 'N';
+    g.nsBecker = 1;
+}
+
+struct RebidRow {
+    GroupRow row;
+    SecondCallResume resume;
+};
+
+inline void PrintTo(const RebidRow& r, std::ostream* out) {
+    *out << r.row.name;
+}
+
+const RebidRow kRows[] = {
+    // 2. Nineteen balanced with their spades stopped: the jump to 2NT, made at once.
+    {{"balanced nineteen jumps in notrump", "AQx.KJx.AQJxx.Qx", kNorth, {"P", "P", "1d", "1s", "P", "P"},
+      westCompetes, "made 2t"},
+     SecondCallResume::CallMade},
+    // 2. A flat eighteen without the spade queen: notrump at the cheapest level.
+    {{"balanced eighteen bids notrump", "Axx.KJx.AKJx.Qxx", kNorth, {"P", "P", "1d", "1s", "P", "P"},
+      westCompetes, "made 1t"},
+     SecondCallResume::CallMade},
+    // 4. Their 2NT: the opener passes itself.
+    {{"their 2NT is passed", "Kx.KQJxxx.Ax.xxx", kNorth, {"P", "P", "1h", "2t", "P", "P"}, westCompetes,
+      "made P"},
+     SecondCallResume::CallMade},
+    // 5e. Their 1NT over our heart: a good six-card suit is rebid.
+    {{"six hearts over their 1NT", "Kx.KQJxxx.Ax.xxx", kNorth, {"P", "P", "1h", "1t", "P", "P"},
+      [](AGlobal& g) {
+          westCompetes(g);
+          g.sideSeatLetterMark[2] = 'W';
+      },
+      "made 2h"},
+     SecondCallResume::CallMade},
+    // 5e. Only five hearts: pass.
+    {{"five hearts pass their 1NT", "Kxx.KQJxx.Axx.xx", kNorth, {"P", "P", "1h", "1t", "P", "P"},
+      [](AGlobal& g) {
+          westCompetes(g);
+          g.sideSeatLetterMark[2] = 'W';
+      },
+      "made P"},
+     SecondCallResume::CallMade},
+    // 15. Partner's Becker clubs doubled: the longer of the minors, then the strong-hand rules'
+    // join with the call decided.
+    {{"becker follow-up", "xxx.xxx.xxxx.xxx", kWest, {"1t", "2c", "X"}, partnersBecker, "-d"},
+     SecondCallResume::OverTheirFourLevelMajor},
+    // 15. Without Becker nothing is decided: the search resumes at the strong hands in competition.
+    {{"no becker follow-up", "xxx.xxx.xxxx.xxx", kWest, {"1t", "2c", "X"},
+      [](AGlobal& g) { g.sideSeatLetterMark[1] = 'N'; },
+      "open"},
+     SecondCallResume::StrongHandInCompetition},
+    // 22. A seven-card spade suit with a singleton club: the jump.
+    {{"jump in a long major", "AKJxxxx.Kxx.Ax.x", kSouth, {"1s", "2c", "P", "P"}, nullptr, "3s"},
+     SecondCallResume::NextGroup},
+    // 14. After our own three-level bid: silence.
+    {{"silence after our pre-empt", "x.KQJT9xx.Kxx.xx", kSouth, {"3h", "3s", "P", "P"}, nullptr, "no bid"},
+     SecondCallResume::NextGroup},
+};
+
+class CompetitiveRebidsTest : public SecondCallGroupTest, public ::testing::WithParamInterface<RebidRow> {};
+
+TEST_P(CompetitiveRebidsTest, SettlesTheRebid) {
+    const RebidRow& r = GetParam();
+    auctionTo(r.row);
+    SecondCallContext c = enter();
+    EXPECT_EQ(competitiveRebidsAfterPartnersPass(c), r.resume) << history();
+    EXPECT_EQ(outcome(c), r.row.expected) << history();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CompetitiveRebidsTest, ::testing::ValuesIn(kRows),
+                         [](const auto& info) {
+                             return groupRowName(::testing::TestParamInfo<GroupRow>(info.param.row, info.index));
+                         });
+
+}  // namespace
