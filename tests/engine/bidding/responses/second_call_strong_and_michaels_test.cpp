@@ -57,6 +57,23 @@ TEST_F(SecondCallStrongAndMichaelsTest, JacobyTwoNotrumpOrSplinterOpposite1H) {
     }
 }
 
+TEST_F(SecondCallStrongAndMichaelsTest, ASingletonKingSplintersOnlyWithFifteenPoints) {
+    // Partner's 1H, four hearts and a singleton king of spades: below fifteen combined points
+    // no splinter, whatever seat the play's cursor was left on (the singleton is South's own).
+    for (const Seat cursor : {kSouth, kNorth}) {
+        SCOPED_TRACE(cursor);
+        bidTo("K.QJ32.A5432.432", kNorth, {"1h", "P"});
+        g.nsSplinter = 1;
+        g.curSeat = cursor;
+        SecondCallContext ctx = enterAs();
+        ASSERT_GE(g.combinedPoints, 13);
+        ASSERT_LT(g.combinedPoints, 15);
+        strongHandAndMichaelsRules(ctx);
+        EXPECT_EQ(outcome(ctx), "open");
+        EXPECT_EQ(g.callAlertFlags[kAlertSplinterBid], 0);
+    }
+}
+
 TEST_F(SecondCallStrongAndMichaelsTest, PenaltyDoubleWithBothMajorsStoppedIsRecordedHere) {
     // South's 1C, West's Michaels 2C, passed round: twenty-two points with both majors stopped
     // double, and the call is complete here (the side's stage moves on).
