@@ -74,6 +74,36 @@ TEST_F(SecondCallStrongAndMichaelsTest, ASingletonKingSplintersOnlyWithFifteenPo
     }
 }
 
+TEST_F(SecondCallStrongAndMichaelsTest, OverTheirFourLevelMajorAfterPartnersNotrump) {
+    // Partner's 1NT, East's 4S, at the Advanced level: a long suit is bid (six with both major
+    // aces and a good suit); with no longest suit, four hearts beside four spades bid hearts.
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"six hearts", "32.KQJ432.K32.32", "1h"},
+        {"six hearts, both major aces", "A2.AKT432.K32.32", "6h"},
+        {"four-four in the majors", "K432.K432.K32.32", "1h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bidTo(c.hand, kNorth, {"1t", "4s"});
+        SecondCallContext ctx = enterAs();
+        strongHandAndMichaelsRules(ctx);
+        EXPECT_EQ(outcome(ctx), c.expected);
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+    }
+    // Below the Advanced level this rule is not tried.
+    bidTo("32.KQJ432.K32.32", kNorth, {"1t", "4s"});
+    g.levelAdvanced = 0;
+    g.levelIntermediate = 1;
+    SecondCallContext ctx = enterAs();
+    strongHandAndMichaelsRules(ctx);
+    EXPECT_EQ(outcome(ctx), "open");
+}
+
 TEST_F(SecondCallStrongAndMichaelsTest, PenaltyDoubleWithBothMajorsStoppedIsRecordedHere) {
     // South's 1C, West's Michaels 2C, passed round: twenty-two points with both majors stopped
     // double, and the call is complete here (the side's stage moves on).
