@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/bidding/responses/second_call_competitive_groups.h"
-#include "tests/engine/bidding/responses/second_call_group_fixture.h"
+#include "tests/engine/bidding/responses/second_call_group_rows.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ const GroupRow kRows[] = {
      passedPartnershipAfterNotrump, "open"},
 };
 
-class CompetitionRaisesTest : public SecondCallGroupTest, public ::testing::WithParamInterface<GroupRow> {};
+class CompetitionRaisesTest : public CompetitiveGroupTest, public ::testing::WithParamInterface<GroupRow> {};
 
 TEST_P(CompetitionRaisesTest, SettlesTheCall) {
     const GroupRow& row = GetParam();
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CompetitionRaisesTest, ::testing::ValuesIn(kRows)
 
 // Handed on from the opener's one-level rules, the group starts at the jump raise: the long
 // suit rebid of rule 1 is passed over.
-TEST_F(SecondCallGroupTest, HandedOnFromTheOneLevelRulesSkipsTheRebid) {
+TEST_F(CompetitiveGroupTest, HandedOnFromTheOneLevelRulesSkipsTheRebid) {
     auctionTo({"", "x.KQJxxx.Kxx.xxx", kSouth, {"1h", "1s", "P", "P"}, theyCompete, ""});
     SecondCallContext c = enter();
     c.raisesFromJumpRaise = true;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/bidding/responses/second_call_competitive_groups.h"
-#include "tests/engine/bidding/responses/second_call_group_fixture.h"
+#include "tests/engine/bidding/responses/second_call_group_rows.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ const RebidRow kRows[] = {
      SecondCallResume::NextGroup},
 };
 
-class CompetitiveRebidsTest : public SecondCallGroupTest, public ::testing::WithParamInterface<RebidRow> {};
+class CompetitiveRebidsTest : public CompetitiveGroupTest, public ::testing::WithParamInterface<RebidRow> {};
 
 TEST_P(CompetitiveRebidsTest, SettlesTheRebid) {
     const RebidRow& r = GetParam();

@@ -1,13 +1,9 @@
-// A fixture for the situation groups of South's second call after a suit bid: South holds a
-// hand, the calls before South's turn are made, the marks the earlier rules leave are set by
-// the row, and South's working values are filled as the second call's entry set-up fills them.
-// A group then runs on them, and the row reads what it settled.
+// A fixture for the situation groups of the second call: a seat holds a hand, the calls
+// before its turn are made, and its working values are loaded as the second call's entry
+// loads them; a group then runs on them alone. Hands in PBN (spades.hearts.diamonds.clubs).
 #pragma once
 
-#include <cctype>
-#include <functional>
-#include <initializer_list>
-#include <ostream>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -16,135 +12,99 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
-#include "engine/core/seats.h"
-#include "engine/core/stoppers.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 #include "tests/engine/core/auction_fixture.h"
 
-// One row of a group's table: South's hand (PBN, spades.hearts.diamonds.clubs), the dealer and
-// the calls up to South's turn, the marks and switches the row sets before South's call, and
-// what the group settles (see SecondCallGroupTest::outcome).
-struct GroupRow {
-    const char* name;
-    const char* hand;
-    Seat dealer;
-    std::initializer_list<std::string_view> before;
-    std::function<void(AGlobal&)> marks;
-    const char* expected;
-};
-
-// A hand written with 'x' for small cards, each x made the lowest spot card its suit has not
-// named: "AKxx.Qx.x.x" becomes "AK32.Q2.2.2".
-inline std::string withSpotCards(std::string_view hand) {
-    static constexpr std::string_view kRanks = "23456789TJQKA";
-    std::string out;
-    std::string suit;
-    const auto flush = [&]() {
-        std::size_t next = 0;
-        for (char& card : suit) {
-            if (card != 'x') continue;
-            while (suit.find(kRanks[next]) != std::string::npos) ++next;
-            card = kRanks[next++];
-        }
-        out += suit;
-        suit.clear();
-    };
-    for (char ch : hand) {
-        if (ch == '.') {
-            flush();
-            out += '.';
-        } else {
-            suit += ch;
-        }
-    }
-    flush();
-    return out;
-}
-
-// A failing row prints its name.
-inline void PrintTo(const GroupRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-// The row's name as a test name.
-inline std::string groupRowName(const ::testing::TestParamInfo<GroupRow>& info) {
-    std::string name;
-    for (const char* p = info.param.name; *p != '\0'; ++p) {
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    }
-    return name;
+// The entry of the second call: the call's flags cleared, the hand valued, the auction's facts
+// read, the support value and the length in our side's last-call suit.
+inline void loadSecondCallEntry(SecondCallContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    ctx = SecondCallContext{};
+    g.responseMeaningA = 0;
+    g.doubleMark = 0;
+    g.keepContractMark = 0;
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    loadBidderHighCardPoints();
+    loadBidderHandPoints();
+    bidderHonourTricks(g.bidderExtraPoints);
+    ctx.theirCallLevel = theirLastCall(1);
+    ctx.theirCallStrain = theirLastCall(2);
+    ctx.theirCaller = theirLastCall(3);
+    ctx.theirStrain = theirLastBidStrain();
+    ctx.theirStrainIndex = strainIndex(ctx.theirStrain);
+    ctx.theirSavedLevel = theirSavedCallA(1);
+    ctx.theirSavedStrain = theirSavedCallA(2);
+    ctx.theirSavedCaller = theirSavedCallA(3);
+    ctx.theirBidLevel = theirLastBid(1);
+    ctx.theirBidStrain = theirLastBid(2);
+    ctx.theirBidder = theirLastBid(3);
+    CallChars ours{};
+    ourLastBid(ours);
+    ctx.ourBidLevel = ours[kCallLevel];
+    ctx.ourBidStrain = ours[kCallStrain];
+    ctx.ourBidder = ours[kCallLetter];
+    ctx.ourCallLevel = ourLastCall(1);
+    ctx.ourCallStrain = ourLastCall(2);
+    ctx.ourCaller = ourLastCall(3);
+    ctx.longestSuit = longestSuit();
+    ctx.longestStrain = strainChar(ctx.longestSuit);
+    ctx.longestSuitLength = longestSuitLength();
+    storeSuitQualityForSeat();
+    loadBidderSupportValue();
+    selectOurLastCallSuit(ctx.supportLength);
+    g.responseMeaningA = 0;
 }
 
 class SecondCallGroupTest : public AuctionTest {
 protected:
-    // Deals South's hand and makes the calls before South's turn. A seat that passes before
-    // its side has bid is a passed hand, as the first call notes it. Advanced level, all
-    // conventions off.
-    void auctionTo(const GroupRow& row) {
-        newBoard(row.dealer, "S:" + withSpotCards(row.hand) + " - - -");
+    // `seat` holds `hand` (the other hands are empty); the calls run from the dealer, every
+    // bid as a decided one so that none is refused for want of points. A seat that passes
+    // before its side has bid is a passed hand, as the first call notes it. The Advanced level.
+    void bidTo(Seat seat, std::string_view hand, Seat dealer,
+               const std::vector<std::string_view>& calls) {
+        const char letter = "0NESW"[seat];
+        newBoard(dealer, std::string(1, letter) + ":" + std::string(hand) + " - - -");
         g.levelAdvanced = 1;
-        g.levelIntermediate = 0;
         g.levelBasic = 0;
-        Seat seat = row.dealer;
-        for (std::string_view text : row.before) {
-            const bool sideHasBid = isNorthSouth(seat) ? g.nsCallStage > 0 : g.ewCallStage > 0;
-            call(seat, text);
+        Seat caller = dealer;
+        for (std::string_view text : calls) {
+            const bool sideHasBid = isNorthSouth(caller) ? g.nsCallStage > 0 : g.ewCallStage > 0;
+            g.bidDecidedFlag = 1;
+            call(caller, text);
             if (text == "P" && !sideHasBid) markPassedHand();
-            seat = seat % 4 + 1;
+            caller = caller % 4 + 1;
         }
-        actAs(kSouth);
-        if (row.marks) row.marks(g);
+        g.bidDecidedFlag = 0;
     }
 
-    // South's working values as the second call's entry set-up loads them.
-    static SecondCallContext enter() {
-        AGlobal& g = sharedGlobal();
-        SecondCallContext c;
-        g.responseMeaningA = 0;
-        g.doubleMark = 0;
-        g.keepContractMark = 0;
-        loadHandForEvaluation();
-        countDealtSuitLengths();
-        loadBidderHighCardPoints();
-        loadBidderHandPoints();
-        bidderHonourTricks(g.bidderExtraPoints);
-        c.theirCallLevel = theirLastCall(kCallLevel);
-        c.theirCallStrain = theirLastCall(kCallStrain);
-        c.theirCaller = theirLastCall(kCallLetter);
-        c.theirStrain = theirLastBidStrain();
-        c.theirStrainIndex = strainIndex(c.theirStrain);
-        c.theirSavedLevel = theirSavedCallA(kCallLevel);
-        c.theirSavedStrain = theirSavedCallA(kCallStrain);
-        c.theirSavedCaller = theirSavedCallA(kCallLetter);
-        c.theirBidLevel = theirLastBid(kCallLevel);
-        c.theirBidStrain = theirLastBid(kCallStrain);
-        c.theirBidder = theirLastBid(kCallLetter);
-        const CallChars ours = ourLastBidCopy();
-        c.ourBidLevel = ours[kCallLevel];
-        c.ourBidStrain = ours[kCallStrain];
-        c.ourBidder = ours[kCallLetter];
-        c.ourCallLevel = ourLastCall(kCallLevel);
-        c.ourCallStrain = ourLastCall(kCallStrain);
-        c.ourCaller = ourLastCall(kCallLetter);
-        c.longestSuit = longestSuit();
-        c.longestStrain = strainChar(c.longestSuit);
-        c.longestSuitLength = longestSuitLength();
-        storeSuitQualityForSeat();
-        loadBidderSupportValue();
-        selectOurLastCallSuit(c.supportLength);
-        c.stoppedSuits = stoppedSuitCount(false);
-        // A level the group leaves to the finisher shows as '-'.
-        g.newBidLevel = '-';
-        return c;
+    // South holds the hand.
+    void bidTo(std::string_view hand, Seat dealer, const std::vector<std::string_view>& calls) {
+        bidTo(kSouth, hand, dealer, calls);
     }
 
-    // What a group settled: "made <call>" when it recorded the call itself; "no bid"; "X" for a
-    // double recorded for the finisher to complete; the level and strain of a chosen bid ('-'
-    // for a level left to the finisher, '1' for the cheapest); "open" when nothing is decided.
-    std::string outcome(const SecondCallContext& c) const {
-        if (c.callMade) return "made " + g.auctionHistory.back();
-        if (!c.decided) return "open";
-        if (c.strain == kNoStrain) return g.keepContractMark ? "no bid" : "X";
-        return {g.newBidLevel, c.strain};
+    // The seat's working values as the second call's entry loads them.
+    SecondCallContext enterAs(Seat seat = kSouth) {
+        actAs(seat);
+        SecondCallContext ctx;
+        loadSecondCallEntry(ctx);
+        return ctx;
+    }
+
+    // Notes a seat's letter as its side's seat mark.
+    void markSeat(Seat seat) {
+        actAs(seat);
+        recordOurSeatMark();
+    }
+
+    // What the group left: the call it made ("made Db"), a double chosen ("X"), no bid, the
+    // chosen bid as level and strain ("1h"; the level is newBidLevel), or "open".
+    std::string outcome(const SecondCallContext& ctx) const {
+        if (ctx.callMade) return "made " + g.auctionHistory.back();
+        if (!ctx.decided) return "open";
+        if (g.doubleMark) return "X";
+        if (g.keepContractMark) return "no bid";
+        return {g.newBidLevel, ctx.strain};
     }
 };

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/bidding/responses/second_call_competitive_groups.h"
-#include "tests/engine/bidding/responses/second_call_group_fixture.h"
+#include "tests/engine/bidding/responses/second_call_group_rows.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ const GroupRow kRows[] = {
      "made 3h"},
 };
 
-class OpenerRebidTest : public SecondCallGroupTest, public ::testing::WithParamInterface<GroupRow> {};
+class OpenerRebidTest : public CompetitiveGroupTest, public ::testing::WithParamInterface<GroupRow> {};
 
 TEST_P(OpenerRebidTest, SettlesTheRebid) {
     const GroupRow& row = GetParam();
@@ -79,7 +79,7 @@ TEST_P(OpenerRebidTest, SettlesTheRebid) {
 INSTANTIATE_TEST_SUITE_P(Rows, OpenerRebidTest, ::testing::ValuesIn(kRows), groupRowName);
 
 // Reaching the one-level rules ends the group and starts the raises at the jump raise.
-TEST_F(SecondCallGroupTest, OneLevelRulesHandTheRaisesOnAtTheJumpRaise) {
+TEST_F(CompetitiveGroupTest, OneLevelRulesHandTheRaisesOnAtTheJumpRaise) {
     auctionTo({"", "x.AKxxx.KQJx.Axx", kNorth, {"P", "P", "1h", "X", "P", "P"},
                [](AGlobal& g) {
                    g.ewBidRuleMark = 1;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/bidding/responses/second_call_competitive_groups.h"
-#include "tests/engine/bidding/responses/second_call_group_fixture.h"
+#include "tests/engine/bidding/responses/second_call_group_rows.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ const GroupRow kRows[] = {
      [](AGlobal& g) { g.nsT12To14 = 1; }, "X"},
 };
 
-class RebidsOverTheirBidTest : public SecondCallGroupTest, public ::testing::WithParamInterface<GroupRow> {};
+class RebidsOverTheirBidTest : public CompetitiveGroupTest, public ::testing::WithParamInterface<GroupRow> {};
 
 TEST_P(RebidsOverTheirBidTest, SettlesTheRebid) {
     const GroupRow& row = GetParam();
@@ -39,7 +39,7 @@ TEST_P(RebidsOverTheirBidTest, SettlesTheRebid) {
 INSTANTIATE_TEST_SUITE_P(Rows, RebidsOverTheirBidTest, ::testing::ValuesIn(kRows), groupRowName);
 
 // The re-opening double notes the doubler for the later calls.
-TEST_F(SecondCallGroupTest, ReopeningDoubleNotesTheDoubler) {
+TEST_F(CompetitiveGroupTest, ReopeningDoubleNotesTheDoubler) {
     auctionTo({"", "AQxx.KQxxx.Kxx.x", kSouth, {"1h", "2c", "P", "P"}, [](AGlobal& g) { g.nsNegDbl = 1; }, ""});
     SecondCallContext c = enter();
     EXPECT_EQ(rebidsOverTheirBid(c), SecondCallResume::CallMade);
@@ -48,7 +48,7 @@ TEST_F(SecondCallGroupTest, ReopeningDoubleNotesTheDoubler) {
 
 // A flat hand whose points stand above its high cards (an earlier rule valued it up) keeps
 // them through the test of its values over their major: sixteen points still bid the new suit.
-TEST_F(SecondCallGroupTest, ValuesTestOverTheirMajorKeepsThePoints) {
+TEST_F(CompetitiveGroupTest, ValuesTestOverTheirMajorKeepsThePoints) {
     auctionTo({"", "xxx.KJTx.AKx.KJx", kSouth, {"1c", "1s", "P", "P"}, nullptr, ""});
     SecondCallContext c = enter();
     g.bidderPoints = 16;
