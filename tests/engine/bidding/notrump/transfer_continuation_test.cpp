@@ -127,6 +127,9 @@ TEST_F(TransferContinuationTest, ResponderRebidsAfterTheCompletion) {
         {"K32.QJ953.32.T82", "P"},   // 6 HCP
         {"K32.KJ953.Q2.T82", "2t"},  // 9 HCP
         {"K32.KQJT5.Q2.T82", "3t"},  // 11 HCP and a good suit
+        {"KT32.QJ953.32.K2", "2s"},  // 9 HCP and four spades
+        {"KT32.QJ953.Q2.K2", "3s"},  // 11 HCP and four good spades: forcing
+        {"2.KQJ53.T82.KJ32", "3c"},  // 10 HCP, good clubs and a singleton
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.south);

@@ -132,6 +132,15 @@ TEST_F(UncontestedNotrumpResponsesTest, OverTheirSuit) {
     expectAnswers(overHearts, kEast, {"1h", "P", "P", "1t", "P"});
 }
 
+// Their two-club overcall of partner's 1NT: a double with a four-card major and no long suit,
+// made at once.
+TEST_F(UncontestedNotrumpResponsesTest, DoubleOfTheirOvercall) {
+    auctionTo("N:- AQ2.AK5.A54.QJT9 KJ43.Q432.K32.32 -", kNorth, {"1t", "2c"}, kNatural);
+    EXPECT_EQ(southAnswers(), "Db");
+    EXPECT_EQ(ctx.returnAtOnce, 1);
+    EXPECT_EQ(g.callBidder, 'D');
+}
+
 // Partner's opening 1NT without transfers: Stayman, or not with a weak four-card major; the
 // quantitative 4NT unless both majors are good; the jump in a five-card major.
 TEST_F(UncontestedNotrumpResponsesTest, StaymanAndTheQuantitativeRaise) {
