@@ -85,7 +85,7 @@ inline bool longestIsMajor(const OneNotrumpResponseContext& ctx) {
 }
 
 // A strain letter: a suit or notrump.
-inline bool isBidStrain(char strain) {
+inline bool namesBidStrain(char strain) {
     return isSuitLetter(strain) || strain == kNotrumpLetter;
 }
 

@@ -75,14 +75,14 @@ void overTheirStrain(OneNotrumpResponseContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const Suit longest = ctx.longestSuit;
     // 1. The double of their suit without a long suit of our own.
-    if (isBidStrain(ctx.theirStrain) && !ctx.passChosen && g.callStrain != kNotrumpLetter &&
+    if (namesBidStrain(ctx.theirStrain) && !ctx.passChosen && g.callStrain != kNotrumpLetter &&
         inSuitRange(theirLastBidStrainIndex()) && ctx.longestSuitLength <= 5) {
         ctx.decided = 1;
         recordDouble();
         return doubleTail(ctx);
     }
     // 2. After their double, against Brozel.
-    if (ctx.theirBidder == kDoubledMark && isBidStrain(ctx.theirStrain) &&
+    if (ctx.theirBidder == kDoubledMark && namesBidStrain(ctx.theirStrain) &&
         theirConvention("myBrozelF") && isPassedHand() && isBalanced() &&
         ctx.longestSuitLength < 5 && ourRangeAtLeast(g.bidderHcp, 13, 10, 9)) {
         return overTheirBrozelDouble(ctx);
@@ -95,7 +95,7 @@ void overTheirStrain(OneNotrumpResponseContext& ctx) {
         return ctx.choose('6', longestLetter(ctx));
     }
     // 4. Otherwise pass over their strain.
-    if (isBidStrain(ctx.theirStrain)) ctx.pass();
+    if (namesBidStrain(ctx.theirStrain)) ctx.pass();
 }
 
 // Rule 9's exception: a four-card major headed by the jack or better beside three or more of

@@ -32,6 +32,7 @@ struct NotrumpSwitches {
     bool basic = false;
     bool splinters = false;
     bool acol = false;
+    bool blackwood = false;
 };
 
 // Where South's answer enters the groups: at the major-suit chain, or through the transfer
@@ -53,6 +54,7 @@ protected:
         g.nsMajOnly = on.majorsOnly;
         g.nsSplinter = on.splinters;
         g.nsAcol = on.acol;
+        g.nsBlackwood = on.blackwood;
         g.levelAdvanced = on.advanced;
         g.levelBasic = on.basic;
         g.levelIntermediate = !on.advanced && !on.basic;

@@ -142,4 +142,28 @@ TEST_F(TransferContinuationTest, ResponderRebidsAfterTheCompletion) {
     }
 }
 
+// The club transfer completed at three: seven weak clubs pass, seven good clubs with 14 points
+// ask for aces.
+TEST_F(TransferContinuationTest, ResponderRebidsAfterTheClubCompletion) {
+    struct Case {
+        const char* south;
+        const char* rebid;
+    };
+    const std::vector<Case> cases = {
+        {"2.32.T87.KT87543", "P"},   // 3 HCP
+        {"2.K2.T87.AKJT875", "4t"},  // 11 HCP, 14 points
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.south);
+        auctionTo(deal("AQJ.A74.KJ5.Q962", c.south), kNorth, {"1t", "P"},
+                  {.transfers = true, .blackwood = true});
+        ASSERT_EQ(southAnswers(AnswerEntry::TransfersFirst), "2s");
+        noteCall(kWest, "P");
+        ASSERT_EQ(northContinues(), "3c");
+        EXPECT_EQ(g.nsCallStage, 1);
+        noteCall(kEast, "P");
+        EXPECT_EQ(southAnswers(), c.rebid);
+    }
+}
+
 }  // namespace
