@@ -1,0 +1,43 @@
+#include "engine/bidding/notrump/uncontested_notrump_responses.h"
+
+#include "engine/bidding/framework/doubles.h"
+#include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/notrump/notrump_response_groups.h"
+#include "engine/core/auction_position.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/side_flags.h"
+
+void uncontestedNotrumpResponseGroups(OneNotrumpResponseContext& ctx) {
+    // The transfers into a major, majors-only, and the game in a six-card major.
+    majorSuitChain(ctx);
+    // Long suits when the side plays no transfers, then the jump to three of a good major.
+    sixCardSuitGroup(ctx);
+    goodMajorJump(ctx);
+    // The opponents have bid a suit: Stayman, a natural suit, 3NT or the cue bid.
+    overTheirSuitGroups(ctx);
+    eightCardSuitSlam(ctx);
+    // Partner's notrump was not our side's first call (or opened our bidding).
+    notFirstCallGroup(ctx);
+    // Strong hands: slams, the quantitative 4NT, 3NT with 4-3-3-3.
+    strongResponseLadder(ctx);
+    // Game values with a five-card suit, and responder's rebids after the transfer answer.
+    fiveCardSuitGameGroup(ctx);
+    // Invitations, competition, and the doubled contract.
+    invitationsAndCompetition(ctx);
+}
+
+void doubleTail(OneNotrumpResponseContext& ctx) {
+    recordDoubleOrRedouble();
+    finishCallBookkeeping();
+    recordContractAsSideBid();
+    ctx.returnAtOnce = 1;
+}
+
+void askTail(OneNotrumpResponseContext& ctx) {
+    askForAcesFourNotrump(ctx.decided, ctx.strain);
+    saveCallE();
+    clearOurSideFlagC();
+    makeCall(ctx.strain);
+    ctx.returnAtOnce = 1;
+}
