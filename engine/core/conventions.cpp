@@ -226,8 +226,11 @@ bool rangeAtLeast(ConventionAsk side, int value, int a, int b, int c) {
     return value >= a || (side("myT15_17") && value >= b) || (side("myT16_18") && value >= c);
 }
 
+// Below the threshold of the range in force: the value reaches none of the thresholds the
+// side's switches bring in, so that 9 points are "below 11/8/7" for a 12-14 notrump but not for
+// a 15-17 one.
 bool rangeBelow(ConventionAsk side, int value, int a, int b, int c) {
-    return value < a || (side("myT15_17") && value < b) || (side("myT16_18") && value < c);
+    return !rangeAtLeast(side, value, a, b, c);
 }
 
 }  // namespace

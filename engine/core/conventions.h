@@ -26,8 +26,9 @@ bool conventionSwitchesSuspended();
 // Range-scaled thresholds of the notrump auctions. "At least a/b/c" is met when the value is
 // at least a, or at least b while the side plays the 15-17 notrump ("myT15_17"), or at least c
 // while it plays 16-18 ("myT16_18"); the first value governs the 12-14 notrump and a side with
-// no range switch on. "Below a/b/c" is met when the value is below a, or below b (15-17), or
-// below c (16-18). Our side's switches, or the opponents'.
+// no range switch on. "Below a/b/c" is the other side of the same line: the value is below a,
+// and below b while 15-17 is played, and below c while 16-18 is. Our side's switches, or the
+// opponents'.
 bool ourRangeAtLeast(int value, int a, int b, int c);
 bool ourRangeBelow(int value, int a, int b, int c);
 bool theirRangeAtLeast(int value, int a, int b, int c);

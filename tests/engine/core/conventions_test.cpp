@@ -291,3 +291,36 @@ TEST_F(SlamSuspension, EitherSideSuspendedIsSeen) {
         EXPECT_FALSE(conventionSwitchesSuspended()) << "seat " << seat;
     }
 }
+
+// The notrump range thresholds "a/b/c": the first value for the 12-14 notrump and a side with
+// no range switch, the second for 15-17, the third for 16-18; "below" is the other side of the
+// same line, read by our side's switches or the opponents'.
+TEST_F(ConventionLookup, RangeThresholdsFollowTheRangeInForce) {
+    const struct {
+        const char* why;
+        Flag AGlobal::*range;  // the North-South range switch on, or none
+        int value;
+        bool atLeast;  // at least 11/8/7
+        bool below;    // below 11/8/7
+    } cases[] = {
+        {"no switch: 10 is below eleven", nullptr, 10, false, true},
+        {"no switch: eleven reaches it", nullptr, 11, true, false},
+        {"12-14: 10 is below eleven", &AGlobal::nsT12To14, 10, false, true},
+        {"15-17: 8 reaches eight", &AGlobal::nsT15To17, 8, true, false},
+        {"15-17: 9 is not below eight", &AGlobal::nsT15To17, 9, true, false},
+        {"15-17: 7 is below eight", &AGlobal::nsT15To17, 7, false, true},
+        {"16-18: 7 reaches seven", &AGlobal::nsT16To18, 7, true, false},
+        {"16-18: 6 is below seven", &AGlobal::nsT16To18, 6, false, true},
+    };
+    for (const auto& c : cases) {
+        resetSharedGlobalForTests();
+        if (c.range != nullptr) g.*c.range = 1;
+        g.bidderSeat = kNorth;
+        EXPECT_EQ(ourRangeAtLeast(c.value, 11, 8, 7), c.atLeast) << c.why;
+        EXPECT_EQ(ourRangeBelow(c.value, 11, 8, 7), c.below) << c.why;
+        // The same switches are the opponents' for East.
+        g.bidderSeat = kEast;
+        EXPECT_EQ(theirRangeAtLeast(c.value, 11, 8, 7), c.atLeast) << c.why;
+        EXPECT_EQ(theirRangeBelow(c.value, 11, 8, 7), c.below) << c.why;
+    }
+}
