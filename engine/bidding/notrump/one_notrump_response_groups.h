@@ -1,0 +1,56 @@
+// The situation groups of the answer to partner's 1NT, in the order the frame runs them, and
+// the endings they share. Each group reads and writes the working values of one call
+// (OneNotrumpResponseContext) and answers where the search goes next.
+#pragma once
+
+#include "engine/bidding/notrump/one_notrump_response_context.h"
+
+enum class NotrumpResponseResume {
+    NextGroup,      // on to the next group in order (skipped while the call is decided)
+    PostDecision,   // straight to the post-decision check and the late checks
+    LateCheckSix,   // straight to the Advanced transfer-or-Stayman check of the late checks
+    TransferGroup,  // to the transfers of the later groups, nothing decided yet
+    LaterGroups,    // to the later groups (transfers, Stayman, raises, slam tries) and the end
+    CallMade,       // the call is recorded: the routine returns
+};
+
+// Balancing, and the calls over a double or an overcall of partner's notrump, natural or by a
+// conventional defence.
+void balancingLongSuitGroup(OneNotrumpResponseContext& ctx);
+NotrumpResponseResume interferenceGroup(OneNotrumpResponseContext& ctx);
+
+// Competition, transfer completion and the rescue after a double of partner's notrump.
+NotrumpResponseResume competitiveRaiseGroup(OneNotrumpResponseContext& ctx);
+// Sets redoubleTest when the Advanced group that follows is to try partner's redouble.
+NotrumpResponseResume transferCompletionGroup(OneNotrumpResponseContext& ctx, bool& redoubleTest);
+NotrumpResponseResume advancedSlamTriesGroup(OneNotrumpResponseContext& ctx, bool redoubleTest);
+NotrumpResponseResume naturalDoubleGroup(OneNotrumpResponseContext& ctx);
+NotrumpResponseResume weakRescueGroup(OneNotrumpResponseContext& ctx);
+
+// Game values over their bid, the Cappelletti and notrump cases below the four level, and the
+// late checks after the first half of the cascade.
+void gameValuesOverTheirBidGroup(OneNotrumpResponseContext& ctx);
+// Answers NextGroup when the rules over an overcall are to follow.
+NotrumpResponseResume cappellettiAndNotrumpGroup(OneNotrumpResponseContext& ctx);
+// The late checks from the first (redouble state), or only the Advanced transfer check.
+NotrumpResponseResume lateChecks(OneNotrumpResponseContext& ctx);
+NotrumpResponseResume lateCheckSix(OneNotrumpResponseContext& ctx);
+
+// The rules over an overcall; they hand a 5-3-3-2 hand to its family of rules and end with the
+// take-out-style answers and the strong balanced hands.
+NotrumpResponseResume overcallRules(OneNotrumpResponseContext& ctx);
+// The 5-3-3-2 family; NextGroup when its entry test fails (the main overcall rules follow).
+NotrumpResponseResume fiveThreeThreeTwoRules(OneNotrumpResponseContext& ctx);
+NotrumpResponseResume takeoutStyleAndStrongBalancedRules(OneNotrumpResponseContext& ctx);
+
+// The endings the groups share.
+// The double tail: the double (or redouble) recorded, the call's bookkeeping, our saved call.
+void notrumpResponseDoubleTail();
+// The slam tail: the ace ask made at once, after the slam switches are suspended and the side
+// leaves its notrump treatment.
+void notrumpResponseSlamTail(OneNotrumpResponseContext& ctx);
+// The ace ask chosen for the common end (the slam switches suspended, the notrump treatment
+// left).
+void chooseNotrumpResponseAceAsk(OneNotrumpResponseContext& ctx);
+// A bid made at once, with the current call kept as our saved call E first.
+void bidAfterSavingCallE(OneNotrumpResponseContext& ctx, char level, char strain);
