@@ -224,7 +224,7 @@ NotrumpResponseResume advancedSlamTriesGroup(OneNotrumpResponseContext& ctx, boo
     // e. A good six-card suit beside an agreed major: six of the saved suit with a void, else
     // the saved suit.
     if (g.callLevel <= '4' && goodSixCardSuit(ctx) && ctx.longestStrain != ctx.theirBidStrain &&
-        majorAgreed) {
+        majorAgreed && isBidStrain(ctx.strain)) {
         const bool slam = ourRangeAtLeast(g.combinedPoints, 19, 16, 15) && hasVoid();
         ctx.choose(slam ? '6' : '1', ctx.strain);
     }

@@ -144,9 +144,10 @@ NotrumpResponseResume takeoutStyleAndStrongBalancedRules(OneNotrumpResponseConte
         ctx.choose('1', kSpadeLetter);
         return Resume::NextGroup;
     }
-    // 2. The same over their minor transfer answered in a minor: spades.
-    if (passedHandSequence && twoLevelValues && isMinorLetter(g.callStrain) && spades >= 4 &&
-        theyPlay("myTransf_overF") && takeoutAnswerIsMinor(theirTransferTargetSuit())) {
+    // 2. Their transfer over a minor, the suit it shows answered in a minor: spades.
+    if (isMinorLetter(g.callStrain) && partnerMadeOurBid(ctx) && notPartnersMark && spades >= 4 &&
+        twoLevelValues && theyPlay("myTransf_overF") &&
+        takeoutAnswerIsMinor(theirTransferTargetSuit())) {
         ctx.choose('1', kSpadeLetter);
         return Resume::NextGroup;
     }
