@@ -151,6 +151,8 @@ TEST_F(OneNotrumpResponseTest, LebensohlOverTheirHighBid) {
     runRows({
         {"six spades and 12 HCP over 4H: four spades", "KQJ432.32.A32.Q2", {"1t", "4h"}, "4s"},
         {"8 HCP and nothing in hearts: pass", "KJ32.32.Q432.Q32", {"1t", "4h"}, "P"},
+        {"A-K-Q of their hearts and no double of their game: pass", "32.AKQ2.5432.432",
+         {"1t", "4h"}, "P"},
     });
 }
 
