@@ -151,8 +151,10 @@ TEST_F(OneNotrumpResponseTest, LebensohlOverTheirHighBid) {
     runRows({
         {"six spades and 12 HCP over 4H: four spades", "KQJ432.32.A32.Q2", {"1t", "4h"}, "4s"},
         {"8 HCP and nothing in hearts: pass", "KJ32.32.Q432.Q32", {"1t", "4h"}, "P"},
-        {"A-K-Q of their hearts and no double of their game: pass", "32.AKQ2.5432.432",
-         {"1t", "4h"}, "P"},
+        {"A-K-Q of their hearts and no double of their game: pass",
+         "32.AKQ2.5432.432",
+         {"1t", "4h"},
+         "P"},
     });
 }
 
@@ -310,6 +312,49 @@ TEST_F(OneNotrumpResponseTest, StrongStaymanAndTheLongMinor) {
     EXPECT_EQ(ourSideBidStayman(), 1);
     runRows(
         {{"eight diamonds headed by A-K: five diamonds", "2.K2.AK765432.32", {"1t", "P"}, "5d"}});
+}
+
+}  // namespace
+
+namespace {
+
+// Our transfer doubled and partner passed it: the transferred suit at the cheapest level.
+TEST_F(OneNotrumpResponseTest, CompletingOurDoubledTransfer) {
+    playRange(&AGlobal::nsT12To14);
+    newBoard(kSouth, "N:32.KJ432.432.432 - - -");
+    calls(kSouth, {"1t", "P", "2d", "X", "P", "P"});
+    g.auctionFlagB = 1;  // partner has answered the transfer, by passing it
+    g.auctionFlagH = 1;
+    actAs(kNorth);
+    bidAfterPartnersOneNotrump();
+    EXPECT_EQ(g.auctionHistory.back(), "2h") << history();
+}
+
+// D.O.N.T.'s double of partner's 1NT: a good five-card suit, a king-headed doubleton and slam
+// values ask for aces at once, after the slam switches are suspended (Gerber).
+TEST_F(OneNotrumpResponseTest, SlamAskOverDontDouble) {
+    playRange(&AGlobal::nsT15To17);
+    g.ewDont = 1;
+    g.nsBlackwood = 1;
+    newBoard(kSouth, "N:AKJT2.KQ.A32.432 - - -");
+    calls(kSouth, {"1t", "X"});
+    setCall(g.ewLastBid, "1tD");  // their last action on partner's notrump was a double
+    actAs(kNorth);
+    g.nsNotrumpAuction = 1;
+    bidAfterPartnersOneNotrump();
+    EXPECT_EQ(g.auctionHistory.back(), "4c") << history();
+    EXPECT_FALSE(ourNotrumpAuction());
+}
+
+// The late checks run below the Advanced level only: an eight-card minor over their 2H bids
+// five of it at the Intermediate level, three of it by the Advanced rules.
+TEST_F(OneNotrumpResponseTest, LateChecksWaitBelowTheAdvancedLevel) {
+    playRange(&AGlobal::nsT12To14);
+    g.ewNatural = 1;
+    runRows({{"Intermediate: five diamonds", "2.K2.AK765432.32", {"1t", "2h"}, "5d"}});
+    g.levelIntermediate = 0;
+    g.levelAdvanced = 1;
+    runRows({{"Advanced: three diamonds", "2.K2.AK765432.32", {"1t", "2h"}, "3d"}});
 }
 
 }  // namespace
