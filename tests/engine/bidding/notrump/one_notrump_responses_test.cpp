@@ -238,9 +238,6 @@ TEST_F(OneNotrumpResponseTest, StrongBalancedHands) {
     });
 }
 
-}  // namespace
-
-namespace {
 
 // Lebensohl over their three-level bid: notrump with their suit stopped, the double of their
 // minor with a four-card major; without Lebensohl the double of their major instead.
@@ -314,9 +311,6 @@ TEST_F(OneNotrumpResponseTest, StrongStaymanAndTheLongMinor) {
         {{"eight diamonds headed by A-K: five diamonds", "2.K2.AK765432.32", {"1t", "P"}, "5d"}});
 }
 
-}  // namespace
-
-namespace {
 
 // Our transfer doubled and partner passed it: the transferred suit at the cheapest level.
 TEST_F(OneNotrumpResponseTest, CompletingOurDoubledTransfer) {
