@@ -224,7 +224,7 @@ NotrumpResponseResume advancedSlamTriesGroup(OneNotrumpResponseContext& ctx, boo
     // e. A good six-card suit beside an agreed major: six of the saved suit with a void, else
     // the saved suit.
     if (g.callLevel <= '4' && goodSixCardSuit(ctx) && ctx.longestStrain != ctx.theirBidStrain &&
-        majorAgreed && isBidStrain(ctx.strain)) {
+        majorAgreed && namesBidStrain(ctx.strain)) {
         const bool slam = ourRangeAtLeast(g.combinedPoints, 19, 16, 15) && hasVoid();
         ctx.choose(slam ? '6' : '1', ctx.strain);
     }
@@ -315,7 +315,7 @@ NotrumpResponseResume weakRescueGroup(OneNotrumpResponseContext& ctx) {
     const bool passTransferStands = g.auctionFlagB && !currentBidDoubled() &&
                                     nextHigherSuitLetter() == strain &&
                                     ourRangeBelow(g.bidderHcp, 13, 10, 9);
-    const bool passPartnersBid = g.auctionFlagB && length < 6 && currentBidIsPartners() &&
+    const bool passPartnersBid = g.auctionFlagB && length < 6 && partnersCurrentCall() &&
                                  ourRangeBelow(g.bidderHcp, 10, 7, 6);
     if (passTheirGame || passWithTheirJack || passTransferStands || passPartnersBid) {
         ctx.passChosen = 1;

@@ -139,7 +139,7 @@ void twoOfTheSuit(OneNotrumpResponseContext& ctx, FamilyCall& call) {
         !g.auctionFlagD) {
         const bool gameValues = ourRangeAtLeast(g.bidderPoints, 13, 10, 9);
         if (g.levelAdvanced && !ourSeatMarkIsPartner() && !fourCardMajor() &&
-            isBidStrain(ctx.theirStrain) && gameValues) {
+            namesBidStrain(ctx.theirStrain) && gameValues) {
             setCall(call, '3', kNotrumpLetter);
             g.callAlertFlags[kAlertJumpShift] = 0;
             return;
@@ -220,7 +220,7 @@ void balancedResponses(OneNotrumpResponseContext& ctx, FamilyCall& call) {
     // e. Two of the five-card suit over partner's notrump, or over their strain.
     if (oneLevel ||
         (g.callLevel < '3' &&
-         (currentBidIsPartners() || (currentCallByOpponent() && isBidStrain(ctx.theirStrain))))) {
+         (partnersCurrentCall() || (currentCallByOpponent() && namesBidStrain(ctx.theirStrain))))) {
         return twoOfTheSuit(ctx, call);
     }
     // f. Advanced, unopposed: the transfers.
@@ -231,7 +231,7 @@ void balancedResponses(OneNotrumpResponseContext& ctx, FamilyCall& call) {
         return endWith(call, Resume::TransferGroup);
     }
     // g. Their suit stopped (or their clubs): notrump.
-    if (isBidStrain(ctx.theirStrain) &&
+    if (namesBidStrain(ctx.theirStrain) &&
         (checkTheirTransferOrBrozel(true) || ctx.theirStrain == kClubLetter)) {
         return setCall(call, '1', kNotrumpLetter);
     }
@@ -296,8 +296,8 @@ void familyRules(OneNotrumpResponseContext& ctx, FamilyCall& call) {
     }
     // 6. Transfers first: the Advanced transfer check decides.
     if (jtb && (isMajorLetter(ctx.longestStrain) || !majorsOnly) &&
-        (g.callLevel == '1' || (g.callLevel == '2' && currentBidIsPartners()) ||
-         (g.callLevel == '2' && currentCallByOpponent() && isBidStrain(ctx.theirStrain)))) {
+        (g.callLevel == '1' || (g.callLevel == '2' && partnersCurrentCall()) ||
+         (g.callLevel == '2' && currentCallByOpponent() && namesBidStrain(ctx.theirStrain)))) {
         return endWith(call, Resume::LateCheckSix);
     }
     // 7. The balanced responses.
@@ -316,7 +316,7 @@ NotrumpResponseResume fiveThreeThreeTwoRules(OneNotrumpResponseContext& ctx) {
     familyRules(ctx, call);
     if (call.ended) return call.resume == Resume::NextGroup ? Resume::PostDecision : call.resume;
     // The family's end: a bid above their suit marks our strong bid; a strain decides.
-    if (isBidStrain(call.strain) && call.strain > ctx.theirStrain) setOurSideFlagB();
+    if (namesBidStrain(call.strain) && call.strain > ctx.theirStrain) setOurSideFlagB();
     if (call.strain != kNoStrain) ctx.choose(call.strain);
     return Resume::PostDecision;
 }

@@ -109,7 +109,7 @@ bool advancedOverShapeShowingDefence(OneNotrumpResponseContext& ctx, Resume& res
     if (ctx.longestSuitLength < 5 &&
         (ctx.theirBidStrain == kDiamondLetter || ctx.theirBidStrain == kHeartLetter) &&
         ourRangeAtLeast(g.bidderHcp, 10, 7, 6)) {
-        notrumpResponseDoubleTail();
+        doubleTail(ctx);
         resume = Resume::CallMade;
         return true;
     }
@@ -121,7 +121,7 @@ bool advancedOverShapeShowingDefence(OneNotrumpResponseContext& ctx, Resume& res
         ourRangeAtLeast(g.bidderHcp, 11, 8, 7) &&
         (!ourConvention("myJTBF") || (spades >= 4 && spades == hearts) ||
          (noFiveCardSuit && (spades == 4 || hearts == 4)))) {
-        notrumpResponseDoubleTail();
+        doubleTail(ctx);
         markSideUsedStayman();
         setOurSideGameForcing(1);
         resume = Resume::CallMade;
@@ -135,7 +135,7 @@ bool advancedOverShapeShowingDefence(OneNotrumpResponseContext& ctx, Resume& res
 bool lebensohlSituation(const OneNotrumpResponseContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const bool markAllows =
-        ourSeatMarkUnset() || (ourSeatMarkIsPartner() && !currentBidIsPartners());
+        ourSeatMarkUnset() || (ourSeatMarkIsPartner() && !partnersCurrentCall());
     if (!ourConvention("myLebensohlF") || !markAllows || !noMajorOfSeven() ||
         ctx.ourBidLevel != '1' || g.callLevel < '2' || !isSuitLetter(ctx.theirStrain)) {
         return false;
@@ -150,7 +150,7 @@ bool lebensohlSituation(const OneNotrumpResponseContext& ctx) {
 
 // 2F. Outside Lebensohl, Cappelletti's 2C doubled as Stayman with a four-card major, values in
 // the range's window and a club stopper.
-Resume doubleOfCappellettiClubs(const OneNotrumpResponseContext& ctx) {
+Resume doubleOfCappellettiClubs(OneNotrumpResponseContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const bool majorFits =
         ctx.theirBidStrain == kHeartLetter
@@ -163,7 +163,7 @@ Resume doubleOfCappellettiClubs(const OneNotrumpResponseContext& ctx) {
         currentCallIs('2', kClubLetter) && isSuitLetter(ctx.theirStrain) && majorFits && window &&
         suitStopper(kClubs)) {
         markSideUsedStayman();
-        notrumpResponseDoubleTail();
+        doubleTail(ctx);
         return Resume::CallMade;
     }
     return Resume::NextGroup;
@@ -367,7 +367,7 @@ void balancingLongSuitGroup(OneNotrumpResponseContext& ctx) {
     // level, and we hold six cards with the values for the range.
     if (ctx.ourCallStrain == kNoStrain && partnerMadeOurBid(ctx) && theirStage() >= 2 &&
         ctx.longestSuitLength >= 6 && ourRangeAtLeast(g.combinedPoints, 11, 8, 7) &&
-        isBidStrain(ctx.theirStrain) && theirLastCall(kCallLevel) < '3') {
+        namesBidStrain(ctx.theirStrain) && theirLastCall(kCallLevel) < '3') {
         // 3. The longest suit at the cheapest level, tentatively.
         sharedGlobal().newBidLevel = '1';
         ctx.strain = ctx.longestStrain;

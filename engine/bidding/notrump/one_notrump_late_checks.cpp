@@ -55,7 +55,7 @@ bool notrumpOverCappelletti(OneNotrumpResponseContext& ctx, Resume& resume) {
     const bool lebensohlTwo = ourConvention("myLebensohlF") && g.callLevel == '2';
     if (!theyPlay("myCappellettiF") ||
         !(checkTheirTransferOrBrozel(true) || ctx.theirStrain == kClubLetter) ||
-        g.callLevel > '3' || currentBidIsPartners() || !isBalanced() || (lebensohlTwo && !values)) {
+        g.callLevel > '3' || partnersCurrentCall() || !isBalanced() || (lebensohlTwo && !values)) {
         return false;
     }
     if (g.callLevel != '2' && g.callLevel != '3') return false;
@@ -100,13 +100,13 @@ bool notrumpOverCappelletti(OneNotrumpResponseContext& ctx, Resume& resume) {
     if (g.bidderHcp >= 8 && ourSeatMarkIsPartner() && isMajorLetter(ctx.theirBidStrain) &&
         lengthOf(kHeartLetter) >= 4 && !currentBidIsOurs() && !currentBidDoubled()) {
         markSideUsedStayman();
-        notrumpResponseDoubleTail();
+        doubleTail(ctx);
         resume = Resume::CallMade;
         return true;
     }
     const bool noFiveCardMajor = lengthOf(kSpadeLetter) < 5 && lengthOf(kHeartLetter) < 5;
     if (ourSeatMarkIsPartner() && !g.auctionFlagB && !currentBidDoubled() &&
-        !currentBidIsPartners() && g.bidderPoints >= 7 && g.bidderPoints <= 9 && isBalanced() &&
+        !partnersCurrentCall() && g.bidderPoints >= 7 && g.bidderPoints <= 9 && isBalanced() &&
         ctx.longestSuitLength >= 5 && cardOf(longest, 2) >= kTen && longest > g.callStrain &&
         (isMajorLetter(ctx.theirBidStrain) || ctx.theirBidStrain == kNotrumpLetter ||
          ctx.theirStrain == longest || noFiveCardMajor)) {
@@ -145,13 +145,13 @@ bool redoubleState(OneNotrumpResponseContext& ctx) {
 void gameValuesOverTheirBidGroup(OneNotrumpResponseContext& ctx) {
     const AGlobal& g = sharedGlobal();
     // 9. Their suit bid over partner's bid, which is our side's last bid.
-    if (!isBidStrain(ctx.theirStrain) || !partnerMadeOurBid(ctx)) return;
+    if (!namesBidStrain(ctx.theirStrain) || !partnerMadeOurBid(ctx)) return;
     const char longest = ctx.longestStrain;
     // 9.1 A long suit and an ace over Cappelletti: three of it, or six with a void.
     const bool values = g.bidderPoints >= 20 ||
                         (ourConvention("myT15_17") && g.combinedPoints >= 17) ||
                         (ourConvention("myT16_18") && g.bidderPoints >= 16);
-    if (values && theyPlay("myCappellettiF") && g.callLevel == '2' && !currentBidIsPartners() &&
+    if (values && theyPlay("myCappellettiF") && g.callLevel == '2' && !partnersCurrentCall() &&
         ctx.longestSuitLength >= 5 && longest != ctx.theirBidStrain && aceCount() >= 1) {
         const bool slam = g.callLevel < '5' && ctx.theirStrain == kClubLetter &&
                           goodSixCardSuit(ctx) &&
@@ -162,7 +162,7 @@ void gameValuesOverTheirBidGroup(OneNotrumpResponseContext& ctx) {
     }
     // 9.2 Game values and a four-card major over their three-level bid.
     if (ourRangeAtLeast(g.combinedPoints, 20, 17, 16) && g.callLevel == '3' &&
-        !currentBidIsPartners() && isBalanced()) {
+        !partnersCurrentCall() && isBalanced()) {
         if (lengthOf(kSpadeLetter) >= 4 && ctx.theirStrain != kSpadeLetter) {
             ctx.choose('1', kSpadeLetter);
         } else if (lengthOf(kHeartLetter) >= 4 && ctx.theirStrain < kSpadeLetter) {
@@ -173,10 +173,10 @@ void gameValuesOverTheirBidGroup(OneNotrumpResponseContext& ctx) {
 
 NotrumpResponseResume cappellettiAndNotrumpGroup(OneNotrumpResponseContext& ctx) {
     const AGlobal& g = sharedGlobal();
-    const bool theirSuitOverPartner = isBidStrain(ctx.theirStrain) && partnerMadeOurBid(ctx);
+    const bool theirSuitOverPartner = namesBidStrain(ctx.theirStrain) && partnerMadeOurBid(ctx);
     // 10.1 A five-card major over Cappelletti's clubs.
     if (theirSuitOverPartner && g.bidderHcp >= 10 && theyPlay("myCappellettiF") &&
-        ctx.theirStrain == kClubLetter && !currentBidIsPartners() &&
+        ctx.theirStrain == kClubLetter && !partnersCurrentCall() &&
         (isMajorLetter(ctx.longestStrain) || ctx.longestSuit == 0) && ctx.longestSuitLength >= 5) {
         if (g.callLevel < '3') {
             ctx.choose('3', ctx.longestStrain);
@@ -348,7 +348,7 @@ NotrumpResponseResume lateCheckSix(OneNotrumpResponseContext& ctx) {
         }
         const bool goodMajor = (spades >= 4 && cardOf(kSpadeLetter, 1) >= kQueen) ||
                                (hearts >= 4 && cardOf(kHeartLetter, 1) >= kQueen);
-        if (goodMajor && currentBidIsPartners() && ourRangeAtLeast(g.bidderPoints, 11, 8, 7)) {
+        if (goodMajor && partnersCurrentCall() && ourRangeAtLeast(g.bidderPoints, 11, 8, 7)) {
             chooseStayman(ctx);
             return Resume::LaterGroups;
         }

@@ -33,9 +33,9 @@ bool stopperInEachMinor() {
 }
 
 // A penalty double of their suit, made here.
-Resume penaltyDouble() {
+Resume penaltyDouble(OneNotrumpResponseContext& ctx) {
     recordDouble();
-    notrumpResponseDoubleTail();
+    doubleTail(ctx);
     return Resume::CallMade;
 }
 
@@ -81,10 +81,10 @@ bool headRules(OneNotrumpResponseContext& ctx, Resume& resume) {
     }
     // 3. Four of their natural suit with the jack or better second: double.
     const char bid = ctx.theirBidStrain;
-    if (g.bidderPoints >= 6 && !currentBidIsPartners() && isBidStrain(ctx.theirStrain) &&
+    if (g.bidderPoints >= 6 && !partnersCurrentCall() && namesBidStrain(ctx.theirStrain) &&
         (!theyPlay("myCappellettiF") || ctx.theirStrain > kDiamondLetter) && lengthOf(bid) >= 4 &&
         cardOf(bid, 2) >= kJack && bid == ctx.theirStrain && ourRangeBelow(hcp, 11, 9, 8)) {
-        resume = penaltyDouble();
+        resume = penaltyDouble(ctx);
         return true;
     }
     // 4. A solid six-card suit and slam values: the ace ask at once.
@@ -176,7 +176,7 @@ bool longSuitRules(OneNotrumpResponseContext& ctx) {
         theyPlay("myNaturalF")
             ? shortLongest
             : bid == theirs && theirSavedCallA(kCallLevel) == '2' && shortLongest;
-    if (g.levelAdvanced && cueAllowed && isBidStrain(theirs) && !g.auctionFlagB &&
+    if (g.levelAdvanced && cueAllowed && namesBidStrain(theirs) && !g.auctionFlagB &&
         ourRangeAtLeast(points, 12, 9, 8) && isMinorLetter(theirs) && fourCardMajor() &&
         g.callLevel <= '2' && g.callStrain != kNotrumpLetter) {
         ctx.choose('1', theirs);
@@ -185,7 +185,7 @@ bool longSuitRules(OneNotrumpResponseContext& ctx) {
     }
     // 10. Advanced: a five-card suit above theirs at the two level.
     if (g.levelAdvanced && longest > theirs && g.callLevel == '2' && !ourSeatMarkIsPartner() &&
-        length >= 5 && isBidStrain(theirs) && ourRangeAtLeast(points, 12, 9, 8) &&
+        length >= 5 && namesBidStrain(theirs) && ourRangeAtLeast(points, 12, 9, 8) &&
         !isGameContract()) {
         const bool majorLong = isMajorLetter(longest);
         const bool minorCurrent = isMinorLetter(g.callStrain);
@@ -229,7 +229,7 @@ bool laterRules(OneNotrumpResponseContext& ctx, Resume& resume) {
     const std::int32_t hcp = g.bidderHcp;
     const std::int32_t points = g.bidderPoints;
     const char theirs = ctx.theirStrain;
-    const bool theirStrainNamed = isBidStrain(theirs);
+    const bool theirStrainNamed = namesBidStrain(theirs);
     const bool notPartnersMark = !ourSeatMarkIsPartner();
     const std::int32_t spades = lengthOf(kSpadeLetter);
     const std::int32_t hearts = lengthOf(kHeartLetter);
@@ -350,7 +350,7 @@ bool laterRules(OneNotrumpResponseContext& ctx, Resume& resume) {
     // 23. Without Lebensohl, their three-level bid and no four-card major: double.
     if (notPartnersMark && !ourConvention("myLebensohlF") && g.callLevel == '3' &&
         theirStrainNamed && !fourCardMajor() && ourRangeAtLeast(points, 13, 10, 9)) {
-        resume = penaltyDouble();
+        resume = penaltyDouble(ctx);
         return true;
     }
     // 24. Advanced: a five-card suit below theirs: three of it, or five of long clubs.
@@ -381,7 +381,7 @@ bool laterRules(OneNotrumpResponseContext& ctx, Resume& resume) {
         theirStrainNamed && spades >= 4 && hearts >= 4 && majorsShown) {
         if (cardOf(kSpadeLetter, 2) >= kTen && cardOf(kHeartLetter, 2) >= kTen &&
             ourRangeAtLeast(hcp, 10, 7, 6)) {
-            resume = penaltyDouble();
+            resume = penaltyDouble(ctx);
         } else {
             ctx.pass();
         }

@@ -43,9 +43,7 @@ NotrumpResponseResume overcallRules(OneNotrumpResponseContext& ctx);
 NotrumpResponseResume fiveThreeThreeTwoRules(OneNotrumpResponseContext& ctx);
 NotrumpResponseResume takeoutStyleAndStrongBalancedRules(OneNotrumpResponseContext& ctx);
 
-// The endings the groups share.
-// The double tail: the double (or redouble) recorded, the call's bookkeeping, our saved call.
-void notrumpResponseDoubleTail();
+// The endings the groups share, beside the double tail and the ask tail of the later groups.
 // The slam tail: the ace ask made at once, after the slam switches are suspended and the side
 // leaves its notrump treatment.
 void notrumpResponseSlamTail(OneNotrumpResponseContext& ctx);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/bidding/framework/auction_patterns.h"
+#include "engine/bidding/notrump/notrump_response_groups.h"
 #include "engine/bidding/notrump/one_notrump_response_context.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -20,11 +21,6 @@
 
 // A threshold with no value for the 12-14 notrump ("HCP -/16/15").
 constexpr int kNoRangeValue = 1000;
-
-// A strain letter: a suit or notrump (not a blank, a pass or 'b').
-constexpr bool isBidStrain(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
-}
 
 // The opponents play the defence (or the notrump range) named by its key.
 inline bool theyPlay(std::string_view key) {
@@ -60,9 +56,6 @@ inline bool acesForLongSuitSlam(const OneNotrumpResponseContext& ctx) {
                                        cardOf(ctx.longestStrain, 2) == kKing));
 }
 
-inline bool currentBidIsPartners() {
-    return sharedGlobal().callBidder == partnerLetter();
-}
 inline bool currentBidIsOurs() {
     const AGlobal& g = sharedGlobal();
     return g.callBidder == partnerLetter() || g.callBidder == g.actingLetter;
@@ -72,7 +65,7 @@ inline bool currentBidDoubled() {
 }
 // Partner's own 1NT is still the current bid.
 inline bool partnersOneNotrumpStands() {
-    return currentCallIs('1', kNotrumpLetter) && currentBidIsPartners();
+    return currentCallIs('1', kNotrumpLetter) && partnersCurrentCall();
 }
 // Our side's last bid is partner's.
 inline bool partnerMadeOurBid(const OneNotrumpResponseContext& ctx) {

@@ -4,9 +4,11 @@
 
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/notrump/notrump_response_groups.h"
 #include "engine/bidding/notrump/one_notrump_response_context.h"
 #include "engine/bidding/notrump/one_notrump_response_groups.h"
 #include "engine/bidding/notrump/one_notrump_response_terms.h"
+#include "engine/bidding/notrump/uncontested_notrump_responses.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -108,7 +110,7 @@ Resume firstHalf(OneNotrumpResponseContext& ctx) {
 // Group 11. After a decision at the Advanced level over a bid of theirs (partner's 1NT no
 // longer standing) the later groups follow at once; otherwise the late checks run.
 Resume postDecisionCheck(OneNotrumpResponseContext& ctx) {
-    if (sharedGlobal().levelAdvanced && isBidStrain(ctx.theirStrain) &&
+    if (sharedGlobal().levelAdvanced && namesBidStrain(ctx.theirStrain) &&
         !partnersOneNotrumpStands()) {
         return Resume::LaterGroups;
     }
@@ -146,13 +148,10 @@ void bidAfterPartnersOneNotrump() {
     if (next == Resume::CallMade || ctx.returnAtOnce) return;
     // Group 12. The later groups: the transfers first when a rule sent the hand to them, then
     // the major-suit games, Stayman, the notrump raises and the slam tries.
+    if (next == Resume::TransferGroup) notrumpTransferBlock(ctx);
+    uncontestedNotrumpResponseGroups(ctx);
+    if (ctx.returnAtOnce) return;
     commonEnd(ctx);
-}
-
-void notrumpResponseDoubleTail() {
-    recordDoubleOrRedouble();
-    finishCallBookkeeping();
-    recordContractAsSideBid();
 }
 
 void chooseNotrumpResponseAceAsk(OneNotrumpResponseContext& ctx) {
@@ -162,9 +161,8 @@ void chooseNotrumpResponseAceAsk(OneNotrumpResponseContext& ctx) {
 }
 
 void notrumpResponseSlamTail(OneNotrumpResponseContext& ctx) {
-    chooseNotrumpResponseAceAsk(ctx);
-    saveCallE();
-    makeCall(ctx.strain);
+    suspendConventionSwitches();
+    askTail(ctx);
 }
 
 void bidAfterSavingCallE(OneNotrumpResponseContext& ctx, char level, char strain) {

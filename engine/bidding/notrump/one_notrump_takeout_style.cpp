@@ -130,7 +130,7 @@ NotrumpResponseResume takeoutStyleAndStrongBalancedRules(OneNotrumpResponseConte
     AGlobal& g = sharedGlobal();
     const std::int32_t hcp = g.bidderHcp;
     const std::int32_t points = g.bidderPoints;
-    const bool theirStrainNamed = isBidStrain(ctx.theirStrain);
+    const bool theirStrainNamed = namesBidStrain(ctx.theirStrain);
     const bool notPartnersMark = !ourSeatMarkIsPartner();
     const bool twoLevelValues =
         g.callLevel == '2' && theirStrainNamed && ourRangeAtLeast(points, 10, 7, 6);
