@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/auction_patterns.h"
+#include "engine/bidding/notrump/notrump_decisions.h"
 #include "engine/bidding/notrump/one_notrump_response_groups.h"
 #include "engine/bidding/notrump/one_notrump_response_terms.h"
 #include "engine/core/auction_passes.h"
@@ -220,8 +221,9 @@ bool longSuitRules(OneNotrumpResponseContext& ctx) {
     return false;
 }
 
-// Rules 12 to 26: six-card majors, the redoubler's major, Stayman cue bids, slam asks with
-// seven cards, games in the other major, 3NT with a lower suit, and the doubles.
+// Rules 11 to 26: a second suit in our doubled contract, six-card majors, the redoubler's major,
+// Stayman cue bids, slam asks with seven cards, games in the other major, 3NT with a lower suit,
+// and the doubles.
 bool laterRules(OneNotrumpResponseContext& ctx, Resume& resume) {
     AGlobal& g = sharedGlobal();
     const char longest = ctx.longestStrain;
@@ -234,6 +236,22 @@ bool laterRules(OneNotrumpResponseContext& ctx, Resume& resume) {
     const std::int32_t spades = lengthOf(kSpadeLetter);
     const std::int32_t hearts = lengthOf(kHeartLetter);
     const bool lowUnbidCall = g.callLevel <= '2' && g.callStrain != kNotrumpLetter;
+    // 11. Our doubled contract after partner's mark: a second suit with a long one and
+    // shortness, game forcing.
+    const bool theirTwoOrThree = ctx.theirBidLevel == '2' || ctx.theirBidLevel == '3';
+    const bool doubledValues =
+        ourConvention("myT12_14") ? g.combinedPoints >= 16 : g.combinedPoints >= 13;
+    if (g.auctionFlagB && g.auctionFlagG && g.contractCall[kCallLetter] == g.actingLetter &&
+        currentBidDoubled() && theirTwoOrThree && length >= 6 && doubledValues &&
+        voidOrSingleton()) {
+        const char second = otherStoppedSuit();
+        if (second != kNoStrain) {
+            ctx.choose('1', second);
+            setOurSideFlagB();
+            setOurSideGameForcing(1);
+            return true;
+        }
+    }
     // 12. Their bid at the two or three level and a six-card major.
     if ((ctx.theirBidLevel == '2' || ctx.theirBidLevel == '3') && (spades >= 6 || hearts >= 6)) {
         // a. Shortness and values: the later groups decide.

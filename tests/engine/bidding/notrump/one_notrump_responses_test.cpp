@@ -238,7 +238,6 @@ TEST_F(OneNotrumpResponseTest, StrongBalancedHands) {
     });
 }
 
-
 // Lebensohl over their three-level bid: notrump with their suit stopped, the double of their
 // minor with a four-card major; without Lebensohl the double of their major instead.
 TEST_F(OneNotrumpResponseTest, OverTheirThreeLevelBid) {
@@ -311,7 +310,6 @@ TEST_F(OneNotrumpResponseTest, StrongStaymanAndTheLongMinor) {
         {{"eight diamonds headed by A-K: five diamonds", "2.K2.AK765432.32", {"1t", "P"}, "5d"}});
 }
 
-
 // Our transfer doubled and partner passed it: the transferred suit at the cheapest level.
 TEST_F(OneNotrumpResponseTest, CompletingOurDoubledTransfer) {
     playRange(&AGlobal::nsT12To14);
@@ -349,6 +347,21 @@ TEST_F(OneNotrumpResponseTest, LateChecksWaitBelowTheAdvancedLevel) {
     g.levelIntermediate = 0;
     g.levelAdvanced = 1;
     runRows({{"Advanced: three diamonds", "2.K2.AK765432.32", {"1t", "2h"}, "3d"}});
+}
+
+// Our doubled transfer after partner's mark, a six-card suit and a singleton: the other
+// good four-card suit, game forcing.
+TEST_F(OneNotrumpResponseTest, SecondSuitInOurDoubledContract) {
+    playRange(&AGlobal::nsT15To17);
+    g.ewNatural = 1;
+    newBoard(kSouth, "N:AJ32.2.KQJ432.K2 - - -");
+    calls(kSouth, {"1t", "2c", "2d", "X", "P", "P"});
+    g.auctionFlagB = 1;
+    g.auctionFlagG = 1;
+    actAs(kNorth);
+    bidAfterPartnersOneNotrump();
+    EXPECT_EQ(g.auctionHistory.back(), "2s") << history();
+    EXPECT_EQ(ourSideFlagB(), 1);
 }
 
 }  // namespace
