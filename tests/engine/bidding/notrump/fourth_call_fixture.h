@@ -5,6 +5,7 @@
 // from the auction history.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ protected:
     // South's hand; the side began with partner's notrump and has made three calls.
     void southHolds(std::string_view hand) {
         ASSERT_TRUE(actWithHand(hand));
+        g.auctionHistory.clear();
+        callsBefore_ = 0;
         g.nsNotrumpAuction = 1;
         g.nsCallStage = 3;
     }
@@ -31,6 +34,7 @@ protected:
         setCall(g.nsLastCall, answer);
         setCurrentCall(answer);
         g.auctionHistory = {std::string(answer.substr(0, 2)), "P"};
+        callsBefore_ = g.auctionHistory.size();
     }
 
     // East's bid over partner's answer is the current bid, the last call of the history.
@@ -38,6 +42,7 @@ protected:
         theyBid(bid);
         setCurrentCall(bid);
         g.auctionHistory.push_back(std::string(bid.substr(0, 2)));
+        callsBefore_ = g.auctionHistory.size();
     }
 
     // Their last bid and its strain.
@@ -53,8 +58,12 @@ protected:
         return c;
     }
 
-    // The last call of the auction history: "2h", "P", "Db", "RD"; "" when none was made.
+    // The call South made, as the auction history holds it: "2h", "P", "Db", "RD"; "" when
+    // South made none.
     std::string madeCall() const {
-        return g.auctionHistory.empty() ? std::string() : g.auctionHistory.back();
+        return g.auctionHistory.size() > callsBefore_ ? g.auctionHistory.back() : std::string();
     }
+
+private:
+    std::size_t callsBefore_ = 0;  // the calls of the history before South's
 };
