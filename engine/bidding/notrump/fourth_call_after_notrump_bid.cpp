@@ -122,7 +122,13 @@ void FourthCallContext::penaltyDouble() {
 }
 
 void FourthCallContext::redouble() {
+    AGlobal& g = sharedGlobal();
+    g.redoubleCallMark = 1;
+    g.doubleStateMark = 0;
     recordDoubleOrRedouble();
+    // The redouble is a call of the seat like any other: the side's stage, the last caller
+    // and the last-call record follow it.
+    finishCallBookkeeping();
     decided = 1;
     finished = true;
 }

@@ -8,7 +8,8 @@
 //   passAndReturn  recordPass, countPassForLho; the routine returns (no saveCallE).
 //   aceAsk      [suspendConventionSwitches] askForAcesFourNotrump, [clearOurSideFlagC], the
 //               call, saveCallE.
-//   penaltyDouble, redouble  the double or redouble of the current bid.
+//   penaltyDouble  the double of the current bid, its bookkeeping, saveCallE.
+//   redouble    the redouble and its bookkeeping (no saveCallE).
 //   delegated   a callee has made the call; saveCallE.
 // A rule that names only a strain bids it at the cheapest legal level (level '1').
 #pragma once
