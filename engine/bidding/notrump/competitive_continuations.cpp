@@ -6,6 +6,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/notrump/fourth_call_context.h"
 #include "engine/bidding/notrump/fourth_call_groups.h"
+#include "engine/bidding/notrump/notrump_decisions.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
@@ -41,6 +42,24 @@ char savedEStrain() {
 bool bothPairCharsEmpty() {
     const AGlobal& g = sharedGlobal();
     return g.auctionLetterPair[1] == kNoStrain && g.auctionLetterPair[2] == kNoStrain;
+}
+
+// 2a and 2b. Partner doubled their runout from our doubled suit, short in it: the other
+// suit of four cards headed by the jack, else the strictly longest suit.
+bool runAfterPartnersDouble(FourthCallContext& c) {
+    const AGlobal& g = sharedGlobal();
+    if (!partnerHasDoubled() || c.lastCallLength > 1 || g.callBidder != kDoubledMark ||
+        c.lastBy != kDoubledMark || !rhoPassedSinceMyBid()) {
+        return false;
+    }
+    const char otherSuit = otherStoppedSuit();
+    if (isSuitLetter(otherSuit)) {
+        c.bid('1', otherSuit);
+        return true;
+    }
+    if (c.longest == 0) return false;
+    c.bid('1', c.longestLetter());
+    return true;
 }
 
 // 2c. Slam in our long suit with the aces and a void where it counts.
@@ -499,9 +518,8 @@ void competitiveContinuations(FourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     // 1. Partner's 4NT response code: the answer to partner's 4NT belongs to the later
     // notrump continuations.
-    // 2. After a transfer: (a and b, the runs after partner's double, need the other stopped
-    // suit of the shared notrump decisions) c.
-    if (g.auctionFlagB && slamWithVoid(c)) return;
+    // 2. After a transfer.
+    if (g.auctionFlagB && (runAfterPartnersDouble(c) || slamWithVoid(c))) return;
     // 3.
     if (overTheirNotrump(c)) return;
     // 4 to 6, then 7.

@@ -7,6 +7,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/notrump/fourth_call_context.h"
 #include "engine/bidding/notrump/fourth_call_groups.h"
+#include "engine/bidding/notrump/notrump_decisions.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -283,8 +284,24 @@ void slamTriesAfterGame(FourthCallContext& c) {
         !hasVoid() && savedEStrain() != c.highest && sideSuitHeadedByJack()) {
         return c.bid('6', kNotrumpLetter);
     }
-    // 17 and 18 (the Advanced 5NT and the Roman Key Card 5NT) need the other stopped suit of
-    // the shared notrump decisions.
+    // 17. Advanced: partner's 3NT, a void and a second strong five-card suit: 5NT.
+    const char otherSuit = otherStoppedSuit();
+    if (g.auctionFlagB && g.levelAdvanced && !c.theyHaveBid() && partnersThreeNotrump(c) &&
+        ourRangeAtLeast(g.bidderHcp, 18, 15, 14) && noSuitNamed && hasVoid() && !hasSingleton() &&
+        isSuitLetter(otherSuit) && lengthOf(otherSuit) >= 5 && strongSecondFiveCardSuit()) {
+        setOurJumpBid();
+        return c.bid('5', kNotrumpLetter);
+    }
+    // 18. Roman Key Card: partner's 3NT as game with a 5-4 hand and a side suit: 5NT, the
+    // side's strong-bid mark after it.
+    if (g.auctionFlagB && ourConvention("myRKCF") && isGameContract() && partnersThreeNotrump(c) &&
+        notrumpSlamPoints(g.bidderHcp) && noSuitNamed && !hasVoid() && isFiveFour() &&
+        isSuitLetter(otherSuit)) {
+        setOurJumpBid();
+        c.bid('5', kNotrumpLetter);
+        setOurSideFlagB();
+        return;
+    }
     // 19. Game in 3NT with shortness and a side suit headed by the jack: that suit.
     if (g.auctionFlagB && isGameContract() && partnersThreeNotrump(c) &&
         notrumpSlamPoints(g.bidderPoints) && c.longestLength <= 5 &&

@@ -90,6 +90,29 @@ TEST_F(CompetitiveContinuationTest, OurMajorOverCappellettiPassesAWeakHand) {
     }
 }
 
+TEST_F(CompetitiveContinuationTest, RunFromPartnersDoubleOfOurShortSuit) {
+    // Partner doubled their 3C, our last call's suit, and the right-hand opponent passed: the
+    // other suit of four cards headed by the jack, else the strictly longest suit.
+    struct Case {
+        const char* hand;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {"KJ32.AQ432.432.2", "3s"},
+        {"5432.AQ5432.432.", "3h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        southHolds(c.hand);
+        partnerAnswered("1tN", "2dS", "3cD");
+        g.seatFlagJ[kNorth] = 1;
+        g.southPassCount = 1;
+        g.auctionFlagB = 1;
+        run();
+        EXPECT_EQ(madeCall(), c.call);
+    }
+}
+
 TEST_F(CompetitiveContinuationTest, LowestOtherFourCardSuitFromDiamondsUp) {
     struct Case {
         const char* hand;

@@ -95,6 +95,43 @@ TEST_F(SlamTriesTest, SlamOrGrandAfterGameInOurMajor) {
     }
 }
 
+TEST_F(SlamTriesTest, FiveNotrumpOverPartnersThreeNotrump) {
+    // Partner's 3NT after our transfer. At the Advanced level, five-five in the majors with a
+    // void: 5NT, a jump bid; at the Intermediate level the hand shows its side suit headed by
+    // the jack instead.
+    struct Case {
+        Flag advanced;
+        const char* call;
+    };
+    for (const Case& c : std::vector<Case>{{1, "5t"}, {0, "4s"}}) {
+        SCOPED_TRACE(c.call);
+        southHolds("AKQ32.AQJ32.K32.");
+        partnerAnswered("1tN", "2dS", "3tN");
+        g.auctionFlagB = 1;
+        g.levelAdvanced = c.advanced;
+        g.levelIntermediate = !c.advanced;
+        g.nsT15To17 = 1;
+        run();
+        EXPECT_EQ(madeCall(), c.call);
+        if (c.advanced) {
+            EXPECT_EQ(g.sideFlagE[1], 1);
+        }
+    }
+}
+
+TEST_F(SlamTriesTest, RomanKeyCardFiveNotrumpWithAFiveFourHand) {
+    // The 12-14 notrump, 21 HCP and 20 points with five spades and four good hearts: 5NT, and
+    // the side's strong-bid mark.
+    southHolds("AKQ32.AQJ2.K2.Q2");
+    partnerAnswered("1tN", "2dS", "3tN");
+    g.auctionFlagB = 1;
+    g.nsRkc = 1;
+    g.nsT12To14 = 1;
+    run(20);
+    EXPECT_EQ(madeCall(), "5t");
+    EXPECT_EQ(g.nsStrongBidMark, 1);
+}
+
 TEST_F(SlamTriesTest, SideSuitHeadedByJackSkipsOurSuits) {
     // Spades are saved call E's strain and hearts our highest suit: clubs, J-x-x.
     southHolds("AK32.KQ32.42.J32");
