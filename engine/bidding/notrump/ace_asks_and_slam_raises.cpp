@@ -7,6 +7,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/notrump/fourth_call_context.h"
 #include "engine/bidding/notrump/fourth_call_groups.h"
+#include "engine/bidding/notrump/range_switch_thresholds.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -29,27 +30,9 @@
 
 namespace {
 
-bool weakNotrump() {
-    return ourConvention("myT12_14");
-}
-
-bool unlessWeakAtLeast(std::int32_t value, std::int32_t a, std::int32_t b) {
-    return value >= a || (value >= b && !weakNotrump());
-}
-
-char savedEStrain() {
-    return ourSavedCallE(kCallStrain);
-}
-
 // The strictly longest suit is a minor of at least `length` cards.
 bool longMinor(const FourthCallContext& c, std::int32_t length) {
     return c.longestIsMinor() && c.longestLength >= length;
-}
-
-// Two aces, or one with the king first or second in the minor.
-bool acesWithKingIn(Suit suit) {
-    const std::int32_t aces = aceCount();
-    return aces >= 2 || (aces == 1 && kingFirstOrSecond(suit));
 }
 
 // The shape of rules 5 and 6: seven cards or a two-suiter, and either silent opponents or a
@@ -107,7 +90,7 @@ bool agreedSuitAtGame(FourthCallContext& c) {
     const bool controls =
         aces >= 2 || (aces == 1 && kingFirstOrSecond(ours) &&
                       (hasVoid() || FourthCallContext::singletonAceOrLow() || aceDoubletonSuit()));
-    const char savedE = savedEStrain();
+    const char savedE = FourthCallContext::savedEStrain();
     const bool otherSuitCovered =
         !(g.auctionFlagB && isSuitLetter(savedE) && savedE != c.lastStrain) ||
         cardOf(savedE, 1) >= kKing || lengthOf(savedE) < 4;
@@ -139,7 +122,7 @@ bool agreedSuitAtGame(FourthCallContext& c) {
 bool partnersFourOfAMinor(FourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (c.lastLevel != '4' || !isMinorLetter(c.lastStrain) ||
-        !unlessWeakAtLeast(g.combinedPoints, 15, 12) || c.longestLength < 6 ||
+        !ourAtLeastUnlessWeakNotrump(g.combinedPoints, 15, 12) || c.longestLength < 6 ||
         theirSeatMark() != kUnset || (g.levelAdvanced && c.bidLevel == '3')) {
         return false;
     }
@@ -174,7 +157,8 @@ bool raiseAfterOurRedouble(FourthCallContext& c) {
     }
     // Six cards and game values: four; otherwise the cheapest level.
     char level = '1';
-    if (c.lastCallLength >= 6 && g.callLevel < '5' && unlessWeakAtLeast(g.combinedPoints, 13, 10)) {
+    if (c.lastCallLength >= 6 && g.callLevel < '5' &&
+        ourAtLeastUnlessWeakNotrump(g.combinedPoints, 13, 10)) {
         level = '4';
         if (g.callLevel == '2') setOurJumpBid();
     }
@@ -193,7 +177,7 @@ bool raiseAfterPartnersRedouble(FourthCallContext& c) {
     const char longest = c.longestLetter();
     raiseOurHighestSuitBid(longest);
     char level = '1';
-    if (g.callLevel < '5' && unlessWeakAtLeast(g.combinedPoints, 13, 10)) {
+    if (g.callLevel < '5' && ourAtLeastUnlessWeakNotrump(g.combinedPoints, 13, 10)) {
         level = '4';
         if (g.callLevel == '2') setOurJumpBid();
     }
@@ -252,7 +236,7 @@ void aceAsksAndSlamRaises(FourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     const std::int32_t aces = aceCount();
     const bool sh = singletonHonourNotAce();
-    const char savedE = savedEStrain();
+    const char savedE = FourthCallContext::savedEStrain();
 
     // 1. Strong twos: a two-level bid of ours with a fit and values: ask.
     if (ourConvention("myTwoStrongBidF") && c.bidLevel == '2' && c.highest != kNoStrain &&
@@ -338,7 +322,8 @@ void aceAsksAndSlamRaises(FourthCallContext& c) {
     // 15. A six-card minor and all suits stopped over partner's 3NT: Gerber.
     if (!ourConvention("myJTBF") && currentCallIs('3', kNotrumpLetter) && c.partnersBid() &&
         !c.theyHaveBid() && longMinor(c, 6) && ourRangeAtLeast(g.bidderHcp, 17, 14, 13) &&
-        stoppedSuitCount(false) == 4 && acesWithKingIn(c.longest) && hasSingletonAce()) {
+        stoppedSuitCount(false) == 4 && FourthCallContext::acesWithKingIn(c.longestLetter()) &&
+        hasSingletonAce()) {
         clearOurSideFlagC();
         return c.aceAsk(AceAsk::Suspended);
     }
@@ -352,7 +337,7 @@ void aceAsksAndSlamRaises(FourthCallContext& c) {
     // 17. A six-card minor with a void over 3NT: ask.
     if (g.auctionFlagB && longMinor(c, 6) && !ourConvention("myMajOnly") &&
         c.lastCallIs('3', kNotrumpLetter) && hasVoid() && ourRangeAtLeast(cp, 16, 13, 12) &&
-        acesWithKingIn(c.longest)) {
+        FourthCallContext::acesWithKingIn(c.longestLetter())) {
         return c.aceAsk(ourConvention("myBlackWoodF") ? AceAsk::Suspended : AceAsk::Plain);
     }
     // 18. Good diamonds over 3NT with the aces: ask.
@@ -412,7 +397,7 @@ void aceAsksAndSlamRaises(FourthCallContext& c) {
     }
     // 26. A six-card minor raised to four after Stayman: our suit or a cue bid.
     if (c.stayman && c.lastLevel == '4' && !isGameContract() && isMinorLetter(c.highest) &&
-        c.longestLength >= 6 && unlessWeakAtLeast(cp, 16, 13) &&
+        c.longestLength >= 6 && ourAtLeastUnlessWeakNotrump(cp, 16, 13) &&
         cardOf(c.longestLetter(), 3) >= kTen) {
         const char cue = chooseCueBid();
         if (cue != '0') {

@@ -7,6 +7,7 @@
 #include "engine/bidding/notrump/fourth_call_context.h"
 #include "engine/bidding/notrump/fourth_call_groups.h"
 #include "engine/bidding/notrump/notrump_decisions.h"
+#include "engine/bidding/notrump/range_switch_thresholds.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
@@ -26,18 +27,6 @@
 #include "engine/core/work_hand_cards.h"
 
 namespace {
-
-bool weakNotrump() {
-    return ourConvention("myT12_14");
-}
-
-bool unlessWeakAtLeast(std::int32_t value, std::int32_t a, std::int32_t b) {
-    return value >= a || (value >= b && !weakNotrump());
-}
-
-char savedEStrain() {
-    return ourSavedCallE(kCallStrain);
-}
 
 bool bothPairCharsEmpty() {
     const AGlobal& g = sharedGlobal();
@@ -73,7 +62,7 @@ bool slamWithVoid(FourthCallContext& c) {
     } else {
         voidTest = suitWithLength(0) == c.theirStrain;
     }
-    if (g.bidderHcp < 16 || !unlessWeakAtLeast(g.combinedPoints, 20, 17) ||
+    if (g.bidderHcp < 16 || !ourAtLeastUnlessWeakNotrump(g.combinedPoints, 20, 17) ||
         c.lastStrain != c.highest || c.lastCallLength < 5 || !c.acesWithKingOfOurSuit() ||
         !voidTest) {
         return false;
@@ -173,11 +162,11 @@ bool belowTheFiveLevel(FourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (g.callLevel > '4') return false;
     const bool agreed = g.auctionFlagB && isSuitLetter(c.lastStrain) &&
-                        savedEStrain() == c.lastStrain && c.lastCallLength >= 5;
+                        FourthCallContext::savedEStrain() == c.lastStrain && c.lastCallLength >= 5;
     if (!agreed) return fourOfGoodSixCardSuit(c);
     // 6. A minimum agreed suit in competition with the weak notrump goes to rule 5.
     if (g.combinedPoints < 13 && c.lastCallLength <= 5 && g.callLevel > '2' && c.theyHaveBid() &&
-        weakNotrump()) {
+        ourWeakNotrumpRange()) {
         return fourOfGoodSixCardSuit(c);
     }
     agreedSuit(c);
@@ -191,8 +180,8 @@ bool afterOurRedoubleOfTheirDefence(FourthCallContext& c) {
     if ((theirConvention("myBrozelF") || theirConvention("myD_O_N_TF")) &&
         c.lastCallIs('2', kNotrumpLetter) && c.lastBy == partnerLetter() &&
         c.savedABy == kRedoubledMark) {
-        if (g.callLevel <= '3' && unlessWeakAtLeast(g.bidderHcp, 20, 17) && !c.partnersBid() &&
-            checkTheirTransferOrBrozel(false)) {
+        if (g.callLevel <= '3' && ourAtLeastUnlessWeakNotrump(g.bidderHcp, 20, 17) &&
+            !c.partnersBid() && checkTheirTransferOrBrozel(false)) {
             c.bid('1', kNotrumpLetter);
         } else {
             c.passAndGoOn();
@@ -235,7 +224,7 @@ void secondSuitAfterTransfer(FourthCallContext& c) {
 bool ourSuitNotRepeated(FourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!isSuitLetter(c.lastStrain) || !g.auctionFlagB || !bothPairCharsEmpty() ||
-        c.lastStrain != c.highest || savedEStrain() == c.lastStrain) {
+        c.lastStrain != c.highest || FourthCallContext::savedEStrain() == c.lastStrain) {
         return false;
     }
     const bool minor = isMinorLetter(c.lastStrain);
@@ -305,8 +294,9 @@ void blackwoodRaise(FourthCallContext& c) {
 bool agreedBelowFourLevel(FourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!g.auctionFlagB || g.callLevel >= '4' || c.highest == kNoStrain) return false;
-    if (g.callStrain == c.highest && !c.theyHaveBid() && g.combinedPoints < 15 && weakNotrump() &&
-        c.longestLength <= 5 && ourSavedCallD(kCallStrain) == c.lastStrain) {
+    if (g.callStrain == c.highest && !c.theyHaveBid() && g.combinedPoints < 15 &&
+        ourWeakNotrumpRange() && c.longestLength <= 5 &&
+        ourSavedCallD(kCallStrain) == c.lastStrain) {
         c.passAndReturn();
         return true;
     }
@@ -319,7 +309,7 @@ bool agreedBelowFourLevel(FourthCallContext& c) {
         }
         return true;
     }
-    const char savedE = savedEStrain();
+    const char savedE = FourthCallContext::savedEStrain();
     if (isMajorLetter(c.highest) && c.highest == equalTwoSuiterTopSuit() && savedE != c.highest &&
         savedE != kNotrumpLetter && ourRangeAtLeast(g.combinedPoints, 13, 10, 9)) {
         c.bid(c.highest);
@@ -357,18 +347,18 @@ bool silentBelowFourLevel(FourthCallContext& c) {
 void laterAuctionRules(FourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     const std::int32_t aces = aceCount();
-    const char savedE = savedEStrain();
+    const char savedE = FourthCallContext::savedEStrain();
     const std::int32_t cp = g.combinedPoints;
     // a, b.
     if (afterOurRedoubleOfTheirDefence(c)) return;
     // c. Our major over Cappelletti: pass a weak hand, otherwise our suit.
     if (isMajorLetter(c.highest) && theirConvention("myCappellettiF") &&
         c.theirStrain != kClubLetter && c.theyHaveBid() && !isGameContract() &&
-        unlessWeakAtLeast(cp, 13, 10)) {
+        ourAtLeastUnlessWeakNotrump(cp, 13, 10)) {
         const bool sh = singletonHonourNotAce();
         const std::int32_t hcp = g.bidderHcp;
-        if ((!weakNotrump() && hcp < 10 && (sh || hcp <= 7)) ||
-            (weakNotrump() && hcp <= 12 && (sh || hcp <= 10))) {
+        if ((!ourWeakNotrumpRange() && hcp < 10 && (sh || hcp <= 7)) ||
+            (ourWeakNotrumpRange() && hcp <= 12 && (sh || hcp <= 10))) {
             return c.passAndReturn();
         }
         return c.bid(c.highest);
@@ -385,7 +375,7 @@ void laterAuctionRules(FourthCallContext& c) {
     // e. Our second suit after a transfer.
     if (g.auctionFlagB && bothPairCharsEmpty() && c.lastStrain != c.highest &&
         isMajorLetter(c.highest) && savedE == c.lastStrain && !isGameContract() &&
-        unlessWeakAtLeast(cp, 13, 10)) {
+        ourAtLeastUnlessWeakNotrump(cp, 13, 10)) {
         return secondSuitAfterTransfer(c);
     }
     // f.

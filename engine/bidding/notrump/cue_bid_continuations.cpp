@@ -7,6 +7,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/notrump/fourth_call_context.h"
 #include "engine/bidding/notrump/fourth_call_groups.h"
+#include "engine/bidding/notrump/range_switch_thresholds.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
@@ -17,10 +18,6 @@
 #include "engine/core/strain_letters.h"
 
 namespace {
-
-bool weakNotrump() {
-    return ourConvention("myT12_14");
-}
 
 // 1. Our 5NT grand-slam force answered by partner at the six level: our suit with three
 // cards, else a six-card suit of our own, else notrump.
@@ -53,7 +50,7 @@ void afterOurCueBid(FourthCallContext& c) {
         slamAskUnsafe()) {
         // A weak hand after our two-level bid signs off in our suit.
         if (c.highest != kNoStrain && c.bidLevel == '2' &&
-            g.combinedPoints < (weakNotrump() ? 13 : 10)) {
+            g.combinedPoints < (ourWeakNotrumpRange() ? 13 : 10)) {
             c.bid('1', c.highest);
             return;
         }
@@ -104,14 +101,14 @@ void cueBidAndGrandSlamContinuations(FourthCallContext& c) {
     const bool partnersFourOfASuit = c.lastLevel == '4' && isSuitLetter(c.lastStrain);
     // 2c. Three aces and a big hand facing partner's four of a suit: the grand slam.
     if (partnersFourOfASuit && aceCount() >= 3 &&
-        (g.bidderPoints >= 22 || (g.bidderPoints >= 19 && !weakNotrump())) &&
+        (g.bidderPoints >= 22 || (g.bidderPoints >= 19 && !ourWeakNotrumpRange())) &&
         !singletonHonourNotAce()) {
         c.bid('7', c.lastStrain);
         return;
     }
     // 2d. The small slam.
     if (partnersFourOfASuit && aceCount() >= 3 &&
-        (g.bidderPoints >= 19 || (g.bidderPoints >= 16 && !weakNotrump()))) {
+        (g.bidderPoints >= 19 || (g.bidderPoints >= 16 && !ourWeakNotrumpRange()))) {
         c.bid('6', c.lastStrain);
         return;
     }

@@ -63,6 +63,10 @@ bool FourthCallContext::singletonAceOrLow() {
     return hasSingleton() && !singletonHonourNotAce();
 }
 
+char FourthCallContext::savedEStrain() {
+    return ourSavedCallE(kCallStrain);
+}
+
 // ---- Endings -------------------------------------------------------------------------------
 
 void FourthCallContext::bid(char level, char callStrain) {

@@ -57,6 +57,7 @@ struct FourthCallContext {
     // Two aces, or one with the king first or second in the suit.
     static bool acesWithKingIn(char suitLetter);
     static bool singletonAceOrLow();  // a singleton that is the ace or a low card
+    static char savedEStrain();       // the strain of our saved call E
 
     // ---- Endings -------------------------------------------------------------------------
     void bid(char level, char callStrain);

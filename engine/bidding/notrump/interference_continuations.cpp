@@ -8,6 +8,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/notrump/fourth_call_context.h"
 #include "engine/bidding/notrump/fourth_call_groups.h"
+#include "engine/bidding/notrump/notrump_response_groups.h"
 #include "engine/bidding/notrump/suit_over_double.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
@@ -25,10 +26,6 @@
 #include "engine/core/work_hand_cards.h"
 
 namespace {
-
-bool hasStrain(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
-}
 
 // A six-card or longer major; spades first.
 char sixCardMajor() {
@@ -133,7 +130,7 @@ bool splinterAfterTransfer(FourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (!ourConvention("myJTBF") || !ourConvention("mySplinterF") || c.stayman || !g.auctionFlagB ||
         !g.auctionFlagG || c.bidStrain != kNotrumpLetter || g.callLevel >= '5' ||
-        hasStrain(ourSavedCallD(kCallStrain))) {
+        namesBidStrain(ourSavedCallD(kCallStrain))) {
         return false;
     }
     const char next = nextHigherSuitLetter();
@@ -272,8 +269,9 @@ void transferAndStaymanRules(FourthCallContext& c) {
     // 9. Completing the transfer with three cards.
     if (ourConvention("myJTBF") &&
         (isMajorLetter(c.lastStrain) || c.lastStrain == kNotrumpLetter) &&
-        c.bidBy == g.actingLetter && g.callLevel < '4' && hasStrain(ourSavedCallE(kCallStrain)) &&
-        !hasStrain(ourSavedCallD(kCallStrain)) && c.lastCallLength >= 3) {
+        c.bidBy == g.actingLetter && g.callLevel < '4' &&
+        namesBidStrain(ourSavedCallE(kCallStrain)) && !namesBidStrain(ourSavedCallD(kCallStrain)) &&
+        c.lastCallLength >= 3) {
         c.raiseAndBid(c.lastStrain);
         return;
     }

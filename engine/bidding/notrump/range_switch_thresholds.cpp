@@ -11,3 +11,11 @@ bool ourRangeOnlyBelow(std::int32_t value, std::int32_t a, std::int32_t b, std::
     return (ourConvention("myT12_14") && value < a) || (ourConvention("myT15_17") && value < b) ||
            (ourConvention("myT16_18") && value < c);
 }
+
+bool ourWeakNotrumpRange() {
+    return ourConvention("myT12_14");
+}
+
+bool ourAtLeastUnlessWeakNotrump(std::int32_t value, std::int32_t a, std::int32_t b) {
+    return value >= a || (value >= b && !ourWeakNotrumpRange());
+}

@@ -8,6 +8,7 @@
 #include "engine/bidding/notrump/fourth_call_context.h"
 #include "engine/bidding/notrump/fourth_call_groups.h"
 #include "engine/bidding/notrump/notrump_decisions.h"
+#include "engine/bidding/notrump/range_switch_thresholds.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -27,34 +28,16 @@
 
 namespace {
 
-bool weakNotrump() {
-    return ourConvention("myT12_14");
-}
-
-// At least a, or b while the side does not play the weak notrump.
-bool unlessWeakAtLeast(std::int32_t value, std::int32_t a, std::int32_t b) {
-    return value >= a || (value >= b && !weakNotrump());
-}
-
 // 20, or with a strong notrump 17, or 16 with a 4-3-3-3 shape (rules 19 and 21).
 bool notrumpSlamPoints(std::int32_t value) {
-    return value >= 20 || (!weakNotrump() && (value >= 17 || (value >= 16 && notFour333() == 0)));
-}
-
-// Two aces, or one ace with the king first or second in the suit.
-bool acesWithKing(Suit suit) {
-    const std::int32_t aces = aceCount();
-    return aces >= 2 || (aces == 1 && kingFirstOrSecond(suit));
+    return value >= 20 ||
+           (!ourWeakNotrumpRange() && (value >= 17 || (value >= 16 && notFour333() == 0)));
 }
 
 // Two aces, or one ace with the king second in the suit.
 bool acesWithKingSecond(Suit suit) {
     const std::int32_t aces = aceCount();
     return aces >= 2 || (aces == 1 && workRank(suit, 2) == kKing);
-}
-
-char savedEStrain() {
-    return ourSavedCallE(kCallStrain);
 }
 
 char savedDStrain() {
@@ -98,14 +81,16 @@ void answerWithVoid(FourthCallContext& c) {
 bool slamAfterGame(FourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!isGameContract() || c.bidLevel != '2' || !g.auctionFlagB) return false;
-    const bool majorFit = isMajorLetter(c.highest) && unlessWeakAtLeast(g.combinedPoints, 15, 12);
+    const bool majorFit =
+        isMajorLetter(c.highest) && ourAtLeastUnlessWeakNotrump(g.combinedPoints, 15, 12);
     const bool suitRepeated =
         c.highest != kNoStrain && (g.callLevel == '4' || g.callLevel == '5') &&
-        isSuitLetter(c.lastStrain) && savedEStrain() == c.lastStrain && savedDStrain() != c.highest;
+        isSuitLetter(c.lastStrain) && FourthCallContext::savedEStrain() == c.lastStrain &&
+        savedDStrain() != c.highest;
     if (!(majorFit || suitRepeated) || !c.acesWithKingOfOurSuit()) return false;
     const bool grand = g.combinedPoints >= 15 &&
-                       ((g.bidderPoints >= 12 && !weakNotrump()) ||
-                        (weakNotrump() && g.combinedPoints >= 18 && g.bidderPoints >= 15));
+                       ((g.bidderPoints >= 12 && !ourWeakNotrumpRange()) ||
+                        (ourWeakNotrumpRange() && g.combinedPoints >= 18 && g.bidderPoints >= 15));
     c.bid(grand ? '7' : '6', c.highest);
     return true;
 }
@@ -119,7 +104,7 @@ bool partnersRaiseToFourSpades(FourthCallContext& c) {
         c.bidLevel != '2') {
         return false;
     }
-    const bool values = g.combinedPoints >= (weakNotrump() ? 14 : 11);
+    const bool values = g.combinedPoints >= (ourWeakNotrumpRange() ? 14 : 11);
     if (c.acesWithKingOfOurSuit() && values && hasSingleton() && !hasVoid()) {
         c.aceAsk(AceAsk::LeavingNotrump);
         return true;
@@ -137,18 +122,19 @@ bool partnersRaiseToFourSpades(FourthCallContext& c) {
 // 14. The slam gate at game in our major after our two-level bid.
 bool slamInOurMajor(FourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
-    const bool gate = (g.combinedPoints >= 12 &&
-                       ((g.bidderPoints >= 11 && !weakNotrump()) ||
-                        (g.combinedPoints >= 15 && g.bidderPoints >= 14 && weakNotrump()))) ||
-                      (g.auctionFlagB && c.lastCallLength >= 3 && g.combinedPoints >= 12 &&
-                       FourthCallContext::singletonAceOrLow());
+    const bool gate =
+        (g.combinedPoints >= 12 &&
+         ((g.bidderPoints >= 11 && !ourWeakNotrumpRange()) ||
+          (g.combinedPoints >= 15 && g.bidderPoints >= 14 && ourWeakNotrumpRange()))) ||
+        (g.auctionFlagB && c.lastCallLength >= 3 && g.combinedPoints >= 12 &&
+         FourthCallContext::singletonAceOrLow());
     if (g.callLevel >= '6' || !gate || !isMajorLetter(c.highest) || !isGameContract() ||
         c.bidLevel != '2') {
         return false;
     }
     const bool grand = !g.auctionFlagB && ourConvention("myJTBF") && g.combinedPoints >= 15 &&
-                       ((g.bidderPoints >= 12 && !weakNotrump()) ||
-                        (g.bidderPoints >= 15 && weakNotrump() && g.combinedPoints >= 18));
+                       ((g.bidderPoints >= 12 && !ourWeakNotrumpRange()) ||
+                        (g.bidderPoints >= 15 && ourWeakNotrumpRange() && g.combinedPoints >= 18));
     c.bid(grand ? '7' : '6', c.highest);
     return true;
 }
@@ -158,7 +144,7 @@ bool transferSequenceSlam(FourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!ourConvention("myJTBF") || !isGameContract() || c.stayman || c.savedALevel != '4' ||
         !isSuitLetter(c.savedAStrain) || c.bidLevel != '2' || c.highest != kNoStrain ||
-        !unlessWeakAtLeast(g.bidderPoints, 16, 13)) {
+        !ourAtLeastUnlessWeakNotrump(g.bidderPoints, 16, 13)) {
         return false;
     }
     if (c.lastCallLength >= 4) {
@@ -203,7 +189,7 @@ bool sideSuitHeadedByJack() {
 void slamTriesAfterGame(FourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     const bool noSuitNamed = c.highest == kNoStrain;
-    const bool nextDiffersFromSavedE = nextHigherSuitLetter() != savedEStrain();
+    const bool nextDiffersFromSavedE = nextHigherSuitLetter() != FourthCallContext::savedEStrain();
 
     // 1. Our major at the three level in competition: pass.
     if (isMajorLetter(c.highest) && c.lastLevel == '3' && isMajorLetter(c.lastStrain) &&
@@ -213,7 +199,7 @@ void slamTriesAfterGame(FourthCallContext& c) {
     // 2. Partner's 3NT with a long shapely suit and the aces: ask.
     if (partnersThreeNotrump(c) && c.partnersBid() && g.callLevel == '3' && !c.stayman &&
         g.auctionFlagB && noSuitNamed && c.longestLength >= 7 && hasVoid() &&
-        (hasSingleton() || hasTwoVoids()) && acesWithKing(c.longest) &&
+        (hasSingleton() || hasTwoVoids()) && FourthCallContext::acesWithKingIn(c.longestLetter()) &&
         ourRangeAtLeast(g.combinedPoints, 19, 16, 15) && !c.theyHaveBid() &&
         nextDiffersFromSavedE) {
         return c.aceAsk(AceAsk::Suspended);
@@ -234,7 +220,7 @@ void slamTriesAfterGame(FourthCallContext& c) {
     }
     // 5. Partner's three of a major with exactly 9 points (6 with a strong notrump): game.
     if (c.lastLevel == '3' && isMajorLetter(c.lastStrain) && !c.stayman &&
-        g.bidderPoints == (weakNotrump() ? 9 : 6)) {
+        g.bidderPoints == (ourWeakNotrumpRange() ? 9 : 6)) {
         return c.bid('4', c.lastStrain);
     }
     const bool longMajorOverThreeNotrump = longMajor(c) && partnersThreeNotrump(c);
@@ -281,7 +267,7 @@ void slamTriesAfterGame(FourthCallContext& c) {
     }
     // 16. Points for slam in notrump with a side suit headed by the jack: 6NT.
     if (g.auctionFlagB && ourRangeOnlyAtLeast(g.bidderPoints, 22, 19, 18) && c.longestLength <= 5 &&
-        !hasVoid() && savedEStrain() != c.highest && sideSuitHeadedByJack()) {
+        !hasVoid() && FourthCallContext::savedEStrain() != c.highest && sideSuitHeadedByJack()) {
         return c.bid('6', kNotrumpLetter);
     }
     // 17. Advanced: partner's 3NT, a void and a second strong five-card suit: 5NT.
@@ -305,14 +291,15 @@ void slamTriesAfterGame(FourthCallContext& c) {
     // 19. Game in 3NT with shortness and a side suit headed by the jack: that suit.
     if (g.auctionFlagB && isGameContract() && partnersThreeNotrump(c) &&
         notrumpSlamPoints(g.bidderPoints) && c.longestLength <= 5 &&
-        (hasVoid() || hasSingleton()) && savedEStrain() != c.highest && sideSuitHeadedByJack()) {
+        (hasVoid() || hasSingleton()) && FourthCallContext::savedEStrain() != c.highest &&
+        sideSuitHeadedByJack()) {
         setOurSideFlagB();
         return c.bid(strainChar(g.chosenSuit));
     }
     // 20. After our jump shift: six of an unbid five-card suit below saved call A's.
     const char unbidFive = unbidFiveCardSuit();
     if (!ourConvention("myJTBF") && madeJumpShift() &&
-        unlessWeakAtLeast(g.combinedPoints, 20, 17) && c.lastStrain == kNotrumpLetter &&
+        ourAtLeastUnlessWeakNotrump(g.combinedPoints, 20, 17) && c.lastStrain == kNotrumpLetter &&
         isSuitLetter(unbidFive) && unbidFive < c.savedAStrain) {
         return c.bid('6', unbidFive);
     }

@@ -7,6 +7,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/notrump/fourth_call_context.h"
 #include "engine/bidding/notrump/fourth_call_groups.h"
+#include "engine/bidding/notrump/range_switch_thresholds.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -24,14 +25,6 @@
 #include "engine/core/work_hand_cards.h"
 
 namespace {
-
-bool weakNotrump() {
-    return ourConvention("myT12_14");
-}
-
-bool unlessWeakAtLeast(std::int32_t value, std::int32_t a, std::int32_t b) {
-    return value >= a || (value >= b && !weakNotrump());
-}
 
 // Five or more cards headed by the jack or better.
 bool fiveHeadedByJack(Suit suit) {
@@ -63,7 +56,7 @@ bool weakHandAtAdvanced(FourthCallContext& c) {
     const std::int32_t points = g.bidderPoints;
     const bool weak =
         c.bidLevel == '1' && (points < 8 || (points == 8 && ourSeatMark() == partnerLetter()) ||
-                              (weakNotrump() && points >= 8 && points <= 10));
+                              (ourWeakNotrumpRange() && points >= 8 && points <= 10));
     if (!weak) return false;
     const std::int32_t spades = lengthOfSuit(kSpades);
     const std::int32_t hearts = lengthOfSuit(kHearts);
@@ -139,19 +132,19 @@ void staymanRules(FourthCallContext& c) {
         return c.bid('6', kNotrumpLetter);
     }
     // 5. Partner's 2D denial with the weak notrump: 3NT.
-    if (partnersDenial && tieOrMinor && weakNotrump() && c.bidLevel == '1' && !hasVoid() &&
+    if (partnersDenial && tieOrMinor && ourWeakNotrumpRange() && c.bidLevel == '1' && !hasVoid() &&
         !hasSingleton()) {
         setJumpShift(kNotrumpLetter);
         return c.bid('3', kNotrumpLetter);
     }
     // 6. A void in partner's suit and grand-slam values: 7NT with three kings and a queen.
     if (!g.levelBasic && c.longestLength <= 5 && c.lastCallLength == 0 &&
-        unlessWeakAtLeast(g.bidderPoints, 25, 22) && aceCount() >= 2 && hasVoid() &&
+        ourAtLeastUnlessWeakNotrump(g.bidderPoints, 25, 22) && aceCount() >= 2 && hasVoid() &&
         !hasSingleton() && !hasTwoVoids()) {
         return c.bid(kingCount() == 3 && holdsAnyQueen() ? '7' : '6', kNotrumpLetter);
     }
     // 7. A good minor and slam points: 6NT.
-    const bool slamPoints = unlessWeakAtLeast(g.bidderPoints, 18, 15);
+    const bool slamPoints = ourAtLeastUnlessWeakNotrump(g.bidderPoints, 18, 15);
     if (slamPoints && c.bidLevel == '1' && c.lastCallLength == 3 &&
         cardOf(c.lastStrain, 1) < kAce && goodMinor() && aceCount() >= 1 && !hasVoid() &&
         unbidFiveCardSuit() == kNoStrain) {
@@ -247,7 +240,7 @@ void afterInterference(FourthCallContext& c) {
         return c.bid('1', kNotrumpLetter);
     }
     // b. A fit and slam values: our suit.
-    if (c.lastCallLength >= 3 && unlessWeakAtLeast(g.combinedPoints, 20, 17) &&
+    if (c.lastCallLength >= 3 && ourAtLeastUnlessWeakNotrump(g.combinedPoints, 20, 17) &&
         (g.callLevel == '2' ||
          (g.callLevel == '3' && currentCallByOpponent() && g.callStrain < c.lastStrain))) {
         return c.raiseAndBid('1', c.lastStrain);
