@@ -9,9 +9,9 @@
 
 struct OneNotrumpResponseContext {
     Flag decided = 0;
-    Flag passChosen = 0;       // the choice is a pass (a double made by a callee still stands)
-    Flag returnAtOnce = 0;     // a continuation routine made and recorded the call itself
-    Flag passAndAdvance = 0;   // pass as a passed hand; the side's stage still advances
+    Flag passChosen = 0;         // the choice is a pass (a double made by a callee still stands)
+    Flag returnAtOnce = 0;       // a continuation routine made and recorded the call itself
+    Flag passAndAdvance = 0;     // pass as a passed hand; the side's stage still advances
     bool tentativeCall = false;  // the balancing group chose a call without deciding
     char strain = kNoStrain;
 
@@ -19,8 +19,8 @@ struct OneNotrumpResponseContext {
     std::int32_t longestSuit = 0;        // 0 when the longest length is shared
     std::int32_t longestSuitLength = 0;  // 0 on a tie
     char longestStrain = kNoStrain;
-    char theirStrain = kUnset;           // ' ' when they have not bid
-    char twoSuiterTop = '0';             // the higher of two equal 5+ card suits, '0' none
+    char theirStrain = kUnset;  // ' ' when they have not bid
+    char twoSuiterTop = '0';    // the higher of two equal 5+ card suits, '0' none
     char ourHighestSuit = kNoStrain;
     char ourCallLevel = kUnset, ourCallStrain = kUnset, ourCaller = kUnset;
     char ourBidLevel = kUnset, ourBidStrain = kUnset, ourBidder = kUnset;
@@ -40,4 +40,3 @@ struct OneNotrumpResponseContext {
         passChosen = 1;
     }
 };
-
