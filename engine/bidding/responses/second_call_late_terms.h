@@ -1,0 +1,76 @@
+// The small terms the later situation groups of the second call read again and again: whose
+// bid our last bid was, whether our last call was a pass, who carries our side's seat mark, the
+// long suit's trick count, and the calls a group makes itself before the routine returns.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/bidding/contested_second/contested_second_call_rules.h"
+#include "engine/bidding/framework/support_rules.h"
+#include "engine/bidding/responses/second_call_context.h"
+#include "engine/core/auction_position.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
+
+// Our side's last bid was the acting seat's own.
+inline bool bidderOwnsOurLastBid(const SecondCallContext& c) {
+    return c.ourBidder == sharedGlobal().actingLetter;
+}
+
+// Our side's last call was a pass.
+inline bool ourLastCallWasPass(const SecondCallContext& c) {
+    return c.ourCallLevel == kNoLevel;
+}
+
+// A caller letter of a call record is there (a seat, or the double and redouble marks).
+inline bool hasCallerLetter(char letter) {
+    return isSetLetter(letter);
+}
+
+// A strain the finisher can bid: a suit or notrump.
+inline bool isBidStrain(char strain) {
+    return isSuitLetter(strain) || strain == kNotrumpLetter;
+}
+
+// The current call is neither partner's nor the acting seat's.
+inline bool currentCallNotOurs() {
+    const AGlobal& g = sharedGlobal();
+    return g.callBidder != partnerLetter() && g.callBidder != g.actingLetter;
+}
+
+// Length plus playing tricks of the longest suit.
+inline std::int32_t longSuitTrickCount(const SecondCallContext& c) {
+    return playingTricksLongSuit() + c.longestSuitLength;
+}
+
+// The values to compete over their suit. The test may lower bidderPoints while it weighs a
+// flat hand; the rules after it read the hand's own points, so they are kept.
+inline bool canCompeteOverTheirSuit() {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t points = g.bidderPoints;
+    const bool compete = valuesToActOverTheirSuit();
+    g.bidderPoints = points;
+    return compete;
+}
+
+// The call has been made by a callee: the routine returns.
+inline SecondCallResume callMadeByCallee(SecondCallContext& c) {
+    c.callMade = 1;
+    return SecondCallResume::CallMade;
+}
+
+// The competitive notrump rules: they make the call (a bid, a double or a pass), or leave it to
+// the rules after them. Whether they made it is read from the auction itself, so that a double
+// they record is never followed by a second call, and a strain they leave without a call never
+// ends the routine without one.
+inline bool competitiveNotrumpCallMade(SecondCallContext& c) {
+    const std::size_t callsBefore = sharedGlobal().auctionHistory.size();
+    contestedSecondCallRules(c.strain);
+    return sharedGlobal().auctionHistory.size() != callsBefore;
+}
