@@ -40,6 +40,8 @@ SecondCallResume runStage(Stage stage, SecondCallContext& c, Stage& following) {
             following = Stage::StrongHandInCompetition;
             return competitiveNewSuitRules(c);
         case Stage::StrongHandInCompetition:
+            following = Stage::OverTheirFourLevelMajor;
+            return strongHandInCompetitionGroup(c);
         case Stage::OverTheirFourLevelMajor:
         case Stage::AfterStrongHandJoin:
         case Stage::End:

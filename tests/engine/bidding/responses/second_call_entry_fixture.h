@@ -23,8 +23,9 @@
 class SecondCallGroupTest : public AuctionTest {
 protected:
     // South holds `hand`; the calls before South's turn are made from `dealer` on. A seat that
-    // passes before its side has bid is a passed hand, as the first call notes it. The Advanced
-    // level is on; every convention is off until the test turns it on.
+    // passes before its side has bid is a passed hand, as the first call notes it. Each call
+    // stands as written (a weak seat's bid is not refused). The Advanced level is on; every
+    // convention is off until the test turns it on.
     void auction(std::string_view hand, Seat dealer, std::initializer_list<std::string_view> before) {
         newBoard(dealer, "S:" + std::string(hand) + " - - -");
         g.levelAdvanced = 1;
@@ -33,7 +34,9 @@ protected:
         for (std::string_view text : before) {
             const bool sideHasBid =
                 (seat == kNorth || seat == kSouth) ? g.nsCallStage > 0 : g.ewCallStage > 0;
+            g.bidDecidedFlag = 1;
             call(seat, text);
+            g.bidDecidedFlag = 0;
             if (text == "P" && !sideHasBid) markPassedHand();
             seat = seat % 4 + 1;
         }
