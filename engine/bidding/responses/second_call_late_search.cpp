@@ -43,7 +43,11 @@ SecondCallResume runStage(Stage stage, SecondCallContext& c, Stage& following) {
             following = Stage::OverTheirFourLevelMajor;
             return strongHandInCompetitionGroup(c);
         case Stage::OverTheirFourLevelMajor:
+            following = Stage::End;
+            return overTheirFourLevelMajorRules(c, false);
         case Stage::AfterStrongHandJoin:
+            following = Stage::End;
+            return overTheirFourLevelMajorRules(c, true);
         case Stage::End:
             break;
     }

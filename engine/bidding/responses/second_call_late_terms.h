@@ -28,6 +28,12 @@ inline bool ourLastCallWasPass(const SecondCallContext& c) {
     return c.ourCallLevel == kNoLevel;
 }
 
+// The acting seat carries our side's seat mark or the competitive mark auctionCharC.
+inline bool actingSeatCarriesOurMark() {
+    const AGlobal& g = sharedGlobal();
+    return ourSeatMark() == g.actingLetter || g.auctionCharC == g.actingLetter;
+}
+
 // A caller letter of a call record is there (a seat, or the double and redouble marks).
 inline bool hasCallerLetter(char letter) {
     return isSetLetter(letter);
