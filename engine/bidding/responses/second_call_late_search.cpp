@@ -4,13 +4,17 @@
 
 namespace {
 
-// The groups in the order the search runs them; Join is the entry of the four-level-major
-// group at its Drury rule, after the strong hand's join.
+// The groups in the order the search runs them. AfterStrongHandJoin enters the four-level-major
+// group at its join, with the pass mark the strong hand left.
 enum class Stage {
     CompetitiveNewSuit,
     StrongHandInCompetition,
     OverTheirFourLevelMajor,
     AfterStrongHandJoin,
+    MarkedSeatLongSuits,
+    MarkedPartnerRaises,
+    MarkedSeatAdvances,
+    AfterOurRedouble,
     End,
 };
 
@@ -26,7 +30,9 @@ Stage stageOf(SecondCallResume resume) {
         case SecondCallResume::AfterStrongHandJoin:
             return Stage::AfterStrongHandJoin;
         case SecondCallResume::MarkedSeatAdvances:
+            return Stage::MarkedSeatAdvances;
         case SecondCallResume::AfterOurRedouble:
+            return Stage::AfterOurRedouble;
         case SecondCallResume::CallMade:
             return Stage::End;
     }
@@ -43,11 +49,17 @@ SecondCallResume runStage(Stage stage, SecondCallContext& c, Stage& following) {
             following = Stage::OverTheirFourLevelMajor;
             return strongHandInCompetitionGroup(c);
         case Stage::OverTheirFourLevelMajor:
-            following = Stage::End;
+            following = Stage::MarkedSeatLongSuits;
             return overTheirFourLevelMajorRules(c, false);
         case Stage::AfterStrongHandJoin:
-            following = Stage::End;
+            following = Stage::MarkedSeatLongSuits;
             return overTheirFourLevelMajorRules(c, true);
+        case Stage::MarkedSeatLongSuits:
+            following = Stage::End;
+            return markedSeatLongSuitRules(c);
+        case Stage::MarkedPartnerRaises:
+        case Stage::MarkedSeatAdvances:
+        case Stage::AfterOurRedouble:
         case Stage::End:
             break;
     }

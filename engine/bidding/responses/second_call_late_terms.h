@@ -65,6 +65,21 @@ inline bool canCompeteOverTheirSuit() {
     return compete;
 }
 
+// The call made here: the bid in `strain` at `level` (no bid for 'b', with keepContractMark);
+// a bid that stands is noted as our side's bid. The routine returns without the finisher.
+inline SecondCallResume makeCallAndReturn(SecondCallContext& c, char level, char strain) {
+    AGlobal& g = sharedGlobal();
+    g.newBidLevel = level;
+    c.strain = strain;
+    if (!isBidStrain(strain)) g.keepContractMark = 1;
+    makeCall(c.strain);
+    // A bid refused or a pass leaves the opponents' call current: our side's bid stays as it
+    // was.
+    if (g.callBidder == g.actingLetter) recordContractAsSideBid();
+    c.callMade = 1;
+    return SecondCallResume::CallMade;
+}
+
 // The call has been made by a callee: the routine returns.
 inline SecondCallResume callMadeByCallee(SecondCallContext& c) {
     c.callMade = 1;
