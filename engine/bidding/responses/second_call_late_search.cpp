@@ -55,9 +55,11 @@ SecondCallResume runStage(Stage stage, SecondCallContext& c, Stage& following) {
             following = Stage::MarkedSeatLongSuits;
             return overTheirFourLevelMajorRules(c, true);
         case Stage::MarkedSeatLongSuits:
-            following = Stage::End;
+            following = Stage::MarkedPartnerRaises;
             return markedSeatLongSuitRules(c);
         case Stage::MarkedPartnerRaises:
+            following = Stage::End;
+            return markedPartnerRaiseRules(c);
         case Stage::MarkedSeatAdvances:
         case Stage::AfterOurRedouble:
         case Stage::End:
