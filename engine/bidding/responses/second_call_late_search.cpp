@@ -58,9 +58,11 @@ SecondCallResume runStage(Stage stage, SecondCallContext& c, Stage& following) {
             following = Stage::MarkedPartnerRaises;
             return markedSeatLongSuitRules(c);
         case Stage::MarkedPartnerRaises:
-            following = Stage::End;
+            following = Stage::MarkedSeatAdvances;
             return markedPartnerRaiseRules(c);
         case Stage::MarkedSeatAdvances:
+            following = Stage::End;
+            return markedSeatAdvanceRules(c);
         case Stage::AfterOurRedouble:
         case Stage::End:
             break;

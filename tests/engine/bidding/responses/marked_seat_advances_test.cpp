@@ -1,0 +1,66 @@
+// South's second call after partner's action: the answer to partner's 2NT over their 1NT, and
+// the other major after their minor, which replaces a call chosen earlier. Hands in PBN
+// (spades.hearts.diamonds.clubs).
+#include <vector>
+
+#include "engine/bidding/responses/second_call_late_groups.h"
+#include "engine/core/auction_records.h"
+#include "tests/engine/bidding/responses/second_call_entry_fixture.h"
+
+namespace {
+
+using Resume = SecondCallResume;
+
+TEST_F(SecondCallGroupTest, AnswerToPartnersTwoNotrumpOverTheirNotrump) {
+    // (1NT) P (P) 2NT (P), partner holding the competitive mark: a six-card major goes to
+    // game, a flat six-count bids notrump, four points pass.
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* choice;
+    };
+    const std::vector<Case> cases = {
+        {"six spades: game", "KQJ532.32.32.432", "4s"},
+        {"flat six: notrump", "432.K32.Q432.J32", "1t"},
+        {"four points: no bid", "432.K32.J432.432", "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auction(c.hand, kEast, {"1t", "P", "P", "2t", "P"});
+        g.auctionCharC = 'N';
+        SecondCallContext ctx = enter();
+        EXPECT_EQ(markedSeatAdvanceRules(ctx), Resume::AfterOurRedouble);
+        EXPECT_EQ(choice(ctx), c.choice);
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+    }
+}
+
+TEST_F(SecondCallGroupTest, OtherMajorAfterTheirMinorReplacesTheEarlierChoice) {
+    // 1S (P) P (2C) P (P): partner carries the seat mark and South holds long hearts. With the
+    // competitive mark auctionCharB set, a call chosen before becomes no bid and our highest
+    // suit is forgotten; without it the earlier choice stands.
+    struct Case {
+        const char* name;
+        char markB;
+        const char* choice;
+    };
+    const std::vector<Case> cases = {
+        {"mark set: no bid", 'N', "P"},
+        {"no mark: the choice stands", ' ', "2h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auction("32.KQJ532.432.32", kNorth, {"1s", "P", "P", "2c", "P", "P"});
+        g.sideSeatLetterMark[1] = 'N';
+        g.auctionCharB = c.markB;
+        actAs(kSouth);
+        raiseOurHighestSuitBid(kSpadeLetter);
+        SecondCallContext ctx = enter();
+        ctx.choose('2', kHeartLetter);
+        markedSeatAdvanceRules(ctx);
+        EXPECT_EQ(choice(ctx), c.choice);
+        EXPECT_EQ(ourHighestSuitBid(), c.markB == 'N' ? kNoStrain : kSpadeLetter);
+    }
+}
+
+}  // namespace
