@@ -454,7 +454,7 @@ SecondCallResume competitiveNewSuitRules(SecondCallContext& c) {
     }
     // 4. A strong hand after partner's pass: the competitive double.
     if (!skipRulesTwoToFour && c.open() && g.callLevel <= '2' && isLevelChar(c.theirBidLevel) &&
-        g.auctionLetters[2] == kUnset && ourLastCallWasPass(c) && !markedSuitsPatternTest() &&
+        g.auctionLetters[3] == kUnset && ourLastCallWasPass(c) && !markedSuitsPatternTest() &&
         isStrainChar(c.theirStrain) && !lhoPassCountPositive() &&
         (hcpPlusShape() >= 16 || hasSupportForUnbidSuits()) && hasRaiseValues() &&
         g.bidderPoints >= 16 && canCompeteOverTheirSuit()) {

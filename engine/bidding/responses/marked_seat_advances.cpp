@@ -92,7 +92,7 @@ void answerPartnersJump(SecondCallContext& c) {
 bool competitiveNotrumpAuction(const SecondCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const bool ourFourNotrump = c.ourCallLevel == '4' && c.ourCallStrain == kNotrumpLetter;
-    const char noted = g.auctionLetters[2];
+    const char noted = g.auctionLetters[3];
     const bool entered =
         (partnerHoldsOurMark() &&
          (c.ourCallLevel < '4' || levelAtLeast(c.theirBidLevel, '3') ||
@@ -117,7 +117,7 @@ bool competitiveNotrumpAuction(const SecondCallContext& c) {
 SecondCallResume markedSeatAdvanceRules(SecondCallContext& c) {
     AGlobal& g = sharedGlobal();
     const SecondCallResume decidedHere = SecondCallResume::AfterOurRedouble;
-    const bool notedElsewhere = g.auctionCharsA[2] != g.actingLetter;
+    const bool notedElsewhere = g.auctionCharsA[kCallLetter] != g.actingLetter;
     const char longest = c.longestStrain;
     // 2. The advance of partner's action: a long suit under Ripstra, else the rules for
     // partner's high-level suit bid make the call.

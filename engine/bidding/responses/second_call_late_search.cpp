@@ -61,9 +61,11 @@ SecondCallResume runStage(Stage stage, SecondCallContext& c, Stage& following) {
             following = Stage::MarkedSeatAdvances;
             return markedPartnerRaiseRules(c);
         case Stage::MarkedSeatAdvances:
-            following = Stage::End;
+            following = Stage::AfterOurRedouble;
             return markedSeatAdvanceRules(c);
         case Stage::AfterOurRedouble:
+            following = Stage::End;
+            return afterOurRedoubleRules(c);
         case Stage::End:
             break;
     }
