@@ -35,6 +35,19 @@ TEST_F(SecondCallGroupTest, BalancingAfterPartnersDoubleJumpsOnlyWithoutLimitRai
     }
 }
 
+TEST_F(SecondCallGroupTest, BalancingJumpAfterPartnersMarkedDoubleIsLeftToBeMade) {
+    // (1S) X (P): partner's take-out double carries our side's bid-rule mark. South's jump to
+    // 3H is chosen, not yet made: the search goes on with it rather than returning with no
+    // call in the auction.
+    auction("2.KJ8765.Q32.432", kWest, {"1s", "X", "P"});
+    g.nsBidRuleMark = 1;
+    SecondCallContext ctx = enter();
+    EXPECT_EQ(competitiveNewSuitRules(ctx), Resume::OverTheirFourLevelMajor);
+    EXPECT_EQ(choice(ctx), "3h");
+    EXPECT_FALSE(ctx.callMade);
+    EXPECT_EQ(southsCalls(), "");
+}
+
 TEST_F(SecondCallGroupTest, BalancingDoubleOfTheirMinorWithBothMajors) {
     // 1D (2C) P (P): with four good cards in each major and eighteen points South doubles, and
     // the double with the side's bid-rule mark is the call itself. With the hearts headed by
