@@ -173,7 +173,7 @@ SecondCallResume afterOurRedoubleRules(SecondCallContext& c) {
     }
     // 4. Four spades over partner's redouble after our hearts.
     if (g.redoublerLetter == partnerLetter() && g.auctionCharsA[kCallLetter] == g.actingLetter &&
-        hasCallerLetter(c.theirSavedCaller) && g.auctionCharsA[kCallStrain] < kHeartLetter &&
+        isSetLetter(c.theirSavedCaller) && g.auctionCharsA[kCallStrain] < kHeartLetter &&
         c.ourCallStrain == kHeartLetter && lengthOf(kSpadeLetter) >= 4 && c.supportLength < 4 &&
         !keep) {
         decideConstructive(c, kSpadeLetter);
@@ -206,7 +206,7 @@ SecondCallResume afterOurRedoubleRules(SecondCallContext& c) {
         return toCommonEnd;
     }
     // 8. The raises of partner's one-level major, the opponents silent.
-    if (!hasCallerLetter(c.theirBidder) && c.ourBidLevel == '1' && isMajorLetter(c.ourBidStrain)) {
+    if (!isSetLetter(c.theirBidder) && c.ourBidLevel == '1' && isMajorLetter(c.ourBidStrain)) {
         raisesOfPartnersMajor(c);
     }
     // 9. The common end follows.

@@ -54,7 +54,7 @@ BalancingOutcome balancingRebid(SecondCallContext& c, std::size_t callsAtEntry) 
     if (g.levelBasic || g.callLevel > '2' || !compareAuctionRecords()) {
         return BalancingOutcome::NotRun;
     }
-    const bool ownBid = bidderOwnsOurLastBid(c);
+    const bool ownBid = ourBidIsOwn(c);
     const bool notActingMark = ourSeatMark() != g.actingLetter;
     const bool notOverTheirFirstNotrump =
         !(g.callStrain == kNotrumpLetter && theirStage() == 1 && ownBid);
@@ -168,7 +168,7 @@ BalancingOutcome balancingRebid(SecondCallContext& c, std::size_t callsAtEntry) 
 // Rule 6: a side suit, or our suit again, after their bid. The side suit is the working strain.
 void sideSuitOrOurSuit(SecondCallContext& c, char sideSuit) {
     AGlobal& g = sharedGlobal();
-    const bool ownBid = bidderOwnsOurLastBid(c);
+    const bool ownBid = ourBidIsOwn(c);
     const char ours = c.ourBidStrain;
     const std::int32_t tricks = longSuitTrickCount(c);
     const char theirSavedD = theirSavedCallD(kCallStrain);
@@ -200,7 +200,7 @@ void sideSuitOrOurSuit(SecondCallContext& c, char sideSuit) {
     const bool sideSuitBetween =
         sideSuit > ours && sideSuit < g.callStrain && g.callLevel == '1';
     // 6.3 Our long minor after a pass, the side suit between it and their major: no bid.
-    if (ownBid && longMinorOfOurs && ourLastCallWasPass(c) && sideSuitBetween &&
+    if (ownBid && longMinorOfOurs && ourLastCallIsPass(c) && sideSuitBetween &&
         g.bidderHcp < 16 && theirSideBidFlag() && g.callStrain >= kHeartLetter) {
         c.noBid();
         return;
@@ -226,7 +226,7 @@ void sideSuitOrOurSuit(SecondCallContext& c, char sideSuit) {
     if (ownBid && sideSuit > ours && sideSuit > g.callStrain && g.callLevel == '2' &&
         g.combinedPoints >= 17 && c.theirBidStrain != c.theirSavedStrain &&
         c.theirBidStrain != kNotrumpLetter && c.theirBidStrain != kUnset &&
-        hasCallerLetter(c.theirBidder) && hasCallerLetter(c.theirSavedCaller) &&
+        isSetLetter(c.theirBidder) && isSetLetter(c.theirSavedCaller) &&
         (checkTheirJacobyTransfer(false) || checkTheirJacobyTransfer(true)) &&
         (lengthOf(c.theirStrain) <= 1 || lengthOf(c.theirBidStrain) <= 1)) {
         c.choose('1', sideSuit);
@@ -275,7 +275,7 @@ void sideSuitOrOurSuit(SecondCallContext& c, char sideSuit) {
             c.noBid();
             return;
         }
-        if (c.theirBidLevel == '1' && c.theirBidStrain == kNotrumpLetter && ourLastCallWasPass(c) &&
+        if (c.theirBidLevel == '1' && c.theirBidStrain == kNotrumpLetter && ourLastCallIsPass(c) &&
             cardOf(ours, 3) <= kJack && holdsSolidSideSuit()) {
             if (g.callLevel <= '2' && lengthOf(unbidSuitFiveOrGoodFourExcept()) < 6) {
                 c.noBid();
@@ -296,7 +296,7 @@ void sideSuitOrOurSuit(SecondCallContext& c, char sideSuit) {
         return;
     }
     // 6.13 Our long major rather than a minor side suit, at game with the tricks.
-    if (g.callLevel <= '2' && ourLastCallWasPass(c) && ownBid && currentCallNotOurs() &&
+    if (g.callLevel <= '2' && ourLastCallIsPass(c) && ownBid && currentCallNotOurs() &&
         c.theirBidStrain != c.longestStrain && g.bidderPoints >= 16 && c.longestSuitLength >= 6 &&
         c.longestStrain != c.theirStrain && theirSavedD != ours && ourSeatMark() != kUnset &&
         isMajorLetter(ours) && isMinorLetter(sideSuit)) {
@@ -310,13 +310,13 @@ void sideSuitOrOurSuit(SecondCallContext& c, char sideSuit) {
 // Rule 13: the long-suit rebids; no bid when none applies.
 void longSuitRebids(SecondCallContext& c) {
     AGlobal& g = sharedGlobal();
-    const bool ownBid = bidderOwnsOurLastBid(c);
+    const bool ownBid = ourBidIsOwn(c);
     const char longest = c.longestStrain;
     const std::int32_t length = c.longestSuitLength;
     const std::int32_t tricks = longSuitTrickCount(c);
     const Rank top = cardOf(longest, 1);
     const Rank second = cardOf(longest, 2);
-    const bool theySaved = hasCallerLetter(c.theirSavedCaller);
+    const bool theySaved = isSetLetter(c.theirSavedCaller);
     const bool markedHere = ourSeatMark() == g.actingLetter;
     const bool notDoubled = g.callBidder != kDoubledMark;
     // 13.1 Our suit again over their two-level bid when their suit is headed by our ace.
@@ -327,7 +327,7 @@ void longSuitRebids(SecondCallContext& c) {
     }
     // 13.2 A long suit not vulnerable after partner's pass, a jump with seven cards.
     if (g.callLevel == '2' && g.combinedPoints >= 19 && tricks >= 9 && ownBid &&
-        ourLastCallWasPass(c) && g.callBidder != c.ourBidder && g.callBidder != partnerLetter() &&
+        ourLastCallIsPass(c) && g.callBidder != c.ourBidder && g.callBidder != partnerLetter() &&
         !ourSideVulnerable()) {
         c.choose('1', longest);
         if (length >= 7 && longest > g.callStrain && tricks >= 10) {
@@ -396,7 +396,7 @@ void longSuitRebids(SecondCallContext& c) {
         return;
     }
     // 13.11 An ace-headed suit over their undoubled 1NT, singleton in their suit.
-    if (length >= 6 && top == kAce && g.callLevel == '1' && ourLastCallWasPass(c) && ownBid &&
+    if (length >= 6 && top == kAce && g.callLevel == '1' && ourLastCallIsPass(c) && ownBid &&
         theySaved && markedHere && g.callStrain == kNotrumpLetter && !isDoubledMark(g.callBidder) &&
         g.combinedPoints >= 15 && notOverTheMark && tricks >= 8 &&
         suitWithLength(1) == c.theirStrain) {
@@ -404,7 +404,7 @@ void longSuitRebids(SecondCallContext& c) {
         return;
     }
     // 13.12 A seven-card suit over their change of suit without intermediate overcalls.
-    if (length >= 7 && tricks >= 10 && g.callLevel == '2' && ourLastCallWasPass(c) &&
+    if (length >= 7 && tricks >= 10 && g.callLevel == '2' && ourLastCallIsPass(c) &&
         g.callStrain != kNotrumpLetter && ownBid && theySaved && markedHere && notDoubled &&
         c.theirBidStrain != c.theirSavedStrain && g.combinedPoints >= 16 && notOverTheMark &&
         !ourConvention("myint_OvercallF")) {
@@ -420,7 +420,7 @@ void longSuitRebids(SecondCallContext& c) {
 SecondCallResume competitiveNewSuitRules(SecondCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (!c.open()) return SecondCallResume::NextGroup;
-    const bool ownBid = bidderOwnsOurLastBid(c);
+    const bool ownBid = ourBidIsOwn(c);
     // 1. The balancing rebid with the raise switches.
     bool skipRulesTwoToFour = false;
     switch (balancingRebid(c, g.auctionHistory.size())) {
@@ -438,7 +438,7 @@ SecondCallResume competitiveNewSuitRules(SecondCallContext& c) {
     if (!skipRulesTwoToFour && theirBidIsSingleJump()) {
         skipRulesTwoToFour = true;
         if (competitiveNotrumpCallMade(c)) {
-            if (isBidStrain(c.strain)) {
+            if (namesStrain(c.strain)) {
                 recordContractAsSideBid();
                 saveContract();
             }
@@ -454,7 +454,7 @@ SecondCallResume competitiveNewSuitRules(SecondCallContext& c) {
     }
     // 4. A strong hand after partner's pass: the competitive double.
     if (!skipRulesTwoToFour && c.open() && g.callLevel <= '2' && isLevelChar(c.theirBidLevel) &&
-        g.auctionLetters[3] == kUnset && ourLastCallWasPass(c) && !markedSuitsPatternTest() &&
+        g.auctionLetters[3] == kUnset && ourLastCallIsPass(c) && !markedSuitsPatternTest() &&
         isStrainChar(c.theirStrain) && !lhoPassCountPositive() &&
         (hcpPlusShape() >= 16 || hasSupportForUnbidSuits()) && hasRaiseValues() &&
         g.bidderPoints >= 16 && canCompeteOverTheirSuit()) {

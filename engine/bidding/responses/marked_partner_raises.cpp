@@ -23,11 +23,6 @@
 
 namespace {
 
-// Partner carries our side's seat mark.
-bool partnerMarked() {
-    return ourSeatMark() == partnerLetter();
-}
-
 // Partner doubled their 1NT: our last call is that double and the contract is not partner's.
 bool partnerDoubledTheirNotrump(const SecondCallContext& c) {
     return c.theirBidLevel == '1' && c.theirBidStrain == kNotrumpLetter &&
@@ -137,9 +132,9 @@ SecondCallResume markedPartnerRaiseRules(SecondCallContext& c) {
     const SecondCallResume decidedHere = SecondCallResume::AfterOurRedouble;
     const char longest = c.longestStrain;
     // 1. The raise for a marked partner over their two-level bid.
-    if (partnerMarked() && rhoPassedSinceMyBid() && g.callBidder != g.actingLetter &&
+    if (partnerCarriesOurMark() && rhoPassedSinceMyBid() && g.callBidder != g.actingLetter &&
         g.bidderPoints >= 6 && g.callLevel == '2' && isSuitLetter(c.ourBidStrain) &&
-        c.ourBidStrain > g.callStrain && ourLastCallWasPass(c) && lengthInOurLastBidSuit() >= 3) {
+        c.ourBidStrain > g.callStrain && ourLastCallIsPass(c) && lengthInOurLastBidSuit() >= 3) {
         c.choose('1', c.ourBidStrain);
         raiseOurHighestSuitBid(c.ourBidStrain);
         g.auctionCharC = g.actingLetter;
@@ -154,21 +149,21 @@ SecondCallResume markedPartnerRaiseRules(SecondCallContext& c) {
     const bool theirWeakNotrump = theirConvention("myT12_14");
     const bool theirNotrump = c.theirBidLevel == '1' && c.theirBidStrain == kNotrumpLetter;
     // 3. A long suit of a weak hand after partner's double of their weak 1NT.
-    if (g.callLevel == '2' && partnerMarked() && g.bidderHcp <= 3 && c.supportLength >= 7 &&
+    if (g.callLevel == '2' && partnerCarriesOurMark() && g.bidderHcp <= 3 && c.supportLength >= 7 &&
         c.ourCaller == kDoubledMark && g.callBidder != partnerLetter() &&
         g.callBidder != kDoubledMark && theirNotrump && theirWeakNotrump) {
         c.choose('1', longest);
         return decidedHere;
     }
     // 4. The penalty double of their runout from their weak 1NT.
-    if (g.callLevel == '2' && partnerMarked() && g.bidderHcp >= 9 && c.ourCaller == kDoubledMark &&
+    if (g.callLevel == '2' && partnerCarriesOurMark() && g.bidderHcp >= 9 && c.ourCaller == kDoubledMark &&
         g.callBidder != partnerLetter() && theirNotrump && theirWeakNotrump &&
         noNotrumpDefenceOfOurs()) {
         decideDouble(c.decided);
         if (c.decided) return decidedHere;
     }
     // 5. A good six-card major after partner's double of their weak 1NT.
-    if ((partnerMarked() || ourConvention("myRpstraF") || ourConvention("myTransf_overF")) &&
+    if ((partnerCarriesOurMark() || ourConvention("myRpstraF") || ourConvention("myTransf_overF")) &&
         partnerDoubledTheirNotrump(c) && g.callLevel <= '2' && g.callStrain != kNotrumpLetter &&
         c.longestSuitLength >= 6 && isMajorLetter(longest) && cardOf(longest, 1) >= kQueen &&
         theirWeakNotrump) {
@@ -176,7 +171,7 @@ SecondCallResume markedPartnerRaiseRules(SecondCallContext& c) {
         return decidedHere;
     }
     // 6. The redouble of their double of our suit, void in it, both of us passed hands.
-    if (partnerMarked() && c.supportLength <= 5 && c.ourCallStrain == c.theirBidStrain &&
+    if (partnerCarriesOurMark() && c.supportLength <= 5 && c.ourCallStrain == c.theirBidStrain &&
         g.callBidder == kDoubledMark && !theirWeakTwoClubs(c) && anOpponentHasDoubled() &&
         lengthOf(c.ourCallStrain) == 0 && isPassedHand() && partnerIsPassedHand() &&
         doubleIsLegalNow()) {
@@ -186,26 +181,26 @@ SecondCallResume markedPartnerRaiseRules(SecondCallContext& c) {
     }
     // 7. A five-card major under the notrump defence switches.
     if (partnerDoubledTheirNotrump(c) && g.callLevel == '2' && g.callStrain != kNotrumpLetter &&
-        partnerMarked() && c.longestSuitLength >= 5 && isMajorLetter(longest) && g.auctionFlagC &&
+        partnerCarriesOurMark() && c.longestSuitLength >= 5 && isMajorLetter(longest) && g.auctionFlagC &&
         longest != strainChar(theirRecordedStrainCode()) && theirWeakNotrump &&
         (ourConvention("myLandyF") || ourConvention("myNaturalF") || ourConvention("myRpstraF"))) {
         c.choose('1', longest);
         return decidedHere;
     }
     // 8. Partner's call in their suit, short of a fit: no bid.
-    if (partnerMarked() && c.supportLength <= 5 && c.ourCallStrain == c.theirBidStrain &&
+    if (partnerCarriesOurMark() && c.supportLength <= 5 && c.ourCallStrain == c.theirBidStrain &&
         g.callBidder != partnerLetter() && !theirWeakTwoClubs(c)) {
         c.noBid();
         return decidedHere;
     }
     // 9. Partner's cue bid of their high suit: the long suit, else a four- or three-card suit.
-    if (partnerMarked() && c.theirBidLevel >= '3' && isLevelChar(c.theirBidLevel) &&
+    if (partnerCarriesOurMark() && c.theirBidLevel >= '3' && isLevelChar(c.theirBidLevel) &&
         g.callBidder == partnerLetter() && c.ourCallStrain == c.theirStrain) {
         c.strain = longSuitOrFourCardSuit(c.decided);
         if (c.decided) return decidedHere;
     }
     // 10. Our four-level call over their four-level bid: the competitive notrump rules.
-    if (partnerMarked() && theirHighestSuitBid() != kNoStrain && c.ourCallLevel == '4' &&
+    if (partnerCarriesOurMark() && theirHighestSuitBid() != kNoStrain && c.ourCallLevel == '4' &&
         c.theirSavedLevel == '4' &&
         ((isPassedHand() && c.ourCallStrain == kNotrumpLetter && c.theirSavedLevel >= '3') ||
          (c.ourCallStrain == kHeartLetter && theirHighestSuitBid() == kHeartLetter))) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/responses/second_call_group_terms.h"
 #include "engine/bidding/responses/second_call_late_groups.h"
 #include "engine/bidding/responses/second_call_late_terms.h"
 #include "engine/bidding/responses/second_call_suit_rules.h"
@@ -23,18 +24,9 @@
 
 namespace {
 
-// Partner carries our side's seat mark.
-bool partnerHoldsOurMark() {
-    return ourSeatMark() == partnerLetter();
-}
-
 // A level character at or above `level`.
 bool levelAtLeast(char ch, char level) {
     return isLevelChar(ch) && ch >= level;
-}
-
-bool theirOneNotrump(const SecondCallContext& c) {
-    return c.theirBidLevel == '1' && c.theirBidStrain == kNotrumpLetter;
 }
 
 // Rule 2's entry: partner's action over their notrump or their high bid, to advance.
@@ -50,7 +42,7 @@ bool partnersActionToAdvance(const SecondCallContext& c) {
     return !theirHighBidUnmarked() && c.ourCallStrain != c.theirStrain &&
            g.weakJumpOvercallLetter() != partnerLetter() && !partnerJumpOvercalledAtThree() &&
            g.auctionCharC != partnerLetter() && (overTheirHighBid || partnersJumpOverTheirOneBid) &&
-           partnerHoldsOurMark() && !ourLastCallWasPass(c);
+           partnerCarriesOurMark() && !ourLastCallIsPass(c);
 }
 
 // Rule 2's exceptions: partner's call is left to the later rules.
@@ -59,10 +51,10 @@ bool advanceSkipped(const SecondCallContext& c) {
     return (c.ourCallStrain != kNotrumpLetter && c.ourCallStrain < c.theirBidStrain &&
             c.theirBidLevel == '1' && c.ourCallLevel == '3' && c.ourCaller == partnerLetter() &&
             ourConvention("myint_OvercallF")) ||
-           (c.theirSavedCaller != kDoubledMark && theirOneNotrump(c) &&
+           (c.theirSavedCaller != kDoubledMark && theirLastBidIsOneNotrump(c) &&
             levelAtLeast(c.theirSavedLevel, '4') && g.combinedPoints <= 9 &&
             ourConvention("myNaturalF")) ||
-           (c.ourCallLevel == '3' && theirOneNotrump(c) && c.theirSavedCaller == kUnset &&
+           (c.ourCallLevel == '3' && theirLastBidIsOneNotrump(c) && c.theirSavedCaller == kUnset &&
             ourConvention("myTransf_overF"));
 }
 
@@ -94,7 +86,7 @@ bool competitiveNotrumpAuction(const SecondCallContext& c) {
     const bool ourFourNotrump = c.ourCallLevel == '4' && c.ourCallStrain == kNotrumpLetter;
     const char noted = g.auctionLetters[3];
     const bool entered =
-        (partnerHoldsOurMark() &&
+        (partnerCarriesOurMark() &&
          (c.ourCallLevel < '4' || levelAtLeast(c.theirBidLevel, '3') ||
           (ourFourNotrump && c.theirBidLevel == '1' && c.theirSavedLevel == '1' &&
            c.theirSavedStrain == kNotrumpLetter))) ||
@@ -122,7 +114,7 @@ SecondCallResume markedSeatAdvanceRules(SecondCallContext& c) {
     // 2. The advance of partner's action: a long suit under Ripstra, else the rules for
     // partner's high-level suit bid make the call.
     if (c.open() && partnersActionToAdvance(c) && !advanceSkipped(c)) {
-        if (theirOneNotrump(c) && !g.auctionFlagG && !isDoubledMark(c.ourCaller) &&
+        if (theirLastBidIsOneNotrump(c) && !g.auctionFlagG && !isDoubledMark(c.ourCaller) &&
             theirSeatMark() == kUnset && ourConvention("myRpstraF") && c.longestSuitLength >= 7 &&
             c.ourCallLevel == '3' && longSuitTrickCount(c) >= 9 &&
             longest != strainChar(theirRecordedStrainCode()) && longest > g.callStrain) {
@@ -138,7 +130,7 @@ SecondCallResume markedSeatAdvanceRules(SecondCallContext& c) {
     // 3. The raise of our four-level major over their five-level save, by a passed hand.
     if (c.open() &&
         (g.callLevel == '4' || (g.callLevel == '5' && c.ourBidStrain > g.callStrain)) &&
-        currentCallByOpponent() && ourSeatMark() == c.ourBidder && ourLastCallWasPass(c) &&
+        currentCallByOpponent() && ourSeatMark() == c.ourBidder && ourLastCallIsPass(c) &&
         isPassedHand() && c.ourBidLevel == '4' && isMajorLetter(c.ourBidStrain) &&
         lengthOf(c.ourBidStrain) >= 4) {
         c.choose('1', c.ourBidStrain);
@@ -154,19 +146,19 @@ SecondCallResume markedSeatAdvanceRules(SecondCallContext& c) {
                                   (c.longestSuitLength >= 6 && longest != c.theirStrain);
     if (c.open() && g.auctionCharC == partnerLetter() && g.callLevel <= '3' &&
         c.ourCallLevel == '2' && c.ourCallStrain == kNotrumpLetter &&
-        (partnerMadeJumpShift() || (theirOneNotrump(c) && g.callLevel == '2')) && !hasVoid() &&
+        (partnerMadeJumpShift() || (theirLastBidIsOneNotrump(c) && g.callLevel == '2')) && !hasVoid() &&
         singletonAllowed) {
         answerPartnersJump(c);
         return decidedHere;
     }
     // 5. Over their 2C opening after our lead-directing double: no bid.
     if (c.open() && g.auctionFlagG && c.theirBidLevel == '2' && c.theirBidStrain == kClubLetter &&
-        ourSideFlagF() && notedElsewhere && partnerHoldsOurMark() && c.passMark == 0) {
+        ourSideFlagF() && notedElsewhere && partnerCarriesOurMark() && c.passMark == 0) {
         c.noBid();
         return decidedHere;
     }
     // 6. Partner's four-level suit raised over their four- or five-level bid.
-    if (c.open() && notedElsewhere && partnerHoldsOurMark() && ourLastCallWasPass(c) &&
+    if (c.open() && notedElsewhere && partnerCarriesOurMark() && ourLastCallIsPass(c) &&
         c.ourBidder == partnerLetter() && c.ourBidLevel == '4' && g.callBidder != c.ourBidder &&
         !isDoubledMark(g.callBidder) && c.passMark == 0 &&
         (g.callLevel == '4' || (g.callLevel == '5' && c.ourBidStrain > c.theirStrain)) &&
@@ -176,7 +168,7 @@ SecondCallResume markedSeatAdvanceRules(SecondCallContext& c) {
         return decidedHere;
     }
     // 7. Two passed hands with few points stay out of their high auction.
-    if (c.open() && notedElsewhere && partnerHoldsOurMark() && isLevelChar(c.ourCallLevel) &&
+    if (c.open() && notedElsewhere && partnerCarriesOurMark() && isLevelChar(c.ourCallLevel) &&
         c.ourCallLevel <= '3' && g.callLevel >= '3' && g.callBidder != partnerLetter() &&
         isPassedHand() && partnerIsPassedHand() && g.combinedPoints < 10 && c.passMark == 0 &&
         (c.ourCallStrain <= g.callStrain || g.combinedPoints < 6 || c.supportLength < 4 ||
@@ -188,9 +180,9 @@ SecondCallResume markedSeatAdvanceRules(SecondCallContext& c) {
     // highest suit forgotten. This replaces a call the earlier groups chose.
     const bool crossMajors = (longest == kHeartLetter && c.ourBidStrain == kSpadeLetter) ||
                              (longest == kSpadeLetter && c.ourBidStrain == kHeartLetter);
-    if (!c.callMade && !c.passWanted && partnerHoldsOurMark() && g.auctionCharB != kUnset &&
+    if (!c.callMade && !c.passWanted && partnerCarriesOurMark() && g.auctionCharB != kUnset &&
         (isMinorLetter(c.theirBidStrain) || !isSetLetter(c.theirBidder)) &&
-        g.callBidder != partnerLetter() && crossMajors && ourLastCallWasPass(c)) {
+        g.callBidder != partnerLetter() && crossMajors && ourLastCallIsPass(c)) {
         c.noBid();
         if (ourHighestSuitBid() != kNoStrain) raiseOurHighestSuitBid(kNoStrain);
         return decidedHere;

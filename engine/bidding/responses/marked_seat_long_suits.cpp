@@ -42,7 +42,7 @@ bool shortnessGameTry(SecondCallContext& c, SecondCallResume& resume) {
           (c.longestSuitLength >= 6 && g.callLevel <= '2'))) {
         return false;
     }
-    const bool ownBid = bidderOwnsOurLastBid(c);
+    const bool ownBid = ourBidIsOwn(c);
     if ((twoSuiter && firstSideSuitWithHonour() == c.ourBidStrain) ||
         (ownBid && isGameContract()) ||
         (ownBid && c.ourBidStrain == c.theirStrain && g.callLevel >= '3')) {
@@ -57,11 +57,11 @@ bool shortnessGameTry(SecondCallContext& c, SecondCallResume& resume) {
     } else if (ourConvention("myNaturalF") && g.combinedPoints >= 22 &&
                c.theirBidStrain == kNotrumpLetter && g.callLevel <= '2' &&
                c.ourBidder == kDoubledMark && lastOpponentBidByRho() && partnerIsPassedHand() &&
-               isBidStrain(suit)) {
+               namesStrain(suit)) {
         level = '3';
         setJumpShift(suit);
     }
-    if (ourLastCallWasPass(c) && rhoPassedSinceMyBid()) g.auctionCharC = g.actingLetter;
+    if (ourLastCallIsPass(c) && rhoPassedSinceMyBid()) g.auctionCharC = g.actingLetter;
     resume = makeCallAndReturn(c, level, suit);
     return true;
 }
@@ -69,7 +69,7 @@ bool shortnessGameTry(SecondCallContext& c, SecondCallResume& resume) {
 // Rule 3.4: after our doubled 1NT. Answers whether the rule acted.
 bool afterOurDoubledNotrump(SecondCallContext& c, SecondCallResume& resume) {
     AGlobal& g = sharedGlobal();
-    if (!(ourLastCallWasPass(c) && c.ourBidLevel == '1' && c.ourBidStrain == kNotrumpLetter &&
+    if (!(ourLastCallIsPass(c) && c.ourBidLevel == '1' && c.ourBidStrain == kNotrumpLetter &&
           c.ourBidder == kDoubledMark)) {
         return false;
     }
@@ -108,7 +108,7 @@ bool ownLongSuitWaits(const SecondCallContext& c) {
                                    g.callBidder != kDoubledMark;
     return g.weakJumpOvercallLetter() == g.actingLetter ||
            (madeJumpShift() && belowTheirs && ourConvention("myint_OvercallF")) ||
-           (belowTheirs && ourLastCallWasPass(c) &&
+           (belowTheirs && ourLastCallIsPass(c) &&
             ((g.bidderPoints <= 18 &&
               (length < 7 || (length == 7 && g.callStrain == kNotrumpLetter))) ||
              (g.bidderPoints <= 15 && length <= 7 && theirSideMadeJumpBid()))) ||
@@ -118,7 +118,7 @@ bool ownLongSuitWaits(const SecondCallContext& c) {
 // Rule 3: the rules of the marked seat, in order.
 SecondCallResume markedSeatRules(SecondCallContext& c) {
     AGlobal& g = sharedGlobal();
-    const bool ownBid = bidderOwnsOurLastBid(c);
+    const bool ownBid = ourBidIsOwn(c);
     const char longest = c.longestStrain;
     const std::int32_t length = c.longestSuitLength;
     const std::int32_t tricks = longSuitTrickCount(c);
@@ -136,7 +136,7 @@ SecondCallResume markedSeatRules(SecondCallContext& c) {
     // 3.3 The double of their notrump game.
     if (isGameContract() && currentCallNotOurs() && g.callBidder != kRedoubledMark &&
         c.theirBidStrain == kNotrumpLetter &&
-        ((!ourLastCallWasPass(c) && hasDoubled()) ||
+        ((!ourLastCallIsPass(c) && hasDoubled()) ||
          (cardOf(c.ourCallStrain, 2) == kKing && lengthOf(c.ourCallStrain) >= 4 &&
           g.bidderExtraPoints >= 2))) {
         decideDouble(c.decided);
@@ -154,14 +154,14 @@ SecondCallResume markedSeatRules(SecondCallContext& c) {
         isLevelChar(c.theirSavedLevel) && theirHighestSuitBid() == kNoStrain;
     // 3.6 Their suit of our 2NT's rebid: the cue bid after their notrump.
     if (g.bidderHcp >= 18 && theirNotrumpStart && ownBid && c.ourBidLevel == '2' &&
-        c.ourBidStrain == kNotrumpLetter && ourLastCallWasPass(c) && passedPartner &&
+        c.ourBidStrain == kNotrumpLetter && ourLastCallIsPass(c) && passedPartner &&
         length >= 6 && g.callLevel <= '3' && rhoPassedSinceMyBid()) {
         setOurSideFlagB();
         raiseAlert(g.alertConsultM, kAlertConsultManual);
         return makeCallAndReturn(c, '1', c.theirBidStrain);
     }
     // 3.7 A long suit with the queen third after their notrump.
-    if (g.bidderPoints >= 16 && theirNotrumpStart && ownBid && ourLastCallWasPass(c) &&
+    if (g.bidderPoints >= 16 && theirNotrumpStart && ownBid && ourLastCallIsPass(c) &&
         passedPartner && length >= 6 &&
         (g.callLevel <= '2' || (g.callLevel == '3' && longest > g.callStrain)) &&
         cardOf(longest, 3) == kQueen && rhoPassedSinceMyBid()) {
@@ -175,7 +175,7 @@ SecondCallResume markedSeatRules(SecondCallContext& c) {
     }
     // 3.9 A seven-card suit with 24 combined points, short in their suit.
     if ((g.callLevel < '4' || (g.callLevel == '4' && g.callStrain < longest)) &&
-        g.callBidder != kDoubledMark && ourLastCallWasPass(c) && markedHere &&
+        g.callBidder != kDoubledMark && ourLastCallIsPass(c) && markedHere &&
         g.combinedPoints >= 24 && length >= 7 && lengthOf(g.callStrain) <= 1) {
         return makeCallAndReturn(c, '1', longest);
     }
@@ -189,7 +189,7 @@ SecondCallResume markedSeatRules(SecondCallContext& c) {
     // 3.11 The long suit with ten tricks between length and playing tricks.
     if (!toRuleTwelve && g.callLevel <= '3' && markedHere && length >= 6 && tricks >= 10 &&
         !(ownBid && ownLongSuitWaits(c))) {
-        if (ownBid && ourLastCallWasPass(c) && isMinorLetter(longest) && length >= 8 &&
+        if (ownBid && ourLastCallIsPass(c) && isMinorLetter(longest) && length >= 8 &&
             cardOf(longest, 3) >= kJack && tricks >= 11 && aceCount() >= 3) {
             return makeCallAndReturn(c, '5', longest);
         }
@@ -197,11 +197,11 @@ SecondCallResume markedSeatRules(SecondCallContext& c) {
     }
     // 3.12 A seven-card suit of a weak hand with the king second in their suit.
     if (g.callLevel <= '3' && c.theirStrain != kUnset && markedHere && length >= 7 && tricks >= 9 &&
-        g.bidderPoints <= 15 && ourLastCallWasPass(c) && cardOf(c.theirBidStrain, 2) == kKing) {
+        g.bidderPoints <= 15 && ourLastCallIsPass(c) && cardOf(c.theirBidStrain, 2) == kKing) {
         return makeCallAndReturn(c, g.newBidLevel, longest);
     }
     // 3.13 Our own good major again with few losers; the finisher makes it.
-    if (g.callLevel <= '3' && ourLastCallWasPass(c) && ownBid && currentCallNotOurs() &&
+    if (g.callLevel <= '3' && ourLastCallIsPass(c) && ownBid && currentCallNotOurs() &&
         g.bidderPoints >= 17 && length >= 6 && losingTrickCount() <= 10 &&
         longest == c.ourBidStrain && isMajorLetter(longest) && longest != c.theirStrain &&
         longest != c.theirBidStrain && longest != theirSavedCallD(kCallStrain) &&

@@ -38,8 +38,8 @@ void acolAnswerOverTheirBid(SecondCallContext& c) {
     bool doubleMayFollow = false;
     // The raise over their three- or four-level bid.
     if ((g.callLevel == '3' || g.callLevel == '4') && currentCallByOpponent() && fitForRaise &&
-        valuesForRaise && !ourLastCallWasPass(c) &&
-        (!hasCallerLetter(c.theirSavedCaller) || isPassedHand())) {
+        valuesForRaise && !ourLastCallIsPass(c) &&
+        (!isSetLetter(c.theirSavedCaller) || isPassedHand())) {
         c.choose('1', ours);
         raiseOurHighestSuitBid(ours);
         doubleMayFollow = true;
@@ -54,7 +54,7 @@ void acolAnswerOverTheirBid(SecondCallContext& c) {
     } else if (c.longestSuit != 0 && c.longestStrain != c.theirBidStrain) {
         // A long suit of our own, at game with the tricks after partner's pass.
         const std::int32_t tricks = longSuitTrickCount(c);
-        const bool game = ourLastCallWasPass(c) && c.longestSuitLength >= 7 &&
+        const bool game = ourLastCallIsPass(c) && c.longestSuitLength >= 7 &&
                           ((tricks >= 10 && isMajorLetter(ours)) || tricks >= 11);
         c.choose(game ? (isMinorLetter(ours) ? '5' : '4') : '1', c.longestStrain);
         doubleMayFollow = true;
@@ -72,7 +72,7 @@ void acolAnswerOverTheirBid(SecondCallContext& c) {
     }
     if (c.decided && doubleMayFollow &&
         !(g.callLevel < '3' ||
-          (theirHighestSuitBid() == g.callStrain && bidderOwnsOurLastBid(c)))) {
+          (theirHighestSuitBid() == g.callStrain && ourBidIsOwn(c)))) {
         decideDouble(c.decided);
     }
 }
@@ -124,7 +124,7 @@ SecondCallResume overTheirFourLevelMajorRules(SecondCallContext& c, bool fromJoi
         // 1. Over their 4H or 4S after partner's low bid (or before our side has bid): the
         // strong-hand rules, else no bid; rule 2 is passed over.
         const bool theirFourMajor = c.theirBidLevel == '4' && isMajorLetter(c.theirBidStrain);
-        const bool partnersLowBid = !bidderOwnsOurLastBid(c) &&
+        const bool partnersLowBid = !ourBidIsOwn(c) &&
                                     (c.ourBidLevel == '1' || c.ourBidLevel == '2');
         const bool ourSideUnbid = !isSetLetter(c.ourBidStrain);
         if (c.open() && theirFourMajor && (ourSideUnbid || partnersLowBid)) {
@@ -134,7 +134,7 @@ SecondCallResume overTheirFourLevelMajorRules(SecondCallContext& c, bool fromJoi
             // 2. After our side's take-out mark, whatever was decided before.
             if (!ourConvention("myACOLF")) {
                 responseAfterTheirActionRules(c.strain, c.decided);
-            } else if (!hasCallerLetter(c.theirBidder)) {
+            } else if (!isSetLetter(c.theirBidder)) {
                 strongTwoResponse(c.strain, c.decided);
             } else {
                 acolAnswerOverTheirBid(c);
@@ -161,7 +161,7 @@ SecondCallResume overTheirFourLevelMajorRules(SecondCallContext& c, bool fromJoi
     const bool marked = actingSeatCarriesOurMark();
     // 4. Our long suit in their strain, bid again by the marked seat.
     if (c.open() && g.callLevel < '4' && g.bidderPoints >= 16 && c.ourBidStrain == c.theirStrain &&
-        bidderOwnsOurLastBid(c) && goodLongSuit(c) && marked) {
+        ourBidIsOwn(c) && goodLongSuit(c) && marked) {
         c.choose('1', c.longestStrain);
     }
     // 5. Two good suits by the marked seat.
@@ -169,7 +169,7 @@ SecondCallResume overTheirFourLevelMajorRules(SecondCallContext& c, bool fromJoi
     if (c.open() && g.callLevel < '4' && goodLongSuit(c) && isSuitLetter(second) &&
         cardOf(second, 1) >= kKing && cardOf(second, 2) >= kJack && marked &&
         ((c.ourBidStrain != c.theirStrain && !(c.ourBidLevel == '2' && c.ourBidStrain == kNotrumpLetter)) ||
-         !bidderOwnsOurLastBid(c)) &&
+         !ourBidIsOwn(c)) &&
         second != c.theirBidStrain && second != c.theirSavedStrain && second != c.theirStrain &&
         c.theirBidStrain != c.theirStrain) {
         twoGoodSuits(c, second);

@@ -1,6 +1,6 @@
-// The small terms the later situation groups of the second call read again and again: whose
-// bid our last bid was, whether our last call was a pass, who carries our side's seat mark, the
-// long suit's trick count, and the calls a group makes itself before the routine returns.
+// The small terms the later situation groups of the second call read beside the shared group
+// steps: who carries our side's marks, the long suit's trick count, the values to compete, and
+// the calls a group makes itself before the routine returns.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,7 @@
 
 #include "engine/bidding/contested_second/contested_second_call_rules.h"
 #include "engine/bidding/framework/support_rules.h"
+#include "engine/bidding/responses/second_call_group_steps.h"
 #include "engine/bidding/responses/second_call_context.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -18,30 +19,15 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 
-// Our side's last bid was the acting seat's own.
-inline bool bidderOwnsOurLastBid(const SecondCallContext& c) {
-    return c.ourBidder == sharedGlobal().actingLetter;
-}
-
-// Our side's last call was a pass.
-inline bool ourLastCallWasPass(const SecondCallContext& c) {
-    return c.ourCallLevel == kNoLevel;
+// Partner carries our side's seat mark.
+inline bool partnerCarriesOurMark() {
+    return ourSeatMark() == partnerLetter();
 }
 
 // The acting seat carries our side's seat mark or the competitive mark auctionCharC.
 inline bool actingSeatCarriesOurMark() {
     const AGlobal& g = sharedGlobal();
     return ourSeatMark() == g.actingLetter || g.auctionCharC == g.actingLetter;
-}
-
-// A caller letter of a call record is there (a seat, or the double and redouble marks).
-inline bool hasCallerLetter(char letter) {
-    return isSetLetter(letter);
-}
-
-// A strain the finisher can bid: a suit or notrump.
-inline bool isBidStrain(char strain) {
-    return isSuitLetter(strain) || strain == kNotrumpLetter;
 }
 
 // The current call is neither partner's nor the acting seat's.
@@ -71,7 +57,7 @@ inline SecondCallResume makeCallAndReturn(SecondCallContext& c, char level, char
     AGlobal& g = sharedGlobal();
     g.newBidLevel = level;
     c.strain = strain;
-    if (!isBidStrain(strain)) g.keepContractMark = 1;
+    if (!namesStrain(strain)) g.keepContractMark = 1;
     makeCall(c.strain);
     // A bid refused or a pass leaves the opponents' call current: our side's bid stays as it
     // was.

@@ -137,7 +137,7 @@ void weakTwoAnswers(SecondCallContext& c) {
     // 3.2 A long suit of a passed hand after partner's weak two.
     if (g.auctionCharC == '0' && g.callLevel <= '2' && ourTwoOpening && unmarked && weakTwos &&
         c.ourBidStrain != kClubLetter && isPassedHand() && c.longestSuitLength >= 7 &&
-        ourLastCallWasPass(c) && longSuitTrickCount(c) >= 10 && !benjaminDiamonds) {
+        ourLastCallIsPass(c) && longSuitTrickCount(c) >= 10 && !benjaminDiamonds) {
         c.choose('1', c.longestStrain);
         return;
     }
@@ -156,7 +156,7 @@ void weakTwoAnswers(SecondCallContext& c) {
     // 3.4 Otherwise a passed hand facing partner's weak two, or the weak-two opener after a
     // pass: no bid.
     if (ourTwoOpening && unmarked && weakTwos && c.ourBidStrain != kClubLetter &&
-        ((partnersBid && isPassedHand()) || (ourLastCallWasPass(c) && bidderOwnsOurLastBid(c))) &&
+        ((partnersBid && isPassedHand()) || (ourLastCallIsPass(c) && ourBidIsOwn(c))) &&
         !benjaminDiamonds) {
         c.noBid();
     }
@@ -170,7 +170,7 @@ SecondCallResume strongHandInCompetitionGroup(SecondCallContext& c) {
     if (!c.open()) return SecondCallResume::OverTheirFourLevelMajor;
     // 1. The strong hand in competition; the search goes on at the join, with the pass mark
     // telling whether the strong hand found nothing.
-    if (!g.keepContractMark && ourSideBidFlag() && ourLastCallWasPass(c) && theirStage() <= 3) {
+    if (!g.keepContractMark && ourSideBidFlag() && ourLastCallIsPass(c) && theirStage() <= 3) {
         Flag scratch = 0;
         strongHandCompetitionRules(c.decided, scratch, c.strain);
         if (c.decided) {

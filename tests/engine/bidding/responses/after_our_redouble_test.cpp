@@ -7,14 +7,14 @@
 #include "engine/bidding/responses/second_call_late_groups.h"
 #include "engine/bidding/responses/second_call_late_search.h"
 #include "engine/core/auction_records.h"
-#include "tests/engine/bidding/responses/second_call_entry_fixture.h"
+#include "tests/engine/bidding/responses/second_call_late_fixture.h"
 #include "tests/support/auction_state.h"
 
 namespace {
 
 using Resume = SecondCallResume;
 
-TEST_F(SecondCallGroupTest, RaisesOfPartnersOneSpadeWithTheOpponentsSilent) {
+TEST_F(LateGroupTest, RaisesOfPartnersOneSpadeWithTheOpponentsSilent) {
     struct Case {
         const char* name;
         const char* hand;
@@ -48,7 +48,7 @@ TEST_F(SecondCallGroupTest, RaisesOfPartnersOneSpadeWithTheOpponentsSilent) {
     }
 }
 
-TEST_F(SecondCallGroupTest, TheSearchCarriesTheStrongHandsPassMarkToTheEnd) {
+TEST_F(LateGroupTest, TheSearchCarriesTheStrongHandsPassMarkToTheEnd) {
     // (1H) X (2H) P (P) with our bid-rule mark and a weak hand: from the strong hand's group
     // the pass mark 1 reaches the end of the search; entered after it, the join clears it.
     struct Case {
@@ -72,7 +72,7 @@ TEST_F(SecondCallGroupTest, TheSearchCarriesTheStrongHandsPassMarkToTheEnd) {
     }
 }
 
-TEST_F(SecondCallGroupTest, TheSearchReturnsOnceAGroupHasMadeTheCall) {
+TEST_F(LateGroupTest, TheSearchReturnsOnceAGroupHasMadeTheCall) {
     // The marked seat's game try without a new suit passes by itself: the search stops there,
     // and no later group adds a call.
     auction("AKJ32.KQ432.2.32", kNorth, {"1d", "1h", "P", "1s", "P", "P"});

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/bidding/responses/second_call_late_groups.h"
-#include "tests/engine/bidding/responses/second_call_entry_fixture.h"
+#include "tests/engine/bidding/responses/second_call_late_fixture.h"
 
 namespace {
 
 using Resume = SecondCallResume;
 
-TEST_F(SecondCallGroupTest, BalancingAfterPartnersDoubleJumpsOnlyWithoutLimitRaises) {
+TEST_F(LateGroupTest, BalancingAfterPartnersDoubleJumpsOnlyWithoutLimitRaises) {
     // West opened 1S, partner doubled, East passed: South's six hearts jump to 3H whatever the
     // hand while limit raises are off. With them on (and the seat mark on South, so that the
     // overcall rules stay out) the weak hand finds nothing and passes.
@@ -35,7 +35,7 @@ TEST_F(SecondCallGroupTest, BalancingAfterPartnersDoubleJumpsOnlyWithoutLimitRai
     }
 }
 
-TEST_F(SecondCallGroupTest, BalancingJumpAfterPartnersMarkedDoubleIsLeftToBeMade) {
+TEST_F(LateGroupTest, BalancingJumpAfterPartnersMarkedDoubleIsLeftToBeMade) {
     // (1S) X (P): partner's take-out double carries our side's bid-rule mark. South's jump to
     // 3H is chosen, not yet made: the search goes on with it rather than returning with no
     // call in the auction.
@@ -48,7 +48,7 @@ TEST_F(SecondCallGroupTest, BalancingJumpAfterPartnersMarkedDoubleIsLeftToBeMade
     EXPECT_EQ(southsCalls(), "");
 }
 
-TEST_F(SecondCallGroupTest, BalancingDoubleOfTheirMinorWithBothMajors) {
+TEST_F(LateGroupTest, BalancingDoubleOfTheirMinorWithBothMajors) {
     // 1D (2C) P (P): with four good cards in each major and eighteen points South doubles, and
     // the double with the side's bid-rule mark is the call itself. With the hearts headed by
     // the nine there is no double: the good four-card spades are bid instead.
@@ -65,7 +65,7 @@ TEST_F(SecondCallGroupTest, BalancingDoubleOfTheirMinorWithBothMajors) {
     EXPECT_EQ(southsCalls(), "");
 }
 
-TEST_F(SecondCallGroupTest, DoubleOfTheirBalancingNotrumpNeedsNineteen) {
+TEST_F(LateGroupTest, DoubleOfTheirBalancingNotrumpNeedsNineteen) {
     // 1H P P (1NT): the double at the Advanced level is made at once with nineteen points.
     struct Case {
         const char* name;
@@ -85,7 +85,7 @@ TEST_F(SecondCallGroupTest, DoubleOfTheirBalancingNotrumpNeedsNineteen) {
     }
 }
 
-TEST_F(SecondCallGroupTest, LongSuitWithTheKingSecondAfterTheirConventionalCall) {
+TEST_F(LateGroupTest, LongSuitWithTheKingSecondAfterTheirConventionalCall) {
     // 1H P P (2C): six hearts headed by the ace and king and ten points are bid again over
     // their call when it carries their bid-rule mark; without it the long-suit rebids find
     // nothing for ten points and the call is no bid.
@@ -108,7 +108,7 @@ TEST_F(SecondCallGroupTest, LongSuitWithTheKingSecondAfterTheirConventionalCall)
     }
 }
 
-TEST_F(SecondCallGroupTest, SideSuitAboveOurSuitNeedsTheValuesOfAReverse) {
+TEST_F(LateGroupTest, SideSuitAboveOurSuitNeedsTheValuesOfAReverse) {
     // 1H P P (2C): four good spades beside five hearts. Fourteen points do not reverse into
     // 2S; seventeen do.
     struct Case {
@@ -129,7 +129,7 @@ TEST_F(SecondCallGroupTest, SideSuitAboveOurSuitNeedsTheValuesOfAReverse) {
     }
 }
 
-TEST_F(SecondCallGroupTest, ACallAlreadySettledPassesOver) {
+TEST_F(LateGroupTest, ACallAlreadySettledPassesOver) {
     auction("AKJ2.AKQ87.32.32", kSouth, {"1h", "P", "P", "2c"});
     SecondCallContext ctx = enter();
     ctx.choose('3', kHeartLetter);

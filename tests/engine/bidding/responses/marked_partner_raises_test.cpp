@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/bidding/responses/second_call_late_groups.h"
-#include "tests/engine/bidding/responses/second_call_entry_fixture.h"
+#include "tests/engine/bidding/responses/second_call_late_fixture.h"
 
 namespace {
 
 using Resume = SecondCallResume;
 
-TEST_F(SecondCallGroupTest, RaiseForAMarkedPartnerOverTheirTwoLevelBid) {
+TEST_F(LateGroupTest, RaiseForAMarkedPartnerOverTheirTwoLevelBid) {
     // (1D) 1H (P) P (2C) P (P): partner's marked overcall is raised with three hearts, and South
     // takes the competitive mark; with two hearts the call goes on to the next group.
     struct Case {
@@ -34,7 +34,7 @@ TEST_F(SecondCallGroupTest, RaiseForAMarkedPartnerOverTheirTwoLevelBid) {
     }
 }
 
-TEST_F(SecondCallGroupTest, PartnersLateMajorWithAndWithoutDrury) {
+TEST_F(LateGroupTest, PartnersLateMajorWithAndWithoutDrury) {
     // Partner opened 1S in third seat behind passes. With Drury on and the opponents silent,
     // three spades and eleven points bid the reverse Drury 2C (alerted). With Drury off, over
     // their 2C, four spades raise at once.

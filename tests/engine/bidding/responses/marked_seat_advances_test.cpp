@@ -5,13 +5,13 @@
 
 #include "engine/bidding/responses/second_call_late_groups.h"
 #include "engine/core/auction_records.h"
-#include "tests/engine/bidding/responses/second_call_entry_fixture.h"
+#include "tests/engine/bidding/responses/second_call_late_fixture.h"
 
 namespace {
 
 using Resume = SecondCallResume;
 
-TEST_F(SecondCallGroupTest, AnswerToPartnersTwoNotrumpOverTheirNotrump) {
+TEST_F(LateGroupTest, AnswerToPartnersTwoNotrumpOverTheirNotrump) {
     // (1NT) P (P) 2NT (P), partner holding the competitive mark: a six-card major goes to
     // game, a flat six-count bids notrump, four points pass.
     struct Case {
@@ -35,7 +35,7 @@ TEST_F(SecondCallGroupTest, AnswerToPartnersTwoNotrumpOverTheirNotrump) {
     }
 }
 
-TEST_F(SecondCallGroupTest, OtherMajorAfterTheirMinorReplacesTheEarlierChoice) {
+TEST_F(LateGroupTest, OtherMajorAfterTheirMinorReplacesTheEarlierChoice) {
     // 1S (P) P (2C) P (P): partner carries the seat mark and South holds long hearts. With the
     // competitive mark auctionCharB set, a call chosen before becomes no bid and our highest
     // suit is forgotten; without it the earlier choice stands.

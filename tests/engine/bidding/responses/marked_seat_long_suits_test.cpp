@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "engine/bidding/responses/second_call_late_groups.h"
-#include "tests/engine/bidding/responses/second_call_entry_fixture.h"
+#include "tests/engine/bidding/responses/second_call_late_fixture.h"
 #include "tests/support/auction_state.h"
 
 namespace {
 
 using Resume = SecondCallResume;
 
-TEST_F(SecondCallGroupTest, SolidSuitOfTheMarkedSeatWithoutABidOfOurOwn) {
+TEST_F(LateGroupTest, SolidSuitOfTheMarkedSeatWithoutABidOfOurOwn) {
     // (1C) P (P) X (1D) P (P): South's solid spades are bid when South carries the seat mark,
     // and the search goes on at the advances; any other seat leaves the call to the next group.
     struct Case {
@@ -34,7 +34,7 @@ TEST_F(SecondCallGroupTest, SolidSuitOfTheMarkedSeatWithoutABidOfOurOwn) {
     }
 }
 
-TEST_F(SecondCallGroupTest, MarkedSeatDoublesTheirNotrumpGameAfterItsOwnDouble) {
+TEST_F(LateGroupTest, MarkedSeatDoublesTheirNotrumpGameAfterItsOwnDouble) {
     // (1H) X (P) 2C (3NT), their 3NT kept as their last bid: South doubled before, so 3NT is doubled and the search skips to the
     // last group. Having passed instead, South finds nothing and the call is no bid.
     struct Case {
@@ -58,7 +58,7 @@ TEST_F(SecondCallGroupTest, MarkedSeatDoublesTheirNotrumpGameAfterItsOwnDouble) 
     }
 }
 
-TEST_F(SecondCallGroupTest, GameTryWithoutANewSuitPassesAndKeepsOurSideBid) {
+TEST_F(LateGroupTest, GameTryWithoutANewSuitPassesAndKeepsOurSideBid) {
     // 1D (1H) P (1S) P (P): South's spades and hearts are both theirs, so the game try finds no
     // suit and passes at once. The pass leaves our side's bid as it was.
     auction("AKJ32.KQ432.2.32", kNorth, {"1d", "1h", "P", "1s", "P", "P"});

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/bidding/responses/second_call_late_groups.h"
-#include "tests/engine/bidding/responses/second_call_entry_fixture.h"
+#include "tests/engine/bidding/responses/second_call_late_fixture.h"
 
 namespace {
 
 using Resume = SecondCallResume;
 
-TEST_F(SecondCallGroupTest, OverTheirFourSpadesAWeakHandPasses) {
+TEST_F(LateGroupTest, OverTheirFourSpadesAWeakHandPasses) {
     // 1H (4S): the strong-hand rules find nothing for a weak hand, and the call is no bid.
     auction("32.Q32.J5432.432", kNorth, {"1h", "4s"});
     SecondCallContext ctx = enter();
@@ -17,7 +17,7 @@ TEST_F(SecondCallGroupTest, OverTheirFourSpadesAWeakHandPasses) {
     EXPECT_EQ(choice(ctx), "P");
 }
 
-TEST_F(SecondCallGroupTest, TheJoinKeepsThePassMarkOnlyFromTheStrongHand) {
+TEST_F(LateGroupTest, TheJoinKeepsThePassMarkOnlyFromTheStrongHand) {
     // The strong hand's pass mark reaches the later rules only when the search comes from the
     // strong hand's rule; on every other way through the join it is 0.
     struct Case {
@@ -39,7 +39,7 @@ TEST_F(SecondCallGroupTest, TheJoinKeepsThePassMarkOnlyFromTheStrongHand) {
     }
 }
 
-TEST_F(SecondCallGroupTest, AcolAnswersAfterTheTakeoutMark) {
+TEST_F(LateGroupTest, AcolAnswersAfterTheTakeoutMark) {
     // 1H (3C) with ACOL on and our side's take-out mark: three hearts and nine points raise
     // partner, and at the three level the raise turns into a double of their contract. Five
     // points without a fit: no bid, whatever was chosen before.

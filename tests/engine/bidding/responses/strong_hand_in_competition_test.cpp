@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/bidding/responses/second_call_late_groups.h"
-#include "tests/engine/bidding/responses/second_call_entry_fixture.h"
+#include "tests/engine/bidding/responses/second_call_late_fixture.h"
 
 namespace {
 
 using Resume = SecondCallResume;
 
-TEST_F(SecondCallGroupTest, StrongHandInCompetitionLeavesThePassMark) {
+TEST_F(LateGroupTest, StrongHandInCompetitionLeavesThePassMark) {
     // (1H) X (2H) P (P): our double carries the bid-rule mark. A balanced 23 with the hearts
     // stopped jumps to 3NT over partner's pass; a weak hand finds nothing, and the pass mark
     // tells the later rules so. Either way the search goes on at the join.
@@ -35,7 +35,7 @@ TEST_F(SecondCallGroupTest, StrongHandInCompetitionLeavesThePassMark) {
     }
 }
 
-TEST_F(SecondCallGroupTest, StrongHandRulesByShapeAndStoppers) {
+TEST_F(LateGroupTest, StrongHandRulesByShapeAndStoppers) {
     // The strong hand's own rules over (1H) X (2H) P (P), each row one rule.
     struct Case {
         const char* name;
@@ -64,7 +64,7 @@ TEST_F(SecondCallGroupTest, StrongHandRulesByShapeAndStoppers) {
     }
 }
 
-TEST_F(SecondCallGroupTest, GameRaiseOfPartnersWeakTwoNeedsThreeTrumpsWithAnHonour) {
+TEST_F(LateGroupTest, GameRaiseOfPartnersWeakTwoNeedsThreeTrumpsWithAnHonour) {
     // P (P) 2S (P) P (3C) P (P): South, a passed hand, raises partner's weak two to game over
     // their 3C with three spades to the king and values; with two spades the passed hand
     // stays out.
@@ -88,7 +88,7 @@ TEST_F(SecondCallGroupTest, GameRaiseOfPartnersWeakTwoNeedsThreeTrumpsWithAnHono
     }
 }
 
-TEST_F(SecondCallGroupTest, ASettledCallGoesOnToTheFourLevelMajorGroup) {
+TEST_F(LateGroupTest, ASettledCallGoesOnToTheFourLevelMajorGroup) {
     auction("AQ2.KQ3.AKJ2.KJ2", kEast, {"1h", "X", "2h", "P", "P"});
     g.nsBidRuleMark = 1;
     SecondCallContext ctx = enter();
