@@ -116,12 +116,13 @@ Resume fromJumpRaise(SecondCallContext& c) {
         c.ourCallStrain == kNotrumpLetter) {
         passedPartnershipNotrump(c);
     }
-    // 12. Penalty double of their five-level save over partner's game.
+    // 12. Penalty double of their five-level save over partner's game. A double the auction
+    // does not allow (their save already doubled) is not made, and the closing rules go on.
     if (c.open() && (g.bidderPoints >= 13 || losingTrickCount() < 19) && rhoIsPassedHand() &&
         partnerMadeOurBid(c) && c.ourBidLevel == '4' && g.callBidder != partner && g.callLevel >= '5' &&
         lhoIsPassedHand() && theirSeatMark() != kUnset && !ourSideBidFlag() && g.auctionCharC != partner) {
         decideDouble(c.decided);
-        return Resume::NextGroup;
+        if (c.decided) return Resume::NextGroup;
     }
     // 13. A new suit at the one level by the seat carrying our mark.
     const char unbid = unbidSuitFiveOrGoodFourExcept();

@@ -20,6 +20,13 @@ void passedPartnershipAfterNotrump(AGlobal& g) {
     setCall(g.ewSavedCallA, "1hW");
 }
 
+// Partner noted as a passed hand by a later pass (so all four seats are passed hands), and East
+// holding their side's seat mark for the save.
+void partnerPassedBeforeTheirSave(AGlobal& g) {
+    g.seatFlagA[seatIndexNSWE(kNorth)] = 1;
+    g.sideSeatLetterMark[2] = 'E';
+}
+
 const GroupRow kRows[] = {
     // 1. A six-card suit rebid cheaply over their one-level overcall.
     {"long suit rebid", "x.KQJxxx.Kxx.xxx", kSouth, {"1h", "1s", "P", "P"}, theyCompete, "1h"},
@@ -42,6 +49,13 @@ const GroupRow kRows[] = {
     // 11c. A 4-4-3-2 eight has no bonus and passes the tests by.
     {"four-four-three-two eight stays out", "Kxxx.Qxxx.Jx.Qxx", kNorth, {"P", "P", "P", "1h", "1t", "2h"},
      passedPartnershipAfterNotrump, "open"},
+    // 12. Four passed hands, partner's four clubs and their five-diamond save: double it.
+    {"their save over partner's game is doubled", "KQx.Kxx.Axxx.Kxx", kEast, {"P", "P", "P", "4c", "5d"},
+     partnerPassedBeforeTheirSave, "X"},
+    // 12 and 14. Partner's four clubs, their five-diamond save already doubled by partner: the
+    // double of rule 12 is not open to us, so the passed hand passes it out.
+    {"their doubled save is left to rule 14", "KQx.Kxx.Axxx.Kxx", kEast,
+     {"P", "P", "P", "4c", "5d", "P", "P", "X", "P"}, partnerPassedBeforeTheirSave, "no bid"},
 };
 
 class CompetitionRaisesTest : public CompetitiveGroupTest, public ::testing::WithParamInterface<GroupRow> {};
