@@ -39,6 +39,11 @@ inline char otherMajorOf(char strain) {
     return strain == kSpadeLetter ? kHeartLetter : kSpadeLetter;
 }
 
+// The hand under evaluation holds four or more spades or four or more hearts.
+inline bool holdsFourCardMajor() {
+    return lengthOf(kSpadeLetter) >= 4 || lengthOf(kHeartLetter) >= 4;
+}
+
 // A seat letter of a call record: neither blank nor a doubled or redoubled mark.
 inline bool isSeatLetter(char letter) {
     return letter == 'N' || letter == 'E' || letter == 'S' || letter == 'W';

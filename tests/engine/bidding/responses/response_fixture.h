@@ -3,9 +3,9 @@
 // convention switches on. Hands in PBN (spades.hearts.diamonds.clubs).
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/bidding/framework/stage_dispatch.h"
 #include "engine/core/auction_passes.h"
@@ -21,17 +21,30 @@ struct Switches {
     bool inverted = false;
     bool splinters = false;
     bool negativeDoubles = false;
+    bool acol = false;
+    bool transfers = false;  // Jacoby transfers over 1NT
+    int level = 2;           // 0 Basic, 1 Intermediate, 2 Advanced
 };
 
 class ResponseTest : public AuctionTest {
 protected:
     // South holds `hand`; the dealer and the calls before South's turn are given; South then
     // responds through the stage dispatch. Answers the auction as history() writes it.
-    std::string respond(std::string_view hand, Seat dealer, std::initializer_list<std::string_view> before,
+    std::string respond(std::string_view hand, Seat dealer, const std::vector<std::string_view>& before,
                         const Switches& on) {
+        prepareTurn(hand, dealer, before, on);
+        chooseCallNorthSouth();
+        return history();
+    }
+
+    // South holds `hand`, the switches are set and the calls before South's turn are made;
+    // South is the acting seat.
+    void prepareTurn(std::string_view hand, Seat dealer, const std::vector<std::string_view>& before,
+                     const Switches& on) {
         newBoard(dealer, "S:" + std::string(hand) + " - - -");
-        g.levelAdvanced = 1;
-        g.levelBasic = 0;
+        g.levelBasic = on.level == 0;
+        g.levelIntermediate = on.level == 1;
+        g.levelAdvanced = on.level == 2;
         g.nsLmtR = on.limitRaises;
         g.nsForcing1NT = on.forcingNotrump;
         g.nsJacoby2NT = on.jacoby;
@@ -39,6 +52,8 @@ protected:
         g.nsZelInvMinorR = on.inverted;
         g.nsSplinter = on.splinters;
         g.nsNegDbl = on.negativeDoubles;
+        g.nsAcol = on.acol;
+        g.nsJtb = on.transfers;
         g.alertLimitR = 1;
         g.alert1NTForcing = 1;
         g.alertRevDrury = 1;
@@ -55,7 +70,5 @@ protected:
             seat = seat % 4 + 1;
         }
         actAs(kSouth);
-        chooseCallNorthSouth();
-        return history();
     }
 };
