@@ -4,6 +4,7 @@
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
+#include "engine/bidding/responses/forcing_responses.h"
 #include "engine/bidding/responses/response_context.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_passes.h"
@@ -202,6 +203,10 @@ void strongResponseRules(ResponseContext& c) {
         c.bid(kNotrumpLetter, g.bidderPoints >= 24 ? '7' : '6');
         return;
     }
+    // 6. The forcing responses and the conventional raises of partner's suit.
+    forcingResponseAndRaiseRules(c.stoppedSideSuits, c.decided, c.goodSuitMark,
+                                 c.continuationFlag, c.cueRaiseMark, c.bidStrain);
+    if (c.decided) return;
     // 7. Over a two-level overcall in a suit below partner's.
     if (g.callLevel == '2' && !silent && c.theirStrain < ours && ours != kNotrumpLetter &&
         g.combinedPoints >= 6 &&

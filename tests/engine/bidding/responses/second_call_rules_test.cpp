@@ -105,14 +105,23 @@ TEST_F(ResponseTest, EveryAnswerToAHighLevelBidIsOneLegalCall) {
 }
 
 TEST_F(ResponseTest, SplinterRaiseOverTheirTwoLevelOvercall) {
-    // Partner's 1H overcalled 2C; four hearts, a low singleton diamond and ten points: the
-    // splinter jumps to four diamonds and is alerted; without splinters it is never 4D.
+    // Partner's 1H overcalled 2C; four hearts, a low singleton diamond and ten points, limit
+    // raises played: the splinter jumps to four diamonds and is alerted; without splinters it
+    // is never 4D.
     Switches splinters;
     splinters.splinters = true;
+    splinters.limitRaises = true;
+    Switches limitOnly;
+    limitOnly.limitRaises = true;
     const char* hand = "AQ32.KJ32.2.5432";
     EXPECT_EQ(respond(hand, kNorth, {"1h", "2c"}, splinters), "1h 2c 4d");
     EXPECT_EQ(g.callAlertFlags[kAlertSplinterBid], 1);
-    EXPECT_NE(respond(hand, kNorth, {"1h", "2c"}, {}), "1h 2c 4d");
+    EXPECT_NE(respond(hand, kNorth, {"1h", "2c"}, limitOnly), "1h 2c 4d");
+    EXPECT_EQ(g.callAlertFlags[kAlertSplinterBid], 0);
+    // Without limit raises thirteen support points and four trumps make the forcing jump raise
+    // first, splinters or not.
+    splinters.limitRaises = false;
+    EXPECT_EQ(respond(hand, kNorth, {"1h", "2c"}, splinters), "1h 2c 3h");
     EXPECT_EQ(g.callAlertFlags[kAlertSplinterBid], 0);
 }
 
