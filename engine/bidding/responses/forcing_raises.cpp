@@ -27,8 +27,12 @@
 
 namespace {
 
-bool isFour333() { return notFour333() == 0; }
-bool fiveThreeOrFourFour() { return notFive332() == 0 || notFour432() == 0; }
+bool isFour333() {
+    return notFour333() == 0;
+}
+bool fiveThreeOrFourFour() {
+    return notFive332() == 0 || notFour432() == 0;
+}
 
 // The splinter's marks: the splinter bidder and its strain noted for later calls, the jump two
 // levels above the current call, and its alert.
@@ -127,7 +131,8 @@ void raiseOverTheirTwoLevelBid(ForcingResponseContext& c) {
     }
     // Seven trumps and a void or the bare ace in their suit: straight to game.
     const bool shortInTheirs =
-        isSuitLetter(theirs) && (theirLength == 0 || (theirLength == 1 && cardOf(theirs, 1) == kAce));
+        isSuitLetter(theirs) &&
+        (theirLength == 0 || (theirLength == 1 && cardOf(theirs, 1) == kAce));
     if (!g.levelBasic && g.combinedPoints < 19 && g.combinedPoints >= (minorLongest ? 16 : 13) &&
         c.supportLength >= 7 && shortInTheirs) {
         c.bid(ours, minorLongest ? '5' : '4');
@@ -275,9 +280,8 @@ void raiseAndConventionalResponseRules(ForcingResponseContext& c) {
         return;
     }
     // C4. The cue-bid raise of partner's major with thirteen and four trumps.
-    const bool cueLevel =
-        ((g.callLevel == '2' || g.callLevel == '3') && g.callStrain < ours) ||
-        (g.callLevel == '4' && g.combinedPoints >= 16);
+    const bool cueLevel = ((g.callLevel == '2' || g.callLevel == '3') && g.callStrain < ours) ||
+                          (g.callLevel == '4' && g.combinedPoints >= 16);
     if (g.combinedPoints >= 13 && cueLevel && c.supportLength >= 4 && isMajorLetter(ours) &&
         theirMarkedBid) {
         c.bid(c.theirStrain, '1');
@@ -314,8 +318,8 @@ void raiseAndConventionalResponseRules(ForcingResponseContext& c) {
     }
     // C6. A passed hand's jump in a long suit with honours in both suits (without Drury).
     if (ours != kClubLetter && isPassedHand() && g.callLevel == '1' && c.uncontested() &&
-        (g.bidderPoints == 11 || g.bidderPoints == 12) && c.supportLength == 4 &&
-        c.longIdx != 0 && c.longLen >= 5 && c.longStrain != ours && !ourConvention("myDruryF") &&
+        (g.bidderPoints == 11 || g.bidderPoints == 12) && c.supportLength == 4 && c.longIdx != 0 &&
+        c.longLen >= 5 && c.longStrain != ours && !ourConvention("myDruryF") &&
         honoursInOurSuits()) {
         c.bid(c.longStrain, c.longStrain < ours ? '3' : '2');
         setJumpShift(c.longStrain);
@@ -372,10 +376,9 @@ void raiseAndConventionalResponseRules(ForcingResponseContext& c) {
     const bool passedHandsRaise = bothPassed && isMajorLetter(ours) && g.combinedPoints >= 13 &&
                                   g.combinedPoints <= 16 && c.supportLength >= 4;
     if (!passedHandsRaise) {
-        const bool bigRaise =
-            g.callLevel == '2' && isMajorLetter(ours) &&
-            ((g.bidderPoints >= 13 && c.supportLength >= 4) ||
-             (c.supportLength >= 5 && g.combinedPoints >= 11));
+        const bool bigRaise = g.callLevel == '2' && isMajorLetter(ours) &&
+                              ((g.bidderPoints >= 13 && c.supportLength >= 4) ||
+                               (c.supportLength >= 5 && g.combinedPoints >= 11));
         if (bigRaise) {
             if (!ourConvention("myLmtRF")) {
                 setOurJumpBid();

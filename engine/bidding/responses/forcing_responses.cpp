@@ -194,8 +194,8 @@ void strongResponses(ForcingResponseContext& c) {
 void forcingResponseAndRaiseRules(std::int32_t stoppedSuits, Flag& decided, Flag& raiseMark,
                                   Flag& protectedCallMark, Flag& constructiveMark, char& strain) {
     AGlobal& g = sharedGlobal();
-    ForcingResponseContext c{stoppedSuits, decided, raiseMark, protectedCallMark,
-                             constructiveMark, strain};
+    ForcingResponseContext c{stoppedSuits,      decided,          raiseMark,
+                             protectedCallMark, constructiveMark, strain};
     c.theirStrain = theirLastBidStrain();
     c.longIdx = longestSuit();
     c.longLen = longestSuitLength();

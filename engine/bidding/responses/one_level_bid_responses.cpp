@@ -50,9 +50,15 @@ struct Frame {
 // Where the search goes after a phase.
 enum class Next { Phase2, Phase3, Return };
 
-bool threeSeatsPassed() { return isPassedHand() && lhoIsPassedHand() && rhoIsPassedHand(); }
-bool isFour333() { return notFour333() == 0; }
-bool partnersMark(char letter) { return letter == partnerLetter(); }
+bool threeSeatsPassed() {
+    return isPassedHand() && lhoIsPassedHand() && rhoIsPassedHand();
+}
+bool isFour333() {
+    return notFour333() == 0;
+}
+bool partnersMark(char letter) {
+    return letter == partnerLetter();
+}
 
 // The negative double of rules 3 and 15: their suit bid over partner's, not too high, with six.
 bool negativeDoubleSetting(const Frame& f) {
@@ -224,8 +230,7 @@ Next phaseOne(Frame& f) {
     // with a strong one.
     const bool spadesOk =
         spades >= 4 && f.theirBidStrain != kSpadeLetter && f.theirStrain != kSpadeLetter;
-    const bool heartsOk = hearts >= 4 &&
-                          (f.theirBidStrain < kHeartLetter || g.bidderHcp >= 9) &&
+    const bool heartsOk = hearts >= 4 && (f.theirBidStrain < kHeartLetter || g.bidderHcp >= 9) &&
                           f.theirStrain != kHeartLetter;
     if (isMinorLetter(f.ourBidStrain) && g.bidderPoints >= 6 && (spadesOk || heartsOk)) {
         const std::int32_t tricks = playingTricksLongSuit() + f.longLen;
@@ -277,12 +282,12 @@ Next phaseOne(Frame& f) {
     if (g.bidderPoints >= 10) {
         if (f.uncontested() && f.longIdx != 0 && workRank(f.longIdx, 1) >= kQueen) {
             const char side = firstSideSuitWithHonour();
-            if (g.callLevel == '1' && isSuitLetter(side) && side > g.callStrain) return choose(side);
+            if (g.callLevel == '1' && isSuitLetter(side) && side > g.callStrain)
+                return choose(side);
             return choose(f.longStrain);
         }
-        if ((g.bidderPoints >= 13 || (g.bidderPoints == 12 && isFour333())) &&
-            g.callLevel < '3' && isBalanced() && checkTheirTransferOrBrozel(true) &&
-            ourSideBidFlag()) {
+        if ((g.bidderPoints >= 13 || (g.bidderPoints == 12 && isFour333())) && g.callLevel < '3' &&
+            isBalanced() && checkTheirTransferOrBrozel(true) && ourSideBidFlag()) {
             return choose(kNotrumpLetter);
         }
     }
@@ -313,8 +318,8 @@ Next phaseTwo(Frame& f) {
     const bool partnersCall = g.callBidder == partnerLetter();
     const bool quietPartnership =
         partnersMark(g.auctionCharC) && f.uncontested() && !theirSideBidFlag();
-    const bool notLongAbove = f.longLen < 5 || isMinorLetter(f.longStrain) ||
-                              f.longStrain <= g.callStrain;
+    const bool notLongAbove =
+        f.longLen < 5 || isMinorLetter(f.longStrain) || f.longStrain <= g.callStrain;
     const auto choose = [&f](char chosen) {
         f.strain = chosen;
         return Next::Phase3;
@@ -409,8 +414,8 @@ Next phaseTwo(Frame& f) {
         return Next::Return;
     }
     // 8.7 A passed hand's raise of partner's suit with five trumps over their marked bid.
-    if (g.callLevel == '1' && isPassedHand() && f.supportLength >= 5 &&
-        theirSeatMark() != kUnset && !partnersCall && g.callBidder != kDoubledMark) {
+    if (g.callLevel == '1' && isPassedHand() && f.supportLength >= 5 && theirSeatMark() != kUnset &&
+        !partnersCall && g.callBidder != kDoubledMark) {
         if (g.combinedPoints >= 14) {
             g.newBidLevel = '4';
         } else if (g.combinedPoints >= 10) {

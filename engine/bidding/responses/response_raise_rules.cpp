@@ -58,7 +58,9 @@ struct Frame {
     }
 };
 
-bool isFour333() { return notFour333() == 0; }
+bool isFour333() {
+    return notFour333() == 0;
+}
 
 // The 1NT response is the forcing 1NT: a major opened by an unpassed partner, no three-card
 // support, no four-card major and at most eleven points (twelve with 4-3-3-3).
@@ -205,7 +207,8 @@ void responseRaiseAndNewSuitRules(std::int32_t stoppedSuits, std::int32_t suppor
     // 3. A long major (six cards, or the top of an equal two-suiter) above their one-level bid,
     // with partner's suit as the second five-card suit: the major.
     const char twoSuiterTop = equalTwoSuiterTopSuit();
-    const bool longMajor = f.longLen >= 6 && isMajorLetter(f.longStrain) && f.longStrain > g.callStrain;
+    const bool longMajor =
+        f.longLen >= 6 && isMajorLetter(f.longStrain) && f.longStrain > g.callStrain;
     const bool topMajor = isMajorLetter(twoSuiterTop) && twoSuiterTop > g.callStrain;
     if (g.callLevel == '1' && g.callStrain < kSpadeLetter && firstOtherFiveCardSuit() == ours &&
         (longMajor || topMajor)) {
@@ -263,9 +266,9 @@ void responseRaiseAndNewSuitRules(std::int32_t stoppedSuits, std::int32_t suppor
     // 9. The simple raise with six to ten points: four trumps (not in clubs), or three in a
     // major outside Acol. Inverted minors leave the weak minor raise to other rules.
     const bool invertedWeakRaise = ourConvention("myZelInvMinorR") && f.ourCallSuit != 0 &&
-                                   f.uncontested() && g.callLevel <= '2' &&
-                                   g.combinedPoints >= 6 && g.combinedPoints <= 10 &&
-                                   isMinorLetter(ours) && supportLength >= 4;
+                                   f.uncontested() && g.callLevel <= '2' && g.combinedPoints >= 6 &&
+                                   g.combinedPoints <= 10 && isMinorLetter(ours) &&
+                                   supportLength >= 4;
     const bool raiseTrumps =
         (supportLength >= 4 && ours != kClubLetter) ||
         (supportLength == 3 && ours >= kHeartLetter && !ourConvention("myACOLF"));
@@ -334,9 +337,8 @@ void responseRaiseAndNewSuitRules(std::int32_t stoppedSuits, std::int32_t suppor
     }
     // 16. After partner's high pre-empt and their bid: a slam try in partner's suit with a fit
     // and shortness.
-    const bool preemptFit =
-        lengthOf(f.ourBidStrain) >= 4 ||
-        (lengthOf(f.ourBidStrain) == 3 && cardOf(f.ourBidStrain, 1) >= kJack);
+    const bool preemptFit = lengthOf(f.ourBidStrain) >= 4 ||
+                            (lengthOf(f.ourBidStrain) == 3 && cardOf(f.ourBidStrain, 1) >= kJack);
     if (g.callLevel < '6' && currentCallByOpponent() && g.callStrain < f.ourBidStrain &&
         !g.keepContractMark && g.combinedPoints >= 19 && f.ourBidLevel >= '4' &&
         f.ourBidLevel <= '7' && ours == kNoStrain && preemptFit && shortSuit) {
@@ -391,9 +393,8 @@ void responseRaiseAndNewSuitRules(std::int32_t stoppedSuits, std::int32_t suppor
         return;
     }
     // 20. The jump raise of partner's one-level minor without inverted minors or Acol.
-    const bool jumpFit =
-        (f.ourBidStrain == kDiamondLetter && lengthOf(kDiamondLetter) >= 4) ||
-        supportLength >= 5 || (f.longIdx == kClubs && g.bidderHcp >= 16 && flat);
+    const bool jumpFit = (f.ourBidStrain == kDiamondLetter && lengthOf(kDiamondLetter) >= 4) ||
+                         supportLength >= 5 || (f.longIdx == kClubs && g.bidderHcp >= 16 && flat);
     if (isMinorLetter(f.ourBidStrain) && !g.keepContractMark && f.uncontested() &&
         g.callLevel == '1' && !ourConvention("myZelInvMinorR") && !ourConvention("myACOLF") &&
         jumpFit) {
@@ -404,14 +405,13 @@ void responseRaiseAndNewSuitRules(std::int32_t stoppedSuits, std::int32_t suppor
     }
     // 21. The 1NT response: six points at the one level (over their bid with a guard in it),
     // or a flat ten (nine with 4-3-3-3) before the right-hand opponent has passed.
-    const bool lowResponse =
-        g.bidderPoints >= 6 && g.bidderHcp >= 5 && g.callLevel == '1' &&
-        (f.uncontested() ||
-         (f.theirCallStrain != kNotrumpLetter && checkTheirJacobyTransfer(true)));
-    const bool flatValues =
-        (g.callLevel == '1' || g.bidderPoints >= 13) && !rhoPassedSinceMyBid() &&
-        ((g.bidderPoints >= 10 && (notFive332() == 0 || notFour432() == 0)) ||
-         (flat && g.bidderPoints >= 9));
+    const bool lowResponse = g.bidderPoints >= 6 && g.bidderHcp >= 5 && g.callLevel == '1' &&
+                             (f.uncontested() || (f.theirCallStrain != kNotrumpLetter &&
+                                                  checkTheirJacobyTransfer(true)));
+    const bool flatValues = (g.callLevel == '1' || g.bidderPoints >= 13) &&
+                            !rhoPassedSinceMyBid() &&
+                            ((g.bidderPoints >= 10 && (notFive332() == 0 || notFour432() == 0)) ||
+                             (flat && g.bidderPoints >= 9));
     if (!g.keepContractMark && f.partnerMadeOurLastCall() && (lowResponse || flatValues)) {
         notrumpResponse(f);
         return;
@@ -426,7 +426,8 @@ void responseRaiseAndNewSuitRules(std::int32_t stoppedSuits, std::int32_t suppor
     }
     // 23. The opener's long major over their bid with 21 combined points (not Basic).
     if (!g.levelBasic && !f.uncontested() && f.longLen >= 7 && isMajorLetter(f.longStrain) &&
-        f.weOpened() && g.combinedPoints >= 21 && theirSavedCallA(kCallStrain) == f.theirBidStrain &&
+        f.weOpened() && g.combinedPoints >= 21 &&
+        theirSavedCallA(kCallStrain) == f.theirBidStrain &&
         (g.callLevel < '4' || (g.callLevel == '4' && g.callStrain < f.longStrain)) &&
         workRank(f.longIdx, 2) >= kTen) {
         f.bid(f.longStrain, '1');

@@ -76,11 +76,12 @@ bool majorFitSlamTry(StrongHandContext& c) {
     AGlobal& g = sharedGlobal();
     const bool major = c.ourCallStrain >= kHeartLetter && c.supportLength >= 4;
     if (!major) return false;
-    const bool values = (hasSingleton() && g.combinedPoints >= 15) ||
-                        (aceCount() >= 2 && g.combinedPoints >= 19);
-    const bool mayAsk = g.combinedPoints < 21 ? !slamAskUnsafe()
-                                              : !ourConvention("myForcing1NTF") &&
-                                                    !ourConvention("myJacoby2NT") && !slamAskUnsafe();
+    const bool values =
+        (hasSingleton() && g.combinedPoints >= 15) || (aceCount() >= 2 && g.combinedPoints >= 19);
+    const bool mayAsk =
+        g.combinedPoints < 21
+            ? !slamAskUnsafe()
+            : !ourConvention("myForcing1NTF") && !ourConvention("myJacoby2NT") && !slamAskUnsafe();
     if (values && mayAsk) {
         c.raiseMark = 1;
         raiseOurHighestSuitBid(c.ourCallStrain);
@@ -239,8 +240,8 @@ void responderStrongHandRules(StrongHandContext& c) {
     if (c.ourLastCallPass() || c.passMark) return;
     const char ours = c.ourCallStrain;
     const bool partnersOneClub = ours == kClubLetter && c.ourCallLevel == '1';
-    const bool bigFit = c.supportLength >= 6 ||
-                        (c.supportLength >= 4 && c.supportLength <= 5 && !partnersOneClub);
+    const bool bigFit =
+        c.supportLength >= 6 || (c.supportLength >= 4 && c.supportLength <= 5 && !partnersOneClub);
     if (!(g.bidderPoints >= 19 || (g.combinedPoints >= 19 && bigFit))) return;
     const bool partnersBid = g.callBidder == partnerLetter();
 

@@ -67,10 +67,9 @@ void openersStrongRebid(StrongHandContext& c) {
     // 2.4 Over a lower suit, or after their jump: the own suit, one level up below their
     // three-level bid or with a long, strong suit; otherwise two levels up, not yet chosen.
     if (g.callStrain < c.ourBidStrain || theirSideMadeJumpBid()) {
-        const bool raise =
-            (c.theirBidLevel < '3' && g.callLevel < '3') ||
-            (c.theirBidLevel == '3' && c.ourLastCallPass() && c.weOpened() && c.longLen >= 7 &&
-             playingTricksLongSuit() + c.longLen >= 10);
+        const bool raise = (c.theirBidLevel < '3' && g.callLevel < '3') ||
+                           (c.theirBidLevel == '3' && c.ourLastCallPass() && c.weOpened() &&
+                            c.longLen >= 7 && playingTricksLongSuit() + c.longLen >= 10);
         if (raise) {
             raiseOneLevel();
         } else {
@@ -85,9 +84,8 @@ void openersStrongRebid(StrongHandContext& c) {
         c.passWanted = 1;
         return;
     }
-    if (!c.decided &&
-        ((c.ourCallStrain >= kHeartLetter && !ourConvention("myLmtRF")) ||
-         (c.ourCallStrain < kHeartLetter && !ourConvention("myZelInvMinorR")))) {
+    if (!c.decided && ((c.ourCallStrain >= kHeartLetter && !ourConvention("myLmtRF")) ||
+                       (c.ourCallStrain < kHeartLetter && !ourConvention("myZelInvMinorR")))) {
         c.bid(c.ourBidStrain);
         setOurJumpBid();
     }
@@ -151,8 +149,8 @@ void strongHandSecondCallRules(std::int32_t supportLength, Flag passMark, Flag& 
                                Flag& constructiveMark, Flag& raiseMark, Flag& callMade,
                                Flag& passWanted, char& strain) {
     AGlobal& g = sharedGlobal();
-    StrongHandContext c{supportLength, passMark, decided, constructiveMark, raiseMark,
-                        callMade,      passWanted, strain};
+    StrongHandContext c{supportLength, passMark, decided,    constructiveMark,
+                        raiseMark,     callMade, passWanted, strain};
     const CallChars ourBid = ourLastBidCopy();
     c.ourBidLevel = ourBid[kCallLevel];
     c.ourBidStrain = ourBid[kCallStrain];
@@ -204,8 +202,8 @@ void strongHandSecondCallRules(std::int32_t supportLength, Flag passMark, Flag& 
     }
     // 6. A flat responder with a fit for partner's major and nineteen combined: a jump shift
     // in a lower four-card suit (without the forcing 1NT).
-    if (!passWanted && c.uncontested() && !ourConvention("myForcing1NTF") &&
-        g.bidderPoints < 19 && g.combinedPoints >= 19 && supportLength >= 3 && c.longIdx == 0 &&
+    if (!passWanted && c.uncontested() && !ourConvention("myForcing1NTF") && g.bidderPoints < 19 &&
+        g.combinedPoints >= 19 && supportLength >= 3 && c.longIdx == 0 &&
         c.ourCallStrain >= kHeartLetter) {
         Flag chose = 0;
         const char four = chooseFourCardSuit(false, chose);

@@ -15,83 +15,97 @@ namespace {
 
 class ForcingResponsesTest : public SecondCallRuleTest {
 public:
-    // South's forcing responses after the calls before his turn; theirMark sets the opponents'
-    // seat mark (the mark their overcall leaves).
-    std::string run(std::string_view hand, Seat dealer, const std::vector<std::string_view>& before,
-                    const Switches& on, bool theirMark = false) {
-        enter(hand, dealer, before, on);
-        g.nsBlackwood = 1;
-        if (theirMark) g.sideSeatLetterMark[2] = 'E';
+    void runBlock() override {
         forcingResponseAndRaiseRules(stoppedSuitCount(false), decided, raiseMark, protectedCallMark,
                                      constructiveMark, strain);
-        return result();
     }
 };
-
-struct Row {
-    const char* name;
-    const char* hand;
-    Seat dealer;
-    std::vector<std::string_view> before;
-    Switches on;
-    bool theirMark;
-    const char* call;
-    std::size_t alert;  // the alert the call raises; 0 none
-};
-
-Switches with(std::initializer_list<bool Switches::*> members) {
-    Switches on;
-    for (bool Switches::*member : members) on.*member = true;
-    return on;
-}
-
-void runRows(ForcingResponsesTest& t, const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(t.run(row.hand, row.dealer, row.before, row.on, row.theirMark), row.call);
-        if (row.alert != 0) {
-            EXPECT_EQ(sharedGlobal().callAlertFlags[row.alert], 1);
-        }
-    }
-}
 
 TEST_F(ForcingResponsesTest, RaisesOverTheirOvercallOfPartnersMajor) {
-    const std::vector<Row> rows = {
+    const std::vector<RuleRow> rows = {
         // Partner's 1H, their marked 2C. Ten points and four trumps: the cue bid as a limit
         // raise; four or five points: the pre-emptive jump raise; twelve and a doubleton
         // without limit raises: the game-forcing cue-bid raise.
-        {"limit raise by cue bid", "K32.Q432.KQ32.32", kNorth, {"1h", "2c"},
-         with({&Switches::limitRaises}), true, "3c", kAlertLimitRaise},
-        {"pre-emptive jump raise", "5432.Q432.K32.32", kNorth, {"1h", "2c"},
-         with({&Switches::limitRaises}), true, "3h", kAlertJumpBid},
-        {"game-forcing cue-bid raise", "A32.K432.KQ32.32", kNorth, {"1h", "2c"}, {}, true, "3c",
+        {"limit raise by cue bid",
+         "K32.Q432.KQ32.32",
+         kNorth,
+         {"1h", "2c"},
+         with({&Switches::limitRaises}),
+         true,
+         "3c",
+         kAlertLimitRaise},
+        {"pre-emptive jump raise",
+         "5432.Q432.K32.32",
+         kNorth,
+         {"1h", "2c"},
+         with({&Switches::limitRaises}),
+         true,
+         "3h",
+         kAlertJumpBid},
+        {"game-forcing cue-bid raise",
+         "A32.K432.KQ32.32",
+         kNorth,
+         {"1h", "2c"},
+         {},
+         true,
+         "3c",
          kAlertConsultManual},
         // Thirteen with four trumps over their unmarked 2C, limit raises and splinters played:
         // the splinter in the singleton club, their suit.
-        {"splinter over their two-level bid", "AQ32.KJ32.A432.2", kNorth, {"1h", "2c"},
-         with({&Switches::limitRaises, &Switches::splinters}), false, "4c", kAlertSplinterBid},
+        {"splinter over their two-level bid",
+         "AQ32.KJ32.A432.2",
+         kNorth,
+         {"1h", "2c"},
+         with({&Switches::limitRaises, &Switches::splinters}),
+         false,
+         "4c",
+         kAlertSplinterBid},
     };
-    runRows(*this, rows);
+    runRows(rows);
     EXPECT_EQ(g.auctionLetters[3], 'S');
     EXPECT_EQ(g.auctionLetters[4], 'c');
 }
 
 TEST_F(ForcingResponsesTest, SplinterShapesAndPassedHands) {
-    const std::vector<Row> rows = {
+    const std::vector<RuleRow> rows = {
         // Five spades and two low singletons opposite 1S (limit raises): the good side suit as
         // a two-over-one; without one, the jump raise, or the splinter when played.
-        {"side suit with a splinter shape", "KQ432.2.AJ5432.2", kNorth, {"1s", "P"},
-         with({&Switches::limitRaises}), false, "2d", kAlertTwoOverOne},
-        {"jump raise with a splinter shape", "AKQ32.2.765432.2", kNorth, {"1s", "P"},
-         with({&Switches::limitRaises}), false, "3s", kAlertJumpBid},
-        {"splinter bid", "AKQ32.2.765432.2", kNorth, {"1s", "P"},
-         with({&Switches::limitRaises, &Switches::splinters}), false, "4h", kAlertSplinterBid},
+        {"side suit with a splinter shape",
+         "KQ432.2.AJ5432.2",
+         kNorth,
+         {"1s", "P"},
+         with({&Switches::limitRaises}),
+         false,
+         "2d",
+         kAlertTwoOverOne},
+        {"jump raise with a splinter shape",
+         "AKQ32.2.765432.2",
+         kNorth,
+         {"1s", "P"},
+         with({&Switches::limitRaises}),
+         false,
+         "3s",
+         kAlertJumpBid},
+        {"splinter bid",
+         "AKQ32.2.765432.2",
+         kNorth,
+         {"1s", "P"},
+         with({&Switches::limitRaises, &Switches::splinters}),
+         false,
+         "4h",
+         kAlertSplinterBid},
         // South passed, North opened 1S in third seat: three spades and thirteen jump to three
         // opposite the passed left-hand opponent.
-        {"passed hand's jump raise", "K32.A432.KJ32.Q2", kSouth, {"P", "P", "1s", "P"}, {}, false,
-         "3s", kAlertJumpBid},
+        {"passed hand's jump raise",
+         "K32.A432.KJ32.Q2",
+         kSouth,
+         {"P", "P", "1s", "P"},
+         {},
+         false,
+         "3s",
+         kAlertJumpBid},
     };
-    runRows(*this, rows);
+    runRows(rows);
     EXPECT_EQ(raiseMark, 1);
 }
 

@@ -14,73 +14,51 @@ namespace {
 
 class OneLevelBidResponsesTest : public SecondCallRuleTest {
 public:
-    // South's answer after East, South and West passed, North opened and East called.
-    std::string run(std::string_view hand, std::string_view opening, std::string_view theirCall,
-                    const Switches& on) {
-        enter(hand, kEast, {"P", "P", "P", opening, theirCall}, on);
+    void runBlock() override {
         g.auctionCharC = 'N';
         oneLevelResponseRules(decided, passWanted, constructiveMark, strain);
-        return result();
     }
 };
 
-struct Row {
-    const char* name;
-    const char* hand;
-    const char* opening;
-    Switches on;
-    const char* call;
-    std::size_t alert;  // the alert the call raises; 0 none
-};
-
-Switches with(std::initializer_list<bool Switches::*> members) {
-    Switches on;
-    for (bool Switches::*member : members) on.*member = true;
-    return on;
-}
-
-void runRows(OneLevelBidResponsesTest& t, const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(t.run(row.hand, row.opening, "P", row.on), row.call);
-        if (row.alert != 0) {
-            EXPECT_EQ(sharedGlobal().callAlertFlags[row.alert], 1);
-        }
-    }
+// East dealt and passed, South and West passed, North opened and East passed.
+RuleRow afterThreePasses(const char* name, const char* hand, std::string_view opening,
+                         const Switches& on, const char* call, std::size_t alert) {
+    return {name, hand, kEast, {"P", "P", "P", opening, "P"}, on, false, call, alert};
 }
 
 TEST_F(OneLevelBidResponsesTest, NewSuitsRaisesAndNotrump) {
-    const std::vector<Row> rows = {
+    const std::vector<RuleRow> rows = {
         // Four spades over partner's 1C: 1S.
-        {"major over partner's minor", "K432.Q32.K32.432", "1c", {}, "1s", 0},
+        afterThreePasses("major over partner's minor", "K432.Q32.K32.432", "1c", {}, "1s", 0),
         // Four hearts opposite 1H: the single raise with eight, the jump with ten, game with
         // fourteen.
-        {"single raise", "K32.Q432.K32.432", "1h", {}, "2h", 0},
-        {"limit raise", "K32.KQ32.J32.Q32", "1h", with({&Switches::limitRaises}), "3h",
-         kAlertJumpBid},
-        {"game raise", "A32.KQ32.K32.Q32", "1h", {}, "4h", 0},
+        afterThreePasses("single raise", "K32.Q432.K32.432", "1h", {}, "2h", 0),
+        afterThreePasses("limit raise", "K32.KQ32.J32.Q32", "1h", with({&Switches::limitRaises}),
+                         "3h", kAlertJumpBid),
+        afterThreePasses("game raise", "A32.KQ32.K32.Q32", "1h", {}, "4h", 0),
         // Five weak diamonds opposite 1D: the inverted minors' pre-emptive jump to three with
         // its alert; without them the single raise.
-        {"inverted minor jump", "32.K32.Q5432.432", "1d", with({&Switches::inverted}), "3d",
-         kAlertInvertedMinorRaise},
-        {"plain minor raise", "32.K32.Q5432.432", "1d", {}, "2d", 0},
+        afterThreePasses("inverted minor jump", "32.K32.Q5432.432", "1d",
+                         with({&Switches::inverted}), "3d", kAlertInvertedMinorRaise),
+        afterThreePasses("plain minor raise", "32.K32.Q5432.432", "1d", {}, "2d", 0),
         // A flat six opposite 1H without support: 1NT; with three points, a pass.
-        {"1NT", "K32.32.Q432.J432", "1h", {}, "1t", 0},
-        {"pass", "432.32.Q432.J432", "1h", {}, "P", 0},
+        afterThreePasses("1NT", "K32.32.Q432.J432", "1h", {}, "1t", 0),
+        afterThreePasses("pass", "432.32.Q432.J432", "1h", {}, "P", 0),
     };
-    runRows(*this, rows);
+    runRows(rows);
     EXPECT_EQ(passWanted, 1);
     EXPECT_EQ(decided, 1);
 }
 
 TEST_F(OneLevelBidResponsesTest, StaymanOverPartnersNotrumpWithTransfers) {
+    const std::vector<std::string_view> kAfterNotrump = {"P", "P", "P", "1t", "P"};
     // A flat ten with both majors opposite partner's 1NT: Stayman when transfers are played,
     // marking the side's notrump auction; without them the rules leave the call to the caller.
-    EXPECT_EQ(run("K432.Q432.K32.Q2", "1t", "P", with({&Switches::transfers})), "2c");
+    EXPECT_EQ(run("K432.Q432.K32.Q2", kEast, kAfterNotrump, with({&Switches::transfers})), "2c");
     EXPECT_EQ(g.nsNotrumpAuction, 1);
     EXPECT_EQ(g.userCallMeaningB, 1);
     EXPECT_EQ(ourSideBidStayman(), 1);
-    EXPECT_EQ(run("K432.Q432.K32.Q2", "1t", "P", {}), "-");
+    EXPECT_EQ(run("K432.Q432.K32.Q2", kEast, kAfterNotrump, {}), "-");
     EXPECT_EQ(decided, 0);
 }
 

@@ -30,8 +30,8 @@ class ResponseTest : public AuctionTest {
 protected:
     // South holds `hand`; the dealer and the calls before South's turn are given; South then
     // responds through the stage dispatch. Answers the auction as history() writes it.
-    std::string respond(std::string_view hand, Seat dealer, const std::vector<std::string_view>& before,
-                        const Switches& on) {
+    std::string respond(std::string_view hand, Seat dealer,
+                        const std::vector<std::string_view>& before, const Switches& on) {
         prepareTurn(hand, dealer, before, on);
         chooseCallNorthSouth();
         return history();
@@ -39,8 +39,8 @@ protected:
 
     // South holds `hand`, the switches are set and the calls before South's turn are made;
     // South is the acting seat.
-    void prepareTurn(std::string_view hand, Seat dealer, const std::vector<std::string_view>& before,
-                     const Switches& on) {
+    void prepareTurn(std::string_view hand, Seat dealer,
+                     const std::vector<std::string_view>& before, const Switches& on) {
         newBoard(dealer, "S:" + std::string(hand) + " - - -");
         g.levelBasic = on.level == 0;
         g.levelIntermediate = on.level == 1;

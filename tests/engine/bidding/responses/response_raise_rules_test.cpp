@@ -13,13 +13,10 @@
 namespace {
 
 class ResponseRaiseRulesTest : public SecondCallRuleTest {
-protected:
-    std::string run(std::string_view hand, Seat dealer, const std::vector<std::string_view>& before,
-                    const Switches& on) {
-        enter(hand, dealer, before, on);
+public:
+    void runBlock() override {
         responseRaiseAndNewSuitRules(stoppedSuitCount(false), supportLength, decided, forcingMark,
                                      constructiveMark, raiseMark, strain);
-        return result();
     }
 };
 
@@ -33,33 +30,42 @@ struct Row {
     bool forcing = false;  // the call is marked forcing
 };
 
-Switches with(bool Switches::*member) {
-    Switches on;
-    on.*member = true;
-    return on;
-}
-
-
 TEST_F(ResponseRaiseRulesTest, RaisesOfPartnersMinor) {
     const std::vector<Row> rows = {
         // A five-card fit and thirteen: the inverted raise to two, forcing; without inverted
         // minors the plain jump to three.
-        {"strong inverted raise", "32.K32.AQ432.K32", {"1d", "P"}, with(&Switches::inverted), "2d",
+        {"strong inverted raise",
+         "32.K32.AQ432.K32",
+         {"1d", "P"},
+         with({&Switches::inverted}),
+         "2d",
          kAlertInvertedMinorRaise},
         {"jump raise without inverted minors", "32.K32.AQ432.K32", {"1d", "P"}, {}, "3d", 0},
         // Four weak diamonds and a flat hand: 1NT; with the queen on top, the single raise; with
         // inverted minors the weak raise is left alone and the hand bids 1NT.
         {"1NT with four weak trumps", "K32.Q32.9432.Q32", {"1d", "P"}, {}, "1t", 0},
         {"single raise", "K32.Q32.Q432.932", {"1d", "P"}, {}, "2d", 0},
-        {"no weak raise with inverted minors", "K32.Q32.Q432.932", {"1d", "P"},
-         with(&Switches::inverted), "1t", 0},
+        {"no weak raise with inverted minors",
+         "K32.Q32.Q432.932",
+         {"1d", "P"},
+         with({&Switches::inverted}),
+         "1t",
+         0},
         // Seven diamonds and six points: the pre-empt to four.
         {"pre-emptive raise", "3.32.KJ96432.Q32", {"1d", "P"}, {}, "4d", kAlertPreemptiveBid},
         // Over their 1H, five clubs and eleven (Advanced): the cue bid, a limit raise with limit
         // raises on; six clubs and fifteen make it a game-forcing jump cue bid.
-        {"cue-bid raise as a limit raise", "K32.32.K32.AJ432", {"1c", "1h"},
-         with(&Switches::limitRaises), "2h", kAlertLimitRaise},
-        {"cue-bid raise without limit raises", "K32.32.K32.AJ432", {"1c", "1h"}, {}, "2h",
+        {"cue-bid raise as a limit raise",
+         "K32.32.K32.AJ432",
+         {"1c", "1h"},
+         with({&Switches::limitRaises}),
+         "2h",
+         kAlertLimitRaise},
+        {"cue-bid raise without limit raises",
+         "K32.32.K32.AJ432",
+         {"1c", "1h"},
+         {},
+         "2h",
          kAlertConsultManual},
         {"game-forcing jump cue bid", "K2.32.K32.AKJ432", {"1c", "1h"}, {}, "3h", kAlertJumpShift},
         // Six diamonds and ten over their 3S (Advanced): four diamonds.
@@ -79,8 +85,13 @@ TEST_F(ResponseRaiseRulesTest, OneLevelResponsesAndTheForcingNotrump) {
         // Both majors over partner's minor: hearts first.
         {"hearts with both majors", "KJ32.Q432.32.432", {"1c", "P"}, {}, "1h", 0, true},
         // Two spades and six points over 1S: 1NT, the forcing 1NT when the switch is on.
-        {"forcing 1NT", "32.K32.Q432.J432", {"1s", "P"}, with(&Switches::forcingNotrump), "1t",
-         kAlertForcing1NT, true},
+        {"forcing 1NT",
+         "32.K32.Q432.J432",
+         {"1s", "P"},
+         with({&Switches::forcingNotrump}),
+         "1t",
+         kAlertForcing1NT,
+         true},
         {"plain 1NT", "32.K32.Q432.J432", {"1s", "P"}, {}, "1t", 0, true},
         // Their 1D overcall of partner's 1C: a five-card spade suit at the one level; a good
         // four-card heart suit with six; four hearts without the values is a pass.

@@ -1,11 +1,13 @@
 // A fixture for one rule block of the second call after a suit bid, run on its own: South holds
 // a hand, the calls before South's turn are made, South's hand is valued as the second call
 // values it on entry, and the block runs with the out-flags below. result() tells what the
-// block chose: the bid it would make, a double it recorded, a pass, or nothing.
-// Hands in PBN (spades.hearts.diamonds.clubs).
+// block chose: the bid it would make, a double it recorded, a pass, or nothing. A table of
+// rows runs the block once a row. Hands in PBN (spades.hearts.diamonds.clubs).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +17,54 @@
 #include "engine/core/valuation.h"
 #include "tests/engine/bidding/responses/response_fixture.h"
 
+// The switches of a row: every convention off but those named.
+inline Switches with(std::initializer_list<bool Switches::*> members) {
+    Switches on;
+    for (bool Switches::*member : members) on.*member = true;
+    return on;
+}
+
+// One row of a rule block's table: South's hand, the dealer and the calls before South's turn,
+// the switches, whether the opponents hold their seat mark (left by their overcall or
+// pre-empt), the call the block chooses and the alert it raises (0 none).
+struct RuleRow {
+    const char* name;
+    const char* hand;
+    Seat dealer;
+    std::vector<std::string_view> before;
+    Switches on;
+    bool theirMark;
+    const char* call;
+    std::size_t alert;
+};
+
 class SecondCallRuleTest : public ResponseTest {
+public:
+    // The rule block under test, run on the entry values and the out-flags below.
+    virtual void runBlock() = 0;
+
+    // South's turn entered as below (Blackwood played for the ace asks), the block run, and
+    // what it chose.
+    std::string run(std::string_view hand, Seat dealer, const std::vector<std::string_view>& before,
+                    const Switches& on, bool theirMark = false) {
+        enter(hand, dealer, before, on);
+        g.nsBlackwood = 1;
+        g.alertBlackW = 1;
+        if (theirMark) g.sideSeatLetterMark[2] = 'E';
+        runBlock();
+        return result();
+    }
+
+    void runRows(const std::vector<RuleRow>& rows) {
+        for (const RuleRow& row : rows) {
+            SCOPED_TRACE(row.name);
+            EXPECT_EQ(run(row.hand, row.dealer, row.before, row.on, row.theirMark), row.call);
+            if (row.alert != 0) {
+                EXPECT_EQ(g.callAlertFlags[row.alert], 1);
+            }
+        }
+    }
+
 protected:
     Flag decided = 0;
     Flag forcingMark = 0;
