@@ -8,6 +8,7 @@
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/passed_hand_sequences.h"
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/responses/one_level_bid_responses.h"
 #include "engine/bidding/responses/second_call_late_groups.h"
 #include "engine/bidding/responses/second_call_late_terms.h"
 #include "engine/core/auction_passes.h"
@@ -105,16 +106,21 @@ void afterPartnersLateOpening(SecondCallContext& c) {
         raiseAlert(g.alertRevDrury, kAlertReverseDrury);
         return;
     }
-    // 2.5 Too weak to answer over their bid: no bid.
+    // 2.5 Too weak to answer over their bid: no bid. Otherwise the answer to partner's
+    //     one-level bid chooses; its pass request is no bid.
+    if (!c.open()) return;
     const bool lowSuitBelowTheirs = g.callLevel == '1' && c.longestSuit != 0 &&
                                     c.longestStrain < g.callStrain && g.bidderHcp <= 5;
-    if (c.open() && g.callBidder != partnerLetter() && g.callBidder != kDoubledMark &&
+    if (g.callBidder != partnerLetter() && g.callBidder != kDoubledMark &&
         (g.callLevel > '1' || lowSuitBelowTheirs) && g.combinedPoints < 10 &&
         !(g.callLevel == '2' && c.supportLength >= 4 && isMajorLetter(c.ourCallStrain)) &&
         !(g.callLevel == '2' && c.longestSuitLength >= 6 && isMajorLetter(c.longestStrain) &&
           c.longestStrain > g.callStrain)) {
         c.noBid();
+        return;
     }
+    oneLevelResponseRules(c.decided, c.passWanted, c.constructiveMark, c.strain);
+    if (c.passWanted) c.noBid();
 }
 
 // None of our side's notrump defence switches is on.
