@@ -205,9 +205,10 @@ bool overcallRules(Flag& decided, char& bidStrain) {
     OvercallState s{decided, bidStrain};
     loadEntryValues(s);
 
-    // Group A: their one notrump, or no bid of theirs at the one level.
+    // Group A: their one notrump, or no bid of theirs at the one level. D.O.N.T. answers only
+    // their notrump, never a one-level bid of our own side.
     if (s.theirIndex <= 0 && g.callLevel == '1') {
-        if (ourConvention("myD_O_N_TF")) {
+        if (s.theirIndex == 0 && ourConvention("myD_O_N_TF")) {
             dontOverTheirNotrump(s);
             return true;
         }

@@ -10,4 +10,4 @@
 // take-out double of their notrump is recorded here in full. Over their one notrump with
 // D.O.N.T. agreed the whole call (bid, double or pass) is made here: the answer is then true
 // and the caller makes no call of its own.
-[[nodiscard]] bool overcallRules(Flag& decided, char& bidStrain);
+bool overcallRules(Flag& decided, char& bidStrain);

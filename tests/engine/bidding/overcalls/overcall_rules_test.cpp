@@ -184,3 +184,17 @@ TEST_F(OvercallRulesTest, DontOverTheirNotrumpMakesTheWholeCall) {
         EXPECT_EQ(isPassedHand(), c.expected == "1t P");
     }
 }
+
+// With the opponents silent and partner's one-level opening the current call, D.O.N.T. (a
+// defence to their notrump) makes no call: the overcall rules go on as without it.
+TEST_F(OvercallRulesTest, DontLeavesPartnersOpeningAlone) {
+    resetSharedGlobalForTests();
+    useConventions();
+    g.nsDont = 1;
+    southToAct({"partner opened", "KQJ98.32.K32.432", kNorth, {"1h", "P"}, false, ""});
+    Flag decided = 0;
+    char strain = kNoStrain;
+    EXPECT_FALSE(overcallRules(decided, strain));
+    EXPECT_EQ(history(), "1h P");
+    EXPECT_EQ(g.callAlertFlags[kAlertDont], 0);
+}
