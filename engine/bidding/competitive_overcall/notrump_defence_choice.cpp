@@ -1,6 +1,6 @@
 // Over their notrump: a long suit first, the minors, the calls of the defence our side plays
-// and its conventional doubles and bids, then the natural calls: a long major, penalty doubles, the last
-// long-suit overcall.
+// and its conventional doubles and bids, then the natural calls: a long major, penalty doubles,
+// the last long-suit overcall.
 #include "engine/bidding/competitive_overcall/notrump_defence_choice.h"
 
 #include <cstdint>

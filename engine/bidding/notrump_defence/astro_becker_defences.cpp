@@ -78,8 +78,8 @@ bool astroLongSuitAndDoubles(const DefenceHand& h, std::int32_t strength, Flag& 
     AGlobal& g = sharedGlobal();
     // 10. Six and a half losers or more: a pre-empt in the minor chosen, short in the major
     // it stands beside; too little for it, no call.
-    const bool preemptMinor = (strain == kClubLetter && h.spades <= 3) ||
-                              (strain == kDiamondLetter && h.hearts <= 3);
+    const bool preemptMinor =
+        (strain == kClubLetter && h.spades <= 3) || (strain == kDiamondLetter && h.hearts <= 3);
     if (h.losers >= 13 && preemptMinor) {
         if (strength >= 10) {
             preemptAtThreeLevel(strain, kNoDefenceAlert, decided, strain);
@@ -111,9 +111,9 @@ bool astroLongSuitAndDoubles(const DefenceHand& h, std::int32_t strength, Flag& 
         return true;
     }
     // 14. A long major against a weak notrump: the long-suit overcall.
-    const bool longMajor = h.longestIsMajor() &&
-                           ((h.hcp >= 13 && h.length >= 5) ||
-                            (h.combined >= 16 && h.length >= 7 && h.length + h.tricks >= 10));
+    const bool longMajor =
+        h.longestIsMajor() && ((h.hcp >= 13 && h.length >= 5) ||
+                               (h.combined >= 16 && h.length >= 7 && h.length + h.tricks >= 10));
     if (h.theirWeakNotrump && longMajor) {
         longSuitOvercallOverNotrump(strength, decided, strain);
         if (decided) {

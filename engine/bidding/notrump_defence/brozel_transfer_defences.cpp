@@ -84,8 +84,8 @@ void brozelDirectCall(std::int32_t strength, Flag& decided, char& strain) {
     // HCP or less against a strong notrump.
     const bool tooWeak = h.hcp <= 13 && ourSideVulnerable() && !h.theirWeakNotrump;
     const bool fourFourFourOne = notFour441() == 0;
-    const bool byFourFourFourOne = fourFourFourOne && h.points >= 10 &&
-                                   !(singletonRank() >= kJack && h.points <= 12);
+    const bool byFourFourFourOne =
+        fourFourFourOne && h.points >= 10 && !(singletonRank() >= kJack && h.points <= 12);
     const bool byFiveFourVoid = !fourFourFourOne && strength >= 8 && isFiveFourWithVoid();
     const char shortSuit = threeSuiterShortSuit();
     if (!tooWeak && threeSuiterStrengthOk() && (byFourFourFourOne || byFiveFourVoid) &&
@@ -160,7 +160,8 @@ void transfersOverDirectCall(std::int32_t strength, Flag& decided, Flag& noCall,
         return;
     }
     // 3. Two notrump also with six-six in the minors headed by the jack.
-    if (h.clubs >= 6 && h.diamonds >= 6 && suitHeadedBy(kClubs, kJack) && suitHeadedBy(kDiamonds, kJack)) {
+    if (h.clubs >= 6 && h.diamonds >= 6 && suitHeadedBy(kClubs, kJack) &&
+        suitHeadedBy(kDiamonds, kJack)) {
         minors();
         return;
     }
@@ -172,8 +173,8 @@ void transfersOverDirectCall(std::int32_t strength, Flag& decided, Flag& noCall,
     // 5. Two diamonds: hearts, five headed by the queen or six lower, the ten second.
     const auto transferSuit = [](Suit suit) {
         const std::int32_t length = lengthOfSuit(suit);
-        return workRank(suit, 2) >= kTen &&
-               ((suitHeadedBy(suit, kQueen) && length >= 5) || (!suitHeadedBy(suit, kQueen) && length >= 6));
+        return workRank(suit, 2) >= kTen && ((suitHeadedBy(suit, kQueen) && length >= 5) ||
+                                             (!suitHeadedBy(suit, kQueen) && length >= 6));
     };
     if (transferSuit(kHearts)) {
         transfer(kDiamondLetter);

@@ -72,8 +72,8 @@ bool cappellettiMajorAndMinor(const DefenceHand& h, std::int32_t strength, Flag&
         return true;
     }
     // 10. A six-card major beside a good four-card minor.
-    const bool goodMinor =
-        (h.diamonds >= 4 && queenAndTenHeaded(kDiamonds)) || (h.clubs >= 4 && queenAndTenHeaded(kClubs));
+    const bool goodMinor = (h.diamonds >= 4 && queenAndTenHeaded(kDiamonds)) ||
+                           (h.clubs >= 4 && queenAndTenHeaded(kClubs));
     if (strength >= 8 && goodMinor && (h.hearts >= 6 || h.spades >= 6)) {
         bid(h.hearts >= 6 ? kHeartLetter : kSpadeLetter);
         return true;
@@ -174,21 +174,24 @@ void dontDirectCall(std::int32_t strength, Flag& decided, char& strain) {
     }
     // 4. Two hearts: both majors headed by the queen, five-four, four-four with a singleton, or
     // four-four beside five of a minor and a void against a weak notrump.
-    const bool majorsShape = (h.spades >= 5 && h.hearts >= 4) || (h.hearts >= 5 && h.spades >= 4) ||
-                             (notFour441() == 0 && h.spades == 4 && h.hearts == 4) ||
-                             (isFiveFourWithVoid() && h.spades == 4 && h.hearts == 4 &&
-                              h.theirWeakNotrump);
-    if (twoSuiter && suitHeadedBy(kSpades, kQueen) && suitHeadedBy(kHearts, kQueen) && majorsShape) {
+    const bool majorsShape =
+        (h.spades >= 5 && h.hearts >= 4) || (h.hearts >= 5 && h.spades >= 4) ||
+        (notFour441() == 0 && h.spades == 4 && h.hearts == 4) ||
+        (isFiveFourWithVoid() && h.spades == 4 && h.hearts == 4 && h.theirWeakNotrump);
+    if (twoSuiter && suitHeadedBy(kSpades, kQueen) && suitHeadedBy(kHearts, kQueen) &&
+        majorsShape) {
         bid(kHeartLetter);
         return;
     }
     // 5. Two hearts: six hearts headed by the jack beside four good spades.
-    if (h.hearts >= 6 && suitHeadedBy(kHearts, kJack) && h.spades >= 4 && queenAndTenHeaded(kSpades) &&
-        twoSuiter) {
+    if (h.hearts >= 6 && suitHeadedBy(kHearts, kJack) && h.spades >= 4 &&
+        queenAndTenHeaded(kSpades) && twoSuiter) {
         bid(kHeartLetter);
         return;
     }
-    const auto goodFive = [](Suit suit) { return lengthOfSuit(suit) >= 5 && suitHeadedBy(suit, kQueen); };
+    const auto goodFive = [](Suit suit) {
+        return lengthOfSuit(suit) >= 5 && suitHeadedBy(suit, kQueen);
+    };
     const auto goodFourMajor = [](Suit suit) {
         return lengthOfSuit(suit) >= 4 && suitHeadedBy(suit, kQueen);
     };

@@ -6,13 +6,13 @@
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
-#include "engine/core/hand_strength.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -254,8 +254,8 @@ bool relaysAndMinors(const ResponderView& v, Choice& c) {
     }
     // 13 and 14. Over Astro's or Brozel's two clubs, five diamonds with the jack second: two
     // diamonds in a band below invitation, notrump with invitational values.
-    const bool fiveDiamonds = v.longest == kDiamonds && v.length >= 5 &&
-                              workRank(kDiamonds, 2) >= kJack && belowThree;
+    const bool fiveDiamonds =
+        v.longest == kDiamonds && v.length >= 5 && workRank(kDiamonds, 2) >= kJack && belowThree;
     const bool overTheirClubs = (theirConvention("myAstroF") || theirConvention("myBrozelF")) &&
                                 v.theirStrain == kClubLetter;
     const bool band = (ourConvention("myT12_14") && v.hcp >= 7 && v.hcp <= 10) ||

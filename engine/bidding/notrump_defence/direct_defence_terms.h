@@ -26,7 +26,7 @@ struct DefenceHand {
 
     bool longestIsMajor() const { return longest == kSpades || longest == kHearts; }
     bool longestIsMinor() const { return longest == kClubs || longest == kDiamonds; }
-    char longestLetter() const;         // 't' when the longest length is shared
+    char longestLetter() const;           // 't' when the longest length is shared
     Rank longCard(std::int32_t k) const;  // the k-th card of the longest suit
 };
 

@@ -51,8 +51,7 @@ void landyDirectCall(std::int32_t strength, Flag& decided, Flag& noCall, char& s
     // 2. Two clubs: the majors, five-four, or four-four with a singleton and good hearts.
     if (michaelsOrNtDefence(0) &&
         ((h.spades >= 5 && h.hearts >= 4) || (h.hearts >= 5 && h.spades >= 4) ||
-         (notFour441() == 0 && h.spades == 4 && h.hearts == 4 &&
-          workRank(kHearts, 1) >= kQueen))) {
+         (notFour441() == 0 && h.spades == 4 && h.hearts == 4 && workRank(kHearts, 1) >= kQueen))) {
         bid(kClubLetter);
         return;
     }

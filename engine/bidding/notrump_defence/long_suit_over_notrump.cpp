@@ -70,8 +70,8 @@ char longSuitOvercallLevel(std::int32_t strength) {
     const bool byTricks =
         strength >= 8 && ((length == 5 && tricks >= 3 && workRank(longest, 3) != kNine) ||
                           (length == 6 && tricks >= 2) || (length == 7 && tricks >= 1));
-    const bool strongAdvanced = g.levelAdvanced && length >= 5 && g.bidderPoints >= 16 &&
-                                workRank(longest, 2) == kKing;
+    const bool strongAdvanced =
+        g.levelAdvanced && length >= 5 && g.bidderPoints >= 16 && workRank(longest, 2) == kKing;
     if ((byTricks || strongAdvanced) && losersWithin(16, 14, 14)) return '2';
     return kNoLevel;
 }

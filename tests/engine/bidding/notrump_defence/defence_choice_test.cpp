@@ -20,8 +20,8 @@ struct ChoiceCase {
     std::string hand;
     std::string defence;
     bool theirWeakNotrump;
-    std::string expected;  // the auction after South's call ("1t" alone: no call made)
-    std::size_t alert;     // the defence's alert raised with it (0 none)
+    std::string expected;     // the auction after South's call ("1t" alone: no call made)
+    std::size_t alert;        // the defence's alert raised with it (0 none)
     bool naturalToo = false;  // a natural defence makes the same call
 };
 
@@ -62,9 +62,9 @@ protected:
     }
 
     static std::size_t raisedDefenceAlert() {
-        for (std::size_t alert : {kAlertLandy, kAlertRipstra, kAlertBecker, kAlertAstro,
-                                  kAlertBrozel, kAlertTransfersOver1NT, kAlertCappelletti,
-                                  kAlertDont}) {
+        for (std::size_t alert :
+             {kAlertLandy, kAlertRipstra, kAlertBecker, kAlertAstro, kAlertBrozel,
+              kAlertTransfersOver1NT, kAlertCappelletti, kAlertDont}) {
             if (sharedGlobal().callAlertFlags[alert]) return alert;
         }
         return 0;
@@ -86,8 +86,7 @@ TEST_F(DefenceChoiceTest, EachDefenceMakesItsCallOverTheirNotrump) {
         {"Ripstra majors", "AQ87.KJ87.2.K987", "myRpstraF", false, "1t 2c", kAlertRipstra},
         // Astro with 15 against a weak notrump leaves its conventional calls for the penalty
         // double, which raises no alert.
-        {"Astro 15 against a weak notrump", "AQ32.KJ2.K32.Q32", "myAstroF", true, "1t Db", 0,
-         true},
+        {"Astro 15 against a weak notrump", "AQ32.KJ2.K32.Q32", "myAstroF", true, "1t Db", 0, true},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.why);

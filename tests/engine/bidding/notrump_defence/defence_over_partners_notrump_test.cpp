@@ -50,12 +50,12 @@ protected:
 TEST_F(DefenceOverPartnersNotrumpTest, ChoicesByRangeAndDefence) {
     const std::vector<ResponderCase> cases = {
         // Opposite 15-17, a balanced 10 with two cards in their three-level suit doubles.
-        {"penalty double at the three level", "K432.32.KJ2.K432", Range::Strong, "myNaturalF",
-         "3h", 0, "Db", true},
+        {"penalty double at the three level", "K432.32.KJ2.K432", Range::Strong, "myNaturalF", "3h",
+         0, "Db", true},
         // Over Landy's two clubs (hearts shown) a balanced 14 with four spades and no club
         // stopper bids notrump, cheapest.
-        {"notrump with four spades", "AQ87.K87.KQ87.32", Range::Strong, "myLandyF", "2c", 0,
-         "1t", true},
+        {"notrump with four spades", "AQ87.K87.KQ87.32", Range::Strong, "myLandyF", "2c", 0, "1t",
+         true},
         // Opposite 12-14, eight HCP, five spades headed below the queen and 12 combined points:
         // two spades, unalerted.
         {"weak five-card spades", "J8765.K32.Q32.Q2", Range::Weak, "myLandyF", "2c", 12, "1s",

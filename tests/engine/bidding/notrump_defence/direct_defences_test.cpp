@@ -30,17 +30,17 @@ struct DirectCase {
     std::string hand;
     bool theirWeakNotrump;
     bool vulnerable;
-    char strainBefore;      // the strain the caller has chosen
-    std::string expected;   // the auction after South's turn ("1t" alone: no call made)
-    std::size_t alert;      // the alert raised with it (0 none of the defences')
+    char strainBefore;     // the strain the caller has chosen
+    std::string expected;  // the auction after South's turn ("1t" alone: no call made)
+    std::size_t alert;     // the alert raised with it (0 none of the defences')
 };
 
 class DirectDefencesTest : public DefenceTest {
 protected:
     // East opens 1NT and South makes the defence's direct call with the strength the defence
     // choice passes. Returns the auction; the flags are left for the row's checks.
-    std::string southDefends(const DirectCase& c, std::string_view defence, const DirectCall& routine,
-                             Flag& decided, Flag& noCall) {
+    std::string southDefends(const DirectCase& c, std::string_view defence,
+                             const DirectCall& routine, Flag& decided, Flag& noCall) {
         resetSharedGlobalForTests();
         playDefences(defence, "myNaturalF");
         theirRange(c.theirWeakNotrump);
@@ -68,9 +68,9 @@ protected:
             if (called) {
                 EXPECT_EQ(noCall, 0);
             }
-            for (std::size_t alert : {kAlertLandy, kAlertRipstra, kAlertBecker, kAlertAstro,
-                                      kAlertBrozel, kAlertTransfersOver1NT, kAlertCappelletti,
-                                      kAlertDont}) {
+            for (std::size_t alert :
+                 {kAlertLandy, kAlertRipstra, kAlertBecker, kAlertAstro, kAlertBrozel,
+                  kAlertTransfersOver1NT, kAlertCappelletti, kAlertDont}) {
                 EXPECT_EQ(g.callAlertFlags[alert] != 0, alert == c.alert) << "alert " << alert;
             }
         }
@@ -78,33 +78,32 @@ protected:
 };
 
 TEST_F(DirectDefencesTest, Astro) {
-    runRows("myAstroF", astroDirectCall,
-            {
-                // Five hearts headed by the queen and five clubs: two clubs.
-                {"hearts and clubs", "2.KQJ87.32.AQ987", false, false, 'b', "1t 2c", kAlertAstro},
-                // Five hearts and five diamonds: two diamonds.
-                {"hearts and diamonds", "2.KQJ87.AQ987.32", false, false, 'b', "1t 2d",
-                 kAlertAstro},
-                // Five-five in the majors: two hearts.
-                {"both majors", "KQ987.AJ876.32.2", false, false, 'b', "1t 2h", kAlertAstro},
-                // Both majors and five clubs with tricks, four losers, against a strong notrump:
-                // the double for the majors.
-                {"majors double, strong notrump", "AQ87.KJ87..AKJ98", false, false, 'b', "1t Db",
-                 kAlertAstro},
-                // Five good clubs, 17 HCP and five losers against a weak notrump: the penalty
-                // double.
-                {"penalty double, weak notrump", "AQ87.K87.2.AKJ98", true, false, 'b', "1t Db",
-                 kAlertAstro},
-                // 4-4-3-2 with 19: no long suit with a trick, so no double of a strong notrump.
-                {"4-4-3-2 never reaches the majors double", "AKJ8.KQ87.A32.32", false, false, 'b',
-                 "1t", 0},
-                // Eight clubs and seven and a half losers, clubs chosen: the three-level pre-empt, with no
-                // Astro alert.
-                {"club pre-empt", "32.43.2.QJ987654", false, false, 'c', "1t 3c", 0},
-                // The same hand with no strain chosen makes no call.
-                {"no pre-empt without the strain", "32.43.2.QJ987654", false, false, 'b', "1t",
-                 0},
-            });
+    runRows(
+        "myAstroF", astroDirectCall,
+        {
+            // Five hearts headed by the queen and five clubs: two clubs.
+            {"hearts and clubs", "2.KQJ87.32.AQ987", false, false, 'b', "1t 2c", kAlertAstro},
+            // Five hearts and five diamonds: two diamonds.
+            {"hearts and diamonds", "2.KQJ87.AQ987.32", false, false, 'b', "1t 2d", kAlertAstro},
+            // Five-five in the majors: two hearts.
+            {"both majors", "KQ987.AJ876.32.2", false, false, 'b', "1t 2h", kAlertAstro},
+            // Both majors and five clubs with tricks, four losers, against a strong notrump:
+            // the double for the majors.
+            {"majors double, strong notrump", "AQ87.KJ87..AKJ98", false, false, 'b', "1t Db",
+             kAlertAstro},
+            // Five good clubs, 17 HCP and five losers against a weak notrump: the penalty
+            // double.
+            {"penalty double, weak notrump", "AQ87.K87.2.AKJ98", true, false, 'b', "1t Db",
+             kAlertAstro},
+            // 4-4-3-2 with 19: no long suit with a trick, so no double of a strong notrump.
+            {"4-4-3-2 never reaches the majors double", "AKJ8.KQ87.A32.32", false, false, 'b', "1t",
+             0},
+            // Eight clubs and seven and a half losers, clubs chosen: the three-level pre-empt, with
+            // no Astro alert.
+            {"club pre-empt", "32.43.2.QJ987654", false, false, 'c', "1t 3c", 0},
+            // The same hand with no strain chosen makes no call.
+            {"no pre-empt without the strain", "32.43.2.QJ987654", false, false, 'b', "1t", 0},
+        });
 }
 
 TEST_F(DirectDefencesTest, AstroMinorsRaiseTheUnusualNotrumpAlertToo) {
@@ -131,8 +130,7 @@ TEST_F(DirectDefencesTest, Becker) {
                 {"both minors", "2.32.KQ987.AQJ87", false, false, 'b', "1t 2c", kAlertBecker},
                 {"five-five majors", "KQ987.AJ876.32.2", false, false, 'b', "1t 2d", kAlertBecker},
                 // Six spades with tricks and 11 HCP: two spades, natural.
-                {"one-suited spades", "AKJ987.32.K32.32", false, false, 'b', "1t 2s",
-                 kAlertBecker},
+                {"one-suited spades", "AKJ987.32.K32.32", false, false, 'b', "1t 2s", kAlertBecker},
                 // 18 HCP, five spades and five losers: the double, without an alert.
                 {"strong double", "AKQ87.A2.KQ2.432", false, false, 'b', "1t Db", 0},
                 // Five good clubs that would overcall two clubs: two clubs means the minors,
@@ -154,26 +152,26 @@ TEST_F(DirectDefencesTest, BeckerLeavesNoTraceOfTheMinorItWouldHaveBid) {
 }
 
 TEST_F(DirectDefencesTest, Brozel) {
-    runRows("myBrozelF", withoutNoCall(brozelDirectCall),
-            {
-                {"hearts and clubs", "2.KQJ87.32.AQ987", false, false, 'b', "1t 2c", kAlertBrozel},
-                // Five hearts with four-four in the minors: two clubs when the clubs are as good
-                // as the diamonds, two diamonds when the second diamond is higher.
-                {"equal minors, clubs better", ".KQ987.A987.QJ87", false, false, 'b', "1t 2c",
-                 kAlertBrozel},
-                {"equal minors, diamonds better", ".KQ987.AJ87.Q987", false, false, 'b', "1t 2d",
-                 kAlertBrozel},
-                // 4-4-4-1 with a singleton jack: 11 points is not enough for the jump to three of
-                // the singleton, 13 is.
-                {"three-suiter, singleton jack, 11", "A987.K987.K987.J", false, false, 'b', "1t",
-                 0},
-                {"three-suiter, singleton jack, 13", "A987.K987.AJ87.J", false, false, 'b',
-                 "1t 3c", kAlertBrozel},
-                // Vulnerable with 13 HCP against a strong notrump: no three-suiter jump.
-                {"three-suiter vulnerable", "A987.K987.AJ87.J", false, true, 'b', "1t", 0},
-                // A six-card one-suiter with tricks: the double.
-                {"one-suiter", "AKJ987.32.K32.32", false, false, 'b', "1t Db", kAlertBrozel},
-            });
+    runRows(
+        "myBrozelF", withoutNoCall(brozelDirectCall),
+        {
+            {"hearts and clubs", "2.KQJ87.32.AQ987", false, false, 'b', "1t 2c", kAlertBrozel},
+            // Five hearts with four-four in the minors: two clubs when the clubs are as good
+            // as the diamonds, two diamonds when the second diamond is higher.
+            {"equal minors, clubs better", ".KQ987.A987.QJ87", false, false, 'b', "1t 2c",
+             kAlertBrozel},
+            {"equal minors, diamonds better", ".KQ987.AJ87.Q987", false, false, 'b', "1t 2d",
+             kAlertBrozel},
+            // 4-4-4-1 with a singleton jack: 11 points is not enough for the jump to three of
+            // the singleton, 13 is.
+            {"three-suiter, singleton jack, 11", "A987.K987.K987.J", false, false, 'b', "1t", 0},
+            {"three-suiter, singleton jack, 13", "A987.K987.AJ87.J", false, false, 'b', "1t 3c",
+             kAlertBrozel},
+            // Vulnerable with 13 HCP against a strong notrump: no three-suiter jump.
+            {"three-suiter vulnerable", "A987.K987.AJ87.J", false, true, 'b', "1t", 0},
+            // A six-card one-suiter with tricks: the double.
+            {"one-suiter", "AKJ987.32.K32.32", false, false, 'b', "1t Db", kAlertBrozel},
+        });
 }
 
 TEST_F(DirectDefencesTest, TransfersOverNotrump) {
@@ -189,16 +187,16 @@ TEST_F(DirectDefencesTest, TransfersOverNotrump) {
 }
 
 TEST_F(DirectDefencesTest, Cappelletti) {
-    runRows("myCappellettiF", withoutNoCall(cappellettiDirectCall),
-            {
-                // Six spades with tricks: two clubs, the one-suiter.
-                {"one-suiter", "AKJ987.32.K32.32", false, false, 'b', "1t 2c", kAlertCappelletti},
-                // 21 HCP, no long suit and five losers: the double.
-                {"strong double", "AKQ2.KQ2.AK2.432", false, false, 'b', "1t Db",
-                 kAlertCappelletti},
-                // Five-five in the minors: two notrump, with the Cappelletti alert alone.
-                {"both minors", "2.32.KQ987.AQJ87", false, false, 'b', "1t 2t", kAlertCappelletti},
-            });
+    runRows(
+        "myCappellettiF", withoutNoCall(cappellettiDirectCall),
+        {
+            // Six spades with tricks: two clubs, the one-suiter.
+            {"one-suiter", "AKJ987.32.K32.32", false, false, 'b', "1t 2c", kAlertCappelletti},
+            // 21 HCP, no long suit and five losers: the double.
+            {"strong double", "AKQ2.KQ2.AK2.432", false, false, 'b', "1t Db", kAlertCappelletti},
+            // Five-five in the minors: two notrump, with the Cappelletti alert alone.
+            {"both minors", "2.32.KQ987.AQJ87", false, false, 'b', "1t 2t", kAlertCappelletti},
+        });
     EXPECT_EQ(g.callAlertFlags[kAlertUnusualNotrump], 0);
 }
 
@@ -238,18 +236,18 @@ TEST_F(DirectDefencesTest, Landy) {
 }
 
 TEST_F(DirectDefencesTest, Ripstra) {
-    runRows("myRpstraF", ripstraDirectCall,
-            {
-                // Both majors with clubs longer than diamonds: two clubs.
-                {"majors, clubs longer", "AQ87.KJ87.2.K987", false, false, 'b', "1t 2c",
-                 kAlertRipstra},
-                {"majors, diamonds longer", "AQ87.KJ87.K987.2", false, false, 'b', "1t 2d",
-                 kAlertRipstra},
-                // Equal minors: no minor for the majors. Against a strong notrump nothing else
-                // fits; against a weak one the long hearts and 15 HCP double.
-                {"equal minors, strong notrump", "AQ87.KJ876.K9.Q2", false, false, 'b', "1t", 0},
-                {"equal minors, weak notrump", "AQ87.KJ876.K9.Q2", true, false, 'b', "1t Db", 0},
-            });
+    runRows(
+        "myRpstraF", ripstraDirectCall,
+        {
+            // Both majors with clubs longer than diamonds: two clubs.
+            {"majors, clubs longer", "AQ87.KJ87.2.K987", false, false, 'b', "1t 2c", kAlertRipstra},
+            {"majors, diamonds longer", "AQ87.KJ87.K987.2", false, false, 'b', "1t 2d",
+             kAlertRipstra},
+            // Equal minors: no minor for the majors. Against a strong notrump nothing else
+            // fits; against a weak one the long hearts and 15 HCP double.
+            {"equal minors, strong notrump", "AQ87.KJ876.K9.Q2", false, false, 'b', "1t", 0},
+            {"equal minors, weak notrump", "AQ87.KJ876.K9.Q2", true, false, 'b', "1t Db", 0},
+        });
 }
 
 TEST_F(DirectDefencesTest, LandyAndTransfersMakeNoCallAtTheTwoLevel) {
