@@ -1,6 +1,6 @@
-// Over their notrump: a long suit first, the minors, the conventional doubles and bids of the
-// defence our side plays, then the natural calls: a long major, penalty doubles, the last
-// long-suit overcall.
+// Over their notrump: a long suit first, the minors, the calls of the defence our side plays
+// and its conventional doubles and bids, then the natural calls: a long major, penalty doubles,
+// the last long-suit overcall.
 #include "engine/bidding/competitive_overcall/notrump_defence_choice.h"
 
 #include <cstdint>
@@ -10,6 +10,10 @@
 #include "engine/bidding/competitive_overcall/overcall_hand_tests.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/michaels_calls.h"
+#include "engine/bidding/notrump_defence/astro_becker_defences.h"
+#include "engine/bidding/notrump_defence/brozel_transfer_defences.h"
+#include "engine/bidding/notrump_defence/cappelletti_dont_defences.h"
+#include "engine/bidding/notrump_defence/landy_ripstra_defences.h"
 #include "engine/bidding/notrump_defence/long_suit_over_notrump.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -36,6 +40,8 @@ struct DefenceLocals {
     char theirBidStrain = kUnset;
     CallChars ourBid{};
     bool theirWeakNotrump = false;
+    bool weVulnerable = false;
+    Flag passWanted = 0;  // set by a defence routine that declines: the seat passes
 
     Rank longCard(std::int32_t k) const { return workRank(longSuit, k); }
     bool longSuitIsMajor() const { return longSuit == kSpades || longSuit == kHearts; }
@@ -57,7 +63,133 @@ struct DefenceLocals {
         recordOurSeatMark();
         plainDouble();
     }
+    // After a defence routine: a pass when it declined and asked for one.
+    void passIfWanted() {
+        if (passWanted) passKeepingTheContract();
+    }
 };
+
+// Their 1NT is the current call.
+bool theirOneNotrumpIsCurrent() {
+    const AGlobal& g = sharedGlobal();
+    return g.callStrain == kNotrumpLetter && g.callLevel == '1';
+}
+
+// Our right-hand opponent has passed since our last call and the left-hand opponent is no
+// passed hand: the auction still has life in it.
+bool opponentsStillBidding() {
+    return !lhoIsPassedHand() && rhoPassedSinceMyBid();
+}
+
+// Steps 3 to 5: the Astro, Becker and Brozel calls over their 1NT. True when the routine ends.
+bool astroBeckerBrozelSteps(DefenceLocals& d) {
+    const AGlobal& g = sharedGlobal();
+    if (!theirOneNotrumpIsCurrent()) return false;
+    // 3. Astro, unless 15 or more against a weak notrump (a penalty double then).
+    if (ourConvention("myAstroF") && (g.bidderHcp <= 14 || !d.theirWeakNotrump)) {
+        astroDirectCall(d.trickValue, d.decided, d.passWanted, d.strain);
+        d.passIfWanted();
+        return true;
+    }
+    // 4. Becker; declined with 16 and five losers, the plain double.
+    if (ourConvention("myBeckerF")) {
+        beckerDirectCall(d.trickValue, d.decided, d.passWanted, d.strain);
+        if (!d.decided && g.bidderHcp >= 16 && d.ltc < 11) {
+            d.plainDouble();
+        } else {
+            d.passIfWanted();
+        }
+        return true;
+    }
+    // 5. Brozel.
+    if (ourConvention("myBrozelF")) {
+        brozelDirectCall(d.trickValue, d.decided, d.strain);
+        return true;
+    }
+    return false;
+}
+
+// Steps 11 to 16: the Cappelletti, transfer, D.O.N.T., Landy and Ripstra calls. True when the
+// routine ends.
+bool laterDefenceSteps(DefenceLocals& d) {
+    AGlobal& g = sharedGlobal();
+    const bool theirNotrump = theirOneNotrumpIsCurrent();
+    // 11. Cappelletti at the one or two level, unless 15 or more against a weak notrump, and
+    // vulnerable with a weak hand only while the opponents are still bidding.
+    if (ourConvention("myCappellettiF") && g.callLevel <= '2' &&
+        (g.bidderHcp <= 14 || !d.theirWeakNotrump) &&
+        (d.ltc < 16 || !d.weVulnerable || opponentsStillBidding())) {
+        cappellettiDirectCall(d.trickValue, d.decided, d.strain);
+        return true;
+    }
+    // 12. Transfers over their 1NT, vulnerable only with values or a long suit; declined with
+    // 16 and six losers, the plain double.
+    const bool sixCardValues = g.combinedPoints >= 16 && d.longLength >= 6;
+    const bool longSuitTricks = d.longLength >= 7 && playingTricksLongSuit() + d.longLength >= 10;
+    if (ourConvention("myTransf_overF") && theirNotrump &&
+        (!d.weVulnerable || opponentsStillBidding() ||
+         (g.bidderHcp >= 15 && d.theirWeakNotrump) || sixCardValues || longSuitTricks)) {
+        transfersOverDirectCall(d.trickValue, d.decided, d.passWanted, d.strain);
+        if (!d.decided && g.bidderHcp >= 16 && d.ltc <= 12) {
+            d.plainDouble();
+        } else {
+            d.passIfWanted();
+        }
+        return true;
+    }
+    // 13. D.O.N.T. over their 1NT.
+    if (ourConvention("myD_O_N_TF") && theirNotrump) {
+        dontDirectCall(d.trickValue, d.decided, d.strain);
+        return true;
+    }
+    // 14. D.O.N.T. over their two-level call: the double for a one-suiter, unless they have
+    // used Stayman.
+    if (ourConvention("myD_O_N_TF") && d.trickValue >= 8 && g.callLevel == '2' &&
+        d.strain != kNoStrain && !theirSideBidStayman()) {
+        d.decided = 1;
+        recordDoubleOrRedouble();
+        g.callAlertFlags[kAlertDont] = 1;
+        incOurStage();
+        return true;
+    }
+    // 15. Landy; declined with 16 and six losers, the plain double.
+    if (ourConvention("myLandyF") && theirNotrump) {
+        landyDirectCall(d.trickValue, d.decided, d.passWanted, d.strain);
+        if (!d.decided && g.bidderHcp >= 16 && d.ltc <= 12) {
+            d.plainDouble();
+        } else {
+            d.passIfWanted();
+        }
+        return true;
+    }
+    // 16. Ripstra: its call when not vulnerable, while the opponents are still bidding, or
+    // with a long suit; then the doubles of a strong hand, or the pass it asks for.
+    if (ourConvention("myRpstraF") && theirNotrump) {
+        if (!d.weVulnerable || opponentsStillBidding() || sixCardValues || longSuitTricks) {
+            ripstraDirectCall(d.trickValue, d.decided, d.passWanted, d.strain);
+            if (d.decided) return true;
+        }
+        if (g.bidderHcp >= 16 && d.ltc < 13) {
+            d.plainDouble();
+        } else if (d.theirWeakNotrump &&
+                   (g.bidderHcp >= 15 ||
+                    (d.longLength >= 7 && d.longCard(4) >= kTen && d.ltc < 13))) {
+            d.markedDouble();
+        } else {
+            d.passIfWanted();
+        }
+        return true;
+    }
+    // 17.1 Transfers, second chance: a five-card major with 13 against their weak notrump
+    // when they carry a seat mark.
+    if (ourConvention("myTransf_overF") && g.bidderHcp >= 13 && d.longLength >= 5 &&
+        d.longSuitIsMajor() && playingTricksLongSuit() + d.longLength >= 8 &&
+        d.theirWeakNotrump && theirSeatMark() != kUnset) {
+        transfersOverDirectCall(d.trickValue, d.decided, d.passWanted, d.strain);
+        return true;
+    }
+    return false;
+}
 
 // Both minors: five-five, or a long minor with five of the other.
 bool minorsHand(const DefenceLocals& d) {
@@ -219,6 +351,7 @@ void notrumpDefenceChoice(Flag& decided, char& strain) {
     d.ourBid.fill(kUnset);
     ourLastBid(d.ourBid);
     d.theirWeakNotrump = theirConvention("myT12_14");
+    d.weVulnerable = ourSideVulnerable();
 
     // 1. A long suit with tricks: the long-suit overcall.
     if (d.longLength >= 7 && playingTricksLongSuit() + d.longLength >= 10) {
@@ -232,8 +365,12 @@ void notrumpDefenceChoice(Flag& decided, char& strain) {
         decided = 1;
         return;
     }
+    // 3 to 5. Astro, Becker and Brozel over their 1NT.
+    if (astroBeckerBrozelSteps(d)) return;
     // 6 to 10. The conventional doubles and bids.
     if (conventionSteps(d)) return;
+    // 11 to 17.1. The other defences' calls.
+    if (laterDefenceSteps(d)) return;
     // 17.2 A defence convention is on: the hand has no call in it, pass.
     const bool astroOrCappelletti = ourConvention("myAstroF") || ourConvention("myCappellettiF");
     if (ourConvention("myBrozelF") || ourConvention("myBeckerF") || ourConvention("myD_O_N_TF") ||

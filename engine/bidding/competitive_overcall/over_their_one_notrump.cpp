@@ -8,6 +8,9 @@
 #include "engine/bidding/competitive_overcall/overcall_calls.h"
 #include "engine/bidding/competitive_overcall/overcall_locals.h"
 #include "engine/bidding/framework/doubles.h"
+#include "engine/bidding/notrump_defence/astro_becker_defences.h"
+#include "engine/bidding/notrump_defence/brozel_transfer_defences.h"
+#include "engine/bidding/notrump_defence/cappelletti_dont_defences.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -142,11 +145,38 @@ void overTheirOtherTwoLevelCall(OvercallLocals& s) {
         doubleTheirBid();
         return;
     }
-    // Short in their response's suit with a three-suited hand, and no defence agreed: double.
+    // Over their two notrump, 16 opposite a passed partner: the Astro or Brozel call, else pass.
+    const bool astro = ourConvention("myAstroF");
+    if (s.theirBidStrain == kNotrumpLetter && g.callLevel == '2' && partnerIsPassedHand() &&
+        g.bidderHcp >= 16 && (astro || ourConvention("myBrozelF"))) {
+        if (astro) {
+            astroDirectCall(s.trickValue, s.decided, s.overcallSettled, s.bidStrain);
+        } else {
+            brozelDirectCall(s.trickValue, s.decided, s.bidStrain);
+        }
+        if (!s.decided) passWithKeepMark();
+        return;
+    }
+    // Short in their response's suit with a three-suited hand: double without an agreed
+    // defence, else the defence's call (Becker, Brozel, D.O.N.T., or Cappelletti's for the
+    // others), or pass.
     const bool shapeOutsideTheirs = notFour441() == 0 || isFiveFourWithVoid() != 0;
     if ((s.theirSavedStrain == kDiamondLetter || isMajorLetter(s.theirSavedStrain)) &&
-        lengthOf(s.theirSavedStrain) <= 1 && shapeOutsideTheirs && noDefenceKeyOn()) {
-        doubleTheirBid();
+        lengthOf(s.theirSavedStrain) <= 1 && shapeOutsideTheirs) {
+        if (noDefenceKeyOn()) {
+            doubleTheirBid();
+            return;
+        }
+        if (ourConvention("myBeckerF")) {
+            beckerDirectCall(s.trickValue, s.decided, s.overcallSettled, s.bidStrain);
+        } else if (ourConvention("myBrozelF")) {
+            brozelDirectCall(s.trickValue, s.decided, s.bidStrain);
+        } else if (ourConvention("myD_O_N_TF")) {
+            dontDirectCall(s.trickValue, s.decided, s.bidStrain);
+        } else {
+            cappellettiDirectCall(s.trickValue, s.decided, s.bidStrain);
+        }
+        if (!s.decided) passWithKeepMark();
         return;
     }
     // Twelve and the shape, at most two cards of their response's suit: double.

@@ -21,6 +21,11 @@ bool losersWithin(std::int32_t notVulnerable, std::int32_t unfavourable, std::in
     return theirSideVulnerable() ? ltc <= both : ltc <= unfavourable;
 }
 
+// The losers a three-level pre-empt may carry.
+bool preemptLosersWithin() {
+    return losersWithin(13, 11, 12);
+}
+
 }  // namespace
 
 void bidLongestSuitAtLevel(char level, Flag& decided, char& strain) {
@@ -36,39 +41,48 @@ void bidLongestSuitAtLevel(char level, Flag& decided, char& strain) {
 }
 
 void preemptThreeInLongestSuit(Flag& decided, char& strain) {
-    if (!losersWithin(13, 11, 12)) return;
+    if (!preemptLosersWithin()) return;
     bidLongestSuitAtLevel('3', decided, strain);
 }
 
-void longSuitOvercallOverNotrump(std::int32_t strength, Flag& decided, char& strain) {
+char longSuitOvercallLevel(std::int32_t strength) {
     const AGlobal& g = sharedGlobal();
+    const std::int32_t longest = longestSuit();
+    if (longest == 0) return kNoLevel;
     const std::int32_t length = longestSuitLength();
     const std::int32_t tricks = playingTricksLongSuit();
     // 1. Seven cards with two tricks, or eight with one: four of the suit.
     if (strength >= 10 && ((length == 7 && tricks >= 2) || (length >= 8 && tricks >= 1)) &&
         losersWithin(12, 9, 10)) {
-        bidLongestSuitAtLevel('4', decided, strain);
-        return;
+        return '4';
     }
     // 2. Six cards with three tricks, seven with two, eight with one: the three-level pre-empt.
     if (((length == 6 && tricks >= 3) || (length == 7 && tricks >= 2) ||
          (length >= 8 && tricks >= 1)) &&
-        strength >= 9) {
-        preemptThreeInLongestSuit(decided, strain);
-        if (decided) return;
+        strength >= 9 && preemptLosersWithin()) {
+        return '3';
     }
     // 3. The simple overcall, where no conventional defence claims the two level.
-    if (decided || ourConvention("myBrozelF") || ourConvention("myAstroF") ||
+    if (ourConvention("myBrozelF") || ourConvention("myAstroF") ||
         ourConvention("myCappellettiF") || ourConvention("myD_O_N_TF")) {
-        return;
+        return kNoLevel;
     }
-    const std::int32_t longest = longestSuit();
     const bool byTricks =
         strength >= 8 && ((length == 5 && tricks >= 3 && workRank(longest, 3) != kNine) ||
                           (length == 6 && tricks >= 2) || (length == 7 && tricks >= 1));
-    const bool strongAdvanced = g.levelAdvanced && length >= 5 && g.bidderPoints >= 16 &&
-                                workRank(longest, 2) == kKing;
-    if ((byTricks || strongAdvanced) && losersWithin(16, 14, 14)) {
-        bidLongestSuitAtLevel('2', decided, strain);
+    const bool strongAdvanced =
+        g.levelAdvanced && length >= 5 && g.bidderPoints >= 16 && workRank(longest, 2) == kKing;
+    if ((byTricks || strongAdvanced) && losersWithin(16, 14, 14)) return '2';
+    return kNoLevel;
+}
+
+void longSuitOvercallOverNotrump(std::int32_t strength, Flag& decided, char& strain) {
+    const char level = longSuitOvercallLevel(strength);
+    // The two-level overcall is tried only while nothing is decided.
+    if (level == kNoLevel || (level == '2' && decided)) return;
+    if (level == '3') {
+        preemptThreeInLongestSuit(decided, strain);
+    } else {
+        bidLongestSuitAtLevel(level, decided, strain);
     }
 }

@@ -27,7 +27,10 @@ void overcallWhenPassedRound(FirstCallState& s) {
         (ourSideFlagF() && s.theirBidStrain == kClubLetter)) {
         return;
     }
-    overcallRules(s.decided, s.bidStrain);
+    if (overcallRules(s.decided, s.bidStrain)) {
+        s.callMade = true;
+        return;
+    }
     if (s.decided && isStrainChar(s.theirBidStrain)) recordOurSeatMark();
 }
 
@@ -48,11 +51,12 @@ void handOffToCompetitiveOvercall(FirstCallState& s) {
 
 void firstCallOverTheirBid(FirstCallState& s) {
     overcallWhenPassedRound(s);
+    if (s.callMade) return;
     firstCallReentryRules(s);
     if (!s.decided && overTheirSuitGateHolds(s)) firstCallOverTheirSuit(s);
     firstCallHighContractDoubles(s);
     if (s.passNow) return;
-    if (!firstCompetitiveRules(s)) return;
+    if (!firstCompetitiveRules(s) || s.callMade) return;
     // A pre-emptive overcall (or a call over their weak two) goes on to the later rules, whose
     // doubles and cue bids may replace it.
     bool ruleApplied = false;

@@ -69,7 +69,10 @@ bool overTheirWeakTwo(FirstCallState& s) {
     if (g.auctionLetters[3] == kUnset && g.callLevel == '2' && partnerIsPassedHand() &&
         rhoIsPassedHand() && compareAuctionRecords() && s.theirBidStrain != kClubLetter &&
         ourSideFlagF() == 1) {
-        overcallRules(s.decided, s.bidStrain);
+        if (overcallRules(s.decided, s.bidStrain)) {
+            s.callMade = true;
+            return true;
+        }
         if (s.decided && isStrainChar(s.theirBidStrain)) recordOurSeatMark();
     }
     if (!s.decided) s.passNow = true;

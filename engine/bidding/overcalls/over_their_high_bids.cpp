@@ -258,7 +258,10 @@ void firstCallOverHighBids(FirstCallState& s) {
     // when they find nothing the opening block decides.
     if (g.callLevel == '4' && s.theirBidLevel == '4' && partnerIsPassedHand() &&
         rhoPassedSinceMyBid() && theirSeatMark() == kUnset) {
-        overcallRules(s.decided, s.bidStrain);
+        if (overcallRules(s.decided, s.bidStrain)) {
+            s.callMade = true;
+            return;
+        }
         if (s.decided && isStrainChar(s.theirBidStrain)) recordOurSeatMark();
         s.openingBlockNext = !s.decided;
         return;

@@ -5,9 +5,11 @@
 #include "engine/bidding/framework/auction_patterns.h"
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/bidding/framework/doubles.h"
+#include "engine/bidding/notrump_defence/cappelletti_dont_defences.h"
 #include "engine/bidding/overcalls/overcall_state.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
@@ -18,6 +20,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -43,6 +46,26 @@ void loadEntryValues(OvercallState& s) {
 // hands, we not: the weak notrump sits over us in the protective seat.
 bool weakNotrumpPattern() {
     return !lhoIsPassedHand() && rhoIsPassedHand() && !isPassedHand() && partnerIsPassedHand();
+}
+
+// A1. D.O.N.T.: its call; when it has none, a pass, or with two equal long suits the other one
+// (the suit with a ten beside the top one). Always makes the whole call.
+void dontOverTheirNotrump(OvercallState& s) {
+    AGlobal& g = sharedGlobal();
+    dontDirectCall(s.tricksPlusLength, s.decided, s.bidStrain);
+    if (s.decided) return;
+    const char other = equalTwoSuiterTopSuit() == '0' ? '0' : firstOtherSuitWithTen();
+    if (!isSuitLetter(other)) {
+        recordPass();
+        countPassForLho();
+        markPassedHand();
+        return;
+    }
+    s.bidStrain = other;
+    g.auctionCharC = g.actingLetter;
+    g.bidDecidedFlag = 1;
+    makeCall(s.bidStrain);
+    recordOurLastBid();
 }
 
 // Over their one notrump (or no bid of theirs at the one level). True when a rule decided.
@@ -177,14 +200,19 @@ void exitStep(OvercallState& s) {
 
 }  // namespace
 
-void overcallRules(Flag& decided, char& bidStrain) {
+bool overcallRules(Flag& decided, char& bidStrain) {
     const AGlobal& g = sharedGlobal();
     OvercallState s{decided, bidStrain};
     loadEntryValues(s);
 
-    // Group A: their one notrump, or no bid of theirs at the one level.
+    // Group A: their one notrump, or no bid of theirs at the one level. D.O.N.T. answers only
+    // their notrump, never a one-level bid of our own side.
     if (s.theirIndex <= 0 && g.callLevel == '1') {
-        if (overTheirOneNotrump(s)) return;
+        if (s.theirIndex == 0 && ourConvention("myD_O_N_TF")) {
+            dontOverTheirNotrump(s);
+            return true;
+        }
+        if (overTheirOneNotrump(s)) return false;
     }
     if (s.theirIndex == 0) {
         // Group B: their notrump.
@@ -196,7 +224,7 @@ void overcallRules(Flag& decided, char& bidStrain) {
         } else {
             // Below it the strong hands first, then the doubles, overcalls and suit search.
             const OvercallStep step = strongOvercallsOverSuit(s);
-            if (step == OvercallStep::Return) return;
+            if (step == OvercallStep::Return) return false;
             if (step == OvercallStep::NextGroup) overcallsOverSuit(s);
         }
     } else {
@@ -204,4 +232,5 @@ void overcallRules(Flag& decided, char& bidStrain) {
         withoutTheirSuit(s);
     }
     exitStep(s);
+    return false;
 }

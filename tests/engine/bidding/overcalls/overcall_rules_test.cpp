@@ -65,8 +65,8 @@ protected:
         const std::size_t calls = g.auctionHistory.size();
         Flag decided = 0;
         char strain = 'b';
-        overcallRules(decided, strain);
-        if (g.auctionHistory.size() > calls) return g.auctionHistory.back();
+        const bool madeHere = overcallRules(decided, strain);
+        if (madeHere || g.auctionHistory.size() > calls) return g.auctionHistory.back();
         if (!decided) return strain == 'b' ? "none" : "undecided with a strain";
         if (g.keepContractMark) return "pass";
         makeCall(strain);
@@ -151,3 +151,50 @@ TEST_F(OvercallRulesTest, TheFirstCallOvercallsInThePassOutSeat) {
 }
 
 }  // namespace
+
+// D.O.N.T. over their one notrump: the overcall rules make the whole call themselves. Five
+// spades with tricks bid two spades with the D.O.N.T. alert; a hand with no call passes at
+// once as a passed hand. Without D.O.N.T. neither happens here.
+TEST_F(OvercallRulesTest, DontOverTheirNotrumpMakesTheWholeCall) {
+    struct Case {
+        std::string why;
+        std::string hand;
+        bool dont;
+        bool madeHere;
+        std::string expected;  // the auction after South's turn
+    };
+    const std::vector<Case> cases = {
+        {"spades alone", "KQJ98.32.K32.432", true, true, "1t 2s"},
+        {"nothing to show", "8765.432.J54.432", true, true, "1t P"},
+        {"spades, natural defence", "KQJ98.32.K32.432", false, false, "1t"},
+        {"nothing, natural defence", "8765.432.J54.432", false, false, "1t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        resetSharedGlobalForTests();
+        useConventions();
+        g.nsDont = c.dont ? 1 : 0;
+        g.nsNatural = c.dont ? 0 : 1;
+        southToAct({c.why, c.hand, kEast, {"1t"}, false, ""});
+        Flag decided = 0;
+        char strain = kNoStrain;
+        EXPECT_EQ(overcallRules(decided, strain), c.madeHere);
+        EXPECT_EQ(history(), c.expected);
+        EXPECT_EQ(g.callAlertFlags[kAlertDont] != 0, c.expected == "1t 2s");
+        EXPECT_EQ(isPassedHand(), c.expected == "1t P");
+    }
+}
+
+// With the opponents silent and partner's one-level opening the current call, D.O.N.T. (a
+// defence to their notrump) makes no call: the overcall rules go on as without it.
+TEST_F(OvercallRulesTest, DontLeavesPartnersOpeningAlone) {
+    resetSharedGlobalForTests();
+    useConventions();
+    g.nsDont = 1;
+    southToAct({"partner opened", "KQJ98.32.K32.432", kNorth, {"1h", "P"}, false, ""});
+    Flag decided = 0;
+    char strain = kNoStrain;
+    EXPECT_FALSE(overcallRules(decided, strain));
+    EXPECT_EQ(history(), "1h P");
+    EXPECT_EQ(g.callAlertFlags[kAlertDont], 0);
+}
