@@ -9,6 +9,7 @@
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/long_suits_over_notrump.h"
+#include "engine/bidding/notrump_defence/defence_over_partners_notrump.h"
 #include "engine/bidding/notrump/one_notrump_response_groups.h"
 #include "engine/bidding/notrump/one_notrump_response_terms.h"
 #include "engine/core/auction_passes.h"
@@ -339,6 +340,7 @@ Resume overTwoLevelBid(OneNotrumpResponseContext& ctx) {
     // side's defence rules choose, and the competition groups follow.
     if (!isSetLetter(theirSavedCallA(kCallLetter)) &&
         (isMajorLetter(theirBid) || theirBid == kNotrumpLetter || !theyPlay("myD_O_N_TF"))) {
+        defenceOverPartnersNotrumpRules(ctx.decided, ctx.passChosen, ctx.strain);
         return Resume::NextGroup;
     }
     // 2H.5d After partner's answer to our transfer, a six-card major over D.O.N.T.: game.

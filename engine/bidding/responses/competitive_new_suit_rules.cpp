@@ -108,8 +108,11 @@ BalancingOutcome balancingRebid(SecondCallContext& c, std::size_t callsAtEntry) 
         c.choose(isMinorLetter(c.longestStrain) ? '5' : '4', c.longestStrain);
     }
     // 1.8 The overcall rules.
-    if (c.open() && notActingMark && notOverTheirFirstNotrump) {
-        overcallRules(c.decided, c.strain);
+    if (c.open() && notActingMark && notOverTheirFirstNotrump &&
+        overcallRules(c.decided, c.strain)) {
+        // D.O.N.T. over their notrump made the whole call.
+        c.callMade = 1;
+        return BalancingOutcome::Returned;
     }
     // Game in our own long suit is the level for the rules from 5 on.
     if (c.open() && !partnerIsPassedHand() && ownBid && c.ourBidStrain == c.strain &&
