@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/notrump_defence/defence_call_terms.h"
 #include "engine/core/types.h"
 
 struct DefenceAdvance {
@@ -28,14 +29,6 @@ struct DefenceAdvance {
 
     bool longestIsMajor() const { return longest == kSpades || longest == kHearts; }
 };
-
-// The current call was made by partner, stands doubled, or stands redoubled.
-bool partnerMadeCurrentBid();
-bool currentCallDoubled();
-bool currentCallRedoubled();
-
-// The opponents play the 12-14 notrump.
-bool theirNotrumpWeak();
 
 // The endings. Bid: the bid-decided mark, the call in `strain` at newBidLevel, our side's
 // saved call and the contract copy. A plain bid: the same without the bid-decided mark. Pass:

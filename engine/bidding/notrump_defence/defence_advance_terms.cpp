@@ -48,6 +48,8 @@ bool currentCallRedoubled() { return sharedGlobal().callBidder == kRedoubledMark
 
 bool theirNotrumpWeak() { return theirConvention("myT12_14"); }
 
+bool theirRecordedCallBlank() { return theirSavedCallA(kCallLetter) == kUnset; }
+
 void defenceBid(DefenceAdvance& a, char strain) {
     sharedGlobal().bidDecidedFlag = 1;
     defencePlainBid(a, strain);

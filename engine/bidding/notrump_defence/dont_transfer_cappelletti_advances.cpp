@@ -151,7 +151,7 @@ void dontAdvance(DefenceAdvance& a) {
         }
     } else if (g.callLevel == '2' && a.callStrain >= kHeartLetter && partnerMadeCurrentBid() &&
                g.combinedPoints >= 13 && a.held >= 4 && theirNotrumpWeak() &&
-               theirSavedCallA(kCallLetter) == kUnset) {
+               theirRecordedCallBlank()) {
         // 1.5 Game in spades against their weak notrump.
         g.newBidLevel = '4';
         setOurJumpBid();
