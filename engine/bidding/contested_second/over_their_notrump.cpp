@@ -1,5 +1,6 @@
 // The contested second call when the opponents' last bid is notrump: run-outs, long-suit
 // jumps, raises of our suit, lead-directing doubles and the notrump continuations.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/bidding/competitive_overcall/contested_call_routines.h"
@@ -22,14 +23,19 @@
 
 namespace {
 
-// The defence to their notrump chooses and makes the call; a pass it asks for is recorded
-// here. While the defence has itself handed the call to these rules, no hand-back is made, so
-// that neither calls the other again.
+// The defence to their notrump chooses and makes the call; a pass it asks for (by its pass
+// flag, or by declining with keepContractMark) is recorded here. When it makes no call and
+// asks for no pass, the rules below go on. While the defence has itself handed the call to
+// these rules, no hand-back is made, so that neither calls the other again.
 bool handBackToNotrumpDefence(ContestedSecondLocals& s) {
+    AGlobal& g = sharedGlobal();
     if (notrumpDefenceHandOverRunning()) return false;
+    const std::size_t callsBefore = g.auctionHistory.size();
     Flag pass = 0;
     defenceToTheirNotrump(pass, s.strain);
-    if (pass) passWithKeepMark();
+    if (g.auctionHistory.size() != callsBefore) return true;
+    if (!pass && !g.keepContractMark) return false;
+    passWithKeepMark();
     return true;
 }
 

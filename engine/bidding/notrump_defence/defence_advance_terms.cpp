@@ -15,6 +15,7 @@
 #include "engine/core/hand_strength.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
+#include "engine/core/strain_letters.h"
 
 namespace {
 
@@ -50,8 +51,14 @@ bool theirNotrumpWeak() { return theirConvention("myT12_14"); }
 
 bool theirRecordedCallBlank() { return theirSavedCallA(kCallLetter) == kUnset; }
 
+namespace {
+
+bool namesABid(char strain) { return isSuitLetter(strain) || strain == kNotrumpLetter; }
+
+}  // namespace
+
 void defenceBid(DefenceAdvance& a, char strain) {
-    sharedGlobal().bidDecidedFlag = 1;
+    if (namesABid(strain)) sharedGlobal().bidDecidedFlag = 1;
     defencePlainBid(a, strain);
 }
 
@@ -61,6 +68,11 @@ void defenceBidAt(DefenceAdvance& a, char level, char strain) {
 }
 
 void defencePlainBid(DefenceAdvance& a, char strain) {
+    // A rule that finds no suit to name passes rather than leave the seat without a call.
+    if (!namesABid(strain)) {
+        defencePass(a);
+        return;
+    }
     a.strain = strain;
     makeCall(strain);
     recordContractAsSideBid();

@@ -171,8 +171,9 @@ void ripstraOverPartnersMinor(DefenceAdvance& a) {
         }
         return;
     }
-    // 5.5 The better major unless partner's minor is longer; or the strain the caller chose.
-    if (a.entryStrain != kNoStrain) {
+    // 5.5 The strain the caller chose; without one, the better major unless partner's minor is
+    // longer.
+    if (isSuitLetter(a.entryStrain) || a.entryStrain == kNotrumpLetter) {
         defenceBid(a, a.entryStrain);
         return;
     }

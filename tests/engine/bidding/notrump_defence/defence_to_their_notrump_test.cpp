@@ -205,6 +205,19 @@ TEST_F(DefenceToTheirNotrumpTest, ContestedRulesHandBeckerBack) {
     EXPECT_EQ(history(), "1t 2c P 2d");
 }
 
+// Partner's three-level transfer overcall (a three-suiter short in clubs): the contested-call
+// rules hand it back to the defence, which makes the same call as when asked directly.
+TEST_F(DefenceToTheirNotrumpTest, ContestedRulesHandTransferOvercallBack) {
+    const AdvanceCase c{"transfers", Defence::Transfers, "KQ32.AJ32.K32.32", {"1t", "3c", "P"},
+                        ""};
+    const std::string direct = advance(c);
+    auctionBefore(c);
+    char strain = kNoStrain;
+    contestedSecondCallRules(strain);
+    EXPECT_EQ(history(), direct);
+    EXPECT_EQ(g.auctionHistory.size(), 4U);
+}
+
 struct PreemptCase {
     std::string why;
     std::string hand;
