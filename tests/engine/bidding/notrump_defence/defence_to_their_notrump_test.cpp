@@ -161,6 +161,12 @@ TEST_F(DefenceToTheirNotrumpTest, DontTransfersAndCappellettiAnswers) {
          "1t 2d P P"},
         {"DONT 2D, three diamonds", Defence::Dont, "K432.Q32.J32.432", {"1t", "2d", "P"},
          "1t 2d P 3d"},
+        // D.O.N.T. 2C doubled, short in clubs: redouble with three cards in each major (asking
+        // partner to pick his other suit), else leave the double in.
+        {"DONT 2C doubled, both majors", Defence::Dont, "K432.Q432.J432.2", {"1t", "2c", "X"},
+         "1t 2c Db RD"},
+        {"DONT 2C doubled, one major", Defence::Dont, "K5432.Q2.J432.32", {"1t", "2c", "X"},
+         "1t 2c Db P"},
         // Transfers: 2D shows hearts; five hearts bid game, two complete at the two level.
         {"transfer, five hearts", Defence::Transfers, "32.Q5432.K32.432", {"1t", "2d", "P"},
          "1t 2d P 4h"},
@@ -178,6 +184,24 @@ TEST_F(DefenceToTheirNotrumpTest, DontTransfersAndCappellettiAnswers) {
     for (const AdvanceCase& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(advance(c), c.expected);
+    }
+}
+
+// Cappelletti 2C overcalled in diamonds: the advancer's diamonds are the relay still, shown with
+// the "Consult Manual" alert while its switch is on, and mark our side's strong-bid flag.
+TEST_F(DefenceToTheirNotrumpTest, CappellettiRelayOverTheirDiamonds) {
+    for (const bool alertOn : {true, false}) {
+        SCOPED_TRACE(alertOn ? "alert switch on" : "alert switch off");
+        const AdvanceCase c{"relay", Defence::Cappelletti, "K32.Q432.J432.32", {"1t", "2c", "2d"},
+                            ""};
+        auctionBefore(c);
+        g.alertConsultM = alertOn ? 1 : 0;
+        Flag pass = 0;
+        char strain = kNoStrain;
+        defenceToTheirNotrump(pass, strain);
+        EXPECT_EQ(history(), "1t 2c 2d 3d");
+        EXPECT_EQ(g.callAlertFlags[kAlertConsultManual] != 0, alertOn);
+        EXPECT_EQ(ourSideFlagB(), 1);
     }
 }
 
