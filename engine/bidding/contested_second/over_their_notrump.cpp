@@ -1,10 +1,12 @@
 // The contested second call when the opponents' last bid is notrump: run-outs, long-suit
 // jumps, raises of our suit, lead-directing doubles and the notrump continuations.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/bidding/competitive_overcall/contested_call_routines.h"
 #include "engine/bidding/contested_second/contested_second_locals.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/notrump_defence/defence_to_their_notrump.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -20,6 +22,22 @@
 #include "engine/core/work_hand_cards.h"
 
 namespace {
+
+// The defence to their notrump chooses and makes the call; a pass it asks for (by its pass
+// flag, or by declining with keepContractMark) is recorded here. When it makes no call and
+// asks for no pass, the rules below go on. While the defence has itself handed the call to
+// these rules, no hand-back is made, so that neither calls the other again.
+bool handBackToNotrumpDefence(ContestedSecondLocals& s) {
+    AGlobal& g = sharedGlobal();
+    if (notrumpDefenceHandOverRunning()) return false;
+    const std::size_t callsBefore = g.auctionHistory.size();
+    Flag pass = 0;
+    defenceToTheirNotrump(pass, s.strain);
+    if (g.auctionHistory.size() != callsBefore) return true;
+    if (!pass && !g.keepContractMark) return false;
+    passWithKeepMark();
+    return true;
+}
 
 bool partnerDoubled() { return sharedGlobal().doublerLetter == partnerLetter(); }
 
@@ -158,8 +176,16 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
         contestedBid(s, '1', s.ourCallStrain, kRaiseBid);
         return true;
     }
-    // Strong hands while nobody has doubled: raise our suit, to game in a major.
+    // The same auction without the support: the Astro or Ripstra defence decides.
+    if (doubledConventionalTwo && handBackToNotrumpDefence(s)) return true;
+    // Strong hands while nobody has doubled: with Becker, partner's minor and a four-card
+    // major, the defence decides; otherwise raise our suit, to game in a major.
     const bool beckerMinor = s.ourCallStrain <= kDiamondLetter && ourConvention("myBeckerF");
+    if (g.combinedPoints >= 15 && g.doublerLetter == '0' && beckerMinor &&
+        (lengthOf(kSpadeLetter) >= 4 || lengthOf(kHeartLetter) >= 4) &&
+        handBackToNotrumpDefence(s)) {
+        return true;
+    }
     if (g.combinedPoints >= 15 && g.doublerLetter == '0' && s.ourCallSuitLength >= 3 &&
         !beckerMinor) {
         contestedBid(s, isMajorLetter(s.ourCallStrain) ? '4' : '1', s.ourCallStrain, kRaiseBid);
@@ -185,6 +211,21 @@ bool contestedOverTheirNotrump(ContestedSecondLocals& s) {
     if (tryPenaltyDouble && penaltyDoubleOfTheirEscape(s)) {
         contestedDouble(s, true);
         return true;
+    }
+    // Partner's three-level call over their 1NT: back to Brozel or D.O.N.T. after their
+    // transfer into our suit, or to the transfer overcalls after partner's own bid.
+    if (s.theirBidLevel == '1' && s.theirBidStrain == kNotrumpLetter && s.ourCallLevel == '3') {
+        const bool theirTransferIntoOurSuit =
+            s.ourCallStrain == s.theirSavedStrain && s.theirSavedLevel == '2' &&
+            (s.theirSavedStrain == kDiamondLetter || s.theirSavedStrain == kHeartLetter ||
+             s.theirSavedStrain == kSpadeLetter) &&
+            (ourConvention("myBrozelF") || ourConvention("myD_O_N_TF"));
+        const bool partnersTransferOvercall = s.ourCallMark == partnerLetter() &&
+                                              s.theirSavedMark == kUnset &&
+                                              ourConvention("myTransf_overF");
+        if ((theirTransferIntoOurSuit || partnersTransferOvercall) && handBackToNotrumpDefence(s)) {
+            return true;
+        }
     }
     // Raise of our side's suit.
     if (raisesOurSuit(s)) {
