@@ -14,7 +14,8 @@ using SecondCallOverTheirNotrumpTest = SecondCallGroupTest;
 
 TEST_F(SecondCallOverTheirNotrumpTest, TheirRedoubleOfPartnersDoubleIsRunFromNaturally) {
     // East's 1NT, partner's double, West's redouble: a seven-card suit, or five headed by the
-    // jack second or better, is bid; not under Brozel, and not with a poor five-card suit.
+    // jack second or better, is bid; not with a poor five-card suit. Under Brozel the defence's
+    // own rules answer the redouble (rule 9): here no bid.
     struct Case {
         const char* name;
         const char* hand;
@@ -25,7 +26,7 @@ TEST_F(SecondCallOverTheirNotrumpTest, TheirRedoubleOfPartnersDoubleIsRunFromNat
         {"seven diamonds", "32.32.QJ76543.32", false, "d"},
         {"five diamonds, king-jack", "32.432.KJ876.432", false, "d"},
         {"five diamonds, nine second", "32.432.T9876.432", false, "open"},
-        {"seven diamonds, Brozel", "32.32.QJ76543.32", true, "open"},
+        {"seven diamonds, Brozel", "32.32.QJ76543.32", true, "b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -39,7 +40,8 @@ TEST_F(SecondCallOverTheirNotrumpTest, TheirRedoubleOfPartnersDoubleIsRunFromNat
 
 TEST_F(SecondCallOverTheirNotrumpTest, BrozelStaysSilentOverTheirTransfer) {
     // West's 1NT doubled by partner, East's transfer: under Brozel, with the opponents playing
-    // transfers and the transfer noted, no bid; without the transfer noted, nothing here.
+    // transfers and the transfer noted, no bid; without the transfer noted the Brozel defence
+    // answers (rule 4(b)), and with this hand it passes too.
     for (const bool transfer : {true, false}) {
         SCOPED_TRACE(transfer ? "transfer noted" : "no transfer noted");
         bidTo("432.K432.432.432", kWest, {"1t", "X", "2d"});
@@ -48,7 +50,7 @@ TEST_F(SecondCallOverTheirNotrumpTest, BrozelStaysSilentOverTheirTransfer) {
         g.auctionFlagC = transfer;
         SecondCallContext ctx = enterAs();
         overTheirNotrumpSecondCall(ctx);
-        EXPECT_EQ(outcome(ctx), transfer ? "no bid" : "open");
+        EXPECT_EQ(outcome(ctx), "no bid");
     }
 }
 
@@ -96,7 +98,7 @@ TEST_F(SecondCallOverTheirNotrumpTest, PassedHandBidsItsLongSuitAfterPartnersDou
     overTheirNotrumpSecondCall(ctx);
     EXPECT_EQ(ctx.decided, 1);
     EXPECT_EQ(ctx.strain, 'h');
-    // With the ACOL switch on it is left to the later rules.
+    // With the ACOL switch on the long suit stands aside and the Cappelletti defence answers.
     bidTo("32.KJ432.Q32.K32", kSouth, {"P", "P", "1c", "1t", "P", "P", "X", "P"});
     g.nsCappelletti = 1;
     g.ewNtRange12to14 = 1;
@@ -104,7 +106,8 @@ TEST_F(SecondCallOverTheirNotrumpTest, PassedHandBidsItsLongSuitAfterPartnersDou
     g.nsAcol = 1;
     ctx = enterAs();
     overTheirNotrumpSecondCall(ctx);
-    EXPECT_EQ(ctx.decided, 0);
+    EXPECT_TRUE(ctx.decided || ctx.callMade);
+    EXPECT_FALSE(ctx.decided && ctx.strain == 'h');
 }
 
 }  // namespace
