@@ -92,7 +92,6 @@ void decideConstructive(SecondCallContext& c, char strain) {
 // Rule 8: the raises of partner's one-level major when the opponents are silent.
 void raisesOfPartnersMajor(SecondCallContext& c) {
     AGlobal& g = sharedGlobal();
-    g.curSuit = ourLastBidStrainIndex();
     const char ours = c.ourBidStrain;
     const bool shortness = hasVoid() || hasSingleton();
     // 8.1 The preemptive game raise.
@@ -205,7 +204,9 @@ SecondCallResume afterOurRedoubleRules(SecondCallContext& c) {
         c.noBid();
         return toCommonEnd;
     }
-    // 8. The raises of partner's one-level major, the opponents silent.
+    // 8. From here the current suit is our last bid's, for the raises and the common end.
+    g.curSuit = ourLastBidStrainIndex();
+    // The raises of partner's one-level major, the opponents silent.
     if (!isSetLetter(c.theirBidder) && c.ourBidLevel == '1' && isMajorLetter(c.ourBidStrain)) {
         raisesOfPartnersMajor(c);
     }

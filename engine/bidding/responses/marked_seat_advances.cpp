@@ -167,10 +167,11 @@ SecondCallResume markedSeatAdvanceRules(SecondCallContext& c) {
         raiseOurHighestSuitBid(c.ourBidStrain);
         return decidedHere;
     }
-    // 7. Two passed hands with few points stay out of their high auction.
-    if (c.open() && notedElsewhere && partnerCarriesOurMark() && isLevelChar(c.ourCallLevel) &&
-        c.ourCallLevel <= '3' && g.callLevel >= '3' && g.callBidder != partnerLetter() &&
-        isPassedHand() && partnerIsPassedHand() && g.combinedPoints < 10 && c.passMark == 0 &&
+    // 7. Two passed hands with few points stay out of their high auction, also when our side's
+    // last call was a pass (level '0').
+    if (c.open() && notedElsewhere && partnerCarriesOurMark() && c.ourCallLevel <= '3' &&
+        g.callLevel >= '3' && g.callBidder != partnerLetter() && isPassedHand() &&
+        partnerIsPassedHand() && g.combinedPoints < 10 && c.passMark == 0 &&
         (c.ourCallStrain <= g.callStrain || g.combinedPoints < 6 || c.supportLength < 4 ||
          g.callLevel > '3' || c.theirSavedLevel > '1' || !lhoIsPassedHand())) {
         c.noBid();

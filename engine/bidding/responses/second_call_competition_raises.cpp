@@ -6,6 +6,7 @@
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/responses/second_call_competitive_groups.h"
 #include "engine/bidding/responses/second_call_group_steps.h"
+#include "engine/bidding/responses/second_call_group_terms.h"
 #include "engine/bidding/responses/second_call_suit_rules.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"

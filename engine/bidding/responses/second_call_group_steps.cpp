@@ -32,10 +32,6 @@ bool namesStrain(char strain) {
            strain == kSpadeLetter || strain == kNotrumpLetter;
 }
 
-bool bothHandsPassed() {
-    return isPassedHand() && partnerIsPassedHand();
-}
-
 bool noEqualTwoSuiter() {
     return equalTwoSuiterTopSuit() == '0';
 }

@@ -14,8 +14,6 @@ bool ourLastCallIsPass(const SecondCallContext& c);
 bool theyHaveBid(const SecondCallContext& c);
 // A strain letter: a suit or notrump.
 bool namesStrain(char strain);
-// Both the acting seat and partner are passed hands.
-bool bothHandsPassed();
 // Neither of two equal long suits.
 bool noEqualTwoSuiter();
 // The high cards of a balanced notrump rebid: 17 with ACOL, 18, or 19 without ACOL.

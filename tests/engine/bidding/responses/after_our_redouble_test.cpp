@@ -48,6 +48,17 @@ TEST_F(LateGroupTest, RaisesOfPartnersOneSpadeWithTheOpponentsSilent) {
     }
 }
 
+TEST_F(LateGroupTest, TheLastGroupLeavesTheSuitOfOurLastBidForTheCommonEnd) {
+    // 1H (1S) X (2S): our side's last call is partner's double of their spades, our last bid
+    // South's hearts. Whatever the opponents bid, the call that reaches the raises of the last
+    // group open goes on to the common end with the current suit on our last bid's hearts.
+    auction("32.AKJ32.K432.32", kSouth, {"1h", "1s", "X", "2s"});
+    SecondCallContext ctx = enter();
+    EXPECT_EQ(afterOurRedoubleRules(ctx), Resume::NextGroup);
+    EXPECT_EQ(choice(ctx), "-");
+    EXPECT_EQ(g.curSuit, kHearts);
+}
+
 TEST_F(LateGroupTest, TheSearchCarriesTheStrongHandsPassMarkToTheEnd) {
     // (1H) X (2H) P (P) with our bid-rule mark and a weak hand: from the strong hand's group
     // the pass mark 1 reaches the end of the search; entered after it, the join clears it.

@@ -35,6 +35,30 @@ TEST_F(LateGroupTest, AnswerToPartnersTwoNotrumpOverTheirNotrump) {
     }
 }
 
+TEST_F(LateGroupTest, TwoPassedHandsStayOutOverTheirThreeLevelBid) {
+    // P P P (1H) X (2H) P (3H) P (P): partner's balancing double carries the seat mark and our
+    // side's last call is partner's pass. Two passed hands with fewer than ten combined points
+    // stay out: no bid. With ten or more the rule leaves the call open.
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* choice;
+    };
+    const std::vector<Case> cases = {
+        {"a bust: no bid", "432.432.5432.432", "P"},
+        {"eleven points: still open", "K32.Q32.K432.K32", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auction(c.hand, kNorth, {"P", "P", "P", "1h", "X", "2h", "P", "3h", "P", "P"});
+        g.sideSeatLetterMark[1] = 'N';
+        SecondCallContext ctx = enter();
+        EXPECT_EQ(ctx.ourCallLevel, kNoLevel);
+        EXPECT_EQ(markedSeatAdvanceRules(ctx), Resume::AfterOurRedouble);
+        EXPECT_EQ(choice(ctx), c.choice);
+    }
+}
+
 TEST_F(LateGroupTest, OtherMajorAfterTheirMinorReplacesTheEarlierChoice) {
     // 1S (P) P (2C) P (P): partner carries the seat mark and South holds long hearts. With the
     // competitive mark auctionCharB set, a call chosen before becomes no bid and our highest
