@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/bidding/opening/first_call.h"
-#include "engine/bidding/responses/second_call_after_suit_bid.h"
+#include "engine/bidding/notrump/stage_entries.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/decision_trace.h"

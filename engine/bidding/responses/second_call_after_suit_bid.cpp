@@ -30,13 +30,6 @@ void passHere() {
     countPassForLho();
 }
 
-// A side whose first bid was notrump: its answers are not part of this stage yet, so the
-// seat passes.
-char secondCallAfterNotrumpStart() {
-    passHere();
-    return kUnset;
-}
-
 // A bid just made is noted as our side's bid, so that the declarer is found by who named
 // the strain first.
 void keepOurBidAsSideBid() {
@@ -89,18 +82,6 @@ bool contestedSecondCallApplies() {
 }
 
 }  // namespace
-
-char selectSecondCallNorthSouth() {
-    if (sharedGlobal().nsNotrumpAuction) return secondCallAfterNotrumpStart();
-    bidSecondCallAfterSuitBid();
-    return kUnset;
-}
-
-char selectSecondCallEastWest() {
-    if (sharedGlobal().ewNotrumpAuction) return secondCallAfterNotrumpStart();
-    bidSecondCallAfterSuitBid();
-    return kUnset;
-}
 
 void bidSecondCallAfterSuitBid() {
     AGlobal& g = sharedGlobal();
