@@ -1,6 +1,6 @@
 // The second call of a side whose first call was a suit bid.
 #pragma once
 
-// The second call after a suit bid: the response rules choose, the call is made here; a call
-// left undecided is a pass.
+// The acting seat's call at its side's second stage: the entry set-up, the situation groups in
+// their order, and the common end (the response rules and the commit). Records exactly one call.
 void bidSecondCallAfterSuitBid();
