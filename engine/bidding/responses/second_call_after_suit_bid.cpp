@@ -20,8 +20,26 @@
 
 namespace {
 
-// The entry set-up: the out-flags cleared, the hand valued, the auction facts read. False when
-// the current call is out of step with the auction and the seat has passed at once.
+// The suit of five cards in a 5-3-3-2 hand.
+char fiveCardSuit() {
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (sharedGlobal().workSuitLengths[suit] == 5) return strainChar(suit);
+    }
+    return kNoStrain;
+}
+
+// The response rules stand aside for an uncontested 13 to 15 points with a fit for partner,
+// three suits stopped and a 5-3-3-2 hand whose five-card suit is a minor: the closing rules
+// choose the call.
+bool responseRulesStandAside(const SecondCallContext& c) {
+    const std::int32_t points = sharedGlobal().bidderPoints;
+    return c.theirStrain == kUnset && points >= 13 && points <= 15 &&
+           (c.supportLength >= 4 || (c.supportLength == 3 && isMajorLetter(c.ourCallStrain))) &&
+           c.stoppedSuits >= 3 && notFive332() == 0 && isMinorLetter(fiveCardSuit());
+}
+
+}  // namespace
+
 bool setUpSecondCall(SecondCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (!startLaterCallAfterSuitBid()) return false;
@@ -66,33 +84,10 @@ bool setUpSecondCall(SecondCallContext& c) {
     return true;
 }
 
-// The suit of five cards in a 5-3-3-2 hand.
-char fiveCardSuit() {
-    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
-        if (sharedGlobal().workSuitLengths[suit] == 5) return strainChar(suit);
-    }
-    return kNoStrain;
-}
-
-// The response rules stand aside for an uncontested 13 to 15 points with a fit for partner,
-// three suits stopped and a 5-3-3-2 hand whose five-card suit is a minor: the closing rules
-// choose the call.
-bool responseRulesStandAside(const SecondCallContext& c) {
-    const std::int32_t points = sharedGlobal().bidderPoints;
-    return c.theirStrain == kUnset && points >= 13 && points <= 15 &&
-           (c.supportLength >= 4 || (c.supportLength == 3 && isMajorLetter(c.ourCallStrain))) &&
-           c.stoppedSuits >= 3 && notFive332() == 0 && isMinorLetter(fiveCardSuit());
-}
-
-void makeSecondCall() {
+void secondCallCommonEnd(SecondCallContext& c) {
     AGlobal& g = sharedGlobal();
-    SecondCallContext c;
-    if (!setUpSecondCall(c)) return;
-    searchSecondCallGroups(c);
-    if (c.callMade) return;
-
-    // The common end. The response rules, unless a rule has decided, we are the pending
-    // doubler, a bid was declined, or they stand aside.
+    // The response rules, unless a rule has decided, we are the pending doubler, a bid was
+    // declined, or they stand aside.
     if (c.open() && !c.pendingDoubler && !g.keepContractMark && !responseRulesStandAside(c)) {
         suitOpeningResponseRules(c.stoppedSuits, c.decided, c.forcingMark, c.constructiveMark,
                                  c.raiseMark, c.passWanted, c.callMade, c.protectedCallMark,
@@ -105,12 +100,14 @@ void makeSecondCall() {
                      c.constructiveMark, c.passMark, c.protectedCallMark, c.raiseMark, c.strain);
 }
 
-}  // namespace
-
 void bidSecondCallAfterSuitBid() {
     AGlobal& g = sharedGlobal();
     const std::size_t callsAtEntry = g.auctionHistory.size();
-    makeSecondCall();
+    SecondCallContext c;
+    if (setUpSecondCall(c)) {
+        searchSecondCallGroups(c);
+        if (!c.callMade) secondCallCommonEnd(c);
+    }
     // Every turn ends with exactly one call: a path that recorded nothing passes.
     if (g.auctionHistory.size() == callsAtEntry) {
         recordPass();

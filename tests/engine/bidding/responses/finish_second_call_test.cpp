@@ -3,56 +3,16 @@
 // with the side's records kept. Hands in PBN (spades.hearts.diamonds.clubs); North deals.
 #include "engine/bidding/responses/finish_second_call.h"
 
-#include <initializer_list>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_passes.h"
-#include "engine/core/auction_records.h"
-#include "engine/core/hand_strength.h"
 #include "engine/core/side_flags.h"
-#include "tests/engine/core/auction_fixture.h"
+#include "tests/engine/bidding/responses/finish_fixture.h"
 
 namespace {
 
-// The marks handed to the commit.
-struct Marks {
-    Flag constructive = 0;
-    Flag pass = 0;
-    Flag protectedCall = 0;
-    Flag raise = 0;
-};
-
-class FinishSecondCallTest : public AuctionTest {
-protected:
-    // South holds `hand`; the calls before South's turn are made from the dealer on; South is
-    // then the acting seat with its hand valued and the marks of the call in progress cleared,
-    // as the second call's entry leaves them.
-    void southAfter(std::string_view hand, Seat dealer,
-                    std::initializer_list<std::string_view> before) {
-        newBoard(dealer, "S:" + std::string(hand) + " - - -");
-        calls(dealer, before);
-        actAs(kSouth);
-        loadBidderHighCardPoints();
-        storeSuitQualityForSeat();
-        loadBidderSupportValue();
-        g.doubleMark = 0;
-        g.keepContractMark = 0;
-        g.responseMeaningA = 0;
-    }
-    // The commit with `strain` decided at `level` ('b' for no strain, undecided with no level).
-    std::string commit(char level, char strain, const Marks& marks = {}) {
-        const Flag decided = level != kUnset ? 1 : 0;
-        if (decided) g.newBidLevel = level;
-        std::int32_t support = 0;
-        selectOurLastCallSuit(support);
-        finishSecondCall(2, support, decided, 0, marks.constructive, marks.pass,
-                         marks.protectedCall, marks.raise, strain);
-        return history();
-    }
-};
+using FinishSecondCallTest = FinishFixture;
 
 constexpr const char* kHand = "K32.Q32.K2.AJ432";
 
