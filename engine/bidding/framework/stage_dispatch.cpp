@@ -43,6 +43,8 @@ constexpr std::array<StageRoutines, kLastStageSlot + 1> kStageRoutines{{
     {firstCall, firstCall, "stage 0: bidFirstCall", "stage 0: bidFirstCall"},
     {selectSecondCallNorthSouth, selectSecondCallEastWest, "stage 1: selectSecondCallNorthSouth",
      "stage 1: selectSecondCallEastWest"},
+    {bidThirdCallNorthSouth, bidThirdCallEastWest, "stage 2: bidThirdCallNorthSouth",
+     "stage 2: bidThirdCallEastWest"},
 }};
 
 // Stages 0 to 9 have a slot of their own; every other counter value, negative ones

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/bidding/notrump/notrump_router.h"
-#include "engine/bidding/opener_rebid/third_call_after_suit_bid.h"
+#include "engine/bidding/notrump/transfer_continuation.h"
 #include "engine/bidding/responses/second_call_after_suit_bid.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -13,6 +13,7 @@
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -46,23 +47,49 @@ bool directLongSuitBid(std::int32_t longLength) {
     return true;
 }
 
-char thirdCall(Flag notrumpStart) {
+// North-South's notrump bidder continues its transfer sequence in a competitive or conventional
+// auction: our side's strong-opening mark, their double of our bid, a pass on our right with
+// the opponents at most three calls in, a double by an opponent, their bid-rule mark, partner's
+// noted contract strain, or partner's redouble of their D.O.N.T. or Brozel double.
+bool northSouthContinuesSequence() {
+    const AGlobal& g = sharedGlobal();
+    const bool rhoPassed = rhoPassedSinceMyBid();
+    return ourSideFlagF() || (!rhoPassed && theirStage() == 1 && g.callBidder == kDoubledMark) ||
+           (rhoPassed && theirStage() < 4) || anOpponentHasDoubled() || theirSideBidFlag() ||
+           g.partnerContractStrain > 0 ||
+           ((theirConvention("myD_O_N_TF") || theirConvention("myBrozelF")) &&
+            g.redoublerLetter == partnerLetter());
+}
+
+void passHere() {
+    recordPass();
+    countPassForLho();
+}
+
+char thirdCall(bool northSouth, Flag notrumpStart) {
     AGlobal& g = sharedGlobal();
+    // 1. The hand and the partnership's values.
     loadHandForEvaluation();
     countDealtSuitLengths();
     loadBidderHighCardPoints();
     storeSuitQualityForSeat();
     loadBidderSupportValue();
     const std::int32_t longLength = longestSuitLength();
-    if (!notrumpStart) {
-        bidThirdCallAfterSuitBid();
+    // 2, 3. After a suit start, and after our notrump with no transfer pending, the seat passes,
+    //    as the stage dispatch does for a stage without its rules.
+    if (!notrumpStart || !g.auctionFlagC) {
+        passHere();
         return kUnset;
     }
-    if (g.auctionFlagC && directLongSuitBid(longLength)) return kUnset;
-    // The notrump side's third call is not routed further: the seat passes, as the stage
-    // dispatch does for a stage without a routine.
-    recordPass();
-    countPassForLho();
+    // 4. The direct bid of a long suit over their competition.
+    if (directLongSuitBid(longLength)) return kUnset;
+    // 5, 6. The transfer sequence goes on: always for East-West; for North-South in the
+    //    competitive and conventional auctions, otherwise the seat passes.
+    if (!northSouth || northSouthContinuesSequence()) {
+        continueNotrumpSequence();
+        return kUnset;
+    }
+    passHere();
     return kUnset;
 }
 
@@ -77,9 +104,9 @@ char selectSecondCallEastWest() {
 }
 
 char bidThirdCallNorthSouth() {
-    return thirdCall(sharedGlobal().nsNotrumpAuction);
+    return thirdCall(true, sharedGlobal().nsNotrumpAuction);
 }
 
 char bidThirdCallEastWest() {
-    return thirdCall(sharedGlobal().ewNotrumpAuction);
+    return thirdCall(false, sharedGlobal().ewNotrumpAuction);
 }

@@ -8,7 +8,8 @@
 char selectSecondCallNorthSouth();
 char selectSecondCallEastWest();
 
-// Stage 2: bidThirdCallAfterSuitBid after a suit start; after a notrump start with a transfer
-// pending, the direct jump or bid in a long suit over the opponents' competition.
+// Stage 2: after a notrump start with a transfer pending, the direct bid of a long suit over the
+// opponents' competition, or the notrump bidder's continuation of the transfer sequence. Any
+// other third call is a pass here.
 char bidThirdCallNorthSouth();
 char bidThirdCallEastWest();

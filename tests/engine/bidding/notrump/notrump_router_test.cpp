@@ -169,11 +169,52 @@ TEST_F(ThirdCallSelectorTest, DirectLongSuitBidOverTheirCompetition) {
     EXPECT_EQ(northCalls("A2.AKQJ32.K2.432", true, true), before + "4h");
     // Without the transfer pending the direct bid is not tried.
     EXPECT_EQ(northCalls("A2.AKQJ32.K2.432", true, false), before + "P");
-    // A five-card suit is not long enough.
-    EXPECT_EQ(northCalls("A32.AKQJ3.K2.432", true, true), before + "P");
-    // After a suit start the third call after a suit bid makes exactly one call.
-    northCalls("A2.AKQJ32.K2.432", false, true);
-    EXPECT_EQ(g.auctionHistory.size(), 9U) << history();
+    // A five-card suit is not long enough: the transfer sequence goes on instead, and with
+    // their pass on our right it competes in partner's hearts.
+    EXPECT_EQ(northCalls("A32.AKQJ3.K2.432", true, true), before + "3h");
+    // A suit start's third call is a pass here.
+    EXPECT_EQ(northCalls("A2.AKQJ32.K2.432", false, true), before + "P");
+}
+
+// The notrump bidder's third call after partner's transfer goes on through the transfer
+// sequence: uncontested it completes the transfer (or jumps with a fit and a maximum); over
+// their 2S North-South go on only in the competitive or conventional auctions, East-West always.
+TEST_F(ThirdCallSelectorTest, TransferSequenceGoesOn) {
+    const auto northSouth = [this](const char* hand, std::initializer_list<std::string_view> before) {
+        newBoard(kNorth, "N:" + std::string(hand) + " - - -");
+        g.nsT15To17 = 1;
+        calls(kNorth, before);
+        g.nsNotrumpAuction = 1;
+        g.auctionFlagC = 1;
+        actAs(kNorth);
+        bidThirdCallNorthSouth();
+        return history();
+    };
+    EXPECT_EQ(northSouth("A32.K32.KQ32.Q32", {"1t", "P", "2h", "P"}), "1t P 2h P 2s");
+    EXPECT_EQ(northSouth("AKQJ3.A32.K2.432", {"1t", "P", "2h", "P"}), "1t P 2h P 3s");
+    EXPECT_EQ(northSouth("AKQJ3.A32.K2.432", {"1t", "P", "2h", "2s"}), "1t P 2h 2s P");
+
+    newBoard(kEast, "E:AKQJ3.A32.K2.432 - - -");
+    g.ewNtRange15to17 = 1;
+    calls(kEast, {"1t", "P", "2h", "2s"});
+    g.ewNotrumpAuction = 1;
+    g.auctionFlagC = 1;
+    actAs(kEast);
+    bidThirdCallEastWest();
+    EXPECT_EQ(history(), "1t P 2h 2s Db");
+}
+
+// Through the stage dispatch: the notrump side's third call reaches the transfer sequence.
+TEST_F(ThirdCallSelectorTest, StageTwoReachesTheTransferSequence) {
+    newBoard(kNorth, "N:A32.K32.KQ32.Q32 - - -");
+    g.nsT15To17 = 1;
+    calls(kNorth, {"1t", "P", "2h", "P"});
+    g.nsNotrumpAuction = 1;
+    g.auctionFlagC = 1;
+    ASSERT_EQ(g.nsCallStage, 2);
+    actAs(kNorth);
+    chooseCallNorthSouth();
+    EXPECT_EQ(history(), "1t P 2h P 2s");
 }
 
 }  // namespace
