@@ -222,8 +222,10 @@ void commitCall(const SecondCallFinish& f) {
         return;
     }
     // 3. Enter the chosen bid; with nothing chosen but a response meaning recorded over an
-    //    opponent's bid, pass.
-    if (f.decided && g.auctionCharB != g.actingLetter && !g.keepContractMark) {
+    //    opponent's bid, pass. A decision without a strain (a pass, or a double already
+    //    finished above) enters nothing: there is no bid to record.
+    if (f.decided && isStrainChar(f.strain) && g.auctionCharB != g.actingLetter &&
+        !g.keepContractMark) {
         entered = enterBid(f.strain);
     } else if (!f.decided && g.responseMeaningA && !g.keepContractMark &&
                g.callBidder != g.actingLetter && !isDoubledMark(g.callBidder)) {

@@ -157,6 +157,15 @@ TEST_F(FinishSecondCallTest, NothingDecidedPassesWithoutBookkeeping) {
     EXPECT_EQ(g.lastPasserLetter, 'S');
 }
 
+// A decision without a strain and without a double to finish is a pass, not a call the record
+// cannot hold: no logic error is raised.
+TEST_F(FinishSecondCallTest, DecisionWithoutAStrainPasses) {
+    southAfter(kHand, kNorth, {"1h", "P"});
+    EXPECT_EQ(commit('1', kNoStrain), "1h P P");
+    EXPECT_EQ(g.logicErrorFlag, 0);
+    EXPECT_EQ(g.nsCallStage, 1);
+}
+
 TEST_F(FinishSecondCallTest, PassWithPassedHandMark) {
     // South has not bid and its left-hand opponent has not bid since South's pass counter
     // started: South becomes a passed hand.
