@@ -207,7 +207,7 @@ bool jumpMarksStand(const SecondCallFinish& f) {
              f.ourCallStrain != kNotrumpLetter && ourStage() == 1 && !f.raiseMark);
 }
 
-// Steps 2 to 5 of the commit.
+// Steps 1 to 5 of the commit: the call is made, finished, or turned into a pass.
 void commitCall(const SecondCallFinish& f) {
     AGlobal& g = sharedGlobal();
     // 1. A forced pass.
