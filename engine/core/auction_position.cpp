@@ -141,6 +141,12 @@ bool theirHighBidUnmarked() {
     return level >= '3' && level <= '9' && theirSeatMark() == kUnset;
 }
 
+bool theirNotrumpBidMarked() {
+    const AGlobal& g = sharedGlobal();
+    if (theirLastBid(kCallStrain) != kNotrumpLetter) return false;
+    return theirSeatMark() != kUnset || (g.auctionFlagC && !g.auctionFlagB);
+}
+
 char nextHigherSuitLetter() {
     switch (ourSavedCallA(kCallStrain)) {
         case kDiamondLetter:

@@ -40,6 +40,10 @@ bool theirHighBidUnmarked();
 // 's' gives 'c', 't' gives 'd'; any other strain gives 'b'.
 char nextHigherSuitLetter();
 
+// The opponents' last bid is in notrump and still stands as their notrump auction: they carry
+// a seat mark, or their transfer is pending (auctionFlagC set, auctionFlagB clear).
+bool theirNotrumpBidMarked();
+
 // The Michaels bidder sits on the other side from the acting seat.
 bool bidderLetterIsOpponent();
 

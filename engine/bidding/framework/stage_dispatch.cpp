@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/bidding/opening/first_call.h"
-#include "engine/bidding/responses/second_call_after_suit_bid.h"
+#include "engine/bidding/notrump/stage_entries.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/decision_trace.h"
@@ -43,6 +43,8 @@ constexpr std::array<StageRoutines, kLastStageSlot + 1> kStageRoutines{{
     {firstCall, firstCall, "stage 0: bidFirstCall", "stage 0: bidFirstCall"},
     {selectSecondCallNorthSouth, selectSecondCallEastWest, "stage 1: selectSecondCallNorthSouth",
      "stage 1: selectSecondCallEastWest"},
+    {bidThirdCallNorthSouth, bidThirdCallEastWest, "stage 2: bidThirdCallNorthSouth",
+     "stage 2: bidThirdCallEastWest"},
 }};
 
 // Stages 0 to 9 have a slot of their own; every other counter value, negative ones

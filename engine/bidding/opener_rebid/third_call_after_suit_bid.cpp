@@ -20,25 +20,12 @@
 namespace {
 
 // No call from this seat.
-char passHere() {
+void passHere() {
     recordPass();
     countPassForLho();
-    return kUnset;
 }
 
 }  // namespace
-
-char bidThirdCallNorthSouth() {
-    if (sharedGlobal().nsNotrumpAuction) return passHere();
-    bidThirdCallAfterSuitBid();
-    return kUnset;
-}
-
-char bidThirdCallEastWest() {
-    if (sharedGlobal().ewNotrumpAuction) return passHere();
-    bidThirdCallAfterSuitBid();
-    return kUnset;
-}
 
 void bidThirdCallAfterSuitBid() {
     AGlobal& g = sharedGlobal();

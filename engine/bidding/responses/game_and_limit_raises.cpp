@@ -8,6 +8,7 @@
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responses/response_context.h"
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/responses/response_services.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -55,7 +56,7 @@ void limitRaise(ResponseContext& c) {
     }
     // 3. Unopposed, or over a two-level bid: the limit raise itself.
     if (c.theirStrain == kUnset || c.theirBidLevel != '1') {
-        limitRaiseCall();
+        limitRaiseOrTwoNotrump();
         c.decided = 1;
         c.callMade = 1;
         return;
@@ -70,7 +71,7 @@ void limitRaise(ResponseContext& c) {
         raiseAlert(g.alertLimitR, kAlertLimitRaise);
         return;
     }
-    limitRaiseCall();
+    limitRaiseOrTwoNotrump();
     c.decided = 1;
     c.callMade = 1;
 }
@@ -109,7 +110,7 @@ void gameAndLimitRaiseRules(ResponseContext& c) {
         g.callLevel == '1' && c.theirBidder == kUnset && ourConvention("myDruryF") &&
         g.dealerSeat != seatNumber(c.ourBidder) && lhoIsPassedHand() && rhoIsPassedHand() &&
         isPassedHand() && !partnerIsPassedHand()) {
-        limitRaiseCall();
+        limitRaiseOrTwoNotrump();
         c.decided = 1;
         c.callMade = 1;
         return;

@@ -6,6 +6,7 @@
 
 #include "engine/bidding/responses/response_context.h"
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/responses/response_services.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -110,7 +111,7 @@ void minorSuitResponseRules(ResponseContext& c) {
         const bool points = (g.bidderPoints == 11 && doubleStopper) || g.bidderPoints == 12 ||
                             (g.bidderPoints >= 11 && notFour333() == 0);
         if (points && g.bidderPoints <= 12 && g.callLevel == '1' &&
-            (doubleStopper || theirSuitHonourJackTripleton())) {
+            (doubleStopper || theirSuitAJxOrKJx())) {
             c.bidStrain = kNotrumpLetter;
             if (isPassedHand() && g.bidderHcp <= 10 && lhoIsPassedHand()) {
                 g.newBidLevel = '1';

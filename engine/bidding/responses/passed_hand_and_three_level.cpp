@@ -1,6 +1,7 @@
 // The second group of the response cascade: a passed hand with values, calls over the
 // opponents' three- and four-level bids, a raise through the recorded first call, the strong
-// raise to three without limit raises, and the long-suit overcall made here.
+// raise to three without limit raises, the answer to their four-level major, and the long-suit
+// overcall made here.
 
 #include "engine/bidding/framework/competitive_helpers.h"
 #include "engine/bidding/framework/long_suit_overcall.h"
@@ -8,6 +9,7 @@
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responses/response_context.h"
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/responses/response_services.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -129,6 +131,13 @@ void passedHandAndThreeLevelRules(ResponseContext& c) {
         if (g.callLevel == '1' || (g.callLevel == '2' && g.callStrain < ours)) setOurJumpBid();
         raiseOurHighestSuitBid(ours);
         c.decided = 1;
+        return;
+    }
+    // 10. Their four-level major over partner's major: a cue bid, a raise or a double, made here.
+    if (c.partnerMajor && ourSeatMark() == kUnset && c.ourCallLevel == '1' &&
+        g.bidderPoints >= 9 && c.theirBidLevel == '4' && c.theirBidStrain > kDiamondLetter) {
+        cueRaiseOrDouble(c.supportLen);
+        c.callMade = 1;
         return;
     }
     // 11. A seven-card suit over their three-level bid: overcall it here.

@@ -100,31 +100,6 @@ void partnerRedoubleResponse(char& strain, Flag& decided, Flag& passRequested) {
     if (g.callBidder != partnerLetter()) passRequested = 1;
 }
 
-void limitRaiseCall() {
-    AGlobal& g = sharedGlobal();
-    const char ours = ourLastCall(kCallStrain);
-    const char theirs = theirLastBidStrain();
-    if (isStrainChar(theirs) && theirs != kPassMark) {
-        // 2NT over their bid shows the limit raise; over a one-level bid it is a jump.
-        g.newBidLevel = '2';
-        if (g.callLevel == '1') setJumpShift(kNotrumpLetter);
-        raiseAlert(g.alertLimitR, kAlertLimitRaise);
-        makeCall(kNotrumpLetter);
-        return;
-    }
-    // A jump to three of partner's suit, four when it ranks below their two-level bid.
-    g.newBidLevel = g.callLevel == '2' && g.callStrain > ours ? '4' : '3';
-    raiseOurHighestSuitBid(ours);
-    raiseAlert(g.alertLimitR, kAlertLimitRaise);
-    makeCall(ours);
-}
-
-bool theirSuitHonourJackTripleton() {
-    const char theirs = theirLastBidStrain();
-    if (!isSuitLetter(theirs) || lengthOf(theirs) != 3) return false;
-    return cardOf(theirs, 1) >= kKing && cardOf(theirs, 2) == kJack;
-}
-
 bool reverseDruryMajorTest() {
     return isMajorLetter(ourLastCall(kCallStrain));
 }

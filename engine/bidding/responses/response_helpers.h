@@ -19,11 +19,6 @@ char longSuitOrFourCardSuit(Flag& decided);
 // The answer when partner has redoubled the opponents' double of our suit: a raise, notrump, a
 // long suit, a take-out answer, or a pass request.
 void partnerRedoubleResponse(char& strain, Flag& decided, Flag& passRequested);
-// The limit raise made here: 2NT over an opponents' bid, else a jump to three of partner's
-// suit (four when it ranks below their two-level bid).
-void limitRaiseCall();
-// Exactly three cards in the opponents' last-bid suit, the ace or king on top, the jack second.
-bool theirSuitHonourJackTripleton();
 // Partner's major allows the Reverse Drury two clubs.
 bool reverseDruryMajorTest();
 // The diamonds hold more high-card points than the clubs.

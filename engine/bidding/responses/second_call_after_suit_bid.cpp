@@ -1,174 +1,116 @@
 #include "engine/bidding/responses/second_call_after_suit_bid.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 
-#include "engine/bidding/contested_second/contested_second_call_rules.h"
 #include "engine/bidding/framework/later_call_entry.h"
-#include "engine/core/auction_position.h"
-#include "engine/core/hand_strength.h"
-#include "engine/core/rule_terms.h"
-#include "engine/core/stoppers.h"
-#include "engine/bidding/responses/second_call_suit_rules.h"
-#include "engine/bidding/responses/second_call_prior_rules.h"
+#include "engine/bidding/responses/finish_second_call.h"
+#include "engine/bidding/responses/second_call_context.h"
+#include "engine/bidding/responses/second_call_search.h"
 #include "engine/bidding/responses/suit_opening_response_rules.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
-#include "engine/core/strain_letters.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
-#include "engine/core/seat_order.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/seats.h"
-#include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
 
-// No call from this seat.
-void passHere() {
-    recordPass();
-    countPassForLho();
-}
-
-// A side whose first bid was notrump: its answers are not part of this stage yet, so the
-// seat passes.
-char secondCallAfterNotrumpStart() {
-    passHere();
-    return kUnset;
-}
-
-// A bid just made is noted as our side's bid, so that the declarer is found by who named
-// the strain first.
-void keepOurBidAsSideBid() {
-    const AGlobal& g = sharedGlobal();
-    if (g.auctionHistory.empty() || g.callBidder != g.actingLetter) return;
-    recordContractAsSideBid();
-}
-
-// Partner's last call is a suit bid at the three to five level, not redoubled by partner, and
-// our side's strong-bid mark F is clear.
-bool partnersHighLevelSuitBid() {
-    const AGlobal& g = sharedGlobal();
-    const char level = ourLastCall(kCallLevel);
-    return ourLastCall(kCallLetter) == partnerLetter() && level >= '3' && level <= '5' &&
-           isSuitLetter(ourLastCall(kCallStrain)) && g.redoublerLetter != partnerLetter() &&
-           !g.keepContractMark && !ourSideFlagF();
-}
-
-
-// The contested second call takes the auctions in which the opponents compete: partner's seat
-// marked with our call below the four level or their bid at the three level, our 4NT over
-// their high bids, or partner's notrump-sequence mark. It stays out after our 3NT over their
-// notrump and when two passed hands face their three-level bid without 12 points.
-bool contestedSecondCallApplies() {
-    const AGlobal& g = sharedGlobal();
-    const bool theyHaveCalled =
-        isStrainChar(theirLastBid(kCallStrain)) || theirSavedCallA(kCallLetter) != kUnset;
-    if (!theyHaveCalled || g.auctionCharsA[2] == g.actingLetter) return false;
-    const char ourLevel = ourLastCall(kCallLevel);
-    const char ourStrain = ourLastCall(kCallStrain);
-    const bool ourFourNotrump = ourLevel == '4' && ourStrain == kNotrumpLetter;
-    const char seat = g.auctionLetters[2];
-    const bool entered =
-        (ourSeatMark() == partnerLetter() &&
-         (ourLevel < '4' || theirLastBid(kCallLevel) >= '3' ||
-          (ourFourNotrump && theirLastBid(kCallLevel) == '1' &&
-           theirSavedCallA(kCallLevel) == '1' && theirSavedCallA(kCallStrain) == kNotrumpLetter))) ||
-        (ourFourNotrump && isSeatLetter(seat) && seat != partnerLetter() &&
-         seat != g.actingLetter && theirStage() > 3) ||
-        (g.auctionCharC == partnerLetter() &&
-         !(ourStrain == kNotrumpLetter && ourLastCall(kCallLetter) == kDoubledMark &&
-           partnerHasDoubled()));
-    if (!entered) return false;
-    if (ourLevel == '3' && ourStrain == kNotrumpLetter &&
-        theirLastBid(kCallStrain) == kNotrumpLetter) {
-        return false;
+// The suit of five cards in a 5-3-3-2 hand.
+char fiveCardSuit() {
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (sharedGlobal().workSuitLengths[suit] == 5) return strainChar(suit);
     }
-    return !(isPassedHand() && partnerIsPassedHand() && g.callLevel >= '3' &&
-             g.combinedPoints < 12);
+    return kNoStrain;
+}
+
+// The response rules stand aside for an uncontested 13 to 15 points with a fit for partner,
+// three suits stopped and a 5-3-3-2 hand whose five-card suit is a minor: the closing rules
+// choose the call.
+bool responseRulesStandAside(const SecondCallContext& c) {
+    const std::int32_t points = sharedGlobal().bidderPoints;
+    return c.theirStrain == kUnset && points >= 13 && points <= 15 &&
+           (c.supportLength >= 4 || (c.supportLength == 3 && isMajorLetter(c.ourCallStrain))) &&
+           c.stoppedSuits >= 3 && notFive332() == 0 && isMinorLetter(fiveCardSuit());
 }
 
 }  // namespace
 
-char selectSecondCallNorthSouth() {
-    if (sharedGlobal().nsNotrumpAuction) return secondCallAfterNotrumpStart();
-    bidSecondCallAfterSuitBid();
-    return kUnset;
+bool setUpSecondCall(SecondCallContext& c) {
+    AGlobal& g = sharedGlobal();
+    if (!startLaterCallAfterSuitBid()) return false;
+    // 1. The out-flags and the marks of the call in progress.
+    g.responseMeaningA = 0;
+    g.doubleMark = 0;
+    g.keepContractMark = 0;
+    // 2. The hand: its cards, lengths, points and quick tricks.
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    loadBidderHighCardPoints();
+    loadBidderHandPoints();
+    bidderHonourTricks(g.bidderExtraPoints);
+    // 3. The calls of both sides and the longest suit.
+    c.theirCallLevel = theirLastCall(kCallLevel);
+    c.theirCallStrain = theirLastCall(kCallStrain);
+    c.theirCaller = theirLastCall(kCallLetter);
+    c.theirStrain = theirLastBidStrain();
+    c.theirStrainIndex = theirLastBidStrainIndex();
+    c.theirSavedLevel = theirSavedCallA(kCallLevel);
+    c.theirSavedStrain = theirSavedCallA(kCallStrain);
+    c.theirSavedCaller = theirSavedCallA(kCallLetter);
+    c.theirBidLevel = theirLastBid(kCallLevel);
+    c.theirBidStrain = theirLastBid(kCallStrain);
+    c.theirBidder = theirLastBid(kCallLetter);
+    const CallChars ourBid = ourLastBidCopy();
+    c.ourBidLevel = ourBid[kCallLevel];
+    c.ourBidStrain = ourBid[kCallStrain];
+    c.ourBidder = ourBid[kCallLetter];
+    c.ourCallLevel = ourLastCall(kCallLevel);
+    c.ourCallStrain = ourLastCall(kCallStrain);
+    c.ourCaller = ourLastCall(kCallLetter);
+    c.longestSuit = longestSuit();
+    c.longestStrain = strainChar(c.longestSuit);
+    c.longestSuitLength = longestSuitLength();
+    // 4. The partnership's values, and our length in the suit of our side's last call (which
+    //    leaves curSuit on that suit).
+    storeSuitQualityForSeat();
+    loadBidderSupportValue();
+    selectOurLastCallSuit(c.supportLength);
+    g.responseMeaningA = 0;
+    return true;
 }
 
-char selectSecondCallEastWest() {
-    if (sharedGlobal().ewNotrumpAuction) return secondCallAfterNotrumpStart();
-    bidSecondCallAfterSuitBid();
-    return kUnset;
+void secondCallCommonEnd(SecondCallContext& c) {
+    AGlobal& g = sharedGlobal();
+    // The response rules, unless a rule has decided, we are the pending doubler, a bid was
+    // declined, or they stand aside.
+    if (c.open() && !c.pendingDoubler && !g.keepContractMark && !responseRulesStandAside(c)) {
+        suitOpeningResponseRules(c.stoppedSuits, c.decided, c.forcingMark, c.constructiveMark,
+                                 c.raiseMark, c.passWanted, c.callMade, c.protectedCallMark,
+                                 c.strain);
+        if (c.callMade) return;
+        if (c.passWanted) c.noBid();
+    }
+    // Always last: the commit makes the call.
+    finishSecondCall(c.stoppedSuits, c.supportLength, c.decided, c.forcingMark,
+                     c.constructiveMark, c.passMark, c.protectedCallMark, c.raiseMark, c.strain);
 }
 
 void bidSecondCallAfterSuitBid() {
     AGlobal& g = sharedGlobal();
-    g.responseMeaningA = 0;
     const std::size_t callsAtEntry = g.auctionHistory.size();
-    if (!startLaterCallAfterSuitBid()) return;
-
-    Flag decided = 0;
-    Flag minorJumpRaiseMark = 0;
-    Flag cueRaiseMark = 0;
-    Flag goodSuitMark = 0;
-    Flag passRequested = 0;
-    Flag callMade = 0;
-    Flag continuationFlag = 0;
-    char strain = kNoStrain;
-    // Partner's slam bids, cue bids and the other exceptional cases come first, with the current
-    // suit on our side's last call.
-    std::int32_t partnersSuitLength = 0;
-    selectOurLastCallSuit(partnersSuitLength);
-    specialSecondCallRules(decided, passRequested, goodSuitMark, strain);
-    // Partner's pre-empt or jump to the three, four or five level is answered, call and all,
-    // by its own rules.
-    if (!decided && !passRequested && partnersHighLevelSuitBid()) {
-        secondCallSuitRules();
-        return;
+    SecondCallContext c;
+    if (setUpSecondCall(c)) {
+        searchSecondCallGroups(c);
+        if (!c.callMade) secondCallCommonEnd(c);
     }
-    // The contested second call makes its call, or passes, or leaves the call to the rules
-    // below.
-    if (!decided && !passRequested && !g.keepContractMark && contestedSecondCallApplies()) {
-        const std::size_t callsBefore = g.auctionHistory.size();
-        char contestedStrain = kNoStrain;
-        contestedSecondCallRules(contestedStrain);
-        if (g.auctionHistory.size() != callsBefore) {
-            saveContract();
-            return;
-        }
+    // Every turn ends with exactly one call: a path that recorded nothing passes.
+    if (g.auctionHistory.size() == callsAtEntry) {
+        recordPass();
+        countPassForLho();
     }
-    if (!decided && !passRequested && !g.keepContractMark) {
-        suitOpeningResponseRules(stoppedSuitCount(false), decided, minorJumpRaiseMark,
-                                 cueRaiseMark, goodSuitMark, passRequested, callMade,
-                                 continuationFlag, strain);
-    }
-    if (callMade) {
-        keepOurBidAsSideBid();
-        return;
-    }
-    // A pass asked for, chosen, or nothing decided: the seat passes.
-    if (passRequested || !decided || g.keepContractMark) {
-        g.keepContractMark = 0;
-        passHere();
-        return;
-    }
-    // A double chosen above is the seat's call: its bookkeeping is closed, and a strain an
-    // earlier rule left without deciding is not bid after it.
-    if (g.doubleMark && g.auctionHistory.size() != callsAtEntry) {
-        makeCall(kNoStrain);
-        return;
-    }
-    // A strain that names no bid is a pass.
-    if (!isSuitLetter(strain) && strain != kNotrumpLetter) {
-        if (g.doubleMark) {
-            makeCall(kNoStrain);
-        } else {
-            passHere();
-        }
-        return;
-    }
-    // The chosen bid at the level in newBidLevel.
-    makeCall(strain);
-    keepOurBidAsSideBid();
 }

@@ -1,12 +1,16 @@
-// The stage of a side's second call: the selectors the stage dispatch calls, and the second
-// call after the side's first bid was a suit.
+// The second call of a side whose first call was a suit bid.
 #pragma once
 
-// Stage-1 selectors: a side whose first bid was notrump goes to the notrump answers, any
-// other to bidSecondCallAfterSuitBid. Each records exactly one call for the acting seat.
-char selectSecondCallNorthSouth();
-char selectSecondCallEastWest();
+#include "engine/bidding/responses/second_call_context.h"
 
-// The second call after a suit bid: the response rules choose, the call is made here; a call
-// left undecided is a pass.
+// The acting seat's call at its side's second stage: the entry set-up, the situation groups in
+// their order, and the common end (the response rules and the commit). Records exactly one call.
 void bidSecondCallAfterSuitBid();
+
+// The steps of that call around the search over the situation groups. The entry set-up clears
+// the marks of the call in progress, values the hand and reads the auction facts into `c`;
+// false when the current call is out of step with the auction and the seat has passed at once.
+bool setUpSecondCall(SecondCallContext& c);
+// The common end: the response rules when nothing is decided (not for the pending doubler),
+// then the commit, which makes the call.
+void secondCallCommonEnd(SecondCallContext& c);

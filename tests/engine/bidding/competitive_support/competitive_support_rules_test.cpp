@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/bidding/competitive_support/support_context.h"
-#include "engine/bidding/opener_rebid/third_call_after_suit_bid.h"
+#include "engine/bidding/notrump/stage_entries.h"
 #include "engine/core/seat_members.h"
 #include "tests/engine/core/auction_fixture.h"
 

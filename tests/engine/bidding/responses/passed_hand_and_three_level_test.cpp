@@ -31,4 +31,11 @@ TEST_F(ResponseTest, PassedHandForcingNotrumpNeedsThirteenPoints) {
     }
 }
 
+// Their four-level major over partner's major: with nine points the answer is made at once by
+// the cue bid, the raise or the penalty double; three trumps never raise.
+TEST_F(ResponseTest, AnswerToTheirFourLevelMajorIsMadeAtOnce) {
+    EXPECT_EQ(respond("AQ2.KJ3.K5432.32", kNorth, {"1h", "4s"}, {}), "1h 4s Db");
+    EXPECT_EQ(g.auctionHistory.size(), 3U);
+}
+
 }  // namespace

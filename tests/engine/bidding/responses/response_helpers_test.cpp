@@ -1,5 +1,6 @@
 // The small response tests on South's hand (PBN, spades.hearts.diamonds.clubs), partner North.
 #include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/responses/response_services.h"
 
 #include <cstdint>
 #include <vector>
@@ -61,9 +62,9 @@ TEST_F(ResponseHelpersTest, SolidSideSuitAndTheTripletonOfTheirSuit) {
     ASSERT_TRUE(actWithHand("5432.K32.KJ2.432"));
     setCall(g.ewLastBid, "1dE");
     g.ewLastBidStrain = 'd';
-    EXPECT_TRUE(theirSuitHonourJackTripleton());
+    EXPECT_TRUE(theirSuitAJxOrKJx());
     g.ewLastBidStrain = 'h';
-    EXPECT_FALSE(theirSuitHonourJackTripleton());  // K32: no jack second
+    EXPECT_FALSE(theirSuitAJxOrKJx());  // K32: no jack second
 }
 
 }  // namespace

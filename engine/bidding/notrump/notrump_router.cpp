@@ -1,0 +1,152 @@
+#include "engine/bidding/notrump/notrump_router.h"
+
+#include <cstdint>
+
+#include "engine/bidding/competitive_support/competitive_bid_double.h"
+#include "engine/bidding/framework/double_decisions.h"
+#include "engine/bidding/framework/doubles.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/rule_terms.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
+#include "engine/core/valuation.h"
+#include "engine/core/work_hand_cards.h"
+
+namespace {
+
+void passHere() {
+    recordPass();
+    countPassForLho();
+}
+
+// Hands the call to the answer of partner's notrump bid; false when no answer applies.
+// Partner's 1NT and 2NT (routes 1 to 4), 3NT (route 5) and 4NT (route 6) have answers of their
+// own that this router does not reach; the slam-level answers are routes 7 and 8.
+bool routeToAnswer(const CallChars& ourBid) {
+    const AGlobal& g = sharedGlobal();
+    if (ourBid[kCallStrain] != kNotrumpLetter || ourBid[kCallLetter] != partnerLetter()) {
+        return false;
+    }
+    // Route 7: partner's 5NT, answered at the Advanced level.
+    if (ourBid[kCallLevel] == '5' && g.levelAdvanced) {
+        bidAfterPartnersFiveNotrump();
+        return true;
+    }
+    // Route 8: partner's 6NT.
+    if (ourBid[kCallLevel] == '6') {
+        bidAfterPartnersSixNotrump();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void bidSecondCallAfterNotrumpBid() {
+    AGlobal& g = sharedGlobal();
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    loadBidderHighCardPoints();
+    loadBidderHandPoints();
+    const std::int32_t stopped = stoppedSuitCount(false);
+    CallChars ourBid = ourLastBidCopy();
+    if (routeToAnswer(ourBid)) return;
+
+    const char theirLevel = theirLastBid(kCallLevel);
+    // 1. Notrump game over their three-level bid with 21 points and every suit stopped.
+    if (g.callLevel <= '3' && theirLevel == '3' && g.bidderPoints >= 21 && stopped == 4) {
+        g.newBidLevel = '3';
+        makeCall(kNotrumpLetter);
+        return;
+    }
+    // 2. Penalty double of their bid at the three level or higher with 20 high-card points
+    //    and three suits stopped. Only an opponent's undoubled bid can be doubled.
+    if (theirLevel >= '3' && isLevelChar(theirLevel) && g.bidderHcp >= 20 && stopped >= 3 &&
+        currentCallByOpponent()) {
+        recordDouble();
+        recordDoubleOrRedouble();
+        finishCallBookkeeping();
+        return;
+    }
+    // 3. Our own 1NT against their Brozel: escape into a five-card major with the queen or
+    //    better second, at the cheapest level.
+    const std::int32_t longest = longestSuit();
+    if (ourBid[kCallLevel] == '1' && ourBid[kCallStrain] == kNotrumpLetter &&
+        ourBid[kCallLetter] == g.actingLetter && ourSeatMark() == kUnset &&
+        theirConvention("myBrozelF") && longestSuitLength() >= 5 &&
+        (longest == kSpades || longest == kHearts) && workRank(longest, 2) >= kQueen) {
+        g.newBidLevel = '1';
+        makeCall(strainChar(longest));
+        return;
+    }
+    // 4. Otherwise pass.
+    passHere();
+}
+
+void bidAfterPartnersFiveNotrump() {
+    AGlobal& g = sharedGlobal();
+    loadHandForEvaluation();
+    // One for each suit headed by the queen or better, one more when its second card is too.
+    std::int32_t topHonours = 0;
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (workRank(suit, 1) < kQueen) continue;
+        ++topHonours;
+        if (workRank(suit, 2) >= kQueen) ++topHonours;
+        g.bidDecidedFlag = 1;
+    }
+    if (topHonours == 0) {
+        passHere();
+        markPassedHand();
+        return;
+    }
+    g.newBidLevel = topHonours == 1 ? '6' : '7';
+    makeCall(kNotrumpLetter);
+}
+
+void bidAfterPartnersSixNotrump() {
+    AGlobal& g = sharedGlobal();
+    g.doubleMark = 0;
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    loadBidderHandPoints();
+    Flag decided = 0;
+    const char theirLevel = theirLastBid(kCallLevel);
+    const std::int32_t longLength = longestSuitLength();
+    const std::int32_t points = g.bidderPoints;
+    // 2. The grand slam: points enough for the shape, or a queen-high suit of three cards.
+    if ((points >= 5 && longLength < 5) || (points >= 6 && longLength < 6) || hasQueenHighSuit()) {
+        g.newBidLevel = '7';
+        g.bidDecidedFlag = 1;
+        makeCall(kNotrumpLetter);
+        return;
+    }
+    // 3. Their slam over partner's 6NT: the competitive penalty double.
+    if (theirLevel >= '6' && isLevelChar(theirLevel)) {
+        doubleTheirCompetitiveBid(decided);
+    } else if (g.doubleCallMark || g.redoubleCallMark) {
+        // 4. A double or redouble pending: the penalty test by tricks.
+        std::int32_t kind = 0;
+        decidePenaltyDoubleByTricks(kind, decided);
+    }
+    // 5. A double or redouble made above is closed by the call bookkeeping; otherwise pass.
+    // The test is on the double recorded, so that a decision whose double the auction did not
+    // allow still ends in a call.
+    if (g.doubleMark) {
+        makeCall(kNoStrain);
+        return;
+    }
+    passHere();
+}
+
+bool hasQueenHighSuit() {
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (workRank(suit, 1) == kQueen && workRank(suit, 3) != kNoCard) return true;
+    }
+    return false;
+}

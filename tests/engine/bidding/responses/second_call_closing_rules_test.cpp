@@ -1,0 +1,167 @@
+// The closing rules of South's second call, run by the commit when nothing was decided before
+// it: partner North deals and opens, East calls, and the rules choose South's call, which the
+// commit then makes. Hands in PBN (spades.hearts.diamonds.clubs).
+#include "engine/bidding/responses/second_call_closing_rules.h"
+
+#include <vector>
+
+#include "engine/core/auction_passes.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/responses/finish_fixture.h"
+
+namespace {
+
+class SecondCallClosingTest : public FinishFixture {
+protected:
+    // South's call after North's opening and East's call, nothing decided before the close.
+    std::string close(const char* hand, const char* opening, const char* theirs) {
+        southAfter(hand, kNorth, {opening, theirs});
+        return commit(kUnset, kNoStrain);
+    }
+};
+
+struct Row {
+    const char* name;
+    const char* hand;
+    const char* opening;
+    const char* theirs;
+    const char* auction;
+};
+
+// Rule 1: over their three-level bid after partner's minor, with four cards in a major they
+// have left. Notrump with a balanced opening hand and their suit stopped; otherwise a major
+// with ten points; nothing below ten, the level still set to the cheapest.
+TEST_F(SecondCallClosingTest, OverTheirThreeLevelBidAfterOurMinor) {
+    const std::vector<Row> rows = {
+        {"five clubs, four spades, 13: the spades", "KQ32.32.A2.KJ432", "1d", "3h", "1d 3h 3s"},
+        {"balanced 14, hearts stopped: notrump", "KQ32.KJ2.Q32.K32", "1d", "3h", "1d 3h 3t"},
+        {"nine points: pass", "K432.32.Q432.A32", "1d", "3h", "1d 3h P"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(close(row.hand, row.opening, row.theirs), row.auction);
+    }
+    // The rule leaves the level at the cheapest even when it chooses nothing.
+    southAfter("K432.32.Q432.A32", kNorth, {"1d", "3h"});
+    g.newBidLevel = '5';
+    commit(kUnset, kNoStrain);
+    EXPECT_EQ(g.newBidLevel, '1');
+}
+
+// Rules 4 and 6: their four-level bid over partner's one-level major. Six trumps raise, and the
+// raise stands with the values to compete (15 combined); below them the commit takes it back.
+// Without six trumps and 16 points: pass.
+TEST_F(SecondCallClosingTest, OverTheirFourLevelBid) {
+    const std::vector<Row> rows = {
+        {"six trumps, 17 combined: five hearts", "2.AKJ432.A432.32", "1h", "4s", "1h 4s 5h"},
+        {"six trumps, too weak to compete: pass", "2.KJ5432.5432.32", "1h", "4s", "1h 4s P"},
+        {"three trumps, few points: pass", "K32.432.Q432.432", "1h", "4s", "1h 4s P"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(close(row.hand, row.opening, row.theirs), row.auction);
+    }
+}
+
+// Rules 13, 14 and 37: a five-card major over partner's 1C with at most one club (hearts first)
+// at the Advanced level; the pre-emptive jump raise of partner's major over their bid; 1NT over
+// partner's major with a 4-3-3-3 hand.
+TEST_F(SecondCallClosingTest, ResponsesOfTheClose) {
+    g.levelAdvanced = 1;
+    const std::vector<Row> rows = {
+        {"five hearts over 1C", "K32.Q5432.5432.2", "1c", "P", "1c P 1h"},
+        {"five-five majors over 1C: hearts", "KJ432.Q5432.32.2", "1c", "P", "1c P 1h"},
+        {"pre-emptive jump raise", "Q5432.2.K432.432", "1s", "2c", "1s 2c 3s"},
+        {"4-3-3-3: 1NT", "KJ32.432.Q32.432", "1h", "P", "1h P 1t"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        southAfter(row.hand, kNorth, {row.opening, row.theirs});
+        g.levelAdvanced = 1;
+        EXPECT_EQ(commit(kUnset, kNoStrain), row.auction);
+    }
+    southAfter("Q5432.2.K432.432", kNorth, {"1s", "2c"});
+    commit(kUnset, kNoStrain);
+    EXPECT_EQ(ourSideMadeJumpBid(), 1);
+}
+
+// A longest length shared by two suits counts as no long suit: the six-card major over
+// partner's 1C is bid from a 6-5 hand, not from a 6-6 one.
+TEST_F(SecondCallClosingTest, TiedLongestSuitIsNoLongSuit) {
+    EXPECT_EQ(close("AK5432.QJ543.2.2", "1c", "P"), "1c P 1s");
+    EXPECT_EQ(close("AK5432.QJ5432.2.", "1c", "P"), "1c P P");
+}
+
+// Rule 21: the penalty double of their three-level bid, short in partner's suit, with their
+// seat marked and the trumps for the level: the rule closes the double itself.
+TEST_F(SecondCallClosingTest, PenaltyDoubleShortInPartnersSuit) {
+    southAfter("KQJ32.2.A32.5432", kNorth, {"1h", "3s"});
+    g.nsNegDbl = 1;  // no penalty double of rule 7 first
+    actAs(kEast);
+    recordOurSeatMark();
+    actAs(kSouth);
+    bidderHonourTricks(g.bidderExtraPoints);
+    g.doubleMark = 0;
+    EXPECT_EQ(commit(kUnset, kNoStrain), "1h 3s Db");
+    EXPECT_EQ(g.nsCallStage, 2);
+    EXPECT_EQ(g.auctionHistory.size(), 3U);
+}
+
+// Rule 31: partner's minor raised after a passed right-hand opponent. With inverted minors the
+// weak hand jumps; without, the strong one does; the jump raises the alert.
+TEST_F(SecondCallClosingTest, MinorRaisesAfterAPassedRightHandOpponent) {
+    struct Case {
+        bool inverted;
+        int combined;
+        const char* auction;
+        bool alert;
+    };
+    const std::vector<Case> cases = {
+        {true, 7, "1d P 3d", true},
+        {true, 11, "1d P 2d", false},
+        {false, 7, "1d P 2d", false},
+        {false, 11, "1d P 3d", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.inverted ? "inverted, " : "standard, ") +
+                     std::to_string(c.combined));
+        southAfter("32.432.KJ432.432", kNorth, {"1d", "P"});
+        actAs(kEast);
+        markPassedHand();
+        actAs(kSouth);
+        g.doubleMark = 0;
+        g.nsZelInvMinorR = c.inverted ? 1 : 0;
+        g.alertInvertMinorR = 1;
+        g.combinedPoints = c.combined;
+        EXPECT_EQ(commit(kUnset, kNoStrain), c.auction);
+        EXPECT_EQ(g.callAlertFlags[kAlertInvertedMinorRaise], c.alert ? 1 : 0);
+    }
+}
+
+TEST_F(SecondCallClosingTest, MajorOverTheirMinor) {
+    struct Case {
+        const char* hand;
+        const char* theirs;
+        char strain;
+    };
+    const std::vector<Case> cases = {
+        {"K32.KQ32.Q32.432", "3c", 'h'},  // more hearts, their minor: hearts
+        {"K32.KQ32.Q32.432", "3h", 's'},  // their major: spades
+        {"KQ32.K32.Q32.432", "3c", 's'},  // the spades at least as long: spades
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hand) + " over " + c.theirs);
+        southAfter(c.hand, kNorth, {"1d", c.theirs});
+        g.newBidLevel = '4';
+        Flag decided = 0;
+        char strain = kNoStrain;
+        bidMajorOverTheirMinor(decided, strain);
+        EXPECT_EQ(strain, c.strain);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(g.newBidLevel, '1');
+        EXPECT_EQ(g.responseMeaningA, 1);
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+    }
+}
+
+}  // namespace
