@@ -45,6 +45,8 @@ constexpr std::array<StageRoutines, kLastStageSlot + 1> kStageRoutines{{
      "stage 1: selectSecondCallEastWest"},
     {bidThirdCallNorthSouth, bidThirdCallEastWest, "stage 2: bidThirdCallNorthSouth",
      "stage 2: bidThirdCallEastWest"},
+    {selectFourthCallNorthSouth, selectFourthCallEastWest, "stage 3: selectFourthCallNorthSouth",
+     "stage 3: selectFourthCallEastWest"},
 }};
 
 // Stages 0 to 9 have a slot of their own; every other counter value, negative ones

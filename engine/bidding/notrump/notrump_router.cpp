@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/notrump/one_notrump_responses.h"
 #include "engine/bidding/competitive_support/competitive_bid_double.h"
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/bidding/framework/doubles.h"
@@ -32,6 +33,25 @@ bool routeToAnswer(const CallChars& ourBid) {
     const AGlobal& g = sharedGlobal();
     if (ourBid[kCallStrain] != kNotrumpLetter || ourBid[kCallLetter] != partnerLetter()) {
         return false;
+    }
+    const char level = ourBid[kCallLevel];
+    // Route 1: partner's 1NT.
+    if (level == '1') {
+        bidAfterPartnersOneNotrump();
+        return true;
+    }
+    // Route 2: partner's 2NT with an opponent's bid over it, partner's seat mark ours and not
+    // the competitive mark.
+    if (level == '2' && g.callBidder != partnerLetter() && g.auctionCharC != partnerLetter() &&
+        ourSeatMark() == partnerLetter()) {
+        bidAfterPartnersOneNotrump();
+        return true;
+    }
+    // Route 3: partner's 2NT still the current bid, over their call at the two level or higher.
+    if (level == '2' && g.callBidder == partnerLetter() &&
+        isLevelChar(theirSavedCallA(kCallLevel)) && theirSavedCallA(kCallLevel) >= '2') {
+        bidAfterPartnersOneNotrump();
+        return true;
     }
     // Route 7: partner's 5NT, answered at the Advanced level.
     if (ourBid[kCallLevel] == '5' && g.levelAdvanced) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/notrump/fourth_call_after_notrump_bid.h"
 #include "engine/bidding/notrump/notrump_router.h"
 #include "engine/bidding/notrump/transfer_continuation.h"
 #include "engine/bidding/responses/second_call_after_suit_bid.h"
@@ -109,4 +110,27 @@ char bidThirdCallNorthSouth() {
 
 char bidThirdCallEastWest() {
     return thirdCall(false, sharedGlobal().ewNotrumpAuction);
+}
+
+namespace {
+
+// Stage 3: the fourth call of a notrump auction; after a suit start the seat passes until the
+// fourth call's suit rules are built.
+char fourthCall(bool notrumpStart) {
+    if (notrumpStart) {
+        bidFourthCallAfterNotrumpBid();
+    } else {
+        passHere();
+    }
+    return kUnset;
+}
+
+}  // namespace
+
+char selectFourthCallNorthSouth() {
+    return fourthCall(sharedGlobal().nsNotrumpAuction);
+}
+
+char selectFourthCallEastWest() {
+    return fourthCall(sharedGlobal().ewNotrumpAuction);
 }

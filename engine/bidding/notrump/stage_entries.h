@@ -13,3 +13,8 @@ char selectSecondCallEastWest();
 // other third call is a pass here.
 char bidThirdCallNorthSouth();
 char bidThirdCallEastWest();
+
+// Stage 3: after a notrump start, the fourth call of the notrump auction; the fourth call after
+// a suit start is a pass here until its rules are built.
+char selectFourthCallNorthSouth();
+char selectFourthCallEastWest();

@@ -7,6 +7,7 @@
 #include "engine/bidding/responses/finish_second_call.h"
 #include "engine/bidding/responses/second_call_context.h"
 #include "engine/bidding/responses/second_call_search.h"
+#include "engine/bidding/responses/strong_hand_second_call.h"
 #include "engine/bidding/responses/suit_opening_response_rules.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -86,8 +87,15 @@ bool setUpSecondCall(SecondCallContext& c) {
 
 void secondCallCommonEnd(SecondCallContext& c) {
     AGlobal& g = sharedGlobal();
-    // The response rules, unless a rule has decided, we are the pending doubler, a bid was
-    // declined, or they stand aside.
+    // 1. The strong-hand rules, when nothing is settled yet.
+    if (c.open()) {
+        strongHandSecondCallRules(c.supportLength, c.passMark, c.decided, c.constructiveMark,
+                                  c.raiseMark, c.callMade, c.passWanted, c.strain);
+        if (c.callMade) return;
+        if (c.passWanted) c.noBid();
+    }
+    // 2. The response rules, unless a rule has decided, we are the pending doubler, a bid was
+    //    declined, or they stand aside.
     if (c.open() && !c.pendingDoubler && !g.keepContractMark && !responseRulesStandAside(c)) {
         suitOpeningResponseRules(c.stoppedSuits, c.decided, c.forcingMark, c.constructiveMark,
                                  c.raiseMark, c.passWanted, c.callMade, c.protectedCallMark,
@@ -95,7 +103,7 @@ void secondCallCommonEnd(SecondCallContext& c) {
         if (c.callMade) return;
         if (c.passWanted) c.noBid();
     }
-    // Always last: the commit makes the call.
+    // 3. Always last: the commit makes the call.
     finishSecondCall(c.stoppedSuits, c.supportLength, c.decided, c.forcingMark,
                      c.constructiveMark, c.passMark, c.protectedCallMark, c.raiseMark, c.strain);
 }

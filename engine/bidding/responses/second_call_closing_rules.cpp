@@ -1,3 +1,4 @@
+#include "engine/bidding/responses/response_raise_rules.h"
 #include "engine/bidding/responses/second_call_closing_rules.h"
 
 #include <cstdint>
@@ -172,6 +173,13 @@ ClosingEnd secondCallClosingRules(SecondCallFinish& f) {
     // 1. Over their three-level bid after our minor.
     overTheirThreeLevelBid(f);
     if (f.decided) return ClosingEnd::Commit;
+    // 2. The raise and new-suit rules of the response (the competitive response rules before
+    //    them are not built yet: with them absent the raise rules answer every such hand).
+    if (!g.keepContractMark) {
+        responseRaiseAndNewSuitRules(f.stoppedSuits, f.supportLength, f.decided, f.forcingMark,
+                                     f.constructiveMark, f.raiseMark, f.strain);
+        if (f.decided) return ClosingEnd::Commit;
+    }
     // 3. Their strong-opening mark and our side's last call a pass: pass.
     if (theirSideFlagFBit() && f.ourCallStrain == kNoStrain) {
         passWithPassedHandMark();

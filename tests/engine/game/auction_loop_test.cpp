@@ -358,7 +358,7 @@ TEST_F(AuctionLoopTest, SouthRedoublesTheOpponentsDoubleOfItsOwnBid) {
 // by the partner who named its strain first.
 // Runs once the situation groups of the second call are in its search (the raises of partner's
 // competitive call after our pass come from them).
-TEST_F(AuctionLoopTest, DISABLED_CompetitiveAuctionsOnWholeDeals) {
+TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
         std::string_view board;

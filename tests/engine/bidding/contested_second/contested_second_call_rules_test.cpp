@@ -274,7 +274,7 @@ TEST_F(ContestedSecondCallTest, WeakJumpOvercallMinorAgainstTheirGame) {
 
 // The second-call stage hands partner's overcall over their notrump to these rules. Runs once
 // the situation group that holds the contested second call is in the second call's search.
-TEST_F(ContestedSecondCallTest, DISABLED_SecondCallStageRaisesPartnersOvercall) {
+TEST_F(ContestedSecondCallTest, SecondCallStageRaisesPartnersOvercall) {
     newBoard(kEast, "N:32.K432.Q432.432 - - -");
     calls(kEast, {"1t", "2h", "P"});
     actAs(kSouth);

@@ -12,7 +12,7 @@
 namespace {
 
 // Runs once the opening rules of the second call (with the pre-rules) are in its search.
-TEST_F(ResponseTest, DISABLED_PartnersSlamBidsAreRaisedOnlyWithTheTrumpKing) {
+TEST_F(ResponseTest, PartnersSlamBidsAreRaisedOnlyWithTheTrumpKing) {
     struct Case {
         const char* name;
         const char* hand;
@@ -36,7 +36,7 @@ TEST_F(ResponseTest, DISABLED_PartnersSlamBidsAreRaisedOnlyWithTheTrumpKing) {
 }
 
 // Runs once the group that answers partner's high-level suit bid is in the second call's search.
-TEST_F(ResponseTest, DISABLED_AnswersToPartnersPreempt) {
+TEST_F(ResponseTest, AnswersToPartnersPreempt) {
     struct Case {
         const char* name;
         const char* hand;
