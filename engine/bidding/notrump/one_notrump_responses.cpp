@@ -8,6 +8,7 @@
 #include "engine/bidding/notrump/one_notrump_response_context.h"
 #include "engine/bidding/notrump/one_notrump_response_groups.h"
 #include "engine/bidding/notrump/one_notrump_response_terms.h"
+#include "engine/bidding/notrump/suit_over_double.h"
 #include "engine/bidding/notrump/uncontested_notrump_responses.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
@@ -69,6 +70,16 @@ Resume firstHalf(OneNotrumpResponseContext& ctx) {
         const Resume r = interferenceGroup(ctx);
         if (r != Resume::NextGroup) return r;
     }
+    // Group 3. Partner has answered our transfer and an opponent has doubled: run to a suit,
+    // bid notrump or pass; a choice either way.
+    AGlobal& g = sharedGlobal();
+    if (!ctx.decided && g.auctionFlagB && anOpponentHasDoubled() && !g.auctionFlagG) {
+        g.newBidLevel = '1';
+        Flag noBid = 0;
+        chooseSuitOverDouble(noBid, ctx.strain);
+        if (noBid) ctx.passChosen = 1;
+        ctx.decided = 1;
+    }
     // Group 4. The competitive double of their bid at the three level or higher.
     if (!ctx.decided) {
         const Resume r = competitiveRaiseGroup(ctx);
@@ -81,7 +92,7 @@ Resume firstHalf(OneNotrumpResponseContext& ctx) {
         if (r != Resume::NextGroup) return r;
     }
     // Group 6. Advanced: partner's redouble and the slam tries after partner's jump shift.
-    if (!ctx.decided && sharedGlobal().levelAdvanced) {
+    if (!ctx.decided && g.levelAdvanced) {
         const Resume r = advancedSlamTriesGroup(ctx, redoubleTest);
         if (r != Resume::NextGroup) return r;
     }
@@ -99,7 +110,7 @@ Resume firstHalf(OneNotrumpResponseContext& ctx) {
     if (!ctx.decided) gameValuesOverTheirBidGroup(ctx);
     // Group 10. Below the four level the Cappelletti and notrump cases, then for every hand
     // the rules over an overcall.
-    if (!ctx.decided && sharedGlobal().callLevel < '4') {
+    if (!ctx.decided && g.callLevel < '4') {
         const Resume r = cappellettiAndNotrumpGroup(ctx);
         if (r != Resume::NextGroup) return r;
     }

@@ -310,16 +310,59 @@ TEST_F(OneNotrumpResponseTest, StrongStaymanAndTheLongMinor) {
         {{"eight diamonds headed by A-K: five diamonds", "2.K2.AK765432.32", {"1t", "P"}, "5d"}});
 }
 
-// Our transfer doubled and partner passed it: the transferred suit at the cheapest level.
+// Our transfer doubled for the lead ("x": no penalty double noted) and partner passed it: the
+// transferred suit at the cheapest level.
 TEST_F(OneNotrumpResponseTest, CompletingOurDoubledTransfer) {
     playRange(&AGlobal::nsT12To14);
     newBoard(kSouth, "N:32.KJ432.432.432 - - -");
-    calls(kSouth, {"1t", "P", "2d", "X", "P", "P"});
+    calls(kSouth, {"1t", "P", "2d", "x", "P", "P"});
     g.auctionFlagB = 1;  // partner has answered the transfer, by passing it
     g.auctionFlagH = 1;
     actAs(kNorth);
     bidAfterPartnersOneNotrump();
     EXPECT_EQ(g.auctionHistory.back(), "2h") << history();
+}
+
+// Partner has answered our transfer and an opponent has doubled: with transfers a six-card
+// major and the values run on in it, by the range to game; a five-card major, or no transfers,
+// leaves the double in.
+TEST_F(OneNotrumpResponseTest, OverTheirDoubleAfterPartnerAnsweredOurTransfer) {
+    struct Case {
+        std::string why;
+        std::string north;
+        std::vector<std::string> auction;  // from South, the dealer
+        Flag transfers;
+        std::string expected;
+    };
+    const std::vector<std::string> completed = {"1t", "P", "2d", "P", "2h", "X"};
+    const std::vector<std::string> passed = {"1t", "P", "2d", "X", "P", "P"};
+    const std::vector<Case> cases = {
+        {"six hearts and 9 HCP: three hearts", "32.KQ5432.K32.32", completed, 1, "3h"},
+        {"six hearts and 12 HCP: four hearts", "32.KQ5432.A32.K2", completed, 1, "4h"},
+        {"five hearts: the double stands", "Q32.KQ543.K32.32", completed, 1, "P"},
+        {"without transfers no run from hearts", "32.KQ5432.K32.32", completed, 0, "P"},
+        {"partner passed our transfer doubled for penalty: no run", "32.KJ432.432.432", passed, 1,
+         "P"},
+    };
+    playRange(&AGlobal::nsT12To14);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        g.nsJtb = c.transfers;
+        newBoard(kSouth, "N:" + c.north + " - - -");
+        Seat seat = kSouth;
+        for (const std::string& text : c.auction) {
+            call(seat, text);
+            seat = seat % 4 + 1;
+        }
+        const bool partnerCompleted = c.auction == completed;
+        g.auctionFlagB = 1;                         // partner has answered our transfer
+        g.auctionFlagH = partnerCompleted ? 0 : 1;  // by passing it, short in hearts
+        setCall(g.nsSavedCallD, partnerCompleted ? "2hS" : "");
+        actAs(kNorth);
+        bidAfterPartnersOneNotrump();
+        EXPECT_EQ(g.auctionHistory.back(), c.expected) << history();
+        EXPECT_EQ(g.logicErrorFlag, 0) << history();
+    }
 }
 
 // D.O.N.T.'s double of partner's 1NT: a good five-card suit, a king-headed doubleton and slam
