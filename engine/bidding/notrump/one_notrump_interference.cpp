@@ -141,9 +141,10 @@ bool lebensohlSituation(const OneNotrumpResponseContext& ctx) {
         ctx.ourBidLevel != '1' || g.callLevel < '2' || !isSuitLetter(ctx.theirStrain)) {
         return false;
     }
-    // Cappelletti's 2C is answered apart.
-    if (theyPlay("myCappellettiF") && ctx.theirBidStrain == kClubLetter &&
-        ctx.theirBidLevel == '2') {
+    // Against Cappelletti only their two-level bid outside clubs: the 2C and the bids from the
+    // three level up are answered apart.
+    if (theyPlay("myCappellettiF") &&
+        (ctx.theirBidStrain == kClubLetter || ctx.theirBidLevel != '2')) {
         return false;
     }
     return !ourSeatMarkIsPartner() || !isSetLetter(theirSavedCallA(kCallLetter));

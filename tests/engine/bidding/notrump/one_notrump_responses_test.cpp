@@ -199,6 +199,13 @@ TEST_F(OneNotrumpResponseTest, NotrumpOverTheirDefence) {
         {"10 points and 3C: 3NT", "K32.Q32.KJ32.J32", {"1t", "3c"}, "3t"},
         {"9 points and 3C: pass", "K32.Q32.K432.J32", {"1t", "3c"}, "P"},
     });
+    // Lebensohl does not take their three-level bid: the same answers.
+    g.nsLebensohl = 1;
+    runRows({
+        {"Lebensohl, 10 points and 3C: 3NT", "K32.Q32.KJ32.J32", {"1t", "3c"}, "3t"},
+        {"Lebensohl, 9 points and 3C: pass", "K32.Q32.K432.J32", {"1t", "3c"}, "P"},
+    });
+    g.nsLebensohl = 0;
     g.ewCappelletti = 0;
     g.ewBecker = 1;
     g.levelIntermediate = 0;
