@@ -67,33 +67,6 @@ char firstSuitWeHaveNotNamed(const OneNotrumpResponseContext& ctx) {
     return kNoStrain;
 }
 
-// 2a. The forcing continuation after partner answered our transfer with slam values: a second
-// five-card suit, 5NT or 4NT, or a new suit; always game forcing.
-void chooseForcingContinuation(OneNotrumpResponseContext& ctx, FamilyCall& call) {
-    const AGlobal& g = sharedGlobal();
-    setOurSideGameForcing(1);
-    const char transferred = nextHigherSuitLetter();
-    for (char strain : {kSpadeLetter, kHeartLetter, kClubLetter, kDiamondLetter}) {
-        if (lengthOf(strain) >= 5 && strain != transferred) {
-            setCall(call, '1', strain);
-            return;
-        }
-    }
-    const bool unopposed = ctx.theirBidLevel == kUnset;
-    if (unopposed && notFour333() != 0 && !voidOrSingleton() &&
-        ourRangeAtLeast(g.bidderPoints, 21, 18, 17) && stoppedSuitCount(true) >= 3 &&
-        aceCount() >= 3) {
-        setCall(call, '5', kNotrumpLetter);
-        setOurSideFlagB();
-        return;
-    }
-    if (unopposed && notFour333() != 0 && ourRangeAtLeast(g.bidderPoints, 20, 17, 16)) {
-        setCall(call, '4', kNotrumpLetter);
-        return;
-    }
-    setCall(call, '1', firstSuitWeHaveNotNamed(ctx));
-}
-
 // 5. Partner's two-level contract doubled after partner's lead-directing mark.
 void partnersDoubledTwoLevelContract(OneNotrumpResponseContext& ctx, FamilyCall& call) {
     const AGlobal& g = sharedGlobal();
@@ -264,7 +237,8 @@ void familyRules(OneNotrumpResponseContext& ctx, FamilyCall& call) {
         // a. After partner answered our transfer: the forcing continuation.
         if (ourRangeAtLeast(g.bidderPoints, 20, 17, 16) && g.auctionFlagB && jtb &&
             !g.auctionFlagD && unopposed && !slamAskUnsafe()) {
-            return chooseForcingContinuation(ctx, call);
+            call.strain = chooseForcingContinuation(ctx);
+            return;
         }
         // b. Otherwise slam values: the ace ask, made at once.
         if (ourRangeAtLeast(g.bidderHcp, 22, 19, 18) && !g.auctionFlagD && unopposed &&
@@ -305,6 +279,31 @@ void familyRules(OneNotrumpResponseContext& ctx, FamilyCall& call) {
 }
 
 }  // namespace
+
+// The forcing continuation after partner answered our transfer with slam values: a second
+// five-card suit, 5NT or 4NT, or a new suit; always game forcing.
+char chooseForcingContinuation(const OneNotrumpResponseContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    setOurSideGameForcing(1);
+    g.newBidLevel = '1';
+    const char transferred = nextHigherSuitLetter();
+    for (char strain : {kSpadeLetter, kHeartLetter, kClubLetter, kDiamondLetter}) {
+        if (lengthOf(strain) >= 5 && strain != transferred) return strain;
+    }
+    const bool unopposed = ctx.theirBidLevel == kUnset;
+    if (unopposed && notFour333() != 0 && !voidOrSingleton() &&
+        ourRangeAtLeast(g.bidderPoints, 21, 18, 17) && stoppedSuitCount(true) >= 3 &&
+        aceCount() >= 3) {
+        g.newBidLevel = '5';
+        setOurSideFlagB();
+        return kNotrumpLetter;
+    }
+    if (unopposed && notFour333() != 0 && ourRangeAtLeast(g.bidderPoints, 20, 17, 16)) {
+        g.newBidLevel = '4';
+        return kNotrumpLetter;
+    }
+    return firstSuitWeHaveNotNamed(ctx);
+}
 
 NotrumpResponseResume fiveThreeThreeTwoRules(OneNotrumpResponseContext& ctx) {
     AGlobal& g = sharedGlobal();

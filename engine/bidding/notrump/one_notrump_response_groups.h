@@ -41,6 +41,10 @@ NotrumpResponseResume lateCheckSix(OneNotrumpResponseContext& ctx);
 NotrumpResponseResume overcallRules(OneNotrumpResponseContext& ctx);
 // The 5-3-3-2 family; NextGroup when its entry test fails (the main overcall rules follow).
 NotrumpResponseResume fiveThreeThreeTwoRules(OneNotrumpResponseContext& ctx);
+// After partner answered our transfer, with slam values: a second five-card suit, 5NT or 4NT,
+// else the first suit our side has not named. Sets game forcing and newBidLevel ('1' for the
+// cheapest level); answers the strain, 'b' when our side has named every suit.
+char chooseForcingContinuation(const OneNotrumpResponseContext& ctx);
 NotrumpResponseResume takeoutStyleAndStrongBalancedRules(OneNotrumpResponseContext& ctx);
 
 // The endings the groups share, beside the double tail and the ask tail of the later groups.

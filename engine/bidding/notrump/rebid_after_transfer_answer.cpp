@@ -8,6 +8,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/notrump/notrump_decisions.h"
 #include "engine/bidding/notrump/notrump_response_groups.h"
+#include "engine/bidding/notrump/one_notrump_response_groups.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/game_test.h"
@@ -154,6 +155,21 @@ bool splinterRebids(OneNotrumpResponseContext& ctx) {
         return ctx.decided != 0;
     }
     return false;
+}
+
+// R10. Slam values with a long suit headed by the king or ace, the aces and no shortness: the
+// game-forcing continuation.
+bool forcingContinuationRebid(OneNotrumpResponseContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    if (g.callLevel > '3' || !ourRangeAtLeast(g.combinedPoints, 21, 18, 17) ||
+        ctx.longestSuitLength < 5 || workRank(ctx.longestSuit, 1) < kKing || !acesForSlam() ||
+        shortness()) {
+        return false;
+    }
+    const char strain = chooseForcingContinuation(ctx);
+    if (strain == kNoStrain) return false;
+    ctx.choose(strain);
+    return true;
 }
 
 // R11 to R18: second suits, 3NT, the minor-suit slam tries and the notrump with a minor.
@@ -360,6 +376,8 @@ void rebidsAfterAnswer(OneNotrumpResponseContext& ctx) {
     if (longSuitRebids(ctx)) return;
     // R8 and R9.
     if (splinterRebids(ctx)) return;
+    // R10.
+    if (forcingContinuationRebid(ctx)) return;
     // R11 to R18.
     if (secondSuitAndNotrumpRebids(ctx)) return;
     // R19. The five-club 3NT of the group applies here too.

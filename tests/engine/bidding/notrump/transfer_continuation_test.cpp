@@ -142,6 +142,32 @@ TEST_F(TransferContinuationTest, ResponderRebidsAfterTheCompletion) {
     }
 }
 
+// Slam values after the completion of the heart transfer, with a long suit headed by the king
+// or ace, two aces and no shortness: the game-forcing continuation, 4NT with the points for it,
+// else the first suit our side has not named.
+TEST_F(TransferContinuationTest, ResponderForcesToGameWithSlamValuesAfterTheCompletion) {
+    struct Case {
+        const char* south;
+        int range;
+        const char* rebid;
+    };
+    const std::vector<Case> cases = {
+        {"A2.KQJ53.A32.Q32", 15, "4t"},  // 17 points, combined 18
+        {"A432.AQJ53.K2.32", 16, "3c"},  // 15 points, combined 17 opposite 16-18
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.south);
+        auctionTo(deal("KQJ.T87.QJT9.AKJ", c.south), kNorth, {"1t", "P"},
+                  {.range = c.range, .transfers = true});
+        ASSERT_EQ(southAnswers(AnswerEntry::TransfersFirst), "2d");
+        noteCall(kWest, "P");
+        ASSERT_EQ(northContinues(), "2h");
+        noteCall(kEast, "P");
+        EXPECT_EQ(southAnswers(), c.rebid);
+        EXPECT_EQ(g.nsGameForcing, 1);
+    }
+}
+
 // The club transfer completed at three: seven weak clubs pass, seven good clubs with 14 points
 // ask for aces.
 TEST_F(TransferContinuationTest, ResponderRebidsAfterTheClubCompletion) {
