@@ -299,6 +299,11 @@ void Checker::readAuction(bool& legal, bool& over, bool& passedOut, int& nextCal
     }
 }
 
+void Checker::auctionRestarted() {
+    m_contract = Contract{};
+    m_auctionOver = false;
+}
+
 void Checker::afterCalls(bool loopReturned) {
     if (!m_enabled || m_dealFaulty) return;
     const AGlobal& g = sharedGlobal();

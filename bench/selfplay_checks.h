@@ -49,6 +49,9 @@ public:
     // contract, and (when the auction loop has just returned) it is South's turn unless the
     // auction is over.
     void afterCalls(bool loopReturned);
+    // The same hand is dealt again and its auction starts afresh (a given auction recorded in
+    // place of the engine's): the contract read from the earlier auction is forgotten.
+    void auctionRestarted();
     // A card has been committed (or tricks taken back): every card is in its hand or in a
     // trick, every trick was played in turn and followed suit, and its winner is right.
     void afterCard();

@@ -90,6 +90,9 @@ Table::AuctionEnd Table::runGivenAuction() {
     log("the engine bid " + callsText(g.auctionHistory) + "; the given auction is recorded", false);
     dealGivenHand();
     startGivenAuction(false);
+    // The engine's own auction and the contract it reached are gone with the hand dealt again:
+    // the checker reads the given auction from its start.
+    m_checker.auctionRestarted();
     for (std::size_t k = 0; k < wanted.size(); ++k) {
         m_checker.afterCalls(false);
         if (g.logicErrorFlag || g.auctionOverFlag) break;
