@@ -17,6 +17,20 @@ bool namesStrain(char strain) {
     return strain == 'c' || strain == 'd' || strain == 'h' || strain == 's' || strain == 't';
 }
 
+// Whether the seat named the strain with a bid of its own in the auction so far.
+bool seatBidStrain(char letter, char strain) {
+    const AGlobal& g = sharedGlobal();
+    std::int32_t seat = g.dealerSeat;
+    for (const auto& call : g.auctionHistory) {
+        if (call.size() == 2 && call[0] >= '1' && call[0] <= '7' && call[1] == strain &&
+            seatLetter(seat) == letter) {
+            return true;
+        }
+        seat = seat % 4 + 1;
+    }
+    return false;
+}
+
 // A call record read through one of the side readers.
 struct CallRecord {
     char level = kUnset;
@@ -80,8 +94,12 @@ Namer firstToName(char strain, char bidder) {
                (savedD.letter == kUnset && namesStrain(savedE.strain) &&
                 savedE.letter == partner)) {
         transferRecord = savedD;
-    } else {
+    } else if (seatBidStrain(lastBid.letter, transferTarget(savedA.strain))) {
         transferRecord = {kUnset, transferTarget(savedA.strain), lastBid.letter};
+    } else {
+        // The notrump bidder never bid the suit partner transferred to (an opponent came in
+        // and partner bid it himself): partner named it first.
+        transferRecord = savedD;
     }
 
     // The strain noted with the first and second calls.

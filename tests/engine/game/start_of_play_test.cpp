@@ -147,6 +147,44 @@ TEST_F(StartOfPlayTest, DeclarerIsTheFirstOfTheSideToNameTheStrain) {
     }
 }
 
+// West opens 1NT, East transfers with 2d, South overcalls 2h and West passes; East bids 4h
+// himself and South doubles. West never bid hearts, so East declares although the transfer
+// pointed at West; the notrump bidder declares the transfer suit only once he has bid it.
+TEST_F(StartOfPlayTest, TransferSuitBidByTheResponderAfterInterferenceIsHis) {
+    struct Case {
+        const char* what;
+        std::vector<CallString> history;  // from West, the dealer
+        Seat declarer;
+        char dummy;
+    };
+    const Case cases[] = {
+        {"West passed over 2h: East declares",
+         {"1t", "P", "2d", "2h", "P", "3h", "4h", "Db", "P", "P", "P"}, kEast, 'W'},
+        {"West bid hearts at his turn: West declares",
+         {"1t", "P", "2d", "2h", "3h", "P", "4h", "Db", "P", "P", "P"}, kWest, 'E'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetSharedGlobalForTests();
+        g.auctionCharsA.fill('0');
+        g.dealerSeat = kWest;
+        g.auctionHistory = c.history;
+        g.actingLetter = 'S';
+        g.auctionFlagB = 1;
+        g.callLevel = '4';
+        g.callStrain = 'h';
+        g.callBidder = 'D';
+        setCall(g.doubledContract, "4hE");
+        setCall(g.ewLastBid, "1tW");
+        setCall(g.ewSavedCallA, "2dE");
+        setCall(g.ewSavedCallE, "4hE");
+        determineDeclarer();
+        EXPECT_EQ(g.contractDeclarer, c.declarer);
+        EXPECT_EQ(g.dummyLetter, c.dummy);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 TEST_F(StartOfPlayTest, FirstToNameTestReportsWhetherTheBidderDeclares) {
     struct Case {
         const char* lastBid;
