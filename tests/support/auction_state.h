@@ -3,7 +3,7 @@
 // A call is written as three characters, level, strain and caller: "1hN", "2tE"; "   " or ""
 // is a blank record, and a shorter text leaves the characters it does not name blank.
 //
-//   actAsSeat(kEast);
+//   actAsTestSeat(kEast);
 //   setCall(g.nsLastBid, "1hN");
 //   setCurrentCall("2cE");
 //   EXPECT_EQ(callText(g.ewLastBid), "2cE");
@@ -20,29 +20,18 @@
 
 // Makes the seat the acting seat through its setter (actAsNorth ... actAsWest). A seat outside
 // 1..4 is written straight into bidderSeat, with the no-seat letter '0'.
-inline void actAsSeat(Seat seat) {
-    switch (seat) {
-        case kNorth:
-            actAsNorth();
-            break;
-        case kEast:
-            actAsEast();
-            break;
-        case kSouth:
-            actAsSouth();
-            break;
-        case kWest:
-            actAsWest();
-            break;
-        default:
-            sharedGlobal().bidderSeat = seat;
-            sharedGlobal().actingLetter = '0';
+inline void actAsTestSeat(Seat seat) {
+    if (seat >= kNorth && seat <= kWest) {
+        actAsSeat(seat);
+    } else {
+        sharedGlobal().bidderSeat = seat;
+        sharedGlobal().actingLetter = '0';
     }
 }
 
 // Makes the seat the acting seat with its dealt hand under evaluation and its suits counted.
 inline void evaluateHandOf(Seat seat) {
-    actAsSeat(seat);
+    actAsTestSeat(seat);
     loadHandForEvaluation();
     countDealtSuitLengths();
 }

@@ -37,7 +37,7 @@ inline void holdHand(Seat seat, std::string_view hand) {
 // the partnership's combined lengths are the two counts (as at the start of play).
 inline void askFor(Seat seat) {
     AGlobal& g = sharedGlobal();
-    actAsSeat(seat);
+    actAsTestSeat(seat);
     g.curSeat = seat;
     recountActingHand();
     refreshDummySuitCounts();

@@ -136,7 +136,7 @@ void startPlayForTest(Seat declarer, Suit trumps, char level) {
 }
 
 void playAsSeat(Seat seat) {
-    actAsSeat(seat);
+    actAsTestSeat(seat);
     sharedGlobal().curSeat = seat;
 }
 

@@ -281,6 +281,17 @@ Resume overTwoLevelBid(OneNotrumpResponseContext& ctx) {
         notrumpResponseSlamTail(ctx);
         return Resume::CallMade;
     }
+    // 2H.3 Their transfer over 1NT: with a good five-card suit, a strong balanced hand and the
+    //     king or ace of the suit their transfer shows (not our longest), ask for aces.
+    if (theyPlay("myTransf_overF")) {
+        const char shown = strainChar(oppStrainCode());
+        if (g.callLevel < '4' && goodFiveCardSuit(ctx) &&
+            ourRangeAtLeast(g.bidderHcp, kNoRangeValue, 16, 15) && shown != longest &&
+            cardOf(shown, 1) >= kKing && isBalanced()) {
+            notrumpResponseSlamTail(ctx);
+            return Resume::CallMade;
+        }
+    }
     // 2H.4 A four-card major outside their suits, both bids at the two level.
     const bool unnamedMajor =
         (lengthOf(kSpadeLetter) >= 4 && theirs != kSpadeLetter && theirBid != kSpadeLetter) ||

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/notrump_defence/defence_to_their_notrump.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/responses/second_call_group_terms.h"
 #include "engine/bidding/responses/second_call_late_groups.h"
@@ -27,6 +28,16 @@ namespace {
 // A level character at or above `level`.
 bool levelAtLeast(char ch, char level) {
     return isLevelChar(ch) && ch >= level;
+}
+
+// Rule 1: partner's Brozel call at the three level over their 1NT, partner marked and not a
+// passed hand, is advanced by the defence's own rules.
+bool brozelAdvance(const SecondCallContext& c) {
+    const AGlobal& g = sharedGlobal();
+    return c.ourCallStrain != kNotrumpLetter && theirLastBidIsOneNotrump(c) &&
+           c.ourCaller == partnerLetter() && c.ourBidLevel == '3' && !g.auctionFlagB &&
+           !partnerJumpShiftOverTheirNotrump() && !partnerIsPassedHand() && theirStage() <= 2 &&
+           partnerCarriesOurMark() && ourConvention("myBrozelF");
 }
 
 // Rule 2's entry: partner's action over their notrump or their high bid, to advance.
@@ -111,6 +122,14 @@ SecondCallResume markedSeatAdvanceRules(SecondCallContext& c) {
     const SecondCallResume decidedHere = SecondCallResume::AfterOurRedouble;
     const bool notedElsewhere = g.auctionCharsA[kCallLetter] != g.actingLetter;
     const char longest = c.longestStrain;
+    // 1. The Brozel advance: the defence's rules make the call, or ask for no bid.
+    if (c.open() && brozelAdvance(c)) {
+        defenceToTheirNotrump(c.passWanted, c.strain);
+        if (!c.passWanted) return SecondCallResume::CallMade;
+        c.passWanted = 0;
+        c.noBid();
+        return decidedHere;
+    }
     // 2. The advance of partner's action: a long suit under Ripstra, else the rules for
     // partner's high-level suit bid make the call.
     if (c.open() && partnersActionToAdvance(c) && !advanceSkipped(c)) {

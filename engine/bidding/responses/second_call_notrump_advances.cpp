@@ -3,6 +3,7 @@
 // doubles of their escape. Over their 1NT with a defence switch on, a hand that meets none of
 // the rules passes.
 #include "engine/bidding/framework/doubles.h"
+#include "engine/bidding/notrump_defence/defence_to_their_notrump.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/responses/second_call_group_terms.h"
 #include "engine/bidding/responses/second_call_opening_groups.h"
@@ -76,6 +77,16 @@ bool longSuitAfterOurDouble(Advance& a) {
     }
     a.bidLongest();
     if (g.bidderHcp >= 19) g.newBidLevel = '3';
+    return true;
+}
+
+// Rule 2.4. Becker: a six-card suit is pre-empted at the level the long suit's tricks allow.
+bool beckerPreempt(Advance& a) {
+    if (a.length < 6 || !ourConvention("myBeckerF") || partnerIsPassedHand() ||
+        sharedGlobal().callLevel > '2' || !preemptLevelForLongSuit()) {
+        return false;
+    }
+    a.ctx.choose(a.longest);
     return true;
 }
 
@@ -426,6 +437,8 @@ void advancesOverTheirOneNotrump(Advance& a) {
     if (strongLongSuit(a)) return;
     // 2.3. A long suit after our double.
     if (longSuitAfterOurDouble(a)) return;
+    // 2.4. The Becker pre-empt.
+    if (beckerPreempt(a)) return;
     // 2.5. The Cappelletti major.
     if (cappellettiMajor(a)) return;
     // 2.6. The transfer or Brozel advance.

@@ -37,7 +37,7 @@ TEST_F(AuctionPassesTest, A_PassCountsForTheLeftHandOpponent) {
         {kNorth, kEast}, {kEast, kSouth}, {kSouth, kWest}, {kWest, kNorth}};
     for (const Case& c : cases) {
         SetUp();
-        actAsSeat(c.passer);
+        actAsTestSeat(c.passer);
         countPassForLho();
         countPassForLho();
         for (Seat seat : kSeats) {
@@ -79,7 +79,7 @@ TEST_F(AuctionPassesTest, CounterReadersFromEachActingSeat) {
     for (const Case& c : cases) {
         SetUp();
         passCountOf(g, c.counterSet) = 1;
-        actAsSeat(c.acting);
+        actAsTestSeat(c.acting);
         SCOPED_TRACE(std::string("acting ") + seatLetter(c.acting) + ", counter of " +
                      seatLetter(c.counterSet));
         EXPECT_EQ(rhoPassedSinceMyBid(), c.own);
@@ -107,7 +107,7 @@ TEST_F(AuctionPassesTest, CountersWithoutAnActingSeat) {
 void passInTurn(Seat dealer, int passes) {
     Seat seat = dealer;
     for (int i = 0; i < passes; ++i) {
-        actAsSeat(seat);
+        actAsTestSeat(seat);
         countPassForLho();
         seat = seat % 4 + 1;
     }
@@ -183,9 +183,9 @@ std::vector<FlagCase> flagCases() {
 TEST_F(AuctionPassesTest, PassedHandFlagsFromEachActingSeat) {
     for (const FlagCase& c : flagCases()) {
         SetUp();
-        actAsSeat(c.flagged);
+        actAsTestSeat(c.flagged);
         markPassedHand();
-        actAsSeat(c.acting);
+        actAsTestSeat(c.acting);
         SCOPED_TRACE(std::string("acting ") + seatLetter(c.acting) + ", passed hand " +
                      seatLetter(c.flagged));
         EXPECT_EQ(isPassedHand(), c.own);
@@ -198,10 +198,10 @@ TEST_F(AuctionPassesTest, PassedHandFlagsFromEachActingSeat) {
 TEST_F(AuctionPassesTest, HasPassedAndHasDoubledFlagsFromEachActingSeat) {
     for (const FlagCase& c : flagCases()) {
         SetUp();
-        actAsSeat(c.flagged);
+        actAsTestSeat(c.flagged);
         markSeatPassed();
         recordDouble();
-        actAsSeat(c.acting);
+        actAsTestSeat(c.acting);
         SCOPED_TRACE(std::string("acting ") + seatLetter(c.acting) + ", flagged " +
                      seatLetter(c.flagged));
         EXPECT_EQ(hasPassed(), c.own);
@@ -223,7 +223,7 @@ TEST_F(AuctionPassesTest, FlagsKeepTheirSeatOrders) {
     for (const Case& c :
          std::vector<Case>{{kNorth, 1, 1}, {kEast, 4, 2}, {kSouth, 2, 3}, {kWest, 3, 4}}) {
         SetUp();
-        actAsSeat(c.seat);
+        actAsTestSeat(c.seat);
         markPassedHand();
         markSeatPassed();
         recordDouble();

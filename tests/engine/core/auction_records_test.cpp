@@ -61,7 +61,7 @@ TEST_F(AuctionRecordsTest, EachReaderReadsTheRecordOfItsSideFromEverySeat) {
             SetUp();
             setCall(g.*c.ns, "1hS");  // North-South's call
             setCall(g.*c.ew, "2dW");  // East-West's call
-            actAsSeat(seat);
+            actAsTestSeat(seat);
             const bool northSouthActs = isNorthSouth(seat);
             const std::string expected = (c.ours == northSouthActs) ? "1hS" : "2dW";
             SCOPED_TRACE(std::string(c.name) + " acting " + seatLetter(seat));
@@ -141,7 +141,7 @@ TEST_F(AuctionRecordsTest, OurSavedCallHoldingTheOpponentsCallIsBlanked) {
     for (const Case& c : cases) {
         SetUp();
         setCall(g.*c.record, c.held);
-        actAsSeat(c.acting);
+        actAsTestSeat(c.acting);
         SCOPED_TRACE(std::string(c.held) + " acting " + seatLetter(c.acting));
         const std::string expected = c.blanked ? "   " : c.held;
         EXPECT_EQ(c.read(2), expected[1]);
@@ -233,7 +233,7 @@ TEST_F(AuctionRecordsTest, PartnerMadeOurLastBidFromEachSeat) {
         SetUp();
         setCall(g.nsLastBid, c.bid);
         setCall(g.ewLastBid, c.bid);
-        actAsSeat(c.acting);
+        actAsTestSeat(c.acting);
         EXPECT_EQ(partnerMadeOurLastBid(), c.partners) << c.bid << " acting " << c.acting;
     }
 }
@@ -297,7 +297,7 @@ TEST_F(AuctionRecordsTest, PartnerLastCallStrain) {
         SetUp();
         setCall(g.nsLastCall, c.lastCall);
         setCall(g.ewLastCall, c.lastCall);
-        actAsSeat(c.acting);
+        actAsTestSeat(c.acting);
         SCOPED_TRACE(std::string(c.lastCall) + " acting " + seatLetter(c.acting));
         EXPECT_EQ(partnerLastCallStrain(), c.strain);
         EXPECT_EQ(partnerLastCallStrainIndex(), c.index);
@@ -417,7 +417,7 @@ constexpr StrongTwoCase kStrongTwoCases[] = {
 };
 
 TEST_F(AuctionRecordsTest, OurStrongTwoBidDependsOnOurBenjaminSwitch) {
-    actAsSeat(kSouth);
+    actAsTestSeat(kSouth);
     for (const StrongTwoCase& c : kStrongTwoCases) {
         setCall(g.nsLastBid, c.lastBid);
         g.nsBenj = c.benjamin;
@@ -429,7 +429,7 @@ TEST_F(AuctionRecordsTest, OurStrongTwoBidDependsOnOurBenjaminSwitch) {
 }
 
 TEST_F(AuctionRecordsTest, TheirStrongTwoBidDependsOnTheirBenjaminSwitch) {
-    actAsSeat(kSouth);
+    actAsTestSeat(kSouth);
     for (const StrongTwoCase& c : kStrongTwoCases) {
         setCall(g.ewLastBid, c.lastBid);
         g.ewBenjaminTwos = c.benjamin;
@@ -441,7 +441,7 @@ TEST_F(AuctionRecordsTest, TheirStrongTwoBidDependsOnTheirBenjaminSwitch) {
 }
 
 TEST_F(AuctionRecordsTest, BenjaminTwoDiamondContext) {
-    actAsSeat(kSouth);
+    actAsTestSeat(kSouth);
     g.nsBenj = 1;
     setCall(g.nsSavedCallA, "2dN");
     setCall(g.nsLastBid, "3cS");

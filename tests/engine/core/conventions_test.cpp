@@ -182,7 +182,7 @@ protected:
 };
 
 TEST_F(SlamSuspension, NorthSouthSwitchToGerberAndBack) {
-    actAsSeat(kSouth);
+    actAsTestSeat(kSouth);
     suspendConventionSwitches();
     EXPECT_EQ(northSouth(), kSuspendedNoSuit);
     EXPECT_EQ(eastWest(), kSettings);
@@ -199,7 +199,7 @@ TEST_F(SlamSuspension, NorthSouthSwitchToGerberAndBack) {
 
 TEST_F(SlamSuspension, RkcStaysWhenTheSideHasNamedASuit) {
     g.sideHighestSuitNamed[1] = 'h';
-    actAsSeat(kNorth);
+    actAsTestSeat(kNorth);
     suspendConventionSwitches();
     EXPECT_EQ(northSouth(), kSuspendedWithSuit);
     EXPECT_EQ(g.auctionLetterPair[1], 'N');
@@ -207,7 +207,7 @@ TEST_F(SlamSuspension, RkcStaysWhenTheSideHasNamedASuit) {
 
 TEST_F(SlamSuspension, EastWestUseTheirOwnSlotsAndMark) {
     g.sideHighestSuitNamed[1] = 'h';  // North-South's suit does not count for East-West
-    actAsSeat(kWest);
+    actAsTestSeat(kWest);
     suspendConventionSwitches();
     EXPECT_EQ(eastWest(), kSuspendedNoSuit);
     EXPECT_EQ(northSouth(), kSettings);
@@ -248,7 +248,7 @@ TEST_F(SlamSuspension, NoActingSeatChangesNoSwitch) {
 TEST_F(SlamSuspension, SecondSuspensionKeepsTheSettings) {
     for (std::int32_t seat : {1, 2}) {
         SetUp();
-        actAsSeat(seat);
+        actAsTestSeat(seat);
         suspendConventionSwitches();
         g.sideHighestSuitNamed = {0, 's', 's'};
         suspendConventionSwitches();
@@ -266,9 +266,9 @@ TEST_F(SlamSuspension, RestoreWithNothingSuspendedKeepsTheSettings) {
 }
 
 TEST_F(SlamSuspension, BothSidesSuspendedAreBothRestored) {
-    actAsSeat(kEast);
+    actAsTestSeat(kEast);
     suspendConventionSwitches();
-    actAsSeat(kSouth);
+    actAsTestSeat(kSouth);
     suspendConventionSwitches();
     restoreConventionSwitches();
     EXPECT_EQ(northSouth(), kSettings);
@@ -284,7 +284,7 @@ TEST_F(SlamSuspension, EitherSideSuspendedIsSeen) {
     EXPECT_FALSE(conventionSwitchesSuspended());
     for (Seat seat : {kSouth, kWest}) {
         SetUp();
-        actAsSeat(seat);
+        actAsTestSeat(seat);
         suspendConventionSwitches();
         EXPECT_TRUE(conventionSwitchesSuspended()) << "seat " << seat;
         restoreConventionSwitches();

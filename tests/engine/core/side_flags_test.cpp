@@ -71,7 +71,7 @@ TEST_F(SideFlagsTest, EachSideNoteBelongsToTheSettersSide) {
     for (const SideNoteCase& c : kSideNotes) {
         for (Seat setter : kSeats) {
             SetUp();
-            actAsSeat(setter);
+            actAsTestSeat(setter);
             c.set();
             SCOPED_TRACE(std::string(c.name) + " set by " + seatLetter(setter));
             // The byte of the setter's side, and only that one.
@@ -81,7 +81,7 @@ TEST_F(SideFlagsTest, EachSideNoteBelongsToTheSettersSide) {
             EXPECT_EQ(ewByte, isNorthSouth(setter) ? 0 : 1);
             for (Seat reader : kSeats) {
                 const bool sameSide = isNorthSouth(reader) == isNorthSouth(setter);
-                actAsSeat(reader);
+                actAsTestSeat(reader);
                 if (c.ours) {
                     EXPECT_EQ(c.ours() != 0, sameSide) << "read by " << seatLetter(reader);
                 }
@@ -90,7 +90,7 @@ TEST_F(SideFlagsTest, EachSideNoteBelongsToTheSettersSide) {
                 }
             }
             if (c.clear) {
-                actAsSeat(setter);
+                actAsTestSeat(setter);
                 c.clear();
                 EXPECT_EQ(c.table ? (g.*c.table)[1] : g.*c.ns, 0);
                 EXPECT_EQ(c.table ? (g.*c.table)[2] : g.*c.ew, 0);
@@ -169,11 +169,11 @@ TEST_F(SideFlagsTest, BidRuleMarkCopiesTheBiddingFlag) {
 TEST_F(SideFlagsTest, SeatMarkOfEachSide) {
     for (Seat marker : kSeats) {
         SetUp();
-        actAsSeat(marker);
+        actAsTestSeat(marker);
         recordOurSeatMark();
         const char letter = seatLetter(marker);
         for (Seat reader : kSeats) {
-            actAsSeat(reader);
+            actAsTestSeat(reader);
             const bool sameSide = isNorthSouth(reader) == isNorthSouth(marker);
             EXPECT_EQ(ourSeatMark(), sameSide ? letter : ' ') << letter << " read by " << reader;
             EXPECT_EQ(theirSeatMark(), sameSide ? ' ' : letter) << letter << " read by " << reader;
@@ -220,7 +220,7 @@ TEST_F(SideFlagsTest, GameForcing) {
 TEST_F(SideFlagsTest, NoSeatFlagH) {
     g.sideFlagH.fill(1);
     for (Seat seat : kSeats) {
-        actAsSeat(seat);
+        actAsTestSeat(seat);
         EXPECT_FALSE(ourSideSeatFlagHSet());
     }
 }
@@ -325,9 +325,9 @@ TEST_F(SideFlagsTest, JumpShiftsFromEachActingSeat) {
     for (Seat shifter : kSeats) {
         for (Seat reader : kSeats) {
             SetUp();
-            actAsSeat(shifter);
+            actAsTestSeat(shifter);
             setJumpShift('h');
-            actAsSeat(reader);
+            actAsTestSeat(reader);
             const Seat lho = reader % 4 + 1;
             const Seat partner = lho % 4 + 1;
             const Seat rho = partner % 4 + 1;
@@ -348,7 +348,7 @@ TEST_F(SideFlagsTest, JumpShiftFlagsKeepTheOrderNorthEastWestSouth) {
     };
     for (const Case& c : std::vector<Case>{{kNorth, 1}, {kEast, 2}, {kWest, 3}, {kSouth, 4}}) {
         SetUp();
-        actAsSeat(c.seat);
+        actAsTestSeat(c.seat);
         setJumpShift('s');
         for (std::size_t i = 1; i <= 4; ++i) {
             EXPECT_EQ(g.seatFlagG[i], i == c.place ? 1 : 0) << seatLetter(c.seat);

@@ -35,7 +35,7 @@ TEST_F(NotrumpRangeTest, AcolRangeByVulnerability) {
         g.ewNtRange12to14 = 0;
         g.ewNtRange15to17 = 1;
         g.ewNtRange16to18 = 1;
-        actAsSeat(c.seat);
+        actAsTestSeat(c.seat);
         acolNotrumpRangeByVulnerability(c.vulnerable);
         const bool ns = c.seat == kNorth || c.seat == kSouth;
         EXPECT_EQ(ns ? g.nsT12To14 : g.ewNtRange12to14, c.weak);

@@ -422,7 +422,7 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
              g.planSeat = kSouth;
              g.chosenSuitMemo = kHearts;
              g.playMemoL = kHearts;
-             actAsSeat(kSouth);
+             actAsTestSeat(kSouth);
              setCall(g.nsLastBid, "1cN");
              setCall(g.ewLastBid, "2cE");
              g.ewMichaelsCueBid = 1;
@@ -437,7 +437,7 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
              g.planSeat = kSouth;
              g.chosenSuitMemo = kHearts;
              g.playMemoL = kHearts;
-             actAsSeat(kSouth);
+             actAsTestSeat(kSouth);
              setCall(g.nsLastBid, "1cN");
              setCall(g.ewLastBid, "2cW");
              g.ewMichaelsCueBid = 1;
@@ -486,7 +486,7 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
              g.planSeat = kSouth;
              g.playMemoL = kHearts;
              g.trumpFitLength = 9;
-             actAsSeat(kSouth);
+             actAsTestSeat(kSouth);
              setCall(g.ewLastBid, "2cW");
          },
          1, kHearts, 1},
@@ -498,7 +498,7 @@ TEST_F(FirstModulePlanContinuationsTest, WithTrumpsDrawnTheSideSuitsAreSetUpOrCa
              g.planSeat = kSouth;
              g.playMemoL = kHearts;
              g.trumpFitLength = 9;
-             actAsSeat(kSouth);
+             actAsTestSeat(kSouth);
              setCall(g.ewLastBid, "2cW");
          },
          0, 0, 0},

@@ -17,7 +17,7 @@ namespace {
 
 // The seat acts, with its hand under evaluation.
 void actAs(Seat seat) {
-    actAsSeat(seat);
+    actAsTestSeat(seat);
     loadHandForEvaluation();
 }
 

@@ -20,7 +20,7 @@ AGlobal& g() {
 
 // The seat doubles the current bid for penalties, as the bidding rules record it.
 void computerSeatDoubles(Seat seat) {
-    actAsSeat(seat);
+    actAsTestSeat(seat);
     loadHandForEvaluation();
     recordDouble();
     recordDoubleOrRedouble();
