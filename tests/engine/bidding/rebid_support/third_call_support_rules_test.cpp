@@ -1,0 +1,224 @@
+#include "engine/bidding/rebid_support/third_call_support_rules.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/bidding/competitive_support/third_call_competitive_rules.h"
+#include "engine/bidding/opener_rebid/third_call_after_suit_bid.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/core/auction_fixture.h"
+
+namespace {
+
+// What the support rules hand back to the competitive third call.
+struct Outcome {
+    Flag cueRefused = 0;
+    Flag cueMade = 0;
+    Flag decided = 0;
+    Flag callMade = 0;
+    Flag passWanted = 0;
+    char strain = kUnset;
+};
+
+class ThirdCallSupportRulesTest : public AuctionTest {
+protected:
+    // North acts on its side's third call with the strength given; the stopper values are the
+    // driver's (kind 3: the number of the four suits stopped).
+    Outcome northSupports(std::int32_t points, std::int32_t combined, std::int32_t count) {
+        actAs(kNorth);
+        g.bidderHcp = points;
+        g.bidderPoints = points;
+        g.combinedPoints = combined;
+        g.keepContractMark = 0;
+        g.doubleMark = 0;
+        g.newBidLevel = '1';
+        Outcome out;
+        thirdCallSupportRules(3, count, out.cueRefused, out.cueMade, out.decided, out.callMade,
+                              out.passWanted, out.strain);
+        return out;
+    }
+
+    // The bid chosen: level and strain, "" when none is decided.
+    std::string chosenBid(const Outcome& out) const {
+        if (!out.decided || out.passWanted || out.callMade) return "";
+        return {g.newBidLevel, out.strain};
+    }
+};
+
+// North opens 1D and South answers 2NT. A balanced hand without a fit: 3NT with a minimum,
+// 4NT (inviting slam) with 18, 6NT with 19 and every suit stopped, 4NT again with 19 when two
+// suits are open; with modern takeout answers a minimum rebids its diamonds instead.
+TEST_F(ThirdCallSupportRulesTest, BalancedHandAfterPartnersTwoNotrump) {
+    struct Case {
+        std::string why;
+        std::int32_t points;
+        std::int32_t stopped;
+        bool modernAnswers;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"a minimum", 13, 4, false, "3t"},
+        {"18 points", 18, 4, false, "4t"},
+        {"19 points, every suit stopped", 19, 4, false, "6t"},
+        {"19 points, two suits unstopped", 19, 2, false, "4t"},
+        {"a minimum with modern takeout answers", 13, 4, true, "1d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        newBoard(kNorth, "N:AQ32.K32.KJ32.32 - - -");
+        g.levelAdvanced = 1;
+        g.nsModernTkOutResponse = c.modernAnswers ? 1 : 0;
+        calls(kNorth, {"1d", "P", "2t", "P"});
+        actAs(kNorth);
+        raiseOurHighestSuitBid(kDiamondLetter);
+        const Outcome out = northSupports(c.points, c.points, c.stopped);
+        EXPECT_EQ(chosenBid(out), c.expected);
+        EXPECT_EQ(out.passWanted, 0);
+        EXPECT_EQ(out.callMade, 0);
+    }
+}
+
+// After our side's jump and an opponent's negative double, a hand short of the values for
+// more passes: up to 21 combined points when partner's last call was a minor, up to 18 when
+// it was a major; one point more bids on.
+TEST_F(ThirdCallSupportRulesTest, PassAfterTheirNegativeDoubleOfOurJump) {
+    struct Case {
+        std::string why;
+        std::string north;
+        std::string opening;  // North's suit, raised by South's jump
+        std::int32_t combined;
+        Flag pass;
+    };
+    const std::vector<Case> cases = {
+        {"minor, 21", "AQ3.K32.KJ432.32", "d", 21, 1},
+        {"minor, 22", "AQ3.K32.KJ432.32", "d", 22, 0},
+        {"major, 18", "A32.KQ432.K32.32", "h", 18, 1},
+        {"major, 19", "A32.KQ432.K32.32", "h", 19, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        newBoard(kNorth, "N:" + c.north + " - - -");
+        calls(kNorth, {"1" + c.opening, "1s", "3" + c.opening, "X"});
+        actAs(kNorth);
+        setOurJumpBid();
+        g.auctionCharB = 'W';
+        const Outcome out = northSupports(13, c.combined, 2);
+        EXPECT_EQ(out.passWanted, c.pass);
+    }
+}
+
+// Partner's 4NT over their three-level pre-empt after our notrump: 6NT with 18 and all four
+// suits stopped, otherwise pass.
+TEST_F(ThirdCallSupportRulesTest, PartnersFourNotrumpOverTheirPreempt) {
+    struct Case {
+        std::string why;
+        std::int32_t points;
+        std::int32_t stopped;
+        std::string expected;  // "P" for a pass
+    };
+    const std::vector<Case> cases = {
+        {"18 points, all stopped", 18, 4, "6t"},
+        {"18 points, three suits stopped", 18, 3, "P"},
+        {"17 points, all stopped", 17, 4, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        newBoard(kNorth, "N:AQ3.KJ32.KJ3.Q32 - - -");
+        calls(kNorth, {"1t", "3s", "4t", "P"});
+        const Outcome out = northSupports(c.points, c.points, c.stopped);
+        if (c.expected == "P") {
+            EXPECT_EQ(out.passWanted, 1);
+        } else {
+            EXPECT_EQ(chosenBid(out), c.expected);
+        }
+    }
+}
+
+// Partner's 3NT over our club opening with a balanced strong hand and every suit stopped:
+// 6NT with 16 to 19 points, 7NT with 20.
+TEST_F(ThirdCallSupportRulesTest, SlamInNotrumpOverPartnersGame) {
+    struct Case {
+        std::int32_t points;
+        std::string expected;
+    };
+    for (const Case& c : std::vector<Case>{{16, "6t"}, {19, "6t"}, {20, "7t"}}) {
+        SCOPED_TRACE(c.points);
+        newBoard(kNorth, "N:AK3.KJ32.Q32.AJ3 - - -");
+        calls(kNorth, {"1c", "P", "3t", "P"});
+        const Outcome out = northSupports(c.points, c.points, 4);
+        EXPECT_EQ(chosenBid(out), c.expected);
+    }
+}
+
+// Partner's jump shift over our 1D: three spades headed by the ten or better, or four, raise
+// partner's suit at the cheapest level and make spades our side's suit.
+TEST_F(ThirdCallSupportRulesTest, RaiseOfPartnersJumpShift) {
+    for (const std::string north : {"KT3.A32.AKJ43.32", "K532.A2.AKJ43.32"}) {
+        SCOPED_TRACE(north);
+        newBoard(kNorth, "N:" + north + " - - -");
+        calls(kNorth, {"1d", "P", "2s", "P"});
+        actAs(kSouth);
+        setJumpShift(kSpadeLetter);
+        const Outcome out = northSupports(14, 14, 2);
+        EXPECT_EQ(chosenBid(out), "1s");
+        EXPECT_EQ(ourHighestSuitBid(), kSpadeLetter);
+    }
+}
+
+// The competitive third call asks the support rules first: a pass they want is recorded once
+// and ends the call.
+TEST_F(ThirdCallSupportRulesTest, CompetitiveThirdCallRecordsTheSupportRulesPass) {
+    newBoard(kNorth, "N:AQ3.K32.KJ432.32 - - -");
+    calls(kNorth, {"1d", "1s", "3d", "X"});
+    actAs(kNorth);
+    setOurJumpBid();
+    g.auctionCharB = 'W';
+    g.bidderHcp = 13;
+    g.bidderPoints = 13;
+    g.combinedPoints = 16;
+    const std::size_t before = g.auctionHistory.size();
+    Flag decided = 0;
+    Flag handled = 0;
+    char strain = kNoStrain;
+    thirdCallCompetitiveRules(3, 2, decided, handled, strain);
+    ASSERT_EQ(g.auctionHistory.size(), before + 1) << history();
+    EXPECT_EQ(g.auctionHistory.back(), "P");
+    EXPECT_EQ(handled, 1);
+}
+
+// Whole auctions through the third-call driver after a suit start: 1D - 2NT with a balanced
+// minimum goes to 3NT; 1D - 2S (a jump shift) with three good spades raises to 3S.
+TEST_F(ThirdCallSupportRulesTest, ThirdCallsThroughTheDriver) {
+    struct Case {
+        std::string why;
+        std::string north;
+        std::string response;
+        bool jumpShift;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"1D - 2NT, a balanced minimum", "AQ32.K32.KJ32.32", "2t", false, "3t"},
+        {"1D - 2S jump shift, three spades", "KT3.A32.AKJ43.32", "2s", true, "3s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        newBoard(kNorth, "N:" + c.north + " - - -");
+        calls(kNorth, {"1d", "P", c.response, "P"});
+        if (c.jumpShift) {
+            actAs(kSouth);
+            setJumpShift(c.response[1]);
+        }
+        ASSERT_EQ(g.nsCallStage, 2);
+        const std::size_t before = g.auctionHistory.size();
+        actAs(kNorth);
+        raiseOurHighestSuitBid(kDiamondLetter);
+        if (c.jumpShift) raiseOurHighestSuitBid(c.response[1]);
+        bidThirdCallAfterSuitBid();
+        ASSERT_EQ(g.auctionHistory.size(), before + 1) << history();
+        EXPECT_EQ(g.auctionHistory.back(), c.expected) << history();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
+}  // namespace
