@@ -222,3 +222,61 @@ TEST_F(ThirdCallSupportRulesTest, ThirdCallsThroughTheDriver) {
 }
 
 }  // namespace
+
+// North opens 1S and South makes a limit raise to 3S, uncontested: Blackwood with all four
+// aces, a small slam with three aces and a singleton, a cue bid of the club ace with two aces
+// and slam interest, and nothing chosen here with a minimum.
+TEST_F(ThirdCallSupportRulesTest, SlamTriesAfterPartnersLimitRaise) {
+    struct Case {
+        std::string why;
+        std::string north;
+        std::int32_t combined;
+        std::string expected;  // "" when nothing is decided
+    };
+    const std::vector<Case> cases = {
+        {"four aces", "AKJ43.A32.A32.A2", 23, "4t"},
+        {"three aces and a singleton", "AKJ43.A43.A432.2", 24, "6s"},
+        {"two aces, slam interest", "AKJ43.K32.KQ2.A2", 22, "1c"},
+        {"a minimum", "AKJ43.K32.K32.32", 16, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        newBoard(kNorth, "N:" + c.north + " - - -");
+        g.nsLmtR = 1;
+        g.nsBlackwood = 1;
+        calls(kNorth, {"1s", "P", "3s", "P"});
+        actAs(kNorth);
+        raiseOurHighestSuitBid(kSpadeLetter);
+        setOurJumpBid();
+        const Outcome out = northSupports(16, c.combined, 2);
+        EXPECT_EQ(chosenBid(out), c.expected);
+        EXPECT_EQ(out.passWanted, 0);
+    }
+}
+
+// North opens 1D, East jumps to 3C (a weak jump overcall), South doubles and West raises to
+// 4C. With seven diamonds North rebids them: game when the suit carries eleven tricks with its
+// length, the cheapest level when it is short of playing strength.
+TEST_F(ThirdCallSupportRulesTest, LongSuitAfterTheirWeakJumpOvercall) {
+    struct Case {
+        std::string why;
+        std::string north;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"a solid suit", "32.K2.AKJT987.32", "5d"},
+        {"a broken suit", "32.K2.KJ76543.A2", "1d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        newBoard(kNorth, "N:" + c.north + " - - -");
+        calls(kNorth, {"1d", "3c", "X", "4c"});
+        actAs(kEast);
+        recordOurSeatMark();
+        g.weakJumpOvercallLetter() = 'E';
+        actAs(kNorth);
+        raiseOurHighestSuitBid(kDiamondLetter);
+        const Outcome out = northSupports(14, 16, 2);
+        EXPECT_EQ(chosenBid(out), c.expected);
+    }
+}
