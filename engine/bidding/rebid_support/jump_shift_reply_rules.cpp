@@ -10,6 +10,7 @@
 #include "engine/bidding/rebid_support/support_rules_context.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
@@ -384,7 +385,13 @@ bool unpassedPartnerMiddleRules(JumpShiftContext& c) {
         (cardOf(unbidFour, 3) == kQueen ||
          (cardOf(unbidFour, 2) >= kQueen && cardOf(unbidFour, 5) != kNoCard))) {
         setJumpShift(unbidFour);
-        g.newBidLevel = static_cast<char>(g.callLevel + (unbidFour < g.callStrain ? 2 : 1));
+        // One level up, two below the current strain; above seven the bid is refused and the
+        // seat passes.
+        if (unbidFour < g.callStrain) {
+            raiseTwoLevels();
+        } else {
+            raiseOneLevel();
+        }
         setOurSideFlagB();
         setOurSideGameForcing(1);
         c.choose(unbidFour);
