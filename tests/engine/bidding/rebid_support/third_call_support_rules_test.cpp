@@ -21,6 +21,8 @@ struct Outcome {
     char strain = kUnset;
 };
 
+// Partner's response is set as our side's last bid where the tests write it, as the
+// responding rules record it.
 class ThirdCallSupportRulesTest : public AuctionTest {
 protected:
     // North acts on its side's third call with the strength given; the stopper values are the
@@ -70,6 +72,7 @@ TEST_F(ThirdCallSupportRulesTest, BalancedHandAfterPartnersTwoNotrump) {
         g.levelAdvanced = 1;
         g.nsModernTkOutResponse = c.modernAnswers ? 1 : 0;
         calls(kNorth, {"1d", "P", "2t", "P"});
+        setCall(g.nsLastBid, "2tS");
         actAs(kNorth);
         raiseOurHighestSuitBid(kDiamondLetter);
         const Outcome out = northSupports(c.points, c.points, c.stopped);
@@ -100,6 +103,7 @@ TEST_F(ThirdCallSupportRulesTest, PassAfterTheirNegativeDoubleOfOurJump) {
         SCOPED_TRACE(c.why);
         newBoard(kNorth, "N:" + c.north + " - - -");
         calls(kNorth, {"1" + c.opening, "1s", "3" + c.opening, "X"});
+        setCall(g.nsLastBid, "3" + c.opening + "S");
         actAs(kNorth);
         setOurJumpBid();
         g.auctionCharB = 'W';
@@ -126,6 +130,7 @@ TEST_F(ThirdCallSupportRulesTest, PartnersFourNotrumpOverTheirPreempt) {
         SCOPED_TRACE(c.why);
         newBoard(kNorth, "N:AQ3.KJ32.KJ3.Q32 - - -");
         calls(kNorth, {"1t", "3s", "4t", "P"});
+        setCall(g.nsLastBid, "4tS");
         const Outcome out = northSupports(c.points, c.points, c.stopped);
         if (c.expected == "P") {
             EXPECT_EQ(out.passWanted, 1);
@@ -146,6 +151,7 @@ TEST_F(ThirdCallSupportRulesTest, SlamInNotrumpOverPartnersGame) {
         SCOPED_TRACE(c.points);
         newBoard(kNorth, "N:AK3.KJ32.Q32.AJ3 - - -");
         calls(kNorth, {"1c", "P", "3t", "P"});
+        setCall(g.nsLastBid, "3tS");
         const Outcome out = northSupports(c.points, c.points, 4);
         EXPECT_EQ(chosenBid(out), c.expected);
     }
@@ -158,6 +164,7 @@ TEST_F(ThirdCallSupportRulesTest, RaiseOfPartnersJumpShift) {
         SCOPED_TRACE(north);
         newBoard(kNorth, "N:" + north + " - - -");
         calls(kNorth, {"1d", "P", "2s", "P"});
+        setCall(g.nsLastBid, "2sS");
         actAs(kSouth);
         setJumpShift(kSpadeLetter);
         const Outcome out = northSupports(14, 14, 2);
@@ -245,6 +252,7 @@ TEST_F(ThirdCallSupportRulesTest, SlamTriesAfterPartnersLimitRaise) {
         g.nsLmtR = 1;
         g.nsBlackwood = 1;
         calls(kNorth, {"1s", "P", "3s", "P"});
+        setCall(g.nsLastBid, "3sS");
         actAs(kNorth);
         raiseOurHighestSuitBid(kSpadeLetter);
         setOurJumpBid();
