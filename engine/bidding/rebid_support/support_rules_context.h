@@ -120,7 +120,7 @@ struct SupportRulesContext : SupportValues {
     void askForAcesNow();
     // The chosen bid made at once; the routine returns.
     SupportRoute bidNow();
-    // A penalty double made at once; the routine returns.
+    // A penalty double made at once (a pass when no double is legal); the routine returns.
     SupportRoute doubleNow();
     // A cue bid: the cheapest first-round control, or the agreed suit when there is none.
     void cueBid();

@@ -113,6 +113,13 @@ SupportRoute SupportRulesContext::bidNow() {
 }
 
 SupportRoute SupportRulesContext::doubleNow() {
+    // A double of partner's bid, of our own, or of a contract our side has doubled is no legal
+    // call: the seat passes instead.
+    const AGlobal& g = sharedGlobal();
+    if (!callIsLegal(g.auctionHistory, "Db") && !callIsLegal(g.auctionHistory, "RD")) {
+        pass();
+        return SupportRoute::Return;
+    }
     recordDouble();
     recordDoubleOrRedouble();
     finishCallBookkeeping();

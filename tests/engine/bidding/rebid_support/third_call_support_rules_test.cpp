@@ -288,3 +288,24 @@ TEST_F(ThirdCallSupportRulesTest, LongSuitAfterTheirWeakJumpOvercall) {
         EXPECT_EQ(chosenBid(out), c.expected);
     }
 }
+
+// North opens a strong 2S, East overcalls 3H and South raises to 4S. The strong hand's
+// penalty double of their game has no contract of theirs to double here: North passes
+// partner's game instead of leaving the seat without a call.
+TEST_F(ThirdCallSupportRulesTest, NoPenaltyDoubleOfPartnersGame) {
+    newBoard(kNorth, "N:AKQJ43.A2.KQ3.32 8.KQJT987.A2.KJ4 - -");
+    g.nsTwoStrongBid = 1;
+    calls(kNorth, {"2s", "3h", "4s", "P"});
+    ASSERT_EQ(history(), "2s 3h 4s P");
+    actAs(kEast);
+    raiseOurHighestSuitBid(kHeartLetter);
+    actAs(kNorth);
+    raiseOurHighestSuitBid(kSpadeLetter);
+    const std::size_t before = g.auctionHistory.size();
+    g.bidderHcp = 19;
+    const Outcome out = northSupports(19, 20, 2);
+    EXPECT_EQ(out.passWanted, 1);
+    EXPECT_EQ(out.callMade, 0);
+    EXPECT_EQ(g.auctionHistory.size(), before) << history();
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
