@@ -22,8 +22,12 @@
 
 namespace {
 
-bool modernTakeoutAnswers() { return ourConvention("myModernTkOutResponseF"); }
-bool theirModernTakeoutAnswers() { return theirConvention("myModernTkOutResponseF"); }
+bool modernTakeoutAnswers() {
+    return ourConvention("myModernTkOutResponseF");
+}
+bool theirModernTakeoutAnswers() {
+    return theirConvention("myModernTkOutResponseF");
+}
 
 // B1 to B10: the rules before our long suit is the default; true when one ended the routine.
 bool firstUnbalancedRules(SupportRulesContext& c) {
@@ -78,8 +82,8 @@ bool firstUnbalancedRules(SupportRulesContext& c) {
         return true;
     }
     // B8. A weak hand after our overcall, or after partner's own 2NT passed round: pass.
-    if ((c.longLength >= 5 && c.longLength <= 6 && g.callBidder != c.partner &&
-         g.bidderHcp <= 12 && c.ourMark == c.self) ||
+    if ((c.longLength >= 5 && c.longLength <= 6 && g.callBidder != c.partner && g.bidderHcp <= 12 &&
+         c.ourMark == c.self) ||
         (c.lastCaller == c.bidder && g.callLevel > '1' && g.callBidder == c.partner &&
          g.bidderHcp <= 9 && c.longLength <= 6)) {
         c.pass();
@@ -105,10 +109,9 @@ void longSuitRules(SupportRulesContext& c) {
     c.decided = 1;
     const bool minorLong = isMinorLetter(c.longStrain);
     // B11. A six-card minor headed by the ace over their opening after our overcall: notrump.
-    if (g.levelAdvanced && g.callLevel <= '3' && points >= 14 && minorLong &&
-        c.longLength == 6 && c.longCard(1) == kAce &&
-        (c.longCard(2) == kKing || c.longCard(2) == kQueen) && c.ourMark == c.self &&
-        aceCount() >= 2 && checkTheirTransferOrBrozel(false)) {
+    if (g.levelAdvanced && g.callLevel <= '3' && points >= 14 && minorLong && c.longLength == 6 &&
+        c.longCard(1) == kAce && (c.longCard(2) == kKing || c.longCard(2) == kQueen) &&
+        c.ourMark == c.self && aceCount() >= 2 && checkTheirTransferOrBrozel(false)) {
         c.strain = kNotrumpLetter;
         return;
     }
@@ -124,8 +127,8 @@ void longSuitRules(SupportRulesContext& c) {
     const std::int32_t tricks = c.longLength + playingTricksLongSuit();
     // B13. Over their notrump after our overcall: game in a long suit.
     if (c.longLength >= 6 && c.theirStrain == kNotrumpLetter && c.ourMark == c.self) {
-        if (c.bidSuitLength >= 7 || (combined >= 16 && isMajorLetter(c.longStrain) &&
-                                     tricks >= 10 && g.callLevel == '2')) {
+        if (c.bidSuitLength >= 7 ||
+            (combined >= 16 && isMajorLetter(c.longStrain) && tricks >= 10 && g.callLevel == '2')) {
             g.newBidLevel = '4';
         }
         return;
@@ -133,8 +136,7 @@ void longSuitRules(SupportRulesContext& c) {
     // B14. After our overcall without the long suit's strength: pass.
     if (c.bidSuitLength <= 6 && c.ourMark == c.self &&
         !(!theirModernTakeoutAnswers() && theirSideBidFlag())) {
-        const bool weakSuit =
-            c.longLength <= 5 || combined <= 14 || c.longCard(2) <= kTen;
+        const bool weakSuit = c.longLength <= 5 || combined <= 14 || c.longCard(2) <= kTen;
         if ((g.auctionCharC == c.self && !madeJumpShift() && weakSuit) ||
             (g.auctionCharC != c.self && weakSuit)) {
             c.pass();
@@ -144,8 +146,8 @@ void longSuitRules(SupportRulesContext& c) {
     // B15. Over their double at the Advanced level: game in a long major, or the three level.
     if (g.levelAdvanced && theirSideBidFlag()) {
         const std::int32_t losers = losingTrickCount();
-        if ((combined >= 16 && losers <= 14 && isMajorLetter(c.longStrain) &&
-             c.longLength >= 6 && voidOrSingleton()) ||
+        if ((combined >= 16 && losers <= 14 && isMajorLetter(c.longStrain) && c.longLength >= 6 &&
+             hasVoidOrSingleton()) ||
             (combined >= 16 && losers <= 12 && !minorLong)) {
             g.newBidLevel = '4';
             return;
@@ -162,7 +164,7 @@ void longSuitRules(SupportRulesContext& c) {
         return;
     }
     // B17. A six-card suit with shortness: Blackwood, or game.
-    if (g.levelAdvanced && c.longLength >= 6 && voidOrSingleton()) {
+    if (g.levelAdvanced && c.longLength >= 6 && hasVoidOrSingleton()) {
         if (points >= 19 && aceCount() >= 1 && partnerMadeJumpShift() && !slamAskUnsafe()) {
             c.decided = 0;
             c.askForAces();
@@ -192,8 +194,8 @@ void longSuitRules(SupportRulesContext& c) {
         return;
     }
     // B20. Otherwise our long suit; a long major at the two level marks the call decided.
-    if (!g.bidDecidedFlag && g.callLevel == '2' && c.lastCaller == c.bidder &&
-        c.longLength >= 6 && isMajorLetter(c.longStrain) && combined >= 6) {
+    if (!g.bidDecidedFlag && g.callLevel == '2' && c.lastCaller == c.bidder && c.longLength >= 6 &&
+        isMajorLetter(c.longStrain) && combined >= 6) {
         g.bidDecidedFlag = 1;
     }
 }
@@ -226,17 +228,15 @@ void balancedRules(SupportRulesContext& c) {
     const std::int32_t combined = g.combinedPoints;
     const bool theyBid = theirSideBidFlag();
     // E1. Partner passed, our side's first call by us and a minimum: pass.
-    if (ourSideFlagF() && g.auctionCharC == c.self && partnerIsPassedHand() &&
-        g.bidderHcp <= 13) {
+    if (ourSideFlagF() && g.auctionCharC == c.self && partnerIsPassedHand() && g.bidderHcp <= 13) {
         c.pass();
         return;
     }
     // E2. Over their double with a major agreed and no more than 18: our suit, at game with
     // the values over partner's two- or three-level bid.
     if (points <= 18 && isMajorLetter(c.agreed) && theyBid && !theirModernTakeoutAnswers()) {
-        const bool game =
-            combined > 14 &&
-            (g.callLevel == '2' || (g.callLevel == '3' && g.callStrain < c.agreed));
+        const bool game = combined > 14 &&
+                          (g.callLevel == '2' || (g.callLevel == '3' && g.callStrain < c.agreed));
         c.bid(game ? '4' : '1', c.bidStrain);
         if (game) setOurJumpBid();
         return;
@@ -310,7 +310,9 @@ void balancedRules(SupportRulesContext& c) {
 
 }  // namespace
 
-bool longestSuitSecondCardHigh() { return workRank(longestSuit(), 2) >= kJack; }
+bool longestSuitSecondCardHigh() {
+    return workRank(longestSuit(), 2) >= kJack;
+}
 
 void afterOurTwoNotrump(SupportRulesContext& c) {
     if (c.decided || c.callMade || c.lastLevel != '2' || c.lastStrain != kNotrumpLetter) return;

@@ -39,17 +39,16 @@ void afterOurCueBid(SupportRulesContext& c) {
             c.choose(c.longStrain);
             return;
         }
-        if (lastTop >= kTen &&
-            (c.lastSuitLength >= 4 ||
-             (c.lastSuitLength >= 3 &&
-              (isMajorLetter(c.lastStrain) || c.lastStrain == kNotrumpLetter)))) {
+        if (lastTop >= kTen && (c.lastSuitLength >= 4 ||
+                                (c.lastSuitLength >= 3 && (isMajorLetter(c.lastStrain) ||
+                                                           c.lastStrain == kNotrumpLetter)))) {
             c.pass();
             return;
         }
     }
     // J4. Partner's notrump, a void in their suit and every suit stopped: our long minor.
     if (c.lastStrain == kNotrumpLetter && isMinorLetter(c.longStrain) && c.longLength <= 6 &&
-        voidIn(c.theirStrain) && c.kind == 3 && c.count == 3) {
+        voidInSuit(c.theirStrain) && c.kind == 3 && c.count == 3) {
         if (c.lastLevel == '3' && g.callLevel == '3') {
             c.pass();
         } else {
@@ -81,7 +80,7 @@ bool overcallSlamsAndPasses(SupportRulesContext& c, char agreedAtMain, SupportRo
     if (c.lastStrain != c.theirSuit && weOvercalled && g.callBidder == c.partner &&
         g.callLevel <= '5' && g.bidderPoints >= 19 && aceCount() == 3 && game &&
         c.theirLevel == '3' && (agreedAtMain != kNoStrain || c.lastStrain == c.longStrain) &&
-        voidIn(c.theirStrain)) {
+        voidInSuit(c.theirStrain)) {
         c.bid('1', c.lastStrain);
         return true;
     }
@@ -89,18 +88,17 @@ bool overcallSlamsAndPasses(SupportRulesContext& c, char agreedAtMain, SupportRo
     if (g.levelAdvanced && weOvercalled && g.callLevel <= '5' && g.combinedPoints >= 23 &&
         aceCount() >= 2 && game && c.theirLevel == '3' && agreedAtMain == c.lastStrain &&
         theirHighestSuitBid() != kNoStrain &&
-        (voidIn(c.theirStrain) || (singletonIn(c.theirStrain) && aceCount() >= 3)) &&
+        (voidInSuit(c.theirStrain) || (singletonInSuit(c.theirStrain) && aceCount() >= 3)) &&
         cardOf(ourHighestSuitBid(), 4) == kJack) {
         c.bid('6', c.lastStrain);
         return true;
     }
     // J9. Partner's five-level bid after our overcall: small slam, or grand with control of
     // their suit.
-    if (c.lastLevel == '5' && aceCount() >= 2 && c.theirLevel == '3' &&
-        c.savedCaller == kUnset && g.overcallMark != kUnset && weOvercalled &&
-        g.callBidder == c.partner && g.combinedPoints >= 19 && game &&
-        checkTheirTransferOrBrozel(true)) {
-        if (voidIn(c.theirStrain) ||
+    if (c.lastLevel == '5' && aceCount() >= 2 && c.theirLevel == '3' && c.savedCaller == kUnset &&
+        g.overcallMark != kUnset && weOvercalled && g.callBidder == c.partner &&
+        g.combinedPoints >= 19 && game && checkTheirTransferOrBrozel(true)) {
+        if (voidInSuit(c.theirStrain) ||
             (atMostCards(2, c.theirSuit) && cardOf(c.theirSuit, 1) >= kKing)) {
             c.bid('7', c.agreed);
             setOurJumpBid();
@@ -117,9 +115,9 @@ bool overcallSlamsAndPasses(SupportRulesContext& c, char agreedAtMain, SupportRo
         return true;
     }
     // J11. Their four-level raise over our five: partner's suit again with a long fit.
-    if (agreedAtMain != kNoStrain && g.callLevel == '5' && g.levelAdvanced &&
-        c.savedLevel == '4' && c.lastLevel == '5' && c.bidSuitLength >= 7 &&
-        g.combinedPoints >= 21 && voidOrSingleton() && !ourSideVulnerable()) {
+    if (agreedAtMain != kNoStrain && g.callLevel == '5' && g.levelAdvanced && c.savedLevel == '4' &&
+        c.lastLevel == '5' && c.bidSuitLength >= 7 && g.combinedPoints >= 21 &&
+        hasVoidOrSingleton() && !ourSideVulnerable()) {
         c.bid('1', c.lastStrain);
         return true;
     }
@@ -194,9 +192,9 @@ void overcallCompetition(SupportRulesContext& c, char agreedAtMain, SupportRoute
         return;
     }
     // J22. Partner's two-level overcall and their game: double with two of their cards.
-    if (g.bidderHcp >= 10 && theirUndoubled && c.bidLevel == '2' &&
-        c.bidStrain < c.theirStrain && agreed && c.ourMark == c.partner && g.callLevel <= '5' &&
-        lengthOf(ourTop) <= 4 && theirTop != kNoStrain && lengthOf(theirTop) >= 2 && game) {
+    if (g.bidderHcp >= 10 && theirUndoubled && c.bidLevel == '2' && c.bidStrain < c.theirStrain &&
+        agreed && c.ourMark == c.partner && g.callLevel <= '5' && lengthOf(ourTop) <= 4 &&
+        theirTop != kNoStrain && lengthOf(theirTop) >= 2 && game) {
         route = c.doubleNow();
         return;
     }
@@ -232,9 +230,9 @@ void cueBidStands(SupportRulesContext& c, char agreedAtMain) {
     const AGlobal& g = sharedGlobal();
     const bool game = isGameContract();
     const bool slamPoints =
-        g.combinedPoints >= 22 || (g.combinedPoints >= 18 && voidOrSingleton());
-    const bool theirUndoubled = g.callBidder != c.partner && g.callBidder != c.self &&
-                                g.callBidder != kDoubledMark;
+        g.combinedPoints >= 22 || (g.combinedPoints >= 18 && hasVoidOrSingleton());
+    const bool theirUndoubled =
+        g.callBidder != c.partner && g.callBidder != c.self && g.callBidder != kDoubledMark;
     const char unbidFour = unbidSuitFiveOrGoodFourExcept();
     // J27. A major agreed and slam values: Blackwood.
     if (isMajorLetter(agreedAtMain) && aceCount() >= 2 && slamPoints && !slamAskUnsafe()) {
@@ -254,17 +252,17 @@ void cueBidStands(SupportRulesContext& c, char agreedAtMain) {
          (suitControlFlagByLetter(c.longStrain) || suitControlFlagByLetter(unbidFour))) ||
         (theirUndoubled && agreedAtMain == kNoStrain && c.longSuit >= 1 &&
          c.longStrain < g.callStrain && game && aceCount() <= 1) ||
-        (agreedAtMain == c.lastStrain && theirUndoubled && c.longStrain == c.lastStrain &&
-         game && g.combinedPoints <= 15)) {
+        (agreedAtMain == c.lastStrain && theirUndoubled && c.longStrain == c.lastStrain && game &&
+         g.combinedPoints <= 15)) {
         c.pass();
         return;
     }
     // J30. Both jump shifts and a strong major fit: small slam; otherwise our long suit, a
     // good unbid suit, or our last bid's suit.
     if (g.callBidder == c.partner && g.callLevel <= '5' && isMajorLetter(c.agreed) &&
-        partnerMadeJumpShift() && losingTrickCount() <= 12 && madeJumpShift() &&
-        aceCount() >= 2 && headedByAceOrKingOrVoid(c.theirSuit) && atMostCards(2, c.theirSuit) &&
-        ourSideFlagF() && !isTheirStrongTwoBid()) {
+        partnerMadeJumpShift() && losingTrickCount() <= 12 && madeJumpShift() && aceCount() >= 2 &&
+        headedByAceOrKingOrVoid(c.theirSuit) && atMostCards(2, c.theirSuit) && ourSideFlagF() &&
+        !isTheirStrongTwoBid()) {
         c.bid('6', c.agreed);
     } else if (c.longSuit >= 1) {
         c.choose(c.longStrain);
@@ -281,7 +279,7 @@ SupportRoute cueBidAndOvercallGameRules(SupportRulesContext& c, char agreedAtMai
     SupportRoute route = SupportRoute::SlamEntries;
     // J1. At the Advanced level with no bid of ours: partner's suit with shortness and 19.
     if (g.levelAdvanced && c.bidStrain == kUnset && c.lastSuitLength >= 4 &&
-        g.combinedPoints >= 19 && voidOrSingleton()) {
+        g.combinedPoints >= 19 && hasVoidOrSingleton()) {
         c.bidAndRaise('1', c.lastStrain);
         return route;
     }
@@ -297,7 +295,7 @@ SupportRoute cueBidAndOvercallGameRules(SupportRulesContext& c, char agreedAtMai
         const char unbidFour = unbidSuitFiveOrGoodFourExcept();
         if (g.levelAdvanced && g.combinedPoints >= 18 && g.callStrain < c.agreed &&
             g.callBidder == c.partner && c.theirLevel < c.lastLevel && c.savedCaller == kUnset &&
-            voidIn(c.theirStrain) && unbidFour != kNoStrain && unbidFour < c.bidStrain) {
+            voidInSuit(c.theirStrain) && unbidFour != kNoStrain && unbidFour < c.bidStrain) {
             c.choose(unbidFour);
         } else if (g.combinedPoints >= 16 ||
                    (g.callStrain < c.agreed && g.callBidder != c.partner)) {

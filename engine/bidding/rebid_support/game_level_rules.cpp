@@ -27,14 +27,10 @@ namespace {
 // How the first rules ended: a rule acted, the routine returns, or the later rules follow.
 enum class FirstOutcome { Acted, Return, NotActed };
 
-// A singleton that is no bare king, queen or jack.
-bool usefulSingleton() { return hasSingleton() && !singletonHonourNotAce(); }
-
 // The last-call suit has four cards, or three headed by the queen.
 bool lastSuitSupport() {
     return SupportValues::lastSuitCard(4) != kNoCard ||
-           (SupportValues::lastSuitCard(3) != kNoCard &&
-            SupportValues::lastSuitCard(1) >= kQueen);
+           (SupportValues::lastSuitCard(3) != kNoCard && SupportValues::lastSuitCard(1) >= kQueen);
 }
 
 // The long suit's length with its playing tricks reaches `total`.
@@ -174,7 +170,8 @@ bool slamAndDoubleRules(SupportRulesContext& c, char agreedAtMain, SupportRoute&
     if (agreedAtMain == kNoStrain && !theirConvention("myNegDblF") && c.lastLevel == '3' &&
         c.lastStrain == kNotrumpLetter && c.theirLevel == '3' && c.bidLevel == '1') {
         if (g.callLevel <= '5' &&
-            (g.combinedPoints >= 20 || (g.combinedPoints >= 15 && shortIn(c.theirSuit))) &&
+            (g.combinedPoints >= 20 ||
+             (g.combinedPoints >= 15 && voidOrSingletonIn(c.theirSuit))) &&
             c.longLength >= 6 && c.longCard(2) >= kQueen && c.longCard(1) == kAce) {
             c.bid('6', c.longStrain);
         } else if (g.callBidder == c.partner || g.callBidder == c.self) {
@@ -205,12 +202,11 @@ bool slamAndDoubleRules(SupportRulesContext& c, char agreedAtMain, SupportRoute&
     }
     // G16. 16 to 18 with support: raise partner's suit.
     if ((g.callLevel < '4' || (g.callLevel == '4' && g.callStrain < c.lastStrain)) &&
-        g.callBidder != c.partner && g.callBidder != kDoubledMark &&
-        c.lastStrain != kNoStrain && g.combinedPoints >= 16 && g.combinedPoints <= 18 &&
+        g.callBidder != c.partner && g.callBidder != kDoubledMark && c.lastStrain != kNoStrain &&
+        g.combinedPoints >= 16 && g.combinedPoints <= 18 &&
         !(theirSideBidFlag() && ourSideMadeJumpBid()) &&
-        (c.lastSuitLength >= 4 ||
-         (c.lastSuitLength == 3 && c.bidStrain < kHeartLetter && c.lastStrain >= kHeartLetter &&
-          ourConvention("myNegDblF")))) {
+        (c.lastSuitLength >= 4 || (c.lastSuitLength == 3 && c.bidStrain < kHeartLetter &&
+                                   c.lastStrain >= kHeartLetter && ourConvention("myNegDblF")))) {
         c.bidAndRaise('1', c.lastStrain);
         return true;
     }
@@ -225,8 +221,8 @@ bool slamAndDoubleRules(SupportRulesContext& c, char agreedAtMain, SupportRoute&
                    (c.lastSuitLength >= 4 ||
                     (c.lastSuitLength == 3 && SupportValues::lastSuitCard(1) >= kTen)) &&
                    g.combinedPoints >= 19 && c.savedStrain != kUnset &&
-                   (voidIn(c.theirSuit) ||
-                    (singletonIn(c.theirSuit) && (theirTop <= kTen || theirTop == kAce)))) {
+                   (voidInSuit(c.theirSuit) ||
+                    (singletonInSuit(c.theirSuit) && (theirTop <= kTen || theirTop == kAce)))) {
             c.chooseAndRaise(c.lastStrain);
         } else {
             c.pass();
@@ -260,9 +256,9 @@ bool raisesAndLongSuits(SupportRulesContext& c, char agreedAtMain) {
         return true;
     }
     // G22. Our clubs raised over their bid, not vulnerable: partner's suit again.
-    if (agreedAtMain == kClubLetter && c.bidStrain == kClubLetter &&
-        c.bidStrain != c.theirStrain && c.bidLevel == '1' && c.theirBidder != kUnset &&
-        c.lastSuitLength >= 5 && g.callLevel <= '4' && !ourSideVulnerable()) {
+    if (agreedAtMain == kClubLetter && c.bidStrain == kClubLetter && c.bidStrain != c.theirStrain &&
+        c.bidLevel == '1' && c.theirBidder != kUnset && c.lastSuitLength >= 5 &&
+        g.callLevel <= '4' && !ourSideVulnerable()) {
         c.bid('1', c.lastStrain);
         return true;
     }
@@ -298,7 +294,7 @@ bool raisesAndLongSuits(SupportRulesContext& c, char agreedAtMain) {
     if (c.theirLevel == '1' && c.lastStrain != kNotrumpLetter && c.lastLevel == '3' &&
         !noneAgreed && c.savedLevel == '4' && theirHighestSuitBid() != kNoStrain &&
         g.callLevel == '4' && g.combinedPoints >= 18 && ourConvention("myLmtRF") &&
-        voidIn(c.theirSuit) && c.longLength >= 7 && longSuitTricks(c, 10)) {
+        voidInSuit(c.theirSuit) && c.longLength >= 7 && longSuitTricks(c, 10)) {
         c.bid('1', c.agreed);
         return true;
     }
@@ -322,8 +318,8 @@ bool fitAndVoidRules(SupportRulesContext& c, char agreedAtMain) {
         isMinorLetter(agreedAtMain) && !ourSideVulnerable() && g.combinedPoints >= 16 &&
         ourSideMadeJumpBid()) {
         if (g.combinedPoints >= 18 && c.lastSuitLength >= 6 &&
-            (aceCount() >= 2 || (aceCount() == 1 && holdsKingInOurHighestSuit() &&
-                                 agreedAtMain != kClubLetter))) {
+            (aceCount() >= 2 ||
+             (aceCount() == 1 && holdsKingInOurHighestSuit() && agreedAtMain != kClubLetter))) {
             c.askForAces();
         } else {
             c.choose(c.longStrain);
@@ -356,14 +352,14 @@ bool fitAndVoidRules(SupportRulesContext& c, char agreedAtMain) {
     }
     // G33. No suit agreed, a void in theirs and honours everywhere: Blackwood.
     if (!agreed && c.lastSuitLength >= 4 && g.combinedPoints >= 22 && c.lastLevel > '1' &&
-        aceCount() >= 1 && kingCount() >= 2 && queenCount() >= 3 && voidIn(c.theirSuit) &&
+        aceCount() >= 1 && kingCount() >= 2 && queenCount() >= 3 && voidInSuit(c.theirSuit) &&
         c.savedLevel == '4' && g.callLevel <= '4' && !slamAskUnsafe()) {
         c.askForAces();
         return true;
     }
     // G34. A void in their suit over their four-level bid: our suit.
     if (agreed && c.lastSuitLength >= 5 && g.combinedPoints >= 19 && c.lastLevel > '1' &&
-        aceCount() >= 1 && voidIn(c.theirSuit) && c.savedLevel == '4' && g.callLevel <= '4' &&
+        aceCount() >= 1 && voidInSuit(c.theirSuit) && c.savedLevel == '4' && g.callLevel <= '4' &&
         c.savedCaller == g.callBidder && g.callStrain < c.agreed &&
         !theirConvention("myMichaelsCueBF")) {
         c.choose(c.agreed);
@@ -371,9 +367,8 @@ bool fitAndVoidRules(SupportRulesContext& c, char agreedAtMain) {
     }
     // G35. Partner's strong 3NT after their double, modern takeout answers: Gerber at once
     // with 15, else our suit.
-    if (c.savedCaller == kUnset && agreed && c.lastLevel == '3' &&
-        c.lastStrain == kNotrumpLetter && ourSideFlagB() && theirSideBidFlag() &&
-        ourConvention("myModernTkOutResponseF")) {
+    if (c.savedCaller == kUnset && agreed && c.lastLevel == '3' && c.lastStrain == kNotrumpLetter &&
+        ourSideFlagB() && theirSideBidFlag() && ourConvention("myModernTkOutResponseF")) {
         if (g.combinedPoints >= 15) {
             suspendConventionSwitches();
             c.askForAcesNow();
@@ -384,15 +379,15 @@ bool fitAndVoidRules(SupportRulesContext& c, char agreedAtMain) {
     }
     // G36. Partner's four-level raise, a void in their suit: Blackwood.
     if (c.theirLevel <= '2' && agreed && g.combinedPoints >= 20 && c.longLength >= 6 &&
-        c.theirSuit != kUnset && c.lastLevel == '4' && longSuitTricks(c, 9) &&
-        aceCount() >= 2 && voidIn(c.theirStrain) && !theirSideBidFlag() && !slamAskUnsafe()) {
+        c.theirSuit != kUnset && c.lastLevel == '4' && longSuitTricks(c, 9) && aceCount() >= 2 &&
+        voidInSuit(c.theirStrain) && !theirSideBidFlag() && !slamAskUnsafe()) {
         c.askForAces();
         return true;
     }
     // G37. A void in their suit and 22 with our long suit agreed: our suit.
     if (agreed && g.callLevel <= '4' && c.theirLevel <= '2' && c.theirSuit != kUnset &&
         g.combinedPoints >= 22 && c.longLength >= 5 && c.longStrain == agreedAtMain &&
-        aceCount() >= 2 && theirHighestSuitBid() != kNoStrain && voidIn(c.theirStrain) &&
+        aceCount() >= 2 && theirHighestSuitBid() != kNoStrain && voidInSuit(c.theirStrain) &&
         theirSeatMark() != kUnset) {
         c.choose(c.agreed);
         return true;
@@ -424,8 +419,8 @@ void lastGameRules(SupportRulesContext& c, char agreedAtMain, SupportRoute& rout
         return;
     }
     // G39. Their four-level raise after partner's pass: double with 10.
-    if (c.theirLevel == '1' && !agreed && c.savedLevel == '4' && theyOpened &&
-        g.bidderHcp >= 10 && c.lastStrain == kNoStrain && c.self != c.bidder) {
+    if (c.theirLevel == '1' && !agreed && c.savedLevel == '4' && theyOpened && g.bidderHcp >= 10 &&
+        c.lastStrain == kNoStrain && c.self != c.bidder) {
         route = c.doubleNow();
         return;
     }
@@ -440,19 +435,18 @@ void lastGameRules(SupportRulesContext& c, char agreedAtMain, SupportRoute& rout
     // G41. Their four-level jump over partner's two-level suit: a new suit with a void.
     if (c.theirLevel == '1' && g.callLevel < '5' && agreed && c.savedLevel == '4' && theyOpened &&
         c.lastLevel == '2' && c.lastStrain != kNotrumpLetter && g.combinedPoints >= 19 &&
-        c.self == c.bidder && unbidFour != kNoStrain && voidIn(c.theirSuit) &&
+        c.self == c.bidder && unbidFour != kNoStrain && voidInSuit(c.theirSuit) &&
         (usefulSingleton() || hasVoid() || hasTwoVoids()) && stoppedSuitCount(true) >= 2 &&
         earlyAuction) {
         c.choose(unbidFour);
         return;
     }
-    const bool strongFit = g.combinedPoints >= 22 ||
-                           (g.combinedPoints >= 19 && g.callStrain < c.agreed);
+    const bool strongFit =
+        g.combinedPoints >= 22 || (g.combinedPoints >= 19 && g.callStrain < c.agreed);
     // G42. Our long suit raised, their four-level call: our suit with shortness in theirs.
     if (g.callLevel <= '4' && agreed && c.longLength >= 6 && c.longStrain == agreedAtMain &&
-        theirSideBidFlag() && c.savedLevel == '4' && strongFit &&
-        c.lastStrain == agreedAtMain && c.lastLevel == '2' && c.self == c.bidder &&
-        shortIn(c.savedStrain)) {
+        theirSideBidFlag() && c.savedLevel == '4' && strongFit && c.lastStrain == agreedAtMain &&
+        c.lastLevel == '2' && c.self == c.bidder && voidOrSingletonIn(c.savedStrain)) {
         c.choose(c.agreed);
         return;
     }
@@ -460,7 +454,7 @@ void lastGameRules(SupportRulesContext& c, char agreedAtMain, SupportRoute& rout
     if (g.callLevel <= '4' && agreed && c.longLength >= 7 && c.longStrain == agreedAtMain &&
         c.theirLevel == '2' && c.savedLevel == '4' && c.savedStrain == c.theirStrain &&
         c.lastLevel == '2' && c.theirStrain < c.lastStrain && theyOpened && strongFit &&
-        c.lastStrain == agreedAtMain && c.self == c.bidder && shortIn(c.theirStrain)) {
+        c.lastStrain == agreedAtMain && c.self == c.bidder && voidOrSingletonIn(c.theirStrain)) {
         c.choose(c.agreed);
         return;
     }
@@ -479,15 +473,15 @@ void lastGameRules(SupportRulesContext& c, char agreedAtMain, SupportRoute& rout
     if (g.callLevel == '4' && c.longStrain != agreedAtMain && c.longLength <= 5 &&
         isMajorLetter(agreedAtMain) && theirHighestSuitBid() != kNoStrain &&
         g.combinedPoints >= 14 && c.self != c.bidder &&
-        ((singletonIn(c.theirSuit) && (g.combinedPoints > 14 || !bareHonour)) ||
-         voidIn(c.theirSuit))) {
+        ((singletonInSuit(c.theirSuit) && (g.combinedPoints > 14 || !bareHonour)) ||
+         voidInSuit(c.theirSuit))) {
         c.choose(c.agreed);
         return;
     }
     // G46. Our own major agreed, shortness in theirs and three aces: our suit.
     if (g.callLevel == '4' && c.longLength <= 5 && isMajorLetter(agreedAtMain) &&
         c.longStrain == agreedAtMain && theirHighestSuitBid() != kNoStrain &&
-        g.combinedPoints >= 20 && c.self == c.bidder && shortIn(c.theirSuit) &&
+        g.combinedPoints >= 20 && c.self == c.bidder && voidOrSingletonIn(c.theirSuit) &&
         aceCount() >= 3) {
         c.choose(c.agreed);
         return;
@@ -535,8 +529,8 @@ void lastGameRules(SupportRulesContext& c, char agreedAtMain, SupportRoute& rout
     }
     if (c.longLength >= 7 && isMajorLetter(agreedAtMain) &&
         SupportValues::lastSuitCard(1) == kAce && g.combinedPoints >= 22 &&
-        c.theirBidder == kUnset && aceCount() >= 3 && hasSingleton() &&
-        c.lastCaller == c.partner && c.lastLevel == '4') {
+        c.theirBidder == kUnset && aceCount() >= 3 && hasSingleton() && c.lastCaller == c.partner &&
+        c.lastLevel == '4') {
         if (slamAskUnsafe()) {
             c.pass();
         } else {
@@ -586,7 +580,7 @@ void backToOurSuit(SupportRulesContext& c, char agreedAtMain) {
     }
     // G57. Their Michaels raised to five, partner passed: small slam with voids and aces.
     if (agreedAtMain == c.lastStrain && g.callLevel == '5' && hasVoid() && aceCount() >= 2 &&
-        g.combinedPoints >= 20 && !partnerRhoPassedSinceBid() && voidIn(g.callStrain) &&
+        g.combinedPoints >= 20 && !partnerRhoPassedSinceBid() && voidInSuit(g.callStrain) &&
         partnerIsPassedHand() && !ourConvention("mySplinterF") &&
         theirConvention("myMichaelsCueBF") && bidderLetterIsOpponent()) {
         c.bidAndRaise('6', c.bidStrain);
@@ -619,16 +613,16 @@ SupportRoute gameLevelRules(SupportRulesContext& c, char agreedAtMain) {
     if (first != FirstOutcome::NotActed) return route;
     // G10. At the Advanced level with no bid of ours: partner's suit with shortness and 19.
     if (g.levelAdvanced && c.bidStrain == kUnset && c.lastSuitLength >= 4 &&
-        g.combinedPoints >= 19 && voidOrSingleton()) {
+        g.combinedPoints >= 19 && hasVoidOrSingleton()) {
         c.bidAndRaise('1', c.lastStrain);
         return route;
     }
     // G11. The routing: back to our suit after our cue bid, partner's 3NT with our six-card
     // suit, or the rules G12 to G51.
     if (g.callLevel > '5' || c.lastStrain != c.theirStrain || c.bidSuitLength < 6) {
-        if (c.theirSuit == kUnset && c.longSuit >= 1 && c.longLength >= 6 &&
-            g.callLevel <= '3' && g.levelAdvanced && c.lastStrain == kNotrumpLetter &&
-            c.lastLevel == '3' && g.combinedPoints >= 13) {
+        if (c.theirSuit == kUnset && c.longSuit >= 1 && c.longLength >= 6 && g.callLevel <= '3' &&
+            g.levelAdvanced && c.lastStrain == kNotrumpLetter && c.lastLevel == '3' &&
+            g.combinedPoints >= 13) {
             afterPartnersThreeNotrump(c);
             return route;
         }

@@ -28,7 +28,10 @@ namespace {
 struct JumpShiftContext : SupportValues {
     JumpShiftContext(std::int32_t stopperCount, std::int32_t stopperKind, Flag& decidedFlag,
                      Flag& passFlag, char& strainChar)
-        : count(stopperCount), kind(stopperKind), decided(decidedFlag), passWanted(passFlag),
+        : count(stopperCount),
+          kind(stopperKind),
+          decided(decidedFlag),
+          passWanted(passFlag),
           strain(strainChar) {}
 
     std::int32_t count;
@@ -64,9 +67,12 @@ struct JumpShiftContext : SupportValues {
     bool kingInLongSuit() const { return longCard(1) == kKing || longCard(2) == kKing; }
 };
 
-bool playsAcol() { return ourConvention("myACOLF"); }
-bool usefulSingleton() { return hasSingleton() && !singletonHonourNotAce(); }
-bool flatHand() { return notFour333() == 0; }
+bool playsAcol() {
+    return ourConvention("myACOLF");
+}
+bool flatHand() {
+    return notFour333() == 0;
+}
 
 // A1 to A9: partner is a passed hand and we hold 16 or more.
 void passedPartnerStrongHand(JumpShiftContext& c) {
@@ -81,11 +87,10 @@ void passedPartnerStrongHand(JumpShiftContext& c) {
         return;
     }
     // A2. Aces, a fit or a long suit, and slam values: Blackwood.
-    const bool aces = aceCount() >= 2 ||
-                      (aceCount() == 1 && c.longSuit != kClubs && c.longSuit != kNoSuit &&
-                       c.kingInLongSuit());
+    const bool aces = aceCount() >= 2 || (aceCount() == 1 && c.longSuit != kClubs &&
+                                          c.longSuit != kNoSuit && c.kingInLongSuit());
     if (aces && (c.lastSuitLength >= 3 || tricks >= 10) &&
-        (g.combinedPoints >= 22 || (g.combinedPoints >= 18 && voidOrSingleton())) &&
+        (g.combinedPoints >= 22 || (g.combinedPoints >= 18 && hasVoidOrSingleton())) &&
         g.bidderHcp >= 17) {
         c.askForAces();
         if (c.lastStrain == kNotrumpLetter &&
@@ -142,8 +147,8 @@ void passedPartnerStrongHand(JumpShiftContext& c) {
         c.pass();
         return;
     }
-    const bool minorGame = g.callLevel == '3' && c.bidSuitLength >= 6 &&
-                           g.combinedPoints >= 19 && isMinorLetter(c.bidStrain) && tricks >= 10;
+    const bool minorGame = g.callLevel == '3' && c.bidSuitLength >= 6 && g.combinedPoints >= 19 &&
+                           isMinorLetter(c.bidStrain) && tricks >= 10;
     c.bid(minorGame ? '5' : '1', c.bidStrain);
 }
 
@@ -153,7 +158,7 @@ void passedPartnerModestHand(JumpShiftContext& c) {
     const char sideSuit = firstSideSuitWithHonour();
     // A10. Partner's 2NT with a flat minimum: pass.
     if (!g.levelBasic && c.lastStrain == kNotrumpLetter && c.lastLevel == '2' &&
-        g.bidderHcp <= 12 && !voidOrSingleton()) {
+        g.bidderHcp <= 12 && !hasVoidOrSingleton()) {
         c.pass();
         return;
     }
@@ -165,8 +170,8 @@ void passedPartnerModestHand(JumpShiftContext& c) {
     // A12. The suits stopped with 15: 3NT.
     if (g.bidderPoints >= 15 && !hasVoid() &&
         ((c.lastStrain <= kDiamondLetter && c.kind == 2 && c.count == 2) ||
-         (c.lastStrain == kNotrumpLetter && c.lastLevel == '2' && c.count >= 2 &&
-          c.longSuit == 0 && c.twinSuit == '0'))) {
+         (c.lastStrain == kNotrumpLetter && c.lastLevel == '2' && c.count >= 2 && c.longSuit == 0 &&
+          c.twinSuit == '0'))) {
         c.bid('3', kNotrumpLetter);
         if (g.callLevel == '2') setJumpShift(kNotrumpLetter);
         return;
@@ -212,9 +217,9 @@ void passedPartnerModestHand(JumpShiftContext& c) {
         return;
     }
     // A19. Forcing notrump, our diamonds and partner's clubs: game in clubs.
-    if (c.lastSuitLength >= 4 && c.bidStrain == kDiamondLetter &&
-        c.lastStrain == kClubLetter && c.theirSuit == kUnset && c.longLength <= 5 &&
-        g.combinedPoints >= 17 && ourConvention("myForcing1NTF")) {
+    if (c.lastSuitLength >= 4 && c.bidStrain == kDiamondLetter && c.lastStrain == kClubLetter &&
+        c.theirSuit == kUnset && c.longLength <= 5 && g.combinedPoints >= 17 &&
+        ourConvention("myForcing1NTF")) {
         c.bidAndRaise('5', kClubLetter);
         setOurJumpBid();
         return;
@@ -274,9 +279,9 @@ bool unpassedPartnerFirstRules(JumpShiftContext& c) {
         return true;
     }
     // N3. Partner's own major over our minor, four cards: raise.
-    if (theyBid && c.lastSuitLength >= 4 && g.combinedPoints >= 4 &&
-        c.lastStrain >= kHeartLetter && g.callLevel <= '2' && c.lastCaller == c.bidder &&
-        c.lastStrain != c.bidStrain && g.callBidder == c.partner && c.bidStrain < kHeartLetter) {
+    if (theyBid && c.lastSuitLength >= 4 && g.combinedPoints >= 4 && c.lastStrain >= kHeartLetter &&
+        g.callLevel <= '2' && c.lastCaller == c.bidder && c.lastStrain != c.bidStrain &&
+        g.callBidder == c.partner && c.bidStrain < kHeartLetter) {
         c.chooseAndRaise(c.lastStrain);
         return true;
     }
@@ -302,7 +307,7 @@ bool unpassedPartnerFirstRules(JumpShiftContext& c) {
     // N7. Our six-card minor, partner's major and a void in their suit: a cue bid of theirs.
     if (c.bidSuitLength == 6 && c.bidStrain < kHeartLetter && noneAgreed &&
         isMajorLetter(c.lastStrain) && g.callLevel < '5' && g.combinedPoints >= 16 &&
-        c.lastSuitLength == 3 && voidIn(c.theirStrain)) {
+        c.lastSuitLength == 3 && voidInSuit(c.theirStrain)) {
         AGlobal& record = sharedGlobal();
         c.bid('1', c.theirSuit);
         setOurSideFlagB();
@@ -310,9 +315,8 @@ bool unpassedPartnerFirstRules(JumpShiftContext& c) {
         return true;
     }
     // N8. Partner's notrump uncontested, a long suit with a void and 19: slam in our suit.
-    if (c.theirBidder == kUnset && c.bidSuitLength >= 6 && noneAgreed &&
-        g.combinedPoints >= 19 && c.longCard(3) == kQueen && c.lastStrain == kNotrumpLetter &&
-        hasVoid()) {
+    if (c.theirBidder == kUnset && c.bidSuitLength >= 6 && noneAgreed && g.combinedPoints >= 19 &&
+        c.longCard(3) == kQueen && c.lastStrain == kNotrumpLetter && hasVoid()) {
         c.bid('6', c.longStrain);
         return true;
     }
@@ -325,9 +329,8 @@ bool unpassedPartnerFirstRules(JumpShiftContext& c) {
     }
     // N10. Under Acol, a long major uncontested with a lower side suit: game.
     if (c.theirBidder == kUnset && c.bidStrain >= kHeartLetter && g.callLevel <= '3' &&
-        c.bidSuitLength >= 6 && noneAgreed && c.longCard(2) >= kJack &&
-        isSuitLetter(sideSuit) && sideSuit < c.lastStrain && g.combinedPoints <= 18 &&
-        playsAcol()) {
+        c.bidSuitLength >= 6 && noneAgreed && c.longCard(2) >= kJack && isSuitLetter(sideSuit) &&
+        sideSuit < c.lastStrain && g.combinedPoints <= 18 && playsAcol()) {
         c.bid('4', c.longStrain);
         return true;
     }
@@ -419,16 +422,15 @@ bool unpassedPartnerMiddleRules(JumpShiftContext& c) {
         return true;
     }
     // N20. Partner's 2NT over their suit, stopped: notrump.
-    if (g.levelAdvanced && noneAgreed && g.bidderHcp >= 14 && partnersTwoNotrump &&
-        isBalanced() && (points <= 12 || c.longLength <= 4) && c.theirSuit != kUnset &&
+    if (g.levelAdvanced && noneAgreed && g.bidderHcp >= 14 && partnersTwoNotrump && isBalanced() &&
+        (points <= 12 || c.longLength <= 4) && c.theirSuit != kUnset &&
         checkTheirTransferOrBrozel(false)) {
         c.bid('1', kNotrumpLetter);
         return true;
     }
     // N21. Partner's 2NT and a balanced minimum without strong twos: pass.
-    if (g.levelAdvanced && noneAgreed && g.bidderHcp <= 13 && partnersTwoNotrump &&
-        isBalanced() && (points <= 11 || c.longLength <= 4) && !g.levelBasic &&
-        !ourConvention("myTwoStrongBidF")) {
+    if (g.levelAdvanced && noneAgreed && g.bidderHcp <= 13 && partnersTwoNotrump && isBalanced() &&
+        (points <= 11 || c.longLength <= 4) && !g.levelBasic && !ourConvention("myTwoStrongBidF")) {
         c.pass();
         return true;
     }
@@ -466,7 +468,7 @@ void unpassedPartnerLastRules(JumpShiftContext& c) {
     }
     // N25. Partner's 2NT over their suit, as a passed hand: notrump.
     if (g.levelAdvanced && g.callBidder == c.partner && g.callLevel == '2' && noneAgreed &&
-        points >= 7 && c.longLength <= 6 && partnersTwoNotrump && !voidOrSingleton() &&
+        points >= 7 && c.longLength <= 6 && partnersTwoNotrump && !hasVoidOrSingleton() &&
         minorOpening && minorLong && !playsAcol() && c.lastCaller == c.bidder &&
         c.theirSuit != kUnset && isPassedHand()) {
         c.bid('1', kNotrumpLetter);
@@ -475,14 +477,14 @@ void unpassedPartnerLastRules(JumpShiftContext& c) {
     const std::int32_t tricks = c.longLength + playingTricksLongSuit();
     // N26. Partner's 2NT over their suit, a long strong minor with shortness: game in it.
     if (noneAgreed && g.combinedPoints >= 17 && c.longLength >= 7 && partnersTwoNotrump &&
-        minorOpening && c.theirSuit != kUnset && minorLong && voidOrSingleton() &&
+        minorOpening && c.theirSuit != kUnset && minorLong && hasVoidOrSingleton() &&
         tricks >= 10) {
         c.bid('5', c.longStrain);
         return;
     }
     // N27. Partner's 2NT with a minimum unsuited to notrump: pass.
-    if (g.levelAdvanced && noneAgreed && points <= 15 && c.longLength <= 7 &&
-        partnersTwoNotrump && !hasVoid() && minorOpening && !playsAcol() &&
+    if (g.levelAdvanced && noneAgreed && points <= 15 && c.longLength <= 7 && partnersTwoNotrump &&
+        !hasVoid() && minorOpening && !playsAcol() &&
         (hcp <= 12 || isMajorLetter(c.longStrain) ||
          (hasSingleton() && (!minorLong || c.longLength >= 7))) &&
         (c.bidStrain >= kHeartLetter || points <= 12 || lengthOf(kSpadeLetter) >= 4 ||
@@ -521,7 +523,7 @@ void unpassedPartnerLastRules(JumpShiftContext& c) {
     }
     // N32. Partner's 3NT: pass, or Gerber with a strong hand and its controls.
     const bool partnersThreeNotrump = c.lastStrain == kNotrumpLetter && c.lastLevel == '3';
-    if (c.ourMark == c.self && partnersThreeNotrump && !voidOrSingleton()) {
+    if (c.ourMark == c.self && partnersThreeNotrump && !hasVoidOrSingleton()) {
         c.pass();
         return;
     }
@@ -545,8 +547,8 @@ void unpassedPartnerLastRules(JumpShiftContext& c) {
     // double.
     const bool strongRange = playsAcol() ? (hcp >= 17 && hcp <= 18) : (hcp >= 18 && hcp <= 19);
     if (partnersTwoNotrump && strongRange &&
-        (isBalanced() || (notFive422() == 0 && lengthOf(kSpadeLetter) == 2 &&
-                          lengthOf(kHeartLetter) == 2)) &&
+        (isBalanced() ||
+         (notFive422() == 0 && lengthOf(kSpadeLetter) == 2 && lengthOf(kHeartLetter) == 2)) &&
         partnerMadeJumpShift()) {
         c.bid('4', kNotrumpLetter);
         return;
@@ -554,7 +556,7 @@ void unpassedPartnerLastRules(JumpShiftContext& c) {
     if (takeoutDoubleResponse(c.bidStrain, c.strain) &&
         !(c.lastStrain == kNotrumpLetter && c.strain == kClubLetter)) {
         g.newBidLevel = '1';
-        if (!(partnersThreeNotrump && hcp <= 18 && !voidOrSingleton() &&
+        if (!(partnersThreeNotrump && hcp <= 18 && !hasVoidOrSingleton() &&
               partnerMadeJumpShift() && isMinorLetter(c.strain))) {
             c.decided = 1;
         }
@@ -576,7 +578,7 @@ void gerberAndStoppedPass(JumpShiftContext& c) {
     // P2. Partner's 3NT with every suit stopped and a flat hand: pass.
     if (g.bidderHcp >= 14 && c.bidSuitLength == 6 && c.bidStrain < kHeartLetter &&
         c.lastStrain == kNotrumpLetter && c.lastLevel == '3' && c.kind == 3 && c.count == 3 &&
-        !voidOrSingleton()) {
+        !hasVoidOrSingleton()) {
         c.pass();
         c.decided = 1;
     }

@@ -19,7 +19,9 @@
 namespace {
 
 // A side suit is controlled by its ace or by shortness (at most one card).
-bool controlled(char strain) { return cardOf(strain, 1) == kAce || lengthOf(strain) <= 1; }
+bool controlled(char strain) {
+    return cardOf(strain, 1) == kAce || lengthOf(strain) <= 1;
+}
 
 // The situation of the limit-raise continuation: a major agreed under limit raises, and our
 // cue bid of their suit at the three level, our jump with no opposition, or our 2NT over their
@@ -39,12 +41,11 @@ void slamAndSplinterTries(SupportRulesContext& c) {
     // a void and a queen-high doubleton.
     const char doubleton = doubletonSuitChar();
     if (!theyBid && g.levelAdvanced && c.lastLevel <= '3' && isMajorLetter(c.theirStrain) &&
-        c.theirStrain == c.bidStrain && c.theirLevel == '2' &&
-        theirConvention("myMichaelsCueBF") && c.bidStrain == otherMajorThanOurLastCall() &&
-        g.combinedPoints >= 21 && g.callBidder != kDoubledMark && g.callBidder != c.self &&
-        hasVoid() && isMajorLetter(c.agreed) && aceCount() >= 2 && c.longLength >= 6 &&
-        c.longCard(1) >= kKing && c.longCard(3) >= kEight && doubleton != '0' &&
-        cardOf(doubleton, 2) >= kQueen) {
+        c.theirStrain == c.bidStrain && c.theirLevel == '2' && theirConvention("myMichaelsCueBF") &&
+        c.bidStrain == otherMajorThanOurLastCall() && g.combinedPoints >= 21 &&
+        g.callBidder != kDoubledMark && g.callBidder != c.self && hasVoid() &&
+        isMajorLetter(c.agreed) && aceCount() >= 2 && c.longLength >= 6 && c.longCard(1) >= kKing &&
+        c.longCard(3) >= kEight && doubleton != '0' && cardOf(doubleton, 2) >= kQueen) {
         c.bid('6', c.agreed);
         return;
     }
@@ -59,8 +60,8 @@ void slamAndSplinterTries(SupportRulesContext& c) {
     }
     // T8. Without splinters: small slam with three aces, a void and a good long suit.
     if (!ourConvention("mySplinterF") && c.theirSuit == kUnset && c.agreed != kNoStrain &&
-        ourSideMadeJumpBid() && aceCount() == 3 && c.longLength >= 5 &&
-        g.combinedPoints >= 18 && hasVoid() && c.longCard(2) >= kJack) {
+        ourSideMadeJumpBid() && aceCount() == 3 && c.longLength >= 5 && g.combinedPoints >= 18 &&
+        hasVoid() && c.longCard(2) >= kJack) {
         c.bid('6', c.agreed);
         return;
     }
@@ -68,13 +69,13 @@ void slamAndSplinterTries(SupportRulesContext& c) {
     if (!theyBid && c.agreed != kNoStrain && ourSideMadeJumpBid() && c.ourMark == kUnset &&
         !g.levelBasic && c.theirSuit == kUnset && !theirSideFlagFBit() &&
         ourConvention("mySplinterF") &&
-        ((hasVoid() && g.combinedPoints <= 17) || (lowSingleton() && g.bidderHcp <= 15))) {
+        ((hasVoid() && g.combinedPoints <= 17) || (singletonTenOrLower() && g.bidderHcp <= 15))) {
         c.bid('1', c.agreed);
         return;
     }
     // T10. Without splinters, shortness and 18: Blackwood, a cue bid, or our major.
     if (!theyBid && !g.levelBasic && c.theirSuit == kUnset && g.combinedPoints >= 18 &&
-        (hasVoid() || lowSingleton()) && !ourConvention("mySplinterF")) {
+        (hasVoid() || singletonTenOrLower()) && !ourConvention("mySplinterF")) {
         const bool game = isGameContract();
         if (g.bidderHcp >= 17 && !slamAskUnsafe()) {
             c.askForAces();
@@ -147,7 +148,8 @@ bool limitRaiseContinuation(SupportRulesContext& c) {
         return true;
     }
     // T2. Three aces, shortness and 24: small slam.
-    if (g.combinedPoints >= 24 && aceCount() >= 3 && c.theirBidder == kUnset && voidOrSingleton()) {
+    if (g.combinedPoints >= 24 && aceCount() >= 3 && c.theirBidder == kUnset &&
+        hasVoidOrSingleton()) {
         c.bid('6', c.agreed);
         return true;
     }
@@ -166,8 +168,7 @@ bool limitRaiseContinuation(SupportRulesContext& c) {
         return true;
     }
     // T5. Slam values with two aces: Blackwood at once.
-    if (g.combinedPoints >= 22 && twoAcesOrOneWithKing() && g.bidderHcp >= 17 &&
-        !slamAskUnsafe()) {
+    if (g.combinedPoints >= 22 && twoAcesOrOneWithKing() && g.bidderHcp >= 17 && !slamAskUnsafe()) {
         c.askForAcesNow();
         return true;
     }
@@ -189,8 +190,8 @@ SupportRoute strongHandAndTwoBidRules(SupportRulesContext& c) {
     const bool longMajor = isMajorLetter(c.longStrain);
     // T13. Shortness and three aces after partner's four-level raise of our suit: small slam.
     if (g.bidderPoints >= 21 && fourLevel &&
-        (hasVoid() || (g.bidderPoints >= 24 && hasSingleton())) &&
-        c.lastStrain == c.bidStrain && aceCount() >= 3) {
+        (hasVoid() || (g.bidderPoints >= 24 && hasSingleton())) && c.lastStrain == c.bidStrain &&
+        aceCount() >= 3) {
         c.bid('6', c.agreed);
         return SupportRoute::Next;
     }
@@ -203,12 +204,12 @@ SupportRoute strongHandAndTwoBidRules(SupportRulesContext& c) {
     // T16. Over their game in a major, our suit again with shortness and 20.
     if (c.agreed != kNoStrain && isGameContract() && g.callBidder != c.partner &&
         !isDoubledMark(g.callBidder) && g.callStrain >= kHeartLetter && g.callLevel == '4' &&
-        c.ourMark != kUnset && g.combinedPoints >= 20 && voidOrSingleton()) {
+        c.ourMark != kUnset && g.combinedPoints >= 20 && hasVoidOrSingleton()) {
         c.bid('1', c.agreed);
         return SupportRoute::Next;
     }
     // T17. No suit agreed, their five-level call below partner's suit: raise partner.
-    if (c.agreed == kNoStrain && g.combinedPoints >= 16 && voidOrSingleton() && fourLevel &&
+    if (c.agreed == kNoStrain && g.combinedPoints >= 16 && hasVoidOrSingleton() && fourLevel &&
         c.savedLevel == '5' && c.savedStrain < c.lastStrain && g.callLevel <= '5' &&
         (c.lastSuitLength >= 4 ||
          (c.lastSuitLength == 3 && SupportValues::lastSuitCard(1) >= kJack))) {
@@ -232,20 +233,19 @@ SupportRoute strongHandAndTwoBidRules(SupportRulesContext& c) {
     // four-level bid.
     if (g.callBidder != kRedoubledMark && c.bidLevel == '1' && theirSideBidFlag() && twoBids &&
         fourLevel && longMajor && g.callBidder != c.partner && g.callBidder != c.self &&
-        c.lastSuitLength >= 5 && SupportValues::lastSuitCard(2) >= kTen &&
-        c.savedLevel == '4' && g.callLevel == '4' && cardOf(c.savedStrain, 2) <= kJack &&
-        !anOpponentHasDoubled() && lastSuitIsOurTop) {
+        c.lastSuitLength >= 5 && SupportValues::lastSuitCard(2) >= kTen && c.savedLevel == '4' &&
+        g.callLevel == '4' && cardOf(c.savedStrain, 2) <= kJack && !anOpponentHasDoubled() &&
+        lastSuitIsOurTop) {
         c.bid('1', c.agreed);
         return SupportRoute::Next;
     }
     // T20. Two-bids in use: their five-level sacrifice over our major game.
     const bool twoBidsT20 =
         ourConvention("myTwoStrongBidF") ||
-        (ourConvention("myTwoWeakBidF") &&
-         !(c.bidLevel == '2' && c.bidStrain != kClubLetter));
+        (ourConvention("myTwoWeakBidF") && !(c.bidLevel == '2' && c.bidStrain != kClubLetter));
     if (g.callBidder != kRedoubledMark && c.bidLevel <= '2' && twoBidsT20 && fourLevel &&
-        longMajor && g.callBidder != c.partner && g.callBidder != c.self &&
-        c.lastSuitLength >= 4 && SupportValues::lastSuitCard(2) >= kTen && lastSuitIsOurTop &&
+        longMajor && g.callBidder != c.partner && g.callBidder != c.self && c.lastSuitLength >= 4 &&
+        SupportValues::lastSuitCard(2) >= kTen && lastSuitIsOurTop &&
         !(g.callLevel == '4' && g.callStrain == kSpadeLetter && lengthOf(kSpadeLetter) < 2) &&
         c.ourMark == kUnset) {
         const std::int32_t tricks = c.longLength + playingTricksLongSuit();
@@ -265,9 +265,8 @@ SupportRoute strongHandAndTwoBidRules(SupportRulesContext& c) {
         c.agreed = c.longStrain;
         // T20c. A strong hand bids on over their sacrifice.
         if (g.callLevel == '5' && c.longLength >= 5 && g.combinedPoints >= 20 &&
-            !isDoubledMark(g.callBidder) && g.callBidder != c.partner &&
-            g.callBidder != c.self && isMajorLetter(c.longStrain) && !anOpponentHasDoubled() &&
-            g.callStrain < c.longStrain) {
+            !isDoubledMark(g.callBidder) && g.callBidder != c.partner && g.callBidder != c.self &&
+            isMajorLetter(c.longStrain) && !anOpponentHasDoubled() && g.callStrain < c.longStrain) {
             c.choose(c.longStrain);
             return SupportRoute::Next;
         }
@@ -278,8 +277,8 @@ SupportRoute strongHandAndTwoBidRules(SupportRulesContext& c) {
     // T21. After their weak jump overcall: Blackwood at once with three aces and their ace.
     if (c.agreed != kNoStrain && g.callLevel == '4' && c.theirLevel == '2' &&
         theirSeatMark() != kUnset && c.weakJumpByOpponent() && c.bidStrain < c.theirStrain &&
-        (holdsAgreedSuitQueen() || holdsKingInOurHighestSuit()) && !hasVoid() &&
-        aceCount() >= 3 && cardOf(c.theirSuit, 1) == kAce &&
+        (holdsAgreedSuitQueen() || holdsKingInOurHighestSuit()) && !hasVoid() && aceCount() >= 3 &&
+        cardOf(c.theirSuit, 1) == kAce &&
         ((g.combinedPoints >= 18 && g.combinedPoints <= 20 && hasSingleton() && fourLevel &&
           longMajor) ||
          (g.combinedPoints >= 21 && longMajor && fourLevel))) {

@@ -3,8 +3,8 @@
 // bid in their suit, slams in notrump and the limit-raise slam tries; once the current call is
 // a game it goes on to the game-level rules.
 
-#include "engine/bidding/framework/takeout_double_answers.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/framework/takeout_double_answers.h"
 #include "engine/bidding/rebid_support/support_rules_context.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
@@ -25,10 +25,10 @@ bool overcallAndTwoBidRules(SupportRulesContext& c, char agreedAtMain, SupportRo
     const bool fourLevel = c.lastLevel == '4';
     // M1. All four aces and a major fit after their three-level pre-empt: small slam.
     if (c.bidLevel == '3' && c.theirLevel == '3' && theirHighBidUnmarked() &&
-        g.combinedPoints >= 25 && c.lastStrain != c.theirSuit && g.callLevel < '6' &&
-        fourLevel && c.agreed != kNoStrain && isMajorLetter(c.longStrain) &&
-        g.callBidder != kDoubledMark && c.ourMark != kUnset && c.agreed == c.longStrain &&
-        atMostCards(1, c.theirSuit) && aceCount() == 4 && theirHighestSuitBid() != kNoStrain) {
+        g.combinedPoints >= 25 && c.lastStrain != c.theirSuit && g.callLevel < '6' && fourLevel &&
+        c.agreed != kNoStrain && isMajorLetter(c.longStrain) && g.callBidder != kDoubledMark &&
+        c.ourMark != kUnset && c.agreed == c.longStrain && atMostCards(1, c.theirSuit) &&
+        aceCount() == 4 && theirHighestSuitBid() != kNoStrain) {
         c.bid('6', c.agreed);
         return true;
     }
@@ -40,11 +40,10 @@ bool overcallAndTwoBidRules(SupportRulesContext& c, char agreedAtMain, SupportRo
     }
     // M3, M4. Their weak two, our 2NT and partner's three-level suit: raise partner's major
     // with 16 to 18 and support, or 3NT with a balanced hand and long minor.
-    const bool overTheirWeakTwo = g.callLevel <= '3' && c.lastStrain >= kHeartLetter &&
-                                  c.lastLevel == '3' && c.theirStrain != kClubLetter &&
-                                  c.theirLevel == '2' && ourSideFlagF() &&
-                                  c.bidStrain == kNotrumpLetter && g.bidderPoints >= 16 &&
-                                  g.bidderPoints <= 18;
+    const bool overTheirWeakTwo =
+        g.callLevel <= '3' && c.lastStrain >= kHeartLetter && c.lastLevel == '3' &&
+        c.theirStrain != kClubLetter && c.theirLevel == '2' && ourSideFlagF() &&
+        c.bidStrain == kNotrumpLetter && g.bidderPoints >= 16 && g.bidderPoints <= 18;
     if (!ourConvention("myJTBF") && ourConvention("myTwoWeakBidF") && overTheirWeakTwo &&
         c.lastSuitLength >= 3 && SupportValues::lastSuitCard(2) >= kJack &&
         checkTheirTransferOrBrozel(true)) {
@@ -102,8 +101,7 @@ bool afterWeakJumpOvercall(SupportRulesContext& c, char agreedAtMain) {
          (c.lastSuitLength >= 4 && g.combinedPoints >= 14)) &&
         jumpByOpponent) {
         const bool slam = g.bidderHcp >= 19 && aceCount() >= 3 &&
-                          SupportValues::lastSuitCard(1) == kAce &&
-                          atMostCards(2, c.theirSuit);
+                          SupportValues::lastSuitCard(1) == kAce && atMostCards(2, c.theirSuit);
         c.bidAndRaise(slam ? '6' : '5', c.lastStrain);
         return true;
     }
@@ -122,9 +120,9 @@ bool fiveLevelCueBid(SupportRulesContext& c, char agreedAtMain) {
     if (agreedAtMain == kNoStrain && c.lastStrain >= kHeartLetter && c.lastSuitLength >= 3 &&
         SupportValues::lastSuitCard(2) >= kTen && theirTop != kNoStrain &&
         theirTop < c.lastStrain && c.lastLevel == '4' && g.combinedPoints >= 19 &&
-        shortIn(c.theirSuit) &&
-        (!ourSideFlagF() || (c.theirStrain != kClubLetter && c.theirLevel == '2' &&
-                             c.bidStrain != kClubLetter))) {
+        voidOrSingletonIn(c.theirSuit) &&
+        (!ourSideFlagF() ||
+         (c.theirStrain != kClubLetter && c.theirLevel == '2' && c.bidStrain != kClubLetter))) {
         c.bid('5', c.theirSuit);
         c.cueMade = 1;
         raiseAlert(g.alertConsultM, kAlertConsultManual);
@@ -177,11 +175,11 @@ SupportRoute atGameLevel(SupportRulesContext& c, char agreedAtMain) {
     }
     // M16. Partner's strong 3NT after our limit raise in a major: Blackwood, a cue bid or game.
     if (ourConvention("myLmtRF") && !ourConvention("myJacoby2NT") && isMajorLetter(agreedAtMain) &&
-        c.lastStrain == kNotrumpLetter && ourSideFlagB() && c.lastLevel == '3' &&
-        notOurOvercall && isMajorLetter(c.bidStrain) && c.theirSuit == kUnset) {
+        c.lastStrain == kNotrumpLetter && ourSideFlagB() && c.lastLevel == '3' && notOurOvercall &&
+        isMajorLetter(c.bidStrain) && c.theirSuit == kUnset) {
         if (g.combinedPoints >= 19 && !slamAskUnsafe()) {
             c.askForAces();
-        } else if (g.combinedPoints >= 16 || (g.combinedPoints == 15 && voidOrSingleton())) {
+        } else if (g.combinedPoints >= 16 || (g.combinedPoints == 15 && hasVoidOrSingleton())) {
             if (hasSingleton()) {
                 c.askForAces();
             } else {

@@ -138,8 +138,8 @@ void strongBalancedHand(SupportRulesContext& c) {
     }
     // K8. Partner's two-level major over their suit headed by our ace: a cue bid of theirs.
     if (c.lastSuitLength >= 4 && majorCall && g.callLevel == '2' && c.theirSuit != kUnset &&
-        !agreed && g.bidderHcp >= 19 && g.combinedPoints <= 21 &&
-        cardOf(c.theirSuit, 1) == kAce && atMostCards(2, c.theirSuit)) {
+        !agreed && g.bidderHcp >= 19 && g.combinedPoints <= 21 && cardOf(c.theirSuit, 1) == kAce &&
+        atMostCards(2, c.theirSuit)) {
         c.choose(c.theirSuit);
         raiseAlert(g.alertConsultM, kAlertConsultManual);
         setOurSideFlagB();
@@ -217,10 +217,9 @@ void strongBalancedHand(SupportRulesContext& c) {
     }
     // K16. No major agreed and their suit stopped: notrump at the level the strength asks.
     if (!isMajorLetter(c.agreed) && !theirSideBidFlag() &&
-        (c.theirSuit == kUnset ||
-         (c.theirSuit != c.bidStrain && c.theirSuit != c.lastStrain &&
-          ((c.lastStrain == kNotrumpLetter && c.lastLevel == '2') ||
-           checkTheirTransferOrBrozel(true))))) {
+        (c.theirSuit == kUnset || (c.theirSuit != c.bidStrain && c.theirSuit != c.lastStrain &&
+                                   ((c.lastStrain == kNotrumpLetter && c.lastLevel == '2') ||
+                                    checkTheirTransferOrBrozel(true))))) {
         notrumpByStrength(c);
     }
 }
@@ -233,10 +232,10 @@ void afterOurCueBidUnderGameForce(SupportRulesContext& c) {
         return;
     }
     const bool shortness =
-        (voidIn(c.theirSuit) && (hasTwoVoids() || hasSingleton())) ||
-        (singletonIn(c.theirSuit) && cardOf(c.theirSuit, 1) == kAce && hasVoid());
-    if (c.longLength >= 7 && g.combinedPoints >= 29 && aceCount() >= 3 &&
-        c.longCard(3) == kQueen && shortness) {
+        (voidInSuit(c.theirSuit) && (hasTwoVoids() || hasSingleton())) ||
+        (singletonInSuit(c.theirSuit) && cardOf(c.theirSuit, 1) == kAce && hasVoid());
+    if (c.longLength >= 7 && g.combinedPoints >= 29 && aceCount() >= 3 && c.longCard(3) == kQueen &&
+        shortness) {
         c.bid('6', c.longStrain);
     } else if (c.lastStrain == kNotrumpLetter) {
         c.bid('1', c.longStrain);
@@ -247,9 +246,8 @@ void afterOurCueBidUnderGameForce(SupportRulesContext& c) {
 void afterOurThreeNotrump(SupportRulesContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!c.open() || c.lastLevel != '3' || c.lastStrain != kNotrumpLetter) return;
-    const bool aces = aceCount() >= 2 ||
-                      (c.bidStrain != kClubLetter && aceCount() == 1 &&
-                       (c.longCard(1) == kKing || c.longCard(2) == kKing));
+    const bool aces = aceCount() >= 2 || (c.bidStrain != kClubLetter && aceCount() == 1 &&
+                                          (c.longCard(1) == kKing || c.longCard(2) == kKing));
     if (g.levelAdvanced && c.longLength >= 6 && aceCount() >= 3 && hasSingleton()) {
         c.bid('6', c.bidStrain);
     } else if (g.bidderHcp >= 19 && c.longLength <= 5 && !hasVoid()) {

@@ -21,8 +21,8 @@ struct SupportValues {
     // The agreed suit: our side's highest suit named ('b' none). A working copy that the
     // two-bid rules may replace by our longest suit.
     char agreed = kNoStrain;
-    std::int32_t longSuit = 0;     // the strictly longest suit 1..4; 0 on a tie
-    std::int32_t longLength = 0;   // its length; 0 on a tie
+    std::int32_t longSuit = 0;         // the strictly longest suit 1..4; 0 on a tie
+    std::int32_t longLength = 0;       // its length; 0 on a tie
     char longStrain = kNotrumpLetter;  // its letter; 't' on a tie
     // Cards in the suit of our last call (0 notrump, -1 when that call names no strain); the
     // suit itself is left in curSuit and read as the last-call suit.
@@ -36,7 +36,7 @@ struct SupportValues {
     char twinSuit = '0';             // the higher of two equal suits of five or more; '0' none
     std::int32_t lastIndex = -1;     // strain index of our last call; -1 none
     char partner = kUnset, self = kUnset;  // partner's and the acting seat's letters
-    char ourMark = kUnset;           // our side's seat mark: the seat that opened for us
+    char ourMark = kUnset;                 // our side's seat mark: the seat that opened for us
 
     // Reads every value from the record and the hand under evaluation.
     void read();
@@ -54,16 +54,22 @@ struct SupportValues {
 // Two aces, or one ace with the king of our side's highest suit.
 bool twoAcesOrOneWithKing();
 // A void or a singleton.
-bool voidOrSingleton();
+bool hasVoidOrSingleton();
 // The hand is void in (singleton in) the suit of the letter.
-bool voidIn(char strain);
-bool singletonIn(char strain);
+bool voidInSuit(char strain);
+bool singletonInSuit(char strain);
 // A singleton or a void in the suit of the letter.
-inline bool shortIn(char strain) { return voidIn(strain) || singletonIn(strain); }
+inline bool voidOrSingletonIn(char strain) {
+    return voidInSuit(strain) || singletonInSuit(strain);
+}
 // The hand holds at most n cards of the suit of the letter.
-inline bool atMostCards(std::int32_t n, char strain) { return cardOf(strain, n + 1) == kNoCard; }
+inline bool atMostCards(std::int32_t n, char strain) {
+    return cardOf(strain, n + 1) == kNoCard;
+}
 // The hand has a singleton of the ten or lower (not an honour).
-bool lowSingleton();
+bool singletonTenOrLower();
+// The hand has a singleton that is no bare king, queen or jack.
+bool usefulSingleton();
 // The ace or the king heads the suit of the letter, or the suit is void.
 bool headedByAceOrKingOrVoid(char strain);
 // The king is the top or second card of the last-call suit.
@@ -79,11 +85,16 @@ enum class SupportRoute {
 // The whole working state of one call of the support rules.
 struct SupportRulesContext : SupportValues {
     SupportRulesContext(std::int32_t stopperKind, std::int32_t stopperCount, Flag& cueRefusedFlag,
-                        Flag& cueMadeFlag, Flag& decidedFlag, Flag& callMadeFlag,
-                        Flag& passFlag, char& strainChar)
-        : kind(stopperKind), count(stopperCount), cueRefused(cueRefusedFlag),
-          cueMade(cueMadeFlag), decided(decidedFlag), callMade(callMadeFlag),
-          passWanted(passFlag), strain(strainChar) {}
+                        Flag& cueMadeFlag, Flag& decidedFlag, Flag& callMadeFlag, Flag& passFlag,
+                        char& strainChar)
+        : kind(stopperKind),
+          count(stopperCount),
+          cueRefused(cueRefusedFlag),
+          cueMade(cueMadeFlag),
+          decided(decidedFlag),
+          callMade(callMadeFlag),
+          passWanted(passFlag),
+          strain(strainChar) {}
 
     // Given by the caller: kind 2 when our last call and last bid name two suits, with count
     // of the two other suits stopped; kind 3 otherwise, with count of the four suits stopped.

@@ -16,6 +16,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/honours.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -67,15 +68,25 @@ bool twoAcesOrOneWithKing() {
     return aceCount() >= 2 || (aceCount() == 1 && holdsKingInOurHighestSuit());
 }
 
-bool voidOrSingleton() { return hasVoid() || hasSingleton(); }
+bool hasVoidOrSingleton() {
+    return hasVoid() || hasSingleton();
+}
 
-bool voidIn(char strain) { return suitWithLength(0) == strain; }
+bool voidInSuit(char strain) {
+    return suitWithLength(0) == strain;
+}
 
-bool singletonIn(char strain) { return suitWithLength(1) == strain; }
+bool singletonInSuit(char strain) {
+    return suitWithLength(1) == strain;
+}
 
-bool lowSingleton() {
+bool singletonTenOrLower() {
     const char single = suitWithLength(1);
     return single != kNoStrain && cardOf(single, 1) <= kTen;
+}
+
+bool usefulSingleton() {
+    return hasSingleton() && !singletonHonourNotAce();
 }
 
 bool headedByAceOrKingOrVoid(char strain) {
@@ -96,7 +107,9 @@ void SupportRulesContext::chooseAndRaise(char bidStrain) {
     raiseOurHighestSuitBid(bidStrain);
 }
 
-void SupportRulesContext::askForAces() { askForAcesFourNotrump(decided, strain); }
+void SupportRulesContext::askForAces() {
+    askForAcesFourNotrump(decided, strain);
+}
 
 void SupportRulesContext::askForAcesNow() {
     askForAces();
@@ -158,9 +171,9 @@ void headRules(SupportRulesContext& c) {
     }
     // H3. Over their four-level bid: partner's five-card suit with the ten third.
     if (c.open() && g.callStrain < c.agreed && c.theirStrain < c.savedStrain &&
-        g.callStrain < c.lastStrain && g.callBidder != c.partner &&
-        g.callBidder != kDoubledMark && g.combinedPoints >= 16 && g.callLevel == '4' &&
-        negativeDoubleAfterJump && c.lastSuitLength >= 5 && SupportValues::lastSuitCard(3) > kNine) {
+        g.callStrain < c.lastStrain && g.callBidder != c.partner && g.callBidder != kDoubledMark &&
+        g.combinedPoints >= 16 && g.callLevel == '4' && negativeDoubleAfterJump &&
+        c.lastSuitLength >= 5 && SupportValues::lastSuitCard(3) > kNine) {
         c.bid('1', c.lastStrain);
         return;
     }
@@ -214,10 +227,8 @@ void headRules(SupportRulesContext& c) {
 bool jumpRaiseRule(SupportRulesContext& c) {
     const AGlobal& g = sharedGlobal();
     const bool major = c.lastStrain >= kHeartLetter;
-    if (!(c.open() && c.agreed != kNoStrain && ourSideMadeJumpBid() &&
-          g.combinedPoints <= 25 &&
-          ((major && !ourConvention("myLmtRF")) ||
-           (!major && !ourConvention("myZelInvMinorR"))) &&
+    if (!(c.open() && c.agreed != kNoStrain && ourSideMadeJumpBid() && g.combinedPoints <= 25 &&
+          ((major && !ourConvention("myLmtRF")) || (!major && !ourConvention("myZelInvMinorR"))) &&
           c.ourMark == kUnset && !g.auctionFlagA && theirSideBidFlag())) {
         return false;
     }
@@ -254,19 +265,17 @@ namespace {
 bool weakJumpOvercallBlockApplies(const SupportRulesContext& c) {
     const AGlobal& g = sharedGlobal();
     return !c.decided && c.lastLevel <= '4' && theirSeatMark() != kUnset &&
-           g.weakJumpOvercallLetter() != kUnset && c.longLength >= 6 &&
-           g.combinedPoints >= 16 && !(g.callBidder == kDoubledMark && partnerHasDoubled());
+           g.weakJumpOvercallLetter() != kUnset && c.longLength >= 6 && g.combinedPoints >= 16 &&
+           !(g.callBidder == kDoubledMark && partnerHasDoubled());
 }
 
 }  // namespace
 
-void thirdCallSupportRules(std::int32_t kind, std::int32_t count, Flag& cueRefused,
-                           Flag& cueMade, Flag& decided, Flag& callMade, Flag& passWanted,
-                           char& strain) {
+void thirdCallSupportRules(std::int32_t kind, std::int32_t count, Flag& cueRefused, Flag& cueMade,
+                           Flag& decided, Flag& callMade, Flag& passWanted, char& strain) {
     strain = kNoStrain;
     passWanted = 0;
-    SupportRulesContext c(kind, count, cueRefused, cueMade, decided, callMade, passWanted,
-                          strain);
+    SupportRulesContext c(kind, count, cueRefused, cueMade, decided, callMade, passWanted, strain);
     c.read();
 
     // 1-2. The head rules and the slam after our cue bid.

@@ -11,6 +11,5 @@
 // unless a bid is chosen; the outcome is read in the order pass (the caller passes), call made
 // (the caller returns), decided (the strain at newBidLevel). With none set the caller's own
 // rules choose. cueRefused and cueMade are the caller's cue-bid flags.
-void thirdCallSupportRules(std::int32_t kind, std::int32_t count, Flag& cueRefused,
-                           Flag& cueMade, Flag& decided, Flag& callMade, Flag& passWanted,
-                           char& strain);
+void thirdCallSupportRules(std::int32_t kind, std::int32_t count, Flag& cueRefused, Flag& cueMade,
+                           Flag& decided, Flag& callMade, Flag& passWanted, char& strain);

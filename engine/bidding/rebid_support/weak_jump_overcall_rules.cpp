@@ -49,16 +49,15 @@ bool fitAndLongSuitRules(SupportRulesContext& c, SupportRoute& route) {
         return true;
     }
     // W2. A fit, aces and shortness in their suit: game, Blackwood or a cue bid at once.
-    if (c.agreed != kNoStrain && !g.levelBasic && g.callLevel <= '4' &&
-        g.combinedPoints >= 18 &&
-        (c.theirSuit == kUnset || voidIn(c.theirSuit) ||
-         (singletonIn(c.theirSuit) && !singletonHonourNotAce())) &&
+    if (c.agreed != kNoStrain && !g.levelBasic && g.callLevel <= '4' && g.combinedPoints >= 18 &&
+        (c.theirSuit == kUnset || voidInSuit(c.theirSuit) ||
+         (singletonInSuit(c.theirSuit) && !singletonHonourNotAce())) &&
         twoAcesOrOneWithKing()) {
         if (c.theirSuit == kUnset || g.combinedPoints >= 19) {
             const char unbidFive = unbidFiveCardSuit();
             if (hasSingleton() && isMinorLetter(c.agreed) && aceCount() <= 2 &&
-                theirHighestSuitBid() != kNoStrain && twoSuited(c) &&
-                isSuitLetter(unbidFive) && cardOf(unbidFive, 1) <= kTen) {
+                theirHighestSuitBid() != kNoStrain && twoSuited(c) && isSuitLetter(unbidFive) &&
+                cardOf(unbidFive, 1) <= kTen) {
                 c.bid('5', c.agreed);
             } else if (hasSingleton()) {
                 c.askForAces();
@@ -128,15 +127,13 @@ bool noFitRules(SupportRulesContext& c) {
         c.chooseAndRaise(c.lastStrain);
         c.agreed = kNoStrain;
         if (g.combinedPoints >= 19 &&
-            (aceCount() >= 2 || (aceCount() == 1 && kingInLastSuitTopTwo())) &&
-            !slamAskUnsafe()) {
+            (aceCount() >= 2 || (aceCount() == 1 && kingInLastSuitTopTwo())) && !slamAskUnsafe()) {
             c.askForAces();
         }
         return true;
     }
     // W9. Otherwise our long suit when it carries the bid.
-    if (longTest &&
-        !(g.callBidder == c.partner && partnersMajorAtFour && c.lastSuitLength >= 1)) {
+    if (longTest && !(g.callBidder == c.partner && partnersMajorAtFour && c.lastSuitLength >= 1)) {
         c.bid('1', c.longStrain);
         return true;
     }
@@ -171,8 +168,8 @@ void lastRules(SupportRulesContext& c, SupportRoute& route) {
         return;
     }
     // W14. Over their opening with 16: our suit, or notrump with their suit stopped.
-    if (c.ourMark == kUnset && c.theirSuit != kUnset && g.bidderHcp >= 16 &&
-        g.callLevel <= '2' && c.lastSuitLength <= 3) {
+    if (c.ourMark == kUnset && c.theirSuit != kUnset && g.bidderHcp >= 16 && g.callLevel <= '2' &&
+        c.lastSuitLength <= 3) {
         if (c.lastStrain <= kDiamondLetter && c.bidStrain <= kDiamondLetter &&
             checkTheirTransferOrBrozel(true)) {
             chooseAndEnd(c, kNotrumpLetter);
@@ -187,14 +184,13 @@ void lastRules(SupportRulesContext& c, SupportRoute& route) {
         chooseAndEnd(c, c.longStrain);
         return;
     }
-    const bool theirOpeningStands =
-        theirSeatMark() != kUnset && !game;
+    const bool theirOpeningStands = theirSeatMark() != kUnset && !game;
     // W16. Partner's cue bid of their suit, passed round: Blackwood or our suit.
     if (c.agreed != kNoStrain && (c.lastStrain == c.theirStrain || c.lastStrain == c.theirSuit) &&
         theirOpeningStands && g.callBidder == c.partner) {
         if (g.combinedPoints >= 17 &&
-            (aceCount() >= 2 || (aceCount() == 1 && holdsKingInOurHighestSuit() &&
-                                 c.agreed > kClubLetter)) &&
+            (aceCount() >= 2 ||
+             (aceCount() == 1 && holdsKingInOurHighestSuit() && c.agreed > kClubLetter)) &&
             !slamAskUnsafe()) {
             c.askForAces();
         } else {
@@ -206,11 +202,10 @@ void lastRules(SupportRulesContext& c, SupportRoute& route) {
     const bool misfit = c.agreed == kNoStrain && c.lastStrain != c.theirStrain &&
                         c.lastStrain != c.theirSuit && theirOpeningStands;
     const std::int32_t tricks = c.longLength + playingTricksLongSuit();
-    if (misfit && ((g.callBidder == c.partner && g.callLevel == '3' &&
-                    g.bidderPoints >= 19 && tricks >= 9) ||
-                   (g.callBidder != c.partner && g.callBidder != kDoubledMark &&
-                    g.callBidder != c.self && g.callLevel == '2' && tricks >= 9 &&
-                    voidIn(c.theirSuit)))) {
+    if (misfit &&
+        ((g.callBidder == c.partner && g.callLevel == '3' && g.bidderPoints >= 19 && tricks >= 9) ||
+         (g.callBidder != c.partner && g.callBidder != kDoubledMark && g.callBidder != c.self &&
+          g.callLevel == '2' && tricks >= 9 && voidInSuit(c.theirSuit)))) {
         chooseAndEnd(c, c.longStrain);
         return;
     }
