@@ -309,3 +309,28 @@ TEST_F(ThirdCallSupportRulesTest, NoPenaltyDoubleOfPartnersGame) {
     EXPECT_EQ(g.auctionHistory.size(), before) << history();
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
+
+// West opens 3C, North overcalls 3S and South raises to game. With three aces, a club void and
+// 19 points North makes a slam try in spades; with less it passes partner's game.
+TEST_F(ThirdCallSupportRulesTest, OvercallersSlamTryOverPartnersGame) {
+    struct Case {
+        std::int32_t points;
+        std::string expected;  // "P" for a pass
+    };
+    for (const Case& c : std::vector<Case>{{19, "1s"}, {18, "P"}}) {
+        SCOPED_TRACE(c.points);
+        newBoard(kWest, "N:AKJ8732.A32.A32. - - 5.KQ4.Q4.KQJT987");
+        calls(kWest, {"3c", "3s", "P", "4s", "P"});
+        ASSERT_EQ(history(), "3c 3s P 4s P");
+        actAs(kNorth);
+        recordOurSeatMark();
+        raiseOurHighestSuitBid(kSpadeLetter);
+        setCall(g.nsLastBid, "4sS");
+        const Outcome out = northSupports(c.points, c.points + 4, 2);
+        if (c.expected == "P") {
+            EXPECT_EQ(out.passWanted, 1);
+        } else {
+            EXPECT_EQ(chosenBid(out), c.expected);
+        }
+    }
+}
