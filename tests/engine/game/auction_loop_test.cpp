@@ -412,6 +412,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:KT82.2.K3.KQT763 Q97.A8654.874.84 J653.KT.QT62.AJ5 A4.QJ973.AJ95.92",
          kSouth, false, false, {"P", "1s", "2t", "P"}, "P P 1c P 1s 2h P P 2t P P 3h P P P",
          "3h", kWest},
+        // The opener who doubled South's overcall gets no second double of it once South has
+        // redoubled: the overcall rules find no call and East passes.
+        {"East passes South's redoubled 2h",
+         "N:K6532.K.654.AT62 AT94.QJ.KJ73.Q43 Q.A975432.QT.K87 J87.T86.A982.J95", kWest, false,
+         false, {"2h", "X"}, "P P 1d 2h P P Db RD P P P", "2hxx", kSouth},
         {"East leaves West's doubled 2h, both passed hands",
          "N:AKT.T2.954.AKT95 J3.Q54.J62.Q7632 Q8765.A97.KT3.J4 942.KJ863.AQ87.8", kWest, true,
          true, {"1s", "X"}, "P 1c P 1s 2h P P Db P P P", "2hx", kWest},
