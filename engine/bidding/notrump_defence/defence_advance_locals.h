@@ -12,11 +12,11 @@ struct DefenceAdvance : DefenceCallValues {
     // Reads the entry values and their last-bid strain.
     DefenceAdvance(Flag& passFlag, char& strainBuffer);
 
-    Flag& pass;          // the caller's pass flag: set when the seat is to pass
-    char& strain;        // the caller's strain, in and out
-    char entryStrain;    // the strain the caller held on entry
-    char theirStrain;    // their last-bid strain (Ts); ' ' when none
-    Flag decided = 0;    // the local decided flag
+    Flag& pass;              // the caller's pass flag: set when the seat is to pass
+    char& strain;            // the caller's strain, in and out
+    char entryStrain;        // the strain the caller held on entry
+    char theirStrain;        // their last-bid strain (Ts); ' ' when none
+    Flag decided = 0;        // the local decided flag
     bool redoubled = false;  // the advancer has redoubled: the call is made
 };
 

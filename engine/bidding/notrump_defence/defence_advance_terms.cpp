@@ -40,9 +40,13 @@ DefenceCallValues::DefenceCallValues() {
     longLetter = longestSuitLetter(longest);
 }
 
-bool DefenceCallValues::partnerIsCaller() const { return caller == partnerLetter(); }
+bool DefenceCallValues::partnerIsCaller() const {
+    return caller == partnerLetter();
+}
 
-bool DefenceCallValues::actingIsBidder() const { return bidder == sharedGlobal().actingLetter; }
+bool DefenceCallValues::actingIsBidder() const {
+    return bidder == sharedGlobal().actingLetter;
+}
 
 DefenceAdvance::DefenceAdvance(Flag& passFlag, char& strainBuffer)
     : pass(passFlag),

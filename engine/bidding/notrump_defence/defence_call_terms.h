@@ -11,13 +11,13 @@
 struct DefenceCallValues {
     DefenceCallValues();
 
-    char bidLevel, bidStrain, bidder;     // our side's last bid (Bl, Bs, Bb)
-    char callLevel, callStrain, caller;   // our side's last call (Pl, Ps, Pm)
-    std::int32_t held = 0;                // H; 0 notrump, -1 none
-    std::int32_t longest = 0;             // the strictly longest suit; 0 on a tie
-    std::int32_t length = 0;              // its length (L); 0 on a tie
-    std::int32_t tricks = 0;              // its playing tricks (T)
-    char longLetter = kNotrumpLetter;     // the longest suit's letter; 't' on a tie
+    char bidLevel, bidStrain, bidder;    // our side's last bid (Bl, Bs, Bb)
+    char callLevel, callStrain, caller;  // our side's last call (Pl, Ps, Pm)
+    std::int32_t held = 0;               // H; 0 notrump, -1 none
+    std::int32_t longest = 0;            // the strictly longest suit; 0 on a tie
+    std::int32_t length = 0;             // its length (L); 0 on a tie
+    std::int32_t tricks = 0;             // its playing tricks (T)
+    char longLetter = kNotrumpLetter;    // the longest suit's letter; 't' on a tie
 
     bool longestIsMajor() const { return longest == kSpades || longest == kHearts; }
     bool partnerIsCaller() const;  // Pm is partner's letter

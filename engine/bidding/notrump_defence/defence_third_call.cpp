@@ -41,10 +41,9 @@ void gameOppositePartnersBid(std::int32_t cards) {
 // Against their weak notrump, partner's own answer (`answer` at the two level: 2NT, or the 2C
 // relay) to our side's blank bid made by this seat, and a seven-card suit with the jack second.
 bool sevenCardSuitOverPartnersAnswer(const LaterDefenceCall& c, char answer) {
-    return theirNotrumpWeak() && ourSideBidFlag() && c.actingIsBidder() &&
-           c.bidStrain == kUnset && c.partnerIsCaller() && c.callLevel == '2' &&
-           c.callStrain == answer && c.length >= 7 && cardOf(c.longLetter, 2) >= kJack &&
-           partnerMadeCurrentBid();
+    return theirNotrumpWeak() && ourSideBidFlag() && c.actingIsBidder() && c.bidStrain == kUnset &&
+           c.partnerIsCaller() && c.callLevel == '2' && c.callStrain == answer && c.length >= 7 &&
+           cardOf(c.longLetter, 2) >= kJack && partnerMadeCurrentBid();
 }
 
 // Rule 1: Landy.

@@ -80,8 +80,7 @@ bool startOneLevelDefence(Flag& noCall) {
     return false;
 }
 
-bool acolJumpInLongMajor(const DefenceHand& h, std::size_t alert, Flag& decided,
-                         char& strainOut) {
+bool acolJumpInLongMajor(const DefenceHand& h, std::size_t alert, Flag& decided, char& strainOut) {
     if (!(h.length >= 5 && h.hcp >= 16 && h.longestIsMajor() && h.length + h.tricks >= 10 &&
           h.theyPlayAcol)) {
         return false;

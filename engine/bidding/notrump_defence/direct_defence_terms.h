@@ -56,8 +56,7 @@ bool startOneLevelDefence(Flag& noCall);
 
 // 16 HCP and a five-card major with the tricks for game against opponents who play Acol: the
 // jump to three of it, marked as our jump shift, with the defence's alert. True when it bids.
-bool acolJumpInLongMajor(const DefenceHand& h, std::size_t alert, Flag& decided,
-                         char& strainOut);
+bool acolJumpInLongMajor(const DefenceHand& h, std::size_t alert, Flag& decided, char& strainOut);
 
 // A seven-card major with 16 points and ten tricks with its length, against their weak
 // notrump: bid at the cheapest level.
