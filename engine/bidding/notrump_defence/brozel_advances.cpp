@@ -125,25 +125,11 @@ void partnersThreeLevelCall(DefenceAdvance& a) {
         brozelBid(a, a.longLetter);
         return;
     }
-    // 2.2 Their transfer answered: pass; otherwise a new suit or notrump over them.
-    if (g.auctionFlagB) {
-        defencePass(a);
-        return;
-    }
+    // 2.2 Their transfer answered: pass; otherwise a new suit or notrump over them. 2.3 Nothing
+    // chosen: pass, unless partner's short suit is our longest; then the first other suit we
+    // hold best.
     char chosen = kNoStrain;
-    contestedNewSuitOrNotrump(a.decided, chosen);
-    // 2.3 Nothing chosen: pass, unless partner's short suit is our longest; then the first
-    // other suit we hold best.
-    if (!a.decided) {
-        const char ours = a.callStrain;
-        if (!(partnerMadeCurrentBid() && a.longest != 0 && strainIndex(ours) == a.longest)) {
-            defencePass(a);
-            return;
-        }
-        a.decided = 1;
-        brozelBid(a, firstHeldSuitSkipping(ours, a.theirStrain));
-        return;
-    }
+    if (newSuitOverPartnersThreeLevelCall(a, chosen)) return;
     // 2.4 The choice with the contract doubled, or with no transfer of theirs in the auction.
     if (currentCallDoubled() || (!g.auctionFlagC && !g.auctionFlagB)) {
         correctContestedChoice(a, chosen);
@@ -204,7 +190,7 @@ void partnersTwoSuiter(DefenceAdvance& a) {
                     defencePass(a);
                     return;
                 }
-                brozelBid(a, clubs > diamonds ? kClubLetter : kDiamondLetter);
+                brozelBid(a, longerMinorDiamondsOnTie());
                 return;
             }
             if (spades >= 5) g.newBidLevel = '4';
@@ -212,7 +198,7 @@ void partnersTwoSuiter(DefenceAdvance& a) {
             return;
         }
         default:  // 4.5 2NT: the minors
-            brozelBid(a, clubs > diamonds ? kClubLetter : kDiamondLetter);
+            brozelBid(a, longerMinorDiamondsOnTie());
             return;
     }
 }
