@@ -420,6 +420,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East leaves West's doubled 2h, both passed hands",
          "N:AKT.T2.954.AKT95 J3.Q54.J62.Q7632 Q8765.A97.KT3.J4 942.KJ863.AQ87.8", kWest, true,
          true, {"1s", "X"}, "P 1c P 1s 2h P P Db P P P", "2hx", kWest},
+        // The balanced double of their one-level suit is not made of a redoubled bid: West,
+        // whose partner left the takeout double in, does not double South's redoubled 1h.
+        {"West does not double South's redoubled 1h again",
+         "N:KT93.985.J964.95 A72.K32.Q82.J643 Q84.AT76.T53.QT8 J65.QJ4.AK7.AK72", kSouth, false,
+         false, {"1h", "X", "P"}, "1h Db P P RD 2c P P P", "2c", kWest},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
