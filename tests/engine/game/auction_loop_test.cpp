@@ -425,6 +425,9 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West does not double South's redoubled 1h again",
          "N:KT93.985.J964.95 A72.K32.Q82.J643 Q84.AT76.T53.QT8 J65.QJ4.AK7.AK72", kSouth, false,
          false, {"1h", "X", "P"}, "1h Db P P RD 2c P P P", "2c", kWest},
+        {"West, who doubled South's weak 2s, does not double it again once redoubled",
+         "N:64.A98.QT653.J42 Q95.JT3.K72.9763 AKT73.542.98.QT5 J82.KQ76.AJ4.AK8", kNorth, false,
+         false, {"hint", "X"}, "P P 2s Db P P RD P P P", "2sxx", kSouth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
