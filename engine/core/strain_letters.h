@@ -21,3 +21,19 @@ constexpr bool isSetLetter(char letter) {
 constexpr bool isDoubledMark(char letter) {
     return letter == kDoubledMark || letter == kRedoubledMark;
 }
+// The suit a transfer in the strain shows: diamonds show hearts, hearts spades, spades clubs
+// and notrump diamonds; any other strain shows none ('b').
+constexpr char transferTargetOf(char strain) {
+    switch (strain) {
+        case kDiamondLetter:
+            return kHeartLetter;
+        case kHeartLetter:
+            return kSpadeLetter;
+        case kSpadeLetter:
+            return kClubLetter;
+        case kNotrumpLetter:
+            return kDiamondLetter;
+        default:
+            return kNoStrain;
+    }
+}
