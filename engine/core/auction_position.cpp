@@ -152,6 +152,21 @@ char nextHigherSuitLetter() {
     return transferTargetOf(ourSavedCallA(kCallStrain));
 }
 
+char nextSuitAboveContractStrain() {
+    switch (sharedGlobal().callStrain) {
+        case kClubLetter:
+            return kDiamondLetter;
+        case kDiamondLetter:
+            return kHeartLetter;
+        case kHeartLetter:
+            return kSpadeLetter;
+        case kSpadeLetter:
+            return kClubLetter;
+        default:
+            return kNoStrain;
+    }
+}
+
 bool bidderLetterIsOpponent() {
     const AGlobal& g = sharedGlobal();
     const char letter = g.michaelsBidderLetter();

@@ -40,6 +40,10 @@ bool theirHighBidUnmarked();
 // 's' gives 'c', 't' gives 'd'; any other strain gives 'b'.
 char nextHigherSuitLetter();
 
+// The suit ranking next above the strain of the current bid: clubs give diamonds, diamonds
+// hearts, hearts spades and spades clubs; 'b' after notrump or with no bid.
+char nextSuitAboveContractStrain();
+
 // The opponents' last bid is in notrump and still stands as their notrump auction: they carry
 // a seat mark, or their transfer is pending (auctionFlagC set, auctionFlagB clear).
 bool theirNotrumpBidMarked();

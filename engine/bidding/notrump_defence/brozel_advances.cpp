@@ -7,6 +7,7 @@
 #include "engine/bidding/notrump_defence/defence_advance_locals.h"
 #include "engine/bidding/notrump_defence/defence_to_their_notrump.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -106,6 +107,8 @@ void correctContestedChoice(DefenceAdvance& a, char chosen) {
                 honourSuit = strainChar(suit);
             }
         }
+        // No such suit leaves partner's doubled suit: the next suit up instead.
+        if (honourSuit == sharedGlobal().callStrain) honourSuit = nextSuitAboveContractStrain();
         brozelBid(a, honourSuit);
         return;
     }

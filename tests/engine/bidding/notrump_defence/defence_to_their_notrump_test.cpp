@@ -133,6 +133,10 @@ TEST_F(DefenceToTheirNotrumpTest, BrozelAnswers) {
          "1t 2d 3d 4h"},
         {"five-level competition, Advanced", Defence::Brozel, "32.Q432.K432.432",
          {"1t", "2d", "3d"}, "1t 2d 3d 5h", -1, false, false, true},
+        // Partner's 3C (short in clubs) doubled, our five clubs the contested choice and no other
+        // suit with an honour to show: not clubs again but the next suit up.
+        {"3C doubled, next suit up", Defence::Brozel, "T98.7.T987.AKQ65", {"1t", "3c", "X"},
+         "1t 3c Db 3d"},
     };
     for (const AdvanceCase& c : cases) {
         SCOPED_TRACE(c.why);
