@@ -137,6 +137,10 @@ TEST_F(DefenceToTheirNotrumpTest, BrozelAnswers) {
         // suit with an honour to show: not clubs again but the next suit up.
         {"3C doubled, next suit up", Defence::Brozel, "T98.7.T987.AKQ65", {"1t", "3c", "X"},
          "1t 3c Db 3d"},
+        // Partner's 3H (short in hearts) overcalled with 4C: five hearts and four weak spades
+        // bid the four-card suit.
+        {"3H overcalled, the four-card suit", Defence::Brozel, "9876.JT987.32.32",
+         {"1t", "3h", "4c"}, "1t 3h 4c 4s"},
     };
     for (const AdvanceCase& c : cases) {
         SCOPED_TRACE(c.why);
