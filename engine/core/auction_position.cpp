@@ -153,18 +153,7 @@ char nextHigherSuitLetter() {
 }
 
 char nextSuitAboveContractStrain() {
-    switch (sharedGlobal().callStrain) {
-        case kClubLetter:
-            return kDiamondLetter;
-        case kDiamondLetter:
-            return kHeartLetter;
-        case kHeartLetter:
-            return kSpadeLetter;
-        case kSpadeLetter:
-            return kClubLetter;
-        default:
-            return kNoStrain;
-    }
+    return nextSuitUp(sharedGlobal().callStrain);
 }
 
 bool bidderLetterIsOpponent() {
