@@ -7,6 +7,7 @@
 #include "engine/bidding/notrump_defence/defence_advance_locals.h"
 #include "engine/bidding/notrump_defence/defence_to_their_notrump.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -15,6 +16,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/suit_finders.h"
 
 namespace {
 
@@ -106,6 +108,8 @@ void correctContestedChoice(DefenceAdvance& a, char chosen) {
                 honourSuit = strainChar(suit);
             }
         }
+        // No such suit leaves partner's doubled suit: the next suit up instead.
+        if (honourSuit == sharedGlobal().callStrain) honourSuit = nextSuitAboveContractStrain();
         brozelBid(a, honourSuit);
         return;
     }
@@ -203,7 +207,8 @@ void partnersTwoSuiter(DefenceAdvance& a) {
     }
 }
 
-// Rule 5.6: partner's three-level call overcalled: a suit of our own above theirs.
+// Rule 5.6: partner's three-level call overcalled: a suit of our own above theirs; our longest
+// suit, else a good four-card side suit, else the four-card suit of a five-four hand.
 void ownSuitOverTheirCompetition(DefenceAdvance& a) {
     sharedGlobal().newBidLevel = '1';
     a.decided = 1;
@@ -214,6 +219,12 @@ void ownSuitOverTheirCompetition(DefenceAdvance& a) {
     const char side = firstSideSuitWithHonour();
     if (side != kNoStrain && side != a.callStrain && side != a.theirStrain) {
         brozelBid(a, side);
+        return;
+    }
+    // A five-four hand long in partner's short suit: its four-card suit.
+    const char four = fourCardSuitOtherThanOurs();
+    if (four != '0' && four != a.callStrain && four != a.theirStrain) {
+        brozelBid(a, four);
         return;
     }
     defencePass(a);
