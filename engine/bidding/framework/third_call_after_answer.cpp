@@ -19,7 +19,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 
-void thirdCallSupportRules(Flag& decided, char& strain) {
+void weakTwoOpenerRebidRules(Flag& decided, char& strain) {
     AGlobal& g = sharedGlobal();
     RuleOutcome choice(decided, strain);
     CallChars ownBid{};

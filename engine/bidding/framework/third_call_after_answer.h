@@ -7,4 +7,4 @@
 
 // Writes the choice into strain and newBidLevel and sets decided; a stop sets
 // keepContractMark with decided (the caller records a pass); some rules leave decided clear.
-void thirdCallSupportRules(Flag& decided, char& strain);
+void weakTwoOpenerRebidRules(Flag& decided, char& strain);

@@ -37,7 +37,7 @@ TEST_P(ThirdCallAfterAnswerTest, ChoosesTheRebid) {
     g.newBidLevel = '1';
     Flag decided = 0;
     char strain = '-';
-    thirdCallSupportRules(decided, strain);
+    weakTwoOpenerRebidRules(decided, strain);
     EXPECT_EQ(decided, c.decided);
     EXPECT_EQ(strain, c.strain);
     EXPECT_EQ(g.newBidLevel, c.level);
@@ -88,7 +88,7 @@ TEST(ThirdCallAfterAnswerRaise, SimpleRaiseAgreesPartnersSuit) {
     g.bidderPoints = 10;
     Flag decided = 0;
     char strain = '-';
-    thirdCallSupportRules(decided, strain);
+    weakTwoOpenerRebidRules(decided, strain);
     EXPECT_EQ(g.sideHighestSuitNamed[1], 'h');
 }
 
@@ -121,7 +121,7 @@ TEST(ThirdCallAfterAnswerGrandSlamForce, PartnersFiveNotrumpIsAnsweredAtTheSixOr
         g.auctionHistory = {"1d", "P", "3d", "P", "4t", "P", "5d", "P", "5t", "P"};
         Flag decided = 0;
         char strain = 'b';
-        thirdCallSupportRules(decided, strain);
+        weakTwoOpenerRebidRules(decided, strain);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.auctionHistory.back(), c.call);
     }
