@@ -1,6 +1,7 @@
 #include "engine/bidding/opener_rebid/third_call_hand_tests.h"
 
 #include "engine/bidding/opener_rebid/new_suit_choice.h"
+#include "engine/bidding/opener_rebid/third_call_phrases.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
@@ -10,10 +11,6 @@
 #include "engine/core/strain_letters.h"
 
 namespace {
-
-bool isMajorOrNotrump(char strain) {
-    return strain == kSpadeLetter || strain == kHeartLetter || strain == kNotrumpLetter;
-}
 
 // The longer minor, clubs when equal.
 char longerMinor() {
@@ -72,10 +69,10 @@ char chooseSuitAfterPartnersDouble() {
     const char minor = lengthOf(longerMinor()) >= 4 || afterDouble ? longerMinor() : kNoStrain;
 
     // Rule 1: both sides in a major or notrump: the minor.
-    if (isMajorOrNotrump(ourBidStrain) && isMajorOrNotrump(theirStrain)) return minor;
+    if (majorOrNotrump(ourBidStrain) && majorOrNotrump(theirStrain)) return minor;
     // Rule 2: our major or notrump against their minor: the other major when it fits, with game
     // in it on a good four-card suit and 17 points.
-    if (isMajorOrNotrump(ourBidStrain) && theirStrain < kHeartLetter) {
+    if (majorOrNotrump(ourBidStrain) && theirStrain < kHeartLetter) {
         char candidate = minor;
         if (ourBidStrain == kHeartLetter && (lengthOfSuit(kSpades) >= 3 || afterDouble)) {
             candidate = kSpadeLetter;
@@ -89,7 +86,7 @@ char chooseSuitAfterPartnersDouble() {
         return candidate;
     }
     // Rule 3: our minor: only after their two-level opening in a major or notrump.
-    if (!ourSideFlagF() || !isMajorOrNotrump(theirStrain)) return kNoStrain;
+    if (!ourSideFlagF() || !majorOrNotrump(theirStrain)) return kNoStrain;
     if (lengthOfSuit(kDiamonds) >= 4 || lengthOfSuit(kClubs) >= 4) return longerMinor();
     if (ourBidStrain == ' ') return theirStrain == kHeartLetter ? kSpadeLetter : kHeartLetter;
     const std::int32_t longest = longestSuit();
