@@ -34,6 +34,15 @@ TEST_F(RebidOverTheirNotrumpTest, GrandSlamForceOverTheirTwoNotrump) {
     }
 }
 
+// The same with a singleton club instead of the void: the ace ask, 4NT with Blackwood.
+TEST_F(RebidOverTheirNotrumpTest, AceAskWithASingleton) {
+    EXPECT_EQ(rebid("AKQ43.AK32.KQ2.2 - JT98.QJ4.A43.AJ3 -", {"1s", "2t", "4s", "P"}, 's',
+                    [this] { g.nsBlackwood = 1; }),
+              "4t")
+        << history();
+    EXPECT_EQ(g.grandSlamForceLetter(), kUnset);
+}
+
 // Their 3NT over our club opening: partner's diamonds ask for a major, spades with the queen
 // third; with partner passing and no slam values their contract is doubled.
 TEST_F(RebidOverTheirNotrumpTest, TheirThreeNotrumpOverOurMinor) {

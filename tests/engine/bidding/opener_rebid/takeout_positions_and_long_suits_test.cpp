@@ -33,6 +33,20 @@ TEST_F(TakeoutPositionsAndLongSuitsTest, OpenersLongSuitJumpsToGame) {
     EXPECT_EQ(ourSideMadeJumpBid(), 1);
 }
 
+// Partner redoubled their takeout double and they ran to 1NT: seven good spades and 19 points
+// jump to the three level.
+TEST_F(TakeoutPositionsAndLongSuitsTest, LongSuitJumpsUnderPartnersRedouble) {
+    EXPECT_EQ(northThirdCall("AKQJ432.K2.K2.32 - - -", kNorth, {"1s", "X", "XX", "1t"}, 's',
+                             [this] {
+                                 g.auctionFlagA = 1;
+                                 g.redoublerLetter = 'S';
+                                 g.ewBidRuleMark = 1;
+                             }),
+              "3s")
+        << history();
+    EXPECT_EQ(ourSideMadeJumpBid(), 1);
+}
+
 // Partner's takeout redouble with partner's negative double on record: a pass, after which the
 // side chooses afresh (stage 0); after partner's pass the stage stands.
 TEST_F(TakeoutPositionsAndLongSuitsTest, PassUnderPartnersTakeoutPosition) {
