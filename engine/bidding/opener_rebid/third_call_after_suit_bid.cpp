@@ -78,7 +78,7 @@ void ruleOne(ThirdCallContext& ctx) {
     }
 }
 
-// Partner passed our opening and the hand is not a two-loser powerhouse.
+// Partner passed our opening and the hand holds three and a half losers or more.
 bool passedPartnerPosition(const ThirdCallContext& ctx) {
     return !ctx.decided && ctx.lastCallStrain == kNoStrain && weOpened() && ctx.losers >= 7;
 }
