@@ -62,6 +62,15 @@ const GroupRow kRows[] = {
          raiseOurHighestSuitBid(kHeartLetter);
      },
      "1h"},
+    // 4a. The Advanced 3NT limit raise with slam values and two aces: ask for aces (over
+    // partner's notrump the ask is Gerber, 4C).
+    {"limit raise 3NT: slam values ask for aces", "Ax.AKxxx.KQx.Kxx", kSouth,
+     {"1h", "P", "3t", "P"},
+     [](AGlobal& g) {
+         g.nsLmtR = 1;
+         raiseOurHighestSuitBid(kHeartLetter);
+     },
+     "4c"},
     // 1. Partner's Drury: the rebid rules after it (a minimum rebids hearts at the cheapest
     // level).
     {"Drury: a minimum rebids its suit", "Kxx.AQxxx.Kxx.xx", kNorth, {"P", "P", "1h", "P", "2c", "P"},

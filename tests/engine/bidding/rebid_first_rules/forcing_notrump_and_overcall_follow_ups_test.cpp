@@ -58,6 +58,14 @@ const GroupRow kRows[] = {
      {"1d", "3c", "3d", "4d", "P"}, theirThreeDiamonds, "1h"},
     {"preference: three spades bid spades", "xxx.x.x.AKQJxxxx", kEast,
      {"1d", "3c", "3d", "4d", "P"}, theirThreeDiamonds, "1s"},
+    // 10c. Partner's 2NT ask after our weak jump: a singleton is shown; without one a good
+    // hand with their clubs held bids notrump, a weak one our suit again.
+    {"our weak jump asked: the singleton", "x.KQJxxx.xxx.xxx", kEast, {"1c", "2h", "P", "2t", "P"},
+     ourWeakJump, "-s"},
+    {"our weak jump asked: a good hand with clubs held", "xx.KQJxxx.xx.AQx", kEast,
+     {"1c", "2h", "P", "2t", "P"}, ourWeakJump, "-t"},
+    {"our weak jump asked: a weak hand", "xx.KQJxxx.xxx.xx", kEast, {"1c", "2h", "P", "2t", "P"},
+     ourWeakJump, "-h"},
     // 10d. Our weak jump in hearts raised to five by partner, six hearts: with the spade ace
     // doubleton the hearts go on; with king-small in spades pass.
     {"our weak jump raised to five: the spade ace bids on", "Ax.KQJxxx.xxx.xx", kEast,

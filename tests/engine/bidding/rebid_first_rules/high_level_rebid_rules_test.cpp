@@ -25,6 +25,9 @@ const GroupRow kRows[] = {
     // 2. The same with hearts our long suit: pass.
     {"3NT: partner's clubs, our long hearts", "x.AKQJxxx.Axx.xx", kNorth,
      {"P", "P", "3t", "P", "4c", "P"}, southsMark, "pass"},
+    // 3. Our three-level cue bid of their 1S, partner's 3NT: pass.
+    {"our cue bid: partner's 3NT passed", "x.AKQxx.AKxxx.Kx", kEast, {"1s", "3s", "P", "3t", "P"},
+     southsMark, "pass"},
     // 4b. Their 3D in our diamonds, two of partner's hearts: pass.
     {"their three diamonds: a fit for partner passes", "AKxx.xx.AQxxx.xx", kSouth,
      {"1d", "P", "1h", "3d"}, nullptr, "pass"},

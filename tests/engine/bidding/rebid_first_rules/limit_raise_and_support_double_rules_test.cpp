@@ -62,6 +62,12 @@ const GroupRow kRows[] = {
          theirSuitNamed(kSpadeLetter);
      },
      "5d"},
+    // 17. Partner's 1C, our pass, their 2S: six hearts bid at the cheapest level.
+    {"partner's clubs: our six hearts", "xx.KQJxxx.Kxx.xx", kEast,
+     {"P", "P", "P", "1c", "1s", "P", "2s", "P", "P"}, supportDoublesOverTheirSpades, "1h"},
+    // 18a. The same auction, ten points balanced with their spades held: notrump.
+    {"partner's clubs: a balanced ten bids notrump", "KJx.Qxx.Kxx.Jxxx", kEast,
+     {"P", "P", "P", "1c", "1s", "P", "2s", "P", "P"}, supportDoublesOverTheirSpades, "1t"},
 };
 
 class LimitRaiseAndSupportDoubleTest : public FirstRulesGroupTest,
