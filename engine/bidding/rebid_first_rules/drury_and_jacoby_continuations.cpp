@@ -131,8 +131,8 @@ void oneSuitedRebid(FirstRulesContext& c) {
     const bool noShortSuit = !hasVoid() && !hasSingleton();
     const bool partnersJacoby = partnerMadeJumpShift() && c.lastCallLevel == '2';
     if (g.bidderHcp >= 18 && g.combinedPoints >= 20 && aceCount() >= 2 && jacoby &&
-        cardOf(ours, 1) == kAce && cardOf(ours, 2) != kKing && noShortSuit &&
-        kingCount() >= 2 && partnersJacoby) {
+        cardOf(ours, 1) == kAce && cardOf(ours, 2) != kKing && noShortSuit && kingCount() >= 2 &&
+        partnersJacoby) {
         askForAcesFourNotrump(c.decided, c.strain);
         return;
     }
@@ -170,8 +170,7 @@ bool rebidOverJacoby(FirstRulesContext& c) {
     // 4a. The limit raise with slam values: ask for aces.
     if (advancedLimitRaise(c) && isMajorLetter(c.ourBidStrain) &&
         (g.combinedPoints >= 19 || (g.combinedPoints >= 15 && (hasVoid() || hasSingleton()))) &&
-        acesForTheAsk() &&
-        (c.theirLastStrain == kUnset || cardOf(c.theirLastStrain, 1) == kAce)) {
+        acesForTheAsk() && (c.theirLastStrain == kUnset || cardOf(c.theirLastStrain, 1) == kAce)) {
         suspendConventionSwitches();
         clearOurSideFlagC();
         askForAcesFourNotrump(c.decided, c.strain);
@@ -188,9 +187,8 @@ bool rebidOverJacoby(FirstRulesContext& c) {
     // 4c. A void or a singleton: show it (the void first).
     const char shortSuit = hasVoid() ? suitWithLength(0) : suitWithLength(1);
     if (jacoby && (hasVoid() || hasSingleton()) &&
-        (g.callLevel <= '3' ||
-         (g.callLevel == '4' && !isPartner(g.callBidder) && shortSuit < c.ourBidStrain &&
-          shortSuit > g.callStrain))) {
+        (g.callLevel <= '3' || (g.callLevel == '4' && !isPartner(g.callBidder) &&
+                                shortSuit < c.ourBidStrain && shortSuit > g.callStrain))) {
         c.bid('1', shortSuit);
         return false;
     }
@@ -227,8 +225,8 @@ bool druryAndJacobyContinuations(FirstRulesContext& c) {
         if (overTheirJacoby(c)) return true;
     }
     // 3, 4. Partner's Jacoby 2NT (or the Advanced 3NT limit raise) over our one of a major.
-    const bool jacobyRaise = ourConvention("myJacoby2NT") && partnerMadeJumpShift() &&
-                             c.lastCallLevel == '2';
+    const bool jacobyRaise =
+        ourConvention("myJacoby2NT") && partnerMadeJumpShift() && c.lastCallLevel == '2';
     if (!c.decided && isMajorLetter(c.ourHighestSuit) && c.ourBidLevel == '1' &&
         isMajorLetter(c.ourBidStrain) && c.lastCallStrain == kNotrumpLetter &&
         ourSeatMark() == kUnset && !partnerIsPassedHand() &&

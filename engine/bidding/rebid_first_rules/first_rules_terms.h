@@ -18,10 +18,16 @@
 
 namespace first_rules {
 
-inline bool isPartner(char letter) { return letter == partnerLetter(); }
-inline bool isActing(char letter) { return letter == sharedGlobal().actingLetter; }
+inline bool isPartner(char letter) {
+    return letter == partnerLetter();
+}
+inline bool isActing(char letter) {
+    return letter == sharedGlobal().actingLetter;
+}
 // A letter of our side's seats (the acting seat or partner).
-inline bool isOurSeat(char letter) { return isActing(letter) || isPartner(letter); }
+inline bool isOurSeat(char letter) {
+    return isActing(letter) || isPartner(letter);
+}
 
 // The strain is one of the letters given ("hst": hearts, spades or notrump).
 inline bool strainIn(char strain, std::string_view letters) {
@@ -42,12 +48,20 @@ inline bool lastCallIs(const FirstRulesContext& c, char level, char strain) {
 }
 
 // The opponents play a 12-14 notrump.
-inline bool theirWeakNotrump() { return theirConvention("myT12_14"); }
+inline bool theirWeakNotrump() {
+    return theirConvention("myT12_14");
+}
 
 // The seat that made a splinter bid, and the askers of Blackwood and Gerber ('b' nobody).
-inline char splinterBidder() { return sharedGlobal().auctionLetters[3]; }
-inline char blackwoodAsker() { return sharedGlobal().auctionLetterPair[2]; }
-inline char gerberAsker() { return sharedGlobal().auctionLetterPair[1]; }
+inline char splinterBidder() {
+    return sharedGlobal().auctionLetters[3];
+}
+inline char blackwoodAsker() {
+    return sharedGlobal().auctionLetterPair[2];
+}
+inline char gerberAsker() {
+    return sharedGlobal().auctionLetterPair[1];
+}
 inline bool nobodyAskedForAces() {
     return blackwoodAsker() == kNoStrain && gerberAsker() == kNoStrain;
 }

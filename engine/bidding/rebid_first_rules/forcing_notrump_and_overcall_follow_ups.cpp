@@ -126,9 +126,8 @@ bool passOrGameInOurMajor(FirstRulesContext& c) {
         c.bid(c.lastCallStrain);
         return false;
     }
-    if (isMajorLetter(c.ourHighestSuit) && !g.levelBasic &&
-        c.lastCallStrain == c.ourHighestSuit && isPartner(g.callBidder) &&
-        c.lastCallLength >= 6 && g.callLevel == '5') {
+    if (isMajorLetter(c.ourHighestSuit) && !g.levelBasic && c.lastCallStrain == c.ourHighestSuit &&
+        isPartner(g.callBidder) && c.lastCallLength >= 6 && g.callLevel == '5') {
         const char other = otherMajorOf(c.ourHighestSuit);
         if (cardOf(other, 2) != kNoCard && cardOf(other, 1) != kAce) {
             c.pass();
@@ -153,8 +152,7 @@ bool ourWeakJumpOvercall(FirstRulesContext& c) {
     // 10b. Partner's new suit, four cards of it (three after partner's jump shift): raise.
     const bool partnersStrain =
         (c.lastCallCaller != kDoubledMark && c.lastCallStrain != kNoStrain) ||
-        (c.lastCallCaller == kDoubledMark && !partnerHasDoubled() &&
-         c.lastCallStrain != kNoStrain);
+        (c.lastCallCaller == kDoubledMark && !partnerHasDoubled() && c.lastCallStrain != kNoStrain);
     if (c.ourBidStrain != c.lastCallStrain && partnersStrain && g.callLevel <= '4' &&
         (c.lastCallLength >= 4 || (c.lastCallLength == 3 && partnerMadeJumpShift()))) {
         c.bid('1', c.lastCallStrain);
@@ -273,9 +271,9 @@ bool forcingNotrumpAndOvercallFollowUps(FirstRulesContext& c) {
     if (weakJumpOvercall && ourWeakJumpOvercall(c)) return true;
     // 11. Their 2NT after partner's one-level call, at the Advanced level: the Michaels
     // continuation makes the call.
-    if (!c.decided && g.levelAdvanced && theirSeatMark() != kUnset &&
-        c.lastCallLevel == '1' && isPartner(c.lastCallCaller) && c.theirSavedLevel == kUnset &&
-        c.theirLevel == '2' && c.theirStrain == kNotrumpLetter && !ourSideBidFlag()) {
+    if (!c.decided && g.levelAdvanced && theirSeatMark() != kUnset && c.lastCallLevel == '1' &&
+        isPartner(c.lastCallCaller) && c.theirSavedLevel == kUnset && c.theirLevel == '2' &&
+        c.theirStrain == kNotrumpLetter && !ourSideBidFlag()) {
         michaelsTwoHigherContinuation();
         c.callMade = 1;
         return true;

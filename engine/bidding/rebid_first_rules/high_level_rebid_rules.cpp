@@ -39,8 +39,8 @@ Step passHere(FirstRulesContext& c) {
 bool afterOurThreeNotrump(const FirstRulesContext& c) {
     const AGlobal& g = sharedGlobal();
     return g.levelAdvanced && c.lastCallStrain != c.theirLastStrain &&
-           ourBidIs(c, '3', kNotrumpLetter) && isPartner(g.callBidder) &&
-           isActing(ourSeatMark()) && partnerIsPassedHand();
+           ourBidIs(c, '3', kNotrumpLetter) && isPartner(g.callBidder) && isActing(ourSeatMark()) &&
+           partnerIsPassedHand();
 }
 
 // Rule 3: our three-level cue bid of their one-level major or notrump.
@@ -62,8 +62,8 @@ Step theirMinorInOurStrain(FirstRulesContext& c) {
     const AGlobal& g = sharedGlobal();
     const bool newStrain = c.lastCallStrain != c.ourBidStrain;
     // 4a. A slam in partner's long suit, or the ace ask with its queen.
-    if (c.lastCallLength >= 5 && newStrain && g.combinedPoints >= 28 &&
-        isPartner(g.callBidder) && aceCount() >= 3 && !slamAskUnsafe()) {
+    if (c.lastCallLength >= 5 && newStrain && g.combinedPoints >= 28 && isPartner(g.callBidder) &&
+        aceCount() >= 3 && !slamAskUnsafe()) {
         raiseOurHighestSuitBid(c.lastCallStrain);
         if (!holdsAgreedSuitQueen()) {
             c.bid('6', c.lastCallStrain);
@@ -90,8 +90,8 @@ Step theirMinorInOurStrain(FirstRulesContext& c) {
 Step afterOurRedouble(FirstRulesContext& c) {
     const AGlobal& g = sharedGlobal();
     if (g.callLevel > '3') return passHere(c);
-    if (c.lastCallLength >= 4 || (c.lastCallLength == 3 && strainIn(c.lastCallStrain, "hst") &&
-                                  !ourConvention("myACOLF"))) {
+    if (c.lastCallLength >= 4 ||
+        (c.lastCallLength == 3 && strainIn(c.lastCallStrain, "hst") && !ourConvention("myACOLF"))) {
         c.bid(c.lastCallStrain);
         raiseOurHighestSuitBid(c.lastCallStrain);
         return Step::GoOn;
@@ -165,9 +165,8 @@ Step partnersNewStrain(FirstRulesContext& c) {
     if (c.lastCallLevel > '5') return passHere(c);
     // 6e. Support for partner's three-level strain: raise it.
     if (c.lastCallLevel <= '3' &&
-        (c.lastCallLength >= 3 ||
-         (c.lastCallLength == 2 && strainIn(c.lastCallStrain, "hst") &&
-          c.lastCallStrain > c.ourBidStrain))) {
+        (c.lastCallLength >= 3 || (c.lastCallLength == 2 && strainIn(c.lastCallStrain, "hst") &&
+                                   c.lastCallStrain > c.ourBidStrain))) {
         c.bid(c.lastCallStrain);
         raiseOurHighestSuitBid(c.lastCallStrain);
         return Step::GoOn;
@@ -200,13 +199,12 @@ Step partnersNewStrain(FirstRulesContext& c) {
     // 6h. Partner's 3NT with our minor, or a fit of partner's strain: pass.
     if (c.longestLength < 8 &&
         ((lastCallIs(c, '3', kNotrumpLetter) && isMinorLetter(c.longestStrain)) ||
-         c.lastCallLength >= 2 ||
-         (c.lastCallLength >= 1 && strainIn(c.lastCallStrain, "hst")))) {
+         c.lastCallLength >= 2 || (c.lastCallLength >= 1 && strainIn(c.lastCallStrain, "hst")))) {
         return passHere(c);
     }
     // 6i. After our redouble of their take-out double.
-    if (isActing(g.redoublerLetter) && isPartner(g.auctionCharsA[3]) &&
-        isActing(g.auctionCharC) && theirSideBidFlag()) {
+    if (isActing(g.redoublerLetter) && isPartner(g.auctionCharsA[3]) && isActing(g.auctionCharC) &&
+        theirSideBidFlag()) {
         return afterOurRedouble(c);
     }
     // 6j. Otherwise.

@@ -74,16 +74,15 @@ bool supportDoubleRulesGroup(FirstRulesContext& c) {
         (suitWithLength(0) == c.theirLastStrain ||
          (suitWithLength(1) == c.theirLastStrain && cardOf(c.theirLastStrain, 1) < kKing))) {
         chooseSplinterBid(c.decided, c.strain);
-    } else if (partnersMajor && g.bidderHcp >= 18 && g.bidderHcp <= 19 &&
-               c.longestLength <= 6 && isMinorLetter(c.longestStrain) &&
-               !isPartner(g.callBidder) && g.callBidder != kDoubledMark && g.callLevel == '1' &&
+    } else if (partnersMajor && g.bidderHcp >= 18 && g.bidderHcp <= 19 && c.longestLength <= 6 &&
+               isMinorLetter(c.longestStrain) && !isPartner(g.callBidder) &&
+               g.callBidder != kDoubledMark && g.callLevel == '1' &&
                checkTheirTransferOrBrozel(true) && !hasVoid()) {
         // 5. 18 or 19 points, a long minor and their suit stopped: the jump to 2NT.
         c.bid('2', kNotrumpLetter);
         setJumpShift(kNotrumpLetter);
-    } else if (partnersMajor && g.callLevel < '3' &&
-               (g.combinedPoints < 19 || !voidInTheirs) && notTooLong &&
-               c.longestLength >= 5 && g.bidderHcp >= 16 &&
+    } else if (partnersMajor && g.callLevel < '3' && (g.combinedPoints < 19 || !voidInTheirs) &&
+               notTooLong && c.longestLength >= 5 && g.bidderHcp >= 16 &&
                cardOf(c.longestStrain, 3) == kQueen && c.lastCallLength <= 2 &&
                (c.longestStrain != kClubLetter || ourConvention("myACOLF"))) {
         // 6. A strong hand with a solid suit: the jump to three in it.
@@ -112,10 +111,9 @@ bool supportDoubleRulesGroup(FirstRulesContext& c) {
 bool maximalOvercallPosition(const FirstRulesContext& c) {
     const AGlobal& g = sharedGlobal();
     const auto below = [&](char ours, char theirs) {
-        return c.ourHighestSuit == ours &&
-               (theirHighestSuitBid() == theirs ||
-                (c.theirLastStrain == theirs && lhoIsPassedHand() && theirStage() == 1 &&
-                 ourStage() >= 2));
+        return c.ourHighestSuit == ours && (theirHighestSuitBid() == theirs ||
+                                            (c.theirLastStrain == theirs && lhoIsPassedHand() &&
+                                             theirStage() == 1 && ourStage() >= 2));
     };
     return g.levelAdvanced && callByThem() && g.callLevel == '3' && g.combinedPoints < 19 &&
            ourSeatMark() == kUnset &&
@@ -266,9 +264,9 @@ bool afterPartnersMinor(FirstRulesContext& c) {
     }
     // 12. A two-suiter: its unbid five-card suit.
     const char unbidFive = unbidFiveCardSuit();
-    if ((twoSuiterBidSuit() != '0' || equalTwoSuiterTopSuit() != '0') &&
-        unbidFive != kNoStrain && g.callStrain < unbidFive && c.theirLastStrain != kUnset &&
-        g.callLevel < '3' && g.combinedPoints >= 13) {
+    if ((twoSuiterBidSuit() != '0' || equalTwoSuiterTopSuit() != '0') && unbidFive != kNoStrain &&
+        g.callStrain < unbidFive && c.theirLastStrain != kUnset && g.callLevel < '3' &&
+        g.combinedPoints >= 13) {
         c.bid('1', unbidFive);
         return false;
     }
@@ -296,8 +294,7 @@ bool afterPartnersMinor(FirstRulesContext& c) {
     }
     // 16. 19 points over their three-level bid, their suit unstopped: the game-forcing cue bid.
     if (c.theirLastStrain != kUnset && c.ourHighestSuit == kNoStrain && g.callLevel == '3' &&
-        callByThem() && g.bidderHcp >= 19 &&
-        !checkTheirTransferOrBrozel(true)) {
+        callByThem() && g.bidderHcp >= 19 && !checkTheirTransferOrBrozel(true)) {
         c.bid(c.theirLastStrain);
         alertIf(g.alertConsultM, kAlertConsultManual);
         setOurSideGameForcing(1);
@@ -353,9 +350,9 @@ bool limitRaiseAndSupportDoubleRules(FirstRulesContext& c) {
     // 1. Partner's passed-hand limit raise of our major, a flat minimum: pass (the rules go
     // on; rule 8 may withdraw it).
     if (!c.decided && strainIn(c.ourHighestSuit, "hst") && strainIn(c.ourBidStrain, "hst") &&
-        ourConvention("myLmtRF") && lastCallIs(c, '3', c.ourBidStrain) &&
-        g.combinedPoints <= 14 && !hasVoid() && c.longestLength < 7 && !hasSingleton() &&
-        theirSideBidFlag() && partnerIsPassedHand()) {
+        ourConvention("myLmtRF") && lastCallIs(c, '3', c.ourBidStrain) && g.combinedPoints <= 14 &&
+        !hasVoid() && c.longestLength < 7 && !hasSingleton() && theirSideBidFlag() &&
+        partnerIsPassedHand()) {
         c.pass();
     }
     // Their 1NT between two passed hands at the Advanced level: none of these rules.

@@ -63,8 +63,8 @@ bool cappellettiRules(FirstRulesContext& c) {
         return false;
     }
     // 3. Partner's clubs over their 1NT, doubled: pass.
-    if (isPartner(c.ourBidCaller) && c.ourBidStrain == kClubLetter &&
-        isPartner(c.lastCallCaller) && anOpponentHasDoubled()) {
+    if (isPartner(c.ourBidCaller) && c.ourBidStrain == kClubLetter && isPartner(c.lastCallCaller) &&
+        anOpponentHasDoubled()) {
         c.pass();
         return true;
     }
@@ -131,10 +131,9 @@ bool firstRulesOverTheirNotrump(FirstRulesContext& c) {
         if (defenceRebidPassed(c)) return true;
         toRuleNine = true;
     }
-    const bool partnersTwoLevelOverDouble = !c.decided && theirOneNotrump(c) &&
-                                            c.ourBidCaller == kDoubledMark &&
-                                            isPartner(c.lastCallCaller) &&
-                                            c.lastCallLevel == '2' && theirSeatMark() == kUnset;
+    const bool partnersTwoLevelOverDouble =
+        !c.decided && theirOneNotrump(c) && c.ourBidCaller == kDoubledMark &&
+        isPartner(c.lastCallCaller) && c.lastCallLevel == '2' && theirSeatMark() == kUnset;
     // 7. Brozel: partner's 2NT or 2C over our double of 1NT.
     if (!toRuleNine && partnersTwoLevelOverDouble && strainIn(c.lastCallStrain, "tc") &&
         ourConvention("myBrozelF")) {
@@ -149,10 +148,10 @@ bool firstRulesOverTheirNotrump(FirstRulesContext& c) {
     // ask for more.
     if (!toRuleNine && partnersTwoLevelOverDouble && strainIn(c.lastCallStrain, "dhst") &&
         c.longestLength <= 6 && ourConvention("myD_O_N_TF")) {
-        const bool more = g.combinedPoints >= 22 && c.lastCallLength >= 4 &&
-                          strainIn(c.lastCallStrain, "hst") && g.auctionFlagB &&
-                          (c.theirSavedStrain == kClubLetter ||
-                           c.theirSavedCaller == kRedoubledMark);
+        const bool more =
+            g.combinedPoints >= 22 && c.lastCallLength >= 4 && strainIn(c.lastCallStrain, "hst") &&
+            g.auctionFlagB &&
+            (c.theirSavedStrain == kClubLetter || c.theirSavedCaller == kRedoubledMark);
         if (!more) {
             c.pass();
             return true;
@@ -165,8 +164,8 @@ bool firstRulesOverTheirNotrump(FirstRulesContext& c) {
          ((ourConvention("myCappellettiF") || ourConvention("myNaturalF")) &&
           partnerHasDoubled())) &&
         theirSideBidStayman() == 0) {
-        if (c.lastCallLevel < '2' || c.lastCallCaller == kDoubledMark ||
-            g.combinedPoints < 10 || c.lastCallLength < 2) {
+        if (c.lastCallLevel < '2' || c.lastCallCaller == kDoubledMark || g.combinedPoints < 10 ||
+            c.lastCallLength < 2) {
             c.pass();
             return true;
         }
@@ -182,8 +181,7 @@ bool firstRulesOverTheirNotrump(FirstRulesContext& c) {
     // rebid rules.
     if (!c.decided && g.callLevel >= '2' && c.ourBidCaller == kDoubledMark &&
         isPartner(c.lastCallCaller) && c.lastCallStrain == kClubLetter && theirOneNotrump(c) &&
-        theirSeatMark() == kUnset &&
-        (ourConvention("myBrozelF") || ourConvention("myD_O_N_TF"))) {
+        theirSeatMark() == kUnset && (ourConvention("myBrozelF") || ourConvention("myD_O_N_TF"))) {
         return defenceRebidPassed(c);
     }
     // 11. D.O.N.T.: our two-level call redoubled: the defence's rebid rules.
@@ -203,8 +201,8 @@ bool firstRulesOverTheirNotrump(FirstRulesContext& c) {
     // completes the double.
     if (!c.decided && !isOurSeat(g.callBidder) && g.callBidder != kDoubledMark &&
         c.lastCallStrain == kNoStrain && theirOneNotrump(c) && c.theirSavedCaller != kUnset &&
-        g.bidderHcp >= 19 && rhoPassedSinceMyBid() && g.callLevel == '2' &&
-        theirWeakNotrump() && checkTheirJacobyTransfer(false) && ourConvention("myBeckerF")) {
+        g.bidderHcp >= 19 && rhoPassedSinceMyBid() && g.callLevel == '2' && theirWeakNotrump() &&
+        checkTheirJacobyTransfer(false) && ourConvention("myBeckerF")) {
         decideDouble(c.decided);
         return false;
     }

@@ -15,10 +15,8 @@ using FirstRulesGroup = bool (*)(FirstRulesContext&);
 
 // The groups in the order the rules are tried; a group that ends the routine stops the list.
 constexpr std::array<FirstRulesGroup, 5> kFirstRulesGroups = {
-    firstRulesOverTheirNotrump,
-    highLevelRebidRules,
-    druryAndJacobyContinuations,
-    limitRaiseAndSupportDoubleRules,
+    firstRulesOverTheirNotrump,         highLevelRebidRules,
+    druryAndJacobyContinuations,        limitRaiseAndSupportDoubleRules,
     forcingNotrumpAndOvercallFollowUps,
 };
 
