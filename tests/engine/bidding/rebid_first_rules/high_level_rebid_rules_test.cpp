@@ -54,6 +54,11 @@ const GroupRow kRows[] = {
     // 6g. A doubleton in partner's three diamonds does not raise: our side suit with an honour.
     {"a doubleton in partner's minor shows our side suit", "AJxx.x.xx.KQJxxx", kSouth,
      {"3c", "P", "3d", "P"}, nullptr, "-s"},
+    // 6h. Partner's 3NT over our three clubs, seven clubs: pass; 6j. with eight, clubs again.
+    {"partner's 3NT over our pre-empt passed", "x.xx.Qxx.KQJxxxx", kSouth, {"3c", "P", "3t", "P"},
+     nullptr, "pass"},
+    {"eight clubs take out partner's 3NT", "x.x.xxx.KQJxxxxx", kSouth, {"3c", "P", "3t", "P"},
+     nullptr, "-c"},
     // 7. A flat minimum whose A-K-Q-J suit is the one we bid, with three quick tricks (the
     // hand's own count is two; the row gives it three): pass.
     {"flat minimum with our solid suit bid", "AKQJ.xxxx.Qx.xxx", kSouth, {"1s", "P", "2s", "P"},
