@@ -135,4 +135,64 @@ TEST_F(NotrumpRebidRulesTest, PartnersQuantitativeFourNotrump) {
     }
 }
 
+// The redoubler after the completed transfer: partner's minor raised to game with the values,
+// left at a minimum.
+TEST_F(NotrumpRebidRulesTest, RedoublerRaisesPartnersMinorToGameWithValues) {
+    struct Case {
+        const char* hand;
+        const char* call;
+    };
+    for (const Case& c : std::vector<Case>{{"AK2.AKQ2.K32.Q32", "5c"}, {"Q432.Q32.K32.Q32", "P"}}) {
+        auctionSoFar(c.hand, {"1t", "P", "3c", "P"});
+        g.redoublerLetter = 'S';
+        g.auctionFlagB = 1;
+        EXPECT_EQ(southRebids(), c.call) << c.hand;
+    }
+}
+
+// Their 2NT over partner's transfer to clubs: clubs need three diamonds (so the transfer
+// stands a level up), else no bid, even with four clubs.
+TEST_F(NotrumpRebidRulesTest, TheirNotrumpOverPartnersClubTransfer) {
+    struct Case {
+        const char* hand;
+        const char* call;
+    };
+    for (const Case& c : std::vector<Case>{{"AQ32.KJ2.K32.Q32", "3c"}, {"AQ32.KJ2.K2.Q432", "P"}}) {
+        auctionSoFar(c.hand, {"1t", "P", "2s", "2t"});
+        g.auctionFlagC = 1;
+        EXPECT_EQ(southRebids(), c.call) << c.hand;
+    }
+}
+
+// Partner's four-level cue bid of their three-level diamonds over our notrump overcall: a
+// five-card major, hearts with both, else notrump.
+TEST_F(NotrumpRebidRulesTest, PartnersFourLevelCueOfTheirThreeLevelSuit) {
+    struct Case {
+        const char* hand;
+        const char* call;
+    };
+    for (const Case& c : std::vector<Case>{{"AKJ32.AQ432.2.K2", "4h"},
+                                           {"AKJ32.AQ2.32.K32", "4s"},
+                                           {"AKJ2.AQ32.32.K32", "4t"}}) {
+        auctionSoFar(c.hand, {"1t", "3d", "4d", "P"});
+        g.sideSeatLetterMark[1] = kUnset;
+        EXPECT_EQ(southRebids(), c.call) << c.hand;
+    }
+}
+
+// Their game over partner's bid: a double with 9 HCP facing partner under the strong ranges;
+// the weak notrump leaves partner's two-level suit.
+TEST_F(NotrumpRebidRulesTest, TheirGameOverPartnersBidIsDoubled) {
+    struct Case {
+        NotrumpRebidTest::Range range;
+        const char* call;
+    };
+    for (const Case& c : std::vector<Case>{
+             {Range::Strong, "Db"}, {Range::Stronger, "Db"}, {Range::Weak, "P"}}) {
+        auctionSoFar("Q432.K32.K32.Q32", {"1t", "P", "2h", "4s"}, c.range);
+        setCall(g.nsLastBid, "2hN");
+        EXPECT_EQ(southRebids(), c.call) << c.call;
+    }
+}
+
 }  // namespace
