@@ -195,4 +195,25 @@ TEST_F(NotrumpRebidRulesTest, TheirGameOverPartnersBidIsDoubled) {
     }
 }
 
+// Partner's 4C after our 2NT and the completed spade transfer, with their 5D over it: short in
+// spades, South goes back to partner's clubs above their bid (never below the current call).
+TEST_F(NotrumpRebidRulesTest, PartnersFourLevelMinorAfterTheTransferAboveTheirBid) {
+    auctionSoFar("2.AKQ32.AK32.Q32", {"2t", "P", "3h", "P", "3s", "P", "4c", "5d"});
+    setCall(g.nsSavedCallD, "3sS");
+    g.auctionFlagB = 1;
+    g.nsJtb = 1;
+    EXPECT_EQ(southRebids(), "6c");
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+// A maximum on the exact count facing partner's 3C cue-bids its cheapest ace; with the club
+// ace alone there is no suit to cue, and the seat passes rather than leave its turn empty.
+TEST_F(NotrumpRebidRulesTest, MaximumWithoutASuitToCueBidPasses) {
+    auctionSoFar("KQ2.KQ2.KJ2.AJ32", {"1t", "P", "3c", "P"});
+    ASSERT_EQ(g.auctionHistory.size(), 4u);
+    EXPECT_EQ(southRebids(), "P");
+    EXPECT_EQ(g.auctionHistory.size(), 5u);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 }  // namespace
