@@ -216,4 +216,36 @@ TEST_F(NotrumpRebidRulesTest, MaximumWithoutASuitToCueBidPasses) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
+// Partner's 2NT after our completed heart transfer: a maximum with a five-card minor and at
+// most two hearts bids 3NT; below the maximum the seat passes.
+TEST_F(NotrumpRebidRulesTest, PartnersTwoNotrumpAfterOurHeartTransfer) {
+    struct Case {
+        const char* hand;
+        const char* call;
+    };
+    for (const Case& c : std::vector<Case>{{"AK32.Q2.K2.KQ432", "3t"},
+                                           {"AK32.Q2.Q2.KQ432", "P"}}) {
+        auctionSoFar(c.hand, {"1t", "P", "2d", "P", "2h", "P", "2t", "P"});
+        setCall(g.nsSavedCallD, "2hS");
+        g.auctionFlagB = 1;
+        EXPECT_EQ(southRebids(), c.call) << c.hand;
+    }
+}
+
+// Partner's 3C over their Cappelletti clubs, with a minimum: 3NT with all four suits stopped,
+// clubs with four of them, else no bid.
+TEST_F(NotrumpRebidRulesTest, PartnersClubsOverTheirCappellettiClubs) {
+    struct Case {
+        const char* hand;
+        const char* call;
+    };
+    for (const Case& c : std::vector<Case>{{"A32.KQ2.K32.Q432", "3t"},
+                                           {"A32.J32.KQ2.Q432", "4c"},
+                                           {"A432.J32.KQ2.Q32", "P"}}) {
+        auctionSoFar(c.hand, {"1t", "2c", "3c", "P"});
+        g.ewCappelletti = 1;
+        EXPECT_EQ(southRebids(), c.call) << c.hand;
+    }
+}
+
 }  // namespace
