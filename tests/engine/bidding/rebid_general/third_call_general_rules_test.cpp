@@ -79,6 +79,8 @@ TEST_F(GeneralRulesTest, EntryAndContestedAuction) {
          {"1s", "P", "2c", "X"}, 17, 17, 0, 3, {}, "P"},
         {"their 4H, two clubs, not redoubled: double", "AKQ32.K32.AQ2.32", kNorth,
          {"1s", "P", "2c", "4h"}, 17, 17, 0, 3, {}, "Db"},
+        {"their 4H, partner's 5C standing, a minimum: pass, partner's bid is not doubled",
+         "AKQ32.K32.AQ2.32", kNorth, {"1s", "4h", "5c", "P"}, 15, 15, 0, 3, {}, "P"},
         {"both minors ours, their 3S, four spades A-Q and four hearts: hearts",
          "AQ32.KJ32.AK32.2", kNorth, {"1d", "P", "2c", "3s"}, 19, 19, 0, 3, {}, "4h"},
         {"the same with five spades A-Q: spades", "AQ432.KJ32.AK3.2", kNorth,
