@@ -129,4 +129,32 @@ TEST_F(GeneralRulesTest, LongSuitsNotrumpAndPasses) {
     });
 }
 
+// A strong seven-card major short in partner's suit cue-bids their suit, with the "Consult
+// Manual" alert while its switch is on.
+TEST_F(GeneralRulesTest, CueBidOfTheirSuitWithASevenCardMajor) {
+    g.alertConsultM = 1;
+    const Case c{"seven hearts A-10, 18 points, their spades: 2S", "2.AT98765.AK2.K2", kNorth,
+                 {"1h", "1s", "2c", "P"}, 18, 18, 0, 3, {}, "2s"};
+    EXPECT_EQ(rebid(c), c.expected) << history();
+    EXPECT_EQ(g.callAlertFlags[kAlertConsultManual], 1);
+}
+
+// An opponent's splinter on record: no bid where the hand would otherwise rebid 2NT; our own
+// side's splinter changes nothing.
+TEST_F(GeneralRulesTest, OpponentsSplinterOnRecordPasses) {
+    const Case c{"13 points 5-3-3-2 after partner's 2C", "AKJ32.Q32.K32.32", kNorth,
+                 {"1s", "P", "2c", "P"}, 13, 13, 0, 3, {}, ""};
+    struct Row {
+        char splinterer;
+        std::string expected;
+    };
+    for (const Row& row : std::vector<Row>{{'E', "P"}, {'S', "2t"}}) {
+        SCOPED_TRACE(row.splinterer);
+        deal(c);
+        g.auctionLetters[3] = row.splinterer;
+        thirdCallGeneralRules(0, kNoStrain, c.stopped, c.mode);
+        EXPECT_EQ(g.auctionHistory.back(), row.expected) << history();
+    }
+}
+
 }  // namespace
