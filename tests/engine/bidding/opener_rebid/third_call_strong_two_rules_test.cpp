@@ -23,7 +23,7 @@ protected:
         Seat seat = kNorth;
         for (const std::string& text : auction) {
             call(seat, text);
-            if (seat == kSouth && text != "P") recordContractAsSideBid();
+            if (seat == kSouth && text != "P" && text != "X") recordContractAsSideBid();
             seat = seat % 4 + 1;
         }
         g.bidDecidedFlag = 0;
@@ -90,6 +90,14 @@ TEST_F(StrongTwoRebidTest, LongSuitAsksForAcesOverPartnersThreeNotrump) {
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.newBidLevel, '4');
     EXPECT_EQ(ourHighestSuitBid(), kHeartLetter);
+}
+
+// Partner's penalty double of their overcall with game values between us: game in our suit,
+// whatever suit the other rules would show.
+TEST_F(StrongTwoRebidTest, GameInOurSuitAfterPartnersDouble) {
+    deal("AKQJ2.A32.K32.K2", {"2s", "3h", "X", "P"});
+    g.combinedPoints = 27;
+    EXPECT_EQ(choose(0), "4s") << history();
 }
 
 }  // namespace
