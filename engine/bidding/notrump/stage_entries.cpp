@@ -6,6 +6,7 @@
 #include "engine/bidding/notrump/notrump_router.h"
 #include "engine/bidding/notrump/transfer_continuation.h"
 #include "engine/bidding/notrump_rebid/third_call_after_notrump_bid.h"
+#include "engine/bidding/opener_rebid/third_call_after_suit_bid.h"
 #include "engine/bidding/responses/second_call_after_suit_bid.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -77,10 +78,9 @@ char thirdCall(bool northSouth, Flag notrumpStart) {
     storeSuitQualityForSeat();
     loadBidderSupportValue();
     const std::int32_t longLength = longestSuitLength();
-    // 2. After a suit start the seat passes, as the stage dispatch does for a stage without
-    //    its rules.
+    // 2. After a suit start: the third call after a suit start.
     if (!notrumpStart) {
-        passHere();
+        bidThirdCallAfterSuitBid();
         return kUnset;
     }
     // 3. After our notrump with no transfer pending: the third call after a notrump start.

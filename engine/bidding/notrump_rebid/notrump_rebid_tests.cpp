@@ -10,16 +10,7 @@
 #include "engine/core/hand_strength.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
-
-char transferTargetOf(char strain) {
-    switch (strain) {
-        case kDiamondLetter: return kHeartLetter;
-        case kHeartLetter: return kSpadeLetter;
-        case kSpadeLetter: return kClubLetter;
-        case kNotrumpLetter: return kDiamondLetter;
-        default: return kNoStrain;
-    }
-}
+#include "engine/core/strain_letters.h"
 
 bool aboveRangeMinimum() {
     const std::int32_t hcp = sharedGlobal().bidderHcp;

@@ -1,13 +1,12 @@
-// Small tests of the third call after a notrump start: the suit a transfer shows, where the
-// hand stands in the notrump range, and the suit choices the rules share.
+// Small tests of the third call after a notrump start: where the hand stands in the notrump
+// range, and the suit choices the rules share.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
 
-// The suit a transfer in `strain` shows: 'd' gives 'h', 'h' 's', 's' 'c', 't' 'd'; else 'b'.
-char transferTargetOf(char strain);
 // Above the bottom of the range: more than 12, 15 or 16 HCP.
 bool aboveRangeMinimum();
 // At the top of the range: exactly 14, 17 or 18 HCP.

@@ -8,6 +8,8 @@
 #include "engine/bidding/opener_rebid/third_call_early_blocks.h"
 #include "engine/bidding/opener_rebid/third_call_phrases.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
+#include "engine/bidding/rebid_first_rules/third_call_first_rules.h"
+#include "engine/bidding/rebid_general/third_call_general_rules.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/game_test.h"
@@ -198,7 +200,11 @@ ThirdCallRoute closingHandover(ThirdCallContext& ctx) {
                                   ctx.strain);
         if (ctx.callMade) return ThirdCallRoute::Ended;
         afterCallBookkeeping(ctx);
+        return ThirdCallRoute::Ended;
     }
+    // Rule 9: otherwise the general rebid rules make the call.
+    thirdCallGeneralRules(0, ctx.strain, ctx.stoppedCount, ctx.kind);
+    afterCallBookkeeping(ctx);
     return ThirdCallRoute::Ended;
 }
 
@@ -210,6 +216,15 @@ void chooseThirdCall() {
     }
     ThirdCallContext ctx;
     loadWorkingValues(ctx);
+
+    // The first block: the first rules pass, make the call or choose it before any rule here.
+    thirdCallFirstRules(ctx.kind, ctx.stoppedCount, ctx.decided, ctx.callMade, ctx.passWanted,
+                        ctx.strain);
+    if (ctx.passWanted) {
+        passAtOnce();
+        return;
+    }
+    if (ctx.callMade) return;
 
     ruleOne(ctx);
     ThirdCallRoute route = ThirdCallRoute::NextBlock;
