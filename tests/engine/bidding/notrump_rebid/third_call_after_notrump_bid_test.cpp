@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/bidding/framework/stage_dispatch.h"
 #include "tests/engine/bidding/notrump_rebid/notrump_rebid_fixture.h"
 
 namespace {
 
 using ThirdCallAfterNotrumpBidTest = NotrumpRebidTest;
 
-TEST_F(ThirdCallAfterNotrumpBidTest, StageTwoAfterANotrumpStartReachesTheRebid) {
+TEST_F(ThirdCallAfterNotrumpBidTest, TheRebidAnswersPartnersNotrumpInvitations) {
     struct Case {
         const char* name;
         const char* hand;
@@ -30,7 +29,7 @@ TEST_F(ThirdCallAfterNotrumpBidTest, StageTwoAfterANotrumpStartReachesTheRebid) 
         SCOPED_TRACE(c.name);
         auctionSoFar(c.hand, c.auction);
         ASSERT_EQ(g.nsCallStage, 2);
-        chooseCallNorthSouth();
+        bidThirdCallAfterNotrumpBid();
         EXPECT_EQ(history(), c.whole);
     }
 }
