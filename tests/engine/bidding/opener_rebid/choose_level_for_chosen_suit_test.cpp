@@ -1,6 +1,8 @@
 #include "engine/bidding/opener_rebid/choose_level_for_chosen_suit.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/core/call_recording.h"
 #include "tests/engine/core/auction_fixture.h"
@@ -39,6 +41,42 @@ TEST_F(ChooseLevelForChosenSuitTest, NotrumpHandedInIsBidAtTheCheapestLevel) {
         const std::string outcome = pass ? "pass" : std::string{g.newBidLevel, strain};
         EXPECT_EQ(outcome, r.expected);
         EXPECT_EQ(decided, pass ? 0 : 1);
+    }
+}
+
+// The level by the points: unopposed, twenty points and spades go to game; with their recorded
+// bid standing at the five level nothing is decided and the seat passes.
+TEST_F(ChooseLevelForChosenSuitTest, GameUnopposedAndPassAtTheFiveLevel) {
+    struct Row {
+        const char* why;
+        std::initializer_list<std::string_view> auction;
+        bool theirRecord;
+        std::int32_t points;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"unopposed, twenty points: four spades", {"1c", "P", "1s", "P"}, false, 20, "4s"},
+        {"their hearts at the five level: pass", {"1c", "1h", "P", "5h"}, true, 12, "pass"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        newBoard(kSouth, "S:AK32.32.Q32.AJ32 - - -");
+        g.bidDecidedFlag = 1;
+        calls(kSouth, r.auction);
+        g.bidDecidedFlag = 0;
+        if (r.theirRecord) g.ewSavedCallA = {' ', '1', 'h', 'W'};
+        actAs(kSouth);
+        loadBidderHighCardPoints();
+        g.bidderPoints = r.points;
+        g.combinedPoints = r.points;
+        g.newBidLevel = '9';
+        Flag decided = 0;
+        Flag pass = 0;
+        Flag doubled = 0;
+        char strain = 's';
+        chooseLevelForChosenSuit(decided, pass, doubled, strain);
+        const std::string outcome = pass ? "pass" : std::string{g.newBidLevel, strain};
+        EXPECT_EQ(outcome, r.expected) << history();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -74,6 +75,40 @@ TEST_F(SlamTryRulesTest, CueWithoutAControlFallsBackOnOurSuit) {
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(noBid, 0);
     EXPECT_EQ(strain, 's');
+}
+
+// Partner's splinter after our bid-rule mark, without the values to ask: game in our suit,
+// five of a minor and four of a major.
+TEST_F(SlamTryRulesTest, GameInOurSuitOppositePartnersSplinter) {
+    struct Row {
+        const char* why;
+        std::string hand;
+        char suit;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"diamonds: five", "32.K32.KQ5432.32", 'd', "5d"},
+        {"hearts: four", "32.KQ5432.K32.32", 'h', "4h"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        southWith(r.hand, kNorth, {});
+        g.nsSavedCallA = {' ', '1', r.suit, 'S'};
+        g.sideHighestSuitNamed[1] = r.suit;
+        setCall(g.nsLastCall, "3cN");
+        setCurrentCall("3cN");
+        g.auctionLetters[3] = 'N';
+        g.auctionLetters[4] = 'c';
+        g.auctionFlagD = 1;
+        copyBidFlagToOurSide();
+        g.doublerLetter = '0';
+        g.curSuit = kClubs;
+        g.combinedPoints = 10;
+        slamTryAfterKingRule(decided, noBid, strain);
+        EXPECT_EQ(decided, 1);
+        EXPECT_EQ(noBid, 0);
+        EXPECT_EQ((std::string{g.newBidLevel, strain}), r.expected);
+    }
 }
 
 }  // namespace
