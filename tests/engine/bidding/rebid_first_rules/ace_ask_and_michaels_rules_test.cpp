@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/bidding/rebid_first_rules/first_rules_groups_b.h"
+#include "engine/bidding/rebid_first_rules/third_call_first_rules.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/rebid_first_rules/first_rules_fixture.h"
@@ -39,25 +40,55 @@ void partnersSplinter(AGlobal& g) {
 
 const GroupRow kRows[] = {
     // 2e. Their Michaels over our 1H, partner passed: pass.
-    {"their Michaels: partner's pass ends it", "Axx.KQxxx.Kxx.xx", kSouth, {"1h", "2h", "P", "2s"},
-     theirMichaels, "pass"},
-    {"Michaels not theirs: nothing here", "Axx.KQxxx.Kxx.xx", kSouth, {"1h", "2h", "P", "2s"},
-     nullptr, "open on"},
+    {"their Michaels: partner's pass ends it",
+     "Axx.KQxxx.Kxx.xx",
+     kSouth,
+     {"1h", "2h", "P", "2s"},
+     theirMichaels,
+     "pass"},
+    {"Michaels not theirs: nothing here",
+     "Axx.KQxxx.Kxx.xx",
+     kSouth,
+     {"1h", "2h", "P", "2s"},
+     nullptr,
+     "open on"},
     // 4. Nine spades after our 1S, partner's pass and their raise: spades again.
-    {"opener's nine-card suit bids again", "xxxxxxxxx.Kx.x.x", kSouth, {"1s", "2h", "P", "3h"},
-     southOpened, "1s on"},
+    {"opener's nine-card suit bids again",
+     "xxxxxxxxx.Kx.x.x",
+     kSouth,
+     {"1s", "2h", "P", "3h"},
+     southOpened,
+     "1s on"},
     // 5c. Seven spades with twelve tricks: spades again; 5d. six with ten; with eight, pass.
-    {"opener's seven solid spades", "AKQJTxx.Kx.xx.xx", kSouth, {"1s", "2h", "P", "P"},
-     southOpened, "-s on"},
-    {"opener's six good spades", "AKQJxx.Kxx.xx.xx", kSouth, {"1s", "2h", "P", "P"}, southOpened,
+    {"opener's seven solid spades",
+     "AKQJTxx.Kx.xx.xx",
+     kSouth,
+     {"1s", "2h", "P", "P"},
+     southOpened,
      "-s on"},
-    {"opener's six weak spades pass", "KQxxxx.Kxx.xx.xx", kSouth, {"1s", "2h", "P", "P"},
-     southOpened, "pass"},
+    {"opener's six good spades",
+     "AKQJxx.Kxx.xx.xx",
+     kSouth,
+     {"1s", "2h", "P", "P"},
+     southOpened,
+     "-s on"},
+    {"opener's six weak spades pass",
+     "KQxxxx.Kxx.xx.xx",
+     kSouth,
+     {"1s", "2h", "P", "P"},
+     southOpened,
+     "pass"},
     // 9. Partner's spades and hearts, a void in spades, two aces and five hearts: the grand
     // slam force; with negative doubles on, 10: game in hearts.
-    {"partner's two suits: the grand slam force", ".AKxxx.AQxx.KQxx", kNorth,
-     {"1s", "P", "2d", "P", "2h", "P"}, northOpened, "5t on"},
-    {"grand slam force not with negative doubles", ".AKxxx.AQxx.KQxx", kNorth,
+    {"partner's two suits: the grand slam force",
+     ".AKxxx.AQxx.KQxx",
+     kNorth,
+     {"1s", "P", "2d", "P", "2h", "P"},
+     northOpened,
+     "5t on"},
+    {"grand slam force not with negative doubles",
+     ".AKxxx.AQxx.KQxx",
+     kNorth,
      {"1s", "P", "2d", "P", "2h", "P"},
      [](AGlobal& g) {
          northOpened(g);
@@ -66,14 +97,26 @@ const GroupRow kRows[] = {
      "4h on"},
     // 11. Their four clubs over partner's rebid spades, three clubs and a doubleton spade:
     // double.
-    {"their four-level minor doubled", "xx.KQxxx.Axx.Qxx", kNorth,
-     {"1s", "2c", "P", "3c", "3s", "4c"}, northOpened, "made Db"},
+    {"their four-level minor doubled",
+     "xx.KQxxx.Axx.Qxx",
+     kNorth,
+     {"1s", "2c", "P", "3c", "3s", "4c"},
+     northOpened,
+     "made Db"},
     // 12d. Partner's splinter and their five-club sacrifice, eleven points and no void: double;
     // a passed partner's splinter with a minimum: back to our hearts.
-    {"partner's splinter: their sacrifice doubled", "AQx.KQxxx.xxx.xx", kSouth,
-     {"1h", "P", "4c", "5c"}, partnersSplinter, "made Db"},
-    {"passed partner's splinter: our hearts", "AQx.KQxxx.xxx.xx", kNorth,
-     {"P", "P", "1h", "P", "4c", "5c"}, partnersSplinter, "-h on"},
+    {"partner's splinter: their sacrifice doubled",
+     "AQx.KQxxx.xxx.xx",
+     kSouth,
+     {"1h", "P", "4c", "5c"},
+     partnersSplinter,
+     "made Db"},
+    {"passed partner's splinter: our hearts",
+     "AQx.KQxxx.xxx.xx",
+     kNorth,
+     {"P", "P", "1h", "P", "4c", "5c"},
+     partnersSplinter,
+     "-h on"},
 };
 
 class AceAskAndMichaelsTest : public FirstRulesGroupTest,
@@ -86,12 +129,14 @@ TEST_P(AceAskAndMichaelsTest, SettlesTheRebid) {
     EXPECT_EQ(outcome(c) + (ended ? "" : " on"), row.expected) << history();
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, AceAskAndMichaelsTest, ::testing::ValuesIn(kRows),
-                         groupRowName);
+INSTANTIATE_TEST_SUITE_P(Rows, AceAskAndMichaelsTest, ::testing::ValuesIn(kRows), groupRowName);
 
 // The grand slam force names the acting seat as its bidder and raises its alert.
 TEST_F(AceAskAndMichaelsTest, GrandSlamForceIsNotedAndAlerted) {
-    const GroupRow row{"", ".AKxxx.AQxx.KQxx", kNorth, {"1s", "P", "2d", "P", "2h", "P"},
+    const GroupRow row{"",
+                       ".AKxxx.AQxx.KQxx",
+                       kNorth,
+                       {"1s", "P", "2d", "P", "2h", "P"},
                        [](AGlobal& g) {
                            northOpened(g);
                            g.alert5NTGrandSlamF = 1;
@@ -102,6 +147,21 @@ TEST_F(AceAskAndMichaelsTest, GrandSlamForceIsNotedAndAlerted) {
     EXPECT_EQ(g.grandSlamForceLetter(), 'S');
     EXPECT_EQ(g.callAlertFlags[kAlertGrandSlamForce], 1);
     EXPECT_EQ(ourHighestSuitBid(), kHeartLetter);
+}
+
+// Through the entry: 1H, pass, partner's 4C splinter, their 5C sacrifice: the first rules
+// double it, and the double is the seat's call.
+TEST_F(AceAskAndMichaelsTest, TheEntryDoublesTheSacrificeAfterPartnersSplinter) {
+    enterFirstRules(
+        {"", "AQx.KQxxx.xxx.xx", kSouth, {"1h", "P", "4c", "5c"}, partnersSplinter, ""});
+    Flag decided = 0;
+    Flag callMade = 0;
+    Flag passFlag = 0;
+    char strain = kNoStrain;
+    thirdCallFirstRules(3, 0, decided, callMade, passFlag, strain);
+    EXPECT_EQ(callMade, 1);
+    EXPECT_EQ(passFlag, 0);
+    EXPECT_EQ(history(), "1h P 4c 5c Db");
 }
 
 }  // namespace

@@ -26,20 +26,32 @@ void theirSavedCall(AGlobal& g, std::string_view call, bool marked) {
 const GroupRow kRows[] = {
     // 1. Four spades for partner's 1S, fifteen points and a low singleton club: the splinter
     // choice takes over; without splinters nothing here.
-    {"splinter answer to partner's spades", "KQxx.Axx.AQxxx.x", kSouth, {"1d", "P", "1s", "P"},
-     [](AGlobal& g) { g.nsSplinter = 1; }, "4c on"},
-    {"no splinters: nothing here", "KQxx.Axx.AQxxx.x", kSouth, {"1d", "P", "1s", "P"}, nullptr,
+    {"splinter answer to partner's spades",
+     "KQxx.Axx.AQxxx.x",
+     kSouth,
+     {"1d", "P", "1s", "P"},
+     [](AGlobal& g) { g.nsSplinter = 1; },
+     "4c on"},
+    {"no splinters: nothing here",
+     "KQxx.Axx.AQxxx.x",
+     kSouth,
+     {"1d", "P", "1s", "P"},
+     nullptr,
      "open on"},
     // 10. Partner passed their 3C, twelve points and our agreed spades: spades again; a weak
     // hand passes (30).
-    {"partner passed: our agreed suit again", "KQxx.Axx.Kxxx.xx", kNorth,
+    {"partner passed: our agreed suit again",
+     "KQxx.Axx.Kxxx.xx",
+     kNorth,
      {"1s", "2c", "2s", "P", "P", "3c"},
      [](AGlobal& g) {
          theirSavedCall(g, "2cE", false);
          raiseOurHighestSuitBid(kSpadeLetter);
      },
      "1s"},
-    {"partner passed: a weak hand passes", "xxxx.xxx.Kxxx.xx", kNorth,
+    {"partner passed: a weak hand passes",
+     "xxxx.xxx.Kxxx.xx",
+     kNorth,
      {"1s", "2c", "2s", "P", "P", "3c"},
      [](AGlobal& g) {
          theirSavedCall(g, "2cE", false);
@@ -47,7 +59,9 @@ const GroupRow kRows[] = {
      },
      "pass"},
     // 4. Partner's pass not over a bid of right-hand opponent: on to the next group.
-    {"right-hand opponent passed: on to the next group", "KQxx.Axx.Kxxx.xx", kNorth,
+    {"right-hand opponent passed: on to the next group",
+     "KQxx.Axx.Kxxx.xx",
+     kNorth,
      {"1s", "2c", "2s", "P", "P", "P"},
      [](AGlobal& g) {
          theirSavedCall(g, "2cE", false);
@@ -55,11 +69,17 @@ const GroupRow kRows[] = {
      },
      "open on"},
     // 7. Their five spades after partner's opening, thirteen points: double.
-    {"their five level doubled", "Axxx.Axx.Kxxx.Kx", kNorth, {"1h", "2s", "3h", "P", "P", "5s"},
-     [](AGlobal& g) { theirSavedCall(g, "2sE", false); }, "made Db"},
+    {"their five level doubled",
+     "Axxx.Axx.Kxxx.Kx",
+     kNorth,
+     {"1h", "2s", "3h", "P", "P", "5s"},
+     [](AGlobal& g) { theirSavedCall(g, "2sE", false); },
+     "made Db"},
     // 8. Seven diamonds headed by the ace-king after partner's hearts: the jump is in
     // partner's saved hearts, not in the diamonds.
-    {"long suit: the jump in our saved strain", "xx.x.AKQxxxx.xxx", kNorth,
+    {"long suit: the jump in our saved strain",
+     "xx.x.AKQxxxx.xxx",
+     kNorth,
      {"1h", "1s", "2d", "P", "P", "2s"},
      [](AGlobal& g) {
          setCall(g.nsSavedCallA, "1hN");
@@ -67,11 +87,17 @@ const GroupRow kRows[] = {
      },
      "4h"},
     // 14. Their four spades with their seat mark, fourteen points: double.
-    {"their game doubled with twelve points", "Kx.AQxx.KQxx.xxx", kNorth,
-     {"1h", "1s", "2h", "3s", "P", "4s"}, [](AGlobal& g) { theirSavedCall(g, "1sE", true); },
+    {"their game doubled with twelve points",
+     "Kx.AQxx.KQxx.xxx",
+     kNorth,
+     {"1h", "1s", "2h", "3s", "P", "4s"},
+     [](AGlobal& g) { theirSavedCall(g, "1sE", true); },
      "made Db"},
-    {"their game without their seat mark: pass", "Kx.AQxx.KQxx.xxx", kNorth,
-     {"1h", "1s", "2h", "3s", "P", "4s"}, [](AGlobal& g) { theirSavedCall(g, "1sE", false); },
+    {"their game without their seat mark: pass",
+     "Kx.AQxx.KQxx.xxx",
+     kNorth,
+     {"1h", "1s", "2h", "3s", "P", "4s"},
+     [](AGlobal& g) { theirSavedCall(g, "1sE", false); },
      "pass"},
 };
 
@@ -85,7 +111,6 @@ TEST_P(SplinterAndCompetingTest, SettlesTheRebid) {
     EXPECT_EQ(outcome(c) + (ended ? "" : " on"), row.expected) << history();
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SplinterAndCompetingTest, ::testing::ValuesIn(kRows),
-                         groupRowName);
+INSTANTIATE_TEST_SUITE_P(Rows, SplinterAndCompetingTest, ::testing::ValuesIn(kRows), groupRowName);
 
 }  // namespace
