@@ -109,7 +109,8 @@ bool ourMichaels(FirstRulesContext& c) {
         if (c.lastCallCaller == kDoubledMark && c.lastCallLength >= 5 &&
             isSeatLetter(splinterBidder()) && !isOurSeat(splinterBidder()) &&
             !isPartner(g.callBidder) && g.callBidder != kDoubledMark &&
-            c.ourBidCaller != kDoubledMark && g.callLevel < '6') {
+            c.ourBidCaller != kDoubledMark && g.callLevel < '6' &&
+            isSuitLetter(g.auctionLetters[4])) {
             c.bid('1', g.auctionLetters[4]);
             return false;
         }
