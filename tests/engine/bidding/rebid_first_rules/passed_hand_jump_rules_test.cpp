@@ -96,6 +96,41 @@ TEST_P(PassedHandJumpTest, SettlesTheRebid) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, PassedHandJumpTest, ::testing::ValuesIn(kRows), groupRowName);
 
+// Rule 4 overrides a bid decided earlier: a passed hand after partner's 2NT over their 1D
+// and partner's cue bid of diamonds takes hearts or the other minor, here the six clubs; with
+// their 1H the choice is hearts, partner's cue suit, and the seat passes.
+TEST_F(PassedHandJumpTest, PartnersTwoNotrumpOverridesAnEarlierDecision) {
+    FirstRulesContext c = enterFirstRules({"",
+                                           "xx.xx.Kxx.KQxxxx",
+                                           kSouth,
+                                           {"P", "1d", "2t", "P", "3c", "P", "3d", "P"},
+                                           [](AGlobal& g) {
+                                               setCall(g.nsSavedCallA, "2tN");
+                                               setCall(g.ewSavedCallA, "1dW");
+                                               actAsNorth();
+                                               recordOurSeatMark();
+                                           },
+                                           ""});
+    c.bid('1', kSpadeLetter);
+    EXPECT_TRUE(passedHandJumpRules(c));
+    EXPECT_EQ(outcome(c), "1c");
+
+    FirstRulesContext overHearts = enterFirstRules({"",
+                                                    "xx.xx.Kxx.KQxxxx",
+                                                    kSouth,
+                                                    {"P", "1h", "2t", "P", "3c", "P", "3h", "P"},
+                                                    [](AGlobal& g) {
+                                                        setCall(g.nsSavedCallA, "2tN");
+                                                        setCall(g.ewSavedCallA, "1hW");
+                                                        actAsNorth();
+                                                        recordOurSeatMark();
+                                                    },
+                                                    ""});
+    overHearts.bid('1', kSpadeLetter);
+    EXPECT_TRUE(passedHandJumpRules(overHearts));
+    EXPECT_EQ(outcome(overHearts), "pass");
+}
+
 // Through the entry: pass, pass, partner's 1D, our 1H, partner's 1NT: the passed hand's game
 // in its six good hearts reaches the driver as four hearts.
 TEST_F(PassedHandJumpTest, TheEntryBidsTheGameInOurHearts) {

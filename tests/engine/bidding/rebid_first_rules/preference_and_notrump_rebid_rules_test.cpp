@@ -98,6 +98,28 @@ const GroupRow kRows[] = {
      {"1c", "2h", "3d", "P"},
      nullptr,
      "pass"},
+    // 35. Partner's 1NT over our 1C, a balanced eight: the preference keeps the contract and
+    // the seat passes; with twelve nothing is settled here.
+    {"partner's 1NT kept with a balanced eight",
+     "Kxx.Qxx.xxx.Kxxx",
+     kSouth,
+     {"1c", "P", "1t", "P"},
+     nullptr,
+     "pass"},
+    {"partner's 1NT with twelve: nothing here",
+     "Kxx.AQx.xxx.KJxx",
+     kSouth,
+     {"1c", "P", "1t", "P"},
+     nullptr,
+     "open"},
+    // 41. Partner's limit raise of our 1D, three-plus diamonds and thirteen combined points:
+    // five diamonds.
+    {"partner's raise of our opening minor: five of it",
+     "AKxx.xx.KQxx.xxx",
+     kSouth,
+     {"1d", "P", "3d", "P"},
+     [](AGlobal& g) { setCall(g.nsSavedCallA, "1dS"); },
+     "5d"},
     // 47. Partner's 1C, our 1S, their 1NT passed round: four clubs raise with Acol; otherwise
     // the last rule passes.
     {"the last rule: partner's clubs raised with Acol",

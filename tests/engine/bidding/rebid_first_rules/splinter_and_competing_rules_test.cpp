@@ -86,6 +86,20 @@ const GroupRow kRows[] = {
          theirSavedCall(g, "1sE", false);
      },
      "4h"},
+    // 12. Partner's diamonds and their clubs raised after partner's pass, twelve combined
+    // points: a five-card major, spades with four hearts, hearts with five.
+    {"both sides in the minors: our five spades",
+     "AKxxx.Kxxx.Qx.xx",
+     kNorth,
+     {"1d", "2c", "2s", "P", "P", "3c"},
+     [](AGlobal& g) { theirSavedCall(g, "2cE", false); },
+     "1s"},
+    {"both sides in the minors: five hearts beside five spades",
+     "AKxxx.KQxxx.x.xx",
+     kNorth,
+     {"1d", "2c", "2s", "P", "P", "3c"},
+     [](AGlobal& g) { theirSavedCall(g, "2cE", false); },
+     "1h"},
     // 14. Their four spades with their seat mark, fourteen points: double.
     {"their game doubled with twelve points",
      "Kx.AQxx.KQxx.xxx",
