@@ -52,6 +52,18 @@ const GroupRow kRows[] = {
      {"1h", "2h", "P", "2s"},
      nullptr,
      "open on"},
+    // 2a. Partner's 1H, East's Michaels 2H, partner's 3C after a passed West: four clubs
+    // raise.
+    {"their Michaels: partner's new suit raised",
+     "xxx.xx.Kxxx.Qxxx",
+     kWest,
+     {"P", "1h", "2h", "P", "P", "3c", "P"},
+     [](AGlobal& g) {
+         g.ewMichaelsCueBid = 1;
+         g.michaelsBidderLetter() = 'E';
+         setCall(g.nsSavedCallA, "1hN");
+     },
+     "1c on"},
     // 4. Nine spades after our 1S, partner's pass and their raise: spades again.
     {"opener's nine-card suit bids again",
      "xxxxxxxxx.Kx.x.x",

@@ -42,6 +42,14 @@ const GroupRow kRows[] = {
      {"1h", "2c", "2h", "3c"},
      raisedOverTheirThreeClubs,
      "pass"},
+    // 2. Their 4S doubled by partner after partner's 1H: rule 1 stands aside (their spades
+    // rank above the double's strain) and five good hearts bid again.
+    {"their four level doubled: partner's hearts again",
+     "xx.KTxxx.Axx.Kxx",
+     kNorth,
+     {"1h", "1s", "2c", "4s", "X", "P"},
+     [](AGlobal& g) { setCall(g.ewLastBid, "4sW"); },
+     "1h"},
     // 4. Partner's hearts over their 3C after partner's 1S: game in spades with three spades
     // and four hearts, in hearts with two spades and five hearts.
     {"their three level: game in partner's first suit",
