@@ -262,8 +262,9 @@ bool doublesStrongTwosAndSplinters(FirstRulesContext& c) {
         const bool slamValues =
             !partnerIsPassedHand() ||
             (g.combinedPoints >= 16 && (g.combinedPoints >= 19 || hasVoid() || hasSingleton()));
+        // Our agreed suit, when one is noted: a bid names a strain or is not made.
         if (!slamValues) {
-            c.bid(c.ourHighestSuit);
+            if (isSuitLetter(c.ourHighestSuit)) c.bid(c.ourHighestSuit);
             return false;
         }
         if (g.bidderHcp < 15 && g.callLevel == '5' && g.callBidder != kDoubledMark &&

@@ -634,7 +634,8 @@ bool preferenceAndNotrumpRebidRules(FirstRulesContext& c) {
             return true;
         }
         if (c.theirLevel == '2' && c.theirStrain == c.theirSavedStrain &&
-            theirSeatMark() != kUnset && g.callLevel == '4' && c.theirStrain < c.lastCallStrain) {
+            theirSeatMark() != kUnset && g.callLevel == '4' && c.theirStrain < c.lastCallStrain &&
+            (isSuitLetter(saved) || saved == kNotrumpLetter)) {
             bidAndRaise(c, '-', saved);
             return true;
         }

@@ -83,28 +83,30 @@ bool theirFiveLevel(FirstRulesContext& c) {
     return false;
 }
 
-// Rule 8: our long suit, or our saved strain, once partner has passed.
-void ourLongSuit(FirstRulesContext& c) {
+// Rule 8: our long suit, or our saved strain, once partner has passed. The items that bid the
+// saved strain need one on record (a bid names a strain or is not made). True when it bid.
+bool ourLongSuit(FirstRulesContext& c) {
     AGlobal& g = sharedGlobal();
     const char saved = ourSavedCallA(kCallStrain);
-    if (g.levelAdvanced && c.longestLength >= 7) {
+    const bool savedStrain = isSuitLetter(saved) || saved == kNotrumpLetter;
+    if (savedStrain && g.levelAdvanced && c.longestLength >= 7) {
         // A suit headed by the ace-king in our agreed suit: six of the saved strain.
         if (cardOf(c.longestStrain, 2) == kKing && c.longestStrain == c.ourHighestSuit &&
             g.callLevel <= '3' && g.combinedPoints >= 19) {
             c.bid('6', saved);
-            return;
+            return true;
         }
         // Headed by the king or better: the jump, or five of our minor.
         if (cardOf(c.longestStrain, 1) >= kKing) {
             if (g.callLevel == '2' && !eitherOpponentMadeJumpShift()) {
                 c.bid(static_cast<char>(g.callLevel + 2), saved);
                 setOurJumpBid();
-                return;
+                return true;
             }
             if (c.longestStrain == c.ourHighestSuit && g.callLevel == '3' &&
                 isMinorLetter(c.longestStrain) && g.combinedPoints >= 16) {
                 c.bid('5', saved);
-                return;
+                return true;
             }
         }
     }
@@ -112,7 +114,7 @@ void ourLongSuit(FirstRulesContext& c) {
     if (strainIn(c.ourBidStrain, "hst") &&
         (isMinorLetter(c.longestStrain) || c.longestLength < 8) && c.lastBidLength >= 3) {
         bidAndRaise(c, '-', c.ourBidStrain);
-        return;
+        return true;
     }
     // Six cards of partner's minor over their overcall of our suit, not vulnerable.
     if (theirSeatMark() != kUnset && isActing(c.ourSavedCaller) && !ourSideVulnerable() &&
@@ -120,9 +122,11 @@ void ourLongSuit(FirstRulesContext& c) {
         isMinorLetter(c.ourBidStrain) && c.lastBidLength >= 6 && isPartner(c.ourBidCaller) &&
         g.combinedPoints >= 13) {
         bidAndRaise(c, '-', c.ourBidStrain);
-        return;
+        return true;
     }
+    if (!savedStrain) return false;
     c.bid('1', saved);
+    return true;
 }
 
 // Rule 12: both sides in the minors; a five-card major of ours. True when the rule acts.
@@ -235,7 +239,7 @@ bool raisesAndDoubles(FirstRulesContext& c) {
         toEighteen = true;
     }
     // 17. Our saved strain again after our own bid, their saved call below it.
-    if (!toEighteen && g.callLevel < '3' && g.combinedPoints >= 7 && saved != kNotrumpLetter &&
+    if (!toEighteen && g.callLevel < '3' && g.combinedPoints >= 7 && isSuitLetter(saved) &&
         (c.theirSavedLevel < '2' || (c.theirSavedLevel == '2' && c.theirSavedStrain < saved)) &&
         g.auctionCharB == kUnset && isActing(c.ourBidCaller) && ourSideBidFlag()) {
         c.bid('1', saved);
@@ -422,8 +426,8 @@ bool splinterAndCompetingRules(FirstRulesContext& c) {
     }
     // 8. Our long suit, or our saved strain.
     if (c.longestLength >= 6 && g.bidderPoints >= 10 && !isActing(g.callBidder) &&
-        (g.callLevel == '2' || (c.longestStrain == c.ourHighestSuit && g.callLevel < '4'))) {
-        ourLongSuit(c);
+        (g.callLevel == '2' || (c.longestStrain == c.ourHighestSuit && g.callLevel < '4')) &&
+        ourLongSuit(c)) {
         return true;
     }
     // 9. Our notrump opening and a good four-card suit above their two-level bid.

@@ -40,23 +40,13 @@ void partnersSplinter(AGlobal& g) {
 
 const GroupRow kRows[] = {
     // 2e. Their Michaels over our 1H, partner passed: pass.
-    {"their Michaels: partner's pass ends it",
-     "Axx.KQxxx.Kxx.xx",
-     kSouth,
-     {"1h", "2h", "P", "2s"},
-     theirMichaels,
-     "pass"},
-    {"Michaels not theirs: nothing here",
-     "Axx.KQxxx.Kxx.xx",
-     kSouth,
-     {"1h", "2h", "P", "2s"},
-     nullptr,
-     "open on"},
+    {"their Michaels: partner's pass ends it", "Axx.KQxxx.Kxx.xx", kSouth, {"1h", "2h", "P", "2s"},
+     theirMichaels, "pass"},
+    {"Michaels not theirs: nothing here", "Axx.KQxxx.Kxx.xx", kSouth, {"1h", "2h", "P", "2s"},
+     nullptr, "open on"},
     // 2a. Partner's 1H, East's Michaels 2H, partner's 3C after a passed West: four clubs
     // raise.
-    {"their Michaels: partner's new suit raised",
-     "xxx.xx.Kxxx.Qxxx",
-     kWest,
+    {"their Michaels: partner's new suit raised", "xxx.xx.Kxxx.Qxxx", kWest,
      {"P", "1h", "2h", "P", "P", "3c", "P"},
      [](AGlobal& g) {
          g.ewMichaelsCueBid = 1;
@@ -65,42 +55,20 @@ const GroupRow kRows[] = {
      },
      "1c on"},
     // 4. Nine spades after our 1S, partner's pass and their raise: spades again.
-    {"opener's nine-card suit bids again",
-     "xxxxxxxxx.Kx.x.x",
-     kSouth,
-     {"1s", "2h", "P", "3h"},
-     southOpened,
-     "1s on"},
+    {"opener's nine-card suit bids again", "xxxxxxxxx.Kx.x.x", kSouth, {"1s", "2h", "P", "3h"},
+     southOpened, "1s on"},
     // 5c. Seven spades with twelve tricks: spades again; 5d. six with ten; with eight, pass.
-    {"opener's seven solid spades",
-     "AKQJTxx.Kx.xx.xx",
-     kSouth,
-     {"1s", "2h", "P", "P"},
-     southOpened,
+    {"opener's seven solid spades", "AKQJTxx.Kx.xx.xx", kSouth, {"1s", "2h", "P", "P"}, southOpened,
      "-s on"},
-    {"opener's six good spades",
-     "AKQJxx.Kxx.xx.xx",
-     kSouth,
-     {"1s", "2h", "P", "P"},
-     southOpened,
+    {"opener's six good spades", "AKQJxx.Kxx.xx.xx", kSouth, {"1s", "2h", "P", "P"}, southOpened,
      "-s on"},
-    {"opener's six weak spades pass",
-     "KQxxxx.Kxx.xx.xx",
-     kSouth,
-     {"1s", "2h", "P", "P"},
-     southOpened,
-     "pass"},
+    {"opener's six weak spades pass", "KQxxxx.Kxx.xx.xx", kSouth, {"1s", "2h", "P", "P"},
+     southOpened, "pass"},
     // 9. Partner's spades and hearts, a void in spades, two aces and five hearts: the grand
     // slam force; with negative doubles on, 10: game in hearts.
-    {"partner's two suits: the grand slam force",
-     ".AKxxx.AQxx.KQxx",
-     kNorth,
-     {"1s", "P", "2d", "P", "2h", "P"},
-     northOpened,
-     "5t on"},
-    {"grand slam force not with negative doubles",
-     ".AKxxx.AQxx.KQxx",
-     kNorth,
+    {"partner's two suits: the grand slam force", ".AKxxx.AQxx.KQxx", kNorth,
+     {"1s", "P", "2d", "P", "2h", "P"}, northOpened, "5t on"},
+    {"grand slam force not with negative doubles", ".AKxxx.AQxx.KQxx", kNorth,
      {"1s", "P", "2d", "P", "2h", "P"},
      [](AGlobal& g) {
          northOpened(g);
@@ -109,26 +77,22 @@ const GroupRow kRows[] = {
      "4h on"},
     // 11. Their four clubs over partner's rebid spades, three clubs and a doubleton spade:
     // double.
-    {"their four-level minor doubled",
-     "xx.KQxxx.Axx.Qxx",
-     kNorth,
-     {"1s", "2c", "P", "3c", "3s", "4c"},
-     northOpened,
-     "made Db"},
+    {"their four-level minor doubled", "xx.KQxxx.Axx.Qxx", kNorth,
+     {"1s", "2c", "P", "3c", "3s", "4c"}, northOpened, "made Db"},
     // 12d. Partner's splinter and their five-club sacrifice, eleven points and no void: double;
     // a passed partner's splinter with a minimum: back to our hearts.
-    {"partner's splinter: their sacrifice doubled",
-     "AQx.KQxxx.xxx.xx",
-     kSouth,
-     {"1h", "P", "4c", "5c"},
-     partnersSplinter,
-     "made Db"},
-    {"passed partner's splinter: our hearts",
-     "AQx.KQxxx.xxx.xx",
-     kNorth,
+    {"partner's splinter: their sacrifice doubled", "AQx.KQxxx.xxx.xx", kSouth,
+     {"1h", "P", "4c", "5c"}, partnersSplinter, "made Db"},
+    {"passed partner's splinter: our hearts", "AQx.KQxxx.xxx.xx", kNorth,
+     {"P", "P", "1h", "P", "4c", "5c"}, partnersSplinter, "-h on"},
+    // No agreed suit noted: no bid is chosen (a bid without a strain would lose the call).
+    {"passed partner's splinter: no agreed suit noted", "AQx.KQxxx.xxx.xx", kNorth,
      {"P", "P", "1h", "P", "4c", "5c"},
-     partnersSplinter,
-     "-h on"},
+     [](AGlobal& g) {
+         g.auctionLetters[3] = 'N';
+         g.auctionLetters[4] = 'c';
+     },
+     "open on"},
 };
 
 class AceAskAndMichaelsTest : public FirstRulesGroupTest,

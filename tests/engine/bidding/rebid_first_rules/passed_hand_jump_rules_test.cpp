@@ -24,64 +24,35 @@ void ourBidRuleMark(AGlobal& g) {
 const GroupRow kRows[] = {
     // 1. A passed hand's six good hearts after partner's 1D and 1NT, sixteen combined points:
     // four hearts.
-    {"passed hand: game in six good hearts",
-     "x.AQTxxx.Kxx.Kxx",
-     kSouth,
-     {"P", "P", "1d", "P", "1h", "P", "1t", "P"},
-     nullptr,
-     "4h"},
+    {"passed hand: game in six good hearts", "x.AQTxxx.Kxx.Kxx", kSouth,
+     {"P", "P", "1d", "P", "1h", "P", "1t", "P"}, nullptr, "4h"},
     // 1. With nine combined points the game needs the 15-17 or 16-18 range; without it
     // partner's real bid goes on to the later groups (3).
-    {"passed hand: nine points and a strong notrump",
-     "x.KQTxxx.xxx.xxx",
-     kSouth,
-     {"P", "P", "1c", "P", "1h", "P", "1t", "P"},
-     [](AGlobal& g) { g.nsT15To17 = 1; },
-     "4h"},
-    {"passed hand: nine points and a weak notrump",
-     "x.KQTxxx.xxx.xxx",
-     kSouth,
-     {"P", "P", "1c", "P", "1h", "P", "1t", "P"},
-     [](AGlobal& g) { g.nsT12To14 = 1; },
-     "open on"},
+    {"passed hand: nine points and a strong notrump", "x.KQTxxx.xxx.xxx", kSouth,
+     {"P", "P", "1c", "P", "1h", "P", "1t", "P"}, [](AGlobal& g) { g.nsT15To17 = 1; }, "4h"},
+    {"passed hand: nine points and a weak notrump", "x.KQTxxx.xxx.xxx", kSouth,
+     {"P", "P", "1c", "P", "1h", "P", "1t", "P"}, [](AGlobal& g) { g.nsT12To14 = 1; }, "open on"},
     // 2. The same hand with weak twos: two hearts.
-    {"passed hand: the weak two in hearts",
-     "x.KQTxxx.xxx.xxx",
-     kSouth,
-     {"P", "P", "1c", "P", "1h", "P", "1t", "P"},
-     [](AGlobal& g) { g.nsTwoWeakBid = 1; },
-     "2h"},
+    {"passed hand: the weak two in hearts", "x.KQTxxx.xxx.xxx", kSouth,
+     {"P", "P", "1c", "P", "1h", "P", "1t", "P"}, [](AGlobal& g) { g.nsTwoWeakBid = 1; }, "2h"},
     // 5. Their five spades after partner's opening and pass, our bid-rule mark: double;
     // without the mark nothing is settled and the routine ends.
-    {"partner's pass of their five level: double",
-     "Kxx.Qxxx.Kxx.xxx",
-     kNorth,
+    {"partner's pass of their five level: double", "Kxx.Qxxx.Kxx.xxx", kNorth,
      {"1h", "2s", "3h", "5s", "P", "P"},
      [](AGlobal& g) {
          setCall(g.nsSavedCallA, "1hN");
          ourBidRuleMark(g);
      },
      "made Db"},
-    {"partner's pass of their five level without the mark",
-     "Kxx.Qxxx.Kxx.xxx",
-     kNorth,
-     {"1h", "2s", "3h", "5s", "P", "P"},
-     [](AGlobal& g) { setCall(g.nsSavedCallA, "1hN"); },
+    {"partner's pass of their five level without the mark", "Kxx.Qxxx.Kxx.xxx", kNorth,
+     {"1h", "2s", "3h", "5s", "P", "P"}, [](AGlobal& g) { setCall(g.nsSavedCallA, "1hN"); },
      "open"},
     // 14. Our double passed by partner, no bid of our side, short of 19 points: pass; with 19
     // nothing is settled.
-    {"our double passed by partner: pass",
-     "Axx.KQxx.KJx.xxx",
-     kEast,
-     {"1s", "X", "2s", "P", "P"},
-     nullptr,
-     "pass"},
-    {"our double passed by partner: nineteen points",
-     "AKx.KQxx.KJx.Axx",
-     kEast,
-     {"1s", "X", "2s", "P", "P"},
-     nullptr,
-     "open"},
+    {"our double passed by partner: pass", "Axx.KQxx.KJx.xxx", kEast, {"1s", "X", "2s", "P", "P"},
+     nullptr, "pass"},
+    {"our double passed by partner: nineteen points", "AKx.KQxx.KJx.Axx", kEast,
+     {"1s", "X", "2s", "P", "P"}, nullptr, "open"},
 };
 
 class PassedHandJumpTest : public FirstRulesGroupTest,
