@@ -63,8 +63,8 @@ bool notrumpAfterPartnersPass(const FirstRulesContext& c) {
 // Rules 9 to 11: three cards of the other major headed by the queen (rule 9) or four of it
 // (rule 11) over their major; 'b' when the hand has none.
 char otherMajorOverTheirs(char theirs, std::int32_t length, bool headed) {
-    const char other = theirs == kHeartLetter ? kSpadeLetter : kHeartLetter;
-    if (theirs != kHeartLetter && theirs != kSpadeLetter) return kNoStrain;
+    if (!isMajorLetter(theirs)) return kNoStrain;
+    const char other = otherMajorOf(theirs);
     if (lengthOf(other) < length) return kNoStrain;
     if (headed && cardOf(other, 1) < kQueen) return kNoStrain;
     return other;
