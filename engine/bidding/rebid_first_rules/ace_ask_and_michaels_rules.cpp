@@ -25,14 +25,21 @@ using namespace first_rules;
 
 namespace {
 
-// The opponents' Michaels rebid rules as a handover: true when they passed (the routine ends).
+// Hands the call to the rebid rules of another stage: true when they passed, which ends the
+// routine. A pass asked for earlier by a rule that let the rules go on is not taken for theirs.
+bool handOver(FirstRulesContext& c, void (*rules)(Flag&, Flag&, char&)) {
+    Flag passed = 0;
+    rules(c.decided, passed, c.strain);
+    if (passed) c.pass();
+    return passed != 0;
+}
+
+// The opponents' Michaels rebid rules, over their major or notrump and over their minor.
 bool theirMichaelsMajor(FirstRulesContext& c) {
-    rebidOverTheirMichaelsRulesB(c.decided, c.passWanted, c.strain);
-    return c.passWanted != 0;
+    return handOver(c, rebidOverTheirMichaelsRulesB);
 }
 bool theirMichaelsMinor(FirstRulesContext& c) {
-    rebidOverTheirMichaelsRulesA(c.decided, c.passWanted, c.strain);
-    return c.passWanted != 0;
+    return handOver(c, rebidOverTheirMichaelsRulesA);
 }
 
 // Rule 2 (2a to 2i): the opponents used Michaels against us. True when the routine ends.
@@ -114,12 +121,10 @@ bool ourMichaels(FirstRulesContext& c) {
             c.bid('1', g.auctionLetters[4]);
             return false;
         }
-        michaelsContinuationRules(c.decided, c.passWanted, c.strain);
-        return c.passWanted != 0;
+        return handOver(c, michaelsContinuationRules);
     }
     if (isPartner(g.michaelsBidderLetter())) {
-        laterCallRulesA(c.decided, c.passWanted, c.strain);
-        return c.passWanted != 0;
+        return handOver(c, laterCallRulesA);
     }
     return false;
 }
