@@ -4,15 +4,18 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/rebid_first_rules/first_rules_context.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/seats.h"
 #include "engine/core/types.h"
 
@@ -64,6 +67,21 @@ inline char gerberAsker() {
 }
 inline bool nobodyAskedForAces() {
     return blackwoodAsker() == kNoStrain && gerberAsker() == kNoStrain;
+}
+
+// The playing tricks of the longest suit plus its length.
+inline std::int32_t longSuitTricks(const FirstRulesContext& c) {
+    return playingTricksLongSuit() + c.longestLength;
+}
+// Bid a strain (at the level given, '-' for the standing level) and raise our side's highest
+// suit named to it.
+inline void bidAndRaise(FirstRulesContext& c, char level, char strain) {
+    if (level == '-') {
+        c.bid(strain);
+    } else {
+        c.bid(level, strain);
+    }
+    raiseOurHighestSuitBid(strain);
 }
 
 // Sets the alert element when its alert switch is on.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/bidding/rebid_first_rules/first_rules_groups_a.h"
+#include "engine/bidding/rebid_first_rules/first_rules_groups_b.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seats.h"
@@ -14,10 +15,12 @@ namespace {
 using FirstRulesGroup = bool (*)(FirstRulesContext&);
 
 // The groups in the order the rules are tried; a group that ends the routine stops the list.
-constexpr std::array<FirstRulesGroup, 5> kFirstRulesGroups = {
+constexpr std::array<FirstRulesGroup, 10> kFirstRulesGroups = {
     firstRulesOverTheirNotrump,         highLevelRebidRules,
     druryAndJacobyContinuations,        limitRaiseAndSupportDoubleRules,
-    forcingNotrumpAndOvercallFollowUps,
+    forcingNotrumpAndOvercallFollowUps, aceAskAndMichaelsRules,
+    splinterAndCompetingRules,          passedHandJumpRules,
+    afterPartnersBidInCompetition,      preferenceAndNotrumpRebidRules,
 };
 
 }  // namespace
