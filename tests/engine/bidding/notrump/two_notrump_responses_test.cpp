@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/bidding/framework/stage_dispatch.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/notrump/notrump_answer_fixture.h"
@@ -16,19 +15,6 @@ namespace {
 
 class TwoNotrumpResponseTest : public NotrumpAnswerTest {
 protected:
-    // The seat calls through the stage dispatch; answers its call.
-    std::string dispatch(Seat seat) {
-        actAs(seat);
-        const std::size_t before = g.auctionHistory.size();
-        if (isNorthSouth(seat)) {
-            chooseCallNorthSouth();
-        } else {
-            chooseCallEastWest();
-        }
-        EXPECT_EQ(g.auctionHistory.size(), before + 1) << "exactly one call: " << history();
-        return g.auctionHistory.back();
-    }
-
     // Two-bid switches of North-South.
     void twos(bool weak, bool strong = false, bool benjamin = false) {
         g.nsTwoWeakBid = weak;
