@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/bidding/notrump/fourth_call_after_notrump_bid.h"
-#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
 #include "tests/engine/bidding/notrump/fourth_call_fixture.h"
 
 namespace {
@@ -29,6 +29,23 @@ TEST_F(FourthCallFollowUpTest, GameOverOurThreeLevelCallFollowsTheResponseCode) 
         EXPECT_EQ(madeCall(), c.call) << "points " << g.bidderPoints;
     }
     EXPECT_EQ(g.nsSavedCallE[kCallLevel], '3') << "the pass keeps partner's 3NT";
+}
+
+// Partner's 2NT, our three clubs raised to four, the values short of a slam try: no rule of the
+// later auction takes the hand, and the code of the responses to 2NT carries six clubs on to
+// five at the Advanced level; below it the seat passes.
+TEST_F(FourthCallFollowUpTest, LaterAuctionRulesEndInTheResponseCode) {
+    for (const bool advanced : {true, false}) {
+        SCOPED_TRACE(advanced ? "Advanced" : "Intermediate");
+        southHolds("32.32.K32.QJ5432");
+        partnerAnswered("2tN", "3cS", "4cN");
+        raiseOurHighestSuitBid(kClubLetter);
+        g.nsT15To17 = 1;
+        g.levelAdvanced = advanced;
+        g.notrumpResponseCode = 2;
+        bidFourthCallAfterNotrumpBid();
+        EXPECT_EQ(madeCall(), advanced ? "5c" : "P") << "combined " << g.combinedPoints;
+    }
 }
 
 }  // namespace
