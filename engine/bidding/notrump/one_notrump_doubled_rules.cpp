@@ -97,7 +97,8 @@ void withTransfers(DoubledValues& v) {
         char transfer = kHeartLetter;
         if (v.longest == kHearts) transfer = kDiamondLetter;
         if (v.longest == kDiamonds) transfer = kNotrumpLetter;
-        if (v.longest == 0) transfer = v.twoSuiterTop == kHeartLetter ? kDiamondLetter : kHeartLetter;
+        if (v.longest == 0)
+            transfer = v.twoSuiterTop == kHeartLetter ? kDiamondLetter : kHeartLetter;
         return v.keepLevel(transfer);
     }
     if (currentCallDoubled()) {
@@ -173,9 +174,9 @@ void withoutTransfers(DoubledValues& v) {
     const std::int32_t hcp = g.bidderHcp;
     const std::int32_t combined = g.combinedPoints;
     const bool twoNotrumpStands = g.callLevel == '2' && g.callStrain == kNotrumpLetter;
-    const bool values = (reaches(hcp, 10, 7, 6) && isBalanced()) ||
-                        (v.length >= 6 && (combined >= 7 ||
-                                           (ourConvention("myT16_18") && combined >= 6)));
+    const bool values =
+        (reaches(hcp, 10, 7, 6) && isBalanced()) ||
+        (v.length >= 6 && (combined >= 7 || (ourConvention("myT16_18") && combined >= 6)));
     if (values) {
         // 12. A six-card suit: slam with a void, game with the values, else the cheapest
         //     level; 3NT over the double with every suit stopped and game values.

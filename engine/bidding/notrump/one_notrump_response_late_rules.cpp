@@ -123,8 +123,8 @@ bool afterCompletionWithValues(ResponseRuleValues& v) {
 bool fiveCardMajorsFacingOvercall(ResponseRuleValues& v) {
     const AGlobal& g = sharedGlobal();
     const char top = v.twoSuiterTop;
-    const bool goodMajor = v.length >= 5 && isMajorLetter(v.longStrain) &&
-                           workRank(v.longest, 1) >= kJack;
+    const bool goodMajor =
+        v.length >= 5 && isMajorLetter(v.longStrain) && workRank(v.longest, 1) >= kJack;
     const bool majorPair = isMajorLetter(top) && top != v.theirStrain && cardOf(top, 1) >= kJack;
     if (g.callLevel > '2' || v.longStrain == v.theirStrain || g.combinedPoints < 10 ||
         !(goodMajor || majorPair) || !seatMarkIsPartner()) {
@@ -159,19 +159,18 @@ bool fiveCardMajorsFacingOvercall(ResponseRuleValues& v) {
 bool staymanByCueBid(ResponseRuleValues& v) {
     const AGlobal& g = sharedGlobal();
     if (g.callLevel != '2') return false;
-    const bool spades = spadesHeld() >= 4 && v.theirStrain != kSpadeLetter &&
-                        v.theirBidStrain != kSpadeLetter;
-    const bool hearts = heartsHeld() >= 4 && v.theirStrain != kHeartLetter &&
-                        v.theirBidStrain != kHeartLetter;
+    const bool spades =
+        spadesHeld() >= 4 && v.theirStrain != kSpadeLetter && v.theirBidStrain != kSpadeLetter;
+    const bool hearts =
+        heartsHeld() >= 4 && v.theirStrain != kHeartLetter && v.theirBidStrain != kHeartLetter;
     const std::int32_t hcp = g.bidderHcp;
     const std::int32_t combined = g.combinedPoints;
     const bool sixCards = v.length >= 6;
-    const bool values =
-        hcp >= 13 || (sixCards && combined >= 17) ||
-        (seatMarkIsPartner() && (hcp >= 9 || (sixCards && combined >= 13))) ||
-        (ourSeatMark() == kUnset && ourConvention("myT16_18") &&
-         (hcp >= 9 || (sixCards && combined >= 13))) ||
-        (ourConvention("myT15_17") && (hcp >= 10 || (sixCards && combined >= 14)));
+    const bool values = hcp >= 13 || (sixCards && combined >= 17) ||
+                        (seatMarkIsPartner() && (hcp >= 9 || (sixCards && combined >= 13))) ||
+                        (ourSeatMark() == kUnset && ourConvention("myT16_18") &&
+                         (hcp >= 9 || (sixCards && combined >= 13))) ||
+                        (ourConvention("myT15_17") && (hcp >= 10 || (sixCards && combined >= 14)));
     if (!(spades || hearts) || !values) return false;
     markSideUsedStayman();
     setOurSideGameForcing(1);
@@ -189,17 +188,16 @@ bool naturalBalancedCalls(ResponseRuleValues& v) {
     const std::int32_t spades = spadesHeld();
     const std::int32_t hearts = heartsHeld();
     // 51. A five-card major below their major: bid it.
-    if (gate && v.longStrain != v.theirStrain && isBalanced() &&
-        v.theirBidStrain < kHeartLetter && (spades >= 5 || hearts >= 5)) {
+    if (gate && v.longStrain != v.theirStrain && isBalanced() && v.theirBidStrain < kHeartLetter &&
+        (spades >= 5 || hearts >= 5)) {
         v.keepLevel(v.theirStrain != kSpadeLetter && spades >= 5 ? kSpadeLetter : kHeartLetter);
         return true;
     }
-    const bool notrumpShape =
-        gate && isBalanced() &&
-        (v.theirBidStrain >= kHeartLetter || v.theirStrain == v.longStrain ||
-         (spades < 5 && hearts < 5)) &&
-        (!(partnersCall() && g.callLevel == '1') ||
-         (ourConvention("myMajOnly") && spades != 4 && hearts != 4));
+    const bool notrumpShape = gate && isBalanced() &&
+                              (v.theirBidStrain >= kHeartLetter || v.theirStrain == v.longStrain ||
+                               (spades < 5 && hearts < 5)) &&
+                              (!(partnersCall() && g.callLevel == '1') ||
+                               (ourConvention("myMajOnly") && spades != 4 && hearts != 4));
     if (notrumpShape) {
         // 52. A five-card suit with the ten or better second, above their bid: bid it.
         if (g.callLevel <= '2' && v.length >= 5 && workRank(v.longest, 2) >= kTen &&

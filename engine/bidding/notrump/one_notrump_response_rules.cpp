@@ -57,8 +57,7 @@ bool sixCardMajorAfterTransfer(ResponseRuleValues& v) {
     const std::int32_t points = g.bidderPoints;
     const bool theirBid = g.callBidder != g.actingLetter && g.callBidder != partnerLetter();
     if (!completedTransfer() ||
-        !(!isGameContract() ||
-          (g.callLevel <= '4' && theirBid && reaches(points, 13, 10, 9))) ||
+        !(!isGameContract() || (g.callLevel <= '4' && theirBid && reaches(points, 13, 10, 9))) ||
         !(spadesHeld() >= 6 || heartsHeld() >= 6) || !reaches(points, 11, 8, 7) ||
         !atMost(points, 13, 10, 9)) {
         return false;
@@ -133,7 +132,8 @@ bool notrumpRaises(ResponseRuleValues& v) {
         }
         // 8. Advanced, facing partner's notrump overcall, vulnerable, the right-hand opponent
         //    passed: 2NT.
-        if (g.levelAdvanced && seatMarkIsPartner() && ourSideVulnerable() && rhoPassedSinceMyBid()) {
+        if (g.levelAdvanced && seatMarkIsPartner() && ourSideVulnerable() &&
+            rhoPassedSinceMyBid()) {
             v.bid('2', kNotrumpLetter);
             return true;
         }
@@ -172,8 +172,8 @@ bool afterTransferTheyBid(ResponseRuleValues& v) {
         v.passHere();
         return true;
     }
-    const bool overTheirCall = g.callLevel <= '2' && !partnersCall() &&
-                               invitationWindow(points) && rhoPassedSinceMyBid();
+    const bool overTheirCall =
+        g.callLevel <= '2' && !partnersCall() && invitationWindow(points) && rhoPassedSinceMyBid();
     // 13. A long minor, their major or notrump stopped, no shortness: 3NT.
     if (overTheirCall && isMinorLetter(v.longStrain) &&
         (isMajorLetter(v.theirStrain) || v.theirStrain == kNotrumpLetter) && !majorsOnly() &&
@@ -210,9 +210,8 @@ bool invitationalStayman(ResponseRuleValues& v) {
     const bool bottom = (ourConvention("myT12_14") && ((hcp == 11 && notFlat) || points == 12)) ||
                         (ourConvention("myT15_17") && ((hcp == 8 && notFlat) || points == 9)) ||
                         (ourConvention("myT16_18") && ((hcp == 7 && notFlat) || points == 8));
-    if (v.theirBidder == kUnset &&
-        (lengthOf(kClubLetter) >= 4 || lengthOf(kDiamondLetter) >= 4) && spadesHeld() < 4 &&
-        heartsHeld() < 4 && !majorsOnly() && bottom) {
+    if (v.theirBidder == kUnset && (lengthOf(kClubLetter) >= 4 || lengthOf(kDiamondLetter) >= 4) &&
+        spadesHeld() < 4 && heartsHeld() < 4 && !majorsOnly() && bottom) {
         stayman(v);
         return true;
     }
@@ -238,17 +237,15 @@ bool notrumpInvitations(ResponseRuleValues& v) {
         (ourConvention("myT12_14") &&
          (hcp == 13 || (hcp == 12 && !answered) ||
           (hcp == 11 && theyBid && checkTheirJacobyTransfer(false)))) ||
-        (ourConvention("myT15_17") &&
-         (hcp == 10 || (hcp == 9 && !answered) ||
-          (hcp == 8 && theyBid && checkTheirJacobyTransfer(false)))) ||
+        (ourConvention("myT15_17") && (hcp == 10 || (hcp == 9 && !answered) ||
+                                       (hcp == 8 && theyBid && checkTheirJacobyTransfer(false)))) ||
         (ourConvention("myT16_18") && (hcp == 9 || (hcp == 8 && !answered)));
     // Over partner's one-level notrump only majors-only without a four-card major invites.
     const bool openNotrumpAllows = !(partnersCall() && g.callLevel == '1') ||
                                    (majorsOnly() && spadesHeld() != 4 && heartsHeld() != 4);
     if (invitational && openNotrumpAllows) {
         // 17. They are vulnerable, a 5-3-3-2 hand at the top of the invitation: 3NT.
-        if (theirSideVulnerable() && notFive332() == 0 &&
-            inRangeWindow(points, 13, 10, 9, 0)) {
+        if (theirSideVulnerable() && notFive332() == 0 && inRangeWindow(points, 13, 10, 9, 0)) {
             v.bid('3', kNotrumpLetter);
             return true;
         }
@@ -309,16 +306,15 @@ bool afterMinorTransfer(ResponseRuleValues& v) {
     const std::int32_t combined = g.combinedPoints;
     // 26. Partner's 3C (the completion of the diamond transfer) and a diamond suit with values:
     //     notrump.
-    if (partnersContractAt('3', kClubLetter) &&
-        ((diamonds == 5 && reaches(points, 12, 9, 8)) ||
-         (diamonds >= 6 && reaches(points, 11, 8, 7)))) {
+    if (partnersContractAt('3', kClubLetter) && ((diamonds == 5 && reaches(points, 12, 9, 8)) ||
+                                                 (diamonds >= 6 && reaches(points, 11, 8, 7)))) {
         v.bid('1', kNotrumpLetter);
         return true;
     }
     // 27 to 30. Partner's three-level minor, the opponents silent, no long minor of our own.
     const char contractStrain = g.contractCall[kCallStrain];
-    if (v.theirBidder == kUnset && !majorsOnly() && g.callLevel <= '3' &&
-        partnersContractAt('3') && isMinorLetter(contractStrain) && clubs <= 5 && diamonds <= 5 &&
+    if (v.theirBidder == kUnset && !majorsOnly() && g.callLevel <= '3' && partnersContractAt('3') &&
+        isMinorLetter(contractStrain) && clubs <= 5 && diamonds <= 5 &&
         atMost(combined, 16, 13, 12)) {
         // 27. Game values with the unbid suits stopped: notrump.
         if (reaches(g.bidderHcp, 13, 10, 9) && countStoppedUnbidSuits() >= 3 && !hasVoid()) {
@@ -435,14 +431,14 @@ void oneNotrumpResponseRules(Flag& decided, Flag& pass, char& strain) {
     v.theirBidder = theirLastBid(kCallLetter);
     v.twoSuiterTop = equalTwoSuiterTopSuit();
 
-    if (sixCardMajorAfterTransfer(v)) return;         // 1
-    if (weakSixCardSuit(v)) return;                   // 2 to 4
-    if (notrumpRaises(v)) return;                     // 5 to 11
-    if (afterTransferTheyBid(v)) return;              // 12 to 14
-    if (invitationalStayman(v)) return;               // 15, 16
-    if (notrumpInvitations(v)) return;                // 17 to 25
-    if (afterMinorTransfer(v)) return;                // 26 to 33
-    if (signOffsAfterTransfer(v)) return;             // 34, 35
-    if (flatHandsAndWeakEscapes(v)) return;           // 36 to 38
-    responseRulesSecondHalf(v);                       // 39 to 79
+    if (sixCardMajorAfterTransfer(v)) return;  // 1
+    if (weakSixCardSuit(v)) return;            // 2 to 4
+    if (notrumpRaises(v)) return;              // 5 to 11
+    if (afterTransferTheyBid(v)) return;       // 12 to 14
+    if (invitationalStayman(v)) return;        // 15, 16
+    if (notrumpInvitations(v)) return;         // 17 to 25
+    if (afterMinorTransfer(v)) return;         // 26 to 33
+    if (signOffsAfterTransfer(v)) return;      // 34, 35
+    if (flatHandsAndWeakEscapes(v)) return;    // 36 to 38
+    responseRulesSecondHalf(v);                // 39 to 79
 }

@@ -17,15 +17,15 @@ struct ResponseRuleValues {
     Flag& pass;
     char& strain;
 
-    std::int32_t longest = 0;   // L: the strictly longest suit, 0 on a tie
-    std::int32_t length = 0;    // N: its length, 0 on a tie
-    char longStrain = 't';      // LS: its letter, 't' on a tie
-    char theirStrain = ' ';     // T: the opponents' last-bid strain, ' ' none
-    char ourHighest = 'b';      // H: our side's highest suit named, 'b' none
-    char theirLevel = ' ';      // TL, TS, TB: the opponents' last bid record
+    std::int32_t longest = 0;  // L: the strictly longest suit, 0 on a tie
+    std::int32_t length = 0;   // N: its length, 0 on a tie
+    char longStrain = 't';     // LS: its letter, 't' on a tie
+    char theirStrain = ' ';    // T: the opponents' last-bid strain, ' ' none
+    char ourHighest = 'b';     // H: our side's highest suit named, 'b' none
+    char theirLevel = ' ';     // TL, TS, TB: the opponents' last bid record
     char theirBidStrain = ' ';
-    char theirBidder = ' ';     // ' ' none, 'D' when their last such call was a double
-    char twoSuiterTop = '0';    // E: the equal two-suiter's top suit, '0' none
+    char theirBidder = ' ';   // ' ' none, 'D' when their last such call was a double
+    char twoSuiterTop = '0';  // E: the equal two-suiter's top suit, '0' none
 
     // A bid at `level` ('1' the cheapest) in `bidStrain`.
     void bid(char level, char bidStrain) {

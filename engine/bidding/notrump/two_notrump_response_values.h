@@ -18,12 +18,12 @@ struct TwoNotrumpValues {
     char strain = kNoStrain;
     bool passedAtOnce = false;  // the pass is recorded; the routine ends without its epilogue
 
-    std::int32_t length = 0;   // L: the strictly longest suit's length, 0 on a tie
-    std::int32_t longest = 0;  // S: that suit, 0 on a tie
-    char lastCaller = ' ';     // LB: the caller of our side's last call
-    char lastStrain = ' ';     // LS: its strain
+    std::int32_t length = 0;    // L: the strictly longest suit's length, 0 on a tie
+    std::int32_t longest = 0;   // S: that suit, 0 on a tie
+    char lastCaller = ' ';      // LB: the caller of our side's last call
+    char lastStrain = ' ';      // LS: its strain
     std::int32_t highest = -1;  // HI: our side's highest suit named, -1 none
-    char theirLevel = ' ';     // TL, TB, TS: the opponents' last bid
+    char theirLevel = ' ';      // TL, TB, TS: the opponents' last bid
     char theirBidder = ' ';
     char theirStrain = ' ';
 
@@ -53,8 +53,7 @@ inline bool atMostByRange(std::int32_t value, std::int32_t a, std::int32_t b, st
     return ourRangeOnlyBelow(value, a + 1, b + 1, c + 1);
 }
 // X meets a/b/c under Benjamin: with Benjamin twos only c counts, for every range.
-inline bool meetsUnderBenjamin(std::int32_t value, std::int32_t a, std::int32_t b,
-                               std::int32_t c) {
+inline bool meetsUnderBenjamin(std::int32_t value, std::int32_t a, std::int32_t b, std::int32_t c) {
     return ourConvention("myBenjF") ? value >= c : meets(value, a, b, c);
 }
 inline bool strongTwos() {

@@ -220,8 +220,8 @@ bool balancedSlamOrQuantitative(TwoNotrumpValues& v) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t hcp = g.bidderHcp;
     const bool shape = (v.length < 5 && isBalanced()) ||
-                       (v.length == 5 && (workRank(v.longest, 2) < kQueen ||
-                                          v.longest == kClubs || v.longest == kDiamonds));
+                       (v.length == 5 && (workRank(v.longest, 2) < kQueen || v.longest == kClubs ||
+                                          v.longest == kDiamonds));
     const bool range = ourConvention("myT12_14") || (ourConvention("myT15_17") && hcp == 12) ||
                        ((ourConvention("myT16_18") || strongTwos()) && hcp >= 10);
     if (completedTransfer() || v.longest == 0 || !shape || !range) return false;
@@ -283,10 +283,9 @@ bool sixOfLongSuitWithVoid(TwoNotrumpValues& v) {
 // The first test of rule 34: the minors with the points (or high cards) for 4NT.
 bool bothMinorsForFourNotrump(std::int32_t value) {
     const bool values =
-        value >= 13 ||
-        (!ourConvention("myBenjF") &&
-         (((ourConvention("myT16_18") || strongTwos()) && value >= 10) ||
-          (ourConvention("myT15_17") && value >= 12)));
+        value >= 13 || (!ourConvention("myBenjF") &&
+                        (((ourConvention("myT16_18") || strongTwos()) && value >= 10) ||
+                         (ourConvention("myT15_17") && value >= 12)));
     return values && lengthOf(kDiamondLetter) >= 4 && lengthOf(kClubLetter) >= 4 && spades() <= 3 &&
            hearts() <= 3;
 }
@@ -328,8 +327,8 @@ bool gameValues(TwoNotrumpValues& v) {
         }
         const bool shortness = hasVoid() || (hasSingleton() && !singletonHonourNotAce()) ||
                                (singletonHonourNotAce() && meets(g.combinedPoints, 17, 14, 13));
-        if (lengthOf(kClubLetter) >= 5 && v.longest == kClubs &&
-            cardOf(kClubLetter, 1) >= kQueen && meets(g.combinedPoints, 15, 12, 11) && shortness) {
+        if (lengthOf(kClubLetter) >= 5 && v.longest == kClubs && cardOf(kClubLetter, 1) >= kQueen &&
+            meets(g.combinedPoints, 15, 12, 11) && shortness) {
             stayman(v);
             return true;
         }
@@ -342,7 +341,8 @@ bool gameValues(TwoNotrumpValues& v) {
     // 34f to h. Long diamonds: the ace ask, six or five diamonds.
     const std::int32_t diamonds = lengthOf(kDiamondLetter);
     const char theirBidStrain = v.theirStrain;
-    if (diamonds >= 7 && playingTricksLongSuit() + v.length >= 11 && (hasSingleton() || hasVoid()) &&
+    if (diamonds >= 7 && playingTricksLongSuit() + v.length >= 11 &&
+        (hasSingleton() || hasVoid()) &&
         (v.theirBidder == kUnset || suitWithLength(1) == theirBidStrain ||
          suitWithLength(0) == theirBidStrain) &&
         passesTwoBidTest(g.combinedPoints, 10, 12, 12, 11)) {
@@ -406,21 +406,22 @@ void commonEnd(TwoNotrumpValues& v) {
 
 // The cascade after the entry's double; true when a rule decided or passed at once.
 bool cascade(TwoNotrumpValues& v) {
-    if (openingRules(v)) return true;                      // 1 to 3
-    if (advancedFirstResponse(v)) return true;             // 4 to 6
+    if (openingRules(v)) return true;                                       // 1 to 3
+    if (advancedFirstResponse(v)) return true;                              // 4 to 6
     if (completedTransfer() && continuationsAfterTransfer(v)) return true;  // 7 to 21
-    if (majorsTransfersAndStayman(v)) return true;         // 22 to 25
-    if (balancedSlamOrQuantitative(v)) return true;        // 26
+    if (majorsTransfersAndStayman(v)) return true;                          // 22 to 25
+    if (balancedSlamOrQuantitative(v)) return true;                         // 26
     // 27. Partner's jump shift after a completed transfer; when its condition holds, rules 28
     //     to 31 are skipped.
-    const bool jumpShift = completedTransfer() && partnerMadeJumpShift() && partnersJumpShiftRule(v);
+    const bool jumpShift =
+        completedTransfer() && partnerMadeJumpShift() && partnersJumpShiftRule(v);
     if (!v.open()) return true;
-    if (!jumpShift && slamValues(v)) return true;          // 28 to 31
-    if (sixOfLongSuitWithVoid(v)) return true;             // 32
-    if (gameValues(v)) return true;                        // 33, 34
+    if (!jumpShift && slamValues(v)) return true;                         // 28 to 31
+    if (sixOfLongSuitWithVoid(v)) return true;                            // 32
+    if (gameValues(v)) return true;                                       // 33, 34
     if (completedTransfer() && strongHandsAfterTransfer(v)) return true;  // 35 to 38
     if (!v.open()) return true;
-    lastRules(v);                                          // 39 to 41
+    lastRules(v);  // 39 to 41
     return true;
 }
 

@@ -123,8 +123,8 @@ bool newSuitsAndSlamMoves(TwoNotrumpValues& v) {
     }
     // 12. Partner's jump shift, the aces and the points: ask for aces.
     if (g.callLevel <= '4' && g.callStrain != kNotrumpLetter &&
-        (isMajorLetter(v.lastStrain) || v.lastStrain == kNotrumpLetter) &&
-        partnerMadeJumpShift() && acesForSlam() && hasSlamValuesByPoints() && !hasVoid()) {
+        (isMajorLetter(v.lastStrain) || v.lastStrain == kNotrumpLetter) && partnerMadeJumpShift() &&
+        acesForSlam() && hasSlamValuesByPoints() && !hasVoid()) {
         askForAces(v, true);
         return true;
     }
@@ -136,8 +136,8 @@ bool newSuitsAndSlamMoves(TwoNotrumpValues& v) {
          (hasSlamValuesBySupport() && (hasVoid() || hasSingleton())))) {
         const char trumps = g.callStrain;
         if (v.theirBidder == kUnset && secondCallSeatBlank() && isMajorLetter(trumps) &&
-            g.combinedPoints >= 13 && lengthOf(trumps) >= 4 && hasSingleton() &&
-            aceCount() >= 2 && !slamAskUnsafe()) {
+            g.combinedPoints >= 13 && lengthOf(trumps) >= 4 && hasSingleton() && aceCount() >= 2 &&
+            !slamAskUnsafe()) {
             askForAces(v, false);
         } else {
             setSideCueBidMade();
@@ -264,9 +264,9 @@ char chooseSupportSuit(Flag& decided) {
 }
 
 bool continuationsAfterTransfer(TwoNotrumpValues& v) {
-    if (sixCardMajorRules(v)) return true;        // 7 to 10
-    if (newSuitsAndSlamMoves(v)) return true;     // 11 to 13
-    return invitationsAndSignOffs(v);             // 14 to 21
+    if (sixCardMajorRules(v)) return true;     // 7 to 10
+    if (newSuitsAndSlamMoves(v)) return true;  // 11 to 13
+    return invitationsAndSignOffs(v);          // 14 to 21
 }
 
 bool partnersJumpShiftRule(TwoNotrumpValues& v) {
@@ -280,8 +280,7 @@ bool partnersJumpShiftRule(TwoNotrumpValues& v) {
     }
     if (!slamAskUnsafe()) {
         askForAces(v, true);
-    } else if (g.callLevel <= '5' && lengthOf(ours) >= 4 && cardOf(ours, 1) >= kJack &&
-               hasVoid()) {
+    } else if (g.callLevel <= '5' && lengthOf(ours) >= 4 && cardOf(ours, 1) >= kJack && hasVoid()) {
         raiseAndBid(v, '6', ours);
     }
     return true;
@@ -327,8 +326,7 @@ bool strongHandsAfterTransfer(TwoNotrumpValues& v) {
     // 38. Partner's three-level suit, our major with a lower stopped side suit: 3NT.
     if (g.callLevel == '3' && g.callStrain != kNotrumpLetter && v.length <= 5 &&
         secondCallSeatBlank() && side != kNoStrain && longestIsMajor(v) &&
-        side < strainChar(v.longest) && g.bidderPoints >= 5 && !hasVoid() &&
-        partnersCurrentBid()) {
+        side < strainChar(v.longest) && g.bidderPoints >= 5 && !hasVoid() && partnersCurrentBid()) {
         v.standing(kNotrumpLetter);
         return true;
     }

@@ -78,9 +78,8 @@ TEST_F(OneNotrumpResponseRulesTest, OverPartnersOpeningNotrump) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         auctionTo("S:" + std::string(row.hand) + " - - -", kNorth, {"1t", "P"}, row.on);
-        EXPECT_EQ(southByTheBlock(), row.call)
-            << "points " << g.bidderPoints << ", HCP " << g.bidderHcp << ", combined "
-            << g.combinedPoints;
+        EXPECT_EQ(southByTheBlock(), row.call) << "points " << g.bidderPoints << ", HCP "
+                                               << g.bidderHcp << ", combined " << g.combinedPoints;
         EXPECT_TRUE(ctx.decided);
     }
 }
@@ -120,27 +119,30 @@ TEST_F(OneNotrumpResponseRulesTest, AfterPartnersCompletion) {
         // Rule 1: six hearts with a minimum invitation bid three hearts; with a weak second
         // card facing no more than a minimum, a pass; with five spades beside, two spades.
         {"six hearts, invitational: 3H", "432.KJ9432.K2.32", {.transfers = true}, "3h"},
-        {"six hearts headed K-8, combined 8: pass", "432.K85432.Q2.Q2", {.transfers = true},
-         "P"},
-        {"six hearts and five spades, combined 13: 2S", "Q9432.KJ8432.2.2",
-         {.transfers = true}, "2s"},
+        {"six hearts headed K-8, combined 8: pass", "432.K85432.Q2.Q2", {.transfers = true}, "P"},
+        {"six hearts and five spades, combined 13: 2S",
+         "Q9432.KJ8432.2.2",
+         {.transfers = true},
+         "2s"},
         {"six hearts with eleven points: three hearts by the strong-hand rules",
-         "Q32.KJ9432.K2.32", {.transfers = true}, "3h"},
-        {"12-14, five hearts headed by king-jack, a minimum: pass", "Q32.KJ932.K32.J2",
-         {.range = 12, .transfers = true, .majorsOnly = true}, "P"},
+         "Q32.KJ9432.K2.32",
+         {.transfers = true},
+         "3h"},
+        {"12-14, five hearts headed by king-jack, a minimum: pass",
+         "Q32.KJ932.K32.J2",
+         {.range = 12, .transfers = true, .majorsOnly = true},
+         "P"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auctionTo("N:KT5.A76.AJ65.AK9 - " + std::string(c.south) + " -", kNorth, {"1t", "P"},
-                  c.on);
+        auctionTo("N:KT5.A76.AJ65.AK9 - " + std::string(c.south) + " -", kNorth, {"1t", "P"}, c.on);
         ASSERT_EQ(southAnswers(AnswerEntry::TransfersFirst), "2d");
         noteCall(kWest, "P");
         ASSERT_EQ(northContinues(), "2h");
         ASSERT_EQ(g.auctionFlagB, 1);
         noteCall(kEast, "P");
-        EXPECT_EQ(southByTheBlock(), c.rebid)
-            << "points " << g.bidderPoints << ", HCP " << g.bidderHcp << ", combined "
-            << g.combinedPoints;
+        EXPECT_EQ(southByTheBlock(), c.rebid) << "points " << g.bidderPoints << ", HCP "
+                                              << g.bidderHcp << ", combined " << g.combinedPoints;
     }
 }
 
@@ -156,8 +158,7 @@ TEST_F(OneNotrumpResponseRulesTest, OverTheConventionalDouble) {
     };
     const std::vector<Case> cases = {
         {"transfers, five spades, weak: 2H", "KJ932.432.432.32", "dont", kTransfers, "2h"},
-        {"transfers, both majors, 8 HCP: Stayman", "KJ32.QJ32.J32.32", "brozel", kTransfers,
-         "2c"},
+        {"transfers, both majors, 8 HCP: Stayman", "KJ32.QJ32.J32.32", "brozel", kTransfers, "2c"},
         {"no transfers, balanced 15 HCP: 3NT", "AQ2.KJ3.Q432.K32", "dont", kNatural, "3t"},
         {"no transfers, six hearts headed by ace-king, a void and slam values: 6H",
          "K32.AKJ432..Q432", "dont", kNatural, "6h"},

@@ -100,14 +100,30 @@ TEST_F(HighNotrumpResponseTest, FollowUpByTheResponseCode) {
         bool logicError;
     };
     const std::vector<Case> cases = {
-        {"code 1, partner's 2D: 2NT", "K32.Q432.Q32.J32", {"1t", "P", "2c", "P", "2d", "P"}, 1,
-         "2t", false},
-        {"code 2, partner's 3NT, 13 points: 6NT", "KQ32.A32.K32.Q32",
-         {"2t", "P", "3c", "P", "3t", "P"}, 2, "6t", false},
-        {"code 2, partner's 3NT, 17 points: pass", "KQ32.A32.K32.AQ2",
-         {"2t", "P", "3c", "P", "3t", "P"}, 2, "P", false},
-        {"code 0: pass and a logic error", "K32.Q432.Q32.J32",
-         {"1t", "P", "2c", "P", "2d", "P"}, 0, "P", true},
+        {"code 1, partner's 2D: 2NT",
+         "K32.Q432.Q32.J32",
+         {"1t", "P", "2c", "P", "2d", "P"},
+         1,
+         "2t",
+         false},
+        {"code 2, partner's 3NT, 13 points: 6NT",
+         "KQ32.A32.K32.Q32",
+         {"2t", "P", "3c", "P", "3t", "P"},
+         2,
+         "6t",
+         false},
+        {"code 2, partner's 3NT, 17 points: pass",
+         "KQ32.A32.K32.AQ2",
+         {"2t", "P", "3c", "P", "3t", "P"},
+         2,
+         "P",
+         false},
+        {"code 0: pass and a logic error",
+         "K32.Q432.Q32.J32",
+         {"1t", "P", "2c", "P", "2d", "P"},
+         0,
+         "P",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -41,10 +41,14 @@ struct Row {
 // nothing.
 TEST_F(TwoNotrumpResponseTest, FirstResponseTransfersAndStayman) {
     const std::vector<Row> rows = {
-        {"Advanced, transfers, five spades: 3H", "KJ932.432.432.32",
-         {.transfers = true, .advanced = true}, "3h"},
-        {"Advanced, transfers, five hearts: 3D", "432.KJ932.432.32",
-         {.transfers = true, .advanced = true}, "3d"},
+        {"Advanced, transfers, five spades: 3H",
+         "KJ932.432.432.32",
+         {.transfers = true, .advanced = true},
+         "3h"},
+        {"Advanced, transfers, five hearts: 3D",
+         "432.KJ932.432.32",
+         {.transfers = true, .advanced = true},
+         "3d"},
         {"five-five in the majors without transfers: Stayman", "KJ932.QJ932.2.32", {}, "3c"},
         {"five spades without transfers: three of them", "KJ932.432.432.32", {}, "3s"},
         {"four hearts and eight points: Stayman", "Q32.KJ32.Q32.432", {}, "3c"},
@@ -135,8 +139,8 @@ TEST_F(TwoNotrumpResponseTest, TransferOverTwoNotrumpIsCompletedAndContinued) {
         ASSERT_EQ(dispatch(kNorth), "3s");
         EXPECT_EQ(g.auctionFlagB, 1);
         noteCall(kEast, "P");
-        EXPECT_EQ(dispatch(kSouth), c.rebid) << "points " << g.bidderPoints << ", combined "
-                                             << g.combinedPoints;
+        EXPECT_EQ(dispatch(kSouth), c.rebid)
+            << "points " << g.bidderPoints << ", combined " << g.combinedPoints;
         EXPECT_EQ(history().substr(0, 14), "2t P 3h P 3s P");
     }
 }
