@@ -145,6 +145,37 @@ TEST_F(TwoNotrumpResponseTest, TransferOverTwoNotrumpIsCompletedAndContinued) {
     }
 }
 
+// Responder's continuations after the completion, with weak twos: a weak six-card major
+// raised to game, 3NT with a five-card suit and the values (or with a little), 6NT with
+// thirteen points and a balanced hand, six of a good six-card major, and the cue bid with a
+// singleton and one ace beside the king of our suit.
+TEST_F(TwoNotrumpResponseTest, ContinuationsAfterTheCompletion) {
+    struct Case {
+        const char* south;
+        const char* rebid;
+    };
+    const std::vector<Case> cases = {
+        {"KJ9432.32.432.32", "4s"},  // six spades, combined 7: the suit at three, raised
+        {"KQ932.A32.Q32.32", "3t"},  // five spades, combined 13: game values, notrump
+        {"KQ932.A32.Q32.J2", "6t"},  // balanced, 13 points
+        {"KJ932.Q32.32.432", "3t"},  // five spades and a little
+        {"AQJ932.A2.Q32.32", "6s"},  // six spades, combined 16
+        {"KQ9432.A32.Q32.2", "4c"},  // a singleton: the cue bid
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.south);
+        auctionTo(std::string("N:T65.KJ5.AKJ5.AKQ - ") + c.south + " -", kNorth, {"2t", "P"},
+                  {.transfers = true, .advanced = true});
+        twos(true);
+        ASSERT_EQ(dispatch(kSouth), "3h");
+        noteCall(kWest, "P");
+        ASSERT_EQ(dispatch(kNorth), "3s");
+        noteCall(kEast, "P");
+        EXPECT_EQ(dispatch(kSouth), c.rebid)
+            << "points " << g.bidderPoints << ", combined " << g.combinedPoints;
+    }
+}
+
 // The slam tests of the continuations, by the two-bid switch that is on.
 TEST_F(TwoNotrumpResponseTest, SlamTestsFollowTheTwoBidSwitch) {
     struct Case {
