@@ -299,11 +299,10 @@ void weakHandBlock(ResponseRuleValues& v) {
         return v.bid('4', v.longStrain);
     }
     // 62. After the completion at two, an unbalanced hand with a lower second suit: show it,
-    //     forcing. Only a suit of the hand can be shown.
+    //     forcing. (With no suit noted the letter is notrump's, which no suit ranks above.)
     if (!v.decided && v.length >= 5 && completedTransfer() && g.callLevel == '2' && silent &&
         reaches(combined, 13, 10, 9) && hasSecondFourCardSuit() &&
-        isSuitLetter(strainChar(g.chosenSuit)) && v.longStrain > strainChar(g.chosenSuit) &&
-        !isBalanced()) {
+        v.longStrain > strainChar(g.chosenSuit) && !isBalanced()) {
         setOurSideFlagB();
         setOurSideGameForcing(1);
         return v.bid('1', strainChar(g.chosenSuit));

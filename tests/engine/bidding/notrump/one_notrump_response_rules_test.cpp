@@ -146,6 +146,23 @@ TEST_F(OneNotrumpResponseRulesTest, AfterPartnersCompletion) {
     }
 }
 
+// A weak six-five after partner's completion of the heart transfer: the second suit of an
+// unequal two-suiter is noted nowhere (no suit chosen), so the rule that shows a lower second
+// suit does not fire, and the weak-hand rules raise partner's hearts.
+TEST_F(OneNotrumpResponseRulesTest, UnequalTwoSuiterShowsNoUnrecordedSuit) {
+    auctionTo("N:AK5.AK5.AK54.876 - QT9432.J9843.32. -", kNorth, {"1t", "P"}, {.transfers = true});
+    ASSERT_EQ(southAnswers(AnswerEntry::TransfersFirst), "2d");
+    noteCall(kWest, "P");
+    ASSERT_EQ(northContinues(), "2h");
+    noteCall(kEast, "P");
+    g.chosenSuit = 0;
+    g.logicErrorFlag = 0;
+    const std::size_t before = g.auctionHistory.size();
+    EXPECT_EQ(southByTheBlock(), "3h");
+    EXPECT_EQ(g.auctionHistory.size(), before + 1);
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 // Over a D.O.N.T. or Brozel double of partner's 1NT: the transfers and Stayman kept alive,
 // games and slams with long suits, notrump with balanced values, the double for clubs.
 TEST_F(OneNotrumpResponseRulesTest, OverTheConventionalDouble) {
