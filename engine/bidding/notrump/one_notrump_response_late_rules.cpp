@@ -93,9 +93,10 @@ bool afterCompletionWithValues(ResponseRuleValues& v) {
     }
     if (!g.levelAdvanced) return false;
     // 44. A six-card suit over partner's major, or support for our major facing an overcall:
-    //     our major, jumping to game facing an opening notrump.
-    if ((v.length >= 6 && isMajorLetter(g.callStrain)) ||
-        (seatMarkIsPartner() && isMajorLetter(v.ourHighest) && lengthOf(v.ourHighest) >= 3)) {
+    //     our major, jumping to game facing an opening notrump. Only a major of ours noted as
+    //     our highest suit can be bid.
+    if (isMajorLetter(v.ourHighest) && ((v.length >= 6 && isMajorLetter(g.callStrain)) ||
+                                        (seatMarkIsPartner() && lengthOf(v.ourHighest) >= 3))) {
         if (ourSeatMark() == kUnset) {
             setOurJumpBid();
             v.bid('4', v.ourHighest);

@@ -417,6 +417,20 @@ bool flatHandsAndWeakEscapes(ResponseRuleValues& v) {
     return false;
 }
 
+// The cascade, rule by rule; the first rule that fires decides.
+void runRules(ResponseRuleValues& v) {
+    if (sixCardMajorAfterTransfer(v)) return;  // 1
+    if (weakSixCardSuit(v)) return;            // 2 to 4
+    if (notrumpRaises(v)) return;              // 5 to 11
+    if (afterTransferTheyBid(v)) return;       // 12 to 14
+    if (invitationalStayman(v)) return;        // 15, 16
+    if (notrumpInvitations(v)) return;         // 17 to 25
+    if (afterMinorTransfer(v)) return;         // 26 to 33
+    if (signOffsAfterTransfer(v)) return;      // 34, 35
+    if (flatHandsAndWeakEscapes(v)) return;    // 36 to 38
+    responseRulesSecondHalf(v);                // 39 to 79
+}
+
 }  // namespace
 
 void oneNotrumpResponseRules(Flag& decided, Flag& pass, char& strain) {
@@ -430,15 +444,9 @@ void oneNotrumpResponseRules(Flag& decided, Flag& pass, char& strain) {
     v.theirBidStrain = theirLastBid(kCallStrain);
     v.theirBidder = theirLastBid(kCallLetter);
     v.twoSuiterTop = equalTwoSuiterTopSuit();
-
-    if (sixCardMajorAfterTransfer(v)) return;  // 1
-    if (weakSixCardSuit(v)) return;            // 2 to 4
-    if (notrumpRaises(v)) return;              // 5 to 11
-    if (afterTransferTheyBid(v)) return;       // 12 to 14
-    if (invitationalStayman(v)) return;        // 15, 16
-    if (notrumpInvitations(v)) return;         // 17 to 25
-    if (afterMinorTransfer(v)) return;         // 26 to 33
-    if (signOffsAfterTransfer(v)) return;      // 34, 35
-    if (flatHandsAndWeakEscapes(v)) return;    // 36 to 38
-    responseRulesSecondHalf(v);                // 39 to 79
+    runRules(v);
+    // A rule that found no strain to name passes rather than leave a bid without a strain.
+    if (v.decided && !v.pass && !isSuitLetter(v.strain) && v.strain != kNotrumpLetter) {
+        v.pass = 1;
+    }
 }

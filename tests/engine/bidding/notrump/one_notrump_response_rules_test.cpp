@@ -163,6 +163,23 @@ TEST_F(OneNotrumpResponseRulesTest, UnequalTwoSuiterShowsNoUnrecordedSuit) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
+// Advanced, partner's completion at two with no suit of ours recorded (the completion of a
+// transfer over partner's notrump overcall leaves none): a six-card club suit has no major of
+// ours to bid, so the call goes on to the later rules and exactly one call is made, never a bid
+// without a strain.
+TEST_F(OneNotrumpResponseRulesTest, CompletionWithNoSuitRecordedStillMakesACall) {
+    auctionTo("S:J6.KT654..A97654 - - -", kNorth, {"1t", "P", "2d", "P", "2h", "P"},
+              {.transfers = true, .advanced = true});
+    g.auctionFlagB = 1;
+    g.sideHighestSuitNamed[1] = kNoStrain;
+    g.logicErrorFlag = 0;
+    const std::size_t before = g.auctionHistory.size();
+    const std::string call = southByTheBlock();
+    EXPECT_EQ(g.auctionHistory.size(), before + 1) << history();
+    EXPECT_EQ(g.logicErrorFlag, 0);
+    EXPECT_EQ(call, "3c") << "combined " << g.combinedPoints;
+}
+
 // Over a D.O.N.T. or Brozel double of partner's 1NT: the transfers and Stayman kept alive,
 // games and slams with long suits, notrump with balanced values, the double for clubs.
 TEST_F(OneNotrumpResponseRulesTest, OverTheConventionalDouble) {
