@@ -135,8 +135,12 @@ void followUpNotrumpResponse() {
             case 1:
                 afterOneNotrump(f);
                 break;
+            case 0:
+                // No response routine of ours left a code (partner's 4NT, 5NT or 6NT was
+                // answered, or the response was the user's): no rule decides.
+                break;
             default:
-                // 11. No response routine left its code: a logic error, and no rule decides.
+                // 11. A code no response routine writes: a logic error, and no rule decides.
                 g.logicErrorFlag = 1;
                 break;
         }

@@ -89,7 +89,8 @@ TEST_F(HighNotrumpResponseTest, PartnersFourNotrumpOverTheirThreeLevelBid) {
 }
 
 // The fourth call by the response code: after partner's 1NT our 2D gives 2NT, after partner's
-// 2NT and 3NT thirteen points give 6NT; any other code is a logic error and a pass.
+// 2NT and 3NT thirteen points give 6NT; with no code the seat passes, and a code no routine
+// writes is a logic error and a pass.
 TEST_F(HighNotrumpResponseTest, FollowUpByTheResponseCode) {
     struct Case {
         const char* name;
@@ -99,30 +100,15 @@ TEST_F(HighNotrumpResponseTest, FollowUpByTheResponseCode) {
         const char* call;
         bool logicError;
     };
+    const std::vector<std::string_view> afterOne = {"1t", "P", "2c", "P", "2d", "P"};
+    const std::vector<std::string_view> afterTwo = {"2t", "P", "3c", "P", "3t", "P"};
     const std::vector<Case> cases = {
-        {"code 1, partner's 2D: 2NT",
-         "K32.Q432.Q32.J32",
-         {"1t", "P", "2c", "P", "2d", "P"},
-         1,
-         "2t",
+        {"code 1, partner's 2D: 2NT", "K32.Q432.Q32.J32", afterOne, 1, "2t", false},
+        {"code 2, partner's 3NT, 13 points: 6NT", "KQ32.A32.K32.Q32", afterTwo, 2, "6t", false},
+        {"code 2, partner's 3NT, 17 points: pass", "KQ32.A32.K32.AQ2", afterTwo, 2, "P", false},
+        {"no code (the response not the engine's): pass", "K32.Q432.Q32.J32", afterOne, 0, "P",
          false},
-        {"code 2, partner's 3NT, 13 points: 6NT",
-         "KQ32.A32.K32.Q32",
-         {"2t", "P", "3c", "P", "3t", "P"},
-         2,
-         "6t",
-         false},
-        {"code 2, partner's 3NT, 17 points: pass",
-         "KQ32.A32.K32.AQ2",
-         {"2t", "P", "3c", "P", "3t", "P"},
-         2,
-         "P",
-         false},
-        {"code 0: pass and a logic error",
-         "K32.Q432.Q32.J32",
-         {"1t", "P", "2c", "P", "2d", "P"},
-         0,
-         "P",
+        {"a code no routine writes: pass, a logic error", "K32.Q432.Q32.J32", afterOne, 7, "P",
          true},
     };
     for (const Case& c : cases) {
