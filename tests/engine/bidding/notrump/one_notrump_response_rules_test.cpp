@@ -180,6 +180,35 @@ TEST_F(OneNotrumpResponseRulesTest, CompletionWithNoSuitRecordedStillMakesACall)
     EXPECT_EQ(call, "3c") << "combined " << g.combinedPoints;
 }
 
+// Their 2NT over partner's 1NT: a weak hand with the values for the range bids 3C as Stayman;
+// a weaker one passes (the weak-hand block always decides).
+TEST_F(OneNotrumpResponseRulesTest, WeakHandOverTheirTwoNotrump) {
+    const std::vector<Row> rows = {
+        {"combined 9: 3C, Stayman", "Q32.Q32.QJ432.32", kNatural, "3c"},
+        {"combined below 8: pass", "J32.J32.J5432.32", kNatural, "P"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auctionTo("S:" + std::string(row.hand) + " - - -", kNorth, {"1t", "2t"}, row.on);
+        g.ewLastBidStrain = kNotrumpLetter;
+        actAs(kEast);
+        recordOurSeatMark();
+        EXPECT_EQ(southByTheBlock(), row.call) << "combined " << g.combinedPoints;
+        EXPECT_TRUE(ctx.decided);
+        EXPECT_EQ(g.nsAskedStayman, std::string(row.call) == "3c" ? 1 : 0);
+    }
+}
+
+// Partner's completion to 2H with five-five in the majors and the values to go on: the suit
+// the pattern names, at the cheapest level.
+TEST_F(OneNotrumpResponseRulesTest, EqualMajorsAfterTheCompletion) {
+    auctionTo("S:KJ432.KJ432.32.2 - - -", kNorth, {"1t", "P", "2d", "P", "2h", "P"}, kTransfers);
+    g.auctionFlagB = 1;
+    g.sideHighestSuitNamed[1] = kHeartLetter;
+    EXPECT_EQ(southByTheBlock(), "3h") << "combined " << g.combinedPoints;
+    EXPECT_EQ(g.nsStrongBidMark, 1);
+}
+
 // Over a D.O.N.T. or Brozel double of partner's 1NT: the transfers and Stayman kept alive,
 // games and slams with long suits, notrump with balanced values, the double for clubs.
 TEST_F(OneNotrumpResponseRulesTest, OverTheConventionalDouble) {
