@@ -106,6 +106,25 @@ TEST_F(TwoNotrumpResponseTest, LongDiamondsAskForAces) {
     EXPECT_EQ(g.nsNotrumpAuction, 0);
 }
 
+// Long suits facing partner's 2NT with weak twos: six diamonds with the values for six, a
+// weak six-card minor (3NT), seven diamonds short of the slam moves (3NT), and, with transfers
+// at the Intermediate level, seven spades headed by the ace-queen with a void: six spades.
+TEST_F(TwoNotrumpResponseTest, LongSuitsFacingTwoNotrump) {
+    const std::vector<Row> rows = {
+        {"six diamonds, combined 13: 6D", "2.K32.KQJ432.432", {}, "6d"},
+        {"a weak six-card minor: 3NT", "32.32.QJ5432.432", {}, "3t"},
+        {"seven diamonds short of the slam moves: 3NT", "2.32.KQJ5432.432", {}, "3t"},
+        {"seven spades, a void, transfers: 6S", "AQ65432.K32.432.", {.transfers = true}, "6s"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auctionTo("S:" + std::string(row.hand) + " - - -", kNorth, {"2t", "P"}, row.on);
+        twos(true);
+        EXPECT_EQ(dispatch(kSouth), row.call)
+            << "points " << g.bidderPoints << ", combined " << g.combinedPoints;
+    }
+}
+
 // Their 3NT over partner's 2NT at the Advanced level, no double: four hearts bid them; with no
 // four-card major the seat passes and the pass is not kept as the side's call.
 TEST_F(TwoNotrumpResponseTest, OverTheirThreeNotrump) {
