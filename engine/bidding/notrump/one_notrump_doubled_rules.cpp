@@ -65,9 +65,6 @@ bool partnerBalanced() {
     const AGlobal& g = sharedGlobal();
     return g.auctionCharC == partnerLetter() && g.balancingSeatLetter == partnerLetter();
 }
-bool fourCardMajor() {
-    return spadesHeld() >= 4 || heartsHeld() >= 4;
-}
 
 // Rules 1 to 11: the side plays transfers for this hand.
 void withTransfers(DoubledValues& v) {
@@ -160,7 +157,7 @@ void sixCardSuit(DoubledValues& v) {
     // Game values: three of the suit over partner's call or over the double with a suit
     // unstopped; 3NT over the double with every suit stopped.
     const std::int32_t stopped = stoppedSuitCount(true);
-    if (gameHcp && (partnersCall() || (currentCallDoubled() && stopped < 4))) {
+    if (gameHcp && (partnersCurrentCall() || (currentCallDoubled() && stopped < 4))) {
         return v.bid('3', v.longStrain);
     }
     if (gameHcp && currentCallDoubled() && stopped == 4) return v.bid('3', kNotrumpLetter);

@@ -46,27 +46,28 @@ bool advancedLongSuits(ResponseRuleValues& v) {
     if (!g.levelAdvanced) return false;
     const std::int32_t combined = g.combinedPoints;
     // 39. Facing a notrump overcall, a seven-card major with the tricks: bid it.
-    if (seatMarkIsPartner() && v.length >= 7 && isMajorLetter(v.longStrain) && g.callLevel <= '3' &&
-        combined >= (weakNotrump() ? 12 : 10) && playingTricksLongSuit() + v.length > 8) {
+    if (ourSeatMarkIsPartner() && v.length >= 7 && isMajorLetter(v.longStrain) &&
+        g.callLevel <= '3' && combined >= (weakNotrump() ? 12 : 10) &&
+        playingTricksLongSuit() + v.length > 8) {
         v.bid('1', v.longStrain);
         return true;
     }
     if (!completedTransfer()) return false;
     // 40. Facing a notrump overcall after the completion, over their bid: the long suit.
-    if (seatMarkIsPartner() && g.callLevel <= '2' && opponentsCall() && combined >= 7) {
+    if (ourSeatMarkIsPartner() && g.callLevel <= '2' && opponentsCall() && combined >= 7) {
         v.bid('1', v.longStrain);
         return true;
     }
     // 41. A good six-card minor not yet named, with the values: bid it.
     if (v.length >= 6 && isMinorLetter(v.longStrain) && workRank(v.longest, 1) >= kQueen &&
         workRank(v.longest, 2) >= kTen && ourHighestSuitBidIndex() != v.longest &&
-        g.callLevel <= '2' && partnersCall() &&
+        g.callLevel <= '2' && partnersCurrentCall() &&
         (combined >= 16 || (combined >= 13 && !weakNotrump()))) {
         v.bid('1', v.longStrain);
         return true;
     }
     // 42. Partner's 2S completion, a flat invitational hand: notrump.
-    if (noShortness() && v.length <= 5 && partnersCall() && g.callLevel == '2' &&
+    if (noShortness() && v.length <= 5 && partnersCurrentCall() && g.callLevel == '2' &&
         g.callStrain == kSpadeLetter && v.ourHighest == kSpadeLetter &&
         inRangeWindow(g.bidderHcp, 9, 6, 5, 2)) {
         v.bid('1', kNotrumpLetter);
@@ -79,7 +80,7 @@ bool advancedLongSuits(ResponseRuleValues& v) {
 bool afterCompletionWithValues(ResponseRuleValues& v) {
     const AGlobal& g = sharedGlobal();
     if (!completedTransfer() || g.callStrain == kNotrumpLetter || g.callLevel > '2' ||
-        !partnersCall() || !valuesAfterCompletion(v)) {
+        !partnersCurrentCall() || !valuesAfterCompletion(v)) {
         return false;
     }
     // 43. Two suits of equal length: the suit the pattern names.
@@ -96,7 +97,7 @@ bool afterCompletionWithValues(ResponseRuleValues& v) {
     //     our major, jumping to game facing an opening notrump. Only a major of ours noted as
     //     our highest suit can be bid.
     if (isMajorLetter(v.ourHighest) && ((v.length >= 6 && isMajorLetter(g.callStrain)) ||
-                                        (seatMarkIsPartner() && lengthOf(v.ourHighest) >= 3))) {
+                                        (ourSeatMarkIsPartner() && lengthOf(v.ourHighest) >= 3))) {
         if (ourSeatMark() == kUnset) {
             setOurJumpBid();
             v.bid('4', v.ourHighest);
@@ -128,7 +129,7 @@ bool fiveCardMajorsFacingOvercall(ResponseRuleValues& v) {
         v.length >= 5 && isMajorLetter(v.longStrain) && workRank(v.longest, 1) >= kJack;
     const bool majorPair = isMajorLetter(top) && top != v.theirStrain && cardOf(top, 1) >= kJack;
     if (g.callLevel > '2' || v.longStrain == v.theirStrain || g.combinedPoints < 10 ||
-        !(goodMajor || majorPair) || !seatMarkIsPartner()) {
+        !(goodMajor || majorPair) || !ourSeatMarkIsPartner()) {
         return false;
     }
     // 47. Both majors: the higher.
@@ -168,7 +169,7 @@ bool staymanByCueBid(ResponseRuleValues& v) {
     const std::int32_t combined = g.combinedPoints;
     const bool sixCards = v.length >= 6;
     const bool values = hcp >= 13 || (sixCards && combined >= 17) ||
-                        (seatMarkIsPartner() && (hcp >= 9 || (sixCards && combined >= 13))) ||
+                        (ourSeatMarkIsPartner() && (hcp >= 9 || (sixCards && combined >= 13))) ||
                         (ourSeatMark() == kUnset && ourConvention("myT16_18") &&
                          (hcp >= 9 || (sixCards && combined >= 13))) ||
                         (ourConvention("myT15_17") && (hcp >= 10 || (sixCards && combined >= 14)));
@@ -184,7 +185,8 @@ bool staymanByCueBid(ResponseRuleValues& v) {
 bool naturalBalancedCalls(ResponseRuleValues& v) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t points = g.bidderPoints;
-    const bool gate = seatMarkIsPartner() && !completedTransfer() && g.callBidder != kDoubledMark &&
+    const bool gate = ourSeatMarkIsPartner() && !completedTransfer() &&
+                      g.callBidder != kDoubledMark &&
                       ((points >= 7 && g.callLevel <= '2') || (points >= 10 && g.callLevel <= '3'));
     const std::int32_t spades = spadesHeld();
     const std::int32_t hearts = heartsHeld();
@@ -197,12 +199,12 @@ bool naturalBalancedCalls(ResponseRuleValues& v) {
     const bool notrumpShape = gate && isBalanced() &&
                               (v.theirBidStrain >= kHeartLetter || v.theirStrain == v.longStrain ||
                                (spades < 5 && hearts < 5)) &&
-                              (!(partnersCall() && g.callLevel == '1') ||
+                              (!(partnersCurrentCall() && g.callLevel == '1') ||
                                (ourConvention("myMajOnly") && spades != 4 && hearts != 4));
     if (notrumpShape) {
         // 52. A five-card suit with the ten or better second, above their bid: bid it.
         if (g.callLevel <= '2' && v.length >= 5 && workRank(v.longest, 2) >= kTen &&
-            !partnersCall() && g.callStrain < v.longStrain) {
+            !partnersCurrentCall() && g.callStrain < v.longStrain) {
             v.keepLevel(v.longStrain);
             return true;
         }
@@ -218,7 +220,7 @@ bool naturalBalancedCalls(ResponseRuleValues& v) {
         return true;
     }
     // 54. Facing a notrump overcall, a six-card major with shortness in their suit: bid it.
-    if (!completedTransfer() && g.combinedPoints >= 6 && seatMarkIsPartner() && v.length >= 6 &&
+    if (!completedTransfer() && g.combinedPoints >= 6 && ourSeatMarkIsPartner() && v.length >= 6 &&
         isMajorLetter(v.longStrain) &&
         (suitWithLength(1) == v.theirBidStrain || suitWithLength(0) == v.theirBidStrain)) {
         v.bid('1', v.longStrain);
@@ -260,7 +262,7 @@ void weakHandBlock(ResponseRuleValues& v) {
     //     not end the block; the later rules choose the call.
     if (silent && !ourConvention("myACOLF") && majorsOnly &&
         longMinorOverPartnersNotrump(v.decided, v.strain) &&
-        !(v.strain == kClubLetter && !partnersCall())) {
+        !(v.strain == kClubLetter && !partnersCurrentCall())) {
         return;
     }
     // 57. A seven-card minor with a void and game values: five of it.
@@ -270,15 +272,15 @@ void weakHandBlock(ResponseRuleValues& v) {
         return v.bid('5', v.longStrain);
     }
     // 58. Facing a notrump overcall, a minor not theirs, no shortness: 3NT.
-    if (hcp >= 10 && partnersCall() && isMinorLetter(v.longStrain) && theirIndex != v.longest &&
-        seatMarkIsPartner() && noShortness()) {
+    if (hcp >= 10 && partnersCurrentCall() && isMinorLetter(v.longStrain) &&
+        theirIndex != v.longest && ourSeatMarkIsPartner() && noShortness()) {
         return v.bid('3', kNotrumpLetter);
     }
     // 59. A passed hand facing a notrump overcall, their second suit bid: our five-card major.
     if (v.length >= 5 &&
         (g.callLevel == '1' || (g.callLevel == '2' && g.callStrain < v.longStrain)) &&
-        combined >= 9 && !partnersCall() && isMajorLetter(v.longStrain) &&
-        theirIndex != v.longest && seatMarkIsPartner() && lengthOf(v.theirBidStrain) < 3 &&
+        combined >= 9 && !partnersCurrentCall() && isMajorLetter(v.longStrain) &&
+        theirIndex != v.longest && ourSeatMarkIsPartner() && lengthOf(v.theirBidStrain) < 3 &&
         v.theirBidStrain < kHeartLetter && playingTricksLongSuit() + v.length >= 8 &&
         v.theirStrain != v.longStrain && v.theirStrain != kUnset &&
         v.theirStrain != v.theirBidStrain && isPassedHand() && rhoIsPassedHand()) {
@@ -309,7 +311,7 @@ void weakHandBlock(ResponseRuleValues& v) {
         return v.bid('1', strainChar(g.chosenSuit));
     }
     // 63. Partner's three-level minor after the completion, our own minor: notrump.
-    if (g.bidderPoints >= 10 && partnersCall() && g.callLevel == '3' &&
+    if (g.bidderPoints >= 10 && partnersCurrentCall() && g.callLevel == '3' &&
         g.callStrain < kHeartLetter && completedTransfer() && isMinorLetter(v.longStrain) &&
         theirIndex != v.longest && noShortness() && (!weakNotrump() || hcp >= 12)) {
         return v.bid('1', kNotrumpLetter);
@@ -317,7 +319,7 @@ void weakHandBlock(ResponseRuleValues& v) {
     // 64. Partner's two-level completion and both majors headed by the queen: the other major.
     if (silent && g.callLevel == '2' && completedTransfer() && spadesHeld() >= 4 &&
         heartsHeld() >= 4 && cardOf(kSpadeLetter, 1) >= kQueen &&
-        cardOf(kHeartLetter, 1) >= kQueen && partnersCall()) {
+        cardOf(kHeartLetter, 1) >= kQueen && partnersCurrentCall()) {
         if (g.callStrain == kHeartLetter) {
             setJumpShift(kSpadeLetter);
             return v.bid('3', kSpadeLetter);
@@ -325,26 +327,26 @@ void weakHandBlock(ResponseRuleValues& v) {
         return v.bid('1', kHeartLetter);
     }
     // 65. The weak notrump completed, no six-card suit, a minimum: pass.
-    if (silent && completedTransfer() && v.length < 6 && weakNotrump() && partnersCall() &&
+    if (silent && completedTransfer() && v.length < 6 && weakNotrump() && partnersCurrentCall() &&
         hcp < 10) {
         return v.passHere();
     }
     // 66. Partner's completion in a major or notrump, a fair five-card suit: raise partner.
     if (silent && completedTransfer() &&
         (isMajorLetter(g.callStrain) || g.callStrain == kNotrumpLetter) && v.length >= 5 &&
-        workRank(v.longest, 1) >= kJack && reaches(combined, 12, 9, 8) && partnersCall()) {
+        workRank(v.longest, 1) >= kJack && reaches(combined, 12, 9, 8) && partnersCurrentCall()) {
         raiseOurHighestSuitBid(g.callStrain);
         return v.bid('1', g.callStrain);
     }
     // 67. ACOL without transfers, a diamond suit headed by the jack: diamonds.
     if (silent && v.longest == kDiamonds && cardOf(kDiamondLetter, 1) >= kJack && hcp <= 10 &&
-        partnersCall() && !transfers && ourConvention("myACOLF")) {
+        partnersCurrentCall() && !transfers && ourConvention("myACOLF")) {
         return v.bid('1', kDiamondLetter);
     }
     // 68. A passed hand, their Brozel double of the one level, the completion with values:
     //     raise partner.
     if (isPassedHand() && v.theirBidder == kDoubledMark && v.theirLevel == '1' &&
-        completedTransfer() && reaches(combined, 13, 10, 9) && partnersCall() &&
+        completedTransfer() && reaches(combined, 13, 10, 9) && partnersCurrentCall() &&
         theirConvention("myBrozelF")) {
         raiseOurHighestSuitBid(g.callStrain);
         return v.bid('1', g.callStrain);
@@ -391,7 +393,7 @@ void strongHands(ResponseRuleValues& v) {
         }
     }
     // 75. Over their one-level major, four cards in the other major: Stayman.
-    const bool staymanValues = seatMarkIsPartner() ? hcp >= 7 : reaches(hcp, 11, 8, 7);
+    const bool staymanValues = ourSeatMarkIsPartner() ? hcp >= 7 : reaches(hcp, 11, 8, 7);
     if (g.callLevel == '1' && !completedTransfer() && staymanValues &&
         ((v.theirStrain == kHeartLetter && spadesHeld() >= 4) ||
          (v.theirStrain == kSpadeLetter && heartsHeld() >= 4))) {
@@ -399,7 +401,7 @@ void strongHands(ResponseRuleValues& v) {
         return v.bid('2', kClubLetter);
     }
     // 76. Facing a notrump overcall, their saved call made, a five-card suit of our own: bid it.
-    if (g.callLevel <= '2' && seatMarkIsPartner() && theirSavedCallA(kCallLetter) != kUnset &&
+    if (g.callLevel <= '2' && ourSeatMarkIsPartner() && theirSavedCallA(kCallLetter) != kUnset &&
         v.length >= 5 && hcp >= 7 && v.longStrain != v.theirStrain &&
         v.longStrain != v.theirBidStrain) {
         return v.keepLevel(v.longStrain);
@@ -412,7 +414,7 @@ void strongHands(ResponseRuleValues& v) {
         return v.keepLevel(v.length < 5 ? v.twoSuiterTop : v.longStrain);
     }
     // 78. Partner's completion in a major, both majors of equal length: the other major.
-    if (g.callLevel == '2' && completedTransfer() && partnersCall() &&
+    if (g.callLevel == '2' && completedTransfer() && partnersCurrentCall() &&
         isMajorLetter(g.callStrain) && isMajorLetter(v.twoSuiterTop) &&
         spadesHeld() == heartsHeld()) {
         const char other = otherMajorOf(g.callStrain);
@@ -423,7 +425,7 @@ void strongHands(ResponseRuleValues& v) {
         return v.keepLevel(other);
     }
     // 79. Facing a notrump overcall unanswered, balanced game values with an ace: 3NT.
-    if (partnersCall() && !completedTransfer() && seatMarkIsPartner() && isBalanced() &&
+    if (partnersCurrentCall() && !completedTransfer() && ourSeatMarkIsPartner() && isBalanced() &&
         reaches(hcp, 13, 10, 9) && aceCount() >= 1) {
         setOurJumpBid();
         v.bid('3', kNotrumpLetter);

@@ -132,7 +132,7 @@ bool notrumpRaises(ResponseRuleValues& v) {
         }
         // 8. Advanced, facing partner's notrump overcall, vulnerable, the right-hand opponent
         //    passed: 2NT.
-        if (g.levelAdvanced && seatMarkIsPartner() && ourSideVulnerable() &&
+        if (g.levelAdvanced && ourSeatMarkIsPartner() && ourSideVulnerable() &&
             rhoPassedSinceMyBid()) {
             v.bid('2', kNotrumpLetter);
             return true;
@@ -172,8 +172,8 @@ bool afterTransferTheyBid(ResponseRuleValues& v) {
         v.passHere();
         return true;
     }
-    const bool overTheirCall =
-        g.callLevel <= '2' && !partnersCall() && invitationWindow(points) && rhoPassedSinceMyBid();
+    const bool overTheirCall = g.callLevel <= '2' && !partnersCurrentCall() &&
+                               invitationWindow(points) && rhoPassedSinceMyBid();
     // 13. A long minor, their major or notrump stopped, no shortness: 3NT.
     if (overTheirCall && isMinorLetter(v.longStrain) &&
         (isMajorLetter(v.theirStrain) || v.theirStrain == kNotrumpLetter) && !majorsOnly() &&
@@ -241,7 +241,7 @@ bool notrumpInvitations(ResponseRuleValues& v) {
                                        (hcp == 8 && theyBid && checkTheirJacobyTransfer(false)))) ||
         (ourConvention("myT16_18") && (hcp == 9 || (hcp == 8 && !answered)));
     // Over partner's one-level notrump only majors-only without a four-card major invites.
-    const bool openNotrumpAllows = !(partnersCall() && g.callLevel == '1') ||
+    const bool openNotrumpAllows = !(partnersCurrentCall() && g.callLevel == '1') ||
                                    (majorsOnly() && spadesHeld() != 4 && heartsHeld() != 4);
     if (invitational && openNotrumpAllows) {
         // 17. They are vulnerable, a 5-3-3-2 hand at the top of the invitation: 3NT.
@@ -250,7 +250,7 @@ bool notrumpInvitations(ResponseRuleValues& v) {
             return true;
         }
         // 18. Facing a notrump overcall, balanced with the stoppers: 3NT.
-        if (seatMarkIsPartner() && hcp >= 9 && isBalanced() && stoppersForGame()) {
+        if (ourSeatMarkIsPartner() && hcp >= 9 && isBalanced() && stoppersForGame()) {
             v.bid('3', kNotrumpLetter);
             return true;
         }
@@ -261,7 +261,7 @@ bool notrumpInvitations(ResponseRuleValues& v) {
             return true;
         }
         // 20. ACOL, over their major or notrump facing an overcall, no four-card major: 3NT.
-        if (v.theirBidStrain >= kHeartLetter && seatMarkIsPartner() && hcp >= 10 &&
+        if (v.theirBidStrain >= kHeartLetter && ourSeatMarkIsPartner() && hcp >= 10 &&
             spadesHeld() <= 3 && heartsHeld() <= 3 && isBalanced() && ourConvention("myACOLF")) {
             v.bid('3', kNotrumpLetter);
             return true;
@@ -282,7 +282,7 @@ bool notrumpInvitations(ResponseRuleValues& v) {
         return true;
     }
     // 23. Facing a notrump overcall, balanced with the stoppers: 3NT.
-    if (seatMarkIsPartner() && hcp >= 11 && isBalanced() && stoppersForGame()) {
+    if (ourSeatMarkIsPartner() && hcp >= 11 && isBalanced() && stoppersForGame()) {
         v.bid('3', kNotrumpLetter);
         return true;
     }
@@ -367,7 +367,7 @@ bool signOffsAfterTransfer(ResponseRuleValues& v) {
     const std::int32_t points = g.bidderPoints;
     const char savedStrain = ourSavedCallA(kCallStrain);
     // 34. Partner's three-level call over our notrump relay, a minimum: pass.
-    if (partnersCall() && g.callLevel == '3' && savedStrain == kNotrumpLetter &&
+    if (partnersCurrentCall() && g.callLevel == '3' && savedStrain == kNotrumpLetter &&
         ((isMinorLetter(v.ourHighest) && atMost(points, 15, 12, 11)) ||
          (isMajorLetter(v.ourHighest) && atMost(points, 11, 8, 7)))) {
         v.passHere();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/notrump/one_notrump_response_terms.h"
 #include "engine/bidding/notrump/range_switch_thresholds.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
@@ -58,12 +59,6 @@ inline bool inRangeWindow(std::int32_t value, std::int32_t lowA, std::int32_t lo
            atMost(value, lowA + width, lowB + width, lowC + width);
 }
 
-inline bool partnersCall() {
-    return sharedGlobal().callBidder == partnerLetter();
-}
-inline bool seatMarkIsPartner() {
-    return ourSeatMark() == partnerLetter();
-}
 inline std::int32_t spadesHeld() {
     return lengthOf(kSpadeLetter);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/notrump/notrump_response_groups.h"
 #include "engine/bidding/notrump/range_switch_thresholds.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/call_recording.h"
@@ -69,9 +70,6 @@ inline bool passesTwoBidTest(std::int32_t value, std::int32_t s, std::int32_t a,
 // not written it.
 inline bool secondCallSeatBlank() {
     return sharedGlobal().secondCallChars[kCallLetter] == kUnset;
-}
-inline bool partnersCurrentBid() {
-    return sharedGlobal().callBidder == partnerLetter();
 }
 
 // Rules 7 to 21 after a completed transfer: true when they have decided the call (or passed at

@@ -182,7 +182,7 @@ bool majorsTransfersAndStayman(TwoNotrumpValues& v) {
     //     majors at two, else the transfer to a major they have not bid.
     if (g.levelAdvanced && !completedTransfer() && transfersOn() && !g.auctionFlagD &&
         v.theirLevel != kUnset && spades() != hearts() && !anOpponentHasDoubled() &&
-        partnersCurrentBid()) {
+        partnersCurrentCall()) {
         if (g.callLevel == '2' && spades() >= 4 && hearts() >= 4) {
             stayman(v);
             return true;
@@ -334,7 +334,7 @@ bool gameValues(TwoNotrumpValues& v) {
         }
     }
     // 34e. Their call at three, both majors: the longer.
-    if (g.callLevel == '3' && !partnersCurrentBid() && spades() >= 4 && hearts() >= 4) {
+    if (g.callLevel == '3' && !partnersCurrentCall() && spades() >= 4 && hearts() >= 4) {
         v.standing(spades() > hearts() ? kSpadeLetter : kHeartLetter);
         return true;
     }
@@ -369,7 +369,7 @@ void lastRules(TwoNotrumpValues& v) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t points = g.bidderPoints;
     // 39. Partner's 2NT current, an even-length balanced hand with four high-card points: 3NT.
-    if (!completedTransfer() && currentCallIs('2', kNotrumpLetter) && partnersCurrentBid() &&
+    if (!completedTransfer() && currentCallIs('2', kNotrumpLetter) && partnersCurrentCall() &&
         v.length == 0 && secondCallSeatBlank() && g.bidderHcp >= 4 && isBalanced()) {
         return v.standing(kNotrumpLetter);
     }

@@ -117,7 +117,7 @@ bool newSuitsAndSlamMoves(TwoNotrumpValues& v) {
     const char longLetter = strainChar(v.longest);
     // 11. A lower side suit with a stopper beside our major, with values: bid it.
     if (secondCallSeatBlank() && side != kNoStrain && longestIsMajor(v) && side < longLetter &&
-        g.callLevel <= '3' && meets(g.bidderPoints, 11, 11, 10) && partnersCurrentBid()) {
+        g.callLevel <= '3' && meets(g.bidderPoints, 11, 11, 10) && partnersCurrentCall()) {
         v.bid('1', side);
         return true;
     }
@@ -316,7 +316,7 @@ bool strongHandsAfterTransfer(TwoNotrumpValues& v) {
         return true;
     }
     // 37. Partner's four-level call after a jump shift, a good suit and slam values: six.
-    if (v.longest != 0 && g.callLevel == '4' && partnersCurrentBid() &&
+    if (v.longest != 0 && g.callLevel == '4' && partnersCurrentCall() &&
         workRank(v.longest, 2) >= kJack && partnerMadeJumpShift() &&
         meetsUnderBenjamin(combined, 13, 13, 12)) {
         setOurJumpBid();
@@ -326,7 +326,8 @@ bool strongHandsAfterTransfer(TwoNotrumpValues& v) {
     // 38. Partner's three-level suit, our major with a lower stopped side suit: 3NT.
     if (g.callLevel == '3' && g.callStrain != kNotrumpLetter && v.length <= 5 &&
         secondCallSeatBlank() && side != kNoStrain && longestIsMajor(v) &&
-        side < strainChar(v.longest) && g.bidderPoints >= 5 && !hasVoid() && partnersCurrentBid()) {
+        side < strainChar(v.longest) && g.bidderPoints >= 5 && !hasVoid() &&
+        partnersCurrentCall()) {
         v.standing(kNotrumpLetter);
         return true;
     }
