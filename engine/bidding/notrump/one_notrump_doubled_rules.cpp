@@ -212,8 +212,8 @@ void withoutTransfers(DoubledValues& v) {
         return v.doubleOrRedouble();
     }
     // 20. D.O.N.T., a weak 4-4-4-1 or 5-4 with a void, short in clubs: clubs to play.
-    if (g.callLevel == '1' && lengthOf(kClubLetter) <= 1 && atMost(hcp, 11, 8, 7) && dont() &&
-        (!ourConvention("myJTBF") || ourConvention("myMajOnly")) &&
+    if (g.callLevel == '1' && lengthOf(kClubLetter) <= 1 && ourRangeOnlyAtMost(hcp, 11, 8, 7) &&
+        dont() && (!ourConvention("myJTBF") || ourConvention("myMajOnly")) &&
         (notFour441() == 0 || isFiveFourWithVoid() != 0)) {
         return v.bid('1', kClubLetter);
     }

@@ -410,7 +410,7 @@ void strongHands(ResponseRuleValues& v) {
     //     an equal two-suiter): bid it.
     if (g.callLevel == '1' &&
         (v.twoSuiterTop > kClubLetter || (v.longest != kClubs && v.length >= 5)) &&
-        v.theirBidder == kUnset && !ourConvention("myJTBF") && atMost(hcp, 11, 8, 7)) {
+        v.theirBidder == kUnset && !ourConvention("myJTBF") && ourRangeOnlyAtMost(hcp, 11, 8, 7)) {
         return v.keepLevel(v.length < 5 ? v.twoSuiterTop : v.longStrain);
     }
     // 78. Partner's completion in a major, both majors of equal length: the other major.

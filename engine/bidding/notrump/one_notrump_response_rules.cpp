@@ -59,7 +59,7 @@ bool sixCardMajorAfterTransfer(ResponseRuleValues& v) {
     if (!completedTransfer() ||
         !(!isGameContract() || (g.callLevel <= '4' && theirBid && reaches(points, 13, 10, 9))) ||
         !(spadesHeld() >= 6 || heartsHeld() >= 6) || !reaches(points, 11, 8, 7) ||
-        !atMost(points, 13, 10, 9)) {
+        !ourRangeOnlyAtMost(points, 13, 10, 9)) {
         return false;
     }
     const char major = v.longest == kSpades ? kSpadeLetter : kHeartLetter;
@@ -75,7 +75,8 @@ bool sixCardMajorAfterTransfer(ResponseRuleValues& v) {
         setOurJumpBid();
     }
     // A six-card suit with a weak second card and no more than a minimum opposite: pass.
-    if (v.length == 6 && workRank(v.longest, 2) <= kNine && atMost(g.combinedPoints, 12, 9, 8)) {
+    if (v.length == 6 && workRank(v.longest, 2) <= kNine &&
+        ourRangeOnlyAtMost(g.combinedPoints, 12, 9, 8)) {
         v.pass = 1;
     }
     return true;
@@ -85,7 +86,7 @@ bool sixCardMajorAfterTransfer(ResponseRuleValues& v) {
 bool weakSixCardSuit(ResponseRuleValues& v) {
     AGlobal& g = sharedGlobal();
     if (transfersOn() || g.callLevel > '2' || longestLength() < 6 ||
-        !(atMost(g.bidderPoints, 11, 8, 7) || hasVoid() || hasSingleton())) {
+        !(ourRangeOnlyAtMost(g.bidderPoints, 11, 8, 7) || hasVoid() || hasSingleton())) {
         return false;
     }
     // 2, 3. Six hearts or six spades: game when the opponents are silent and the values are
@@ -154,7 +155,7 @@ bool notrumpRaises(ResponseRuleValues& v) {
     // 11. Above the Basic level: a long minor, no four-card major, game values: 3NT.
     const bool values = completedTransfer() ? reaches(hcp, 14, 11, 10) : reaches(points, 13, 10, 9);
     if (!g.levelBasic && values && isMinorLetter(v.longStrain) && v.length >= 5 &&
-        spadesHeld() < 4 && heartsHeld() < 4 && atMost(points, 19, 16, 15)) {
+        spadesHeld() < 4 && heartsHeld() < 4 && ourRangeOnlyAtMost(points, 19, 16, 15)) {
         v.bid('3', kNotrumpLetter);
         return true;
     }
@@ -315,7 +316,7 @@ bool afterMinorTransfer(ResponseRuleValues& v) {
     const char contractStrain = g.contractCall[kCallStrain];
     if (v.theirBidder == kUnset && !majorsOnly() && g.callLevel <= '3' && partnersContractAt('3') &&
         isMinorLetter(contractStrain) && clubs <= 5 && diamonds <= 5 &&
-        atMost(combined, 16, 13, 12)) {
+        ourRangeOnlyAtMost(combined, 16, 13, 12)) {
         // 27. Game values with the unbid suits stopped: notrump.
         if (reaches(g.bidderHcp, 13, 10, 9) && countStoppedUnbidSuits() >= 3 && !hasVoid()) {
             v.keepLevel(kNotrumpLetter);
@@ -368,8 +369,8 @@ bool signOffsAfterTransfer(ResponseRuleValues& v) {
     const char savedStrain = ourSavedCallA(kCallStrain);
     // 34. Partner's three-level call over our notrump relay, a minimum: pass.
     if (partnersCurrentCall() && g.callLevel == '3' && savedStrain == kNotrumpLetter &&
-        ((isMinorLetter(v.ourHighest) && atMost(points, 15, 12, 11)) ||
-         (isMajorLetter(v.ourHighest) && atMost(points, 11, 8, 7)))) {
+        ((isMinorLetter(v.ourHighest) && ourRangeOnlyAtMost(points, 15, 12, 11)) ||
+         (isMajorLetter(v.ourHighest) && ourRangeOnlyAtMost(points, 11, 8, 7)))) {
         v.passHere();
         return true;
     }
@@ -378,7 +379,7 @@ bool signOffsAfterTransfer(ResponseRuleValues& v) {
     if (g.contractCall[kCallLetter] == partnerLetter() &&
         ((partnersContractAt('2', kNotrumpLetter) && savedStrain == kSpadeLetter) ||
          (partnersContractAt('3') && savedStrain == kNotrumpLetter)) &&
-        atMost(points, 11, 8, 7)) {
+        ourRangeOnlyAtMost(points, 11, 8, 7)) {
         v.bid('1', v.ourHighest);
         return true;
     }
@@ -401,14 +402,14 @@ bool flatHandsAndWeakEscapes(ResponseRuleValues& v) {
     const std::int32_t hearts = heartsHeld();
     const bool longClubs = lengthOf(kClubLetter) >= 6 && cardOf(kClubLetter, 3) >= kNine &&
                            (hasVoid() || hasSingleton());
-    if (atMost(points, 11, 8, 7) &&
+    if (ourRangeOnlyAtMost(points, 11, 8, 7) &&
         ((spades == 4 && hearts == 5) || (spades == 5 && hearts == 4) ||
          (spades >= 4 && hearts >= 4 && lengthOf(kDiamondLetter) >= 4) || longClubs)) {
         stayman(v);
         return true;
     }
     // 38. Weak with five spades, hearts or diamonds, the opponents silent: two of the suit.
-    if (atMost(points, 10, 7, 6) && v.length >= 5 &&
+    if (ourRangeOnlyAtMost(points, 10, 7, 6) && v.length >= 5 &&
         (v.longest == kSpades || v.longest == kHearts || v.longest == kDiamonds) &&
         v.theirStrain == kUnset) {
         v.bid('1', v.longStrain);

@@ -48,15 +48,11 @@ struct ResponseRuleValues {
 inline bool reaches(std::int32_t value, std::int32_t a, std::int32_t b, std::int32_t c) {
     return ourRangeAtLeast(value, a, b, c);
 }
-// X is at most a/b/c: only by the range switch that is on.
-inline bool atMost(std::int32_t value, std::int32_t a, std::int32_t b, std::int32_t c) {
-    return ourRangeOnlyBelow(value, a + 1, b + 1, c + 1);
-}
 // The value lies in a window of the range switch that is on (bounds included).
 inline bool inRangeWindow(std::int32_t value, std::int32_t lowA, std::int32_t lowB,
                           std::int32_t lowC, std::int32_t width) {
     return ourRangeOnlyAtLeast(value, lowA, lowB, lowC) &&
-           atMost(value, lowA + width, lowB + width, lowC + width);
+           ourRangeOnlyAtMost(value, lowA + width, lowB + width, lowC + width);
 }
 
 inline std::int32_t spadesHeld() {

@@ -49,10 +49,6 @@ struct TwoNotrumpValues {
 inline bool meets(std::int32_t value, std::int32_t a, std::int32_t b, std::int32_t c) {
     return ourRangeOnlyAtLeast(value, a, b, c);
 }
-// X is at most a/b/c, by the range switch that is on.
-inline bool atMostByRange(std::int32_t value, std::int32_t a, std::int32_t b, std::int32_t c) {
-    return ourRangeOnlyBelow(value, a + 1, b + 1, c + 1);
-}
 // X meets a/b/c under Benjamin: with Benjamin twos only c counts, for every range.
 inline bool meetsUnderBenjamin(std::int32_t value, std::int32_t a, std::int32_t b, std::int32_t c) {
     return ourConvention("myBenjF") ? value >= c : meets(value, a, b, c);

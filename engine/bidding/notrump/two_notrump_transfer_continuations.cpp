@@ -42,7 +42,7 @@ bool longestIsMinor(const TwoNotrumpValues& v) {
 // X is within a-a'/b-b'/c-c', by the range switch that is on.
 bool within(std::int32_t value, std::int32_t lowA, std::int32_t highA, std::int32_t lowB,
             std::int32_t highB, std::int32_t lowC, std::int32_t highC) {
-    return meets(value, lowA, lowB, lowC) && atMostByRange(value, highA, highB, highC);
+    return meets(value, lowA, lowB, lowC) && ourRangeOnlyAtMost(value, highA, highB, highC);
 }
 // Two aces, or one with the king of our highest suit.
 bool acesForSlam() {
@@ -187,7 +187,7 @@ bool invitationsAndSignOffs(TwoNotrumpValues& v) {
         v.bid('1', side);
         return true;
     }
-    const bool little = meets(points, 4, 4, 3) && atMostByRange(combined, 12, 12, 11);
+    const bool little = meets(points, 4, 4, 3) && ourRangeOnlyAtMost(combined, 12, 12, 11);
     // 17. A seven-card suit worth ten tricks (eleven in a minor), no more than a little: bid it.
     if (g.callLevel == '3' && v.length >= 7 &&
         playingTricksLongSuit() + v.length >= (longestIsMajor(v) ? 10 : 11) && little) {
@@ -208,7 +208,7 @@ bool invitationsAndSignOffs(TwoNotrumpValues& v) {
     }
     // 20. A little and a suit with the ten beside the long one: bid it.
     const char withTen = firstOtherSuitWithTen();
-    if (meets(points, 5, 5, 4) && atMostByRange(combined, 12, 12, 11) && !strongOpening &&
+    if (meets(points, 5, 5, 4) && ourRangeOnlyAtMost(combined, 12, 12, 11) && !strongOpening &&
         withTen != '0') {
         v.bid('1', withTen);
         return true;
