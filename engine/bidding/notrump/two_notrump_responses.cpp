@@ -58,6 +58,9 @@ void stayman(TwoNotrumpValues& v) {
 void enter(TwoNotrumpValues& v) {
     AGlobal& g = sharedGlobal();
     g.doubleMark = 0;
+    // A no-bid mark left by an earlier call (partner's pass of our transfer over their
+    // overcall) is not this call's: it would turn the double or bid chosen here into a pass.
+    g.keepContractMark = 0;
     g.notrumpResponseCode = 2;
     loadHandForEvaluation();
     countDealtSuitLengths();

@@ -428,6 +428,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West, who doubled South's weak 2s, does not double it again once redoubled",
          "N:64.A98.QT653.J42 Q95.JT3.K72.9763 AKT73.542.98.QT5 J82.KQ76.AJ4.AK8", kNorth, false,
          false, {"hint", "X"}, "P P 2s Db P P RD P P P", "2sxx", kSouth},
+        // West's 2NT, East's transfer, South's 3s, West's pass: East's double of 3s is the
+        // call, not a double and a pass (West's pass leaves no no-bid mark for East).
+        {"East doubles South's 3s over West's 2NT and transfer",
+         "N:95432.A963.K.JT4 AJ87.JT754.T65.Q T6.Q8.Q9432.8763 KQ.K2.AJ87.AK952", kEast, false,
+         true, {"P", "3s", "P"}, "P P 2t P 3d 3s P P Db P P P", "3sx", kSouth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
