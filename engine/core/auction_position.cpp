@@ -7,6 +7,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -148,18 +149,11 @@ bool theirNotrumpBidMarked() {
 }
 
 char nextHigherSuitLetter() {
-    switch (ourSavedCallA(kCallStrain)) {
-        case kDiamondLetter:
-            return kHeartLetter;
-        case kHeartLetter:
-            return kSpadeLetter;
-        case kSpadeLetter:
-            return kClubLetter;
-        case kNotrumpLetter:
-            return kDiamondLetter;
-        default:
-            return kNoStrain;
-    }
+    return transferTargetOf(ourSavedCallA(kCallStrain));
+}
+
+char nextSuitAboveContractStrain() {
+    return nextSuitUp(sharedGlobal().callStrain);
 }
 
 bool bidderLetterIsOpponent() {
@@ -170,20 +164,14 @@ bool bidderLetterIsOpponent() {
     return false;
 }
 
-char stepTargetStrain(bool useContract) {
+char transferTargetOfCall(bool fromContract) {
     const AGlobal& g = sharedGlobal();
-    const char strain = useContract ? g.contractCall[kCallStrain] : ourLastCall(kCallStrain);
-    const char mark = useContract ? g.contractCall[kCallLetter] : ourLastCall(kCallLetter);
+    const char strain = fromContract ? g.contractCall[kCallStrain] : ourLastCall(kCallStrain);
+    const char mark = fromContract ? g.contractCall[kCallLetter] : ourLastCall(kCallLetter);
     // Redoubled against a defence whose redouble asks for clubs.
     if (mark == kRedoubledMark &&
         (theirConvention("myD_O_N_TF") || theirConvention("myBrozelF"))) {
-        return 'c';
+        return kClubLetter;
     }
-    switch (strain) {
-        case 'd': return 'h';
-        case 'h': return 's';
-        case 's': return 'c';
-        case 't': return 'd';
-        default: return kNoStrain;
-    }
+    return transferTargetOf(strain);
 }

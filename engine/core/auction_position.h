@@ -40,6 +40,10 @@ bool theirHighBidUnmarked();
 // 's' gives 'c', 't' gives 'd'; any other strain gives 'b'.
 char nextHigherSuitLetter();
 
+// The suit ranking next above the strain of the current bid: clubs give diamonds, diamonds
+// hearts, hearts spades and spades clubs; 'b' after notrump or with no bid.
+char nextSuitAboveContractStrain();
+
 // The opponents' last bid is in notrump and still stands as their notrump auction: they carry
 // a seat mark, or their transfer is pending (auctionFlagC set, auctionFlagB clear).
 bool theirNotrumpBidMarked();
@@ -47,6 +51,10 @@ bool theirNotrumpBidMarked();
 // The Michaels bidder sits on the other side from the acting seat.
 bool bidderLetterIsOpponent();
 
-// The strain one step above the contract (useContract) or our last call, as a transfer
-// shows it; 'c' over a redoubled call against D.O.N.T. or Brozel; 'b' when none.
-char stepTargetStrain(bool useContract);
+// The suit a transfer in the contract's strain (fromContract) or in our side's last call
+// shows; clubs when that call is redoubled against D.O.N.T. or Brozel, whose redouble asks
+// for clubs; 'b' when the strain shows none.
+char transferTargetOfCall(bool fromContract);
+// The same strain read as the step above the call, the name the opening and framework rules
+// use for it.
+inline char stepTargetStrain(bool useContract) { return transferTargetOfCall(useContract); }

@@ -7,6 +7,7 @@
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -204,18 +205,7 @@ std::int32_t selectOurLastCallSuit(std::int32_t& out) {
 }
 
 char theirTransferTargetSuit() {
-    switch (theirLastBidStrain()) {
-        case kDiamondLetter:
-            return kHeartLetter;
-        case kHeartLetter:
-            return kSpadeLetter;
-        case kSpadeLetter:
-            return kClubLetter;
-        case kNotrumpLetter:
-            return kDiamondLetter;
-        default:
-            return kNoStrain;
-    }
+    return transferTargetOf(theirLastBidStrain());
 }
 
 char theirMatching3NTBidder() {

@@ -372,3 +372,8 @@ CurrentCall readCurrentCall() {
     const AGlobal& g = sharedGlobal();
     return {g.callLevel, g.callStrain, g.callBidder};
 }
+
+bool doubleIsLegalNow() {
+    AGlobal& g = sharedGlobal();
+    return callIsLegal(g.auctionHistory, g.callBidder == kDoubledMark ? "RD" : "Db");
+}

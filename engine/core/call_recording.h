@@ -79,6 +79,8 @@ void pushAuctionCall(std::vector<std::string>& sequence, std::string_view call);
 // whose turn it is: a pass always; a bid above the last bid; a double only of an opponent's
 // undoubled bid; a redouble only of an opponent's double of our bid. Anything else is no call.
 bool callIsLegal(const std::vector<std::string>& auction, std::string_view call);
+// The acting seat may double the current call now (or redouble it when it stands doubled).
+bool doubleIsLegalNow();
 
 // Appends the acting seat's call to the auction history when it is legal; an illegal call is
 // never recorded: it sets logicErrorFlag and answers false.

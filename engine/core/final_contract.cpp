@@ -48,22 +48,6 @@ CallRecord ourLastBidRecord() {
     return {buf[kCallLevel], buf[kCallStrain], buf[kCallLetter]};
 }
 
-// The strain a transfer in our saved call A shows.
-char transferTarget(char strain) {
-    switch (strain) {
-        case 'd':
-            return 'h';
-        case 'h':
-            return 's';
-        case 's':
-            return 'c';
-        case 't':
-            return 'd';
-        default:
-            return kNoStrain;
-    }
-}
-
 // Which of the pair names the strain first, as a record tells it.
 enum class Namer { Unknown, Bidder, Partner };
 
@@ -94,8 +78,8 @@ Namer firstToName(char strain, char bidder) {
                (savedD.letter == kUnset && namesStrain(savedE.strain) &&
                 savedE.letter == partner)) {
         transferRecord = savedD;
-    } else if (seatBidStrain(lastBid.letter, transferTarget(savedA.strain))) {
-        transferRecord = {kUnset, transferTarget(savedA.strain), lastBid.letter};
+    } else if (seatBidStrain(lastBid.letter, transferTargetOf(savedA.strain))) {
+        transferRecord = {kUnset, transferTargetOf(savedA.strain), lastBid.letter};
     } else {
         // The notrump bidder never bid the suit partner transferred to (an opponent came in
         // and partner bid it himself): partner named it first.

@@ -21,3 +21,28 @@ constexpr bool isSetLetter(char letter) {
 constexpr bool isDoubledMark(char letter) {
     return letter == kDoubledMark || letter == kRedoubledMark;
 }
+
+// The suit ranking next above a suit, round from spades to clubs; 'b' for notrump or no suit.
+constexpr char nextSuitUp(char suit) {
+    switch (suit) {
+        case kClubLetter:
+            return kDiamondLetter;
+        case kDiamondLetter:
+            return kHeartLetter;
+        case kHeartLetter:
+            return kSpadeLetter;
+        case kSpadeLetter:
+            return kClubLetter;
+        default:
+            return kNoStrain;
+    }
+}
+
+// The suit a transfer in the strain shows: the suit above it (diamonds show hearts, hearts
+// spades, spades clubs), and notrump diamonds; clubs are no transfer, nor is any other strain
+// ('b').
+constexpr char transferTargetOf(char strain) {
+    if (strain == kNotrumpLetter) return kDiamondLetter;
+    if (strain == kClubLetter) return kNoStrain;
+    return nextSuitUp(strain);
+}

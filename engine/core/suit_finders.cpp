@@ -205,6 +205,15 @@ char firstOtherFourCardSuit() {
                      [](Suit suit) { return workLength(suit) >= 4; });
 }
 
+char fourCardSuitOtherThanOurs() {
+    if (isFiveFour() == 0) return '0';
+    Exclusions excluded;
+    excluded.addStrain(ourLastCall(kCallStrain));
+    const char suit = firstSuit({kSpades, kHearts, kDiamonds, kClubs}, excluded,
+                                [](Suit suit) { return workLength(suit) == 4; });
+    return suit == kNoStrain ? '0' : suit;
+}
+
 char nextFourCardSuitAboveOurBid() {
     char floor = equalTwoSuiterTopSuit();
     if (floor == '0') {

@@ -23,6 +23,10 @@ char sideSuitWithTwoHonours();  // four cards headed by two of A, K, Q or Q-10, 
 bool hasGoodFiveCardSideSuit();  // a solid-ish five- or six-card suit beside partner's
 char unbidGoodFourCardMajor();
 char firstOtherFourCardSuit();  // four cards, not our last bid's suit
+// A five-four hand (isFiveFour): the first suit of exactly four cards (spades, hearts,
+// diamonds, clubs) other than the strain of our side's last call; '0' for any other hand or
+// when there is none.
+char fourCardSuitOtherThanOurs();
 char nextFourCardSuitAboveOurBid();  // the cheapest good four-card suit ranking above our bid
 char fourCardSuitBesideLongest();  // a four-card suit beside a strictly longest suit
 char firstSuitNotBidNorShort();  // not bid by us, not the first void nor first singleton

@@ -3,6 +3,7 @@
 // strong-hand block (notrump jumps, long suits at game, partner's suit or notrump).
 
 #include "engine/bidding/competitive_support/support_context.h"
+#include "engine/bidding/opener_rebid/continuation_after_reverse.h"
 #include "engine/bidding/opener_rebid/forcing_one_notrump_rule.h"
 #include "engine/bidding/opener_rebid/raise_partners_last_strain.h"
 #include "engine/core/conventions.h"
@@ -168,6 +169,14 @@ void strongHandBlock(SupportContext& c) {
     AGlobal& g = sharedGlobal();
     if (c.decided || c.longLength < 5 || !ourSideFlagB() || c.callIsPass || weDoubled() ||
         (!rhoPassedSinceMyBid() && g.callLevel > '2')) {
+        // Skipped: after our side's reverse, partner's bid over it is answered by the
+        // continuation after a reverse when it names a strain.
+        if (!c.decided && ourSideFlagB() && !c.callIsPass && c.ourCaller == c.ourBidder &&
+            g.userCallMeaningA && isPartner(g.callBidder)) {
+            char strain = kNoStrain;
+            chooseSuitContinuation(strain);
+            if (strain != kNoStrain) c.bid(strain);
+        }
         return;
     }
     const std::int32_t points = g.bidderPoints;

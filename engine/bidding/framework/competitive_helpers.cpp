@@ -83,7 +83,10 @@ void nameSuit(char letter, Flag& decided, char& strain, bool alert = true) {
     if (alert) consultManualAlert();
 }
 
+// A double noted as our side's bid. A bid already doubled or redoubled is not doubled again:
+// the rule then does not apply and the rules go on.
 void doubleWithBidFlag(Flag& decided) {
+    if (!doubleIsLegalNow()) return;
     sharedGlobal().auctionFlagD = 1;
     copyBidFlagToOurSide();
     recordDoubleOrRedouble();

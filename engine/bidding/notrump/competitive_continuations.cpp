@@ -7,7 +7,9 @@
 #include "engine/bidding/notrump/fourth_call_context.h"
 #include "engine/bidding/notrump/fourth_call_groups.h"
 #include "engine/bidding/notrump/notrump_decisions.h"
+#include "engine/bidding/notrump/notrump_response_follow_up.h"
 #include "engine/bidding/notrump/range_switch_thresholds.h"
+#include "engine/bidding/notrump/three_and_four_notrump_responses.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
@@ -489,7 +491,10 @@ void laterAuctionRules(FourthCallContext& c) {
         !hasUnsafeDoubletonInUnbidSuit()) {
         return c.aceAsk(AceAsk::Plain);
     }
-    // x. The continuation by the response code belongs to the later notrump continuations.
+    // x. Otherwise the continuation by the line our notrump response took.
+    if (!c.open()) return;
+    followUpNotrumpResponse();
+    c.delegated();
 }
 
 }  // namespace
@@ -506,8 +511,11 @@ char lowestOtherFourCardSuit() {
 
 void competitiveContinuations(FourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
-    // 1. Partner's 4NT response code: the answer to partner's 4NT belongs to the later
-    // notrump continuations.
+    // 1. Partner's 4NT response code: the answer to partner's 4NT.
+    if (g.notrumpResponseCode == 4) {
+        bidAfterPartnersFourNotrump();
+        return c.delegated();
+    }
     // 2. After a transfer.
     if (g.auctionFlagB && (runAfterPartnersDouble(c) || slamWithVoid(c))) return;
     // 3.

@@ -3,6 +3,7 @@
 // stopper, a major or a minor game. And our direct 3NT over their interference turned into a
 // long suit with a void.
 #include "engine/bidding/framework/auction_patterns.h"
+#include "engine/bidding/notrump_defence/defence_over_partners_notrump.h"
 #include "engine/bidding/notrump/fourth_call_context.h"
 #include "engine/bidding/notrump/fourth_call_groups.h"
 #include "engine/core/auction_records.h"
@@ -33,20 +34,35 @@ bool gameValues() {
     return hcp >= 13 || (hcp >= 10 && !ourConvention("myT12_14"));
 }
 
-// SP: their suit is stopped. Over transfers the suit to stop is the one their transfer shows,
-// which the notrump side's answers to a defence name; until those are in, no rule counts a
-// stopper against transfers over 1NT.
+// SP: their suit is stopped. Over transfers the suit to stop is the one their transfer shows.
 bool theirSuitStopped() {
-    return !theirConvention("myTransf_overF") && checkTheirTransferOrBrozel(true);
+    if (theirConvention("myTransf_overF")) return suitStopper(oppStrainCode());
+    return checkTheirTransferOrBrozel(true);
 }
 
 // The Stayman cue of rule 4: an unstopped suit of theirs and a four-card major they have not
-// bid (their natural defences; against transfers over 1NT it waits with SP).
+// bid. Over transfers the unstopped suit is the one their transfer shows, and four spades
+// count unless their hearts showed spades, four hearts unless they bid spades.
 bool staymanCueFits(char theirStrain) {
     const AGlobal& g = sharedGlobal();
-    return !theirConvention("myTransf_overF") && !checkTheirTransferOrBrozel(true) &&
-           ((g.workSuitLengths[kSpades] >= 4 && theirStrain != kSpadeLetter) ||
-            (g.workSuitLengths[kHearts] >= 4 && theirStrain != kHeartLetter));
+    const std::int32_t spades = g.workSuitLengths[kSpades];
+    const std::int32_t hearts = g.workSuitLengths[kHearts];
+    if (theirConvention("myTransf_overF")) {
+        return !suitStopper(oppStrainCode()) &&
+               ((spades >= 4 && theirStrain != kHeartLetter) ||
+                (hearts >= 4 && theirStrain != kSpadeLetter));
+    }
+    return !checkTheirTransferOrBrozel(true) &&
+           ((spades >= 4 && theirStrain != kSpadeLetter) ||
+            (hearts >= 4 && theirStrain != kHeartLetter));
+}
+
+// Rule 11's unstopped suit: theirs when natural (not clubs); over their clubs or a suit the
+// stopper test counts as held, the suit their transfer shows without even a jack guard.
+bool noStopperForNotrump(char theirStrain) {
+    const bool held = checkTheirTransferOrBrozel(true);
+    if (!held && theirStrain != kClubLetter) return true;
+    return theirConvention("myTransf_overF") && !suitStopperWithJack(oppStrainCode());
 }
 
 // Their two-suited defences that leave a major to cue: Brozel, Astro, Ripstra over a minor,
@@ -132,9 +148,10 @@ bool relayRules(FourthCallContext& c) {
         }
         return choose(c.longestLetter());
     }
-    // 11. Values without a stopper in their suit (not clubs): notrump.
+    // 11. Values without a stopper in their suit (not clubs), or without a guard in the suit
+    // their transfer shows: notrump.
     if (g.callLevel < '4' && ourRangeAtLeast(g.bidderHcp, 13, 10, 9) &&
-        !checkTheirTransferOrBrozel(true) && theirs != kClubLetter) {
+        noStopperForNotrump(theirs)) {
         return choose(kNotrumpLetter);
     }
     return false;

@@ -6,6 +6,7 @@
 
 #include "engine/bidding/notrump/notrump_decisions.h"
 #include "engine/bidding/notrump/notrump_response_groups.h"
+#include "engine/bidding/notrump/one_notrump_response_rules.h"
 #include "engine/bidding/opening/penalty_double.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
@@ -203,6 +204,8 @@ void newSuitsAfterAnswer(OneNotrumpResponseContext& ctx) {
 
 void invitationsAndCompetition(OneNotrumpResponseContext& ctx) {
     raisesAndCompetition(ctx);  // 1 to 5
+    // 6. The main rule block of the responses, once, while nothing is decided.
+    if (ctx.open()) oneNotrumpResponseRules(ctx.decided, ctx.passChosen, ctx.strain);
     penaltyDouble(ctx);         // 7
     afterCompletionToTwo(ctx);  // 8
     notrumpCalls(ctx);          // 9 to 14

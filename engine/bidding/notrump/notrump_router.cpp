@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "engine/bidding/notrump/one_notrump_responses.h"
+#include "engine/bidding/notrump/three_and_four_notrump_responses.h"
+#include "engine/bidding/notrump/two_notrump_responses.h"
 #include "engine/bidding/competitive_support/competitive_bid_double.h"
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/bidding/framework/doubles.h"
@@ -27,30 +29,49 @@ void passHere() {
 }
 
 // Hands the call to the answer of partner's notrump bid; false when no answer applies.
-// Partner's 1NT and 2NT (routes 1 to 4), 3NT (route 5) and 4NT (route 6) have answers of their
-// own that this router does not reach; the slam-level answers are routes 7 and 8.
+// Partner's 1NT and 2NT (routes 1 to 3) go to the answer to partner's 1NT, our 2NT (route 4) to
+// the responses to 2NT, partner's 3NT and 4NT (routes 5 and 6) to their answers, and the
+// slam-level answers are routes 7 and 8.
 bool routeToAnswer(const CallChars& ourBid) {
     const AGlobal& g = sharedGlobal();
-    if (ourBid[kCallStrain] != kNotrumpLetter || ourBid[kCallLetter] != partnerLetter()) {
-        return false;
-    }
+    if (ourBid[kCallStrain] != kNotrumpLetter) return false;
     const char level = ourBid[kCallLevel];
+    // Route 4 answers our 2NT whoever of us made it; the other routes partner's notrump only.
+    if (ourBid[kCallLetter] != partnerLetter() && level != '2') return false;
+    const bool partners = ourBid[kCallLetter] == partnerLetter();
     // Route 1: partner's 1NT.
-    if (level == '1') {
+    if (level == '1' && partners) {
         bidAfterPartnersOneNotrump();
         return true;
     }
     // Route 2: partner's 2NT with an opponent's bid over it, partner's seat mark ours and not
     // the competitive mark.
-    if (level == '2' && g.callBidder != partnerLetter() && g.auctionCharC != partnerLetter() &&
-        ourSeatMark() == partnerLetter()) {
+    if (level == '2' && partners && g.callBidder != partnerLetter() &&
+        g.auctionCharC != partnerLetter() && ourSeatMark() == partnerLetter()) {
         bidAfterPartnersOneNotrump();
         return true;
     }
     // Route 3: partner's 2NT still the current bid, over their call at the two level or higher.
-    if (level == '2' && g.callBidder == partnerLetter() &&
+    if (level == '2' && partners && g.callBidder == partnerLetter() &&
         isLevelChar(theirSavedCallA(kCallLevel)) && theirSavedCallA(kCallLevel) >= '2') {
         bidAfterPartnersOneNotrump();
+        return true;
+    }
+    // Route 4: our 2NT (by either of us) that partner's call, partner's competitive mark or a
+    // moderate hand below the four level answers.
+    if (level == '2' && (g.callBidder == partnerLetter() || g.auctionCharC == partnerLetter() ||
+                         (g.bidderHcp >= 6 && g.bidderHcp <= 19 && g.callLevel <= '3'))) {
+        bidAfterPartnersTwoNotrump();
+        return true;
+    }
+    // Route 5: partner's 3NT.
+    if (level == '3') {
+        bidAfterPartnersThreeNotrump();
+        return true;
+    }
+    // Route 6: partner's 4NT.
+    if (level == '4') {
+        bidAfterPartnersFourNotrump();
         return true;
     }
     // Route 7: partner's 5NT, answered at the Advanced level.

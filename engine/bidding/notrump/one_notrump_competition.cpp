@@ -158,7 +158,7 @@ NotrumpResponseResume transferCompletionGroup(OneNotrumpResponseContext& ctx, bo
         return Resume::NextGroup;
     }
     // 5.4 The suit the contract transfers to.
-    const char target = stepTargetStrain(true);
+    const char target = transferTargetOfCall(true);
     if (!isSuitLetter(target)) return Resume::NextGroup;
     const std::int32_t length = lengthOf(target);
     // a. Six cards and game values: four of it, checked by the holding in their suit when
@@ -187,7 +187,7 @@ NotrumpResponseResume advancedSlamTriesGroup(OneNotrumpResponseContext& ctx, boo
     // 6.1 Partner doubled and redoubled: the suit the contract transfers to.
     if (redoubleTest && g.doublerLetter == partnerLetter() &&
         g.redoublerLetter == partnerLetter()) {
-        const char target = stepTargetStrain(true);
+        const char target = transferTargetOfCall(true);
         if (isSuitLetter(target)) {
             ctx.choose('1', target);
             return Resume::NextGroup;

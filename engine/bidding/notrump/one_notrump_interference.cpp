@@ -11,9 +11,11 @@
 #include "engine/bidding/framework/long_suits_over_notrump.h"
 #include "engine/bidding/notrump_defence/defence_over_partners_notrump.h"
 #include "engine/bidding/notrump/one_notrump_response_groups.h"
+#include "engine/bidding/notrump/one_notrump_response_rules.h"
 #include "engine/bidding/notrump/one_notrump_response_terms.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
@@ -73,6 +75,15 @@ Resume overConventionalDouble(OneNotrumpResponseContext& ctx) {
                 return Resume::NextGroup;
             }
         }
+    }
+    // 2A.3 The rules over a double that shows a hand type: Stayman and the transfers kept
+    //      alive, games, notrump, or a pass that still advances the side's stage.
+    oneNotrumpDoubledRules(ctx.returnAtOnce, ctx.decided, ctx.passAndAdvance, ctx.strain);
+    if (ctx.returnAtOnce) return Resume::CallMade;
+    if (ctx.passAndAdvance) {
+        ctx.pass();
+        markPassedHand();
+        incOurStage();
     }
     // 2A.4 On to the competition groups.
     return Resume::NextGroup;

@@ -124,7 +124,7 @@ bool redoubleState(OneNotrumpResponseContext& ctx) {
     // a. Our two-level transfer answered at the three level: the suit, four of it with five.
     if (ctx.ourBidLevel == '2' && ctx.ourBidder == ctx.ourCaller && g.partnerContractStrain != 0 &&
         g.partnerContractLevel == 3 && g.auctionFlagB && ctx.longestSuit != 0) {
-        const char target = stepTargetStrain(true);
+        const char target = transferTargetOfCall(true);
         if (isSuitLetter(target)) {
             ctx.choose(lengthOf(target) >= 5 ? '4' : '1', target);
             return true;

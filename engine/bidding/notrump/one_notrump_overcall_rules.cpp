@@ -375,7 +375,7 @@ bool laterRules(OneNotrumpResponseContext& ctx, Resume& resume) {
     if (g.levelAdvanced && lowerSuit && length >= 5 && theirStrainNamed &&
         ourRangeAtLeast(points, 12, 9, 8) && !isGameContract()) {
         const bool fiveClubs = g.auctionFlagB && longest == kClubLetter &&
-                               stepTargetStrain(true) == kClubLetter &&
+                               transferTargetOfCall(true) == kClubLetter &&
                                ourRangeAtLeast(g.combinedPoints, 17, 14, 13) &&
                                (!ourConvention("myT16_18") || length >= 7) && length >= 7 &&
                                playingTricksLongSuit() + length > 10;

@@ -9,6 +9,10 @@
 
 bool ourRangeOnlyAtLeast(std::int32_t value, std::int32_t a, std::int32_t b, std::int32_t c);
 bool ourRangeOnlyBelow(std::int32_t value, std::int32_t a, std::int32_t b, std::int32_t c);
+// At most a/b/c, by the range switch that is on.
+inline bool ourRangeOnlyAtMost(std::int32_t value, std::int32_t a, std::int32_t b, std::int32_t c) {
+    return ourRangeOnlyBelow(value, a + 1, b + 1, c + 1);
+}
 
 // Our side plays the 12-14 notrump.
 bool ourWeakNotrumpRange();

@@ -8,6 +8,7 @@
 #include "engine/bidding/notrump/fourth_call_context.h"
 #include "engine/bidding/notrump/fourth_call_groups.h"
 #include "engine/bidding/notrump/notrump_decisions.h"
+#include "engine/bidding/notrump/notrump_response_follow_up.h"
 #include "engine/bidding/notrump/range_switch_thresholds.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
@@ -253,7 +254,12 @@ void slamTriesAfterGame(FourthCallContext& c) {
     // 10. The same with a void.
     if (afterFourNotrump && hasVoid()) return answerWithVoid(c);
     // 11. Game after our two-level bid and three-level saved call, our last call notrump: the
-    // continuation by the response code belongs to the later notrump continuations.
+    //     continuation by the line our notrump response took.
+    if (!c.stayman && isGameContract() && c.bidLevel == '2' && c.savedALevel == '3' &&
+        c.lastStrain == kNotrumpLetter) {
+        followUpNotrumpResponse();
+        return c.delegated();
+    }
     // 12.
     if (slamAfterGame(c)) return;
     // 13.

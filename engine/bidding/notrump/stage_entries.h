@@ -9,8 +9,9 @@ char selectSecondCallNorthSouth();
 char selectSecondCallEastWest();
 
 // Stage 2: after a notrump start with a transfer pending, the direct bid of a long suit over the
-// opponents' competition, or the notrump bidder's continuation of the transfer sequence. Any
-// other third call is a pass here.
+// opponents' competition, or the notrump bidder's continuation of the transfer sequence; any
+// other third call after a notrump start goes to bidThirdCallAfterNotrumpBid. After a suit
+// start the third call is a pass here.
 char bidThirdCallNorthSouth();
 char bidThirdCallEastWest();
 

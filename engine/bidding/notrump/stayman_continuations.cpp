@@ -131,9 +131,9 @@ void staymanRules(FourthCallContext& c) {
         stoppedSuitCount(true) == 4 && c.longestLength <= 6 && !hasVoid() && !hasSingleton()) {
         return c.bid('6', kNotrumpLetter);
     }
-    // 5. Partner's 2D denial with the weak notrump: 3NT.
-    if (partnersDenial && tieOrMinor && ourWeakNotrumpRange() && c.bidLevel == '1' && !hasVoid() &&
-        !hasSingleton()) {
+    // 5. Partner's 2D denial with the weak notrump and 13 to 18 HCP: 3NT.
+    if (partnersDenial && g.bidderHcp >= 13 && g.bidderHcp <= 18 && tieOrMinor &&
+        ourWeakNotrumpRange() && c.bidLevel == '1' && !hasVoid() && !hasSingleton()) {
         setJumpShift(kNotrumpLetter);
         return c.bid('3', kNotrumpLetter);
     }

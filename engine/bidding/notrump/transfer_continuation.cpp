@@ -412,7 +412,7 @@ void continueNotrumpSequence() {
     loadBidderSupportValue();
 
     Continuation c;
-    c.target = stepTargetStrain(false);
+    c.target = transferTargetOfCall(false);
     c.call = c.target;
     c.targetSuit = strainIndex(c.target);
     c.ourStrain = ourLastCall(kCallStrain);

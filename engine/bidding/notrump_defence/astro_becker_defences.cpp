@@ -33,10 +33,7 @@ bool astroBids(const DefenceHand& h, Flag& decided, char& strain) {
         return true;
     }
     // 3. A long major with game values against Acol: the jump to three.
-    if (g.callLevel == '1' && acolJumpInLongMajor(h)) {
-        jumpToThreeInLongestSuit(h, kAlertAstro, decided, strain);
-        return true;
-    }
+    if (g.callLevel == '1' && acolJumpInLongMajor(h, kAlertAstro, decided, strain)) return true;
     // 4. Two hearts: both majors, five of one headed by the queen.
     if (twoSuiter && twoSuiterQualityOk(kHearts, kSpades) &&
         ((goodHearts && h.spades >= 4) || (h.hearts >= 4 && goodSpades))) {
@@ -111,10 +108,8 @@ bool astroLongSuitAndDoubles(const DefenceHand& h, std::int32_t strength, Flag& 
         return true;
     }
     // 14. A long major against a weak notrump: the long-suit overcall.
-    const bool longMajor =
-        h.longestIsMajor() && ((h.hcp >= 13 && h.length >= 5) ||
-                               (h.combined >= 16 && h.length >= 7 && h.length + h.tricks >= 10));
-    if (h.theirWeakNotrump && longMajor) {
+    const bool fiveCardMajor = h.longestIsMajor() && h.hcp >= 13 && h.length >= 5;
+    if ((h.theirWeakNotrump && fiveCardMajor) || longMajorAgainstWeakNotrump(h)) {
         longSuitOvercallOverNotrump(strength, decided, strain);
         if (decided) {
             g.callAlertFlags[kAlertAstro] = 1;
@@ -157,13 +152,9 @@ void beckerDirectCall(std::int32_t strength, Flag& decided, Flag& noCall, char& 
     g.newBidLevel = '1';
     const bool twoSuiter = michaelsOrNtDefence(0);
     // 1. A long major with game values against Acol: the jump to three.
-    if (acolJumpInLongMajor(h)) {
-        jumpToThreeInLongestSuit(h, kAlertBecker, decided, strain);
-        return;
-    }
+    if (acolJumpInLongMajor(h, kAlertBecker, decided, strain)) return;
     // 2. A seven-card major with the values against a weak notrump: the major, cheapest.
-    if (h.theirWeakNotrump && h.combined >= 16 && h.length >= 7 && h.longestIsMajor() &&
-        h.length + h.tricks >= 10) {
+    if (longMajorAgainstWeakNotrump(h)) {
         bid(h.longestLetter());
         return;
     }
@@ -226,11 +217,7 @@ void beckerDirectCall(std::int32_t strength, Flag& decided, Flag& noCall, char& 
     }
     // 12. The penalty double of their weak notrump.
     if (weakNotrumpPenaltyDouble(h, true)) {
-        recordDoubleOrRedouble();
-        g.auctionFlagD = 1;
-        copyBidFlagToOurSide();
-        finishCallBookkeeping();
-        decided = 1;
+        markedDefenceDouble(decided);
         return;
     }
     // 13. Nothing fits.

@@ -7,6 +7,7 @@
 #include "engine/bidding/notrump_defence/defence_advance_locals.h"
 #include "engine/bidding/notrump_defence/defence_to_their_notrump.h"
 #include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -15,6 +16,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
+#include "engine/core/suit_finders.h"
 
 namespace {
 
@@ -106,6 +108,8 @@ void correctContestedChoice(DefenceAdvance& a, char chosen) {
                 honourSuit = strainChar(suit);
             }
         }
+        // No such suit leaves partner's doubled suit: the next suit up instead.
+        if (honourSuit == sharedGlobal().callStrain) honourSuit = nextSuitAboveContractStrain();
         brozelBid(a, honourSuit);
         return;
     }
@@ -125,25 +129,11 @@ void partnersThreeLevelCall(DefenceAdvance& a) {
         brozelBid(a, a.longLetter);
         return;
     }
-    // 2.2 Their transfer answered: pass; otherwise a new suit or notrump over them.
-    if (g.auctionFlagB) {
-        defencePass(a);
-        return;
-    }
+    // 2.2 Their transfer answered: pass; otherwise a new suit or notrump over them. 2.3 Nothing
+    // chosen: pass, unless partner's short suit is our longest; then the first other suit we
+    // hold best.
     char chosen = kNoStrain;
-    contestedNewSuitOrNotrump(a.decided, chosen);
-    // 2.3 Nothing chosen: pass, unless partner's short suit is our longest; then the first
-    // other suit we hold best.
-    if (!a.decided) {
-        const char ours = a.callStrain;
-        if (!(partnerMadeCurrentBid() && a.longest != 0 && strainIndex(ours) == a.longest)) {
-            defencePass(a);
-            return;
-        }
-        a.decided = 1;
-        brozelBid(a, firstHeldSuitSkipping(ours, a.theirStrain));
-        return;
-    }
+    if (newSuitOverPartnersThreeLevelCall(a, chosen)) return;
     // 2.4 The choice with the contract doubled, or with no transfer of theirs in the auction.
     if (currentCallDoubled() || (!g.auctionFlagC && !g.auctionFlagB)) {
         correctContestedChoice(a, chosen);
@@ -204,7 +194,7 @@ void partnersTwoSuiter(DefenceAdvance& a) {
                     defencePass(a);
                     return;
                 }
-                brozelBid(a, clubs > diamonds ? kClubLetter : kDiamondLetter);
+                brozelBid(a, longerMinorDiamondsOnTie());
                 return;
             }
             if (spades >= 5) g.newBidLevel = '4';
@@ -212,12 +202,13 @@ void partnersTwoSuiter(DefenceAdvance& a) {
             return;
         }
         default:  // 4.5 2NT: the minors
-            brozelBid(a, clubs > diamonds ? kClubLetter : kDiamondLetter);
+            brozelBid(a, longerMinorDiamondsOnTie());
             return;
     }
 }
 
-// Rule 5.6: partner's three-level call overcalled: a suit of our own above theirs.
+// Rule 5.6: partner's three-level call overcalled: a suit of our own above theirs; our longest
+// suit, else a good four-card side suit, else the four-card suit of a five-four hand.
 void ownSuitOverTheirCompetition(DefenceAdvance& a) {
     sharedGlobal().newBidLevel = '1';
     a.decided = 1;
@@ -228,6 +219,12 @@ void ownSuitOverTheirCompetition(DefenceAdvance& a) {
     const char side = firstSideSuitWithHonour();
     if (side != kNoStrain && side != a.callStrain && side != a.theirStrain) {
         brozelBid(a, side);
+        return;
+    }
+    // A five-four hand long in partner's short suit: its four-card suit.
+    const char four = fourCardSuitOtherThanOurs();
+    if (four != '0' && four != a.callStrain && four != a.theirStrain) {
+        brozelBid(a, four);
         return;
     }
     defencePass(a);

@@ -127,12 +127,7 @@ void brozelDirectCall(std::int32_t strength, Flag& decided, char& strain) {
 
 void transfersOverDirectCall(std::int32_t strength, Flag& decided, Flag& noCall, char& strain) {
     AGlobal& g = sharedGlobal();
-    noCall = 0;
-    g.newBidLevel = '1';
-    if (g.callLevel >= '2') {
-        noCall = 1;
-        return;
-    }
+    if (!startOneLevelDefence(noCall)) return;
     const DefenceHand h = readDefenceHand();
     const auto transfer = [&](char letter) {
         makeDefenceBid(letter, kAlertTransfersOver1NT, decided, strain);

@@ -96,10 +96,7 @@ void cappellettiDirectCall(std::int32_t strength, Flag& decided, char& strain) {
     };
     g.newBidLevel = '1';
     // 1. A long major with game values against Acol: the jump to three.
-    if (acolJumpInLongMajor(h)) {
-        jumpToThreeInLongestSuit(h, kAlertCappelletti, decided, strain);
-        return;
-    }
+    if (acolJumpInLongMajor(h, kAlertCappelletti, decided, strain)) return;
     // 2. Seven spades with the values against Acol: two spades.
     if (h.length >= 7 && h.longest == kSpades && h.combined >= 16 && h.length + h.tricks >= 10 &&
         h.theyPlayAcol) {
@@ -163,10 +160,7 @@ void dontDirectCall(std::int32_t strength, Flag& decided, char& strain) {
         return;
     }
     // 2. A long major with game values against Acol: the jump to three.
-    if (acolJumpInLongMajor(h)) {
-        jumpToThreeInLongestSuit(h, kAlertDont, decided, strain);
-        return;
-    }
+    if (acolJumpInLongMajor(h, kAlertDont, decided, strain)) return;
     // 3. Two spades: spades alone.
     if (strength >= 8 && h.spades >= 5 && h.hearts < 5) {
         bid(kSpadeLetter);

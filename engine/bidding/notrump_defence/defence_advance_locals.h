@@ -8,26 +8,16 @@
 #include "engine/bidding/notrump_defence/defence_call_terms.h"
 #include "engine/core/types.h"
 
-struct DefenceAdvance {
-    // Reads our side's last bid and last call, their last-bid strain, the length in our last
-    // call's suit (which becomes the current suit) and the longest suit.
+struct DefenceAdvance : DefenceCallValues {
+    // Reads the entry values and their last-bid strain.
     DefenceAdvance(Flag& passFlag, char& strainBuffer);
 
-    Flag& pass;        // the caller's pass flag: set when the seat is to pass
-    char& strain;      // the caller's strain, in and out
-    char entryStrain;  // the strain the caller held on entry
-    char bidLevel, bidStrain, bidder;     // our side's last bid (B)
-    char callLevel, callStrain, caller;   // our side's last call (Pl, Ps, Pm; Pm 'D' a double)
-    char theirStrain;                     // their last-bid strain (Ts); ' ' when none
-    std::int32_t held = 0;                // cards in our last call's suit (H); 0 notrump, -1 none
-    std::int32_t longest = 0;             // the strictly longest suit; 0 on a tie
-    std::int32_t length = 0;              // its length (L); 0 on a tie
-    std::int32_t tricks = 0;              // its playing tricks (T)
-    char longLetter = kNotrumpLetter;     // the longest suit's letter; 't' on a tie
-    Flag decided = 0;                     // the local decided flag
-    bool redoubled = false;               // the advancer has redoubled: the call is made
-
-    bool longestIsMajor() const { return longest == kSpades || longest == kHearts; }
+    Flag& pass;              // the caller's pass flag: set when the seat is to pass
+    char& strain;            // the caller's strain, in and out
+    char entryStrain;        // the strain the caller held on entry
+    char theirStrain;        // their last-bid strain (Ts); ' ' when none
+    Flag decided = 0;        // the local decided flag
+    bool redoubled = false;  // the advancer has redoubled: the call is made
 };
 
 // The endings. Bid: the bid-decided mark, the call in `strain` at newBidLevel, our side's
@@ -51,9 +41,13 @@ char fourCardSuitAvoidingTheirs();
 // strain and is headed by the jack or better; 'b' otherwise.
 char equalTwoSuiterBidSuit();
 
-// A suit for a hand that holds the current suit long: the first suit (spades, hearts, clubs,
-// diamonds) other than `skipA` and `skipB` with four cards, else three, two, one; 'b' none.
-char firstHeldSuitSkipping(char skipA, char skipB);
+// Partner's three-level call (a three-suiter short in that suit) under Brozel or transfers:
+// a pass while their transfer stands answered; otherwise a new suit or notrump over them, left
+// in `chosen` with the local decided flag. When that chooses nothing: a pass, unless partner
+// made the current bid in our longest suit; then the first other suit (spades, hearts, clubs,
+// diamonds, skipping their suit) with four cards, else three, two, one. True when the call is
+// settled here; false leaves `chosen` for the defence's own corrections.
+bool newSuitOverPartnersThreeLevelCall(DefenceAdvance& a, char& chosen);
 
 // The rule groups that follow the frame's own rules. Each returns true when it ended the
 // routine (a call, a pass, or on purpose no call).

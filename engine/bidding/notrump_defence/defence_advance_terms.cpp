@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/bidding/contested_second/contested_second_call_rules.h"
+#include "engine/bidding/framework/four_card_suit_choice.h"
 #include "engine/bidding/notrump_defence/defence_advance_locals.h"
 #include "engine/bidding/notrump_defence/defence_to_their_notrump.h"
 #include "engine/core/auction_position.h"
@@ -24,8 +25,7 @@ bool handOverRunning = false;
 
 }  // namespace
 
-DefenceAdvance::DefenceAdvance(Flag& passFlag, char& strainBuffer)
-    : pass(passFlag), strain(strainBuffer), entryStrain(strainBuffer) {
+DefenceCallValues::DefenceCallValues() {
     const CallChars bid = ourLastBidCopy();
     bidLevel = bid[kCallLevel];
     bidStrain = bid[kCallStrain];
@@ -33,13 +33,26 @@ DefenceAdvance::DefenceAdvance(Flag& passFlag, char& strainBuffer)
     callLevel = ourLastCall(kCallLevel);
     callStrain = ourLastCall(kCallStrain);
     caller = ourLastCall(kCallLetter);
-    theirStrain = theirLastBidStrain();
     selectOurLastCallSuit(held);
     longest = longestSuit();
     length = longestSuitLength();
     tricks = playingTricksLongSuit();
     longLetter = longestSuitLetter(longest);
 }
+
+bool DefenceCallValues::partnerIsCaller() const {
+    return caller == partnerLetter();
+}
+
+bool DefenceCallValues::actingIsBidder() const {
+    return bidder == sharedGlobal().actingLetter;
+}
+
+DefenceAdvance::DefenceAdvance(Flag& passFlag, char& strainBuffer)
+    : pass(passFlag),
+      strain(strainBuffer),
+      entryStrain(strainBuffer),
+      theirStrain(theirLastBidStrain()) {}
 
 bool partnerMadeCurrentBid() { return sharedGlobal().callBidder == partnerLetter(); }
 
@@ -50,6 +63,10 @@ bool currentCallRedoubled() { return sharedGlobal().callBidder == kRedoubledMark
 bool theirNotrumpWeak() { return theirConvention("myT12_14"); }
 
 bool theirRecordedCallBlank() { return theirSavedCallA(kCallLetter) == kUnset; }
+
+char longerMinorDiamondsOnTie() {
+    return lengthOf(kClubLetter) > lengthOf(kDiamondLetter) ? kClubLetter : kDiamondLetter;
+}
 
 namespace {
 
@@ -116,6 +133,10 @@ char equalTwoSuiterBidSuit() {
     return kNoStrain;
 }
 
+namespace {
+
+// The first suit (spades, hearts, clubs, diamonds) other than `skipA` and `skipB` with four
+// cards, else three, two, one; 'b' none.
 char firstHeldSuitSkipping(char skipA, char skipB) {
     for (std::int32_t least = 4; least >= 1; --least) {
         for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
@@ -124,4 +145,23 @@ char firstHeldSuitSkipping(char skipA, char skipB) {
         }
     }
     return kNoStrain;
+}
+
+}  // namespace
+
+bool newSuitOverPartnersThreeLevelCall(DefenceAdvance& a, char& chosen) {
+    if (sharedGlobal().auctionFlagB) {
+        defencePass(a);
+        return true;
+    }
+    chosen = kNoStrain;
+    contestedNewSuitOrNotrump(a.decided, chosen);
+    if (a.decided) return false;
+    if (!(partnerMadeCurrentBid() && a.longest != 0 && strainIndex(a.callStrain) == a.longest)) {
+        defencePass(a);
+        return true;
+    }
+    a.decided = 1;
+    defenceBid(a, firstHeldSuitSkipping(a.callStrain, a.theirStrain));
+    return true;
 }

@@ -124,10 +124,7 @@ void cappellettiContinuation(LaterDefenceCall& c, const LaterValues& v) {
     const char ps = c.callStrain;
     const char bs = c.bidStrain;
     // 1. Game reached: pass.
-    if (isGameContract()) {
-        laterPass(c);
-        return;
-    }
+    if (passAtGame(c)) return;
     // 2. Our one-suited 2C redoubled: raise partner's three-level suit.
     if (bs == kClubLetter && c.callLevel == '3' && cp >= 10 &&
         theirSavedCallA(kCallLetter) == kRedoubledMark) {
@@ -470,8 +467,7 @@ void defenceFifthCallChoice(Flag& passFlag, char& strain) {
             } else if (lengthOf(kHeartLetter) >= 6) {
                 laterChoose(c, kHeartLetter);
             } else {
-                laterChoose(c, lengthOf(kClubLetter) > lengthOf(kDiamondLetter) ? kClubLetter
-                                                                               : kDiamondLetter);
+                laterChoose(c, longerMinorDiamondsOnTie());
             }
         } else if (g.callLevel < '4' && isMinorLetter(bs) && isMajorLetter(ps) &&
                    c.callLevel == '3' && v.savedA == kNotrumpLetter && c.held >= 5 &&

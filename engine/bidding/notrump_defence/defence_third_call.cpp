@@ -28,6 +28,24 @@ bool longMajorForGame(const LaterDefenceCall& c) {
     return c.longestIsMajor() && c.length + c.tricks >= 10;
 }
 
+// Game opposite partner's own bid with six cards (`cards`) and 22 points, or 19 against their
+// weak notrump: level four and our jump mark.
+void gameOppositePartnersBid(std::int32_t cards) {
+    const std::int32_t cp = sharedGlobal().combinedPoints;
+    if (partnerMadeCurrentBid() && cards >= 6 && (cp >= 22 || (theirNotrumpWeak() && cp >= 19))) {
+        sharedGlobal().newBidLevel = '4';
+        setOurJumpBid();
+    }
+}
+
+// Against their weak notrump, partner's own answer (`answer` at the two level: 2NT, or the 2C
+// relay) to our side's blank bid made by this seat, and a seven-card suit with the jack second.
+bool sevenCardSuitOverPartnersAnswer(const LaterDefenceCall& c, char answer) {
+    return theirNotrumpWeak() && ourSideBidFlag() && c.actingIsBidder() && c.bidStrain == kUnset &&
+           c.partnerIsCaller() && c.callLevel == '2' && c.callStrain == answer && c.length >= 7 &&
+           cardOf(c.longLetter, 2) >= kJack && partnerMadeCurrentBid();
+}
+
 // Rule 1: Landy.
 void landyRebid(LaterDefenceCall& c) {
     AGlobal& g = sharedGlobal();
@@ -156,10 +174,7 @@ void beckerRebid(LaterDefenceCall& c) {
     // bid with 22 points (19 against their weak notrump).
     if (isMinorLetter(c.bidStrain) && c.held >= 6 && ps >= kHeartLetter &&
         (cp >= 16 || (weak && cp >= 13))) {
-        if (partnerMadeCurrentBid() && (cp >= 22 || (weak && cp >= 19))) {
-            g.newBidLevel = '4';
-            setOurJumpBid();
-        }
+        gameOppositePartnersBid(c.held);
         laterRaise(c, ps);
         return;
     }
@@ -177,9 +192,7 @@ void beckerRebid(LaterDefenceCall& c) {
         return;
     }
     // 3.4 After partner's 2NT over our blank bid, a good seven-card suit.
-    if (weak && ourSideBidFlag() && c.actingIsBidder() && c.bidStrain == kUnset &&
-        c.partnerIsCaller() && c.callLevel == '2' && ps == kNotrumpLetter && c.length >= 7 &&
-        cardOf(c.longLetter, 2) >= kJack && partnerMadeCurrentBid()) {
+    if (sevenCardSuitOverPartnersAnswer(c, kNotrumpLetter)) {
         laterChoose(c, c.longLetter);
         return;
     }
@@ -203,10 +216,7 @@ void astroRebid(LaterDefenceCall& c) {
     AGlobal& g = sharedGlobal();
     const char ps = c.callStrain;
     // 4.1 Game reached: pass.
-    if (isGameContract()) {
-        laterPass(c);
-        return;
-    }
+    if (passAtGame(c)) return;
     // 4.2 Partner's three-level major with 13 points: raise.
     if (c.callLevel == '3' && isMajorLetter(ps) && c.bidStrain != ps && g.combinedPoints >= 13) {
         laterRaise(c, ps);
@@ -275,10 +285,7 @@ void brozelRebid(LaterDefenceCall& c) {
     const bool weak = theirNotrumpWeak();
     const bool goodLongSuit = c.longest != 0 && cardOf(c.longLetter, 2) >= kJack;
     // 5.1 Game reached: pass.
-    if (isGameContract()) {
-        laterPass(c);
-        return;
-    }
+    if (passAtGame(c)) return;
     // 5.2 Partner's bid over our three-level call: raise only with a fit and 22 points.
     if (partnerMadeCurrentBid() && c.bidLevel == '3') {
         if (c.held >= 4 && cp >= 22) {
@@ -351,9 +358,7 @@ void brozelRebid(LaterDefenceCall& c) {
         return;
     }
     // 5.9 After partner's 2C relay to our blank bid: a good seven-card suit.
-    if (weak && ourSideBidFlag() && c.actingIsBidder() && c.bidStrain == kUnset &&
-        c.partnerIsCaller() && c.callLevel == '2' && ps == kClubLetter && c.length >= 7 &&
-        goodLongSuit && partnerMadeCurrentBid()) {
+    if (sevenCardSuitOverPartnersAnswer(c, kClubLetter)) {
         if (g.callLevel == '2' && cp >= 16 && hasVoid()) {
             g.newBidLevel = '3';
             setOurJumpBid();
@@ -460,11 +465,6 @@ void cappellettiAfterOurTwoClubs(LaterDefenceCall& c) {
     }
 }
 
-// The longer minor, diamonds when equal.
-char longerMinor() {
-    return lengthOf(kClubLetter) > lengthOf(kDiamondLetter) ? kClubLetter : kDiamondLetter;
-}
-
 // Rule 6: Cappelletti.
 void cappellettiRebid(LaterDefenceCall& c) {
     AGlobal& g = sharedGlobal();
@@ -472,10 +472,7 @@ void cappellettiRebid(LaterDefenceCall& c) {
     const char ps = c.callStrain;
     const char bs = c.bidStrain;
     // 6.1 Game reached: pass.
-    if (isGameContract()) {
-        laterPass(c);
-        return;
-    }
+    if (passAtGame(c)) return;
     // 6.2 Our one-suited 2C.
     if (bs == kClubLetter) {
         cappellettiAfterOurTwoClubs(c);
@@ -490,16 +487,12 @@ void cappellettiRebid(LaterDefenceCall& c) {
                 laterPass(c);
             }
         } else if (ps == kNotrumpLetter) {
-            laterChoose(c, longerMinor());
+            laterChoose(c, longerMinorDiamondsOnTie());
         } else if (!isMajorLetter(ps) || anOpponentHasDoubled() || cp < 15 ||
                    (cp < 16 && partnerIsPassedHand() && g.callLevel >= '3' && c.held < 6)) {
             laterPass(c);
         } else {
-            if (partnerMadeCurrentBid() && c.length >= 6 &&
-                (cp >= 22 || (cp >= 19 && theirNotrumpWeak()))) {
-                g.newBidLevel = '4';
-                setOurJumpBid();
-            }
+            gameOppositePartnersBid(c.length);
             laterChoose(c, ps);
         }
         return;
@@ -510,7 +503,7 @@ void cappellettiRebid(LaterDefenceCall& c) {
             laterRaise(c, ps);
         } else if (c.held <= 3 && ps == kNotrumpLetter && c.callLevel == '2' &&
                    partnerMadeCurrentBid()) {
-            laterChoose(c, longerMinor());
+            laterChoose(c, longerMinorDiamondsOnTie());
         } else if (g.callLevel == '3' && ourHighestSuitBid() == bs && cp >= 18) {
             if (aceCount() >= 2 && cp >= 22 && theirNotrumpWeak() && !slamAskUnsafe()) {
                 askForAcesFourNotrump(c.chose, c.strain);
@@ -646,17 +639,12 @@ void transfersRebid(LaterDefenceCall& c) {
     // 8.2 Five cards in partner's suit with the values; game with six opposite partner's bid.
     if (c.held >= 5 && g.callLevel <= '2' &&
         (cp >= 18 || (cp >= 15 && ps >= kHeartLetter))) {
-        if (partnerMadeCurrentBid() && c.held >= 6 && (cp >= 22 || (cp >= 19 && weak))) {
-            g.newBidLevel = '4';
-            setOurJumpBid();
-        }
+        gameOppositePartnersBid(c.held);
         laterRaise(c, ps);
         return;
     }
     // 8.3 After partner's 2NT over our blank bid: a good seven-card suit.
-    if (weak && ourSideBidFlag() && c.actingIsBidder() && c.bidStrain == kUnset &&
-        c.partnerIsCaller() && c.callLevel == '2' && ps == kNotrumpLetter && c.length >= 7 &&
-        cardOf(c.longLetter, 2) >= kJack && partnerMadeCurrentBid()) {
+    if (sevenCardSuitOverPartnersAnswer(c, kNotrumpLetter)) {
         laterRaise(c, c.longLetter);
         return;
     }

@@ -195,7 +195,7 @@ void beckerOverPartnersMinor(DefenceAdvance& a) {
             defencePass(a);
             return;
         }
-        defenceBid(a, clubs > diamonds ? kClubLetter : kDiamondLetter);
+        defenceBid(a, longerMinorDiamondsOnTie());
         return;
     }
     defenceBid(a, longerMajor(false));

@@ -71,9 +71,27 @@ bool threeSuiterStrengthOk() {
     return good == 3 || (good == 2 && equalTwoSuiterTopSuit() != '0');
 }
 
-bool acolJumpInLongMajor(const DefenceHand& h) {
-    return h.length >= 5 && h.hcp >= 16 && h.longestIsMajor() && h.length + h.tricks >= 10 &&
-           h.theyPlayAcol;
+bool startOneLevelDefence(Flag& noCall) {
+    AGlobal& g = sharedGlobal();
+    noCall = 0;
+    g.newBidLevel = '1';
+    if (g.callLevel < '2') return true;
+    noCall = 1;
+    return false;
+}
+
+bool acolJumpInLongMajor(const DefenceHand& h, std::size_t alert, Flag& decided, char& strainOut) {
+    if (!(h.length >= 5 && h.hcp >= 16 && h.longestIsMajor() && h.length + h.tricks >= 10 &&
+          h.theyPlayAcol)) {
+        return false;
+    }
+    jumpToThreeInLongestSuit(h, alert, decided, strainOut);
+    return true;
+}
+
+bool longMajorAgainstWeakNotrump(const DefenceHand& h) {
+    return h.theirWeakNotrump && h.combined >= 16 && h.length >= 7 && h.longestIsMajor() &&
+           h.length + h.tricks >= 10;
 }
 
 bool majorsAndVoidAgainstWeakNotrump(const DefenceHand& h) {
@@ -120,6 +138,14 @@ void preemptAtThreeLevel(char strain, std::size_t alert, Flag& decided, char& st
     g.overcallMark = g.actingLetter;
     raiseAlert(g.alertPreempt, kAlertPreemptiveBid);
     makeDefenceBid(strain, alert, decided, strainOut);
+}
+
+void markedDefenceDouble(Flag& decided) {
+    sharedGlobal().auctionFlagD = 1;
+    copyBidFlagToOurSide();
+    recordDoubleOrRedouble();
+    finishCallBookkeeping();
+    decided = 1;
 }
 
 void penaltyDoubleWithStage(Flag& decided) {

@@ -50,9 +50,17 @@ bool twoSuiterQualityOk(Suit a, Suit b);
 // suits of five or more.
 bool threeSuiterStrengthOk();
 
+// Landy, Ripstra and transfers over 1NT start alike: the no-call flag cleared and the cheapest
+// level set; once the auction has reached the two level they make no call (no-call set, false).
+bool startOneLevelDefence(Flag& noCall);
+
 // 16 HCP and a five-card major with the tricks for game against opponents who play Acol: the
-// jump to three of it.
-bool acolJumpInLongMajor(const DefenceHand& h);
+// jump to three of it, marked as our jump shift, with the defence's alert. True when it bids.
+bool acolJumpInLongMajor(const DefenceHand& h, std::size_t alert, Flag& decided, char& strainOut);
+
+// A seven-card major with 16 points and ten tricks with its length, against their weak
+// notrump: bid at the cheapest level.
+bool longMajorAgainstWeakNotrump(const DefenceHand& h);
 
 // Four cards in each major, 13 HCP, a void and a long minor against their weak notrump.
 bool majorsAndVoidAgainstWeakNotrump(const DefenceHand& h);
@@ -74,6 +82,10 @@ void makeDefenceBid(char strain, std::size_t alert, Flag& decided, char& strainO
 // The jump to three of the longest suit, marked as our jump shift.
 void jumpToThreeInLongestSuit(const DefenceHand& h, std::size_t alert, Flag& decided,
                               char& strainOut);
+
+// The double that marks our side's bid: the auction's and our side's double mark, the double,
+// its bookkeeping. Landy's strong double, Ripstra's and Becker's doubles.
+void markedDefenceDouble(Flag& decided);
 
 // The three-level pre-empt in `strain`: our overcall mark, the pre-emptive alert under its
 // switch and the defence's own alert (when it gives one), the bid, our seat mark.

@@ -186,24 +186,10 @@ void dontAdvance(DefenceAdvance& a) {
 // Rule 2.2: partner's three-level minor (a three-suiter).
 void transfersOverPartnersThreeLevelMinor(DefenceAdvance& a) {
     const AGlobal& g = sharedGlobal();
-    if (g.auctionFlagB) {
-        defencePass(a);
-        return;
-    }
+    // Their transfer answered: pass; otherwise a new suit or notrump over them. Nothing chosen:
+    // pass, unless partner's suit is our longest; then the first other suit we hold best.
     char chosen = kNoStrain;
-    contestedNewSuitOrNotrump(a.decided, chosen);
-    if (!a.decided) {
-        // Nothing chosen: pass, unless partner's suit is our longest; then the first other
-        // suit we hold best.
-        if (!(partnerMadeCurrentBid() && a.longest != 0 &&
-              strainIndex(a.callStrain) == a.longest)) {
-            defencePass(a);
-            return;
-        }
-        a.decided = 1;
-        defenceBid(a, firstHeldSuitSkipping(a.callStrain, a.theirStrain));
-        return;
-    }
+    if (newSuitOverPartnersThreeLevelCall(a, chosen)) return;
     // The opponents' suit, or the suit their transfer shows, gives way to a four-card suit of
     // ours, unless that ranks below the suit they showed.
     const char shown = strainChar(theirRecordedStrainCode());

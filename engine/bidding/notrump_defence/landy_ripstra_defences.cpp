@@ -34,20 +34,11 @@ bool naturalMajor(const DefenceHand& h, std::int32_t strength, std::size_t alert
 }  // namespace
 
 void landyDirectCall(std::int32_t strength, Flag& decided, Flag& noCall, char& strain) {
-    AGlobal& g = sharedGlobal();
-    noCall = 0;
-    if (g.callLevel >= '2') {
-        noCall = 1;
-        return;
-    }
+    if (!startOneLevelDefence(noCall)) return;
     const DefenceHand h = readDefenceHand();
     const auto bid = [&](char letter) { makeDefenceBid(letter, kAlertLandy, decided, strain); };
-    g.newBidLevel = '1';
     // 1. A long major with game values against Acol: the jump to three.
-    if (acolJumpInLongMajor(h)) {
-        jumpToThreeInLongestSuit(h, kAlertLandy, decided, strain);
-        return;
-    }
+    if (acolJumpInLongMajor(h, kAlertLandy, decided, strain)) return;
     // 2. Two clubs: the majors, five-four, or four-four with a singleton and good hearts.
     if (michaelsOrNtDefence(0) &&
         ((h.spades >= 5 && h.hearts >= 4) || (h.hearts >= 5 && h.spades >= 4) ||
@@ -58,11 +49,7 @@ void landyDirectCall(std::int32_t strength, Flag& decided, Flag& noCall, char& s
     // 3. Against a weak notrump, 15 HCP without a very long suit: the strong double.
     if (h.theirWeakNotrump && h.length <= 6 && h.hcp >= 15) {
         recordOurSeatMark();
-        g.auctionFlagD = 1;
-        copyBidFlagToOurSide();
-        recordDoubleOrRedouble();
-        finishCallBookkeeping();
-        decided = 1;
+        markedDefenceDouble(decided);
         return;
     }
     // 4. A long major that takes a trick.
@@ -86,23 +73,13 @@ void landyDirectCall(std::int32_t strength, Flag& decided, Flag& noCall, char& s
 }
 
 void ripstraDirectCall(std::int32_t strength, Flag& decided, Flag& noCall, char& strain) {
-    AGlobal& g = sharedGlobal();
-    noCall = 0;
-    if (g.callLevel >= '2') {
-        noCall = 1;
-        return;
-    }
+    if (!startOneLevelDefence(noCall)) return;
     const DefenceHand h = readDefenceHand();
     const auto bid = [&](char letter) { makeDefenceBid(letter, kAlertRipstra, decided, strain); };
-    g.newBidLevel = '1';
     // 1. A long major with game values against Acol: the jump to three.
-    if (acolJumpInLongMajor(h)) {
-        jumpToThreeInLongestSuit(h, kAlertRipstra, decided, strain);
-        return;
-    }
+    if (acolJumpInLongMajor(h, kAlertRipstra, decided, strain)) return;
     // 2. A seven-card major with the values against a weak notrump: the major, cheapest.
-    if (h.theirWeakNotrump && h.combined >= 16 && h.length >= 7 && h.longestIsMajor() &&
-        h.length + h.tricks >= 10) {
+    if (longMajorAgainstWeakNotrump(h)) {
         bid(h.longestLetter());
         return;
     }
@@ -121,11 +98,7 @@ void ripstraDirectCall(std::int32_t strength, Flag& decided, Flag& noCall, char&
     }
     // 6. A long major and 13 HCP against a weak notrump: the double.
     if (h.longestIsMajor() && h.hcp >= 13 && h.theirWeakNotrump) {
-        g.auctionFlagD = 1;
-        copyBidFlagToOurSide();
-        recordDoubleOrRedouble();
-        finishCallBookkeeping();
-        decided = 1;
+        markedDefenceDouble(decided);
         return;
     }
     // 7. Both majors, a void and a long minor against a weak notrump: the long minor.

@@ -2,32 +2,13 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/notrump_defence/later_call_locals.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
-
-LaterDefenceCall::LaterDefenceCall(Flag& passFlag, char& strainBuffer)
-    : pass(passFlag), strain(strainBuffer) {
-    const CallChars bid = ourLastBidCopy();
-    bidLevel = bid[kCallLevel];
-    bidStrain = bid[kCallStrain];
-    bidder = bid[kCallLetter];
-    callLevel = ourLastCall(kCallLevel);
-    callStrain = ourLastCall(kCallStrain);
-    caller = ourLastCall(kCallLetter);
-    selectOurLastCallSuit(held);
-    longest = longestSuit();
-    length = longestSuitLength();
-    tricks = playingTricksLongSuit();
-    longLetter = longestSuitLetter(longest);
-}
-
-bool LaterDefenceCall::partnerIsCaller() const { return caller == partnerLetter(); }
-
-bool LaterDefenceCall::actingIsBidder() const { return bidder == sharedGlobal().actingLetter; }
 
 void laterChoose(LaterDefenceCall& c, char strain) {
     c.strain = strain;
@@ -47,6 +28,12 @@ void laterRaise(LaterDefenceCall& c, char strain) {
 }
 
 void laterPass(LaterDefenceCall& c) { c.pass = 1; }
+
+bool passAtGame(LaterDefenceCall& c) {
+    if (!isGameContract()) return false;
+    laterPass(c);
+    return true;
+}
 
 void aceAskOrFiveOfSuit(LaterDefenceCall& c, char suit) {
     const AGlobal& g = sharedGlobal();

@@ -65,7 +65,7 @@ void closingStep(LevelChoice& c) {
     c.pass = 1;
 }
 
-// Rules 8 to 19: the chosen strain a suit, the opponents without a recorded bid.
+// Rules 8 to 19: the chosen strain a suit or notrump, the opponents without a recorded bid.
 void suitWithoutTheirRecord(LevelChoice& c) {
     AGlobal& g = sharedGlobal();
     // 8. Our side's suit again with a side suit: the take-out answer, cheapest when it ranks
@@ -220,8 +220,8 @@ void withoutTheirRecord(LevelChoice& c) {
         closingStep(c);
         return;
     }
-    // 7. No suit chosen: notrump with eleven to fifteen points and their suit held.
-    if (!isSuitLetter(c.strain)) {
+    // 7. No strain chosen: notrump with eleven to fifteen points and their suit held.
+    if (!isSuitLetter(c.strain) && c.strain != kNotrumpLetter) {
         if (g.bidderPoints >= 11 && g.bidderPoints <= 15 && checkTheirTransferOrBrozel(false)) {
             c.strain = kNotrumpLetter;
             decide(c, '1');

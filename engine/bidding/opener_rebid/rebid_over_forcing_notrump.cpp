@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/opener_rebid/new_suit_rebid_rules.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -287,9 +288,23 @@ void rebidOverForcingNotrump(Flag& decided, char& chosenStrain) {
         // 3. Five hearts and a minimum: the default rebid.
         r.sixPlus = false;
     } else {
-        // 4. Six or more cards.
+        // 3. Long hearts with values: a four-card spade suit beside them, shown by the new-suit
+        // rules.
+        const bool heartValues =
+            g.bidderPoints >= 17 ||
+            (r.longLength >= 6 && ((r.losers <= 10 && g.bidderPoints >= 13) ||
+                                   (r.losers <= 8 && g.bidderPoints >= 12)));
+        if (r.longSuit == kHearts && heartValues) {
+            Flag found = 0;
+            spadeSuitPreferenceRule(found, decided, chosenStrain);
+        }
+        // 4. Six or more cards; a suit already chosen goes to the final adjustments.
         r.sixPlus = r.longLength >= 6;
-        if (r.sixPlus) next = sixCardRebid(r);
+        if (decided) {
+            next = Next::Adjust;
+        } else if (r.sixPlus) {
+            next = sixCardRebid(r);
+        }
     }
     if (next == Next::Return) return;
     if (next == Next::Default) next = defaultRebid(r);

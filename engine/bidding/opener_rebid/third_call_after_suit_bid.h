@@ -1,6 +1,6 @@
-// A side's third call when its first bid was a suit: the competitive rules of the third call,
-// which record the acting seat's call.
+// A side's third call when its first bid was a suit: the driver that values the hand, reads the
+// auction once, runs the rule blocks in order and makes the chosen call.
 #pragma once
 
-// Values the acting seat's hand and hands the call to the competitive rules of the third call.
+// Chooses and records the acting seat's third call after a suit start.
 void bidThirdCallAfterSuitBid();

@@ -19,6 +19,9 @@ void bidAtLevelOrRaise(char strain) {
 
 void doubleTakeoutOrPenalty(Flag& decided) {
     AGlobal& g = sharedGlobal();
+    // Only their undoubled bid can be doubled: over a bid already doubled or redoubled the laws
+    // allow no such double, nothing is decided and the rules go on.
+    if (!callIsLegal(g.auctionHistory, "Db")) return;
     decided = 1;
     const bool belowGameInSuit = g.callLevel < '4' && g.callStrain != kNotrumpLetter;
     const bool fourOfAMinor = g.callLevel == '4' && isMinorLetter(g.callStrain);

@@ -12,7 +12,8 @@
 void bidAtLevelOrRaise(char strain);
 
 // Doubles the current call: for take-out below game in a suit (and over four of a minor), for
-// penalty over notrump or a major game and higher. decided := 1.
+// penalty over notrump or a major game and higher. decided := 1. Over a call that cannot be
+// doubled (already doubled or redoubled, or no opponent's bid) nothing is recorded or decided.
 void doubleTakeoutOrPenalty(Flag& decided);
 
 // The negative double, recorded, with its alert; decided := 1 and count := 2.

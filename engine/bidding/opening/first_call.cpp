@@ -213,8 +213,14 @@ void bidFirstCall(std::int32_t& stoppedSuits) {
         }
     }
 
-    // The slam openings, then the early competitive rules.
+    // The slam openings, then the early competitive rules: a call they made ends the call,
+    // and so does their pass.
     firstCallSlamAndMichaelsRules(s);
+    if (s.done) return;
+    if (s.passNow) {
+        passAtOnce();
+        return;
+    }
     if (s.decided) {
         closeFirstCall(s);
         return;

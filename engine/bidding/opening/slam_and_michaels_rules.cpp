@@ -7,6 +7,8 @@
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/michaels_calls.h"
+#include "engine/bidding/opener_rebid/first_call_competitive_rules.h"
+#include "engine/bidding/opener_rebid/notrump_overcall_rules.h"
 #include "engine/bidding/opening/first_call_state.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -105,11 +107,17 @@ void overTheirJacoby2NT(FirstCallState& s) {
         recordDouble();
         recordDoubleOrRedouble();
         raiseAlert(g.alertConsultM, kAlertConsultManual);
+        return;
     }
+    // Otherwise the competitive overcall rules choose; their pass ends the call at once.
+    Flag pass = 0;
+    firstCallOvercallRule(s.decided, pass, s.bidStrain);
+    if (pass) s.passNow = true;
 }
 
 // Group 4, rule 3: in their notrump auction, a passed hand's five-card suit over their weak
-// notrump when everyone else has passed.
+// notrump when everyone else has passed; otherwise the notrump overcall rules, which may make
+// the call themselves (done).
 void longSuitOverTheirNotrumpAuction(FirstCallState& s) {
     const AGlobal& g = sharedGlobal();
     if ((!g.auctionFlagB && !g.auctionFlagC) || !isStrainChar(s.theirStrain)) return;
@@ -118,16 +126,31 @@ void longSuitOverTheirNotrumpAuction(FirstCallState& s) {
         ourStage() == 0 && theirStage() == 1 && theirConvention("myT12_14")) {
         s.bid('1', s.longSuitLetter);
         recordOurSeatMark();
+        return;
     }
+    notrumpOvercallRules(s.decided, s.done, s.bidStrain);
 }
 
-// Group 5: over their 3NT after their weak two, the competitive rules of their pre-empt.
+// Group 5: over their 3NT after their weak two, the competitive rules of their pre-empt; then
+// the two-suited continuation once a seat has been noted and the bidding is above the two
+// level. Its no-bid mark becomes a pass at once.
 void overTheir3NT(FirstCallState& s) {
-    const AGlobal& g = sharedGlobal();
+    AGlobal& g = sharedGlobal();
     if (s.decided) return;
+    // 1. Their 3NT after their weak two.
     if (ourConvention("myTwoWeakBidF") && g.levelAdvanced &&
         theirMatching3NTBidder() != kNoStrain) {
         overcallOpponentsPreempt(s.decided, s.bidStrain);
+    }
+    if (s.decided) return;
+    // 2. The strong one-suiter, the two-suited 4NT or cue bid, or the lead-directing double.
+    if (g.auctionLetters[3] != kUnset &&
+        (s.theirSavedLevel > '2' || g.contractCall[kCallLevel] > '2') && !sideCueBidMade()) {
+        twoSuitedOvercallRule(s.decided, s.bidStrain);
+        if (g.keepContractMark) {
+            g.keepContractMark = 0;
+            s.passNow = true;
+        }
     }
 }
 
@@ -239,10 +262,11 @@ void firstCallSlamAndMichaelsRules(FirstCallState& s) {
         decidePenaltyDoubleByTricks(kind, s.decided);
         if (s.decided) return;
     }
-    // Group 4, rules 2 and 3: their Jacoby 2NT, and their notrump auction.
+    // Group 4, rules 2 and 3: their Jacoby 2NT, and their notrump auction. A pass or a call
+    // made by those rules ends the call.
     overTheirJacoby2NT(s);
-    if (!s.decided) longSuitOverTheirNotrumpAuction(s);
-    if (s.decided) return;
+    if (!s.decided && !s.passNow) longSuitOverTheirNotrumpAuction(s);
+    if (s.decided || s.done || s.passNow) return;
     // Groups 5 and 6: the Michaels cue bid over their suit, else the calls over their 3NT.
     const bool michaelsSeat = s.theirStrain != kUnset && s.theirSavedBidder == kUnset;
     if (!michaelsSeat || !michaelsCueBid(s)) overTheir3NT(s);

@@ -22,11 +22,6 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 
-bool doubleIsLegalNow() {
-    AGlobal& g = sharedGlobal();
-    return callIsLegal(g.auctionHistory, g.callBidder == kDoubledMark ? "RD" : "Db");
-}
-
 void decideDouble(Flag& decided) {
     // A double the laws do not allow here is not made; the rules go on.
     if (!doubleIsLegalNow()) return;

@@ -2,10 +2,9 @@
 // the suit choosers and the answer to partner's redouble.
 #pragma once
 
+#include "engine/core/call_recording.h"
 #include "engine/core/types.h"
 
-// The acting seat may double the current call now (or redouble it when it stands doubled).
-bool doubleIsLegalNow();
 // Doubles the current call for the acting seat and sets decided; the stage bookkeeping is the
 // caller's. A double the auction does not allow is not made, and decided stays clear.
 void decideDouble(Flag& decided);

@@ -318,10 +318,13 @@ void responseRaiseAndNewSuitRules(std::int32_t stoppedSuits, std::int32_t suppor
         forcingMark = 1;
         return;
     }
-    // 14. A new five-card major at the one level over their one-level bid.
+    // 14. Over their action at the one level, with a five-card major in the hand: the strictly
+    // longest suit when it ranks above the current bid (the major itself, or a longer suit
+    // beside it).
+    const bool fiveCardMajor = lengthOf(kSpadeLetter) >= 5 || lengthOf(kHeartLetter) >= 5;
     if (!g.keepContractMark && g.bidderPoints >= 6 && g.callLevel == '1' && f.longIdx != 0 &&
-        f.longStrain > g.callStrain && isMajorLetter(f.longStrain) && f.longLen >= 5 &&
-        !rhoPassedSinceMyBid() && f.partnerMadeOurLastCall()) {
+        f.longStrain > g.callStrain && fiveCardMajor && !rhoPassedSinceMyBid() &&
+        f.partnerMadeOurLastCall()) {
         f.bid(f.longStrain, '1');
         forcingMark = 1;
         return;

@@ -9,6 +9,7 @@
 #include "engine/bidding/competitive_overcall/competitive_overcall_rules.h"
 #include "engine/bidding/framework/double_decisions.h"
 #include "engine/bidding/framework/support_rules.h"
+#include "engine/bidding/opener_rebid/notrump_overcall_rules.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/responses/second_call_competitive_groups.h"
 #include "engine/bidding/responses/second_call_group_steps.h"
@@ -431,6 +432,14 @@ SecondCallResume competitiveRebidsAfterPartnersPass(SecondCallContext& c) {
     if (!g.levelBasic && weDoubledLast(c) && theirSeatMark() != kUnset && c.theirBidStrain == kNotrumpLetter &&
         !namesStrain(c.theirSavedStrain) && !transferPending) {
         c.noBid();
+        return Resume::NextGroup;
+    }
+    // 7. Their 1NT overcall answered with a transfer: the notrump overcall rules; with nothing
+    // chosen, no bid.
+    if (theirSeatMark() != kUnset && theirOneNotrump(c) && transferPending) {
+        notrumpOvercallRules(c.decided, c.callMade, c.strain);
+        if (c.callMade) return Resume::CallMade;
+        if (!c.decided) c.noBid();
         return Resume::NextGroup;
     }
     // 8. Our double, their suit and then their 1NT: the competitive long-suit call.

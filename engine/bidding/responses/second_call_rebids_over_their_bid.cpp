@@ -59,6 +59,8 @@ StrongRebid strongRebidFacts(const SecondCallContext& c) {
 }
 
 // The balanced double of their one-level suit (rules 3.7 and 3.11): noted as our side's bid.
+// Every rule that doubles here asks first that a double is legal: a bid already doubled or
+// redoubled is not doubled again, and the rule then does not apply.
 void balancedDouble(SecondCallContext& c) {
     sharedGlobal().auctionFlagD = 1;
     copyBidFlagToOurSide();
@@ -203,7 +205,7 @@ void strongRebids(SecondCallContext& c, const StrongRebid& s) {
     }
     // 3.7 Balanced 15-18 with their suit stopped: double their one-level suit.
     if (g.callLevel == '1' && g.callStrain != kNotrumpLetter && hcp >= 15 && hcp <= 18 &&
-        checkTheirTransferOrBrozel(true) && isBalanced()) {
+        checkTheirTransferOrBrozel(true) && isBalanced() && doubleIsLegalNow()) {
         balancedDouble(c);
         return;
     }
@@ -232,7 +234,8 @@ void strongRebids(SecondCallContext& c, const StrongRebid& s) {
         return;
     }
     // 3.11 The notrump rebid's values out of turn behind a passed partner: double.
-    if (g.callLevel == '1' && s.own && notrumpRebidHighCards() && partnerPassed && !rhoPassed && theyMarked) {
+    if (g.callLevel == '1' && s.own && notrumpRebidHighCards() && partnerPassed && !rhoPassed && theyMarked &&
+        doubleIsLegalNow()) {
         balancedDouble(c);
         return;
     }
@@ -269,7 +272,7 @@ void strongRebids(SecondCallContext& c, const StrongRebid& s) {
     const char theirBidSuit = c.theirBidStrain;
     if (g.callBidder != partnerLetter() && g.callBidder != kDoubledMark && g.auctionCharC == g.actingLetter &&
         s.own && g.bidderExtraPoints >= 3 && isSuitLetter(theirBidSuit) && cardOf(theirBidSuit, 3) == kNoCard &&
-        ourConvention("myNegDblF") && stoppersForPenaltyDouble() && theyMarked) {
+        ourConvention("myNegDblF") && stoppersForPenaltyDouble() && theyMarked && doubleIsLegalNow()) {
         doubleToConsult(c);
         return;
     }
@@ -301,7 +304,7 @@ void rebidsWithoutRedouble(SecondCallContext& c, const StrongRebid& s) {
         }
         // 3.20 The notrump rebid's values over their two-level bid: double.
         if (!g.redoubleCallMark && g.callLevel == '2' && s.own && notrumpRebidHighCards() &&
-            partnerIsPassedHand() && rhoPassedSinceMyBid() && theyMarked) {
+            partnerIsPassedHand() && rhoPassedSinceMyBid() && theyMarked && doubleIsLegalNow()) {
             doubleToConsult(c);
             return;
         }

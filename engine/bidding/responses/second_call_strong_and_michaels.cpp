@@ -11,6 +11,7 @@
 #include "engine/bidding/framework/michaels_bidder.h"
 #include "engine/bidding/framework/over_their_michaels.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/opener_rebid/first_call_competitive_rules.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/responses/second_call_group_terms.h"
 #include "engine/bidding/responses/second_call_opening_groups.h"
@@ -159,13 +160,15 @@ void ourTwoSuitedContinuations(FollowUp& f) {
     if (!f.open() || !g.levelAdvanced || !ourConvention("myMichaelsCueBF")) return;
     const char marked = g.michaelsBidderLetter();
     const char noted = g.auctionLetters[3];
-    // Partner's two-suiter over a third seat's mark and their three-level call is the strong
-    // two-suited overcall's, not these continuations'.
+    // Partner's two-suiter over a third seat's mark and their three-level call: the strong
+    // two-suited overcall rules, whose no-bid mark is a pass.
     const bool partnersOverThirdSeat = marked == partnerLetter() && isSeatLetter(noted) &&
                                        noted != g.actingLetter && noted != partnerLetter() &&
                                        c.theirSavedLevel >= '3' && isLevelChar(c.theirSavedLevel);
-    if (partnersOverThirdSeat) return;
-    if (marked == partnerLetter()) {
+    if (partnersOverThirdSeat) {
+        twoSuitedOvercallRule(c.decided, c.strain);
+        if (g.keepContractMark) c.noBid();
+    } else if (marked == partnerLetter()) {
         twoSuiterContinuationRules(c.stoppedSuits, c.decided, c.passWanted, c.strain);
     } else if (c.ourCallStrain == kNoStrain && marked == g.actingLetter) {
         michaelsContinuationRules(c.decided, c.passWanted, c.strain);

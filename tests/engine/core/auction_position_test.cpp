@@ -278,4 +278,17 @@ TEST_F(AuctionPositionTest, ShownSuitPairGivesTheOtherTwoSuitsSmallerFirst) {
     }
 }
 
+// The suit ranking next above the current bid goes round from spades to clubs; notrump and
+// an empty auction have none.
+TEST_F(AuctionPositionTest, NextSuitAboveTheCurrentBidWrapsFromSpadesToClubs) {
+    const struct {
+        char strain;
+        char next;
+    } cases[] = {{'c', 'd'}, {'d', 'h'}, {'h', 's'}, {'s', 'c'}, {'t', 'b'}, {' ', 'b'}};
+    for (const auto& c : cases) {
+        g.callStrain = c.strain;
+        EXPECT_EQ(nextSuitAboveContractStrain(), c.next) << c.strain;
+    }
+}
+
 }  // namespace

@@ -141,6 +141,30 @@ TEST_F(SuitFindersTest, ThreeCardSuitBelowOurBidLeavesOutOurLastCallsStrain) {
     EXPECT_EQ(threeCardSuitBelowOurBid(), 'c');
 }
 
+// Only a five-four hand has a four-card suit to show beside ours: exactly four cards, walking
+// diamonds before clubs and leaving out our last call's strain; '0' otherwise.
+TEST_F(SuitFindersTest, FourCardSuitOtherThanOursNeedsAFiveFourHand) {
+    const struct {
+        const char* hand;
+        const char* ourLastCall;
+        char expected;
+    } cases[] = {
+        {"AK432.32.QJ32.32", "2sN", 'd'},
+        {"AK432..QJ32.5432", "2sN", 'd'},  // diamonds before clubs
+        {"AK432..QJ32.5432", "2dN", 'c'},  // our last call's suit left out
+        {"5432.AK432.32.32", "3sN", '0'},  // its only four-card suit is ours
+        {"AK432.QJ54.32.32", k_, 'h'},     // no last call: nothing left out
+        {"AK32.QJ32.432.32", "2sN", '0'},  // four-four: no five-card suit
+        {"AK432.QJ432.32.2", "2sN", '0'},  // five-five: no four-card suit
+        {"AK5432.QJ32.32.2", "2sN", '0'},  // six-four is not five-four
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(actWithHand(c.hand));
+        setCall(g.nsLastCall, c.ourLastCall);
+        EXPECT_EQ(fourCardSuitOtherThanOurs(), c.expected) << c.hand << " after " << c.ourLastCall;
+    }
+}
+
 TEST_F(SuitFindersTest, ChooseUnbidSuitFixesOurSuitFromTheAuction) {
     const struct {
         const char* name;

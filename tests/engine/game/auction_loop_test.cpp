@@ -355,9 +355,9 @@ TEST_F(AuctionLoopTest, SouthRedoublesTheOpponentsDoubleOfItsOwnBid) {
 // The computer seats bid four dealt hands through the loop, under the registered settings;
 // South's turns are taken on the bidding box or by the hint. Every seat makes one call in its
 // turn, the loop stops only for South or at the end, and the contract is the last bid, declared
-// by the partner who named its strain first.
-// Runs once the situation groups of the second call are in its search (the raises of partner's
-// competitive call after our pass come from them).
+// by the partner who named its strain first. The second calls come from the situation groups of
+// the second call's search (the opener's rebid behind a passed partner, the answers to a late
+// opening, the raises of partner's competitive call after our pass).
 TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
     struct Case {
         std::string name;
@@ -376,40 +376,63 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South's 4d over North's 4c stands",
          "N:A54..982.KQT7643 T987.3.AKT64.AJ5 QJ3.KT98754.Q7.8 K62.AQJ62.J53.92",
          kSouth, false, true, {"P", "4d"}, "P P 4c P 4d P P P", "4d", kSouth},
-        // The opener doubles the jump overcall in hearts after partner's pass: the double is
-        // the opener's whole call, and the next seat calls after it.
-        {"East doubles North's 3h over East's 1s, South bids on",
+        // The opener behind a passed partner rebids a six-card suit over the jump overcall in
+        // hearts (the overcall rules decide), and the next seat calls after it.
+        {"East rebids 3s over North's 3h behind the passed West, South bids on",
          "N:Q9.AQJ93.543.K93 AKT865.4.AKT2.Q7 732.K652.97.AJ84 J4.T87.QJ86.T652",
-         kWest, false, true, {"hint", "4c"}, "P P 1s P P 3h Db 4c P P P", "4c", kSouth},
-        {"North doubles West's 3h over North's 1s, East competes",
-         "N:AKJ432.4.Q2.KQJ4 QT8.Q982.AKJ.653 6.KJ.T987543.T82 975.AT7653.6.A97",
-         kEast, false, false, {"hint", "hint", "hint"}, "P P P 1s P P 3h Db 4h P P P", "4h",
-         kWest},
-        {"West doubles South's 3h over West's 1s",
-         "N:T754.Q3.AJ85.A76 3.A87.K9762.T982 Q2.JT96542.QT.J5 AKJ986.K.43.KQ43",
-         kNorth, false, true, {"hint", "hint", "hint"}, "P P P 1s P P 3h Db P P P", "3hx",
-         kSouth},
-        {"North doubles West's 3h over North's 1s, both vulnerable",
+         kWest, false, true, {"hint", "4c"}, "P P 1s P P 3h 3s 4c P P P", "4c", kSouth},
+        {"North rebids 3s over West's 3h behind the passed South, East competes",
          "N:AKQT53.8.KJ3.AQ6 J9762.J94.A96.KT 8.7652.QT87.J942 4.AKQT3.542.8753",
-         kEast, true, true, {"hint", "hint", "hint"}, "P P P 1s P P 3h Db P P P", "3hx", kWest},
-        {"North doubles West's 3h over North's 1s, South deals",
+         kEast, true, true, {"hint", "hint", "hint"}, "P P P 1s P P 3h 3s 4h P P P", "4h", kWest},
+        // The passed hand answers partner's late opening by the one-level response rules: 1NT
+        // with a minor longest and six to ten points. The opener's rebid is not yet in the
+        // rules, so the opener passes a third call.
+        {"South answers North's fourth-seat 1s with 1NT, West competes",
+         "N:AKJ432.4.Q2.KQJ4 QT8.Q982.AKJ.653 6.KJ.T987543.T82 975.AT7653.6.A97",
+         kEast, false, false, {"hint", "hint", "hint"}, "P P P 1s P 1t 3h P P P", "3h", kWest},
+        {"East answers West's fourth-seat 1s with 1NT",
+         "N:T754.Q3.AJ85.A76 3.A87.K9762.T982 Q2.JT96542.QT.J5 AKJ986.K.43.KQ43",
+         kNorth, false, true, {"hint", "hint"}, "P P P 1s P 1t P P P", "1t", kEast},
+        // Over a third-seat opening that the right-hand opponent passed, the late-opening rules
+        // do not apply: the 1NT response comes from the raise and new-suit rules of the close.
+        {"South answers North's third-seat 1s with 1NT, West competes",
          "N:AKJ843.K.K5.AJ63 T7.6.Q87643.Q942 6.AJ982.JT2.KT85 Q952.QT7543.A9.7",
-         kSouth, true, true, {"hint", "hint", "hint"}, "P P 1s P P 3h Db P P P", "3hx", kWest},
-        // Partner's overcall raised after partner's pass: the raise is in partner's suit.
-        {"West raises East's 1h overcall after East's pass",
+         kSouth, true, true, {"hint", "hint", "hint"}, "P P 1s P 1t 2h P P P", "2h", kWest},
+        // Partner's overcall left in: with East-West's part score 1h is game, and the
+        // competitive notrump rules stop there (without the part score West bids 4h).
+        {"West passes East's 1h overcall with the part score",
          "N:KQ3.J2.AKT4.7652 A.KT854.Q9863.98 T98742.63.J752.4 J65.AQ97..AKQJT3",
-         kNorth, false, false, {"P", "3h", "P"}, "1d 1h P P 2h P 3h 4h P P P", "4h", kEast, 80},
-        {"East raises West's doubled 2s after West's pass",
+         kNorth, false, false, {"P"}, "1d 1h P P P", "1h", kEast, 80},
+        // Two passed hands do not raise partner's doubled suit without a constructive mark:
+        // the weak raise is chosen and the commit passes.
+        {"East leaves West's doubled 2s, both passed hands",
          "N:62.KQ9732.AK8.J4 A743.8.962.Q9863 T9.AJ64.J743.A72 KQJ85.T5.QT5.KT5",
-         kWest, false, true, {"2h", "X", "X"}, "P 1h P 2h 2s P P Db P P 3s Db P P P", "3sx",
-         kWest},
+         kWest, false, true, {"2h", "X"}, "P 1h P 2h 2s P P Db P P P", "2sx", kWest},
         {"East raises West's 2h over South's 2NT after West's pass",
          "N:KT82.2.K3.KQT763 Q97.A8654.874.84 J653.KT.QT62.AJ5 A4.QJ973.AJ95.92",
          kSouth, false, false, {"P", "1s", "2t", "P"}, "P P 1c P 1s 2h P P 2t P P 3h P P P",
          "3h", kWest},
-        {"East raises West's doubled 2h after West's pass",
+        // The opener who doubled South's overcall gets no second double of it once South has
+        // redoubled: the overcall rules find no call and East passes.
+        {"East passes South's redoubled 2h",
+         "N:K6532.K.654.AT62 AT94.QJ.KJ73.Q43 Q.A975432.QT.K87 J87.T86.A982.J95", kWest, false,
+         false, {"2h", "X"}, "P P 1d 2h P P Db RD P P P", "2hxx", kSouth},
+        {"East leaves West's doubled 2h, both passed hands",
          "N:AKT.T2.954.AKT95 J3.Q54.J62.Q7632 Q8765.A97.KT3.J4 942.KJ863.AQ87.8", kWest, true,
-         true, {"1s", "X", "P"}, "P 1c P 1s 2h P P Db P P 3h P P P", "3h", kWest},
+         true, {"1s", "X"}, "P 1c P 1s 2h P P Db P P P", "2hx", kWest},
+        // The balanced double of their one-level suit is not made of a redoubled bid: West,
+        // whose partner left the takeout double in, does not double South's redoubled 1h.
+        {"West does not double South's redoubled 1h again",
+         "N:KT93.985.J964.95 A72.K32.Q82.J643 Q84.AT76.T53.QT8 J65.QJ4.AK7.AK72", kSouth, false,
+         false, {"1h", "X", "P"}, "1h Db P P RD 2c P P P", "2c", kWest},
+        {"West, who doubled South's weak 2s, does not double it again once redoubled",
+         "N:64.A98.QT653.J42 Q95.JT3.K72.9763 AKT73.542.98.QT5 J82.KQ76.AJ4.AK8", kNorth, false,
+         false, {"hint", "X"}, "P P 2s Db P P RD P P P", "2sxx", kSouth},
+        // West's 2NT, East's transfer, South's 3s, West's pass: East's double of 3s is the
+        // call, not a double and a pass (West's pass leaves no no-bid mark for East).
+        {"East doubles South's 3s over West's 2NT and transfer",
+         "N:95432.A963.K.JT4 AJ87.JT754.T65.Q T6.Q8.Q9432.8763 KQ.K2.AJ87.AK952", kEast, false,
+         true, {"P", "3s", "P"}, "P P 2t P 3d 3s P P Db P P P", "3sx", kSouth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {

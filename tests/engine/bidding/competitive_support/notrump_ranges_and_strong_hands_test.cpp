@@ -98,4 +98,26 @@ TEST_F(StrongHandBlockTest, NoForcingNewSuitWithFewerPointsOrAtTheThreeLevel) {
     }
 }
 
+// After our reverse, partner's bid over it with the strong-hand block skipped (no five-card
+// suit): the continuation after a reverse answers. Four spades for partner's spades, twenty-one
+// combined points and two aces ask with Blackwood.
+TEST_F(StrongHandBlockTest, PartnersBidAfterOurReverseGoesToTheReverseContinuation) {
+    deal("AK32.A2.AKQ2.432", {"1d", "P", "1s", "P", "2h", "P", "2s", "P"});
+    g.nsBlackwood = 1;
+    g.userCallMeaningA = 1;
+    g.combinedPoints = 21;
+    g.newBidLevel = '9';
+    Flag extraFlag = 0;
+    Flag decided = 0;
+    char strain = kNoStrain;
+    SupportContext context{3, 0, extraFlag, decided, strain};
+    readSupportEntryValues(context);
+    context.longSuit = kNoSuit;
+    context.longLength = 4;
+    context.callIsPass = false;
+    notrumpRangesAndStrongHands(context);
+    EXPECT_EQ(decided, 1) << history();
+    EXPECT_EQ((std::string{g.newBidLevel, strain}), "4t") << history();
+}
+
 }  // namespace

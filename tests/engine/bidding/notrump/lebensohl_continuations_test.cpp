@@ -56,6 +56,43 @@ TEST_F(LebensohlTest, RelayAnsweredShowsTheHand) {
     }
 }
 
+TEST_F(LebensohlTest, OverTheirTransferTheSuitShownIsTheOneToStop) {
+    // Against transfers over 1NT their 2D shows hearts and their 2H shows spades: the stopper
+    // that counts for notrump, and the unstopped suit that lets a four-card major cue, is in
+    // the suit shown, not the suit bid.
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* overcall;
+        Flag t12, t15;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        // 1. Hearts held, no major, six diamonds and a singleton: 3NT, not the minor game.
+        {"1: the shown suit stopped, no major: 3NT", "A32.KJ4.AQ5432.2", "2dE", 0, 1, "3t"},
+        // 2. Four hearts and the spades their 2H shows held, 16 HCP with 15-17: 4NT.
+        {"2: over their 2H with spades held: 4NT", "KJ4.AQ32.A32.Q32", "2hE", 0, 1, "4t"},
+        // 4. Four spades, hearts unstopped behind their 2D: the cue of 3D is Stayman.
+        {"4: the shown suit unstopped with four spades: the cue", "AQ32.432.KQ32.K2", "2dE", 0,
+         1, "3d"},
+        // 7. Hearts held, 12 HCP with 12-14 (short of game values): 3NT.
+        {"7: the shown suit stopped with 12 HCP: 3NT", "A32.KJ4.Q432.Q32", "2dE", 1, 0, "3t"},
+        // 11. Diamonds held but the hearts they show unguarded, game values: 3NT without a
+        // stopper.
+        {"11: the shown suit unguarded: 3NT", "A32.432.AQ32.KQ2", "2dE", 0, 1, "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        southHolds(c.hand);
+        relayAnswered(c.overcall);
+        g.ewTransferOvercalls = 1;
+        g.nsT12To14 = c.t12;
+        g.nsT15To17 = c.t15;
+        bidFourthCallAfterNotrumpBid();
+        EXPECT_EQ(madeCall(), c.call);
+    }
+}
+
 TEST_F(LebensohlTest, StaymanCueMarksStayman) {
     southHolds("AQ32.432.AK3.Q32");
     relayAnswered("2hE");

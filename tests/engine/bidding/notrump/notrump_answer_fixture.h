@@ -4,13 +4,16 @@
 //
 // South's answer is entered the way the answer's frame enters it: the working values loaded
 // (a 4-3-3-3 hand counted one point more), then the groups, then the common end that makes
-// the chosen call. Hands in PBN (spades.hearts.diamonds.clubs).
+// the chosen call. Any seat may also call through the stage dispatch. Hands in PBN
+// (spades.hearts.diamonds.clubs).
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "engine/bidding/framework/stage_dispatch.h"
 #include "engine/bidding/notrump/one_notrump_response_context.h"
 #include "engine/bidding/notrump/transfer_continuation.h"
 #include "engine/bidding/notrump/uncontested_notrump_responses.h"
@@ -87,6 +90,19 @@ protected:
         if (entry == AnswerEntry::TransfersFirst) notrumpTransferBlock(ctx);
         uncontestedNotrumpResponseGroups(ctx);
         commonEnd();
+        return g.auctionHistory.back();
+    }
+
+    // The seat calls through the stage dispatch; answers its call.
+    std::string dispatch(Seat seat) {
+        actAs(seat);
+        const std::size_t before = g.auctionHistory.size();
+        if (isNorthSouth(seat)) {
+            chooseCallNorthSouth();
+        } else {
+            chooseCallEastWest();
+        }
+        EXPECT_EQ(g.auctionHistory.size(), before + 1) << "exactly one call: " << history();
         return g.auctionHistory.back();
     }
 

@@ -388,6 +388,23 @@ TEST_F(OneNotrumpResponseTest, SlamAskOverDontDouble) {
     EXPECT_FALSE(ourNotrumpAuction());
 }
 
+// Lebensohl over their transfer overcall of partner's 1NT: a balanced hand with a good
+// five-card suit and the king or ace of the suit their transfer shows asks for aces opposite
+// 15-17 with 16 HCP; the queen of that suit does not, nor the ace of the suit they bid;
+// opposite 12-14 never.
+TEST_F(OneNotrumpResponseTest, SlamAskOverTheirTransferWithTheShownSuitHeld) {
+    g.ewTransferOvercalls = 1;
+    g.nsLebensohl = 1;
+    playRange(&AGlobal::nsT15To17);
+    runRows({
+        {"2D shows hearts, king of hearts: the ace ask", "AKJT2.K32.A2.Q32", {"1t", "2d"}, "4c"},
+        {"2H shows spades, ace of spades: the ace ask", "AJ2.32.KQJT2.AQ2", {"1t", "2h"}, "4c"},
+        {"queen of hearts, ace of their diamonds", "AKJT2.Q32.A2.K32", {"1t", "2d"}, "!4c"},
+    });
+    playRange(&AGlobal::nsT12To14);
+    runRows({{"opposite 12-14", "AKJT2.K32.A2.Q32", {"1t", "2d"}, "!4c"}});
+}
+
 // The late checks run below the Advanced level only: an eight-card minor over their 2H bids
 // five of it at the Intermediate level, three of it by the Advanced rules.
 TEST_F(OneNotrumpResponseTest, LateChecksWaitBelowTheAdvancedLevel) {

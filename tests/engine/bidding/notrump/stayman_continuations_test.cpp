@@ -114,6 +114,29 @@ TEST_F(StaymanContinuationTest, SplinterGoesInTheVoidBeforeTheSingleton) {
     EXPECT_EQ(g.nsGameForcing, 1);
 }
 
+TEST_F(StaymanContinuationTest, DenialOppositeTheWeakNotrumpBidsGameWithThirteenToEighteen) {
+    // 1NT (12-14) 2C 2D: a flat hand without a major bids 3NT with 13 to 18 HCP; 12 is short
+    // of game and 19 looks beyond it.
+    struct Case {
+        const char* hand;
+        bool game;
+    };
+    const std::vector<Case> cases = {
+        {"K32.A32.KJ32.Q32", true},   // 13
+        {"A32.AK2.KQ32.Q32", true},   // 18
+        {"K32.A32.QJ32.Q32", false},  // 12
+        {"A32.AK2.KQ32.K32", false},  // 19
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        afterStayman(c.hand, "2dN");
+        g.levelIntermediate = 1;
+        g.nsT12To14 = 1;
+        run();
+        EXPECT_EQ(madeCall() == "3t", c.game) << madeCall();
+    }
+}
+
 TEST_F(StaymanContinuationTest, WeakHandAtAdvanced) {
     // Below 8 points at the Advanced level: 3C with six clubs, 2NT over partner's 2D,
     // otherwise a pass; the bid is saved as call D too.

@@ -88,7 +88,8 @@ TEST_F(UncontestedNotrumpResponsesTest, TheMajorSuitChain) {
          {.transfers = true, .majorsOnly = true},
          "2h"},
         {"six spades and 7 points, 16-18: game", "KQ9432.32.432.32", {.range = 16}, "4s"},
-        {"six spades and 7 points, 15-17: no game", "KQ9432.32.432.32", kNatural, "P"},
+        {"six spades and 7 points, 15-17: no game, the sign-off in two", "KQ9432.32.432.32",
+         kNatural, "2s"},
         {"six spades beside seven clubs, 16-18: game in spades",
          "KQ9432...AQJ5432",
          {.range = 16},
@@ -186,7 +187,8 @@ TEST_F(UncontestedNotrumpResponsesTest, GameGoingFiveCardSuits) {
 TEST_F(UncontestedNotrumpResponsesTest, NotrumpInvitations) {
     const std::vector<Row> rows = {
         {"9 HCP 4-3-3-3 with four diamonds: 2NT", "KJ2.Q32.K432.432", kNatural, "2t"},
-        {"the same with transfers: no 2NT", "KJ2.Q32.K432.432", kTransfers, "P"},
+        {"the same with transfers: no 2NT, Stayman to invite", "KJ2.Q32.K432.432", kTransfers,
+         "2c"},
         {"the same with transfers and majors-only: 2NT",
          "KJ2.Q32.K432.432",
          {.transfers = true, .majorsOnly = true},

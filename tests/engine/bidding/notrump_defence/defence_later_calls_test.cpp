@@ -78,6 +78,24 @@ TEST_F(DefenceLaterCallsTest, ChoicesByDefence) {
         // seven-card suit with the jack second.
         {"Becker seven-card suit", Defence::Becker, Stage::Third, "KJ65432.32.32.32", "  S",
          "2tN", "2tN", "", 8, true, true, 's', '1', true},
+        // Becker: our minors, partner's own 2H and six hearts: game with 19 against their weak
+        // notrump, the cheapest level against a strong one.
+        {"Becker game, weak notrump", Defence::Becker, Stage::Third, "32.AQ5432.K32.32", "2cS",
+         "2hN", "2hN", "", 19, true, false, 'h', '4', true},
+        {"Becker, strong notrump", Defence::Becker, Stage::Third, "32.AQ5432.K32.32", "2cS",
+         "2hN", "2hN", "", 19, false, false, 'h', '1', true},
+        // Transfers: six cards in partner's own major with 19 against their weak notrump: game.
+        {"transfers game", Defence::Transfers, Stage::Third, "32.KQ5432.K32.32", "2dS", "2hN",
+         "2hN", "", 19, true, false, 'h', '4', true},
+        // Transfers: the seven-card suit over partner's 2NT to our blank bid.
+        {"transfers seven-card suit", Defence::Transfers, Stage::Third, "KJ65432.32.32.32",
+         "  S", "2tN", "2tN", "", 8, true, true, 's', '1', true},
+        // Brozel: partner's 2C relay to our blank bid, seven spades, a void and 16: the jump.
+        {"Brozel seven-card suit with a void", Defence::Brozel, Stage::Third, "KJ65432.A32.K32.",
+         "  S", "2cN", "2cN", "", 16, true, true, 's', '3', true},
+        // Cappelletti: our 2D majors, partner's own 2H, a six-card suit and 22 points: game.
+        {"Cappelletti game", Defence::Cappelletti, Stage::Third, "AKQ432.K32.K2.32", "2dS",
+         "2hN", "2hN", "", 22, false, false, 'h', '4', true},
         // Astro with game reached: pass.
         {"Astro at game", Defence::Astro, Stage::Third, "K32.AQ432.K32.32", "2cS", "4hN", "4hN",
          "", 14, false, false, 'p', '1', false},

@@ -133,6 +133,14 @@ TEST_F(DefenceToTheirNotrumpTest, BrozelAnswers) {
          "1t 2d 3d 4h"},
         {"five-level competition, Advanced", Defence::Brozel, "32.Q432.K432.432",
          {"1t", "2d", "3d"}, "1t 2d 3d 5h", -1, false, false, true},
+        // Partner's 3C (short in clubs) doubled, our five clubs the contested choice and no other
+        // suit with an honour to show: not clubs again but the next suit up.
+        {"3C doubled, next suit up", Defence::Brozel, "T98.7.T987.AKQ65", {"1t", "3c", "X"},
+         "1t 3c Db 3d"},
+        // Partner's 3H (short in hearts) overcalled with 4C: five hearts and four weak spades
+        // bid the four-card suit.
+        {"3H overcalled, the four-card suit", Defence::Brozel, "9876.JT987.32.32",
+         {"1t", "3h", "4c"}, "1t 3h 4c 4s"},
     };
     for (const AdvanceCase& c : cases) {
         SCOPED_TRACE(c.why);

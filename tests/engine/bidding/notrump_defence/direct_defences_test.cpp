@@ -257,6 +257,8 @@ TEST_F(DirectDefencesTest, LandyAndTransfersMakeNoCallAtTheTwoLevel) {
         playDefences(defence, "myNaturalF");
         theirRange(false);
         southToAct("KQ987.AJ876.32.2", kEast, {"1t", "P", "2c", "P"});
+        // Each sets the cheapest level on entry, for the caller's call after it.
+        g.newBidLevel = '3';
         Flag decided = 0;
         Flag noCall = 0;
         char strain = kNoStrain;
@@ -268,6 +270,7 @@ TEST_F(DirectDefencesTest, LandyAndTransfersMakeNoCallAtTheTwoLevel) {
         EXPECT_EQ(history(), "1t P 2c P");
         EXPECT_EQ(decided, 0);
         EXPECT_EQ(noCall, 1);
+        EXPECT_EQ(g.newBidLevel, '1');
     }
 }
 

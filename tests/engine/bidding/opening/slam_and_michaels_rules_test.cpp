@@ -152,4 +152,95 @@ TEST_F(SlamAndMichaelsTest, OverTheirThreeNotrumpTheRulesOverTheirPreemptDouble)
     }
 }
 
+// Their 1NT answered with a transfer: the first call asks the notrump overcall rules. Both
+// minors bid the unusual 2NT; a strong hand short in their diamonds cue-bids the hearts they
+// show, a call the rules make themselves, so the first call makes no second one.
+TEST_F(SlamAndMichaelsTest, OverTheirTransferTheNotrumpOvercallRulesCall) {
+    struct Row {
+        std::string why;
+        std::string hand;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"both minors: the unusual 2NT", "2.32.KQJ54.KQT54", "1t P 2d 2t"},
+        {"short in their suit with values: the cue bid of theirs", "AQ32.AK32.2.K432",
+         "1t P 2d 2h"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        newBoard(kWest, "S:" + r.hand + " - - -");
+        g.alertUnusualNT = 1;
+        calls(kWest, {"1t", "P", "2d"});
+        g.auctionFlagC = 1;
+        actAs(kSouth);
+        chooseCallNorthSouth();
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(history(), r.expected);
+    }
+    EXPECT_EQ(g.callAlertFlags[kAlertConsultManual] + g.callAlertFlags[kAlertUnusualNotrump], 0);
+}
+
+// Their Jacoby 2NT after a jump shift without their three-level shortness: a major two-suiter
+// doubles for takeout; with their saved call D named the seat passes.
+TEST_F(SlamAndMichaelsTest, OverTheirJacobyTwoNotrumpTheOvercallRuleDecides) {
+    struct Row {
+        std::string why;
+        std::string hand;
+        bool savedD;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"spades and diamonds five-five: the takeout double", "KQJ54.2.AQJ54.32", false, "Db"},
+        {"their saved call D named: pass", "KQJ54.2.AQJ54.32", true, "P"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        newBoard(kNorth, "S:" + r.hand + " - - -");
+        g.levelAdvanced = 1;
+        g.ewJacoby2NT = 1;
+        calls(kNorth, {"P", "1h", "P", "2t", "P", "3c"});
+        actAs(kSouth);
+        markPassedHand();
+        actAs(kNorth);
+        markPassedHand();
+        actAs(kWest);
+        setJumpShift(kNotrumpLetter);
+        g.ewSavedCallA = {' ', '2', kNotrumpLetter, 'W'};
+        g.ewSavedCallD = {' ', ' ', r.savedD ? kClubLetter : ' ', ' '};
+        actAs(kSouth);
+        std::int32_t stopped = 0;
+        bidFirstCall(stopped);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(g.auctionHistory.back(), r.expected) << history();
+    }
+}
+
+// A seat noted by the two-suited calls and their raise above the two level: the two-suited
+// overcall rule. At their second call, we not vulnerable and they vulnerable, A-K-x below
+// their hearts doubles for the lead; a hand with nothing passes.
+TEST_F(SlamAndMichaelsTest, TwoSuitedContinuationDoublesForTheLeadOrPasses) {
+    struct Row {
+        std::string why;
+        std::string hand;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"A-K-x of diamonds: the lead-directing double", "432.32.AK2.J5432", "Db"},
+        {"nothing: pass", "5432.5432.32.432", "P"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        newBoard(kEast, "S:" + r.hand + " - - -");
+        g.ewVulnerable = 1;
+        calls(kEast, {"1h", "P", "3h", "P", "P"});
+        g.ewSavedCallA = {' ', '1', kHeartLetter, 'E'};
+        g.auctionLetters[3] = 'E';
+        actAs(kSouth);
+        std::int32_t stopped = 0;
+        bidFirstCall(stopped);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+        EXPECT_EQ(g.auctionHistory.back(), r.expected) << history();
+    }
+}
+
 }  // namespace

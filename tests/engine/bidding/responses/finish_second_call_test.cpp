@@ -115,10 +115,12 @@ TEST_F(FinishSecondCallTest, ResponseMeaningKeepsLowOrDecidedBids) {
         EXPECT_EQ(commit(c.level, 'c'), c.auction);
         EXPECT_EQ(g.auctionHistory.size(), 3U);
     }
-    // Nothing decided, a response meaning recorded over their bid: pass.
-    southAfter(kHand, kNorth, {"1h", "1s"});
+    // Nothing decided, a response meaning recorded over their bid: pass. (The hand is one the
+    // closing rules find no call for; with kHand they would bid 1NT over the spades.)
+    southAfter("432.Q32.5432.432", kNorth, {"1h", "1s"});
     g.responseMeaningA = 1;
     EXPECT_EQ(commit(kUnset, kNoStrain), "1h 1s P");
+    EXPECT_EQ(g.auctionHistory.size(), 3U);
 }
 
 // A new suit by a hand that is not passed marks our side's strong-bid flag; a raise of our

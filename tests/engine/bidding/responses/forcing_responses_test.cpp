@@ -127,18 +127,26 @@ TEST_F(ResponseTest, StrongResponsesComeEarlyInTheResponseToPartnersSuit) {
         std::size_t alert;
     };
     const std::vector<Case> cases = {
-        // Nineteen with four hearts opposite 1H: Jacoby 2NT with its alert; without it, the
-        // jump raise; with limit raises, the four-card diamond suit as a two over one.
-        {"Jacoby 2NT", "A2.KQ32.AK32.K32", with({&Switches::jacoby}), "1h P 2t", kAlertJacoby2NT},
-        {"jump raise", "A2.KQ32.AK32.K32", {}, "1h P 3h", kAlertJumpBid},
-        {"two over one", "A2.KQ32.AK32.K32", with({&Switches::limitRaises}), "1h P 2d",
-         kAlertTwoOverOne},
+        // Twenty with four hearts and one ace opposite 1H, no shortness: the strong-hand rules
+        // that run first find no slam try (one ace), and their ace ask on a fit with twenty-one
+        // combined stands aside for Jacoby 2NT or the forcing 1NT. Jacoby 2NT with its alert;
+        // with the forcing 1NT instead, the jump raise; with limit raises too, the four-card
+        // diamond suit as a two over one.
+        {"Jacoby 2NT", "K2.KQ32.AK32.KQ2", with({&Switches::jacoby}), "1h P 2t", kAlertJacoby2NT},
+        {"jump raise", "K2.KQ32.AK32.KQ2", with({&Switches::forcingNotrump}), "1h P 3h",
+         kAlertJumpBid},
+        {"two over one", "K2.KQ32.AK32.KQ2",
+         with({&Switches::limitRaises, &Switches::forcingNotrump}), "1h P 2d", kAlertTwoOverOne},
+        // Two aces with the fit and twenty combined: the strong-hand rules ask for aces first,
+        // Jacoby 2NT or not (Gerber 4C, Blackwood being off).
+        {"ace ask first", "A2.KQ32.AK32.K32", with({&Switches::jacoby}), "1h P 4c", kAlertGerber},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g.alert2NTJacobyR = 1;
         g.alertJumpB = 1;
         g.alertTwoOver1 = 1;
+        g.alertGerb = 1;
         EXPECT_EQ(respond(c.hand, kNorth, {"1h", "P"}, c.on), c.auction);
         EXPECT_EQ(g.callAlertFlags[c.alert], 1);
     }

@@ -35,6 +35,30 @@ TEST_F(LateGroupTest, AnswerToPartnersTwoNotrumpOverTheirNotrump) {
     }
 }
 
+TEST_F(LateGroupTest, BrozelThreeSuiterAdvancedByTheDefence) {
+    // (1NT) P (P) 3C (P): partner's Brozel three-suiter, short in clubs, carrying our seat
+    // mark. The defence's own rules make the call: a four-card or longer suit of ours other
+    // than clubs is bid at once.
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* calls;
+    };
+    const std::vector<Case> cases = {
+        {"five spades", "K5432.Q32.J43.32", "3s"},
+        {"five hearts", "Q32.K5432.J43.32", "3h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auction(c.hand, kEast, {"1t", "P", "P", "3c", "P"});
+        g.nsBrozel = 1;
+        g.sideSeatLetterMark[1] = 'N';
+        SecondCallContext ctx = enter();
+        EXPECT_EQ(markedSeatAdvanceRules(ctx), Resume::CallMade);
+        EXPECT_EQ(southsCalls(), c.calls);
+    }
+}
+
 TEST_F(LateGroupTest, TwoPassedHandsStayOutOverTheirThreeLevelBid) {
     // P P P (1H) X (2H) P (3H) P (P): partner's balancing double carries the seat mark and our
     // side's last call is partner's pass. Two passed hands with fewer than ten combined points

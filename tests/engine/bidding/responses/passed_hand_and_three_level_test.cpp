@@ -2,6 +2,9 @@
 // opened one heart after West's pass, and South answers with the forcing notrump switched on.
 // Hands in PBN (spades.hearts.diamonds.clubs).
 #include "engine/bidding/responses/response_context.h"
+#include "engine/bidding/responses/second_call_after_suit_bid.h"
+#include "engine/bidding/responses/suit_opening_response_rules.h"
+#include "engine/core/stoppers.h"
 
 #include <vector>
 
@@ -31,10 +34,21 @@ TEST_F(ResponseTest, PassedHandForcingNotrumpNeedsThirteenPoints) {
     }
 }
 
-// Their four-level major over partner's major: with nine points the answer is made at once by
-// the cue bid, the raise or the penalty double; three trumps never raise.
+// Their four-level major over partner's major: with nine points the response rules make the
+// answer at once by the cue bid, the raise or the penalty double; three trumps never raise. In
+// the whole second call their 4S is answered earlier, by the strong-hand rules of a first call,
+// which find nothing for this hand: the seat passes.
 TEST_F(ResponseTest, AnswerToTheirFourLevelMajorIsMadeAtOnce) {
-    EXPECT_EQ(respond("AQ2.KJ3.K5432.32", kNorth, {"1h", "4s"}, {}), "1h 4s Db");
+    prepareTurn("AQ2.KJ3.K5432.32", kNorth, {"1h", "4s"}, {});
+    SecondCallContext c;
+    ASSERT_TRUE(setUpSecondCall(c));
+    suitOpeningResponseRules(stoppedSuitCount(false), c.decided, c.forcingMark, c.constructiveMark,
+                             c.raiseMark, c.passWanted, c.callMade, c.protectedCallMark, c.strain);
+    EXPECT_EQ(c.callMade, 1);
+    EXPECT_EQ(history(), "1h 4s Db");
+    EXPECT_EQ(g.auctionHistory.size(), 3U);
+
+    EXPECT_EQ(respond("AQ2.KJ3.K5432.32", kNorth, {"1h", "4s"}, {}), "1h 4s P");
     EXPECT_EQ(g.auctionHistory.size(), 3U);
 }
 

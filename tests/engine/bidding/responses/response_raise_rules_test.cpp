@@ -96,6 +96,9 @@ TEST_F(ResponseRaiseRulesTest, OneLevelResponsesAndTheForcingNotrump) {
         // Their 1D overcall of partner's 1C: a five-card spade suit at the one level; a good
         // four-card heart suit with six; four hearts without the values is a pass.
         {"new major over their bid", "KJ432.32.432.Q32", {"1c", "1d"}, {}, "1s", 0, true},
+        // Over their double of partner's 1C, six diamonds beside five hearts: the longer suit
+        // first, not 1NT.
+        {"long suit beside a five-card major", "2.KJ432.AQ5432.2", {"1c", "Db"}, {}, "1d", 0, true},
         {"good four-card suit over their bid", "32.KJ32.5432.Q32", {"1c", "1d"}, {}, "1h", 0},
         {"four hearts too weak to show", "32.Q432.5432.K32", {"1c", "1d"}, {}, "P", 0},
     };

@@ -65,14 +65,16 @@ TEST_F(SecondCallClosingTest, OverTheirFourLevelBid) {
 
 // Rules 13, 14 and 37: a five-card major over partner's 1C with at most one club (hearts first)
 // at the Advanced level; the pre-emptive jump raise of partner's major over their bid; 1NT over
-// partner's major with a 4-3-3-3 hand.
+// partner's major with a 4-3-3-3 hand. The hands for rules 13 and 37 hold fewer than five
+// high-card points (the 4-3-3-3 hand fewer than five points), below the one-level responses of
+// the raise and new-suit rules that run before them.
 TEST_F(SecondCallClosingTest, ResponsesOfTheClose) {
     g.levelAdvanced = 1;
     const std::vector<Row> rows = {
-        {"five hearts over 1C", "K32.Q5432.5432.2", "1c", "P", "1c P 1h"},
-        {"five-five majors over 1C: hearts", "KJ432.Q5432.32.2", "1c", "P", "1c P 1h"},
+        {"five hearts over 1C", "K32.J5432.5432.2", "1c", "P", "1c P 1h"},
+        {"five-five majors over 1C: hearts", "J5432.Q5432.32.2", "1c", "P", "1c P 1h"},
         {"pre-emptive jump raise", "Q5432.2.K432.432", "1s", "2c", "1s 2c 3s"},
-        {"4-3-3-3: 1NT", "KJ32.432.Q32.432", "1h", "P", "1h P 1t"},
+        {"4-3-3-3: 1NT", "K432.432.Q32.432", "1h", "P", "1h P 1t"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -86,10 +88,11 @@ TEST_F(SecondCallClosingTest, ResponsesOfTheClose) {
 }
 
 // A longest length shared by two suits counts as no long suit: the six-card major over
-// partner's 1C is bid from a 6-5 hand, not from a 6-6 one.
+// partner's 1C (rule 35) is bid from a 6-5 hand, the six hearts; a 6-6 hand has no longest suit
+// and is bid earlier, by the raise and new-suit rules, as an equal two-suiter from its top suit.
 TEST_F(SecondCallClosingTest, TiedLongestSuitIsNoLongSuit) {
-    EXPECT_EQ(close("AK5432.QJ543.2.2", "1c", "P"), "1c P 1s");
-    EXPECT_EQ(close("AK5432.QJ5432.2.", "1c", "P"), "1c P P");
+    EXPECT_EQ(close("J5432.K65432.2.2", "1c", "P"), "1c P 1h");
+    EXPECT_EQ(close("K65432.J65432.2.", "1c", "P"), "1c P 1s");
 }
 
 // Rule 21: the penalty double of their three-level bid, short in partner's suit, with their
@@ -108,29 +111,34 @@ TEST_F(SecondCallClosingTest, PenaltyDoubleShortInPartnersSuit) {
 }
 
 // Rule 31: partner's minor raised after a passed right-hand opponent. With inverted minors the
-// weak hand jumps; without, the strong one does; the jump raises the alert.
+// weak hand jumps; without, the strong one does; the jump raises the alert. Without inverted
+// minors and without Acol the raise and new-suit rules raise first (the simple raise, and the
+// jump raise without the alert); with Acol their jump stands aside for rule 31.
 TEST_F(SecondCallClosingTest, MinorRaisesAfterAPassedRightHandOpponent) {
     struct Case {
         bool inverted;
+        bool acol;
         int combined;
         const char* auction;
         bool alert;
     };
     const std::vector<Case> cases = {
-        {true, 7, "1d P 3d", true},
-        {true, 11, "1d P 2d", false},
-        {false, 7, "1d P 2d", false},
-        {false, 11, "1d P 3d", true},
+        {true, false, 7, "1d P 3d", true},     // rule 31
+        {true, false, 11, "1d P 2d", false},   // rule 31
+        {false, false, 7, "1d P 2d", false},   // the simple raise of the raise rules
+        {false, false, 11, "1d P 3d", false},  // their jump raise without conventions
+        {false, true, 11, "1d P 3d", true},    // rule 31
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.inverted ? "inverted, " : "standard, ") +
-                     std::to_string(c.combined));
+                     (c.acol ? "Acol, " : "") + std::to_string(c.combined));
         southAfter("32.432.KJ432.432", kNorth, {"1d", "P"});
         actAs(kEast);
         markPassedHand();
         actAs(kSouth);
         g.doubleMark = 0;
         g.nsZelInvMinorR = c.inverted ? 1 : 0;
+        g.nsAcol = c.acol ? 1 : 0;
         g.alertInvertMinorR = 1;
         g.combinedPoints = c.combined;
         EXPECT_EQ(commit(kUnset, kNoStrain), c.auction);

@@ -28,7 +28,23 @@ inline void PrintTo(const RebidRow& r, std::ostream* out) {
     *out << r.row.name;
 }
 
+// West's 1NT over our heart, answered by East's transfer to hearts.
+void theirTransferOverOurHeart(AGlobal& g) {
+    g.sideSeatLetterMark[2] = 'W';
+    g.ewJacobyTransfers = 1;
+    g.auctionFlagC = 1;
+}
+
 const RebidRow kRows[] = {
+    // 7. Their transfer over their 1NT overcall: a six-card heart suit with five clubs bids
+    // the clubs.
+    {{"second suit over their transfer", "x.KQJxxx.x.AQxxx", kSouth, {"1h", "1t", "P", "2d"},
+      theirTransferOverOurHeart, "1c"},
+     SecondCallResume::NextGroup},
+    // 7. Nothing for the notrump overcall rules: no bid.
+    {{"nothing over their transfer", "Kxx.KQxxx.Qxx.xx", kSouth, {"1h", "1t", "P", "2d"},
+      theirTransferOverOurHeart, "no bid"},
+     SecondCallResume::NextGroup},
     // 2. Nineteen balanced with their spades stopped: the jump to 2NT, made at once.
     {{"balanced nineteen jumps in notrump", "AQx.KJx.AQJxx.Qx", kNorth, {"P", "P", "1d", "1s", "P", "P"},
       westCompetes, "made 2t"},

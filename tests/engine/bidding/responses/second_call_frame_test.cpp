@@ -12,42 +12,45 @@ namespace {
 
 using SecondCallFrameTest = ResponseTest;
 
-// The answer to their four-level major over partner's major is made by the response rules
-// themselves: nothing runs after it, and the seat makes exactly one call.
+// The answer to their 4NT over partner's major is made by the response rules themselves (their
+// answer to a four-level bid over partner's major: the cue bid, raise or penalty double): nothing
+// runs after it, and the seat makes exactly one call. No earlier group decides: their 4H or 4S
+// would be taken first by the strong-hand rules of a first call, their 4NT is not.
 TEST_F(SecondCallFrameTest, CallMadeByACalleeEndsTheRoutine) {
-    EXPECT_EQ(respond("AQ2.KJ3.K5432.32", kNorth, {"1h", "4s"}, {}), "1h 4s Db");
+    EXPECT_EQ(respond("AQ2.KJ3.K5432.32", kNorth, {"1h", "4t"}, {}), "1h 4t Db");
     EXPECT_EQ(g.auctionHistory.size(), 3U);
     EXPECT_EQ(g.nsCallStage, 2);
 }
 
 // Uncontested, 13 to 15 points, a fit for partner's major, three side suits stopped and a
-// 5-3-3-2 hand with a five-card minor: the response rules stand aside and the closing rules,
-// finding nothing, pass. Every condition counts: a five-card major, the opponents' overcall or
-// 16 points send the hand through the response rules.
+// 5-3-3-2 hand with a five-card minor: the response rules stand aside and the closing rules
+// choose the call, here the notrump response of their raise and new-suit rules. Every condition
+// counts: a five-card major, the opponents' overcall or 16 points send the hand through the
+// response rules, which bid the five-card suit.
 TEST_F(SecondCallFrameTest, ResponseRulesStandAsideForOneHand) {
     struct Case {
         const char* name;
         const char* hand;
         const char* theirs;
-        bool standAside;
+        const char* auction;
     };
     const std::vector<Case> cases = {
-        {"five diamonds, 14 points", "K32.Q32.KQ432.K2", "P", true},
-        {"five clubs, 14 points", "K32.Q32.K2.KQ432", "P", true},
-        {"five spades", "KQ432.Q32.K32.K2", "P", false},
-        {"their overcall", "K32.Q32.KQ432.K2", "1s", false},
-        {"16 points", "A32.Q32.KQ432.A2", "P", false},
+        {"five diamonds, 14 points", "K32.Q32.KQ432.K2", "P", "1h P 1t"},
+        {"five clubs, 14 points", "K32.Q32.K2.KQ432", "P", "1h P 1t"},
+        {"five spades", "KQ432.Q32.K32.K2", "P", "1h P 1s"},
+        {"their overcall", "K32.Q32.KQ432.K2", "1s", "1h 1s 2d"},
+        {"16 points", "A32.Q32.KQ432.A2", "P", "1h P 2d"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string auction = respond(c.hand, kNorth, {"1h", c.theirs}, {});
-        EXPECT_EQ(auction == std::string("1h ") + c.theirs + " P", c.standAside) << auction;
+        EXPECT_EQ(respond(c.hand, kNorth, {"1h", c.theirs}, {}), c.auction);
         EXPECT_EQ(g.auctionHistory.size(), 3U);
     }
 }
 
 // A pending doubler never reaches the response rules: the same hand that bids its spades
-// through them is left to the closing rules, which pass.
+// through them is left to the closing rules, which answer with the notrump response of their
+// raise and new-suit rules.
 TEST_F(SecondCallFrameTest, PendingDoublerSkipsTheResponseRules) {
     for (const bool pending : {false, true}) {
         SCOPED_TRACE(pending ? "pending doubler" : "no pending double");
@@ -59,12 +62,13 @@ TEST_F(SecondCallFrameTest, PendingDoublerSkipsTheResponseRules) {
         searchSecondCallGroups(c);
         c.pendingDoubler = pending;
         secondCallCommonEnd(c);
-        EXPECT_EQ(history(), pending ? "1h P P" : "1h P 1s");
+        EXPECT_EQ(history(), pending ? "1h P 1t" : "1h P 1s");
     }
 }
 
 // The search's own steps: the stage retry is cleared for the middle block only when we are not
-// the pending doubler; the stopped side suits are counted on both paths.
+// the pending doubler; the stopped side suits are counted on both paths. South's own double
+// still standing unsettled makes South the pending doubler, as the opening rules find it.
 TEST_F(SecondCallFrameTest, SearchClearsTheRetryAndCountsTheStoppers) {
     for (const bool pending : {false, true}) {
         SCOPED_TRACE(pending ? "pending doubler" : "no pending double");
@@ -73,9 +77,13 @@ TEST_F(SecondCallFrameTest, SearchClearsTheRetryAndCountsTheStoppers) {
         actAs(kSouth);
         SecondCallContext c;
         ASSERT_TRUE(setUpSecondCall(c));
-        c.pendingDoubler = pending;
+        if (pending) {
+            g.doubleStateMark = 1;
+            g.doublerLetter = 'S';
+        }
         g.stageRetryMark = 1;
         searchSecondCallGroups(c);
+        EXPECT_EQ(c.pendingDoubler, pending);
         EXPECT_EQ(g.stageRetryMark, pending ? 1 : 0);
         EXPECT_EQ(c.stoppedSuits, 3);  // spades, diamonds and clubs; not partner's hearts
     }

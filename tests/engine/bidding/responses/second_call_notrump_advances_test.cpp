@@ -48,6 +48,36 @@ TEST_F(SecondCallNotrumpAdvancesTest, AStrongSixCardSuitIsBidAboveTheirEscape) {
     }
 }
 
+TEST_F(SecondCallNotrumpAdvancesTest, BeckerPreemptsASixCardMajor) {
+    // South doubled East's 1NT, West redoubled and both passed: under Becker a six-card major
+    // that the tricks and the losers allow is pre-empted at the three level, a seven-card one
+    // with five losers at the four level; not at favourable vulnerability, and not under
+    // Landy, where the hand meets no rule.
+    struct Case {
+        const char* name;
+        const char* hand;
+        Flag AGlobal::*defence;
+        bool theyVulnerable;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"six hearts: three", "A2.KQJT32.K32.32", &AGlobal::nsBecker, false, "3h"},
+        {"seven spades: four", "AKQ8765.A2.32.32", &AGlobal::nsBecker, false, "4s"},
+        {"favourable: no pre-empt", "A2.KQJT32.K32.32", &AGlobal::nsBecker, true, "no bid"},
+        {"Landy: no pre-empt", "A2.KQJT32.K32.32", &AGlobal::nsLandy, false, "no bid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bidTo(c.hand, kEast, {"1t", "X", "XX", "P", "P"});
+        g.nsBecker = g.nsLandy = 0;
+        g.*c.defence = 1;
+        g.ewVulnerable = c.theyVulnerable;
+        SecondCallContext ctx = enterAs();
+        advanceOverTheirNotrump(ctx);
+        EXPECT_EQ(outcome(ctx), c.expected);
+    }
+}
+
 TEST_F(SecondCallNotrumpAdvancesTest, PenaltyDoublesOfTheirEscapeAfterOurDouble) {
     struct Case {
         const char* name;

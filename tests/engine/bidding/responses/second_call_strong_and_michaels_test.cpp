@@ -173,4 +173,30 @@ TEST_F(SecondCallStrongAndMichaelsTest, LeadDirectingDoubleOfTheirSlam) {
     EXPECT_EQ(doublesInHistory(g), 1);
 }
 
+// Partner's two-suited cue bid over their three-level raise, a third seat noted: the
+// two-suited overcall rules. A strong seven-card spade suit headed by the ace is bid; a hand
+// with nothing to say makes no bid.
+TEST_F(SecondCallStrongAndMichaelsTest, PartnersTwoSuiterOverTheirRaiseGoesToTheTwoSuitedOvercall) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"a strong spade suit", "AKQJ432.AK2.2.32", "1s"},
+        {"nothing to say", "5432.5432.32.432", "no bid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bidTo(c.hand, kEast, {"1d", "P", "3d", "4d", "P"});
+        g.nsMichaelsCueB = 1;
+        g.michaelsBidderLetter() = 'N';
+        g.auctionLetters[3] = 'E';
+        g.ewSavedCallA = {' ', '3', kDiamondLetter, 'W'};
+        SecondCallContext ctx = enterAs();
+        EXPECT_EQ(strongHandAndMichaelsRules(ctx), SecondCallResume::NextGroup);
+        EXPECT_EQ(outcome(ctx), c.expected);
+    }
+}
+
 }  // namespace

@@ -33,8 +33,9 @@ using BidEntryTest = BiddingBoxTest;
 // ---- Whole auctions ------------------------------------------------------------------------
 
 TEST_F(BidEntryTest, FastPlayAuctionWithTheMouseEndsInSouthsContract) {
-    // North deals; North and East pass before South's turn.
-    startDeal(kNorth, true);
+    // North deals; North and East pass before South's turn. South holds every high card, so
+    // partner has no raise of South's 1♠ and the auction ends at once.
+    startDeal(kNorth, true, false, true, kQuietDeal);
     ASSERT_EQ(auction(), passes(2));
 
     press({QStringLiteral("1"), kSpade});

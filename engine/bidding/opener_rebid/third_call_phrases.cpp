@@ -1,0 +1,39 @@
+#include "engine/bidding/opener_rebid/third_call_phrases.h"
+
+#include "engine/bidding/framework/doubles.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+
+ThirdCallRoute bidAtOnce(ThirdCallContext& ctx, char level, char strain) {
+    sharedGlobal().newBidLevel = level;
+    return bidAtOnce(ctx, strain);
+}
+
+ThirdCallRoute bidAtOnce(ThirdCallContext& ctx, char strain) {
+    ctx.strain = strain;
+    makeCall(strain);
+    if (sharedGlobal().callBidder == sharedGlobal().actingLetter) saveCallD();
+    return ThirdCallRoute::Ended;
+}
+
+ThirdCallRoute passAtOnce() {
+    recordPass();
+    countPassForLho();
+    return ThirdCallRoute::Ended;
+}
+
+ThirdCallRoute passAndResetStage() {
+    passAtOnce();
+    resetOurStage();
+    clearOurSideFlagB();
+    return ThirdCallRoute::Ended;
+}
+
+ThirdCallRoute doubleAtOnce(ThirdCallContext& ctx) {
+    recordDouble();
+    recordDoubleOrRedouble();
+    finishCallBookkeeping();
+    ctx.callMade = 1;
+    return ThirdCallRoute::Ended;
+}

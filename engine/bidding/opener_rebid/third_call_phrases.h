@@ -1,0 +1,44 @@
+// The endings and small terms the rule blocks of the third call after a suit start share: a bid
+// made at once, a pass, a double, and the seat and fit tests their rules read again and again.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/bidding/opener_rebid/third_call_context.h"
+#include "engine/core/global.h"
+#include "engine/core/rule_terms.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
+
+// Our side opened, and the acting seat was the opener.
+inline bool weOpened() {
+    return ourSeatMark() == sharedGlobal().actingLetter;
+}
+// Our side opened, and partner was the opener.
+inline bool partnerOpened() {
+    return ourSeatMark() == partnerLetter();
+}
+inline bool majorOrNotrump(char strain) {
+    return isMajorLetter(strain) || strain == kNotrumpLetter;
+}
+// Support for partner's suit: three cards, or two headed by the jack or better.
+inline bool fitsPartnersSuit(const ThirdCallContext& ctx) {
+    return ctx.callSuitLength >= 3 ||
+           (ctx.callSuitLength == 2 && cardOf(ctx.lastCallStrain, 1) >= kJack);
+}
+// The level char one or two above the current call's level.
+inline char levelAboveCall(std::int32_t steps) {
+    return static_cast<char>(sharedGlobal().callLevel + steps);
+}
+
+// bid L X at once: the bid is made and kept as our saved call D when it stands as ours.
+ThirdCallRoute bidAtOnce(ThirdCallContext& ctx, char level, char strain);
+// The same bid at the level left in newBidLevel.
+ThirdCallRoute bidAtOnce(ThirdCallContext& ctx, char strain);
+// pass: the acting seat passes.
+ThirdCallRoute passAtOnce();
+// A pass after which the side chooses its next call from the start again.
+ThirdCallRoute passAndResetStage();
+// double: a penalty double of their contract, with the seat's has-doubled mark.
+ThirdCallRoute doubleAtOnce(ThirdCallContext& ctx);

@@ -1,0 +1,80 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/auction_records.h"
+#include "tests/engine/bidding/opener_rebid/third_call_fixture.h"
+
+namespace {
+
+using TakeoutPositionsAndLongSuitsTest = ThirdCallTest;
+
+// Partner's 1D over our 1C with a weak four-card spade suit in a 12-count: 1NT at the Advanced
+// level, the spades at the Basic level.
+TEST_F(TakeoutPositionsAndLongSuitsTest, DiamondResponseOverOurClubs) {
+    for (const Flag advanced : {Flag{1}, Flag{0}}) {
+        SCOPED_TRACE(advanced);
+        EXPECT_EQ(northThirdCall("T432.AK2.J32.KJ2 - - -", kNorth, {"1c", "P", "1d", "P"}, 'c',
+                                 [&] {
+                                     g.levelAdvanced = advanced;
+                                     g.nsTwoWeakBid = 1;
+                                 }),
+                  advanced ? "1t" : "1s")
+            << history();
+    }
+}
+
+// Partner raised our six spades over their clubs: 20 points jump to game, with the jump-bid
+// mark.
+TEST_F(TakeoutPositionsAndLongSuitsTest, OpenersLongSuitJumpsToGame) {
+    EXPECT_EQ(northThirdCall("AKJ432.K2.A32.32 - - -", kNorth, {"1s", "2c", "2s", "P"}, 's',
+                             [this] { g.levelAdvanced = 1; }),
+              "4s")
+        << history();
+    EXPECT_EQ(ourSideMadeJumpBid(), 1);
+}
+
+// Partner redoubled their takeout double and they ran to 1NT: seven good spades and 19 points
+// jump to the three level.
+TEST_F(TakeoutPositionsAndLongSuitsTest, LongSuitJumpsUnderPartnersRedouble) {
+    EXPECT_EQ(northThirdCall("AKQJ432.K2.K2.32 - - -", kNorth, {"1s", "X", "XX", "1t"}, 's',
+                             [this] {
+                                 g.auctionFlagA = 1;
+                                 g.redoublerLetter = 'S';
+                                 g.ewBidRuleMark = 1;
+                             }),
+              "3s")
+        << history();
+    EXPECT_EQ(ourSideMadeJumpBid(), 1);
+}
+
+// Partner's takeout redouble with partner's negative double on record: a pass, after which the
+// side chooses afresh (stage 0); after partner's pass the stage stands.
+TEST_F(TakeoutPositionsAndLongSuitsTest, PassUnderPartnersTakeoutPosition) {
+    struct Case {
+        std::string why;
+        std::vector<std::string> auction;
+        bool opener;
+        std::int32_t stage;
+    };
+    const std::vector<Case> cases = {
+        {"partner redoubled", {"1s", "X", "XX", "2c"}, true, 0},
+        {"partner passed", {"1s", "X", "P", "2c"}, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(northThirdCall("AQ432.K32.Q32.32 - - -", kNorth, c.auction, 's',
+                                 [&] {
+                                     g.auctionFlagA = 1;
+                                     g.redoublerLetter = 'S';
+                                     g.ewBidRuleMark = 1;
+                                     g.auctionCharB = 'S';
+                                     g.nsCallStage = 2;
+                                     if (!c.opener) g.sideSeatLetterMark[1] = kUnset;
+                                 }),
+                  "P")
+            << history();
+        EXPECT_EQ(g.nsCallStage, c.stage);
+    }
+}
+
+}  // namespace
