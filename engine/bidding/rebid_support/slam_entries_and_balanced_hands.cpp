@@ -268,9 +268,12 @@ void afterOurThreeNotrump(SupportRulesContext& c) {
 void slamEntriesAndBalancedHands(SupportRulesContext& c) {
     const AGlobal& g = sharedGlobal();
     slamEntries(c);
-    // K1. A good hand with a fit, no jump by our side: raise partner's last strain.
+    // K1. A good hand with a fit, no jump by our side: raise partner's last strain. Partner's
+    // pass (or a negative double that leaves no strain chosen) has nothing to raise: a "raise"
+    // of it would be a pass that also wipes out our side's suit.
+    const char raised = g.auctionCharB == c.partner ? c.strain : partnerLastCallStrain();
     if (c.open() && !g.levelAdvanced && g.bidderPoints >= 19 && c.agreed != kNoStrain &&
-        !ourSideMadeJumpBid()) {
+        !ourSideMadeJumpBid() && (isSuitLetter(raised) || raised == kNotrumpLetter)) {
         raisePartnersLastStrain(c.decided, c.strain);
     }
     strongBalancedHand(c);

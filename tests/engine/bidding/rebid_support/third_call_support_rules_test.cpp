@@ -173,6 +173,33 @@ TEST_F(ThirdCallSupportRulesTest, RaiseOfPartnersJumpShift) {
     }
 }
 
+// North opens 1S over which East overcalls 2C; with 20 points and a fit North raises partner's
+// last strain (2H to game). When partner passed there is no strain to
+// raise: nothing is chosen here and spades stay our side's suit.
+TEST_F(ThirdCallSupportRulesTest, GoodHandRaisesPartnersLastStrain) {
+    struct Case {
+        std::string why;
+        std::string partnersCall;
+        std::string expected;  // "" when nothing is decided
+    };
+    const std::vector<Case> cases = {
+        {"partner's hearts", "2h", "4h"},
+        {"partner passed", "P", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        newBoard(kNorth, "N:AKQJ432.AK2.K2.2 - - -");
+        calls(kNorth, {"1s", "2c", c.partnersCall, "P"});
+        if (c.partnersCall != "P") setCall(g.nsLastBid, c.partnersCall + "S");
+        actAs(kNorth);
+        raiseOurHighestSuitBid(kSpadeLetter);
+        const Outcome out = northSupports(20, 20, 2);
+        EXPECT_EQ(chosenBid(out), c.expected);
+        EXPECT_EQ(out.passWanted, 0);
+        EXPECT_EQ(ourHighestSuitBid(), kSpadeLetter);
+    }
+}
+
 // The competitive third call asks the support rules first: a pass they want is recorded once
 // and ends the call.
 TEST_F(ThirdCallSupportRulesTest, CompetitiveThirdCallRecordsTheSupportRulesPass) {
