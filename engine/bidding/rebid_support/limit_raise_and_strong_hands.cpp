@@ -4,6 +4,7 @@
 // their five-level sacrifice.
 
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/opener_rebid/third_call_hand_tests.h"
 #include "engine/bidding/rebid_support/support_rules_context.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -12,6 +13,7 @@
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
@@ -185,7 +187,7 @@ bool limitRaiseContinuation(SupportRulesContext& c) {
 // T13 to T21.
 SupportRoute strongHandAndTwoBidRules(SupportRulesContext& c) {
     if (!c.open()) return SupportRoute::Next;
-    const AGlobal& g = sharedGlobal();
+    AGlobal& g = sharedGlobal();
     const bool fourLevel = c.lastLevel == '4';
     const bool longMajor = isMajorLetter(c.longStrain);
     // T13. Shortness and three aces after partner's four-level raise of our suit: small slam.
@@ -193,6 +195,14 @@ SupportRoute strongHandAndTwoBidRules(SupportRulesContext& c) {
         (hasVoid() || (g.bidderPoints >= 24 && hasSingleton())) && c.lastStrain == c.bidStrain &&
         aceCount() >= 3) {
         c.bid('6', c.agreed);
+        return SupportRoute::Next;
+    }
+    // T14. A major agreed at the four level with the controls for a grand slam: 5NT, the grand
+    // slam force, with its bidder noted and its alert.
+    if (isMajorLetter(c.agreed) && fourLevel && longMajor && grandSlamForceReady()) {
+        c.bid('5', kNotrumpLetter);
+        g.grandSlamForceLetter() = g.actingLetter;
+        raiseAlert(g.alert5NTGrandSlamF, kAlertGrandSlamForce);
         return SupportRoute::Next;
     }
     // T15. A major agreed at the four level and 26: Blackwood at once.

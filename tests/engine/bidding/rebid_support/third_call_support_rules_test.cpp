@@ -200,6 +200,36 @@ TEST_F(ThirdCallSupportRulesTest, GoodHandRaisesPartnersLastStrain) {
     }
 }
 
+// North opens 1S and South raises to game. With three aces, the kings of hearts and diamonds
+// and 25 combined points (the queen of trumps held) North bids 5NT, the grand slam force, notes
+// itself as its bidder and alerts it; one point less, or the controls short, no 5NT.
+TEST_F(ThirdCallSupportRulesTest, GrandSlamForceOverPartnersGame) {
+    struct Case {
+        std::string why;
+        std::string north;
+        std::int32_t combined;
+        bool force;
+    };
+    const std::vector<Case> cases = {
+        {"the controls and 25", "AKQJ4.AK2.AK2.32", 25, true},
+        {"the controls and 24", "AKQJ4.AK2.AK2.32", 24, false},
+        {"a king short", "AKQJ4.AQ2.AK2.32", 25, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        newBoard(kNorth, "N:" + c.north + " - - -");
+        g.alert5NTGrandSlamF = 1;
+        calls(kNorth, {"1s", "P", "4s", "P"});
+        setCall(g.nsLastBid, "4sS");
+        actAs(kNorth);
+        raiseOurHighestSuitBid(kSpadeLetter);
+        const Outcome out = northSupports(24, c.combined, 4);
+        EXPECT_EQ(chosenBid(out) == "5t", c.force) << chosenBid(out);
+        EXPECT_EQ(g.grandSlamForceLetter() == 'N', c.force);
+        EXPECT_EQ(g.callAlertFlags[kAlertGrandSlamForce] == 1, c.force);
+    }
+}
+
 // The competitive third call asks the support rules first: a pass they want is recorded once
 // and ends the call.
 TEST_F(ThirdCallSupportRulesTest, CompetitiveThirdCallRecordsTheSupportRulesPass) {
