@@ -6,6 +6,7 @@
 #include "engine/bidding/framework/later_call_entry.h"
 #include "engine/bidding/opener_rebid/third_call_context.h"
 #include "engine/bidding/opener_rebid/third_call_early_blocks.h"
+#include "engine/bidding/opener_rebid/third_call_late_blocks.h"
 #include "engine/bidding/opener_rebid/third_call_phrases.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_records.h"
@@ -142,6 +143,12 @@ constexpr CascadeBlock kMainCascade[] = {
     {ThirdCallRoute::NextBlock, takeoutPositionsAndLongSuits, false},
     {ThirdCallRoute::NextBlock, newSuitsAndTwoLevelGate, false},
     {ThirdCallRoute::NextBlock, raisesBehindTheGate, false},
+    {ThirdCallRoute::AfterPartnersDouble, afterPartnersDoubleRules, false},
+    {ThirdCallRoute::CompetitiveContinuations, competitiveContinuationRules, false},
+    {ThirdCallRoute::WeakTwoAndNotrump, weakTwoAndNotrumpPositions, false},
+    {ThirdCallRoute::TwoSuitedHands, twoSuitedHandRules, false},
+    {ThirdCallRoute::MinorRaisesAndHandovers, minorRaisesAndHandovers, true},
+    {ThirdCallRoute::OtherSeatsPassed, otherSeatsPassedRules, false},
 };
 
 // Runs the blocks in order; a block that names a later block skips to it. Past the last block

@@ -42,3 +42,14 @@ ThirdCallRoute passAtOnce();
 ThirdCallRoute passAndResetStage();
 // double: a penalty double of their contract, with the seat's has-doubled mark.
 ThirdCallRoute doubleAtOnce(ThirdCallContext& ctx);
+// double without the mark: a double (or a redouble of their double) recorded without the seat's
+// penalty-double mark.
+ThirdCallRoute doubleWithoutMark(ThirdCallContext& ctx);
+// local ending: after a call made by a rule or by a routine it handed over to, the call is kept
+// as our saved call D when it answers partner's call and our side has no bid on record.
+ThirdCallRoute localEnding(const ThirdCallContext& ctx);
+// The call made at once in `strain` (the level left in newBidLevel), then the local ending.
+ThirdCallRoute callWithLocalEnding(ThirdCallContext& ctx, char strain);
+// raise our suit to X: our highest suit becomes X and the call is decided there.
+void raiseAndDecide(ThirdCallContext& ctx, char strain);
+void raiseAndDecide(ThirdCallContext& ctx, char level, char strain);
