@@ -19,10 +19,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 
-namespace {
-
-// The hand valued and the auction read once, before any rule.
-void loadWorkingValues(ThirdCallContext& ctx) {
+void loadThirdCallWorkingValues(ThirdCallContext& ctx) {
     AGlobal& g = sharedGlobal();
     g.doubleMark = 0;
     loadHandForEvaluation();
@@ -67,6 +64,8 @@ void loadWorkingValues(ThirdCallContext& ctx) {
     g.bidDecidedFlag = 0;
     stoppedShownSuitPair(0, ctx.kind, ctx.stoppedCount);
 }
+
+namespace {
 
 // Rule 1: with our major opened and partner passing at the Advanced level, 16 points compete
 // once more in the major over their lower bid.
@@ -216,7 +215,7 @@ void chooseThirdCall() {
         return;
     }
     ThirdCallContext ctx;
-    loadWorkingValues(ctx);
+    loadThirdCallWorkingValues(ctx);
 
     ruleOne(ctx);
     ThirdCallRoute route = ThirdCallRoute::NextBlock;
