@@ -30,6 +30,10 @@ protected:
         Seat seat = dealer;
         for (const std::string& text : auction) {
             call(seat, text);
+            // Each call stands as written: a bid refused for a weak hand would change the
+            // auction the rows describe.
+            const std::string made = text == "x" || text == "X" ? "Db" : text == "XX" ? "RD" : text;
+            EXPECT_EQ(g.auctionHistory.back(), made) << history();
             seat = seat % 4 + 1;
         }
         actAs(kNorth);
