@@ -41,15 +41,6 @@ bool aboveOurNotrumpRange() {
     return false;
 }
 
-bool shortSomewhere() {
-    return hasVoid() || hasSingleton();
-}
-
-// A singleton that is not a bare king, queen or jack.
-bool plainSingleton() {
-    return hasSingleton() && !singletonHonourNotAce();
-}
-
 // A singleton in `strain` that is not a bare king, queen or jack.
 bool plainSingletonIn(char strain) {
     const Rank top = cardOf(strain, 1);

@@ -53,11 +53,6 @@ bool opponentsPlainCall() {
            g.callBidder != g.actingLetter;
 }
 
-// A singleton or a void.
-bool shortSomewhere() {
-    return hasSingleton() || hasVoid();
-}
-
 // Rules 1 and 2: after partner's pass.
 void afterPartnersPass(ThirdCallContext& ctx) {
     AGlobal& g = sharedGlobal();

@@ -6,6 +6,8 @@
 
 #include "engine/bidding/opener_rebid/third_call_context.h"
 #include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
@@ -26,6 +28,14 @@ inline bool majorOrNotrump(char strain) {
 inline bool fitsPartnersSuit(const ThirdCallContext& ctx) {
     return ctx.callSuitLength >= 3 ||
            (ctx.callSuitLength == 2 && cardOf(ctx.lastCallStrain, 1) >= kJack);
+}
+// A singleton or a void.
+inline bool shortSomewhere() {
+    return hasVoid() || hasSingleton();
+}
+// A singleton that is not a bare king, queen or jack.
+inline bool plainSingleton() {
+    return hasSingleton() && !singletonHonourNotAce();
 }
 // The level char one or two above the current call's level.
 inline char levelAboveCall(std::int32_t steps) {

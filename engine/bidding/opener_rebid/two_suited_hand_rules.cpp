@@ -30,15 +30,6 @@ char thirdSuit() {
     return otherFourCardSuitOfTwoSuiter();
 }
 
-bool shortSomewhere() {
-    return hasVoid() || hasSingleton();
-}
-
-// A singleton that is not a bare king, queen or jack.
-bool plainSingleton() {
-    return hasSingleton() && !singletonHonourNotAce();
-}
-
 // Partner's call is not a bid in their recorded suit, or it was not partner who made the
 // current call.
 bool notPartnersCueBid(const ThirdCallContext& ctx) {
