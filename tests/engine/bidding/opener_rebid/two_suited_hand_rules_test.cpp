@@ -57,4 +57,13 @@ TEST_F(TwoSuitedHandRulesTest, SlamAskOverPartnersRaise) {
     }
 }
 
+// The whole third call: five-five in the majors shows the hearts over partner's 2C, and with
+// 20 HCP bids game in spades over partner's 2H.
+TEST_F(TwoSuitedHandRulesTest, FiveFiveThroughTheThirdCall) {
+    EXPECT_EQ(northThirdCall("AQ432.KQ432.2.32 - - -", kNorth, {"1s", "P", "2c", "P"}, 's'), "2h")
+        << history();
+    EXPECT_EQ(northThirdCall("AKJ32.AKJ32.2.A2 - - -", kNorth, {"1s", "P", "2h", "P"}, 's'), "4s")
+        << history();
+}
+
 }  // namespace
