@@ -120,15 +120,15 @@ ThirdCallRoute answerPartnersCompetitiveCall(ThirdCallContext& ctx) {
     if (ctx.losers <= 6 && ctx.longestLength >= 5 && workRank(ctx.longestSuit, 2) >= kTen &&
         ctx.savedCaller == ctx.ourBidCaller &&
         (savedStrain == ctx.theirRecordedStrain || savedStrain == ctx.theirStrain)) {
-        const bool slam = ctx.losers < 3 && ctx.longestLength >= 6 &&
-                          workRank(ctx.longestSuit, 3) == kQueen;
+        const bool slam =
+            ctx.losers < 3 && ctx.longestLength >= 6 && workRank(ctx.longestSuit, 3) == kQueen;
         ctx.decide(slam ? '6' : '1', ctx.longestStrain);
         return ThirdCallRoute::WeakTwoAndNotrump;
     }
     // Partner's bid of their suit belongs to the continuation rules with doubles; the closing
     // competitive rules answer it.
-    if (isStrainChar(ctx.lastCallStrain) && (ctx.lastCallStrain == ctx.theirRecordedStrain ||
-                                             ctx.lastCallStrain == ctx.theirStrain)) {
+    if (isStrainChar(ctx.lastCallStrain) &&
+        (ctx.lastCallStrain == ctx.theirRecordedStrain || ctx.lastCallStrain == ctx.theirStrain)) {
         return ThirdCallRoute::ClosingHandover;
     }
     if (g.combinedPoints < 9) return passAtOnce();
@@ -159,8 +159,8 @@ ThirdCallRoute markedCompetitiveBid(ThirdCallContext& ctx) {
     const bool minorCall = isMinorLetter(ctx.lastCallStrain);
     const bool majorOrNtCall = majorOrNotrump(ctx.lastCallStrain);
     if (ctx.theirLevel > '2' && ctx.lastCallLevel > '4') return passAtOnce();
-    if (partnerMadeJumpShift() && ((ctx.losers < 23 && majorOrNtCall) ||
-                                   (ctx.losers < 22 && minorCall))) {
+    if (partnerMadeJumpShift() &&
+        ((ctx.losers < 23 && majorOrNtCall) || (ctx.losers < 22 && minorCall))) {
         if ((ctx.lastCallStrain == kNotrumpLetter && g.callLevel > '2') ||
             (g.combinedPoints < 6 && ctx.callSuitLength < 3)) {
             return passAtOnce();
@@ -231,8 +231,7 @@ ThirdCallRoute ourTwoLevelBidInCompetition(ThirdCallContext& ctx) {
         majorOrNotrump(ctx.ourBidStrain) && ctx.theirRecordedStrain != ctx.ourBidStrain &&
         lengthOfSuit(kClubs) >= 4 && lengthOfSuit(kDiamonds) >= 4 &&
         (g.callLevel < '4' || g.bidderHcp >= 16)) {
-        ctx.decide(lengthOfSuit(kDiamonds) > lengthOfSuit(kClubs) ? kDiamondLetter
-                                                                   : kClubLetter);
+        ctx.decide(lengthOfSuit(kDiamonds) > lengthOfSuit(kClubs) ? kDiamondLetter : kClubLetter);
         return ThirdCallRoute::WeakTwoAndNotrump;
     }
     // Rule 16: their spades, or their hearts with 10 HCP: double.
@@ -253,8 +252,8 @@ ThirdCallRoute competitiveRebids(ThirdCallContext& ctx) {
     if (g.callLevel < '6' && ctx.callSuitLength >= 4 && ctx.theirLevel == '3' &&
         ctx.theirSavedLevel == '4' && ctx.theirStrain == ctx.theirSavedStrain &&
         g.combinedPoints >= 22 && g.overcallMark != kUnset && partnerIsPassedHand() &&
-        (isFourFourFourOne() || isFiveFourWithVoid() != 0) && ourSideBidFlag() &&
-        aceCount() >= 3 && lengthOf(ctx.theirStrain) <= 1) {
+        (isFourFourFourOne() || isFiveFourWithVoid() != 0) && ourSideBidFlag() && aceCount() >= 3 &&
+        lengthOf(ctx.theirStrain) <= 1) {
         raiseAndDecide(ctx, '6', ctx.lastCallStrain);
         return ThirdCallRoute::WeakTwoAndNotrump;
     }
@@ -286,11 +285,10 @@ ThirdCallRoute closedCompetitiveEntry(ThirdCallContext& ctx) {
     if (ourSideBidFlag() && sideCueBidMade()) {
         setOurSideFlagB();
         char strain = chooseCueBid();
-        const char level =
-            (ctx.ourSuit == kHeartLetter && strain == kHeartLetter) ||
-                    (ctx.ourSuit == kSpadeLetter && strain == kSpadeLetter)
-                ? '5'
-                : '1';
+        const char level = (ctx.ourSuit == kHeartLetter && strain == kHeartLetter) ||
+                                   (ctx.ourSuit == kSpadeLetter && strain == kSpadeLetter)
+                               ? '5'
+                               : '1';
         if (strain == '0') strain = ctx.ourSuit;
         ctx.decide(level, strain);
         return ThirdCallRoute::WeakTwoAndNotrump;
@@ -310,10 +308,10 @@ ThirdCallRoute afterPartnersDoubleRules(ThirdCallContext& ctx) {
     if (route != ThirdCallRoute::NextBlock) return route;
     // The competitive entry: our side has bid, partner has neither redoubled for us nor
     // doubled, and no cue bid or repeat of their suit is on record.
-    const bool entryOpen =
-        g.redoublerLetter != g.actingLetter && ourSideBidFlag() && !sideCueBidMade() &&
-        !(ctx.savedCaller == ctx.ourBidCaller && ctx.lastCallStrain == ctx.theirStrain &&
-          ourSideFlagB()) &&
-        !partnerHasDoubled();
+    const bool entryOpen = g.redoublerLetter != g.actingLetter && ourSideBidFlag() &&
+                           !sideCueBidMade() &&
+                           !(ctx.savedCaller == ctx.ourBidCaller &&
+                             ctx.lastCallStrain == ctx.theirStrain && ourSideFlagB()) &&
+                           !partnerHasDoubled();
     return entryOpen ? competitiveRebids(ctx) : closedCompetitiveEntry(ctx);
 }

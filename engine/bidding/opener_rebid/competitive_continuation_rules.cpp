@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/opener_rebid/third_call_late_blocks.h"
 #include "engine/bidding/opener_rebid/third_call_phrases.h"
-#include "engine/bidding/framework/doubles.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -51,9 +51,8 @@ void partnerBidTheirSuit(ThirdCallContext& ctx) {
     const std::int32_t spades = lengthOfSuit(kSpades);
     const std::int32_t hearts = lengthOfSuit(kHearts);
     const bool shared = ctx.longestLength == 0;
-    if (ctx.longestLength >= 7 ||
-        (ctx.longestLength >= 6 && ctx.callSuitLength <= 1 &&
-         playingTricksLongSuit() + ctx.longestLength >= 10)) {
+    if (ctx.longestLength >= 7 || (ctx.longestLength >= 6 && ctx.callSuitLength <= 1 &&
+                                   playingTricksLongSuit() + ctx.longestLength >= 10)) {
         ctx.decide('1', ctx.longestStrain);
         return;
     }
@@ -76,8 +75,7 @@ void partnerBidTheirSuit(ThirdCallContext& ctx) {
         raiseAndDecide(ctx, '1', last == kHeartLetter ? kSpadeLetter : kHeartLetter);
         return;
     }
-    ctx.decide('1', lengthOfSuit(kDiamonds) > lengthOfSuit(kClubs) ? kDiamondLetter
-                                                                   : kClubLetter);
+    ctx.decide('1', lengthOfSuit(kDiamonds) > lengthOfSuit(kClubs) ? kDiamondLetter : kClubLetter);
 }
 
 // Rules 1 to 5: partner bid their suit or a major over their two-level bid, and partner's
@@ -117,9 +115,8 @@ ThirdCallRoute partnersSuitOverTheirBid(ThirdCallContext& ctx) {
     // Rule 3: partner's five-level bid outside their suit: pass.
     if (g.callLevel > '4' && last != ctx.theirStrain) return passAtOnce();
     // Rule 4: partner's jump shift and no fit: notrump.
-    if (partnerMadeJumpShift() && !ourSideBidFlag() && ctx.callSuitLength < 3 &&
-        !ourSideFlagF() && (g.redoublerLetter != kUnset || ctx.theirSavedStrain == kUnset) &&
-        g.bidderPoints >= 6 &&
+    if (partnerMadeJumpShift() && !ourSideBidFlag() && ctx.callSuitLength < 3 && !ourSideFlagF() &&
+        (g.redoublerLetter != kUnset || ctx.theirSavedStrain == kUnset) && g.bidderPoints >= 6 &&
         (ctx.longestLength < 7 || ctx.longestStrain == ctx.theirStrain)) {
         ctx.decide('1', kNotrumpLetter);
         return ThirdCallRoute::WeakTwoAndNotrump;
@@ -251,15 +248,14 @@ ThirdCallRoute afterPartnersPass(ThirdCallContext& ctx) {
     const char last = ctx.lastCallStrain;
     const bool opponentsCall = g.callBidder != g.actingLetter && g.callBidder != partner;
     // Rule 14: our own bid passed back by partner: pass.
-    if (ctx.savedCaller == g.actingLetter && g.continuationChar == partner &&
-        last == kNoStrain && ctx.ourBidCaller == g.actingLetter && ctx.ourBidLevel == kUnset) {
+    if (ctx.savedCaller == g.actingLetter && g.continuationChar == partner && last == kNoStrain &&
+        ctx.ourBidCaller == g.actingLetter && ctx.ourBidLevel == kUnset) {
         return passAtOnce();
     }
     // Rule 15: a passed partner, their three-level bid and 19 points: a two-suiter's good
     // suit, or the double with four of the other major.
-    if (!g.levelBasic && partnerIsPassedHand() && theirSeatMark() != kUnset &&
-        g.callLevel == '3' && opponentsCall && g.bidderPoints >= 19 && last == kNoStrain &&
-        ourSideBidFlag()) {
+    if (!g.levelBasic && partnerIsPassedHand() && theirSeatMark() != kUnset && g.callLevel == '3' &&
+        opponentsCall && g.bidderPoints >= 19 && last == kNoStrain && ourSideBidFlag()) {
         const char good = unbidMajorOrGoodSuit();
         if ((ctx.twinSuit != '0' || twoSuiterBidSuit() != '0') && good != kNoStrain) {
             g.newBidLevel = '1';
@@ -387,8 +383,8 @@ ThirdCallRoute afterPartnersDouble(ThirdCallContext& ctx) {
     // splinters.
     const char ourSavedStrain = ourSavedCallA(static_cast<std::int32_t>(kCallStrain));
     if (ctx.theirSavedBidder == ctx.theirBidder && last == kNoStrain &&
-        ourSavedStrain == kNotrumpLetter && !isPassedHand() && g.callLevel < '4' &&
-        opponentsCall && g.bidderHcp >= 19) {
+        ourSavedStrain == kNotrumpLetter && !isPassedHand() && g.callLevel < '4' && opponentsCall &&
+        g.bidderHcp >= 19) {
         return ThirdCallRoute::ClosingHandover;
     }
     // Rule 30: partner doubled again above the two level: pass.

@@ -52,8 +52,8 @@ void answersToTheirInterference(ThirdCallContext& ctx) {
     const bool twoLevelSuit = g.callLevel == '2' && g.callStrain != kNotrumpLetter;
     const char theirHighest = theirHighestSuitBid();
     // Rule 15: their natural two-level bid and a balanced 16: the cue bid, forcing to game.
-    if (partnersBidPassedToUs && twoLevelSuit && g.bidderHcp >= 16 &&
-        theirHighest != kNoStrain && !checkTheirJacobyTransfer(false) && isBalanced()) {
+    if (partnersBidPassedToUs && twoLevelSuit && g.bidderHcp >= 16 && theirHighest != kNoStrain &&
+        !checkTheirJacobyTransfer(false) && isBalanced()) {
         raiseAlert(g.alertConsultM, kAlertConsultManual);
         setOurSideFlagB();
         setOurSideGameForcing(1);
@@ -61,9 +61,8 @@ void answersToTheirInterference(ThirdCallContext& ctx) {
         return;
     }
     // Rule 16: their transfer and a balanced minimum: pass.
-    if (partnersBidPassedToUs && twoLevelSuit && g.bidderHcp < 16 &&
-        ctx.theirBidder != kUnset && ctx.theirBidder != kDoubledMark &&
-        checkTheirJacobyTransfer(false) && isBalanced()) {
+    if (partnersBidPassedToUs && twoLevelSuit && g.bidderHcp < 16 && ctx.theirBidder != kUnset &&
+        ctx.theirBidder != kDoubledMark && checkTheirJacobyTransfer(false) && isBalanced()) {
         passAtOnce();
         ctx.callMade = 1;
         return;

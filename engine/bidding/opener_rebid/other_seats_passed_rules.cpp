@@ -241,38 +241,34 @@ ThirdCallRoute notrumpAndNewSuits(ThirdCallContext& ctx, bool pt) {
     const char u = unbidSuitFiveOrGoodFourExcept();
     // Rule 16: a good side suit of four below the two level.
     const char f = firstSideSuitWithHonour();
-    if (g.callLevel < '2' &&
-        ((f > last && last < kSpadeLetter) || (f != kNoStrain && f < last))) {
+    if (g.callLevel < '2' && ((f > last && last < kSpadeLetter) || (f != kNoStrain && f < last))) {
         ctx.decide('1', f);
         return kEnding;
     }
     // Rules 17 and 18: partner's 1NT, or partner's minor: notrump.
     if (g.callLevel < '3') {
         if (ctx.lastCallLevel == '1' && pt && isBalanced() && g.bidderPoints >= 15) {
-            const bool jump = g.callLevel == '1' &&
-                              (g.bidderHcp >= 19 ||
-                               (g.bidderPoints >= 19 && checkTheirTransferOrBrozel(true)));
+            const bool jump =
+                g.callLevel == '1' &&
+                (g.bidderHcp >= 19 || (g.bidderPoints >= 19 && checkTheirTransferOrBrozel(true)));
             if (jump) setOurJumpBid();
             ctx.decide(jump ? '3' : '1', kNotrumpLetter);
             return kEnding;
         }
         const bool longMinor = ctx.longestLength < 7 && isMinorLetter(ctx.longestStrain);
-        const bool shakyLongSuit =
-            ctx.longestLength == 0 ||
-            (workRank(ctx.longestSuit, 3) < kJack && ctx.longestLength < 7);
+        const bool shakyLongSuit = ctx.longestLength == 0 ||
+                                   (workRank(ctx.longestSuit, 3) < kJack && ctx.longestLength < 7);
         if ((partnersCall && ctx.callSuitLength < 4 && isBalanced() && g.bidderPoints >= 13 &&
              isMinorLetter(last)) ||
             (g.callLevel == '2' && partnersCall && longMinor && g.bidderPoints >= 13 && pt) ||
-            (g.callLevel == '2' && partnersCall && shakyLongSuit && g.bidderPoints >= 15 &&
-             pt)) {
+            (g.callLevel == '2' && partnersCall && shakyLongSuit && g.bidderPoints >= 15 && pt)) {
             ctx.decide('1', kNotrumpLetter);
             return kEnding;
         }
     }
     // Rule 19: partner's 2NT and a long suit with slam tricks: the ace ask.
     if (ctx.theirRecordedStrain == kUnset && g.callLevel == '2' && g.callBidder == partner &&
-        ctx.longestLength >= 7 && pt && tricks >= 11 && g.combinedPoints >= 21 &&
-        aceCount() >= 2) {
+        ctx.longestLength >= 7 && pt && tricks >= 11 && g.combinedPoints >= 21 && aceCount() >= 2) {
         suspendConventionSwitches();
         askForAcesFourNotrump(ctx.decided, ctx.strain);
         ctx.decided = 1;
@@ -311,8 +307,7 @@ ThirdCallRoute notrumpAndNewSuits(ThirdCallContext& ctx, bool pt) {
         return kEnding;
     }
     // Rule 24: partner's three-level call without a fit, 16 HCP: a good suit of ours.
-    if (ctx.callSuitLength < 4 && ctx.lastCallLevel == '3' && g.bidderHcp >= 16 &&
-        u != kNoStrain) {
+    if (ctx.callSuitLength < 4 && ctx.lastCallLevel == '3' && g.bidderHcp >= 16 && u != kNoStrain) {
         ctx.decide('1', u);
         return kEnding;
     }
@@ -382,16 +377,14 @@ ThirdCallRoute othersPassedRules(ThirdCallContext& ctx) {
         }
         // Partner's 3NT over our minor after partner's jump shift: pass without a void.
         if (g.bidderPoints < 19 && ctx.ourSuit == kNoStrain && last == kNotrumpLetter &&
-            isMinorLetter(ctx.ourBidStrain) && ctx.lastCallLevel == '3' &&
-            partnerMadeJumpShift()) {
+            isMinorLetter(ctx.ourBidStrain) && ctx.lastCallLevel == '3' && partnerMadeJumpShift()) {
             if (!hasVoid()) return passAtOnce();
             pt = true;
         }
     }
     // Rule 4: our two-level major raised in competition, short in theirs: partner's strain.
     if (ctx.ourBidLevel == '2' && isMajorLetter(ctx.ourSuit) && g.combinedPoints >= 15 &&
-        g.callLevel == '3' && ctx.theirStrain != kNotrumpLetter &&
-        lengthOf(ctx.theirStrain) <= 1) {
+        g.callLevel == '3' && ctx.theirStrain != kNotrumpLetter && lengthOf(ctx.theirStrain) <= 1) {
         ctx.decide(last);
         return kEnding;
     }
@@ -402,9 +395,9 @@ ThirdCallRoute othersPassedRules(ThirdCallContext& ctx) {
     }
     // Rule 6: partner's jump to 3C over our 1D, a major stopped and 16 HCP: notrump.
     if (last == kClubLetter && ctx.lastCallLevel == '3' && ctx.callSuitLength < 3 &&
-        ctx.theirBidder == kUnset && ctx.ourBidStrain == kDiamondLetter &&
-        ctx.ourBidLevel == '1' && ctx.ourSuit == kNoStrain && partnerMadeJumpShift() &&
-        g.bidderHcp >= 16 && !hasVoid() && (suitStopper(kSpades) || suitStopper(kHearts))) {
+        ctx.theirBidder == kUnset && ctx.ourBidStrain == kDiamondLetter && ctx.ourBidLevel == '1' &&
+        ctx.ourSuit == kNoStrain && partnerMadeJumpShift() && g.bidderHcp >= 16 && !hasVoid() &&
+        (suitStopper(kSpades) || suitStopper(kHearts))) {
         ctx.decide(kNotrumpLetter);
         return kEnding;
     }

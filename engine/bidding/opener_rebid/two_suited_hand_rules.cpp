@@ -33,7 +33,8 @@ char thirdSuit() {
 // Partner's call is not a bid in their recorded suit, or it was not partner who made the
 // current call.
 bool notPartnersCueBid(const ThirdCallContext& ctx) {
-    return ctx.lastCallStrain != ctx.theirRecordedStrain || sharedGlobal().callBidder != partnerLetter();
+    return ctx.lastCallStrain != ctx.theirRecordedStrain ||
+           sharedGlobal().callBidder != partnerLetter();
 }
 
 // The tail of rule 5: the chosen strain with its level, jumps and forcing marks.
@@ -80,9 +81,9 @@ ThirdCallRoute againstTheirSuit(ThirdCallContext& ctx) {
     const char x = thirdSuit();
     const char theirs = ctx.theirRecordedStrain;
     // (a) both black suits after our clubs, short in theirs: clubs, to game from two.
-    if (g.combinedPoints >= 16 && g.callLevel > '1' && x < theirs &&
-        ctx.lastCallStrain < theirs && lengthOfSuit(kSpades) >= 5 && lengthOfSuit(kClubs) >= 5 &&
-        ctx.ourSuit == kClubLetter && g.callBidder == partner && ctx.theirSavedBidder == kUnset &&
+    if (g.combinedPoints >= 16 && g.callLevel > '1' && x < theirs && ctx.lastCallStrain < theirs &&
+        lengthOfSuit(kSpades) >= 5 && lengthOfSuit(kClubs) >= 5 && ctx.ourSuit == kClubLetter &&
+        g.callBidder == partner && ctx.theirSavedBidder == kUnset &&
         lengthOf(ctx.theirStrain) <= 1) {
         if (g.callLevel == '2') {
             g.newBidLevel = '4';
@@ -159,17 +160,16 @@ ThirdCallRoute ourBidBelowGame(ThirdCallContext& ctx) {
         // Partner's 1NT and good suits both headed by the king second: game in the third suit.
         if (ctx.lastCallStrain == kNotrumpLetter && ctx.losers <= 8 &&
             firstOtherSuitWithTen() != '0' && cardOf(ctx.ourBidStrain, 4) >= kTen &&
-            cardOf(ctx.ourBidStrain, 2) == kKing && cardOf(x, 3) >= kTen &&
-            cardOf(x, 2) == kKing) {
+            cardOf(ctx.ourBidStrain, 2) == kKing && cardOf(x, 3) >= kTen && cardOf(x, 2) == kKing) {
             g.newBidLevel = '4';
             return chosenStrainTail(ctx, x);
         }
     }
     // The third suit, at game over partner's 2NT with a good six cards.
     const bool gameInThirdSuit =
-        g.callLevel == '2' && ctx.lastCallLevel == '2' &&
-        ctx.lastCallStrain == kNotrumpLetter && firstOtherSuitWithTen() != '0' &&
-        cardOf(x, 3) >= kTen && cardOf(x, 2) == kKing && lengthOf(x) >= 6 &&
+        g.callLevel == '2' && ctx.lastCallLevel == '2' && ctx.lastCallStrain == kNotrumpLetter &&
+        firstOtherSuitWithTen() != '0' && cardOf(x, 3) >= kTen && cardOf(x, 2) == kKing &&
+        lengthOf(x) >= 6 &&
         (g.combinedPoints >= 19 || (g.combinedPoints >= 16 && plainSingleton()));
     g.newBidLevel = gameInThirdSuit ? '4' : '1';
     return chosenStrainTail(ctx, x);
@@ -215,10 +215,9 @@ ThirdCallRoute branchA(ThirdCallContext& ctx) {
     if (!game && g.callLevel < '5' && ctx.theirSavedBidder == kUnset &&
         ctx.lastCallStrain != ctx.theirRecordedStrain && ctx.lastCallStrain != kUnset &&
         ctx.lastCallStrain > kClubLetter && ctx.theirRecordedStrain != kUnset &&
-        ctx.callSuitLength >= 5 && ctx.ourBidCaller == g.actingLetter &&
-        ctx.ourSuit == kNoStrain && g.combinedPoints >= 19 && aceCount() >= 2 &&
-        partnerMadeJumpShift() && lengthOf(ctx.theirStrain) == 1 &&
-        cardOf(ctx.theirStrain, 1) == kAce && !slamAskUnsafe()) {
+        ctx.callSuitLength >= 5 && ctx.ourBidCaller == g.actingLetter && ctx.ourSuit == kNoStrain &&
+        g.combinedPoints >= 19 && aceCount() >= 2 && partnerMadeJumpShift() &&
+        lengthOf(ctx.theirStrain) == 1 && cardOf(ctx.theirStrain, 1) == kAce && !slamAskUnsafe()) {
         raiseOurHighestSuitBid(ctx.lastCallStrain);
         askForAcesFourNotrump(ctx.decided, ctx.strain);
         ctx.decided = 1;
@@ -239,16 +238,16 @@ ThirdCallRoute branchA(ThirdCallContext& ctx) {
         return kOnward;
     }
     // Rule 7: partner's opening, our good five-card two-level suit, not vulnerable: again.
-    if (ctx.ourSuit != kNoStrain && ctx.ourBidLevel == '2' && !partnerBid &&
-        g.callLevel <= '4' && ctx.bidSuitLength >= 5 && g.combinedPoints >= 14 &&
-        cardOf(ctx.ourBidStrain, 2) >= kQueen && partnerOpened() && !ourSideVulnerable()) {
+    if (ctx.ourSuit != kNoStrain && ctx.ourBidLevel == '2' && !partnerBid && g.callLevel <= '4' &&
+        ctx.bidSuitLength >= 5 && g.combinedPoints >= 14 && cardOf(ctx.ourBidStrain, 2) >= kQueen &&
+        partnerOpened() && !ourSideVulnerable()) {
         ctx.decide('1', ctx.ourSuit);
         return kOnward;
     }
     // Rules 8 and 9: five of partner's suit and a void in theirs.
     const char theirHighest = theirHighestSuitBid();
-    const bool voidInTheirs = theirHighest != kNoStrain && lengthOf(theirHighest) == 0 &&
-                              theirSeatMark() != kUnset;
+    const bool voidInTheirs =
+        theirHighest != kNoStrain && lengthOf(theirHighest) == 0 && theirSeatMark() != kUnset;
     if (ctx.ourSuit == kNoStrain && g.callLevel == '4' && ctx.callSuitLength >= 5 &&
         g.combinedPoints >= 20 && aceCount() >= 2 && voidInTheirs) {
         setJumpShift(kNotrumpLetter);
@@ -262,25 +261,23 @@ ThirdCallRoute branchA(ThirdCallContext& ctx) {
         return kOnward;
     }
     // Rule 10: their bid over partner's pass, five of our suit: our suit again.
-    if (ctx.ourSuit != kNoStrain && g.callLevel < '3' && currentCallByOpponent() &&
-        !partnerBid && ctx.bidSuitLength >= 5 && g.combinedPoints >= 13 &&
-        theirHighest != kNoStrain && theirSeatMark() != kUnset) {
+    if (ctx.ourSuit != kNoStrain && g.callLevel < '3' && currentCallByOpponent() && !partnerBid &&
+        ctx.bidSuitLength >= 5 && g.combinedPoints >= 13 && theirHighest != kNoStrain &&
+        theirSeatMark() != kUnset) {
         ctx.decide(ctx.ourSuit);
         return kOnward;
     }
     // Rule 11: partner passed.
     if (!partnerBid) {
-        const bool theirCallAfterOurBid = g.callBidder != partner &&
-                                          g.callBidder != kDoubledMark &&
+        const bool theirCallAfterOurBid = g.callBidder != partner && g.callBidder != kDoubledMark &&
                                           g.callBidder != g.actingLetter;
         if (ctx.ourBidLevel == '1' && theirSideBidFlag() && ctx.savedCaller == kRedoubledMark &&
             g.callBidder != g.actingLetter && g.callBidder != partner && rhoPassedSinceMyBid()) {
             return doubleAtOnce(ctx);
         }
-        const bool theirThreeLevel = ctx.ourBidLevel == '1' && g.callLevel == '3' &&
-                                     theirSeatMark() != kUnset &&
-                                     ctx.savedCaller == g.actingLetter && theirCallAfterOurBid &&
-                                     rhoPassedSinceMyBid();
+        const bool theirThreeLevel =
+            ctx.ourBidLevel == '1' && g.callLevel == '3' && theirSeatMark() != kUnset &&
+            ctx.savedCaller == g.actingLetter && theirCallAfterOurBid && rhoPassedSinceMyBid();
         const char five = unbidFiveCardSuit();
         if (g.levelAdvanced && g.combinedPoints >= 16 && theirThreeLevel && five != kNoStrain &&
             ctx.bidSuitLength < 3) {
@@ -295,10 +292,9 @@ ThirdCallRoute branchA(ThirdCallContext& ctx) {
         }
     }
     // Rule 12: their five-level save over partner's 2NT: double.
-    if (ctx.lastCallLevel == '5' && ctx.ourBidLevel == '2' &&
-        ctx.ourBidStrain == kNotrumpLetter && g.callBidder != kDoubledMark &&
-        g.callStrain == theirHighest && g.auctionLetterPair[2] == kNoStrain &&
-        g.callBidder != partner && ctx.losers < 18) {
+    if (ctx.lastCallLevel == '5' && ctx.ourBidLevel == '2' && ctx.ourBidStrain == kNotrumpLetter &&
+        g.callBidder != kDoubledMark && g.callStrain == theirHighest &&
+        g.auctionLetterPair[2] == kNoStrain && g.callBidder != partner && ctx.losers < 18) {
         return doubleAtOnce(ctx);
     }
     // Rule 13: partner's suit with four of ours and short in partner's: back to ours.
@@ -318,10 +314,8 @@ ThirdCallRoute closingRules(ThirdCallContext& ctx, char strain) {
     // Partner's major with a minimum major of ours, or our twin suit: partner's major.
     if ((isMajorLetter(ctx.ourSuit) && g.bidderPoints >= 16 && g.bidderPoints <= 18 &&
          !sideCueBidMade()) ||
-        (g.callLevel < '4' && ctx.twinSuit == last && !rhoPassedSinceMyBid() &&
-         !sideCueBidMade() &&
-         (g.callLevel != '3' || g.combinedPoints >= 16 || !partnerIsPassedHand() ||
-          !weOpened()))) {
+        (g.callLevel < '4' && ctx.twinSuit == last && !rhoPassedSinceMyBid() && !sideCueBidMade() &&
+         (g.callLevel != '3' || g.combinedPoints >= 16 || !partnerIsPassedHand() || !weOpened()))) {
         ctx.decide(last);
         return kOnward;
     }
@@ -337,15 +331,15 @@ ThirdCallRoute closingRules(ThirdCallContext& ctx, char strain) {
     // 17 points without a suit of ours, or a shapely 19: raise partner's major.
     if ((g.combinedPoints >= 17 && ctx.ourSuit == kNoStrain) ||
         (g.combinedPoints >= 19 && g.callBidder != partner && g.callBidder != kDoubledMark &&
-         (g.callLevel < '4' || (g.callLevel == '4' && g.callStrain < ctx.ourSuit)) &&
-         hasVoid() && (hasTwoVoids() || hasSingleton()))) {
+         (g.callLevel < '4' || (g.callLevel == '4' && g.callStrain < ctx.ourSuit)) && hasVoid() &&
+         (hasTwoVoids() || hasSingleton()))) {
         raiseAndDecide(ctx, last);
         return kOnward;
     }
     // Our clubs and partner's spades in the Acol style: the jump in spades.
-    if (ctx.twinSuit == kSpadeLetter && ctx.ourBidStrain == kClubLetter &&
-        last == kSpadeLetter && strain == kNoStrain && g.combinedPoints >= 16 &&
-        g.callBidder == partner && ctx.theirSavedBidder == kUnset && ourConvention("myACOLF")) {
+    if (ctx.twinSuit == kSpadeLetter && ctx.ourBidStrain == kClubLetter && last == kSpadeLetter &&
+        strain == kNoStrain && g.combinedPoints >= 16 && g.callBidder == partner &&
+        ctx.theirSavedBidder == kUnset && ourConvention("myACOLF")) {
         raiseOurHighestSuitBid(kSpadeLetter);
         if (g.callLevel == '1') {
             g.newBidLevel = '3';
@@ -484,8 +478,7 @@ ThirdCallRoute branchB(ThirdCallContext& ctx) {
     }
     // Rule 20: our major, a void and two aces: the cue bid, or the help-suit jump.
     if (g.callLevel < '4' && isMajorLetter(ctx.ourSuit) && g.combinedPoints >= 22 && hasVoid() &&
-        aceCount() >= 2 &&
-        (ctx.theirBidder == kUnset || suitWithLength(0) == ctx.theirStrain)) {
+        aceCount() >= 2 && (ctx.theirBidder == kUnset || suitWithLength(0) == ctx.theirStrain)) {
         char strain = chooseCueBid();
         if (ourConvention("myHelpSuitGF")) {
             g.newBidLevel = '4';

@@ -42,9 +42,8 @@ ThirdCallRoute againstTheirWeakTwos(ThirdCallContext& ctx) {
     const char partner = partnerLetter();
     // Rule 1: partner's 4NT ace ask is answered by the Blackwood reply, which the closing
     // competitive rules give.
-    if (g.callLevel == '4' && ctx.ourBidStrain != kNotrumpLetter &&
-        ourConvention("myBlackWoodF") && ctx.lastCallLevel == '4' &&
-        ctx.lastCallStrain == kNotrumpLetter) {
+    if (g.callLevel == '4' && ctx.ourBidStrain != kNotrumpLetter && ourConvention("myBlackWoodF") &&
+        ctx.lastCallLevel == '4' && ctx.lastCallStrain == kNotrumpLetter) {
         return ThirdCallRoute::ClosingHandover;
     }
     // Rule 2: their four-level save over partner's suit, favourable vulnerability, four cards:
@@ -81,10 +80,9 @@ ThirdCallRoute ourStrongTwoOpening(ThirdCallContext& ctx) {
         if (ctx.theirRecordedStrain == kNoStrain) return passAtOnce();
         char strain = ctx.strain;
         const bool suggested = suggestOwnSuitRebid(strain);
-        if (suggested ||
-            (ctx.longestLength >= 7 && workRank(ctx.longestSuit, 3) == kQueen &&
-             (ctx.theirLevel == '4' || g.callLevel == '5' ||
-              ctx.longestStrain > ctx.theirRecordedStrain))) {
+        if (suggested || (ctx.longestLength >= 7 && workRank(ctx.longestSuit, 3) == kQueen &&
+                          (ctx.theirLevel == '4' || g.callLevel == '5' ||
+                           ctx.longestStrain > ctx.theirRecordedStrain))) {
             ctx.decide('1', suggested ? strain : ctx.longestStrain);
             if (g.callLevel > '5') return passAtOnce();
             return kOnward;
@@ -127,9 +125,8 @@ ThirdCallRoute weakTwoAndNotrumpPositions(ThirdCallContext& ctx) {
             ((ourConvention("myZelInvMinorR") && !ourSideMadeJumpBid() &&
               (points >= 15 || (points == 14 && flat))) ||
              points >= 19 || (points == 18 && flat)) &&
-            (g.bidderHcp >= 19 ||
-             (!(ourSeatMark() != kUnset && partnerIsPassedHand()) &&
-              (g.combinedPoints >= 22 || !theirSideBidFlag())))) {
+            (g.bidderHcp >= 19 || (!(ourSeatMark() != kUnset && partnerIsPassedHand()) &&
+                                   (g.combinedPoints >= 22 || !theirSideBidFlag())))) {
             if (g.callLevel == '2') setJumpShift(kNotrumpLetter);
             ctx.decide('3', kNotrumpLetter);
             return kOnward;
@@ -144,10 +141,10 @@ ThirdCallRoute weakTwoAndNotrumpPositions(ThirdCallContext& ctx) {
         return ourStrongTwoOpening(ctx);
     }
     // Rules 12 and 13: the limit raise of our major or notrump, at the Advanced level.
-    const bool limitRaisePosition =
-        ctx.ourBidLevel == '1' && g.auctionCharB == kUnset && ctx.ourSuit != kNoStrain &&
-        g.levelAdvanced && majorOrNotrump(ctx.ourBidStrain) && ourConvention("myLmtRF") &&
-        g.combinedPoints >= 15;
+    const bool limitRaisePosition = ctx.ourBidLevel == '1' && g.auctionCharB == kUnset &&
+                                    ctx.ourSuit != kNoStrain && g.levelAdvanced &&
+                                    majorOrNotrump(ctx.ourBidStrain) && ourConvention("myLmtRF") &&
+                                    g.combinedPoints >= 15;
     // Rule 12: partner's 2NT after partner's jump shift in competition: game in our suit.
     if (limitRaisePosition && g.callLevel <= '3' && ctx.lastCallStrain == kNotrumpLetter &&
         ctx.lastCallLevel == '2' && partnerMadeJumpShift() && theirSideBidFlag()) {

@@ -24,10 +24,18 @@ struct Row {
 TEST_F(AfterPartnersDoubleRulesTest, PartnersDoubleOfTheirBid) {
     const std::vector<Row> rows = {
         {"three spades: 2S", "J32.AK432.K32.32 - - -", {"1h", "2c", "x", "P"}, 'h', {}, "2s"},
-        {"four spades to the queen and 17 points: 4S", "AQ32.AK432.K32.2 - - -",
-         {"1h", "2c", "x", "P"}, 'h', {}, "4s"},
-        {"partner's penalty double stands aside", "AQ32.AK432.K32.2 - - -",
-         {"1h", "2c", "X", "P"}, 'h', {}, "weak-two"},
+        {"four spades to the queen and 17 points: 4S",
+         "AQ32.AK432.K32.2 - - -",
+         {"1h", "2c", "x", "P"},
+         'h',
+         {},
+         "4s"},
+        {"partner's penalty double stands aside",
+         "AQ32.AK432.K32.2 - - -",
+         {"1h", "2c", "X", "P"},
+         'h',
+         {},
+         "weak-two"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
@@ -78,10 +86,18 @@ TEST_F(AfterPartnersDoubleRulesTest, NegativeDoubleHandsOverToItsRebid) {
 TEST_F(AfterPartnersDoubleRulesTest, RaiseOfPartnersCompetitiveBid) {
     const std::vector<Row> rows = {
         {"nine points: game", "32.Q432.K32.K432 - - -", {"1c", "1s", "2h", "P"}, 'c', {}, "=4h"},
-        {"seven points: the cheapest raise", "32.Q432.J32.K432 - - -", {"1c", "1s", "2h", "P"},
-         'c', {}, "=1h"},
-        {"a bare minimum in partner's minor: pass", "32.J432.J32.Q432 - - -",
-         {"1c", "1s", "2c", "P"}, 'c', {}, "P"},
+        {"seven points: the cheapest raise",
+         "32.Q432.J32.K432 - - -",
+         {"1c", "1s", "2h", "P"},
+         'c',
+         {},
+         "=1h"},
+        {"a bare minimum in partner's minor: pass",
+         "32.J432.J32.Q432 - - -",
+         {"1c", "1s", "2c", "P"},
+         'c',
+         {},
+         "P"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
@@ -100,16 +116,26 @@ TEST_F(AfterPartnersDoubleRulesTest, RaiseOfPartnersCompetitiveBid) {
 // double's mark.
 TEST_F(AfterPartnersDoubleRulesTest, OurTwoLevelBidBackToUs) {
     const std::vector<Row> rows = {
-        {"six clubs of our own", "2.AQ4.K32.QJ8432 - - -", {"1c", "1s", "P", "2s"}, 'c', {},
-         "=2c"},
-        {"five hearts and a diamond stopper: the jump", "K2.AQ432.KQ2.432 - - -",
-         {"1h", "1s", "P", "2d"}, 'h', {}, "=3h"},
-        {"their spades: double", "K2.AQ43.KJ32.Q32 - - -", {"1c", "1s", "P", "2s"}, 'c', {},
+        {"six clubs of our own", "2.AQ4.K32.QJ8432 - - -", {"1c", "1s", "P", "2s"}, 'c', {}, "=2c"},
+        {"five hearts and a diamond stopper: the jump",
+         "K2.AQ432.KQ2.432 - - -",
+         {"1h", "1s", "P", "2d"},
+         'h',
+         {},
+         "=3h"},
+        {"their spades: double", "K2.AQ43.KJ32.Q32 - - -", {"1c", "1s", "P", "2s"}, 'c', {}, "Db"},
+        {"their hearts with 15 HCP: double",
+         "K2.AQ43.KJ32.Q32 - - -",
+         {"1c", "1h", "P", "2h"},
+         'c',
+         {},
          "Db"},
-        {"their hearts with 15 HCP: double", "K2.AQ43.KJ32.Q32 - - -", {"1c", "1h", "P", "2h"},
-         'c', {}, "Db"},
-        {"their hearts with 8 HCP: on", "32.Q432.KJ32.Q32 - - -", {"1c", "1h", "P", "2h"}, 'c',
-         {}, "weak-two"},
+        {"their hearts with 8 HCP: on",
+         "32.Q432.KJ32.Q32 - - -",
+         {"1c", "1h", "P", "2h"},
+         'c',
+         {},
+         "weak-two"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);

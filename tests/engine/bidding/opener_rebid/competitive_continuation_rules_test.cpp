@@ -38,10 +38,8 @@ TEST_F(CompetitiveContinuationRulesTest, PartnersBidOfTheirSuit) {
 // without four clubs, the raise of partner's clubs with them; made at once.
 TEST_F(CompetitiveContinuationRulesTest, StrongOpenerOverPartnersMinor) {
     const std::vector<Row> rows = {
-        {"two clubs: hearts", "AQ2.AKJ32.K32.Q2 - - -", kNorth, {"1h", "1s", "2c", "P"}, 'h',
-         "2h"},
-        {"four clubs: raise", "A2.AKJ32.K2.KQ32 - - -", kNorth, {"1h", "1s", "2c", "P"}, 'h',
-         "3c"},
+        {"two clubs: hearts", "AQ2.AKJ32.K32.Q2 - - -", kNorth, {"1h", "1s", "2c", "P"}, 'h', "2h"},
+        {"four clubs: raise", "A2.AKJ32.K2.KQ32 - - -", kNorth, {"1h", "1s", "2c", "P"}, 'h', "3c"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
@@ -83,16 +81,36 @@ TEST_F(CompetitiveContinuationRulesTest, StrongCueBidOfTheirSuit) {
 // their major the longer minor, with equal minors the one with fewer high-card points.
 TEST_F(CompetitiveContinuationRulesTest, AnswerToPartnersDoubleOfTheirWeakTwo) {
     const std::vector<Row> rows = {
-        {"their diamonds, two of each major: pass", "K2.Q2.AKJ32.Q432 - - -", kWest,
-         {"2d", "3c", "3d", "X", "P"}, 'c', "P"},
-        {"their diamonds, three spades: spades", "K32.Q2.AKJ2.Q432 - - -", kWest,
-         {"2d", "3c", "3d", "X", "P"}, 'c', "3s"},
-        {"their spades, five clubs: clubs", "K2.Q32.AKJ.Q5432 - - -", kWest,
-         {"2s", "3d", "3s", "X", "P"}, 'd', "4c"},
-        {"equal minors, clubs the weaker: clubs", "K2.QJ432.K32.Q32 - - -", kWest,
-         {"2s", "3d", "3s", "X", "P"}, 'd', "4c"},
-        {"equal minors, diamonds the weaker: diamonds", "K2.QJ432.Q32.K32 - - -", kWest,
-         {"2s", "3d", "3s", "X", "P"}, 'd', "4d"},
+        {"their diamonds, two of each major: pass",
+         "K2.Q2.AKJ32.Q432 - - -",
+         kWest,
+         {"2d", "3c", "3d", "X", "P"},
+         'c',
+         "P"},
+        {"their diamonds, three spades: spades",
+         "K32.Q2.AKJ2.Q432 - - -",
+         kWest,
+         {"2d", "3c", "3d", "X", "P"},
+         'c',
+         "3s"},
+        {"their spades, five clubs: clubs",
+         "K2.Q32.AKJ.Q5432 - - -",
+         kWest,
+         {"2s", "3d", "3s", "X", "P"},
+         'd',
+         "4c"},
+        {"equal minors, clubs the weaker: clubs",
+         "K2.QJ432.K32.Q32 - - -",
+         kWest,
+         {"2s", "3d", "3s", "X", "P"},
+         'd',
+         "4c"},
+        {"equal minors, diamonds the weaker: diamonds",
+         "K2.QJ432.Q32.K32 - - -",
+         kWest,
+         {"2s", "3d", "3s", "X", "P"},
+         'd',
+         "4d"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);

@@ -51,16 +51,26 @@ protected:
 
     static std::string routeName(ThirdCallRoute route) {
         switch (route) {
-            case ThirdCallRoute::NextBlock: return "next";
-            case ThirdCallRoute::AfterPartnersDouble: return "after-double";
-            case ThirdCallRoute::CompetitiveContinuations: return "continuations";
-            case ThirdCallRoute::WeakTwoAndNotrump: return "weak-two";
-            case ThirdCallRoute::TwoSuitedHands: return "two-suited";
-            case ThirdCallRoute::MinorRaisesAndHandovers: return "minor-raises";
-            case ThirdCallRoute::OtherSeatsPassed: return "others-passed";
-            case ThirdCallRoute::ClosingHandover: return "closing";
-            case ThirdCallRoute::CommonEnding: return "ending";
-            case ThirdCallRoute::Ended: return "ended";
+            case ThirdCallRoute::NextBlock:
+                return "next";
+            case ThirdCallRoute::AfterPartnersDouble:
+                return "after-double";
+            case ThirdCallRoute::CompetitiveContinuations:
+                return "continuations";
+            case ThirdCallRoute::WeakTwoAndNotrump:
+                return "weak-two";
+            case ThirdCallRoute::TwoSuitedHands:
+                return "two-suited";
+            case ThirdCallRoute::MinorRaisesAndHandovers:
+                return "minor-raises";
+            case ThirdCallRoute::OtherSeatsPassed:
+                return "others-passed";
+            case ThirdCallRoute::ClosingHandover:
+                return "closing";
+            case ThirdCallRoute::CommonEnding:
+                return "ending";
+            case ThirdCallRoute::Ended:
+                return "ended";
         }
         return "?";
     }

@@ -24,14 +24,25 @@ struct Row {
 TEST_F(MinorRaisesAndHandoversTest, BalancedAnswersToTheirOvercall) {
     const auto theirClubs = [this] { g.sideHighestSuitNamed[2] = 'c'; };
     const std::vector<Row> rows = {
-        {"14 HCP over their clubs: 2NT", "KJ2.Q32.KJ32.A32 - - -", {"1h", "2c", "P", "P"}, 'h',
-         theirClubs, "=2t"},
-        {"18 HCP over their clubs: the cue bid", "KJ2.AQ2.KJ32.A32 - - -",
-         {"1h", "2c", "P", "P"}, 'h', theirClubs, "=2c"},
-        {"13 HCP over their 1S: 2NT", "KJ2.Q32.QJ32.A32 - - -", {"1h", "1s", "P", "P"}, 'h', {},
+        {"14 HCP over their clubs: 2NT",
+         "KJ2.Q32.KJ32.A32 - - -",
+         {"1h", "2c", "P", "P"},
+         'h',
+         theirClubs,
          "=2t"},
-        {"9 HCP: nothing here", "KJ2.Q32.Q432.J32 - - -", {"1h", "1s", "P", "P"}, 'h', {},
-         "next"},
+        {"18 HCP over their clubs: the cue bid",
+         "KJ2.AQ2.KJ32.A32 - - -",
+         {"1h", "2c", "P", "P"},
+         'h',
+         theirClubs,
+         "=2c"},
+        {"13 HCP over their 1S: 2NT",
+         "KJ2.Q32.QJ32.A32 - - -",
+         {"1h", "1s", "P", "P"},
+         'h',
+         {},
+         "=2t"},
+        {"9 HCP: nothing here", "KJ2.Q32.Q432.J32 - - -", {"1h", "1s", "P", "P"}, 'h', {}, "next"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);

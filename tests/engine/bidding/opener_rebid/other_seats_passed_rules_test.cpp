@@ -40,14 +40,13 @@ TEST_F(OtherSeatsPassedRulesTest, RebidsOverPartnersHearts) {
     };
     const std::vector<Case> cases = {
         {"four hearts and 20 points: raise", "AK2.KJ32.AJ32.K2 - - -", 1, 0, "=1h", 0},
-        {"20 HCP with long clubs and no shortness: 3NT", "AK2.K3.AJ2.KQ432 - - -", 1, 0, "=3t",
-         0},
+        {"20 HCP with long clubs and no shortness: 3NT", "AK2.K3.AJ2.KQ432 - - -", 1, 0, "=3t", 0},
         {"19 HCP above the strong notrump: 2NT", "AK2.32.AQJ2.KQ32 - - -", 1, 0, "=2t", 1},
         {"19 HCP above the weak notrump's range: the diamonds", "AK2.32.AQJ2.KQ32 - - -", 1, 1,
          "=1d", 0},
         {"15 points: the closing rules", "AK2.J43.A432.K32 - - -", 1, 0, "closing", 0},
-        {"partner not a passed hand: the closing rules", "AK2.K3.AJ2.KQ432 - - -", 0, 0,
-         "closing", 0},
+        {"partner not a passed hand: the closing rules", "AK2.K3.AJ2.KQ432 - - -", 0, 0, "closing",
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

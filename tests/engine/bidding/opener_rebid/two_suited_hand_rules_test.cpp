@@ -24,20 +24,31 @@ TEST_F(TwoSuitedHandRulesTest, FiveFiveInTheMajors) {
     const std::vector<Row> rows = {
         {"partner's 2C: hearts", "AQ432.KQ432.2.32 - - -", {"1s", "P", "2c", "P"}, "=1h", 0},
         {"partner's 1NT: hearts", "AQ432.KQ432.2.32 - - -", {"1s", "P", "1t", "P"}, "=1h", 0},
-        {"partner's 2H, a minimum: three", "AQ432.KQ432.2.32 - - -", {"1s", "P", "2h", "P"},
-         "=3h", 0},
-        {"partner's 2H, 16 points: game", "AQ432.AQ432.2.K2 - - -", {"1s", "P", "2h", "P"},
-         "=4h", 1},
-        {"partner's 2H, 20 HCP: game in spades", "AKJ32.AKJ32.2.A2 - - -",
-         {"1s", "P", "2h", "P"}, "=4s", 1},
-        {"their double of partner's 2H: spades", "AQ432.KQ432.2.32 - - -",
-         {"1s", "P", "2h", "X"}, "=3s", 0},
+        {"partner's 2H, a minimum: three",
+         "AQ432.KQ432.2.32 - - -",
+         {"1s", "P", "2h", "P"},
+         "=3h",
+         0},
+        {"partner's 2H, 16 points: game",
+         "AQ432.AQ432.2.K2 - - -",
+         {"1s", "P", "2h", "P"},
+         "=4h",
+         1},
+        {"partner's 2H, 20 HCP: game in spades",
+         "AKJ32.AKJ32.2.A2 - - -",
+         {"1s", "P", "2h", "P"},
+         "=4s",
+         1},
+        {"their double of partner's 2H: spades",
+         "AQ432.KQ432.2.32 - - -",
+         {"1s", "P", "2h", "X"},
+         "=3s",
+         0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
         g.sideFlagE = {};
-        EXPECT_EQ(northBlock(twoSuitedHandRules, row.north, kNorth, row.auction, 's'),
-                  row.expected)
+        EXPECT_EQ(northBlock(twoSuitedHandRules, row.north, kNorth, row.auction, 's'), row.expected)
             << history();
         EXPECT_EQ(ourSideMadeJumpBid(), row.jumpBid);
     }
