@@ -147,4 +147,34 @@ TEST_F(CompetitiveContinuationRulesTest, NoSuitToNameDecidesNothing) {
     EXPECT_EQ(ctx.decided, 0);
 }
 
+// Our 1S overcall passed round to us over their 2C: a six-card suit is bid again, a good
+// four-card heart suit beside five spades is shown; both at once.
+TEST_F(CompetitiveContinuationRulesTest, OurOvercallPassedRound) {
+    const std::vector<Row> rows = {
+        {"six spades: again",
+         "AQJ432.K32.32.32 - - -",
+         kEast,
+         {"1c", "P", "P", "1s", "2c", "P", "P"},
+         's',
+         "2s"},
+        {"five spades and good hearts: the hearts",
+         "AQ432.KQJ2.32.32 - - -",
+         kEast,
+         {"1c", "P", "P", "1s", "2c", "P", "P"},
+         's',
+         "2h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(northBlock(competitiveContinuationRules, row.north, row.dealer, row.auction,
+                             row.ourSuit,
+                             [this] {
+                                 g.nsBidRuleMark = 1;
+                                 g.auctionCharB = 'N';
+                             }),
+                  row.expected)
+            << history();
+    }
+}
+
 }  // namespace
