@@ -58,6 +58,15 @@ TEST_F(OtherSeatsPassedRulesTest, RebidsOverPartnersHearts) {
     }
 }
 
+// Our fourth-seat 1S after three passes, partner's passed-hand 2C below it: the general rebid
+// rules make the call (the block records it), not the closing competitive rules.
+TEST_F(OtherSeatsPassedRulesTest, TwoLevelAnswerBelowOurSuitGoesToTheGeneralRules) {
+    const std::vector<std::string> auction = {"P", "P", "P", "1s", "P", "2c", "P"};
+    const std::string made = northBlock(otherSeatsPassedRules, "AKJ32.K32.A2.432 - - -", kEast,
+                                        auction, 's', [&] { othersPassed(1, 0); });
+    EXPECT_EQ(made, "2s") << history();
+}
+
 // The whole third call: after partner's passed-hand 1H the 20-count with five clubs bids 3NT.
 TEST_F(OtherSeatsPassedRulesTest, ThreeNotrumpThroughTheThirdCall) {
     EXPECT_EQ(northThirdCall("AK2.K3.AJ2.KQ432 - - -", kEast, kAuction, 'b',
