@@ -157,4 +157,22 @@ TEST_F(GeneralRulesTest, OpponentsSplinterOnRecordPasses) {
     }
 }
 
+// Nineteen high-card points with no unnamed suit to show: the strain carried in goes to the
+// three level; no strain, or partner's, leaves the call to the later rules (here the raise).
+TEST_F(GeneralRulesTest, StrongHandCarriesItsStrainToTheThreeLevel) {
+    const Case c{"seven spades and six hearts, 19 HCP, partner's 2H", "AKQJ432.AKQ432..", kNorth,
+                 {"1s", "P", "2h", "P"}, 16, 16, 0, 3, {}, ""};
+    struct Row {
+        char carried;
+        std::string expected;
+    };
+    for (const Row& row : std::vector<Row>{
+             {kSpadeLetter, "3s"}, {kNoStrain, "3h"}, {kHeartLetter, "3h"}}) {
+        SCOPED_TRACE(row.carried);
+        deal(c);
+        thirdCallGeneralRules(0, row.carried, c.stopped, c.mode);
+        EXPECT_EQ(g.auctionHistory.back(), row.expected) << history();
+    }
+}
+
 }  // namespace
