@@ -60,7 +60,9 @@ bool overTheirFourLevelBid(GeneralRulesContext& c) {
             bidAndSave('6', c.bidStrain);
             return true;
         }
-        // Otherwise double them.
+        // Otherwise double them, where a double may still be made: over partner's double
+        // the call goes on to the rules below.
+        if (!callIsLegal(g.auctionHistory, "Db")) return false;
         recordDouble();
         recordDoubleOrRedouble();
         c.decided = 1;
