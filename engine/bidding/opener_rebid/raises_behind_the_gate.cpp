@@ -29,16 +29,6 @@ char savedStrain() {
     return ourSavedCallA(static_cast<std::int32_t>(kCallStrain));
 }
 
-// The call is ours to raise: our highest suit becomes `strain` and the call is decided there.
-void raiseAndDecide(ThirdCallContext& ctx, char strain) {
-    raiseOurHighestSuitBid(strain);
-    ctx.decide(strain);
-}
-void raiseAndDecide(ThirdCallContext& ctx, char level, char strain) {
-    raiseOurHighestSuitBid(strain);
-    ctx.decide(level, strain);
-}
-
 // Rules 6 and 8: partner's strain raised at the cheapest level, the decision kept.
 void raisePartnerKeepingDecision(ThirdCallContext& ctx) {
     raiseOurHighestSuitBid(ctx.lastCallStrain);
@@ -61,11 +51,6 @@ bool opponentsPlainCall() {
     const AGlobal& g = sharedGlobal();
     return g.callBidder != partnerLetter() && g.callBidder != kDoubledMark &&
            g.callBidder != g.actingLetter;
-}
-
-// A singleton or a void.
-bool shortSomewhere() {
-    return hasSingleton() || hasVoid();
 }
 
 // Rules 1 and 2: after partner's pass.

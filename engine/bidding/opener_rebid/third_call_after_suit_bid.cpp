@@ -6,6 +6,7 @@
 #include "engine/bidding/framework/later_call_entry.h"
 #include "engine/bidding/opener_rebid/third_call_context.h"
 #include "engine/bidding/opener_rebid/third_call_early_blocks.h"
+#include "engine/bidding/opener_rebid/third_call_late_blocks.h"
 #include "engine/bidding/opener_rebid/third_call_phrases.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/rebid_first_rules/third_call_first_rules.h"
@@ -20,10 +21,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 
-namespace {
-
-// The hand valued and the auction read once, before any rule.
-void loadWorkingValues(ThirdCallContext& ctx) {
+void loadThirdCallWorkingValues(ThirdCallContext& ctx) {
     AGlobal& g = sharedGlobal();
     g.doubleMark = 0;
     loadHandForEvaluation();
@@ -68,6 +66,8 @@ void loadWorkingValues(ThirdCallContext& ctx) {
     g.bidDecidedFlag = 0;
     stoppedShownSuitPair(0, ctx.kind, ctx.stoppedCount);
 }
+
+namespace {
 
 // Rule 1: with our major opened and partner passing at the Advanced level, 16 points compete
 // once more in the major over their lower bid.
@@ -144,6 +144,12 @@ constexpr CascadeBlock kMainCascade[] = {
     {ThirdCallRoute::NextBlock, takeoutPositionsAndLongSuits, false},
     {ThirdCallRoute::NextBlock, newSuitsAndTwoLevelGate, false},
     {ThirdCallRoute::NextBlock, raisesBehindTheGate, false},
+    {ThirdCallRoute::AfterPartnersDouble, afterPartnersDoubleRules, false},
+    {ThirdCallRoute::CompetitiveContinuations, competitiveContinuationRules, false},
+    {ThirdCallRoute::WeakTwoAndNotrump, weakTwoAndNotrumpPositions, false},
+    {ThirdCallRoute::TwoSuitedHands, twoSuitedHandRules, false},
+    {ThirdCallRoute::MinorRaisesAndHandovers, minorRaisesAndHandovers, true},
+    {ThirdCallRoute::OtherSeatsPassed, otherSeatsPassedRules, false},
 };
 
 // Runs the blocks in order; a block that names a later block skips to it. Past the last block
@@ -215,7 +221,7 @@ void chooseThirdCall() {
         return;
     }
     ThirdCallContext ctx;
-    loadWorkingValues(ctx);
+    loadThirdCallWorkingValues(ctx);
 
     // The first block: the first rules pass, make the call or choose it before any rule here.
     thirdCallFirstRules(ctx.kind, ctx.stoppedCount, ctx.decided, ctx.callMade, ctx.passWanted,

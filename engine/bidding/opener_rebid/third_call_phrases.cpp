@@ -37,3 +37,35 @@ ThirdCallRoute doubleAtOnce(ThirdCallContext& ctx) {
     ctx.callMade = 1;
     return ThirdCallRoute::Ended;
 }
+
+ThirdCallRoute doubleWithoutMark(ThirdCallContext& ctx) {
+    recordDoubleOrRedouble();
+    finishCallBookkeeping();
+    ctx.callMade = 1;
+    return ThirdCallRoute::Ended;
+}
+
+ThirdCallRoute localEnding(const ThirdCallContext& ctx) {
+    if (sharedGlobal().auctionCharB == kUnset && ctx.lastCallStrain != kNoStrain &&
+        ctx.ourBidLevel == kUnset) {
+        saveCallD();
+    }
+    return ThirdCallRoute::Ended;
+}
+
+ThirdCallRoute callWithLocalEnding(ThirdCallContext& ctx, char strain) {
+    ctx.strain = strain;
+    makeCall(strain);
+    ctx.callMade = 1;
+    return localEnding(ctx);
+}
+
+void raiseAndDecide(ThirdCallContext& ctx, char strain) {
+    raiseOurHighestSuitBid(strain);
+    ctx.decide(strain);
+}
+
+void raiseAndDecide(ThirdCallContext& ctx, char level, char strain) {
+    raiseOurHighestSuitBid(strain);
+    ctx.decide(level, strain);
+}

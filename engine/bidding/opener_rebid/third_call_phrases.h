@@ -6,6 +6,8 @@
 
 #include "engine/bidding/opener_rebid/third_call_context.h"
 #include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
@@ -27,6 +29,14 @@ inline bool fitsPartnersSuit(const ThirdCallContext& ctx) {
     return ctx.callSuitLength >= 3 ||
            (ctx.callSuitLength == 2 && cardOf(ctx.lastCallStrain, 1) >= kJack);
 }
+// A singleton or a void.
+inline bool shortSomewhere() {
+    return hasVoid() || hasSingleton();
+}
+// A singleton that is not a bare king, queen or jack.
+inline bool plainSingleton() {
+    return hasSingleton() && !singletonHonourNotAce();
+}
 // The level char one or two above the current call's level.
 inline char levelAboveCall(std::int32_t steps) {
     return static_cast<char>(sharedGlobal().callLevel + steps);
@@ -42,3 +52,14 @@ ThirdCallRoute passAtOnce();
 ThirdCallRoute passAndResetStage();
 // double: a penalty double of their contract, with the seat's has-doubled mark.
 ThirdCallRoute doubleAtOnce(ThirdCallContext& ctx);
+// double without the mark: a double (or a redouble of their double) recorded without the seat's
+// penalty-double mark.
+ThirdCallRoute doubleWithoutMark(ThirdCallContext& ctx);
+// local ending: after a call made by a rule or by a routine it handed over to, the call is kept
+// as our saved call D when it answers partner's call and our side has no bid on record.
+ThirdCallRoute localEnding(const ThirdCallContext& ctx);
+// The call made at once in `strain` (the level left in newBidLevel), then the local ending.
+ThirdCallRoute callWithLocalEnding(ThirdCallContext& ctx, char strain);
+// raise our suit to X: our highest suit becomes X and the call is decided there.
+void raiseAndDecide(ThirdCallContext& ctx, char strain);
+void raiseAndDecide(ThirdCallContext& ctx, char level, char strain);

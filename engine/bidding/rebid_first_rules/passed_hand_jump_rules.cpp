@@ -185,7 +185,7 @@ void afterPartnersPassRules(FirstRulesContext& c) {
         return;
     }
     // 16. A weak hand with five of partner's suit, their three-level minor redoubled: back to
-    // partner's suit; their 2NT after our redouble: pass.
+    // partner's suit; their 2NT after their own redouble, partner passing: pass.
     if (isPartner(c.ourBidCaller) && c.lastBidLength >= 5 && g.bidderPoints < 4 &&
         g.redoubleCallMark && g.doubleStateMark && isSeatLetter(g.doublerLetter) &&
         !isOurSeat(g.doublerLetter) && g.callLevel == '3' && isMinorLetter(g.callStrain)) {
@@ -194,7 +194,7 @@ void afterPartnersPassRules(FirstRulesContext& c) {
         return;
     }
     if (isSeatLetter(g.redoublerLetter) && !isOurSeat(g.redoublerLetter) &&
-        c.lastCallStrain == kNoStrain && ourBidIs(c, '2', kNotrumpLetter) &&
+        c.lastCallStrain == kNoStrain && c.theirLevel == '2' && c.theirStrain == kNotrumpLetter &&
         theirSeatMark() != kUnset) {
         c.pass();
     }

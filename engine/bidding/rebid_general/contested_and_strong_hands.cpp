@@ -60,7 +60,9 @@ bool overTheirFourLevelBid(GeneralRulesContext& c) {
             bidAndSave('6', c.bidStrain);
             return true;
         }
-        // Otherwise double them.
+        // Otherwise double them, where a double may still be made: over partner's double
+        // the call goes on to the rules below.
+        if (!callIsLegal(g.auctionHistory, "Db")) return false;
         recordDouble();
         recordDoubleOrRedouble();
         c.decided = 1;
@@ -310,7 +312,9 @@ void newSuitByLength(GeneralRulesContext& c) {
     }
 }
 
-// Rule 21: the unnamed suit again, at the three level while it is cheap.
+// Rule 21: the unnamed suit again, or the strain the rules carried in, at the three level
+// while it is cheap: with nineteen points the strong hand does not stop short of the three
+// level in a strain of its own.
 void unnamedSuitAtThreeLevel(GeneralRulesContext& c) {
     AGlobal& g = sharedGlobal();
     if (c.decided || g.bidderHcp < 19 || partnerIsPassedHand()) return;
@@ -318,9 +322,9 @@ void unnamedSuitAtThreeLevel(GeneralRulesContext& c) {
     if (c.strain == c.lastStrain || !(isSuitLetter(c.strain) || c.strain == kNotrumpLetter) ||
         c.lastStrain == kNotrumpLetter) {
         c.decided = 0;
-    } else if (c.decided &&
-               (g.callLevel < '3' || (g.callLevel == '3' && c.strain > g.callStrain))) {
+    } else if (g.callLevel < '3' || (g.callLevel == '3' && c.strain > g.callStrain)) {
         g.newBidLevel = '3';
+        c.decided = 1;
     }
 }
 

@@ -45,4 +45,24 @@ TEST_F(RaisesBehindTheGateTest, NegativeDoubleWithBothMajors) {
     EXPECT_FALSE(hasDoubled());
 }
 
+// Our 1D answered 1NT by a passed partner, a singleton spade and a good four-card heart suit:
+// with the forcing 1NT the new suit is shown; without it partner's 1NT is not forcing and the
+// new-suit rule stands aside, so the hand passes.
+TEST_F(RaisesBehindTheGateTest, NewSuitOverAPassedPartnersNotrump) {
+    for (const Flag forcing : {Flag{1}, Flag{0}}) {
+        SCOPED_TRACE(forcing);
+        EXPECT_EQ(northThirdCall("2.KQJ2.KJ987.432 - - -", kSouth,
+                                 {"P", "P", "1d", "P", "1t", "P"}, 'b',
+                                 [&] {
+                                     g.nsTwoWeakBid = 1;
+                                     g.nsForcing1NT = forcing;
+                                     actAs(kSouth);
+                                     markPassedHand();
+                                     actAs(kNorth);
+                                 }),
+                  forcing ? "2h" : "P")
+            << history();
+    }
+}
+
 }  // namespace

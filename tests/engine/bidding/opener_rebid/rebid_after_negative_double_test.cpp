@@ -74,8 +74,6 @@ TEST_F(RebidAfterNegativeDoubleTest, OverTheirMajorAfterOurMajor) {
 
 // The third-call stage hands the rebid to these rules and makes the chosen call.
 TEST_F(RebidAfterNegativeDoubleTest, ThirdCallStageMakesTheRebid) {
-    GTEST_SKIP() << "the third call reaches these rules through the block after partner's "
-                    "double, which is not in its cascade yet";
     newBoard(kNorth, "N:AQ2.K32.K32.AK32 - - -");
     calls(kNorth, {"1c", "1s"});
     recordContractAsSideBid();

@@ -53,6 +53,16 @@ const GroupRow kRows[] = {
      nullptr, "pass"},
     {"our double passed by partner: nineteen points", "AKx.KQxx.KJx.Axx", kEast,
      {"1s", "X", "2s", "P", "P"}, nullptr, "open"},
+    // 16. Our 1H, partner's double of their 1S redoubled by East, West's 2NT and partner's
+    // pass: pass (the rule reads their last bid, not ours).
+    {"their 2NT after their redouble: pass", "Kxx.AQxxx.Qxx.xx", kSouth,
+     {"1h", "1s", "X", "XX", "P", "2t", "P", "P"},
+     [](AGlobal& g) {
+         setCall(g.ewLastBid, "2tW");
+         g.redoublerLetter = 'E';
+         g.sideSeatLetterMark[kEastWest] = 'W';
+     },
+     "pass"},
 };
 
 class PassedHandJumpTest : public FirstRulesGroupTest,

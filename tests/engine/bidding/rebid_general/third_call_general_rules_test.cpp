@@ -79,6 +79,9 @@ TEST_F(GeneralRulesTest, EntryAndContestedAuction) {
          {"1s", "P", "2c", "X"}, 17, 17, 0, 3, {}, "P"},
         {"their 4H, two clubs, not redoubled: double", "AKQ32.K32.AQ2.32", kNorth,
          {"1s", "P", "2c", "4h"}, 17, 17, 0, 3, {}, "Db"},
+        {"their 4H doubled by partner, a minimum: pass, no second double",
+         "AKQ32.K32.AQ2.32", kNorth, {"1s", "P", "2c", "4h", "P", "P", "X", "P"}, 15, 15, 0, 3,
+         {}, "P"},
         {"their 4H, partner's 5C standing, a minimum: pass, partner's bid is not doubled",
          "AKQ32.K32.AQ2.32", kNorth, {"1s", "4h", "5c", "P"}, 15, 15, 0, 3, {}, "P"},
         {"both minors ours, their 3S, four spades A-Q and four hearts: hearts",
@@ -153,6 +156,24 @@ TEST_F(GeneralRulesTest, OpponentsSplinterOnRecordPasses) {
         deal(c);
         g.auctionLetters[3] = row.splinterer;
         thirdCallGeneralRules(0, kNoStrain, c.stopped, c.mode);
+        EXPECT_EQ(g.auctionHistory.back(), row.expected) << history();
+    }
+}
+
+// Nineteen high-card points with no unnamed suit to show: the strain carried in goes to the
+// three level; no strain, or partner's, leaves the call to the later rules (here the raise).
+TEST_F(GeneralRulesTest, StrongHandCarriesItsStrainToTheThreeLevel) {
+    const Case c{"seven spades and six hearts, 19 HCP, partner's 2H", "AKQJ432.AKQ432..", kNorth,
+                 {"1s", "P", "2h", "P"}, 16, 16, 0, 3, {}, ""};
+    struct Row {
+        char carried;
+        std::string expected;
+    };
+    for (const Row& row : std::vector<Row>{
+             {kSpadeLetter, "3s"}, {kNoStrain, "3h"}, {kHeartLetter, "3h"}}) {
+        SCOPED_TRACE(row.carried);
+        deal(c);
+        thirdCallGeneralRules(0, row.carried, c.stopped, c.mode);
         EXPECT_EQ(g.auctionHistory.back(), row.expected) << history();
     }
 }

@@ -1,0 +1,80 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/opener_rebid/late_block_fixture.h"
+
+namespace {
+
+using TwoSuitedHandRulesTest = LateBlockTest;
+
+struct Row {
+    std::string why;
+    std::string north;
+    std::vector<std::string> auction;
+    std::string expected;  // the call made, "=" and the call decided, or the route onward
+    Flag jumpBid;          // our side's jump-bid mark afterwards
+};
+
+// Five spades and five hearts after our 1S. Partner's minor or notrump: the hearts at the
+// cheapest level. Partner's hearts: the raise to three with a minimum (the unbid-suit try),
+// game with 16 points, and game in our spades with 20 and five hearts (a jump from two).
+// Their double of partner's hearts: spades again.
+TEST_F(TwoSuitedHandRulesTest, FiveFiveInTheMajors) {
+    const std::vector<Row> rows = {
+        {"partner's 2C: hearts", "AQ432.KQ432.2.32 - - -", {"1s", "P", "2c", "P"}, "=1h", 0},
+        {"partner's 1NT: hearts", "AQ432.KQ432.2.32 - - -", {"1s", "P", "1t", "P"}, "=1h", 0},
+        {"partner's 2H, a minimum: three",
+         "AQ432.KQ432.2.32 - - -",
+         {"1s", "P", "2h", "P"},
+         "=3h",
+         0},
+        {"partner's 2H, 16 points: game",
+         "AQ432.AQ432.2.K2 - - -",
+         {"1s", "P", "2h", "P"},
+         "=4h",
+         1},
+        {"partner's 2H, 20 HCP: game in spades",
+         "AKJ32.AKJ32.2.A2 - - -",
+         {"1s", "P", "2h", "P"},
+         "=4s",
+         1},
+        {"their double of partner's 2H: spades",
+         "AQ432.KQ432.2.32 - - -",
+         {"1s", "P", "2h", "X"},
+         "=3s",
+         0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        g.sideFlagE = {};
+        EXPECT_EQ(northBlock(twoSuitedHandRules, row.north, kNorth, row.auction, 's'), row.expected)
+            << history();
+        EXPECT_EQ(ourSideMadeJumpBid(), row.jumpBid);
+    }
+}
+
+// Partner raised our spades and we hold 26 points with a singleton: the ace ask is made at
+// once (4NT with Blackwood, else the 4C Gerber ask) and kept as our saved call D.
+TEST_F(TwoSuitedHandRulesTest, SlamAskOverPartnersRaise) {
+    for (const Flag blackwood : {Flag{1}, Flag{0}}) {
+        SCOPED_TRACE(blackwood);
+        const std::string ask = blackwood ? "4t" : "4c";
+        EXPECT_EQ(northBlock(twoSuitedHandRules, "AKQ32.AKQ32.A2.A - - -", kNorth,
+                             {"1s", "P", "2s", "P"}, 's', [&] { g.nsBlackwood = blackwood; }),
+                  ask)
+            << history();
+        EXPECT_EQ(savedCallD(), ask + "N");
+    }
+}
+
+// The whole third call: five-five in the majors shows the hearts over partner's 2C, and with
+// 20 HCP bids game in spades over partner's 2H.
+TEST_F(TwoSuitedHandRulesTest, FiveFiveThroughTheThirdCall) {
+    EXPECT_EQ(northThirdCall("AQ432.KQ432.2.32 - - -", kNorth, {"1s", "P", "2c", "P"}, 's'), "2h")
+        << history();
+    EXPECT_EQ(northThirdCall("AKJ32.AKJ32.2.A2 - - -", kNorth, {"1s", "P", "2h", "P"}, 's'), "4s")
+        << history();
+}
+
+}  // namespace
