@@ -31,6 +31,24 @@ bool seatBidStrain(char letter, char strain) {
     return false;
 }
 
+// The letter of the first of the bidder's pair to bid the strain in the auction as called from
+// the dealer (by the laws the declarer), or kUnset when the auction holds no such bid.
+char firstOfPairToBidStrain(char strain, char bidder) {
+    const AGlobal& g = sharedGlobal();
+    const Seat bidderSeat = seatNumber(bidder);
+    if (!inSeatRange(bidderSeat) || !inSeatRange(g.dealerSeat)) return kUnset;
+    const Seat partnerSeat = partnerOf(bidderSeat);
+    Seat seat = g.dealerSeat;
+    for (const auto& call : g.auctionHistory) {
+        if ((seat == bidderSeat || seat == partnerSeat) && call.size() == 2 && call[0] >= '1' &&
+            call[0] <= '7' && call[1] == strain) {
+            return seatLetter(seat);
+        }
+        seat = seat % 4 + 1;
+    }
+    return kUnset;
+}
+
 // A call record read through one of the side readers.
 struct CallRecord {
     char level = kUnset;
@@ -60,6 +78,11 @@ Namer namerFromRecord(const CallRecord& record, char strain, char bidder) {
 
 // Who of the contracting pair first named the contract's strain (the first-to-name test).
 Namer firstToName(char strain, char bidder) {
+    // The auction itself: whoever of the pair first bid the strain, whether or not the engine
+    // chose that call (a user's call leaves no record of the side's).
+    const char first = firstOfPairToBidStrain(strain, bidder);
+    if (first != kUnset) return first == bidder ? Namer::Bidder : Namer::Partner;
+    // Without the auction, the side's records tell it.
     AGlobal& g = sharedGlobal();
     const char partner = partnerLetter();
     const CallRecord lastBid = ourLastBidRecord();

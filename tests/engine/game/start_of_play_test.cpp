@@ -185,6 +185,41 @@ TEST_F(StartOfPlayTest, TransferSuitBidByTheResponderAfterInterferenceIsHis) {
     }
 }
 
+// North opens 1NT and the user, South, bids 3h, a call the engine keeps no record of; North
+// raises to 4h. The side's records show only North's hearts, but South bid them first in the
+// auction and declares; an opponent's earlier bid of the suit does not count for the side.
+TEST_F(StartOfPlayTest, TheFirstOfThePairToBidTheStrainInTheAuctionDeclares) {
+    struct Case {
+        const char* what;
+        std::vector<CallString> history;  // from North, the dealer
+        Seat declarer;
+        char dummy;
+    };
+    const Case cases[] = {
+        {"South's unrecorded 3h", {"1t", "P", "3h", "P", "4h", "P", "P", "P"}, kSouth, 'N'},
+        {"East's 2h before South's 3h",
+         {"1t", "2h", "3h", "P", "4h", "P", "P", "P"}, kSouth, 'N'},
+        {"North bid hearts before South", {"1h", "P", "3h", "P", "4h", "P", "P", "P"}, kNorth,
+         'S'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetSharedGlobalForTests();
+        g.auctionCharsA.fill('0');
+        g.dealerSeat = kNorth;
+        g.auctionHistory = c.history;
+        g.actingLetter = 'N';
+        g.callLevel = '4';
+        g.callStrain = 'h';
+        g.callBidder = 'N';
+        setCall(g.nsLastBid, "4hN");
+        determineDeclarer();
+        EXPECT_EQ(g.contractDeclarer, c.declarer);
+        EXPECT_EQ(g.dummyLetter, c.dummy);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 TEST_F(StartOfPlayTest, FirstToNameTestReportsWhetherTheBidderDeclares) {
     struct Case {
         const char* lastBid;
