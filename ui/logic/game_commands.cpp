@@ -9,6 +9,7 @@
 #include "engine/core/global.h"
 #include "engine/core/resets.h"
 #include "engine/core/scoring.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/valuation.h"
 #include "engine/game/auction_loop.h"
 #include "engine/game/start_of_play.h"
@@ -160,8 +161,16 @@ bool startReplayOfCards() {
     g.lastTrickWinner.seat = 0;
     resetTrickCounters();
     g.hintRequested = 0;
-    // The same declarer, dummy and leader.
+    // The same declarer, dummy and leader. The auction may be off the table by now (closing the
+    // score sheet clears it), and the side's records miss the user's calls, so the declarer found
+    // when the auction ended stands rather than being found again.
+    const bool declarerFound = g.callBidder != kUnset && inSeatRange(g.contractDeclarer);
+    if (declarerFound) g.replayMode = 1;
     startPlayPhase();
+    // North's contract: the user plays both hands and has no hint, as at the first play.
+    if (declarerFound && g.contractDeclarer == kNorth) {
+        setMenuItemEnabled(menu_title::kHint, false);
+    }
     const bool logicError = g.logicErrorFlag != 0;
     g.replayMode = 1;
     g.logicErrorFlag = 0;

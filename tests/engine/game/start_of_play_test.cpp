@@ -10,6 +10,7 @@
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
 #include "engine/game/start_of_play.h"
+#include "ui/logic/game_commands.h"
 #include "tests/engine/core/auction_fixture.h"
 #include "tests/support/auction_state.h"
 #include "tests/support/deal_fixture.h"
@@ -466,6 +467,22 @@ TEST_F(StartOfPlayTest, ReplayKeepsTheDeclarerAlreadyFound) {
     startAtTheLead();
     EXPECT_EQ(g.contractDeclarer, kNorth);
     EXPECT_EQ(g.bidderSeat, kEast);
+}
+
+// North opens 1NT, the user (South) bids 3h and North raises to 4h: South declares. "Replay
+// Cards" after the score sheet closed (the auction is cleared) keeps South as declarer, although
+// the side's records show only North's hearts.
+TEST_F(StartOfPlayTest, ReplayOfCardsAfterTheAuctionIsClearedKeepsDeclarer) {
+    g.dealerSeat = kNorth;
+    g.auctionHistory = {"1t", "P", "3h", "P", "4h", "P", "P", "P"};
+    endAuctionWith('4', 'h', 'N');
+    startAtTheLead();
+    ASSERT_EQ(g.contractDeclarer, kSouth);
+    g.auctionHistory.clear();
+    EXPECT_FALSE(ui_logic::startReplayOfCards());
+    EXPECT_EQ(g.contractDeclarer, kSouth);
+    EXPECT_EQ(g.dummyLetter, 'N');
+    EXPECT_EQ(g.curSeat, kWest);
 }
 
 TEST_F(StartOfPlayTest, DeclarerSidePlansItsLongSuitsAtTheStart) {
