@@ -288,7 +288,9 @@ void startPlayPhase() {
         !(g.callLevel >= '3' && g.callBidder == kDoubledMark)) {
         return;
     }
-    if (!g.replayMode) determineDeclarer();
+    // Declarer is found before the opening lead; the later cards of the first trick keep him
+    // (the auction may be off the table by then, and the side's records miss the user's calls).
+    if (!g.replayMode && g.currentTrick[1].rank == kNoCard) determineDeclarer();
 
     // 3. The trump flag, and the declaring side's trump length as dealt.
     g.trumpContract = g.callStrain != kNotrumpLetter ? 1 : 0;

@@ -485,6 +485,23 @@ TEST_F(StartOfPlayTest, ReplayOfCardsAfterTheAuctionIsClearedKeepsDeclarer) {
     EXPECT_EQ(g.curSeat, kWest);
 }
 
+// The same auction: once West has led, the start of play for the rest of the first trick keeps
+// South as declarer though the auction has been cleared meanwhile (the records name North).
+TEST_F(StartOfPlayTest, TheRestOfTheFirstTrickKeepsDeclarer) {
+    g.dealerSeat = kNorth;
+    g.auctionHistory = {"1t", "P", "3h", "P", "4h", "P", "P", "P"};
+    endAuctionWith('4', 'h', 'N');
+    startAtTheLead();
+    ASSERT_EQ(g.contractDeclarer, kSouth);
+    g.auctionHistory.clear();
+    g.currentTrick[1] = g.handCards[kWest][kDiamonds][1];
+    g.currentTrick[1].seat = kWest;
+    g.trickPosition = 2;
+    startPlayPhase();
+    EXPECT_EQ(g.contractDeclarer, kSouth);
+    EXPECT_EQ(g.dummyLetter, 'N');
+}
+
 TEST_F(StartOfPlayTest, DeclarerSidePlansItsLongSuitsAtTheStart) {
     // North declares spades: AKQ72 opposite J654 and T98 opposite AKQJ are both worth running;
     // the long hand of spades is North, of hearts South (dummy).
