@@ -56,3 +56,7 @@ void notrumpResponseSlamTail(OneNotrumpResponseContext& ctx);
 void chooseNotrumpResponseAceAsk(OneNotrumpResponseContext& ctx);
 // A bid made at once, with the current call kept as our saved call E first.
 void bidAfterSavingCallE(OneNotrumpResponseContext& ctx, char level, char strain);
+// The common end of the answer: a pass (a passed hand unless the left-hand opponent has passed
+// since) when nothing or a pass is chosen, else the call chosen, kept as our saved call E after
+// partner answered our transfer and as the side's bid otherwise.
+void finishOneNotrumpResponse(OneNotrumpResponseContext& ctx);

@@ -129,10 +129,12 @@ Resume postDecisionCheck(OneNotrumpResponseContext& ctx) {
     return lateChecks(ctx);
 }
 
+}  // namespace
+
 // The common end: a pass (a passed hand unless the left-hand opponent has passed since), or
 // the call chosen, kept as our saved call E after partner answered our transfer, else as the
 // side's saved call.
-void commonEnd(OneNotrumpResponseContext& ctx) {
+void finishOneNotrumpResponse(OneNotrumpResponseContext& ctx) {
     const AGlobal& g = sharedGlobal();
     if (!ctx.decided || (ctx.passChosen && !g.doubleMark)) {
         if (!lhoPassCountPositive()) markPassedHand();
@@ -148,8 +150,6 @@ void commonEnd(OneNotrumpResponseContext& ctx) {
     }
 }
 
-}  // namespace
-
 void bidAfterPartnersOneNotrump() {
     OneNotrumpResponseContext ctx;
     setUp(ctx);
@@ -162,7 +162,7 @@ void bidAfterPartnersOneNotrump() {
     if (next == Resume::TransferGroup) notrumpTransferBlock(ctx);
     uncontestedNotrumpResponseGroups(ctx);
     if (ctx.returnAtOnce) return;
-    commonEnd(ctx);
+    finishOneNotrumpResponse(ctx);
 }
 
 void chooseNotrumpResponseAceAsk(OneNotrumpResponseContext& ctx) {

@@ -15,6 +15,7 @@
 
 #include "engine/bidding/framework/stage_dispatch.h"
 #include "engine/bidding/notrump/one_notrump_response_context.h"
+#include "engine/bidding/notrump/one_notrump_response_groups.h"
 #include "engine/bidding/notrump/transfer_continuation.h"
 #include "engine/bidding/notrump/uncontested_notrump_responses.h"
 #include "engine/core/auction_passes.h"
@@ -145,22 +146,10 @@ protected:
         return c;
     }
 
-    // The common end of the answer: a pass when nothing (or a pass) is chosen, else the call,
-    // noted as saved call E after a transfer answer and as the side's bid otherwise.
+    // The common end of the answer, as the answer itself ends.
     void commonEnd() {
         if (ctx.returnAtOnce) return;
-        if (!ctx.decided || (ctx.passChosen && !g.doubleMark)) {
-            if (!lhoPassCountPositive()) markPassedHand();
-            recordPass();
-            countPassForLho();
-            return;
-        }
-        makeCall(ctx.strain);
-        if (g.auctionFlagB) {
-            saveCallE();
-        } else {
-            recordContractAsSideBid();
-        }
+        finishOneNotrumpResponse(ctx);
     }
 
     OneNotrumpResponseContext ctx;
