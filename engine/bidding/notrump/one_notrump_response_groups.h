@@ -56,6 +56,9 @@ void notrumpResponseSlamTail(OneNotrumpResponseContext& ctx);
 void chooseNotrumpResponseAceAsk(OneNotrumpResponseContext& ctx);
 // A bid made at once, with the current call kept as our saved call E first.
 void bidAfterSavingCallE(OneNotrumpResponseContext& ctx, char level, char strain);
+// The entry of the answer: the hand valued (a flat 4-3-3-3 counts a point more) and the facts
+// of the auction read once into the working values.
+void enterOneNotrumpResponse(OneNotrumpResponseContext& ctx);
 // The common end of the answer: a pass (a passed hand unless the left-hand opponent has passed
 // since) when nothing or a pass is chosen, else the call chosen, kept as our saved call E after
 // partner answered our transfer and as the side's bid otherwise.

@@ -26,39 +26,6 @@ namespace {
 
 using Resume = NotrumpResponseResume;
 
-// The hand valued and the facts of the auction read once for the call.
-void setUp(OneNotrumpResponseContext& ctx) {
-    AGlobal& g = sharedGlobal();
-    g.doubleMark = 0;
-    g.notrumpResponseCode = 1;
-    loadHandForEvaluation();
-    countDealtSuitLengths();
-    loadBidderHighCardPoints();
-    loadBidderHandPoints();
-    storeSuitQualityForSeat();
-    loadBidderSupportValue();
-
-    ctx.longestSuit = longestSuit();
-    ctx.longestStrain = strainChar(ctx.longestSuit);
-    ctx.longestSuitLength = longestSuitLength();
-    ctx.strain = kNoStrain;
-    ctx.theirStrain = theirLastBidStrain();
-    ctx.twoSuiterTop = equalTwoSuiterTopSuit();
-    ctx.ourHighestSuit = ourHighestSuitBid();
-    ctx.ourCallLevel = ourLastCall(kCallLevel);
-    ctx.ourCallStrain = ourLastCall(kCallStrain);
-    ctx.ourCaller = ourLastCall(kCallLetter);
-    const CallChars ourBid = ourLastBidCopy();
-    ctx.ourBidLevel = ourBid[kCallLevel];
-    ctx.ourBidStrain = ourBid[kCallStrain];
-    ctx.ourBidder = ourBid[kCallLetter];
-    // A flat 4-3-3-3 hand counts one point more for every points threshold of the answer.
-    if (notFour333() == 0) g.bidderPoints += 1;
-    ctx.theirBidLevel = theirLastBid(kCallLevel);
-    ctx.theirBidStrain = theirLastBid(kCallStrain);
-    ctx.theirBidder = theirLastBid(kCallLetter);
-}
-
 // Groups 1 to 10, each while nothing is decided: balancing, interference, competition,
 // transfer completion, the Advanced slam tries, the natural double and the rescue, game values
 // over their bid, and the rules over an overcall.
@@ -131,6 +98,39 @@ Resume postDecisionCheck(OneNotrumpResponseContext& ctx) {
 
 }  // namespace
 
+// The hand valued and the facts of the auction read once for the call.
+void enterOneNotrumpResponse(OneNotrumpResponseContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    g.doubleMark = 0;
+    g.notrumpResponseCode = 1;
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    loadBidderHighCardPoints();
+    loadBidderHandPoints();
+    storeSuitQualityForSeat();
+    loadBidderSupportValue();
+
+    ctx.longestSuit = longestSuit();
+    ctx.longestStrain = strainChar(ctx.longestSuit);
+    ctx.longestSuitLength = longestSuitLength();
+    ctx.strain = kNoStrain;
+    ctx.theirStrain = theirLastBidStrain();
+    ctx.twoSuiterTop = equalTwoSuiterTopSuit();
+    ctx.ourHighestSuit = ourHighestSuitBid();
+    ctx.ourCallLevel = ourLastCall(kCallLevel);
+    ctx.ourCallStrain = ourLastCall(kCallStrain);
+    ctx.ourCaller = ourLastCall(kCallLetter);
+    const CallChars ourBid = ourLastBidCopy();
+    ctx.ourBidLevel = ourBid[kCallLevel];
+    ctx.ourBidStrain = ourBid[kCallStrain];
+    ctx.ourBidder = ourBid[kCallLetter];
+    // A flat 4-3-3-3 hand counts one point more for every points threshold of the answer.
+    if (notFour333() == 0) g.bidderPoints += 1;
+    ctx.theirBidLevel = theirLastBid(kCallLevel);
+    ctx.theirBidStrain = theirLastBid(kCallStrain);
+    ctx.theirBidder = theirLastBid(kCallLetter);
+}
+
 // The common end: a pass (a passed hand unless the left-hand opponent has passed since), or
 // the call chosen, kept as our saved call E after partner answered our transfer, else as the
 // side's saved call.
@@ -152,7 +152,7 @@ void finishOneNotrumpResponse(OneNotrumpResponseContext& ctx) {
 
 void bidAfterPartnersOneNotrump() {
     OneNotrumpResponseContext ctx;
-    setUp(ctx);
+    enterOneNotrumpResponse(ctx);
     Resume next = firstHalf(ctx);
     if (next == Resume::NextGroup || next == Resume::PostDecision) next = postDecisionCheck(ctx);
     if (next == Resume::LateCheckSix) next = lateCheckSix(ctx);

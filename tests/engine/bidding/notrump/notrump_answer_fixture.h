@@ -116,33 +116,8 @@ protected:
 
     // The working values of the answer, loaded at its entry.
     static OneNotrumpResponseContext enterAnswer() {
-        AGlobal& g = sharedGlobal();
         OneNotrumpResponseContext c;
-        g.doubleMark = 0;
-        g.notrumpResponseCode = 1;
-        loadHandForEvaluation();
-        countDealtSuitLengths();
-        loadBidderHighCardPoints();
-        loadBidderHandPoints();
-        storeSuitQualityForSeat();
-        loadBidderSupportValue();
-        c.longestSuit = longestSuit();
-        c.longestSuitLength = longestSuitLength();
-        c.longestStrain = strainChar(c.longestSuit);
-        c.theirStrain = theirLastBidStrain();
-        c.twoSuiterTop = equalTwoSuiterTopSuit();
-        c.ourHighestSuit = ourHighestSuitBid();
-        c.ourCallLevel = ourLastCall(kCallLevel);
-        c.ourCallStrain = ourLastCall(kCallStrain);
-        c.ourCaller = ourLastCall(kCallLetter);
-        const CallChars bid = ourLastBidCopy();
-        c.ourBidLevel = bid[kCallLevel];
-        c.ourBidStrain = bid[kCallStrain];
-        c.ourBidder = bid[kCallLetter];
-        if (notFour333() == 0) ++g.bidderPoints;
-        c.theirBidLevel = theirLastBid(kCallLevel);
-        c.theirBidStrain = theirLastBid(kCallStrain);
-        c.theirBidder = theirLastBid(kCallLetter);
+        enterOneNotrumpResponse(c);
         return c;
     }
 
