@@ -12,8 +12,8 @@
 
 namespace {
 
-// North deals, both vulnerable; the engine's own auction is P 1C 1H 1S P P P: South's five-card
-// heart overcall is not rebid over West's 1S.
+// North deals, both vulnerable; the engine's own auction is P 1C 1H 1S P 2C P P P: East rebids
+// his six clubs over partner's 1S, and South's five-card heart overcall is not rebid.
 constexpr const char* kDeal =
     "N:53.J8.KQ984.J542 J96.43.A7.AKT983 K87.AQT62.J65.76 AQT42.K975.T32.Q";
 
@@ -57,7 +57,7 @@ TEST_F(SelfPlayReplay, PlaysTheGivenHandsWithTheirDealerAndVulnerability) {
                                       "S:K87.AQT62.J65.76 W:AQT42.K975.T32.Q")),
               std::string::npos)
         << report;
-    EXPECT_NE(report.find("auction P 1c 1h 1s P P P"), std::string::npos) << report;
+    EXPECT_NE(report.find("auction P 1c 1h 1s P 2c P P P"), std::string::npos) << report;
 }
 
 TEST_F(SelfPlayReplay, RecordsTheGivenAuctionWhereTheEngineBidsOtherwise) {
@@ -67,7 +67,7 @@ TEST_F(SelfPlayReplay, RecordsTheGivenAuctionWhereTheEngineBidsOtherwise) {
     const std::string report = out.str();
     EXPECT_TRUE(s.violations.empty()) << report;
     EXPECT_EQ(s.played, 1);
-    EXPECT_NE(report.find("the engine bid P 1c 1h 1s P P P;"), std::string::npos) << report;
+    EXPECT_NE(report.find("the engine bid P 1c 1h 1s P 2c P P P;"), std::string::npos) << report;
     EXPECT_NE(report.find("auction P 1c 1h 1s P P 3t P P P"), std::string::npos) << report;
     EXPECT_NE(report.find("deal 1: dealer N, 3t by S"), std::string::npos) << report;
 }
@@ -79,15 +79,17 @@ TEST_F(SelfPlayReplay, TracesEveryCallAndCardWithoutChangingTheSignature) {
     const selfplay::Summary loud = selfplay::run(givenDealOptions("", true), &traced);
     const std::string report = traced.str();
     EXPECT_EQ(loud.signature, quiet.signature);
-    // Seven calls and fifty-two cards, each with what decided it.
-    EXPECT_EQ(linesStartingWith(report, "    call "), 7) << report;
+    // Nine calls and fifty-two cards, each with what decided it.
+    EXPECT_EQ(linesStartingWith(report, "    call "), 9) << report;
     EXPECT_EQ(linesStartingWith(report, "    trick "), 52) << report;
     EXPECT_EQ(report.find("(nothing noted)"), std::string::npos) << report;
     EXPECT_NE(report.find("call E 1c: stage 0: bidFirstCall"), std::string::npos) << report;
     EXPECT_NE(report.find("call S P: stage 1: selectSecondCallNorthSouth"), std::string::npos)
         << report;
+    EXPECT_NE(report.find("call E 2c: stage 2: bidThirdCallEastWest"), std::string::npos)
+        << report;
     EXPECT_NE(
-        report.find("trick 1, N HJ (leads, the opening lead): leadByAuctionOrAfterPartnersBid"),
+        report.find("trick 1, S D5 (leads, the opening lead): leadByDefaultRules"),
         std::string::npos)
         << report;
     EXPECT_EQ(plain.str().find("    trick "), std::string::npos);

@@ -5,6 +5,8 @@
 #include "engine/bidding/notrump/fourth_call_after_notrump_bid.h"
 #include "engine/bidding/notrump/notrump_router.h"
 #include "engine/bidding/notrump/transfer_continuation.h"
+#include "engine/bidding/notrump_rebid/third_call_after_notrump_bid.h"
+#include "engine/bidding/opener_rebid/third_call_after_suit_bid.h"
 #include "engine/bidding/responses/second_call_after_suit_bid.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -76,21 +78,26 @@ char thirdCall(bool northSouth, Flag notrumpStart) {
     storeSuitQualityForSeat();
     loadBidderSupportValue();
     const std::int32_t longLength = longestSuitLength();
-    // 2, 3. After a suit start, and after our notrump with no transfer pending, the seat passes,
-    //    as the stage dispatch does for a stage without its rules.
-    if (!notrumpStart || !g.auctionFlagC) {
-        passHere();
+    // 2. After a suit start: the third call after a suit start.
+    if (!notrumpStart) {
+        bidThirdCallAfterSuitBid();
+        return kUnset;
+    }
+    // 3. After our notrump with no transfer pending: the third call after a notrump start.
+    if (!g.auctionFlagC) {
+        bidThirdCallAfterNotrumpBid();
         return kUnset;
     }
     // 4. The direct bid of a long suit over their competition.
     if (directLongSuitBid(longLength)) return kUnset;
     // 5, 6. The transfer sequence goes on: always for East-West; for North-South in the
-    //    competitive and conventional auctions, otherwise the seat passes.
+    //    competitive and conventional auctions, otherwise the third call after a notrump
+    //    start.
     if (!northSouth || northSouthContinuesSequence()) {
         continueNotrumpSequence();
         return kUnset;
     }
-    passHere();
+    bidThirdCallAfterNotrumpBid();
     return kUnset;
 }
 

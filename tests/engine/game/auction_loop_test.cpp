@@ -208,11 +208,12 @@ TEST_F(AuctionLoopTest, DeclarerIsThePartnerWhoFirstNamedTheStrain) {
          'N',
          kClubs,
          kWest},
+        // South jumps to game: North's own third call over a simple raise would go on.
         {"West opens, North overcalls",
          kWest,
          {"1c", "1s", "P"},
-         "2s",
-         "1c 1s P 2s P P P",
+         "4s",
+         "1c 1s P 4s P P P",
          kNorth,
          'S',
          kSpades,
@@ -385,49 +386,54 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:AKQT53.8.KJ3.AQ6 J9762.J94.A96.KT 8.7652.QT87.J942 4.AKQT3.542.8753",
          kEast, true, true, {"hint", "hint", "hint"}, "P P P 1s P P 3h 3s 4h P P P", "4h", kWest},
         // The passed hand answers partner's late opening by the one-level response rules: 1NT
-        // with a minor longest and six to ten points. The opener's rebid is not yet in the
-        // rules, so the opener passes a third call.
-        {"South answers North's fourth-seat 1s with 1NT, West competes",
+        // with a minor longest and six to ten points. The opener, six-four with 17 points, shows
+        // his clubs over West's 3h, and East raises West to game.
+        {"South answers North's fourth-seat 1s with 1NT, North shows clubs over West's 3h",
          "N:AKJ432.4.Q2.KQJ4 QT8.Q982.AKJ.653 6.KJ.T987543.T82 975.AT7653.6.A97",
-         kEast, false, false, {"hint", "hint", "hint"}, "P P P 1s P 1t 3h P P P", "3h", kWest},
-        {"East answers West's fourth-seat 1s with 1NT",
+         kEast, false, false, {"hint", "hint", "hint"}, "P P P 1s P 1t 3h 4c 4h P P P", "4h",
+         kWest},
+        // West, six-four with 19 points, jumps in his second suit over partner's 1NT.
+        {"East answers West's fourth-seat 1s with 1NT, West jumps in clubs",
          "N:T754.Q3.AJ85.A76 3.A87.K9762.T982 Q2.JT96542.QT.J5 AKJ986.K.43.KQ43",
-         kNorth, false, true, {"hint", "hint"}, "P P P 1s P 1t P P P", "1t", kEast},
+         kNorth, false, true, {"hint", "hint", "hint"}, "P P P 1s P 1t P 3c P P P", "3c", kWest},
         // Over a third-seat opening that the right-hand opponent passed, the late-opening rules
         // do not apply: the 1NT response comes from the raise and new-suit rules of the close.
-        {"South answers North's third-seat 1s with 1NT, West competes",
+        // West competes in hearts, and the opener bids his second suit at the three level.
+        {"South answers North's third-seat 1s with 1NT, North bids clubs over West's 2h",
          "N:AKJ843.K.K5.AJ63 T7.6.Q87643.Q942 6.AJ982.JT2.KT85 Q952.QT7543.A9.7",
-         kSouth, true, true, {"hint", "hint", "hint"}, "P P 1s P 1t 2h P P P", "2h", kWest},
+         kSouth, true, true, {"hint", "hint", "hint"}, "P P 1s P 1t 2h 3c P P P", "3c", kNorth},
         // Partner's overcall left in: with East-West's part score 1h is game, and the
         // competitive notrump rules stop there (without the part score West bids 4h).
         {"West passes East's 1h overcall with the part score",
          "N:KQ3.J2.AKT4.7652 A.KT854.Q9863.98 T98742.63.J752.4 J65.AQ97..AKQJT3",
          kNorth, false, false, {"P"}, "1d 1h P P P", "1h", kEast, 80},
-        // Two passed hands do not raise partner's doubled suit without a constructive mark:
-        // the weak raise is chosen and the commit passes.
-        {"East leaves West's doubled 2s, both passed hands",
+        // The opener with six hearts and a raise from partner bids game over West's 2s.
+        {"North bids game in hearts over West's 2s after South's raise",
          "N:62.KQ9732.AK8.J4 A743.8.962.Q9863 T9.AJ64.J743.A72 KQJ85.T5.QT5.KT5",
-         kWest, false, true, {"2h", "X"}, "P 1h P 2h 2s P P Db P P P", "2sx", kWest},
-        {"East raises West's 2h over South's 2NT after West's pass",
+         kWest, false, true, {"2h", "P"}, "P 1h P 2h 2s 4h P P P", "4h", kNorth},
+        // The opener raises partner's 1s over West's overcall; East competes to 3h.
+        {"North raises South's 1s over West's 2h, East competes",
          "N:KT82.2.K3.KQT763 Q97.A8654.874.84 J653.KT.QT62.AJ5 A4.QJ973.AJ95.92",
-         kSouth, false, false, {"P", "1s", "2t", "P"}, "P P 1c P 1s 2h P P 2t P P 3h P P P",
-         "3h", kWest},
+         kSouth, false, false, {"P", "1s", "P"}, "P P 1c P 1s 2h 2s 3h P P P", "3h", kWest},
         // The opener who doubled South's overcall gets no second double of it once South has
         // redoubled: the overcall rules find no call and East passes.
         {"East passes South's redoubled 2h",
          "N:K6532.K.654.AT62 AT94.QJ.KJ73.Q43 Q.A975432.QT.K87 J87.T86.A982.J95", kWest, false,
          false, {"2h", "X"}, "P P 1d 2h P P Db RD P P P", "2hxx", kSouth},
-        {"East leaves West's doubled 2h, both passed hands",
+        // The opener doubles West's overcall for penalties; over East's 3h South doubles too.
+        {"North doubles West's 2h, South doubles East's 3h",
          "N:AKT.T2.954.AKT95 J3.Q54.J62.Q7632 Q8765.A97.KT3.J4 942.KJ863.AQ87.8", kWest, true,
-         true, {"1s", "X"}, "P 1c P 1s 2h P P Db P P P", "2hx", kWest},
+         true, {"1s", "X"}, "P 1c P 1s 2h Db 3h Db P P P", "3hx", kWest},
         // The balanced double of their one-level suit is not made of a redoubled bid: West,
         // whose partner left the takeout double in, does not double South's redoubled 1h.
         {"West does not double South's redoubled 1h again",
          "N:KT93.985.J964.95 A72.K32.Q82.J643 Q84.AT76.T53.QT8 J65.QJ4.AK7.AK72", kSouth, false,
          false, {"1h", "X", "P"}, "1h Db P P RD 2c P P P", "2c", kWest},
+        // North, with two spades, takes partner's redouble out into 2NT, and West, who held
+        // back over the redouble, doubles that.
         {"West, who doubled South's weak 2s, does not double it again once redoubled",
          "N:64.A98.QT653.J42 Q95.JT3.K72.9763 AKT73.542.98.QT5 J82.KQ76.AJ4.AK8", kNorth, false,
-         false, {"hint", "X"}, "P P 2s Db P P RD P P P", "2sxx", kSouth},
+         false, {"hint", "X", "P", "P"}, "P P 2s Db P P RD P 2t P P Db P P P", "2tx", kNorth},
         // West's 2NT, East's transfer, South's 3s, West's pass: East's double of 3s is the
         // call, not a double and a pass (West's pass leaves no no-bid mark for East).
         {"East doubles South's 3s over West's 2NT and transfer",

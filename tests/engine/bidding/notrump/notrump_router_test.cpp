@@ -11,6 +11,7 @@
 
 #include "engine/bidding/framework/stage_dispatch.h"
 #include "engine/bidding/notrump/stage_entries.h"
+#include "engine/bidding/opener_rebid/third_call_after_suit_bid.h"
 #include "engine/core/auction_passes.h"
 #include "tests/engine/core/auction_fixture.h"
 
@@ -149,14 +150,17 @@ TEST_F(NotrumpRouterTest, EscapeIntoAMajorAgainstBrozel) {
 // the cheapest bid with nine tricks in sight (length plus playing tricks), game with ten.
 class ThirdCallSelectorTest : public AuctionTest {
 protected:
-    std::string northCalls(std::string_view hand, bool notrumpStart, bool transferPending) {
+    // North's third call on the board below, made by `stage` (the dispatch's stage routine
+    // unless another is given).
+    std::string northCalls(std::string_view hand, bool notrumpStart, bool transferPending,
+                           void (*stage)() = [] { bidThirdCallNorthSouth(); }) {
         newBoard(kNorth, "N:" + std::string(hand) + " - - -");
         g.nsT15To17 = 1;
         calls(kNorth, {"1t", "P", "2h", "X", "P", "2s", "P", "P"});
         g.nsNotrumpAuction = notrumpStart ? 1 : 0;
         g.auctionFlagC = transferPending ? 1 : 0;
         actAs(kNorth);
-        bidThirdCallNorthSouth();
+        stage();
         return history();
     }
 };
@@ -172,8 +176,9 @@ TEST_F(ThirdCallSelectorTest, DirectLongSuitBidOverTheirCompetition) {
     // A five-card suit is not long enough: the transfer sequence goes on instead, and with
     // their pass on our right it competes in partner's hearts.
     EXPECT_EQ(northCalls("A32.AKQJ3.K2.432", true, true), before + "3h");
-    // A suit start's third call is a pass here.
-    EXPECT_EQ(northCalls("A2.AKQJ32.K2.432", false, true), before + "P");
+    // After a suit start the call is the suit start's third-call rules', not the direct bid.
+    EXPECT_EQ(northCalls("A2.AKQJ32.K2.432", false, true),
+              northCalls("A2.AKQJ32.K2.432", false, true, bidThirdCallAfterSuitBid));
 }
 
 // The notrump bidder's third call after partner's transfer goes on through the transfer

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bidding/framework/stage_dispatch.h"
 #include "tests/engine/bidding/notrump_rebid/notrump_rebid_fixture.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST_F(ThirdCallAfterNotrumpBidTest, TheRebidAnswersPartnersNotrumpInvitations) 
         SCOPED_TRACE(c.name);
         auctionSoFar(c.hand, c.auction);
         ASSERT_EQ(g.nsCallStage, 2);
-        bidThirdCallAfterNotrumpBid();
+        chooseCallNorthSouth();
         EXPECT_EQ(history(), c.whole);
     }
 }
