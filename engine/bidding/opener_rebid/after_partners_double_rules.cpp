@@ -82,13 +82,8 @@ ThirdCallRoute partnersDouble(ThirdCallContext& ctx) {
         ctx.callMade = 1;
         return ThirdCallRoute::Ended;
     }
-    // Rule 5: partner's double of their bid over our side's bid belongs to the continuation
-    // rules with doubles; the closing competitive rules answer it.
-    if (ctx.ourBidCaller != g.actingLetter && g.doubleCallMark && ourSideBidFlag() &&
-        g.doublerLetter == partner && g.auctionCharB != partner &&
-        !(ctx.lastCallMark == kDoubledMark && partnerHasDoubled())) {
-        return ThirdCallRoute::ClosingHandover;
-    }
+    // Rule 5 (partner's double of their bid over our side's bid) hands the call to the
+    // continuation rules with doubles; it waits for them and the later rules answer meanwhile.
     // Rule 6: our own bid doubled for penalty by partner: pass.
     if (ctx.ourBidCaller == g.actingLetter && ctx.lastCallMark != kDoubledMark &&
         g.doubleCallMark && ourSideBidFlag() && g.doublerLetter == partner &&
@@ -125,12 +120,8 @@ ThirdCallRoute answerPartnersCompetitiveCall(ThirdCallContext& ctx) {
         ctx.decide(slam ? '6' : '1', ctx.longestStrain);
         return ThirdCallRoute::WeakTwoAndNotrump;
     }
-    // Partner's bid of their suit belongs to the continuation rules with doubles; the closing
-    // competitive rules answer it.
-    if (isStrainChar(ctx.lastCallStrain) &&
-        (ctx.lastCallStrain == ctx.theirRecordedStrain || ctx.lastCallStrain == ctx.theirStrain)) {
-        return ThirdCallRoute::ClosingHandover;
-    }
+    // Partner's bid of their suit hands the call to the continuation rules with doubles; that
+    // step waits for them and the rules below answer meanwhile.
     if (g.combinedPoints < 9) return passAtOnce();
     if (g.callLevel == '2' && isMajorLetter(ctx.lastCallStrain) && g.callBidder == partner &&
         ctx.callSuitLength > 2 && ctx.lastCallStrain != ctx.theirRecordedStrain &&

@@ -1,8 +1,10 @@
 // The competitive continuations of the third call: partner's bid of their suit, partner's
 // calls over their notrump and three-level bids, the positions after partner's pass, and after
 // partner's double. A rule that chooses a call mostly makes it at once and ends with the local
-// ending; a position whose call belongs to the continuation rules of the later auction goes to
-// the closing competitive rules.
+// ending. The rules that hand the call to the continuation rules of the later auction (the
+// rebid over their three-level bid, the continuations with splinters and with doubles,
+// Lebensohl) wait for them: the rules after them answer meanwhile, and a call nothing here
+// chose goes to the driver's closing handover.
 
 #include <cstdint>
 
@@ -161,10 +163,8 @@ ThirdCallRoute overTheirNotrumpAndThreeLevel(ThirdCallContext& ctx) {
     }
     // Rule 7: otherwise below 22 points over their notrump: pass.
     if (overTheirNotrump && g.combinedPoints < 22) return passAtOnce();
-    // Rule 8: partner's call over their three-level bid belongs to the rebid rules over it.
-    if (partnersCall && g.continuationChar == kUnset && ctx.theirLevel == '3') {
-        return ThirdCallRoute::ClosingHandover;
-    }
+    // Rule 8 (partner's call over their three-level bid: the rebid rules over it) waits for
+    // those rules.
     // Rule 9: partner's minor over their major or notrump and 19-20 HCP: the unbid major,
     // or partner's minor with four cards.
     if (g.callBidder == partner && g.callLevel < '5' && ourSideBidFlag() && ourSideFlagF() &&
@@ -205,8 +205,7 @@ ThirdCallRoute overTheirNotrumpAndThreeLevel(ThirdCallContext& ctx) {
         g.redoublerLetter != kUnset && anOpponentHasDoubled()) {
         return passAtOnce();
     }
-    // Rule 13: partner's other calls belong to the continuation rules with splinters.
-    if (partnersCall && g.continuationChar == kUnset) return ThirdCallRoute::ClosingHandover;
+    // Rule 13 (partner's other calls: the continuation rules with splinters) waits for them.
     return ThirdCallRoute::NextBlock;
 }
 
@@ -270,18 +269,8 @@ ThirdCallRoute afterPartnersPass(ThirdCallContext& ctx) {
             return ThirdCallRoute::Ended;
         }
     }
-    // Rule 16: partner's double after a passed hand belongs to the continuation rules with
-    // splinters.
-    if (ctx.theirSavedStrain != kUnset && partnerIsPassedHand() && !isPassedHand() &&
-        g.callLevel < '4' && opponentsCall && partnerHasDoubled()) {
-        return ThirdCallRoute::ClosingHandover;
-    }
-    // Rule 17: partner passed their bid below game and the hand is not strong: Lebensohl.
-    if (last == kNoStrain && g.callLevel < '4' && opponentsCall && g.continuationChar == partner &&
-        ctx.savedCaller == g.actingLetter &&
-        g.bidderPoints + shortnessPointsAgainstTheirSuits() < 21) {
-        return ThirdCallRoute::ClosingHandover;
-    }
+    // Rule 16 (partner's double after a passed hand: the continuation rules with splinters) and
+    // rule 17 (partner passed their bid below game, no strong hand: Lebensohl) wait for them.
     // Rule 18: partner's hearts over their diamonds after partner's opening: a major.
     if (g.callBidder == partner && g.callLevel < '4' && ourSideBidFlag() && partnerOpened() &&
         ourSideFlagF() && ctx.theirStrain == kDiamondLetter &&
@@ -315,22 +304,12 @@ ThirdCallRoute afterPartnersDouble(ThirdCallContext& ctx) {
     AGlobal& g = sharedGlobal();
     const char partner = partnerLetter();
     const char last = ctx.lastCallStrain;
-    const bool opponentsCall = g.callBidder != g.actingLetter && g.callBidder != partner;
-    // Rules 21 and 22: a passed hand answering partner's double of their bid belongs to the
-    // continuation rules with doubles.
-    if (g.callLevel < '4' && ctx.lastCallMark == kDoubledMark && isPassedHand() &&
-        g.continuationChar == kUnset && ctx.ourBidCaller == partner &&
-        isStrainChar(ctx.ourBidStrain) && (g.callBidder == kDoubledMark || g.bidderHcp >= 6)) {
-        return ThirdCallRoute::ClosingHandover;
-    }
+    // Rules 21 and 22 (a passed hand answering partner's double of their bid, or partner's bid
+    // of their suit: the continuation rules with doubles) wait for them.
     const bool passedHandAfterPartnersCall =
         ctx.lastCallMark == ctx.ourBidCaller && isPassedHand() &&
         g.continuationChar == g.actingLetter && ctx.ourBidCaller == partner &&
         ctx.ourBidStrain == kUnset;
-    if (g.callLevel <= '3' && passedHandAfterPartnersCall &&
-        (last == ctx.theirRecordedStrain || last == ctx.theirStrain)) {
-        return ThirdCallRoute::ClosingHandover;
-    }
     // Rule 23: a passed hand after partner's call: raise with four, else pass.
     if (g.callLevel < '4' && passedHandAfterPartnersCall) {
         if ((g.callLevel == '2' || (g.callLevel == '3' && last > g.callStrain)) &&
@@ -363,12 +342,8 @@ ThirdCallRoute afterPartnersDouble(ThirdCallContext& ctx) {
             v != kNoStrain && (g.callLevel == '1' || (g.callLevel == '2' && g.callStrain < v));
         if (twinFits || goodSuitFits) return callKeptAsSavedE(ctx, '1', twinFits ? twin : v);
     }
-    // Rule 27: our opening doubled back to us belongs to the continuation rules with doubles.
-    if (ctx.ourBidStrain == kUnset && ctx.ourBidCaller == g.actingLetter &&
-        ctx.lastCallMark == kDoubledMark && !partnerHasDoubled() &&
-        g.callBidder != kRedoubledMark) {
-        return ThirdCallRoute::ClosingHandover;
-    }
+    // Rule 27 (our opening doubled back to us: the continuation rules with doubles) waits for
+    // them.
     // Rule 28: their jump to three over our passed-round bid, four of our suit: double.
     if (g.callLevel == '3' && g.auctionCharB == g.actingLetter && theirSideMadeJumpBid() &&
         last == kNoStrain && g.bidderHcp >= 10 && lengthOf(ctx.ourBidStrain) >= 4) {
@@ -379,14 +354,8 @@ ThirdCallRoute afterPartnersDouble(ThirdCallContext& ctx) {
         ctx.callMade = 1;
         return localEnding(ctx);
     }
-    // Rule 29: our notrump, their bid passed round and 19 HCP: the continuation rules with
-    // splinters.
-    const char ourSavedStrain = ourSavedCallA(static_cast<std::int32_t>(kCallStrain));
-    if (ctx.theirSavedBidder == ctx.theirBidder && last == kNoStrain &&
-        ourSavedStrain == kNotrumpLetter && !isPassedHand() && g.callLevel < '4' && opponentsCall &&
-        g.bidderHcp >= 19) {
-        return ThirdCallRoute::ClosingHandover;
-    }
+    // Rule 29 (our notrump, their bid passed round, 19 HCP: the continuation rules with
+    // splinters) waits for them.
     // Rule 30: partner doubled again above the two level: pass.
     if (ctx.lastCallLevel > '2' && ctx.lastCallMark == kDoubledMark && partnerHasDoubled()) {
         return passWithLocalEnding(ctx);
@@ -400,8 +369,8 @@ ThirdCallRoute afterPartnersDouble(ThirdCallContext& ctx) {
             hearts >= 4 && lengthOfSuit(kSpades) >= hearts ? kHeartLetter : kSpadeLetter;
         return callWithLocalEnding(ctx, major);
     }
-    // Rules 32 and 33: the doubled four-level minor, and every other position, belong to the
-    // continuation rules with doubles and to Lebensohl.
+    // Rules 32 and 33 (the doubled four-level minor: the continuation rules with doubles; every
+    // other position: Lebensohl) wait for them: the call goes to the driver's closing handover.
     return ThirdCallRoute::ClosingHandover;
 }
 

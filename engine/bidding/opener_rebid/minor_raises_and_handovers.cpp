@@ -108,7 +108,8 @@ ThirdCallRoute overTheirFourLevelBid(ThirdCallContext& ctx) {
     // A long, strong suit with a void in theirs over partner's minor: the small slam.
     if (ctx.longestLength >= 7 && playingTricksLongSuit() + ctx.longestLength >= 12 &&
         workRank(ctx.longestSuit, 4) >= kTen && workRank(ctx.longestSuit, 1) <= kKing &&
-        isMinorLetter(ctx.ourBidStrain) && currentCallByOpponent() && g.combinedPoints >= 22 &&
+        isMinorLetter(ctx.ourBidStrain) && g.callBidder != partner &&
+        g.callBidder != kDoubledMark && g.callBidder != g.actingLetter && g.combinedPoints >= 22 &&
         aceCount() >= 1 && ctx.theirRecordedStrain != kUnset &&
         lengthOf(ctx.theirRecordedStrain) == 0) {
         ctx.decide('6', ctx.longestStrain);
@@ -116,12 +117,8 @@ ThirdCallRoute overTheirFourLevelBid(ThirdCallContext& ctx) {
     }
     // Their major or notrump game: double.
     if (majorOrNotrump(g.callStrain)) return doubleAtOnce(ctx);
-    // Their minor, short in it: the continuation rules with doubles, answered by the closing
-    // competitive rules.
-    if (g.levelAdvanced && lengthOf(ctx.theirStrain) <= 2 &&
-        isMinorLetter(ctx.theirRecordedStrain)) {
-        return ThirdCallRoute::ClosingHandover;
-    }
+    // Their minor with two or fewer cards in it (the continuation rules with doubles, at the
+    // Advanced level) waits for those rules.
     return ThirdCallRoute::NextBlock;
 }
 

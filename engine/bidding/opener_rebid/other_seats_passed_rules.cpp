@@ -284,8 +284,8 @@ ThirdCallRoute notrumpAndNewSuits(ThirdCallContext& ctx, bool pt) {
         return kEnding;
     }
     // Rule 21: partner's 1NT over their bid: a good suit between theirs and ours.
-    if (ctx.lastCallLevel == '1' && pt && g.callLevel <= '2' && currentCallByOpponent() &&
-        u != kNoStrain && g.callStrain < u && u < ctx.ourBidStrain) {
+    if (ctx.lastCallLevel == '1' && pt && g.callLevel <= '2' && g.callBidder != g.actingLetter &&
+        g.callBidder != partner && u != kNoStrain && g.callStrain < u && u < ctx.ourBidStrain) {
         ctx.decide('1', u);
         return kEnding;
     }
@@ -345,7 +345,8 @@ ThirdCallRoute notrumpAndNewSuits(ThirdCallContext& ctx, bool pt) {
     }
     // Rule 30: a strong hand without a long suit and their suit stopped: notrump; else pass.
     const bool notrumpOverTheirs = last < kHeartLetter && ctx.theirStrain > last &&
-                                   currentCallByOpponent() && !hasVoid() &&
+                                   g.callBidder != partner && g.callBidder != kDoubledMark &&
+                                   g.callBidder != g.actingLetter && !hasVoid() &&
                                    checkTheirTransferOrBrozel(true);
     const bool notrumpOverPartners = g.callBidder == partner && !hasVoid() && !hasSingleton() &&
                                      checkTheirTransferOrBrozel(true) &&

@@ -261,7 +261,8 @@ ThirdCallRoute branchA(ThirdCallContext& ctx) {
         return kOnward;
     }
     // Rule 10: their bid over partner's pass, five of our suit: our suit again.
-    if (ctx.ourSuit != kNoStrain && g.callLevel < '3' && currentCallByOpponent() && !partnerBid &&
+    if (ctx.ourSuit != kNoStrain && g.callLevel < '3' && g.callBidder != kDoubledMark &&
+        g.callBidder != g.actingLetter && g.callBidder != partner && !partnerBid &&
         ctx.bidSuitLength >= 5 && g.combinedPoints >= 13 && theirHighest != kNoStrain &&
         theirSeatMark() != kUnset) {
         ctx.decide(ctx.ourSuit);

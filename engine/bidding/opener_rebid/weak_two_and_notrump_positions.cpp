@@ -41,12 +41,7 @@ void notrumpRule(ThirdCallContext& ctx) {
 ThirdCallRoute againstTheirWeakTwos(ThirdCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const char partner = partnerLetter();
-    // Rule 1: partner's 4NT ace ask is answered by the Blackwood reply, which the closing
-    // competitive rules give.
-    if (g.callLevel == '4' && ctx.ourBidStrain != kNotrumpLetter && ourConvention("myBlackWoodF") &&
-        ctx.lastCallLevel == '4' && ctx.lastCallStrain == kNotrumpLetter) {
-        return ThirdCallRoute::ClosingHandover;
-    }
+    // Rule 1 (partner's 4NT ace ask: the Blackwood reply) waits for the replies to ace asks.
     // Rule 2: their four-level save over partner's suit, favourable vulnerability, four cards:
     // our suit again.
     if (g.callLevel == '4' && ctx.ourSuit != kNoStrain && g.callBidder != partner &&
