@@ -149,6 +149,9 @@ void resetBiddingMemory(AGlobal& g) {
 
 void resetTrickAndPlayCounters(AGlobal& g) {
     resetTrickCounters();
+    // No card of the last deal's trick in progress stays on the table (a claim leaves them
+    // there): the start of play reads an empty first trick as the opening lead still to come.
+    clearCurrentTrick();
     g.penaltyCard = TheDeckRec{};
     g.penaltyCardState = -1;
     g.penaltyCardPending = 0;

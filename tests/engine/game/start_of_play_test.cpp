@@ -8,6 +8,7 @@
 
 #include "engine/core/final_contract.h"
 #include "engine/core/global.h"
+#include "engine/core/resets.h"
 #include "engine/core/seats.h"
 #include "engine/game/start_of_play.h"
 #include "ui/logic/game_commands.h"
@@ -500,6 +501,27 @@ TEST_F(StartOfPlayTest, TheRestOfTheFirstTrickKeepsDeclarer) {
     startPlayPhase();
     EXPECT_EQ(g.contractDeclarer, kSouth);
     EXPECT_EQ(g.dummyLetter, 'N');
+}
+
+// A claim made while the first trick was on the table leaves its cards there; the next deal
+// starts with the trick in progress empty, so its declarer is found at its own opening lead
+// rather than kept from the deal before.
+TEST_F(StartOfPlayTest, TheNextDealFindsItsOwnDeclarerAfterAClaimInTheFirstTrick) {
+    g.dealerSeat = kNorth;
+    g.auctionHistory = {"1t", "P", "3h", "P", "4h", "P", "P", "P"};
+    endAuctionWith('4', 'h', 'N');
+    startAtTheLead();
+    ASSERT_EQ(g.contractDeclarer, kSouth);
+    g.currentTrick[1] = g.handCards[kWest][kDiamonds][1];
+    g.currentTrick[1].seat = kWest;
+
+    resetForNewDeal();
+    g.dealerSeat = kEast;
+    g.auctionHistory = {"1s", "P", "2t", "P", "4s", "P", "P", "P"};
+    endAuctionWith('4', 's', 'E');
+    startAtTheLead();
+    EXPECT_EQ(g.contractDeclarer, kEast);
+    EXPECT_EQ(g.dummyLetter, 'W');
 }
 
 TEST_F(StartOfPlayTest, DeclarerSidePlansItsLongSuitsAtTheStart) {
