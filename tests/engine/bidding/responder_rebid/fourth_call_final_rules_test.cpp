@@ -1,0 +1,94 @@
+#include "engine/bidding/responder_rebid/fourth_call_final_rules.h"
+
+#include <string>
+
+#include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/responder_rebid/main_rules_fixture.h"
+
+namespace {
+
+class FourthCallFinalRulesTest : public MainRulesTest {
+protected:
+    // 1c by partner, our 1s, partner's `rebid`.
+    void afterPartnersRebid(const std::string& rebid) {
+        auctionSoFar({"1c", "P", "1s", "P", rebid, "P"});
+        ourRecords("1cN", "1sS", rebid + "N");
+    }
+
+    // The block run as the main rules hand it on: nothing decided unless `strain` is given.
+    void run(Flag decided = 0, char strain = kNoStrain, char askState = kUnset) {
+        fourthCallFinalRules(decided, 0, kUnset, kNoStrain, askState, strain);
+    }
+};
+
+// Four cards of partner's hearts and no opposing bid: a raise at the level held with 10
+// points; with 13 after our one-level start, two levels above partner's two-level bid, marked
+// as a jump bid.
+TEST_F(FourthCallFinalRulesTest, RaiseOfPartnersMajor) {
+    struct Row {
+        std::int32_t combined;
+        const char* call;
+        Flag jumpBid;
+    };
+    for (const Row& row : {Row{10, "3h", 0}, Row{13, "4h", 1}}) {
+        southHolds("AQ32.K432.Q32.32", row.combined);
+        afterPartnersRebid("2h");
+        g.newBidLevel = '1';
+        run();
+        EXPECT_EQ(madeCall(), row.call) << row.combined;
+        EXPECT_EQ(ourSideMadeJumpBid(), row.jumpBid) << row.combined;
+    }
+}
+
+// A weak hand with support at game passes: with the strong-opening mark under Acol without
+// touching our highest suit; without the mark by the raise rule, which resets it.
+TEST_F(FourthCallFinalRulesTest, WeakFitPassesAtGame) {
+    struct Row {
+        Flag strongMark;
+        char highestAfter;
+    };
+    for (const Row& row : {Row{1, kClubLetter}, Row{0, kNoStrain}}) {
+        southHolds("Q32.J432.Q432.32", 10);
+        g.nsAcol = 1;
+        afterPartnersRebid("4h");
+        raiseOurHighestSuitBid(kClubLetter);
+        if (row.strongMark) setOurStrongOpeningMark();
+        run();
+        EXPECT_EQ(madeCall(), "P") << int{row.strongMark};
+        EXPECT_EQ(ourHighestSuitBid(), row.highestAfter) << int{row.strongMark};
+    }
+}
+
+// A call decided by the caller stands with 10 points; with 8, no marked decision and no
+// forcing auction it becomes a pass.
+TEST_F(FourthCallFinalRulesTest, DecidedCallStandsOnlyWithValues) {
+    struct Row {
+        std::int32_t points;
+        const char* call;
+    };
+    for (const Row& row : {Row{10, "2s"}, Row{8, "P"}}) {
+        southHolds("Q5432.K32.Q32.32", 8);
+        afterPartnersRebid("2c");
+        g.bidderPoints = row.points;
+        g.newBidLevel = '1';
+        run(1, kSpadeLetter);
+        EXPECT_EQ(madeCall(), row.call) << row.points;
+    }
+}
+
+// Nothing decided: a pass, but no call at all while a slam ask is starting.
+TEST_F(FourthCallFinalRulesTest, NothingDecidedPassesUnlessAnAskStarts) {
+    struct Row {
+        char askState;
+        const char* call;
+    };
+    for (const Row& row : {Row{kUnset, "P"}, Row{'0', ""}}) {
+        southHolds("Q5432.K32.Q32.32", 8);
+        afterPartnersRebid("2c");
+        run(0, kNoStrain, row.askState);
+        EXPECT_EQ(madeCall(), row.call) << row.askState;
+    }
+}
+
+}  // namespace
