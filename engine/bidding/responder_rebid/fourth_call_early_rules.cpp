@@ -8,6 +8,7 @@
 #include "engine/bidding/opener_rebid/continuation_after_reverse.h"
 #include "engine/bidding/opener_rebid/slam_try_rules.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
+#include "engine/bidding/responder_rebid/natural_rebid.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -183,9 +184,14 @@ void negativeResponseRule(EarlyRules& r) {
         r.passWanted = 1;
         return;
     }
-    // R12 No long suit, or partner jump-shifted: partner's suit when it is ours too.
+    // R12 No long suit, or partner jump-shifted: partner's suit when it is ours too, else the
+    // natural rebid (which may choose nothing, or a pass).
     if (r.longLength <= 4 || partnerMadeJumpShift()) {
-        if (r.lastCallStrain == r.lastBidStrain) r.strain = r.lastCallStrain;
+        if (r.lastCallStrain == r.lastBidStrain) {
+            r.strain = r.lastCallStrain;
+        } else {
+            chooseNaturalRebid(r.decided, r.strain);
+        }
         return;
     }
     // R13 Our own long suit.

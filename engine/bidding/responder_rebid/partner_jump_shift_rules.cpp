@@ -4,6 +4,7 @@
 
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responder_rebid/fourth_call_rule_steps.h"
+#include "engine/bidding/responder_rebid/natural_rebid.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -96,6 +97,14 @@ bool longSuitRules(MainRulesContext& ctx) {
         ctx.choose('6', kNotrumpLetter);
         return true;
     }
+    // J3 A weak long major without the top cards after our 1NT, short in partner's suits: the
+    // natural rebid, whatever it chooses.
+    if ((ctx.longLength == 6 || ctx.longLength == 7) && g.bidderHcp <= 5 && longMajor(ctx) &&
+        ourFirstCallOneNotrump(ctx) && workRank(ctx.longSuit, 2) <= kNine &&
+        ctx.lastCallSuitLength <= 2 && ctx.lastBidSuitLength <= 2 && !isGameContract()) {
+        chooseNaturalRebid(ctx.decided, ctx.strainToBid);
+        return true;
+    }
     // J4 A six-card suit, 10 points and a new five-card suit: show it.
     const char unbidFive = unbidFiveCardSuit();
     if (ctx.lastCallSuitLength <= 3 && ctx.highSuit == kNoStrain && ctx.theirStrain == kUnset &&
@@ -175,11 +184,14 @@ void shorterSuitRules(MainRulesContext& ctx) {
             ctx.choose('1', kNotrumpLetter);
             return;
         }
-        // J12 Support for partner's suit with shortness and 9 points: raise it.
+        // J12 Support for partner's suit with shortness and 9 points: raise it; otherwise the
+        // natural rebid.
         if ((ctx.lastCallSuitLength >= 4 ||
              (ctx.lastCallSuitLength == 3 && isMajorLetter(ctx.lastCallStrain))) &&
             g.combinedPoints >= 9 && (hasVoid() || hasSingleton())) {
             ctx.raiseAndChoose('1', ctx.lastCallStrain);
+        } else {
+            chooseNaturalRebid(ctx.decided, ctx.strainToBid);
         }
         return;
     }

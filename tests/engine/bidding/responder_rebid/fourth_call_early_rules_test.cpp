@@ -136,6 +136,18 @@ TEST_F(FourthCallEarlyRulesTest, GameReachedAfterNegativeAnswerWantsPass) {
     EXPECT_EQ(out.strain, kNoStrain);
 }
 
+// Partner rebids the suit of the strong opening and we hold no long suit: partner's suit,
+// recorded as our highest suit.
+TEST_F(FourthCallEarlyRulesTest, PartnersRebidSuitWithoutALongSuit) {
+    southHolds("J432.Q32.432.432", 3);
+    afterOurNegativeAnswer("2h", "2t", "3h");
+    const Outcome out = run();
+    EXPECT_EQ(out.decided, 1);
+    EXPECT_EQ(out.passWanted, 0);
+    EXPECT_EQ(out.strain, kHeartLetter);
+    EXPECT_EQ(ourHighestSuitBid(), kHeartLetter);
+}
+
 // A decision handed in is left as it stands.
 TEST_F(FourthCallEarlyRulesTest, DecidedOnEntryChangesNothing) {
     southHolds("AK32.Q3.KQ4.AJ32", 19);
