@@ -91,4 +91,22 @@ TEST_F(FourthCallFinalRulesTest, NothingDecidedPassesUnlessAnAskStarts) {
     }
 }
 
+// Over the opponents' two-level opening the call is left to others, unless a pass is chosen.
+TEST_F(FourthCallFinalRulesTest, TheirTwoLevelOpeningStopsTheCall) {
+    struct Row {
+        Flag keep;
+        const char* call;
+    };
+    for (const Row& row : {Row{0, ""}, Row{1, "P"}}) {
+        southHolds("Q5432.K32.Q32.32", 8);
+        afterPartnersRebid("2c");
+        g.ewSideMarkF = 1;
+        g.bidderPoints = 12;
+        g.keepContractMark = row.keep;
+        g.newBidLevel = '1';
+        run(1, kSpadeLetter);
+        EXPECT_EQ(madeCall(), row.call) << int{row.keep};
+    }
+}
+
 }  // namespace

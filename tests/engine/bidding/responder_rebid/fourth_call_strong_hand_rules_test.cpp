@@ -72,4 +72,28 @@ TEST_F(FourthCallStrongHandRulesTest, FourAcesWithoutTheTrumpQueenBidSlam) {
     }
 }
 
+// Partner raises our clubs to three after our two-over-one, and we hold four of partner's
+// spades: spades, put at the four level over partner's bid and marked as a jump shift with
+// 16 or fewer; with 17 at the level held, unmarked.
+TEST_F(FourthCallStrongHandRulesTest, OurFourCardMajorOverPartnersThreeLevelMinor) {
+    struct Row {
+        const char* hand;
+        char callLevel;
+        Flag jumpShift;
+    };
+    for (const Row& row : {Row{"KQ32.432.32.AQ43", '4', 1}, Row{"AKQ2.Q32.32.AQ43", '3', 0}}) {
+        southHolds(row.hand, 14);
+        auctionSoFar({"1s", "P", "2c", "P", "3c", "P"});
+        ourRecords("1sN", "2cS", "3cN");
+        raiseOurHighestSuitBid(kClubLetter);
+        setOurTwoOverOne();
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, 1) << row.hand;
+        EXPECT_EQ(out.strain, kSpadeLetter) << row.hand;
+        EXPECT_EQ(out.level, '1') << row.hand;
+        EXPECT_EQ(g.callLevel, row.callLevel) << row.hand;
+        EXPECT_EQ(madeJumpShift(), row.jumpShift) << row.hand;
+    }
+}
+
 }  // namespace
