@@ -72,4 +72,25 @@ TEST_F(FourthCallMainRulesTest, SolidSevenCardMajorBidsGame) {
     EXPECT_EQ(madeJumpShift(), 1);
 }
 
+// Both partners have jump-shifted and no suit is agreed: 6NT. With a five-card suit of our
+// last bid and a six-card suit beside it, 10 points and partner's jump shift alone, our last
+// bid's suit is raised at the level held.
+TEST_F(FourthCallMainRulesTest, JumpShiftsWithoutAgreedSuit) {
+    struct Row {
+        const char* hand;
+        Flag ourJumpShift;
+        const char* call;
+    };
+    for (const Row& row : {Row{"AK32.KQ3.KQ4.A32", 1, "6t"}, Row{"2.AQ5432.KJ432.2", 0, "3d"}}) {
+        southHolds(row.hand, 16);
+        auctionSoFar({"1d", "P", "1h", "P", "3c", "P"});
+        ourRecords("1dN", "1hS", "3cN");
+        partnerJumpShifted();
+        if (row.ourJumpShift) setJumpShift(kHeartLetter);
+        g.newBidLevel = '1';
+        fourthCallMainRules(0);
+        EXPECT_EQ(madeCall(), row.call) << row.hand;
+    }
+}
+
 }  // namespace
