@@ -126,6 +126,27 @@ TEST_F(FourthCallEarlyRulesTest, TiedLongSuitsBidNotrumpAfterHerbertStep) {
     }
 }
 
+// After our Herbert step, three cards of partner's new major: game in it under Acol, marked
+// as a jump bid over the two level; otherwise the cheapest raise.
+TEST_F(FourthCallEarlyRulesTest, PartnersNewMajorAfterHerbertStep) {
+    struct Row {
+        Flag acol;
+        char level;
+        Flag jumpBid;
+    };
+    for (const Row& row : {Row{1, '4', 1}, Row{0, '1', 0}}) {
+        southHolds("Q32.5432.432.432", 2);
+        g.nsHerbNeg = 1;
+        g.nsAcol = row.acol;
+        afterOurNegativeAnswer("2d", "2h", "2s");
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, 1) << int{row.acol};
+        EXPECT_EQ(out.strain, kSpadeLetter) << int{row.acol};
+        EXPECT_EQ(g.newBidLevel, row.level) << int{row.acol};
+        EXPECT_EQ(ourSideMadeJumpBid(), row.jumpBid) << int{row.acol};
+    }
+}
+
 // Game reached after our negative answer: a pass is wanted.
 TEST_F(FourthCallEarlyRulesTest, GameReachedAfterNegativeAnswerWantsPass) {
     southHolds("J432.Q32.87654.2", 4);

@@ -109,4 +109,22 @@ TEST_F(FourthCallFinalRulesTest, TheirTwoLevelOpeningStopsTheCall) {
     }
 }
 
+// Four cards of our own spades and partner's new minor: game with 13; the cheapest level,
+// settled, with 10 after our one-level start; with 9 the weak hand passes it.
+TEST_F(FourthCallFinalRulesTest, OurMajorAgain) {
+    struct Row {
+        std::int32_t combined;
+        std::int32_t points;
+        const char* call;
+    };
+    for (const Row& row : {Row{13, 12, "4s"}, Row{11, 8, "2s"}, Row{9, 8, "P"}}) {
+        southHolds("KQ32.432.432.432", row.combined);
+        auctionSoFar({"1d", "P", "1s", "P", "2c", "P"});
+        ourRecords("1sS", "1sS", "2cN");
+        g.bidderPoints = row.points;
+        run();
+        EXPECT_EQ(madeCall(), row.call) << row.combined;
+    }
+}
+
 }  // namespace
