@@ -1,0 +1,72 @@
+#include "engine/bidding/responder_rebid/final_rules_endings.h"
+
+#include "engine/bidding/framework/doubles.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/valuation.h"
+
+void finalRulesCall(const FinalRulesContext& ctx) {
+    makeCall(ctx.strainToBid);
+}
+
+void finalRulesApply(const FinalRulesContext& ctx) {
+    applyCallChar(ctx.strainToBid);
+    if (sharedGlobal().keepContractMark) {
+        finalRulesPass();
+    } else {
+        finishCallBookkeeping();
+    }
+}
+
+void finalRulesPass() {
+    recordPass();
+    countPassForLho();
+}
+
+void finalRulesGuardedPass() {
+    const AGlobal& g = sharedGlobal();
+    if (g.lastPasserLetter == g.actingLetter && !g.auctionHistory.empty() &&
+        g.auctionHistory.back() == "P") {
+        setLastBidderFromContract();
+    }
+    finalRulesPass();
+    if (g.callAlertFlags[kAlertJumpBid]) clearOurJumpBid();
+}
+
+void finalRulesDouble() {
+    recordDouble();
+    recordDoubleOrRedouble();
+    saveCallE();
+}
+
+void finalRulesDefaultEnding(const FinalRulesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    // 1. Nothing decided: pass, unless a slam ask is starting.
+    if (!ctx.decided) {
+        if (ctx.askState != '0') finalRulesPass();
+        return;
+    }
+    // 2. The decided call stands with values, a forcing auction or a marked decision.
+    const bool ourDoubleStands =
+        ourSideBidFlag() && !g.auctionFlagD &&
+        (g.doublerLetter == g.actingLetter || g.doublerLetter == '0');
+    const bool vulnerableTwoLevel = g.bidderHcp >= 4 && ourSideVulnerable() &&
+                                    ctx.lastBidLevel == '2' && ourSeatMark() == kUnset &&
+                                    ourConvention("myACOLF");
+    if (theirSideFlagFBit() || g.bidderPoints >= 10 || g.bidDecidedFlag || g.callLevel < '2' ||
+        ourDoubleStands || ourStage() > 3 || ctx.gameForcing || vulnerableTwoLevel) {
+        finalRulesCall(ctx);
+        return;
+    }
+    // 3. Partner's bid of their suit is answered; otherwise a weak hand passes.
+    if (FinalRulesContext::partnerBidLast() && g.callStrain == ctx.theirStrain) {
+        finalRulesCall(ctx);
+        return;
+    }
+    finalRulesGuardedPass();
+}

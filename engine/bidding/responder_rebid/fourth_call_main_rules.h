@@ -1,0 +1,12 @@
+// The main rules of a side's fourth call after a suit start, run when the auction is lively (a
+// jump shift, a cue bid, game forcing, a strong hand): the early rules, partner's jump shift,
+// and the final rules, which make the call.
+#pragma once
+
+#include "engine/core/types.h"
+
+// `callChosen` is the caller's decided flag: when it is set, the call already chosen
+// (`chosenStrain`, the level in newBidLevel; a pass when keepContractMark is set) goes straight
+// to the final rules, which make it. Returns without a call when the bidder's own double is
+// pending.
+void fourthCallMainRules(Flag callChosen, char chosenStrain = kNoStrain);

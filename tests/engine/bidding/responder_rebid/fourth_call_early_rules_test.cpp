@@ -1,0 +1,186 @@
+#include "engine/bidding/responder_rebid/fourth_call_early_rules.h"
+
+#include <string>
+
+#include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/responder_rebid/main_rules_fixture.h"
+
+namespace {
+
+class FourthCallEarlyRulesTest : public MainRulesTest {
+protected:
+    // The block's out-bytes after one run, as the main rules hand them in.
+    struct Outcome {
+        Flag decided = 0;
+        Flag passWanted = 0;
+        char strain = kNoStrain;
+    };
+    Outcome run() {
+        Outcome out;
+        fourthCallEarlyRules(out.decided, out.passWanted, out.strain);
+        return out;
+    }
+
+    // Our 3NT over partner's 1h, and partner's `lastCall` over it.
+    void afterOurThreeNotrump(const std::string& lastCall) {
+        auctionSoFar({"1h", "P", "3t", "P", lastCall, "P"});
+        ourRecords("1hN", "3tS", lastCall + "N");
+        raiseOurHighestSuitBid(kHeartLetter);
+    }
+
+    // Partner's strong opening answered by our negative `answer`, and partner's `rebid`.
+    void afterOurNegativeAnswer(const std::string& opening, const std::string& answer,
+                                const std::string& rebid) {
+        auctionSoFar({opening, "P", answer, "P", rebid, "P"});
+        ourRecords(opening + "N", answer + "S", rebid + "N");
+        setOurStrongOpeningMark();
+    }
+};
+
+// Partner's 4NT over our 3NT: 6NT with 19 high-card points, a pass with 18.
+TEST_F(FourthCallEarlyRulesTest, PartnersFourNotrumpOverOurThreeNotrump) {
+    struct Row {
+        const char* hand;
+        char level;
+        char strain;
+        Flag keep;
+    };
+    for (const Row& row : {Row{"AK32.Q3.KQ4.AJ32", '6', kNotrumpLetter, 0},
+                           Row{"AK32.Q3.KQ4.KJ32", '1', kNoStrain, 1}}) {
+        southHolds(row.hand, 19);
+        afterOurThreeNotrump("4t");
+        g.newBidLevel = '1';
+        g.keepContractMark = 0;
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, 1) << row.hand;
+        EXPECT_EQ(out.strain, row.strain) << row.hand;
+        EXPECT_EQ(g.newBidLevel, row.level) << row.hand;
+        EXPECT_EQ(g.keepContractMark, row.keep) << row.hand;
+    }
+}
+
+// After our 3NT an ace is cue-bid; with the only ace in our agreed suit there is no control
+// to show, and the raise of our suit follows instead of a call without a strain.
+TEST_F(FourthCallEarlyRulesTest, CueBidAfterOurThreeNotrumpNeedsAControlToShow) {
+    struct Row {
+        const char* hand;
+        char strain;
+        Flag cueBid;
+    };
+    for (const Row& row : {Row{"K32.Q32.KQ43.A32", kClubLetter, 1},
+                           Row{"K32.A32.KQ43.Q32", kHeartLetter, 0}}) {
+        southHolds(row.hand, 14);
+        afterOurThreeNotrump("4h");
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, 1) << row.hand;
+        EXPECT_EQ(out.strain, row.strain) << row.hand;
+        EXPECT_EQ(sideCueBidMade(), row.cueBid) << row.hand;
+    }
+}
+
+// The opponents' last bid in our suit keeps the block out of the 3NT continuation.
+TEST_F(FourthCallEarlyRulesTest, TheirBidInOurSuitLeavesTheCallOpen) {
+    southHolds("AK32.Q3.KQ4.AJ32", 19);
+    afterOurThreeNotrump("4t");
+    theyBid("2hE");
+    const Outcome out = run();
+    EXPECT_EQ(out.decided, 0);
+    EXPECT_EQ(out.passWanted, 0);
+    EXPECT_EQ(out.strain, kNoStrain);
+}
+
+// After our negative 2NT: three cards of partner's major and fewer of the new suit give the
+// major, at game with a bust and at the cheapest level with four points.
+TEST_F(FourthCallEarlyRulesTest, PreferenceAfterOurNegativeTwoNotrump) {
+    struct Row {
+        const char* hand;
+        char level;
+    };
+    for (const Row& row : {Row{"J432.Q32.87654.2", '4'}, Row{"J432.K32.87654.2", '1'}}) {
+        southHolds(row.hand, 4);
+        afterOurNegativeAnswer("2h", "2t", "3c");
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, 1) << row.hand;
+        EXPECT_EQ(out.strain, kHeartLetter) << row.hand;
+        EXPECT_EQ(g.newBidLevel, row.level) << row.hand;
+        EXPECT_EQ(ourHighestSuitBid(), kHeartLetter) << row.hand;
+    }
+}
+
+// After our Herbert step: two suits tied for longest count as a minor, so a flat hand bids
+// notrump; a five-card major goes on to the preference for partner's diamonds.
+TEST_F(FourthCallEarlyRulesTest, TiedLongSuitsBidNotrumpAfterHerbertStep) {
+    struct Row {
+        const char* hand;
+        char strain;
+    };
+    for (const Row& row : {Row{"32.QJ32.Q432.432", kNotrumpLetter},
+                           Row{"32.QJ432.Q43.432", kDiamondLetter}}) {
+        southHolds(row.hand, 5);
+        g.nsHerbNeg = 1;
+        afterOurNegativeAnswer("2d", "2h", "2s");
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, 1) << row.hand;
+        EXPECT_EQ(out.strain, row.strain) << row.hand;
+    }
+}
+
+// After our Herbert step, three cards of partner's new major: game in it under Acol, marked
+// as a jump bid over the two level; otherwise the cheapest raise.
+TEST_F(FourthCallEarlyRulesTest, PartnersNewMajorAfterHerbertStep) {
+    struct Row {
+        Flag acol;
+        char level;
+        Flag jumpBid;
+    };
+    for (const Row& row : {Row{1, '4', 1}, Row{0, '1', 0}}) {
+        southHolds("Q32.5432.432.432", 2);
+        g.nsHerbNeg = 1;
+        g.nsAcol = row.acol;
+        afterOurNegativeAnswer("2d", "2h", "2s");
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, 1) << int{row.acol};
+        EXPECT_EQ(out.strain, kSpadeLetter) << int{row.acol};
+        EXPECT_EQ(g.newBidLevel, row.level) << int{row.acol};
+        EXPECT_EQ(ourSideMadeJumpBid(), row.jumpBid) << int{row.acol};
+    }
+}
+
+// Game reached after our negative answer: a pass is wanted.
+TEST_F(FourthCallEarlyRulesTest, GameReachedAfterNegativeAnswerWantsPass) {
+    southHolds("J432.Q32.87654.2", 4);
+    afterOurNegativeAnswer("2h", "2t", "4h");
+    const Outcome out = run();
+    EXPECT_EQ(out.decided, 1);
+    EXPECT_EQ(out.passWanted, 1);
+    EXPECT_EQ(out.strain, kNoStrain);
+}
+
+// Partner rebids the suit of the strong opening and we hold no long suit: partner's suit,
+// recorded as our highest suit.
+TEST_F(FourthCallEarlyRulesTest, PartnersRebidSuitWithoutALongSuit) {
+    southHolds("J432.Q32.432.432", 3);
+    afterOurNegativeAnswer("2h", "2t", "3h");
+    const Outcome out = run();
+    EXPECT_EQ(out.decided, 1);
+    EXPECT_EQ(out.passWanted, 0);
+    EXPECT_EQ(out.strain, kHeartLetter);
+    EXPECT_EQ(ourHighestSuitBid(), kHeartLetter);
+}
+
+// A decision handed in is left as it stands.
+TEST_F(FourthCallEarlyRulesTest, DecidedOnEntryChangesNothing) {
+    southHolds("AK32.Q3.KQ4.AJ32", 19);
+    afterOurThreeNotrump("4t");
+    g.newBidLevel = '2';
+    Outcome out;
+    out.decided = 1;
+    out.strain = kSpadeLetter;
+    fourthCallEarlyRules(out.decided, out.passWanted, out.strain);
+    EXPECT_EQ(out.strain, kSpadeLetter);
+    EXPECT_EQ(out.passWanted, 0);
+    EXPECT_EQ(g.newBidLevel, '2');
+}
+
+}  // namespace

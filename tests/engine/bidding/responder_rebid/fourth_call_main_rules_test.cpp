@@ -1,0 +1,96 @@
+#include "engine/bidding/responder_rebid/fourth_call_main_rules.h"
+
+#include <string>
+
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/responder_rebid/main_rules_fixture.h"
+
+namespace {
+
+using FourthCallMainRulesTest = MainRulesTest;
+
+// A call chosen by the caller skips every rule of its own and is made by the final rules in
+// the strain handed in, when the values let it stand; with 8 points it becomes a pass.
+TEST_F(FourthCallMainRulesTest, CallChosenByTheCallerIsMade) {
+    struct Row {
+        std::int32_t points;
+        const char* call;
+    };
+    for (const Row& row : {Row{10, "2s"}, Row{8, "P"}}) {
+        southHolds("Q5432.K32.Q32.32", 8);
+        auctionSoFar({"1c", "P", "1s", "P", "2c", "P"});
+        ourRecords("1cN", "1sS", "2cN");
+        g.bidderPoints = row.points;
+        g.newBidLevel = '1';
+        fourthCallMainRules(1, kSpadeLetter);
+        EXPECT_EQ(madeCall(), row.call) << row.points;
+    }
+}
+
+// After partner's jump shift and partner's 2NT over our one-level major, a six-card spade
+// suit is bid at the level the values ask: three with 16, or with 14 and a flat hand; four
+// as a jump shift with 15 under a 15-17 notrump; four with 12 and a singleton. Without
+// partner's jump shift none of these rules runs and the hand passes.
+TEST_F(FourthCallMainRulesTest, SixCardMajorAfterPartnersJumpShift) {
+    struct Row {
+        const char* hand;
+        std::int32_t combined;
+        Flag range1517;
+        Flag jumpShift;
+        const char* call;
+        Flag ourJumpShift;
+    };
+    const Row rows[] = {
+        {"AQ5432.32.K32.32", 16, 0, 1, "3s", 0},
+        {"AQ5432.32.K32.32", 14, 0, 1, "3s", 0},
+        {"AQ5432.32.K32.32", 15, 1, 1, "4s", 1},
+        {"AQ5432.2.K432.32", 12, 0, 1, "4s", 0},
+        {"AQ5432.32.K32.32", 16, 0, 0, "P", 0},
+    };
+    for (const Row& row : rows) {
+        southHolds(row.hand, row.combined);
+        g.nsT15To17 = row.range1517;
+        auctionSoFar({"1h", "P", "1s", "P", "2t", "P"});
+        ourRecords("1hN", "1sS", "2tN");
+        if (row.jumpShift) partnerJumpShifted();
+        fourthCallMainRules(0);
+        EXPECT_EQ(madeCall(), row.call) << row.hand << ' ' << row.combined;
+        EXPECT_EQ(madeJumpShift(), row.ourJumpShift) << row.hand << ' ' << row.combined;
+    }
+}
+
+// A seven-card heart suit headed by A-K-Q-J without shortness, one ace and one king, over
+// partner's three-level bid in a lower strain after partner's jump shift: four hearts, marked
+// as a jump shift.
+TEST_F(FourthCallMainRulesTest, SolidSevenCardMajorBidsGame) {
+    southHolds("32.AKQJ765.32.32", 12);
+    auctionSoFar({"1c", "P", "1h", "P", "3d", "P"});
+    ourRecords("1cN", "1hS", "3dN");
+    partnerJumpShifted();
+    fourthCallMainRules(0);
+    EXPECT_EQ(madeCall(), "4h");
+    EXPECT_EQ(madeJumpShift(), 1);
+}
+
+// Both partners have jump-shifted and no suit is agreed: 6NT. With a five-card suit of our
+// last bid and a six-card suit beside it, 10 points and partner's jump shift alone, our last
+// bid's suit is raised at the level held.
+TEST_F(FourthCallMainRulesTest, JumpShiftsWithoutAgreedSuit) {
+    struct Row {
+        const char* hand;
+        Flag ourJumpShift;
+        const char* call;
+    };
+    for (const Row& row : {Row{"AK32.KQ3.KQ4.A32", 1, "6t"}, Row{"2.AQ5432.KJ432.2", 0, "3d"}}) {
+        southHolds(row.hand, 16);
+        auctionSoFar({"1d", "P", "1h", "P", "3c", "P"});
+        ourRecords("1dN", "1hS", "3cN");
+        partnerJumpShifted();
+        if (row.ourJumpShift) setJumpShift(kHeartLetter);
+        g.newBidLevel = '1';
+        fourthCallMainRules(0);
+        EXPECT_EQ(madeCall(), row.call) << row.hand;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "engine/bidding/responder_rebid/fourth_call_strong_hand_rules.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/responder_rebid/main_rules_fixture.h"
+
+namespace {
+
+class FourthCallStrongHandRulesTest : public MainRulesTest {
+protected:
+    struct Outcome {
+        Flag decided = 0;
+        char strain = kNoStrain;
+        char level = kUnset;
+    };
+    Outcome run() {
+        Outcome out;
+        g.newBidLevel = '1';
+        fourthCallStrongHandRules(out.decided, out.strain);
+        out.level = g.newBidLevel;
+        return out;
+    }
+};
+
+// Two cards of partner's suit: a long suit of our own of seven cards is jumped in, one level
+// higher when it ranks below partner's strain; with six cards the block decides nothing.
+TEST_F(FourthCallStrongHandRulesTest, JumpInOurLongSuitOverPartnersSuit) {
+    struct Row {
+        const char* hand;
+        std::vector<std::string> auction;
+        const char* lastCall;
+        Flag decided;
+        char strain;
+        char level;
+    };
+    const Row rows[] = {
+        {"32.K32.2.AKQ5432", {"1d", "P", "1h", "P", "1s", "P"}, "1sN", 1, kClubLetter, '3'},
+        {"AKQ5432.32.32.K2", {"1c", "P", "1d", "P", "1h", "P"}, "1hN", 1, kSpadeLetter, '2'},
+        {"AKQ543.32.432.K2", {"1c", "P", "1d", "P", "1h", "P"}, "1hN", 0, kNoStrain, '1'},
+    };
+    for (const Row& row : rows) {
+        southHolds(row.hand, 12);
+        auctionSoFar(row.auction);
+        ourRecords(std::string(row.auction[0]) + "N", std::string(row.auction[2]) + "S",
+                   row.lastCall);
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, row.decided) << row.hand;
+        EXPECT_EQ(out.strain, row.strain) << row.hand;
+        EXPECT_EQ(out.level, row.level) << row.hand;
+    }
+}
+
+// Four aces, no king and four cards of partner's agreed spades: six spades; with the queen of
+// spades as well the small slam is not bid, and a jump raise follows.
+TEST_F(FourthCallStrongHandRulesTest, FourAcesWithoutTheTrumpQueenBidSlam) {
+    struct Row {
+        const char* hand;
+        char level;
+    };
+    for (const Row& row : {Row{"A432.A32.A32.A32", '6'}, Row{"AQ32.A32.A32.A32", '4'}}) {
+        southHolds(row.hand, 19);
+        auctionSoFar({"1s", "P", "2c", "P", "2s", "P"});
+        ourRecords("1sN", "2cS", "2sN");
+        raiseOurHighestSuitBid(kSpadeLetter);
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, 1) << row.hand;
+        EXPECT_EQ(out.strain, kSpadeLetter) << row.hand;
+        EXPECT_EQ(out.level, row.level) << row.hand;
+    }
+}
+
+// Partner raises our clubs to three after our two-over-one, and we hold four of partner's
+// spades: spades, put at the four level over partner's bid and marked as a jump shift with
+// 16 or fewer; with 17 at the level held, unmarked.
+TEST_F(FourthCallStrongHandRulesTest, OurFourCardMajorOverPartnersThreeLevelMinor) {
+    struct Row {
+        const char* hand;
+        char callLevel;
+        Flag jumpShift;
+    };
+    for (const Row& row : {Row{"KQ32.432.32.AQ43", '4', 1}, Row{"AKQ2.Q32.32.AQ43", '3', 0}}) {
+        southHolds(row.hand, 14);
+        auctionSoFar({"1s", "P", "2c", "P", "3c", "P"});
+        ourRecords("1sN", "2cS", "3cN");
+        raiseOurHighestSuitBid(kClubLetter);
+        setOurTwoOverOne();
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, 1) << row.hand;
+        EXPECT_EQ(out.strain, kSpadeLetter) << row.hand;
+        EXPECT_EQ(out.level, '1') << row.hand;
+        EXPECT_EQ(g.callLevel, row.callLevel) << row.hand;
+        EXPECT_EQ(madeJumpShift(), row.jumpShift) << row.hand;
+    }
+}
+
+}  // namespace
