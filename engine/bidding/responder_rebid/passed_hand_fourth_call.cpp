@@ -130,13 +130,6 @@ bool majorGameOrAceAsk(PassedHandValues& v) {
     return v.choose('4', v.ourTopSuit);
 }
 
-// P13. The point floor for 3NT over partner's 2NT: lower with our stronger notrump ranges.
-std::int32_t threeNotrumpFloor() {
-    if (ourConvention("myT16_18")) return 6;
-    if (ourConvention("myT15_17")) return 7;
-    return 10;
-}
-
 // P14 and P15: a minimum short in partner's suit, no fit for our minor.
 bool minimumShortInPartnersSuit(const PassedHandValues& v) {
     const AGlobal& g = sharedGlobal();
@@ -297,7 +290,7 @@ bool passedHandRules(PassedHandValues& v) {
         return v.choose('2', kNotrumpLetter);
     }
     // P13. Three notrump over partner's jump shift to 2NT.
-    if (g.callLevel <= '3' && g.bidderPoints >= threeNotrumpFloor() && !v.gameForcing &&
+    if (g.callLevel <= '3' && ourRangeAtLeast(g.bidderPoints, 10, 7, 6) && !v.gameForcing &&
         v.ourCallIs('2', kNotrumpLetter) && isMinorLetter(v.ourBid.strain) && noSuitOfOurs(v) &&
         partnerMadeJumpShift()) {
         return v.choose('1', kNotrumpLetter);
