@@ -3,8 +3,10 @@
 #include <array>
 
 #include "engine/core/auction_records.h"
+#include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seats.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/types.h"
 #include "engine/core/work_hand_cards.h"
 
@@ -21,4 +23,20 @@ char firstUnbidSuitLetter() {
         if (fiveCards || goodFour) return strainChar(suit);
     }
     return kNoStrain;
+}
+
+bool majorAndMinorStopped() {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t kept = g.curSuit;
+    Flag found = 0;
+    g.curSuit = ourLastBidStrainIndex() == kSpades ? kHearts : kSpades;
+    if (currentSuitStopped()) otherMinorStopped(found);
+    g.curSuit = kept;
+    return found != 0;
+}
+
+void otherMinorStopped(Flag& found) {
+    AGlobal& g = sharedGlobal();
+    g.curSuit = partnerLastCallStrainIndex() == kClubs ? kDiamonds : kClubs;
+    if (currentSuitStopped()) found = 1;
 }
