@@ -108,6 +108,8 @@ TEST_F(FourthCallTestsTest, LowerSuitsLackFirstRoundControl) {
         {"Q432.AQ32.K32.32", "3sN", kNoSuit, false},    // the heart ace
         {"A432.KQ32.K32.32", "3dN", kNoSuit, true},
         {"A432.KQ32.K32.A2", "3dN", kNoSuit, false},
+        {"A432.KQ32.K32.32", "3dN", kClubs, false},
+        {"A432.KQ32.K32.32", "3dN", kDiamonds, true},   // diamonds are partner's
         {"A432.KQ32.K32.32", "3cN", kNoSuit, false},    // nothing below clubs
     };
     for (const Case& c : cases) {
