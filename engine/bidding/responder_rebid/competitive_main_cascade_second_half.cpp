@@ -5,6 +5,7 @@
 #include "engine/bidding/competitive_support/support_context.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/responder_rebid/competitive_context.h"
+#include "engine/bidding/responder_rebid/side_suit_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -78,23 +79,50 @@ bool cueBidOrOurSuit(CompetitiveContext& c) {
     return c.passNow();
 }
 
-// C58 (c). No suit named by us: partner's major raised with four opposite a passed hand, or
-// partner's saved major preferred over their three-level bid.
-bool partnersSuitWithoutOurs(CompetitiveContext& c) {
-    const AGlobal& g = sharedGlobal();
+// C58. No suit of ours named, their suit and the other major and minor stopped: notrump over
+// partner's notrump, a long suit or preference over partner's four-level call.
+bool notrumpOrPreference(CompetitiveContext& c, std::int32_t tricksAndLength) {
+    AGlobal& g = sharedGlobal();
+    const bool stopped = c.theirStrain != kUnset && majorAndMinorStopped() && !hasVoid();
+    const bool partnersCall = isPartner(g.callBidder);
+    // (a) Partner's notrump below the three level: notrump, a jump to three over one.
+    if (c.ourCall.strain == kNotrumpLetter && g.bidderPoints >= 19 && c.ourCall.level != '3' &&
+        partnersCall && stopped) {
+        if (g.callLevel == '1') {
+            g.newBidLevel = '3';
+            setOurJumpBid();
+        }
+        return c.bid(kNotrumpLetter);
+    }
+    // (b) Partner's four-level call in a new suit: our long suit, his suit, ours, or his first.
     const bool byPartnerOfCallA = c.ourCall.bidder == c.ourCallA.bidder;
+    const std::int32_t recorded = lengthInOurRecordedStrain();
+    if (byPartnerOfCallA && c.ourCallA.strain != c.ourCall.strain &&
+        c.ourCallA.strain != kNotrumpLetter && g.bidderHcp >= 13 && c.ourCall.level == '4' &&
+        !isGameContract() && partnersCall && stopped) {
+        if (c.longLength >= 6 && tricksAndLength >= 10 && c.longLetter > c.ourCall.strain) {
+            return c.bid(c.longLetter);
+        }
+        if (recorded <= c.ourCallLength - 2) return c.bidAndRecord(c.ourCall.strain);
+        if (c.ourCall.strain == kNoStrain || isMajorLetter(c.ourCall.strain) ||
+            isMinorLetter(c.ourCallA.strain) || recorded < 3) {
+            return c.bidAndRecord(c.ourBid.strain);
+        }
+        return c.bidAndRecord(c.ourCallA.strain);
+    }
+    // (c) Otherwise partner's major raised with four opposite a passed hand, or partner's
+    // saved major preferred over their three-level bid.
     if (isMajorLetter(c.ourCall.strain) && byPartnerOfCallA &&
         c.ourCallA.strain != c.ourCall.strain && c.ourCallA.strain != kNotrumpLetter &&
-        g.bidderHcp >= 13 && c.ourCall.level <= '2' && isPartner(g.callBidder) &&
+        g.bidderHcp >= 13 && c.ourCall.level <= '2' && partnersCall &&
         c.theirStrain != kUnset && c.ourCallLength >= 4 && partnerIsPassedHand()) {
         return c.bidAndRecord(c.ourCall.strain);
     }
-    const std::int32_t recorded = lengthInOurRecordedStrain();
     if (c.theirCallA.level == '3' && isMinorLetter(c.ourCall.strain) &&
         c.ourCall.strain != c.theirCallA.strain && theirHighestSuitBid() != kNoStrain &&
         byPartnerOfCallA && isMajorLetter(c.ourCallA.strain) &&
         c.ourCallA.strain != c.ourCall.strain && g.bidderHcp >= 13 && c.ourCall.level <= '4' &&
-        isPartner(g.callBidder) && c.ourCallLength <= 4 &&
+        partnersCall && c.ourCallLength <= 4 &&
         (recorded >= 3 || (recorded == 2 && cardOf(c.ourBid.strain, 1) >= kQueen)) &&
         !partnerIsPassedHand()) {
         return c.bidAndRecord(c.ourCallA.strain);
@@ -264,8 +292,8 @@ bool secondHalf(CompetitiveContext& c) {
         theirSideBidFlag() && lengthOf(c.theirCallA.strain) <= 1) {
         return c.bid(c.ourTopSuit);
     }
-    // C58 (c). No suit of ours named: partner's suits.
-    if (c.ourTopSuit == kNoStrain && partnersSuitWithoutOurs(c)) return true;
+    // C58. No suit of ours named: notrump or partner's suits.
+    if (c.ourTopSuit == kNoStrain && notrumpOrPreference(c, tricksAndLength)) return true;
     // C59. Our five-card major again over their three-level bid, opposite a passed partner.
     if (c.ourCall.strain != c.theirCallA.strain && isMajorLetter(c.ourTopSuit) &&
         c.ourTopSuit == c.ourCall.strain && c.theirCallA.level == '3' &&

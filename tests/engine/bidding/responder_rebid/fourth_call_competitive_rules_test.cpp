@@ -135,6 +135,16 @@ const CompetitiveCase kCases[] = {
          g.auctionHistory = {"1s", "P", "4s", "5d"};
      },
      "made:Db"},
+    // C58 (a). Partner's 1NT over their hearts, spades and clubs stopped besides: 3NT, a jump.
+    {"notrump with the other major and minor stopped",
+     {"AK2.KQ2.KJ32.A32", "1dS", "1dS", "1tN", "1hW", "", "1tN"},
+     [](AGlobal& g) { g.nsBidRuleMark = 1; },
+     "3t"},
+    // C58 (a) without a spade stopper: no notrump, and the seat passes partner's 1NT.
+    {"no notrump without the major stopped",
+     {"432.AKQ.KQJ2.AK2", "1dS", "1dS", "1tN", "1hW", "", "1tN"},
+     [](AGlobal& g) { g.nsBidRuleMark = 1; },
+     "P"},
 };
 
 INSTANTIATE_TEST_SUITE_P(FourthCallCompetitive, CompetitiveCases, ::testing::ValuesIn(kCases));
