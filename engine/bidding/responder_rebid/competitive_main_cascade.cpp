@@ -79,7 +79,9 @@ bool notrumpInRange() {
 // C16. The hand-over to the rule for a side that has named no suit.
 bool savedCallHandOver(CompetitiveContext& c) {
     noSuitNamedStrainRule(c.ready, c.pass, c.strain);
-    if (!c.pass && c.strain != kNotrumpLetter) {
+    // Only a strain the rule chose is recorded: without one the strain is still 'b', which
+    // would wipe the suit our side has named.
+    if (c.ready && !c.pass && c.strain != kNotrumpLetter) {
         const bool samePartnerSuit =
             c.strain == c.ourCall.strain && c.ourBid.bidder == c.ourCallA.bidder;
         const bool partnersSavedSuit =

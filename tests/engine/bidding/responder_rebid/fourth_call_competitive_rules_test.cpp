@@ -212,4 +212,13 @@ TEST_F(CompetitiveRulesTest, NoDoubleOfPartnersFiveLevelBid) {
     EXPECT_EQ(g.logicErrorFlag, 0);
 }
 
+// C16 hands the call to the rule for a side that has named no suit; with a suit of ours named
+// that rule chooses nothing, and our highest suit named must survive the hand-over.
+TEST_F(CompetitiveRulesTest, HandOverKeepsOurSuitWhenNothingIsChosen) {
+    southIn({kFourHearts, "1hS", "1dN", "3cN", "1sW", "", "3cN", 'h'});
+    g.levelAdvanced = 1;
+    EXPECT_EQ(competitiveCall(), "P");
+    EXPECT_EQ(ourHighestSuitBid(), kHeartLetter);
+}
+
 }  // namespace
