@@ -145,6 +145,28 @@ const CompetitiveCase kCases[] = {
      {"432.AKQ.KQJ2.AK2", "1dS", "1dS", "1tN", "1hW", "", "1tN"},
      [](AGlobal& g) { g.nsBidRuleMark = 1; },
      "P"},
+    // D27 (d). Their five-level bid by the seat that bid first, 17 HCP or fewer: a plain pass,
+    // although a penalty double of their game would be called for.
+    {"after our double, their five-level bid passed outright",
+     {"AQ3.KJ3.AQ432.32", "  S", "1dD", "3cN", "5sW", "1sW", "5sW"},
+     [](AGlobal& g) { g.auctionHistory = {"1s", "Db", "P", "3c", "5s"}; },
+     "P"},
+    // C50. Their three-level bid over our agreed hearts, the ace of hearts without the king or
+    // queen second and the ace of their diamonds: a cue bid in diamonds.
+    {"cue bid of their suit with both aces",
+     {"K32.A32.A2.Q5432", "1hS", "1hS", "2hN", "3dW", "", "3dW", 'h'},
+     [](AGlobal& g) { g.combinedPoints = 13; },
+     "1d"},
+    // C50. The king second in hearts: our suit again below game.
+    {"our suit again without the cue-bid holding",
+     {"K32.AK2.32.Q5432", "1hS", "1hS", "2hN", "3dW", "", "3dW", 'h'},
+     [](AGlobal& g) { g.combinedPoints = 13; },
+     "1h"},
+    // C50. At their game the seat passes.
+    {"pass over their game without the cue-bid holding",
+     {"K32.AK2.32.Q5432", "1hS", "1hS", "2hN", "5dW", "", "5dW", 'h'},
+     [](AGlobal& g) { g.combinedPoints = 13; },
+     "P"},
 };
 
 INSTANTIATE_TEST_SUITE_P(FourthCallCompetitive, CompetitiveCases, ::testing::ValuesIn(kCases));
@@ -219,6 +241,15 @@ TEST_F(CompetitiveRulesTest, HandOverKeepsOurSuitWhenNothingIsChosen) {
     g.levelAdvanced = 1;
     EXPECT_EQ(competitiveCall(), "P");
     EXPECT_EQ(ourHighestSuitBid(), kHeartLetter);
+}
+
+// C50's cue bid raises the "Consult Manual" alert when that alert is switched on.
+TEST_F(CompetitiveRulesTest, CueBidOfTheirSuitRaisesTheConsultAlert) {
+    southIn({"K32.A32.A2.Q5432", "1hS", "1hS", "2hN", "3dW", "", "3dW", 'h'});
+    g.combinedPoints = 13;
+    g.alertConsultM = 1;
+    EXPECT_EQ(competitiveCall(), "1d");
+    EXPECT_EQ(g.callAlertFlags[kAlertConsultManual], 1);
 }
 
 }  // namespace
