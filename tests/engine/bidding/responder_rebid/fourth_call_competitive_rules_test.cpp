@@ -167,6 +167,37 @@ const CompetitiveCase kCases[] = {
      {"K32.AK2.32.Q5432", "1hS", "1hS", "2hN", "5dW", "", "5dW", 'h'},
      [](AGlobal& g) { g.combinedPoints = 13; },
      "P"},
+    // G3. Game forcing, partner cue-bid their diamonds: our six-card spades.
+    {"forcing, long suit over partner's cue bid",
+     {"KQJ432.32.32.A32", "1cS", "1cS", "2dN", "1dW", "", "2dN"},
+     [](AGlobal& g) {
+         g.nsGameForcing = 1;
+         g.ewBidRuleMark = 1;
+     },
+     "1s"},
+    // D1. Our double then a six-card major over partner's minor.
+    {"after our double, our long major",
+     {"32.KQJ432.32.A32", "  S", "1dD", "2cN", "1dE", "", "2cN"},
+     nullptr,
+     "1h"},
+    // C33. Partner's weak two raised with 19 points, at the cheapest level.
+    {"weak two raised",
+     {"K32.Q32.A432.432", "2hN", "2hN", "2hN", "", "", "2hN", 'h'},
+     [](AGlobal& g) {
+         g.nsTwoWeakBid = 1;
+         g.seatFlagA[1] = 1;
+         g.combinedPoints = 19;
+     },
+     "1h"},
+    // C33. With 22 points over partner's two-level bid: game, a jump.
+    {"weak two raised to game",
+     {"K32.Q32.A432.432", "2hN", "2hN", "2hN", "", "", "2hN", 'h'},
+     [](AGlobal& g) {
+         g.nsTwoWeakBid = 1;
+         g.seatFlagA[1] = 1;
+         g.combinedPoints = 22;
+     },
+     "4h"},
 };
 
 INSTANTIATE_TEST_SUITE_P(FourthCallCompetitive, CompetitiveCases, ::testing::ValuesIn(kCases));

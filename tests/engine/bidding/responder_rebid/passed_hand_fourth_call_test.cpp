@@ -81,6 +81,19 @@ const PassedHandCase kCases[] = {
      {"Q32.Q32.Q432.Q32", "1cS", "", "2cN", "", "", "2cN", 'c'},
      nullptr,
      "P"},
+    // P9. Our major to game over partner's two-level suit, a jump.
+    {"major game over partner's new suit",
+     {kFiveSpades, "1sS", "1sS", "2cN", "", "", "2cN", 's'},
+     [](AGlobal& g) { g.combinedPoints = 15; },
+     "4s"},
+    // P21. Partner's jump to four of our diamonds, two aces and a club void: cue-bid clubs.
+    {"club void cue-bid over four of our minor",
+     {"AK32.A32.KQ5432.", "1dS", "1dS", "4dN", "", "", "4dN", 'd'},
+     [](AGlobal& g) {
+         g.sideFlagE[1] = 1;
+         g.combinedPoints = 20;
+     },
+     "1c"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PassedHandFourthCall, PassedHandCases, ::testing::ValuesIn(kCases));
