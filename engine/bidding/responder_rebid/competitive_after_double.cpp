@@ -19,7 +19,9 @@
 namespace {
 
 // Neither our side's jump bid nor partner's jump shift.
-bool noJumpMade() { return !ourSideMadeJumpBid() && !partnerMadeJumpShift(); }
+bool noJumpMade() {
+    return !ourSideMadeJumpBid() && !partnerMadeJumpShift();
+}
 
 bool longSuitNoneOrMinor(const CompetitiveContext& c) {
     return c.longSuit == 0 || c.longSuit == kClubs || c.longSuit == kDiamonds;
@@ -48,8 +50,8 @@ bool jumpInFourCardMajor(CompetitiveContext& c) {
         return false;
     }
     char jump = kSpadeLetter;
-    if ((c.ourCallLength < 4 || isMinorLetter(c.ourCall.strain)) && isBalanced() &&
-        spades <= 4 && hearts <= 4 && checkTheirJacobyTransfer(false)) {
+    if ((c.ourCallLength < 4 || isMinorLetter(c.ourCall.strain)) && isBalanced() && spades <= 4 &&
+        hearts <= 4 && checkTheirJacobyTransfer(false)) {
         jump = kNotrumpLetter;
     } else if (spades < 4 || c.theirStrain == kSpadeLetter) {
         jump = kHeartLetter;
@@ -84,9 +86,9 @@ bool newSuit(CompetitiveContext& c) {
             choice = unbid;
         } else if (notrumpWithLongMinor(c)) {
             choice = kNotrumpLetter;
-        } else if (g.callLevel >= '5' && !isPartner(g.callBidder) &&
-                   g.callBidder != kDoubledMark && !isBidder(g.callBidder) &&
-                   g.bidderHcp <= 17 && c.theirCallA.bidder == g.callBidder) {
+        } else if (g.callLevel >= '5' && !isPartner(g.callBidder) && g.callBidder != kDoubledMark &&
+                   !isBidder(g.callBidder) && g.bidderHcp <= 17 &&
+                   c.theirCallA.bidder == g.callBidder) {
             // (d) Their five-level bid by the seat that bid first: pass outright.
             return c.passNow();
         } else {
@@ -126,8 +128,7 @@ bool rulesAfterOurDouble(CompetitiveContext& c) {
     }
     // D3. A cue bid of their suit with four aces and a fit for partner.
     if (c.ourBid.level == kUnset && c.theirStrain != kUnset && aceCount() == 4 &&
-        c.ourCallCard(2) >= kQueen && ourBidByUs && g.callLevel <= '2' &&
-        c.ourCallLength >= 4 &&
+        c.ourCallCard(2) >= kQueen && ourBidByUs && g.callLevel <= '2' && c.ourCallLength >= 4 &&
         (g.bidderHcp >= 23 || cp >= 28 || (cp >= 25 && callMajor))) {
         c.bid(c.theirStrain);
         setOurSideFlagB();
@@ -141,20 +142,18 @@ bool rulesAfterOurDouble(CompetitiveContext& c) {
         return c.passUnlessCompeting();
     }
     // D5. As D4 after an opponent's jump shift, the pass-out double noted.
-    if (passedPartner && partnersCall && g.auctionCharC != '0' &&
-        !isBidder(g.auctionCharC) && !isPartner(g.auctionCharC) && g.callLevel >= '3' &&
-        ourBidByUs && c.ourCallLength >= 4 &&
+    if (passedPartner && partnersCall && g.auctionCharC != '0' && !isBidder(g.auctionCharC) &&
+        !isPartner(g.auctionCharC) && g.callLevel >= '3' && ourBidByUs && c.ourCallLength >= 4 &&
         ((cp <= 25 && callMinor) || (cp <= 22 && callMajor)) && anOpponentMadeJumpShift()) {
         return c.passUnlessCompeting();
     }
     // D6. Raise partner's major: to game, or one level in a close case.
-    if ((c.ourCallLength >= 4 || (c.ourCallLength == 3 && c.ourCallCard(2) >= kJack)) &&
-        cp >= 22 && callMajor && g.callLevel <= '3') {
+    if ((c.ourCallLength >= 4 || (c.ourCallLength == 3 && c.ourCallCard(2) >= kJack)) && cp >= 22 &&
+        callMajor && g.callLevel <= '3') {
         const bool closeCase =
             g.callLevel == '2' && c.theirStrain != kUnset && cp <= 24 &&
             !checkTheirJacobyTransfer(false) &&
-            (c.ourCallLength == 3 ||
-             (isBidder(ourSeatMark()) && passedPartner && partnersCall));
+            (c.ourCallLength == 3 || (isBidder(ourSeatMark()) && passedPartner && partnersCall));
         return c.bidAndRecord(closeCase ? '1' : '4', c.ourCall.strain);
     }
     // D7. Notrump with their major stopped and three suits held.
@@ -166,9 +165,9 @@ bool rulesAfterOurDouble(CompetitiveContext& c) {
     }
     // D8. Notrump with 18 and short in partner's minor.
     if (passedPartner && theirMajor && noJumpMade() && g.bidderHcp >= 18 &&
-        c.theirCallA.bidder == kUnset && c.ourCallLength <= 2 &&
-        isMinorLetter(c.ourBid.strain) && callMinor && c.ourTopSuit == kNoStrain && !hasVoid() &&
-        checkTheirTransferOrBrozel(true) && stoppedSuitCount(false) >= 3) {
+        c.theirCallA.bidder == kUnset && c.ourCallLength <= 2 && isMinorLetter(c.ourBid.strain) &&
+        callMinor && c.ourTopSuit == kNoStrain && !hasVoid() && checkTheirTransferOrBrozel(true) &&
+        stoppedSuitCount(false) >= 3) {
         return c.bid(kNotrumpLetter);
     }
     // D9. Our five diamonds over partner's clubs, their major not held.
@@ -182,9 +181,9 @@ bool rulesAfterOurDouble(CompetitiveContext& c) {
     // D10. A long suit of playing tricks after our doubled first bid.
     if (g.auctionCharB == kUnset && c.longLength >= 6 &&
         playingTricksLongSuit() + c.longLength >= 9 && passedPartner && theirMajor &&
-        noJumpMade() && g.bidderHcp >= 16 && g.bidderHcp <= 18 &&
-        c.theirCallA.bidder == kUnset && c.ourCallLength <= 3 && c.ourTopSuit == kNoStrain &&
-        ourBidByUs && ourSideBidFlag() && g.doubledContract[kCallStrain] == c.ourCallA.strain &&
+        noJumpMade() && g.bidderHcp >= 16 && g.bidderHcp <= 18 && c.theirCallA.bidder == kUnset &&
+        c.ourCallLength <= 3 && c.ourTopSuit == kNoStrain && ourBidByUs && ourSideBidFlag() &&
+        g.doubledContract[kCallStrain] == c.ourCallA.strain &&
         c.ourBid.strain != c.ourCallA.strain) {
         return c.bid(c.longLetter);
     }
@@ -234,8 +233,7 @@ bool rulesAfterOurDouble(CompetitiveContext& c) {
     // D18. Partner's jump shift at the three level raised.
     if (c.ourCall.level == '3' && c.ourTopSuit == kNoStrain && c.longLength <= 5 &&
         partnerMadeJumpShift() && cp >= 15 &&
-        ((callMajor && c.ourCallLength >= 3) ||
-         (cp >= 18 && callMinor && c.ourCallLength >= 4)) &&
+        ((callMajor && c.ourCallLength >= 3) || (cp >= 18 && callMinor && c.ourCallLength >= 4)) &&
         g.callLevel <= '5') {
         return c.bidAndRecord('1', c.ourCall.strain);
     }
@@ -247,9 +245,9 @@ bool rulesAfterOurDouble(CompetitiveContext& c) {
         return c.passUnlessCompeting();
     }
     // D20. Notrump with every suit stopped over partner's minor.
-    if (passedPartner && g.bidderPoints >= 19 && g.callLevel <= '3' &&
-        c.ourTopSuit == kNoStrain && callMinor && noJumpMade() &&
-        (isBalanced() || notFive422() == 0) && stoppedSuitCount(true) == 4) {
+    if (passedPartner && g.bidderPoints >= 19 && g.callLevel <= '3' && c.ourTopSuit == kNoStrain &&
+        callMinor && noJumpMade() && (isBalanced() || notFive422() == 0) &&
+        stoppedSuitCount(true) == 4) {
         return c.bid(kNotrumpLetter);
     }
     // D21. Partner bid game in our second suit.
@@ -260,16 +258,15 @@ bool rulesAfterOurDouble(CompetitiveContext& c) {
     }
     // D22. Their three-level bid: partner's major raised with support.
     if ((c.longSuit == kClubs || c.longSuit == kDiamonds) && c.theirBid.level == '3' &&
-        (c.ourCallLength >= 4 || (c.ourCallLength == 3 && c.longCard(1) >= kQueen)) &&
-        callMajor && c.longLength <= 5 && cp >= 22 && theirSeatMark() != kUnset) {
+        (c.ourCallLength >= 4 || (c.ourCallLength == 3 && c.longCard(1) >= kQueen)) && callMajor &&
+        c.longLength <= 5 && cp >= 22 && theirSeatMark() != kUnset) {
         return c.bidAndRecord(c.ourCall.strain);
     }
     // D23. Partner's 3NT after our two-level double stands.
     if (c.ourBid.strain != kUnset && g.auctionCharB == kUnset && ourBidByUs &&
-        c.ourCallA.level == '2' && c.ourCall.level == '3' &&
-        c.ourCall.strain == kNotrumpLetter && g.bidderHcp >= 16 && g.bidderHcp <= 21 &&
-        passedPartner && theirSeatMark() != kUnset && c.theirCallA.bidder == kUnset &&
-        !hasVoid() && longSuitNoneOrMinor(c) && !hasSingleton()) {
+        c.ourCallA.level == '2' && c.ourCall.level == '3' && c.ourCall.strain == kNotrumpLetter &&
+        g.bidderHcp >= 16 && g.bidderHcp <= 21 && passedPartner && theirSeatMark() != kUnset &&
+        c.theirCallA.bidder == kUnset && !hasVoid() && longSuitNoneOrMinor(c) && !hasSingleton()) {
         return c.passUnlessCompeting();
     }
     // D24. Notrump with a five-card suit of our own and their suit stopped.
@@ -289,9 +286,8 @@ bool rulesAfterOurDouble(CompetitiveContext& c) {
     // D26. Partner's three-level call below their strain, opposite a passed partner.
     if (c.ourBid.strain != kUnset && ourBidByUs && g.auctionCharB == kUnset &&
         c.ourCallA.level == '1' && c.ourCall.level == '3' && c.ourCall.strain < g.callStrain &&
-        cp <= 21 && passedPartner && theirSeatMark() != kUnset &&
-        c.theirCallA.bidder != kUnset && !hasVoid() && longSuitNoneOrMinor(c) &&
-        !hasSingleton()) {
+        cp <= 21 && passedPartner && theirSeatMark() != kUnset && c.theirCallA.bidder != kUnset &&
+        !hasVoid() && longSuitNoneOrMinor(c) && !hasSingleton()) {
         return c.passUnlessCompeting();
     }
     // D27. A new suit.
@@ -306,8 +302,7 @@ bool rulesAfterOurDouble(CompetitiveContext& c) {
     if (isPartner(g.auctionCharB) && g.callLevel <= '3' && isMinorLetter(c.ourBid.strain) &&
         c.theirBid.strain >= kDiamondLetter && c.ourCall.strain < c.ourBid.strain &&
         c.ourCallLength <= 2 && lengthInOurLastBidSuit() >= 4) {
-        return c.bidAndRecord('1',
-                              c.theirBid.strain == kHeartLetter ? kSpadeLetter : kHeartLetter);
+        return c.bidAndRecord('1', c.theirBid.strain == kHeartLetter ? kSpadeLetter : kHeartLetter);
     }
     // D30. Partner's three-level suit raised with four cards.
     if (isPartner(g.auctionCharB) && c.ourTopSuit != kNoStrain && ourBidByUs &&

@@ -20,20 +20,20 @@ struct CompetitiveContext {
     char& strain;  // the strain of the chosen call
 
     // The situation, read once at entry in this order.
-    FourthCallRecord theirBid;       // the opponents' last bid
-    FourthCallRecord ourCall;        // our side's last call ('D' doubled, 'Z' redoubled)
-    FourthCallRecord ourCallA;       // our saved call A
-    Flag gameForcing = 0;            // our side's game-forcing flag
-    std::int32_t ourCallLength = -1; // cards held in ourCall.strain; -1 no suit
-    std::int32_t callASuit = -1;     // suit index of ourCallA.strain (0 notrump, -1 none)
-    std::int32_t longSuit = 0;       // the strictly longest suit, 0 on a tie
-    std::int32_t longLength = 0;     // its length
+    FourthCallRecord theirBid;         // the opponents' last bid
+    FourthCallRecord ourCall;          // our side's last call ('D' doubled, 'Z' redoubled)
+    FourthCallRecord ourCallA;         // our saved call A
+    Flag gameForcing = 0;              // our side's game-forcing flag
+    std::int32_t ourCallLength = -1;   // cards held in ourCall.strain; -1 no suit
+    std::int32_t callASuit = -1;       // suit index of ourCallA.strain (0 notrump, -1 none)
+    std::int32_t longSuit = 0;         // the strictly longest suit, 0 on a tie
+    std::int32_t longLength = 0;       // its length
     char longLetter = kNotrumpLetter;  // its letter ('t' on a tie)
-    char ourTopSuit = kNoStrain;     // our side's highest suit named, 'b' none
-    FourthCallRecord theirCallA;     // the opponents' saved call A
-    char theirStrain = kUnset;       // strain of the opponents' last bid, ' ' none
-    FourthCallRecord ourBid;         // our side's last bid
-    Suit ourCallSuit = kNoSuit;      // the suit of our call: curSuit as set at entry
+    char ourTopSuit = kNoStrain;       // our side's highest suit named, 'b' none
+    FourthCallRecord theirCallA;       // the opponents' saved call A
+    char theirStrain = kUnset;         // strain of the opponents' last bid, ' ' none
+    FourthCallRecord ourBid;           // our side's last bid
+    Suit ourCallSuit = kNoSuit;        // the suit of our call: curSuit as set at entry
 
     CompetitiveContext(Flag& readyFlag, Flag& passFlag, Flag& madeFlag, char& strainOut)
         : ready(readyFlag), pass(passFlag), made(madeFlag), strain(strainOut) {}

@@ -119,8 +119,8 @@ bool mainCascade(CompetitiveContext& c) {
         return c.aceAsk();
     }
     // C2. A long suit of playing tricks after partner's double.
-    if (g.levelAdvanced && callIsDouble && !isGameContract() && partnerHasDoubled() &&
-        cp >= 19 && c.longLength >= 7 &&
+    if (g.levelAdvanced && callIsDouble && !isGameContract() && partnerHasDoubled() && cp >= 19 &&
+        c.longLength >= 7 &&
         (tricksAndLength > 10 || (tricksAndLength == 10 && c.longLetter > g.callStrain))) {
         return c.bid('1', c.longLetter);
     }
@@ -136,9 +136,9 @@ bool mainCascade(CompetitiveContext& c) {
     }
     // C5. Partner's three-level raise of our suit: our suit again, to five in a minor.
     if (c.ourCall.level == '3' && !ourConvention("myMichaelsCueBF") && g.callLevel <= '3' &&
-        (c.theirBid.level != kUnset || theirSideBidFlag()) &&
-        c.ourBid.strain == c.ourCall.strain && c.ourTopSuit != kNoStrain && cp >= 12 &&
-        c.ourCallLength >= 5 && c.ourCall.strain > c.ourCallA.strain && c.longLength <= 8) {
+        (c.theirBid.level != kUnset || theirSideBidFlag()) && c.ourBid.strain == c.ourCall.strain &&
+        c.ourTopSuit != kNoStrain && cp >= 12 && c.ourCallLength >= 5 &&
+        c.ourCall.strain > c.ourCallA.strain && c.longLength <= 8) {
         const bool minorGame = isMinorLetter(c.ourCall.strain) && cp >= 15;
         return c.bid(minorGame ? '5' : '1', c.ourTopSuit);
     }
@@ -209,8 +209,7 @@ bool mainCascade(CompetitiveContext& c) {
     // C17. Three notrump over our minor.
     if (g.callLevel <= '3' && !isThreeNotrump(c.ourCall) && !callIsDouble &&
         isMinorLetter(c.ourBid.strain) &&
-        ((c.ourCall.level == '2' && c.ourCall.strain == kNotrumpLetter &&
-          g.bidderPoints >= 12) ||
+        ((c.ourCall.level == '2' && c.ourCall.strain == kNotrumpLetter && g.bidderPoints >= 12) ||
          (isStrainChar(c.ourCall.strain) && c.ourCallLength <= 3 && g.bidderPoints >= 19)) &&
         (isBalanced() || (!hasVoid() && !hasSingleton())) && checkTheirTransferOrBrozel(true) &&
         (!partnerIsPassedHand() || c.ourCallLength >= 3) && !ourSideBidFlag()) {
@@ -229,9 +228,8 @@ bool mainCascade(CompetitiveContext& c) {
         return c.bidAndRecord('1', c.ourCallA.strain);
     }
     // C20. Our suit again with five of partner's over their three-level bid.
-    if (g.levelAdvanced && c.theirBid.level >= '3' && c.ourCall.level == '3' &&
-        !ourSideBidFlag() && !isGameContract() && c.ourTopSuit != kNoStrain &&
-        c.ourCallLength >= 5 &&
+    if (g.levelAdvanced && c.theirBid.level >= '3' && c.ourCall.level == '3' && !ourSideBidFlag() &&
+        !isGameContract() && c.ourTopSuit != kNoStrain && c.ourCallLength >= 5 &&
         ((cp >= 15 && c.ourCall.strain > 'g') ||
          (cp >= 18 && isMinorLetter(c.ourCall.strain) && !partnersCall))) {
         return c.bid('1', c.ourTopSuit);
@@ -243,8 +241,7 @@ bool mainCascade(CompetitiveContext& c) {
         return c.bid('4', c.ourCallA.strain);
     }
     // C22. Game in our saved suit after our jump.
-    const bool majorOrTie =
-        c.longSuit == 0 || c.longSuit == kSpades || c.longSuit == kHearts;
+    const bool majorOrTie = c.longSuit == 0 || c.longSuit == kSpades || c.longSuit == kHearts;
     if (g.levelAdvanced && ourBidByUs && ourSideMadeJumpBid() && c.ourTopSuit == kNoStrain &&
         !isGameContract() && cp >= (majorOrTie ? 15 : 18) &&
         (c.ourCallLength >= 3 || (c.ourCallLength == 2 && c.ourCallCard(1) >= kJack))) {
@@ -253,8 +250,8 @@ bool mainCascade(CompetitiveContext& c) {
     // C23. An ace ask after partner's jump shift and 3NT.
     if (g.levelAdvanced && ourBidByUs && aceCount() >= 2 && partnerMadeJumpShift() &&
         isGameContract() && c.ourTopSuit == kNoStrain && c.ourCall.strain == kNotrumpLetter &&
-        (g.bidderPoints >= 22 || (cp >= 19 && c.longLength >= 6 && c.longCard(2) >= kQueen &&
-                                  voidOrLowSingleton()))) {
+        (g.bidderPoints >= 22 ||
+         (cp >= 19 && c.longLength >= 6 && c.longCard(2) >= kQueen && voidOrLowSingleton()))) {
         suspendConventionSwitches();
         clearOurSideFlagC();
         askForAcesFourNotrump(c.ready, c.strain);
@@ -262,22 +259,21 @@ bool mainCascade(CompetitiveContext& c) {
         return true;
     }
     // C24. Three notrump with a good six-card minor of partner's and their suit stopped.
-    if (g.levelAdvanced && c.theirStrain != kUnset && ourBidByUs &&
-        stoppedSuitCount(false) >= 2 && c.ourCall.strain == c.longLetter &&
-        isMinorLetter(c.ourCall.strain) && g.callLevel <= '3' && g.bidderPoints >= 19 &&
-        c.longLength == 6 && c.longCard(4) >= kTen && checkTheirTransferOrBrozel(true)) {
+    if (g.levelAdvanced && c.theirStrain != kUnset && ourBidByUs && stoppedSuitCount(false) >= 2 &&
+        c.ourCall.strain == c.longLetter && isMinorLetter(c.ourCall.strain) && g.callLevel <= '3' &&
+        g.bidderPoints >= 19 && c.longLength == 6 && c.longCard(4) >= kTen &&
+        checkTheirTransferOrBrozel(true)) {
         return c.bid('3', kNotrumpLetter);
     }
     // C25. Spades with three over partner's hearts, the minors bid.
-    if (c.ourCallA.strain != c.ourCall.strain && isMajorLetter(c.ourCallA.strain) &&
-        ourBidByUs && isMinorLetter(c.ourBid.strain) && isMinorLetter(c.theirBid.strain) &&
-        c.ourCall.strain == kHeartLetter && c.ourCallLength <= 2 &&
-        lengthOf(kSpadeLetter) >= 3) {
+    if (c.ourCallA.strain != c.ourCall.strain && isMajorLetter(c.ourCallA.strain) && ourBidByUs &&
+        isMinorLetter(c.ourBid.strain) && isMinorLetter(c.theirBid.strain) &&
+        c.ourCall.strain == kHeartLetter && c.ourCallLength <= 2 && lengthOf(kSpadeLetter) >= 3) {
         return c.bid('1', kSpadeLetter);
     }
     // C26. Partner's major again after our jump: raise with two.
-    if (ourSideMadeJumpBid() && c.ourCall.strain == c.ourCallA.strain &&
-        c.ourCallLength >= 2 && isMajorLetter(c.ourCall.strain) &&
+    if (ourSideMadeJumpBid() && c.ourCall.strain == c.ourCallA.strain && c.ourCallLength >= 2 &&
+        isMajorLetter(c.ourCall.strain) &&
         (g.callLevel <= '3' || (g.callLevel == '4' && c.ourCall.strain > g.callStrain))) {
         return c.bidAndRecord('1', c.ourCall.strain);
     }
@@ -304,9 +300,9 @@ bool mainCascade(CompetitiveContext& c) {
         return c.madeBySubBlock();
     }
     // C31. Partner's three-level major of saved call A raised with two.
-    if (cp >= 13 && c.ourTopSuit == kNoStrain && c.ourCall.level == '3' &&
-        c.ourCallLength >= 2 && isMajorLetter(c.ourCall.strain) &&
-        c.ourCall.strain == c.ourCallA.strain && c.ourCallA.bidder == c.ourCall.bidder) {
+    if (cp >= 13 && c.ourTopSuit == kNoStrain && c.ourCall.level == '3' && c.ourCallLength >= 2 &&
+        isMajorLetter(c.ourCall.strain) && c.ourCall.strain == c.ourCallA.strain &&
+        c.ourCallA.bidder == c.ourCall.bidder) {
         return c.bidAndRecord('1', c.ourCall.strain);
     }
     // C32. Partner's 2NT over their repeat, opposite a passed partner: pass.

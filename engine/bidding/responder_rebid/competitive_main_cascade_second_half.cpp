@@ -22,7 +22,9 @@
 namespace {
 
 // A singleton that is not a bare king, queen or jack.
-bool lowSingleton() { return hasSingleton() && !singletonHonourNotAce(); }
+bool lowSingleton() {
+    return hasSingleton() && !singletonHonourNotAce();
+}
 
 // The first five conditions of C61 and C62: partner's call over our bid, no double around.
 bool partnersCallOverOurBid(const CompetitiveContext& c) {
@@ -33,11 +35,11 @@ bool partnersCallOverOurBid(const CompetitiveContext& c) {
 // C63 and C64: partner's four-level minor with five of it headed by the queen.
 bool partnersFourLevelMinor(const CompetitiveContext& c) {
     const AGlobal& g = sharedGlobal();
-    return isPartner(c.ourCall.bidder) && isBidder(c.ourBid.bidder) &&
-           !anOpponentHasDoubled() && isPartner(g.callBidder) &&
-           c.ourBid.strain != c.ourCallA.strain && g.combinedPoints >= 16 &&
-           c.ourCallLength >= 5 && g.callLevel == '4' && isMinorLetter(c.ourCall.strain) &&
-           c.ourCallCard(1) >= kQueen && theirSeatMark() != kUnset;
+    return isPartner(c.ourCall.bidder) && isBidder(c.ourBid.bidder) && !anOpponentHasDoubled() &&
+           isPartner(g.callBidder) && c.ourBid.strain != c.ourCallA.strain &&
+           g.combinedPoints >= 16 && c.ourCallLength >= 5 && g.callLevel == '4' &&
+           isMinorLetter(c.ourCall.strain) && c.ourCallCard(1) >= kQueen &&
+           theirSeatMark() != kUnset;
 }
 
 // C46. A long suit of six or more.
@@ -114,8 +116,8 @@ bool notrumpOrPreference(CompetitiveContext& c, std::int32_t tricksAndLength) {
     // saved major preferred over their three-level bid.
     if (isMajorLetter(c.ourCall.strain) && byPartnerOfCallA &&
         c.ourCallA.strain != c.ourCall.strain && c.ourCallA.strain != kNotrumpLetter &&
-        g.bidderHcp >= 13 && c.ourCall.level <= '2' && partnersCall &&
-        c.theirStrain != kUnset && c.ourCallLength >= 4 && partnerIsPassedHand()) {
+        g.bidderHcp >= 13 && c.ourCall.level <= '2' && partnersCall && c.theirStrain != kUnset &&
+        c.ourCallLength >= 4 && partnerIsPassedHand()) {
         return c.bidAndRecord(c.ourCall.strain);
     }
     if (c.theirCallA.level == '3' && isMinorLetter(c.ourCall.strain) &&
@@ -145,8 +147,7 @@ bool secondHalf(CompetitiveContext& c) {
         (cp >= 22 || (!singletonHonourNotAce() && !partnerIsPassedHand())) &&
         (aceCount() >= 2 ||
          (aceCount() >= 1 && c.ourTopSuit != kClubLetter && holdsKingInOurHighestSuit())) &&
-        !hasVoid() && g.callLevel <= '4' &&
-        (c.theirCallA.bidder == kUnset || !ourSideBidFlag())) {
+        !hasVoid() && g.callLevel <= '4' && (c.theirCallA.bidder == kUnset || !ourSideBidFlag())) {
         return c.aceAsk();
     }
     // C39. A jump to 3NT over partner's two-level raise of our minor.
@@ -171,9 +172,8 @@ bool secondHalf(CompetitiveContext& c) {
         return c.bid(c.ourTopSuit);
     }
     // C41. Their four-level bid over their two-level opening: our suit.
-    if (cp >= 17 && c.ourTopSuit != kNoStrain && ourSideFlagF() &&
-        g.callBidder != kDoubledMark && !isBidder(g.callBidder) && !partnersCall &&
-        g.callLevel == '4') {
+    if (cp >= 17 && c.ourTopSuit != kNoStrain && ourSideFlagF() && g.callBidder != kDoubledMark &&
+        !isBidder(g.callBidder) && !partnersCall && g.callLevel == '4') {
         return c.bid(c.ourTopSuit);
     }
     // C42. Partner's suit raised with four cards and 15 points.
@@ -240,9 +240,9 @@ bool secondHalf(CompetitiveContext& c) {
         return c.aceAsk();
     }
     // C52. An ace ask in partner's four-level suit; partner's suit is recorded as ours.
-    if (c.theirStrain != kUnset && c.ourTopSuit == kNoStrain &&
-        c.ourCall.strain != c.theirStrain && c.ourCall.strain == c.ourCallA.strain && cp >= 19 &&
-        c.ourCall.level == '4' && c.ourCallLength >= 3 &&
+    if (c.theirStrain != kUnset && c.ourTopSuit == kNoStrain && c.ourCall.strain != c.theirStrain &&
+        c.ourCall.strain == c.ourCallA.strain && cp >= 19 && c.ourCall.level == '4' &&
+        c.ourCallLength >= 3 &&
         (aceCount() >= 3 ||
          (aceCount() >= 2 && (c.ourCallCard(1) == kKing || c.ourCallCard(2) == kKing))) &&
         lowSingleton() && !slamAskUnsafe()) {
@@ -298,9 +298,9 @@ bool secondHalf(CompetitiveContext& c) {
     if (c.ourCall.strain != c.theirCallA.strain && isMajorLetter(c.ourTopSuit) &&
         c.ourTopSuit == c.ourCall.strain && c.theirCallA.level == '3' &&
         theirHighestSuitBid() == kNoStrain && c.ourCall.bidder != c.ourCallA.bidder &&
-        c.ourCallA.strain != c.ourCall.strain && c.ourCallA.strain != kNotrumpLetter &&
-        cp >= 22 && c.ourCall.level <= '3' && !partnersCall && c.ourCallLength >= 5 &&
-        partnerIsPassedHand() && theirSideBidFlag()) {
+        c.ourCallA.strain != c.ourCall.strain && c.ourCallA.strain != kNotrumpLetter && cp >= 22 &&
+        c.ourCall.level <= '3' && !partnersCall && c.ourCallLength >= 5 && partnerIsPassedHand() &&
+        theirSideBidFlag()) {
         return c.bid(c.ourTopSuit);
     }
     // C60. Our long minor again after partner's redouble.
@@ -339,9 +339,8 @@ bool secondHalf(CompetitiveContext& c) {
     // C65. The other major after our double of their major, with a doubleton honour in
     // partner's suit.
     const char otherMajor = otherMajorThanTheirStrain();
-    if (g.auctionCharB == kUnset && c.ourCall.bidder == kDoubledMark &&
-        c.ourCall.level <= '2' && isMajorLetter(c.ourCall.strain) && ourBidByUs &&
-        theirSeatMark() != kUnset &&
+    if (g.auctionCharB == kUnset && c.ourCall.bidder == kDoubledMark && c.ourCall.level <= '2' &&
+        isMajorLetter(c.ourCall.strain) && ourBidByUs && theirSeatMark() != kUnset &&
         ((g.callBidder == kDoubledMark && g.callStrain == c.ourCall.strain) ||
          (g.callLevel == '3' && otherMajor > g.callStrain)) &&
         lengthOfSuit(c.callASuit) >= 2 && workRank(c.callASuit, 1) >= kKing) {

@@ -19,9 +19,8 @@ namespace {
 bool twoSuiterRebid(CompetitiveContext& c) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t bidSuit = ourLastBidStrainIndex();
-    const bool threeNotrumpAgain = c.ourCall.level == '3' &&
-                                   c.ourCall.strain == kNotrumpLetter &&
-                                   isPartner(g.callBidder);
+    const bool threeNotrumpAgain =
+        c.ourCall.level == '3' && c.ourCall.strain == kNotrumpLetter && isPartner(g.callBidder);
     if (!isBidder(c.ourBid.bidder) || equalTwoSuiterTopSuit() == '0' || bidSuit <= 0 ||
         lengthOfSuit(bidSuit) < 6 || losingTrickCount() > 9 || g.callLevel > '3' ||
         threeNotrumpAgain) {
@@ -37,8 +36,7 @@ bool twoSuiterRebid(CompetitiveContext& c) {
 // ready flag (the driver reads the pass flag first). Our saved call A becomes our highest suit
 // first when partner named it, nothing is named yet and it is the strain chosen.
 void recordPartnersSuitFirst(CompetitiveContext& c, char chosen) {
-    if (c.ourTopSuit == kNoStrain && !isBidder(c.ourCallA.bidder) &&
-        chosen == c.ourCallA.strain) {
+    if (c.ourTopSuit == kNoStrain && !isBidder(c.ourCallA.bidder) && chosen == c.ourCallA.strain) {
         raiseOurHighestSuitBid(c.ourCallA.strain);
     }
 }
@@ -74,17 +72,17 @@ void gameForcingGroup(CompetitiveContext& c) {
     // G1. A minimum passes their three-level bid when no jump was made and our suit is a
     // major or none.
     if (g.bidderHcp <= 12 && g.combinedPoints <= 14 && g.callLevel >= '3' &&
-        c.theirStrain != kUnset && c.theirStrain != c.ourCall.strain &&
-        !partnerMadeJumpShift() && !ourSideMadeJumpBid() && !madeJumpShift() &&
+        c.theirStrain != kUnset && c.theirStrain != c.ourCall.strain && !partnerMadeJumpShift() &&
+        !ourSideMadeJumpBid() && !madeJumpShift() &&
         (isMajorLetter(c.ourTopSuit) || c.ourTopSuit == kNoStrain)) {
         forcingPass(c);
         return;
     }
     // G2. Partner's major with four cards: raised with the values for it, else a pass.
     if (ourSideBidFlag() && c.ourCallLength >= 4 && c.ourCall.strain > 'g') {
-        const bool values = g.combinedPoints >= 25 ||
-                            (g.combinedPoints == 24 && isBidder(c.ourBid.bidder) &&
-                             partnersCall && c.ourCallLength >= 6);
+        const bool values =
+            g.combinedPoints >= 25 || (g.combinedPoints == 24 && isBidder(c.ourBid.bidder) &&
+                                       partnersCall && c.ourCallLength >= 6);
         if (values) {
             forcingBidAndRecord(c, c.ourCall.strain);
         } else {
@@ -99,8 +97,8 @@ void gameForcingGroup(CompetitiveContext& c) {
         return;
     }
     // G4. Partner's penalty double of their three-level bid stands.
-    if (g.callLevel >= '3' && g.callBidder == kDoubledMark &&
-        c.ourCall.bidder == kDoubledMark && partnerHasDoubled()) {
+    if (g.callLevel >= '3' && g.callBidder == kDoubledMark && c.ourCall.bidder == kDoubledMark &&
+        partnerHasDoubled()) {
         forcingPass(c);
         return;
     }
@@ -132,10 +130,9 @@ void gameForcingGroup(CompetitiveContext& c) {
         return;
     }
     // G9. Notrump with their suit stopped, or balanced over partner's clubs.
-    if (g.callLevel <= '3' &&
-        (checkTheirTransferOrBrozel(false) ||
-         (isMinorLetter(c.ourTopSuit) && isBalanced() && c.callASuit == kClubs &&
-          checkTheirJacobyTransfer(true)))) {
+    if (g.callLevel <= '3' && (checkTheirTransferOrBrozel(false) ||
+                               (isMinorLetter(c.ourTopSuit) && isBalanced() &&
+                                c.callASuit == kClubs && checkTheirJacobyTransfer(true)))) {
         forcingBid(c, kNotrumpLetter);
         return;
     }

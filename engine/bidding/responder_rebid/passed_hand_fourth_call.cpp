@@ -27,16 +27,16 @@ struct PassedHandValues {
     Flag& pass;
     char& strain;
 
-    char ourTopSuit = kNoStrain;     // our side's highest suit named, 'b' none
-    std::int32_t longSuit = 0;       // the strictly longest suit, 0 on a tie
-    std::int32_t longLength = 0;     // its length
-    FourthCallRecord ourBid;         // our side's last bid
-    FourthCallRecord ourCall;        // our side's last call
-    std::int32_t ourCallLength = -1; // cards held in ourCall.strain; -1 no suit
-    Suit ourCallSuit = kNoSuit;      // the suit of our call: curSuit as set at entry
-    char theirStrain = kUnset;       // strain of the opponents' last bid, ' ' none
-    Flag gameForcing = 0;            // our side's game-forcing flag
-    Flag ownJumpShift = 0;           // the acting seat's own jump-shift flag
+    char ourTopSuit = kNoStrain;      // our side's highest suit named, 'b' none
+    std::int32_t longSuit = 0;        // the strictly longest suit, 0 on a tie
+    std::int32_t longLength = 0;      // its length
+    FourthCallRecord ourBid;          // our side's last bid
+    FourthCallRecord ourCall;         // our side's last call
+    std::int32_t ourCallLength = -1;  // cards held in ourCall.strain; -1 no suit
+    Suit ourCallSuit = kNoSuit;       // the suit of our call: curSuit as set at entry
+    char theirStrain = kUnset;        // strain of the opponents' last bid, ' ' none
+    Flag gameForcing = 0;             // our side's game-forcing flag
+    Flag ownJumpShift = 0;            // the acting seat's own jump-shift flag
 
     PassedHandValues(Flag& decidedFlag, Flag& passFlag, char& strainOut)
         : decided(decidedFlag), pass(passFlag), strain(strainOut) {}
@@ -93,7 +93,9 @@ void loadValues(PassedHandValues& v) {
     v.ownJumpShift = madeJumpShift();
 }
 
-bool noSuitOfOurs(const PassedHandValues& v) { return v.ourTopSuit == kNoStrain; }
+bool noSuitOfOurs(const PassedHandValues& v) {
+    return v.ourTopSuit == kNoStrain;
+}
 
 // Partner made the current call and our side's last call.
 bool partnerCalledLast(const PassedHandValues& v) {
@@ -121,8 +123,8 @@ bool afterJumpShiftIntoNotrump(PassedHandValues& v) {
 // P9. Game in our major, or an ace ask with a long suit, a singleton and two aces.
 bool majorGameOrAceAsk(PassedHandValues& v) {
     const AGlobal& g = sharedGlobal();
-    if (g.combinedPoints >= 16 && v.ourCallLength >= 7 && v.longCard(2) >= kTen &&
-        hasSingleton() && aceCount() >= 2 && !slamAskUnsafe()) {
+    if (g.combinedPoints >= 16 && v.ourCallLength >= 7 && v.longCard(2) >= kTen && hasSingleton() &&
+        aceCount() >= 2 && !slamAskUnsafe()) {
         askForAcesFourNotrump(v.decided, v.strain);
         return true;
     }
@@ -198,17 +200,16 @@ bool passedHandRules(PassedHandValues& v) {
 
     // P1. Game in our suit with four of it opposite partner's two-level call.
     if (v.ourTopSuit != kNoStrain && v.ourTopSuit != v.ourCall.strain &&
-        lengthInOurLastBidSuit() >= 4 && ourSavedCallA(kCallLevel) == '2' &&
-        g.bidderPoints >= 10) {
+        lengthInOurLastBidSuit() >= 4 && ourSavedCallA(kCallLevel) == '2' && g.bidderPoints >= 10) {
         const char suit = v.ourBid.strain;
         if (g.callLevel < '3' || (g.callLevel == '3' && g.callStrain < suit)) setOurJumpBid();
         g.bidDecidedFlag = 1;
         return v.chooseDecided('4', suit);
     }
     // P2. After partner's jump shift into notrump.
-    if (noSuitOfOurs(v) && v.longLength <= 6 &&
-        (v.longSuit == kClubs || v.longSuit == kDiamonds) && v.ourBid.strain != v.ourCall.strain &&
-        partnerMadeJumpShift() && v.ourCall.strain == kNotrumpLetter && g.bidderPoints >= 9) {
+    if (noSuitOfOurs(v) && v.longLength <= 6 && (v.longSuit == kClubs || v.longSuit == kDiamonds) &&
+        v.ourBid.strain != v.ourCall.strain && partnerMadeJumpShift() &&
+        v.ourCall.strain == kNotrumpLetter && g.bidderPoints >= 9) {
         return afterJumpShiftIntoNotrump(v);
     }
     // P3. Partner's new major raised with four cards; a weak six-card hand passes 3NT.
@@ -228,9 +229,9 @@ bool passedHandRules(PassedHandValues& v) {
         }
     }
     // P4. A six-card major at game over partner's jump shift to 2NT.
-    if (v.longLength >= 6 && (v.longSuit == kSpades || v.longSuit == kHearts) &&
-        noSuitOfOurs(v) && v.ourCallIs('2', kNotrumpLetter) && partnerMadeJumpShift() &&
-        g.bidderHcp >= 8 && ourConvention("myACOLF")) {
+    if (v.longLength >= 6 && (v.longSuit == kSpades || v.longSuit == kHearts) && noSuitOfOurs(v) &&
+        v.ourCallIs('2', kNotrumpLetter) && partnerMadeJumpShift() && g.bidderHcp >= 8 &&
+        ourConvention("myACOLF")) {
         return v.choose('4', v.longLetter());
     }
     // P5. Six clubs pass partner's 3NT over our diamonds.
@@ -318,12 +319,11 @@ bool passedHandRules(PassedHandValues& v) {
         return v.chooseMarked('1', v.ourTopSuit);
     }
     // P19. A long major of playing tricks over partner's raise of our minor.
-    if (noSuitOfOurs(v) && v.ourCall.strain == v.ourBid.strain &&
-        isMinorLetter(v.ourCall.strain) && partnerCalledLast(v) && ourSideMadeJumpBid() &&
-        v.ourCallLength <= 2 && cp >= 13 && g.callLevel == '3' && v.longLength >= 7 &&
+    if (noSuitOfOurs(v) && v.ourCall.strain == v.ourBid.strain && isMinorLetter(v.ourCall.strain) &&
+        partnerCalledLast(v) && ourSideMadeJumpBid() && v.ourCallLength <= 2 && cp >= 13 &&
+        g.callLevel == '3' && v.longLength >= 7 &&
         (v.longSuit == kSpades || v.longSuit == kHearts) &&
-        playingTricksLongSuit() + v.longLength >= 9 && !partnerIsPassedHand() &&
-        isPassedHand()) {
+        playingTricksLongSuit() + v.longLength >= 9 && !partnerIsPassedHand() && isPassedHand()) {
         return v.chooseMarked('1', v.longLetter());
     }
     // P20. Partner's jump raise of our suit, raised again.
@@ -340,8 +340,7 @@ bool passedHandRules(PassedHandValues& v) {
     }
     // P22. Partner's jump raise after his pass-out double: our suit again.
     if (v.theirStrain == kUnset && cp >= 9 && noSuitOfOurs(v) &&
-        v.ourCall.strain == v.ourBid.strain && !v.gameForcing && !game &&
-        ourSideMadeJumpBid() &&
+        v.ourCall.strain == v.ourBid.strain && !v.gameForcing && !game && ourSideMadeJumpBid() &&
         (v.ourCallLength >= 2 || (v.ourCallLength == 1 && v.ourCallCard(1) >= kQueen)) &&
         isPartner(g.auctionCharC)) {
         return v.chooseRecorded(v.ourCall.strain);

@@ -9,5 +9,4 @@
 // `decided`: a marker some rules set; `passWanted`: the seat should pass; `passedHandMade`:
 // cleared at entry, set when the call was made elsewhere; `strain`: the strain of the call,
 // made by the driver at the level newBidLevel holds.
-void passedHandFourthCallRules(Flag& decided, Flag& passWanted, Flag& passedHandMade,
-                               char& strain);
+void passedHandFourthCallRules(Flag& decided, Flag& passWanted, Flag& passedHandMade, char& strain);

@@ -15,7 +15,9 @@ struct CompetitiveCase {
     std::string expected;                 // the decision text
 };
 
-void PrintTo(const CompetitiveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CompetitiveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CompetitiveCases : public CompetitiveRulesTest,
                          public ::testing::WithParamInterface<CompetitiveCase> {};
@@ -39,10 +41,7 @@ constexpr const char* kBalancedNineteen = "AQ32.K32.KQ2.KQ2";
 
 const CompetitiveCase kCases[] = {
     // T1. The six-six hand repeats the first suit at the cheapest level.
-    {"six-six two-suiter rebid",
-     {kSixSix, "2hS", "1sS", "3cN", "", "", "3cN"},
-     nullptr,
-     "1s"},
+    {"six-six two-suiter rebid", {kSixSix, "2hS", "1sS", "3cN", "", "", "3cN"}, nullptr, "1s"},
     // G2. Game forcing, four of partner's major and 25 points: the major again.
     {"forcing raise of partner's major",
      {kFourHearts, "1cS", "1cS", "2hN", "", "", "2hN"},
@@ -149,7 +148,9 @@ const CompetitiveCase kCases[] = {
     // although a penalty double of their game would be called for.
     {"after our double, their five-level bid passed outright",
      {"AQ3.KJ3.AQ432.32", "  S", "1dD", "3cN", "5sW", "1sW", "5sW"},
-     [](AGlobal& g) { g.auctionHistory = {"1s", "Db", "P", "3c", "5s"}; },
+     [](AGlobal& g) {
+         g.auctionHistory = {"1s", "Db", "P", "3c", "5s"};
+     },
      "P"},
     // C50. Their three-level bid over our agreed hearts, the ace of hearts without the king or
     // queen second and the ace of their diamonds: a cue bid in diamonds.

@@ -15,7 +15,9 @@ struct PassedHandCase {
     std::string expected;                 // the decision text
 };
 
-void PrintTo(const PassedHandCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PassedHandCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PassedHandCases : public CompetitiveRulesTest,
                         public ::testing::WithParamInterface<PassedHandCase> {};
