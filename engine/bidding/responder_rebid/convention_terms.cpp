@@ -60,7 +60,8 @@ ConventionRoute doubleAndEnd(ConventionContext& c, bool markDoubler, bool saveAs
 
 ConventionRoute handOffEnding(ConventionContext& c) {
     if (c.passWanted) return ConventionRoute::ended();
-    if (!c.callChosen) return ConventionRoute::tailFrom(kTailAfterHandOff);
+    // A choice without a strain is no call: bidding 'b' would ask for a bid that is not there.
+    if (!c.callChosen || c.strain == kNoStrain) return ConventionRoute::tailFrom(kTailAfterHandOff);
     return bidAndEnd(c, c.strain);
 }
 

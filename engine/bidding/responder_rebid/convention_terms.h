@@ -67,8 +67,8 @@ ConventionRoute passThenTail(ConventionContext& c, std::int32_t rule);
 // with `saveAsF` the double is kept as our saved call F. Exit Decided.
 ConventionRoute doubleAndEnd(ConventionContext& c, bool markDoubler, bool saveAsF);
 // The ending after a rule block that only chooses (Drury, forcing 1NT, the slam rules): a pass
-// wanted returns; no call chosen goes on with the tail from its three-level rules; otherwise
-// the chosen strain is bid at the level the block left.
+// wanted returns; no call chosen (or a choice that names no strain) goes on with the tail from
+// its three-level rules; otherwise the chosen strain is bid at the level the block left.
 ConventionRoute handOffEnding(ConventionContext& c);
 
 }  // namespace convention_rules

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/bidding/responder_rebid/convention_shared_bids.h"
+#include "engine/bidding/responder_rebid/convention_terms.h"
 #include "tests/engine/bidding/responder_rebid/convention_rules_fixture.h"
 
 namespace {
@@ -103,6 +104,32 @@ TEST_F(NewMinorForcingTest, NotrumpLevelAfterPartnersTwoNotrumpFollowsThePoints)
         EXPECT_EQ(newMinorBid(), row.expected);
         EXPECT_EQ(g.callAlertFlags[kAlertNewMinorForcing], row.alerted);
         EXPECT_EQ(decided_, 1);
+    }
+}
+
+// A hand-off block (Drury, forcing 1NT, the slam rules) that chooses without naming a strain
+// makes no call: the tail goes on from its first replies, and no logic error is raised.
+TEST_F(NewMinorForcingTest, HandOffChoiceWithoutStrainGoesOnWithTheTail) {
+    struct Row {
+        char strain;
+        const char* expected;
+    };
+    for (const Row row : {Row{'b', ">88"}, Row{'h', "3h"}}) {
+        SCOPED_TRACE(row.strain);
+        southHolds("KQ987.AJ2.A32.32", 22);
+        currentBid("2dN");
+        g.newBidLevel = '3';
+        g.logicErrorFlag = 0;
+        ConventionContext c(callChosen_, passWanted_, decided_);
+        c.callChosen = 1;
+        c.strain = row.strain;
+        const std::size_t before = g.auctionHistory.size();
+        const ConventionRoute route = convention_rules::handOffEnding(c);
+        const std::string made = g.auctionHistory.size() > before
+                                     ? g.auctionHistory.back()
+                                     : ">" + std::to_string(route.fromRule);
+        EXPECT_EQ(made, row.expected);
+        EXPECT_EQ(g.logicErrorFlag, 0);
     }
 }
 
