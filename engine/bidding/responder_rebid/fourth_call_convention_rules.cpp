@@ -133,8 +133,9 @@ ConventionRoute noSlamInterest(ConventionContext& c) {
 
 using ConventionGroup = ConventionRoute (*)(ConventionContext&);
 
-// The main list, in the order the rules are tried.
-constexpr std::array<ConventionGroup, 9> kMainList = {
+// The main list, in the order the rules are tried; its last group always ends or sends the
+// block on to the tail.
+constexpr std::array<ConventionGroup, 10> kMainList = {
     redoubledAuction,
     majorAfterOurDouble,
     raiseOfFiveLevelBid,
@@ -144,6 +145,7 @@ constexpr std::array<ConventionGroup, 9> kMainList = {
     majorCompetitionAtThreeLevel,
     furtherSupportDoubleSituations,
     newMinorForcingAndDrury,
+    jacobyAndInvertedMinors,
 };
 
 ConventionRoute runMainList(ConventionContext& c) {
@@ -151,7 +153,7 @@ ConventionRoute runMainList(ConventionContext& c) {
         const ConventionRoute route = group(c);
         if (route.kind != ConventionRoute::Kind::NextGroup) return route;
     }
-    return jacobyAndInvertedMinors(c);
+    return ConventionRoute::next();
 }
 
 }  // namespace
@@ -190,7 +192,7 @@ void fourthCallConventionRules(Flag& callChosen, Flag& passWanted, Flag& decided
     ConventionContext c(callChosen, passWanted, decided);
     loadConventionWorkingValues(c);
 
-    // 1. R1, the answer to partner's ace ask, comes first: when it applies nothing else runs.
+    // 1. The answer to partner's ace ask (R1) joins here, ahead of the main list.
 
     // 2. The main list.
     const ConventionRoute route = runMainList(c);
