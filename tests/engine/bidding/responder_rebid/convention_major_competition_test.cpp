@@ -94,4 +94,27 @@ TEST_F(MajorCompetitionTest, CorrectionToOurSuitOverTheirDoubleOnlyForNeighbourP
     }
 }
 
+// Game opposite partner's raise: with support doubles played a low shortness and 13 points
+// are enough; without them 15; with support doubles and no shortness only the raise to three.
+TEST_F(MajorCompetitionTest, GameAfterPartnersRaiseDependsOnSupportDoubles) {
+    struct Row {
+        const char* hand;
+        Flag supportDoubles;
+        std::int32_t combined;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"KQ876.2.A843.942", 1, 13, "4s"},
+        {"KQ876.2.A843.942", 0, 13, "3s"},
+        {"KQ876.2.A843.942", 0, 15, "4s"},
+        {"KQ876.32.A84.942", 1, 15, "3s"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.hand) + (row.supportDoubles ? " support doubles" : ""));
+        competition(row.hand, row.combined, "2dN", "2sN", "3hW");
+        g.nsSupportDb = row.supportDoubles;
+        EXPECT_EQ(runGroup(majorCompetitionAtThreeLevel), row.expected);
+    }
+}
+
 }  // namespace

@@ -77,6 +77,23 @@ TEST_F(NewMinorForcingTest, NewMinorIsTheOtherMinorOrTheBetterOne) {
     }
 }
 
+// Five weak spades and four good hearts bid hearts over partner's 1NT rebid; with the jack of
+// spades on top the hand uses the new minor instead.
+TEST_F(NewMinorForcingTest, HeartsWithWeakSpadesBeforeTheNewMinor) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+    };
+    for (const Row row : {Row{"T9876.KQJ2.A3.32", "2h"}, Row{"J9876.KQJ2.A3.32", "2c"}}) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 22);
+        g.nsNwMinor = 1;
+        ourCalls("1sS", "1dN", "1tN", 's');
+        currentBid("1tN");
+        EXPECT_EQ(runGroup(newMinorForcingAndDrury), row.expected);
+    }
+}
+
 // After partner's 2NT over his jump shift a balanced hand with a long minor bids notrump at the
 // level its points reach: 7NT with 18, 5NT with 17, 6NT with 15 or 16, 4NT with 13 or 14 and
 // 15 points in all, else the cheapest (3NT), which alone carries the alert.
