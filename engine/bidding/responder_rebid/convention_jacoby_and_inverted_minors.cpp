@@ -40,7 +40,7 @@ bool inNotrumpRangeBand(std::int32_t measure) {
 // major, the opponents silent.
 bool afterOurThreeNotrump(const ConventionContext& c) {
     return sharedGlobal().levelAdvanced && !jacobyOn() && c.savedALevel == '3' &&
-           isPartner(c.lastBidSeat) && isMajor(c.lastBidStrain) &&
+           isPartner(c.lastBidSeat) && isMajorLetter(c.lastBidStrain) &&
            c.savedAStrain == kNotrumpLetter && c.theirBidSeat == kUnset;
 }
 
@@ -128,8 +128,7 @@ ConventionRoute afterPartnersNewSuit(ConventionContext& c) {
     const char ours = c.highSuit;
     const char partners = c.lastCallStrain;
     const std::int32_t aces = aceCount();
-    const bool roomOrValues =
-        partners <= ours || g.callLevel < '2' || g.combinedPoints >= 14;
+    const bool roomOrValues = partners <= ours || g.callLevel < '2' || g.combinedPoints >= 14;
 
     if ((g.combinedPoints >= 20 && c.longSuit == c.highSuitIndex && enoughAcesForAsk() &&
          !hasVoid()) ||
@@ -158,8 +157,8 @@ ConventionRoute afterPartnersNewSuit(ConventionContext& c) {
         return bidAndEnd(c, kClubLetter);
     }
     const bool fewMajors = lengthOf(kSpadeLetter) < 4 && lengthOf(kHeartLetter) < 4;
-    if ((partners != kDiamondLetter && c.lastBidStrain == kClubLetter &&
-         aceOnTop(kDiamondLetter) && roomOrValues) ||
+    if ((partners != kDiamondLetter && c.lastBidStrain == kClubLetter && aceOnTop(kDiamondLetter) &&
+         roomOrValues) ||
         (partners == kDiamondLetter && c.lastBidStrain == kClubLetter &&
          cardOf(kDiamondLetter, 1) >= kJack && lengthOf(kDiamondLetter) >= 4 && fewMajors)) {
         return bidAndEnd(c, kDiamondLetter);
@@ -294,10 +293,9 @@ ConventionRoute minorRaiseInCompetition(ConventionContext& c) {
         return chooseAndBid(c, c.lastCallStrain);
     }
     // R84. Stop.
-    const bool partnersGame =
-        c.lastCallStrain == c.highSuit && c.lastCallLevel == '4' &&
-        (!isPartner(c.lastBidSeat) || g.combinedPoints < 16 || c.theirSavedSeat != kUnset ||
-         !stopper);
+    const bool partnersGame = c.lastCallStrain == c.highSuit && c.lastCallLevel == '4' &&
+                              (!isPartner(c.lastBidSeat) || g.combinedPoints < 16 ||
+                               c.theirSavedSeat != kUnset || !stopper);
     if (invertedOn && minorRaisedOverThem(c) && c.theirBidSeat != kUnset &&
         (partnersGame || (g.callLevel >= '4' && !partnerCalled)) && ourSeatMark() == kUnset) {
         return passThenTail(c, kTailMichaels);
@@ -342,7 +340,7 @@ ConventionRoute jacobyAndInvertedMinors(ConventionContext& c) {
 
     // R68. Penalty double of their four-level bid over our Jacoby 2NT.
     if (jacobyOn() && c.savedALevel == '2' && madeJumpShift() && isPartner(c.lastBidSeat) &&
-        isMajor(c.lastBidStrain) && theirSideBidFlag() && c.savedAStrain == kNotrumpLetter &&
+        isMajorLetter(c.lastBidStrain) && theirSideBidFlag() && c.savedAStrain == kNotrumpLetter &&
         g.callLevel == '4' && !rhoPassedSinceMyBid() && g.combinedPoints <= 18) {
         return doubleAndEnd(c, true, true);
     }
@@ -362,7 +360,7 @@ ConventionRoute jacobyAndInvertedMinors(ConventionContext& c) {
     }
 
     // R71. Our long major at the cheapest level, by our notrump range.
-    if (g.userCallMeaningB && c.lastCallSuitLength >= 4 && isMajor(c.longSuitLetter) &&
+    if (g.userCallMeaningB && c.lastCallSuitLength >= 4 && isMajorLetter(c.longSuitLetter) &&
         !g.auctionFlagB && isBalanced() && ourSeatMark() == kUnset &&
         inNotrumpRangeBand(g.bidderPoints)) {
         return bidAndEnd(c, '1', c.longSuitLetter);
@@ -370,8 +368,8 @@ ConventionRoute jacobyAndInvertedMinors(ConventionContext& c) {
 
     // R72. 2NT in a transfer sequence, by our notrump range.
     if (c.lastBidStrain == kNotrumpLetter && g.callLevel <= '2' && isPartner(g.callBidder) &&
-        ourConvention("myJTBF") && !g.auctionFlagB && isBalanced() &&
-        ourSeatMark() == kUnset && inNotrumpRangeBand(g.bidderHcp)) {
+        ourConvention("myJTBF") && !g.auctionFlagB && isBalanced() && ourSeatMark() == kUnset &&
+        inNotrumpRangeBand(g.bidderHcp)) {
         return bidAndEnd(c, '2', kNotrumpLetter);
     }
 

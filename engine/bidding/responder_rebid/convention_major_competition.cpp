@@ -16,10 +16,9 @@ namespace {
 // Their suit lies just below our major: named by them, or their last bid after a passed
 // right-hand opponent's single call while we have bid twice.
 bool theySitJustBelow(const ConventionContext& c, char ourMajor, char theirSuit) {
-    return c.highSuit == ourMajor &&
-           (theirHighestSuitBid() == theirSuit ||
-            (c.theirBidStrain == theirSuit && rhoIsPassedHand() && theirStage() == 1 &&
-             ourStage() >= 2));
+    return c.highSuit == ourMajor && (theirHighestSuitBid() == theirSuit ||
+                                      (c.theirBidStrain == theirSuit && rhoIsPassedHand() &&
+                                       theirStage() == 1 && ourStage() >= 2));
 }
 
 bool groupApplies(const ConventionContext& c) {
@@ -30,7 +29,7 @@ bool groupApplies(const ConventionContext& c) {
         return false;
     }
     // Not after our Jacoby 2NT, nor in a strong auction of ours.
-    const bool afterJacoby = ourConvention("myJacoby2NT") && isMajor(c.lastBidStrain) &&
+    const bool afterJacoby = ourConvention("myJacoby2NT") && isMajorLetter(c.lastBidStrain) &&
                              c.savedAStrain == kNotrumpLetter && c.savedALevel == '2' &&
                              rhoIsPassedHand() && madeJumpShift();
     const bool strongAuction = ourSideBidFlag() && ourSideFlagF() && !isTheirStrongTwoBid();
@@ -98,14 +97,14 @@ ConventionRoute majorCompetitionAtThreeLevel(ConventionContext& c) {
     }
 
     // R14. A passed hand repeats partner's major.
-    if (points >= 10 && isMajor(c.highSuit) && partnerRaisedOurSuit &&
+    if (points >= 10 && isMajorLetter(c.highSuit) && partnerRaisedOurSuit &&
         isPartner(g.callBidder) && !partnerIsPassedHand() && isPassedHand() &&
         ourSideMadeJumpBid()) {
         return bidAndEnd(c, c.lastCallStrain);
     }
 
     // R15. Game opposite partner's three-level major.
-    if (points >= 16 && isMajor(c.highSuit) && c.lastCallSuitLength >= 4 &&
+    if (points >= 16 && isMajorLetter(c.highSuit) && c.lastCallSuitLength >= 4 &&
         partnerRaisedOurSuit && isPartner(g.callBidder) && c.lastCallLevel == '3' &&
         (c.theirBidLevel == '3' || (c.theirBidLevel == '2' && ourSideMadeJumpBid())) &&
         !partnerIsPassedHand()) {
@@ -137,7 +136,7 @@ ConventionRoute majorCompetitionAtThreeLevel(ConventionContext& c) {
     }
 
     // R19. Repeat of partner's jump in a major.
-    if (points >= 13 && g.callLevel <= '3' && isMajor(c.lastCallStrain) &&
+    if (points >= 13 && g.callLevel <= '3' && isMajorLetter(c.lastCallStrain) &&
         c.lastCallStrain == c.highSuit && c.lastBidStrain != c.lastCallStrain &&
         isPartner(c.lastBidSeat) && ourSideMadeJumpBid() && theirSeatMark() != kUnset &&
         !partnerIsPassedHand() && isPartner(g.callBidder)) {

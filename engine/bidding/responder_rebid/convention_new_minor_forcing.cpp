@@ -37,14 +37,13 @@ char newMinorAfterHearts() {
     const std::int32_t clubs = lengthOf(kClubLetter);
     const std::int32_t diamonds = lengthOf(kDiamondLetter);
     if (clubs != diamonds) return clubs > diamonds ? kClubLetter : kDiamondLetter;
-    return pointsInSuit(kClubLetter) > pointsInSuit(kDiamondLetter) ? kClubLetter
-                                                                     : kDiamondLetter;
+    return pointsInSuit(kClubLetter) > pointsInSuit(kDiamondLetter) ? kClubLetter : kDiamondLetter;
 }
 
 // New minor forcing is played and partner rebid 1NT over our minor-suit start.
 bool afterPartnersOneNotrump(const ConventionContext& c) {
-    return ourConvention("myNwMinorF") && c.theirBidSeat == kUnset &&
-           lastCallNotrumpAt(c, '1') && c.lastBidStrain <= kDiamondLetter;
+    return ourConvention("myNwMinorF") && c.theirBidSeat == kUnset && lastCallNotrumpAt(c, '1') &&
+           c.lastBidStrain <= kDiamondLetter;
 }
 
 // R53. Partner's bid was doubled and passed round: our major, at game or three with five.
@@ -57,13 +56,13 @@ bool majorAfterTheirDouble(const ConventionContext& c) {
 // R57. Five cards in a major (or an equal two-suiter topped by one) for the new minor.
 bool newMinorForcingApplies(const ConventionContext& c) {
     const AGlobal& g = sharedGlobal();
-    return (c.theirBidStrain == kUnset || c.theirBidStrain >= 'e') &&
-           ourConvention("myNwMinorF") && g.bidderPoints >= 9 && g.bidderHcp <= 12 &&
-           lastCallNotrumpAt(c, '1') &&
+    return (c.theirBidStrain == kUnset || c.theirBidStrain >= 'e') && ourConvention("myNwMinorF") &&
+           g.bidderPoints >= 9 && g.bidderHcp <= 12 && lastCallNotrumpAt(c, '1') &&
            (g.callLevel <= '2' || isPartner(g.callBidder) || g.callBidder == kDoubledMark) &&
            (isMinorLetter(c.lastBidStrain) ||
             (c.lastBidStrain == kHeartLetter && c.savedAStrain == kSpadeLetter)) &&
-           ((c.longLength == 5 && isMajor(c.longSuitLetter)) || isMajor(equalTwoSuiterTopSuit()));
+           ((c.longLength == 5 && isMajorLetter(c.longSuitLetter)) ||
+            isMajorLetter(equalTwoSuiterTopSuit()));
 }
 
 char newMinorFor(char lastBidStrain) {
@@ -90,11 +89,10 @@ void newMinorForcingBid(char& strain, Flag& decided) {
     const bool lastCallOneNotrump =
         ourLastCall(kCallLevel) == '1' && ourLastCall(kCallStrain) == kNotrumpLetter;
     const std::int32_t longest = longestSuit();
-    const bool longMajor =
-        longestSuitLength() >= 5 && (longest == kSpades || longest == kHearts);
+    const bool longMajor = longestSuitLength() >= 5 && (longest == kSpades || longest == kHearts);
 
-    if (g.bidderHcp >= 13 && (longest == kClubs || longest == kDiamonds) &&
-        lastCallTwoNotrump && partnerMadeJumpShift() && isBalanced()) {
+    if (g.bidderHcp >= 13 && (longest == kClubs || longest == kDiamonds) && lastCallTwoNotrump &&
+        partnerMadeJumpShift() && isBalanced()) {
         // 2. Notrump after partner's 2NT over his jump shift, at the level the points reach.
         if (g.bidderHcp >= 18) {
             g.newBidLevel = '7';
@@ -140,7 +138,8 @@ ConventionRoute newMinorForcingAndDrury(ConventionContext& c) {
 
     // R53. Our major after partner's bid was doubled.
     if (majorAfterTheirDouble(c)) {
-        if (hasFiveCards(c.highSuit) && g.combinedPoints >= 12) return bidAndEnd(c, '4', c.highSuit);
+        if (hasFiveCards(c.highSuit) && g.combinedPoints >= 12)
+            return bidAndEnd(c, '4', c.highSuit);
         if (hasFiveCards(c.highSuit) && g.combinedPoints >= 9) return bidAndEnd(c, '3', c.highSuit);
         return bidAndEnd(c, c.highSuit);
     }
@@ -182,16 +181,14 @@ ConventionRoute newMinorForcingAndDrury(ConventionContext& c) {
     const char otherSuit = bidSuitChoiceA();
     if (afterPartnersOneNotrump(c) && g.bidderHcp >= 13 && g.combinedPoints >= 18 &&
         twoSuiterTop != '0' && otherSuit != kNoStrain && cardOf(otherSuit, 2) >= kJack &&
-        cardOf(twoSuiterTop, 2) >= kJack &&
-        (g.bidderHcp < 19 || otherSuit == c.lastBidStrain)) {
+        cardOf(twoSuiterTop, 2) >= kJack && (g.bidderHcp < 19 || otherSuit == c.lastBidStrain)) {
         return bidNewMinor(c);
     }
 
     // R60. A long suit with slam values.
     if (afterPartnersOneNotrump(c) && c.longLength >= 6 && g.bidderHcp >= 16 &&
         g.combinedPoints >= 19 &&
-        (hasVoid() ||
-         (hasSingleton() && (!singletonHonourNotAce() || g.combinedPoints >= 23))) &&
+        (hasVoid() || (hasSingleton() && (!singletonHonourNotAce() || g.combinedPoints >= 23))) &&
         aceCount() == 3) {
         return bidNewMinor(c);
     }
@@ -199,7 +196,7 @@ ConventionRoute newMinorForcingAndDrury(ConventionContext& c) {
     // R61. After partner's 2NT over his jump shift, with a good five-card major.
     if (ourConvention("myNwMinorF") && c.theirBidSeat == kUnset && g.bidderHcp >= 14 &&
         g.combinedPoints >= 19 && lastCallNotrumpAt(c, '2') && c.lastBidStrain <= kDiamondLetter &&
-        c.lastBidLevel == '1' && isMajor(c.longSuitLetter) && c.longLength == 5 &&
+        c.lastBidLevel == '1' && isMajorLetter(c.longSuitLetter) && c.longLength == 5 &&
         cardOf(c.longSuitLetter, 2) >= kJack && partnerMadeJumpShift()) {
         return bidNewMinor(c);
     }

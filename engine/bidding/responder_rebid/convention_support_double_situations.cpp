@@ -32,9 +32,9 @@ ConventionRoute raiseAndBid(ConventionContext& c, char level, char strain) {
 // Situation A: the opponents bid on after partner's double of our suit's overcall, and
 // partner, the seat of our saved call, answered.
 bool situationA(const ConventionContext& c) {
-    return supportDoubleStart(c) && sharedGlobal().callLevel <= '2' &&
-           theirSeatMark() != kUnset && c.theirBidSeat != kUnset && isActing(c.lastBidSeat) &&
-           lhoIsPassedHand() && c.lastCallSeat == c.savedASeat;
+    return supportDoubleStart(c) && sharedGlobal().callLevel <= '2' && theirSeatMark() != kUnset &&
+           c.theirBidSeat != kUnset && isActing(c.lastBidSeat) && lhoIsPassedHand() &&
+           c.lastCallSeat == c.savedASeat;
 }
 
 // R47. Partner did not repeat our major and we hold short support.
@@ -110,7 +110,7 @@ bool situationB(const ConventionContext& c) {
     const AGlobal& g = sharedGlobal();
     return supportDoubleStart(c) && c.theirBidSeat != kUnset && theirSideBidFlag() &&
            isActing(c.lastBidSeat) && lhoIsPassedHand() && !isPartner(g.callBidder) &&
-           !isActing(g.callBidder) && isMajor(c.highSuit) && isActing(g.redoublerLetter);
+           !isActing(g.callBidder) && isMajorLetter(c.highSuit) && isActing(g.redoublerLetter);
 }
 
 // Situation C: after our penalty double partner passed their 2NT, and we hold a long suit.
@@ -118,9 +118,9 @@ bool situationC(const ConventionContext& c) {
     const AGlobal& g = sharedGlobal();
     return ourConvention("mySupportDbF") && c.longSuit != c.highSuitIndex && c.longLength >= 6 &&
            ourSavedCallD(kCallLetter) == kDoubledMark && c.lastCallStrain == kNoStrain &&
-           isMajor(c.savedAStrain) && isMajor(c.lastBidStrain) && lhoIsPassedHand() &&
+           isMajorLetter(c.savedAStrain) && isMajorLetter(c.lastBidStrain) && lhoIsPassedHand() &&
            c.savedALevel <= '2' && c.theirBidLevel == '2' && c.theirBidStrain == kNotrumpLetter &&
-           isActing(c.lastBidSeat) && !isActing(g.callBidder) && isMajor(c.highSuit);
+           isActing(c.lastBidSeat) && !isActing(g.callBidder) && isMajorLetter(c.highSuit);
 }
 
 // The level for our long suit over their three-level rescue: game with eight cards, or seven

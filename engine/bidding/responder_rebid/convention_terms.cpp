@@ -15,13 +15,13 @@ namespace convention_rules {
 constexpr std::int32_t kTailAfterHandOff = 88;
 
 bool supportDoubleStart(const ConventionContext& c) {
-    return ourConvention("mySupportDbF") && isMajor(c.savedAStrain) && c.savedALevel <= '2';
+    return ourConvention("mySupportDbF") && isMajorLetter(c.savedAStrain) && c.savedALevel <= '2';
 }
 
 bool theirDoubleStands(const ConventionContext& c) {
     const AGlobal& g = sharedGlobal();
     return supportDoubleStart(c) && !theirSideBidFlag() && c.theirBidSeat != kUnset &&
-           isPartner(c.lastBidSeat) && g.callBidder == kDoubledMark && isMajor(c.highSuit) &&
+           isPartner(c.lastBidSeat) && g.callBidder == kDoubledMark && isMajorLetter(c.highSuit) &&
            !isGameContract() && theirSeatMark() != kUnset;
 }
 

@@ -23,10 +23,6 @@ inline bool isPartner(char letter) {
 inline bool isActing(char letter) {
     return letter == sharedGlobal().actingLetter;
 }
-// A strain letter of a major: hearts or spades (notrump ranks above them but is none).
-inline bool isMajor(char strain) {
-    return isMajorLetter(strain);
-}
 // A strain that ranks below hearts: a minor, 'b' or blank.
 inline bool belowMajors(char strain) {
     return strain <= 'g';

@@ -24,8 +24,8 @@ constexpr std::int32_t kTailMichaels = 92;
 
 // Our defences to their 1NT, asked in this order; the first that is on ends the asking.
 constexpr std::array<std::string_view, 8> kNotrumpDefences = {
-    "myAstroF",      "myBrozelF", "myRpstraF",  "myBeckerF",
-    "myCappellettiF", "myLandyF", "myD_O_N_TF", "myTransf_overF",
+    "myAstroF",       "myBrozelF", "myRpstraF",  "myBeckerF",
+    "myCappellettiF", "myLandyF",  "myD_O_N_TF", "myTransf_overF",
 };
 
 bool anyNotrumpDefenceOn() {
@@ -101,8 +101,8 @@ ConventionRoute defenceToTheirNotrump(ConventionContext& c) {
     const AGlobal& g = sharedGlobal();
     if (g.auctionLetterPair[1] == kNoStrain && g.auctionLetterPair[2] == kNoStrain &&
         c.theirBidLevel == '1' && c.theirBidStrain == kNotrumpLetter &&
-        !isActing(g.auctionLetters[3]) && isPartner(c.lastBidSeat) &&
-        isPartner(c.lastCallSeat) && theirSeatMark() == kUnset && anyNotrumpDefenceOn()) {
+        !isActing(g.auctionLetters[3]) && isPartner(c.lastBidSeat) && isPartner(c.lastCallSeat) &&
+        theirSeatMark() == kUnset && anyNotrumpDefenceOn()) {
         return continueNotrumpDefence(c);
     }
     return ConventionRoute::next();
@@ -124,7 +124,7 @@ ConventionRoute defenceAfterDouble(ConventionContext& c) {
 // still acts from its Michaels rules.
 ConventionRoute noSlamInterest(ConventionContext& c) {
     if (c.lastBidLevel >= '3' && isPartner(c.lastBidSeat) && c.askState == kUnset &&
-        aceCount() <= 1 && isMajor(c.highSuit) && c.lastBidStrain != c.highSuit &&
+        aceCount() <= 1 && isMajorLetter(c.highSuit) && c.lastBidStrain != c.highSuit &&
         !sideCueBidMade()) {
         return passThenTail(c, kTailMichaels);
     }

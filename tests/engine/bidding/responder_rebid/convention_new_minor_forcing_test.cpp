@@ -55,8 +55,7 @@ TEST_F(NewMinorForcingTest, NewMinorIsTheOtherMinorOrTheBetterOne) {
         const char* expected;
     };
     const Row rows[] = {
-        {"KQ987.2.A32.J432", "1sS", "1dN", "2c"},
-        {"KQ987.2.A32.J432", "1sS", "1cN", "2d"},
+        {"KQ987.2.A32.J432", "1sS", "1dN", "2c"}, {"KQ987.2.A32.J432", "1sS", "1cN", "2d"},
         {"KQ987.2.A32.J432", "1sS", "1hS", "2c"},  // four clubs, three diamonds
         {"KQ987.32.J32.A32", "1sS", "1hS", "2c"},  // equal length, clubs stronger
         {"KQ987.32.A32.J32", "1sS", "1hS", "2d"},  // equal length, diamonds stronger
@@ -105,8 +104,8 @@ TEST_F(NewMinorForcingTest, NotrumpLevelAfterPartnersTwoNotrumpFollowsThePoints)
         Flag alerted;
     };
     const Row rows[] = {
-        {18, 18, "7t", 0}, {17, 17, "5t", 0}, {16, 16, "6t", 0}, {15, 15, "6t", 0},
-        {14, 15, "4t", 0}, {13, 14, "3t", 1},
+        {18, 18, "7t", 0}, {17, 17, "5t", 0}, {16, 16, "6t", 0},
+        {15, 15, "6t", 0}, {14, 15, "4t", 0}, {13, 14, "3t", 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hcp);

@@ -50,9 +50,9 @@ TEST_F(SupportDoubleSituationsTest, LongSuitAfterTheirTwoNotrump) {
         const char* expected;
     };
     const Row rows[] = {
-        {"K2.Q2.AJ987654.3", "3cE", "4d"},   // eight diamonds, one club
-        {"2.Q2.AJ987654.32", "3cE", "3d"},   // two cards in both minors: stays low
-        {"2.Q2.AJ987654.32", "2tW", "pass"}, // no rescue to the three level
+        {"K2.Q2.AJ987654.3", "3cE", "4d"},    // eight diamonds, one club
+        {"2.Q2.AJ987654.32", "3cE", "3d"},    // two cards in both minors: stays low
+        {"2.Q2.AJ987654.32", "2tW", "pass"},  // no rescue to the three level
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hand);

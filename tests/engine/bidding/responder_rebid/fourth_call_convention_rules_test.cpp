@@ -14,9 +14,9 @@ TEST_F(FourthCallConventionRulesTest, MajorAfterOurDoubleNeedsSevenPointsAndPref
         const char* expected;
     };
     const Row rows[] = {
-        {"KJ85.QJ73.84.K52", "2s"},   // both majors: spades
-        {"K5.QJ73.843.K852", "2h"},   // hearts only
-        {"8532.7432.843.J2", "none"}, // a four-card major but one point
+        {"KJ85.QJ73.84.K52", "2s"},    // both majors: spades
+        {"K5.QJ73.843.K852", "2h"},    // hearts only
+        {"8532.7432.843.J2", "none"},  // a four-card major but one point
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hand);
