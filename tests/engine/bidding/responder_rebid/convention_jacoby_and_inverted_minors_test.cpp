@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/bidding/responder_rebid/convention_shared_bids.h"
+#include "tests/engine/bidding/responder_rebid/convention_rules_fixture.h"
+
+namespace {
+
+class JacobyAndInvertedMinorsTest : public ConventionRulesTest {
+protected:
+    static constexpr std::size_t kNorthJumpShift = 1;  // seatFlagG runs N, E, W, S
+
+    // Partner opened one diamond, we raised to two (inverted), partner's last call follows.
+    void invertedDiamonds(const char* hand, std::int32_t combined, const char* partnersCall) {
+        southHolds(hand, combined);
+        g.nsZelInvMinorR = 1;
+        ourCalls("2dS", "2dS", partnersCall, 'd');
+        currentBid(partnersCall);
+    }
+};
+
+// After our 3NT response partner's game stands (the tail still acts); below game the rule
+// does not apply.
+TEST_F(JacobyAndInvertedMinorsTest, PartnersGameAfterOurThreeNotrumpStands) {
+    struct Row {
+        const char* current;
+        const char* expected;
+    };
+    for (const Row row : {Row{"4hN", "pass>92"}, Row{"3hN", ">88"}}) {
+        SCOPED_TRACE(row.current);
+        southHolds("KQ2.Q32.KJ32.Q32", 18);
+        g.levelAdvanced = 1;
+        ourCalls("3tS", "1hN", row.current, 'h');
+        theirCalls("3dE");
+        currentBid(row.current);
+        EXPECT_EQ(runGroup(jacobyAndInvertedMinors), row.expected);
+    }
+}
+
+// In a transfer sequence the 2NT invitation is judged by high-card points in the band of our
+// notrump range (8 or 9 opposite 15-17), not by points with shape.
+TEST_F(JacobyAndInvertedMinorsTest, TransferInvitationCountsHighCardPoints) {
+    struct Row {
+        std::int32_t hcp, points;
+        const char* expected;
+    };
+    for (const Row row : {Row{8, 10, "2t"}, Row{10, 8, ">88"}}) {
+        SCOPED_TRACE(row.hcp);
+        southHolds("Q32.KJ432.Q32.32", 20);
+        g.bidderHcp = row.hcp;
+        g.bidderPoints = row.points;
+        g.nsJtb = 1;
+        g.nsT15To17 = 1;
+        ourCalls("2dS", "1tN", "2hN", 'h');
+        currentBid("2hN");
+        EXPECT_EQ(runGroup(jacobyAndInvertedMinors), row.expected);
+    }
+}
+
+// After partner's 2NT a ten-count with five diamonds bids 3NT only with clubs stopped.
+TEST_F(JacobyAndInvertedMinorsTest, TenCountNeedsTheOtherMinorStoppedForNotrump) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"J32.Q2.KJ432.K32", "3t"},
+        {"K32.Q2.KJ432.J32", "pass>92"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        invertedDiamonds(row.hand, 22, "2tN");
+        g.bidderPoints = 11;
+        EXPECT_EQ(runGroup(jacobyAndInvertedMinors), row.expected);
+    }
+}
+
+// Partner's 3NT after his jump shift: a balanced 17 bids 6NT, the grand needs 20.
+TEST_F(JacobyAndInvertedMinorsTest, GrandSlamInNotrumpNeedsTwentyPoints) {
+    struct Row {
+        std::int32_t hcp;
+        const char* expected;
+    };
+    for (const Row row : {Row{19, "6t"}, Row{20, "7t"}}) {
+        SCOPED_TRACE(row.hcp);
+        invertedDiamonds("AQ2.K32.AKJ32.Q2", 33, "3tN");
+        g.bidderHcp = row.hcp;
+        g.seatFlagG[kNorthJumpShift] = 1;
+        EXPECT_EQ(runGroup(jacobyAndInvertedMinors), row.expected);
+        EXPECT_EQ(callChosen_, 1);
+    }
+}
+
+// The key-card ask in our minor is four of the minor under Roman Key Card, marked as a jump;
+// without it the ask is 4NT.
+TEST_F(JacobyAndInvertedMinorsTest, KeyCardAskIsFourOfTheMinorOnlyWithRomanKeyCard) {
+    struct Row {
+        Flag rkc;
+        char strain;
+        Flag jump;
+    };
+    for (const Row row : {Row{1, 'd', 1}, Row{0, 't', 0}}) {
+        SCOPED_TRACE(static_cast<int>(row.rkc));
+        invertedDiamonds("A2.K32.AKJ32.Q32", 30, "3dN");
+        g.nsRkc = row.rkc;
+        g.nsBlackwood = 1;
+        g.sideFlagE[1] = 0;
+        char strain = kNoStrain;
+        Flag chosen = 0;
+        keyCardAskInOurSuit(strain, chosen);
+        EXPECT_EQ(strain, row.strain);
+        EXPECT_EQ(g.newBidLevel, '4');
+        EXPECT_EQ(chosen, 1);
+        EXPECT_EQ(g.auctionLetterPair[2], 'S');
+        EXPECT_EQ(g.sideFlagE[1], row.jump);
+    }
+}
+
+}  // namespace
