@@ -48,8 +48,10 @@ public:
         chooseAsk();
         makeCall(strain_);
     }
-    // A penalty double of the current call.
+    // A penalty double of the current call. A double the auction does not allow (partner's
+    // own bid, or a contract we doubled already) is no call: the rule decides nothing.
     void penaltyDouble() {
+        if (!doubleIsLegalNow()) return;
         recordDouble();
         recordDoubleOrRedouble();
         decided_ = 1;

@@ -439,6 +439,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East doubles South's 3s over West's 2NT and transfer",
          "N:95432.A963.K.JT4 AJ87.JT754.T65.Q T6.Q8.Q9432.8763 KQ.K2.AJ87.AK952", kEast, false,
          true, {"P", "3s", "P"}, "P P 2t P 3d 3s P P Db P P P", "3sx", kSouth},
+        // South's 3D overcall in East's long suit, then West's own 4D: East's rule for doubling
+        // their call in his long suit finds partner's bid on top and makes no call of it; East
+        // goes on to game in diamonds.
+        {"East does not double partner's 4d over South's 3d",
+         "N:9.AT9753.T62.T63 AKT42..AKQJ73.J9 853.QJ86.5.K8752 QJ76.K42.984.AQ4", kSouth, false,
+         true, {"P", "3d", "P"}, "P P P 2c 3d 4d P 5d P P P", "5d", kWest},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {

@@ -81,6 +81,29 @@ TEST_F(ThirdCallRebidTest, TheirCallInOurLongSuitAfterTheRelayIsDoubled) {
     }
 }
 
+// Their 3D overcall in our long suit, then partner's own 4D: partner's bid is the current call,
+// so there is nothing of theirs to double and the rule decides nothing (no empty call is made).
+TEST_F(ThirdCallRebidTest, PartnersBidOverTheirCallInOurSuitIsNotDoubled) {
+    ASSERT_TRUE(actWithHand("AKT42..AKQJ73.J9"));
+    setCall(g.nsLastBid, "4dN");
+    setCall(g.nsSavedCallA, "2cS");
+    setCall(g.nsLastCall, "4dN");
+    setCall(g.ewLastBid, "3dW");
+    g.ewLastBidStrain = 'd';
+    setCurrentCall("4dN");
+    g.auctionHistory = {"2c", "3d", "4d", "P"};
+    g.newBidLevel = '1';
+    g.nsTwoStrongBid = 1;
+    g.levelIntermediate = 1;
+    g.bidderPoints = 22;
+    Flag decided = 0;
+    char strain = 'b';
+    thirdCallRebidRules(decided, strain);
+    EXPECT_FALSE(decided == 1 && strain == 'b') << "a decision without a call";
+    EXPECT_EQ(g.auctionHistory.back(), "P");
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 TEST_F(ThirdCallRebidTest, SolidSuitOverTheirDoubleOfOurFiveLevelCallBidsSix) {
     // South's 5S doubled by the opponents (who bid diamonds), partner passed: eight spades to
     // A-K-Q, one loser and 30 combined points go on to six.
