@@ -107,6 +107,8 @@ TEST_F(NaturalRebidTest, ChoosesTheNaturalRebid) {
          "K32.AQ32.432.K32", "1cN", "1hS", "1sN", "", 24, true, 'd', '1', false},
         {"11 balanced with the diamonds stopped after 1C 1H 1S: 2NT", kNone,
          "K32.Q432.A32.Q32", "1cN", "1hS", "1sN", "", 24, true, 't', '2', false},
+        {"16 balanced with the diamonds stopped after 1C 1H 1S: 3NT", kNone,
+         "K32.AQ32.AJ2.Q32", "1cN", "1hS", "1sN", "", 29, true, 't', '3', false},
         {"a two-over-one hand facing partner's rebid suit, a doubleton: pass", kTwoOverOne,
          "32.A32.Q32.KJ432", "1sN", "2cS", "2sN", "", 24, true, 'b', '1', true},
         {"the same without the two-over-one: nothing decided", kNone, "32.A32.Q32.KJ432", "1sN",
