@@ -81,8 +81,8 @@ TEST_F(NaturalRebidTest, ChoosesTheNaturalRebid) {
         // decided, strain, level, pass
         {"four of partner's one-level suit with 7: raised cheaply", kNone, "A432.K432.432.32",
          "1cN", "1dS", "1hN", "", 8, true, 'h', '1', false},
-        {"5 HCP at the one level, quiet: pass", kNone, "432.K5432.Q2.432", "1cN", "1hS", "1sN",
-         "", 5, true, 'b', '1', true},
+        {"5 HCP at the one level, quiet: pass", kNone, "432.K5432.Q2.432", "1cN", "1hS", "1sN", "",
+         5, true, 'b', '1', true},
         {"8 points under their three-level bid above our preference: pass", kNone,
          "A32.Q5432.32.432", "1cN", "1hS", "2cN", "3dE", 8, true, 'b', '1', true},
         {"6 points and three clubs facing 1NT: pass", kNone, "432.KJ32.Q32.432", "1cN", "1hS",
@@ -93,34 +93,34 @@ TEST_F(NaturalRebidTest, ChoosesTheNaturalRebid) {
          "A432.K32.432.J32", "1dN", "1sS", "2tN", "", 25, true, 't', '1', false},
         {"the same under the 12-14 range: a jump in partner's diamonds", kRhoPassed,
          "A432.K32.432.J32", "1dN", "1sS", "2tN", "", 25, true, 'd', '4', false},
-        {"19 HCP and six spades at the one level: jump to three", kNone, "AKQJ32.A2.KQ2.32",
-         "1cN", "1dS", "1hN", "", 30, true, 's', '3', false},
+        {"19 HCP and six spades at the one level: jump to three", kNone, "AKQJ32.A2.KQ2.32", "1cN",
+         "1dS", "1hN", "", 30, true, 's', '3', false},
         {"11 balanced facing 1NT with the unbid suit stopped: 2NT", kNone, "K32.AQ32.Q32.432",
          "1cN", "1hS", "1tN", "", 26, true, 't', '2', false},
-        {"four of partner's reversing diamonds and 13 together: raised", kNone,
-         "32.AQ32.KJ32.432", "1cN", "1hS", "2dN", "", 23, true, 'd', '1', false},
+        {"four of partner's reversing diamonds and 13 together: raised", kNone, "32.AQ32.KJ32.432",
+         "1cN", "1hS", "2dN", "", 23, true, 'd', '1', false},
         {"12 HCP, three hearts facing 2D, 14 together: four hearts", kNone, "A2.K32.32.KQ5432",
          "1hN", "2cS", "2dN", "", 14, true, 'h', '4', false},
         {"the same with 16 together: a jump to three hearts", kNone, "A2.K32.32.KQ5432", "1hN",
          "2cS", "2dN", "", 16, true, 'h', '3', false},
         {"12 without a diamond stopper after 1C 1H 1S: fourth suit forcing", kNone,
          "K32.AQ32.432.K32", "1cN", "1hS", "1sN", "", 24, true, 'd', '1', false},
-        {"11 balanced with the diamonds stopped after 1C 1H 1S: 2NT", kNone,
-         "K32.Q432.A32.Q32", "1cN", "1hS", "1sN", "", 24, true, 't', '2', false},
-        {"16 balanced with the diamonds stopped after 1C 1H 1S: 3NT", kNone,
-         "K32.AQ32.AJ2.Q32", "1cN", "1hS", "1sN", "", 29, true, 't', '3', false},
+        {"11 balanced with the diamonds stopped after 1C 1H 1S: 2NT", kNone, "K32.Q432.A32.Q32",
+         "1cN", "1hS", "1sN", "", 24, true, 't', '2', false},
+        {"16 balanced with the diamonds stopped after 1C 1H 1S: 3NT", kNone, "K32.AQ32.AJ2.Q32",
+         "1cN", "1hS", "1sN", "", 29, true, 't', '3', false},
         {"a doubleton spade and three hearts facing 1S 1NT 2H: back to spades", kNone,
          "32.K32.Q5432.K32", "1sN", "1tS", "2hN", "", 12, true, 's', '1', false},
-        {"four hearts beside two spades: hearts raised", kNone, "32.K432.Q543.K32", "1sN",
-         "1tS", "2hN", "", 12, true, 'h', '1', false},
+        {"four hearts beside two spades: hearts raised", kNone, "32.K432.Q543.K32", "1sN", "1tS",
+         "2hN", "", 12, true, 'h', '1', false},
         {"a two-over-one hand facing partner's rebid suit, a doubleton: pass", kTwoOverOne,
          "32.A32.Q32.KJ432", "1sN", "2cS", "2sN", "", 24, true, 'b', '1', true},
         {"the same without the two-over-one: nothing decided", kNone, "32.A32.Q32.KJ432", "1sN",
          "2cS", "2sN", "", 24, false, 'b', '1', false},
         {"16 HCP, short in partner's spades over their bid: cue bid", kNone, "K2.AQ432.K32.A32",
          "1cN", "1hS", "1sN", "2dE", 26, true, 'd', '1', false},
-        {"17 together, two aces and seven spades facing 4H: six hearts", kNone,
-         "KQJ5432.AK32.A2.", "1hN", "1sS", "4hN", "", 17, true, 'h', '6', false},
+        {"17 together, two aces and seven spades facing 4H: six hearts", kNone, "KQJ5432.AK32.A2.",
+         "1hN", "1sS", "4hN", "", 17, true, 'h', '6', false},
     };
     for (const Rebid& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,8 +146,8 @@ TEST_F(NaturalRebidTest, MarksTheBid) {
 
     SetUp();
     g.alertConsultM = 1;
-    southRebids({"cue bid", kNone, "K2.AQ432.K32.A32", "1cN", "1hS", "1sN", "2dE", 26, true,
-                 'd', '1', false});
+    southRebids({"cue bid", kNone, "K2.AQ432.K32.A32", "1cN", "1hS", "1sN", "2dE", 26, true, 'd',
+                 '1', false});
     decided = 0;
     chooseNaturalRebid(decided, strain);
     EXPECT_EQ(strain, 'd');
@@ -157,8 +157,8 @@ TEST_F(NaturalRebidTest, MarksTheBid) {
     EXPECT_EQ(g.callAlertFlags[kAlertConsultManual], 1);
 
     SetUp();
-    southRebids({"jump", kNone, "AKQJ32.A2.KQ2.32", "1cN", "1dS", "1hN", "", 30, true, 's', '3',
-                 false});
+    southRebids(
+        {"jump", kNone, "AKQJ32.A2.KQ2.32", "1cN", "1dS", "1hN", "", 30, true, 's', '3', false});
     decided = 0;
     chooseNaturalRebid(decided, strain);
     EXPECT_EQ(strain, 's');
