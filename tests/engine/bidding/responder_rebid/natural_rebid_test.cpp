@@ -19,6 +19,7 @@ constexpr unsigned kNone = 0;
 constexpr unsigned kRange15To17 = 1;  // our side plays the 15-17 notrump
 constexpr unsigned kRhoPassed = 2;    // South's right-hand opponent passed since South's bid
 constexpr unsigned kTwoOverOne = 4;   // our side made a two-over-one response
+constexpr unsigned kTheyBidFirst = 8;  // their bid came before partner's rebid, not over it
 
 struct Rebid {
     const char* what;
@@ -48,7 +49,7 @@ protected:
             setCall(g.ewLastBid, c.theirBid);
             g.ewLastBidStrain = c.theirBid[1];
             g.sideSeatLetterMark[2] = 'E';
-            setCurrentCall(c.theirBid);
+            if ((c.setup & kTheyBidFirst) == 0) setCurrentCall(c.theirBid);
         }
         g.combinedPoints = c.combined;
         markSuitsBidBySide();  // the suits named so far, as the earlier calls noted them
@@ -117,6 +118,10 @@ TEST_F(NaturalRebidTest, ChoosesTheNaturalRebid) {
          "32.A32.Q32.KJ432", "1sN", "2cS", "2sN", "", 24, true, 'b', '1', true},
         {"the same without the two-over-one: nothing decided", kNone, "32.A32.Q32.KJ432", "1sN",
          "2cS", "2sN", "", 24, false, 'b', '1', false},
+        {"10 HCP, their diamonds stopped over partner's 1S: 2NT", kNone, "Q32.AJ32.K32.432",
+         "1cN", "1hS", "1sN", "2dE", 21, true, 't', '1', false},
+        {"9 HCP, their diamonds stopped, partner's 1S over them: 1NT", kTheyBidFirst,
+         "Q32.KJ32.K32.432", "1cN", "1hS", "1sN", "1dE", 21, true, 't', '1', false},
         {"16 HCP, short in partner's spades over their bid: cue bid", kNone, "K2.AQ432.K32.A32",
          "1cN", "1hS", "1sN", "2dE", 26, true, 'd', '1', false},
         {"17 together, two aces and seven spades facing 4H: six hearts", kNone, "KQJ5432.AK32.A2.",
