@@ -25,11 +25,10 @@ void prepareFourthSuitForcing(char& strain) {
     AGlobal& g = sharedGlobal();
     g.newBidLevel = '1';
     strain = unbidFourthSuit(false);
-    const bool marked =
-        strain < kSpadeLetter ||
-        (strain == kSpadeLetter && g.callLevel == '2' && g.callStrain < 'i') ||
-        (strain == kSpadeLetter && g.callLevel != '2' && g.callStrain == kHeartLetter &&
-         madeJumpShift());
+    const bool marked = strain < kSpadeLetter ||
+                        (strain == kSpadeLetter && g.callLevel == '2' && g.callStrain < 'i') ||
+                        (strain == kSpadeLetter && g.callLevel != '2' &&
+                         g.callStrain == kHeartLetter && madeJumpShift());
     if (marked) {
         setOurSideFlagB();
         g.auctionCharD = g.actingLetter;
@@ -57,8 +56,8 @@ char chooseJumpShiftSuit() {
     for (const Suit suit : {kSpades, kHearts, kClubs, kDiamonds}) {
         if (suit == lastBidSuit || suit == savedSuit || lengthOfSuit(suit) < 3) continue;
         const char letter = strainChar(suit);
-        const bool below = letter < lastBid &&
-                           (callLength >= 4 || (callLength == 3 && lastBid >= kHeartLetter));
+        const bool below =
+            letter < lastBid && (callLength >= 4 || (callLength == 3 && lastBid >= kHeartLetter));
         const bool above = letter > lastBid && letter != theirs;
         if (!below && !above) continue;
         setJumpShift(letter);
@@ -110,11 +109,10 @@ void fourthCallSlamTryRules(char& strain, Flag& decided) {
     raiseOurHighestSuitBid(agreed);
     // 2. Ask for aces: a major with the values and partner's good suit, or a singleton in our
     // own suit; four-card support with the agreed queen; or a singleton in their suit.
-    const bool majorAsk =
-        agreed >= kHeartLetter &&
-        ((fit >= 3 && g.combinedPoints >= 22 && partnersSecondGood) ||
-         (agreed != lastBid && singleton != kNoStrain && singleton == lastBid)) &&
-        !slamAskUnsafe();
+    const bool majorAsk = agreed >= kHeartLetter &&
+                          ((fit >= 3 && g.combinedPoints >= 22 && partnersSecondGood) ||
+                           (agreed != lastBid && singleton != kNoStrain && singleton == lastBid)) &&
+                          !slamAskUnsafe();
     const bool supportAsk = fit >= 4 && g.combinedPoints >= 20 && partnersSecondGood &&
                             holdsAgreedSuitQueen() && !slamAskUnsafe();
     const bool shortInTheirSuit = fit >= 4 && agreed != lastBid && g.callLevel <= '4' &&
@@ -134,10 +132,10 @@ void fourthCallSlamTryRules(char& strain, Flag& decided) {
             g.newBidLevel = '1';
         } else if (g.combinedPoints <= 12 && g.callLevel == '4' && g.callStrain != agreed &&
                    madeJumpShift()) {
-            g.newBidLevel = ourConvention("myACOLF") && ourConvention("myHerbF") &&
-                                    ourStrongOpeningMark()
-                                ? '1'
-                                : '5';
+            g.newBidLevel =
+                ourConvention("myACOLF") && ourConvention("myHerbF") && ourStrongOpeningMark()
+                    ? '1'
+                    : '5';
         } else if (g.callLevel == '3' && partners >= kHeartLetter) {
             g.newBidLevel = '1';
         } else {

@@ -79,12 +79,10 @@ char cheapestStoppedSuitAboveMinor() {
 bool lowerSuitsLackFirstRoundControl() {
     switch (ourLastCall(kCallStrain)) {
         case kSpadeLetter:
-            return heldWithoutAceOrShownControl(kHearts) &&
-                   heldWithoutAceOrShownControl(kClubs) &&
+            return heldWithoutAceOrShownControl(kHearts) && heldWithoutAceOrShownControl(kClubs) &&
                    heldWithoutAceOrShownControl(kDiamonds);
         case kHeartLetter:
-            return heldWithoutAceOrShownControl(kClubs) &&
-                   heldWithoutAceOrShownControl(kDiamonds);
+            return heldWithoutAceOrShownControl(kClubs) && heldWithoutAceOrShownControl(kDiamonds);
         case kDiamondLetter:
             return heldWithoutAceOrShownControl(kClubs);
         default:

@@ -50,8 +50,8 @@ void loadValues(NaturalRebid& r) {
     const std::int32_t bidSuit = strainIndex(r.bidStrain);
     if (bidSuit >= 0) g.curSuit = bidSuit;
     if (r.bidStrain != kUnset) {
-        r.bidTotal = (isSuitLetter(r.bidStrain) ? currentSuitLengthAtDeal() : 0) +
-                     strainWeight(r.bidStrain);
+        r.bidTotal =
+            (isSuitLetter(r.bidStrain) ? currentSuitLengthAtDeal() : 0) + strainWeight(r.bidStrain);
     }
     const std::int32_t callSuit = strainIndex(r.lastCallStrain);
     if (callSuit >= 0) g.curSuit = callSuit;
@@ -69,7 +69,8 @@ void choosePreferenceStrain(const NaturalRebid& r, std::int32_t bidTotal, std::i
     const bool partnerDoubled = r.lastCallMark == kDoubledMark;
     // 1. Spades over partner's hearts unless the hearts are two longer.
     if (r.bidSuitLength > 0 && bidTotal + 1 >= callTotal && partners == kHeartLetter &&
-        bid == kSpadeLetter && !partnerDoubled && lengthOf(kHeartLetter) < lengthOf(kSpadeLetter) + 2) {
+        bid == kSpadeLetter && !partnerDoubled &&
+        lengthOf(kHeartLetter) < lengthOf(kSpadeLetter) + 2) {
         strain = kSpadeLetter;
         return;
     }
@@ -190,9 +191,9 @@ Next weakHandChoice(NaturalRebid& r) {
     // No strain yet: a preference at the one level, the fourth suit in spades, or nothing.
     if (g.callLevel == '1' && g.combinedPoints >= 10) {
         choosePreferenceStrain(r, r.bidTotal, r.callTotal, r.strain);
-    } else if (g.levelAdvanced && ourHighestSuitBid() == kNoStrain &&
-               lengthOf(kSpadeLetter) >= 4 && g.callLevel == '1' &&
-               g.callStrain == kHeartLetter && unbidFourthSuit(r.jumpShifted) == kSpadeLetter) {
+    } else if (g.levelAdvanced && ourHighestSuitBid() == kNoStrain && lengthOf(kSpadeLetter) >= 4 &&
+               g.callLevel == '1' && g.callStrain == kHeartLetter &&
+               unbidFourthSuit(r.jumpShifted) == kSpadeLetter) {
         prepareFourthSuitForcing(r.strain);
     } else {
         g.newBidLevel = '1';
@@ -233,12 +234,12 @@ Next weakHandChoice(NaturalRebid& r) {
         return Next::Checks;
     }
     const bool partnersBid = NaturalRebid::partnerMadeCurrentBid();
-    if (partnersBid && g.combinedPoints <= 11 && r.theirStrain != kUnset &&
-        r.callSuitLength == 4 && g.callLevel >= '3') {
+    if (partnersBid && g.combinedPoints <= 11 && r.theirStrain != kUnset && r.callSuitLength == 4 &&
+        g.callLevel >= '3') {
         // W10. Pass over partner's high bid in a contested auction.
         r.passDecided();
-    } else if (partnersBid && (g.callLevel >= '3' ||
-                               (g.callLevel == '2' && r.longestStrain < g.callStrain))) {
+    } else if (partnersBid &&
+               (g.callLevel >= '3' || (g.callLevel == '2' && r.longestStrain < g.callStrain))) {
         // W11. Preference.
         choosePreferenceStrain(r, r.bidTotal, r.callTotal, r.strain);
     } else if ((r.lastCallLevel == '1' ||
@@ -319,9 +320,8 @@ void generalChoice(NaturalRebid& r) {
     }
     // G4. A passed hand's jump in partner's suit with four-card support.
     if (r.callSuitLength <= 2 && r.lastCallStrain != kNotrumpLetter &&
-        r.lastCallStrain != r.bidStrain && g.callLevel == '1' &&
-        dealtLengthInOurSavedSuit() <= 5 && r.bidSuitLength >= 4 && g.combinedPoints >= 10 &&
-        isPassedHand()) {
+        r.lastCallStrain != r.bidStrain && g.callLevel == '1' && dealtLengthInOurSavedSuit() <= 5 &&
+        r.bidSuitLength >= 4 && g.combinedPoints >= 10 && isPassedHand()) {
         r.strain = r.bidStrain;
         g.newBidLevel = '3';
         setOurJumpBid();

@@ -153,9 +153,9 @@ bool strengthChecks(NaturalRebid& r) {
     }
     // B13. Partner's two-level minor, our major with a doubleton at most: pass.
     if (isMinorLetter(r.lastCallStrain) && partnersBid && r.savedStrain != kNotrumpLetter &&
-        g.bidderHcp <= 5 && g.combinedPoints <= 12 && g.callLevel == '2' &&
-        r.bidSuitLength <= 1 && r.callSuitLength >= 2 && r.bidStrain >= kHeartLetter &&
-        r.bidStrain > r.lastCallStrain && r.strain == r.bidStrain && r.longestLength <= 6) {
+        g.bidderHcp <= 5 && g.combinedPoints <= 12 && g.callLevel == '2' && r.bidSuitLength <= 1 &&
+        r.callSuitLength >= 2 && r.bidStrain >= kHeartLetter && r.bidStrain > r.lastCallStrain &&
+        r.strain == r.bidStrain && r.longestLength <= 6) {
         r.passDecided();
         return true;
     }
@@ -205,7 +205,7 @@ bool strengthChecks(NaturalRebid& r) {
 
 // Where a level rule sends the block.
 enum class LevelRoute {
-    LongSuit,  // to the long-suit rule (D)
+    LongSuit,   // to the long-suit rule (D)
     OnOrFinal,  // to D with a strain, to the final rules without
 };
 
@@ -374,8 +374,8 @@ LevelRoute lateLevelRules(NaturalRebid& r) {
     // C17. Notrump after our jump shift over 2NT, balanced and strong.
     if (partnersBid && r.callSuitLength <= 3 && !g.levelAdvanced &&
         r.savedStrain == kNotrumpLetter && r.savedLevel == '2' && isMinorLetter(r.bidStrain) &&
-        r.bidLevel == '1' && g.callLevel <= '3' && !jumped && r.jumpShifted != 0 &&
-        isBalanced() && (g.bidderPoints >= 13 || (g.bidderPoints == 12 && notFour333() == 0))) {
+        r.bidLevel == '1' && g.callLevel <= '3' && !jumped && r.jumpShifted != 0 && isBalanced() &&
+        (g.bidderPoints >= 13 || (g.bidderPoints == 12 && notFour333() == 0))) {
         notrumpCheapest();
         return LevelRoute::LongSuit;
     }
@@ -427,9 +427,9 @@ LevelRoute lateLevelRules(NaturalRebid& r) {
     }
     // C24. Notrump over partner's one-level suit, balanced with the unbid suit stopped.
     if (r.theirStrain == kUnset && g.callLevel == '1' && r.savedStrain != kNotrumpLetter &&
-        r.lastCallStrain != kNotrumpLetter && minorOrBlank(r.bidStrain) &&
-        r.callSuitLength <= 3 && g.bidderHcp >= 10 && g.bidderHcp <= 16 &&
-        r.strain == r.lastCallStrain && !jumped && isBalanced() && firstUnbidSuitStopped()) {
+        r.lastCallStrain != kNotrumpLetter && minorOrBlank(r.bidStrain) && r.callSuitLength <= 3 &&
+        g.bidderHcp >= 10 && g.bidderHcp <= 16 && r.strain == r.lastCallStrain && !jumped &&
+        isBalanced() && firstUnbidSuitStopped()) {
         r.strain = kNotrumpLetter;
         if (g.bidderHcp == 16) {
             g.newBidLevel = '3';
@@ -440,9 +440,8 @@ LevelRoute lateLevelRules(NaturalRebid& r) {
         return LevelRoute::OnOrFinal;
     }
     const bool invitation = g.callLevel == '2' && r.savedLevel == '1' && g.bidderHcp >= 10 &&
-                            g.bidderHcp <= 12 && r.strain == r.bidStrain && !jumped &&
-                            !hasVoid() && r.lastCallStrain != kNotrumpLetter &&
-                            r.lastCallStrain != r.bidStrain;
+                            g.bidderHcp <= 12 && r.strain == r.bidStrain && !jumped && !hasVoid() &&
+                            r.lastCallStrain != kNotrumpLetter && r.lastCallStrain != r.bidStrain;
     // C25. Acol: a jump in our bid strain with three cards, invitational.
     if (invitation && r.bidSuitLength >= 3 && ourConvention("myACOLF")) {
         g.newBidLevel = '3';

@@ -20,23 +20,23 @@ struct NaturalRebid {
     Flag& decided;  // the caller's decided flag: set, never cleared
     char& strain;   // the strain chosen so far; 'b' none
 
-    Flag gameForcing = 0;              // our side's game-forcing byte
+    Flag gameForcing = 0;               // our side's game-forcing byte
     std::int32_t longestSuitIndex = 0;  // 1..4 spades, hearts, clubs, diamonds; 0 on a tie
     std::int32_t callSuitLength = -1;   // cards in partner's last-call strain; -1 no suit
     char bidLevel = kUnset;             // our side's last bid (partner's suit as opened)
     char bidStrain = kUnset;
-    char lastCallLevel = kUnset;        // our side's last call: partner's latest call
+    char lastCallLevel = kUnset;  // our side's last call: partner's latest call
     char lastCallStrain = kUnset;
-    char lastCallMark = kUnset;         // its caller's letter; 'D' once doubled
-    char savedLevel = kUnset;           // our saved call A
+    char lastCallMark = kUnset;  // its caller's letter; 'D' once doubled
+    char savedLevel = kUnset;    // our saved call A
     char savedStrain = kUnset;
-    char theirStrain = kUnset;          // the opponents' last-bid strain; ' ' none
-    std::int32_t longestLength = 0;     // 0 on a tie
-    Flag jumpShifted = 0;               // the acting seat made a jump shift
-    std::int32_t bidSuitLength = 0;     // cards in our last bid's suit
+    char theirStrain = kUnset;       // the opponents' last-bid strain; ' ' none
+    std::int32_t longestLength = 0;  // 0 on a tie
+    Flag jumpShifted = 0;            // the acting seat made a jump shift
+    std::int32_t bidSuitLength = 0;  // cards in our last bid's suit
     char longestStrain = kSharedLongest;
-    std::int32_t bidTotal = 0;          // length in the bid strain plus its rank weight
-    std::int32_t callTotal = 0;         // length in the last-call strain plus four
+    std::int32_t bidTotal = 0;   // length in the bid strain plus its rank weight
+    std::int32_t callTotal = 0;  // length in the last-call strain plus four
 
     // Pass decided: the call becomes a pass.
     void passDecided() { decidePass(decided); }

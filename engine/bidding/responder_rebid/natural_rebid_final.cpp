@@ -98,9 +98,8 @@ void openingFinalRules(NaturalRebid& r) {
                 setOurSideFlagB();
             }
             g.bidDecidedFlag = 1;
-        } else if (g.callLevel == '3' && r.callSuitLength == 3 &&
-                   isMajorLetter(r.lastCallStrain) && r.longestIsMinor() &&
-                   g.combinedPoints >= 12 && minorOrBlank(r.bidStrain)) {
+        } else if (g.callLevel == '3' && r.callSuitLength == 3 && isMajorLetter(r.lastCallStrain) &&
+                   r.longestIsMinor() && g.combinedPoints >= 12 && minorOrBlank(r.bidStrain)) {
             r.strain = r.lastCallStrain;
             raiseOurHighestSuitBid(r.strain);
         } else {
@@ -128,9 +127,8 @@ bool minorAndPassRules(NaturalRebid& r) {
                                   r.strain != r.bidStrain && !keeping;
     // F7. Partner's new minor raised with four, to five over their bid with five and values.
     if (partnersNewMinor && g.combinedPoints >= 10 && r.callSuitLength >= 4 && noJumps()) {
-        if (g.callLevel == '3' && partnersBid && r.callSuitLength >= 5 &&
-            g.combinedPoints >= 13 && r.theirStrain != kUnset &&
-            lengthOfSuit(theirLastBidStrainIndex()) <= 1) {
+        if (g.callLevel == '3' && partnersBid && r.callSuitLength >= 5 && g.combinedPoints >= 13 &&
+            r.theirStrain != kUnset && lengthOfSuit(theirLastBidStrainIndex()) <= 1) {
             g.newBidLevel = '5';
             setOurJumpBid();
         }
@@ -164,9 +162,9 @@ bool minorAndPassRules(NaturalRebid& r) {
     }
     // F11. Notrump after partner's major and our major, 10-11 and no fit.
     if (g.callLevel <= '2' && (isMinorLetter(r.strain) || r.strain == kNoStrain) && !keeping &&
-        g.bidderHcp >= 10 && g.bidderHcp <= 11 && r.bidSuitLength <= 2 &&
-        r.callSuitLength <= 3 && r.bidStrain >= kHeartLetter && isMajorLetter(r.savedStrain) &&
-        r.theirStrain == kUnset && r.longestLength <= 5 && !hasVoid()) {
+        g.bidderHcp >= 10 && g.bidderHcp <= 11 && r.bidSuitLength <= 2 && r.callSuitLength <= 3 &&
+        r.bidStrain >= kHeartLetter && isMajorLetter(r.savedStrain) && r.theirStrain == kUnset &&
+        r.longestLength <= 5 && !hasVoid()) {
         r.strain = kNotrumpLetter;
         r.decided = 1;
         return true;
@@ -211,9 +209,9 @@ bool suitAndNotrumpRules(NaturalRebid& r) {
         return decide();
     }
     // F16. Fourth suit forcing without a stopper in it.
-    const bool invitingValues = (g.bidderHcp >= 11 && g.bidderHcp <= 12 && r.longestLength >= 4) ||
-                                (g.bidderHcp == 13 && r.longestLength == 4 &&
-                                 lengthOf(r.strain) < 4);
+    const bool invitingValues =
+        (g.bidderHcp >= 11 && g.bidderHcp <= 12 && r.longestLength >= 4) ||
+        (g.bidderHcp == 13 && r.longestLength == 4 && lengthOf(r.strain) < 4);
     if (!isPassedHand() && g.callLevel <= '2' && theirLastBid(kCallLetter) == kUnset &&
         (r.bidSuitLength <= 2 || (r.bidSuitLength == 3 && isMinorLetter(r.bidStrain))) &&
         r.callSuitLength <= 3 && invitingValues &&
@@ -247,8 +245,8 @@ bool suitAndNotrumpRules(NaturalRebid& r) {
     const bool quietNewSuit = r.theirStrain == kUnset && r.bidStrain != r.lastCallStrain &&
                               g.callLevel == '1' && r.callSuitLength <= 3 &&
                               r.strain == r.lastCallStrain;
-    if (quietNewSuit && g.bidderHcp >= 10 && g.bidderHcp <= 12 && !hasVoid() &&
-        !hasSingleton() && firstUnbidSuitStopped()) {
+    if (quietNewSuit && g.bidderHcp >= 10 && g.bidderHcp <= 12 && !hasVoid() && !hasSingleton() &&
+        firstUnbidSuitStopped()) {
         g.newBidLevel = '2';
         r.strain = kNotrumpLetter;
         setJumpShift(kNotrumpLetter);
@@ -256,10 +254,10 @@ bool suitAndNotrumpRules(NaturalRebid& r) {
     }
     if (quietNewSuit && g.bidderHcp <= 10 && r.lastCallStrain == kSpadeLetter &&
         r.longestLength <= 5) {
-        const bool spadeRaiseHand =
-            r.bidSuitLength <= 2 && r.callSuitLength == 3 && cardOf(kSpadeLetter, 1) >= kQueen &&
-            partnersBid && minorOrBlank(r.bidStrain) && g.combinedPoints >= 10 && !hasVoid() &&
-            unbidSuitFiveOrGoodFour() == kNoStrain;
+        const bool spadeRaiseHand = r.bidSuitLength <= 2 && r.callSuitLength == 3 &&
+                                    cardOf(kSpadeLetter, 1) >= kQueen && partnersBid &&
+                                    minorOrBlank(r.bidStrain) && g.combinedPoints >= 10 &&
+                                    !hasVoid() && unbidSuitFiveOrGoodFour() == kNoStrain;
         if (!spadeRaiseHand) {
             g.newBidLevel = '1';
             r.strain = kNotrumpLetter;
@@ -301,9 +299,9 @@ bool suitAndNotrumpRules(NaturalRebid& r) {
     // F25. Fourth suit forcing with our major and game values (Advanced).
     if (g.levelAdvanced && ourTop == kNoStrain && g.callLevel <= '2' && r.theirStrain == kUnset &&
         r.bidSuitLength >= 4 && isMinorLetter(r.strain) && r.strain == r.bidStrain &&
-        r.bidStrain != r.lastCallStrain && r.callSuitLength <= 2 &&
-        isMajorLetter(r.savedStrain) && r.savedStrain == r.longestStrain && g.bidderHcp >= 11 &&
-        !hasVoid() && firstUnbidSuitStopped() && g.combinedPoints >= 15 && holdsFourCardMajor()) {
+        r.bidStrain != r.lastCallStrain && r.callSuitLength <= 2 && isMajorLetter(r.savedStrain) &&
+        r.savedStrain == r.longestStrain && g.bidderHcp >= 11 && !hasVoid() &&
+        firstUnbidSuitStopped() && g.combinedPoints >= 15 && holdsFourCardMajor()) {
         prepareFourthSuitForcing(r.strain);
         return decide();
     }
@@ -324,10 +322,10 @@ bool suitAndNotrumpRules(NaturalRebid& r) {
     }
     // F28. Notrump after partner's jump shift, a six-card minor beside a minor honour.
     if (r.strain != kNoStrain && r.strain != kNotrumpLetter && g.callLevel <= '3' &&
-        r.savedLevel == '1' && r.savedStrain == kNotrumpLetter && !NaturalRebid::keepingContract() &&
-        g.bidderHcp <= 11 && r.bidSuitLength <= 2 && r.callSuitLength <= 2 &&
-        r.bidStrain >= kHeartLetter && r.bidStrain != r.lastCallStrain && partnersBid &&
-        r.longestLength == 6 && r.longestSharedOrMinor() && !hasVoid() &&
+        r.savedLevel == '1' && r.savedStrain == kNotrumpLetter &&
+        !NaturalRebid::keepingContract() && g.bidderHcp <= 11 && r.bidSuitLength <= 2 &&
+        r.callSuitLength <= 2 && r.bidStrain >= kHeartLetter && r.bidStrain != r.lastCallStrain &&
+        partnersBid && r.longestLength == 6 && r.longestSharedOrMinor() && !hasVoid() &&
         isMinorLetter(firstSideSuitWithHonour()) && !jumped && partnerMadeJumpShift() &&
         lengthOf(r.strain) <= 1) {
         r.strain = kNotrumpLetter;
@@ -336,9 +334,8 @@ bool suitAndNotrumpRules(NaturalRebid& r) {
     // F29. Game in our raised major over partner's three-level try.
     if (g.combinedPoints >= 9 && g.callLevel == '3' && r.bidStrain == r.savedStrain &&
         r.bidStrain >= kHeartLetter && r.bidSuitLength == 3 && r.theirStrain == kUnset &&
-        r.strain != r.lastCallStrain &&
-        workRank(ourHighestSuitBidIndex(), 1) >= kJack && r.strain == r.bidStrain &&
-        !ourConvention("myHelpSuitGF")) {
+        r.strain != r.lastCallStrain && workRank(ourHighestSuitBidIndex(), 1) >= kJack &&
+        r.strain == r.bidStrain && !ourConvention("myHelpSuitGF")) {
         g.newBidLevel = '4';
         setOurJumpBid();
         return decide();
@@ -398,9 +395,9 @@ void raiseRules(NaturalRebid& r) {
     }
     if (r.theirStrain == kUnset) {
         // (a) A small slam with a long suit, aces and a fit.
-        if (r.bidSuitLength >= r.callSuitLength && r.bidSuitLength >= 2 &&
-            g.combinedPoints >= 17 && g.callLevel == '4' && r.strain == r.bidStrain &&
-            aceCount() >= 2 && r.longestLength >= 7 && !jumped &&
+        if (r.bidSuitLength >= r.callSuitLength && r.bidSuitLength >= 2 && g.combinedPoints >= 17 &&
+            g.callLevel == '4' && r.strain == r.bidStrain && aceCount() >= 2 &&
+            r.longestLength >= 7 && !jumped &&
             (cardOf(r.longestStrain, 1) != kAce || aceCount() >= 3)) {
             g.newBidLevel = '6';
             r.strain = r.bidStrain;
@@ -425,10 +422,10 @@ void raiseRules(NaturalRebid& r) {
             return;
         }
         // (d) Partner's two-level rebid with the fourth suit unbid, weak and short: pass.
-        if (r.lastCallLevel == '2' && partnersBid && g.callLevel == '2' && g.userCallMeaningA == 0 &&
-            g.bidderHcp <= 8 && r.savedStrain != kNotrumpLetter &&
-            unbidFourthSuit(r.jumpShifted != 0) != kNoStrain &&
-            r.bidSuitLength <= 1 && r.callSuitLength <= 2) {
+        if (r.lastCallLevel == '2' && partnersBid && g.callLevel == '2' &&
+            g.userCallMeaningA == 0 && g.bidderHcp <= 8 && r.savedStrain != kNotrumpLetter &&
+            unbidFourthSuit(r.jumpShifted != 0) != kNoStrain && r.bidSuitLength <= 1 &&
+            r.callSuitLength <= 2) {
             standWeak();
             g.bidDecidedFlag = 0;
             r.decided = 1;

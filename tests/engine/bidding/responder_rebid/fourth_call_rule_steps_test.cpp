@@ -69,7 +69,7 @@ TEST_F(FourthCallRuleStepsTest, FourthSuitForcing) {
         {"1cN", "1dS", "2hN", "", false, 's', true},     // spades over a two-level heart
         {"1cN", "1dS", "1hN", "", false, 's', false},    // spades at the one level
         {"1cN", "1dS", "3hN", "", false, 's', false},
-        {"1cN", "2dS", "3hN", "", true, 's', true},      // after our jump shift
+        {"1cN", "2dS", "3hN", "", true, 's', true},  // after our jump shift
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.answer) + " " + std::string(c.rebid) + " " +
@@ -106,10 +106,10 @@ TEST_F(FourthCallRuleStepsTest, JumpShiftSuit) {
     };
     const Case cases[] = {
         {"AKQ2.KQ432.32.A2", "1dN", "1hS", "2dN", "", 's'},
-        {"AK.KQ432.Q32.A32", "1dN", "1hS", "2dN", "", 'b'},   // two spades: skipped, clubs below
-        {"A2.K2.KQ32.AQ432", "1dN", "1sS", "2dN", "", 'c'},   // four diamonds: clubs below
-        {"A2.K2.Q32.AKQ432", "1dN", "1sS", "2dN", "", 'b'},   // only three diamonds
-        {"K32.AQ32.2.KQ432", "1sN", "1tS", "2sN", "", 'h'},   // partner's major: three do
+        {"AK.KQ432.Q32.A32", "1dN", "1hS", "2dN", "", 'b'},     // two spades: skipped, clubs below
+        {"A2.K2.KQ32.AQ432", "1dN", "1sS", "2dN", "", 'c'},     // four diamonds: clubs below
+        {"A2.K2.Q32.AKQ432", "1dN", "1sS", "2dN", "", 'b'},     // only three diamonds
+        {"K32.AQ32.2.KQ432", "1sN", "1tS", "2sN", "", 'h'},     // partner's major: three do
         {"A2.KQ32.A32.5432", "1cN", "1dS", "2cN", "1hE", 'b'},  // hearts are theirs
         {"A32.KQ32.A2.5432", "1cN", "1dS", "2cN", "1hE", 's'},
     };
@@ -137,10 +137,10 @@ TEST_F(FourthCallRuleStepsTest, OtherFourCardSuitOfFiveFour) {
     };
     const Case cases[] = {
         {"A2.KQ432.A432.32", "2cN", 'd'},
-        {"A2.KQ432.A432.32", "2dN", '0'},   // the four-card suit is partner's
+        {"A2.KQ432.A432.32", "2dN", '0'},  // the four-card suit is partner's
         {"AQ32.KQ432.32.32", "2cN", 's'},
-        {"AQ3.KQ432.432.32", "2cN", '0'},    // no four-card suit
-        {"A432.K2.KQ432.32", "2hN", 's'},    // spades before diamonds
+        {"AQ3.KQ432.432.32", "2cN", '0'},  // no four-card suit
+        {"A432.K2.KQ432.32", "2hN", 's'},  // spades before diamonds
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
@@ -161,7 +161,7 @@ TEST_F(FourthCallRuleStepsTest, SkippedSuitAcesHeld) {
     const Case cases[] = {
         {"K432.K32.K32.K32", "3hS", "4sN", true},
         {"K432.K32.K32.K32", "3dS", "4hN", true},
-        {"K432.K32.K32.K32", "3dS", "4sN", false},
+        {"K432.K32.K32.K32", "3dS", "4sN", false},  // the hearts skipped without the ace
         {"K432.A32.K32.K32", "3dS", "4sN", true},
         {"K432.A32.K32.K32", "3cS", "4sN", false},  // both red aces needed
         {"K432.A32.A32.K32", "3cS", "4sN", true},
@@ -183,39 +183,45 @@ TEST_F(FourthCallRuleStepsTest, SkippedSuitAcesHeld) {
 TEST_F(FourthCallRuleStepsTest, SlamTry) {
     struct Case {
         const char* what;
+        std::string_view hand;
         char agreed;
-        std::string_view answer;   // our saved call A
-        std::string_view rebid;    // partner's call, the current call
+        std::string_view answer;  // our saved call A
+        std::string_view rebid;   // partner's call, the current call
         std::int32_t combined;
-        bool acolHerbert;          // Acol with Herbert negatives after a strong opening
-        bool jumpShift;            // our jump shift
+        bool acolHerbert;  // Acol with Herbert negatives after a strong opening
+        bool jumpShift;    // our jump shift
         char strain;
         char level;
         bool strongMark;
     };
+    constexpr std::string_view kFlat = "KQ2.AK32.A32.432";
     const Case cases[] = {
-        {"major with values and partner's good suit: 4NT", 's', "1hS", "3sN", 22, false, false,
-         't', '4', true},
-        {"a point short: the cheapest level in spades", 's', "1hS", "3sN", 21, false, false,
+        {"four spades with the queen and 20 together: 4NT", "KQ32.AK3.A32.432", 's', "1hS", "3sN",
+         20, false, false, 't', '4', true},
+        {"four spades without the queen: the cheapest level", "AK32.AK3.Q32.432", 's', "1hS", "3sN",
+         20, false, false, 's', '1', true},
+        {"major with values and partner's good suit: 4NT", kFlat, 's', "1hS", "3sN", 22, false,
+         false, 't', '4', true},
+        {"a point short: the cheapest level in spades", kFlat, 's', "1hS", "3sN", 21, false, false,
          's', '1', true},
-        {"partner's suit is our first suit", 's', "1sS", "3sN", 21, false, false, 's', '1',
+        {"partner's suit is our first suit", kFlat, 's', "1sS", "3sN", 21, false, false, 's', '1',
          false},
-        {"hearts over partner's three-level major", 'h', "1dS", "3sN", 18, false, false, 'h',
+        {"hearts over partner's three-level major", kFlat, 'h', "1dS", "3sN", 18, false, false, 'h',
          '1', true},
-        {"hearts over partner's three-level minor: five, a jump", 'h', "1sS", "3dN", 18,
+        {"hearts over partner's three-level minor: five, a jump", kFlat, 'h', "1sS", "3dN", 18,
          false, false, 'h', '5', true},
-        {"hearts at the four level: five", 'h', "1sS", "4dN", 18, false, false, 'h', '5',
+        {"hearts at the four level: five", kFlat, 'h', "1sS", "4dN", 18, false, false, 'h', '5',
          true},
-        {"weak after our jump shift: five", 'h', "1sS", "4dN", 12, false, true, 'h', '5',
+        {"weak after our jump shift: five", kFlat, 'h', "1sS", "4dN", 12, false, true, 'h', '5',
          true},
-        {"weak after our jump shift, Acol and Herbert: cheapest", 'h', "1sS", "4dN", 12, true,
-         true, 'h', '1', true},
-        {"a minor: the cheapest level", 'd', "1sS", "3dN", 18, false, false, 'd', '1', true},
+        {"weak after our jump shift, Acol and Herbert: cheapest", kFlat, 'h', "1sS", "4dN", 12,
+         true, true, 'h', '1', true},
+        {"a minor: the cheapest level", kFlat, 'd', "1sS", "3dN", 18, false, false, 'd', '1', true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        ASSERT_TRUE(actWithHand("KQ2.AK32.A32.432"));
+        ASSERT_TRUE(actWithHand(c.hand));
         auction("1cN", c.answer, c.rebid);
         g.combinedPoints = c.combined;
         g.nsBlackwood = 1;

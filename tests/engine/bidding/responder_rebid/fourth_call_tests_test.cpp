@@ -22,8 +22,8 @@ TEST_F(FourthCallTestsTest, LongerRemainingSuit) {
     const Case cases[] = {
         {"AK432.Q5432.2.32", "1cS", "1dE", 's'},  // spades and hearts five each: spades
         {"32.AK5432.32.432", "1cS", "1dE", 'h'},  // six hearts, two spades
-        {"A32.32.KQ32.5432", "1sS", "1hE", 'd'},   // four of each minor: diamonds
-        {"A2.3.KQ32.876542", "1sS", "1hE", 'c'},   // six clubs
+        {"A32.32.KQ32.5432", "1sS", "1hE", 'd'},  // four of each minor: diamonds
+        {"A2.3.KQ32.876542", "1sS", "1hE", 'c'},  // six clubs
         {"AK2.32.KQ32.5432", "1dS", "2cE", 's'},  // spades 3, hearts 2
         {"2.AK32.KQ32.5432", "1dS", "2cE", 'h'},
         {"AK432.Q5432.2.32", "1hS", "2hE", 'b'},  // the same suit
@@ -50,9 +50,9 @@ TEST_F(FourthCallTestsTest, SolidSideSuit) {
     };
     const Case cases[] = {
         {"AKQJ.32.5432.432", "2hN", true},
-        {"AKQJ.32.5432.432", "2sN", false},   // the solid suit is partner's
-        {"AKQT2.32.5432.43", "2hN", false},   // the ten fourth
-        {"32.5432.432.AKQJ", "2sN", true},    // clubs
+        {"AKQJ.32.5432.432", "2sN", false},  // the solid suit is partner's
+        {"AKQT2.32.5432.43", "2hN", false},  // the ten fourth
+        {"32.5432.432.AKQJ", "2sN", true},   // clubs
         {"32.5432.AKQJ.432", "2dN", false},
     };
     for (const Case& c : cases) {
@@ -71,13 +71,13 @@ TEST_F(FourthCallTestsTest, CheapestStoppedSuitAboveMinor) {
         char expected;
     };
     const Case cases[] = {
-        {"A32.432.432.5432", 'c', 's'},   // only a spade stopper
-        {"A32.K32.432.5432", 'c', 'h'},
-        {"A32.K32.A32.5432", 'c', 'd'},
-        {"A32.K32.A32.5432", 'd', 'h'},    // over diamonds, diamonds are not tried
-        {"432.432.AK2.5432", 'd', '0'},
-        {"A32.K32.A32.5432", 'h', '0'},    // a major agreed
-        {"A32.K32.A32.5432", 'b', '0'},
+        {"A32.432.432.5432", 'c', 's'},  // only a spade stopper
+        {"A32.K32.432.5432", 'c', 'h'},  // hearts before spades
+        {"A32.K32.A32.5432", 'c', 'd'},  // diamonds first over clubs
+        {"A32.K32.A32.5432", 'd', 'h'},  // over diamonds, diamonds are not tried
+        {"432.432.AK2.5432", 'd', '0'},  // no major stopped
+        {"A32.K32.A32.5432", 'h', '0'},  // a major agreed
+        {"A32.K32.A32.5432", 'b', '0'},  // no suit agreed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
@@ -100,17 +100,17 @@ TEST_F(FourthCallTestsTest, LowerSuitsLackFirstRoundControl) {
     };
     const Case cases[] = {
         {"A432.KQ32.K32.32", "3hN", kNoSuit, true},
-        {"A432.KQ32.A32.32", "3hN", kNoSuit, false},    // the diamond ace
-        {"A432.KQ432.K432.", "3hN", kNoSuit, false},    // a club void fails
-        {"A432.KQ32.K32.32", "3hN", kClubs, false},     // clubs' control shown
-        {"A432.KQ32.K32.32", "3hN", kSpades, true},     // spades are above hearts
+        {"A432.KQ32.A32.32", "3hN", kNoSuit, false},  // the diamond ace
+        {"A432.KQ432.K432.", "3hN", kNoSuit, false},  // a club void fails
+        {"A432.KQ32.K32.32", "3hN", kClubs, false},   // clubs' control shown
+        {"A432.KQ32.K32.32", "3hN", kSpades, true},   // spades are above hearts
         {"A432.KQ32.K32.32", "3sN", kNoSuit, true},
-        {"Q432.AQ32.K32.32", "3sN", kNoSuit, false},    // the heart ace
+        {"Q432.AQ32.K32.32", "3sN", kNoSuit, false},  // the heart ace
         {"A432.KQ32.K32.32", "3dN", kNoSuit, true},
         {"A432.KQ32.K32.A2", "3dN", kNoSuit, false},
         {"A432.KQ32.K32.32", "3dN", kClubs, false},
-        {"A432.KQ32.K32.32", "3dN", kDiamonds, true},   // diamonds are partner's
-        {"A432.KQ32.K32.32", "3cN", kNoSuit, false},    // nothing below clubs
+        {"A432.KQ32.K32.32", "3dN", kDiamonds, true},  // diamonds are partner's
+        {"A432.KQ32.K32.32", "3cN", kNoSuit, false},   // nothing below clubs
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);

@@ -22,7 +22,7 @@ TEST_F(VoidOutsidePartnersSuitsTest, VoidOutsidePartnersSuits) {
     };
     const Case cases[] = {
         {"AK5432.KQ432.32.", "1sN", "", "2hN", "", true},
-        {"AK5432.KQ432.32.", "1cN", "", "", "", false},     // partner opened clubs
+        {"AK5432.KQ432.32.", "1cN", "", "", "", false},  // partner opened clubs
         {"AK5432.KQ432.32.", "", "2cN", "", "", false},
         {"AK5432.KQ432.32.", "1sN", "", "3cN", "", false},
         {"AK5432.KQ432.32.", "1sN", "", "", "4cN", false},
@@ -30,7 +30,7 @@ TEST_F(VoidOutsidePartnersSuitsTest, VoidOutsidePartnersSuits) {
         {"AK5432.KQ432.32.", "1cE", "", "", "", true},           // the opponents' clubs
         {"AK5432.AKQ5432..", "1dN", "", "", "", true},           // diamonds are the second void
         {"AK5432.AKQ5432..", "1sN", "2hS", "3cN", "", false},
-        {"AK543.KQ43.K32.2", "1sN", "", "2hN", "", true},        // no void
+        {"AK543.KQ43.K32.2", "1sN", "", "2hN", "", true},  // no void
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hand) + " " + std::string(c.lastBid) + " " +
