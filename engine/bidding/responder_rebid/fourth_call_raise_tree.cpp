@@ -9,6 +9,7 @@
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responder_rebid/fourth_call_endings.h"
 #include "engine/bidding/responder_rebid/fourth_call_later_terms.h"
+#include "engine/bidding/responder_rebid/passed_hand_fourth_call.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -511,8 +512,22 @@ void markDecided(const FourthCallContext& ctx) {
 }  // namespace
 
 FourthCallRoute fourthCallRaiseTree(FourthCallContext& ctx) {
-    // X4 a (everybody but partner a passed hand: the passed-hand rules' second run) is not
-    // joined here yet.
+    // X4 a. Everybody but partner a passed hand, partner the last to act for our side: the
+    // passed-hand rules decide (their second run). A pass wanted there, or earlier in this run,
+    // still goes through the step to game level and the decided mark.
+    const AGlobal& g = sharedGlobal();
+    if (g.auctionCharC == partnerLetter() && !g.userCallMeaningA && lhoIsPassedHand() &&
+        rhoIsPassedHand() && isPassedHand()) {
+        passedHandFourthCallRules(ctx.callChosen, ctx.passWanted, ctx.passedHandMade, ctx.strain);
+        if (ctx.passWanted) {
+            ctx.wantPass();
+            levelToGame(ctx);
+            markDecided(ctx);
+            return FourthCallRoute::NextGroup;
+        }
+        if (ctx.passedHandMade) return FourthCallRoute::Bookkeeping;
+        return bidNow(ctx, ctx.strain);
+    }
     const Tree result = raiseTreeSteps(ctx);
     if (result == Tree::PassedAtOnce) return passNow();
     if (result != Tree::MarkOnly) levelToGame(ctx);

@@ -6,5 +6,6 @@
 #include "engine/bidding/responder_rebid/fourth_call_context.h"
 
 // Runs when neither a call is chosen nor a pass is kept. Ends the driver's run (Ended) when a
-// pass is made at once; otherwise the driver goes on to the game tries.
+// call or a pass is made at once, or hands it to the post-call bookkeeping (Bookkeeping) when
+// the passed-hand rules made it; otherwise the driver goes on to the game tries.
 FourthCallRoute fourthCallRaiseTree(FourthCallContext& ctx);
