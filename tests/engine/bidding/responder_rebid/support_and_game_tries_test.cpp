@@ -38,6 +38,29 @@ TEST_F(SupportAndGameTriesTest, SpadesWithHeartsAgreed) {
     }
 }
 
+// With everybody but partner a passed hand and partner the last to act, the passed-hand rules
+// decide in place of the raise tree: here they pass where the tree bids spades.
+TEST_F(SupportAndGameTriesTest, PassedHandRulesTakeOverTheRaiseTree) {
+    for (const bool allPassed : {false, true}) {
+        SCOPED_TRACE(allPassed);
+        SetUp();
+        southHolds("K32.KQ32.Q32.432");
+        auction("1sS", "1sS", "2hN", "2hN");
+        ourTopSuit(kHeartLetter);
+        if (allPassed) {
+            g.auctionCharC = 'N';
+            for (const Seat seat : {kEast, kWest, kSouth}) {
+                actAs(seat);
+                markPassedHand();
+            }
+            actAs(kSouth);
+        }
+        FourthCallContext ctx = loaded(10, 12);
+        supportRaiseTreeAndGameTryGroup(ctx);
+        EXPECT_EQ(outcome(ctx), allPassed ? "pass" : "1s");
+    }
+}
+
 // Our minor again with a balanced hand: five cards and exactly 10 points; 9 or 11 do not.
 TEST_F(SupportAndGameTriesTest, OurMinorWithFiveCardsNeedsExactlyTen) {
     for (const std::int32_t points : {9, 10, 11}) {
