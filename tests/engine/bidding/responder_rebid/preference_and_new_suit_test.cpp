@@ -34,6 +34,18 @@ TEST_F(PreferenceAndNewSuitTest, PreferenceToOurRepeatedMajor) {
     }
 }
 
+// A weak hand after partner's 1NT with a singleton in partner's first suit passes; the take-out
+// answer it looked at (the four-card heart suit beside the long diamonds, below spades) stays
+// with the driver.
+TEST_F(PreferenceAndNewSuitTest, WeakHandAfterPartnersNotrumpKeepsTheAnswer) {
+    southHolds("2.Q432.K5432.432");
+    auction("1sN", "2cS", "1tN", "1tN");
+    FourthCallContext ctx = loaded(9, 21);
+    preferenceAndNewSuitGroup(ctx);
+    EXPECT_EQ(outcome(ctx), "pass");
+    EXPECT_EQ(ctx.strain, kHeartLetter);
+}
+
 // After our side's cue bid, high in the auction with a minimum, no strain is left to bid: the
 // hand passes instead of applying an empty call.
 TEST_F(PreferenceAndNewSuitTest, AfterOurCueBidWithoutStrainPasses) {
