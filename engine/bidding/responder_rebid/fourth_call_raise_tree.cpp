@@ -58,8 +58,8 @@ bool gameInPartnersMajor(FourthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const char top = ctx.ourTopSuit;
     if (isGameContract() || top == kNoStrain || isMajorLetter(top) || ctx.ourCallLength <= 3 ||
-        top == ctx.ourCall.strain || isMinorLetter(ctx.ourCall.strain) ||
-        g.combinedPoints <= 11 || !opponentsBid(ctx)) {
+        top == ctx.ourCall.strain || isMinorLetter(ctx.ourCall.strain) || g.combinedPoints <= 11 ||
+        !opponentsBid(ctx)) {
         return false;
     }
     if ((g.callLevel == '2' && ctx.ourCall.level == '2') ||
@@ -77,9 +77,8 @@ Tree notrumpAndMajorGames(FourthCallContext& ctx) {
     const char top = ctx.ourTopSuit;
     // X7. Notrump with our minor agreed, their suit and the unbid suit stopped.
     if (g.callLevel <= '3' && isMinorLetter(top) && ctx.ourCallLength <= 3 &&
-        top != ctx.ourCall.strain && majorOrNotrump(ctx.ourCall.strain) &&
-        g.combinedPoints >= 12 && opponentsBid(ctx) && checkTheirTransferOrBrozel(false) &&
-        firstUnbidSuitStopped()) {
+        top != ctx.ourCall.strain && majorOrNotrump(ctx.ourCall.strain) && g.combinedPoints >= 12 &&
+        opponentsBid(ctx) && checkTheirTransferOrBrozel(false) && firstUnbidSuitStopped()) {
         ctx.choose('1', kNotrumpLetter);
         return Tree::Done;
     }
@@ -94,9 +93,9 @@ Tree notrumpAndMajorGames(FourthCallContext& ctx) {
         return Tree::Done;
     }
     // X9. Spades with hearts agreed and three spades.
-    if (!isGameContract() && g.callLevel <= '3' && top == kHeartLetter &&
-        ctx.ourCallLength >= 4 && !opponentsBid(ctx) && ctx.ourBidLength >= 3 &&
-        ctx.ourBid.strain == kSpadeLetter && elevenFlatOrTwelve()) {
+    if (!isGameContract() && g.callLevel <= '3' && top == kHeartLetter && ctx.ourCallLength >= 4 &&
+        !opponentsBid(ctx) && ctx.ourBidLength >= 3 && ctx.ourBid.strain == kSpadeLetter &&
+        elevenFlatOrTwelve()) {
         ctx.choose('1', kSpadeLetter);
         return Tree::Done;
     }
@@ -203,13 +202,12 @@ Tree raiseOurLastSuit(FourthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const char top = ctx.ourTopSuit;
     const char bid = ctx.ourBid.strain;
-    const bool lengthOk =
-        ctx.ourBidLength >= 4 ||
-        (ctx.ourBidLength == 3 &&
-         (!ourConvention("myACOLF") ||
-          (partnerCard(ctx, 1) >= kQueen && topSet(ctx) && lengthOf(top) <= 5)));
-    if (!(top == kNoStrain || isMinorLetter(top)) || g.callLevel > '3' ||
-        g.combinedPoints < 10 || !majorOrNotrump(bid) || !lengthOk) {
+    const bool lengthOk = ctx.ourBidLength >= 4 ||
+                          (ctx.ourBidLength == 3 &&
+                           (!ourConvention("myACOLF") ||
+                            (partnerCard(ctx, 1) >= kQueen && topSet(ctx) && lengthOf(top) <= 5)));
+    if (!(top == kNoStrain || isMinorLetter(top)) || g.callLevel > '3' || g.combinedPoints < 10 ||
+        !majorOrNotrump(bid) || !lengthOk) {
         return Tree::Open;
     }
     char level = '1';
@@ -300,8 +298,8 @@ Tree inCompetition(FourthCallContext& ctx) {
         ctx.choose(ctx.ourBid.strain);
         return Tree::Done;
     }
-    const bool room = g.callLevel < '4' ||
-                      (g.callLevel == '4' && ctx.theirStrain < top && topSet(ctx));
+    const bool room =
+        g.callLevel < '4' || (g.callLevel == '4' && ctx.theirStrain < top && topSet(ctx));
     if (room && topSet(ctx) && g.combinedPoints >= 11 && g.bidderHcp <= 12 && partnersRaise &&
         ctx.theirBid.strain == kNotrumpLetter && partnerHasDoubled()) {
         ctx.choose(top);
@@ -366,8 +364,7 @@ Tree raiseAdjustments(FourthCallContext& ctx) {
         // (3) Slam values: ask for aces.
         askForAcesFourNotrump(ctx.callChosen, ctx.strain);
     } else if (combined >= 16 && length >= 4 && isMinorLetter(partners) && partners == top &&
-               g.callLevel == '3' && partnerCard(ctx, 2) >= kJack && aces <= 1 &&
-               slamAskUnsafe()) {
+               g.callLevel == '3' && partnerCard(ctx, 2) >= kJack && aces <= 1 && slamAskUnsafe()) {
         // (4) Five of the minor when an ace ask is unsafe.
         g.newBidLevel = '5';
         setOurJumpBid();
@@ -388,8 +385,8 @@ Tree raiseAdjustments(FourthCallContext& ctx) {
         // (7) Partner's game over their opening, with a void and few aces: pass.
         return Tree::PassedAtOnce;
     } else if (combined >= 16 && length >= 5 && isMinorLetter(partners) && partners == top &&
-               g.callLevel == '3' && theirSeatMark() != kUnset &&
-               ctx.theirCallA.bidder == kUnset && checkTheirTransferOrBrozel(true)) {
+               g.callLevel == '3' && theirSeatMark() != kUnset && ctx.theirCallA.bidder == kUnset &&
+               checkTheirTransferOrBrozel(true)) {
         // (8) Five of our minor with their suit stopped.
         g.newBidLevel = '5';
         setOurJumpBid();

@@ -101,10 +101,11 @@ void jumpShiftIntoUnbidSuit(FourthCallContext& ctx) {
 // T7. 3NT over partner's 2NT with a balanced opening hand.
 void threeNotrumpOverTwoNotrump(FourthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
-    const bool fits = ctx.ourCallA.strain == kNotrumpLetter ||
-                      (g.callLevel <= '2' && (isMinorLetter(ctx.ourBid.strain) || ctx.ourBidLength <= 2));
-    if (g.levelBasic || ourSeatMark() != partnerLetter() || g.bidderHcp < 13 ||
-        g.callLevel > '3' || ctx.ourTopSuit != kNoStrain || ctx.ourCall.level != '2' ||
+    const bool fits =
+        ctx.ourCallA.strain == kNotrumpLetter ||
+        (g.callLevel <= '2' && (isMinorLetter(ctx.ourBid.strain) || ctx.ourBidLength <= 2));
+    if (g.levelBasic || ourSeatMark() != partnerLetter() || g.bidderHcp < 13 || g.callLevel > '3' ||
+        ctx.ourTopSuit != kNoStrain || ctx.ourCall.level != '2' ||
         ctx.ourBid.strain == kNotrumpLetter || !isBalanced() || !fits) {
         return;
     }
@@ -160,7 +161,8 @@ void gerberAfterOneNotrump(FourthCallContext& ctx) {
         ctx.ourBidLength >= 6 &&
         (g.combinedPoints >= 20 || (g.combinedPoints >= 18 && g.combinedPoints <= 19 &&
                                     (!singletonHonourNotAce() || hasVoid())));
-    const bool diamondKing = cardOf(kDiamondLetter, 1) == kKing || cardOf(kDiamondLetter, 2) == kKing;
+    const bool diamondKing =
+        cardOf(kDiamondLetter, 1) == kKing || cardOf(kDiamondLetter, 2) == kKing;
     const bool acesHeld =
         aces >= 2 || (aces == 1 && ctx.ourBid.strain == kDiamondLetter && diamondKing);
     // a. A long minor with slam values and the aces.
@@ -173,9 +175,9 @@ void gerberAfterOneNotrump(FourthCallContext& ctx) {
     // b. Our suit the longest, shortness, two suits stopped and the 12-14 notrump.
     const bool longest = (ctx.ourBidLength >= 5 && ctx.longSuit == kClubs) ||
                          (ctx.ourBidLength >= 4 && ctx.longLetter >= kDiamondLetter);
-    if (longest && ctx.longLetter == ctx.ourBid.strain && !opponentsBid(ctx) &&
-        g.bidderHcp >= 13 && !fourCardOtherMajor() && ctx.theirStrain != kNotrumpLetter &&
-        stoppedSuitCount(true) >= 2 && shortSomewhere() && ourConvention("myT12_14")) {
+    if (longest && ctx.longLetter == ctx.ourBid.strain && !opponentsBid(ctx) && g.bidderHcp >= 13 &&
+        !fourCardOtherMajor() && ctx.theirStrain != kNotrumpLetter && stoppedSuitCount(true) >= 2 &&
+        shortSomewhere() && ourConvention("myT12_14")) {
         suspendConventionSwitches();
         ctx.choose('4', kClubLetter);
     }
@@ -199,7 +201,7 @@ void partnersNotrumpRules(FourthCallContext& ctx) {
             if (!ctx.callChosen) backToOurFirstSuit(ctx);
         }
         using Rule = void (*)(FourthCallContext&);
-        static constexpr Rule kRules[] = {forcingJumpInOurMajor,     jumpShiftIntoUnbidSuit,
+        static constexpr Rule kRules[] = {forcingJumpInOurMajor,      jumpShiftIntoUnbidSuit,
                                           threeNotrumpOverTwoNotrump, threeNotrumpOverOneNotrump,
                                           newSuitOverOneNotrump,      threeNotrumpWithMinimum,
                                           gerberAfterOneNotrump};
@@ -228,9 +230,9 @@ void ourSuitAgain(FourthCallContext& ctx) {
 // again with three cards, else the cheapest suit we stop above the minor.
 void majorOrStopperOverPartnersMinor(FourthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
-    if (!g.levelAdvanced || !isMinorLetter(ctx.ourTopSuit) || ctx.ourTopSuit != ctx.ourCall.strain ||
-        !isMajorLetter(ctx.ourBid.strain) || g.callLevel > '3' || g.bidderPoints < 13 ||
-        g.bidderPoints > 15 || !isBalanced()) {
+    if (!g.levelAdvanced || !isMinorLetter(ctx.ourTopSuit) ||
+        ctx.ourTopSuit != ctx.ourCall.strain || !isMajorLetter(ctx.ourBid.strain) ||
+        g.callLevel > '3' || g.bidderPoints < 13 || g.bidderPoints > 15 || !isBalanced()) {
         return;
     }
     const char stopped = cheapestStoppedSuitAboveMinor();
@@ -249,9 +251,9 @@ void majorOrStopperOverPartnersMinor(FourthCallContext& ctx) {
 // T15. Notrump with both majors stopped after partner's minor.
 void notrumpWithMajorsStopped(FourthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
-    if (!isMinorLetter(ctx.ourTopSuit) || ctx.ourTopSuit != ctx.ourCall.strain || opponentsBid(ctx) ||
-        g.callLevel > '3' || g.bidderHcp < 15 || !isBalanced() || !suitStopper(kSpades) ||
-        !suitStopper(kHearts)) {
+    if (!isMinorLetter(ctx.ourTopSuit) || ctx.ourTopSuit != ctx.ourCall.strain ||
+        opponentsBid(ctx) || g.callLevel > '3' || g.bidderHcp < 15 || !isBalanced() ||
+        !suitStopper(kSpades) || !suitStopper(kHearts)) {
         return;
     }
     ctx.choose(kNotrumpLetter);
@@ -402,10 +404,10 @@ void notrumpSlamAfterJumpShift(FourthCallContext& ctx) {
 void fiveOfPartnersMajor(FourthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     if (!g.levelAdvanced || g.callLevel > '3' || ctx.ourCallSuit < 0 || ctx.ourCallSuit > 2 ||
-        ctx.ourCall.strain == ctx.ourBid.strain || !shortSomewhere() || !sideSuitHeadedByAceToJack() ||
-        ctx.ourCallLength < 4 || partnerCard(ctx, 3) < kTen || firstUnbidSuitStopped() ||
-        ctx.ourCallA.strain == kNotrumpLetter || ctx.ourTopSuit != kNoStrain ||
-        g.combinedPoints < 17 || isPassedHand()) {
+        ctx.ourCall.strain == ctx.ourBid.strain || !shortSomewhere() ||
+        !sideSuitHeadedByAceToJack() || ctx.ourCallLength < 4 || partnerCard(ctx, 3) < kTen ||
+        firstUnbidSuitStopped() || ctx.ourCallA.strain == kNotrumpLetter ||
+        ctx.ourTopSuit != kNoStrain || g.combinedPoints < 17 || isPassedHand()) {
         return;
     }
     setOurJumpBid();
@@ -446,10 +448,9 @@ void afterOurDoubleInPartnersSuit(FourthCallContext& ctx) {
 // T28. Pass over their 1NT when we doubled and partner passed before.
 void passOverTheirOneNotrump(FourthCallContext& ctx) {
     if (!(ctx.theirBid.level == '1' && ctx.theirBid.strain == kNotrumpLetter) ||
-        theirSeatMark() != kUnset || sharedGlobal().bidderHcp > 19 ||
-        ctx.ourTopSuit != kNoStrain || ctx.ourBid.bidder != kUnset ||
-        ctx.ourCallA.bidder != kDoubledMark || !hasDoubled() || !partnerIsPassedHand() ||
-        !theirConvention("myACOLF")) {
+        theirSeatMark() != kUnset || sharedGlobal().bidderHcp > 19 || ctx.ourTopSuit != kNoStrain ||
+        ctx.ourBid.bidder != kUnset || ctx.ourCallA.bidder != kDoubledMark || !hasDoubled() ||
+        !partnerIsPassedHand() || !theirConvention("myACOLF")) {
         return;
     }
     ctx.wantPass();
@@ -481,12 +482,17 @@ FourthCallRoute notrumpFitAndTwoOverOneGroup(FourthCallContext& ctx) {
     if (!ctx.callChosen && ctx.twoOverOne) twoOverOneRules(ctx);
     // T18 to T30 in order. T29, the hand-over to the shared rules, is not joined here yet.
     using Rule = void (*)(FourthCallContext&);
-    static constexpr Rule kRules[] = {raiseAfterRepeatedBid,     passWithSupportWeak,
-                                      passOppositePassedPartner, gameOrCueInOurMajor,
-                                      threeNotrump,              passMinimumAfterTheirBid,
-                                      notrumpSlamAfterJumpShift, fiveOfPartnersMajor,
+    static constexpr Rule kRules[] = {raiseAfterRepeatedBid,
+                                      passWithSupportWeak,
+                                      passOppositePassedPartner,
+                                      gameOrCueInOurMajor,
+                                      threeNotrump,
+                                      passMinimumAfterTheirBid,
+                                      notrumpSlamAfterJumpShift,
+                                      fiveOfPartnersMajor,
                                       preferenceAtThree,
-                                      afterOurDoubleInPartnersSuit, passOverTheirOneNotrump,
+                                      afterOurDoubleInPartnersSuit,
+                                      passOverTheirOneNotrump,
                                       longMajorCheapest};
     for (Rule rule : kRules) {
         if (ctx.callChosen) break;

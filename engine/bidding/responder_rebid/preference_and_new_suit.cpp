@@ -115,12 +115,11 @@ void raiseOurRepeatedSuit(FourthCallContext& ctx) {
     }
     const char strain = ctx.ourCallD.strain;
     raiseOurHighestSuitBid(strain);
-    const bool fit = ctx.ourCallLength >= 3 ||
-                     (ctx.ourCallLength == 2 && partnerCard(ctx, 1) >= kQueen);
+    const bool fit =
+        ctx.ourCallLength >= 3 || (ctx.ourCallLength == 2 && partnerCard(ctx, 1) >= kQueen);
     if (ctx.ourCall.strain == ctx.ourBid.strain && isMajorLetter(ctx.ourCall.strain) &&
         g.callLevel == '2' && ctx.theirBid.bidder == kUnset &&
-        ((fit && g.combinedPoints >= 14) ||
-         (g.combinedPoints >= 11 && ourConvention("myACOLF")))) {
+        ((fit && g.combinedPoints >= 14) || (g.combinedPoints >= 11 && ourConvention("myACOLF")))) {
         setOurJumpBid();
         ctx.choose('4', strain);
         return;
@@ -213,8 +212,9 @@ void strongHand(FourthCallContext& ctx) {
     const std::int32_t aces = aceCount();
     char strain = kNotrumpLetter;
     if (isMinorLetter(ctx.theirStrain) && isMajorLetter(ctx.ourTopSuit) &&
-        ctx.theirBid.level == '1' && !ctx.twoOverOne && ourSavedCallA(kCallLetter) == kDoubledMark &&
-        isMinorLetter(theirHighestSuitBid()) && ourSeatMark() == partnerLetter()) {
+        ctx.theirBid.level == '1' && !ctx.twoOverOne &&
+        ourSavedCallA(kCallLetter) == kDoubledMark && isMinorLetter(theirHighestSuitBid()) &&
+        ourSeatMark() == partnerLetter()) {
         // Our first suit again as a cue bid after partner's double of their minor.
         strain = ourSavedCallA(kCallStrain);
         raiseAlert(g.alertConsultM, kAlertConsultManual);
@@ -529,8 +529,8 @@ void longMajorForPassedHand(FourthCallContext& ctx) {
     if (ctx.ourBidLength > 1 || ctx.ourCallLength > 3 || !quietNoSuit(ctx) ||
         ourSeatMark() != partnerLetter() || partnersNotrump(ctx) ||
         ctx.ourCall.strain == ctx.ourBid.strain || g.combinedPoints < 10 || ctx.longLength < 6 ||
-        !(ctx.longSuit == kSpades || ctx.longSuit == kHearts) ||
-        cardOf(ctx.longLetter, 3) < kTen || !room || !isPassedHand()) {
+        !(ctx.longSuit == kSpades || ctx.longSuit == kHearts) || cardOf(ctx.longLetter, 3) < kTen ||
+        !room || !isPassedHand()) {
         return;
     }
     g.bidDecidedFlag = 1;
@@ -544,8 +544,7 @@ void notrumpOverTheirTransfer(FourthCallContext& ctx) {
     const char savedA = ctx.ourCallA.strain;
     const char call = ctx.ourCall.strain;
     const bool values = g.bidderHcp >= 13 || (g.bidderHcp == 12 && ctx.longLength >= 5);
-    const bool room =
-        g.callLevel < '3' || (g.callLevel == '3' && g.callStrain != kNotrumpLetter);
+    const bool room = g.callLevel < '3' || (g.callLevel == '3' && g.callStrain != kNotrumpLetter);
     if (bid == savedA || bid == call || savedA == call || partnersNotrump(ctx) ||
         savedA == kNotrumpLetter || ctx.theirBid.bidder == kUnset ||
         ctx.theirBid.strain != ctx.theirStrain || ctx.ourBidLength > 2 || ctx.ourCallLength > 3 ||
@@ -574,9 +573,8 @@ void unbidSuitForPassedTwoSuiter(FourthCallContext& ctx) {
     AGlobal& g = sharedGlobal();
     if (ctx.ourTopSuit != kNoStrain || partnersNotrump(ctx) ||
         ctx.ourCallA.strain == kNotrumpLetter || ctx.ourCall.strain == ctx.ourBid.strain ||
-        g.callLevel != '2' || ctx.theirBid.bidder != kUnset || g.bidderHcp < 7 ||
-        g.bidderHcp > 8 || !isPassedHand() ||
-        (equalTwoSuiterTopSuit() == '0' && twoSuiterBidSuit() == '0')) {
+        g.callLevel != '2' || ctx.theirBid.bidder != kUnset || g.bidderHcp < 7 || g.bidderHcp > 8 ||
+        !isPassedHand() || (equalTwoSuiterTopSuit() == '0' && twoSuiterBidSuit() == '0')) {
         return;
     }
     const char suit = unbidSuitFiveOrGoodFour();
@@ -593,22 +591,14 @@ constexpr Rule kPreferenceRules[] = {afterOurTwoNotrump, ourRepeatedMajorOrNotru
 // V5 and V6: a strong hand, or our side's cue bid.
 constexpr Rule kStrongHandRules[] = {strongHand, afterOurCueBid};
 // V7 to V22.
-constexpr Rule kNewSuitRules[] = {markPassInTwoOverOne,
-                                  notrumpOverTheirTwoLevelBid,
-                                  notrumpWithIntermediates,
-                                  weakAfterPartnersNotrump,
-                                  secondFiveCardSuit,
-                                  weakHandLongMajor,
-                                  newSuitWithFiveFour,
-                                  notrumpOverPartnersTwoLevelNotrump,
-                                  notrumpWithMinors,
-                                  afterCallMeaningAndLongMajor,
-                                  otherSuitOfTwoSuiter,
-                                  afterRedouble,
-                                  longMajorForPassedHand,
-                                  notrumpOverTheirTransfer,
-                                  passAtFourLevel,
-                                  unbidSuitForPassedTwoSuiter};
+constexpr Rule kNewSuitRules[] = {markPassInTwoOverOne,     notrumpOverTheirTwoLevelBid,
+                                  notrumpWithIntermediates, weakAfterPartnersNotrump,
+                                  secondFiveCardSuit,       weakHandLongMajor,
+                                  newSuitWithFiveFour,      notrumpOverPartnersTwoLevelNotrump,
+                                  notrumpWithMinors,        afterCallMeaningAndLongMajor,
+                                  otherSuitOfTwoSuiter,     afterRedouble,
+                                  longMajorForPassedHand,   notrumpOverTheirTransfer,
+                                  passAtFourLevel,          unbidSuitForPassedTwoSuiter};
 
 template <std::size_t N>
 void runInOrder(FourthCallContext& ctx, const Rule (&rules)[N]) {

@@ -25,8 +25,7 @@ bool supportForPartner(const FourthCallContext& ctx, bool majorByIndex) {
     const AGlobal& g = sharedGlobal();
     const bool major = majorByIndex ? (g.curSuit == kSpades || g.curSuit == kHearts)
                                     : isMajorLetter(ctx.ourCall.strain);
-    return ctx.ourCallLength >= 4 ||
-           (ctx.ourCallLength == 3 && major && !ourConvention("myACOLF"));
+    return ctx.ourCallLength >= 4 || (ctx.ourCallLength == 3 && major && !ourConvention("myACOLF"));
 }
 
 // X1. A seven-card suit once partner's call has given it a meaning.
@@ -78,9 +77,8 @@ void ourMinorWithFiveCards(FourthCallContext& ctx) {
     // "myZelInMinorR" is not one of our switches: it reads off and the rule stands.
     if (ctx.theirBid.bidder != kUnset || !isMinorLetter(ctx.ourTopSuit) ||
         ctx.ourTopSuit == ctx.ourCall.strain || ctx.ourCall.strain == kNotrumpLetter ||
-        ctx.longLength != 5 || g.bidderPoints != 10 || !isBalanced() ||
-        ctx.ourCall.level > '3' || ourSideMadeJumpBid() || !firstUnbidSuitStopped() ||
-        ourConvention("myZelInMinorR")) {
+        ctx.longLength != 5 || g.bidderPoints != 10 || !isBalanced() || ctx.ourCall.level > '3' ||
+        ourSideMadeJumpBid() || !firstUnbidSuitStopped() || ourConvention("myZelInMinorR")) {
         return;
     }
     ctx.choose(ctx.ourTopSuit);
@@ -91,8 +89,7 @@ void fiveOfOurMinor(FourthCallContext& ctx) {
     AGlobal& g = sharedGlobal();
     const char top = ctx.ourTopSuit;
     // "ACOLF" is not one of our switches: five clubs never goes with five cards.
-    const bool length = ctx.ourBidLength >= 6 ||
-                        (ctx.ourBidLength == 5 && top == kDiamondLetter) ||
+    const bool length = ctx.ourBidLength >= 6 || (ctx.ourBidLength == 5 && top == kDiamondLetter) ||
                         (ctx.ourBidLength == 5 && top == kClubLetter && ourConvention("ACOLF"));
     if (!isMinorLetter(top) || top == ctx.ourCall.strain || ctx.ourCall.strain == kNotrumpLetter ||
         !opponentsBid(ctx) || !g.levelAdvanced || !length || g.combinedPoints < 15 ||
@@ -122,9 +119,9 @@ void passedHandOurSuit(FourthCallContext& ctx) {
 // Y5. Our major again after partner's call was doubled (support doubles played).
 void majorAfterDoubledCall(FourthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
-    if (!isMajorLetter(ctx.ourTopSuit) || !ourConvention("mySupportDbF") ||
-        ctx.longLength < 5 || ctx.ourCall.bidder != kDoubledMark || g.combinedPoints < 10 ||
-        theirSeatMark() == kUnset || g.callLevel > '2' || theirStage() < 2) {
+    if (!isMajorLetter(ctx.ourTopSuit) || !ourConvention("mySupportDbF") || ctx.longLength < 5 ||
+        ctx.ourCall.bidder != kDoubledMark || g.combinedPoints < 10 || theirSeatMark() == kUnset ||
+        g.callLevel > '2' || theirStage() < 2) {
         return;
     }
     ctx.choose(ctx.ourTopSuit);
@@ -176,8 +173,12 @@ void majorOverPartnersOneNotrump(FourthCallContext& ctx) {
 }
 
 using Rule = void (*)(FourthCallContext&);
-constexpr Rule kGameTries[] = {helpSuitTry,       ourMinorWithFiveCards, fiveOfOurMinor,
-                               passedHandOurSuit, majorAfterDoubledCall, ourSuitByTheirStage,
+constexpr Rule kGameTries[] = {helpSuitTry,
+                               ourMinorWithFiveCards,
+                               fiveOfOurMinor,
+                               passedHandOurSuit,
+                               majorAfterDoubledCall,
+                               ourSuitByTheirStage,
                                majorOverPartnersOneNotrump};
 
 }  // namespace
@@ -185,8 +186,8 @@ constexpr Rule kGameTries[] = {helpSuitTry,       ourMinorWithFiveCards, fiveOfO
 FourthCallRoute supportRaiseTreeAndGameTryGroup(FourthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     // X1 to X3 go straight on to the game tries when they decide.
-    const bool decided = ctx.callChosen || sevenCardSuit(ctx) || supportAfterOurNotrump(ctx) ||
-                         passWithSupport(ctx);
+    const bool decided =
+        ctx.callChosen || sevenCardSuit(ctx) || supportAfterOurNotrump(ctx) || passWithSupport(ctx);
     // X4. The raise tree, with a fit and 10 or more combined points.
     if (!decided && !g.keepContractMark && g.combinedPoints >= 10 && supportForPartner(ctx, true)) {
         const FourthCallRoute route = fourthCallRaiseTree(ctx);

@@ -4,9 +4,9 @@
 // while no call is chosen.
 #include <cstdint>
 
+#include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opener_rebid/new_suit_choice.h"
-#include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responder_rebid/fourth_call_endings.h"
 #include "engine/bidding/responder_rebid/fourth_call_later_groups.h"
@@ -97,12 +97,11 @@ bool naturalRebidApplies(const FourthCallContext& ctx) {
     if (partnersNotrump(ctx) || ctx.ourTopSuit != kNoStrain || partnerMadeJumpShift()) {
         return false;
     }
-    const bool highUp =
-        g.callLevel > '3' && !(g.callLevel == '4' && g.callStrain < ctx.longLetter);
-    const bool newSuit = ctx.ourCall.strain != ctx.ourBid.strain &&
-                         (g.combinedPoints <= 8 || highUp || ctx.longLength <= 5 ||
-                          ctx.ourCall.strain != ctx.theirBid.strain ||
-                          theirSavedCallA(kCallLevel) < '3');
+    const bool highUp = g.callLevel > '3' && !(g.callLevel == '4' && g.callStrain < ctx.longLetter);
+    const bool newSuit =
+        ctx.ourCall.strain != ctx.ourBid.strain &&
+        (g.combinedPoints <= 8 || highUp || ctx.longLength <= 5 ||
+         ctx.ourCall.strain != ctx.theirBid.strain || theirSavedCallA(kCallLevel) < '3');
     return newSuit || (ctx.twoOverOne && g.bidderPoints <= 12);
 }
 
@@ -116,9 +115,9 @@ FourthCallRoute naturalRebidFollowUps(FourthCallContext& ctx) {
                                  ourSeatMark() == kUnset && ourConvention("myForcing1NTF");
     // a. 3NT instead of partner's minor at three with their suit stopped.
     if (g.callLevel == '3' && ctx.strain == ctx.ourCall.strain &&
-        isMinorLetter(ctx.ourCall.strain) && ctx.theirStrain != kUnset &&
-        g.bidderPoints >= 10 && (ctx.ourCall.level == '3' || ourSideMadeJumpBid()) &&
-        ourSeatMark() == kUnset && checkTheirTransferOrBrozel(true)) {
+        isMinorLetter(ctx.ourCall.strain) && ctx.theirStrain != kUnset && g.bidderPoints >= 10 &&
+        (ctx.ourCall.level == '3' || ourSideMadeJumpBid()) && ourSeatMark() == kUnset &&
+        checkTheirTransferOrBrozel(true)) {
         g.newBidLevel = '1';
         ctx.strain = kNotrumpLetter;
         g.bidDecidedFlag = 1;
@@ -145,9 +144,8 @@ FourthCallRoute naturalRebidFollowUps(FourthCallContext& ctx) {
     }
     // e. A pass chosen over the opponents' bid with their trumps well held: double.
     const char bidder = g.callBidder;
-    if (g.keepContractMark && isSeatLetter(bidder) && !isPartner(bidder) &&
-        !isActingSeat(bidder) && theirSeatMark() != kUnset && enoughTricksInContractSuit() &&
-        lengthCoversCallLevel()) {
+    if (g.keepContractMark && isSeatLetter(bidder) && !isPartner(bidder) && !isActingSeat(bidder) &&
+        theirSeatMark() != kUnset && enoughTricksInContractSuit() && lengthCoversCallLevel()) {
         return doubleNow(ctx);
     }
     return FourthCallRoute::NextGroup;
