@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
@@ -32,6 +33,21 @@ inline std::int32_t lengthOfSuit(Suit suit) {
 // The strictly longest suit as a letter: 't' when the longest length is shared.
 inline char longestSuitLetter(std::int32_t longest) {
     return longest == 0 ? kNotrumpLetter : strainChar(longest);
+}
+
+// Hearts, spades or notrump: a strain above the minors.
+inline bool majorOrNotrump(char strain) {
+    return isMajorLetter(strain) || strain == kNotrumpLetter;
+}
+
+// The hand under evaluation holds a singleton or a void.
+inline bool shortSomewhere() {
+    return hasVoid() || hasSingleton();
+}
+
+// The level char one or two above the current call's level.
+inline char levelAboveCall(std::int32_t steps) {
+    return static_cast<char>(sharedGlobal().callLevel + steps);
 }
 
 // The major other than `strain`: hearts for spades, spades for anything else.

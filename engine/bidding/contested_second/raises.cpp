@@ -26,8 +26,6 @@ Rank ourBidSuitCard(const ContestedSecondLocals& s, std::int32_t k) {
     return workRank(s.ourBidStrainIndex, k);
 }
 
-bool shortSomewhere() { return hasVoid() || hasSingleton(); }
-
 bool partnerJumpOvercalled() {
     const AGlobal& g = sharedGlobal();
     return g.weakJumpOvercallLetter() == partnerLetter();

@@ -26,8 +26,6 @@ Rank currentSuitCard(std::int32_t k) { return workRank(sharedGlobal().curSuit, k
 
 void raise(ContestedSecondLocals& s) { raiseOurCallSuit(false, false, false, s.strain); }
 
-bool majorOrNotrump(char strain) { return isMajorLetter(strain) || strain == kNotrumpLetter; }
-
 // Makes the bid at the level already in newBidLevel (set by raiseOneLevel or raiseTwoLevels).
 void bidAtLevelSet(ContestedSecondLocals& s, char strain) {
     s.strain = strain;

@@ -37,10 +37,6 @@ void decide(LevelChoice& c, char level) {
     c.decided = 1;
 }
 
-bool majorOrNotrump(char strain) {
-    return strain == kHeartLetter || strain == kSpadeLetter || strain == kNotrumpLetter;
-}
-
 // A double of their own standing bid is a legal call here.
 bool theirBidToDouble() {
     const AGlobal& g = sharedGlobal();

@@ -23,11 +23,6 @@ bool minorOrNone(char strain) {
     return !isMajorLetter(strain) && strain != kNotrumpLetter;
 }
 
-// Hearts, spades or notrump.
-bool majorOrNotrump(char strain) {
-    return isMajorLetter(strain) || strain == kNotrumpLetter;
-}
-
 // The working values, read at entry in the rules' order.
 struct Continuation {
     char& strain;

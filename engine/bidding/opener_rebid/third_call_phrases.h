@@ -21,25 +21,14 @@ inline bool weOpened() {
 inline bool partnerOpened() {
     return ourSeatMark() == partnerLetter();
 }
-inline bool majorOrNotrump(char strain) {
-    return isMajorLetter(strain) || strain == kNotrumpLetter;
-}
 // Support for partner's suit: three cards, or two headed by the jack or better.
 inline bool fitsPartnersSuit(const ThirdCallContext& ctx) {
     return ctx.callSuitLength >= 3 ||
            (ctx.callSuitLength == 2 && cardOf(ctx.lastCallStrain, 1) >= kJack);
 }
-// A singleton or a void.
-inline bool shortSomewhere() {
-    return hasVoid() || hasSingleton();
-}
 // A singleton that is not a bare king, queen or jack.
 inline bool plainSingleton() {
     return hasSingleton() && !singletonHonourNotAce();
-}
-// The level char one or two above the current call's level.
-inline char levelAboveCall(std::int32_t steps) {
-    return static_cast<char>(sharedGlobal().callLevel + steps);
 }
 
 // bid L X at once: the bid is made and kept as our saved call D when it stands as ours.

@@ -1,0 +1,88 @@
+#include <cstdint>
+#include <string_view>
+
+#include "engine/bidding/responder_rebid/fourth_call_later_groups.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/responder_rebid/later_groups_fixture.h"
+
+namespace {
+
+using TwoNotrumpJumpAndRaiseTest = LaterGroupsTest;
+
+// The jump to 2NT after partner's 1S-1H-1S: 9 or more points, at most 12 HCP, no shortness and
+// diamonds stopped. With 14 HCP, or a singleton, or diamonds open, no jump (and, with partner's
+// suit repeated and few combined points, nothing else either).
+TEST_F(TwoNotrumpJumpAndRaiseTest, JumpToTwoNotrump) {
+    struct Case {
+        std::string_view hand;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"Q32.KJ32.AJ3.432", "2t"},
+        {"Q32.KJ32.AJ3.K32", "-"},
+        {"Q432.KJ32.AJ32.4", "-"},
+        {"KQ2.KJ32.432.Q32", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        SetUp();
+        southHolds(c.hand);
+        auction("1sN", "1hS", "1sN", "1sN");
+        FourthCallContext ctx = loaded(10, 8);
+        EXPECT_EQ(twoNotrumpJumpAndRaiseGroup(ctx), FourthCallRoute::NextGroup);
+        EXPECT_EQ(outcome(ctx), c.expected);
+        EXPECT_EQ(madeJumpShift(), c.expected == "2t" ? 1 : 0);
+    }
+}
+
+// The passes: after our redouble with partner's seat mark and no suit of ours named; and, in a
+// two-over-one auction with an opening hand, a passed hand where another raises partner.
+TEST_F(TwoNotrumpJumpAndRaiseTest, Passes) {
+    southHolds("Q32.KJ32.AJ3.432");
+    auction("1cN", "1hS", "1sN", "2hN");
+    g.redoublerLetter = 'S';
+    g.sideSeatLetterMark[kNorthSouth] = 'N';
+    FourthCallContext ctx = loaded(10, 22);
+    twoNotrumpJumpAndRaiseGroup(ctx);
+    EXPECT_EQ(outcome(ctx), "pass");
+
+    for (const bool passedHand : {false, true}) {
+        SCOPED_TRACE(passedHand);
+        SetUp();
+        southHolds("Q32.KJ32.AJ3.432");
+        if (passedHand) southPassedHand();
+        auction("2sN", "2dS", "2sN", "2sN");
+        g.sideFlagH[kNorthSouth] = 1;
+        ctx = loaded(13, 22);
+        twoNotrumpJumpAndRaiseGroup(ctx);
+        EXPECT_EQ(outcome(ctx), passedHand ? "pass" : "1s");
+    }
+}
+
+// Partner's repeated hearts: three cards raise at the cheapest level, decided; two small cards
+// with 9 combined points after partner's two-level rebid pass.
+TEST_F(TwoNotrumpJumpAndRaiseTest, RaiseOfPartnersRepeatedMajor) {
+    struct Case {
+        std::string_view hand;
+        std::int32_t combined;
+        std::string_view expected;
+        Flag decided;
+    };
+    const Case cases[] = {
+        {"AK32.432.Q432.32", 10, "1h", 1},
+        {"AK432.32.Q432.32", 9, "pass", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        SetUp();
+        southHolds(c.hand);
+        auction("2hN", "1sS", "2hN", "2hN");
+        ourTopSuit(kHeartLetter);
+        FourthCallContext ctx = loaded(9, c.combined);
+        twoNotrumpJumpAndRaiseGroup(ctx);
+        EXPECT_EQ(outcome(ctx), c.expected);
+        EXPECT_EQ(g.bidDecidedFlag, c.decided);
+    }
+}
+
+}  // namespace
