@@ -149,7 +149,7 @@ void gameForcingAndLongSuitRules(SupportRun& r) {
         r.make(r.ourBid[kCallStrain]);
         return;
     }
-    // W36. Our own notrump overcalled... a good seven-card suit over the acting seat's notrump.
+    // W36. A good seven-card suit over our own notrump at the two level: bid it.
     if (!r.pass && g.callLevel <= '2' && g.callBidder != kDoubledMark &&
         g.callBidder != kRedoubledMark && isActingSeatLetter(g.callBidder) &&
         r.longLength >= 7 && cardOf(r.longLetter, 2) >= kJack && g.callStrain == kNotrumpLetter) {
