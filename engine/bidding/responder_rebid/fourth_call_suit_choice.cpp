@@ -4,6 +4,7 @@
 
 #include "engine/bidding/opener_rebid/new_suit_choice.h"
 #include "engine/bidding/opener_rebid/third_call_hand_tests.h"
+#include "engine/bidding/responder_rebid/side_suit_tests.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -265,6 +266,26 @@ void remainingStrongSteps(SuitChoiceRun& r, bool fromMinorCase) {
             r.choosePass();
             return;
         }
+    }
+    // (g) A balanced ten beside partner's lower two-level suit, a major and a minor stopped:
+    // notrump, a jump to 3NT with 13.
+    if (r.ourCallStrain < r.ourBidStrain && r.ourCallLength <= 3 &&
+        ((g.bidderPoints >= 10 && r.longLength >= 5) || g.bidderHcp >= 10) &&
+        r.ourBidLength <= 3 && partnerCalled && g.callLevel == '2' && isBalanced() &&
+        majorAndMinorStopped()) {
+        if (g.bidderHcp >= 13 || (g.bidderPoints >= 13 && r.longLength >= 5)) {
+            r.choose('3', kNotrumpLetter);
+            setOurJumpBid();
+            return;
+        }
+        r.choose(kNotrumpLetter);
+        return;
+    }
+    // (h) Exactly twelve over partner's two-level minor, a major and a minor stopped: notrump.
+    if (r.partnerTwoLevelMinor() && r.ourCallLength <= 5 && r.ourBidLength <= 2 &&
+        g.bidderPoints == 12 && !hasVoid() && majorAndMinorStopped()) {
+        r.choose(kNotrumpLetter);
+        return;
     }
     // (i) A five-card suit over partner's two-level minor.
     if (r.partnerTwoLevelMinor() && r.ourBidLength <= 2 && g.bidderHcp >= 9 &&
