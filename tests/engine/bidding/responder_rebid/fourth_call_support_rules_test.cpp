@@ -1,0 +1,74 @@
+#include "engine/bidding/responder_rebid/fourth_call_support_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/bidding/responder_rebid/convention_tail_fixture.h"
+
+namespace {
+
+class FourthCallSupportRulesTest : public ConventionTailTest {
+protected:
+    std::string run() {
+        fourthCallSupportRules(passWanted_);
+        return outcome();
+    }
+};
+
+// Four of partner's hearts with 19 combined points over their two-level overcall: game,
+// unless negative doubles or splinters are played; then three hearts and 16 points raise at
+// the cheapest level.
+TEST_F(FourthCallSupportRulesTest, GameRaiseOfPartnersSuitGivesWayToNegativeDoublesAndSplinters) {
+    struct Row {
+        Flag negativeDoubles;
+        Flag splinters;
+        const char* expected;
+    };
+    const Row rows[] = {{0, 0, "4h"}, {1, 0, "2h"}, {0, 1, "2h"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "negative doubles " << int{row.negativeDoubles}
+                                          << ", splinters " << int{row.splinters});
+        southHolds("K8.KQ54.A743.J65", 19);
+        g.nsNegDbl = row.negativeDoubles;
+        g.nsSplinter = row.splinters;
+        g.auctionCharB = kUnset;
+        ourCalls("1hN", "1hN", "1hN", 'b');
+        theirCalls("2cE");
+        currentBid("2cE");
+        EXPECT_EQ(run(), row.expected);
+        EXPECT_EQ(passWanted_, 0);
+    }
+}
+
+// Their four-level contract over our auction: four trumps headed by the jack double; three do
+// not, and with nothing else to say the side passes.
+TEST_F(FourthCallSupportRulesTest, FourGoodTrumpsDoubleTheirFourLevelContract) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+    };
+    const Row rows[] = {{"AQ87.5.KJ98.Q652", "Db"}, {"AQ87.54.KJ9.Q652", "pass"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 15);
+        ourCalls("1hN", "1sS", "1hN", 's');
+        theirCalls("4dE");
+        currentBid("4dE");
+        EXPECT_EQ(run(), row.expected);
+        EXPECT_EQ(callsMade(), std::string(row.expected) == "Db" ? 1U : 0U);
+    }
+}
+
+// Their sacrifice over partner's game is doubled with 12 points; the double stands alone though
+// the hand would otherwise bid on in our major with 22 combined points.
+TEST_F(FourthCallSupportRulesTest, DoubleOfTheirSacrificeIsTheOnlyCall) {
+    southHolds("AQ87.K5.A43.J652", 22);
+    ourCalls("1hN", "1sS", "4sN", 's');
+    theirCalls("5dE");
+    currentBid("5dE");
+    EXPECT_EQ(run(), "Db");
+    EXPECT_EQ(callsMade(), 1U);
+    EXPECT_EQ(passWanted_, 0);
+    EXPECT_EQ(callText(g.nsSavedCallE), "5dD");  // the doubled contract, kept as our call E
+}
+
+}  // namespace
