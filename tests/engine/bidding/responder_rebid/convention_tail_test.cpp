@@ -1,0 +1,186 @@
+#include "engine/bidding/responder_rebid/convention_tail.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/bidding/responder_rebid/convention_tail_fixture.h"
+
+namespace {
+
+// The tail runs on the working values the convention entry hands it; a test writes the values
+// of its situation into the context and leaves the others as a quiet auction has them.
+class ConventionTailRulesTest : public ConventionTailTest {
+protected:
+    ConventionContext quietContext() {
+        ConventionContext c(callChosen_, passWanted_, decided_);
+        c.lastCallLevel = '0';
+        c.lastCallStrain = kNoStrain;
+        c.lastCallSeat = 'N';
+        c.savedALevel = '1';
+        c.savedAStrain = kClubLetter;
+        c.savedASeat = 'N';
+        c.lastBidLevel = '1';
+        c.lastBidStrain = kClubLetter;
+        c.lastBidSeat = 'N';
+        c.theirBidLevel = kUnset;
+        c.theirBidStrain = kUnset;
+        c.theirBidSeat = kUnset;
+        c.theirSavedLevel = kUnset;
+        c.theirSavedStrain = kUnset;
+        c.theirSavedSeat = kUnset;
+        c.askState = kUnset;
+        c.savedESeat = kUnset;
+        c.longSuit = 0;
+        c.longLength = 0;
+        c.longSuitLetter = kNotrumpLetter;
+        return c;
+    }
+
+    std::string run(ConventionContext& c, std::int32_t fromRule) {
+        conventionTailRules(c, fromRule);
+        return outcome();
+    }
+};
+
+// R101: a balanced twenty with every suit stopped bids 6NT over partner's 1NT; nineteen does
+// not, and neither does a tail entered with the pass already wanted.
+TEST_F(ConventionTailRulesTest, SixNotrumpOverPartnersNotrump) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        Flag passWanted;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"twenty, all suits stopped", "AQ8.KQ5.AJ43.KJ5", 0, "6t"},
+        {"nineteen", "AQ8.KQ5.AJ43.QJ5", 0, "none"},
+        {"the pass already wanted", "AQ8.KQ5.AJ43.KJ5", 1, "pass"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 33);
+        g.bidderPoints = g.bidderHcp;
+        ourCalls("1cN", "1tN", "1tN", 'c');
+        currentBid("1tN");
+        ConventionContext c = quietContext();
+        c.lastCallLevel = '1';
+        c.lastCallStrain = kNotrumpLetter;
+        c.lastBidStrain = kNotrumpLetter;
+        c.highSuit = kClubLetter;
+        passWanted_ = row.passWanted;
+        EXPECT_EQ(run(c, 0), row.expected);
+        EXPECT_EQ(decided_, std::string(row.expected) == "6t");
+    }
+}
+
+// R89: over their three-level bid, a seven-card suit bids with ten tricks in a major but needs
+// eleven in a minor, and short of them the side stops (R90); entered at the Michaels rules
+// (R92) the tail skips both.
+TEST_F(ConventionTailRulesTest, LongSuitOverTheirThreeLevelBid) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        Suit longSuit;
+        std::int32_t fromRule;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"seven hearts, ten tricks", "5.KQ98765.K43.52", kHearts, 0, "4h"},
+        {"seven diamonds, ten tricks: not enough, the side stops", "5.K43.KQ98765.52", kDiamonds,
+         0, "pass"},
+        {"seven hearts, entered at R92", "5.KQ98765.K43.52", kHearts, 92, "none"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 20);
+        ourCalls("1cS", "3cN", "3cN", 'c');
+        theirCalls("3sW", "2sW");
+        g.sideSeatLetterMark[2] = 'W';
+        currentBid("3sW");
+        ConventionContext c = quietContext();
+        c.lastCallLevel = '3';
+        c.lastCallStrain = kClubLetter;
+        c.lastBidLevel = '3';
+        c.lastBidStrain = kClubLetter;
+        c.savedAStrain = kDiamondLetter;
+        c.theirBidLevel = '3';
+        c.theirBidStrain = kSpadeLetter;
+        c.theirBidSeat = 'W';
+        c.longSuit = row.longSuit;
+        c.longLength = 7;
+        c.longSuitLetter = c.longSuit == kHearts ? kHeartLetter : kDiamondLetter;
+        EXPECT_EQ(run(c, row.fromRule), row.expected);
+    }
+}
+
+// R106: a weak five-card suit beside partner's raised suit is tried at the three level, with
+// the "Weak[help] Suit" alert when that alert is on; a suit headed by the queen is no try.
+TEST_F(ConventionTailRulesTest, WeakHelpSuitTryWithTwoSuiter) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        Flag alertOn;
+        const char* expected;
+        char alert;
+    };
+    const Row rows[] = {
+        {"jack-high diamonds, alert on", "A3.KJ876.J8765.4", 1, "3d", 1},
+        {"jack-high diamonds, alert off", "A3.KJ876.J8765.4", 0, "3d", 0},
+        {"queen-high diamonds: no try", "43.KJ876.Q8765.A", 1, "none", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 18);
+        g.nsHelpSuitG = 1;
+        g.alertWkHelpB = row.alertOn;
+        g.callAlertFlags[kAlertWeakHelpSuit] = 0;
+        ourCalls("1hS", "2hN", "2hN", 'h');
+        currentBid("2hN");
+        ConventionContext c = quietContext();
+        c.lastCallLevel = '2';
+        c.lastCallStrain = kHeartLetter;
+        c.lastBidLevel = '2';
+        c.lastBidStrain = kHeartLetter;
+        c.savedAStrain = kHeartLetter;
+        c.savedASeat = 'S';
+        c.highSuit = kHeartLetter;
+        c.lastCallSuitLength = 5;
+        EXPECT_EQ(run(c, 0), row.expected);
+        EXPECT_EQ(g.callAlertFlags[kAlertWeakHelpSuit], row.alert);
+    }
+}
+
+// R119: partner's jump to four of our minor after our major: an ace ask with three aces, else
+// back to our major, or a raise of his suit with five cards of it.
+TEST_F(ConventionTailRulesTest, PartnersJumpToFourOfOurMinor) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        std::int32_t diamonds;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"three aces: the ace ask", "AQ876.A5.K43.A52", 3, "4t"},
+        {"no slam values, three diamonds: our spades", "KQ876.Q5.K43.Q52", 3, "4s"},
+        {"no slam values, five diamonds: five diamonds", "KQ876.5.KJ432.Q5", 5, "5d"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 14);
+        g.nsBlackwood = 1;
+        ourCalls("1sS", "2dN", "4dN", 'd');
+        currentBid("4dN");
+        ConventionContext c = quietContext();
+        c.savedALevel = '1';
+        c.savedAStrain = kSpadeLetter;
+        c.savedASeat = 'S';
+        c.lastBidLevel = '2';
+        c.lastBidStrain = kDiamondLetter;
+        c.lastCallLevel = '4';
+        c.lastCallStrain = kDiamondLetter;
+        c.highSuit = kDiamondLetter;
+        c.lastCallSuitLength = row.diamonds;
+        EXPECT_EQ(run(c, 0), row.expected);
+    }
+}
+
+}  // namespace
