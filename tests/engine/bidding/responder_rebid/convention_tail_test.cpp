@@ -183,4 +183,71 @@ TEST_F(ConventionTailRulesTest, PartnersJumpToFourOfOurMinor) {
     }
 }
 
+// R116: after partner's redouble of their double, a cue bid of a side ace; without an ace, or
+// with only the ace of our own suit to show, our suit again rather than a call without a strain.
+TEST_F(ConventionTailRulesTest, CueBidAfterPartnersRedouble) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"the ace of hearts: cue it", "K8765.A54.Q43.Q5", "2h"},
+        {"no ace: our spades", "K8765.K54.Q43.Q5", "2s"},
+        {"only the ace of spades: our spades", "A8765.K54.Q43.Q5", "2s"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 9);
+        ourCalls("1sS", "1sS", "1sZ", 's');
+        theirCalls("2cE");
+        g.auctionLetters[3] = 'S';
+        g.redoublerLetter = 'N';
+        currentBid("2cE");
+        ConventionContext c = quietContext();
+        c.savedAStrain = kSpadeLetter;
+        c.savedASeat = 'S';
+        c.lastBidStrain = kSpadeLetter;
+        c.lastBidSeat = 'S';
+        c.lastCallLevel = '1';
+        c.lastCallStrain = kSpadeLetter;
+        c.lastCallSeat = kRedoubledMark;
+        c.highSuit = kSpadeLetter;
+        c.theirBidLevel = '2';
+        c.theirBidStrain = kClubLetter;
+        c.theirBidSeat = 'E';
+        EXPECT_EQ(run(c, 0), row.expected);
+        EXPECT_EQ(decided_, 1);
+    }
+}
+
+// R110: after partner's pass the support rules decide: their double of the opponents'
+// four-level contract ends the block as decided; their pass goes on as the pass wanted.
+TEST_F(ConventionTailRulesTest, SupportRulesAfterPartnersPass) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+        Flag decided;
+    };
+    const Row rows[] = {{"AQ87.5.KJ98.Q652", "Db", 1}, {"AQ87.54.KJ9.Q652", "pass", 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 15);
+        ourCalls("1hN", "1sS", "0bN", 's');
+        theirCalls("4dE");
+        currentBid("4dE");
+        ConventionContext c = quietContext();
+        c.savedAStrain = kHeartLetter;
+        c.lastBidStrain = kSpadeLetter;
+        c.lastBidSeat = 'S';
+        c.highSuit = kSpadeLetter;
+        c.theirBidLevel = '4';
+        c.theirBidStrain = kDiamondLetter;
+        c.theirBidSeat = 'E';
+        c.savedESeat = 'S';
+        EXPECT_EQ(run(c, 0), row.expected);
+        EXPECT_EQ(decided_, row.decided);
+    }
+}
+
 }  // namespace
