@@ -149,6 +149,26 @@ TEST_F(ConventionTailRulesTest, WeakHelpSuitTryWithTwoSuiter) {
     }
 }
 
+// R106 with both five-card suits already named (our diamonds first, then the hearts partner
+// raised): no suit is left to try, and the tail makes no call.
+TEST_F(ConventionTailRulesTest, NoWeakHelpSuitTryWithoutAnUnnamedSuit) {
+    southHolds("A3.KJ876.J8765.4", 18);
+    g.nsHelpSuitG = 1;
+    ourCalls("1dS", "2hN", "2hN", 'h');
+    currentBid("2hN");
+    ConventionContext c = quietContext();
+    c.lastCallLevel = '2';
+    c.lastCallStrain = kHeartLetter;
+    c.lastBidLevel = '2';
+    c.lastBidStrain = kHeartLetter;
+    c.savedAStrain = kDiamondLetter;
+    c.savedASeat = 'S';
+    c.highSuit = kHeartLetter;
+    c.lastCallSuitLength = 5;
+    EXPECT_EQ(run(c, 0), "none");
+    EXPECT_EQ(decided_, 0);
+}
+
 // R119: partner's jump to four of our minor after our major: an ace ask with three aces, else
 // back to our major, or a raise of his suit with five cards of it.
 TEST_F(ConventionTailRulesTest, PartnersJumpToFourOfOurMinor) {
