@@ -270,4 +270,45 @@ TEST_F(ConventionTailRulesTest, SupportRulesAfterPartnersPass) {
     }
 }
 
+// R108: after the ace ask, a hand that makes up four aces with those shown, or has two
+// singletons, bids the slam: seven only in hearts with partner's spades and two singletons;
+// without it our suit at the cheapest level closes the slam conversation.
+TEST_F(ConventionTailRulesTest, GrandOrSmallSlamAfterTheAsk) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        char lastCall;
+        std::int32_t acesShown;
+        const char* expected;
+        Flag sequenceDone;
+    };
+    const Row rows[] = {
+        {"two singletons, partner's spades: seven hearts", "AKQ98.7.AJ8765.4", 's', 0, "7h", 0},
+        {"two singletons, partner's diamonds: six hearts", "AKQ98.7.AJ8765.4", 'd', 0, "6h", 0},
+        {"two aces and two shown: six hearts", "AKQ98.76.AJ876.4", 'd', 2, "6h", 0},
+        {"two aces, one shown: hearts, the conversation over", "AKQ98.76.AJ876.4", 'd', 1, "5h",
+         1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 12);
+        g.auctionFlagB = 1;
+        g.slamSequenceDone = 0;
+        const std::string lastCall{'5', row.lastCall, 'N'};
+        ourCalls("1cN", "2hS", lastCall, 'h');
+        currentBid(lastCall);
+        ConventionContext c = quietContext();
+        c.lastBidLevel = '2';
+        c.lastBidStrain = kHeartLetter;
+        c.lastBidSeat = 'S';
+        c.lastCallLevel = '5';
+        c.lastCallStrain = row.lastCall;
+        c.highSuit = kHeartLetter;
+        c.askState = '1';
+        c.storedAces = row.acesShown;
+        EXPECT_EQ(run(c, 0), row.expected);
+        EXPECT_EQ(g.slamSequenceDone, row.sequenceDone);
+    }
+}
+
 }  // namespace
