@@ -71,4 +71,24 @@ TEST_F(FourthCallSupportRulesTest, DoubleOfTheirSacrificeIsTheOnlyCall) {
     EXPECT_EQ(callText(g.nsSavedCallE), "5dD");  // the doubled contract, kept as our call E
 }
 
+// Their grand slam is doubled with the ace of their suit; with its king the side passes.
+TEST_F(FourthCallSupportRulesTest, GrandSlamDoubledWithTheAceOfTheirSuit) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+    };
+    const Row rows[] = {{"K87.Q54.A943.Q65", "Db"}, {"K87.Q54.K943.Q65", "pass"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 19);
+        g.bidderPoints = 19;
+        g.sideSeatLetterMark[2] = 'E';
+        g.sideHighestSuitNamed[2] = 'd';
+        ourCalls("1hN", "1hN", "0bN", 'h');
+        theirCalls("7dE");
+        currentBid("7dE");
+        EXPECT_EQ(run(), row.expected);
+    }
+}
+
 }  // namespace
