@@ -11,49 +11,55 @@
 #include "engine/core/seats.h"
 
 // What a tail rule hands back: go on with the next rule, jump on to a later rule, or end.
-struct TailStep {
+struct ConventionTailStep {
     enum class Kind { Next, JumpTo, Ended };
     Kind kind = Kind::Next;
     std::int32_t rule = 0;
 
-    static TailStep next() { return {}; }
-    static TailStep jumpTo(std::int32_t rule) { return {Kind::JumpTo, rule}; }
-    static TailStep ended() { return {Kind::Ended, 0}; }
+    static ConventionTailStep next() { return {}; }
+    static ConventionTailStep jumpTo(std::int32_t rule) { return {Kind::JumpTo, rule}; }
+    static ConventionTailStep ended() { return {Kind::Ended, 0}; }
 };
 
-using TailRule = TailStep (*)(ConventionContext&);
+using ConventionTailRule = ConventionTailStep (*)(ConventionContext&);
 
 // Neither a pass nor a call has been chosen yet.
-inline bool tailOpen(const ConventionContext& c) { return !c.passWanted && !c.callChosen; }
+inline bool tailOpen(const ConventionContext& c) {
+    return !c.passWanted && !c.callChosen;
+}
 
-inline bool isPartnerLetter(char letter) { return letter == partnerLetter(); }
-inline bool isActingLetter(char letter) { return letter == sharedGlobal().actingLetter; }
+inline bool isPartnerLetter(char letter) {
+    return letter == partnerLetter();
+}
+inline bool isActingLetter(char letter) {
+    return letter == sharedGlobal().actingLetter;
+}
 
 // A void, or a singleton that is not the king, queen or jack (any singleton with the points
 // given).
 inline bool slamShortness(std::int32_t pointsForAnySingleton) {
     return hasVoid() ||
-           (hasSingleton() && (!singletonHonourNotAce() ||
-                               sharedGlobal().combinedPoints >= pointsForAnySingleton));
+           (hasSingleton() &&
+            (!singletonHonourNotAce() || sharedGlobal().combinedPoints >= pointsForAnySingleton));
 }
 
 // Exit Call: the bid in `strain` (level as newBidLevel holds), saved as our saved call E.
-TailStep tailCall(ConventionContext& c, char strain);
+ConventionTailStep conventionTailCall(ConventionContext& c, char strain);
 // The same at the level given ('1' the cheapest legal level).
-TailStep tailCall(ConventionContext& c, char level, char strain);
+ConventionTailStep conventionTailCall(ConventionContext& c, char level, char strain);
 
 // The rules of the second half: help-suit tries, slam sequences and closing rules.
-TailStep weakHelpSuitTryRule(ConventionContext& c);          // R106
-TailStep grandOrSmallSlamRule(ConventionContext& c);         // R108
-TailStep ourSuitOverTheirFourLevelRule(ConventionContext& c);  // R109
-TailStep supportRulesStep(ConventionContext& c);             // R110
-TailStep stopAfterOurDoubleRule(ConventionContext& c);       // R112
-TailStep acolContinuationRule(ConventionContext& c);         // R113
-TailStep cueBidAfterRedoubleSequenceRule(ConventionContext& c);  // R114
-TailStep rebidOurSuitCheapestRule(ConventionContext& c);     // R115
-TailStep cueBidAfterPartnersRedoubleRule(ConventionContext& c);  // R116
-TailStep stopOverTransferSequenceRule(ConventionContext& c);  // R117
-TailStep notrumpInTransferSequenceRule(ConventionContext& c);  // R118
-TailStep partnersJumpInOurMinorRule(ConventionContext& c);   // R119
-TailStep keyCardAskWithLongMinorRule(ConventionContext& c);  // R121
-TailStep cueBidOverTheirTwoNotrumpRule(ConventionContext& c);  // R123
+ConventionTailStep weakHelpSuitTryRule(ConventionContext& c);              // R106
+ConventionTailStep grandOrSmallSlamRule(ConventionContext& c);             // R108
+ConventionTailStep ourSuitOverTheirFourLevelRule(ConventionContext& c);    // R109
+ConventionTailStep supportRulesStep(ConventionContext& c);                 // R110
+ConventionTailStep stopAfterOurDoubleRule(ConventionContext& c);           // R112
+ConventionTailStep acolContinuationRule(ConventionContext& c);             // R113
+ConventionTailStep cueBidAfterRedoubleSequenceRule(ConventionContext& c);  // R114
+ConventionTailStep rebidOurSuitCheapestRule(ConventionContext& c);         // R115
+ConventionTailStep cueBidAfterPartnersRedoubleRule(ConventionContext& c);  // R116
+ConventionTailStep stopOverTransferSequenceRule(ConventionContext& c);     // R117
+ConventionTailStep notrumpInTransferSequenceRule(ConventionContext& c);    // R118
+ConventionTailStep partnersJumpInOurMinorRule(ConventionContext& c);       // R119
+ConventionTailStep keyCardAskWithLongMinorRule(ConventionContext& c);      // R121
+ConventionTailStep cueBidOverTheirTwoNotrumpRule(ConventionContext& c);    // R123

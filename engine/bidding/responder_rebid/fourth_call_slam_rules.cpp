@@ -111,8 +111,9 @@ void agreedSuitRules(SlamRun& r) {
             r.askForAces();
             return;
         }
-        if (aceCount() == 3 && r.partnerTop() == kKing && r.ourBid[kCallStrain] == r.ourCallStrain &&
-            points >= 21 && fourLevel && balancedWithMinorAces() && shortHonourCount() == 0) {
+        if (aceCount() == 3 && r.partnerTop() == kKing &&
+            r.ourBid[kCallStrain] == r.ourCallStrain && points >= 21 && fourLevel &&
+            balancedWithMinorAces() && shortHonourCount() == 0) {
             r.choose('6', r.ourCallStrain);
             return;
         }
@@ -199,8 +200,8 @@ void newSuitRules(SlamRun& r) {
     // B10. No jump shift by partner, a poor holding in his suit or too few aces: our suit.
     if (!partnerMadeJumpShift() || (r.partnerSecond() < kJack && r.partnerTop() != kAce) ||
         (aceCount() < 2 && !(aceCount() == 1 && holdsKingInOurHighestSuit()))) {
-        const bool noHonour = r.partnerTop() != kJack && r.partnerTop() != kQueen &&
-                              r.partnerTop() != kKing;
+        const bool noHonour =
+            r.partnerTop() != kJack && r.partnerTop() != kQueen && r.partnerTop() != kKing;
         r.choose(noHonour && r.partnerSecond() < kJack ? '1' : '4', r.ourTopSuit);
         return;
     }

@@ -62,7 +62,9 @@ struct SuitChoiceRun {
     bool longMinor() const { return isMinorLetter(longLetter); }
 };
 
-bool flat4333() { return notFour333() == 0; }
+bool flat4333() {
+    return notFour333() == 0;
+}
 
 // Eight points, or seven with a 4-3-3-3 hand.
 bool eightOrFlatSeven() {
@@ -146,8 +148,8 @@ void weakHandRules(SuitChoiceRun& r) {
             return;
         }
     }
-    const bool fiveCardFit = r.longLength == 5 && isMinorLetter(r.ourCallStrain) &&
-                             r.ourCallLength == 4;
+    const bool fiveCardFit =
+        r.longLength == 5 && isMinorLetter(r.ourCallStrain) && r.ourCallLength == 4;
     const bool longAbovePartner = r.longLetter > r.ourCallStrain && r.longLetter != theirStrain;
     // S13. A five-card suit beside four of partner's minor: back to our own suit.
     if (fiveCardFit && longAbovePartner && r.longLetter < r.ourBidStrain &&
@@ -270,9 +272,8 @@ void remainingStrongSteps(SuitChoiceRun& r, bool fromMinorCase) {
     // (g) A balanced ten beside partner's lower two-level suit, a major and a minor stopped:
     // notrump, a jump to 3NT with 13.
     if (r.ourCallStrain < r.ourBidStrain && r.ourCallLength <= 3 &&
-        ((g.bidderPoints >= 10 && r.longLength >= 5) || g.bidderHcp >= 10) &&
-        r.ourBidLength <= 3 && partnerCalled && g.callLevel == '2' && isBalanced() &&
-        majorAndMinorStopped()) {
+        ((g.bidderPoints >= 10 && r.longLength >= 5) || g.bidderHcp >= 10) && r.ourBidLength <= 3 &&
+        partnerCalled && g.callLevel == '2' && isBalanced() && majorAndMinorStopped()) {
         if (g.bidderHcp >= 13 || (g.bidderPoints >= 13 && r.longLength >= 5)) {
             r.choose('3', kNotrumpLetter);
             setOurJumpBid();
@@ -288,8 +289,7 @@ void remainingStrongSteps(SuitChoiceRun& r, bool fromMinorCase) {
         return;
     }
     // (i) A five-card suit over partner's two-level minor.
-    if (r.partnerTwoLevelMinor() && r.ourBidLength <= 2 && g.bidderHcp >= 9 &&
-        r.longLength >= 5 &&
+    if (r.partnerTwoLevelMinor() && r.ourBidLength <= 2 && g.bidderHcp >= 9 && r.longLength >= 5 &&
         (r.ourCallStrain == r.ourBidStrain || isMinorLetter(r.ourBidStrain) ||
          (r.ourCallStrain <= r.longLetter &&
           !(r.ourCallStrain == kClubLetter && r.longLetter == kDiamondLetter)) ||
@@ -476,11 +476,10 @@ void fourthCallSuitChoiceRules(Flag& callChosen, Flag& pass, char& strain) {
         return;
     }
     // S7. A long suit of our own rather than partner's repeat.
-    if (sameSuit &&
-        ((r.ourCallLevel == '4' && g.bidderHcp < 10 && r.ourCallLength == 0 &&
-          r.longLength >= 7 && r.longMinor() && r.playingTricks() > 10) ||
-         (r.ourBidLength <= 2 && r.longLength >= 7 && r.playingTricks() >= 10 &&
-          !ourSideMadeJumpBid()))) {
+    if (sameSuit && ((r.ourCallLevel == '4' && g.bidderHcp < 10 && r.ourCallLength == 0 &&
+                      r.longLength >= 7 && r.longMinor() && r.playingTricks() > 10) ||
+                     (r.ourBidLength <= 2 && r.longLength >= 7 && r.playingTricks() >= 10 &&
+                      !ourSideMadeJumpBid()))) {
         r.choose(r.longLetter);
         return;
     }
@@ -506,8 +505,7 @@ void fourthCallSuitChoiceRules(Flag& callChosen, Flag& pass, char& strain) {
     if (r.ourBidStrain <= r.ourCallStrain) {
         const bool minimum = (g.bidderHcp >= 7 && g.bidderHcp <= 9) ||
                              (g.bidderHcp < 7 && g.bidderPoints >= 7 && r.longMinor());
-        if (partnersTwoNotrump && g.callLevel <= '2' && minimum && !hasVoid() &&
-            !hasSingleton()) {
+        if (partnersTwoNotrump && g.callLevel <= '2' && minimum && !hasVoid() && !hasSingleton()) {
             r.choose(kNotrumpLetter);
         }
         return;

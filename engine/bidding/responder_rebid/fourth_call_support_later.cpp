@@ -6,11 +6,11 @@
 #include "engine/bidding/responder_rebid/fourth_call_support_terms.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
-#include "engine/core/hand_strength.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -21,7 +21,7 @@ namespace {
 
 // The count N of the other-major rules: spades after their hearts, hearts after their spades,
 // and hearts when both their bid and ours are minors and we hold four spades; -1 otherwise.
-std::int32_t otherMajorCount(const SupportRun& r) {
+std::int32_t otherMajorCount(const FourthCallSupportRun& r) {
     if (r.theirBidStrain == kHeartLetter) return lengthOf(kSpadeLetter);
     if (r.theirBidStrain == kSpadeLetter) return lengthOf(kHeartLetter);
     if (isMinorLetter(r.theirBidStrain) && isMinorLetter(r.ourBid[kCallStrain]) &&
@@ -38,14 +38,13 @@ bool notPartnerDoubleOrUs() {
 }
 
 // The current call is not by our last bidder, partner or 'Z'.
-bool notOurBidderPartnerOrRedouble(const SupportRun& r) {
+bool notOurBidderPartnerOrRedouble(const FourthCallSupportRun& r) {
     const char bidder = sharedGlobal().callBidder;
-    return bidder != r.ourBid[kCallLetter] && !isPartnersLetter(bidder) &&
-           bidder != kRedoubledMark;
+    return bidder != r.ourBid[kCallLetter] && !isPartnersLetter(bidder) && bidder != kRedoubledMark;
 }
 
 // W29 to W34: strong hands over their bids.
-void strongHandRules(SupportRun& r) {
+void strongHandRules(FourthCallSupportRun& r) {
     AGlobal& g = sharedGlobal();
     const std::int32_t points = g.combinedPoints;
     // W29. Our major (any suit with 25) with 22 points: bid it.
@@ -108,9 +107,8 @@ void strongHandRules(SupportRun& r) {
     // W33. A good seven-card suit with 22 points after our strong start.
     if (r.open() && (g.callLevel <= '3' || (g.callLevel == '5' && r.longLetter > g.callStrain)) &&
         callByOpponent(false) && !isActingSeatLetter(r.ourCallA[kCallLetter]) && points >= 22 &&
-        r.longLength >= 7 && cardOf(r.longLetter, 1) >= kQueen &&
-        cardOf(r.longLetter, 2) >= kTen && r.ourBid[kCallStrain] == kUnset &&
-        isActingSeatLetter(r.ourBid[kCallLetter]) &&
+        r.longLength >= 7 && cardOf(r.longLetter, 1) >= kQueen && cardOf(r.longLetter, 2) >= kTen &&
+        r.ourBid[kCallStrain] == kUnset && isActingSeatLetter(r.ourBid[kCallLetter]) &&
         theirSavedCallA(kCallStrain) != r.theirBidStrain) {
         r.make(r.longLetter);
         return;
@@ -123,7 +121,7 @@ void strongHandRules(SupportRun& r) {
 }
 
 // W35 to W45: game-forcing auctions, long suits and two-suiters.
-void gameForcingAndLongSuitRules(SupportRun& r) {
+void gameForcingAndLongSuitRules(FourthCallSupportRun& r) {
     AGlobal& g = sharedGlobal();
     const std::int32_t points = g.combinedPoints;
     const bool opponentCall = notOurBidderPartnerOrRedouble(r) && g.callBidder != kDoubledMark;
@@ -137,7 +135,8 @@ void gameForcingAndLongSuitRules(SupportRun& r) {
             return;
         }
         const char honourSuit = unbidSuitWithHonour();
-        const bool twoSuiter = equalTwoSuiterTopSuit() != kNoLevel || twoSuiterBidSuit() != kNoLevel;
+        const bool twoSuiter =
+            equalTwoSuiterTopSuit() != kNoLevel || twoSuiterBidSuit() != kNoLevel;
         if (twoSuiter && honourSuit != kNoStrain) {
             r.make(honourSuit);
             return;
@@ -151,8 +150,8 @@ void gameForcingAndLongSuitRules(SupportRun& r) {
     }
     // W36. A good seven-card suit over our own notrump at the two level: bid it.
     if (!r.pass && g.callLevel <= '2' && g.callBidder != kDoubledMark &&
-        g.callBidder != kRedoubledMark && isActingSeatLetter(g.callBidder) &&
-        r.longLength >= 7 && cardOf(r.longLetter, 2) >= kJack && g.callStrain == kNotrumpLetter) {
+        g.callBidder != kRedoubledMark && isActingSeatLetter(g.callBidder) && r.longLength >= 7 &&
+        cardOf(r.longLetter, 2) >= kJack && g.callStrain == kNotrumpLetter) {
         r.make(r.longLetter);
         return;
     }
@@ -176,8 +175,8 @@ void gameForcingAndLongSuitRules(SupportRun& r) {
     // W39. Partner's double of our major, a six-card suit and 19 points: bid it.
     if (!r.pass && isPartnersLetter(g.auctionCharB) && isMajorLetter(r.ourBid[kCallStrain]) &&
         r.longLength >= 6 && cardOf(r.longLetter, 3) == kJack &&
-        isActingSeatLetter(r.ourBid[kCallLetter]) && opponentCall &&
-        r.ourCallStrain == kNoStrain && !isGameContract() && points >= 19) {
+        isActingSeatLetter(r.ourBid[kCallLetter]) && opponentCall && r.ourCallStrain == kNoStrain &&
+        !isGameContract() && points >= 19) {
         r.make(r.longLetter);
         return;
     }
@@ -199,8 +198,8 @@ void gameForcingAndLongSuitRules(SupportRun& r) {
         isActingSeatLetter(r.ourBid[kCallLetter]) &&
         r.ourBid[kCallStrain] == r.ourCallD[kCallStrain] && r.ourCallA[kCallLevel] == '1' &&
         callAStrain == kNotrumpLetter && isPartnersLetter(r.ourCallA[kCallLetter]) &&
-        opponentCall && r.ourCallStrain == kNoStrain && !isGameContract() &&
-        g.bidderHcp >= 14 && checkTheirJacobyTransfer(false) && theirSeatMark() != kUnset &&
+        opponentCall && r.ourCallStrain == kNoStrain && !isGameContract() && g.bidderHcp >= 14 &&
+        checkTheirJacobyTransfer(false) && theirSeatMark() != kUnset &&
         (g.callLevel >= '3' || !ourConvention("myForcing1NTF") || !ourConvention("myNegDblF")) &&
         theirStage() < 2 && !ourSideMadeJumpBid() && theirSavedCallA(kCallLetter) == kUnset) {
         r.doubleNow(true);
@@ -212,8 +211,8 @@ void gameForcingAndLongSuitRules(SupportRun& r) {
     // W42. Our strong start with a two-suiter and 16 points: the second suit.
     if (!r.pass && r.ourBid[kCallStrain] == kUnset &&
         !isActingSeatLetter(r.ourCallA[kCallLetter]) && r.ourCallStrain == kNoStrain &&
-        isActingSeatLetter(r.ourBid[kCallLetter]) && g.callLevel <= '2' &&
-        notUsPartnerOrRedouble && r.theirStrain != kUnset && g.auctionCharB == kUnset &&
+        isActingSeatLetter(r.ourBid[kCallLetter]) && g.callLevel <= '2' && notUsPartnerOrRedouble &&
+        r.theirStrain != kUnset && g.auctionCharB == kUnset &&
         equalTwoSuiterTopSuit() != kNoLevel && unbidSuitFiveOrGoodFourExcept() != kNoStrain &&
         g.bidderHcp >= 16) {
         r.make(unbidSuitFiveOrGoodFourExcept());
@@ -237,8 +236,8 @@ void gameForcingAndLongSuitRules(SupportRun& r) {
         return;
     }
     // W45. A strong six-card suit of ours with quick tricks, not vulnerable.
-    if (!r.pass && r.ourTopSuit != kNoStrain && r.ourTopSuit == r.longLetter &&
-        r.longLength >= 6 && cardOf(r.longLetter, 1) >= kKing && cardOf(r.longLetter, 2) >= kJack &&
+    if (!r.pass && r.ourTopSuit != kNoStrain && r.ourTopSuit == r.longLetter && r.longLength >= 6 &&
+        cardOf(r.longLetter, 1) >= kKing && cardOf(r.longLetter, 2) >= kJack &&
         g.bidderExtraPoints >= 2 && r.ourCallStrain == kNoStrain &&
         isActingSeatLetter(r.ourBid[kCallLetter]) &&
         (g.callLevel <= '3' || (g.callLevel == '4' && g.callStrain < r.ourTopSuit)) &&
@@ -249,27 +248,26 @@ void gameForcingAndLongSuitRules(SupportRun& r) {
 }
 
 // W46 to W50: partner's double of their bid, and long majors.
-void partnersDoubleRules(SupportRun& r) {
+void partnersDoubleRules(FourthCallSupportRun& r) {
     AGlobal& g = sharedGlobal();
     const std::int32_t points = g.combinedPoints;
     // W46. A six-card suit with 16 points over their major: bid it, even after a pass.
     if (isPartnersLetter(g.auctionCharB) && r.longLength >= 6 && notPartnerDoubleOrUs() &&
         g.callBidder != kRedoubledMark && r.ourCallD[kCallLetter] == r.ourBid[kCallLetter] &&
         r.ourCallD[kCallStrain] != r.ourBid[kCallStrain] && g.callStrain < r.ourBid[kCallStrain] &&
-        isMajorLetter(g.callStrain) && points >= 16 &&
-        (!r.pass || g.callStrain < r.longLetter)) {
+        isMajorLetter(g.callStrain) && points >= 16 && (!r.pass || g.callStrain < r.longLetter)) {
         r.pass = 0;
         r.make('1', r.longLetter);
         return;
     }
-    const bool partnerDoubledUs = isPartnersLetter(g.auctionCharB) && isSuitLetter(strainChar(r.callASuit)) &&
-                                  r.ourTopSuit == kNoStrain && r.ourCallStrain == kNoStrain &&
-                                  isActingSeatLetter(r.ourBid[kCallLetter]) &&
-                                  notOurBidderPartnerOrRedouble(r);
+    const bool partnerDoubledUs =
+        isPartnersLetter(g.auctionCharB) && isSuitLetter(strainChar(r.callASuit)) &&
+        r.ourTopSuit == kNoStrain && r.ourCallStrain == kNoStrain &&
+        isActingSeatLetter(r.ourBid[kCallLetter]) && notOurBidderPartnerOrRedouble(r);
     const char otherMajor = otherMajorOf(r.theirBidStrain);
     // W47. Three of the other major headed by the queen with 16 points, not vulnerable.
-    if (!r.pass && partnerDoubledUs && isMajorLetter(r.theirBidStrain) &&
-        holds(otherMajor, 3) && cardOf(otherMajor, 1) >= kQueen &&
+    if (!r.pass && partnerDoubledUs && isMajorLetter(r.theirBidStrain) && holds(otherMajor, 3) &&
+        cardOf(otherMajor, 1) >= kQueen &&
         (g.callLevel == '1' || (g.callLevel == '2' && isMinorLetter(g.callStrain))) &&
         points >= 16 && !ourSideVulnerable()) {
         r.make(otherMajor);
@@ -297,16 +295,17 @@ void partnersDoubleRules(SupportRun& r) {
         return;
     }
     // W50. A seven-card major with ten tricks after partner's bid, not vulnerable.
-    if (g.callLevel == '3' && r.ourTopSuit == kNoStrain && isPartnersLetter(r.ourBid[kCallLetter]) &&
-        !isPartnersLetter(g.callBidder) && !isActingSeatLetter(g.callBidder) &&
-        r.longLength >= 7 && (r.longSuit == kSpades || r.longSuit == kHearts) &&
-        r.playingTricks() >= 10 && !ourSideVulnerable()) {
+    if (g.callLevel == '3' && r.ourTopSuit == kNoStrain &&
+        isPartnersLetter(r.ourBid[kCallLetter]) && !isPartnersLetter(g.callBidder) &&
+        !isActingSeatLetter(g.callBidder) && r.longLength >= 7 &&
+        (r.longSuit == kSpades || r.longSuit == kHearts) && r.playingTricks() >= 10 &&
+        !ourSideVulnerable()) {
         r.make(r.longLetter);
     }
 }
 
 // W51 to W61: strong hands with a void in their suit, cue bids and doubles of their slams.
-void voidAndCueBidRules(SupportRun& r) {
+void voidAndCueBidRules(FourthCallSupportRun& r) {
     AGlobal& g = sharedGlobal();
     const std::int32_t points = g.combinedPoints;
     const bool opponentCall = !isPartnersLetter(g.callBidder) && !isActingSeatLetter(g.callBidder);
@@ -314,9 +313,8 @@ void voidAndCueBidRules(SupportRun& r) {
     // W51. A good seven-card suit and a void in theirs with 19 points: bid it.
     if (r.open() && (g.callLevel <= '3' || (g.callLevel == '4' && r.longLetter > g.callStrain)) &&
         opponentCall && !isActingSeatLetter(r.ourCallA[kCallLetter]) && points >= 19 &&
-        r.longLength >= 7 && cardOf(r.longLetter, 1) >= kQueen &&
-        cardOf(r.longLetter, 2) >= kTen && isActingSeatLetter(r.ourBid[kCallLetter]) &&
-        voidInTheirs) {
+        r.longLength >= 7 && cardOf(r.longLetter, 1) >= kQueen && cardOf(r.longLetter, 2) >= kTen &&
+        isActingSeatLetter(r.ourBid[kCallLetter]) && voidInTheirs) {
         r.make(r.longLetter);
         return;
     }
@@ -368,13 +366,13 @@ void voidAndCueBidRules(SupportRun& r) {
     // W57. An eight-card suit with 19 points after partner's two-level answer.
     if (r.open() && r.longLength >= 8 && cardOf(r.longLetter, 4) >= kTen &&
         r.ourTopSuit == kNoStrain && quietPartner && theirSeatMark() != kUnset &&
-        g.callLevel <= '4' && r.ourCallA[kCallLevel] == '2' &&
-        theirHighestSuitBid() != kNoStrain && lengthOf(g.callStrain) <= 2) {
+        g.callLevel <= '4' && r.ourCallA[kCallLevel] == '2' && theirHighestSuitBid() != kNoStrain &&
+        lengthOf(g.callStrain) <= 2) {
         r.make(r.longLetter);
         return;
     }
-    const bool theirBidOverUs = r.ourCallStrain == kNoStrain && notPartnerDoubleOrUs() &&
-                                theirSeatMark() != kUnset;
+    const bool theirBidOverUs =
+        r.ourCallStrain == kNoStrain && notPartnerDoubleOrUs() && theirSeatMark() != kUnset;
     // W58. Our strong two over their two-level bid: notrump with a stopper, else a new suit.
     if (r.open() && theirBidOverUs && theirSideFlagFBit() && isOurStrongTwoBid() &&
         g.bidderPoints >= 23 && g.callLevel == '2' && chooseNewSuitToBid() != kNoStrain) {
@@ -410,8 +408,8 @@ void voidAndCueBidRules(SupportRun& r) {
     }
     // W61. Their grand slam doubled with the ace of their suit.
     if (r.open() && r.ourCallStrain == kNoStrain && g.bidderPoints >= 19 &&
-        notPartnerDoubleOrUs() && isPartnersLetter(r.ourCallA[kCallLetter]) &&
-        g.callLevel == '7' && r.ourTopSuit != kNoStrain && theirSeatMark() != kUnset &&
+        notPartnerDoubleOrUs() && isPartnersLetter(r.ourCallA[kCallLetter]) && g.callLevel == '7' &&
+        r.ourTopSuit != kNoStrain && theirSeatMark() != kUnset &&
         !isActingSeatLetter(r.ourBid[kCallLetter]) && theirHighestSuitBid() != kNoStrain &&
         cardOf(r.theirStrain, 1) == kAce) {
         r.doubleNow(true);
@@ -420,7 +418,7 @@ void voidAndCueBidRules(SupportRun& r) {
 
 }  // namespace
 
-void laterSupportRules(SupportRun& r) {
+void fourthCallSupportLaterRules(FourthCallSupportRun& r) {
     strongHandRules(r);
     if (!r.ended && !r.decided) gameForcingAndLongSuitRules(r);
     if (!r.ended && !r.decided) partnersDoubleRules(r);

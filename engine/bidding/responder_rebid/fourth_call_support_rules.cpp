@@ -6,11 +6,11 @@
 #include "engine/bidding/responder_rebid/fourth_call_support_terms.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
-#include "engine/core/hand_strength.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -18,14 +18,14 @@
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
 
-void SupportRun::make(char bidStrain) {
+void FourthCallSupportRun::make(char bidStrain) {
     strain = bidStrain;
     makeCall(bidStrain);
     saveCallE();
     ended = true;
 }
 
-void SupportRun::doubleNow(bool save) {
+void FourthCallSupportRun::doubleNow(bool save) {
     decided = 1;
     recordDouble();
     recordDoubleOrRedouble();
@@ -36,14 +36,14 @@ void SupportRun::doubleNow(bool save) {
     }
 }
 
-void SupportRun::redoubleNow() {
+void FourthCallSupportRun::redoubleNow() {
     decided = 1;
     recordDoubleOrRedouble();
     finishCallBookkeeping();
     ended = true;
 }
 
-void SupportRun::topSuit() {
+void FourthCallSupportRun::topSuit() {
     bidOurTopSuitCheapest();
     ended = true;
 }
@@ -65,13 +65,17 @@ bool competingStrengthCheck() {
 
 namespace {
 
-bool voidOrSingleton() { return hasVoid() || hasSingleton(); }
+bool voidOrSingleton() {
+    return hasVoid() || hasSingleton();
+}
 
 // The current call is a game contract by the opponents' or our side, not doubled.
-bool currentGame() { return isGameContract(); }
+bool currentGame() {
+    return isGameContract();
+}
 
 // W0 to W6: long suits and shapely hands.
-void longSuitRules(SupportRun& r) {
+void longSuitRules(FourthCallSupportRun& r) {
     const AGlobal& g = sharedGlobal();
     const bool partner = isPartnersLetter(g.callBidder);
     // W0. Partner's weak two raised by a passed partner: from the three level, pass.
@@ -93,8 +97,8 @@ void longSuitRules(SupportRun& r) {
     const bool theirRedouble = g.redoublerLetter != kUnset &&
                                !isPartnersLetter(g.redoublerLetter) &&
                                !isActingSeatLetter(g.redoublerLetter);
-    const bool redoubledShapely = theirRedouble && r.ourCallA[kCallStrain] == r.ourTopSuit &&
-                                  !partner && voidOrSingleton();
+    const bool redoubledShapely =
+        theirRedouble && r.ourCallA[kCallStrain] == r.ourTopSuit && !partner && voidOrSingleton();
     // W2. Their redouble with four of our suit and shortness in the middle range: pass.
     if (g.levelAdvanced && g.combinedPoints >= 16 && g.combinedPoints <= 19 &&
         r.ourTopSuit > g.callStrain && redoubledShapely && fourOfTopSuit) {
@@ -132,7 +136,7 @@ void longSuitRules(SupportRun& r) {
 }
 
 // W7 to W19: after their bid or double of partner's call.
-void overTheirCompetitionRules(SupportRun& r) {
+void overTheirCompetitionRules(FourthCallSupportRun& r) {
     const AGlobal& g = sharedGlobal();
     const bool theirBidRule = theirSideBidFlag();
     const bool weBidPartnerAnswered =
@@ -157,16 +161,16 @@ void overTheirCompetitionRules(SupportRun& r) {
         return;
     }
     // W9. A six-card suit, 14 points and two stoppers: redouble.
-    if (doubledOneNotrump && r.longLength >= 6 && r.playingTricks() >= 8 &&
-        weBidPartnerAnswered && g.bidderHcp >= 14 && stoppedSuitCount(false) >= 2) {
+    if (doubledOneNotrump && r.longLength >= 6 && r.playingTricks() >= 8 && weBidPartnerAnswered &&
+        g.bidderHcp >= 14 && stoppedSuitCount(false) >= 2) {
         r.redoubleNow();
         return;
     }
     // W10. A six-card suit with 16 points after their double or their bid over partner's 1NT.
-    const bool theirCallOverUs = (theirBidRule && g.callBidder == kDoubledMark) ||
-                                 (g.auctionCharC != kNoLevel &&
-                                  !isActingSeatLetter(g.auctionCharC) &&
-                                  !isPartnersLetter(g.auctionCharC));
+    const bool theirCallOverUs =
+        (theirBidRule && g.callBidder == kDoubledMark) ||
+        (g.auctionCharC != kNoLevel && !isActingSeatLetter(g.auctionCharC) &&
+         !isPartnersLetter(g.auctionCharC));
     if (theirCallOverUs && g.callLevel <= '2' && r.longLength >= 6 &&
         r.ourCallA[kCallStrain] == kNotrumpLetter && !isPartnersLetter(g.callBidder) &&
         !isActingSeatLetter(g.callBidder) && weBidPartnerAnswered && g.combinedPoints >= 16) {
@@ -180,8 +184,8 @@ void overTheirCompetitionRules(SupportRun& r) {
         r.make(r.longLetter);
         return;
     }
-    const bool partnerAnswered = r.ourCallStrain == kNoStrain &&
-                                 isPartnersLetter(r.ourCallA[kCallLetter]);
+    const bool partnerAnswered =
+        r.ourCallStrain == kNoStrain && isPartnersLetter(r.ourCallA[kCallLetter]);
     // W12. Their 1NT over us with a balanced 16: notrump.
     if (theirBidRule && g.callLevel == '1' && g.callStrain == kNotrumpLetter &&
         !isActingSeatLetter(g.callBidder) && g.callBidder != kDoubledMark &&
@@ -193,9 +197,9 @@ void overTheirCompetitionRules(SupportRun& r) {
     // W13. Partner's major with three trumps headed by the queen and a singleton in theirs.
     if (r.ourTopSuit == kNoStrain && isMajorLetter(callAStrain) && callAStrain != r.theirStrain &&
         g.combinedPoints >= 16 && theirBidRule && g.callLevel == '2' && partnerAnswered &&
-        callByOpponent(true) && g.auctionCharC == kNoLevel &&
-        theirHighestSuitBid() != kNoStrain && atMostOne(theirHighestSuitBid()) &&
-        lengthInOurRecordedStrain() >= 3 && workRank(r.callASuit, 2) >= kQueen) {
+        callByOpponent(true) && g.auctionCharC == kNoLevel && theirHighestSuitBid() != kNoStrain &&
+        atMostOne(theirHighestSuitBid()) && lengthInOurRecordedStrain() >= 3 &&
+        workRank(r.callASuit, 2) >= kQueen) {
         r.makeRecorded(callAStrain);
         return;
     }
@@ -246,7 +250,7 @@ void overTheirCompetitionRules(SupportRun& r) {
 }
 
 // W20 to W28: penalty doubles, game raises and support for partner's major.
-void raisesAndDoublesRules(SupportRun& r) {
+void raisesAndDoublesRules(FourthCallSupportRun& r) {
     const AGlobal& g = sharedGlobal();
     const char callAStrain = r.ourCallA[kCallStrain];
     // W20. Partner's seat mark without a suit of ours: the competitive penalty double.
@@ -302,7 +306,8 @@ void raisesAndDoublesRules(SupportRun& r) {
         return;
     }
     // W26. Our game in a major contested: double their minor, pass, or bid on.
-    const bool ourMajorGame = r.ourCallD[kCallLevel] == '4' && isMajorLetter(r.ourCallD[kCallStrain]);
+    const bool ourMajorGame =
+        r.ourCallD[kCallLevel] == '4' && isMajorLetter(r.ourCallD[kCallStrain]);
     if (ourMajorGame && isMajorLetter(r.ourTopSuit) && isActingSeatLetter(r.ourBid[kCallLetter]) &&
         isPartnersLetter(r.ourCallA[kCallLetter]) && r.ourCallStrain == kNoStrain &&
         callByOpponent(false)) {
@@ -312,8 +317,7 @@ void raisesAndDoublesRules(SupportRun& r) {
             return;
         }
         const std::int32_t points = g.combinedPoints;
-        if (g.callLevel >= '6' || points < 16 ||
-            (points <= 18 && !voidOrSingleton()) ||
+        if (g.callLevel >= '6' || points < 16 || (points <= 18 && !voidOrSingleton()) ||
             (ourSeatMark() != kUnset && r.ourTopSuit <= g.callStrain)) {
             r.choosePass();
             return;
@@ -355,7 +359,7 @@ void raisesAndDoublesRules(SupportRun& r) {
     }
 }
 
-void readSupportSituation(SupportRun& r) {
+void readSupportSituation(FourthCallSupportRun& r) {
     r.ourTopSuit = ourHighestSuitBid();
     r.longSuit = longestSuit();
     r.longLength = longestSuitLength();
@@ -377,12 +381,12 @@ void readSupportSituation(SupportRun& r) {
 }  // namespace
 
 void fourthCallSupportRules(Flag& pass) {
-    SupportRun r{pass};
+    FourthCallSupportRun r{pass};
     readSupportSituation(r);
     longSuitRules(r);
     if (!r.ended) overTheirCompetitionRules(r);
     if (!r.ended) raisesAndDoublesRules(r);
-    if (!r.ended && !r.decided) laterSupportRules(r);
+    if (!r.ended && !r.decided) fourthCallSupportLaterRules(r);
     if (r.ended) return;
     // Nothing bid: the double made earlier is saved, else the side passes.
     if (r.decided) {

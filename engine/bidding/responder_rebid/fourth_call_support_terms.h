@@ -9,10 +9,10 @@
 #include "engine/core/rule_terms.h"
 #include "engine/core/types.h"
 
-struct SupportRun {
+struct FourthCallSupportRun {
     Flag& pass;
-    Flag decided = 0;     // a double (or redouble) has been made
-    bool ended = false;   // the call is made, or the block has stopped
+    Flag decided = 0;    // a double (or redouble) has been made
+    bool ended = false;  // the call is made, or the block has stopped
     char strain = kNoStrain;
 
     // The situation, read at entry in this order.
@@ -61,8 +61,12 @@ struct SupportRun {
 };
 
 // Seat terms of the rules.
-inline bool isPartnersLetter(char letter) { return letter == partnerLetter(); }
-inline bool isActingSeatLetter(char letter) { return letter == sharedGlobal().actingLetter; }
+inline bool isPartnersLetter(char letter) {
+    return letter == partnerLetter();
+}
+inline bool isActingSeatLetter(char letter) {
+    return letter == sharedGlobal().actingLetter;
+}
 // The current call was not made by partner, the acting seat, or (with `notDoubled`) 'D' / 'Z'.
 inline bool callByOpponent(bool notDoubled) {
     const char bidder = sharedGlobal().callBidder;
@@ -70,9 +74,13 @@ inline bool callByOpponent(bool notDoubled) {
     return !notDoubled || (bidder != kDoubledMark && bidder != kRedoubledMark);
 }
 // The hand holds at least `k` cards of the suit.
-inline bool holds(char strain, std::int32_t k) { return lengthOf(strain) >= k; }
+inline bool holds(char strain, std::int32_t k) {
+    return lengthOf(strain) >= k;
+}
 // The hand holds at most one card of the suit.
-inline bool atMostOne(char strain) { return lengthOf(strain) <= 1; }
+inline bool atMostOne(char strain) {
+    return lengthOf(strain) <= 1;
+}
 
 // Rules W29 to W61.
-void laterSupportRules(SupportRun& r);
+void fourthCallSupportLaterRules(FourthCallSupportRun& r);

@@ -85,8 +85,8 @@ TEST_F(ConventionTailRulesTest, LongSuitOverTheirThreeLevelBid) {
     };
     const Row rows[] = {
         {"seven hearts, ten tricks", "5.KQ98765.K43.52", kHearts, 0, "4h"},
-        {"seven diamonds, ten tricks: not enough, the side stops", "5.K43.KQ98765.52", kDiamonds,
-         0, "pass"},
+        {"seven diamonds, ten tricks: not enough, the side stops", "5.K43.KQ98765.52", kDiamonds, 0,
+         "pass"},
         {"seven hearts, entered at R92", "5.KQ98765.K43.52", kHearts, 92, "none"},
     };
     for (const Row& row : rows) {
@@ -286,8 +286,7 @@ TEST_F(ConventionTailRulesTest, GrandOrSmallSlamAfterTheAsk) {
         {"two singletons, partner's spades: seven hearts", "AKQ98.7.AJ8765.4", 's', 0, "7h", 0},
         {"two singletons, partner's diamonds: six hearts", "AKQ98.7.AJ8765.4", 'd', 0, "6h", 0},
         {"two aces and two shown: six hearts", "AKQ98.76.AJ876.4", 'd', 2, "6h", 0},
-        {"two aces, one shown: hearts, the conversation over", "AKQ98.76.AJ876.4", 'd', 1, "5h",
-         1},
+        {"two aces, one shown: hearts, the conversation over", "AKQ98.76.AJ876.4", 'd', 1, "5h", 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);

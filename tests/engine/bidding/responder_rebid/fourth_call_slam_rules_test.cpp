@@ -31,15 +31,15 @@ TEST_F(FourthCallSlamRulesTest, PartnersRaiseOfOurSuit) {
     };
     const Row rows[] = {
         {"three-level raise, 16 points: 4NT", "AKJ87.K5.A43.K52", 16, "3sN", "t@4"},
-        {"three-level raise, 14 points, one ace, no trump king: sign off", "AQJ87.K5.Q43.852", 14, "3sN",
-         "s@1"},
+        {"three-level raise, 14 points, one ace, no trump king: sign off", "AQJ87.K5.Q43.852", 14,
+         "3sN", "s@1"},
         {"three-level raise, 15 points and three aces: a cue bid", "AQJ87.A5.Q43.A52", 15, "3sN",
          "c@1"},
         {"raise to game, 14 points: pass", "AKJ87.K5.A43.K52", 14, "4sN", "pass"},
         {"raise to game, 20 points and two aces: 4NT", "AKJ87.K5.A43.K52", 20, "4sN", "t@4"},
         {"3NT with 17 points: our suit", "AKJ87.K5.A43.K52", 17, "3tN", "s@1"},
-        {"3NT with 19 points and two aces: Gerber over his notrump", "AKJ87.K5.A43.K52", 19,
-         "3tN", "c@4"},
+        {"3NT with 19 points and two aces: Gerber over his notrump", "AKJ87.K5.A43.K52", 19, "3tN",
+         "c@4"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
@@ -64,8 +64,8 @@ TEST_F(FourthCallSlamRulesTest, PartnersNewSuit) {
     };
     const Row rows[] = {
         {"two-level new suit: nothing decided", "AKJ87.K5.A43.K52", 18, "2hN", "none", 's'},
-        {"three-level clubs, small clubs, two aces: cue bid", "AKJ87.A54.K43.52", 15, "3cN",
-         "h@1", 's'},
+        {"three-level clubs, small clubs, two aces: cue bid", "AKJ87.A54.K43.52", 15, "3cN", "h@1",
+         's'},
         {"six clubs and one control: five clubs", "Q8754.4.3.AQ8654", 12, "3cN", "c@5", 'c'},
     };
     for (const Row& row : rows) {
