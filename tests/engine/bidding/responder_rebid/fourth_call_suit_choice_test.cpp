@@ -87,4 +87,33 @@ TEST_F(FourthCallSuitChoiceTest, PartnersRepeatOfOurSuitAndHisJumpShift) {
     EXPECT_EQ(run(), "none");
 }
 
+// Partner's two clubs after our spades with a weak doubleton spade: back to spades, marked as
+// decided, with under ten combined points; a pass with ten or eleven; spades again with more.
+TEST_F(FourthCallSuitChoiceTest, WeakHandOverPartnersTwoClubs) {
+    struct Row {
+        std::int32_t combined;
+        const char* expected;
+        Flag marked;
+    };
+    const Row rows[] = {{8, "s@1", 1}, {11, "pass", 0}, {13, "s@1", 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.combined);
+        southHolds("K8.Q654.J743.Q52", row.combined);
+        g.bidDecidedFlag = 0;
+        ourCalls("1sS", "1sS", "2cN", 's');
+        currentBid("2cN");
+        EXPECT_EQ(run(), row.expected);
+        EXPECT_EQ(g.bidDecidedFlag, row.marked);
+    }
+}
+
+// Partner's two clubs after our hearts with a balanced ten, three suits stopped and four clubs:
+// 2NT.
+TEST_F(FourthCallSuitChoiceTest, BalancedTenOverPartnersTwoClubsBidsNotrump) {
+    southHolds("KJ8.Q5.Q743.Q652", 20);
+    ourCalls("1hS", "1hS", "2cN", 'h');
+    currentBid("2cN");
+    EXPECT_EQ(run(), "t@1");
+}
+
 }  // namespace
