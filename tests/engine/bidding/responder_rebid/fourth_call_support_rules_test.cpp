@@ -91,4 +91,26 @@ TEST_F(FourthCallSupportRulesTest, GrandSlamDoubledWithTheAceOfTheirSuit) {
     }
 }
 
+// Our weak two raised by partner, a passed hand: from the three level the side passes; over
+// their two-level bid four of our suit with 16 combined points still bid it at the cheapest.
+TEST_F(FourthCallSupportRulesTest, WeakTwoRaisedByAPassedPartnerPassesFromTheThreeLevel) {
+    struct Row {
+        const char* current;
+        const char* expected;
+    };
+    const Row rows[] = {{"3dE", "pass"}, {"2dE", "2h"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.current);
+        southHolds("85.KQJ876.K43.52", 16);
+        g.nsTwoWeakBid = 1;
+        g.seatFlagA[1] = 1;  // North is a passed hand
+        g.levelAdvanced = 1;
+        ourCalls("2hS", "2hS", "0bN", 'h');
+        setCall(g.nsSavedCallD, "3hN");
+        theirCalls(row.current);
+        currentBid(row.current);
+        EXPECT_EQ(run(), row.expected);
+    }
+}
+
 }  // namespace
