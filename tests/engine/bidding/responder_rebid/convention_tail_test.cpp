@@ -310,4 +310,30 @@ TEST_F(ConventionTailRulesTest, GrandOrSmallSlamAfterTheAsk) {
     }
 }
 
+// R100: after partner's redouble, three cards of his major raise it; without the fit the hand
+// goes back to our first suit.
+TEST_F(ConventionTailRulesTest, AfterOurSidesRedouble) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+        char highSuitAfter;
+    };
+    const Row rows[] = {{"K8.Q54.KJ743.Q52", "2h", 'h'}, {"K85.Q4.KJ743.Q52", "2d", 'd'}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 12);
+        ourCalls("1dS", "1hN", "1hZ", 'd');
+        theirCalls("2cE");
+        currentBid("2cE");
+        ConventionContext c = quietContext();
+        c.savedAStrain = kDiamondLetter;
+        c.savedASeat = 'S';
+        c.lastBidStrain = kHeartLetter;
+        c.lastCallSeat = kRedoubledMark;
+        c.highSuit = kDiamondLetter;
+        EXPECT_EQ(run(c, 0), row.expected);
+        EXPECT_EQ(g.sideHighestSuitNamed[1], row.highSuitAfter);
+    }
+}
+
 }  // namespace
