@@ -345,9 +345,8 @@ struct NumberedTailRule {
 };
 
 // The tail in its order. R105 and R107 (answers to partner's help-suit try), R111 (the slam-ask
-// dispatch), R120, R122 and R124 (new minor forcing) and R125 (after partner's 5NT reply) stand
-// outside until their services are built.
-constexpr std::array<NumberedTailRule, 31> kTailRules{{
+// dispatch) and R125 (after partner's 5NT reply) stand outside until their services are built.
+constexpr std::array<NumberedTailRule, 34> kTailRules{{
     {88, slamOverTheirThreeLevelRule},
     {89, longSuitOverTheirThreeLevelRule},
     {90, stopOverTheirThreeLevelRule},
@@ -377,8 +376,11 @@ constexpr std::array<NumberedTailRule, 31> kTailRules{{
     {117, stopOverTransferSequenceRule},
     {118, notrumpInTransferSequenceRule},
     {119, partnersJumpInOurMinorRule},
+    {120, newMinorWithSingletonHonourRule},
     {121, keyCardAskWithLongMinorRule},
+    {122, newMinorWithLongSuitRule},
     {123, cueBidOverTheirTwoNotrumpRule},
+    {124, newMinorWithShortnessRule},
 }};
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/bidding/framework/acol_later_calls.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/responder_rebid/convention_shared_bids.h"
 #include "engine/bidding/responder_rebid/convention_tail_terms.h"
 #include "engine/bidding/responder_rebid/fourth_call_support_rules.h"
 #include "engine/bidding/slam/slam_ask_state.h"
@@ -208,6 +209,20 @@ ConventionTailStep partnersJumpInOurMinorRule(ConventionContext& c) {
     return conventionTailCall(c, c.savedAStrain);
 }
 
+// R120. New minor forcing over partner's 2NT with a five-card major and a singleton honour.
+ConventionTailStep newMinorWithSingletonHonourRule(ConventionContext& c) {
+    if (!tailOpen(c) || !ourConvention("myNwMinorF") || ourSideMadeTwoOverOne() ||
+        c.theirBidSeat != kUnset || c.longLength < 5 ||
+        (c.longSuit != kSpades && c.longSuit != kHearts) || c.longSuitLetter == c.lastBidStrain ||
+        sharedGlobal().combinedPoints < 10 || c.lastCallLevel != '2' ||
+        c.lastCallStrain != kNotrumpLetter || !isMajorLetter(c.lastBidStrain) ||
+        !singletonHonourNotAce()) {
+        return ConventionTailStep::next();
+    }
+    newMinorForcingBid(c.strain, c.decided);
+    return ConventionTailStep::ended();
+}
+
 // R121. Key-card ask with a long minor and shortness over partner's 1NT.
 ConventionTailStep keyCardAskWithLongMinorRule(ConventionContext& c) {
     const AGlobal& g = sharedGlobal();
@@ -221,6 +236,19 @@ ConventionTailStep keyCardAskWithLongMinorRule(ConventionContext& c) {
     suspendConventionSwitches();
     askForAcesFourNotrump(c.callChosen, c.strain);
     return conventionTailCall(c, c.strain);
+}
+
+// R122. New minor forcing over partner's 1NT with a long suit, slam values and shortness.
+ConventionTailStep newMinorWithLongSuitRule(ConventionContext& c) {
+    const AGlobal& g = sharedGlobal();
+    if (!tailOpen(c) || !ourConvention("myNwMinorF") || c.theirBidSeat != kUnset ||
+        c.longLength < 6 || g.bidderHcp < 13 || g.combinedPoints < 19 || c.lastCallLevel != '1' ||
+        c.lastCallStrain != kNotrumpLetter || c.lastBidStrain > kDiamondLetter ||
+        !slamShortness(23) || aceCount() < 2) {
+        return ConventionTailStep::next();
+    }
+    newMinorForcingBid(c.strain, c.decided);
+    return ConventionTailStep::ended();
 }
 
 // R123. Cue bid over their 2NT after partner's raise of our major.
@@ -242,4 +270,18 @@ ConventionTailStep cueBidOverTheirTwoNotrumpRule(ConventionContext& c) {
     }
     setSideCueBidMade();
     return conventionTailCall(c, cueSuit);
+}
+
+// R124. New minor forcing over partner's 1NT after our major, with the jack fourth in the long
+// suit and a void, a singleton ace or a low singleton.
+ConventionTailStep newMinorWithShortnessRule(ConventionContext& c) {
+    const bool shortness = hasVoid() || (hasSingleton() && !singletonHonourNotAce());
+    if (!tailOpen(c) || !ourConvention("myNwMinorF") || sharedGlobal().combinedPoints < 18 ||
+        c.lastCallLevel != '1' || c.lastCallStrain != kNotrumpLetter ||
+        !isMajorLetter(c.savedAStrain) || c.longLength < 5 || workRank(c.longSuit, 4) != kJack ||
+        c.theirBidSeat != kUnset || !shortness) {
+        return ConventionTailStep::next();
+    }
+    newMinorForcingBid(c.strain, c.decided);
+    return ConventionTailStep::ended();
 }

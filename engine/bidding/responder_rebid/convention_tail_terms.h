@@ -61,5 +61,8 @@ ConventionTailStep cueBidAfterPartnersRedoubleRule(ConventionContext& c);  // R1
 ConventionTailStep stopOverTransferSequenceRule(ConventionContext& c);     // R117
 ConventionTailStep notrumpInTransferSequenceRule(ConventionContext& c);    // R118
 ConventionTailStep partnersJumpInOurMinorRule(ConventionContext& c);       // R119
+ConventionTailStep newMinorWithSingletonHonourRule(ConventionContext& c);  // R120
 ConventionTailStep keyCardAskWithLongMinorRule(ConventionContext& c);      // R121
-ConventionTailStep cueBidOverTheirTwoNotrumpRule(ConventionContext& c);    // R123
+ConventionTailStep newMinorWithLongSuitRule(ConventionContext& c);         // R122
+ConventionTailStep cueBidOverTheirTwoNotrumpRule(ConventionContext& c);
+ConventionTailStep newMinorWithShortnessRule(ConventionContext& c);  // R124    // R123

@@ -336,4 +336,32 @@ TEST_F(ConventionTailRulesTest, AfterOurSidesRedouble) {
     }
 }
 
+// R124: over partner's 1NT rebid after our spades, new minor forcing with the jack fourth in
+// the long suit takes a singleton ace as shortness, but not a singleton king.
+TEST_F(ConventionTailRulesTest, NewMinorForcingWithShortness) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+    };
+    const Row rows[] = {{"AKQJ5.A.8765.432", "2d"}, {"AKQJ5.K.8765.432", "none"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 18);
+        g.nsNwMinor = 1;
+        ourCalls("1sS", "1tN", "1tN", 's');
+        currentBid("1tN");
+        ConventionContext c = quietContext();
+        c.savedAStrain = kSpadeLetter;
+        c.savedASeat = 'S';
+        c.lastBidStrain = kNotrumpLetter;
+        c.lastCallLevel = '1';
+        c.lastCallStrain = kNotrumpLetter;
+        c.highSuit = kSpadeLetter;
+        c.longSuit = kSpades;
+        c.longLength = 5;
+        c.longSuitLetter = kSpadeLetter;
+        EXPECT_EQ(run(c, 0), row.expected);
+    }
+}
+
 }  // namespace
