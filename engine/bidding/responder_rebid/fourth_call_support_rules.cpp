@@ -37,7 +37,11 @@ void FourthCallSupportRun::doubleNow(bool save) {
 }
 
 void FourthCallSupportRun::redoubleNow() {
+    AGlobal& g = sharedGlobal();
     decided = 1;
+    // The call is the redouble of their double, not a second double.
+    g.redoubleCallMark = 1;
+    g.doubleStateMark = 0;
     recordDoubleOrRedouble();
     finishCallBookkeeping();
     ended = true;

@@ -113,4 +113,28 @@ TEST_F(FourthCallSupportRulesTest, WeakTwoRaisedByAPassedPartnerPassesFromTheThr
     }
 }
 
+// Their double of partner's two-level bid after his 1NT answer: a six-card suit with 14 points
+// and two stoppers redoubles; with 13 points the suit is bid again.
+TEST_F(FourthCallSupportRulesTest, RedoubleNeedsFourteenPointsWithTheSixCardSuit) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+    };
+    const Row rows[] = {{"AKJ876.Q54.K3.Q2", "RD"}, {"AKJ876.Q54.K3.52", "2s"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 16);
+        g.nsForcing1NT = 0;
+        g.ewBidRuleMark = 1;
+        g.auctionCharC = 'E';
+        ourCalls("1tN", "1sS", "2hN", 's');
+        theirCalls("2cE");
+        currentBid("2hD");
+        g.auctionHistory.push_back("Db");  // East doubled partner's 2h
+        g.doubleFactor = 2;
+        g.doublerLetter = 'E';
+        EXPECT_EQ(run(), row.expected);
+    }
+}
+
 }  // namespace
