@@ -22,6 +22,8 @@
 #include "engine/core/valuation.h"
 
 ConventionTailStep conventionTailCall(ConventionContext& c, char strain) {
+    // A rule whose strain names no suit and no notrump makes no call: the tail goes on.
+    if (!isSuitLetter(strain) && strain != kNotrumpLetter) return ConventionTailStep::next();
     c.strain = strain;
     const char callStrain = c.strain;
     makeCall(callStrain);

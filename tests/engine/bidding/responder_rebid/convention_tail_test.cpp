@@ -311,7 +311,7 @@ TEST_F(ConventionTailRulesTest, GrandOrSmallSlamAfterTheAsk) {
 }
 
 // R100: after partner's redouble, three cards of his major raise it; without the fit the hand
-// goes back to our first suit.
+// goes back to our first suit. With no first suit on record no call is made.
 TEST_F(ConventionTailRulesTest, AfterOurSidesRedouble) {
     struct Row {
         const char* hand;
@@ -334,6 +334,19 @@ TEST_F(ConventionTailRulesTest, AfterOurSidesRedouble) {
         EXPECT_EQ(run(c, 0), row.expected);
         EXPECT_EQ(g.sideHighestSuitNamed[1], row.highSuitAfter);
     }
+
+    southHolds("K85.Q4.KJ743.Q52", 12);
+    ourCalls("   ", "1hN", "1hZ", 'b');
+    theirCalls("2cE");
+    currentBid("2cE");
+    ConventionContext c = quietContext();
+    c.savedALevel = kUnset;
+    c.savedAStrain = kNoStrain;
+    c.savedASeat = kUnset;
+    c.lastBidStrain = kHeartLetter;
+    c.lastCallSeat = kRedoubledMark;
+    EXPECT_EQ(run(c, 0), "none");
+    EXPECT_EQ(decided_, 0);
 }
 
 // R124: over partner's 1NT rebid after our spades, new minor forcing with the jack fourth in
