@@ -19,6 +19,8 @@
 #include "engine/core/valuation.h"
 
 void FourthCallSupportRun::make(char bidStrain) {
+    // A rule whose strain names no suit and no notrump makes no call: the cascade goes on.
+    if (!isSuitLetter(bidStrain) && bidStrain != kNotrumpLetter) return;
     strain = bidStrain;
     makeCall(bidStrain);
     saveCallE();

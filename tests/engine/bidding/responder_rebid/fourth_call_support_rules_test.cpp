@@ -137,4 +137,24 @@ TEST_F(FourthCallSupportRulesTest, RedoubleNeedsFourteenPointsWithTheSixCardSuit
     }
 }
 
+// A two-suiter with 19 combined points goes back to our first suit; with no first suit on
+// record no call is made in its place and the side passes.
+TEST_F(FourthCallSupportRulesTest, TwoSuiterBackToOurFirstSuitNeedsOneOnRecord) {
+    struct Row {
+        const char* savedD;
+        const char* expected;
+    };
+    const Row rows[] = {{"1dS", "3d"}, {"", "pass"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.savedD);
+        southHolds("AKJ76.Q4.KQ876.5", 19);
+        ourCalls("1hN", "2sS", "1hN", 's');
+        setCall(g.nsSavedCallD, row.savedD);
+        theirCalls("3cE");
+        currentBid("3cE");
+        EXPECT_EQ(run(), row.expected);
+        EXPECT_EQ(callsMade(), std::string(row.expected) == "pass" ? 0U : 1U);
+    }
+}
+
 }  // namespace
