@@ -1,0 +1,380 @@
+#include "engine/bidding/responder_rebid/convention_tail.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/bidding/responder_rebid/convention_tail_fixture.h"
+
+namespace {
+
+// The tail runs on the working values the convention entry hands it; a test writes the values
+// of its situation into the context and leaves the others as a quiet auction has them.
+class ConventionTailRulesTest : public ConventionTailTest {
+protected:
+    ConventionContext quietContext() {
+        ConventionContext c(callChosen_, passWanted_, decided_);
+        c.lastCallLevel = '0';
+        c.lastCallStrain = kNoStrain;
+        c.lastCallSeat = 'N';
+        c.savedALevel = '1';
+        c.savedAStrain = kClubLetter;
+        c.savedASeat = 'N';
+        c.lastBidLevel = '1';
+        c.lastBidStrain = kClubLetter;
+        c.lastBidSeat = 'N';
+        c.theirBidLevel = kUnset;
+        c.theirBidStrain = kUnset;
+        c.theirBidSeat = kUnset;
+        c.theirSavedLevel = kUnset;
+        c.theirSavedStrain = kUnset;
+        c.theirSavedSeat = kUnset;
+        c.askState = kUnset;
+        c.savedESeat = kUnset;
+        c.longSuit = 0;
+        c.longLength = 0;
+        c.longSuitLetter = kNotrumpLetter;
+        return c;
+    }
+
+    std::string run(ConventionContext& c, std::int32_t fromRule) {
+        conventionTailRules(c, fromRule);
+        return outcome();
+    }
+};
+
+// R101: a balanced twenty with every suit stopped bids 6NT over partner's 1NT; nineteen does
+// not, and neither does a tail entered with the pass already wanted.
+TEST_F(ConventionTailRulesTest, SixNotrumpOverPartnersNotrump) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        Flag passWanted;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"twenty, all suits stopped", "AQ8.KQ5.AJ43.KJ5", 0, "6t"},
+        {"nineteen", "AQ8.KQ5.AJ43.QJ5", 0, "none"},
+        {"the pass already wanted", "AQ8.KQ5.AJ43.KJ5", 1, "pass"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 33);
+        g.bidderPoints = g.bidderHcp;
+        ourCalls("1cN", "1tN", "1tN", 'c');
+        currentBid("1tN");
+        ConventionContext c = quietContext();
+        c.lastCallLevel = '1';
+        c.lastCallStrain = kNotrumpLetter;
+        c.lastBidStrain = kNotrumpLetter;
+        c.highSuit = kClubLetter;
+        passWanted_ = row.passWanted;
+        EXPECT_EQ(run(c, 0), row.expected);
+        EXPECT_EQ(decided_, std::string(row.expected) == "6t");
+    }
+}
+
+// R89: over their three-level bid, a seven-card suit bids with ten tricks in a major but needs
+// eleven in a minor, and short of them the side stops (R90); entered at the Michaels rules
+// (R92) the tail skips both.
+TEST_F(ConventionTailRulesTest, LongSuitOverTheirThreeLevelBid) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        Suit longSuit;
+        std::int32_t fromRule;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"seven hearts, ten tricks", "5.KQ98765.K43.52", kHearts, 0, "4h"},
+        {"seven diamonds, ten tricks: not enough, the side stops", "5.K43.KQ98765.52", kDiamonds, 0,
+         "pass"},
+        {"seven hearts, entered at R92", "5.KQ98765.K43.52", kHearts, 92, "none"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 20);
+        ourCalls("1cS", "3cN", "3cN", 'c');
+        theirCalls("3sW", "2sW");
+        g.sideSeatLetterMark[2] = 'W';
+        currentBid("3sW");
+        ConventionContext c = quietContext();
+        c.lastCallLevel = '3';
+        c.lastCallStrain = kClubLetter;
+        c.lastBidLevel = '3';
+        c.lastBidStrain = kClubLetter;
+        c.savedAStrain = kDiamondLetter;
+        c.theirBidLevel = '3';
+        c.theirBidStrain = kSpadeLetter;
+        c.theirBidSeat = 'W';
+        c.longSuit = row.longSuit;
+        c.longLength = 7;
+        c.longSuitLetter = c.longSuit == kHearts ? kHeartLetter : kDiamondLetter;
+        EXPECT_EQ(run(c, row.fromRule), row.expected);
+    }
+}
+
+// R106: a weak five-card suit beside partner's raised suit is tried at the three level, with
+// the "Weak[help] Suit" alert when that alert is on; a suit headed by the queen is no try.
+TEST_F(ConventionTailRulesTest, WeakHelpSuitTryWithTwoSuiter) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        Flag alertOn;
+        const char* expected;
+        char alert;
+    };
+    const Row rows[] = {
+        {"jack-high diamonds, alert on", "A3.KJ876.J8765.4", 1, "3d", 1},
+        {"jack-high diamonds, alert off", "A3.KJ876.J8765.4", 0, "3d", 0},
+        {"queen-high diamonds: no try", "43.KJ876.Q8765.A", 1, "none", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 18);
+        g.nsHelpSuitG = 1;
+        g.alertWkHelpB = row.alertOn;
+        g.callAlertFlags[kAlertWeakHelpSuit] = 0;
+        ourCalls("1hS", "2hN", "2hN", 'h');
+        currentBid("2hN");
+        ConventionContext c = quietContext();
+        c.lastCallLevel = '2';
+        c.lastCallStrain = kHeartLetter;
+        c.lastBidLevel = '2';
+        c.lastBidStrain = kHeartLetter;
+        c.savedAStrain = kHeartLetter;
+        c.savedASeat = 'S';
+        c.highSuit = kHeartLetter;
+        c.lastCallSuitLength = 5;
+        EXPECT_EQ(run(c, 0), row.expected);
+        EXPECT_EQ(g.callAlertFlags[kAlertWeakHelpSuit], row.alert);
+    }
+}
+
+// R106 with both five-card suits already named (our diamonds first, then the hearts partner
+// raised): no suit is left to try, and the tail makes no call.
+TEST_F(ConventionTailRulesTest, NoWeakHelpSuitTryWithoutAnUnnamedSuit) {
+    southHolds("A3.KJ876.J8765.4", 18);
+    g.nsHelpSuitG = 1;
+    ourCalls("1dS", "2hN", "2hN", 'h');
+    currentBid("2hN");
+    ConventionContext c = quietContext();
+    c.lastCallLevel = '2';
+    c.lastCallStrain = kHeartLetter;
+    c.lastBidLevel = '2';
+    c.lastBidStrain = kHeartLetter;
+    c.savedAStrain = kDiamondLetter;
+    c.savedASeat = 'S';
+    c.highSuit = kHeartLetter;
+    c.lastCallSuitLength = 5;
+    EXPECT_EQ(run(c, 0), "none");
+    EXPECT_EQ(decided_, 0);
+}
+
+// R119: partner's jump to four of our minor after our major: an ace ask with three aces, else
+// back to our major, or a raise of his suit with five cards of it.
+TEST_F(ConventionTailRulesTest, PartnersJumpToFourOfOurMinor) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        std::int32_t diamonds;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"three aces: the ace ask", "AQ876.A5.K43.A52", 3, "4t"},
+        {"no slam values, three diamonds: our spades", "KQ876.Q5.K43.Q52", 3, "4s"},
+        {"no slam values, five diamonds: five diamonds", "KQ876.5.KJ432.Q5", 5, "5d"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 14);
+        g.nsBlackwood = 1;
+        ourCalls("1sS", "2dN", "4dN", 'd');
+        currentBid("4dN");
+        ConventionContext c = quietContext();
+        c.savedALevel = '1';
+        c.savedAStrain = kSpadeLetter;
+        c.savedASeat = 'S';
+        c.lastBidLevel = '2';
+        c.lastBidStrain = kDiamondLetter;
+        c.lastCallLevel = '4';
+        c.lastCallStrain = kDiamondLetter;
+        c.highSuit = kDiamondLetter;
+        c.lastCallSuitLength = row.diamonds;
+        EXPECT_EQ(run(c, 0), row.expected);
+    }
+}
+
+// R116: after partner's redouble of their double, a cue bid of a side ace; without an ace, or
+// with only the ace of our own suit to show, our suit again rather than a call without a strain.
+TEST_F(ConventionTailRulesTest, CueBidAfterPartnersRedouble) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"the ace of hearts: cue it", "K8765.A54.Q43.Q5", "2h"},
+        {"no ace: our spades", "K8765.K54.Q43.Q5", "2s"},
+        {"only the ace of spades: our spades", "A8765.K54.Q43.Q5", "2s"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 9);
+        ourCalls("1sS", "1sS", "1sZ", 's');
+        theirCalls("2cE");
+        g.auctionLetters[3] = 'S';
+        g.redoublerLetter = 'N';
+        currentBid("2cE");
+        ConventionContext c = quietContext();
+        c.savedAStrain = kSpadeLetter;
+        c.savedASeat = 'S';
+        c.lastBidStrain = kSpadeLetter;
+        c.lastBidSeat = 'S';
+        c.lastCallLevel = '1';
+        c.lastCallStrain = kSpadeLetter;
+        c.lastCallSeat = kRedoubledMark;
+        c.highSuit = kSpadeLetter;
+        c.theirBidLevel = '2';
+        c.theirBidStrain = kClubLetter;
+        c.theirBidSeat = 'E';
+        EXPECT_EQ(run(c, 0), row.expected);
+        EXPECT_EQ(decided_, 1);
+    }
+}
+
+// R110: after partner's pass the support rules decide: their double of the opponents'
+// four-level contract ends the block as decided; their pass goes on as the pass wanted.
+TEST_F(ConventionTailRulesTest, SupportRulesAfterPartnersPass) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+        Flag decided;
+    };
+    const Row rows[] = {{"AQ87.5.KJ98.Q652", "Db", 1}, {"AQ87.54.KJ9.Q652", "pass", 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 15);
+        ourCalls("1hN", "1sS", "0bN", 's');
+        theirCalls("4dE");
+        currentBid("4dE");
+        ConventionContext c = quietContext();
+        c.savedAStrain = kHeartLetter;
+        c.lastBidStrain = kSpadeLetter;
+        c.lastBidSeat = 'S';
+        c.highSuit = kSpadeLetter;
+        c.theirBidLevel = '4';
+        c.theirBidStrain = kDiamondLetter;
+        c.theirBidSeat = 'E';
+        c.savedESeat = 'S';
+        EXPECT_EQ(run(c, 0), row.expected);
+        EXPECT_EQ(decided_, row.decided);
+    }
+}
+
+// R108: after the ace ask, a hand that makes up four aces with those shown, or has two
+// singletons, bids the slam: seven only in hearts with partner's spades and two singletons;
+// without it our suit at the cheapest level closes the slam conversation.
+TEST_F(ConventionTailRulesTest, GrandOrSmallSlamAfterTheAsk) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        char lastCall;
+        std::int32_t acesShown;
+        const char* expected;
+        Flag sequenceDone;
+    };
+    const Row rows[] = {
+        {"two singletons, partner's spades: seven hearts", "AKQ98.7.AJ8765.4", 's', 0, "7h", 0},
+        {"two singletons, partner's diamonds: six hearts", "AKQ98.7.AJ8765.4", 'd', 0, "6h", 0},
+        {"two aces and two shown: six hearts", "AKQ98.76.AJ876.4", 'd', 2, "6h", 0},
+        {"two aces, one shown: hearts, the conversation over", "AKQ98.76.AJ876.4", 'd', 1, "5h", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 12);
+        g.auctionFlagB = 1;
+        g.slamSequenceDone = 0;
+        const std::string lastCall{'5', row.lastCall, 'N'};
+        ourCalls("1cN", "2hS", lastCall, 'h');
+        currentBid(lastCall);
+        ConventionContext c = quietContext();
+        c.lastBidLevel = '2';
+        c.lastBidStrain = kHeartLetter;
+        c.lastBidSeat = 'S';
+        c.lastCallLevel = '5';
+        c.lastCallStrain = row.lastCall;
+        c.highSuit = kHeartLetter;
+        c.askState = '1';
+        c.storedAces = row.acesShown;
+        EXPECT_EQ(run(c, 0), row.expected);
+        EXPECT_EQ(g.slamSequenceDone, row.sequenceDone);
+    }
+}
+
+// R100: after partner's redouble, three cards of his major raise it; without the fit the hand
+// goes back to our first suit. With no first suit on record no call is made.
+TEST_F(ConventionTailRulesTest, AfterOurSidesRedouble) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+        char highSuitAfter;
+    };
+    const Row rows[] = {{"K8.Q54.KJ743.Q52", "2h", 'h'}, {"K85.Q4.KJ743.Q52", "2d", 'd'}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 12);
+        ourCalls("1dS", "1hN", "1hZ", 'd');
+        theirCalls("2cE");
+        currentBid("2cE");
+        ConventionContext c = quietContext();
+        c.savedAStrain = kDiamondLetter;
+        c.savedASeat = 'S';
+        c.lastBidStrain = kHeartLetter;
+        c.lastCallSeat = kRedoubledMark;
+        c.highSuit = kDiamondLetter;
+        EXPECT_EQ(run(c, 0), row.expected);
+        EXPECT_EQ(g.sideHighestSuitNamed[1], row.highSuitAfter);
+    }
+
+    southHolds("K85.Q4.KJ743.Q52", 12);
+    ourCalls("   ", "1hN", "1hZ", 'b');
+    theirCalls("2cE");
+    currentBid("2cE");
+    ConventionContext c = quietContext();
+    c.savedALevel = kUnset;
+    c.savedAStrain = kNoStrain;
+    c.savedASeat = kUnset;
+    c.lastBidStrain = kHeartLetter;
+    c.lastCallSeat = kRedoubledMark;
+    EXPECT_EQ(run(c, 0), "none");
+    EXPECT_EQ(decided_, 0);
+}
+
+// R124: over partner's 1NT rebid after our spades, new minor forcing with the jack fourth in
+// the long suit takes a singleton ace as shortness, but not a singleton king.
+TEST_F(ConventionTailRulesTest, NewMinorForcingWithShortness) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+    };
+    const Row rows[] = {{"AKQJ5.A.8765.432", "2d"}, {"AKQJ5.K.8765.432", "none"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 18);
+        g.nsNwMinor = 1;
+        ourCalls("1sS", "1tN", "1tN", 's');
+        currentBid("1tN");
+        ConventionContext c = quietContext();
+        c.savedAStrain = kSpadeLetter;
+        c.savedASeat = 'S';
+        c.lastBidStrain = kNotrumpLetter;
+        c.lastCallLevel = '1';
+        c.lastCallStrain = kNotrumpLetter;
+        c.highSuit = kSpadeLetter;
+        c.longSuit = kSpades;
+        c.longLength = 5;
+        c.longSuitLetter = kSpadeLetter;
+        EXPECT_EQ(run(c, 0), row.expected);
+    }
+}
+
+}  // namespace
