@@ -1,6 +1,7 @@
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responder_rebid/closing_rules_context.h"
+#include "engine/bidding/responder_rebid/fourth_call_tests.h"
 #include "engine/bidding/responder_rebid/fourth_suit_forcing.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -80,8 +81,27 @@ void stopperAndNewSuitRules(ClosingRulesContext& ctx) {
         ctx.choose(fiveCardSuit);
         return;
     }
-    // K34. A long suit or a second suit beside the one-level call A over their bid (the
-    // longer remaining suit among the shared tests) is not built yet: its step stays out.
+    // K34. Over their bid after our one-level call A, a long suit headed by the queen with the
+    // ten second and at most one card of partner's suit: a six-card suit is bid again; with
+    // five, another good suit (or the longer suit nobody has named) shows a strong hand. A
+    // choice that finds no suit is no call, and the rules go on.
+    if (ctx.open() && g.bidderHcp >= 10 && ctx.callA.level == '1' && ctx.theyHaveBid() &&
+        rhoIsPassedHand() && ctx.longLength >= 5 && ctx.longLetter != ctx.theirBid.strain &&
+        g.callLevel < '3' && ctx.lastCall.strain < ctx.longLetter && ctx.lastCallLength < 2 &&
+        longSuitCard(ctx, 1) >= kQueen && longSuitCard(ctx, 2) >= kTen &&
+        !ourConvention("mySupportDbF")) {
+        char suit = ctx.longLetter;
+        if (ctx.longLength == 5) {
+            suit = unbidSuitFiveOrGoodFour();
+            if (suit == kNoStrain) suit = longerRemainingSuit(ctx.decided);
+        }
+        if (isSuitLetter(suit)) {
+            if (ctx.longLength == 5) setOurSideFlagB();
+            ctx.choose(suit);
+            return;
+        }
+        ctx.decided = 0;
+    }
 
     // K35. Partner opened, their bid was in call A's suit and our last bid a two-level minor:
     // over partner's 2NT, exactly 12 bids notrump (Advanced).
