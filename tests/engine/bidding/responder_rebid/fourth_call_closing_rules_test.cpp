@@ -1,5 +1,6 @@
 #include "engine/bidding/responder_rebid/fourth_call_closing_rules.h"
 
+#include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/responder_rebid/rebid_block_fixture.h"
@@ -155,6 +156,33 @@ TEST_F(FourthCallClosingRulesTest, NewFiveCardSuitJumps) {
         EXPECT_EQ(out.strain, 'd');
         EXPECT_EQ(out.level, '5');
         EXPECT_TRUE(madeJumpShift());
+        EXPECT_TRUE(ourSideFlagB());
+    }
+}
+
+
+// K34: over their 2C after our 1NT call A, with East a passed hand and five hearts headed by
+// the queen and ten: another good suit shows a strong hand. When neither a good suit nor the
+// longer suit nobody has named can be found, the rule does not apply: no call is left decided
+// without a strain.
+TEST_F(FourthCallClosingRulesTest, SecondSuitBesideFiveCardSuit) {
+    struct Row {
+        const char* hand;
+        char strain;
+    };
+    for (const Row row : {Row{"KJ75.QT873.A8.52", 's'}, Row{"K5.QT873.A83.J52", kNoStrain}}) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 10);
+        actAsTestSeat(kEast);
+        markPassedHand();
+        actAs(kSouth);
+        ourCalls("1hS", "0bN", "1tS", "");
+        eastBids("2cE");
+        const BlockOutcome out = run();
+        EXPECT_FALSE(out.decided && out.strain == kNoStrain);
+        if (row.strain == kNoStrain) continue;
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.strain, row.strain);
         EXPECT_TRUE(ourSideFlagB());
     }
 }
