@@ -7,6 +7,7 @@
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responder_rebid/closing_rules_context.h"
 #include "engine/bidding/responder_rebid/fourth_call_shared_rules.h"
+#include "engine/bidding/responder_rebid/natural_rebid.h"
 #include "engine/bidding/responder_rebid/side_suit_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -125,6 +126,29 @@ void preferenceAndLongSuitRules(ClosingRulesContext& ctx) {
         g.auctionCharB == kUnset && rhoIsPassedHand() && ourConvention("mySupportDbF")) {
         ctx.chooseFirm(ctx.ourHigh);
         return;
+    }
+}
+
+// K8. Partner's second suit, in a strain other than call A's: the natural rebid choice.
+void naturalRebidAfterSecondSuit(ClosingRulesContext& ctx) {
+    const char lastCall = ctx.lastCall.strain;
+    if (ctx.open() && lastCall != kNotrumpLetter && ctx.lastBid.strain != kNotrumpLetter &&
+        lastCall != ctx.lastBid.strain && ctx.callA.strain != lastCall) {
+        chooseNaturalRebid(ctx.decided, ctx.strain);
+    }
+}
+
+// K18. Partner's 1NT in competition below the three level, 9 points and our suit of four (or
+// three beside call A's major without Acol): the natural rebid choice.
+void naturalRebidOverPartnersNotrump(ClosingRulesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const bool length =
+        ctx.lastBidLength >= 4 || (ctx.lastBidLength == 3 && isMajorLetter(ctx.callA.strain) &&
+                                   !ourConvention("myACOLF"));
+    if (ctx.open() && ctx.theyHaveBid() && g.callLevel < '3' && g.bidderPoints >= 9 &&
+        ctx.partnersOneNotrump() && ctx.lastBid.strain != kNotrumpLetter &&
+        ctx.callA.strain != kNotrumpLetter && length) {
+        chooseNaturalRebid(ctx.decided, ctx.strain);
     }
 }
 
@@ -403,12 +427,10 @@ void partnersNotrumpRules(ClosingRulesContext& ctx) {
 
 void closingRulesFirstGroup(ClosingRulesContext& ctx) {
     preferenceAndLongSuitRules(ctx);
-    // K8. A natural rebid after partner's second suit (the natural rebid choice) is not built
-    // yet: its step stays out of the cascade.
+    naturalRebidAfterSecondSuit(ctx);
     notrumpAndJumpRules(ctx);
     twoNotrumpAndRaiseRules(ctx);
-    // K18. A natural rebid over partner's 1NT in competition (the natural rebid choice) is not
-    // built yet: its step stays out of the cascade.
+    naturalRebidOverPartnersNotrump(ctx);
     newSuitAndDoubleRules(ctx);
     partnersNotrumpRules(ctx);
 }

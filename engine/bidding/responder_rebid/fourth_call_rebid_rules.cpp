@@ -4,6 +4,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opener_rebid/continuation_after_reverse.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
+#include "engine/bidding/responder_rebid/natural_rebid.h"
 #include "engine/bidding/responder_rebid/rebid_rules_context.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -128,8 +129,22 @@ void askRaiseAndCompetitiveRules(RebidRulesContext& ctx) {
         ctx.chooseFirm('1', ctx.sevenSuit);
         return;
     }
-    // R6. A natural rebid in competition after partner's new suit above the two level (the
-    // natural rebid choice) is not built yet: its step stays out of the cascade.
+    // R6. Partner's new suit above the two level over their bid, with 13 combined, no
+    // seven-card suit and our side not vulnerable: the natural rebid choice decides, unless
+    // partner's suit is theirs (their saved call A, their seat marked) and we hold another
+    // five-card suit.
+    const bool partnerBidTheirSuit =
+        firstOtherFiveCardSuit() != '0' && ctx.lastCall.strain == ctx.theirBid.strain &&
+        theirSeatMark() != kUnset &&
+        theirSavedCallA(static_cast<std::int32_t>(kCallStrain)) == ctx.lastCall.strain;
+    if (ctx.open() && ctx.lastCall.strain != ctx.lastBid.strain &&
+        ctx.lastCall.strain != kNotrumpLetter && ctx.lastCall.level > '2' &&
+        !lastCallDoubled(ctx) && g.callLevel < '5' && currentBidByOpponent() &&
+        isStrainChar(ctx.theirStrain) && g.combinedPoints >= 13 && ctx.longLength < 7 &&
+        !ourSideVulnerable() && !partnerBidTheirSuit) {
+        chooseNaturalRebid(ctx.decided, ctx.strain);
+        if (ctx.decided) return;
+    }
 
     // R7. A long suit over their game when we are not vulnerable (Advanced), unless our
     // side has named no suit and the suit ranks below theirs after partner repeated his.

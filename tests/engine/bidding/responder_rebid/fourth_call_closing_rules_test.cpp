@@ -161,22 +161,34 @@ TEST_F(FourthCallClosingRulesTest, NewFiveCardSuitJumps) {
 }
 
 
-// K34: over their 2C after our 1NT call A, with East a passed hand and five hearts headed by
-// the queen and ten: another good suit shows a strong hand. When neither a good suit nor the
-// longer suit nobody has named can be found, the rule does not apply: no call is left decided
-// without a strain.
+// K8: after partner's pass over their bid, our six hearts as our side's last bid and 1NT as
+// call A, the natural rebid choice decides: the hearts again.
+TEST_F(FourthCallClosingRulesTest, NaturalRebidAfterPartnersPass) {
+    southHolds("K5.QT8732.83.A52", 10);
+    ourCalls("1hS", "0bN", "1tS", "");
+    eastBids("2cE");
+    const BlockOutcome out = run();
+    EXPECT_EQ(out.decided, 1);
+    EXPECT_EQ(out.strain, 'h');
+}
+
+// K34: over their 2C after our 1NT call A and partner's diamonds, with East a passed hand and
+// five hearts headed by the queen and ten (their suit too): another good suit shows a strong
+// hand. When neither a good suit nor the longer suit nobody has named can be found, the rule
+// does not apply: no call is left decided without a strain.
 TEST_F(FourthCallClosingRulesTest, SecondSuitBesideFiveCardSuit) {
     struct Row {
         const char* hand;
         char strain;
     };
-    for (const Row row : {Row{"KJ75.QT873.A8.52", 's'}, Row{"K5.QT873.A83.J52", kNoStrain}}) {
+    for (const Row row : {Row{"KJ75.QT873.8.A52", 's'}, Row{"AK5.QT873.8.J532", kNoStrain}}) {
         SCOPED_TRACE(row.hand);
         southHolds(row.hand, 10);
         actAsTestSeat(kEast);
         markPassedHand();
         actAs(kSouth);
-        ourCalls("1hS", "0bN", "1tS", "");
+        setCall(g.ewSavedCallA, "1hW");
+        ourCalls("1dN", "1dN", "1tS", "");
         eastBids("2cE");
         const BlockOutcome out = run();
         EXPECT_FALSE(out.decided && out.strain == kNoStrain);
