@@ -120,4 +120,19 @@ TEST_F(FourthCallRebidRulesTest, PassOfPartnersThreeNotrump) {
     }
 }
 
+// R6: partner's new suit at the three level over their bid, 13 combined: the natural rebid
+// choice decides when our side is not vulnerable; vulnerable, no rule of the block applies.
+TEST_F(FourthCallRebidRulesTest, NaturalRebidInCompetition) {
+    for (const bool vulnerable : {false, true}) {
+        SCOPED_TRACE(vulnerable);
+        southHolds("AQJ52.K3.Q832.52", 13);
+        g.nsVulnerable = vulnerable;
+        ourCalls("1sS", "3dN", "1sS", "1tN");
+        eastBids("3hE");
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided, vulnerable ? 0 : 1);
+        EXPECT_EQ(out.passWanted, 0);
+    }
+}
+
 }  // namespace
