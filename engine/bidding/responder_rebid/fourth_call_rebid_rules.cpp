@@ -45,6 +45,7 @@ void loadRebidRulesValues(RebidRulesContext& ctx) {
     ctx.twoOverOne = ourSideMadeTwoOverOne();
     ctx.jumpShift = madeJumpShift();
     ctx.longLetter = strainChar(ctx.longSuit);
+    ourSideGameForcing(ctx.gameForcing);
 }
 
 namespace {
