@@ -50,8 +50,8 @@ void loadRebidRulesValues(RebidRulesContext& ctx) {
 
 namespace {
 
-// The hand's singleton (the first one) lies outside `strain` and is the ace, or, when the
-// singleton is an honour, not a bare king, queen or jack.
+// The hand's (first) singleton is not a bare king, queen or jack and lies outside `strain`;
+// likewise its void.
 bool singletonOutside(char strain) {
     return hasSingleton() && !singletonHonourNotAce() && suitWithLength(1) != strain;
 }
