@@ -129,7 +129,8 @@ void preferenceAndLongSuitRules(ClosingRulesContext& ctx) {
     }
 }
 
-// K8. Partner's second suit, in a strain other than call A's: the natural rebid choice.
+// K8. Partner's last call in a suit other than our last bid's and call A's: the natural
+// rebid choice.
 void naturalRebidAfterSecondSuit(ClosingRulesContext& ctx) {
     const char lastCall = ctx.lastCall.strain;
     if (ctx.open() && lastCall != kNotrumpLetter && ctx.lastBid.strain != kNotrumpLetter &&
@@ -156,7 +157,7 @@ void naturalRebidOverPartnersNotrump(ClosingRulesContext& ctx) {
 // or the shared rules after our jump.
 void notrumpAndJumpRules(ClosingRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
-    // K9. Partner spoke last and we have 11 to 13: notrump at the one level.
+    // K9. No pass on our right since our bid, 11 to 13 points at the one level: 1NT.
     if (ctx.open() && !rhoPassedSinceMyBid() && pointsBetween(11, 13) && g.callLevel == '1') {
         ctx.choose('1', kNotrumpLetter);
         return;
@@ -300,7 +301,8 @@ void newSuitAndDoubleRules(ClosingRulesContext& ctx) {
         ctx.choose('1', sideSuit);
         return;
     }
-    // K20. Partner opened our long minor and they bid a major: a competitive double.
+    // K20. Partner opened, five cards of our minor as our suit and they bid a major: a
+    // competitive double.
     if (ctx.open() && isMinorLetter(ctx.ourHigh) && theirHighestSuitBid() > 'd' &&
         ourSeatMark() == partnerLetter() && g.callLevel < '4' && g.combinedPoints >= 13 &&
         lastBid == ctx.ourHigh && ctx.lastBidLength >= 5 && doubleIsLegalNow()) {
@@ -412,8 +414,8 @@ void partnersNotrumpRules(ClosingRulesContext& ctx) {
         ctx.choose('1', ctx.ourHigh);
         return;
     }
-    // K29. Partner's 1NT answer to our call A, a void in partner's suit and a six-card suit
-    // with 5 to 8: the long suit.
+    // K29. After 1NT as call A and partner's suit repeated, a void in it and a six-card suit
+    // with 5 to 8 HCP: the long suit.
     if (ctx.open() && ctx.ourHigh == kNoStrain && ctx.callA.level == '1' &&
         ctx.callA.strain == kNotrumpLetter && ctx.lastCallLength == 0 &&
         g.bidderPoints >= 9 && ctx.longLength >= 6 && hcpBetween(5, 8) &&
