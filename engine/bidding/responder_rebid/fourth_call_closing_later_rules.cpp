@@ -204,8 +204,8 @@ void competitiveNotrumpRules(ClosingRulesContext& ctx) {
         ctx.choose(kNotrumpLetter);
         return;
     }
-    // K46. Partner opened and bid a minor or notrump at the three level after our 1NT, their
-    // suit stopped and no shortness: notrump.
+    // K46. Partner opened and bid a minor at the three level after our 1NT in competition,
+    // their suit stopped and no shortness: notrump.
     if (ctx.open() && currentBidByPartner() && g.callLevel == '3' && g.callStrain < 'h' &&
         ctx.theyHaveBid() && g.bidderHcp >= 8 && ctx.callA.level == '1' &&
         ctx.callA.strain == kNotrumpLetter && ourSeatMark() == partnerLetter() &&
@@ -286,8 +286,8 @@ void lastClosingRules(ClosingRulesContext& ctx) {
         ctx.choose(showFourthSuitForcing());
         return;
     }
-    // K54. Partner's one-level suit in a quiet auction, a five-card suit headed by the jack
-    // second with 10 or 11: the long suit.
+    // K54. Partner's new suit in a quiet auction at the one level, a five-card suit with the
+    // jack or better second and 10 or 11 HCP: the long suit.
     if (ctx.open() && noSuitNamed && hcpFrom(10, 11) && ctx.lastBid.strain != ctx.lastCall.strain &&
         currentBidByPartner() && !ctx.theyHaveBid() && ctx.longLength >= 5 &&
         g.callLevel == '1' && ctx.longLetter != ctx.callA.strain &&
