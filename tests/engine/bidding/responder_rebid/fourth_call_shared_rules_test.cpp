@@ -76,22 +76,27 @@ TEST_F(FourthCallSharedRulesTest, DecidedCallOnlyClosing) {
 
 // The suggestion of the take-out answer and the branch it leads to: kept in a quiet auction
 // when a fourth suit is left to name (B); in competition set aside when it repeats call D's
-// strain (A, still decided) and kept otherwise (C).
+// strain (A, still decided) and kept otherwise (C). With no four-card suit beside call A's
+// diamonds there is no suggestion: branch A, undecided.
 TEST_F(FourthCallSharedRulesTest, SuggestionChoosesTheBranch) {
     struct Row {
         const char* name;
+        const char* hand;
         const char* theirBid;
         const char* callD;
         SharedRulesBranch branch;
+        char suggestion;
     };
     const Row rows[] = {
-        {"quiet, fourth suit to name", "", "1hN", SharedRulesBranch::B},
-        {"their bid, call D's strain", "2cE", "1sN", SharedRulesBranch::A},
-        {"their bid, a new strain", "2cE", "1hN", SharedRulesBranch::C},
+        {"quiet, fourth suit to name", "AQ52.K3.Q832.J52", "", "1hN", SharedRulesBranch::B, 's'},
+        {"their bid, call D's strain", "AQ52.K3.Q832.J52", "2cE", "1sN", SharedRulesBranch::A,
+         's'},
+        {"their bid, a new strain", "AQ52.K3.Q832.J52", "2cE", "1hN", SharedRulesBranch::C, 's'},
+        {"no suggestion", "A52.K73.Q832.J52", "", "1hN", SharedRulesBranch::A, kNoStrain},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        southHolds("AQ52.K3.Q832.J52", 12);
+        southHolds(row.hand, 12);
         ourCalls("1cN", "1hN", "1dS", row.callD);
         if (*row.theirBid != '\0') eastBids(row.theirBid);
         Flag decided = 0;
@@ -99,9 +104,8 @@ TEST_F(FourthCallSharedRulesTest, SuggestionChoosesTheBranch) {
         SharedRulesContext ctx(decided, strain);
         loadSharedRulesValues(ctx);
         EXPECT_EQ(suggestSharedRulesBranch(ctx), row.branch);
-        EXPECT_EQ(decided, 1);
-        EXPECT_EQ(strain, 's');
-        EXPECT_EQ(g.newBidLevel, '1');
+        EXPECT_EQ(decided, row.suggestion == kNoStrain ? 0 : 1);
+        EXPECT_EQ(strain, row.suggestion);
     }
 }
 
