@@ -1,0 +1,202 @@
+#include "engine/bidding/responder_rebid/fourth_call_closing_rules.h"
+
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/responder_rebid/rebid_block_fixture.h"
+
+namespace {
+
+class FourthCallClosingRulesTest : public RebidBlockTest {
+protected:
+    BlockOutcome run() {
+        Flag decided = 0;
+        Flag callMade = 0;
+        char strain = kNoStrain;
+        fourthCallClosingRules(decided, callMade, strain);
+        return outcome(decided, 0, callMade, strain);
+    }
+};
+
+// K57: over their two-level bid below hearts, 10 to 12 HCP with their clubs and the unbid
+// diamonds stopped bid notrump at the level held; 13 HCP, or their hearts, leave the call open.
+TEST_F(FourthCallClosingRulesTest, NotrumpOverTheirTwoLevelBid) {
+    struct Row {
+        const char* hand;
+        const char* theirBid;
+        Flag decided;
+    };
+    for (const Row row : {Row{"K5.Q873.K832.QJ5", "2cE", 1}, Row{"K5.K873.A832.QJ5", "2cE", 0},
+                          Row{"K5.Q873.K832.QJ5", "2hE", 0}}) {
+        SCOPED_TRACE(std::string(row.hand) + " " + row.theirBid);
+        southHolds(row.hand, 11);
+        ourCalls("1sN", "1sN", "1hS", "");
+        g.sideSeatLetterMark[kEastWest] = 'E';
+        eastBids(row.theirBid);
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided, row.decided);
+        EXPECT_EQ(out.callMade, 0);
+        if (!row.decided) continue;
+        EXPECT_EQ(out.strain, 't');
+        EXPECT_EQ(out.level, '1');
+    }
+}
+
+// K56: partner's four-level minor over their bid is raised to five with four of it and a
+// singleton, not with a void.
+TEST_F(FourthCallClosingRulesTest, RaiseToFiveOfPartnersMinor) {
+    struct Row {
+        const char* hand;
+        Flag decided;
+    };
+    for (const Row row : {Row{"5.KQ873.A832.Q52", 1}, Row{".KQ8732.A832.Q52", 0}}) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 12);
+        setCall(g.ewLastBid, "2sE");
+        g.ewLastBidStrain = 's';
+        setCall(g.ewSavedCallA, "1sE");
+        ourCalls("4dN", "4dN", "1hS", "2dN");
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided, row.decided);
+        if (!row.decided) continue;
+        EXPECT_EQ(out.strain, 'd');
+        EXPECT_EQ(out.level, '1');
+        EXPECT_EQ(ourHighestSuitBid(), 'd');
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+    }
+}
+
+// K1: partner's three-level minor over their hearts after our notrump, with no long suit and
+// a singleton of his minor: the side stops (keepContractMark) without deciding, and the later
+// rules still run: with their seat marked after one call, 12 HCP and the hearts stopped, K49
+// bids notrump.
+TEST_F(FourthCallClosingRulesTest, StopAfterPartnersMinorAndLaterRulesRun) {
+    for (const bool theirSeatMarked : {false, true}) {
+        SCOPED_TRACE(theirSeatMarked);
+        southHolds("KQ73.A832.5.K752", 13);
+        g.bidderPoints = 13;
+        g.nsSideMarkF = 1;
+        theirSuit('h');
+        setCall(g.ewLastBid, "2hE");
+        g.ewLastBidStrain = 'h';
+        g.ewCallStage = 1;
+        if (theirSeatMarked) g.sideSeatLetterMark[kEastWest] = 'E';
+        ourCalls("3dN", "3dN", "1tS", "2dN");
+        const BlockOutcome out = run();
+        EXPECT_EQ(g.keepContractMark, 1);
+        EXPECT_EQ(out.decided, theirSeatMarked ? 1 : 0);
+        if (theirSeatMarked) {
+            EXPECT_EQ(out.strain, 't');
+        }
+    }
+}
+
+// K20: partner opened, our long diamonds were raised and they bid hearts over it: a
+// competitive double, made here with its alert. With partner's bid as the current call there
+// is nothing to double: the rule does not apply and no double is recorded.
+TEST_F(FourthCallClosingRulesTest, CompetitiveDoubleOverTheirMajor) {
+    for (const bool theirBidStands : {true, false}) {
+        SCOPED_TRACE(theirBidStands);
+        southHolds("A5.Q73.KQ832.J52", 13);
+        g.alertMaxOverCallDb = 1;
+        g.sideSeatLetterMark[kNorthSouth] = 'N';
+        ourSuit('d');
+        theirSuit('h');
+        setCall(g.ewLastBid, "1hW");
+        g.ewLastBidStrain = 'h';
+        ourCalls("2dN", "2dN", "1cN", "1dS");
+        if (theirBidStands) eastBids("2hE");
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.callMade, theirBidStands ? 1 : 0);
+        EXPECT_EQ(lastHistoryCall() == "Db", theirBidStands);
+        EXPECT_EQ(g.callAlertFlags[kAlertMaximalOvercallDouble], theirBidStands ? 1 : 0);
+    }
+}
+
+// K14: partner's 2NT after our five diamonds in a quiet auction: 10 HCP bid the diamonds,
+// also when our side has named no suit yet; 9 HCP without a void let the side stop.
+TEST_F(FourthCallClosingRulesTest, MinorAfterPartnersTwoNotrump) {
+    struct Row {
+        const char* hand;
+        Flag stop;
+    };
+    for (const Row row : {Row{"A5.Q73.KQ832.J52", 0}, Row{"95.Q73.KQ832.Q52", 1}}) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 12);
+        ourCalls("2dS", "2tN", "1dS", "1hN");
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.level, '1');
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+        EXPECT_EQ(g.keepContractMark, row.stop);
+        if (!row.stop) {
+            EXPECT_EQ(out.strain, 'd');
+        }
+    }
+}
+
+// K33: with 16 combined and partner's suit held short, a new five-card suit below the
+// current bid jumps two levels above it and marks the side strong. Without a new five-card
+// suit the rule does not apply: no call is ever left decided without a strain.
+TEST_F(FourthCallClosingRulesTest, NewFiveCardSuitJumps) {
+    struct Row {
+        const char* hand;
+        Flag newSuit;
+    };
+    for (const Row row : {Row{"52.5.AKJ83.AQ832", 1}, Row{"52.5.AKJ8.AQ8432", 0}}) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 16);
+        setCall(g.ewLastBid, "2hE");
+        g.ewLastBidStrain = 'h';
+        ourCalls("3sN", "3sN", "2cS", "1sN");
+        const BlockOutcome out = run();
+        EXPECT_FALSE(out.decided && out.strain == kNoStrain);
+        if (!row.newSuit) continue;
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.strain, 'd');
+        EXPECT_EQ(out.level, '5');
+        EXPECT_TRUE(madeJumpShift());
+        EXPECT_TRUE(ourSideFlagB());
+    }
+}
+
+
+// K8: after partner's pass over their bid, our six hearts as our side's last bid and 1NT as
+// call A, the natural rebid choice decides: the hearts again.
+TEST_F(FourthCallClosingRulesTest, NaturalRebidAfterPartnersPass) {
+    southHolds("K5.QT8732.83.A52", 10);
+    ourCalls("1hS", "0bN", "1tS", "");
+    eastBids("2cE");
+    const BlockOutcome out = run();
+    EXPECT_EQ(out.decided, 1);
+    EXPECT_EQ(out.strain, 'h');
+}
+
+// K34: over their 2C after our 1NT call A and partner's diamonds, with East a passed hand and
+// five hearts headed by the queen and ten (their suit too): another good suit shows a strong
+// hand. When neither a good suit nor the longer suit nobody has named can be found, the rule
+// does not apply: no call is left decided without a strain.
+TEST_F(FourthCallClosingRulesTest, SecondSuitBesideFiveCardSuit) {
+    struct Row {
+        const char* hand;
+        char strain;
+    };
+    for (const Row row : {Row{"KJ75.QT873.8.A52", 's'}, Row{"AK5.QT873.8.J532", kNoStrain}}) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 10);
+        actAsTestSeat(kEast);
+        markPassedHand();
+        actAs(kSouth);
+        setCall(g.ewSavedCallA, "1hW");
+        ourCalls("1dN", "1dN", "1tS", "");
+        eastBids("2cE");
+        const BlockOutcome out = run();
+        EXPECT_FALSE(out.decided && out.strain == kNoStrain);
+        if (row.strain == kNoStrain) continue;
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.strain, row.strain);
+        EXPECT_TRUE(ourSideFlagB());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "engine/bidding/responder_rebid/fourth_call_rebid_rules.h"
+
+#include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/responder_rebid/rebid_block_fixture.h"
+
+namespace {
+
+class FourthCallRebidRulesTest : public RebidBlockTest {
+protected:
+    BlockOutcome run() {
+        Flag decided = 0;
+        Flag passWanted = 0;
+        Flag callMade = 0;
+        char strain = kNoStrain;
+        fourthCallRebidRules(decided, passWanted, callMade, strain);
+        return outcome(decided, passWanted, callMade, strain);
+    }
+};
+
+// R3: after partner's limit raise in our hearts and their 3C, four trumps and 13 points go
+// to game, a jump shift over their three-level bid and a firm bid; without limit raises the
+// block leaves the call open.
+TEST_F(FourthCallRebidRulesTest, GameAfterLimitRaise) {
+    for (const bool limitRaises : {true, false}) {
+        SCOPED_TRACE(limitRaises);
+        southHolds("A5.KQ73.K832.J52", 13);
+        ourCalls("2hN", "2hN", "1hS", "1hS");
+        ourSuit('h');
+        eastBids("3cE");
+        g.nsLmtR = limitRaises;
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided, limitRaises ? 1 : 0);
+        if (!limitRaises) continue;
+        EXPECT_EQ(out.strain, 'h');
+        EXPECT_EQ(out.level, '4');
+        EXPECT_TRUE(madeJumpShift());
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+    }
+}
+
+// R11: after our jump shift and partner's 3NT, 6NT with 20 to 22 points, 7NT from 23; the bid
+// is not marked firm.
+TEST_F(FourthCallRebidRulesTest, NotrumpSlamAfterJumpShift) {
+    struct Row {
+        std::int32_t points;
+        Flag decided;
+        char level;
+    };
+    for (const Row row : {Row{19, 0, '1'}, Row{22, 1, '6'}, Row{23, 1, '7'}}) {
+        SCOPED_TRACE(row.points);
+        southHolds("AKQ5.AK3.KQ2.J52", 20);
+        ourCalls("2sS", "3tN", "2tS", "2sS");
+        setJumpShift('s');
+        g.bidderPoints = row.points;
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided, row.decided);
+        EXPECT_EQ(out.level, row.level);
+        if (row.decided) {
+            EXPECT_EQ(out.strain, 't');
+        }
+        EXPECT_EQ(g.bidDecidedFlag, 0);
+    }
+}
+
+// R7 and its exception: over their vulnerable-or-not game a six-card suit is bid at the
+// cheapest level (Advanced) without the firm mark, unless no suit of ours is named, the suit
+// ranks below theirs and partner repeated his suit after they named one.
+TEST_F(FourthCallRebidRulesTest, LongSuitOverTheirGame) {
+    for (const bool partnerRepeated : {false, true}) {
+        SCOPED_TRACE(partnerRepeated);
+        southHolds("5.KQJ873.K83.J52", 13);
+        ourCalls(partnerRepeated ? "2dN" : "1cN", "2dN", "1hS", "1hS");
+        g.levelAdvanced = 1;
+        theirSuit('s');
+        eastBids("4sE");
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided, partnerRepeated ? 0 : 1);
+        if (partnerRepeated) continue;
+        EXPECT_EQ(out.strain, 'h');
+        EXPECT_EQ(out.level, '1');
+        EXPECT_EQ(g.bidDecidedFlag, 0);
+    }
+}
+
+// R17: one seat's diamonds as calls A and D and our last bid are bid again, our highest suit
+// becoming diamonds; a bare small card of partner's hearts stops the rule.
+TEST_F(FourthCallRebidRulesTest, RepeatOfTheAgreedStrain) {
+    struct Row {
+        const char* hand;
+        Flag decided;
+    };
+    for (const Row row : {Row{"A5.K3.KQJ832.J52", 1}, Row{"A53.5.KQJ832.J52", 0}}) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 12);
+        ourCalls("3dS", "3hN", "1dS", "2dS");
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided, row.decided);
+        if (!row.decided) continue;
+        EXPECT_EQ(out.strain, 'd');
+        EXPECT_EQ(out.level, '1');
+        EXPECT_EQ(ourHighestSuitBid(), 'd');
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+    }
+}
+
+// R19: partner's 3NT in competition over our minor: pass with 15 or fewer points.
+TEST_F(FourthCallRebidRulesTest, PassOfPartnersThreeNotrump) {
+    for (const std::int32_t points : {15, 16}) {
+        SCOPED_TRACE(points);
+        southHolds("A5.K3.KQ832.J652", 15);
+        g.bidderPoints = points;
+        ourCalls("3tN", "3tN", "1cS", "2dS");
+        setCall(g.ewLastBid, "2hE");
+        g.ewLastBidStrain = 'h';
+        ourSuit('d');
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.passWanted, points <= 15 ? 1 : 0);
+        EXPECT_EQ(out.decided, 0);
+    }
+}
+
+// R6: partner's new suit at the three level over their bid, 13 combined: the natural rebid
+// choice decides when our side is not vulnerable; vulnerable, no rule of the block applies.
+TEST_F(FourthCallRebidRulesTest, NaturalRebidInCompetition) {
+    for (const bool vulnerable : {false, true}) {
+        SCOPED_TRACE(vulnerable);
+        southHolds("AQJ52.K3.Q832.52", 13);
+        g.nsVulnerable = vulnerable;
+        ourCalls("1sS", "3dN", "1sS", "1tN");
+        eastBids("3hE");
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided, vulnerable ? 0 : 1);
+        EXPECT_EQ(out.passWanted, 0);
+    }
+}
+
+}  // namespace
