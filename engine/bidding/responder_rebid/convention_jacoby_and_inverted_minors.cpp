@@ -27,13 +27,13 @@ bool jacobyOn() {
     return ourConvention("myJacoby2NT");
 }
 
-// The hand's measure lies in the band our notrump range sets: the first range switch that is
-// on decides (12-14, 15-17, then 16-18).
+// The hand's measure lies in the band of one of our notrump ranges that is on: 11 or 12
+// opposite 12-14, 8 or 9 opposite 15-17, 7 or 8 opposite 16-18. A side may play a weak and a
+// strong range together; either band then invites.
 bool inNotrumpRangeBand(std::int32_t measure) {
-    if (ourConvention("myT12_14")) return measure == 11 || measure == 12;
-    if (ourConvention("myT15_17")) return measure == 8 || measure == 9;
-    if (ourConvention("myT16_18")) return measure == 7 || measure == 8;
-    return false;
+    return ((measure == 11 || measure == 12) && ourConvention("myT12_14")) ||
+           ((measure == 8 || measure == 9) && ourConvention("myT15_17")) ||
+           ((measure == 7 || measure == 8) && ourConvention("myT16_18"));
 }
 
 // Our 3NT response to partner's major opening (Jacoby 2NT not played), partner rebid his

@@ -168,11 +168,11 @@ ConventionRoute newMinorForcingAndDrury(ConventionContext& c) {
         return bidAndEnd(c, newMinorFor(c.lastBidStrain));
     }
 
-    // R58. A five-card major and 12 or 13 points.
+    // R58. A five-card (or longer) major and 12 or 13 points; with the spades, no four hearts.
     if (afterPartnersOneNotrump(c) && (g.bidderHcp == 12 || g.bidderHcp == 13) &&
-        (lengthOf(kSpadeLetter) == 5 || lengthOf(kHeartLetter) == 5) &&
+        (hasFiveCards(kSpadeLetter) || hasFiveCards(kHeartLetter)) &&
         equalTwoSuiterTopSuit() == '0' &&
-        (lengthOf(kSpadeLetter) < 5 || lengthOf(kHeartLetter) <= 3)) {
+        (!hasFiveCards(kSpadeLetter) || lengthOf(kHeartLetter) <= 3)) {
         return bidNewMinor(c);
     }
 

@@ -37,19 +37,29 @@ TEST_F(JacobyAndInvertedMinorsTest, PartnersGameAfterOurThreeNotrumpStands) {
 }
 
 // In a transfer sequence the 2NT invitation is judged by high-card points in the band of our
-// notrump range (8 or 9 opposite 15-17), not by points with shape.
+// notrump range (8 or 9 opposite 15-17), not by points with shape. With a weak range played as
+// well, either range's band invites.
 TEST_F(JacobyAndInvertedMinorsTest, TransferInvitationCountsHighCardPoints) {
     struct Row {
         std::int32_t hcp, points;
+        Flag weakRangeToo;
         const char* expected;
     };
-    for (const Row row : {Row{8, 10, "2t"}, Row{10, 8, ">88"}}) {
-        SCOPED_TRACE(row.hcp);
+    const Row rows[] = {
+        {8, 10, 0, "2t"},
+        {10, 8, 0, ">88"},
+        {8, 10, 1, "2t"},
+        {11, 11, 1, "2t"},
+        {10, 10, 1, ">88"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.hcp) + (row.weakRangeToo ? " with 12-14 too" : ""));
         southHolds("Q32.KJ432.Q32.32", 20);
         g.bidderHcp = row.hcp;
         g.bidderPoints = row.points;
         g.nsJtb = 1;
         g.nsT15To17 = 1;
+        g.nsT12To14 = row.weakRangeToo;
         ourCalls("2dS", "1tN", "2hN", 'h');
         currentBid("2hN");
         EXPECT_EQ(runGroup(jacobyAndInvertedMinors), row.expected);

@@ -93,6 +93,32 @@ TEST_F(NewMinorForcingTest, HeartsWithWeakSpadesBeforeTheNewMinor) {
     }
 }
 
+// With 12 or 13 high-card points and five or more cards in a major, the hand bids the new
+// minor over partner's 1NT rebid (a six-card major too); five spades with four hearts do not.
+TEST_F(NewMinorForcingTest, FiveOrMoreInAMajorWithTwelveOrThirteenBidsTheNewMinor) {
+    struct Row {
+        const char* hand;
+        std::int32_t hcp;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"AQ987.K32.A2.432", 13, "2c"},
+        {"AQ9876.K32.A2.32", 13, "2c"},  // six spades
+        {"AQ987.KJ32.K2.32", 13, "next"},
+        {"K32.AQ987.K2.432", 13, "2c"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 24);
+        g.bidderHcp = row.hcp;
+        g.bidderPoints = row.hcp;
+        g.nsNwMinor = 1;
+        ourCalls("1sS", "1dN", "1tN", 's');
+        currentBid("1tN");
+        EXPECT_EQ(runGroup(newMinorForcingAndDrury), row.expected);
+    }
+}
+
 // After partner's 2NT over his jump shift a balanced hand with a long minor bids notrump at the
 // level its points reach: 7NT with 18, 5NT with 17, 6NT with 15 or 16, 4NT with 13 or 14 and
 // 15 points in all, else the cheapest (3NT), which alone carries the alert.
