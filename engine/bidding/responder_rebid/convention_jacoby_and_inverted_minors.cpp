@@ -6,6 +6,7 @@
 #include "engine/bidding/responder_rebid/convention_groups.h"
 #include "engine/bidding/responder_rebid/convention_shared_bids.h"
 #include "engine/bidding/responder_rebid/convention_terms.h"
+#include "engine/bidding/responder_rebid/fourth_call_slam_rules.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -336,6 +337,27 @@ ConventionRoute jacobyAndInvertedMinors(ConventionContext& c) {
         c.savedAStrain == kNotrumpLetter &&
         (isPartner(g.callBidder) || g.callBidder == kRedoubledMark) && isGameContract()) {
         return passThenTail(c, kTailMichaels);
+    }
+
+    // R66. After our Jacoby 2NT (or a limit raise) and partner's rebid in his major: the slam
+    // rules choose.
+    const bool afterJacoby = jacobyOn() && c.savedALevel == '2' && !isPassedHand() && madeJumpShift();
+    const bool afterLimitRaise = g.levelAdvanced && !jacobyOn() && c.highSuit != kNoStrain &&
+                                 ourConvention("myLmtRF") && c.lastCallLevel == '3';
+    if ((afterJacoby || afterLimitRaise) && isPartner(c.lastBidSeat) &&
+        isMajorLetter(c.lastBidStrain) &&
+        ((jacobyOn() && c.theirBidStrain == kUnset) || c.theirBidSeat == kUnset) &&
+        c.savedAStrain == kNotrumpLetter && !partnerIsPassedHand()) {
+        fourthCallSlamRules(c.callChosen, c.passWanted, c.strain);
+        return handOffEnding(c);
+    }
+
+    // R67. After our Jacoby 2NT and their double: the same.
+    if (jacobyOn() && c.savedALevel == '2' && madeJumpShift() && isPartner(c.lastBidSeat) &&
+        isMajorLetter(c.lastBidStrain) && c.theirBidSeat == kDoubledMark &&
+        c.savedAStrain == kNotrumpLetter && lhoIsPassedHand() && !partnerIsPassedHand()) {
+        fourthCallSlamRules(c.callChosen, c.passWanted, c.strain);
+        return handOffEnding(c);
     }
 
     // R68. Penalty double of their four-level bid over our Jacoby 2NT.

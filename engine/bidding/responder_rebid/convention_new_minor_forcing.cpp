@@ -1,9 +1,11 @@
 // A raise of our major after their double, 3NT and the notrump raise, the new-minor-forcing
 // sequences after partner's notrump rebid, and the hand-off to the Drury continuations.
+#include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
 #include "engine/bidding/framework/passed_hand_sequences.h"
 #include "engine/bidding/responder_rebid/convention_groups.h"
 #include "engine/bidding/responder_rebid/convention_shared_bids.h"
 #include "engine/bidding/responder_rebid/convention_terms.h"
+#include "engine/bidding/responder_rebid/fourth_call_suit_choice.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -11,6 +13,7 @@
 #include "engine/core/game_test.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/suit_finders.h"
+#include "engine/core/valuation.h"
 
 using namespace convention_rules;
 
@@ -144,6 +147,18 @@ ConventionRoute newMinorForcingAndDrury(ConventionContext& c) {
         return bidAndEnd(c, c.highSuit);
     }
 
+    // R54. Partner's 1NT over their overcall of our minor, their bid above our opening: 3NT.
+    if (ourConvention("mySupportDbF") && c.savedAStrain < kHeartLetter &&
+        c.lastCallStrain == kNotrumpLetter && g.callLevel <= '3' && !theirSideBidFlag() &&
+        c.theirBidSeat != kUnset && isPartner(c.lastBidSeat) && c.highSuit == kNoStrain &&
+        g.bidderHcp >= 13 && !hasVoid() &&
+        (c.longLength <= 5 || (c.longLength == 6 && belowMajors(c.longSuitLetter))) &&
+        theirSeatMark() != kUnset && theirLastBidOutranksSavedCallA() && rhoIsPassedHand() &&
+        !partnerHasDoubled()) {
+        if (g.callLevel == '1') setOurJumpBid();
+        return bidAndEnd(c, '3', kNotrumpLetter);
+    }
+
     // R55. A passed hand raises partner's 1NT rebid.
     if (c.theirBidSeat == kUnset && (g.bidderHcp == 11 || g.bidderHcp == 12) &&
         c.lastBidStrain <= kDiamondLetter && lastCallNotrumpAt(c, '1') && c.longLength <= 5 &&
@@ -204,6 +219,15 @@ ConventionRoute newMinorForcingAndDrury(ConventionContext& c) {
     // R62. After our Drury 2C: the Drury continuations choose.
     if (ourConvention("myDruryF") && isActing(g.auctionCharE)) {
         laterCallRulesAfterTwoLevelStart(c.callChosen, c.passWanted, c.strain);
+        return handOffEnding(c);
+    }
+
+    // R63. Our forcing 1NT over partner's major: the suit-choice rules choose.
+    if (!g.userCallMeaningA && ourConvention("myForcing1NTF") && isPartner(c.lastBidSeat) &&
+        isMajorLetter(c.lastBidStrain) && c.theirBidLevel == kUnset && c.savedALevel == '1' &&
+        c.savedAStrain == kNotrumpLetter && isActing(c.savedASeat) && !theirSideBidFlag() &&
+        !partnerIsPassedHand() && !isPassedHand()) {
+        fourthCallSuitChoiceRules(c.callChosen, c.passWanted, c.strain);
         return handOffEnding(c);
     }
     return ConventionRoute::next();

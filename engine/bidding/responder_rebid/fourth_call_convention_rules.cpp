@@ -5,6 +5,7 @@
 
 #include "engine/bidding/notrump_defence/defence_later_calls.h"
 #include "engine/bidding/opening/first_call_acol_rules.h"
+#include "engine/bidding/responder_rebid/convention_tail.h"
 #include "engine/bidding/responder_rebid/convention_groups.h"
 #include "engine/bidding/responder_rebid/convention_terms.h"
 #include "engine/bidding/responses/response_helpers.h"
@@ -198,6 +199,7 @@ void fourthCallConventionRules(Flag& callChosen, Flag& passWanted, Flag& decided
     const ConventionRoute route = runMainList(c);
     if (route.kind == ConventionRoute::Kind::Ended) return;
 
-    // 3. The tail joins here: from rule route.fromRule when a group sent the block there, from
-    //    its first rule (route.fromRule 0) when the main list found nothing.
+    // 3. The tail: from rule route.fromRule when a group sent the block there, from its first
+    //    rule when the main list found nothing.
+    conventionTailRules(c, route.kind == ConventionRoute::Kind::Tail ? route.fromRule : 0);
 }

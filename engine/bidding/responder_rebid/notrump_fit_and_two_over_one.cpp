@@ -8,6 +8,7 @@
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responder_rebid/fourth_call_later_groups.h"
 #include "engine/bidding/responder_rebid/fourth_call_later_terms.h"
+#include "engine/bidding/responder_rebid/fourth_call_shared_rules.h"
 #include "engine/bidding/responder_rebid/fourth_call_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -456,6 +457,15 @@ void passOverTheirOneNotrump(FourthCallContext& ctx) {
     ctx.wantPass();
 }
 
+// T29. Their auction still low and no suit of ours named, with 13 points: the shared rules.
+void sharedRulesStep(FourthCallContext& ctx) {
+    if (ctx.theirBid.level > '2' || ctx.ourCallA.strain == kNotrumpLetter ||
+        ctx.ourTopSuit != kNoStrain || sharedGlobal().bidderPoints < 13 || isPassedHand()) {
+        return;
+    }
+    fourthCallSharedRules(ctx.callChosen, ctx.strain);
+}
+
 // T30. A six-card major at the cheapest level while the opponents are still bidding.
 void longMajorCheapest(FourthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
@@ -480,7 +490,7 @@ FourthCallRecord ourLastBidNow() {
 FourthCallRoute notrumpFitAndTwoOverOneGroup(FourthCallContext& ctx) {
     if (!ctx.callChosen && partnersNotrump(ctx)) partnersNotrumpRules(ctx);
     if (!ctx.callChosen && ctx.twoOverOne) twoOverOneRules(ctx);
-    // T18 to T30 in order. T29, the hand-over to the shared rules, is not joined here yet.
+    // T18 to T30 in order.
     using Rule = void (*)(FourthCallContext&);
     static constexpr Rule kRules[] = {raiseAfterRepeatedBid,
                                       passWithSupportWeak,
@@ -493,6 +503,7 @@ FourthCallRoute notrumpFitAndTwoOverOneGroup(FourthCallContext& ctx) {
                                       preferenceAtThree,
                                       afterOurDoubleInPartnersSuit,
                                       passOverTheirOneNotrump,
+                                      sharedRulesStep,
                                       longMajorCheapest};
     for (Rule rule : kRules) {
         if (ctx.callChosen) break;
