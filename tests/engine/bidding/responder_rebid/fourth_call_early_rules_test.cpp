@@ -169,6 +169,33 @@ TEST_F(FourthCallEarlyRulesTest, PartnersRebidSuitWithoutALongSuit) {
     EXPECT_EQ(ourHighestSuitBid(), kHeartLetter);
 }
 
+// Partner's strong 2C, our positive 2H raised by partner: with 13 points and an ace outside
+// hearts the ace is cue-bid at the cheapest level; with the only ace in hearts there is no
+// control to show and the block leaves the call open.
+TEST_F(FourthCallEarlyRulesTest, CueBidWithAFitAfterStrongOpening) {
+    struct Row {
+        const char* hand;
+        Flag decided;
+        char strain;
+        char level;
+        Flag cueBid;
+    };
+    for (const Row& row : {Row{"A32.KQ432.432.32", 1, kSpadeLetter, '1', 1},
+                           Row{"K32.AQ432.432.32", 0, kNoStrain, '4', 0}}) {
+        southHolds(row.hand, 13);
+        auctionSoFar({"2c", "P", "2h", "P", "3h", "P"});
+        ourRecords("3hN", "2hS", "3hN");
+        raiseOurHighestSuitBid(kHeartLetter);
+        setOurStrongOpeningMark();
+        g.newBidLevel = '4';
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, row.decided) << row.hand;
+        EXPECT_EQ(out.strain, row.strain) << row.hand;
+        EXPECT_EQ(sideCueBidMade(), row.cueBid) << row.hand;
+        EXPECT_EQ(g.newBidLevel, row.level) << row.hand;
+    }
+}
+
 // A decision handed in is left as it stands.
 TEST_F(FourthCallEarlyRulesTest, DecidedOnEntryChangesNothing) {
     southHolds("AK32.Q3.KQ4.AJ32", 19);
