@@ -79,6 +79,34 @@ TEST_F(FourthCallEarlyRulesTest, CueBidAfterOurThreeNotrumpNeedsAControlToShow) 
     }
 }
 
+// Partner's 5H over our 3NT at the Advanced level, after a cue bid of our side, with every
+// first-round control shown and no second-round control to show in hearts: hearts, at the
+// cheapest level. Without the cue bid the hand passes.
+TEST_F(FourthCallEarlyRulesTest, ControlBidInOurMajorAfterOurThreeNotrump) {
+    struct Row {
+        Flag cueMade;
+        char strain;
+        char level;
+        Flag keep;
+    };
+    for (const Row& row : {Row{1, kHeartLetter, '1', 0}, Row{0, kNoStrain, '4', 1}}) {
+        southHolds("AK32.32.KQ43.A32", 18);
+        auctionSoFar({"1h", "P", "3t", "P", "5h", "P"});
+        ourRecords("5hN", "3tS", "5hN");
+        raiseOurHighestSuitBid(kHeartLetter);
+        g.levelAdvanced = 1;
+        g.nsCueBidMade = row.cueMade;
+        for (std::size_t suit = 1; suit <= 4; ++suit) g.firstRoundControls[suit] = 0;
+        g.newBidLevel = '4';
+        g.keepContractMark = 0;
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, 1) << int{row.cueMade};
+        EXPECT_EQ(out.strain, row.strain) << int{row.cueMade};
+        EXPECT_EQ(g.keepContractMark, row.keep) << int{row.cueMade};
+        EXPECT_EQ(g.newBidLevel, row.level) << int{row.cueMade};
+    }
+}
+
 // The opponents' last bid in our suit keeps the block out of the 3NT continuation.
 TEST_F(FourthCallEarlyRulesTest, TheirBidInOurSuitLeavesTheCallOpen) {
     southHolds("AK32.Q3.KQ4.AJ32", 19);
