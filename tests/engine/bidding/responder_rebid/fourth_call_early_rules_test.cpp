@@ -79,6 +79,34 @@ TEST_F(FourthCallEarlyRulesTest, CueBidAfterOurThreeNotrumpNeedsAControlToShow) 
     }
 }
 
+// Partner's 5H over our 3NT at the Advanced level, after a cue bid of our side, with every
+// first-round control shown and no second-round control to show in hearts: hearts, at the
+// cheapest level. Without the cue bid the hand passes.
+TEST_F(FourthCallEarlyRulesTest, ControlBidInOurMajorAfterOurThreeNotrump) {
+    struct Row {
+        Flag cueMade;
+        char strain;
+        char level;
+        Flag keep;
+    };
+    for (const Row& row : {Row{1, kHeartLetter, '1', 0}, Row{0, kNoStrain, '4', 1}}) {
+        southHolds("AK32.32.KQ43.A32", 18);
+        auctionSoFar({"1h", "P", "3t", "P", "5h", "P"});
+        ourRecords("5hN", "3tS", "5hN");
+        raiseOurHighestSuitBid(kHeartLetter);
+        g.levelAdvanced = 1;
+        g.nsCueBidMade = row.cueMade;
+        for (std::size_t suit = 1; suit <= 4; ++suit) g.firstRoundControls[suit] = 0;
+        g.newBidLevel = '4';
+        g.keepContractMark = 0;
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, 1) << int{row.cueMade};
+        EXPECT_EQ(out.strain, row.strain) << int{row.cueMade};
+        EXPECT_EQ(g.keepContractMark, row.keep) << int{row.cueMade};
+        EXPECT_EQ(g.newBidLevel, row.level) << int{row.cueMade};
+    }
+}
+
 // The opponents' last bid in our suit keeps the block out of the 3NT continuation.
 TEST_F(FourthCallEarlyRulesTest, TheirBidInOurSuitLeavesTheCallOpen) {
     southHolds("AK32.Q3.KQ4.AJ32", 19);
@@ -167,6 +195,33 @@ TEST_F(FourthCallEarlyRulesTest, PartnersRebidSuitWithoutALongSuit) {
     EXPECT_EQ(out.passWanted, 0);
     EXPECT_EQ(out.strain, kHeartLetter);
     EXPECT_EQ(ourHighestSuitBid(), kHeartLetter);
+}
+
+// Partner's strong 2C, our positive 2H raised by partner: with 13 points and an ace outside
+// hearts the ace is cue-bid at the cheapest level; with the only ace in hearts there is no
+// control to show and the block leaves the call open.
+TEST_F(FourthCallEarlyRulesTest, CueBidWithAFitAfterStrongOpening) {
+    struct Row {
+        const char* hand;
+        Flag decided;
+        char strain;
+        char level;
+        Flag cueBid;
+    };
+    for (const Row& row : {Row{"A32.KQ432.432.32", 1, kSpadeLetter, '1', 1},
+                           Row{"K32.AQ432.432.32", 0, kNoStrain, '4', 0}}) {
+        southHolds(row.hand, 13);
+        auctionSoFar({"2c", "P", "2h", "P", "3h", "P"});
+        ourRecords("3hN", "2hS", "3hN");
+        raiseOurHighestSuitBid(kHeartLetter);
+        setOurStrongOpeningMark();
+        g.newBidLevel = '4';
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, row.decided) << row.hand;
+        EXPECT_EQ(out.strain, row.strain) << row.hand;
+        EXPECT_EQ(sideCueBidMade(), row.cueBid) << row.hand;
+        EXPECT_EQ(g.newBidLevel, row.level) << row.hand;
+    }
 }
 
 // A decision handed in is left as it stands.

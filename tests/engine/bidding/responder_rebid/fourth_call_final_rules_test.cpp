@@ -127,4 +127,26 @@ TEST_F(FourthCallFinalRulesTest, OurMajorAgain) {
     }
 }
 
+// Partner bids the opponents' hearts at the two level after our 1s: with hearts stopped,
+// notrump, as a jump to 3NT with 10 or more high-card points after our one-level start; the
+// call stands as a settled decision even with few points.
+TEST_F(FourthCallFinalRulesTest, PartnerBidsTheirSuit) {
+    struct Row {
+        const char* hand;
+        const char* call;
+        Flag jumpShift;
+    };
+    for (const Row& row : {Row{"AQ32.KJ3.Q32.432", "3t", 1}, Row{"Q432.KJ3.Q32.432", "2t", 0}}) {
+        southHolds(row.hand, 8);
+        auctionSoFar({"1c", "1h", "1s", "P", "2h", "P"});
+        ourRecords("2hN", "1sS", "2hN");
+        theyBid("1hE");
+        g.bidderPoints = 8;
+        g.newBidLevel = '4';
+        fourthCallFinalRules(0, 0, kHeartLetter, kNoStrain, kUnset, kNoStrain);
+        EXPECT_EQ(madeCall(), row.call) << row.hand;
+        EXPECT_EQ(madeJumpShift(), row.jumpShift) << row.hand;
+    }
+}
+
 }  // namespace

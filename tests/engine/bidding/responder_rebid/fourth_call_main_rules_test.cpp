@@ -59,6 +59,24 @@ TEST_F(FourthCallMainRulesTest, SixCardMajorAfterPartnersJumpShift) {
     }
 }
 
+// Partner's 2NT after partner's jump shift, outside Acol, with a strong seven-card spade suit,
+// two aces and a small singleton: 4C, the slam conventions set aside. With the singleton a
+// bare king the spades are bid at the three level instead.
+TEST_F(FourthCallMainRulesTest, FourClubsWithASevenCardMajor) {
+    struct Row {
+        const char* hand;
+        const char* call;
+    };
+    for (const Row& row : {Row{"AKQ5432.2.A32.32", "4c"}, Row{"AKQ5432.K.A32.32", "3s"}}) {
+        southHolds(row.hand, 16);
+        auctionSoFar({"1h", "P", "1s", "P", "2t", "P"});
+        ourRecords("1hN", "1sS", "2tN");
+        partnerJumpShifted();
+        fourthCallMainRules(0);
+        EXPECT_EQ(madeCall(), row.call) << row.hand;
+    }
+}
+
 // A seven-card heart suit headed by A-K-Q-J without shortness, one ace and one king, over
 // partner's three-level bid in a lower strain after partner's jump shift: four hearts, marked
 // as a jump shift.

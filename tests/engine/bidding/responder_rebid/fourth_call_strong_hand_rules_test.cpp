@@ -53,6 +53,33 @@ TEST_F(FourthCallStrongHandRulesTest, JumpInOurLongSuitOverPartnersSuit) {
     }
 }
 
+// Partner's 2D rebid after our 1S: a balanced 14 bids 3NT, marked as a jump shift; a
+// balanced 12 is left to the caller's rules.
+TEST_F(FourthCallStrongHandRulesTest, ThreeNotrumpWithABalancedThirteenToFifteen) {
+    struct Row {
+        const char* hand;
+        std::int32_t points;
+        Flag decided;
+        char strain;
+        char level;
+        Flag jumpShift;
+    };
+    const Row rows[] = {
+        {"KQ32.Q32.K32.A32", 14, 1, kNotrumpLetter, '3', 1},
+        {"KQ32.Q32.K32.Q32", 12, 0, kNoStrain, '1', 0},
+    };
+    for (const Row& row : rows) {
+        southHolds(row.hand, row.points);
+        auctionSoFar({"1h", "P", "1s", "P", "2d", "P"});
+        ourRecords("2dN", "1sS", "2dN");
+        const Outcome out = run();
+        EXPECT_EQ(out.decided, row.decided) << row.hand;
+        EXPECT_EQ(out.strain, row.strain) << row.hand;
+        EXPECT_EQ(out.level, row.level) << row.hand;
+        EXPECT_EQ(madeJumpShift(), row.jumpShift) << row.hand;
+    }
+}
+
 // Four aces, no king and four cards of partner's agreed spades: six spades; with the queen of
 // spades as well the small slam is not bid, and a jump raise follows.
 TEST_F(FourthCallStrongHandRulesTest, FourAcesWithoutTheTrumpQueenBidSlam) {
