@@ -31,13 +31,13 @@
 namespace {
 
 // The strictly longest suit is a minor of at least `length` cards.
-bool longMinor(const FourthCallContext& c, std::int32_t length) {
+bool longMinor(const NotrumpFourthCallContext& c, std::int32_t length) {
     return c.longestIsMinor() && c.longestLength >= length;
 }
 
 // The shape of rules 5 and 6: seven cards or a two-suiter, and either silent opponents or a
 // two-suiter with six cards in its top suit.
-bool longSuitShape(const FourthCallContext& c) {
+bool longSuitShape(const NotrumpFourthCallContext& c) {
     const char twoSuiter = equalTwoSuiterTopSuit();
     const bool twoSuited = twoSuiter != '0';
     return (c.longestLength >= 7 || twoSuited) &&
@@ -45,7 +45,7 @@ bool longSuitShape(const FourthCallContext& c) {
 }
 
 // 6. The opponents' defence leaves room for our long suit.
-bool theirDefenceLeavesRoom(const FourthCallContext& c) {
+bool theirDefenceLeavesRoom(const NotrumpFourthCallContext& c) {
     const char theirs = c.theirStrain;
     return ((theirConvention("myD_O_N_TF") || theirConvention("myBrozelF")) &&
             c.theirMark == kDoubledMark) ||
@@ -57,7 +57,7 @@ bool theirDefenceLeavesRoom(const FourthCallContext& c) {
 }
 
 // 4. Over Cappelletti 2C at partner's 3NT: the long suit, the side suit with an honour, or 5C.
-bool overCappellettiClubs(FourthCallContext& c) {
+bool overCappellettiClubs(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const char twoSuiter = equalTwoSuiterTopSuit();
     if (!theirConvention("myCappellettiF") || g.callLevel != '3' || !isGameContract() ||
@@ -81,16 +81,17 @@ bool overCappellettiClubs(FourthCallContext& c) {
 }
 
 // 10. Our agreed suit at game with slam values: ask, bid the minor, or cue a control.
-bool agreedSuitAtGame(FourthCallContext& c) {
+bool agreedSuitAtGame(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t aces = aceCount();
     const Suit ours = strainIndex(c.lastStrain);
     const bool theirLowBidAfterStayman =
         isLevelChar(c.theirLevel) && c.theirLevel < '3' && c.stayman;
     const bool controls =
-        aces >= 2 || (aces == 1 && kingFirstOrSecond(ours) &&
-                      (hasVoid() || FourthCallContext::singletonAceOrLow() || aceDoubletonSuit()));
-    const char savedE = FourthCallContext::savedEStrain();
+        aces >= 2 ||
+        (aces == 1 && kingFirstOrSecond(ours) &&
+         (hasVoid() || NotrumpFourthCallContext::singletonAceOrLow() || aceDoubletonSuit()));
+    const char savedE = NotrumpFourthCallContext::savedEStrain();
     const bool otherSuitCovered =
         !(g.auctionFlagB && isSuitLetter(savedE) && savedE != c.lastStrain) ||
         cardOf(savedE, 1) >= kKing || lengthOf(savedE) < 4;
@@ -119,7 +120,7 @@ bool agreedSuitAtGame(FourthCallContext& c) {
 }
 
 // 28. Partner's four of a minor below game with a six-card suit.
-bool partnersFourOfAMinor(FourthCallContext& c) {
+bool partnersFourOfAMinor(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (c.lastLevel != '4' || !isMinorLetter(c.lastStrain) ||
         !ourAtLeastUnlessWeakNotrump(g.combinedPoints, 15, 12) || c.longestLength < 6 ||
@@ -144,7 +145,7 @@ bool partnersFourOfAMinor(FourthCallContext& c) {
 }
 
 // 29. Our redouble stood and partner bid: raise partner's suit.
-bool raiseAfterOurRedouble(FourthCallContext& c) {
+bool raiseAfterOurRedouble(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (isGameContract() || g.redoublerLetter != g.actingLetter || !g.auctionFlagB ||
         g.partnerContractStrain <= 0) {
@@ -168,7 +169,7 @@ bool raiseAfterOurRedouble(FourthCallContext& c) {
 }
 
 // 30. Partner's redouble stood: our longest suit, four with game values.
-bool raiseAfterPartnersRedouble(FourthCallContext& c) {
+bool raiseAfterPartnersRedouble(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (isGameContract() || g.redoublerLetter != partnerLetter() || !g.auctionFlagB ||
         g.partnerContractStrain <= 0) {
@@ -187,7 +188,7 @@ bool raiseAfterPartnersRedouble(FourthCallContext& c) {
 }
 
 // 32. Our major agreed after our one-level bid, with a void: cue the void below our suit.
-bool voidCue(FourthCallContext& c) {
+bool voidCue(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!g.auctionFlagB || !isMajorLetter(c.highest) || c.lastStrain != c.highest ||
         c.bidLevel != '1' || !hasVoid() || g.callLevel > '3' ||
@@ -232,11 +233,11 @@ void bidLongSuitOrSlam() {
     makeCall(strain);
 }
 
-void aceAsksAndSlamRaises(FourthCallContext& c) {
+void aceAsksAndSlamRaises(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     const std::int32_t aces = aceCount();
     const bool sh = singletonHonourNotAce();
-    const char savedE = FourthCallContext::savedEStrain();
+    const char savedE = NotrumpFourthCallContext::savedEStrain();
 
     // 1. Strong twos: a two-level bid of ours with a fit and values: ask.
     if (ourConvention("myTwoStrongBidF") && c.bidLevel == '2' && c.highest != kNoStrain &&
@@ -322,8 +323,8 @@ void aceAsksAndSlamRaises(FourthCallContext& c) {
     // 15. A six-card minor and all suits stopped over partner's 3NT: Gerber.
     if (!ourConvention("myJTBF") && currentCallIs('3', kNotrumpLetter) && c.partnersBid() &&
         !c.theyHaveBid() && longMinor(c, 6) && ourRangeAtLeast(g.bidderHcp, 17, 14, 13) &&
-        stoppedSuitCount(false) == 4 && FourthCallContext::acesWithKingIn(c.longestLetter()) &&
-        hasSingletonAce()) {
+        stoppedSuitCount(false) == 4 &&
+        NotrumpFourthCallContext::acesWithKingIn(c.longestLetter()) && hasSingletonAce()) {
         clearOurSideFlagC();
         return c.aceAsk(AceAsk::Suspended);
     }
@@ -331,13 +332,13 @@ void aceAsksAndSlamRaises(FourthCallContext& c) {
     if (ourConvention("myBlackWoodF") && g.auctionFlagB && c.partnersBid() && g.callLevel == '4' &&
         isSuitLetter(g.callStrain) && ourRangeAtLeast(cp, 20, 17, 16) && c.longest == 0 &&
         isMajorLetter(c.highest) && c.lastStrain == c.highest && c.lastCallLength >= 5 &&
-        FourthCallContext::singletonAceOrLow()) {
+        NotrumpFourthCallContext::singletonAceOrLow()) {
         return c.aceAsk(AceAsk::LeavingNotrump);
     }
     // 17. A six-card minor with a void over 3NT: ask.
     if (g.auctionFlagB && longMinor(c, 6) && !ourConvention("myMajOnly") &&
         c.lastCallIs('3', kNotrumpLetter) && hasVoid() && ourRangeAtLeast(cp, 16, 13, 12) &&
-        FourthCallContext::acesWithKingIn(c.longestLetter())) {
+        NotrumpFourthCallContext::acesWithKingIn(c.longestLetter())) {
         return c.aceAsk(ourConvention("myBlackWoodF") ? AceAsk::Suspended : AceAsk::Plain);
     }
     // 18. Good diamonds over 3NT with the aces: ask.
@@ -369,7 +370,7 @@ void aceAsksAndSlamRaises(FourthCallContext& c) {
     // 22. The agreed suit after our one-level bid with its queen and a low singleton: ask.
     if (c.lastStrain == c.highest && g.auctionFlagB && c.bidLevel == '1' && aces >= 1 &&
         holdsAgreedSuitQueen() && ourRangeAtLeast(cp, 20, 17, 16) &&
-        FourthCallContext::singletonAceOrLow() && !(aces == 1 && hasSingletonAce()) &&
+        NotrumpFourthCallContext::singletonAceOrLow() && !(aces == 1 && hasSingletonAce()) &&
         !slamAskUnsafe()) {
         return c.aceAsk(AceAsk::LeavingNotrump);
     }

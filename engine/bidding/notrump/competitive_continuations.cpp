@@ -37,7 +37,7 @@ bool bothPairCharsEmpty() {
 
 // 2a and 2b. Partner doubled their runout from our doubled suit, short in it: the other
 // suit of four cards headed by the jack, else the strictly longest suit.
-bool runAfterPartnersDouble(FourthCallContext& c) {
+bool runAfterPartnersDouble(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!partnerHasDoubled() || c.lastCallLength > 1 || g.callBidder != kDoubledMark ||
         c.lastBy != kDoubledMark || !rhoPassedSinceMyBid()) {
@@ -54,11 +54,11 @@ bool runAfterPartnersDouble(FourthCallContext& c) {
 }
 
 // 2c. Slam in our long suit with the aces and a void where it counts.
-bool slamWithVoid(FourthCallContext& c) {
+bool slamWithVoid(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     bool voidTest = false;
     if (c.theirMark == kUnset) {
-        voidTest = hasVoid() || FourthCallContext::singletonAceOrLow();
+        voidTest = hasVoid() || NotrumpFourthCallContext::singletonAceOrLow();
     } else if (c.theirMark == kDoubledMark) {
         voidTest = suitWithLength(0) == c.savedAStrain && cardOf(c.theirStrain, 1) == kAce;
     } else {
@@ -74,7 +74,7 @@ bool slamWithVoid(FourthCallContext& c) {
 }
 
 // 3. Over the opponents' notrump after our transfer.
-bool overTheirNotrump(FourthCallContext& c) {
+bool overTheirNotrump(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (!g.auctionFlagC || c.theirStrain != kNotrumpLetter || !isLevelChar(c.theirLevel) ||
         c.theirLevel >= '4' || theirSeatMark() == kUnset) {
@@ -126,7 +126,7 @@ bool overTheirNotrump(FourthCallContext& c) {
 }
 
 // 5. Four of a good six-card suit with invitational values; true when the rule bid.
-bool fourOfGoodSixCardSuit(FourthCallContext& c) {
+bool fourOfGoodSixCardSuit(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (g.callLevel > '3' || c.partnersBid()) return false;
     if (ourRangeAtLeast(g.combinedPoints, 13, 10, 9) && g.auctionFlagB &&
@@ -139,7 +139,7 @@ bool fourOfGoodSixCardSuit(FourthCallContext& c) {
 }
 
 // 6. Our suit agreed after partner's repeat: ask, or bid it.
-void agreedSuit(FourthCallContext& c) {
+void agreedSuit(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     raiseOurHighestSuitBid(kNoStrain);
     raiseOurHighestSuitBid(c.lastStrain);
@@ -160,11 +160,12 @@ void agreedSuit(FourthCallContext& c) {
 
 // Rules 4 to 6: below the five level the good six-card suit and the agreed suit come first.
 // True when they made the call.
-bool belowTheFiveLevel(FourthCallContext& c) {
+bool belowTheFiveLevel(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (g.callLevel > '4') return false;
     const bool agreed = g.auctionFlagB && isSuitLetter(c.lastStrain) &&
-                        FourthCallContext::savedEStrain() == c.lastStrain && c.lastCallLength >= 5;
+                        NotrumpFourthCallContext::savedEStrain() == c.lastStrain &&
+                        c.lastCallLength >= 5;
     if (!agreed) return fourOfGoodSixCardSuit(c);
     // 6. A minimum agreed suit in competition with the weak notrump goes to rule 5.
     if (g.combinedPoints < 13 && c.lastCallLength <= 5 && g.callLevel > '2' && c.theyHaveBid() &&
@@ -176,7 +177,7 @@ bool belowTheFiveLevel(FourthCallContext& c) {
 }
 
 // 7a and 7b. Partner's notrump after our redouble of Brozel or D.O.N.T.
-bool afterOurRedoubleOfTheirDefence(FourthCallContext& c) {
+bool afterOurRedoubleOfTheirDefence(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     // a. Partner's 2NT: notrump with a big hand and their suit stopped.
     if ((theirConvention("myBrozelF") || theirConvention("myD_O_N_TF")) &&
@@ -208,7 +209,7 @@ bool afterOurRedoubleOfTheirDefence(FourthCallContext& c) {
 }
 
 // 7e. Our major shown after a transfer, partner back in our suit.
-void secondSuitAfterTransfer(FourthCallContext& c) {
+void secondSuitAfterTransfer(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (lengthOf(c.highest) >= 6 || c.lastCallLength < 5) return c.bid(c.highest);
     raiseOurHighestSuitBid(kNoStrain);
@@ -223,16 +224,16 @@ void secondSuitAfterTransfer(FourthCallContext& c) {
 }
 
 // 7f. Our suit is our highest suit and partner did not repeat it as saved call E.
-bool ourSuitNotRepeated(FourthCallContext& c) {
+bool ourSuitNotRepeated(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!isSuitLetter(c.lastStrain) || !g.auctionFlagB || !bothPairCharsEmpty() ||
-        c.lastStrain != c.highest || FourthCallContext::savedEStrain() == c.lastStrain) {
+        c.lastStrain != c.highest || NotrumpFourthCallContext::savedEStrain() == c.lastStrain) {
         return false;
     }
     const bool minor = isMinorLetter(c.lastStrain);
     const std::int32_t held = c.lastCallLength;
     if (held >= 4 && minor && ourRangeAtLeast(g.combinedPoints, 16, 13, 12) &&
-        FourthCallContext::singletonAceOrLow() && aceCount() >= 2 && !slamAskUnsafe()) {
+        NotrumpFourthCallContext::singletonAceOrLow() && aceCount() >= 2 && !slamAskUnsafe()) {
         c.aceAsk(AceAsk::Plain);
         return true;
     }
@@ -258,7 +259,7 @@ bool ourSuitNotRepeated(FourthCallContext& c) {
 }
 
 // 7g. Saved call A by the seat of our last bid.
-void savedAByOurBidder(FourthCallContext& c) {
+void savedAByOurBidder(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (c.lastCallLength >= 4) return c.raiseAndBid(c.lastStrain);
     if (g.callLevel > '3') return c.passAndReturn();
@@ -276,7 +277,7 @@ void savedAByOurBidder(FourthCallContext& c) {
 }
 
 // 7h. Blackwood with our minor agreed.
-void blackwoodRaise(FourthCallContext& c) {
+void blackwoodRaise(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t aces = aceCount();
     const Suit ours = strainIndex(c.lastStrain);
@@ -293,7 +294,7 @@ void blackwoodRaise(FourthCallContext& c) {
 }
 
 // 7l. Our highest suit named below the four level after a transfer.
-bool agreedBelowFourLevel(FourthCallContext& c) {
+bool agreedBelowFourLevel(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!g.auctionFlagB || g.callLevel >= '4' || c.highest == kNoStrain) return false;
     if (g.callStrain == c.highest && !c.theyHaveBid() && g.combinedPoints < 15 &&
@@ -311,7 +312,7 @@ bool agreedBelowFourLevel(FourthCallContext& c) {
         }
         return true;
     }
-    const char savedE = FourthCallContext::savedEStrain();
+    const char savedE = NotrumpFourthCallContext::savedEStrain();
     if (isMajorLetter(c.highest) && c.highest == equalTwoSuiterTopSuit() && savedE != c.highest &&
         savedE != kNotrumpLetter && ourRangeAtLeast(g.combinedPoints, 13, 10, 9)) {
         c.bid(c.highest);
@@ -321,7 +322,7 @@ bool agreedBelowFourLevel(FourthCallContext& c) {
 }
 
 // 7t. Below the four level with the opponents silent: notrump with a stopper, or a minor game.
-bool silentBelowFourLevel(FourthCallContext& c) {
+bool silentBelowFourLevel(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (g.callLevel >= '4' || c.highest != kNoStrain || c.theyHaveBid() || c.longestLength < 5 ||
         !ourRangeAtLeast(g.bidderPoints, 13, 10, 9)) {
@@ -346,10 +347,10 @@ bool silentBelowFourLevel(FourthCallContext& c) {
 }
 
 // 7. The rules of the later auction, in order.
-void laterAuctionRules(FourthCallContext& c) {
+void laterAuctionRules(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     const std::int32_t aces = aceCount();
-    const char savedE = FourthCallContext::savedEStrain();
+    const char savedE = NotrumpFourthCallContext::savedEStrain();
     const std::int32_t cp = g.combinedPoints;
     // a, b.
     if (afterOurRedoubleOfTheirDefence(c)) return;
@@ -509,7 +510,7 @@ char lowestOtherFourCardSuit() {
     return kNoStrain;
 }
 
-void competitiveContinuations(FourthCallContext& c) {
+void competitiveContinuations(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     // 1. Partner's 4NT response code: the answer to partner's 4NT.
     if (g.notrumpResponseCode == 4) {

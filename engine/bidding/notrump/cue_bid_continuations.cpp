@@ -21,7 +21,7 @@ namespace {
 
 // 1. Our 5NT grand-slam force answered by partner at the six level: our suit with three
 // cards, else a six-card suit of our own, else notrump.
-bool answerGrandSlamForce(FourthCallContext& c) {
+bool answerGrandSlamForce(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!g.auctionFlagB || g.auctionLetterPair[1] != kNoStrain ||
         g.auctionLetterPair[2] != kNoStrain || sideCueBidMade() || !c.partnersBid() ||
@@ -44,7 +44,7 @@ bool answerGrandSlamForce(FourthCallContext& c) {
 
 // 2b. After our side's cue bid: sign off, cue again or choose the suit, or ask for aces with a
 // major, 15 points and no danger.
-void afterOurCueBid(FourthCallContext& c) {
+void afterOurCueBid(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (isMinorLetter(c.highest) || c.highest == kNoStrain || g.bidderPoints < 15 ||
         slamAskUnsafe()) {
@@ -70,7 +70,7 @@ void afterOurCueBid(FourthCallContext& c) {
 }
 
 // 2e. The ace ask over partner's four-level raise of our three-level suit.
-bool askOverPartnersFourLevelRaise(const FourthCallContext& c) {
+bool askOverPartnersFourLevelRaise(const NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t points = g.bidderPoints;
     const std::int32_t aces = aceCount();
@@ -86,7 +86,7 @@ bool askOverPartnersFourLevelRaise(const FourthCallContext& c) {
 
 }  // namespace
 
-void cueBidAndGrandSlamContinuations(FourthCallContext& c) {
+void cueBidAndGrandSlamContinuations(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     // 1.
     if (answerGrandSlamForce(c)) return;

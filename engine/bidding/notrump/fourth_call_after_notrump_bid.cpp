@@ -21,60 +21,60 @@
 
 // ---- Terms ---------------------------------------------------------------------------------
 
-bool FourthCallContext::partnersBid() const {
+bool NotrumpFourthCallContext::partnersBid() const {
     return sharedGlobal().callBidder == partnerLetter();
 }
 
-bool FourthCallContext::theyHaveBid() const {
+bool NotrumpFourthCallContext::theyHaveBid() const {
     return isSetLetter(theirMark);
 }
 
-bool FourthCallContext::lastCallIs(char level, char callStrain) const {
+bool NotrumpFourthCallContext::lastCallIs(char level, char callStrain) const {
     return lastLevel == level && lastStrain == callStrain;
 }
 
-bool FourthCallContext::savedAIs(char level, char callStrain) const {
+bool NotrumpFourthCallContext::savedAIs(char level, char callStrain) const {
     return savedALevel == level && savedAStrain == callStrain;
 }
 
-char FourthCallContext::longestLetter() const {
+char NotrumpFourthCallContext::longestLetter() const {
     return longestSuitLetter(longest);
 }
 
-bool FourthCallContext::longestIsMajor() const {
+bool NotrumpFourthCallContext::longestIsMajor() const {
     return longest == kSpades || longest == kHearts;
 }
 
-bool FourthCallContext::longestIsMinor() const {
+bool NotrumpFourthCallContext::longestIsMinor() const {
     return longest == kClubs || longest == kDiamonds;
 }
 
-bool FourthCallContext::acesWithKingOfOurSuit() const {
+bool NotrumpFourthCallContext::acesWithKingOfOurSuit() const {
     const std::int32_t aces = aceCount();
     return aces >= 2 || (aces == 1 && holdsKingInOurHighestSuit());
 }
 
-bool FourthCallContext::acesWithKingIn(char suitLetter) {
+bool NotrumpFourthCallContext::acesWithKingIn(char suitLetter) {
     const std::int32_t aces = aceCount();
     return aces >= 2 || (aces == 1 && kingFirstOrSecond(strainIndex(suitLetter)));
 }
 
-bool FourthCallContext::singletonAceOrLow() {
+bool NotrumpFourthCallContext::singletonAceOrLow() {
     return hasSingleton() && !singletonHonourNotAce();
 }
 
-char FourthCallContext::savedEStrain() {
+char NotrumpFourthCallContext::savedEStrain() {
     return ourSavedCallE(kCallStrain);
 }
 
 // ---- Endings -------------------------------------------------------------------------------
 
-void FourthCallContext::bid(char level, char callStrain) {
+void NotrumpFourthCallContext::bid(char level, char callStrain) {
     sharedGlobal().newBidLevel = level;
     bidAtLevelSet(callStrain);
 }
 
-void FourthCallContext::bidAtLevelSet(char callStrain) {
+void NotrumpFourthCallContext::bidAtLevelSet(char callStrain) {
     strain = callStrain;
     decided = 1;
     // A rule that found no strain to bid passes rather than record no call at all.
@@ -87,12 +87,12 @@ void FourthCallContext::bidAtLevelSet(char callStrain) {
     finished = true;
 }
 
-void FourthCallContext::raiseAndBid(char level, char callStrain) {
+void NotrumpFourthCallContext::raiseAndBid(char level, char callStrain) {
     raiseOurHighestSuitBid(callStrain);
     bid(level, callStrain);
 }
 
-void FourthCallContext::passAndGoOn() {
+void NotrumpFourthCallContext::passAndGoOn() {
     recordPass();
     countPassForLho();
     decided = 1;
@@ -100,14 +100,14 @@ void FourthCallContext::passAndGoOn() {
     finished = true;
 }
 
-void FourthCallContext::passAndReturn() {
+void NotrumpFourthCallContext::passAndReturn() {
     recordPass();
     countPassForLho();
     decided = 1;
     finished = true;
 }
 
-void FourthCallContext::aceAsk(AceAsk kind) {
+void NotrumpFourthCallContext::aceAsk(AceAsk kind) {
     if (kind == AceAsk::Suspended) suspendConventionSwitches();
     askForAcesFourNotrump(decided, strain);
     if (kind != AceAsk::Plain) clearOurSideFlagC();
@@ -116,7 +116,7 @@ void FourthCallContext::aceAsk(AceAsk kind) {
     finished = true;
 }
 
-void FourthCallContext::penaltyDouble() {
+void NotrumpFourthCallContext::penaltyDouble() {
     recordDoubleOrRedouble();
     recordDouble();
     finishCallBookkeeping();
@@ -125,7 +125,7 @@ void FourthCallContext::penaltyDouble() {
     finished = true;
 }
 
-void FourthCallContext::redouble() {
+void NotrumpFourthCallContext::redouble() {
     AGlobal& g = sharedGlobal();
     g.redoubleCallMark = 1;
     g.doubleStateMark = 0;
@@ -137,7 +137,7 @@ void FourthCallContext::redouble() {
     finished = true;
 }
 
-void FourthCallContext::delegated() {
+void NotrumpFourthCallContext::delegated() {
     saveCallE();
     decided = 1;
     finished = true;
@@ -145,7 +145,7 @@ void FourthCallContext::delegated() {
 
 // ---- Entry ------------------------------------------------------------------
 
-void loadFourthCallFacts(FourthCallContext& c) {
+void loadFourthCallFacts(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     // 1. The no-bid flag (the context starts clear).
     c.noBidFlag = 0;
@@ -190,7 +190,7 @@ namespace {
 
 // Groups 1 and 2: partner ran to a two-level suit after we redoubled the double of the
 // notrump; with the weak notrump the seat leaves partner there.
-bool passPartnersRescue(FourthCallContext& c) {
+bool passPartnersRescue(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const bool partnersRunOut = c.partnersBid() && isSuitLetter(g.callStrain) &&
                                 g.callLevel == '2' && g.redoublerLetter == g.actingLetter;
@@ -208,7 +208,7 @@ bool passPartnersRescue(FourthCallContext& c) {
 
 // 7. The common end: the call chosen by a rule that only named it, or a pass when no rule
 // named a strain.
-void commonEnd(FourthCallContext& c) {
+void commonEnd(NotrumpFourthCallContext& c) {
     if (isSuitLetter(c.strain) || c.strain == kNotrumpLetter) {
         makeCall(c.strain);
         saveCallE();
@@ -221,7 +221,7 @@ void commonEnd(FourthCallContext& c) {
 }  // namespace
 
 void bidFourthCallAfterNotrumpBid() {
-    FourthCallContext c;
+    NotrumpFourthCallContext c;
     loadFourthCallFacts(c);
 
     // Groups 1 and 2: partner's rescue after our redouble, left alone with the weak notrump.

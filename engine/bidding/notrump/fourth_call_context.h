@@ -24,7 +24,7 @@
 // routines, or that one after the side's slam switches are suspended (Gerber for Blackwood).
 enum class AceAsk { Plain, LeavingNotrump, Suspended };
 
-struct FourthCallContext {
+struct NotrumpFourthCallContext {
     Flag decided = 0;
     Flag noBidFlag = 0;       // a callee has decided that the seat passes
     char strain = kNoStrain;  // the strain of the call being built; the level in newBidLevel
@@ -75,4 +75,4 @@ struct FourthCallContext {
 };
 
 // Loads the hand and the facts of the entry set-up.
-void loadFourthCallFacts(FourthCallContext& c);
+void loadFourthCallFacts(NotrumpFourthCallContext& c);

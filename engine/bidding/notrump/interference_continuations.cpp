@@ -46,7 +46,7 @@ char goodSixCardMajor() {
 }
 
 // 3. After our redouble with the opponents silent and values: notrump or the long suit.
-bool ourRedoubleWithValues(FourthCallContext& c) {
+bool ourRedoubleWithValues(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (c.theirStrain != kUnset || c.savedAStrain != kUnset ||
         g.redoublerLetter != g.actingLetter || isGameContract() ||
@@ -66,19 +66,19 @@ bool ourRedoubleWithValues(FourthCallContext& c) {
 // The slam with a void in rules 5 and 6: six cards in the transfer suit with the ten or
 // better second, partner's three-level acceptance, a void, and either silent opponents or the
 // ace of their natural suit; two aces (or one with the suit's king) and the values.
-bool transferSlam(const FourthCallContext& c, char suit) {
+bool transferSlam(const NotrumpFourthCallContext& c, char suit) {
     const AGlobal& g = sharedGlobal();
     const bool theirSuitAce = isSuitLetter(c.theirStrain) && cardOf(c.theirStrain, 1) == kAce &&
                               (theirConvention("myBrozelF") || theirConvention("myNaturalF") ||
                                theirConvention("myD_O_N_TF"));
     return lengthOf(suit) >= 6 && cardOf(c.lastStrain, 2) >= kTen && c.lastLevel == '3' &&
            hasVoid() && (!c.theyHaveBid() || theirSuitAce) &&
-           FourthCallContext::acesWithKingIn(suit) &&
+           NotrumpFourthCallContext::acesWithKingIn(suit) &&
            (g.combinedPoints >= 18 || (g.combinedPoints >= 15 && !ourConvention("myT12_14")));
 }
 
 // 5. Partner accepted our heart transfer.
-void heartTransferAccepted(FourthCallContext& c) {
+void heartTransferAccepted(NotrumpFourthCallContext& c) {
     sharedGlobal().newBidLevel = '1';
     if (transferSlam(c, kHeartLetter)) {
         c.raiseAndBid('6', kHeartLetter);
@@ -91,7 +91,7 @@ void heartTransferAccepted(FourthCallContext& c) {
 
 // 6b. Strong enough for 3NT: after partner's two-level bid by HCP for the range; otherwise
 // by points with a balanced hand or 5-4-2-2.
-bool strongForThreeNotrump(const FourthCallContext& c) {
+bool strongForThreeNotrump(const NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (c.partnersBid() && g.callLevel == '2' && ourRangeAtLeast(g.bidderHcp, 14, 11, 10)) {
         return true;
@@ -101,7 +101,7 @@ bool strongForThreeNotrump(const FourthCallContext& c) {
 }
 
 // 6. Partner accepted our spade transfer.
-void spadeTransferAccepted(FourthCallContext& c) {
+void spadeTransferAccepted(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     g.newBidLevel = '1';
     const std::int32_t spades = lengthOf(kSpadeLetter);
@@ -126,7 +126,7 @@ void spadeTransferAccepted(FourthCallContext& c) {
 }
 
 // 10. The suit above partner's transfer completion, or a four-level splinter.
-bool splinterAfterTransfer(FourthCallContext& c) {
+bool splinterAfterTransfer(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (!ourConvention("myJTBF") || !ourConvention("mySplinterF") || c.stayman || !g.auctionFlagB ||
         !g.auctionFlagG || c.bidStrain != kNotrumpLetter || g.callLevel >= '5' ||
@@ -155,7 +155,7 @@ bool splinterAfterTransfer(FourthCallContext& c) {
 
 // 12's exclusion: rule 11's situation over Cappelletti after our Stayman, whose later
 // notrump-auction rules belong to the responder's rebid.
-bool cappellettiAfterStayman(const FourthCallContext& c) {
+bool cappellettiAfterStayman(const NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     return c.theirStrain == kClubLetter && c.stayman && theirConvention("myCappellettiF") &&
            (c.savedABy == kDoubledMark || g.bidderHcp >= 14 ||
@@ -164,7 +164,7 @@ bool cappellettiAfterStayman(const FourthCallContext& c) {
 
 // 14. Partner's transfer completion raised by their four-level bid: six of our suit with a
 // void in their suit (or its singleton ace) and the aces.
-bool slamOverTheirFourLevelBid(const FourthCallContext& c) {
+bool slamOverTheirFourLevelBid(const NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t aces = aceCount();
     const Suit ours = strainIndex(c.lastStrain);
@@ -178,7 +178,7 @@ bool slamOverTheirFourLevelBid(const FourthCallContext& c) {
 }
 
 // 21. The closing rules of the group.
-void closingRules(FourthCallContext& c) {
+void closingRules(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     const bool partnersFourLevel = c.lastLevel == '4' && c.lastBy == partnerLetter();
     // a. A six-card minor with a cue bid available against transfers over 1NT: our suit.
@@ -219,12 +219,12 @@ void closingRules(FourthCallContext& c) {
 }
 
 // 22. Quantitative slam after our four-level call over their three-level bid.
-bool quantitativeSlamSituation(const FourthCallContext& c) {
+bool quantitativeSlamSituation(const NotrumpFourthCallContext& c) {
     return c.savedALevel == '4' && c.theirLevel == '3' && c.theirStrain == c.savedAStrain &&
            !c.stayman;
 }
 
-void quantitativeSlam(FourthCallContext& c) {
+void quantitativeSlam(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (c.lastStrain == kNotrumpLetter && ourRangeAtLeast(g.bidderHcp, 19, 16, 15) &&
         isBalanced() && aceCount() >= 2) {
@@ -238,7 +238,7 @@ void quantitativeSlam(FourthCallContext& c) {
 }
 
 // Rules 5 to 21, run when their last bid's strain matches our saved call A's.
-void transferAndStaymanRules(FourthCallContext& c) {
+void transferAndStaymanRules(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     // 5.
     if (c.lastStrain == kHeartLetter && g.callLevel <= '3') return heartTransferAccepted(c);
@@ -306,7 +306,7 @@ void transferAndStaymanRules(FourthCallContext& c) {
     if (theirConvention("myCappellettiF") &&
         (isMajorLetter(c.theirStrain) || c.theirStrain == kNotrumpLetter) && c.theirLevel == '2' &&
         c.lastCallLength >= 6 && cardOf(c.lastStrain, 2) >= kTen && c.lastLevel >= '3' &&
-        lengthOf(c.theirStrain) == 0 && FourthCallContext::acesWithKingIn(c.lastStrain) &&
+        lengthOf(c.theirStrain) == 0 && NotrumpFourthCallContext::acesWithKingIn(c.lastStrain) &&
         (g.combinedPoints >= 18 || (g.combinedPoints >= 15 && !ourConvention("myT12_14")))) {
         c.raiseAndBid('6', c.lastStrain);
         return;
@@ -344,8 +344,8 @@ void transferAndStaymanRules(FourthCallContext& c) {
     // 19. A long suit raised by partner to four after Stayman, with three aces: ask.
     if (c.longestLength >= 6 && c.longestLetter() == c.lastStrain && c.stayman &&
         c.lastLevel == '4' && c.lastBy == partnerLetter() && c.theyHaveBid() &&
-        ourRangeAtLeast(g.combinedPoints, 21, 18, 17) && FourthCallContext::singletonAceOrLow() &&
-        aceCount() >= 3) {
+        ourRangeAtLeast(g.combinedPoints, 21, 18, 17) &&
+        NotrumpFourthCallContext::singletonAceOrLow() && aceCount() >= 3) {
         raiseOurHighestSuitBid(c.lastStrain);
         c.aceAsk(AceAsk::Plain);
         return;
@@ -364,7 +364,7 @@ void transferAndStaymanRules(FourthCallContext& c) {
 
 }  // namespace
 
-void interferenceContinuations(FourthCallContext& c) {
+void interferenceContinuations(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     // 1. Our direct 3NT under Lebensohl with a void and a long suit.
     directLebensohlThreeNotrump(c);

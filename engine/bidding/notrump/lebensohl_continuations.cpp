@@ -3,9 +3,9 @@
 // stopper, a major or a minor game. And our direct 3NT over their interference turned into a
 // long suit with a void.
 #include "engine/bidding/framework/auction_patterns.h"
-#include "engine/bidding/notrump_defence/defence_over_partners_notrump.h"
 #include "engine/bidding/notrump/fourth_call_context.h"
 #include "engine/bidding/notrump/fourth_call_groups.h"
+#include "engine/bidding/notrump_defence/defence_over_partners_notrump.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
@@ -23,7 +23,7 @@ namespace {
 
 // The Lebensohl frame shared by the relay and the direct 3NT: our switch on, the opponents in
 // with a seat mark, and partner's current bid after our 2NT.
-bool lebensohlAuction(const FourthCallContext& c) {
+bool lebensohlAuction(const NotrumpFourthCallContext& c) {
     return ourConvention("myLebensohlF") && c.theyHaveBid() && c.partnersBid() &&
            c.savedAIs('2', kNotrumpLetter) && theirSeatMark() != kUnset;
 }
@@ -48,13 +48,11 @@ bool staymanCueFits(char theirStrain) {
     const std::int32_t spades = g.workSuitLengths[kSpades];
     const std::int32_t hearts = g.workSuitLengths[kHearts];
     if (theirConvention("myTransf_overF")) {
-        return !suitStopper(oppStrainCode()) &&
-               ((spades >= 4 && theirStrain != kHeartLetter) ||
-                (hearts >= 4 && theirStrain != kSpadeLetter));
+        return !suitStopper(oppStrainCode()) && ((spades >= 4 && theirStrain != kHeartLetter) ||
+                                                 (hearts >= 4 && theirStrain != kSpadeLetter));
     }
-    return !checkTheirTransferOrBrozel(true) &&
-           ((spades >= 4 && theirStrain != kSpadeLetter) ||
-            (hearts >= 4 && theirStrain != kHeartLetter));
+    return !checkTheirTransferOrBrozel(true) && ((spades >= 4 && theirStrain != kSpadeLetter) ||
+                                                 (hearts >= 4 && theirStrain != kHeartLetter));
 }
 
 // Rule 11's unstopped suit: theirs when natural (not clubs); over their clubs or a suit the
@@ -77,7 +75,7 @@ bool theirDefenceShowsMajors(char theirStrain) {
 }
 
 // The rules of the relay situation, in order; true when one chose the strain (and level).
-bool relayRules(FourthCallContext& c) {
+bool relayRules(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     const std::int32_t spades = g.workSuitLengths[kSpades];
     const std::int32_t hearts = g.workSuitLengths[kHearts];
@@ -159,11 +157,11 @@ bool relayRules(FourthCallContext& c) {
 
 }  // namespace
 
-bool lebensohlRelaySituation(const FourthCallContext& c) {
+bool lebensohlRelaySituation(const NotrumpFourthCallContext& c) {
     return lebensohlAuction(c) && c.lastCallIs('3', kClubLetter);
 }
 
-void lebensohlAfterRelay(FourthCallContext& c) {
+void lebensohlAfterRelay(NotrumpFourthCallContext& c) {
     sharedGlobal().newBidLevel = '1';
     if (!relayRules(c)) {
         c.passAndGoOn();
@@ -173,7 +171,7 @@ void lebensohlAfterRelay(FourthCallContext& c) {
     c.bidAtLevelSet(c.strain);
 }
 
-void directLebensohlThreeNotrump(FourthCallContext& c) {
+void directLebensohlThreeNotrump(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (!lebensohlAuction(c) || !c.lastCallIs('3', kNotrumpLetter) || !hasVoid() ||
         c.longestLength < 6) {

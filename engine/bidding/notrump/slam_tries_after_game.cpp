@@ -47,17 +47,17 @@ char savedDStrain() {
 
 // A long major: the strictly longest suit is a major of six or more with the ten or better
 // second.
-bool longMajor(const FourthCallContext& c) {
+bool longMajor(const NotrumpFourthCallContext& c) {
     return c.longestIsMajor() && c.longestLength >= 6 && workRank(c.longest, 2) >= kTen;
 }
 
 // Partner's 3NT.
-bool partnersThreeNotrump(const FourthCallContext& c) {
+bool partnersThreeNotrump(const NotrumpFourthCallContext& c) {
     return c.lastCallIs('3', kNotrumpLetter);
 }
 
 // 9 and 10: partner's 4NT after our three-level bid, our two-level bid before it.
-bool partnersFourNotrumpAfterOurThreeLevelBid(const FourthCallContext& c) {
+bool partnersFourNotrumpAfterOurThreeLevelBid(const NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     return c.highest != kNoStrain && g.auctionLetterPair[2] == partnerLetter() && !c.stayman &&
            g.auctionFlagB && c.bidLevel == '2' && c.savedALevel == '3' &&
@@ -66,7 +66,7 @@ bool partnersFourNotrumpAfterOurThreeLevelBid(const FourthCallContext& c) {
 }
 
 // 10. Partner's 4NT answered with a void.
-void answerWithVoid(FourthCallContext& c) {
+void answerWithVoid(NotrumpFourthCallContext& c) {
     const char voidSuit = suitWithLength(0);
     const std::int32_t aces = aceCount();
     if (voidSuit > c.highest && aces == 1) {
@@ -79,14 +79,14 @@ void answerWithVoid(FourthCallContext& c) {
 }
 
 // 12. Game reached after our two-level bid: slam with a fit and aces.
-bool slamAfterGame(FourthCallContext& c) {
+bool slamAfterGame(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!isGameContract() || c.bidLevel != '2' || !g.auctionFlagB) return false;
     const bool majorFit =
         isMajorLetter(c.highest) && ourAtLeastUnlessWeakNotrump(g.combinedPoints, 15, 12);
     const bool suitRepeated =
         c.highest != kNoStrain && (g.callLevel == '4' || g.callLevel == '5') &&
-        isSuitLetter(c.lastStrain) && FourthCallContext::savedEStrain() == c.lastStrain &&
+        isSuitLetter(c.lastStrain) && NotrumpFourthCallContext::savedEStrain() == c.lastStrain &&
         savedDStrain() != c.highest;
     if (!(majorFit || suitRepeated) || !c.acesWithKingOfOurSuit()) return false;
     const bool grand = g.combinedPoints >= 15 &&
@@ -97,7 +97,7 @@ bool slamAfterGame(FourthCallContext& c) {
 }
 
 // 13. Partner's raise to 4S of our transfer: ask, cue a control, or pass.
-bool partnersRaiseToFourSpades(FourthCallContext& c) {
+bool partnersRaiseToFourSpades(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (!g.auctionFlagB || g.callLevel != '4' || c.highest != kSpadeLetter ||
         g.callStrain != kSpadeLetter || !c.partnersBid() || g.secondCallChars[2] != kSpadeLetter ||
@@ -121,14 +121,14 @@ bool partnersRaiseToFourSpades(FourthCallContext& c) {
 }
 
 // 14. The slam gate at game in our major after our two-level bid.
-bool slamInOurMajor(FourthCallContext& c) {
+bool slamInOurMajor(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const bool gate =
         (g.combinedPoints >= 12 &&
          ((g.bidderPoints >= 11 && !ourWeakNotrumpRange()) ||
           (g.combinedPoints >= 15 && g.bidderPoints >= 14 && ourWeakNotrumpRange()))) ||
         (g.auctionFlagB && c.lastCallLength >= 3 && g.combinedPoints >= 12 &&
-         FourthCallContext::singletonAceOrLow());
+         NotrumpFourthCallContext::singletonAceOrLow());
     if (g.callLevel >= '6' || !gate || !isMajorLetter(c.highest) || !isGameContract() ||
         c.bidLevel != '2') {
         return false;
@@ -141,7 +141,7 @@ bool slamInOurMajor(FourthCallContext& c) {
 }
 
 // 22. Transfer sequences at game with no suit named: 6NT or six of a suit.
-bool transferSequenceSlam(FourthCallContext& c) {
+bool transferSequenceSlam(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!ourConvention("myJTBF") || !isGameContract() || c.stayman || c.savedALevel != '4' ||
         !isSuitLetter(c.savedAStrain) || c.bidLevel != '2' || c.highest != kNoStrain ||
@@ -187,10 +187,11 @@ bool sideSuitHeadedByJack() {
     return false;
 }
 
-void slamTriesAfterGame(FourthCallContext& c) {
+void slamTriesAfterGame(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     const bool noSuitNamed = c.highest == kNoStrain;
-    const bool nextDiffersFromSavedE = nextHigherSuitLetter() != FourthCallContext::savedEStrain();
+    const bool nextDiffersFromSavedE =
+        nextHigherSuitLetter() != NotrumpFourthCallContext::savedEStrain();
 
     // 1. Our major at the three level in competition: pass.
     if (isMajorLetter(c.highest) && c.lastLevel == '3' && isMajorLetter(c.lastStrain) &&
@@ -200,7 +201,8 @@ void slamTriesAfterGame(FourthCallContext& c) {
     // 2. Partner's 3NT with a long shapely suit and the aces: ask.
     if (partnersThreeNotrump(c) && c.partnersBid() && g.callLevel == '3' && !c.stayman &&
         g.auctionFlagB && noSuitNamed && c.longestLength >= 7 && hasVoid() &&
-        (hasSingleton() || hasTwoVoids()) && FourthCallContext::acesWithKingIn(c.longestLetter()) &&
+        (hasSingleton() || hasTwoVoids()) &&
+        NotrumpFourthCallContext::acesWithKingIn(c.longestLetter()) &&
         ourRangeAtLeast(g.combinedPoints, 19, 16, 15) && !c.theyHaveBid() &&
         nextDiffersFromSavedE) {
         return c.aceAsk(AceAsk::Suspended);
@@ -273,7 +275,8 @@ void slamTriesAfterGame(FourthCallContext& c) {
     }
     // 16. Points for slam in notrump with a side suit headed by the jack: 6NT.
     if (g.auctionFlagB && ourRangeOnlyAtLeast(g.bidderPoints, 22, 19, 18) && c.longestLength <= 5 &&
-        !hasVoid() && FourthCallContext::savedEStrain() != c.highest && sideSuitHeadedByJack()) {
+        !hasVoid() && NotrumpFourthCallContext::savedEStrain() != c.highest &&
+        sideSuitHeadedByJack()) {
         return c.bid('6', kNotrumpLetter);
     }
     // 17. Advanced: partner's 3NT, a void and a second strong five-card suit: 5NT.
@@ -297,7 +300,7 @@ void slamTriesAfterGame(FourthCallContext& c) {
     // 19. Game in 3NT with shortness and a side suit headed by the jack: that suit.
     if (g.auctionFlagB && isGameContract() && partnersThreeNotrump(c) &&
         notrumpSlamPoints(g.bidderPoints) && c.longestLength <= 5 &&
-        (hasVoid() || hasSingleton()) && FourthCallContext::savedEStrain() != c.highest &&
+        (hasVoid() || hasSingleton()) && NotrumpFourthCallContext::savedEStrain() != c.highest &&
         sideSuitHeadedByJack()) {
         setOurSideFlagB();
         return c.bid(strainChar(g.chosenSuit));

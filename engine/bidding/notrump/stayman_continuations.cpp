@@ -36,7 +36,7 @@ bool goodMinor() {
 }
 
 // 1. Advanced: redouble their double with clubs stopped.
-bool redoubleWithClubStopper(FourthCallContext& c) {
+bool redoubleWithClubStopper(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     // A double of partner's own bid records nothing, so the rule needs a bid of theirs.
     if (!g.levelAdvanced || !isSeatLetter(g.doublerLetter) || g.doublerLetter == partnerLetter() ||
@@ -51,7 +51,7 @@ bool redoubleWithClubStopper(FourthCallContext& c) {
 
 // 3. A weak hand at the Advanced level: pass, 3C with long clubs, or 2NT over partner's
 // two-level minor. The bid is noted as saved call D as well.
-bool weakHandAtAdvanced(FourthCallContext& c) {
+bool weakHandAtAdvanced(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t points = g.bidderPoints;
     const bool weak =
@@ -88,11 +88,11 @@ bool weakHandAtAdvanced(FourthCallContext& c) {
 }
 
 // 16. After our one-level notrump bid: slam with a void, or a splinter.
-bool afterOurOneLevelNotrump(FourthCallContext& c) {
+bool afterOurOneLevelNotrump(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     if (c.bidLevel != '1' || c.bidStrain != kNotrumpLetter || c.lastLevel != '2' ||
         !(isMajorLetter(c.lastStrain) || c.lastStrain == kNotrumpLetter) || c.lastCallLength < 4 ||
-        !FourthCallContext::acesWithKingIn(c.lastStrain)) {
+        !NotrumpFourthCallContext::acesWithKingIn(c.lastStrain)) {
         return false;
     }
     // a. Slam with a void and the values.
@@ -102,7 +102,7 @@ bool afterOurOneLevelNotrump(FourthCallContext& c) {
     }
     // b. The splinter in the void, else the low singleton.
     if (ourConvention("mySplinterF") && ourRangeAtLeast(g.bidderPoints, 16, 13, 12) &&
-        (hasVoid() || FourthCallContext::singletonAceOrLow())) {
+        (hasVoid() || NotrumpFourthCallContext::singletonAceOrLow())) {
         const char shortSuit = hasVoid() ? suitWithLength(0) : suitWithLength(1);
         g.auctionLetters[3] = g.actingLetter;
         g.auctionLetters[4] = c.lastStrain;
@@ -117,7 +117,7 @@ bool afterOurOneLevelNotrump(FourthCallContext& c) {
 }
 
 // 4 to 19 (20, the later notrump-auction rules, belongs to the responder's rebid).
-void staymanRules(FourthCallContext& c) {
+void staymanRules(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     const std::int32_t spades = lengthOfSuit(kSpades);
     const std::int32_t hearts = lengthOfSuit(kHearts);
@@ -231,7 +231,7 @@ void staymanRules(FourthCallContext& c) {
 }
 
 // 21. Partner's Stayman answer after their interference by another seat than our saved D.
-void afterInterference(FourthCallContext& c) {
+void afterInterference(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     // a. Their bid over saved call A's two-level call, short in our suit: notrump.
     if (g.callBidder == c.savedABy && g.callLevel == '2' && c.lastCallLength <= 2 &&
@@ -260,7 +260,7 @@ void afterInterference(FourthCallContext& c) {
 
 }  // namespace
 
-void staymanContinuations(FourthCallContext& c) {
+void staymanContinuations(NotrumpFourthCallContext& c) {
     const AGlobal& g = sharedGlobal();
     // 1.
     if (redoubleWithClubStopper(c)) return;

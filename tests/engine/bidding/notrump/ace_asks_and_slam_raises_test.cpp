@@ -14,7 +14,7 @@ namespace {
 class AceAsksTest : public FourthCallTest {
 protected:
     void run(std::int32_t combined = -1) {
-        FourthCallContext context = loaded();
+        NotrumpFourthCallContext context = loaded();
         if (combined >= 0) g.combinedPoints = combined;
         aceAsksAndSlamRaises(context);
     }

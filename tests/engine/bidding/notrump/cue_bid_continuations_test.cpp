@@ -30,7 +30,7 @@ TEST_F(CueBidContinuationTest, AnswerToOurGrandSlamForce) {
         setCall(g.nsSavedCallE, "5tS");
         g.sideHighestSuitNamed[1] = c.highest;
         g.auctionFlagB = 1;
-        FourthCallContext context = loaded();
+        NotrumpFourthCallContext context = loaded();
         cueBidAndGrandSlamContinuations(context);
         EXPECT_EQ(madeCall(), c.call);
     }
@@ -51,7 +51,7 @@ TEST_F(CueBidContinuationTest, ThreeAcesOverPartnersFourOfASuit) {
         southHolds(c.hand);
         partnerAnswered("1tN", "2dS", "4hN");
         g.nsT15To17 = 1;
-        FourthCallContext context = loaded();
+        NotrumpFourthCallContext context = loaded();
         g.bidderPoints = 22;
         cueBidAndGrandSlamContinuations(context);
         EXPECT_EQ(madeCall(), c.call);
@@ -80,7 +80,7 @@ TEST_F(CueBidContinuationTest, AceAskOverPartnersFourLevelRaiseByRange) {
         g.nsBlackwood = 1;
         g.nsT12To14 = c.t12;
         g.nsT16To18 = c.t16;
-        FourthCallContext context = loaded();
+        NotrumpFourthCallContext context = loaded();
         g.bidderPoints = c.points;
         cueBidAndGrandSlamContinuations(context);
         EXPECT_EQ(madeCall(), c.call);

@@ -52,8 +52,8 @@ protected:
     }
 
     // The facts of the entry set-up, as the frame loads them.
-    FourthCallContext loaded() {
-        FourthCallContext c;
+    NotrumpFourthCallContext loaded() {
+        NotrumpFourthCallContext c;
         loadFourthCallFacts(c);
         return c;
     }

@@ -13,7 +13,7 @@ class SlamTriesTest : public FourthCallTest {
 protected:
     // Runs the group with the points given (a negative value keeps the hand's own).
     void run(std::int32_t points = -1, std::int32_t combined = -1) {
-        FourthCallContext context = loaded();
+        NotrumpFourthCallContext context = loaded();
         if (points >= 0) g.bidderPoints = points;
         if (combined >= 0) g.combinedPoints = combined;
         slamTriesAfterGame(context);

@@ -19,7 +19,7 @@ protected:
         g.nsAskedStayman = 1;
     }
     void run(std::int32_t points = -1, std::int32_t combined = -1) {
-        FourthCallContext context = loaded();
+        NotrumpFourthCallContext context = loaded();
         if (points >= 0) g.bidderPoints = points;
         if (combined >= 0) g.combinedPoints = combined;
         staymanContinuations(context);
