@@ -88,6 +88,22 @@ const PassedHandCase kCases[] = {
      {kFiveSpades, "1sS", "1sS", "2cN", "", "", "2cN", 's'},
      [](AGlobal& g) { g.combinedPoints = 15; },
      "4s"},
+    // P5. Six clubs, the longest suit, pass partner's 3NT over our diamonds.
+    {"six clubs pass partner's three notrump",
+     {"32.32.K32.AQJ432", "1dS", "", "3tN", "", "", "3tN"},
+     [](AGlobal& g) {
+         g.bidderPoints = 10;
+         g.bidderHcp = 10;
+     },
+     "P"},
+    // P5. Seven clubs hold six as well: a pass, not a run to four clubs.
+    {"seven clubs pass partner's three notrump",
+     {"32.2.K32.AQJ5432", "1dS", "", "3tN", "", "", "3tN"},
+     [](AGlobal& g) {
+         g.bidderPoints = 10;
+         g.bidderHcp = 10;
+     },
+     "P"},
     // P21. Partner's jump to four of our diamonds, two aces and a club void: cue-bid clubs.
     {"club void cue-bid over four of our minor",
      {"AK32.A32.KQ5432.", "1dS", "1dS", "4dN", "", "", "4dN", 'd'},
