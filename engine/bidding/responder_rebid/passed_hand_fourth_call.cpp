@@ -8,6 +8,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opener_rebid/slam_try_rules.h"
 #include "engine/bidding/responder_rebid/fourth_call_context.h"
+#include "engine/bidding/responder_rebid/fourth_call_main_rules.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -25,6 +26,7 @@ namespace {
 struct PassedHandValues {
     Flag& decided;
     Flag& pass;
+    Flag& made;
     char& strain;
 
     char ourTopSuit = kNoStrain;      // our side's highest suit named, 'b' none
@@ -38,8 +40,8 @@ struct PassedHandValues {
     Flag gameForcing = 0;             // our side's game-forcing flag
     Flag ownJumpShift = 0;            // the acting seat's own jump-shift flag
 
-    PassedHandValues(Flag& decidedFlag, Flag& passFlag, char& strainOut)
-        : decided(decidedFlag), pass(passFlag), strain(strainOut) {}
+    PassedHandValues(Flag& decidedFlag, Flag& passFlag, Flag& madeFlag, char& strainOut)
+        : decided(decidedFlag), pass(passFlag), made(madeFlag), strain(strainOut) {}
 
     char longLetter() const { return strainChar(longSuit); }
     Rank longCard(std::int32_t k) const { return workRank(longSuit, k); }
@@ -306,6 +308,17 @@ bool passedHandRules(PassedHandValues& v) {
     if (minimumShortInPartnersSuit(v) && savedA == kNotrumpLetter && twoSuiterTop != '0') {
         return v.choose('1', twoSuiterTop);
     }
+    // P16. The hand-over: forcing to game, or partner's new strain with no suit of ours named,
+    // goes to the main rules, which make the call.
+    const bool partnersNewStrain = v.ourBid.strain != v.ourCall.strain &&
+                                   v.ourCall.strain != kNoStrain && noSuitOfOurs(v);
+    if (!game && (v.gameForcing || partnersNewStrain) &&
+        (v.gameForcing || v.theirStrain != kUnset || v.ourCallLength >= 4)) {
+        g.callAlertFlags[kAlertJumpShift] = 0;
+        fourthCallMainRules(v.decided);
+        v.made = 1;
+        return true;
+    }
     // P17. Game in our minor over partner's jump shift.
     if (isMinorLetter(v.ourTopSuit) && cp >= 9 && partnerMadeJumpShift() && !game) {
         return v.chooseMarked('5', v.ourTopSuit);
@@ -362,7 +375,7 @@ bool passedHandRules(PassedHandValues& v) {
 void passedHandFourthCallRules(Flag& decided, Flag& passWanted, Flag& passedHandMade,
                                char& strain) {
     passedHandMade = 0;
-    PassedHandValues v(decided, passWanted, strain);
+    PassedHandValues v(decided, passWanted, passedHandMade, strain);
     loadValues(v);
     passedHandRules(v);
 }

@@ -138,4 +138,20 @@ TEST_F(PassedHandJumpShift, GameInOurSuitIsMarkedAndAJump) {
     EXPECT_EQ(made, 0);
 }
 
+// P16. Forcing to game with our suit named and no rule of the passed hand for it: the main
+// rules make the call, the block reports it made and the jump-shift alert is cleared.
+TEST_F(PassedHandJumpShift, ForcingHandIsHandedToTheMainRules) {
+    southIn({"Q32.Q32.Q432.Q32", "1cS", "", "2cN", "", "", "2cN", 'c'});
+    passed(false, true, false);
+    g.nsGameForcing = 1;
+    g.callAlertFlags[kAlertJumpShift] = 1;
+    history({"P", "P", "1c", "P", "2c", "P"});
+    const std::string call = passedHandCall();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(pass, 0);
+    EXPECT_EQ(call.rfind("made:", 0), 0U) << call;
+    EXPECT_NE(call, "made:none");  // the main rules recorded the call
+    EXPECT_EQ(g.callAlertFlags[kAlertJumpShift], 0);
+}
+
 }  // namespace
