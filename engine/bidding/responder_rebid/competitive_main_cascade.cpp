@@ -10,6 +10,7 @@
 #include "engine/bidding/responder_rebid/competitive_context.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
@@ -290,10 +291,11 @@ bool mainCascade(CompetitiveContext& c) {
         c.ourCallA.bidder == kDoubledMark) {
         return majorAfterPartnersDouble(c);
     }
-    // C30. A penalty double of their five-level bid after our splinter. Only an opponent's
-    // undoubled bid can be doubled.
+    // C30. A penalty double of their five-level bid after our splinter (a redouble when they
+    // doubled ours). Only a legal call is made: never a double of partner's bid or of a
+    // contract that stands doubled by our side.
     if (g.callLevel >= '5' && !isBidder(g.callBidder) && isBidder(g.auctionLetters[3]) &&
-        currentCallByOpponent()) {
+        doubleIsLegalNow()) {
         recordDouble();
         recordDoubleOrRedouble();
         saveCallE();

@@ -53,12 +53,16 @@ bool longSuitRules(CompetitiveContext& c, std::int32_t tricksAndLength) {
         anOpponentHasDoubled()) {
         return c.passUnlessCompeting();
     }
-    // (b) After our strong two and partner's pass: game in the long suit.
+    // (b) After our strong two and partner's pass: the long suit, a jump to four over their
+    // two-level bid (else at the level already chosen).
     if (g.combinedPoints >= 23 && tricksAndLength >= 10 && g.callLevel <= '3' &&
         c.ourCall.strain == kNoStrain && isBidder(c.ourBid.bidder) && isOurStrongTwoBid() &&
         g.callBidder != kDoubledMark && !isBidder(g.callBidder)) {
-        if (g.callLevel == '2') setOurJumpBid();
-        return c.bid('4', c.longLetter);
+        if (g.callLevel == '2') {
+            g.newBidLevel = '4';
+            setOurJumpBid();
+        }
+        return c.bid(c.longLetter);
     }
     // (c) Playing tricks enough: the long suit above partner's, or our major over his minor.
     if (tricksAndLength >= 10 &&

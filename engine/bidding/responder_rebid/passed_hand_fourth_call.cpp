@@ -236,8 +236,8 @@ bool passedHandRules(PassedHandValues& v) {
         ourConvention("myACOLF")) {
         return v.choose('4', v.longLetter());
     }
-    // P5. Six clubs pass partner's 3NT over our diamonds.
-    if (noSuitOfOurs(v) && v.longSuit == kClubs && v.longLength == 6 && g.bidderPoints >= 9 &&
+    // P5. Six clubs or more pass partner's 3NT over our diamonds.
+    if (noSuitOfOurs(v) && v.longSuit == kClubs && v.longLength >= 6 && g.bidderPoints >= 9 &&
         g.bidderHcp <= 12 && v.ourBid.strain == kDiamondLetter &&
         v.ourCallIs('3', kNotrumpLetter) && !hasVoid()) {
         return v.passNow();

@@ -134,6 +134,30 @@ const CompetitiveCase kCases[] = {
          g.auctionHistory = {"1s", "P", "4s", "5d"};
      },
      "made:Db"},
+    // C30. Their double of partner's five-level bid after our splinter: redoubled.
+    {"redouble of their double of partner's five-level bid after our splinter",
+     {"AKQ32.2.KQ32.432", "5sN", "1sN", "5sN", "", "", "5sD", 's'},
+     [](AGlobal& g) {
+         g.auctionLetters[3] = 'S';
+         g.combinedPoints = 12;
+         g.doubleFactor = 2;  // East's double as it stands on the contract
+         g.doubleMark = 1;
+         g.doubleCallMark = 1;
+         g.doublerLetter = 'E';
+         g.auctionHistory = {"1s", "P", "4d", "P", "5s", "Db"};
+     },
+     "made:RD"},
+    // C46 (b). Our strong two, their two-level overcall and partner's pass: a long suit of
+    // playing tricks jumps to four.
+    {"long suit after our strong two, a jump over their two-level bid",
+     {"AKQJ32.AKQ2.A2.2", "2cS", "2cS", " bN", "2hW", "", "2hW"},
+     [](AGlobal& g) { g.combinedPoints = 23; },
+     "4s"},
+    // C46 (b) over their three-level bid: no jump, the level already chosen stands.
+    {"long suit after our strong two over their three-level bid",
+     {"AKQJ32.AKQ2.A2.2", "2cS", "2cS", " bN", "3hW", "", "3hW"},
+     [](AGlobal& g) { g.combinedPoints = 23; },
+     "1s"},
     // C58 (a). Partner's 1NT over their hearts, spades and clubs stopped besides: 3NT, a jump.
     {"notrump with the other major and minor stopped",
      {"AK2.KQ2.KJ32.A32", "1dS", "1dS", "1tN", "1hW", "", "1tN"},

@@ -88,6 +88,22 @@ const PassedHandCase kCases[] = {
      {kFiveSpades, "1sS", "1sS", "2cN", "", "", "2cN", 's'},
      [](AGlobal& g) { g.combinedPoints = 15; },
      "4s"},
+    // P5. Six clubs, the longest suit, pass partner's 3NT over our diamonds.
+    {"six clubs pass partner's three notrump",
+     {"32.32.K32.AQJ432", "1dS", "", "3tN", "", "", "3tN"},
+     [](AGlobal& g) {
+         g.bidderPoints = 10;
+         g.bidderHcp = 10;
+     },
+     "P"},
+    // P5. Seven clubs hold six as well: a pass, not a run to four clubs.
+    {"seven clubs pass partner's three notrump",
+     {"32.2.K32.AQJ5432", "1dS", "", "3tN", "", "", "3tN"},
+     [](AGlobal& g) {
+         g.bidderPoints = 10;
+         g.bidderHcp = 10;
+     },
+     "P"},
     // P21. Partner's jump to four of our diamonds, two aces and a club void: cue-bid clubs.
     {"club void cue-bid over four of our minor",
      {"AK32.A32.KQ5432.", "1dS", "1dS", "4dN", "", "", "4dN", 'd'},
@@ -120,6 +136,22 @@ TEST_F(PassedHandJumpShift, GameInOurSuitIsMarkedAndAJump) {
     EXPECT_EQ(g.bidDecidedFlag, 1);
     EXPECT_EQ(ourSideMadeJumpBid(), 1);
     EXPECT_EQ(made, 0);
+}
+
+// P16. Forcing to game with our suit named and no rule of the passed hand for it: the main
+// rules make the call, the block reports it made and the jump-shift alert is cleared.
+TEST_F(PassedHandJumpShift, ForcingHandIsHandedToTheMainRules) {
+    southIn({"Q32.Q32.Q432.Q32", "1cS", "", "2cN", "", "", "2cN", 'c'});
+    passed(false, true, false);
+    g.nsGameForcing = 1;
+    g.callAlertFlags[kAlertJumpShift] = 1;
+    history({"P", "P", "1c", "P", "2c", "P"});
+    const std::string call = passedHandCall();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(pass, 0);
+    EXPECT_EQ(call.rfind("made:", 0), 0U) << call;
+    EXPECT_NE(call, "made:none");  // the main rules recorded the call
+    EXPECT_EQ(g.callAlertFlags[kAlertJumpShift], 0);
 }
 
 }  // namespace
