@@ -1,9 +1,14 @@
 #include "engine/bidding/responder_rebid/fourth_call_after_suit_bid.h"
 
+#include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
+#include "engine/bidding/responder_rebid/fourth_call_early_groups.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/call_recording.h"
+#include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/seats.h"
@@ -19,6 +24,61 @@ FourthCallRecord readRecord(char (*reader)(std::int32_t)) {
     record.strain = reader(static_cast<std::int32_t>(kCallStrain));
     record.bidder = reader(static_cast<std::int32_t>(kCallLetter));
     return record;
+}
+
+bool isCall(const FourthCallRecord& call, char level, char strain) {
+    return call.level == level && call.strain == strain;
+}
+
+// Step 15. Post-call bookkeeping: the side's strong-bid mark goes on the call unless the call
+// was a pass, a return to a suit we have named, a notrump bid, or partner's own last bid
+// taken up; our saved call E keeps the call.
+void finishFourthCall(const FourthCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const char strain = ctx.strain;
+    const char topSuit = ourHighestSuitBid();
+    const bool madeNotrumpBid = g.newBidStrain == kNotrumpLetter;
+    const bool keepsMarkClear =
+        ctx.ourBid.bidder == g.actingLetter ||
+        (strain != kNoStrain && isCall(ctx.ourCall, '1', kNotrumpLetter) &&
+         strain < ctx.ourCallA.strain) ||
+        strain == kNoStrain ||
+        (topSuit != kNoStrain ? topSuit == strain : strain == ctx.ourCallA.strain) ||
+        (madeNotrumpBid && g.newBidLevel == '1') ||
+        (madeNotrumpBid && g.newBidLevel >= '2' && threeSuitsThenNotrump()) ||
+        (isCall(ctx.ourCallA, '1', kNotrumpLetter) && ctx.longLength >= 6 && g.bidderHcp <= 8 &&
+         !ourSideMadeJumpBid() && !partnerMadeJumpShift()) ||
+        (madeNotrumpBid && g.newBidLevel == '2' && !madeJumpShift()) ||
+        (madeNotrumpBid && g.newBidLevel == '3');
+    if (!keepsMarkClear) setOurSideFlagB();
+    saveCallE();
+}
+
+void passTheTurn() {
+    recordPass();
+    countPassForLho();
+    clearJumpShift();
+}
+
+// The driver's way on after one of its own rule groups; true when the run is over.
+bool runEnded(FourthCallRoute route, const FourthCallContext& ctx) {
+    if (route == FourthCallRoute::Ended) return true;
+    if (route == FourthCallRoute::Bookkeeping) {
+        finishFourthCall(ctx);
+        return true;
+    }
+    return false;
+}
+
+// Step 9's test: the driver keeps the decision for its own rules only in a quiet auction:
+// nothing chosen, no strong or forcing sequence, no jump shift, at most 18 points, and no
+// jump bid unless a weak one with the opponents silent.
+bool keepsDecision(const FourthCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    if (ctx.callChosen || g.userCallMeaningA || ctx.cueBidMade) return false;
+    if (madeJumpShift() || partnerMadeJumpShift()) return false;
+    if (g.bidderPoints > 18 || ctx.gameForcing || ourSideFlagB()) return false;
+    return !ourSideMadeJumpBid() || (g.combinedPoints <= 7 && ctx.theirStrain == kUnset);
 }
 
 }  // namespace
@@ -61,4 +121,83 @@ void loadFourthCallWorkingValues(FourthCallContext& ctx) {
     selectOurLastCallSuit(ctx.ourCallLength);
     ctx.ourBidLength = lengthInOurLastBidSuit();
     ctx.twoOverOne = ourSideMadeTwoOverOne();
+}
+
+void bidFourthCallAfterSuitBid() {
+    AGlobal& g = sharedGlobal();
+    FourthCallContext ctx;
+
+    // Step 1. Start: nothing decided, no double pending, no pass wanted; the hand and the
+    // auction read once.
+    g.bidDecidedFlag = 0;
+    g.doubleMark = 0;
+    g.keepContractMark = 0;
+    loadFourthCallWorkingValues(ctx);
+
+    // Step 2. The convention rules (fourthCallConventionRules).
+    // Step 3. The competitive rules (fourthCallCompetitiveRules), when we made our side's
+    // last bid, or one seat of ours made it, our saved call A and our last call.
+
+    // Step 4. Slam with a solid suit, the slam conversation, doubled and redoubled auctions.
+    if (runEnded(earlyFourthCallGroup(ctx), ctx)) return;
+
+    // Step 5. After our strong two, partner's ace ask, and the continuations of our side's
+    // conventional bids.
+    ctx.ourCallSuit = ourLastCallStrainIndex();
+    if (runEnded(strongTwoAndAceReplyGroup(ctx), ctx)) return;
+
+    // Step 6. Slam moves with a fit: jumps, the ace ask, cue bids and splinters.
+    if (runEnded(slamCueBidAndSplinterGroup(ctx), ctx)) return;
+
+    // Step 7. After our strong opening: partner's 2NT, or our two-bid shown with the
+    // step response (fourthCallMainRules).
+
+    // Step 8. Game in our long suit where a support double is not played.
+    if (runEnded(supportDoubleGameRule(ctx), ctx)) return;
+
+    // Step 9. Main hand-off: a chosen call, a forcing or strong auction, or a jump leaves the
+    // quiet-auction rules (passedHandFourthCallRules when all three other seats have passed
+    // throughout, else fourthCallMainRules).
+    if (keepsDecision(ctx)) {
+        // Step 10. A long suit of our own in a quiet auction.
+        if (runEnded(quietAuctionLongSuitGroup(ctx), ctx)) return;
+
+        // Step 11. The rebid rules (fourthCallRebidRules).
+        // Step 12. Notrump with a fit, preferences, new suits, jumps and raises, game tries.
+        // Step 13. The closing rules (fourthCallClosingRules) when nothing is chosen.
+    }
+
+    // Step 14. The final protocol.
+    makeChosenFourthCall(ctx);
+
+    // Step 15. The post-call bookkeeping.
+    finishFourthCall(ctx);
+}
+
+void makeChosenFourthCall(FourthCallContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    ourSideGameForcing(ctx.gameForcing);
+    bool apply = false;
+    if (g.doubleMark) {
+        apply = !(g.keepContractMark && !g.bidDecidedFlag);
+    } else {
+        const bool strongEnough = g.bidderPoints > 9 || g.bidDecidedFlag ||
+                                  ctx.ourCall.level == ctx.ourBid.level + 2;
+        const bool bidStands = !g.keepContractMark || g.bidDecidedFlag;
+        const bool theirStrainAllowed = ctx.strain != ctx.theirStrain || ctx.gameForcing ||
+                                        bidderLetterIsOpponent() || ourSideFlagB();
+        if (strongEnough && ctx.callChosen && bidStands && theirStrainAllowed) {
+            apply = !g.keepContractMark || !g.auctionFlagD;
+        }
+    }
+    if (!apply) {
+        passTheTurn();
+        return;
+    }
+    applyCallChar(ctx.strain);
+    if (g.keepContractMark) {
+        passTheTurn();
+    } else {
+        finishCallBookkeeping();
+    }
 }

@@ -47,6 +47,8 @@ struct FourthCallContext {
     Flag twoOverOne = 0;              // our side made a two-over-one response
     std::int32_t ourCallSuit = -1;    // suit index of ourCall.strain (0 notrump, -1 none),
                                       // read after the early rules
+    Flag opponentsBid = 0;            // the opponents have bid (theirStrain named), noted by
+                                      // the quiet-auction rules for the groups after them
 
     // choose: a bid at the level char given ('1' the cheapest legal level), decided here and
     // made later by the hand-off or the final protocol.

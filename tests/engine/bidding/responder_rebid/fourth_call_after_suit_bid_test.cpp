@@ -1,0 +1,121 @@
+#include "engine/bidding/responder_rebid/fourth_call_after_suit_bid.h"
+
+#include <string>
+
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/responder_rebid/fourth_call_driver_fixture.h"
+
+namespace {
+
+using FourthCallAfterSuitBidTest = FourthCallDriverTest;
+
+// Partner opened 1H, we answered 1S and partner rebid 2H; South makes the side's fourth call.
+const std::vector<std::string> kQuietAuction = {"1h", "P", "1s", "P", "2h", "P"};
+
+// Nothing decides on a weak hand: the driver passes, marks the stage for a retry and leaves the
+// side's strong-bid mark alone.
+TEST_F(FourthCallAfterSuitBidTest, NothingChosenEndsInAPass) {
+    reach("- - KJ432.54.Q32.432 -", kNorth, kQuietAuction);
+    EXPECT_EQ(driverCall(), "P");
+    EXPECT_EQ(g.stageRetryMark, 1);
+    EXPECT_EQ(ourSideFlagB(), 0);
+}
+
+// Slam in a solid seven-card suit with a void: seven with all four aces between the hand and
+// those partner has shown, else six; never without a slam conversation to start from.
+TEST_F(FourthCallAfterSuitBidTest, SolidSevenCardSuitBidsSlam) {
+    struct Row {
+        const char* hand;
+        std::int32_t acesShown;
+        char slamState;
+        const char* call;
+    };
+    const Row rows[] = {
+        {"AKQJ987..AK32.54", 0, '0', "6s"},
+        {"AKQJ987..AK32.54", 2, '0', "7s"},
+        {"AKQJ987..AK32.54", 0, ' ', "none"},
+        {"AKQT987..AK32.54", 0, '0', "none"},  // the fourth card must be the jack
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        reach(std::string("- - ") + row.hand + " -", kNorth, kQuietAuction, [&] {
+            g.acesShownA = row.acesShown;
+            g.nsSlamAskState = row.slamState;
+            g.ewSlamAskState = row.slamState;
+        });
+        if (std::string(row.call) == "none") {
+            EXPECT_EQ(runGroup(earlyFourthCallGroup), FourthCallRoute::NextGroup);
+            EXPECT_EQ(madeCall(), "none");
+        } else {
+            EXPECT_EQ(driverCall(), row.call);
+            EXPECT_EQ(g.slamSequenceDone, 1);
+            EXPECT_EQ(g.nsSlamAskState, ' ');
+        }
+    }
+}
+
+// The final protocol: a bid chosen on nine points or fewer stands only when marked as decided
+// or over partner's jump; a bid in the opponents' strain only in a forcing auction; a wanted
+// pass only gives way to a bid marked as decided.
+TEST_F(FourthCallAfterSuitBidTest, FinalProtocolTable) {
+    struct Row {
+        const char* hand;
+        char strain;
+        Flag decided;
+        Flag keep;
+        Flag forcing;
+        const char* theirs;  // their last bid, "" none
+        const char* call;
+    };
+    const Row rows[] = {
+        {"KJ432.54.Q32.432", 's', 0, 0, 0, "", "P"},     // 7 points: the bid is dropped
+        {"KJ432.54.Q32.432", 's', 1, 0, 0, "", "2s"},    // marked as decided
+        {"KJ432.A4.Q32.K32", 's', 0, 0, 0, "", "2s"},    // 14 points
+        {"KJ432.A4.Q32.K32", 'c', 0, 0, 0, "3cE", "P"},  // their strain, nothing forcing
+        {"KJ432.A4.Q32.K32", 'c', 0, 0, 1, "3cE", "4c"},  // their strain, game forcing
+        {"KJ432.A4.Q32.K32", 's', 0, 1, 0, "", "P"},     // a wanted pass
+        {"KJ432.A4.Q32.K32", 's', 1, 1, 0, "", "2s"},    // a wanted pass overruled
+        {"KJ432.A4.Q32.K32", 'b', 0, 0, 0, "", "P"},     // nothing chosen
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.hand) + " " + row.strain);
+        const bool theyBid = std::string(row.theirs).size() > 0;
+        // East holds enough for a free bid at the three level.
+        reach(std::string("- AQ5.K32.K54.AQJ5 ") + row.hand + " -", kNorth,
+              theyBid ? std::vector<std::string>{"1h", "P", "1s", "P", "2h", "3c"}
+                      : kQuietAuction);
+        ASSERT_EQ(history().substr(history().size() - 2), theyBid ? "3c" : " P");
+        loadFourthCallWorkingValues(ctx);
+        if (row.strain != 'b') ctx.choose('1', row.strain);
+        g.bidDecidedFlag = row.decided;
+        g.keepContractMark = row.keep;
+        g.nsGameForcing = row.forcing;
+        makeChosenFourthCall(ctx);
+        EXPECT_EQ(madeCall(), row.call);
+    }
+}
+
+// Partner's four-level call over our minor: an eight-card suit is bid, a longer minor goes
+// back to it as decided, otherwise partner's call stands.
+TEST_F(FourthCallAfterSuitBidTest, PartnersFourLevelCallOverOurMinor) {
+    struct Row {
+        const char* hand;
+        const char* call;
+        Flag decided;
+    };
+    const Row rows[] = {
+        {"4.43.K3.AKJ87652", "5c", 0},
+        {"4.432.K32.AKJ876", "5c", 1},
+        {"KJ54.432.K32.A87", "P", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        reach(std::string("- - ") + row.hand + " -", kSouth,
+              {"1c", "P", "1s", "P", "2c", "P", "4s", "P"},
+              [] { setCall(sharedGlobal().nsSavedCallD, "1sN"); });
+        EXPECT_EQ(driverCall(), row.call);
+        EXPECT_EQ(g.bidDecidedFlag, row.decided);
+    }
+}
+
+}  // namespace
