@@ -10,6 +10,7 @@
 #include "engine/bidding/responder_rebid/fourth_call_early_groups.h"
 #include "engine/bidding/responder_rebid/fourth_call_endings.h"
 #include "engine/bidding/responder_rebid/fourth_call_group_terms.h"
+#include "engine/bidding/responder_rebid/fourth_call_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -19,6 +20,7 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/suit_finders.h"
+#include "engine/core/valuation.h"
 #include "engine/core/two_suiter_other_suit.h"
 
 namespace {
@@ -101,8 +103,8 @@ FourthCallRoute gameForcingContinuation(FourthCallContext& ctx) {
         ctx.wantPass();
         return bidNowMarked(ctx, ctx.strain);
     }
-    // d. A four-card suit over their bid, or preference for partner's major (the longer
-    // remaining suit when neither applies).
+    // d. A four-card suit over their bid, preference for partner's major, or the longer of
+    // the suits nobody has named.
     if (ctx.theirBid.strain != kClubLetter && ourSideFlagF() &&
         !(ctx.theirBid.strain == kDiamondLetter && theirConvention("myBenjF"))) {
         ctx.strain = chooseFourCardSuit(true, ctx.callChosen);
@@ -116,7 +118,10 @@ FourthCallRoute gameForcingContinuation(FourthCallContext& ctx) {
                 return bidNowMarked(ctx, kHeartLetter);
             }
         }
-        if (noNewSuit) return FourthCallRoute::NextGroup;
+        if (noNewSuit) ctx.strain = longerRemainingSuit(ctx.callChosen);
+        // With every suit named there is nothing to bid: the seat passes rather than make
+        // no call at all.
+        if (ctx.strain == kNoStrain) return passNow();
         return bidNowMarked(ctx, ctx.strain);
     }
     // e. Our long major; a good long suit over partner's four-level call; notrump with their
@@ -229,6 +234,30 @@ FourthCallRoute otherContinuations(FourthCallContext& ctx) {
     return FourthCallRoute::NextGroup;
 }
 
+// A2: the level of our agreed suit over partner's five-level call: the cheapest when partner's
+// strain is our short suit and the lower suits lack a first-round control; six with a fit,
+// values and two aces after their bid of partner's first suit; seven over partner's 5NT after
+// a jump shift, with the honours for it; else the cheapest.
+char levelOverPartnersFiveLevelCall(const FourthCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    if (firstShortSuitIs(ctx.ourCall.strain) && lowerSuitsLackFirstRoundControl()) return '1';
+    if (ctx.theirBid.strain == ctx.ourCallA.strain && g.combinedPoints >= 17 &&
+        ctx.ourBid.strain == ctx.ourTopSuit && ctx.ourCall.strain != kNotrumpLetter &&
+        ctx.ourCall.strain != ctx.ourBid.strain && !theirSideBidFlag() &&
+        ctx.ourBidLength >= 5 && aceCount() >= 2) {
+        return '6';
+    }
+    const char theirTop = theirHighestSuitBid();
+    if (g.combinedPoints >= 19 && ctx.ourCall.strain == kNotrumpLetter &&
+        ctx.ourTopSuit == ctx.ourCallA.strain && ctx.ourCallA.level == '4' &&
+        partnerMadeJumpShift() && theirTop != kNoStrain &&
+        workRank(strainIndex(theirTop), 2) == kKing && aceCount() >= 2 &&
+        holdsAgreedSuitQueen() && holdsKingInOurHighestSuit()) {
+        return '7';
+    }
+    return '1';
+}
+
 // Group C: our side's bid-rule mark set (a conventional bid of ours), partner not a doubler.
 FourthCallRoute conventionalContinuations(FourthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
@@ -287,8 +316,22 @@ FourthCallRoute strongTwoAndAceReplyGroup(FourthCallContext& ctx) {
         return conventionalContinuations(ctx);
     }
 
-    // A1. Partner's ace ask is answered by the ace replies (replyToPartnersAceAsk).
-    // A2. Partner's five-level call in another strain with our suit agreed.
+    // A1. Partner's ace ask (Blackwood 4NT, or Gerber 4C over our non-club bid) is answered
+    // by the ace replies (replyToPartnersAceAsk); the five-level rule is then skipped.
+    const bool partnerAskedForAces =
+        g.auctionLetterPair[1] == partner &&
+        ((ourConvention("myBlackWoodF") && ctx.ourCall.bidder != 'D' &&
+          isCall(ctx.ourCall, '4', kNotrumpLetter)) ||
+         (ourConvention("myGerberF") && isCall(ctx.ourCall, '4', kClubLetter) &&
+          ctx.ourBid.strain != kClubLetter));
+
+    // A2. Partner's five-level call in another strain with our suit agreed: our suit, at the
+    // cheapest level, or at slam with the controls for it.
+    if (!partnerAskedForAces && !ctx.cueBidMade && ctx.ourTopSuit != kNoStrain &&
+        g.levelAdvanced && ctx.ourCall.level == '5' && !partnerHasDoubled() &&
+        ctx.ourCall.strain != ctx.ourTopSuit) {
+        return bidNow(ctx, levelOverPartnersFiveLevelCall(ctx), ctx.ourTopSuit);
+    }
 
     // A3. Blackwood with a suit agreed, slam values, and no unsafe holding.
     if (g.levelAdvanced && ourConvention("myBlackWoodF") && ctx.ourTopSuit != kNoStrain &&
