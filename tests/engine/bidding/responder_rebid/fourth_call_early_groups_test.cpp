@@ -1,0 +1,160 @@
+#include "engine/bidding/responder_rebid/fourth_call_early_groups.h"
+
+#include <string>
+
+#include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/responder_rebid/fourth_call_driver_fixture.h"
+
+namespace {
+
+using FourthCallEarlyGroupsTest = FourthCallDriverTest;
+
+std::string south(const char* hand) {
+    return std::string("- - ") + hand + " -";
+}
+
+// Slam moves with a fit: with our major agreed, a control in partner's suit and shortness the
+// agreed major is bid over their four-level call where no support double is played; a bare
+// honour singleton is no control.
+TEST_F(FourthCallEarlyGroupsTest, AgreedMajorOverTheirFourLevelCall) {
+    struct Row {
+        const char* hand;
+        Flag supportDouble;
+        const char* call;
+    };
+    const Row rows[] = {
+        {"K432..AKQ32.J432", 0, "4s"},
+        {"K432.2.AKQ32.J43", 0, "4s"},
+        {"K432.Q.AKQ32.J43", 0, "none"},
+        {"K432..AKQ32.J432", 1, "none"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        reach("- AQJ5.AKJ987.54.5 " + std::string(row.hand) + " -", kNorth,
+              {"1s", "P", "2c", "P", "2s", "4h"}, [&] {
+                  raiseOurHighestSuitBid('s');
+                  g.nsSupportDb = row.supportDouble;
+              });
+        ASSERT_EQ(g.callLevel, '4');
+        runGroup(slamCueBidAndSplinterGroup);
+        EXPECT_EQ(madeCall(), row.call);
+    }
+}
+
+// Partner's four-level call in a new suit stands with five points or fewer.
+TEST_F(FourthCallEarlyGroupsTest, WeakHandPassesPartnersFourLevelCall) {
+    struct Row {
+        const char* hand;
+        Flag passWanted;
+    };
+    const Row rows[] = {{"5432.QJ32.432.32", 1}, {"5432.KJ32.A32.32", 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        reach(south(row.hand), kNorth, {"1c", "P", "1h", "P", "4h", "P"});
+        EXPECT_EQ(runGroup(slamCueBidAndSplinterGroup), FourthCallRoute::NextGroup);
+        EXPECT_EQ(ctx.callChosen, row.passWanted);
+        EXPECT_EQ(g.keepContractMark, row.passWanted);
+        EXPECT_EQ(madeCall(), "none");
+    }
+}
+
+// Over partner's one-level major with four-card support: a splinter in the short suit (a
+// triple jump below partner's suit) with the switch on and the alert raised; without it, a
+// long minor makes a jump raise, and the side is marked strong.
+TEST_F(FourthCallEarlyGroupsTest, SplinterOrJumpRaiseOfPartnersMajor) {
+    struct Row {
+        const char* hand;
+        Flag splinter;
+        const char* call;
+    };
+    const Row rows[] = {
+        {"AQ432.KJ32.5.AK2", 1, "4d"},
+        {"A2.KJ32.5.AKQ432", 0, "3h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        reach(south(row.hand), kNorth, {"1h", "P"}, [&] {
+            g.nsSplinter = row.splinter;
+            g.alertSplintB = 1;
+        });
+        runGroup(slamCueBidAndSplinterGroup);
+        EXPECT_EQ(madeCall(), row.call);
+        EXPECT_EQ(g.callAlertFlags[kAlertSplinterBid], row.splinter);
+        EXPECT_EQ(ourSideFlagB(), row.splinter ? 0 : 1);
+    }
+}
+
+// Our long major with shortness after partner's 3NT is bid as decided; a flat hand leaves it.
+TEST_F(FourthCallEarlyGroupsTest, LongMajorOverPartnersThreeNotrump) {
+    struct Row {
+        const char* hand;
+        const char* call;
+    };
+    const Row rows[] = {{"KQ8765.2.432.432", "4s"}, {"KQ8765.32.43.432", "none"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        reach(south(row.hand), kNorth, {"1c", "P", "1s", "P", "3t", "P"});
+        runGroup(quietAuctionLongSuitGroup);
+        EXPECT_EQ(madeCall(), row.call);
+        EXPECT_EQ(g.bidDecidedFlag, std::string(row.call) == "none" ? 0 : 1);
+        EXPECT_EQ(ctx.opponentsBid, 0);
+    }
+}
+
+// A very long strong suit jumps to three over partner's two-level rebid, marked as a jump.
+TEST_F(FourthCallEarlyGroupsTest, JumpInAVeryLongSuit) {
+    reach(south("AKQJ8765.2.K32.2"), kNorth, {"1h", "P", "1s", "P", "2h", "P"});
+    runGroup(quietAuctionLongSuitGroup);
+    EXPECT_EQ(madeCall(), "3s");
+    EXPECT_EQ(ourSideMadeJumpBid(), 1);
+}
+
+// After our strong 2C, partner's 6NT is raised to seven with a maximum, made at once; without
+// it the slam stands, and the stage is marked for a retry on the way on.
+TEST_F(FourthCallEarlyGroupsTest, PartnersSixNotrumpAfterOurStrongTwo) {
+    struct Row {
+        const char* hand;
+        const char* call;
+        Flag passWanted;
+    };
+    const Row rows[] = {{"AKQ2.AK2.AK2.K32", "7t", 0}, {"Q542.Q32.K32.Q32", "none", 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        reach(south(row.hand), kSouth, {"2c", "P", "2t", "P", "3s", "P", "6t", "P"}, [] {
+            setCall(sharedGlobal().nsSavedCallA, "2tN");
+            // Our two-level opening marks the opponents' side.
+            sharedGlobal().ewSideMarkF = 1;
+        });
+        runGroup(strongTwoAndAceReplyGroup);
+        EXPECT_EQ(madeCall(), row.call);
+        EXPECT_EQ(g.keepContractMark, row.passWanted);
+        EXPECT_EQ(g.stageRetryMark, row.passWanted);
+    }
+}
+
+// Where no support double is played, our long suit over partner's cue bid of their suit is
+// made at once; the driver's bookkeeping then marks the side strong for a new suit, but not
+// for our own first suit again.
+TEST_F(FourthCallEarlyGroupsTest, LongSuitInsteadOfASupportDouble) {
+    struct Row {
+        const char* hand;
+        const char* call;
+        Flag marked;
+    };
+    const Row rows[] = {
+        {"A2.32.KQJ876.A43", "4d", 1},
+        {"A98764.32.KQ2.A4", "3s", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        reach("- KQJ5.AKQ54.54.65 " + std::string(row.hand) + " -", kNorth,
+              {"1c", "1h", "1s", "P", "3h", "P"},
+              [] { setCall(sharedGlobal().nsSavedCallA, "1sS"); });
+        EXPECT_EQ(driverCall(), row.call);
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+        EXPECT_EQ(ourSideFlagB(), row.marked);
+    }
+}
+
+}  // namespace
