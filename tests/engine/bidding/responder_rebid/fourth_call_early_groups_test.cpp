@@ -157,4 +157,30 @@ TEST_F(FourthCallEarlyGroupsTest, LongSuitInsteadOfASupportDouble) {
     }
 }
 
+// Their double of partner's rebid stands: the double is partner's to answer and we pass.
+TEST_F(FourthCallEarlyGroupsTest, PassOverTheirDouble) {
+    reach("- AQ5.K32.K54.AQJ5 KJ432.A4.Q32.K32 -", kNorth, {"1h", "P", "1s", "P", "2h", "X"});
+    EXPECT_EQ(runGroup(earlyFourthCallGroup), FourthCallRoute::NextGroup);
+    EXPECT_EQ(ctx.callChosen, 1);
+    EXPECT_EQ(g.keepContractMark, 1);
+    EXPECT_EQ(driverCall(), "P");
+}
+
+// Partner's penalty double of their raise: our suit again with a void in theirs and values,
+// otherwise the double stands.
+TEST_F(FourthCallEarlyGroupsTest, AfterPartnersPenaltyDouble) {
+    struct Row {
+        const char* hand;
+        const char* call;
+    };
+    const Row rows[] = {{"KQJ65..AK3.Q7432", "2s"}, {"KQJ65.2.AK3.Q432", "P"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        reach(std::string("- A2.AKQJ3.QJ5.AK5 ") + row.hand + " -", kEast,
+              {"1h", "1s", "2h", "X", "P"});
+        ASSERT_EQ(g.doublerLetter, 'N');
+        EXPECT_EQ(driverCall(), row.call);
+    }
+}
+
 }  // namespace
