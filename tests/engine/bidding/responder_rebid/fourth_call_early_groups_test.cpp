@@ -183,4 +183,29 @@ TEST_F(FourthCallEarlyGroupsTest, AfterPartnersPenaltyDouble) {
     }
 }
 
+// With every suit named already the fourth suit cannot be bid: the slam hand goes on to the
+// jump in its long suit instead of making no call at all.
+TEST_F(FourthCallEarlyGroupsTest, NoFourthSuitLeftToName) {
+    reach(south("AKQJT987.A5432.."), kNorth, {"1h", "P", "1s", "P", "2c", "P"},
+          [] { setCall(sharedGlobal().nsSavedCallA, "1sS"); });
+    runGroup(quietAuctionLongSuitGroup);
+    EXPECT_EQ(madeCall(), "3s");
+}
+
+// In the game-forcing continuation with no suit to name (their suit the only four-card one,
+// and no pair of unbid suits to choose from) the seat passes rather than make no call.
+TEST_F(FourthCallEarlyGroupsTest, GameForcingContinuationWithNothingToBid) {
+    reach("- AKQJ.AKQJ6.K5.65 432.5432.432.432 -", kNorth, {"1c", "1h", "P", "P", "2c", "P"},
+          [] {
+              AGlobal& g = sharedGlobal();
+              g.nsBidRuleMark = 1;
+              g.levelAdvanced = 1;
+              g.nsGameForcing = 1;
+              g.nsSideMarkF = 1;
+              setCall(g.nsSavedCallD, "2hN");
+          });
+    EXPECT_EQ(runGroup(strongTwoAndAceReplyGroup), FourthCallRoute::Ended);
+    EXPECT_EQ(madeCall(), "P");
+}
+
 }  // namespace
