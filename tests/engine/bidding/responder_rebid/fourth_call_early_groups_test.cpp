@@ -208,4 +208,31 @@ TEST_F(FourthCallEarlyGroupsTest, GameForcingContinuationWithNothingToBid) {
     EXPECT_EQ(madeCall(), "P");
 }
 
+// After partner's weak jump overcall, raised by partner over our own suit: with a singleton in
+// partner's suit our six-card suit is bid when headed by K-Q-J, otherwise we pass.
+TEST_F(FourthCallEarlyGroupsTest, AfterPartnersWeakJumpOvercall) {
+    struct Row {
+        const char* east;
+        const char* hand;
+        const char* call;
+    };
+    const Row rows[] = {{"AT9.AQ5.KQJ.AKQ8", "KQJ543.2.A32.432", "3s"},
+                        {"AJ9.AQ5.KQJ.AKQ8", "KQT543.2.A32.432", "P"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        const std::string board =
+            std::string("2.KJT9876.54.765 ") + row.east + " " + row.hand + " -";
+        reach(board, kEast, {"1c", "P", "1d", "2h", "P", "2s", "P", "3h", "P"}, [] {
+            AGlobal& g = sharedGlobal();
+            g.weakJumpOvercallLetter() = 'N';
+            g.sideSeatLetterMark[1] = 'N';
+            setCall(g.nsSavedCallA, "2sS");
+            // Partner's raise to 3H, written as its rules would leave it.
+            setCurrentCall("3hN");
+            setCall(g.nsLastCall, "3hN");
+        });
+        EXPECT_EQ(driverCall(), row.call);
+    }
+}
+
 }  // namespace
