@@ -7,6 +7,7 @@
 #include "engine/bidding/responder_rebid/fourth_call_early_groups.h"
 #include "engine/bidding/responder_rebid/fourth_call_endings.h"
 #include "engine/bidding/responder_rebid/fourth_call_group_terms.h"
+#include "engine/bidding/responder_rebid/natural_rebid.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -246,7 +247,14 @@ FourthCallRoute slamCueBidAndSplinterGroup(FourthCallContext& ctx) {
         if (route != FourthCallRoute::NextGroup) return route;
     }
 
-    // P5. The natural rebid over partner's four-level call (chooseNaturalRebid).
+    // P5. The natural rebid over partner's four-level call, made at once when it is a bid; a
+    // pass it chooses stands for the rules after this group.
+    if (ctx.ourTopSuit == kNoStrain && partnersFourLevelCall &&
+        !(ourConvention("myACOLF") && ourStrongOpeningMark())) {
+        chooseNaturalRebid(ctx.callChosen, ctx.strain);
+        if (ctx.callChosen && !g.keepContractMark) return bidNow(ctx, ctx.strain);
+        if (ctx.callChosen) return FourthCallRoute::NextGroup;
+    }
 
     // P6. Small slam in partner's major (or notrump) with our minor raised to five, a control
     // in their suit, the ace of partner's suit and the king of the one unbid suit.

@@ -51,7 +51,9 @@ TEST_F(FourthCallEarlyGroupsTest, WeakHandPassesPartnersFourLevelCall) {
     const Row rows[] = {{"5432.QJ32.432.32", 1}, {"5432.KJ32.A32.32", 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hand);
-        reach(south(row.hand), kNorth, {"1c", "P", "1h", "P", "4h", "P"});
+        // Hearts agreed: the natural rebid is not asked.
+        reach(south(row.hand), kNorth, {"1c", "P", "1h", "P", "4h", "P"},
+              [] { raiseOurHighestSuitBid('h'); });
         EXPECT_EQ(runGroup(slamCueBidAndSplinterGroup), FourthCallRoute::NextGroup);
         EXPECT_EQ(ctx.callChosen, row.passWanted);
         EXPECT_EQ(g.keepContractMark, row.passWanted);
@@ -232,6 +234,19 @@ TEST_F(FourthCallEarlyGroupsTest, AfterPartnersWeakJumpOvercall) {
             setCall(g.nsLastCall, "3hN");
         });
         EXPECT_EQ(driverCall(), row.call);
+    }
+}
+
+// Over partner's four-level raise every hand makes exactly one call, whether the natural
+// rebid bids on or leaves partner's game.
+TEST_F(FourthCallEarlyGroupsTest, OneCallOverPartnersFourLevelRaise) {
+    for (const char* hand : {"5432.QJ32.432.32", "5432.KJ32.A32.32", "A432.KQJ32.A2.32",
+                             "2.AKQJ32.KQ32.32"}) {
+        SCOPED_TRACE(hand);
+        reach(south(hand), kNorth, {"1c", "P", "1h", "P", "4h", "P"});
+        const std::string call = driverCall();
+        EXPECT_NE(call, "none");
+        EXPECT_NE(call, "many");
     }
 }
 
