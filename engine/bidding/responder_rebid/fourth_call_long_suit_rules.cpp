@@ -54,10 +54,10 @@ FourthCallRoute quietAuctionLongSuitGroup(FourthCallContext& ctx) {
     // L2. A cue bid with a long suit headed by the king second and a void.
     if (longSuitWithTheirSuitCovered(ctx) && ctx.ourCall.strain != kNotrumpLetter &&
         longSuitCard(ctx, 2) == kKing && ctx.ourTopSuit == ctx.longLetter &&
-        g.combinedPoints >= 19 && hasVoid() &&
-        (ctx.ourCall.level == '3' || ctx.ourCall.level == '4')) {
+        g.combinedPoints >= 19 && hasVoid()) {
         const char cue = chooseCueBid();
-        if (cue != '0' && (ctx.ourCall.level == '3' || cue > ctx.ourTopSuit)) {
+        if (cue != '0' &&
+            (ctx.ourCall.level == '3' || (ctx.ourCall.level == '4' && cue > ctx.ourTopSuit))) {
             setSideCueBidMade();
             return bidNow(ctx, cue);
         }

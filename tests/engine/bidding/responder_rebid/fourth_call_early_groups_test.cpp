@@ -250,4 +250,21 @@ TEST_F(FourthCallEarlyGroupsTest, OneCallOverPartnersFourLevelRaise) {
     }
 }
 
+// A fit for partner's major with a good hand: their jump to the five level is doubled before
+// any slam move; at the four level it is not.
+TEST_F(FourthCallEarlyGroupsTest, DoubleTheirFiveLevelJumpOverOurFit) {
+    struct Row {
+        const char* theirBid;
+        bool doubled;
+    };
+    const Row rows[] = {{"5c", true}, {"4c", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.theirBid);
+        reach("- 5.54.A5.AKQJT987 AKQ32.AK2.KQ2.32 -", kNorth, {"1s", row.theirBid});
+        ASSERT_EQ(g.callStrain, 'c');
+        runGroup(slamCueBidAndSplinterGroup);
+        EXPECT_EQ(madeCall() == "Db", row.doubled);
+    }
+}
+
 }  // namespace
