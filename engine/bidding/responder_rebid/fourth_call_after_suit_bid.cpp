@@ -3,11 +3,14 @@
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/bidding/responder_rebid/fourth_call_early_groups.h"
+#include "engine/bidding/responder_rebid/fourth_call_group_terms.h"
+#include "engine/bidding/responder_rebid/fourth_call_main_rules.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/call_recording.h"
+#include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
@@ -24,10 +27,6 @@ FourthCallRecord readRecord(char (*reader)(std::int32_t)) {
     record.strain = reader(static_cast<std::int32_t>(kCallStrain));
     record.bidder = reader(static_cast<std::int32_t>(kCallLetter));
     return record;
-}
-
-bool isCall(const FourthCallRecord& call, char level, char strain) {
-    return call.level == level && call.strain == strain;
 }
 
 // Step 15. Post-call bookkeeping: the side's strong-bid mark goes on the call unless the call
@@ -149,23 +148,36 @@ void bidFourthCallAfterSuitBid() {
     // Step 6. Slam moves with a fit: jumps, the ace ask, cue bids and splinters.
     if (runEnded(slamCueBidAndSplinterGroup(ctx), ctx)) return;
 
-    // Step 7. After our strong opening: partner's 2NT, or our two-bid shown with the
-    // step response (fourthCallMainRules).
+    // Step 7. After our strong opening, partner's 2NT or the step above our two-bid (Herbert
+    // negative) goes to the main rules.
+    if (!ctx.callChosen && ourStrongOpeningMark() &&
+        (isCall(ctx.ourCallA, '2', kNotrumpLetter) ||
+         (ourConvention("myHerbF") && isStepAboveOurTwoBid()))) {
+        fourthCallMainRules(ctx.callChosen, ctx.strain);
+        finishFourthCall(ctx);
+        return;
+    }
 
     // Step 8. Game in our long suit where a support double is not played.
     if (runEnded(supportDoubleGameRule(ctx), ctx)) return;
 
     // Step 9. Main hand-off: a chosen call, a forcing or strong auction, or a jump leaves the
-    // quiet-auction rules (passedHandFourthCallRules when all three other seats have passed
-    // throughout, else fourthCallMainRules).
-    if (keepsDecision(ctx)) {
-        // Step 10. A long suit of our own in a quiet auction.
-        if (runEnded(quietAuctionLongSuitGroup(ctx), ctx)) return;
-
-        // Step 11. The rebid rules (fourthCallRebidRules).
-        // Step 12. Notrump with a fit, preferences, new suits, jumps and raises, game tries.
-        // Step 13. The closing rules (fourthCallClosingRules) when nothing is chosen.
+    // quiet-auction rules. When the three other seats are all passed hands, partner's letter
+    // noted and nothing strong or conventional shown, the passed-hand rules come first
+    // (passedHandFourthCallRules); otherwise the main rules make the call, the chosen one when
+    // there is one.
+    if (!keepsDecision(ctx)) {
+        fourthCallMainRules(ctx.callChosen, ctx.strain);
+        finishFourthCall(ctx);
+        return;
     }
+
+    // Step 10. A long suit of our own in a quiet auction.
+    if (runEnded(quietAuctionLongSuitGroup(ctx), ctx)) return;
+
+    // Step 11. The rebid rules (fourthCallRebidRules).
+    // Step 12. Notrump with a fit, preferences, new suits, jumps and raises, game tries.
+    // Step 13. The closing rules (fourthCallClosingRules) when nothing is chosen.
 
     // Step 14. The final protocol.
     makeChosenFourthCall(ctx);

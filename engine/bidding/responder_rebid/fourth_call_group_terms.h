@@ -11,6 +11,11 @@
 #include "engine/core/seats.h"
 #include "engine/core/work_hand_cards.h"
 
+// A call record holds the call at `level` in `strain`.
+inline bool isCall(const FourthCallRecord& call, char level, char strain) {
+    return call.level == level && call.strain == strain;
+}
+
 // The rank of the k-th card (1 the top) of the longest suit; none on a tie for longest.
 inline Rank longSuitCard(const FourthCallContext& ctx, std::int32_t k) {
     return workRank(ctx.longSuit, k);

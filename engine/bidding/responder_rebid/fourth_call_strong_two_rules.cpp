@@ -25,10 +25,6 @@
 
 namespace {
 
-bool isCall(const FourthCallRecord& call, char level, char strain) {
-    return call.level == level && call.strain == strain;
-}
-
 bool noAceAskNoted() {
     const AGlobal& g = sharedGlobal();
     return g.auctionLetterPair[1] == kNoStrain && g.auctionLetterPair[2] == kNoStrain;
