@@ -12,13 +12,16 @@ using FourthCallAfterSuitBidTest = FourthCallDriverTest;
 // Partner opened 1H, we answered 1S and partner rebid 2H; South makes the side's fourth call.
 const std::vector<std::string> kQuietAuction = {"1h", "P", "1s", "P", "2h", "P"};
 
-// Nothing decides on a weak hand: the driver passes, marks the stage for a retry and leaves the
-// side's strong-bid mark alone.
+// Nothing decides on a weak hand: the driver passes, marks the stage for a retry, leaves the
+// side's strong-bid mark alone and still keeps our saved call E.
 TEST_F(FourthCallAfterSuitBidTest, NothingChosenEndsInAPass) {
     reach("- - KJ432.54.Q32.432 -", kNorth, kQuietAuction);
+    EXPECT_EQ(callText(g.nsSavedCallE), "   ");
     EXPECT_EQ(driverCall(), "P");
     EXPECT_EQ(g.stageRetryMark, 1);
     EXPECT_EQ(ourSideFlagB(), 0);
+    // The bookkeeping still keeps the call as it stands as our saved call E.
+    EXPECT_EQ(callText(g.nsSavedCallE), "2hN");
 }
 
 // Slam in a solid seven-card suit with a void: seven with all four aces between the hand and
