@@ -2,9 +2,13 @@
 
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
+#include "engine/bidding/responder_rebid/fourth_call_competitive_rules.h"
+#include "engine/bidding/responder_rebid/fourth_call_convention_rules.h"
 #include "engine/bidding/responder_rebid/fourth_call_early_groups.h"
+#include "engine/bidding/responder_rebid/fourth_call_endings.h"
 #include "engine/bidding/responder_rebid/fourth_call_group_terms.h"
 #include "engine/bidding/responder_rebid/fourth_call_main_rules.h"
+#include "engine/bidding/responder_rebid/passed_hand_fourth_call.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -80,6 +84,16 @@ bool keepsDecision(const FourthCallContext& ctx) {
     return !ourSideMadeJumpBid() || (g.combinedPoints <= 7 && ctx.theirStrain == kUnset);
 }
 
+// Step 9's passed-hand test: nothing chosen, partner's letter noted in the auction, no strong
+// opening, no conventional meaning or cue bid, and the acting seat and both opponents passed
+// hands.
+bool passedHandsAround(const FourthCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    return !ctx.callChosen && g.auctionCharC == partnerLetter() && !ourStrongOpeningMark() &&
+           !g.userCallMeaningA && !ctx.cueBidMade && lhoIsPassedHand() && rhoIsPassedHand() &&
+           isPassedHand();
+}
+
 }  // namespace
 
 void loadFourthCallWorkingValues(FourthCallContext& ctx) {
@@ -133,9 +147,28 @@ void bidFourthCallAfterSuitBid() {
     g.keepContractMark = 0;
     loadFourthCallWorkingValues(ctx);
 
-    // Step 2. The convention rules (fourthCallConventionRules).
-    // Step 3. The competitive rules (fourthCallCompetitiveRules), when we made our side's
-    // last bid, or one seat of ours made it, our saved call A and our last call.
+    // Step 2. The convention rules: a call made there ends the run; a pass they want stands.
+    ctx.passWanted = 0;
+    fourthCallConventionRules(ctx.callChosen, ctx.passWanted, ctx.callMade);
+    if (ctx.callMade) return;
+    if (ctx.passWanted) ctx.wantPass();
+
+    // Step 3. The competitive rules, when we made our side's last bid ourselves, or one seat of
+    // ours made it, our saved call A and our last call. A pass they want wins over the call
+    // they have chosen, which is otherwise made at once.
+    const bool oneBidderOfOurs = ctx.ourBid.bidder == ctx.ourCallA.bidder &&
+                                 ctx.ourCallA.bidder == ctx.ourCall.bidder;
+    if (!ctx.callChosen && (ctx.ourBid.bidder == g.actingLetter || oneBidderOfOurs)) {
+        fourthCallCompetitiveRules(ctx.ready, ctx.passWanted, ctx.callMade, ctx.strain);
+        if (ctx.passWanted) {
+            ctx.wantPass();
+        } else if (ctx.callMade) {
+            return;
+        } else if (ctx.ready) {
+            bidNow(ctx, ctx.strain);
+            return;
+        }
+    }
 
     // Step 4. Slam with a solid suit, the slam conversation, doubled and redoubled auctions.
     if (runEnded(earlyFourthCallGroup(ctx), ctx)) return;
@@ -162,11 +195,26 @@ void bidFourthCallAfterSuitBid() {
     if (runEnded(supportDoubleGameRule(ctx), ctx)) return;
 
     // Step 9. Main hand-off: a chosen call, a forcing or strong auction, or a jump leaves the
-    // quiet-auction rules. When the three other seats are all passed hands, partner's letter
-    // noted and nothing strong or conventional shown, the passed-hand rules come first
-    // (passedHandFourthCallRules); otherwise the main rules make the call, the chosen one when
-    // there is one.
+    // quiet-auction rules. When the three other seats are all passed hands (partner's letter
+    // noted, nothing strong or conventional shown) the passed-hand rules take the call;
+    // otherwise the main rules make it, the chosen one when there is one.
     if (!keepsDecision(ctx)) {
+        if (passedHandsAround(ctx)) {
+            passedHandFourthCallRules(ctx.callChosen, ctx.passWanted, ctx.passedHandMade,
+                                      ctx.strain);
+            if (ctx.passedHandMade) {
+                finishFourthCall(ctx);
+                return;
+            }
+            // A pass wanted, or no strain to bid, is a pass.
+            if (ctx.passWanted || ctx.strain == kNoStrain) {
+                passTheTurn();
+                finishFourthCall(ctx);
+                return;
+            }
+            bidNow(ctx, ctx.strain);
+            return;
+        }
         fourthCallMainRules(ctx.callChosen, ctx.strain);
         finishFourthCall(ctx);
         return;

@@ -109,15 +109,17 @@ TEST_F(FourthCallAfterSuitBidTest, PartnersFourLevelCallOverOurMinor) {
     const Row rows[] = {
         {"4.43.K3.AKJ87652", "5c", 0},
         {"4.432.K32.AKJ876", "5c", 1},
-        {"KJ54.432.K32.A87", "P", 0},
+        {"KJ54.432.K32.A87", "none", 0},  // partner's call stands: a pass wanted
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hand);
         reach(std::string("- - ") + row.hand + " -", kSouth,
               {"1c", "P", "1s", "P", "2c", "P", "4s", "P"},
               [] { setCall(sharedGlobal().nsSavedCallD, "1sN"); });
-        EXPECT_EQ(driverCall(), row.call);
+        runGroup(earlyFourthCallGroup);
+        EXPECT_EQ(madeCall(), row.call);
         EXPECT_EQ(g.bidDecidedFlag, row.decided);
+        EXPECT_EQ(g.keepContractMark, std::string(row.call) == "none" ? 1 : 0);
     }
 }
 

@@ -169,19 +169,21 @@ TEST_F(FourthCallEarlyGroupsTest, PassOverTheirDouble) {
 }
 
 // Partner's penalty double of their raise: our suit again with a void in theirs and values,
-// otherwise the double stands.
+// otherwise the double stands (a pass wanted).
 TEST_F(FourthCallEarlyGroupsTest, AfterPartnersPenaltyDouble) {
     struct Row {
         const char* hand;
         const char* call;
     };
-    const Row rows[] = {{"KQJ65..AK3.Q7432", "2s"}, {"KQJ65.2.AK3.Q432", "P"}};
+    const Row rows[] = {{"KQJ65..AK3.Q7432", "2s"}, {"KQJ65.2.AK3.Q432", "none"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hand);
         reach(std::string("- A2.AKQJ3.QJ5.AK5 ") + row.hand + " -", kEast,
               {"1h", "1s", "2h", "X", "P"});
         ASSERT_EQ(g.doublerLetter, 'N');
-        EXPECT_EQ(driverCall(), row.call);
+        runGroup(earlyFourthCallGroup);
+        EXPECT_EQ(madeCall(), row.call);
+        EXPECT_EQ(g.keepContractMark, std::string(row.call) == "none" ? 1 : 0);
     }
 }
 
