@@ -1,6 +1,9 @@
 #include "engine/bidding/responder_rebid/fourth_call_after_suit_bid.h"
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/responder_rebid/fourth_call_driver_fixture.h"
@@ -120,6 +123,46 @@ TEST_F(FourthCallAfterSuitBidTest, PartnersFourLevelCallOverOurMinor) {
         EXPECT_EQ(madeCall(), row.call);
         EXPECT_EQ(g.bidDecidedFlag, row.decided);
         EXPECT_EQ(g.keepContractMark, std::string(row.call) == "none" ? 1 : 0);
+    }
+}
+
+// Whatever the hand, the driver records exactly one call for the acting seat and never a call
+// that names no bid: over a spread of deals and auctions after a suit start.
+TEST_F(FourthCallAfterSuitBidTest, ExactlyOneCallOverManyDeals) {
+    const std::vector<std::vector<std::string>> auctions = {
+        {"1h", "P", "1s", "P", "2h", "P"},    {"1c", "P", "1h", "P", "1t", "P"},
+        {"1d", "1s", "2c", "P", "2d", "P"},   {"1s", "P", "2h", "P", "3h", "P"},
+        {"1h", "P", "1s", "X", "2h", "P"},    {"1c", "P", "1s", "P", "3t", "P"},
+        {"1s", "2d", "2h", "3d", "3h", "P"},  {"1h", "P", "2c", "P", "2h", "X"},
+    };
+    const std::string ranks = "AKQJT98765432";
+    std::mt19937 random(20261213);
+    for (int deal = 0; deal < 60; ++deal) {
+        std::vector<int> deck(52);
+        for (int card = 0; card < 52; ++card) deck[static_cast<std::size_t>(card)] = card;
+        std::shuffle(deck.begin(), deck.end(), random);
+        std::string board;
+        for (int hand = 0; hand < 4; ++hand) {
+            std::vector<int> cards(deck.begin() + hand * 13, deck.begin() + hand * 13 + 13);
+            std::sort(cards.begin(), cards.end());
+            std::string text;
+            for (int suit = 0; suit < 4; ++suit) {
+                if (suit > 0) text += '.';
+                for (int card : cards) {
+                    if (card / 13 == suit) text += ranks[static_cast<std::size_t>(card % 13)];
+                }
+            }
+            board += (hand > 0 ? " " : "") + text;
+        }
+        for (const std::vector<std::string>& auction : auctions) {
+            SCOPED_TRACE(board + " / " + auction.front() + "..." + auction.back());
+            reach(board, kNorth, auction);
+            g.logicErrorFlag = 0;
+            const std::string call = driverCall();
+            EXPECT_NE(call, "none");
+            EXPECT_NE(call, "many");
+            EXPECT_EQ(g.logicErrorFlag, 0);
+        }
     }
 }
 
