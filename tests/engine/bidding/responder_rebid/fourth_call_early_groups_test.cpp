@@ -269,4 +269,33 @@ TEST_F(FourthCallEarlyGroupsTest, DoubleTheirFiveLevelJumpOverOurFit) {
     }
 }
 
+// Blackwood with our major agreed over their three-level bid: asked with slam values, but not
+// with a doubleton in a suit nobody has bid.
+TEST_F(FourthCallEarlyGroupsTest, BlackwoodUnlessAnUnbidSuitIsShort) {
+    struct Row {
+        const char* east;
+        const char* hand;
+        const char* call;
+    };
+    // Their clubs are held by our ace and king.
+    const Row rows[] = {
+        {"T6.J2.AJ.QJT9873", "KQ32.AQ3.Q32.AK2", "4t"},
+        {"T6.J2.AJ.QJT9873", "KQ432.AQ.Q32.AK2", "none"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        reach(std::string("AJ987.K54.K54.65 ") + row.east + " " + row.hand + " -", kNorth,
+              {"1s", "3c", "3s", "P", "4s", "P"}, [] {
+                  AGlobal& g = sharedGlobal();
+                  raiseOurHighestSuitBid('s');
+                  g.levelAdvanced = 1;
+                  g.nsBlackwood = 1;
+                  g.nsGerber = 0;
+              });
+        ASSERT_EQ(history(), "1s 3c 3s P 4s P");
+        runGroup(strongTwoAndAceReplyGroup);
+        EXPECT_EQ(madeCall(), row.call);
+    }
+}
+
 }  // namespace
