@@ -298,4 +298,51 @@ TEST_F(FourthCallEarlyGroupsTest, BlackwoodUnlessAnUnbidSuitIsShort) {
     }
 }
 
+// A fit for partner's one-level major with a singleton: three aces always ask for aces; two
+// aces ask only with a suit of ours from diamonds up agreed, not with clubs.
+TEST_F(FourthCallEarlyGroupsTest, AceAskWithAFitAndASingleton) {
+    struct Row {
+        const char* hand;
+        char topSuit;
+        const char* call;
+    };
+    const Row rows[] = {
+        {"AK32.5.AKQ32.A32", 'c', "4t"},
+        {"AK32.5.AKQ32.K32", 'c', "none"},
+        {"AK32.5.AKQ32.K32", 'd', "4t"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.hand) + " " + row.topSuit);
+        reach(south(row.hand), kNorth, {"1s", "P"}, [&] {
+            raiseOurHighestSuitBid(row.topSuit);
+            sharedGlobal().nsBlackwood = 1;
+            sharedGlobal().nsGerber = 0;
+        });
+        runGroup(slamCueBidAndSplinterGroup);
+        EXPECT_EQ(madeCall(), row.call);
+    }
+}
+
+// Our side's conventional 1NT after their opening: a five-card suit is bid, otherwise pass;
+// either way the continuation ends the run.
+TEST_F(FourthCallEarlyGroupsTest, FiveCardSuitOverOurConventionalNotrump) {
+    struct Row {
+        const char* hand;
+        const char* call;
+    };
+    const Row rows[] = {{"KJ432.54.Q32.432", "2s"}, {"KJ43.T98.Q32.432", "P"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        reach(std::string("- AQ5.AKJ32.K54.65 ") + row.hand + " -", kEast,
+              {"1h", "P", "P", "1t", "P"}, [] {
+                  AGlobal& g = sharedGlobal();
+                  g.nsBidRuleMark = 1;
+                  g.sideSeatLetterMark[2] = 'E';
+              });
+        ASSERT_EQ(history(), "1h P P 1t P");
+        EXPECT_EQ(runGroup(strongTwoAndAceReplyGroup), FourthCallRoute::Ended);
+        EXPECT_EQ(madeCall(), row.call);
+    }
+}
+
 }  // namespace
