@@ -89,6 +89,9 @@ FourthCallRoute earlyFourthCallGroup(FourthCallContext& ctx) {
         return bidNow(ctx, allAces ? '7' : '6', ctx.sevenSuit);
     }
 
+    // R2. A slam conversation in progress is carried on by the slam-ask dispatch
+    // (dispatchSlamAskState), which makes the call.
+
     // R3. Game in our top suit after their double, with values for it.
     if (g.levelAdvanced && ctx.ourTopSuit != kNoStrain && ctx.ourTopSuit != ctx.ourBid.strain &&
         theirDoubleStanding() &&

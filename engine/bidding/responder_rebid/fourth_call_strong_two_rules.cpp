@@ -137,6 +137,7 @@ FourthCallRoute gameForcingContinuation(FourthCallContext& ctx) {
         return bidNowMarked(ctx, ctx.longLetter);
     }
     if (ctx.strain != kNoStrain) return bidNowMarked(ctx, ctx.strain);
+    // With no strain the slam and double rules take the call (fourthCallSlamAndDoubleRules).
     return FourthCallRoute::NextGroup;
 }
 
@@ -227,6 +228,7 @@ FourthCallRoute otherContinuations(FourthCallContext& ctx) {
         setOurSideGameForcing(1);
         return bidNow(ctx, ctx.ourCallA.strain);
     }
+    // Otherwise the slam and double rules take the call (fourthCallSlamAndDoubleRules).
     return FourthCallRoute::NextGroup;
 }
 
@@ -265,10 +267,12 @@ FourthCallRoute conventionalContinuations(FourthCallContext& ctx) {
             raiseOurHighestSuitBid(ctx.ourBid.strain);
             return bidNowMarked(ctx, ctx.ourBid.strain);
         }
+        // Otherwise the continuations with doubles take the call
+        // (continuationRulesWithDoubles).
         return FourthCallRoute::NextGroup;
     }
     // C2. Their three-level call after their saved call at three: the continuations with
-    // doubles.
+    // doubles take the call (continuationRulesWithDoubles).
     if (theirSavedCallD(static_cast<std::int32_t>(kCallLevel)) == '3' &&
         theirSeatMark() != kUnset && g.callLevel == '3') {
         return FourthCallRoute::NextGroup;
