@@ -345,4 +345,23 @@ TEST_F(FourthCallEarlyGroupsTest, FiveCardSuitOverOurConventionalNotrump) {
     }
 }
 
+// A cue bid on the way to slam with a seven-card suit and a void: a doubleton in their suit
+// must be headed by the king or ace, not the queen.
+TEST_F(FourthCallEarlyGroupsTest, CueBidWithLongSuitNeedsTheirSuitCovered) {
+    struct Row {
+        const char* hand;
+        const char* call;
+    };
+    const Row rows[] = {{"AK98765.K2..A432", "4c"}, {"AK98765.Q2..A432", "none"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        reach(std::string("- T3.AJ9876.KQJ.K5 ") + row.hand + " -", kNorth,
+              {"1c", "1h", "2s", "P", "3s", "P"}, [] { raiseOurHighestSuitBid('s'); });
+        runGroup(quietAuctionLongSuitGroup);
+        EXPECT_EQ(madeCall(), row.call);
+        EXPECT_EQ(sideCueBidMade(), row.call[0] == 'n' ? 0 : 1);
+        EXPECT_EQ(ctx.opponentsBid, 1);
+    }
+}
+
 }  // namespace
