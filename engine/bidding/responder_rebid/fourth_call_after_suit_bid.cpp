@@ -2,12 +2,15 @@
 
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
+#include "engine/bidding/responder_rebid/fourth_call_closing_rules.h"
 #include "engine/bidding/responder_rebid/fourth_call_competitive_rules.h"
 #include "engine/bidding/responder_rebid/fourth_call_convention_rules.h"
 #include "engine/bidding/responder_rebid/fourth_call_early_groups.h"
 #include "engine/bidding/responder_rebid/fourth_call_endings.h"
 #include "engine/bidding/responder_rebid/fourth_call_group_terms.h"
+#include "engine/bidding/responder_rebid/fourth_call_later_groups.h"
 #include "engine/bidding/responder_rebid/fourth_call_main_rules.h"
+#include "engine/bidding/responder_rebid/fourth_call_rebid_rules.h"
 #include "engine/bidding/responder_rebid/passed_hand_fourth_call.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_passes.h"
@@ -223,9 +226,27 @@ void bidFourthCallAfterSuitBid() {
     // Step 10. A long suit of our own in a quiet auction.
     if (runEnded(quietAuctionLongSuitGroup(ctx), ctx)) return;
 
-    // Step 11. The rebid rules (fourthCallRebidRules).
-    // Step 12. Notrump with a fit, preferences, new suits, jumps and raises, game tries.
-    // Step 13. The closing rules (fourthCallClosingRules) when nothing is chosen.
+    // Step 11. The rebid rules: a pass they want stands even over a bid marked as decided; a
+    // call they made ends the run.
+    fourthCallRebidRules(ctx.callChosen, ctx.passWanted, ctx.callMade, ctx.strain);
+    if (ctx.passWanted) {
+        g.bidDecidedFlag = 0;
+        ctx.wantPass();
+    }
+    if (ctx.callMade) return;
+
+    // Step 12. Partner's notrump and the fits, preferences and new suits, the jump to 2NT and
+    // the raises, then the raise tree and the game tries.
+    if (runEnded(notrumpFitAndTwoOverOneGroup(ctx), ctx)) return;
+    if (runEnded(preferenceAndNewSuitGroup(ctx), ctx)) return;
+    if (runEnded(twoNotrumpJumpAndRaiseGroup(ctx), ctx)) return;
+    if (runEnded(supportRaiseTreeAndGameTryGroup(ctx), ctx)) return;
+
+    // Step 13. The closing rules when nothing is chosen yet.
+    if (!ctx.callChosen) {
+        fourthCallClosingRules(ctx.callChosen, ctx.callMade, ctx.strain);
+        if (ctx.callMade) return;
+    }
 
     // Step 14. The final protocol.
     makeChosenFourthCall(ctx);
