@@ -209,8 +209,7 @@ void bidFourthCallAfterSuitBid() {
                 finishFourthCall(ctx);
                 return;
             }
-            // A pass wanted, or no strain to bid, is a pass.
-            if (ctx.passWanted || ctx.strain == kNoStrain) {
+            if (ctx.passWanted) {
                 passTheTurn();
                 finishFourthCall(ctx);
                 return;

@@ -135,9 +135,14 @@ TEST_F(FourthCallAfterSuitBidTest, ExactlyOneCallOverManyDeals) {
         {"1h", "P", "1s", "X", "2h", "P"},    {"1c", "P", "1s", "P", "3t", "P"},
         {"1s", "2d", "2h", "3d", "3h", "P"},  {"1h", "P", "2c", "P", "2h", "X"},
     };
+    // East deals and three seats pass before North opens: South is a passed hand.
+    const std::vector<std::vector<std::string>> passedHandAuctions = {
+        {"P", "P", "P", "1h", "P", "1s", "P", "2h", "P"},
+        {"P", "P", "P", "1s", "P", "2s", "P", "3s", "P"},
+    };
     const std::string ranks = "AKQJT98765432";
     std::mt19937 random(20261213);
-    for (int deal = 0; deal < 60; ++deal) {
+    for (int deal = 0; deal < 200; ++deal) {
         std::vector<int> deck(52);
         for (int card = 0; card < 52; ++card) deck[static_cast<std::size_t>(card)] = card;
         std::shuffle(deck.begin(), deck.end(), random);
@@ -154,9 +159,13 @@ TEST_F(FourthCallAfterSuitBidTest, ExactlyOneCallOverManyDeals) {
             }
             board += (hand > 0 ? " " : "") + text;
         }
-        for (const std::vector<std::string>& auction : auctions) {
-            SCOPED_TRACE(board + " / " + auction.front() + "..." + auction.back());
-            reach(board, kNorth, auction);
+        for (std::size_t index = 0; index < auctions.size() + passedHandAuctions.size();
+             ++index) {
+            const bool passedHand = index >= auctions.size();
+            const std::vector<std::string>& auction =
+                passedHand ? passedHandAuctions[index - auctions.size()] : auctions[index];
+            SCOPED_TRACE(board + " / auction " + std::to_string(index));
+            reach(board, passedHand ? kEast : kNorth, auction);
             g.logicErrorFlag = 0;
             const std::string call = driverCall();
             EXPECT_NE(call, "none");
