@@ -83,6 +83,30 @@ TEST_F(FourthCallRebidRulesTest, LongSuitOverTheirGame) {
     }
 }
 
+// R9: over their 1NT, our 2H passed round with hearts and diamonds five-five: the diamonds are
+// bid, firm, at the level newBidLevel already holds (the rule writes none); a five-four hand is
+// no two-suiter and the block leaves the call open.
+TEST_F(FourthCallRebidRulesTest, OtherSuitOfATwoSuiterOverTheirNotrump) {
+    struct Row {
+        const char* hand;
+        Flag decided;
+    };
+    for (const Row row : {Row{"A2.KQ852.AJ843.2", 1}, Row{"A72.KQ852.AJ84.2", 0}}) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 12);
+        ourCalls("2hS", "0bN", "2hS", "2hS");
+        eastBids("1tE");
+        setCurrentCall("2hS");
+        g.newBidLevel = '3';
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided, row.decided);
+        EXPECT_EQ(out.level, '3');
+        if (!row.decided) continue;
+        EXPECT_EQ(out.strain, 'd');
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+    }
+}
+
 // R17: one seat's diamonds as calls A and D and our last bid are bid again, our highest suit
 // becoming diamonds; a bare small card of partner's hearts stops the rule.
 TEST_F(FourthCallRebidRulesTest, RepeatOfTheAgreedStrain) {
