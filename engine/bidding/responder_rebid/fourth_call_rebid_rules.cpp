@@ -45,7 +45,6 @@ void loadRebidRulesValues(RebidRulesContext& ctx) {
     ctx.twoOverOne = ourSideMadeTwoOverOne();
     ctx.jumpShift = madeJumpShift();
     ctx.longLetter = strainChar(ctx.longSuit);
-    ourSideGameForcing(ctx.gameForcing);
 }
 
 namespace {
