@@ -45,7 +45,6 @@ void loadRebidRulesValues(RebidRulesContext& ctx) {
     ctx.twoOverOne = ourSideMadeTwoOverOne();
     ctx.jumpShift = madeJumpShift();
     ctx.longLetter = strainChar(ctx.longSuit);
-    ourSideGameForcing(ctx.gameForcing);
 }
 
 namespace {
@@ -217,13 +216,15 @@ void sacrificeAndMinorRules(RebidRulesContext& ctx) {
         return;
     }
     // R12. Partner's three-level minor in competition with support: five of the minor, six
-    // with a void in their suit, 20 points and the aces.
+    // with a void in their suit, 20 points and the aces. A hand without a void has no void in
+    // their suit, also when they have named no suit (the void search and their suit both give
+    // 'b' then).
     if (ctx.open() && theirSeatMark() != kUnset && g.callLevel <= '4' &&
         ctx.ourHigh == kNoStrain && !currentBidByPartner() && ctx.lastCall.strain <= 'd' &&
         ctx.lastCall.strain == ctx.lastBid.strain && g.combinedPoints >= 13 &&
         ctx.lastCallLength >= 3 && ctx.lastCall.level == '3') {
         const char minor = ctx.lastCall.strain;
-        const bool slam = g.callBidder != kDoubledMark &&
+        const bool slam = g.callBidder != kDoubledMark && hasVoid() &&
                           suitWithLength(0) == theirHighestSuitBid() &&
                           g.combinedPoints >= 20 &&
                           (aces >= 3 || (aces == 2 && currentSuitCard(1) != kAce));

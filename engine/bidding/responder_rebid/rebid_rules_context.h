@@ -37,8 +37,6 @@ struct RebidRulesContext {
     Flag twoOverOne = 0;              // our side made a two-over-one response
     Flag jumpShift = 0;               // the bidder made a jump shift
     char longLetter = kNotrumpLetter; // letter of the strictly longest suit, 't' on a tie
-    char gameForcing = 0;             // our side's game-forcing byte (read last; the long-suit
-                                      // rules of the situation block test it)
 
     RebidRulesContext(Flag& chosen, Flag& pass, Flag& made, char& callStrain)
         : decided(chosen), passWanted(pass), callMade(made), strain(callStrain) {}

@@ -83,6 +83,62 @@ TEST_F(FourthCallRebidRulesTest, LongSuitOverTheirGame) {
     }
 }
 
+// R9: over their 1NT, our 2H passed round with hearts and diamonds five-five: the diamonds are
+// bid, firm, at the level newBidLevel already holds (the rule writes none); a five-four hand is
+// no two-suiter and the block leaves the call open.
+TEST_F(FourthCallRebidRulesTest, OtherSuitOfATwoSuiterOverTheirNotrump) {
+    struct Row {
+        const char* hand;
+        Flag decided;
+    };
+    for (const Row row : {Row{"A2.KQ852.AJ843.2", 1}, Row{"A72.KQ852.AJ84.2", 0}}) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 12);
+        ourCalls("2hS", "0bN", "2hS", "2hS");
+        eastBids("1tE");
+        setCurrentCall("2hS");
+        g.newBidLevel = '3';
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided, row.decided);
+        EXPECT_EQ(out.level, '3');
+        if (!row.decided) continue;
+        EXPECT_EQ(out.strain, 'd');
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+    }
+}
+
+// R12: partner's 3D over their 1NT opening, their 3NT on top, our diamond support and 20
+// combined: five diamonds, firm, our highest suit becoming diamonds; six only with a void in the
+// suit they have named. A hand without a void never reaches six, also when they have named no
+// suit at all (the void and their suit are both "none" then, which is no void in their suit).
+TEST_F(FourthCallRebidRulesTest, MinorGameOrSlamInCompetition) {
+    struct Row {
+        const char* name;
+        const char* hand;
+        char theirHighest;
+        char level;
+    };
+    const Row rows[] = {
+        {"no void, no suit of theirs", "AK2.A32.KQ82.A52", kNoStrain, '5'},
+        {"void in their spades", ".AK32.KQ82.AJ852", 's', '6'},
+        {"void, no suit of theirs", ".AK32.KQ82.AJ852", kNoStrain, '5'},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        southHolds(row.hand, 20);
+        ourCalls("3dN", "3dN", "1hS", "1hS");
+        g.sideSeatLetterMark[2] = 'E';
+        theirSuit(row.theirHighest);
+        eastBids("3tE");
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.strain, 'd');
+        EXPECT_EQ(out.level, row.level);
+        EXPECT_EQ(ourHighestSuitBid(), 'd');
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+    }
+}
+
 // R17: one seat's diamonds as calls A and D and our last bid are bid again, our highest suit
 // becoming diamonds; a bare small card of partner's hearts stops the rule.
 TEST_F(FourthCallRebidRulesTest, RepeatOfTheAgreedStrain) {
