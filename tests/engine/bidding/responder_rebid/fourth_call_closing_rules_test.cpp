@@ -42,6 +42,28 @@ TEST_F(FourthCallClosingRulesTest, NotrumpOverTheirTwoLevelBid) {
     }
 }
 
+// K55 (c): after partner's opening, our 1NT and his 2NT in a quiet auction, a hand without a
+// strictly longest suit bids notrump with as few as 7 HCP; 6 HCP, or a void, leave the call
+// open.
+TEST_F(FourthCallClosingRulesTest, NotrumpOverPartnersTwoNotrumpWithoutALongSuit) {
+    struct Row {
+        const char* hand;
+        Flag decided;
+    };
+    for (const Row row : {Row{"Q873.K852.983.Q5", 1}, Row{"Q873.K852.983.J5", 0},
+                          Row{"Q8732.K8532.Q83.", 0}}) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 10);
+        ourCalls("2tN", "2tN", "1tS", "1cN");
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided, row.decided);
+        EXPECT_EQ(out.callMade, 0);
+        if (!row.decided) continue;
+        EXPECT_EQ(out.strain, 't');
+        EXPECT_EQ(out.level, '1');
+    }
+}
+
 // K56: partner's four-level minor over their bid is raised to five with four of it and a
 // singleton, not with a void.
 TEST_F(FourthCallClosingRulesTest, RaiseToFiveOfPartnersMinor) {

@@ -58,6 +58,32 @@ TEST_F(FourthCallSupportRulesTest, FourGoodTrumpsDoubleTheirFourLevelContract) {
     }
 }
 
+// Their game over partner's raise, with their bid-rule mark: four of their trumps headed by the
+// jack and 14 HCP double, and the double is the side's only call (saved as call E, no pass
+// asked for after it); with three trumps the side passes.
+TEST_F(FourthCallSupportRulesTest, TheirGameDoubledWithFourGoodTrumpsIsTheOnlyCall) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+    };
+    const Row rows[] = {{"KJ87.AQ5.K43.Q65", "Db"}, {"KJ8.AQ54.K43.Q65", "pass"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 24);
+        g.ewBidRuleMark = 1;
+        ourCalls("1hN", "2dS", "3hN", 'h');
+        theirCalls("4sE");
+        currentBid("4sE");
+        EXPECT_EQ(run(), row.expected);
+        const bool doubled = std::string(row.expected) == "Db";
+        EXPECT_EQ(callsMade(), doubled ? 1U : 0U);
+        EXPECT_EQ(passWanted_, doubled ? 0 : 1);
+        if (doubled) {
+            EXPECT_EQ(callText(g.nsSavedCallE), "4sD");
+        }
+    }
+}
+
 // Their sacrifice over partner's game is doubled with 12 points; the double stands alone though
 // the hand would otherwise bid on in our major with 22 combined points.
 TEST_F(FourthCallSupportRulesTest, DoubleOfTheirSacrificeIsTheOnlyCall) {
