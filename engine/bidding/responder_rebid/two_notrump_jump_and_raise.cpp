@@ -332,10 +332,10 @@ FourthCallRoute minorRaiseChoices(FourthCallContext& ctx) {
 // W7. Raise of partner's repeated suit; the group ends with ending r in every case.
 FourthCallRoute raisePartnersRepeatedSuit(FourthCallContext& ctx) {
     AGlobal& g = sharedGlobal();
-    // a. Not with a weak hand after their notrump call.
+    // a. Not with a weak hand after their notrump call: the follow-up rules (b) decide.
     if (theirSideBidFlag() && ctx.theirCallA.level >= '2' &&
         ctx.theirCallA.strain == kNotrumpLetter && g.bidderPoints <= 9) {
-        return endingR(ctx);
+        return followUpRules(ctx);
     }
     // a1. After our 1NT, three-card support in a quiet auction.
     if (ctx.ourCallA.strain == kNotrumpLetter && ctx.theirBid.bidder == kUnset &&

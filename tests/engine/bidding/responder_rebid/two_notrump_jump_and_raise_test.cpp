@@ -85,4 +85,16 @@ TEST_F(TwoNotrumpJumpAndRaiseTest, RaiseOfPartnersRepeatedMajor) {
     }
 }
 
+// A weak hand with a fit for partner's repeated hearts after East's 2NT: the follow-up rules
+// decide. East both bid last and made the 2NT, so with a minimum the hand passes.
+TEST_F(TwoNotrumpJumpAndRaiseTest, WeakRaiseAfterTheirNotrumpGoesToFollowUps) {
+    southHolds("Q32.K32.Q432.432");
+    auction("2hN", "1sS", "2hN", "2hN");
+    theyBid("3cE", "2tE");
+    g.ewBidRuleMark = 1;
+    FourthCallContext ctx = loaded(8, 12);
+    EXPECT_EQ(twoNotrumpJumpAndRaiseGroup(ctx), FourthCallRoute::NextGroup);
+    EXPECT_EQ(outcome(ctx), "pass");
+}
+
 }  // namespace
