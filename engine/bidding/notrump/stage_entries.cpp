@@ -7,7 +7,6 @@
 #include "engine/bidding/notrump/transfer_continuation.h"
 #include "engine/bidding/notrump_rebid/third_call_after_notrump_bid.h"
 #include "engine/bidding/opener_rebid/third_call_after_suit_bid.h"
-#include "engine/bidding/responder_rebid/fourth_call_after_suit_bid.h"
 #include "engine/bidding/responses/second_call_after_suit_bid.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -65,6 +64,11 @@ bool northSouthContinuesSequence() {
             g.redoublerLetter == partnerLetter());
 }
 
+void passHere() {
+    recordPass();
+    countPassForLho();
+}
+
 char thirdCall(bool northSouth, Flag notrumpStart) {
     AGlobal& g = sharedGlobal();
     // 1. The hand and the partnership's values.
@@ -117,12 +121,13 @@ char bidThirdCallEastWest() {
 
 namespace {
 
-// Stage 3: the fourth call, after a notrump start or after a suit start.
+// Stage 3: the fourth call of a notrump auction; after a suit start the seat passes until the
+// fourth call's suit rules are built.
 char fourthCall(bool notrumpStart) {
     if (notrumpStart) {
         bidFourthCallAfterNotrumpBid();
     } else {
-        bidFourthCallAfterSuitBid();
+        passHere();
     }
     return kUnset;
 }
