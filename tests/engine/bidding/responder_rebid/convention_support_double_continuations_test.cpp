@@ -270,4 +270,16 @@ TEST_F(SupportDoubleContinuationsTest, GoodLongSuitShortInPartners) {
     }
 }
 
+// In the whole block the support-double continuations come before the later support-double
+// situations: with slam values opposite partner's support double of their 2D, our hearts at the
+// cheapest level, not the ace ask of the later situations.
+TEST_F(SupportDoubleContinuationsTest, BlockTriesTheContinuationsFirst) {
+    supportAuction("AK7.KQ87.A73.875", 20, {});
+    EXPECT_EQ(runGroup(furtherSupportDoubleSituations), "4t");
+    supportAuction("AK7.KQ87.A73.875", 20, {});
+    EXPECT_EQ(runGroup(supportDoubleContinuations), "2h");
+    supportAuction("AK7.KQ87.A73.875", 20, {});
+    EXPECT_EQ(runBlock(), "2h");
+}
+
 }  // namespace
