@@ -136,7 +136,7 @@ using ConventionGroup = ConventionRoute (*)(ConventionContext&);
 
 // The main list, in the order the rules are tried; its last group always ends or sends the
 // block on to the tail.
-constexpr std::array<ConventionGroup, 10> kMainList = {
+constexpr std::array<ConventionGroup, 11> kMainList = {
     redoubledAuction,
     majorAfterOurDouble,
     raiseOfFiveLevelBid,
@@ -144,6 +144,7 @@ constexpr std::array<ConventionGroup, 10> kMainList = {
     defenceAfterDouble,
     noSlamInterest,
     majorCompetitionAtThreeLevel,
+    supportDoubleContinuations,
     furtherSupportDoubleSituations,
     newMinorForcingAndDrury,
     jacobyAndInvertedMinors,
