@@ -90,7 +90,10 @@ void bidBlackwoodNow() {
 
 void raisePartnerNow() {
     AGlobal& g = sharedGlobal();
-    const char strain = ourLastCall(kCallStrain);
+    // Partner's last call, or, when that call was a pass, partner's last bid: the strain the
+    // rules counted our support in.
+    char strain = ourLastCall(kCallStrain);
+    if (strain == kNoStrain) strain = ourLastBidCopy()[kCallStrain];
     g.newBidLevel = '1';
     raiseOurHighestSuitBid(strain);
     g.bidDecidedFlag = 1;

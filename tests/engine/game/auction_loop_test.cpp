@@ -445,6 +445,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East does not double partner's 4d over South's 3d",
          "N:9.AT9753.T62.T63 AKT42..AKQJ73.J9 853.QJ86.5.K8752 QJ76.K42.984.AQ4", kSouth, false,
          true, {"P", "3d", "P"}, "P P P 2c 3d 4d P 5d P P P", "5d", kWest},
+        // After East's double of South's 3h pre-empt and West's 4c, North, who passed, raises
+        // with four trumps: the raise is of partner's hearts, partner's last call being a pass.
+        {"North raises South's 3h pre-empt over West's 4c",
+         "N:7.8753.942.T7432 KQJ..AQ8765.AQJ5 T853.AKQT964.T.8 A9642.J2.KJ3.K96", kNorth, false,
+         true, {"hint", "hint", "hint"}, "P 1d 3h P P Db P 4c 4h P P P", "4h", kSouth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
