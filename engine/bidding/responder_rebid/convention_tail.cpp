@@ -122,8 +122,11 @@ ConventionTailStep afterTheirMichaelsRule(ConventionContext& c) {
     if (!isActingLetter(c.lastCallSeat) && isActingLetter(g.doublerLetter) && g.doubleStateMark &&
         !isPartnerLetter(g.callBidder)) {
         finishCallBookkeeping();
-    } else {
+    } else if (isSuitLetter(c.strain) || c.strain == kNotrumpLetter) {
         makeCall(c.strain);
+    } else {
+        // The reply rules chose a pass: no bid is made; the pass is the driver's.
+        return ConventionTailStep::ended();
     }
     saveCallE();
     c.decided = 1;

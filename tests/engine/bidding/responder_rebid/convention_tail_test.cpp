@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/bidding/responder_rebid/fourth_call_convention_rules.h"
 #include "tests/engine/bidding/responder_rebid/convention_tail_fixture.h"
 
 namespace {
@@ -374,6 +375,38 @@ TEST_F(ConventionTailRulesTest, NewMinorForcingWithShortness) {
         c.longLength = 5;
         c.longSuitLetter = kSpadeLetter;
         EXPECT_EQ(run(c, 0), row.expected);
+    }
+}
+
+// R92: over their Michaels cue bid the reply rules choose the call; when they choose a pass
+// (partner passed and we hold ten points with a six-card minor) no call is made and the pass
+// is left to the driver, while a raise of partner's minor is bid.
+TEST_F(ConventionTailRulesTest, AfterTheirMichaelsCueBid) {
+    struct Row {
+        const char* why;
+        const char* lastCall;
+        const char* expected;
+        Flag decided;
+    };
+    const Row rows[] = {
+        {"partner passed: the reply rules' pass", "0bN", "pass", 0},
+        {"partner's diamonds, three of them: hearts", "2dN", "2h", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds("A5.K4.QJ8.KQ8765", 24);
+        ourCalls("1cS", "1cS", row.lastCall, 'c');
+        theirCalls("2cW", "2cW");
+        g.ewMichaelsCueBid = 1;
+        g.levelAdvanced = 1;
+        g.michaelsBidderLetter() = 'W';
+        g.logicErrorFlag = 0;
+        currentBid("2cW");
+        ConventionContext c = quietContext();
+        loadConventionWorkingValues(c);
+        EXPECT_EQ(run(c, 92), row.expected);
+        EXPECT_EQ(decided_, row.decided);
+        EXPECT_EQ(g.logicErrorFlag, 0);
     }
 }
 
