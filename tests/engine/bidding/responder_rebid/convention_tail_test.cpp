@@ -273,7 +273,8 @@ TEST_F(ConventionTailRulesTest, SupportRulesAfterPartnersPass) {
 
 // R108: after the ace ask, a hand that makes up four aces with those shown, or has two
 // singletons, bids the slam: seven only in hearts with partner's spades and two singletons;
-// without it our suit at the cheapest level closes the slam conversation.
+// without it our suit at the cheapest level closes the slam conversation. The rule acts even
+// when an earlier tail rule has asked for the pass.
 TEST_F(ConventionTailRulesTest, GrandOrSmallSlamAfterTheAsk) {
     struct Row {
         const char* why;
@@ -282,12 +283,15 @@ TEST_F(ConventionTailRulesTest, GrandOrSmallSlamAfterTheAsk) {
         std::int32_t acesShown;
         const char* expected;
         Flag sequenceDone;
+        Flag passWanted;  // set by an earlier tail rule
     };
     const Row rows[] = {
-        {"two singletons, partner's spades: seven hearts", "AKQ98.7.AJ8765.4", 's', 0, "7h", 0},
-        {"two singletons, partner's diamonds: six hearts", "AKQ98.7.AJ8765.4", 'd', 0, "6h", 0},
-        {"two aces and two shown: six hearts", "AKQ98.76.AJ876.4", 'd', 2, "6h", 0},
-        {"two aces, one shown: hearts, the conversation over", "AKQ98.76.AJ876.4", 'd', 1, "5h", 1},
+        {"two singletons, partner's spades: seven hearts", "AKQ98.7.AJ8765.4", 's', 0, "7h", 0, 0},
+        {"two singletons, partner's diamonds: six hearts", "AKQ98.7.AJ8765.4", 'd', 0, "6h", 0, 0},
+        {"two aces and two shown: six hearts", "AKQ98.76.AJ876.4", 'd', 2, "6h", 0, 0},
+        {"two aces, one shown: hearts, the conversation over", "AKQ98.76.AJ876.4", 'd', 1, "5h", 1,
+         0},
+        {"a stop rule wanted the pass: the slam still bid", "AKQ98.76.AJ876.4", 'd', 2, "6h", 0, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
@@ -306,6 +310,7 @@ TEST_F(ConventionTailRulesTest, GrandOrSmallSlamAfterTheAsk) {
         c.highSuit = kHeartLetter;
         c.askState = '1';
         c.storedAces = row.acesShown;
+        passWanted_ = row.passWanted;
         EXPECT_EQ(run(c, 0), row.expected);
         EXPECT_EQ(g.slamSequenceDone, row.sequenceDone);
     }
