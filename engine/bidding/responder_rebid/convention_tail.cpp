@@ -122,11 +122,11 @@ ConventionTailStep afterTheirMichaelsRule(ConventionContext& c) {
     if (!isActingLetter(c.lastCallSeat) && isActingLetter(g.doublerLetter) && g.doubleStateMark &&
         !isPartnerLetter(g.callBidder)) {
         finishCallBookkeeping();
-    } else if (isSuitLetter(c.strain) || c.strain == kNotrumpLetter) {
-        makeCall(c.strain);
-    } else {
+    } else if (c.passWanted && !isSuitLetter(c.strain) && c.strain != kNotrumpLetter) {
         // The reply rules chose a pass: no bid is made; the pass is the driver's.
         return ConventionTailStep::ended();
+    } else {
+        makeCall(c.strain);
     }
     saveCallE();
     c.decided = 1;
