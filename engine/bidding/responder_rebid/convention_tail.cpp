@@ -122,6 +122,9 @@ ConventionTailStep afterTheirMichaelsRule(ConventionContext& c) {
     if (!isActingLetter(c.lastCallSeat) && isActingLetter(g.doublerLetter) && g.doubleStateMark &&
         !isPartnerLetter(g.callBidder)) {
         finishCallBookkeeping();
+    } else if (c.passWanted && !isSuitLetter(c.strain) && c.strain != kNotrumpLetter) {
+        // The reply rules chose a pass: no bid is made; the pass is the driver's.
+        return ConventionTailStep::ended();
     } else {
         makeCall(c.strain);
     }

@@ -46,10 +46,11 @@ ConventionTailStep weakHelpSuitTryRule(ConventionContext& c) {
 }
 
 // R108. Grand or small slam in the major after the ask: seven in hearts with partner's spades
-// and two singletons, else six; without the values, our suit or a pass.
+// and two singletons, else six; without the values, our suit or a pass. The slam conversation
+// goes on even when an earlier tail rule has asked for the pass: only a chosen call stops it.
 ConventionTailStep grandOrSmallSlamRule(ConventionContext& c) {
     AGlobal& g = sharedGlobal();
-    if (c.passWanted || !isMajorLetter(c.highSuit) || c.callChosen || c.askState == kUnset ||
+    if (!isMajorLetter(c.highSuit) || c.callChosen || c.askState == kUnset ||
         !g.auctionFlagB || c.lastBidLevel != '2' || g.combinedPoints > 13) {
         return ConventionTailStep::next();
     }

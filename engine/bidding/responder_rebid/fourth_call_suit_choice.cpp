@@ -80,11 +80,12 @@ bool weakHand() {
 
 // Partner's 2NT without jump-to-game treatment: notrump, a raise of our suit, or a long minor.
 void overPartnersTwoNotrump(SuitChoiceRun& r) {
-    // A long minor with the jack second (or, beside a void, the ten second), else a pass.
+    // A six-card minor with the jack second, or (beside a void) any six-card suit with the ten
+    // second; else a pass.
     const auto longMinorOrPass = [&r](bool voidAllowance) {
         const Rank second = cardOf(r.longLetter, 2);
-        if (r.longLength >= 6 && r.longMinor() &&
-            (second >= kJack || (voidAllowance && second >= kTen && hasVoid()))) {
+        if (r.longLength >= 6 && ((r.longMinor() && second >= kJack) ||
+                                  (voidAllowance && second >= kTen && hasVoid()))) {
             r.choose('1', r.longLetter);
             return;
         }

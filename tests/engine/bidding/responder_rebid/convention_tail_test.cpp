@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/bidding/responder_rebid/fourth_call_convention_rules.h"
 #include "tests/engine/bidding/responder_rebid/convention_tail_fixture.h"
 
 namespace {
@@ -272,7 +273,8 @@ TEST_F(ConventionTailRulesTest, SupportRulesAfterPartnersPass) {
 
 // R108: after the ace ask, a hand that makes up four aces with those shown, or has two
 // singletons, bids the slam: seven only in hearts with partner's spades and two singletons;
-// without it our suit at the cheapest level closes the slam conversation.
+// without it our suit at the cheapest level closes the slam conversation. The rule acts even
+// when an earlier tail rule has asked for the pass.
 TEST_F(ConventionTailRulesTest, GrandOrSmallSlamAfterTheAsk) {
     struct Row {
         const char* why;
@@ -281,12 +283,15 @@ TEST_F(ConventionTailRulesTest, GrandOrSmallSlamAfterTheAsk) {
         std::int32_t acesShown;
         const char* expected;
         Flag sequenceDone;
+        Flag passWanted;  // set by an earlier tail rule
     };
     const Row rows[] = {
-        {"two singletons, partner's spades: seven hearts", "AKQ98.7.AJ8765.4", 's', 0, "7h", 0},
-        {"two singletons, partner's diamonds: six hearts", "AKQ98.7.AJ8765.4", 'd', 0, "6h", 0},
-        {"two aces and two shown: six hearts", "AKQ98.76.AJ876.4", 'd', 2, "6h", 0},
-        {"two aces, one shown: hearts, the conversation over", "AKQ98.76.AJ876.4", 'd', 1, "5h", 1},
+        {"two singletons, partner's spades: seven hearts", "AKQ98.7.AJ8765.4", 's', 0, "7h", 0, 0},
+        {"two singletons, partner's diamonds: six hearts", "AKQ98.7.AJ8765.4", 'd', 0, "6h", 0, 0},
+        {"two aces and two shown: six hearts", "AKQ98.76.AJ876.4", 'd', 2, "6h", 0, 0},
+        {"two aces, one shown: hearts, the conversation over", "AKQ98.76.AJ876.4", 'd', 1, "5h", 1,
+         0},
+        {"a stop rule wanted the pass: the slam still bid", "AKQ98.76.AJ876.4", 'd', 2, "6h", 0, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
@@ -305,6 +310,7 @@ TEST_F(ConventionTailRulesTest, GrandOrSmallSlamAfterTheAsk) {
         c.highSuit = kHeartLetter;
         c.askState = '1';
         c.storedAces = row.acesShown;
+        passWanted_ = row.passWanted;
         EXPECT_EQ(run(c, 0), row.expected);
         EXPECT_EQ(g.slamSequenceDone, row.sequenceDone);
     }
@@ -374,6 +380,38 @@ TEST_F(ConventionTailRulesTest, NewMinorForcingWithShortness) {
         c.longLength = 5;
         c.longSuitLetter = kSpadeLetter;
         EXPECT_EQ(run(c, 0), row.expected);
+    }
+}
+
+// R92: over their Michaels cue bid the reply rules choose the call; when they choose a pass
+// (partner passed and we hold ten points with a six-card minor) no call is made and the pass
+// is left to the driver, while a raise of partner's minor is bid.
+TEST_F(ConventionTailRulesTest, AfterTheirMichaelsCueBid) {
+    struct Row {
+        const char* why;
+        const char* lastCall;
+        const char* expected;
+        Flag decided;
+    };
+    const Row rows[] = {
+        {"partner passed: the reply rules' pass", "0bN", "pass", 0},
+        {"partner's diamonds, three of them: hearts", "2dN", "2h", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds("A5.K4.QJ8.KQ8765", 24);
+        ourCalls("1cS", "1cS", row.lastCall, 'c');
+        theirCalls("2cW", "2cW");
+        g.ewMichaelsCueBid = 1;
+        g.levelAdvanced = 1;
+        g.michaelsBidderLetter() = 'W';
+        g.logicErrorFlag = 0;
+        currentBid("2cW");
+        ConventionContext c = quietContext();
+        loadConventionWorkingValues(c);
+        EXPECT_EQ(run(c, 92), row.expected);
+        EXPECT_EQ(decided_, row.decided);
+        EXPECT_EQ(g.logicErrorFlag, 0);
     }
 }
 

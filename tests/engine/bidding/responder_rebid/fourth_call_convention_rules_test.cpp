@@ -77,4 +77,26 @@ TEST_F(FourthCallConventionRulesTest, NoSlamInterestWithOneAceWantsThePass) {
     }
 }
 
+// When the main list finds nothing the tail still acts: a balanced twenty with every suit
+// stopped bids 6NT over partner's 1NT; nineteen leaves the block undecided.
+TEST_F(FourthCallConventionRulesTest, TheTailActsWhenTheMainListFindsNothing) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"AQ8.KQ5.AJ43.KJ5", "6t"},    // twenty, all suits stopped
+        {"AQ8.KQ5.AJ43.QJ5", "none"},  // nineteen
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 33);
+        g.bidderPoints = g.bidderHcp;
+        ourCalls("1cN", "1tN", "1tN", 'c');
+        currentBid("1tN");
+        EXPECT_EQ(runBlock(), row.expected);
+        EXPECT_EQ(decided_, std::string(row.expected) == "6t");
+    }
+}
+
 }  // namespace

@@ -28,6 +28,10 @@ TEST_F(FourthCallSuitChoiceTest, PartnersNotrump) {
         {"3NT stands", "K8.K54.Q743.Q765", "3tN", 0, "pass"},
         {"natural 2NT, ten points: 3NT", "K8.K54.Q743.Q765", "2tN", 0, "t@1"},
         {"natural 2NT, a void: a six-card minor", "87..K8765.KJ6543", "2tN", 0, "c@1"},
+        {"natural 2NT, a void: a six-card major with the ten second", "87.QT8765..J6543", "2tN",
+         0, "h@1"},
+        {"natural 2NT, no void: a six-card major is passed", "87.QT8765.J.J654", "2tN", 0,
+         "pass"},
         {"2NT under jump-to-game, ten points: left to the caller", "K8.K54.Q743.Q765", "2tN", 1,
          "none"},
     };
