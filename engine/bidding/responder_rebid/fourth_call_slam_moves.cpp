@@ -46,10 +46,12 @@ char splinterLevel(char strain) {
     return static_cast<char>(g.callLevel + (strain < g.callStrain ? 3 : 2));
 }
 
+// The splinter is noted for the later rules: the third letter is the splinter bidder, the
+// fourth the splinter suit.
 void noteSplinter(char strain) {
     AGlobal& g = sharedGlobal();
-    g.auctionLetters[2] = g.actingLetter;
-    g.auctionLetters[3] = strain;
+    g.auctionLetters[3] = g.actingLetter;
+    g.auctionLetters[4] = strain;
     if (g.alertSplintB) g.callAlertFlags[kAlertSplinterBid] = 1;
 }
 
@@ -224,7 +226,7 @@ FourthCallRoute slamCueBidAndSplinterGroup(FourthCallContext& ctx) {
         if (route != FourthCallRoute::NextGroup || ctx.callChosen) return route;
     }
 
-    const bool partnersFourLevelCall = g.auctionLetters[2] != partner && !ctx.cueBidMade &&
+    const bool partnersFourLevelCall = g.auctionLetters[3] != partner && !ctx.cueBidMade &&
                                        noJumpShift && ctx.theirStrain == kUnset &&
                                        ctx.ourCall.level == '4' &&
                                        ctx.ourCall.strain != ctx.ourBid.strain;

@@ -310,8 +310,9 @@ FourthCallRoute strongTwoAndAceReplyGroup(FourthCallContext& ctx) {
     g.stageRetryMark = 1;
     if (ctx.callChosen) return FourthCallRoute::NextGroup;
 
-    // Group C. Our side's conventional bid, partner not doubling: its continuations.
-    if (g.auctionLetters[2] != partner && g.auctionLetters[2] != g.actingLetter &&
+    // Group C. Our side's conventional bid, partner not doubling and no splinter noted for
+    // either of us: its continuations.
+    if (g.auctionLetters[3] != partner && g.auctionLetters[3] != g.actingLetter &&
         ourSideBidFlag() && !partnerHasDoubled()) {
         return conventionalContinuations(ctx);
     }
@@ -319,7 +320,7 @@ FourthCallRoute strongTwoAndAceReplyGroup(FourthCallContext& ctx) {
     // A1. Partner's ace ask (Blackwood 4NT, or Gerber 4C over our non-club bid) is answered
     // by the ace replies (replyToPartnersAceAsk); the five-level rule is then skipped.
     const bool partnerAskedForAces =
-        g.auctionLetterPair[1] == partner &&
+        g.auctionLetterPair[2] == partner &&
         ((ourConvention("myBlackWoodF") && ctx.ourCall.bidder != 'D' &&
           isCall(ctx.ourCall, '4', kNotrumpLetter)) ||
          (ourConvention("myGerberF") && isCall(ctx.ourCall, '4', kClubLetter) &&

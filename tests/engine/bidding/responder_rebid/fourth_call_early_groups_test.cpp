@@ -42,18 +42,24 @@ TEST_F(FourthCallEarlyGroupsTest, AgreedMajorOverTheirFourLevelCall) {
     }
 }
 
-// Partner's four-level call in a new suit stands with five points or fewer.
+// Partner's four-level call in a new suit stands with five points or fewer, unless partner's
+// splinter is noted (the splinter bidder is the third of the auction letters).
 TEST_F(FourthCallEarlyGroupsTest, WeakHandPassesPartnersFourLevelCall) {
     struct Row {
         const char* hand;
+        char splinterBy;
         Flag passWanted;
     };
-    const Row rows[] = {{"5432.QJ32.432.32", 1}, {"5432.KJ32.A32.32", 0}};
+    const Row rows[] = {
+        {"5432.QJ32.432.32", ' ', 1}, {"5432.KJ32.A32.32", ' ', 0}, {"5432.QJ32.432.32", 'N', 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hand);
+        SCOPED_TRACE(row.splinterBy);
         // Hearts agreed: the natural rebid is not asked.
-        reach(south(row.hand), kNorth, {"1c", "P", "1h", "P", "4h", "P"},
-              [] { raiseOurHighestSuitBid('h'); });
+        reach(south(row.hand), kNorth, {"1c", "P", "1h", "P", "4h", "P"}, [&] {
+            raiseOurHighestSuitBid('h');
+            g.auctionLetters[3] = row.splinterBy;
+        });
         EXPECT_EQ(runGroup(slamCueBidAndSplinterGroup), FourthCallRoute::NextGroup);
         EXPECT_EQ(ctx.callChosen, row.passWanted);
         EXPECT_EQ(g.keepContractMark, row.passWanted);
@@ -84,6 +90,9 @@ TEST_F(FourthCallEarlyGroupsTest, SplinterOrJumpRaiseOfPartnersMajor) {
         EXPECT_EQ(madeCall(), row.call);
         EXPECT_EQ(g.callAlertFlags[kAlertSplinterBid], row.splinter);
         EXPECT_EQ(ourSideFlagB(), row.splinter ? 0 : 1);
+        // The splinter is noted for the later rules: its bidder third, its suit fourth.
+        EXPECT_EQ(g.auctionLetters[3], row.splinter ? 'S' : ' ');
+        EXPECT_EQ(g.auctionLetters[4], row.splinter ? 'd' : ' ');
     }
 }
 
@@ -324,23 +333,31 @@ TEST_F(FourthCallEarlyGroupsTest, AceAskWithAFitAndASingleton) {
 }
 
 // Our side's conventional 1NT after their opening: a five-card suit is bid, otherwise pass;
-// either way the continuation ends the run.
+// either way the continuation ends the run. With our own splinter noted (the splinter bidder
+// is the third of the auction letters) the continuations are not entered.
 TEST_F(FourthCallEarlyGroupsTest, FiveCardSuitOverOurConventionalNotrump) {
     struct Row {
         const char* hand;
+        char splinterBy;
         const char* call;
     };
-    const Row rows[] = {{"KJ432.54.Q32.432", "2s"}, {"KJ43.T98.Q32.432", "P"}};
+    const Row rows[] = {{"KJ432.54.Q32.432", ' ', "2s"},
+                        {"KJ43.T98.Q32.432", ' ', "P"},
+                        {"KJ432.54.Q32.432", 'S', "none"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hand);
+        SCOPED_TRACE(row.splinterBy);
         reach(std::string("- AQ5.AKJ32.K54.65 ") + row.hand + " -", kEast,
-              {"1h", "P", "P", "1t", "P"}, [] {
+              {"1h", "P", "P", "1t", "P"}, [&] {
                   AGlobal& g = sharedGlobal();
                   g.nsBidRuleMark = 1;
                   g.sideSeatLetterMark[2] = 'E';
+                  g.auctionLetters[3] = row.splinterBy;
               });
         ASSERT_EQ(history(), "1h P P 1t P");
-        EXPECT_EQ(runGroup(strongTwoAndAceReplyGroup), FourthCallRoute::Ended);
+        const bool entered = row.splinterBy == ' ';
+        EXPECT_EQ(runGroup(strongTwoAndAceReplyGroup),
+                  entered ? FourthCallRoute::Ended : FourthCallRoute::NextGroup);
         EXPECT_EQ(madeCall(), row.call);
     }
 }
