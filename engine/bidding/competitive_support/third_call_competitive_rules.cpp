@@ -1,9 +1,12 @@
 #include "engine/bidding/competitive_support/third_call_competitive_rules.h"
 
+#include <cstddef>
+
 #include "engine/bidding/competitive_support/competitive_support_rules.h"
 #include "engine/bidding/rebid_support/third_call_support_rules.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/call_recording.h"
+#include "engine/core/global.h"
 
 void thirdCallCompetitiveRules(std::int32_t shown, std::int32_t stoppedSum, Flag& decided,
                                Flag& handled, char& strain) {
@@ -25,5 +28,13 @@ void thirdCallCompetitiveRules(std::int32_t shown, std::int32_t stoppedSum, Flag
         return;
     }
     if (handled) return;
+    const std::size_t before = sharedGlobal().auctionHistory.size();
     competitiveSupportRules(shown, stoppedSum, specialCall, decided, strain);
+    // The routine makes the acting seat's call. A double the support rules left pending that
+    // the auction does not allow (their bid doubled already, or partner's bid on top) was never
+    // recorded: the seat passes.
+    if (sharedGlobal().auctionHistory.size() == before) {
+        recordPass();
+        countPassForLho();
+    }
 }

@@ -100,6 +100,12 @@ void NotrumpRebidContext::passAtOnce() {
 
 void NotrumpRebidContext::doubleTheirBid() {
     AGlobal& g = sharedGlobal();
+    // A double the auction does not allow (their bid doubled already, or partner's bid on top)
+    // is no call: the seat passes.
+    if (!doubleIsLegalNow()) {
+        passAtOnce();
+        return;
+    }
     g.doubleCallMark = 1;
     g.redoubleCallMark = 0;
     recordDouble();

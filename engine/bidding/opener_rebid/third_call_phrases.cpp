@@ -30,7 +30,10 @@ ThirdCallRoute passAndResetStage() {
     return ThirdCallRoute::Ended;
 }
 
+// A double the auction does not allow (their bid doubled already, or partner's bid on top) is
+// no call: the seat passes.
 ThirdCallRoute doubleAtOnce(ThirdCallContext& ctx) {
+    if (!doubleIsLegalNow()) return passAtOnce();
     recordDouble();
     recordDoubleOrRedouble();
     finishCallBookkeeping();
@@ -39,6 +42,7 @@ ThirdCallRoute doubleAtOnce(ThirdCallContext& ctx) {
 }
 
 ThirdCallRoute doubleWithoutMark(ThirdCallContext& ctx) {
+    if (!doubleIsLegalNow()) return passAtOnce();
     recordDoubleOrRedouble();
     finishCallBookkeeping();
     ctx.callMade = 1;

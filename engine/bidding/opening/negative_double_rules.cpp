@@ -153,6 +153,9 @@ void lastNegativeDoubles(const NegativeDoubleHand& h, bool overMinorStep, Flag& 
 void negativeDoubleRules(Flag& decided) {
     AGlobal& g = sharedGlobal();
     decided = 0;
+    // Every call of these rules is a double of their bid: with their bid doubled already, or
+    // partner's bid on top, there is none to make.
+    if (!doubleIsLegalNow()) return;
     const std::int32_t keptSuit = g.curSuit;
     NegativeDoubleHand h;
     h.theirStrain = theirLastBidStrain();

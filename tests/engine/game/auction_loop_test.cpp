@@ -450,6 +450,16 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North raises South's 3h pre-empt over West's 4c",
          "N:7.8753.942.T7432 KQJ..AQ8765.AQJ5 T853.AKQT964.T.8 A9642.J2.KJ3.K96", kNorth, false,
          true, {"hint", "hint", "hint"}, "P 1d 3h P P Db P 4c 4h P P P", "4h", kSouth},
+        // South redoubles West's double of North's 1NT: East's rule for doubling their notrump
+        // finds the contract redoubled, and East passes instead of making an illegal double.
+        {"East passes North's redoubled 1NT",
+         "N:AJ86.3.JT7543.94 T52.JT852.K82.T3 Q97.64.Q9.KQJ872 K43.AKQ97.A6.A65", kSouth, false,
+         true, {"1h", "P", "X"}, "1h Db 1t P P Db P P RD P P P", "1txx", kNorth},
+        // West doubles South's 4NT over East's 3c: East, whose notrump rebid rules would double
+        // their bid, finds it doubled already and passes.
+        {"East passes South's 4NT doubled by West",
+         "N:T5.Q2.K43.KT9653 Q972.JT.AQ65.742 KJ83.98753.82.Q8 A64.AK64.JT97.AJ", kSouth, false,
+         true, {"P", "4t", "P"}, "P 1t 2c 3c 4t Db P P P", "4tx", kSouth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
