@@ -30,6 +30,7 @@ protected:
         callChosen_ = 0;
         passWanted_ = 0;
         decided_ = 0;
+        before_ = 0;
     }
 
     // Our side's saved call A, last bid and last call ("0bN" for partner's pass), and our
@@ -53,6 +54,7 @@ protected:
     void currentBid(std::string_view call) {
         setCurrentCall(call);
         g.auctionHistory = {std::string(call.substr(0, 2))};
+        before_ = g.auctionHistory.size();
     }
 
     // Runs one group of the main list on the values loaded at entry.
@@ -81,4 +83,5 @@ protected:
     Flag callChosen_ = 0;
     Flag passWanted_ = 0;
     Flag decided_ = 0;
+    std::size_t before_ = 0;  // the auction's calls before the run
 };
