@@ -38,7 +38,10 @@ bool doubledSplinter(FirstRulesContext& c) {
         alertIf(g.alertConsultM, kAlertConsultManual);
         return true;
     }
-    c.bid('1', chooseCueBid());
+    // No first-round control to cue-bid: the rule has no call to make.
+    const char cue = chooseCueBid();
+    if (cue == '0') return false;
+    c.bid('1', cue);
     setSideCueBidMade();
     alertIf(g.alertConsultM, kAlertConsultManual);
     return false;

@@ -460,6 +460,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East passes South's 4NT doubled by West",
          "N:T5.Q2.K43.KT9653 Q972.JT.AQ65.742 KJ83.98753.82.Q8 A64.AK64.JT97.AJ", kSouth, false,
          true, {"P", "4t", "P"}, "P 1t 2c 3c 4t Db P P P", "4tx", kSouth},
+        // West's splinter to 4h over East's 1s, doubled by South: West holds a singleton and
+        // an ace but no control the cue bid can show, so the rule makes no call of it and
+        // West passes.
+        {"West passes his doubled splinter with no control to cue-bid",
+         "N:863.532.JT3.AQJ4 KQJT5.AKJ86.752. 2.QT97.AQ98.T752 A974.4.K64.K9863", kEast, false,
+         true, {"hint", "hint"}, "1s P 4h P P Db P P P", "4hx", kWest},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
