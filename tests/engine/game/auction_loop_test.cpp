@@ -466,6 +466,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West passes his doubled splinter with no control to cue-bid",
          "N:863.532.JT3.AQJ4 KQJT5.AKJ86.752. 2.QT97.AQ98.T752 A974.4.K64.K9863", kEast, false,
          true, {"hint", "hint"}, "1s P 4h P P Db P P P", "4hx", kWest},
+        // South reopens with a double of West's 2h over his fourth-seat 1c: North's negative
+        // double rules find 2h doubled already and make no second double; North passes.
+        {"North leaves South's reopening double of 2h in",
+         "N:Q962.J52.J76.A84 KT.T4.K92.KJ9632 AJ54.K9.AT3.QT75 873.AQ8763.Q854.", kWest, false,
+         false, {"hint", "hint"}, "P P P 1c 2h P P Db P P P", "2hx", kWest},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
