@@ -67,8 +67,10 @@ inline bool allPassed(Seat a, Seat b, Seat c) {
 inline bool westHoldsCurrentCall() {
     const AGlobal& g = sharedGlobal();
     if (g.callBidder == 'W') return true;
-    const bool doubled = g.callBidder == kDoubledMark || g.callBidder == kRedoubledMark;
-    return doubled && (g.seatFlagJ[kWest] != 0 || g.doublerLetter == 'W');
+    // A redoubled contract is West's only when West redoubled: West's double of it before the
+    // redouble is no longer the call the passes answer.
+    if (g.callBidder == kRedoubledMark) return g.doublerLetter == 'W';
+    return g.callBidder == kDoubledMark && (g.seatFlagJ[kWest] != 0 || g.doublerLetter == 'W');
 }
 
 // A hold asked for by the interface becomes the hold that the play sees.

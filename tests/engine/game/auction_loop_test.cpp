@@ -471,6 +471,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North leaves South's reopening double of 2h in",
          "N:Q962.J52.J76.A84 KT.T4.K92.KJ9632 AJ54.K9.AT3.QT75 873.AQ8763.Q854.", kWest, false,
          false, {"hint", "hint"}, "P P P 1c 2h P P Db P P P", "2hx", kWest},
+        // West doubles South's 4c and North redoubles: after East's and South's passes West
+        // still calls, the redouble being the call the passes answer, not West's double.
+        {"West calls after North redoubles West's double",
+         "N:K.J872.J7.AT9862 A853.94.KT83.QJ3 T764.T65.AQ64.74 QJ92.AKQ3.952.K5", kWest, false,
+         false, {"4c", "P"}, "1t 2c 3c 4c Db RD P P P", "4cxx", kNorth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
