@@ -16,6 +16,7 @@
 // The closing step clears the side's notrump-start flag after partner's Stayman or puppet.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/global.h"
@@ -78,6 +79,10 @@ struct NotrumpRebidContext {
     void makeTheCall();
     void closingStep();
     void end();
+
+    // The calls of the auction when the seat's turn began: a rule that recorded the seat's
+    // call itself (a double or redouble made at once) leaves the history longer.
+    std::size_t callsAtEntry = 0;
 };
 
 // Where the driver goes after a rule block.

@@ -169,6 +169,7 @@ void loadNotrumpRebidValues(NotrumpRebidContext& c) {
     // 1. Nothing chosen, no double pending.
     c.callDecided = 0;
     g.doubleMark = 0;
+    c.callsAtEntry = g.auctionHistory.size();
     // 2. The hand, its points, and the support value for the suit partner's transfer shows.
     loadHandForEvaluation();
     countDealtSuitLengths();
@@ -217,6 +218,9 @@ namespace {
 
 // Turns the route a block ended on into the call.
 void finish(NotrumpRebidContext& c, NtRebidRoute route) {
+    // A rule that made the seat's call itself (a redouble, a double) ends the turn: the seat
+    // makes one call.
+    if (sharedGlobal().auctionHistory.size() > c.callsAtEntry) return;
     switch (route) {
         case NtRebidRoute::Ended: return;
         case NtRebidRoute::MakeCall: c.makeTheCall(); return;

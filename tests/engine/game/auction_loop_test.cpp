@@ -476,6 +476,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West calls after North redoubles West's double",
          "N:K.J872.J7.AT9862 A853.94.KT83.QJ3 T764.T65.AQ64.74 QJ92.AKQ3.952.K5", kWest, false,
          false, {"4c", "P"}, "1t 2c 3c 4c Db RD P P P", "4cxx", kNorth},
+        // South doubles West's 2NT raise of East's 1NT overcall and East redoubles: the
+        // redouble is East's one call (his notrump rebid rules made it at once), so the turn
+        // comes back to South.
+        {"East's redouble of South's double is his one call",
+         "N:QJ986.K3.AJT72.9 K53.AQ92.Q64.AQ5 74.JT854.5.J8743 AT2.76.K983.KT62", kWest, false,
+         false, {"P", "X", "P"}, "P 1s 1t P 2t P P Db P P RD P P P", "2txx", kEast},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
