@@ -61,16 +61,15 @@ inline bool allPassed(Seat a, Seat b, Seat c) {
     return passed(a) && passed(b) && passed(c);
 }
 
-// West made the call that stands: a bid, or a double or redouble (a take-out double sets no
-// has-doubled flag, so the doubler's letter is read as well). South's pass after it may end
-// the auction before West would call again.
+// West made the call that stands: a bid, or the double or redouble of it. The doubler's letter
+// names the seat of the last double or redouble, take-out doubles included; West's has-doubled
+// flag also stands for a double of an earlier bid, which the passes no longer answer. South's
+// pass after West's call may end the auction before West would call again.
 inline bool westHoldsCurrentCall() {
     const AGlobal& g = sharedGlobal();
     if (g.callBidder == 'W') return true;
-    // A redoubled contract is West's only when West redoubled: West's double of it before the
-    // redouble is no longer the call the passes answer.
-    if (g.callBidder == kRedoubledMark) return g.doublerLetter == 'W';
-    return g.callBidder == kDoubledMark && (g.seatFlagJ[kWest] != 0 || g.doublerLetter == 'W');
+    const bool doubled = g.callBidder == kDoubledMark || g.callBidder == kRedoubledMark;
+    return doubled && g.doublerLetter == 'W';
 }
 
 // A hold asked for by the interface becomes the hold that the play sees.

@@ -482,6 +482,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East's redouble of South's double is his one call",
          "N:QJ986.K3.AJT72.9 K53.AQ92.Q64.AQ5 74.JT854.5.J8743 AT2.76.K983.KT62", kWest, false,
          false, {"P", "X", "P"}, "P 1s 1t P 2t P P Db P P RD P P P", "2txx", kEast},
+        // West doubles South's 3s; North's 4s is doubled by East: after South's pass West
+        // still calls, his double of 3s being no answer the passes give.
+        {"West calls after East doubles North's 4s over West's double of 3s",
+         "N:AT9652.QJT8.T.97 3.A5.QJ85432.542 KJ7.9732.9.AQT86 Q84.K64.AK76.KJ3", kWest, false,
+         true, {"3s", "P"}, "1t 2s 3d 3s Db 4s Db P P P", "4sx", kNorth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
