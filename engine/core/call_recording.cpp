@@ -109,7 +109,9 @@ void recordFittedBid(bool suitBid) {
     const CurrentCall before = readCurrentCall();
     fitNewBidToAuction();
     if (g.keepContractMark) return;
-    if (!recordLegalCall(std::string{g.callLevel, g.callStrain})) {
+    // A bid above the seven level is refused before it is recorded: the seat passes, as for
+    // any refused bid. A bid not sufficient for the history is a fault of the records.
+    if (g.callLevel > '7' || !recordLegalCall(std::string{g.callLevel, g.callStrain})) {
         restoreCurrentCall(before);
         refuseBidAtTop();
         return;

@@ -487,6 +487,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West calls after East doubles North's 4s over West's double of 3s",
          "N:AT9652.QJT8.T.97 3.A5.QJ85432.542 KJ7.9732.9.AQT86 Q84.K64.AK76.KJ3", kWest, false,
          true, {"3s", "P"}, "1t 2s 3d 3s Db 4s Db P P P", "4sx", kNorth},
+        // Over South's 6h the third call's rules choose a bid the auction cannot take: it is
+        // refused before it is recorded, and the seat passes without a logic error.
+        {"A third-call bid above the auction's reach is refused over South's 6h",
+         "N:52.9.KQJT96432.9 AKT9.K876.A.J852 J863.Q542.75.Q73 Q74.AJT3.8.AKT64", kEast, false,
+         false, {"X", "6h"}, "1c Db 1h 5d P 6h P P P", "6h", kSouth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
