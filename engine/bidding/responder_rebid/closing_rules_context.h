@@ -5,15 +5,14 @@
 
 #include <cstdint>
 
+#include "engine/bidding/responder_rebid/fourth_call_choice.h"
 #include "engine/bidding/responder_rebid/rebid_rules_context.h"
 #include "engine/core/global.h"
 #include "engine/core/types.h"
 
-struct ClosingRulesContext {
-    // The driver's out-flags and strain.
-    Flag& decided;   // a call is chosen: level in newBidLevel, strain in `strain`
+struct ClosingRulesContext : FourthCallChoice {
+    // The driver's other out-flag.
     Flag& callMade;  // the block made the call itself: the driver returns
-    char& strain;
 
     // The situation, read once at entry in this order.
     char ourHigh = kNoStrain;          // our side's highest suit named, 'b' none
@@ -31,7 +30,7 @@ struct ClosingRulesContext {
     std::int32_t longSuit = 0;         // the strictly longest suit, 0 on a tie
 
     ClosingRulesContext(Flag& chosen, Flag& made, char& callStrain)
-        : decided(chosen), callMade(made), strain(callStrain) {}
+        : FourthCallChoice(chosen, callStrain), callMade(made) {}
 
     // A rule may still fire.
     bool open() const { return !decided && !callMade; }
@@ -39,24 +38,6 @@ struct ClosingRulesContext {
     // Partner's last call is 1NT, or 2NT.
     bool partnersOneNotrump() const { return lastCall.level == '1' && lastCall.strain == 't'; }
     bool partnersTwoNotrump() const { return lastCall.level == '2' && lastCall.strain == 't'; }
-
-    void choose(char level, char bidStrain) {
-        sharedGlobal().newBidLevel = level;
-        choose(bidStrain);
-    }
-    void choose(char bidStrain) {
-        strain = bidStrain;
-        decided = 1;
-    }
-    // As choose, and the bid is marked firm (bidDecidedFlag).
-    void chooseFirm(char level, char bidStrain) {
-        choose(level, bidStrain);
-        sharedGlobal().bidDecidedFlag = 1;
-    }
-    void chooseFirm(char bidStrain) {
-        choose(bidStrain);
-        sharedGlobal().bidDecidedFlag = 1;
-    }
 };
 
 // K1 to K29, then K30 to K57; each group leaves the out-flags as its rules decide.

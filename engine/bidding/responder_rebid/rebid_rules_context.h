@@ -6,40 +6,39 @@
 
 #include <cstdint>
 
+#include "engine/bidding/responder_rebid/fourth_call_choice.h"
 #include "engine/bidding/responder_rebid/fourth_call_context.h"
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
 #include "engine/core/types.h"
 
-struct RebidRulesContext {
-    // The driver's out-flags and strain.
-    Flag& decided;     // a call is chosen: level in newBidLevel, strain in `strain`
+struct RebidRulesContext : FourthCallChoice {
+    // The driver's other out-flags.
     Flag& passWanted;  // the driver's call becomes a pass
     Flag& callMade;    // the block made the call itself (a double): the driver returns
-    char& strain;      // the strain of the chosen call
 
     // The situation, read once at entry in this order.
-    FourthCallRecord lastBid;         // our side's last bid (level, strain, seat)
-    char sevenSuit = '0';             // the first suit of seven or more cards, '0' none
-    char theirStrain = kUnset;        // strain of the opponents' last bid, ' ' none
-    FourthCallRecord lastCall;        // our side's last call (level '0' a pass; mark 'D'/'Z')
-    std::int32_t lastBidLength = 0;   // cards held in lastBid's strain, 0 notrump
-    std::int32_t longLength = 0;      // length of the strictly longest suit, 0 on a tie
-    FourthCallRecord theirBid;        // the opponents' last bid, ' ' parts when none
-    char ourHigh = kNoStrain;         // our side's highest suit named, 'b' none
-    std::int32_t longSuit = 0;        // the strictly longest suit (1 s, 2 h, 3 c, 4 d), 0 tie
-    FourthCallRecord callD;           // our saved call D
-    std::int32_t lastCallLength = -1; // cards held in lastCall's strain, -1 no strain; the
-                                      // reading leaves curSuit on that suit
-    FourthCallRecord callA;           // our saved call A
-    std::int32_t lastCallIndex = -1;  // strain index of lastCall (1 to 4 a suit, 0 notrump)
-    std::int32_t losers = 0;          // losing tricks in half losers
-    Flag twoOverOne = 0;              // our side made a two-over-one response
-    Flag jumpShift = 0;               // the bidder made a jump shift
-    char longLetter = kNotrumpLetter; // letter of the strictly longest suit, 't' on a tie
+    FourthCallRecord lastBid;          // our side's last bid (level, strain, seat)
+    char sevenSuit = '0';              // the first suit of seven or more cards, '0' none
+    char theirStrain = kUnset;         // strain of the opponents' last bid, ' ' none
+    FourthCallRecord lastCall;         // our side's last call (level '0' a pass; mark 'D'/'Z')
+    std::int32_t lastBidLength = 0;    // cards held in lastBid's strain, 0 notrump
+    std::int32_t longLength = 0;       // length of the strictly longest suit, 0 on a tie
+    FourthCallRecord theirBid;         // the opponents' last bid, ' ' parts when none
+    char ourHigh = kNoStrain;          // our side's highest suit named, 'b' none
+    std::int32_t longSuit = 0;         // the strictly longest suit (1 s, 2 h, 3 c, 4 d), 0 tie
+    FourthCallRecord callD;            // our saved call D
+    std::int32_t lastCallLength = -1;  // cards held in lastCall's strain, -1 no strain; the
+                                       // reading leaves curSuit on that suit
+    FourthCallRecord callA;            // our saved call A
+    std::int32_t lastCallIndex = -1;   // strain index of lastCall (1 to 4 a suit, 0 notrump)
+    std::int32_t losers = 0;           // losing tricks in half losers
+    Flag twoOverOne = 0;               // our side made a two-over-one response
+    Flag jumpShift = 0;                // the bidder made a jump shift
+    char longLetter = kNotrumpLetter;  // letter of the strictly longest suit, 't' on a tie
 
     RebidRulesContext(Flag& chosen, Flag& pass, Flag& made, char& callStrain)
-        : decided(chosen), passWanted(pass), callMade(made), strain(callStrain) {}
+        : FourthCallChoice(chosen, callStrain), passWanted(pass), callMade(made) {}
 
     // A rule may still fire: nothing is decided, no pass is wanted, no call is made.
     bool open() const { return !decided && !passWanted && !callMade; }
@@ -47,25 +46,6 @@ struct RebidRulesContext {
     // The opponents have bid (their last-bid strain is set).
     bool theyHaveBid() const { return theirStrain != kUnset; }
 
-    // A bid in `bidStrain` at the level given ('1' the cheapest legal level).
-    void choose(char level, char bidStrain) {
-        sharedGlobal().newBidLevel = level;
-        choose(bidStrain);
-    }
-    // A bid at the level newBidLevel holds.
-    void choose(char bidStrain) {
-        strain = bidStrain;
-        decided = 1;
-    }
-    // As choose, and the bid is marked firm (bidDecidedFlag), so that it stands for a weak hand.
-    void chooseFirm(char level, char bidStrain) {
-        choose(level, bidStrain);
-        sharedGlobal().bidDecidedFlag = 1;
-    }
-    void chooseFirm(char bidStrain) {
-        choose(bidStrain);
-        sharedGlobal().bidDecidedFlag = 1;
-    }
     // The driver is asked to pass.
     void askForPass() { passWanted = 1; }
 };
