@@ -18,6 +18,7 @@
 #include "engine/core/auction_position.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
@@ -153,7 +154,7 @@ void bidFourthCallAfterSuitBid() {
     // Step 2. The convention rules: a call made there ends the run; a pass they want stands.
     ctx.passWanted = 0;
     fourthCallConventionRules(ctx.callChosen, ctx.passWanted, ctx.callMade);
-    if (ctx.callMade) return;
+    if (decision_trace::noteIfEnded(ctx.callMade != 0, "fourthCallConventionRules (step 2)")) return;
     if (ctx.passWanted) ctx.wantPass();
 
     // Step 3. The competitive rules, when we made our side's last bid ourselves, or one seat of
@@ -166,6 +167,7 @@ void bidFourthCallAfterSuitBid() {
         if (ctx.passWanted) {
             ctx.wantPass();
         } else if (ctx.callMade) {
+            decision_trace::note("fourthCallCompetitiveRules (step 3)");
             return;
         } else if (ctx.ready) {
             bidNow(ctx, ctx.strain);
@@ -174,15 +176,15 @@ void bidFourthCallAfterSuitBid() {
     }
 
     // Step 4. Slam with a solid suit, the slam conversation, doubled and redoubled auctions.
-    if (runEnded(earlyFourthCallGroup(ctx), ctx)) return;
+    if (decision_trace::noteIfEnded(runEnded(earlyFourthCallGroup(ctx), ctx), "earlyFourthCallGroup (step 4)")) return;
 
     // Step 5. After our strong two, partner's ace ask, and the continuations of our side's
     // conventional bids.
     ctx.ourCallSuit = ourLastCallStrainIndex();
-    if (runEnded(strongTwoAndAceReplyGroup(ctx), ctx)) return;
+    if (decision_trace::noteIfEnded(runEnded(strongTwoAndAceReplyGroup(ctx), ctx), "strongTwoAndAceReplyGroup (step 5)")) return;
 
     // Step 6. Slam moves with a fit: jumps, the ace ask, cue bids and splinters.
-    if (runEnded(slamCueBidAndSplinterGroup(ctx), ctx)) return;
+    if (decision_trace::noteIfEnded(runEnded(slamCueBidAndSplinterGroup(ctx), ctx), "slamCueBidAndSplinterGroup (step 6)")) return;
 
     // Step 7. After our strong opening, partner's 2NT or the step above our two-bid (Herbert
     // negative) goes to the main rules.
@@ -190,12 +192,13 @@ void bidFourthCallAfterSuitBid() {
         (isCall(ctx.ourCallA, '2', kNotrumpLetter) ||
          (ourConvention("myHerbF") && isStepAboveOurTwoBid()))) {
         fourthCallMainRules(ctx.callChosen, ctx.strain);
+        decision_trace::note("fourthCallMainRules (step 7)");
         finishFourthCall(ctx);
         return;
     }
 
     // Step 8. Game in our long suit where a support double is not played.
-    if (runEnded(supportDoubleGameRule(ctx), ctx)) return;
+    if (decision_trace::noteIfEnded(runEnded(supportDoubleGameRule(ctx), ctx), "supportDoubleGameRule (step 8)")) return;
 
     // Step 9. Main hand-off: a chosen call, a forcing or strong auction, or a jump leaves the
     // quiet-auction rules. When the three other seats are all passed hands (partner's letter
@@ -205,6 +208,7 @@ void bidFourthCallAfterSuitBid() {
         if (passedHandsAround(ctx)) {
             passedHandFourthCallRules(ctx.callChosen, ctx.passWanted, ctx.passedHandMade,
                                       ctx.strain);
+            decision_trace::note("passedHandFourthCallRules (step 9)");
             if (ctx.passedHandMade) {
                 finishFourthCall(ctx);
                 return;
@@ -218,12 +222,13 @@ void bidFourthCallAfterSuitBid() {
             return;
         }
         fourthCallMainRules(ctx.callChosen, ctx.strain);
+        decision_trace::note("fourthCallMainRules (step 9)");
         finishFourthCall(ctx);
         return;
     }
 
     // Step 10. A long suit of our own in a quiet auction.
-    if (runEnded(quietAuctionLongSuitGroup(ctx), ctx)) return;
+    if (decision_trace::noteIfEnded(runEnded(quietAuctionLongSuitGroup(ctx), ctx), "quietAuctionLongSuitGroup (step 10)")) return;
 
     // Step 11. The rebid rules: a pass they want stands even over a bid marked as decided; a
     // call they made ends the run.
@@ -232,23 +237,26 @@ void bidFourthCallAfterSuitBid() {
         g.bidDecidedFlag = 0;
         ctx.wantPass();
     }
-    if (ctx.callMade) return;
+    if (decision_trace::noteIfEnded(ctx.callMade != 0, "fourthCallRebidRules (step 11)")) return;
 
     // Step 12. Partner's notrump and the fits, preferences and new suits, the jump to 2NT and
     // the raises, then the raise tree and the game tries.
-    if (runEnded(notrumpFitAndTwoOverOneGroup(ctx), ctx)) return;
-    if (runEnded(preferenceAndNewSuitGroup(ctx), ctx)) return;
-    if (runEnded(twoNotrumpJumpAndRaiseGroup(ctx), ctx)) return;
-    if (runEnded(supportRaiseTreeAndGameTryGroup(ctx), ctx)) return;
+    if (decision_trace::noteIfEnded(runEnded(notrumpFitAndTwoOverOneGroup(ctx), ctx), "notrumpFitAndTwoOverOneGroup (step 12)")) return;
+    if (decision_trace::noteIfEnded(runEnded(preferenceAndNewSuitGroup(ctx), ctx), "preferenceAndNewSuitGroup (step 12)")) return;
+    if (decision_trace::noteIfEnded(runEnded(twoNotrumpJumpAndRaiseGroup(ctx), ctx), "twoNotrumpJumpAndRaiseGroup (step 12)")) return;
+    if (decision_trace::noteIfEnded(runEnded(supportRaiseTreeAndGameTryGroup(ctx), ctx), "supportRaiseTreeAndGameTryGroup (step 12)")) return;
 
     // Step 13. The closing rules when nothing is chosen yet.
     if (!ctx.callChosen) {
         fourthCallClosingRules(ctx.callChosen, ctx.callMade, ctx.strain);
-        if (ctx.callMade) return;
+        if (decision_trace::noteIfEnded(ctx.callMade != 0, "fourthCallClosingRules (step 13)")) {
+            return;
+        }
     }
 
     // Step 14. The final protocol.
     makeChosenFourthCall(ctx);
+    decision_trace::note("makeChosenFourthCall (step 14)");
 
     // Step 15. The post-call bookkeeping.
     finishFourthCall(ctx);

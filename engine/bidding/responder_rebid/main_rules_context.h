@@ -37,6 +37,9 @@ struct MainRulesContext {
     char theirBidLevel = kUnset, theirBidStrain = kUnset, theirBidSeat = kUnset;  // their last bid
     Flag jumpShifted = 0;                    // the acting seat has jump-shifted
 
+    // A rule made the call itself (a double): the block ends there, without the final rules.
+    Flag blockEnded = 0;
+
     // A call chosen at the level char given ('1' the cheapest legal level).
     void choose(char level, char strain) {
         sharedGlobal().newBidLevel = level;
