@@ -7,6 +7,7 @@
 #include "engine/bidding/opener_rebid/third_call_early_blocks.h"
 #include "engine/bidding/opener_rebid/third_call_phrases.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
+#include "engine/bidding/slam/ace_replies.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -169,6 +170,15 @@ void partnersSupportAndAnswers(ThirdCallContext& ctx, bool& passed) {
         g.bidderPoints >= 9 && madeJumpShift() &&
         g.weakJumpOvercallLetter() == g.actingLetter) {
         ctx.decide('1', ctx.lastCallStrain);
+        return;
+    }
+    // Rule 12: partner's Blackwood 4NT over our three-level suit: the ace answer.
+    if (!ctx.decided && g.callLevel < '5' && ctx.ourBidLevel == '3' &&
+        ctx.ourBidStrain != kNotrumpLetter && ourConvention("myBlackWoodF") &&
+        ctx.lastCallLevel == '4' && ctx.lastCallStrain == kNotrumpLetter) {
+        char reply = kNoStrain;
+        blackwoodReply(reply);
+        ctx.decide(reply);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/bidding/opener_rebid/third_call_late_blocks.h"
 #include "engine/bidding/opener_rebid/third_call_phrases.h"
 #include "engine/bidding/opener_rebid/third_call_strong_two_rules.h"
+#include "engine/bidding/slam/ace_replies.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -41,7 +42,14 @@ void notrumpRule(ThirdCallContext& ctx) {
 ThirdCallRoute againstTheirWeakTwos(ThirdCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const char partner = partnerLetter();
-    // Rule 1 (partner's 4NT ace ask: the Blackwood reply) waits for the replies to ace asks.
+    // Rule 1: partner's Blackwood 4NT over their four-level call: the ace answer.
+    if (g.callLevel == '4' && ctx.ourBidStrain != kNotrumpLetter && ourConvention("myBlackWoodF") &&
+        ctx.lastCallLevel == '4' && ctx.lastCallStrain == kNotrumpLetter) {
+        char reply = kNoStrain;
+        blackwoodReply(reply);
+        ctx.decide(reply);
+        return kOnward;
+    }
     // Rule 2: their four-level save over partner's suit, favourable vulnerability, four cards:
     // our suit again.
     if (g.callLevel == '4' && ctx.ourSuit != kNoStrain && g.callBidder != partner &&

@@ -7,6 +7,7 @@
 #include "engine/bidding/framework/rebids_over_their_michaels.h"
 #include "engine/bidding/rebid_first_rules/first_rules_groups_b.h"
 #include "engine/bidding/rebid_first_rules/first_rules_terms.h"
+#include "engine/bidding/slam/ace_replies.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -284,6 +285,28 @@ bool doublesStrongTwosAndSplinters(FirstRulesContext& c) {
 
 bool aceAskAndMichaelsRules(FirstRulesContext& c) {
     AGlobal& g = sharedGlobal();
+    // 1. Partner's ace ask is answered, whatever was decided before: his Blackwood 4NT (not
+    //    when we made a Michaels cue bid that is being answered, and only outside our strong
+    //    two's auction or over their bid other than 4NT), or his Gerber 4C.
+    const bool ourMichaelsAnswered =
+        isActing(g.michaelsBidderLetter()) &&
+        (c.theirSavedCaller != kUnset || isPartner(g.callBidder));
+    const bool quietAuction = (!theirSideFlagFBit() || !isOurStrongTwoBid()) &&
+                              !ourStrongOpeningMark() && theirSeatMark() == kUnset;
+    const bool blackwoodAsk = ourConvention("myBlackWoodF") && c.lastCallLevel == '4' &&
+                              c.lastCallStrain == kNotrumpLetter &&
+                              c.ourBidStrain != kNotrumpLetter && !ourMichaelsAnswered &&
+                              (quietAuction || !(c.theirLevel == '4' &&
+                                                 c.theirStrain == kNotrumpLetter));
+    const bool gerberAsk = ourConvention("myGerberF") && c.lastCallLevel == '4' &&
+                           c.lastCallStrain == kClubLetter && isPartner(gerberAsker());
+    if (blackwoodAsk || gerberAsk) {
+        g.bidDecidedFlag = 1;
+        answerAceAsk();
+        c.callMade = 1;
+        saveCallD();
+        return true;
+    }
     // 2. The opponents' Michaels cue bid against us (Advanced).
     if (!c.decided && g.levelAdvanced && theirConvention("myMichaelsCueBF") &&
         bidderLetterIsOpponent() && !isPartner(splinterBidder()) && againstTheirMichaels(c)) {
