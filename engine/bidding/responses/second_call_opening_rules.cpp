@@ -6,6 +6,7 @@
 #include "engine/bidding/responses/second_call_group_terms.h"
 #include "engine/bidding/responses/second_call_opening_groups.h"
 #include "engine/bidding/responses/second_call_prior_rules.h"
+#include "engine/bidding/slam/ace_replies.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/game_test.h"
@@ -172,4 +173,13 @@ void secondCallOpeningRules(SecondCallContext& ctx) {
     // Step 9. We stand doubled by our own double still pending.
     ctx.pendingDoubler =
         !decidedBeforePreRules && g.doubleStateMark && g.doublerLetter == g.actingLetter;
+    // Step 10. Partner redoubled, then asked with 4NT over our one-level major: the ace answer.
+    const char partner = partnerLetter();
+    if (!ctx.decided && g.redoublerLetter == partner && theirSideBidFlag() &&
+        g.callLevel == '4' && g.callStrain == kNotrumpLetter && g.auctionLetterPair[2] == partner &&
+        g.auctionCharsA[kCallLevel] == '1' && g.auctionCharsA[kCallStrain] >= kHeartLetter &&
+        g.auctionCharsA[kCallLetter] == g.actingLetter) {
+        answerAceAsk();
+        ctx.callMade = 1;
+    }
 }

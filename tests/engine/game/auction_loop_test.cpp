@@ -455,11 +455,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East passes North's redoubled 1NT",
          "N:AJ86.3.JT7543.94 T52.JT852.K82.T3 Q97.64.Q9.KQJ872 K43.AKQ97.A6.A65", kSouth, false,
          true, {"1h", "P", "X"}, "1h Db 1t P P Db P P RD P P P", "1txx", kNorth},
-        // West doubles South's 4NT over East's 3c: East, whose notrump rebid rules would double
-        // their bid, finds it doubled already and passes.
-        {"East passes South's 4NT doubled by West",
+        // West doubles South's 4NT over East's 3c: North answers the ace ask, doubled or not
+        // (no ace: 5c), and the auction goes on to its end without a second call from anyone.
+        {"North answers South's 4NT doubled by West",
          "N:T5.Q2.K43.KT9653 Q972.JT.AQ65.742 KJ83.98753.82.Q8 A64.AK64.JT97.AJ", kSouth, false,
-         true, {"P", "4t", "P"}, "P 1t 2c 3c 4t Db P P P", "4tx", kSouth},
+         true, {"P", "4t", "P", "P"}, "P 1t 2c 3c 4t Db 5c Db P 5h P P P", "5h", kWest},
         // West's splinter to 4h over East's 1s, doubled by South: West holds a singleton and
         // an ace but no control the cue bid can show, so the rule makes no call of it and
         // West passes.
