@@ -1,5 +1,6 @@
 #include "engine/bidding/responder_rebid/fourth_call_tests.h"
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/auction_records.h"
@@ -120,6 +121,38 @@ TEST_F(FourthCallTestsTest, LowerSuitsLackFirstRoundControl) {
         if (c.shown != kNoSuit) g.firstRoundControls[suitIndexSHDC(c.shown)] = 0;
         setCall(g.nsLastCall, c.partnersCall);
         EXPECT_EQ(lowerSuitsLackFirstRoundControl(), c.expected);
+    }
+}
+
+// Partner's 4C (Gerber) or 4NT (Blackwood) is answered by steps, the call made, marked decided
+// and kept as our saved call E; after his 4S nothing happens.
+TEST_F(FourthCallTestsTest, ReplyToPartnersAceAsk) {
+    struct Case {
+        std::string_view ask;
+        std::string_view call;  // "" no call
+    };
+    const Case cases[] = {{"4cN", "4h"}, {"4tN", "5d"}, {"4sN", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ask);
+        SetUp();
+        g.nsBlackwood = 1;
+        g.nsGerber = 1;
+        ASSERT_TRUE(actWithHand("AQ32.KQ2.KQ2.KJ2"));
+        setCall(g.nsLastCall, c.ask);
+        setCall(g.nsLastBid, c.ask);
+        setCurrentCall(c.ask);
+        g.auctionHistory = {std::string(c.ask.substr(0, 2))};
+        g.bidDecidedFlag = 0;
+        Flag decided = 0;
+        replyToPartnersAceAsk(decided);
+        EXPECT_EQ(decided, c.call.empty() ? 0 : 1);
+        EXPECT_EQ(g.bidDecidedFlag, c.call.empty() ? 0 : 1);
+        EXPECT_EQ(g.auctionHistory.size(), c.call.empty() ? 1u : 2u);
+        if (!c.call.empty()) {
+            EXPECT_EQ(g.auctionHistory.back(), c.call);
+            EXPECT_EQ(callText(g.nsSavedCallE).substr(0, 2), c.call);
+        }
+        EXPECT_EQ(g.logicErrorFlag, 0);
     }
 }
 
