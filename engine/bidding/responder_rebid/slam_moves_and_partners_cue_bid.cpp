@@ -87,7 +87,7 @@ void afterOurBidInTheirStrain(MainRulesContext& ctx) {
     const char otherFive = firstOtherFiveCardSuit();
     if ((equalTwoSuiterTopSuit() != '0' || twoSuiterBidSuit() != '0' ||
          (ctx.longLength >= 6 && otherFive != '0')) &&
-        isSuitLetter(otherFive) && otherFive != ctx.theirStrain) {
+        otherFive != ctx.theirStrain) {
         ctx.choose('1', otherFive);
         return;
     }
