@@ -60,7 +60,10 @@ FourthCallRoute afterOurStrongTwo(FourthCallContext& ctx) {
                            (ourConvention("myGerberF") && isCall(ctx.ourCall, '4', kClubLetter));
         const bool theirFourLevelHigh =
             ctx.theirBid.level == '4' && ctx.theirBid.strain >= kHeartLetter;
-        if (asked && !theirFourLevelHigh) return FourthCallRoute::NextGroup;
+        if (asked && !theirFourLevelHigh) {
+            replyToPartnersAceAsk(ctx.callChosen);
+            return ctx.callChosen ? FourthCallRoute::Ended : FourthCallRoute::NextGroup;
+        }
     }
     // d. Partner's slam stands when nobody asked for aces or cue-bid; otherwise the rules of
     // our two-level openings.
@@ -325,6 +328,10 @@ FourthCallRoute strongTwoAndAceReplyGroup(FourthCallContext& ctx) {
           isCall(ctx.ourCall, '4', kNotrumpLetter)) ||
          (ourConvention("myGerberF") && isCall(ctx.ourCall, '4', kClubLetter) &&
           ctx.ourBid.strain != kClubLetter));
+    if (partnerAskedForAces) {
+        replyToPartnersAceAsk(ctx.callChosen);
+        if (ctx.callChosen) return FourthCallRoute::Ended;
+    }
 
     // A2. Partner's five-level call in another strain with our suit agreed: our suit, at the
     // cheapest level, or at slam with the controls for it.

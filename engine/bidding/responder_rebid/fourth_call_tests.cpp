@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/bidding/slam/ace_replies.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
 #include "engine/core/rule_terms.h"
@@ -48,6 +49,23 @@ char longerRemainingSuit(Flag& decided) {
     }
     decided = 1;
     return longer;
+}
+
+void replyToPartnersAceAsk(Flag& decided) {
+    char strain = kNoStrain;
+    const char level = ourLastCall(kCallLevel);
+    const char askStrain = ourLastCall(kCallStrain);
+    if (level == '4' && askStrain == kNotrumpLetter) {
+        blackwoodReply(strain);
+    } else if (level == '4' && askStrain == kClubLetter) {
+        gerberReply(strain);
+    } else {
+        return;
+    }
+    decided = 1;
+    sharedGlobal().bidDecidedFlag = 1;
+    makeAceReplyCall(strain);
+    saveCallE();
 }
 
 bool sideSuitHeadedByAceToJack() {

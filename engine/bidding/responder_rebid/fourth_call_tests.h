@@ -1,7 +1,8 @@
-// Small hand tests that the rules of a side's fourth call share: the longer of the two suits
-// neither side has named, a solid side suit, a stopper on the way to 3NT over our minor, and
-// the first-round controls missing below our agreed major before a slam move. They read the
-// acting seat's hand under evaluation (workHand, workSuitLengths).
+// Small tests and actions that the rules of a side's fourth call share: the longer of the two
+// suits neither side has named, the answer to partner's ace ask, a solid side suit, a stopper on
+// the way to 3NT over our minor, and the first-round controls missing below our agreed major
+// before a slam move. They read the acting seat's hand under evaluation (workHand,
+// workSuitLengths).
 #pragma once
 
 #include "engine/core/types.h"
@@ -10,6 +11,12 @@
 // other two suits, the higher-ranking on equal length; 'b' otherwise. decided := 1 in every
 // case.
 char longerRemainingSuit(Flag& decided);
+
+// Answers partner's ace ask when it is our side's last call: 4NT by the Blackwood answer, 4C
+// by the Gerber answer; then decided := 1, the bid is marked decided, the call is made and kept
+// as our saved call E. With any other last call nothing happens. The callers test the
+// conventions first.
+void replyToPartnersAceAsk(Flag& decided);
 
 // Some suit other than the strain of our side's last call is headed by the ace, king, queen
 // and jack.

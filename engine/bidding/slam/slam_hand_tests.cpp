@@ -1,7 +1,11 @@
 #include "engine/bidding/slam/slam_hand_tests.h"
 
+#include "engine/core/auction_records.h"
+#include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/work_hand_cards.h"
 
 bool hasUsefulSingleton() {
@@ -12,4 +16,50 @@ bool hasUsefulSingleton() {
         return card == kAce || card <= kTen;
     }
     return false;
+}
+
+bool hasLongSuitWithHonour() {
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (workLength(suit) < 5) continue;
+        if (workRank(suit, 2) >= kQueen || workRank(suit, 3) >= kQueen) return true;
+    }
+    return false;
+}
+
+bool holdsExtraAgreedSuitLength(std::int32_t n) {
+    const AGlobal& g = sharedGlobal();
+    const std::int32_t base = n == 9 ? 4 : 5;
+    const char agreed = ourHighestSuitBid();
+    const std::int32_t length = lengthOf(agreed);
+    const CallChars last = ourLastBidCopy();
+    if (last[kCallLevel] != '1') return false;
+    const char acting = g.actingLetter;
+    const char asker = g.auctionLetterPair[2];
+    const bool lastInAgreed = last[kCallStrain] == agreed;
+    const bool callAInAgreed = ourSavedCallA(kCallStrain) == agreed;
+    const bool callDInAgreed = ourSavedCallD(kCallStrain) == agreed;
+    const bool major = isMajorLetter(agreed);
+    // 1. Partner raised our major that opened the side's bidding.
+    if (major && lastInAgreed && last[kCallLetter] == partnerLetter() && callAInAgreed &&
+        length >= base) {
+        return true;
+    }
+    // 2. We named another suit after the major was bid and supported.
+    if (major && !lastInAgreed && last[kCallLetter] == acting && callAInAgreed && callDInAgreed &&
+        length >= base) {
+        return true;
+    }
+    // 3. Partner's first suit was named again by the side.
+    if (ourSavedCallE(kCallStrain) == ourSavedCallA(kCallStrain) && callAInAgreed &&
+        ourSavedCallA(kCallLetter) != acting && length >= base - 1) {
+        return true;
+    }
+    // 4. The asker made the last bid, in the agreed suit.
+    if (last[kCallLetter] == asker && lastInAgreed && callDInAgreed && asker != acting &&
+        length >= base) {
+        return true;
+    }
+    // 5. Another seat's last bid in another suit, the agreed suit shown twice before.
+    return !lastInAgreed && last[kCallLetter] != acting && callAInAgreed && callDInAgreed &&
+           length >= base + 1;
 }

@@ -126,6 +126,32 @@ TEST_F(FourthCallAfterSuitBidTest, PartnersFourLevelCallOverOurMinor) {
     }
 }
 
+// Partner's Blackwood 4NT after the strong 2C opening and our 2S answer is answered by the
+// ace steps (5C no ace, 5D one), and the aces shown are noted for the side.
+TEST_F(FourthCallAfterSuitBidTest, PartnersBlackwoodIsAnswered) {
+    struct Row {
+        const char* east;
+        const char* call;
+        std::int32_t aces;
+    };
+    const Row rows[] = {
+        {"KT942.J.J98.KJ62", "5c", 0},
+        {"KT942.A.J98.KJ62", "5d", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.east);
+        reach(std::string("- ") + row.east + " - AQ7.Q6.AKQ75.AQ7", kSouth,
+              {"P", "2c", "P", "2s", "P", "4t", "P"}, [this] {
+                  g.ewBlackwood = 1;
+                  g.auctionLetterPair[2] = 'W';
+                  g.acesShownB = 9;
+              });
+        EXPECT_EQ(driverCall(), row.call);
+        EXPECT_EQ(g.acesShownB, row.aces);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 // Whatever the hand, the driver records exactly one call for the acting seat and never a call
 // that names no bid: over a spread of deals and auctions after a suit start.
 TEST_F(FourthCallAfterSuitBidTest, ExactlyOneCallOverManyDeals) {
