@@ -478,6 +478,41 @@ ConventionRoute simpleRaises(ConventionContext& c) {
     return ConventionRoute::next();
 }
 
+// R22, R23. Partner's 4NT after our major and the support sequence, with the opponents bidding
+// on (R22) or the ask marked as partner's (R23): the ace answer, kept as our saved call E
+// whether or not it made a call.
+ConventionRoute answerFourNotrumpAfterSupport(ConventionContext& c) {
+    const AGlobal& g = sharedGlobal();
+    const bool sequence = ourConvention("mySupportDbF") && isMajorLetter(c.savedAStrain) &&
+                          c.savedALevel <= '2' && isActing(c.lastBidSeat) &&
+                          c.lastCallLevel == '4' && c.lastCallStrain == kNotrumpLetter &&
+                          lhoIsPassedHand();
+    if (!sequence) return ConventionRoute::next();
+    const bool opponentsBidOn = theirSideBidFlag() && isMajorLetter(c.lastBidStrain);
+    const bool markedAsk = isPartner(g.auctionLetterPair[2]);
+    if (!opponentsBidOn && !markedAsk) return ConventionRoute::next();
+    replyToPartnersAceAsk(c.callChosen);
+    saveCallE();
+    c.decided = 1;
+    return ConventionRoute::ended();
+}
+
+// R38. Partner's four-level ace ask (4C Gerber, 4NT Blackwood) is answered; unanswered, the
+// side stops and the tail goes on from its Michaels rules.
+ConventionRoute answerFourLevelAsk(ConventionContext& c) {
+    const AGlobal& g = sharedGlobal();
+    const bool asked = c.lastCallLevel == '4' &&
+                       ((c.lastCallStrain == kClubLetter && isPartner(g.auctionLetterPair[1])) ||
+                        (c.lastCallStrain == kNotrumpLetter && isPartner(g.auctionLetterPair[2])));
+    if (!asked) return ConventionRoute::next();
+    replyToPartnersAceAsk(c.callChosen);
+    if (c.callChosen) {
+        c.decided = 1;
+        return ConventionRoute::ended();
+    }
+    return passThenTail(c, kTailMichaels);
+}
+
 using Rule = ConventionRoute (*)(ConventionContext&);
 
 ConventionRoute firstMatch(ConventionContext& c, std::initializer_list<Rule> rules) {
@@ -491,8 +526,9 @@ ConventionRoute firstMatch(ConventionContext& c, std::initializer_list<Rule> rul
 }  // namespace
 
 ConventionRoute supportDoubleContinuations(ConventionContext& c) {
-    // R22, R23 (answering partner's 4NT in the support sequence) join here, ahead of the
-    // situation test.
+    // R22, R23. Partner's 4NT in the support sequence, ahead of the situation test.
+    const ConventionRoute answer = answerFourNotrumpAfterSupport(c);
+    if (answer.kind != ConventionRoute::Kind::NextGroup) return answer;
     if (!groupApplies(c)) return ConventionRoute::next();
 
     // R24 to R27.
@@ -510,8 +546,8 @@ ConventionRoute supportDoubleContinuations(ConventionContext& c) {
     }
     if (route.kind != ConventionRoute::Kind::NextGroup) return route;
 
-    // R38 (the answer to partner's four-level ace ask) joins here. R39 to R44.
-    route = firstMatch(c, {newSuitWithValues, notrumpAfterSupportDouble, overTheirOneLevelDouble,
+    // R38 to R44.
+    route = firstMatch(c, {answerFourLevelAsk, newSuitWithValues, notrumpAfterSupportDouble, overTheirOneLevelDouble,
                            partnersSuitAtThreeLevel, ourLongMajorOrShortness, simpleRaises});
     if (route.kind != ConventionRoute::Kind::NextGroup) return route;
 

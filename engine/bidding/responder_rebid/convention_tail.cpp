@@ -8,6 +8,8 @@
 #include "engine/bidding/framework/over_their_michaels.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/responder_rebid/convention_tail_terms.h"
+#include "engine/bidding/responder_rebid/fourth_call_tests.h"
+#include "engine/bidding/slam/ace_replies.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -115,6 +117,15 @@ ConventionTailStep afterTheirMichaelsRule(ConventionContext& c) {
         (twoHigher && c.lastBidStrain == kDiamondLetter)) {
         overTheirMinorMichaelsRules(c.callChosen, c.passWanted, c.strain);
     } else {
+        // Partner's Blackwood 4NT is answered first.
+        if (!c.callChosen && ourConvention("myBlackWoodF") && c.lastCallLevel == '4' &&
+            c.lastCallStrain == kNotrumpLetter && c.lastCallSeat != kDoubledMark) {
+            replyToPartnersAceAsk(c.callChosen);
+            if (c.callChosen) {
+                c.decided = 1;
+                return ConventionTailStep::ended();
+            }
+        }
         overTheirMajorMichaelsRules(c.callChosen, c.passWanted, c.strain);
     }
     if (!c.callChosen) return ConventionTailStep::next();
@@ -140,12 +151,24 @@ ConventionTailStep afterOurMichaelsRule(ConventionContext& c) {
         !isPartnerLetter(g.michaelsBidderLetter())) {
         return ConventionTailStep::next();
     }
-    // Partner's ace ask (4NT under Blackwood, 4C under Gerber) is not answered here.
+    // Partner's ace ask is answered: 4NT under Blackwood by the Blackwood steps, 4C under
+    // Gerber by the Gerber steps.
     const bool blackwoodAsk = ourConvention("myBlackWoodF") && c.lastCallLevel == '4' &&
                               c.lastCallStrain == kNotrumpLetter;
     const bool gerberAsk =
         ourConvention("myGerberF") && c.lastCallStrain == kClubLetter && c.lastCallLevel == '4';
-    if (blackwoodAsk || gerberAsk) return ConventionTailStep::next();
+    if (blackwoodAsk || gerberAsk) {
+        if (blackwoodAsk) {
+            blackwoodReply(c.strain);
+        } else {
+            gerberReply(c.strain);
+        }
+        c.callChosen = 1;
+        makeAceReplyCall(c.strain);
+        saveCallE();
+        c.decided = 1;
+        return ConventionTailStep::ended();
+    }
     laterCallRulesA(c.callChosen, c.passWanted, c.strain);
     if (!c.passWanted && c.callChosen) return conventionTailCall(c, c.strain);
     return ConventionTailStep::next();

@@ -8,6 +8,7 @@
 #include "engine/bidding/responder_rebid/convention_tail.h"
 #include "engine/bidding/responder_rebid/convention_groups.h"
 #include "engine/bidding/responder_rebid/convention_terms.h"
+#include "engine/bidding/responder_rebid/fourth_call_tests.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -190,11 +191,25 @@ void loadConventionWorkingValues(ConventionContext& c) {
 }
 
 void fourthCallConventionRules(Flag& callChosen, Flag& passWanted, Flag& decided) {
+    const AGlobal& g = sharedGlobal();
     decided = 0;
     ConventionContext c(callChosen, passWanted, decided);
     loadConventionWorkingValues(c);
 
-    // 1. The answer to partner's ace ask (R1) joins here, ahead of the main list.
+    // 1. R1. Partner's ace ask (his 4C Gerber or 4NT Blackwood) is answered; an ask left
+    //    unanswered goes straight to the tail, past the main list.
+    const char partner = partnerLetter();
+    if (c.lastCallLevel == '4' &&
+        ((c.lastCallStrain == kClubLetter && g.auctionLetterPair[1] == partner) ||
+         (c.lastCallStrain == kNotrumpLetter && g.auctionLetterPair[2] == partner))) {
+        replyToPartnersAceAsk(callChosen);
+        if (callChosen) {
+            decided = 1;
+            return;
+        }
+        conventionTailRules(c, 0);
+        return;
+    }
 
     // 2. The main list.
     const ConventionRoute route = runMainList(c);

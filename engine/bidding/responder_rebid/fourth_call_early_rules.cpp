@@ -9,6 +9,7 @@
 #include "engine/bidding/opener_rebid/slam_try_rules.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responder_rebid/natural_rebid.h"
+#include "engine/bidding/slam/ace_replies.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -313,6 +314,14 @@ void afterOurThreeNotrump(EarlyRules& r) {
         (r.lastCallSuitLength == 3 && isMinorLetter(r.lastCallStrain) && goodTop)) {
         raiseOurHighestSuitBid(r.lastCallStrain);
         r.choose(r.lastCallStrain);
+        return;
+    }
+    // R22 Partner's Blackwood 4NT: the ace answer.
+    if (ourConvention("myBlackWoodF") && r.lastCallLevel == '4' &&
+        r.lastCallStrain == kNotrumpLetter) {
+        char reply = kNoStrain;
+        blackwoodReply(reply);
+        r.choose(reply);
         return;
     }
     // R23 Partner's four-level suit over their competition, as long as ours: our suit.
