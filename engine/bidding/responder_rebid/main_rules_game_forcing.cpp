@@ -5,6 +5,7 @@
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/responder_rebid/fourth_call_group_terms.h"
 #include "engine/bidding/responder_rebid/game_forcing_terms.h"
+#include "engine/bidding/slam/ace_replies.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -71,11 +72,37 @@ void fitAfterOurJumpShift(MainRulesContext& ctx) {
     }
 }
 
-// The first chain, F3 to F11: raises, our highest suit, the pass and notrump of a weak hand,
-// 3NT or the ace ask after our jump shift. The first that applies decides.
+// Partner's 4NT was Blackwood; when it was doubled, only over their bid below the four level
+// in a suit and after our saved call below the four level.
+bool partnersBlackwoodToAnswer(const MainRulesContext& ctx) {
+    if (sharedGlobal().auctionLetterPair[2] != partnerLetter() ||
+        !ourConvention("myBlackWoodF") || !partnersNotrumpAt(ctx, '4')) {
+        return false;
+    }
+    return ctx.lastCallSeat != kDoubledMark ||
+           (ctx.theirBidLevel != '4' && ctx.savedALevel != '4' &&
+            ctx.theirBidStrain != kNotrumpLetter);
+}
+
+// The first chain, F1 to F11: the answers to partner's ace ask, raises, our highest suit, the
+// pass and notrump of a weak hand, 3NT or the ace ask after our jump shift. The first that
+// applies decides.
 void firstChain(MainRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
     const char partner = partnerLetter();
+    // F1 Partner's Blackwood: the answer.
+    if (partnersBlackwoodToAnswer(ctx)) {
+        blackwoodReply(ctx.strainToBid);
+        ctx.decided = 1;
+        return;
+    }
+    // F2 Partner's Gerber: the answer.
+    if (ourConvention("myGerberF") && ctx.lastCallLevel == '4' &&
+        ctx.lastCallStrain == kClubLetter) {
+        gerberReply(ctx.strainToBid);
+        ctx.decided = 1;
+        return;
+    }
     const bool rhoPassed = rhoPassedSinceMyBid();
     // F3 After our two-over-one, partner's suit raised (a doubleton, or a jack or better).
     if (!isGameContract() && ctx.twoOverOne && !rhoPassed &&

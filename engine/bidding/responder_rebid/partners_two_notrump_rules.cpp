@@ -31,7 +31,8 @@ void beforeTheGate(MainRulesContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t aces = aceCount();
     const Suit ourSuit = ourLastBidStrainIndex();
-    // R1 Our 2NT, five cards of partner's suit and the values (13 with a good singleton):
+    // R1 After the side's 2NT, five cards of partner's suit and the values (13 with a good
+    // singleton):
     // partner's suit agreed, the ace ask.
     if (g.callLevel <= '4' && !ourSideFlagF() && ctx.theirBidStrain != kClubLetter &&
         ctx.lastBidLevel == '2' && ctx.lastBidStrain == kNotrumpLetter &&

@@ -51,6 +51,38 @@ TEST_F(GameForcingGroupTest, GateAndPartnersDouble) {
     }
 }
 
+// Partner's Blackwood 4NT is answered by the aces (two: 5H); doubled, only when neither
+// their last bid nor our first call was at the four level. Under Gerber partner's 4C is
+// answered (two aces: 4S). Otherwise a hand of 14 points passes.
+TEST_F(GameForcingGroupTest, AnswersToPartnersAceAsk) {
+    struct Row {
+        const char* lastCall;
+        const char* theirBid;
+        Flag gerber;
+        const char* decision;
+    };
+    const Row rows[] = {
+        {"4tN", "", 0, "5h"},
+        {"4tD", "4hE", 0, "P"},
+        {"4cN", "", 1, "4s"},
+        {"4cN", "", 0, "P"},
+    };
+    for (const Row& row : rows) {
+        newRow("A32.K32.A432.432", 14);
+        g.bidderPoints = 14;
+        g.nsGerber = row.gerber;
+        const std::string ask = std::string(row.lastCall).substr(0, 2);
+        auctionSoFar({"1s", "P", "2c", "P", "3s", "P", ask, "P"});
+        ourRecords("1sN", "2cS", row.lastCall);
+        if (row.theirBid[0] != '\0') theyBid(row.theirBid);
+        gameForcing();
+        g.auctionLetterPair[2] = 'N';
+        MainRulesContext ctx = situation();
+        gameForcingGroup(ctx);
+        EXPECT_EQ(decision(ctx), row.decision) << row.lastCall << ' ' << row.theirBid;
+    }
+}
+
 // The first chain: after our two-over-one partner's rebid suit is raised with two cards or a
 // singleton jack, not a small singleton; a weak hand passes, or bids notrump at the one level
 // once its right-hand opponent has passed.
@@ -292,6 +324,32 @@ TEST_F(GameForcingGroupTest, OwnLongMajor) {
         mainRulesLaterGroups(ctx);
         EXPECT_EQ(decision(ctx), acol ? "4s" : "1s") << int{acol};
         EXPECT_EQ(ourSideMadeJumpBid(), acol) << int{acol};
+    }
+}
+
+// A strong seven-card suit that plays, not game forcing, short in partner's suits over his
+// two-level rebid: five of a minor, or four of a major as a jump bid.
+TEST_F(GameForcingGroupTest, LongSuitToGameWithoutGameForcing) {
+    struct Row {
+        const char* hand;
+        const char* opening;
+        const char* decision;
+    };
+    const Row rows[] = {
+        {"A.32.KQ2.AKQ5432", "1h", "5c"},
+        {"2.AKQJ432.A2.K32", "1d", "4h"},
+    };
+    for (const Row& row : rows) {
+        newRow(row.hand, 20);
+        g.bidderPoints = 19;
+        auctionSoFar({row.opening, "P", "2c", "P", "2s", "P"});
+        ourRecords(std::string(row.opening) + "N", "2cS", "2sN");
+        setOurTwoOverOne();
+        MainRulesContext ctx = situation();
+        ASSERT_EQ(ctx.gameForcing, 0);
+        mainRulesLaterGroups(ctx);
+        EXPECT_EQ(decision(ctx), row.decision) << row.hand;
+        EXPECT_EQ(ourSideMadeJumpBid(), row.decision[1] == 'h' ? 1 : 0) << row.hand;
     }
 }
 
