@@ -14,7 +14,8 @@ using GameForcingGroupTest = GameForcingTest;
 // After 1H 2C 2D: only while the side is game forcing does the group run (a hand of 14 points
 // then passes); a call chosen before, or the opponents' mark F, leaves it alone. A suit agreed
 // with 13 combined points is bid at the cheapest level, and becomes a pass while partner's
-// double is pending, but not an opponent's.
+// double is pending, but not an opponent's; without game forcing partner's double turns
+// nothing into a pass here.
 TEST_F(GameForcingGroupTest, GateAndPartnersDouble) {
     struct Row {
         Flag forcing;
@@ -28,7 +29,7 @@ TEST_F(GameForcingGroupTest, GateAndPartnersDouble) {
         {0, 0, 0, kNoStrain, '0', ""},   {1, 0, 0, kNoStrain, '0', "P"},
         {1, 1, 0, kNoStrain, '0', "-c"}, {1, 0, 1, kNoStrain, '0', ""},
         {1, 0, 0, 'h', '0', "1h"},       {1, 0, 0, 'h', 'N', "P"},
-        {1, 0, 0, 'h', 'E', "1h"},
+        {1, 0, 0, 'h', 'E', "1h"},       {0, 0, 0, 'h', 'N', ""},
     };
     for (const Row& row : rows) {
         newRow("K32.32.A32.AQJ32", 13);
