@@ -7,10 +7,10 @@
 #include "engine/bidding/responder_rebid/fourth_call_rule_steps.h"
 #include "engine/bidding/responder_rebid/main_rules_context.h"
 #include "engine/core/global.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
-#include "engine/core/hand_strength.h"
 #include "engine/core/work_hand_cards.h"
 
 // The ace ask: 4NT (or 4C), decided.
@@ -55,8 +55,8 @@ inline bool currentSuitTopAtLeast(Rank rank) {
 // ask over it.
 inline bool fourNotrumpOverOurSplinter(const MainRulesContext& ctx) {
     const AGlobal& g = sharedGlobal();
-    return ctx.lastBidStrain == kNotrumpLetter && g.auctionFlagB &&
-           partnersNotrumpAt(ctx, '4') && g.auctionLetters[3] == g.actingLetter;
+    return ctx.lastBidStrain == kNotrumpLetter && g.auctionFlagB && partnersNotrumpAt(ctx, '4') &&
+           g.auctionLetters[3] == g.actingLetter;
 }
 
 // After the game-forcing group's rules: the continuations after our jump shift. True when

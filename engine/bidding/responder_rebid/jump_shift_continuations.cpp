@@ -31,9 +31,8 @@ bool acesBesideLongSuit(const MainRulesContext& ctx) {
 // R3 c and d: no suit agreed, both of partner's suits short, our long minor and the unbid suit
 // stopped.
 bool longMinorShortInPartnersSuits(const MainRulesContext& ctx) {
-    return ctx.highSuit == kNoStrain && newStrainByPartner(ctx) &&
-           ctx.lastCallSuitLength <= 2 && ctx.lastBidSuitLength <= 2 && longSuitIsMinor(ctx) &&
-           firstUnbidSuitStopped();
+    return ctx.highSuit == kNoStrain && newStrainByPartner(ctx) && ctx.lastCallSuitLength <= 2 &&
+           ctx.lastBidSuitLength <= 2 && longSuitIsMinor(ctx) && firstUnbidSuitStopped();
 }
 
 // R3: our long suit after our jump shift, at the level its table gives; always decides.
@@ -43,8 +42,10 @@ void longSuitAfterJumpShift(MainRulesContext& ctx) {
     const Rank third = workRank(ctx.longSuit, 3);
     ctx.strainToBid = ctx.savedAStrain;
     // a, b: a suit agreed and the values for a grand or a small slam.
-    if (ctx.highSuit != kNoStrain && g.combinedPoints >= 27) return ctx.choose('7', ctx.savedAStrain);
-    if (ctx.highSuit != kNoStrain && g.combinedPoints >= 22) return ctx.choose('6', ctx.savedAStrain);
+    if (ctx.highSuit != kNoStrain && g.combinedPoints >= 27)
+        return ctx.choose('7', ctx.savedAStrain);
+    if (ctx.highSuit != kNoStrain && g.combinedPoints >= 22)
+        return ctx.choose('6', ctx.savedAStrain);
     // c: a solid long minor (the queen third, the ten or better fourth) and 19 points: six.
     if (longMinorShortInPartnersSuits(ctx) && g.bidderPoints >= 19 && g.callLevel <= '4' &&
         third == kQueen && workRank(ctx.longSuit, 4) >= kTen) {
@@ -95,8 +96,8 @@ void longSuitAfterJumpShift(MainRulesContext& ctx) {
     // j: Acol with Herbert, after our two-level major, partner's four-level call: the same.
     if (ctx.lastBidLevel == '2' && isMajorLetter(ctx.lastBidStrain) && g.callLevel == '4' &&
         ctx.longLength <= 7 && !hasVoid() && ctx.lastCallSuitLength >= 1 && !sideCueBidMade() &&
-        g.combinedPoints >= 19 && usefulSingleton() && aces >= 2 &&
-        ourConvention("myACOLF") && ourConvention("myHerbF")) {
+        g.combinedPoints >= 19 && usefulSingleton() && aces >= 2 && ourConvention("myACOLF") &&
+        ourConvention("myHerbF")) {
         raiseOurHighestSuitBid(ctx.lastCallStrain);
         return askForAces(ctx);
     }
@@ -170,9 +171,9 @@ bool jumpShiftContinuations(MainRulesContext& ctx) {
     // R4 Advanced: 21 points with support for our major (or notrump) after partner's
     // notrump: our suit agreed, the ace ask.
     if (g.levelAdvanced && ctx.lastBidStrain >= kHeartLetter && longSuitIsMinor(ctx) &&
-        ctx.longLength <= 5 && jumpShift && g.bidderPoints >= 21 &&
-        ctx.lastBidSuitLength >= 3 && workRank(ctx.savedAStrainIndex, 4) != kJack &&
-        ctx.highSuit == kNoStrain && ctx.lastCallStrain == kNotrumpLetter && !slamAskUnsafe()) {
+        ctx.longLength <= 5 && jumpShift && g.bidderPoints >= 21 && ctx.lastBidSuitLength >= 3 &&
+        workRank(ctx.savedAStrainIndex, 4) != kJack && ctx.highSuit == kNoStrain &&
+        ctx.lastCallStrain == kNotrumpLetter && !slamAskUnsafe()) {
         raiseOurHighestSuitBid(ctx.lastBidStrain);
         askForAces(ctx);
         return true;

@@ -75,8 +75,8 @@ void fitAfterOurJumpShift(MainRulesContext& ctx) {
 // Partner's 4NT was Blackwood; when it was doubled, only over their bid below the four level
 // in a suit and after our saved call below the four level.
 bool partnersBlackwoodToAnswer(const MainRulesContext& ctx) {
-    if (sharedGlobal().auctionLetterPair[2] != partnerLetter() ||
-        !ourConvention("myBlackWoodF") || !partnersNotrumpAt(ctx, '4')) {
+    if (sharedGlobal().auctionLetterPair[2] != partnerLetter() || !ourConvention("myBlackWoodF") ||
+        !partnersNotrumpAt(ctx, '4')) {
         return false;
     }
     return ctx.lastCallSeat != kDoubledMark ||
@@ -114,16 +114,14 @@ void firstChain(MainRulesContext& ctx) {
     }
     // F4 Partner cue-bid their suit: three cards of our major raised, outside Acol.
     if (ctx.highSuit == kNoStrain && g.combinedPoints >= 9 &&
-        ctx.lastCallStrain == ctx.theirStrain && g.callLevel <= '4' &&
-        ctx.lastBidSuitLength == 3 && !rhoPassed && isMajorLetter(ctx.lastBidStrain) &&
-        !ourConvention("myACOLF")) {
+        ctx.lastCallStrain == ctx.theirStrain && g.callLevel <= '4' && ctx.lastBidSuitLength == 3 &&
+        !rhoPassed && isMajorLetter(ctx.lastBidStrain) && !ourConvention("myACOLF")) {
         ctx.raiseAndChoose('1', ctx.lastBidStrain);
         g.bidDecidedFlag = 1;
         return;
     }
     // F5 13 combined points: our highest suit at the cheapest level.
-    if (!rhoPassed && g.combinedPoints >= 13 && ctx.highSuit != kNoStrain &&
-        g.callLevel <= '4') {
+    if (!rhoPassed && g.combinedPoints >= 13 && ctx.highSuit != kNoStrain && g.callLevel <= '4') {
         ctx.choose('1', ctx.highSuit);
         return;
     }
@@ -145,8 +143,8 @@ void firstChain(MainRulesContext& ctx) {
     // F7 Partner cue-bid their suit at the four level over our long minor: our highest suit.
     if (!rhoPassed && ctx.lastCallStrain == ctx.theirStrain && ourSeatMark() == kUnset &&
         ctx.highSuit != kNoStrain && ctx.highSuit != ctx.theirStrain &&
-        ctx.lastBidStrain <= kDiamondLetter && g.callLevel == '4' &&
-        ctx.lastBidSuitLength >= 5 && !theirSideBidFlag()) {
+        ctx.lastBidStrain <= kDiamondLetter && g.callLevel == '4' && ctx.lastBidSuitLength >= 5 &&
+        !theirSideBidFlag()) {
         ctx.choose('1', ctx.highSuit);
         g.bidDecidedFlag = 1;
         return;
@@ -164,16 +162,15 @@ void firstChain(MainRulesContext& ctx) {
         return;
     }
     // F10 After our jump shift in a solid minor, partner's low notrump: 3NT.
-    if (ctx.highSuit == kNoStrain && g.callLevel <= '2' &&
-        ctx.lastCallStrain == kNotrumpLetter && longSuitIsMinor(ctx) && madeJumpShift() &&
-        g.bidderPoints >= 19 && workRank(ctx.savedAStrainIndex, 3) == kQueen &&
-        !slamAskUnsafe()) {
+    if (ctx.highSuit == kNoStrain && g.callLevel <= '2' && ctx.lastCallStrain == kNotrumpLetter &&
+        longSuitIsMinor(ctx) && madeJumpShift() && g.bidderPoints >= 19 &&
+        workRank(ctx.savedAStrainIndex, 3) == kQueen && !slamAskUnsafe()) {
         ctx.choose('3', kNotrumpLetter);
         return;
     }
     // F11 After our jump shift with a fit for our last bid: the ace ask or our suit.
-    if (ctx.lastBidStrain != kNotrumpLetter && ctx.highSuit == kNoStrain &&
-        fitForOurLastBid(ctx) && madeJumpShift() && ctx.longLength <= 6) {
+    if (ctx.lastBidStrain != kNotrumpLetter && ctx.highSuit == kNoStrain && fitForOurLastBid(ctx) &&
+        madeJumpShift() && ctx.longLength <= 6) {
         fitAfterOurJumpShift(ctx);
     }
 }
@@ -203,18 +200,18 @@ void secondChain(MainRulesContext& ctx) {
     const bool unguardedBesidePartner =
         ctx.theirBidStrain != kNotrumpLetter && ourSeatMark() == partnerLetter() &&
         !checkTheirJacobyTransfer(true) && lengthOfSuit(theirLastBidStrainIndex()) >= 3;
-    if (ctx.highSuit != kNoStrain && ctx.longLength >= 6 &&
-        (jumpShift || partnerMadeJumpShift()) && ourSuitRebidOverPartner &&
-        g.combinedPoints >= 19 && firstUncontrolledSideSuit() == kNoStrain &&
+    if (ctx.highSuit != kNoStrain && ctx.longLength >= 6 && (jumpShift || partnerMadeJumpShift()) &&
+        ourSuitRebidOverPartner && g.combinedPoints >= 19 &&
+        firstUncontrolledSideSuit() == kNoStrain &&
         (!slamAskUnsafe() || (g.combinedPoints >= 22 && !hasVoid() && hasSingleton())) &&
         !unguardedBesidePartner) {
         askForAces(ctx);
         return;
     }
     // F13 After our four-level start in a minor and partner's notrump, with the aces: 6NT.
-    if (jumpShift && g.callLevel <= '5' && g.levelAdvanced &&
-        ctx.lastBidStrain == kNotrumpLetter && ctx.highSuit == kNoStrain && ourSideFlagF() &&
-        ctx.savedALevel == '4' && ctx.savedAStrain <= kDiamondLetter &&
+    if (jumpShift && g.callLevel <= '5' && g.levelAdvanced && ctx.lastBidStrain == kNotrumpLetter &&
+        ctx.highSuit == kNoStrain && ourSideFlagF() && ctx.savedALevel == '4' &&
+        ctx.savedAStrain <= kDiamondLetter &&
         (aces >= 3 || (aces == 2 && workRank(partnerLastCallStrainIndex(), 1) != kAce))) {
         ctx.choose('6', kNotrumpLetter);
         return;
@@ -243,9 +240,10 @@ void secondChain(MainRulesContext& ctx) {
     // F16 Our major after their high saved call, without the controls for more: raise it.
     if (newStrainByPartner(ctx) && ctx.lastCallSuitLength <= 3 && jumpShift &&
         ctx.longLength == 6 && ctx.lastBidSuitLength >= 3 && isMajorLetter(ctx.lastBidStrain) &&
-        ctx.savedAStrain < kHeartLetter && (g.bidderPoints < 17 || !isGameContract()) &&
-        aces < 2 && !(aces == 1 && kingFirstOrSecond(ourLastBidStrainIndex())) &&
-        !theirConvention("myMichaelsCueBF") && theirSavedCallA(static_cast<std::int32_t>(kCallLevel)) > '2') {
+        ctx.savedAStrain < kHeartLetter && (g.bidderPoints < 17 || !isGameContract()) && aces < 2 &&
+        !(aces == 1 && kingFirstOrSecond(ourLastBidStrainIndex())) &&
+        !theirConvention("myMichaelsCueBF") &&
+        theirSavedCallA(static_cast<std::int32_t>(kCallLevel)) > '2') {
         ctx.raiseAndChoose(ctx.lastBidStrain);
     }
 }

@@ -28,9 +28,8 @@ bool partnersOneNotrump(const MainRulesContext& ctx) {
 bool shortFit(const MainRulesContext& ctx) {
     const AGlobal& g = sharedGlobal();
     return newStrainByPartner(ctx) && ctx.lastBidSuitLength <= 2 &&
-           (ctx.lastCallSuitLength <= 3 ||
-            (ctx.lastCallSuitLength == 4 && g.callLevel >= '3' &&
-             isMinorLetter(ctx.lastCallStrain)));
+           (ctx.lastCallSuitLength <= 3 || (ctx.lastCallSuitLength == 4 && g.callLevel >= '3' &&
+                                            isMinorLetter(ctx.lastCallStrain)));
 }
 
 // Our last bid and partner's call short in our hand, our long suit the thing to show.
@@ -43,11 +42,10 @@ bool shortInBothSuits(const MainRulesContext& ctx) {
 char ownMajorLevel(const MainRulesContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t tricks = longSuitTricks(ctx);
-    const bool jumpToGame =
-        ctx.gameForcing
-            ? ctx.lastCallSuitLength <= 2 && ctx.longLength >= 7 && tricks <= 9
-            : (g.callLevel == '2' || g.callLevel == '3') && tricks >= 10 &&
-                  ourConvention("myACOLF");
+    const bool jumpToGame = ctx.gameForcing
+                                ? ctx.lastCallSuitLength <= 2 && ctx.longLength >= 7 && tricks <= 9
+                                : (g.callLevel == '2' || g.callLevel == '3') && tricks >= 10 &&
+                                      ourConvention("myACOLF");
     if (!jumpToGame) return '1';
     setOurJumpBid();
     return '4';
@@ -109,8 +107,8 @@ void ownSuitWithoutFitGroup(MainRulesContext& ctx) {
     const char newSuit = unbidSuitFiveOrGoodFour();
     // R1 Our own six-card major above partner's suit, 10 to 19 points: bid it.
     if (g.callLevel <= '3' && twoOverOne && g.bidderHcp >= 10 && g.bidderHcp <= 19 &&
-        ctx.longLength >= 6 && shortInBothSuits(ctx) && !afterOneNotrump &&
-        longSuitIsMajor(ctx) && ctx.longSuitLetter > ctx.lastCallStrain) {
+        ctx.longLength >= 6 && shortInBothSuits(ctx) && !afterOneNotrump && longSuitIsMajor(ctx) &&
+        ctx.longSuitLetter > ctx.lastCallStrain) {
         ctx.choose(ownMajorLevel(ctx), ctx.longSuitLetter);
         return;
     }
@@ -141,8 +139,8 @@ void ownSuitWithoutFitGroup(MainRulesContext& ctx) {
     // R5 A flat hand short in partner's suits, the unbid suit stopped: a new suit above
     // partner's.
     if (gameForcing && g.callLevel <= '3' && twoOverOne && g.combinedPoints >= 15 &&
-        g.bidderHcp <= 19 && flat && shortFit(ctx) && !afterOneNotrump &&
-        firstUnbidSuitStopped() && isSuitLetter(newSuit) && newSuit > ctx.lastCallStrain) {
+        g.bidderHcp <= 19 && flat && shortFit(ctx) && !afterOneNotrump && firstUnbidSuitStopped() &&
+        isSuitLetter(newSuit) && newSuit > ctx.lastCallStrain) {
         ctx.choose(newSuit);
         setOurSideFlagB();
         return;

@@ -32,8 +32,7 @@ void beforeTheGate(MainRulesContext& ctx) {
     const std::int32_t aces = aceCount();
     const Suit ourSuit = ourLastBidStrainIndex();
     // R1 After the side's 2NT, five cards of partner's suit and the values (13 with a good
-    // singleton):
-    // partner's suit agreed, the ace ask.
+    // singleton): partner's suit agreed, the ace ask.
     if (g.callLevel <= '4' && !ourSideFlagF() && ctx.theirBidStrain != kClubLetter &&
         ctx.lastBidLevel == '2' && ctx.lastBidStrain == kNotrumpLetter &&
         ctx.lastCallSuitLength >= 5 &&
@@ -51,8 +50,8 @@ void beforeTheGate(MainRulesContext& ctx) {
     // R3 After our two-over-one, partner's 2NT: a fit for our major headed by the queen, 19
     // points and the aces: the ace ask.
     if (ctx.twoOverOne && partnersNotrumpAt(ctx, '2') && ctx.lastBidStrain >= kHeartLetter &&
-        ctx.lastBidSuitLength >= 3 && workRank(ourSuit, 1) >= kQueen &&
-        g.combinedPoints >= 19 && (aces >= 2 || (aces == 1 && kingFirstOrSecond(ourSuit)))) {
+        ctx.lastBidSuitLength >= 3 && workRank(ourSuit, 1) >= kQueen && g.combinedPoints >= 19 &&
+        (aces >= 2 || (aces == 1 && kingFirstOrSecond(ourSuit)))) {
         askForAces(ctx);
     }
 }
@@ -72,11 +71,10 @@ bool splinterWithShortnessInOurSuit(MainRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
     const char singleton = suitWithLength(1);
     const bool lowSingletonInOurSuit =
-        singleton == ctx.lastBidStrain &&
-        heldRank(g.curSeat, strainIndex(singleton), 1) < kKing;
-    if (!(ourConvention("mySplinterF") && !ourConvention("myGerberF") &&
-          ctx.theirBidLevel <= '1' && !theirSideFlagFBit() && ctx.lastCallLevel == '1' &&
-          g.callLevel <= '3' && ctx.lastCallSeat != kDoubledMark && losingTrickCount() <= 14 &&
+        singleton == ctx.lastBidStrain && heldRank(g.curSeat, strainIndex(singleton), 1) < kKing;
+    if (!(ourConvention("mySplinterF") && !ourConvention("myGerberF") && ctx.theirBidLevel <= '1' &&
+          !theirSideFlagFBit() && ctx.lastCallLevel == '1' && g.callLevel <= '3' &&
+          ctx.lastCallSeat != kDoubledMark && losingTrickCount() <= 14 &&
           (lowSingletonInOurSuit || suitWithLength(0) == ctx.lastBidStrain) &&
           ctx.lastCallSuitLength >= 4)) {
         return false;
@@ -124,8 +122,8 @@ void pastTheGate(MainRulesContext& ctx) {
     const Rank ourTop = workRank(ourSuit, 1);
     const Rank ourSecond = workRank(ourSuit, 2);
     if (ctx.twoOverOne && partnersTwoNotrump && g.callBidder == partnerLetter() &&
-        ctx.lastBidStrain >= kHeartLetter && ctx.lastBidSuitLength >= 3 &&
-        g.combinedPoints >= 15 && g.combinedPoints <= 19 && ctx.theirBidSeat == kUnset &&
+        ctx.lastBidStrain >= kHeartLetter && ctx.lastBidSuitLength >= 3 && g.combinedPoints >= 15 &&
+        g.combinedPoints <= 19 && ctx.theirBidSeat == kUnset &&
         ((aces >= 2 && ourSecond >= kJack) ||
          (aces >= 1 && ourSecond >= kQueen && ourTop <= kKing)) &&
         forcingNotrump) {
@@ -137,8 +135,7 @@ void pastTheGate(MainRulesContext& ctx) {
     if (ctx.twoOverOne && ctx.lastCallLevel == '2' && g.callLevel <= '3' &&
         ((ctx.longLength <= 6 && longSuitIsMinor(ctx)) || ctx.longSuit == 0) &&
         ctx.lastBidStrain >= kHeartLetter && ctx.lastBidSuitLength >= 3 &&
-        ctx.lastCallStrain == kNotrumpLetter && g.combinedPoints >= 13 &&
-        g.combinedPoints <= 19) {
+        ctx.lastCallStrain == kNotrumpLetter && g.combinedPoints >= 13 && g.combinedPoints <= 19) {
         if (forcingNotrump) {
             ctx.raiseAndChoose(ctx.lastBidStrain);
         } else {
@@ -150,9 +147,9 @@ void pastTheGate(MainRulesContext& ctx) {
     // the fourth suit.
     if (ctx.highSuit == kNoStrain && ctx.twoOverOne && g.bidderHcp >= 19 &&
         ctx.lastCallSuitLength <= 2 && ctx.lastBidSuitLength <= 2 && ctx.longLength >= 6 &&
-        ctx.lastBidStrain >= kHeartLetter && newStrainByPartner(ctx) &&
-        ctx.lastCallLevel == '2' && ctx.longSuit <= kClubs &&
-        ctx.lastCallStrain != kNotrumpLetter && unbidFourthSuit(false) != kNoStrain) {
+        ctx.lastBidStrain >= kHeartLetter && newStrainByPartner(ctx) && ctx.lastCallLevel == '2' &&
+        ctx.longSuit <= kClubs && ctx.lastCallStrain != kNotrumpLetter &&
+        unbidFourthSuit(false) != kNoStrain) {
         bidFourthSuit(ctx);
         if (ctx.decided) return;
     }

@@ -24,8 +24,7 @@ namespace {
 // One partnership holds 33 high-card points or more, as dealt.
 bool partnershipSlamValues() {
     const AGlobal& g = sharedGlobal();
-    return g.seatHcp[kNorth] + g.seatHcp[kSouth] >= 33 ||
-           g.seatHcp[kEast] + g.seatHcp[kWest] >= 33;
+    return g.seatHcp[kNorth] + g.seatHcp[kSouth] >= 33 || g.seatHcp[kEast] + g.seatHcp[kWest] >= 33;
 }
 
 // A splinter in the first void (else the first singleton), one level above the cheapest bid
@@ -69,9 +68,9 @@ void unstoppedOverPartnersCueBid(MainRulesContext& ctx) {
         ctx.choose('1', ctx.lastBidStrain);
         return;
     }
-    if (ctx.longLength >= 6 && workRank(ctx.longSuit, 2) == kKing &&
-        ourConvention("mySplinterF") && ctx.lastBidSuitLength >= 2 && g.callLevel <= '2' &&
-        shortSomewhere() && g.combinedPoints >= 13) {
+    if (ctx.longLength >= 6 && workRank(ctx.longSuit, 2) == kKing && ourConvention("mySplinterF") &&
+        ctx.lastBidSuitLength >= 2 && g.callLevel <= '2' && shortSomewhere() &&
+        g.combinedPoints >= 13) {
         splinterInShortSuit(ctx);
         raiseOurHighestSuitBid(ctx.longSuitLetter);
         return;
@@ -122,13 +121,13 @@ void slamMovesAndPartnersCueBid(MainRulesContext& ctx) {
     if (ctx.decided) return;
     AGlobal& g = sharedGlobal();
     const std::int32_t aces = aceCount();
-    const bool partnersCueBid = ctx.highSuit == kNoStrain && g.callLevel <= '3' &&
-                                ctx.lastCallStrain == ctx.theirStrain;
+    const bool partnersCueBid =
+        ctx.highSuit == kNoStrain && g.callLevel <= '3' && ctx.lastCallStrain == ctx.theirStrain;
     // R10 Our minor agreed, partner's low notrump, a flat 20 with three aces and two kings:
     // 6NT.
-    if (ctx.lastCallStrain == kNotrumpLetter && ctx.lastCallLevel <= '3' &&
-        !sideCueBidMade() && isMinorLetter(ctx.highSuit) && g.bidderHcp >= 20 && isBalanced() &&
-        aces >= 3 && kingCount() >= 2 && !ourConvention("myZelInvMinorR")) {
+    if (ctx.lastCallStrain == kNotrumpLetter && ctx.lastCallLevel <= '3' && !sideCueBidMade() &&
+        isMinorLetter(ctx.highSuit) && g.bidderHcp >= 20 && isBalanced() && aces >= 3 &&
+        kingCount() >= 2 && !ourConvention("myZelInvMinorR")) {
         ctx.choose('6', kNotrumpLetter);
         return;
     }
@@ -174,8 +173,8 @@ void slamMovesAndPartnersCueBid(MainRulesContext& ctx) {
     // R17 Acol after our strong opening, partner back in our suit: our last bid with support
     // when it ranks higher, else partner's suit.
     if (ctx.highSuit != kNoStrain && ctx.theirStrain == kUnset && !isGameContract() &&
-        ctx.lastCallStrain == ctx.highSuit && newStrainByPartner(ctx) &&
-        ourConvention("myACOLF") && ourStrongOpeningMark()) {
+        ctx.lastCallStrain == ctx.highSuit && newStrainByPartner(ctx) && ourConvention("myACOLF") &&
+        ourStrongOpeningMark()) {
         const bool support = ctx.lastBidSuitLength >= 3 ||
                              (ctx.lastBidSuitLength == 2 && cardOf(ctx.lastBidStrain, 1) >= kJack);
         if (ctx.lastBidStrain > ctx.lastCallStrain && g.callLevel <= '3' && support) {

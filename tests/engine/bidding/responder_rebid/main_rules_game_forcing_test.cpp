@@ -46,9 +46,8 @@ TEST_F(GameForcingGroupTest, GateAndPartnersDouble) {
         MainRulesContext ctx = situation();
         if (row.chosenBefore) ctx.choose(kClubLetter);
         gameForcingGroup(ctx);
-        EXPECT_EQ(decision(ctx), row.decision)
-            << int{row.forcing} << int{row.chosenBefore} << int{row.theirMarkF} << row.agreed
-            << row.doubler;
+        EXPECT_EQ(decision(ctx), row.decision) << int{row.forcing} << int{row.chosenBefore}
+                                               << int{row.theirMarkF} << row.agreed << row.doubler;
     }
 }
 
@@ -96,10 +95,8 @@ TEST_F(GameForcingGroupTest, RaiseOrWeakHand) {
         const char* decision;
     };
     const Row rows[] = {
-        {"K32.Q2.A32.AQJ32", 16, false, false, "1h"},
-        {"K32.J.A432.AQJ32", 16, false, false, "1h"},
-        {"K432.2.A32.AQJ32", 16, false, false, ""},
-        {"32.AQ432.K32.Q32", 14, false, true, "P"},
+        {"K32.Q2.A32.AQJ32", 16, false, false, "1h"}, {"K32.J.A432.AQJ32", 16, false, false, "1h"},
+        {"K432.2.A32.AQJ32", 16, false, false, ""},   {"32.AQ432.K32.Q32", 14, false, true, "P"},
         {"32.AQ432.K32.Q32", 14, true, true, "1t"},
     };
     for (const Row& row : rows) {
@@ -288,10 +285,8 @@ TEST_F(GameForcingGroupTest, PartnersTwoNotrumpAndTheGate) {
         const char* decision;
     };
     const Row rows[] = {
-        {"Q32.32.K32.AQJ32", 15, 1, 0, 0, 0, "P"},
-        {"Q32.32.K32.AQJ32", 15, 0, 1, 0, 0, ""},
-        {"Q32.32.K32.AQJ32", 15, 0, 0, 0, 0, "4s"},
-        {"Q32.32.K32.AQJ32", 15, 0, 0, 1, 0, "-s"},
+        {"Q32.32.K32.AQJ32", 15, 1, 0, 0, 0, "P"},  {"Q32.32.K32.AQJ32", 15, 0, 1, 0, 0, ""},
+        {"Q32.32.K32.AQJ32", 15, 0, 0, 0, 0, "4s"}, {"Q32.32.K32.AQJ32", 15, 0, 0, 1, 0, "-s"},
         {"A32.K2.KQ32.AQ32", 17, 0, 0, 0, 1, "4t"},
     };
     for (const Row& row : rows) {
