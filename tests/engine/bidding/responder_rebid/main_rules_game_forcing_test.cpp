@@ -162,6 +162,30 @@ TEST_F(GameForcingGroupTest, LongSuitLevelAfterJumpShift) {
     }
 }
 
+// After our jump shift partner's new suit, four cards of it and partner's seat mark: raised at
+// the level already held. Without the mark the slam try in hearts follows, here the ace ask.
+TEST_F(GameForcingGroupTest, RaiseOfPartnersNewSuitNeedsHisMark) {
+    struct Row {
+        bool partnersMark;
+        const char* decision;
+    };
+    for (const Row& row : {Row{true, "-h"}, Row{false, "4t"}}) {
+        newRow("AKJ43.KQ32.2.K32", 20);
+        g.bidderPoints = 16;
+        auctionSoFar({"1d", "P", "2s", "P", "3h", "P"});
+        ourRecords("1dN", "2sS", "3hN");
+        weJumpShifted();
+        if (row.partnersMark) {
+            actAsTestSeat(kNorth);
+            recordOurSeatMark();
+            actAs(kSouth);
+        }
+        MainRulesContext ctx = situation();
+        EXPECT_TRUE(jumpShiftContinuations(ctx));
+        EXPECT_EQ(decision(ctx), row.decision) << row.partnersMark;
+    }
+}
+
 // Partner's 3NT after our jump shift: with 16 points a seven-card suit is bid at the cheapest
 // level and a six-card suit passes; with 17 points the six-card suit is bid.
 TEST_F(GameForcingGroupTest, OverPartnersThreeNotrumpAfterJumpShift) {
