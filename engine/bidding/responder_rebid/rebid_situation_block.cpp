@@ -108,5 +108,11 @@ void rebidSituationBlock(RebidRulesContext& ctx) {
     if (situationConstructiveRules(ctx) || !ctx.open()) return;
 
     // Six or more cards dealt in call A's suit (the current suit) take the long-suit rules;
-    // fewer, the rules for partner's raise of our minor and the like: not built yet.
+    // fewer, the rules for partner's raise of our minor and the like.
+    if (currentSuitLengthAtDeal() >= 6) {
+        situationLongSuitRules(ctx);
+        situationLongSuitLaterRules(ctx);
+    } else {
+        situationMinorSequenceRules(ctx);
+    }
 }

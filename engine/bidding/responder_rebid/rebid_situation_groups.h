@@ -24,8 +24,14 @@ bool situationConstructiveRules(RebidRulesContext& ctx);
 // L1 to L35, then L36 to L55 and the level of call A's suit: six or more cards in it.
 void situationLongSuitRules(RebidRulesContext& ctx);
 void situationLongSuitLaterRules(RebidRulesContext& ctx);
+// The first suit (spades, hearts, clubs, diamonds) other than the strictly longest and our
+// last bid's, of three or more cards with the queen or better second; 'b' when none.
+char sideSuitWithTwoTopHonours();
 // C1 to C11: fewer than six cards in call A's suit.
 void situationMinorSequenceRules(RebidRulesContext& ctx);
+// Some suit other than our last call's and our last bid's holds four or more cards headed by
+// the ten or lower.
+bool hasWeakFourCardSideSuit();
 
 // Fourth suit forcing: our side's strong bid marked, the bidder's letter in auctionCharD, the
 // alert when its switch is on, and the one unbid suit at the cheapest level.
@@ -78,3 +84,9 @@ inline Rank singletonTopCard() {
     const AGlobal& g = sharedGlobal();
     return heldRank(g.curSeat, strainIndex(suitWithLength(1)), 1);
 }
+
+// The long-suit tail that ends every rule of the long-suit branch that makes a call or asks
+// for a pass: the bid is marked firm and decided; a bid two levels above the current call in
+// call A's suit, not already alerted as a jump shift, is our side's jump (and its strong bid at
+// the Basic level), unless the rule is one that skips that test.
+void finishLongSuitRule(RebidRulesContext& ctx, bool jumpTest = true);
