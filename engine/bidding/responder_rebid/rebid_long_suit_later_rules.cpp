@@ -218,7 +218,7 @@ bool raiseAndShortnessRules(RebidRulesContext& ctx) {
     if (ctx.sevenSuit == '0' && noSuitNamed && hcp >= 13 && hcp <= 18 &&
         ctx.lastCallLength < 3 && ctx.lastBid.strain != partnerMajor &&
         theirSeatMark() != kUnset && theirHighestSuitBid() == kNoStrain && currentBidByPartner() &&
-        checkTheirJacobyTransfer(true) && noShortSuit()) {
+        checkTheirJacobyTransfer(true) && !shortSomewhere()) {
         if (g.callLevel == '2') setJumpShift(kNotrumpLetter);
         bidAndFinish(ctx, '3', kNotrumpLetter);
         return true;
@@ -278,7 +278,7 @@ bool notrumpAndGameRules(RebidRulesContext& ctx) {
     // with shortness in our last bid's suit or no shortness at all.
     if (g.levelAdvanced && !ctx.theyHaveBid() && isMajorLetter(suitA) && g.bidderHcp >= 12 &&
         g.combinedPoints < 19 && ctx.callD.level == '1' && ctx.callD.strain == kNotrumpLetter &&
-        (lengthOf(ctx.lastBid.strain) <= 1 || noShortSuit())) {
+        (lengthOf(ctx.lastBid.strain) <= 1 || !shortSomewhere())) {
         bidAndFinish(ctx, '4', suitA);
         return true;
     }

@@ -434,12 +434,12 @@ bool noSuitNamedRules(RebidRulesContext& ctx, std::int32_t lenA) {
         g.newBidLevel = '1';
         ctx.strain = goodSuit;
         if (unbidFourthSuit(false) == goodSuit) {
-            const bool ninTrickMajor =
+            const bool nineTrickMajor =
                 g.callLevel < '3' && ctx.longLength >= 6 && longestIsMajor(ctx) &&
                 ctx.longLetter > g.callStrain &&
                 playingTricksLongSuit() + ctx.longLength == 9;
             const bool slamShape = g.combinedPoints >= 19 && hasVoid() && hasSingleton();
-            if (ctx.callA.level == '1' && ninTrickMajor) {
+            if (ctx.callA.level == '1' && nineTrickMajor) {
                 setOurJumpBid();
                 g.newBidLevel = '3';
                 ctx.strain = ctx.longLetter;
@@ -551,7 +551,7 @@ bool lateLongSuitRules(RebidRulesContext& ctx) {
         hcp >= 11 && stoppedSuitCount(false) >= 2 &&
         ((theirHighestSuitBid() == kNoStrain && checkTheirTransferOrBrozel(true)) ||
          checkTheirJacobyTransfer(true)) &&
-        noShortSuit()) {
+        !shortSomewhere()) {
         bidAndFinish(ctx, '1', kNotrumpLetter);
         return true;
     }

@@ -25,13 +25,10 @@ bool hasWeakFourCardSideSuit() {
 
 namespace {
 
-// 5-3-3-2, 4-4-3-2 or 4-3-3-3; with values: 13 points, or 12 with 4-3-3-3.
-bool flatHand() {
-    return notFive332() == 0 || notFour432() == 0 || notFour333() == 0;
-}
+// A flat hand (5-3-3-2, 4-4-3-2 or 4-3-3-3) with 13 points, or 4-3-3-3 with 12.
 bool flatWithValues() {
     const std::int32_t points = sharedGlobal().bidderPoints;
-    return (points >= 13 && flatHand()) || (points == 12 && notFour333() == 0);
+    return (points >= 13 && isBalanced()) || (points == 12 && notFour333() == 0);
 }
 void raiseConsultManualAlert() {
     raiseAlert(sharedGlobal().alertConsultM, kAlertConsultManual);

@@ -50,7 +50,7 @@ void situationNotrumpSubBlock(RebidRulesContext& ctx) {
         return;
     }
     // T3. Partner's notrump with a flat 12 in a quiet auction: notrump.
-    if (g.callLevel <= '2' && ctx.lastCall.strain == kNotrumpLetter && noShortSuit() &&
+    if (g.callLevel <= '2' && ctx.lastCall.strain == kNotrumpLetter && !shortSomewhere() &&
         g.bidderHcp >= 12 && !ctx.theyHaveBid()) {
         ctx.choose(kNotrumpLetter);
         return;
@@ -59,7 +59,7 @@ void situationNotrumpSubBlock(RebidRulesContext& ctx) {
     // with 15 combined.
     if (noSuitNamed && g.callLevel == '2' && currentBidByPartner() && ctx.longLength >= 6 &&
         playingTricksLongSuit() + ctx.longLength >= 10 && longestIsMajor(ctx) &&
-        noShortSuit() && g.bidderHcp >= 13 &&
+        !shortSomewhere() && g.bidderHcp >= 13 &&
         (!ctx.theyHaveBid() || checkTheirTransferOrBrozel(true))) {
         if (g.combinedPoints >= 15) {
             setOurJumpBid();
@@ -72,7 +72,7 @@ void situationNotrumpSubBlock(RebidRulesContext& ctx) {
     // T5. Over their notrump after our double, 16 flat without their suit stopped: a five-card
     // or good four-card unbid suit.
     const char unbidSuit = unbidSuitFiveOrGoodFour();
-    if (g.callLevel < '3' && ctx.theirBid.strain == kNotrumpLetter && noShortSuit() &&
+    if (g.callLevel < '3' && ctx.theirBid.strain == kNotrumpLetter && !shortSomewhere() &&
         g.bidderHcp >= 16 && ctx.theyHaveBid() && hasDoubled() &&
         !checkTheirTransferOrBrozel(false) && ctx.callA.bidder == g.actingLetter &&
         unbidSuit != kNoStrain) {
@@ -80,7 +80,7 @@ void situationNotrumpSubBlock(RebidRulesContext& ctx) {
         return;
     }
     // T6. A flat opening hand with their suit stopped (or no suit of theirs): notrump.
-    if (g.callLevel <= '2' && noShortSuit() && g.bidderHcp >= 13 &&
+    if (g.callLevel <= '2' && !shortSomewhere() && g.bidderHcp >= 13 &&
         (!ctx.theyHaveBid() || checkTheirTransferOrBrozel(true))) {
         ctx.choose(kNotrumpLetter);
         return;

@@ -67,10 +67,6 @@ inline bool longestIsMinor(const RebidRulesContext& ctx) {
 inline bool lastCallIs(const RebidRulesContext& ctx, char level, char strain) {
     return ctx.lastCall.level == level && ctx.lastCall.strain == strain;
 }
-// The hand holds neither a void nor a singleton.
-inline bool noShortSuit() {
-    return !hasVoid() && !hasSingleton();
-}
 // Neither our side's jump nor partner's jump shift.
 inline bool noJumpByUs() {
     return !ourSideMadeJumpBid() && !partnerMadeJumpShift();
