@@ -1,6 +1,8 @@
 #include "engine/bidding/responder_rebid/rebid_situation_block.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -153,16 +155,40 @@ TEST_F(RebidSituationBlockTest, DeclinedSplinterMakesNoCall) {
     EXPECT_EQ(out.level, '4');
 }
 
-// L32: a weak six-card suit, a singleton of partner's repeated hearts: over partner's own
-// three-level bid the block asks for a pass and never doubles.
-TEST_F(RebidSituationBlockTest, WeakSuitPassesPartnersThreeLevelBid) {
-    southHolds("J98752.3.AK5.Q52", 11);
-    southPoints(10, 10);
-    ourCalls("3hN", "3hN", "1sS", "1sS");
-    const BlockOutcome out = runBlock();
-    EXPECT_EQ(out.passWanted, 1);
-    EXPECT_EQ(out.callMade, 0);
-    EXPECT_FALSE(hasDoubled());
+// L32: a weak six-card suit headed below the queen, a singleton of partner's repeated hearts
+// and 10 high-card points. Over their 3C with the clubs for it: a penalty double, the call made
+// by the block. Over partner's own three-level bid: a pass, never a double. Over their 3C that
+// partner has doubled already: a pass, for no second double (nor a redouble) is legal.
+TEST_F(RebidSituationBlockTest, WeakSuitDoublesOnlyTheirUndoubledBid) {
+    struct Row {
+        const char* name;
+        const char* current;
+        std::vector<std::string> history;
+        Flag passWanted;
+        Flag callMade;
+    };
+    const Row rows[] = {
+        {"their 3C", "3cE", {"P", "3c"}, 0, 1},
+        {"partner's 3H", "3hN", {"P", "P", "P", "3h", "P"}, 1, 0},
+        {"their 3C doubled by partner", "3cD", {"P", "3c", "P", "P", "Db", "P"}, 1, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        southHolds("J98752.3.65.AKQ4", 11);
+        southPoints(10, 10);
+        ourCalls("2hN", "2hN", "1sS", "1sS");
+        if (row.current[2] != 'N') {
+            setCall(g.ewLastBid, "3cE");
+            g.ewLastBidStrain = 'c';
+        }
+        setCurrentCall(row.current);
+        g.auctionHistory = row.history;
+        const BlockOutcome out = runBlock();
+        EXPECT_EQ(out.passWanted, row.passWanted);
+        EXPECT_EQ(out.callMade, row.callMade);
+        EXPECT_EQ(hasDoubled(), row.callMade != 0);
+        EXPECT_EQ(lastHistoryCall() == "Db", row.callMade != 0);
+    }
 }
 
 // F1 and F10: six spades after our one-level start and partner's 2C below them in a quiet
