@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bidding/responder_rebid/rebid_situation_groups.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
@@ -235,6 +236,55 @@ TEST_F(RebidSituationBlockTest, NotrumpOverPartnersMinorRaise) {
             EXPECT_EQ(out.strain, 't');
             EXPECT_EQ(out.level, '1');
         }
+    }
+}
+
+// C7: partner's raise of our diamonds and a flat hand with values in a quiet auction: 3NT, a
+// jump shift from the two level; 6NT with 19 points.
+TEST_F(RebidSituationBlockTest, NotrumpWithFlatHandOverMinorRaise) {
+    struct Row {
+        std::int32_t points;
+        char level;
+        bool jumpShift;
+    };
+    for (const Row row : {Row{15, '3', true}, Row{19, '6', false}}) {
+        SCOPED_TRACE(row.points);
+        southHolds("KJ5.AQ4.K963.Q82", 15);
+        southPoints(row.points, 15);
+        ourCalls("1dS", "2dN", "1dS", "1dS");
+        const BlockOutcome out = runBlock();
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.strain, 't');
+        EXPECT_EQ(out.level, row.level);
+        EXPECT_EQ(madeJumpShift() != 0, row.jumpShift);
+    }
+}
+
+// The side-suit tests the block reads: a side suit of three or more with two top honours
+// (not the longest suit nor our last bid's), and a four-card side suit headed by the ten or
+// lower (not our last call's nor our last bid's).
+TEST_F(RebidSituationBlockTest, SideSuitTests) {
+    struct Row {
+        const char* hand;
+        const char* lastBid;
+        const char* lastCall;
+        char twoTopHonours;
+        bool weakFour;
+    };
+    const Row rows[] = {
+        {"AKQ952.KQ4.J5.63", "1cN", "1cN", 'h', false},
+        {"AKQ952.KQ4.J5.63", "1hN", "1hN", kNoStrain, false},
+        {"AK52.T963.K2.Q84", "1sN", "1sN", kNoStrain, true},
+        {"AK52.T963.K2.Q84", "1sN", "2hN", kNoStrain, false},
+        {"AK52.J963.KQ2.Q8", "1sN", "1sN", 'd', false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        SCOPED_TRACE(row.lastCall);
+        southHolds(row.hand, 10);
+        ourCalls(row.lastBid, row.lastCall, "1sS", "1sS");
+        EXPECT_EQ(sideSuitWithTwoTopHonours(), row.twoTopHonours);
+        EXPECT_EQ(hasWeakFourCardSideSuit(), row.weakFour);
     }
 }
 
