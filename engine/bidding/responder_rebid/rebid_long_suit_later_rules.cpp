@@ -24,18 +24,6 @@ char sideSuitWithTwoTopHonours() {
 
 namespace {
 
-void bidAndFinish(RebidRulesContext& ctx, char level, char strain, bool jumpTest = true) {
-    ctx.choose(level, strain);
-    finishLongSuitRule(ctx, jumpTest);
-}
-void bidAtHeldLevel(RebidRulesContext& ctx, char strain) {
-    ctx.choose(strain);
-    finishLongSuitRule(ctx);
-}
-void passAndFinish(RebidRulesContext& ctx) {
-    ctx.askForPass();
-    finishLongSuitRule(ctx);
-}
 // The splinter bid ends the rule with the tail when it is made; a declined splinter makes no
 // call, and the later rules go on.
 bool splinterAndFinish(RebidRulesContext& ctx) {
@@ -232,8 +220,7 @@ bool raiseAndShortnessRules(RebidRulesContext& ctx) {
                               currentBidByPartner() && !ctx.theyHaveBid() && shortness;
     if (ourConvention("mySplinterF") && sevenWithFit && splinterAndFinish(ctx)) return true;
     if (sevenWithFit && unbidFourthSuit(ctx.jumpShift != 0) != kNoStrain) {
-        bidSituationFourthSuit(ctx);
-        finishLongSuitRule(ctx);
+        fourthSuitAndFinish(ctx);
         return true;
     }
     return false;

@@ -33,24 +33,6 @@ void finishLongSuitRule(RebidRulesContext& ctx, bool jumpTest) {
 
 namespace {
 
-// The rules' outcomes, each ending with the long-suit tail.
-void bidAndFinish(RebidRulesContext& ctx, char level, char strain, bool jumpTest = true) {
-    ctx.choose(level, strain);
-    finishLongSuitRule(ctx, jumpTest);
-}
-void bidAtHeldLevel(RebidRulesContext& ctx, char strain, bool jumpTest = true) {
-    ctx.choose(strain);
-    finishLongSuitRule(ctx, jumpTest);
-}
-void passAndFinish(RebidRulesContext& ctx) {
-    ctx.askForPass();
-    finishLongSuitRule(ctx);
-}
-void fourthSuitAndFinish(RebidRulesContext& ctx) {
-    bidSituationFourthSuit(ctx);
-    finishLongSuitRule(ctx);
-}
-
 // L1 to L9: after partner's two-level call D above our last bid, the fourth suit with
 // strength, and a very long suit with the ten fifth.
 bool callDAndFourthSuitRules(RebidRulesContext& ctx, std::int32_t lenA) {

@@ -86,3 +86,22 @@ inline Rank singletonTopCard() {
 // call A's suit, not already alerted as a jump shift, is our side's jump (and its strong bid at
 // the Basic level), unless the rule is one that skips that test.
 void finishLongSuitRule(RebidRulesContext& ctx, bool jumpTest = true);
+
+// The long-suit branch's outcomes, each ending with the tail: a bid at a level, a bid at the
+// level newBidLevel holds, the pass and fourth suit forcing.
+inline void bidAndFinish(RebidRulesContext& ctx, char level, char strain, bool jumpTest = true) {
+    ctx.choose(level, strain);
+    finishLongSuitRule(ctx, jumpTest);
+}
+inline void bidAtHeldLevel(RebidRulesContext& ctx, char strain, bool jumpTest = true) {
+    ctx.choose(strain);
+    finishLongSuitRule(ctx, jumpTest);
+}
+inline void passAndFinish(RebidRulesContext& ctx) {
+    ctx.askForPass();
+    finishLongSuitRule(ctx);
+}
+inline void fourthSuitAndFinish(RebidRulesContext& ctx) {
+    bidSituationFourthSuit(ctx);
+    finishLongSuitRule(ctx);
+}
