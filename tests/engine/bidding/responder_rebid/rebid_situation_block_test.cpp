@@ -123,6 +123,31 @@ TEST_F(RebidSituationBlockTest, HeartsOverSpadesAlwaysDecides) {
     }
 }
 
+// B17 and B14: partner's 4H game in a contested auction with three hearts: 13 to 15 combined
+// pass; with 16 combined the fit is raised at the cheapest level over partner's game.
+TEST_F(RebidSituationBlockTest, PartnersFourLevelRebid) {
+    struct Row {
+        std::int32_t combined;
+        Flag decided;
+        Flag passWanted;
+    };
+    for (const Row row : {Row{14, 0, 1}, Row{16, 1, 0}}) {
+        SCOPED_TRACE(row.combined);
+        southHolds("KQ852.J73.K52.63", row.combined);
+        southPoints(10, 9);
+        ourCalls("4hN", "4hN", "1sS", "1sS");
+        theirSuit('d');
+        const BlockOutcome out = runBlock();
+        EXPECT_EQ(out.decided, row.decided);
+        EXPECT_EQ(out.passWanted, row.passWanted);
+        if (row.decided) {
+            EXPECT_EQ(out.strain, 'h');
+            EXPECT_EQ(out.level, '1');
+            EXPECT_EQ(ourHighestSuitBid(), 'h');
+        }
+    }
+}
+
 // L6: six spades, partner's two-level diamonds above his clubs and 13 combined: game in
 // spades. The game bid skips the long-suit tail's jump test after a one-level call A, and
 // takes it after a two-level one.
