@@ -1,0 +1,353 @@
+#include "engine/bidding/responder_rebid/rebid_situation_block.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/bidding/responder_rebid/rebid_situation_groups.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/responder_rebid/rebid_block_fixture.h"
+
+namespace {
+
+class RebidSituationBlockTest : public RebidBlockTest {
+protected:
+    // South's points and high-card points, set apart from the hand's own count.
+    void southPoints(std::int32_t points, std::int32_t hcp) {
+        g.bidderPoints = points;
+        g.bidderHcp = hcp;
+    }
+    // North's right-hand opponent (West) has passed since North's bid.
+    void westPassedSincePartnersBid() {
+        actAsTestSeat(kWest);
+        countPassForLho();
+        actAs(kSouth);
+    }
+    BlockOutcome runBlock() {
+        Flag decided = 0;
+        Flag passWanted = 0;
+        Flag callMade = 0;
+        char strain = kNoStrain;
+        RebidRulesContext ctx(decided, passWanted, callMade, strain);
+        loadRebidRulesValues(ctx);
+        rebidSituationBlock(ctx);
+        return outcome(decided, passWanted, callMade, strain);
+    }
+    BlockOutcome runClosingRule(Flag passWanted = 0) {
+        Flag decided = 0;
+        Flag callMade = 0;
+        char strain = kNoStrain;
+        RebidRulesContext ctx(decided, passWanted, callMade, strain);
+        loadRebidRulesValues(ctx);
+        rebidClosingRule(ctx);
+        return outcome(decided, passWanted, callMade, strain);
+    }
+};
+
+// T2: partner's 2NT as call D over his hearts, 9 points and four hearts: the notrump sub-block
+// raises hearts, to game with 13 combined unless Gerber keeps partner's notrump open; below 13
+// combined at the level newBidLevel holds.
+TEST_F(RebidSituationBlockTest, NotrumpSubBlockRaisesPartnersMajor) {
+    struct Row {
+        std::int32_t combined;
+        bool gerber;
+        char level;
+    };
+    for (const Row row : {Row{13, false, '4'}, Row{12, false, '1'}, Row{13, true, '1'}}) {
+        SCOPED_TRACE(row.combined);
+        SCOPED_TRACE(row.gerber);
+        southHolds("K52.QJ73.8632.Q5", row.combined);
+        southPoints(9, 9);
+        ourCalls("1hN", "2tN", "1sS", "2tN");
+        g.nsGerber = row.gerber ? 1 : 0;
+        const BlockOutcome out = runBlock();
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.strain, 'h');
+        EXPECT_EQ(out.level, row.level);
+        EXPECT_EQ(ourHighestSuitBid(), 'h');
+    }
+}
+
+// A6 and A11: partner's two-level hearts over our agreed hearts and their 2S. Four hearts and
+// 14 combined after partner's one-level opening: a firm jump to game; a minimum passes.
+TEST_F(RebidSituationBlockTest, AgreedMajorInCompetition) {
+    struct Row {
+        std::int32_t combined;
+        Flag decided;
+        Flag passWanted;
+        char level;
+    };
+    for (const Row row : {Row{14, 1, 0, '4'}, Row{9, 0, 1, '1'}}) {
+        SCOPED_TRACE(row.combined);
+        southHolds("84.KJ73.AQ52.J62", row.combined);
+        southPoints(11, 11);
+        g.auctionCharC = '0';
+        ourCalls("2hN", "2hN", "1hN", "2hN");
+        ourSuit('h');
+        eastBids("2sE");
+        const BlockOutcome out = runBlock();
+        EXPECT_EQ(out.decided, row.decided);
+        EXPECT_EQ(out.passWanted, row.passWanted);
+        EXPECT_EQ(out.level, row.level);
+        if (row.decided) {
+            EXPECT_EQ(out.strain, 'h');
+            EXPECT_EQ(g.bidDecidedFlag, 1);
+            EXPECT_TRUE(ourSideMadeJumpBid());
+        }
+    }
+}
+
+// B3: partner's hearts over our spades with three hearts (Advanced) always decides in hearts:
+// with invitational values over his one-level call a jump, and with no step applying hearts at
+// the cheapest level.
+TEST_F(RebidSituationBlockTest, HeartsOverSpadesAlwaysDecides) {
+    struct Row {
+        const char* lastCall;
+        char level;
+        bool jump;
+    };
+    for (const Row row : {Row{"1hN", '3', true}, Row{"2hN", '1', false}}) {
+        SCOPED_TRACE(row.lastCall);
+        southHolds("KJ85.Q73.K52.852", 11);
+        southPoints(10, 10);
+        g.levelAdvanced = 1;
+        ourCalls("1hN", row.lastCall, "1sS", "1sS");
+        const BlockOutcome out = runBlock();
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.strain, 'h');
+        EXPECT_EQ(out.level, row.level);
+        EXPECT_EQ(ourSideMadeJumpBid() != 0, row.jump);
+        EXPECT_EQ(ourHighestSuitBid(), 'h');
+    }
+}
+
+// B17 and B14: partner's 4H game in a contested auction with three hearts: 13 to 15 combined
+// pass; with 16 combined the fit is raised at the cheapest level over partner's game.
+TEST_F(RebidSituationBlockTest, PartnersFourLevelRebid) {
+    struct Row {
+        std::int32_t combined;
+        Flag decided;
+        Flag passWanted;
+    };
+    for (const Row row : {Row{14, 0, 1}, Row{16, 1, 0}}) {
+        SCOPED_TRACE(row.combined);
+        southHolds("KQ852.J73.K52.63", row.combined);
+        southPoints(10, 9);
+        ourCalls("4hN", "4hN", "1sS", "1sS");
+        theirSuit('d');
+        const BlockOutcome out = runBlock();
+        EXPECT_EQ(out.decided, row.decided);
+        EXPECT_EQ(out.passWanted, row.passWanted);
+        if (row.decided) {
+            EXPECT_EQ(out.strain, 'h');
+            EXPECT_EQ(out.level, '1');
+            EXPECT_EQ(ourHighestSuitBid(), 'h');
+        }
+    }
+}
+
+// L6: six spades, partner's two-level diamonds above his clubs and 13 combined: game in
+// spades. The game bid skips the long-suit tail's jump test after a one-level call A, and
+// takes it after a two-level one.
+TEST_F(RebidSituationBlockTest, LongSuitGameAfterPartnersTwoLevelSuit) {
+    for (const bool twoLevelStart : {false, true}) {
+        SCOPED_TRACE(twoLevelStart);
+        southHolds("AQJ852.K3.52.763", 13);
+        southPoints(11, 10);
+        ourCalls("1cN", "2dN", twoLevelStart ? "2sS" : "1sS", "2dN");
+        const BlockOutcome out = runBlock();
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.strain, 's');
+        EXPECT_EQ(out.level, '4');
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+        EXPECT_EQ(ourSideMadeJumpBid() != 0, twoLevelStart);
+    }
+}
+
+// L50: a seven-card suit, four of partner's hearts, a singleton and 18 combined with splinters
+// on. Partner's three-level call leaves no room for the splinter; the declined splinter makes
+// no call (never a call in no strain), and the level of call A's suit follows: game with seven
+// diamonds headed by the ace, king and queen.
+TEST_F(RebidSituationBlockTest, DeclinedSplinterMakesNoCall) {
+    southHolds("5.KQ73.AKQ8652.4", 18);
+    southPoints(16, 14);
+    g.nsSplinter = 1;
+    ourCalls("1cN", "3hN", "1dS", "1dS");
+    const BlockOutcome out = runBlock();
+    EXPECT_EQ(out.decided, 1);
+    EXPECT_EQ(out.strain, 'd');
+    EXPECT_EQ(out.level, '4');
+}
+
+// L32: a weak six-card suit headed below the queen, a singleton of partner's repeated hearts
+// and 10 high-card points. Over their 3C with the clubs for it: a penalty double, the call made
+// by the block. Over partner's own three-level bid: a pass, never a double. Over their 3C that
+// partner has doubled already: a pass, for no second double (nor a redouble) is legal.
+TEST_F(RebidSituationBlockTest, WeakSuitDoublesOnlyTheirUndoubledBid) {
+    struct Row {
+        const char* name;
+        const char* current;
+        std::vector<std::string> history;
+        Flag passWanted;
+        Flag callMade;
+    };
+    const Row rows[] = {
+        {"their 3C", "3cE", {"P", "3c"}, 0, 1},
+        {"partner's 3H", "3hN", {"P", "P", "P", "3h", "P"}, 1, 0},
+        {"their 3C doubled by partner", "3cD", {"P", "3c", "P", "P", "Db", "P"}, 1, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        southHolds("J98752.3.65.AKQ4", 11);
+        southPoints(10, 10);
+        ourCalls("2hN", "2hN", "1sS", "1sS");
+        if (row.current[2] != 'N') {
+            setCall(g.ewLastBid, "3cE");
+            g.ewLastBidStrain = 'c';
+        }
+        setCurrentCall(row.current);
+        g.auctionHistory = row.history;
+        const BlockOutcome out = runBlock();
+        EXPECT_EQ(out.passWanted, row.passWanted);
+        EXPECT_EQ(out.callMade, row.callMade);
+        EXPECT_EQ(hasDoubled(), row.callMade != 0);
+        EXPECT_EQ(lastHistoryCall() == "Db", row.callMade != 0);
+    }
+}
+
+// F1 and F10: six spades after our one-level start and partner's 2C below them in a quiet
+// auction: with 10 high-card points a jump to 3S, with 9 (and under 13 points) spades at the
+// cheapest level.
+TEST_F(RebidSituationBlockTest, LevelOfCallASuit) {
+    struct Row {
+        std::int32_t hcp;
+        char level;
+        bool jump;
+    };
+    for (const Row row : {Row{10, '3', true}, Row{9, '1', false}}) {
+        SCOPED_TRACE(row.hcp);
+        southHolds("AQ9852.J73.K5.63", 11);
+        southPoints(10, row.hcp);
+        ourCalls("1dN", "2cN", "1sS", "1sS");
+        const BlockOutcome out = runBlock();
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.strain, 's');
+        EXPECT_EQ(out.level, row.level);
+        EXPECT_EQ(ourSideMadeJumpBid() != 0, row.jump);
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+    }
+}
+
+// C1: partner's raise of our diamonds, three of them and a balanced hand in a quiet auction:
+// notrump with 11 high-card points, with 10 only under Acol.
+TEST_F(RebidSituationBlockTest, NotrumpOverPartnersMinorRaise) {
+    struct Row {
+        std::int32_t hcp;
+        bool acol;
+        Flag decided;
+    };
+    for (const Row row : {Row{11, false, 1}, Row{10, false, 0}, Row{10, true, 1}}) {
+        SCOPED_TRACE(row.hcp);
+        SCOPED_TRACE(row.acol);
+        southHolds("K52.AJ73.Q52.J62", 12);
+        southPoints(10, row.hcp);
+        g.nsAcol = row.acol ? 1 : 0;
+        ourCalls("1dN", "2dN", "1hS", "1hS");
+        const BlockOutcome out = runBlock();
+        EXPECT_EQ(out.decided, row.decided);
+        if (row.decided) {
+            EXPECT_EQ(out.strain, 't');
+            EXPECT_EQ(out.level, '1');
+        }
+    }
+}
+
+// C7: partner's raise of our diamonds and a flat hand with values in a quiet auction: 3NT, a
+// jump shift from the two level; 6NT with 19 points.
+TEST_F(RebidSituationBlockTest, NotrumpWithFlatHandOverMinorRaise) {
+    struct Row {
+        std::int32_t points;
+        char level;
+        bool jumpShift;
+    };
+    for (const Row row : {Row{15, '3', true}, Row{19, '6', false}}) {
+        SCOPED_TRACE(row.points);
+        southHolds("KJ5.AQ4.K963.Q82", 15);
+        southPoints(row.points, 15);
+        ourCalls("1dS", "2dN", "1dS", "1dS");
+        const BlockOutcome out = runBlock();
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.strain, 't');
+        EXPECT_EQ(out.level, row.level);
+        EXPECT_EQ(madeJumpShift() != 0, row.jumpShift);
+    }
+}
+
+// The side-suit tests the block reads: a side suit of three or more with two top honours
+// (not the longest suit nor our last bid's), and a four-card side suit headed by the ten or
+// lower (not our last call's nor our last bid's).
+TEST_F(RebidSituationBlockTest, SideSuitTests) {
+    struct Row {
+        const char* hand;
+        const char* lastBid;
+        const char* lastCall;
+        char twoTopHonours;
+        bool weakFour;
+    };
+    const Row rows[] = {
+        {"AKQ952.KQ4.J5.63", "1cN", "1cN", 'h', false},
+        {"AKQ952.KQ4.J5.63", "1hN", "1hN", kNoStrain, false},
+        {"AK52.T963.K2.Q84", "1sN", "1sN", kNoStrain, true},
+        {"AK52.T963.K2.Q84", "1sN", "2hN", kNoStrain, false},
+        {"AK52.J963.KQ2.Q8", "1sN", "1sN", 'd', false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        SCOPED_TRACE(row.lastCall);
+        southHolds(row.hand, 10);
+        ourCalls(row.lastBid, row.lastCall, "1sS", "1sS");
+        EXPECT_EQ(sideSuitWithTwoTopHonours(), row.twoTopHonours);
+        EXPECT_EQ(hasWeakFourCardSideSuit(), row.weakFour);
+    }
+}
+
+// The closing rule: partner's 2NT passed by West and six cards of call A's suit: 3H with 5
+// points, 4H from 6; 4D with 8 points, 5D from 9; firm bids. It fires also when a pass is
+// wanted, and not without West's pass.
+TEST_F(RebidSituationBlockTest, ClosingRulePlacesCallASuit) {
+    struct Row {
+        const char* hand;
+        const char* callA;
+        std::int32_t points;
+        bool westPassed;
+        Flag passWanted;
+        Flag decided;
+        char strain;
+        char level;
+    };
+    const Row rows[] = {
+        {"52.QJ9742.852.63", "1hS", 5, true, 0, 1, 'h', '3'},
+        {"52.QJ9742.852.63", "1hS", 6, true, 1, 1, 'h', '4'},
+        {"52.63.QJ9742.852", "1dS", 8, true, 0, 1, 'd', '4'},
+        {"52.63.QJ9742.852", "1dS", 9, true, 0, 1, 'd', '5'},
+        {"52.QJ9742.852.63", "1hS", 6, false, 0, 0, kNoStrain, '1'},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.callA);
+        SCOPED_TRACE(row.points);
+        southHolds(row.hand, 10);
+        southPoints(row.points, row.points);
+        ourCalls("1sN", "2tN", row.callA, "2tN");
+        if (row.westPassed) westPassedSincePartnersBid();
+        southPoints(row.points, row.points);
+        const BlockOutcome out = runClosingRule(row.passWanted);
+        EXPECT_EQ(out.decided, row.decided);
+        EXPECT_EQ(out.strain, row.strain);
+        EXPECT_EQ(out.level, row.level);
+        EXPECT_EQ(g.bidDecidedFlag, row.decided);
+    }
+}
+
+}  // namespace
