@@ -385,17 +385,14 @@ void twoSuitersAndWeakHands(FinalRulesContext& ctx) {
 }
 
 // D14 to D18: the penalty double, competitive raises and passes in our agreed suit, partner's
-// cue bid with our minor agreed. True when the block doubled.
-bool competitiveDecisions(FinalRulesContext& ctx) {
+// cue bid with our minor agreed.
+void competitiveDecisions(FinalRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
-    // D14 The penalty double of their contract; it is our call.
+    // D14 The penalty double of their contract: recorded here and decided, so that the ending
+    // closes the call's bookkeeping with no strain of its own.
     if (!g.keepContractMark && !ctx.decided) {
         std::int32_t kind = 0;
         considerPenaltyDouble(kind, ctx.decided);
-        if (ctx.decided) {
-            saveCallE();
-            return true;
-        }
     }
     // D15 A preemptive raise of our five-card agreed suit against vulnerable opponents.
     if (!ctx.decided && g.levelAdvanced && g.combinedPoints >= 8 &&
@@ -457,7 +454,6 @@ bool competitiveDecisions(FinalRulesContext& ctx) {
         g.bidDecidedFlag = 1;
         ctx.choose('1', strain);
     }
-    return false;
 }
 
 // D20 to D22: a long major over interference and our suit after partner's cue bid.
@@ -499,7 +495,7 @@ bool naturalRebidsAndCompetition(FinalRulesContext& ctx) {
     if (naturalChoice(ctx)) return true;
     if (afterTheNaturalChoice(ctx)) return true;
     twoSuitersAndWeakHands(ctx);
-    if (competitiveDecisions(ctx)) return true;
+    competitiveDecisions(ctx);
     longMajorAndCueBids(ctx);
     return false;
 }

@@ -18,17 +18,22 @@ protected:
     void southHolds(std::string_view hand, std::int32_t points, std::int32_t combined) {
         MainRulesTest::southHolds(hand, combined);
         g.bidderPoints = points;
+        g.keepContractMark = 0;  // a row's pass is not carried into the next
+        g.bidDecidedFlag = 0;
     }
 
-    // The auction from North and our records: partner's opening `opening`, our response
-    // `response`, partner's rebid `rebid` (kept as saved call D and as our last call).
+    // The auction from North and our records: partner's opening `opening` (our saved call A),
+    // our response `response` (our last bid), partner's rebid `rebid` (our last call and saved
+    // call D). `overcall`, when given, is East's call over the opening.
     void uncontested(std::string_view opening, std::string_view response,
-                     std::string_view rebid) {
-        auctionSoFar({std::string(opening), "P", std::string(response), "P",
+                     std::string_view rebid, std::string_view overcall = "P") {
+        auctionSoFar({std::string(opening), std::string(overcall), std::string(response), "P",
                       std::string(rebid), "P"});
-        ourRecords(std::string(opening) + "N", std::string(response) + "S",
+        ourRecords(std::string(response) + "S", std::string(opening) + "N",
                    std::string(rebid) + "N");
         setCall(g.nsSavedCallD, std::string(rebid) + "N");
+        if (overcall != "P") theyBid(std::string(overcall) + "E");
+        g.southPassCount = 1;  // West passed after our response
     }
 
     // The block run with nothing decided, the facts the main rules read given.

@@ -40,19 +40,21 @@ TEST_F(FinalRulesFourthSuitTest, NotrumpWithTheFourthSuitStopped) {
     }
 }
 
-// 1c 1d 1h with three small spades: asking for the fourth suit prepares a two-level spade jump
-// shift; at the Basic level nothing bids it and the jump shift is taken back.
+// 1d 2c 2h with three small spades: asking for the fourth suit prepares a two-level spade jump
+// shift; when no rule bids spades the jump shift is taken back, at either level of play.
 TEST_F(FinalRulesFourthSuitTest, SpadeJumpShiftPreparedAndTakenBack) {
-    southHolds("432.Q32.AJ32.K32", 10, 12);
-    g.levelAdvanced = 0;
-    g.levelBasic = 1;
-    uncontested("1c", "1d", "1h");
-    g.newBidLevel = '1';
-    ASSERT_EQ(unbidFourthSuit(false), kSpadeLetter);
-    ASSERT_EQ(madeJumpShift(), 1);
-    ASSERT_EQ(g.newBidLevel, '2');
-    run();
-    EXPECT_EQ(madeJumpShift(), 0);
+    for (const Flag advanced : {Flag{1}, Flag{0}}) {
+        southHolds("432.Q32.AJ3.K432", 11, 12);
+        g.levelAdvanced = advanced;
+        g.levelBasic = !advanced;
+        uncontested("1d", "2c", "2h");
+        g.newBidLevel = '1';
+        ASSERT_EQ(unbidFourthSuit(false), kSpadeLetter);
+        ASSERT_EQ(madeJumpShift(), 1);
+        ASSERT_EQ(g.newBidLevel, '2');
+        run();
+        EXPECT_EQ(madeJumpShift(), 0) << int{advanced};
+    }
 }
 
 }  // namespace
