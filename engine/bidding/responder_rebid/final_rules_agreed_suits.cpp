@@ -312,9 +312,8 @@ void notrumpAndNewSuits(FinalRulesContext& ctx) {
 void weakLongSuitRebid(FinalRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
     if (ctx.lastCallSuitLength <= 3) {
-        const char fourth = unbidFourthSuit(ctx.jumpShifted != 0);
         const char first = ctx.savedAStrain;
-        if (g.levelBasic && (fourth == kNoStrain || fourth != ctx.longSuitLetter)) {
+        if (g.levelBasic && unbidFourthSuit(ctx.jumpShifted != 0) != ctx.longSuitLetter) {
             g.bidDecidedFlag = 1;
             ctx.choose('1', ctx.longSuitLetter);
             return;
