@@ -43,4 +43,25 @@ TEST_F(FinalRulesClosingTest, SevenCardSuitOverPartnersOneNotrump) {
     EXPECT_EQ(madeCall(), "2s");
 }
 
+// Partner's jump to 3H after 1H 2C, hearts agreed: in the slam zone, with nothing for a slam
+// move, our major at the cheapest level (game with 13 combined, and with 10 when splinters
+// are played); below 9 combined points the zone is not entered and the default call is
+// notrump at the cheapest level.
+TEST_F(FinalRulesClosingTest, SlamZoneBidsOurMajor) {
+    struct Row {
+        std::int32_t combined;
+        Flag splinters;
+        const char* call;
+    };
+    for (const Row& row : {Row{13, 0, "4h"}, Row{10, 1, "4h"}, Row{8, 0, "3t"}}) {
+        southHolds("Q32.Q32.K32.KJ32", 10, row.combined);
+        g.nsSplinter = row.splinters;
+        uncontested("1h", "2c", "3h");
+        setOurJumpBid();
+        g.newBidLevel = '1';
+        run(kHeartLetter);
+        EXPECT_EQ(madeCall(), row.call) << row.combined << ' ' << int{row.splinters};
+    }
+}
+
 }  // namespace
