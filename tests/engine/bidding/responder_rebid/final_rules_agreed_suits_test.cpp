@@ -44,4 +44,17 @@ TEST_F(FinalRulesAgreedSuitsTest, NotrumpOverInterference) {
     }
 }
 
+// After partner's strong 2C, our 2D and his 2S, a five-five hand whose second suit is weak
+// and which holds no other good four-card suit has no side suit to show: the new-suit rule
+// stands aside and the seat still makes a call, without a logic error.
+TEST_F(FinalRulesAgreedSuitsTest, NoSideSuitLeavesTheNewSuitRuleAside) {
+    southHolds("2.AKQ43.32.65432", 10, 10);
+    uncontested("2c", "2d", "2s");
+    setOurStrongOpeningMark();
+    g.newBidLevel = '1';
+    run();
+    EXPECT_NE(madeCall(), "");
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 }  // namespace
