@@ -64,4 +64,33 @@ TEST_F(FinalRulesClosingTest, SlamZoneBidsOurMajor) {
     }
 }
 
+// Partner's raise to four of our minor after our two-over-one, game forcing, our side having
+// jumped: the ace ask with three aces in either minor, with two only in diamonds; else five of
+// the minor.
+TEST_F(FinalRulesClosingTest, AceAskInOurMinorWithAGameForce) {
+    struct Row {
+        const char* hand;
+        const char* response;
+        const char* raise;
+        char minor;
+        const char* call;
+    };
+    const Row rows[] = {
+        {"A32.K32.A3.AKQ32", "2c", "4c", kClubLetter, "4t"},
+        {"K32.K32.A3.AKQ32", "2c", "4c", kClubLetter, "5c"},
+        {"K32.K32.AKQ32.A3", "2d", "4d", kDiamondLetter, "4t"},
+    };
+    for (const Row& row : rows) {
+        southHolds(row.hand, 19, 22);
+        g.nsBlackwood = 1;
+        g.nsAcol = 0;
+        uncontested("1s", row.response, row.raise);
+        setOurTwoOverOne();
+        setOurJumpBid();
+        g.newBidLevel = '1';
+        run(row.minor, kUnset, kUnset, 1);
+        EXPECT_EQ(madeCall(), row.call) << row.hand;
+    }
+}
+
 }  // namespace
