@@ -50,6 +50,20 @@ struct FinalRulesContext {
         decided = 1;
         sharedGlobal().keepContractMark = 1;
     }
+    // The level of a jump in `strain`: one above the current call when the strain ranks above
+    // the current call's strain, else two above.
+    static char jumpLevel(char strain) {
+        const AGlobal& g = sharedGlobal();
+        return static_cast<char>(g.callLevel + (strain > g.callStrain ? 1 : 2));
+    }
+    // Our side's last call (partner's) was `level` notrump.
+    bool lastCallIsNotrump(char level) const {
+        return lastCallLevel == level && lastCallStrain == 't';
+    }
+    // The strictly longest suit is spades or hearts.
+    bool longSuitIsMajor() const { return longSuit == 1 || longSuit == 2; }
+    // The strictly longest suit is clubs or diamonds.
+    bool longSuitIsMinor() const { return longSuit == 3 || longSuit == 4; }
     // Partner made the current bid.
     static bool partnerBidLast() { return sharedGlobal().callBidder == partnerLetter(); }
 };

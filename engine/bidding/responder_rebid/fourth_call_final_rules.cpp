@@ -2,6 +2,7 @@
 
 #include "engine/bidding/responder_rebid/final_rules_context.h"
 #include "engine/bidding/responder_rebid/final_rules_endings.h"
+#include "engine/bidding/responder_rebid/final_rules_groups.h"
 #include "engine/bidding/responses/three_card_suit_choice.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -153,6 +154,9 @@ void fourthCallFinalRules(Flag decided, char gameForcing, char theirStrain, char
     readSituation(ctx);
 
     partnersCueBidAndMajorFits(ctx);
+    fourthSuitAndNotrumpRebids(ctx);
+    agreedSuitsAndTwoOverOneRules(ctx);
+    if (naturalRebidsAndCompetition(ctx)) return;
 
     // Stop test: over their two-level opening the call is left to others unless a pass is
     // chosen; a chosen pass is made.
@@ -165,5 +169,6 @@ void fourthCallFinalRules(Flag decided, char gameForcing, char theirStrain, char
         finalRulesPass();
         return;
     }
+    if (finalClosingRules(ctx)) return;
     finalRulesDefaultEnding(ctx);
 }

@@ -1,5 +1,7 @@
 // The last rules of the fourth call's main rules, which then make the call: partner's bid of
-// the opponents' suit and the first major-fit rules, the stop test, and the default ending.
+// the opponents' suit and the first major-fit rules, the fourth suit and notrump rebids, agreed
+// suits and two-over-one continuations, natural rebids and competition, the stop test, the
+// closing rules and the default ending.
 #pragma once
 
 #include "engine/core/types.h"

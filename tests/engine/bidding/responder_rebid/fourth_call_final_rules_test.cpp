@@ -77,17 +77,21 @@ TEST_F(FourthCallFinalRulesTest, DecidedCallStandsOnlyWithValues) {
     }
 }
 
-// Nothing decided: a pass, but no call at all while a slam ask is starting.
+// Nothing decided: a pass, but no call at all while a slam ask is starting and our side holds
+// the high cards for it (partner's raise of our spades to 3S, below game); without 32
+// high-card points on either side the block passes.
 TEST_F(FourthCallFinalRulesTest, NothingDecidedPassesUnlessAnAskStarts) {
     struct Row {
         char askState;
+        std::int32_t partnerHcp;
         const char* call;
     };
-    for (const Row& row : {Row{kUnset, "P"}, Row{'0', ""}}) {
+    for (const Row& row : {Row{kUnset, 12, "P"}, Row{'0', 25, ""}, Row{'0', 12, "P"}}) {
         southHolds("Q5432.K32.Q32.32", 8);
-        afterPartnersRebid("2c");
-        run(0, kNoStrain, row.askState);
-        EXPECT_EQ(madeCall(), row.call) << row.askState;
+        g.seatHcp[kNorth] = row.partnerHcp;
+        afterPartnersRebid("3s");
+        fourthCallFinalRules(0, 0, kUnset, kSpadeLetter, row.askState, kNoStrain);
+        EXPECT_EQ(madeCall(), row.call) << row.askState << ' ' << row.partnerHcp;
     }
 }
 

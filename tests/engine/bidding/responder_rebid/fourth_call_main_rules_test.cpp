@@ -30,7 +30,8 @@ TEST_F(FourthCallMainRulesTest, CallChosenByTheCallerIsMade) {
 // After partner's jump shift and partner's 2NT over our one-level major, a six-card spade
 // suit is bid at the level the values ask: three with 16, or with 14 and a flat hand; four
 // as a jump shift with 15 under a 15-17 notrump; four with 12 and a singleton. Without
-// partner's jump shift none of these rules runs and the hand passes.
+// partner's jump shift none of these rules runs: the final rules rebid the six-card suit at the
+// cheapest level, without a jump shift.
 TEST_F(FourthCallMainRulesTest, SixCardMajorAfterPartnersJumpShift) {
     struct Row {
         const char* hand;
@@ -45,7 +46,7 @@ TEST_F(FourthCallMainRulesTest, SixCardMajorAfterPartnersJumpShift) {
         {"AQ5432.32.K32.32", 14, 0, 1, "3s", 0},
         {"AQ5432.32.K32.32", 15, 1, 1, "4s", 1},
         {"AQ5432.2.K432.32", 12, 0, 1, "4s", 0},
-        {"AQ5432.32.K32.32", 16, 0, 0, "P", 0},
+        {"AQ5432.32.K32.32", 16, 0, 0, "3s", 0},
     };
     for (const Row& row : rows) {
         southHolds(row.hand, row.combined);

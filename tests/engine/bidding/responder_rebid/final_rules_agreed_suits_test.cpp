@@ -1,0 +1,60 @@
+#include <cstdint>
+#include <string>
+
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/responder_rebid/final_rules_fixture.h"
+
+namespace {
+
+using FinalRulesAgreedSuitsTest = FinalRulesGroupsTest;
+
+// Hearts agreed after partner's strong 2H and our 2NT: partner's double jump to game is
+// passed even with slam values; over his single raise the same hand asks for aces.
+TEST_F(FinalRulesAgreedSuitsTest, PartnersDoubleJumpToGameIsPassed) {
+    struct Row {
+        const char* rebid;
+        const char* call;
+    };
+    for (const Row& row : {Row{"4h", "P"}, Row{"3h", "4t"}}) {
+        southHolds("A32.KQ32.KQJ32.A", 19, 20);
+        g.nsBlackwood = 1;
+        uncontested("2h", "2t", row.rebid);
+        g.newBidLevel = '1';
+        run(kHeartLetter);
+        EXPECT_EQ(madeCall(), row.call) << row.rebid;
+    }
+}
+
+// East's 1H over partner's 1C, our 1S and partner's 2C: notrump with hearts stopped, no
+// shortness and 13 to 15, as 3NT with a jump shift over the two-level bid; over partner's
+// three-level bid the cheapest notrump.
+TEST_F(FinalRulesAgreedSuitsTest, NotrumpOverInterference) {
+    struct Row {
+        const char* rebid;
+        const char* call;
+        Flag jumpShift;
+    };
+    for (const Row& row : {Row{"2c", "3t", 1}, Row{"3c", "3t", 0}}) {
+        southHolds("AQ32.KJ3.Q32.K32", 15, 17);
+        uncontested("1c", "1s", row.rebid, "1h");
+        g.newBidLevel = '1';
+        run(kNoStrain, kUnset, kHeartLetter);
+        EXPECT_EQ(madeCall(), row.call) << row.rebid;
+        EXPECT_EQ(madeJumpShift(), row.jumpShift) << row.rebid;
+    }
+}
+
+// After partner's strong 2C, our 2D and his 2S, a five-five hand whose second suit is weak
+// and which holds no other good four-card suit has no side suit to show: the new-suit rule
+// stands aside and the seat still makes a call, without a logic error.
+TEST_F(FinalRulesAgreedSuitsTest, NoSideSuitLeavesTheNewSuitRuleAside) {
+    southHolds("2.AKQ43.32.65432", 10, 10);
+    uncontested("2c", "2d", "2s");
+    setOurStrongOpeningMark();
+    g.newBidLevel = '1';
+    run();
+    EXPECT_NE(madeCall(), "");
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+}  // namespace

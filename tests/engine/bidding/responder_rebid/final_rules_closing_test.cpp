@@ -1,0 +1,96 @@
+#include <cstdint>
+
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/responder_rebid/final_rules_fixture.h"
+
+namespace {
+
+using FinalRulesClosingTest = FinalRulesGroupsTest;
+
+// Partner's 1NT rebid after 1c 1s, a balanced hand: 3NT as a jump bid with 10 under a 12-14
+// notrump, with 12 otherwise; else notrump at the level already held.
+TEST_F(FinalRulesClosingTest, NotrumpRaiseOfPartnersOneNotrump) {
+    struct Row {
+        const char* hand;
+        Flag weakNotrump;
+        const char* call;
+        Flag jumpBid;
+    };
+    const Row rows[] = {
+        {"KQ32.Q32.K32.J32", 1, "3t", 1},  // 11
+        {"KQ32.Q32.K32.J32", 0, "2t", 0},  // 11
+        {"KQ32.Q32.K32.Q32", 0, "3t", 1},  // 12
+    };
+    for (const Row& row : rows) {
+        southHolds(row.hand, 11, 11);
+        g.nsT12To14 = row.weakNotrump;
+        auctionSoFar({"1c", "P", "1s", "P", "1t", "P"});
+        ourRecords("1tN", "1cN", "1tN");
+        g.newBidLevel = '2';
+        run();
+        EXPECT_EQ(madeCall(), row.call) << row.hand << ' ' << int{row.weakNotrump};
+        EXPECT_EQ(ourSideMadeJumpBid(), row.jumpBid) << row.hand << ' ' << int{row.weakNotrump};
+    }
+}
+
+// Partner's 1NT rebid with a seven-card suit: the suit at the cheapest level.
+TEST_F(FinalRulesClosingTest, SevenCardSuitOverPartnersOneNotrump) {
+    southHolds("KQ86432.32.32.32", 8, 8);
+    auctionSoFar({"1c", "P", "1s", "P", "1t", "P"});
+    ourRecords("1sS", "1cN", "1tN");
+    g.newBidLevel = '1';
+    run();
+    EXPECT_EQ(madeCall(), "2s");
+}
+
+// Partner's jump to 3H after 1H 2C, hearts agreed: in the slam zone, with nothing for a slam
+// move, our major at the cheapest level (game with 13 combined, and with 10 when splinters
+// are played); below 9 combined points the zone is not entered and the default call is
+// notrump at the cheapest level.
+TEST_F(FinalRulesClosingTest, SlamZoneBidsOurMajor) {
+    struct Row {
+        std::int32_t combined;
+        Flag splinters;
+        const char* call;
+    };
+    for (const Row& row : {Row{13, 0, "4h"}, Row{10, 1, "4h"}, Row{8, 0, "3t"}}) {
+        southHolds("Q32.Q32.K32.KJ32", 10, row.combined);
+        g.nsSplinter = row.splinters;
+        uncontested("1h", "2c", "3h");
+        setOurJumpBid();
+        g.newBidLevel = '1';
+        run(kHeartLetter);
+        EXPECT_EQ(madeCall(), row.call) << row.combined << ' ' << int{row.splinters};
+    }
+}
+
+// Partner's raise to four of our minor after our two-over-one, game forcing, our side having
+// jumped: the ace ask with three aces in either minor, with two only in diamonds; else five of
+// the minor.
+TEST_F(FinalRulesClosingTest, AceAskInOurMinorWithAGameForce) {
+    struct Row {
+        const char* hand;
+        const char* response;
+        const char* raise;
+        char minor;
+        const char* call;
+    };
+    const Row rows[] = {
+        {"A32.K32.A3.AKQ32", "2c", "4c", kClubLetter, "4t"},
+        {"K32.K32.A3.AKQ32", "2c", "4c", kClubLetter, "5c"},
+        {"K32.K32.AKQ32.A3", "2d", "4d", kDiamondLetter, "4t"},
+    };
+    for (const Row& row : rows) {
+        southHolds(row.hand, 19, 22);
+        g.nsBlackwood = 1;
+        g.nsAcol = 0;
+        uncontested("1s", row.response, row.raise);
+        setOurTwoOverOne();
+        setOurJumpBid();
+        g.newBidLevel = '1';
+        run(row.minor, kUnset, kUnset, 1);
+        EXPECT_EQ(madeCall(), row.call) << row.hand;
+    }
+}
+
+}  // namespace
