@@ -24,12 +24,6 @@
 
 namespace {
 
-// The ace ask, with the slam conventions set aside first.
-void askAfterSuspending(MainRulesContext& ctx) {
-    suspendConventionSwitches();
-    askForAcesFourNotrump(ctx.decided, ctx.strainToBid);
-}
-
 // Two aces, or one with the king first or second in `suit`.
 bool acesForAsk(Suit suit) {
     const std::int32_t aces = aceCount();

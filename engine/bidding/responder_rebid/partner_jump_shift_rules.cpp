@@ -205,9 +205,10 @@ void partnerJumpShiftFirstRules(MainRulesContext& ctx) {
         setOurSideGameForcing(1);
         return;
     }
-    // Partner's minor and our notrump at the one level have rules of their own.
+    // Branch: partner's minor and our notrump at the one level have rules of their own.
     if (ctx.lastBidStrain <= kDiamondLetter && ctx.lastBidSeat == partner &&
         ctx.savedALevel == '1' && ctx.lastCallStrain == kNotrumpLetter && !ctx.gameForcing) {
+        partnerJumpShiftMinorNotrumpBranch(ctx);
         return;
     }
     if (longSuitRules(ctx)) return;

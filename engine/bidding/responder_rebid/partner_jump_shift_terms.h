@@ -1,10 +1,13 @@
 // The small terms the rules after partner's jump shift read again and again: the kind of our
-// longest suit, our last call in notrump and the playing strength of the long suit.
+// longest suit, our last call in notrump, the playing strength of the long suit, and the ace
+// ask with the slam conventions set aside.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/responder_rebid/main_rules_context.h"
+#include "engine/core/conventions.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/types.h"
 #include "engine/core/work_hand_cards.h"
@@ -41,4 +44,10 @@ inline std::int32_t longSuitTricks(const MainRulesContext& ctx) {
 // The rank of a slot of the long suit (1 the top card); 0 for an empty slot or no long suit.
 inline Rank longCard(const MainRulesContext& ctx, std::int32_t slot) {
     return workRank(ctx.longSuit, slot);
+}
+
+// The ace ask, with the slam conventions set aside first.
+inline void askAfterSuspending(MainRulesContext& ctx) {
+    suspendConventionSwitches();
+    askForAcesFourNotrump(ctx.decided, ctx.strainToBid);
 }
