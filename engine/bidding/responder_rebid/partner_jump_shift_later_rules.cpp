@@ -1,12 +1,14 @@
 // After partner's jump shift, the rules every hand goes through once the first rules have had
 // their say: ace asks, support for partner's long suit or for our last call, our own long suit
-// over their game; then a hand with a long suit of six or more takes the long-suit rules below.
+// over their game; then a hand with a long suit of six or more takes the long-suit rules below,
+// any other the shorter-suit rules.
 #include <cstdint>
 
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responder_rebid/fourth_call_rule_steps.h"
+#include "engine/bidding/responder_rebid/partner_jump_shift_groups.h"
 #include "engine/bidding/responder_rebid/partner_jump_shift_rules.h"
 #include "engine/bidding/responder_rebid/partner_jump_shift_terms.h"
 #include "engine/core/auction_records.h"
@@ -283,8 +285,13 @@ void longSuitRules(MainRulesContext& ctx) {
 
 void partnerJumpShiftLaterRules(MainRulesContext& ctx) {
     everyHandRules(ctx);
-    // A long suit of six or more with nothing chosen: the long-suit rules.
-    if (!ctx.decided && ctx.longLength >= 6) longSuitRules(ctx);
+    // A long suit of six or more with nothing chosen: the long-suit rules; otherwise the
+    // shorter-suit rules.
+    if (!ctx.decided && ctx.longLength >= 6) {
+        longSuitRules(ctx);
+    } else {
+        partnerJumpShiftShorterSuitRules(ctx);
+    }
 
     // The situation ends decided: a pass when no strain was chosen.
     if (ctx.strainToBid == kNoStrain) decidePass(ctx.decided);

@@ -1,0 +1,9 @@
+// The rule groups that follow the rules for every hand after partner's jump shift: the
+// shorter-suit rules and the closing rules.
+#pragma once
+
+#include "engine/bidding/responder_rebid/main_rules_context.h"
+
+// The hand without a long suit of six or more, or with a call chosen: each rule runs while
+// nothing is decided.
+void partnerJumpShiftShorterSuitRules(MainRulesContext& ctx);
