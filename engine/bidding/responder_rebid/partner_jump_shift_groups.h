@@ -7,3 +7,8 @@
 // The hand without a long suit of six or more, or with a call chosen: each rule runs while
 // nothing is decided.
 void partnerJumpShiftShorterSuitRules(MainRulesContext& ctx);
+
+// The closing rules: a penalty double of their five-level save (the block ends with blockEnded
+// set), then, while nothing is decided, passes and raises at game, notrump, a natural rebid or
+// a last raise.
+void partnerJumpShiftClosingRules(MainRulesContext& ctx);

@@ -1,7 +1,7 @@
 // After partner's jump shift, the rules every hand goes through once the first rules have had
 // their say: ace asks, support for partner's long suit or for our last call, our own long suit
 // over their game; then a hand with a long suit of six or more takes the long-suit rules below,
-// any other the shorter-suit rules.
+// any other the shorter-suit rules; the closing rules end the situation.
 #include <cstdint>
 
 #include "engine/bidding/framework/cue_bid_controls.h"
@@ -292,6 +292,9 @@ void partnerJumpShiftLaterRules(MainRulesContext& ctx) {
     } else {
         partnerJumpShiftShorterSuitRules(ctx);
     }
+    partnerJumpShiftClosingRules(ctx);
+    // Our double of their save is made: nothing more of the block runs.
+    if (ctx.blockEnded) return;
 
     // The situation ends decided: a pass when no strain was chosen.
     if (ctx.strainToBid == kNoStrain) decidePass(ctx.decided);

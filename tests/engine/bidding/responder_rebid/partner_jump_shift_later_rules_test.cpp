@@ -102,7 +102,7 @@ TEST_F(PartnerJumpShiftLaterRulesTest, OwnSuitOverTheirGameOrPass) {
         const char* expected;
     };
     for (const HandRow& row :
-         {HandRow{"2.AKQJ5432.K32.2", "1h"}, HandRow{"32.Q5432.K32.432", "P"}}) {
+         {HandRow{"2.AKQJ5432.K32.2", "1h"}, HandRow{"432.Q432.K32.432", "P"}}) {
         southHolds(row.hand, 12);
         auctionSoFar({"1d", "P", "1h", "P", "3c", "4s"});
         ourRecords("1dN", "1hS", "3cN");
