@@ -115,4 +115,20 @@ TEST_F(PartnerJumpShiftLaterRulesTest, OwnSuitOverTheirGameOrPass) {
     }
 }
 
+// Our hearts agreed at the Advanced level, partner's jump shift in clubs, the ace of trumps
+// the only ace: with no side control to cue-bid the hand names no cue bid (no strain '0' goes
+// to the call) and goes on to the later rules, here our hearts again at the cheapest level.
+TEST_F(PartnerJumpShiftLaterRulesTest, NoCueBidWithoutASideControl) {
+    southHolds("32.AQ5432.K32.32", 14);
+    g.levelAdvanced = 1;
+    g.nsBlackwood = 1;
+    auctionSoFar({"1d", "P", "1h", "P", "3c", "P"});
+    ourRecords("3cN", "1hS", "3cN");
+    g.sideHighestSuitNamed[1] = kHeartLetter;
+    partnerJumpShifted();
+    MainRulesContext ctx = situation();
+    partnerJumpShiftLaterRules(ctx);
+    EXPECT_EQ(chosen(ctx), "1h");
+}
+
 }  // namespace
