@@ -155,8 +155,7 @@ void partnerJumpShiftClosingRules(MainRulesContext& ctx) {
     // C8 An equal two-suiter over our side's notrump: its other suit (not clubs over 3NT).
     const char otherSuit = otherFourCardSuitOfTwoSuiter();
     if (ctx.highSuit == kNoStrain && ctx.lastCallStrain == kNotrumpLetter &&
-        equalTwoSuiterTopSuit() != '0' &&
-        (ctx.lastCallLevel != '3' || otherSuit != kClubLetter)) {
+        equalTwoSuiterTopSuit() != '0' && (ctx.lastCallLevel != '3' || otherSuit != kClubLetter)) {
         ctx.choose('1', otherSuit);
         return;
     }
@@ -166,8 +165,7 @@ void partnerJumpShiftClosingRules(MainRulesContext& ctx) {
     // C9 Partner's jump shift in diamonds after our two-over-one, notrump at three and 15
     // without shortness: 6NT, 7NT with 17.
     if (notrumpAfterJumpShiftUndisturbed && g.callLevel == '3' && ctx.twoOverOne &&
-        ctx.lastBidStrain == kDiamondLetter && g.bidderHcp >= 15 && !hasVoid() &&
-        !hasSingleton()) {
+        ctx.lastBidStrain == kDiamondLetter && g.bidderHcp >= 15 && !hasVoid() && !hasSingleton()) {
         ctx.choose(g.bidderHcp >= 17 ? '7' : '6', kNotrumpLetter);
         return;
     }

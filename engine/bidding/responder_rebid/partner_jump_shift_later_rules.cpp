@@ -34,8 +34,7 @@ bool acesForAsk(Suit suit) {
 
 // The equal two-suiter's other suit is our last call's: `unbidSuitFiveOrGoodFourExcept` names it.
 bool twoSuiterBesideOurLastCall(const MainRulesContext& ctx) {
-    return equalTwoSuiterTopSuit() != '0' &&
-           unbidSuitFiveOrGoodFourExcept() == ctx.lastCallStrain;
+    return equalTwoSuiterTopSuit() != '0' && unbidSuitFiveOrGoodFourExcept() == ctx.lastCallStrain;
 }
 
 // U4: which of our suits the ace ask agrees: partner's major beside our four cards of a minor
@@ -55,16 +54,16 @@ void everyHandRules(MainRulesContext& ctx) {
     const AGlobal& g = sharedGlobal();
     // U1 Our inverted minor raise, partner's 3NT, 14 points and three aces (two with
     // diamonds): ask for aces.
-    if (!ctx.decided && !ctx.twoOverOne && lastCallThreeNotrump(ctx) &&
-        ctx.lastBidStrain <= 'g' && ctx.lastBidStrain == ctx.highSuit &&
-        ctx.highSuit == ctx.savedAStrain && ctx.savedALevel == '2' && g.bidderPoints >= 14 &&
+    if (!ctx.decided && !ctx.twoOverOne && lastCallThreeNotrump(ctx) && ctx.lastBidStrain <= 'g' &&
+        ctx.lastBidStrain == ctx.highSuit && ctx.highSuit == ctx.savedAStrain &&
+        ctx.savedALevel == '2' && g.bidderPoints >= 14 &&
         (aceCount() >= 3 || (aceCount() == 2 && ctx.savedAStrain == kDiamondLetter)) &&
         ourConvention("myZelInvMinorR")) {
         askAfterSuspending(ctx);
     }
     // U2 Partner's 3NT over our minor and no void: pass.
-    if (!ctx.decided && !ctx.twoOverOne && lastCallThreeNotrump(ctx) &&
-        ctx.lastBidStrain <= 'g' && !hasVoid()) {
+    if (!ctx.decided && !ctx.twoOverOne && lastCallThreeNotrump(ctx) && ctx.lastBidStrain <= 'g' &&
+        !hasVoid()) {
         decidePass(ctx.decided);
     }
     // U3 Our long suit is the one partner named last, and ours was our first: support it, or
@@ -103,10 +102,9 @@ void everyHandRules(MainRulesContext& ctx) {
     // U7 A six-card suit and four of partner's last suit, or a two-suiter with it: support it,
     // at the five level with a weak two-suiter in partner's minor over a three-level call.
     const bool twoSuiter = twoSuiterBesideOurLastCall(ctx);
-    if (!ctx.decided &&
-        ((ctx.longLength >= 6 && ctx.lastCallStrainIndex > 0 &&
-          workLength(ctx.lastCallStrainIndex) >= 4) ||
-         twoSuiter)) {
+    if (!ctx.decided && ((ctx.longLength >= 6 && ctx.lastCallStrainIndex > 0 &&
+                          workLength(ctx.lastCallStrainIndex) >= 4) ||
+                         twoSuiter)) {
         if (ctx.lastCallStrain <= 'g' && g.callLevel == '3' && g.combinedPoints <= 14 &&
             twoSuiter) {
             ctx.raiseAndChoose('5', ctx.lastCallStrain);
@@ -136,8 +134,7 @@ void longSuitRules(MainRulesContext& ctx) {
     }
     // L3 Partner's 3NT undisturbed, a long minor and slam values: 4C asking for aces.
     if (g.callStrain == kNotrumpLetter && ctx.theirBidSeat == kUnset && longMinor(ctx) &&
-        isGameContract() && lastCallThreeNotrump(ctx) && g.combinedPoints >= 19 &&
-        tricks >= 10) {
+        isGameContract() && lastCallThreeNotrump(ctx) && g.combinedPoints >= 19 && tricks >= 10) {
         ctx.strainToBid = kClubLetter;
         g.newBidLevel = '4';
         askAfterSuspending(ctx);
@@ -206,8 +203,8 @@ void longSuitRules(MainRulesContext& ctx) {
     // L12 Partner's 3NT in competition, three of partner's major and 19 points: agree the
     // major and ask for aces with 4C.
     if (ctx.lastBidSuitLength == 3 && ctx.highSuit == kNoStrain &&
-        isMajorLetter(ctx.lastBidStrain) && ctx.theirStrain != kUnset &&
-        g.combinedPoints >= 19 && lastCallThreeNotrump(ctx) && g.callLevel == '3') {
+        isMajorLetter(ctx.lastBidStrain) && ctx.theirStrain != kUnset && g.combinedPoints >= 19 &&
+        lastCallThreeNotrump(ctx) && g.callLevel == '3') {
         ctx.strainToBid = kClubLetter;
         g.newBidLevel = '4';
         raiseOurHighestSuitBid(ctx.lastBidStrain);

@@ -64,10 +64,9 @@ void fiveCardMajorRules(MainRulesContext& ctx) {
         return;
     }
     // M3b Four of partner's minor (six clubs outside Acol) and the points: raise it.
-    const bool raiseValues =
-        acol() ? g.combinedPoints >= 8
-               : g.combinedPoints >= 7 &&
-                     (ctx.lastBidStrain != kClubLetter || ctx.lastBidSuitLength >= 6);
+    const bool raiseValues = acol() ? g.combinedPoints >= 8
+                                    : g.combinedPoints >= 7 && (ctx.lastBidStrain != kClubLetter ||
+                                                                ctx.lastBidSuitLength >= 6);
     if (ctx.lastBidSuitLength >= 4 && raiseValues) {
         ctx.raiseAndChoose(ctx.lastBidStrain);
         return;
@@ -124,10 +123,9 @@ bool firstRules(MainRulesContext& ctx) {
     // M2 A new five-card suit with 16 (15, 14) points, an honour and 10 high-card points:
     // show it, at the six level with a void.
     const char newFive = unbidFiveCardSuit();
-    if (ourRangeAtLeast(g.combinedPoints, 16, 15, 14) &&
-        (hasVoid() || !singletonHonourNotAce()) && newFive != kNoStrain &&
-        newFive != ctx.savedAStrain && (kingCount() >= 1 || queenCount() >= 1) &&
-        g.bidderHcp >= 10) {
+    if (ourRangeAtLeast(g.combinedPoints, 16, 15, 14) && (hasVoid() || !singletonHonourNotAce()) &&
+        newFive != kNoStrain && newFive != ctx.savedAStrain &&
+        (kingCount() >= 1 || queenCount() >= 1) && g.bidderHcp >= 10) {
         ctx.choose(hasVoid() ? '6' : '1', newFive);
         return true;
     }
@@ -159,8 +157,8 @@ bool notrumpAndSupportRules(MainRulesContext& ctx) {
     }
     // L3 Acol with the 12-14 notrump, 16 and no shortness over a two-level call: 4NT,
     // quantitative.
-    if (g.callLevel == '2' && quiet && acol() && ourConvention("myT12_14") &&
-        g.bidderHcp >= 16 && !hasVoid() && !hasSingleton()) {
+    if (g.callLevel == '2' && quiet && acol() && ourConvention("myT12_14") && g.bidderHcp >= 16 &&
+        !hasVoid() && !hasSingleton()) {
         ctx.choose('4', kNotrumpLetter);
         setOurJumpBid();
         return true;
@@ -230,8 +228,8 @@ void weakHandRules(MainRulesContext& ctx) {
     // L10 8 points without a void, or a flat hand below 3NT: notrump, settled.
     const bool flat = notFour333() == 0 || notFour432() == 0 ||
                       (notFive332() == 0 && (!g.levelAdvanced || longMinor(ctx)));
-    if (g.callLevel <= '3' && ((g.bidderPoints == 8 && !hasVoid()) ||
-                               (!currentCallIs('3', kNotrumpLetter) && flat))) {
+    if (g.callLevel <= '3' &&
+        ((g.bidderPoints == 8 && !hasVoid()) || (!currentCallIs('3', kNotrumpLetter) && flat))) {
         ctx.choose(kNotrumpLetter);
         mark();
         return;
@@ -287,8 +285,8 @@ void moderateLongSuitRules(MainRulesContext& ctx) {
         ourRangeAtLeast(g.combinedPoints, 17, 14, 13)) {
         const bool goodTop = (longCard(ctx, 1) == kAce && longCard(ctx, 2) >= kTen) ||
                              (longCard(ctx, 1) == kKing && longCard(ctx, 2) == kQueen);
-        const bool slam = ctx.longLength >= 7 && goodTop && g.bidderHcp >= 10 &&
-                          (hasSingleton() || hasVoid());
+        const bool slam =
+            ctx.longLength >= 7 && goodTop && g.bidderHcp >= 10 && (hasSingleton() || hasVoid());
         ctx.choose(slam ? '6' : '5', ctx.longSuitLetter);
         return;
     }
@@ -304,11 +302,9 @@ void moderateLongSuitRules(MainRulesContext& ctx) {
         }
         // H3 Our own ace-headed minor over partner's undisturbed 2NT, 10 and playing strength:
         // bid it.
-        if (ctx.highSuit == kNoStrain && ctx.theirBidSeat == kUnset &&
-            ctx.lastBidSuitLength <= 2 && partnerMadeJumpShift() && ctx.lastCallLevel == '2' &&
-            g.bidderHcp >= 10 && !hasVoid() &&
-            (longSuitTricks(ctx) >= 10 || longCard(ctx, 4) >= kNine) &&
-            longCard(ctx, 1) == kAce) {
+        if (ctx.highSuit == kNoStrain && ctx.theirBidSeat == kUnset && ctx.lastBidSuitLength <= 2 &&
+            partnerMadeJumpShift() && ctx.lastCallLevel == '2' && g.bidderHcp >= 10 && !hasVoid() &&
+            (longSuitTricks(ctx) >= 10 || longCard(ctx, 4) >= kNine) && longCard(ctx, 1) == kAce) {
             ctx.choose(ctx.longSuitLetter);
             return;
         }
@@ -330,10 +326,10 @@ void moderateLongSuitRules(MainRulesContext& ctx) {
         ctx.choose('4', ctx.longSuitLetter);
         return;
     }
-    const bool game = (g.bidderHcp <= 7 && longCard(ctx, 2) == kKing) ||
-                      (ctx.lastCallLevel == '2' && ctx.theirBidSeat == kUnset &&
-                       g.combinedPoints >= 10 && g.combinedPoints <= 11 && ctx.longLength == 6 &&
-                       longCard(ctx, 2) >= kTen);
+    const bool game =
+        (g.bidderHcp <= 7 && longCard(ctx, 2) == kKing) ||
+        (ctx.lastCallLevel == '2' && ctx.theirBidSeat == kUnset && g.combinedPoints >= 10 &&
+         g.combinedPoints <= 11 && ctx.longLength == 6 && longCard(ctx, 2) >= kTen);
     ctx.choose(game ? '4' : '1', ctx.longSuitLetter);
     mark();
 }
@@ -356,10 +352,9 @@ void strongLongSuitRules(MainRulesContext& ctx) {
     // H7 Partner's minor is our long suit, points inside our notrump range's window: five
     // of it.
     const std::int32_t points = g.bidderPoints;
-    if (partnersMinorOurs &&
-        ((points >= 13 && points <= 17 && ourConvention("myT12_14")) ||
-         (points >= 10 && points <= 14 && ourConvention("myT15_17")) ||
-         (points >= 9 && points <= 13 && ourConvention("myT16_18")))) {
+    if (partnersMinorOurs && ((points >= 13 && points <= 17 && ourConvention("myT12_14")) ||
+                              (points >= 10 && points <= 14 && ourConvention("myT15_17")) ||
+                              (points >= 9 && points <= 13 && ourConvention("myT16_18")))) {
         ctx.raiseAndChoose('5', ctx.lastBidStrain);
         return;
     }
@@ -447,8 +442,8 @@ void strongLongSuitRules(MainRulesContext& ctx) {
 // The hand with a long suit of six or more: moderate values below the four level first.
 void longSuitRules(MainRulesContext& ctx) {
     const AGlobal& g = sharedGlobal();
-    if (g.callLevel <= '3' && g.combinedPoints <= 14 &&
-        (longMajor(ctx) || ctx.longLength == 6) && ourRangeAtLeast(g.combinedPoints, 10, 7, 6)) {
+    if (g.callLevel <= '3' && g.combinedPoints <= 14 && (longMajor(ctx) || ctx.longLength == 6) &&
+        ourRangeAtLeast(g.combinedPoints, 10, 7, 6)) {
         moderateLongSuitRules(ctx);
         return;
     }

@@ -63,8 +63,7 @@ void raiseOurSidesSuit(MainRulesContext& ctx) {
     const char strain = ourSideBidFlag() ? ctx.savedDStrain : ctx.lastBidStrain;
     ctx.raiseAndChoose('1', strain);
     const bool oneLevelStart = ctx.savedALevel == '1';
-    if (ctx.theirBidSeat == kUnset && oneLevelStart && g.combinedPoints >= 14 &&
-        ctx.gameForcing &&
+    if (ctx.theirBidSeat == kUnset && oneLevelStart && g.combinedPoints >= 14 && ctx.gameForcing &&
         (g.callLevel < '3' || (g.callLevel == '3' && g.callStrain < strain))) {
         // 1. Game forcing already: the cheapest raise stands.
     } else if ((isMajorLetter(strain) || g.bidderHcp >= 13) && g.callLevel <= '3' &&
@@ -93,8 +92,8 @@ void weakHandRules(MainRulesContext& ctx) {
         mark();
         return;
     }
-    const bool ownFirstSuit = ctx.longLength >= 5 && ctx.longSuitLetter == ctx.savedAStrain &&
-                              ctx.highSuit == kNoStrain;
+    const bool ownFirstSuit =
+        ctx.longLength >= 5 && ctx.longSuitLetter == ctx.savedAStrain && ctx.highSuit == kNoStrain;
     // 2. A very weak five-card first suit without a void over partner's 2NT: pass.
     if (ownFirstSuit && ctx.longLength == 5 && g.bidderHcp <= 5 &&
         currentCallIs('2', kNotrumpLetter) && g.callBidder == partnerLetter() && !hasVoid()) {
@@ -141,8 +140,8 @@ void weakHandRules(MainRulesContext& ctx) {
             const char twoSuiterTop = equalTwoSuiterTopSuit();
             if (ctx.longLength >= 5 && longMajor(ctx)) {
                 if (ctx.strainToBid <= 'g') {
-                    ctx.strainToBid = isMajorLetter(twoSuiterTop) ? twoSuiterTop
-                                                                  : ctx.longSuitLetter;
+                    ctx.strainToBid =
+                        isMajorLetter(twoSuiterTop) ? twoSuiterTop : ctx.longSuitLetter;
                 }
             } else if (ctx.strainToBid < kHeartLetter && isMajorLetter(twoSuiterTop)) {
                 ctx.strainToBid = twoSuiterTop;
@@ -180,11 +179,10 @@ void partnerJumpShiftShorterSuitRules(MainRulesContext& ctx) {
     const Rank partnersTop = cardOf(ctx.lastBidStrain, 1);
     // S1 Partner's 3NT after our two-over-one, balanced with everything stopped and three of
     // his major: 6NT, 7NT with 18 (17 outside Acol).
-    if (fifteenOrFourteenOutsideAcol() && ctx.twoOverOne && g.callLevel <= '3' &&
-        !g.levelBasic && ctx.savedAStrain != kNotrumpLetter && partnerMadeJumpShift() &&
-        lastCallThreeNotrump(ctx) && noSuitOfOurs && !isPassedHand() &&
-        isMajorLetter(ctx.lastBidStrain) && ctx.lastBidSuitLength >= 3 && isBalanced() &&
-        stoppedSuitCount(true) == 4) {
+    if (fifteenOrFourteenOutsideAcol() && ctx.twoOverOne && g.callLevel <= '3' && !g.levelBasic &&
+        ctx.savedAStrain != kNotrumpLetter && partnerMadeJumpShift() && lastCallThreeNotrump(ctx) &&
+        noSuitOfOurs && !isPassedHand() && isMajorLetter(ctx.lastBidStrain) &&
+        ctx.lastBidSuitLength >= 3 && isBalanced() && stoppedSuitCount(true) == 4) {
         const bool grand = g.bidderHcp >= 18 || (g.bidderHcp == 17 && !acol());
         ctx.choose(grand ? '7' : '6', kNotrumpLetter);
         return;
@@ -228,8 +226,8 @@ void partnerJumpShiftShorterSuitRules(MainRulesContext& ctx) {
     // The fourth suit is open to name (asked where a rule reaches it: it can set a jump level).
     const auto fourthSuitOpen = [&ctx] { return unbidFourthSuit(ctx.jumpShifted) != kNoStrain; };
     // S7 Balanced with 15 below three, the fourth suit stopped: ask for aces.
-    if (isBalanced() && !ctx.twoOverOne && g.callLevel <= '2' && noSuitOfOurs &&
-        fourthSuitOpen() && firstUnbidSuitStopped() && g.bidderPoints >= 15 && !slamAskUnsafe()) {
+    if (isBalanced() && !ctx.twoOverOne && g.callLevel <= '2' && noSuitOfOurs && fourthSuitOpen() &&
+        firstUnbidSuitStopped() && g.bidderPoints >= 15 && !slamAskUnsafe()) {
         askForAcesFourNotrump(ctx.decided, ctx.strainToBid);
         return;
     }
@@ -277,10 +275,9 @@ void partnerJumpShiftShorterSuitRules(MainRulesContext& ctx) {
     // (our side's strong mark), or our own.
     const bool fiveCardSuitToShow =
         g.combinedPoints >= 11 && ctx.longLength == 5 && longCard(ctx, 1) >= kJack &&
-        (g.callLevel < '3' || (g.callLevel == '3' && g.callStrain < ctx.longSuitLetter)) &&
-        quiet && noSuitOfOurs && ctx.lastCallSuitLength <= 3 &&
-        ctx.lastBidStrain != ctx.lastCallStrain && ctx.lastBidStrain <= 'g' &&
-        ctx.lastBidSuitLength <= 2;
+        (g.callLevel < '3' || (g.callLevel == '3' && g.callStrain < ctx.longSuitLetter)) && quiet &&
+        noSuitOfOurs && ctx.lastCallSuitLength <= 3 && ctx.lastBidStrain != ctx.lastCallStrain &&
+        ctx.lastBidStrain <= 'g' && ctx.lastBidSuitLength <= 2;
     if (fiveCardSuitToShow && newSuit != kNoStrain) {
         ctx.choose(newSuit);
         setOurSideFlagB();
@@ -301,9 +298,8 @@ void partnerJumpShiftShorterSuitRules(MainRulesContext& ctx) {
     // S15 A game force, partner's notrump over his minor, a good five-card major of ours and
     // a balanced hand: the major again.
     if (g.callLevel <= '2' && quiet && noSuitOfOurs && g.callStrain == kNotrumpLetter &&
-        ctx.gameForcing && isMajorLetter(ctx.savedAStrain) &&
-        ctx.lastBidStrain <= kDiamondLetter && lengthOf(ctx.savedAStrain) >= 5 &&
-        cardOf(ctx.savedAStrain, 4) >= kTen && isBalanced()) {
+        ctx.gameForcing && isMajorLetter(ctx.savedAStrain) && ctx.lastBidStrain <= kDiamondLetter &&
+        lengthOf(ctx.savedAStrain) >= 5 && cardOf(ctx.savedAStrain, 4) >= kTen && isBalanced()) {
         ctx.choose(ctx.savedAStrain);
         return;
     }
@@ -325,9 +321,8 @@ void partnerJumpShiftShorterSuitRules(MainRulesContext& ctx) {
     // S17 One heart, one spade, partner's 2NT and an equal two-suiter with 12: the new
     // five-card suit is kept in hand, settled, while the later rules may still choose.
     if (currentCallIs('2', kNotrumpLetter) && ctx.lastBidStrain == kHeartLetter &&
-        ctx.savedAStrain == kSpadeLetter && quiet && noSuitOfOurs &&
-        ctx.lastCallSuitLength <= 3 && equalTwoSuiterTopSuit() != '0' &&
-        g.combinedPoints >= 12) {
+        ctx.savedAStrain == kSpadeLetter && quiet && noSuitOfOurs && ctx.lastCallSuitLength <= 3 &&
+        equalTwoSuiterTopSuit() != '0' && g.combinedPoints >= 12) {
         ctx.strainToBid = unbidFiveCardSuit();
         mark();
         setOurSideFlagB();
@@ -398,8 +393,8 @@ void partnerJumpShiftShorterSuitRules(MainRulesContext& ctx) {
         return;
     }
     // S23 No stopper, a minimum: our five-card suit, or partner's first suit, settled.
-    if (ctx.longLength <= 5 && !isGameContract() && noSuitOfOurs &&
-        ctx.lastCallSuitLength <= 3 && quiet && !firstUnbidSuitStopped() &&
+    if (ctx.longLength <= 5 && !isGameContract() && noSuitOfOurs && ctx.lastCallSuitLength <= 3 &&
+        quiet && !firstUnbidSuitStopped() &&
         ((ctx.savedALevel == '2' && g.bidderHcp <= 12) ||
          (ctx.savedALevel == '1' && g.bidderHcp <= 9)) &&
         !lastCallTwoNotrump(ctx)) {
@@ -436,8 +431,7 @@ void partnerJumpShiftShorterSuitRules(MainRulesContext& ctx) {
         ctx.lastCallSuitLength <= 3 && ctx.longSuit <= 2 &&
         ctx.lastCallStrain != ctx.lastBidStrain && ctx.lastBidStrain <= 'g' && quiet &&
         g.combinedPoints >= 12) {
-        const bool lastSuit =
-            ctx.lastBidSuitLength < ctx.lastCallSuitLength || partnersTop <= kTen;
+        const bool lastSuit = ctx.lastBidSuitLength < ctx.lastCallSuitLength || partnersTop <= kTen;
         ctx.raiseAndChoose(lastSuit ? ctx.lastCallStrain : ctx.lastBidStrain);
         return;
     }

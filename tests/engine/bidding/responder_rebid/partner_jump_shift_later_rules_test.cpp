@@ -11,7 +11,7 @@ using PartnerJumpShiftLaterRulesTest = JumpShiftRulesTest;
 struct Row {
     const char* hand;
     std::int32_t combined;
-    const char* lastBid;   // our side's last bid, saved call A and last call
+    const char* lastBid;  // our side's last bid, saved call A and last call
     const char* savedA;
     const char* lastCall;
     const char* expected;  // "<level><strain>", "P"

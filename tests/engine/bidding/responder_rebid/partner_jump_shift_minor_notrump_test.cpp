@@ -13,7 +13,7 @@ protected:
     struct Row {
         const char* hand;
         std::int32_t combined;
-        char savedA;   // our one-level response
+        char savedA;  // our one-level response
         Flag range1214, range1517, range1618;
         const char* expected;  // "<level><strain>", "P"
     };
