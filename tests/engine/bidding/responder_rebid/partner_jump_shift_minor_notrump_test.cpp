@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/bidding/responder_rebid/fourth_call_main_rules.h"
 #include "engine/bidding/responder_rebid/partner_jump_shift_rules.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/responder_rebid/main_rules_jump_shift_fixture.h"
@@ -84,6 +85,26 @@ TEST_F(PartnerJumpShiftMinorNotrumpTest, FiveOfPartnersMinorByRange) {
         {{"32.32.A2.KQJ5432", 15, 'd', 0, 1, 0, "3t"}, 15},
     };
     for (const PointsRow& r : rows) run(r.row, r.points);
+}
+
+// Through the main rules' entry the branch's call is made: a balanced 18 over partner's 2NT
+// after his jump shift into clubs bids 6NT; a weak flat hand bids notrump at the cheapest
+// level.
+TEST_F(PartnerJumpShiftMinorNotrumpTest, CallMadeThroughTheMainRules) {
+    struct Row {
+        const char* hand;
+        std::int32_t combined;
+        const char* call;
+    };
+    for (const Row& row : {Row{"AK32.KQ3.KJ2.Q32", 18, "6t"}, Row{"Q432.J32.Q32.432", 5, "3t"}}) {
+        southHolds(row.hand, row.combined);
+        auctionSoFar({"1c", "P", "1s", "P", "2t", "P"});
+        ourRecords("1cN", "1sS", "2tN");
+        partnerJumpShifted();
+        g.newBidLevel = '1';
+        fourthCallMainRules(0);
+        EXPECT_EQ(madeCall(), row.call) << row.hand;
+    }
 }
 
 }  // namespace
