@@ -5,6 +5,7 @@
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responder_rebid/fourth_call_rule_steps.h"
 #include "engine/bidding/responder_rebid/natural_rebid.h"
+#include "engine/bidding/responder_rebid/partner_jump_shift_terms.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -21,23 +22,6 @@
 #include "engine/core/valuation.h"
 
 namespace {
-
-bool longMajor(const MainRulesContext& ctx) {
-    return ctx.longSuit == kSpades || ctx.longSuit == kHearts;
-}
-
-bool lastCallTwoNotrump(const MainRulesContext& ctx) {
-    return ctx.lastCallLevel == '2' && ctx.lastCallStrain == kNotrumpLetter;
-}
-
-bool ourFirstCallOneNotrump(const MainRulesContext& ctx) {
-    return ctx.savedAStrain == kNotrumpLetter && ctx.savedALevel == '1';
-}
-
-// Playing tricks of the long suit plus its length.
-std::int32_t longSuitTricks(const MainRulesContext& ctx) {
-    return playingTricksLongSuit() + ctx.longLength;
-}
 
 // Shortness for a slam: a void and a singleton that is not a bare honour, two voids, or two
 // singletons that are not both bare honours.
@@ -221,9 +205,10 @@ void partnerJumpShiftFirstRules(MainRulesContext& ctx) {
         setOurSideGameForcing(1);
         return;
     }
-    // Partner's minor and our notrump at the one level have rules of their own.
+    // Branch: partner's minor and our notrump at the one level have rules of their own.
     if (ctx.lastBidStrain <= kDiamondLetter && ctx.lastBidSeat == partner &&
         ctx.savedALevel == '1' && ctx.lastCallStrain == kNotrumpLetter && !ctx.gameForcing) {
+        partnerJumpShiftMinorNotrumpBranch(ctx);
         return;
     }
     if (longSuitRules(ctx)) return;
