@@ -43,6 +43,26 @@ TEST_F(RebidCompetitionAndSlamRulesTest, OurSuitOverTheirNotrumpGame) {
     }
 }
 
+// R23: their 3C over partner's 2H, six hearts and a singleton club: hearts at the cheapest
+// level; with hearts the longest suit and an ace-headed five-card spade suit, the spades.
+TEST_F(RebidCompetitionAndSlamRulesTest, OurSuitWithShortnessInTheirs) {
+    struct Row {
+        const char* hand;
+        char strain;
+    };
+    for (const Row row : {Row{"AJ852.KQJ852.3.2", 's'}, Row{"KJ852.AQJ852.3.2", 'h'}}) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 14);
+        ourCalls("2hN", "2hN", "1sS", "1sS");
+        ourSuit('h');
+        eastBids("3cE");
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.strain, row.strain);
+        EXPECT_EQ(out.level, '1');
+    }
+}
+
 // R35: partner's 3NT in an uncontested ACOL auction, balanced: 6NT from 13 HCP, 7NT from 16;
 // without ACOL the game-reached rules pass (R44).
 TEST_F(RebidCompetitionAndSlamRulesTest, NotrumpSlamOverPartnersThreeNotrump) {
