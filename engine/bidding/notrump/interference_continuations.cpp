@@ -10,6 +10,7 @@
 #include "engine/bidding/notrump/fourth_call_groups.h"
 #include "engine/bidding/notrump/notrump_response_groups.h"
 #include "engine/bidding/notrump/suit_over_double.h"
+#include "engine/bidding/responder_rebid/later_notrump_auction_rules.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -277,8 +278,18 @@ void transferAndStaymanRules(NotrumpFourthCallContext& c) {
     }
     // 10.
     if (splinterAfterTransfer(c)) return;
-    // 11. Over Cappelletti after our Stayman the later notrump-auction rules decide; they
-    // belong to the responder's rebid, and rule 12 leaves the situation to them.
+    // 11. Over Cappelletti after our Stayman the later notrump-auction rules decide: they make
+    // the call or record a pass, or ask for the pass made here; the group ends.
+    if (cappellettiAfterStayman(c)) {
+        laterNotrumpAuctionRules(c.noBidFlag);
+        if (c.noBidFlag) return c.passAndGoOn();
+        const bool passRecorded = g.lastPasserLetter == g.actingLetter &&
+                                  !g.auctionHistory.empty() && g.auctionHistory.back() == "P";
+        if (!passRecorded && !c.decided) g.callBidder = g.actingLetter;
+        c.decided = 1;
+        c.finished = true;
+        return;
+    }
     // 12. Five clubs over Cappelletti or Landy.
     if (!cappellettiAfterStayman(c) && c.highest == kClubLetter &&
         (theirConvention("myCappellettiF") || theirConvention("myLandyF")) &&

@@ -8,6 +8,7 @@
 #include "engine/bidding/notrump/fourth_call_context.h"
 #include "engine/bidding/notrump/fourth_call_groups.h"
 #include "engine/bidding/notrump/range_switch_thresholds.h"
+#include "engine/bidding/responder_rebid/later_notrump_auction_rules.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -116,7 +117,7 @@ bool afterOurOneLevelNotrump(NotrumpFourthCallContext& c) {
     return false;
 }
 
-// 4 to 19 (20, the later notrump-auction rules, belongs to the responder's rebid).
+// 4 to 20.
 void staymanRules(NotrumpFourthCallContext& c) {
     AGlobal& g = sharedGlobal();
     const std::int32_t spades = lengthOfSuit(kSpades);
@@ -228,6 +229,12 @@ void staymanRules(NotrumpFourthCallContext& c) {
         !checkTheirTransferOrBrozel(true)) {
         return c.bid('5', kClubLetter);
     }
+    // 20. The later notrump-auction rules: they make the call (or record a pass), or ask for
+    // the pass made here.
+    if (!c.open()) return;
+    laterNotrumpAuctionRules(c.noBidFlag);
+    if (c.noBidFlag) return c.passAndGoOn();
+    c.delegated();
 }
 
 // 21. Partner's Stayman answer after their interference by another seat than our saved D.

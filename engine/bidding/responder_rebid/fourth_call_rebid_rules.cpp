@@ -5,6 +5,7 @@
 #include "engine/bidding/opener_rebid/continuation_after_reverse.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/bidding/responder_rebid/natural_rebid.h"
+#include "engine/bidding/responder_rebid/rebid_rule_terms.h"
 #include "engine/bidding/responder_rebid/rebid_rules_context.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -56,10 +57,6 @@ bool singletonOutside(char strain) {
 }
 bool voidOutside(char strain) {
     return hasVoid() && suitWithLength(0) != strain;
-}
-// The top card of the suit at the cursor curSuit, and its card k.
-Rank currentSuitCard(std::int32_t k) {
-    return workRank(sharedGlobal().curSuit, k);
 }
 // Our side's last call was doubled or redoubled.
 bool lastCallDoubled(const RebidRulesContext& ctx) {
@@ -227,7 +224,7 @@ void sacrificeAndMinorRules(RebidRulesContext& ctx) {
         const bool slam = g.callBidder != kDoubledMark && hasVoid() &&
                           suitWithLength(0) == theirHighestSuitBid() &&
                           g.combinedPoints >= 20 &&
-                          (aces >= 3 || (aces == 2 && currentSuitCard(1) != kAce));
+                          (aces >= 3 || (aces == 2 && currentSuitRank(1) != kAce));
         raiseOurHighestSuitBid(minor);
         ctx.chooseFirm(slam ? '6' : '5', minor);
         return;
@@ -267,7 +264,7 @@ void gameLevelRules(RebidRulesContext& ctx) {
         ctx.lastCall.strain == ctx.ourHigh && ctx.lastCall.level == '4' &&
         (aces >= 2 ||
          (aces == 1 && (holdsKingInOurHighestSuit() || holdsAgreedSuitQueen()))) &&
-        ctx.callA.level == '1' && currentSuitCard(1) == kAce;
+        ctx.callA.level == '1' && currentSuitRank(1) == kAce;
     const bool askB = aces >= 1 && isGameContract() && ctx.lastBid.strain == ctx.callA.strain &&
                       ctx.callA.level == '2' && isMajorLetter(ctx.ourHigh) &&
                       ourSideMadeJumpBid() && g.combinedPoints >= 13;
@@ -289,7 +286,7 @@ void gameLevelRules(RebidRulesContext& ctx) {
     const bool gameAlready =
         isGameContract() &&
         (g.callLevel > '4' || (ctx.callD.strain >= 'e' && !theirSideVulnerable()));
-    const bool bareSmallCard = currentSuitCard(2) == kNoCard && currentSuitCard(1) < kJack;
+    const bool bareSmallCard = currentSuitRank(2) == kNoCard && currentSuitRank(1) < kJack;
     if (ctx.open() && ctx.lastCallIndex >= 1 && !gameAlready && !bareSmallCard &&
         ctx.ourHigh == kNoStrain && ctx.callA.bidder == ctx.callD.bidder &&
         ctx.callA.bidder == ctx.lastBid.bidder && ctx.callA.strain == ctx.callD.strain &&
@@ -328,12 +325,12 @@ void fourthCallRebidRules(Flag& callChosen, Flag& passWanted, Flag& callMade, ch
     RebidRulesContext ctx(callChosen, passWanted, callMade, strain);
     loadRebidRulesValues(ctx);
 
-    // Step 1. Group 1: slam tries, raises and competitive decisions (first rules).
+    // Step 1. Group 1: slam tries, raises and competitive decisions.
     rebidRulesFirstGroup(ctx);
-    // Step 1, continued. Group 1's competitive and game-level rules (our suit over their game,
-    // ace asks in competition, doubles of high contracts): not built yet.
-    // Step 2. Group 2 (passed hands, ace asks after a jump or a two-over-one, fourth-suit
-    // bids, the strong-hand rules): not built yet.
+    rebidRulesCompetitiveGroup(ctx);
+    // Step 2. Group 2: passed hands, ace asks after a jump or a two-over-one, fourth-suit
+    // bids and the strong-hand rules.
+    rebidRulesSecondGroup(ctx);
     // Step 3. The situation block, while nothing is decided and call A is a suit (call D,
     // partner's preference, the length in call A's suit, the opponents' bidding): not built
     // yet.

@@ -74,3 +74,9 @@ void loadRebidRulesValues(RebidRulesContext& ctx);
 
 // Group 1, first rules: slam tries, raises and competitive decisions.
 void rebidRulesFirstGroup(RebidRulesContext& ctx);
+// Group 1, continued: our suit in competition, the rules over their game and, once game is
+// reached, the stops, the doubles of their high contracts and the pass.
+void rebidRulesCompetitiveGroup(RebidRulesContext& ctx);
+// Group 2: passed hands, ace asks after a jump or a two-over-one, the fourth suit and the
+// strong-hand rules.
+void rebidRulesSecondGroup(RebidRulesContext& ctx);

@@ -118,6 +118,19 @@ TEST_F(InterferenceTest, FiveClubsOverCappelletti) {
     EXPECT_EQ(madeCall(), "5c");
 }
 
+TEST_F(InterferenceTest, LaterNotrumpRulesOverCappellettiAfterStayman) {
+    // Their Cappelletti 2C after our Stayman, partner's 2D denial and a flat 14 HCP: the later
+    // notrump-auction rules make the call, 3NT.
+    southHolds("AQ3.K432.K32.Q32");
+    partnerAnswered("1tN", "2cS", "2dN");
+    theyBid("2cE");
+    g.nsAskedStayman = 1;
+    g.ewCappelletti = 1;
+    g.nsT15To17 = 1;
+    bidFourthCallAfterNotrumpBid();
+    EXPECT_EQ(madeCall(), "3t");
+}
+
 TEST_F(InterferenceTest, QuantitativeSlamOrPassAndReturn) {
     // Our 4NT over their 3NT and partner's 4NT: 6NT with 16 balanced HCP and two aces under
     // the 15-17 notrump; with 15 the seat passes, and the pass is not saved as call E.

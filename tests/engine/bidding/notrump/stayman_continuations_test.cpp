@@ -115,25 +115,27 @@ TEST_F(StaymanContinuationTest, SplinterGoesInTheVoidBeforeTheSingleton) {
 }
 
 TEST_F(StaymanContinuationTest, DenialOppositeTheWeakNotrumpBidsGameWithThirteenToEighteen) {
-    // 1NT (12-14) 2C 2D: a flat hand without a major bids 3NT with 13 to 18 HCP; 12 is short
-    // of game and 19 looks beyond it.
+    // 1NT (12-14) 2C 2D: a flat hand without a major bids 3NT with 13 to 18 HCP. 12 is short
+    // of game and 19 looks beyond it: the later notrump-auction rules answer them, 2NT with
+    // the minimum and 4NT with 19.
     struct Case {
         const char* hand;
-        bool game;
+        const char* call;
     };
     const std::vector<Case> cases = {
-        {"K32.A32.KJ32.Q32", true},   // 13
-        {"A32.AK2.KQ32.Q32", true},   // 18
-        {"K32.A32.QJ32.Q32", false},  // 12
-        {"A32.AK2.KQ32.K32", false},  // 19
+        {"K32.A32.KJ32.Q32", "3t"},  // 13
+        {"A32.AK2.KQ32.Q32", "3t"},  // 18
+        {"K32.A32.QJ32.Q32", "2t"},  // 12
+        {"A32.AK2.KQ32.K32", "4t"},  // 19
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         afterStayman(c.hand, "2dN");
+        g.notrumpResponseCode = 1;
         g.levelIntermediate = 1;
         g.nsT12To14 = 1;
         run();
-        EXPECT_EQ(madeCall() == "3t", c.game) << madeCall();
+        EXPECT_EQ(madeCall(), c.call);
     }
 }
 

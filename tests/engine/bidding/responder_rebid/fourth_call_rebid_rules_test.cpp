@@ -1,5 +1,6 @@
 #include "engine/bidding/responder_rebid/fourth_call_rebid_rules.h"
 
+#include "engine/bidding/responder_rebid/rebid_rules_context.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/responder_rebid/rebid_block_fixture.h"
@@ -14,6 +15,17 @@ protected:
         Flag callMade = 0;
         char strain = kNoStrain;
         fourthCallRebidRules(decided, passWanted, callMade, strain);
+        return outcome(decided, passWanted, callMade, strain);
+    }
+    // The first rules of group 1 alone, on the values the block reads at its entry.
+    BlockOutcome runFirstRules() {
+        Flag decided = 0;
+        Flag passWanted = 0;
+        Flag callMade = 0;
+        char strain = kNoStrain;
+        RebidRulesContext ctx(decided, passWanted, callMade, strain);
+        loadRebidRulesValues(ctx);
+        rebidRulesFirstGroup(ctx);
         return outcome(decided, passWanted, callMade, strain);
     }
 };
@@ -160,7 +172,8 @@ TEST_F(FourthCallRebidRulesTest, RepeatOfTheAgreedStrain) {
     }
 }
 
-// R19: partner's 3NT in competition over our minor: pass with 15 or fewer points.
+// R19: partner's 3NT in competition over our minor: pass with 15 or fewer points. (With more,
+// the game-reached rules later in the block pass as well; the first rules alone show R19.)
 TEST_F(FourthCallRebidRulesTest, PassOfPartnersThreeNotrump) {
     for (const std::int32_t points : {15, 16}) {
         SCOPED_TRACE(points);
@@ -170,7 +183,7 @@ TEST_F(FourthCallRebidRulesTest, PassOfPartnersThreeNotrump) {
         setCall(g.ewLastBid, "2hE");
         g.ewLastBidStrain = 'h';
         ourSuit('d');
-        const BlockOutcome out = run();
+        const BlockOutcome out = runFirstRules();
         EXPECT_EQ(out.passWanted, points <= 15 ? 1 : 0);
         EXPECT_EQ(out.decided, 0);
     }
