@@ -7,6 +7,7 @@
 #include "engine/bidding/responder_rebid/natural_rebid.h"
 #include "engine/bidding/responder_rebid/rebid_rule_terms.h"
 #include "engine/bidding/responder_rebid/rebid_rules_context.h"
+#include "engine/bidding/responder_rebid/rebid_situation_block.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -332,7 +333,8 @@ void fourthCallRebidRules(Flag& callChosen, Flag& passWanted, Flag& callMade, ch
     // bids and the strong-hand rules.
     rebidRulesSecondGroup(ctx);
     // Step 3. The situation block, while nothing is decided and call A is a suit (call D,
-    // partner's preference, the length in call A's suit, the opponents' bidding): not built
-    // yet.
-    // Step 4. The closing rule, whenever nothing is decided: not built yet.
+    // partner's preference, the length in call A's suit, the opponents' bidding).
+    rebidSituationBlock(ctx);
+    // Step 4. The closing rule, whenever nothing is decided.
+    rebidClosingRule(ctx);
 }

@@ -97,7 +97,7 @@ TEST_F(FourthCallRebidRulesTest, LongSuitOverTheirGame) {
 
 // R9: over their 1NT, our 2H passed round with hearts and diamonds five-five: the diamonds are
 // bid, firm, at the level newBidLevel already holds (the rule writes none); a five-four hand is
-// no two-suiter and the block leaves the call open.
+// no two-suiter and the rule leaves the call open (the first rules alone).
 TEST_F(FourthCallRebidRulesTest, OtherSuitOfATwoSuiterOverTheirNotrump) {
     struct Row {
         const char* hand;
@@ -110,7 +110,7 @@ TEST_F(FourthCallRebidRulesTest, OtherSuitOfATwoSuiterOverTheirNotrump) {
         eastBids("1tE");
         setCurrentCall("2hS");
         g.newBidLevel = '3';
-        const BlockOutcome out = run();
+        const BlockOutcome out = runFirstRules();
         EXPECT_EQ(out.decided, row.decided);
         EXPECT_EQ(out.level, '3');
         if (!row.decided) continue;
@@ -162,7 +162,7 @@ TEST_F(FourthCallRebidRulesTest, RepeatOfTheAgreedStrain) {
         SCOPED_TRACE(row.hand);
         southHolds(row.hand, 12);
         ourCalls("3dS", "3hN", "1dS", "2dS");
-        const BlockOutcome out = run();
+        const BlockOutcome out = runFirstRules();
         EXPECT_EQ(out.decided, row.decided);
         if (!row.decided) continue;
         EXPECT_EQ(out.strain, 'd');

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/bidding/responder_rebid/fourth_call_rebid_rules.h"
+#include "engine/bidding/responder_rebid/rebid_rules_context.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
@@ -19,6 +20,20 @@ protected:
         Flag callMade = 0;
         char strain = kNoStrain;
         fourthCallRebidRules(decided, passWanted, callMade, strain);
+        return outcome(decided, passWanted, callMade, strain);
+    }
+    // Groups 1 and 2 alone, without the situation block and the closing rule after them: for
+    // a rule that leaves the call open.
+    BlockOutcome runGroupsOneAndTwo() {
+        Flag decided = 0;
+        Flag passWanted = 0;
+        Flag callMade = 0;
+        char strain = kNoStrain;
+        RebidRulesContext ctx(decided, passWanted, callMade, strain);
+        loadRebidRulesValues(ctx);
+        rebidRulesFirstGroup(ctx);
+        rebidRulesCompetitiveGroup(ctx);
+        rebidRulesSecondGroup(ctx);
         return outcome(decided, passWanted, callMade, strain);
     }
 };
@@ -132,8 +147,8 @@ TEST_F(RebidCompetitionAndSlamRulesTest, BothPassedHands) {
 }
 
 // R47 (Advanced): after our jump in spades in a quiet auction, six losers are enough for six
-// spades even with 12 combined; the bid is not firm. At the Intermediate level the block
-// leaves the call open.
+// spades even with 12 combined; the bid is not firm. At the Intermediate level groups 1 and 2
+// leave the call open.
 TEST_F(RebidCompetitionAndSlamRulesTest, DirectSmallSlamAfterOurJump) {
     for (const bool advanced : {true, false}) {
         SCOPED_TRACE(advanced);
@@ -142,7 +157,7 @@ TEST_F(RebidCompetitionAndSlamRulesTest, DirectSmallSlamAfterOurJump) {
         ourCalls("3sN", "3sN", "1sS", "1sS");
         ourSuit('s');
         g.sideFlagE[kNorthSouth] = 1;
-        const BlockOutcome out = run();
+        const BlockOutcome out = runGroupsOneAndTwo();
         EXPECT_EQ(out.decided, advanced ? 1 : 0);
         if (!advanced) continue;
         EXPECT_EQ(out.strain, 's');
@@ -167,7 +182,7 @@ TEST_F(RebidCompetitionAndSlamRulesTest, SmallSlamAfterTwoOverOneAndJump) {
         setCurrentCall(row.lastBid);
         g.sideFlagH[kNorthSouth] = 1;
         g.sideFlagE[kNorthSouth] = 1;
-        const BlockOutcome out = run();
+        const BlockOutcome out = runGroupsOneAndTwo();
         EXPECT_EQ(out.decided, row.decided);
         if (!row.decided) continue;
         EXPECT_EQ(out.strain, 'd');
