@@ -1,5 +1,7 @@
 #include "engine/bidding/responder_rebid/fourth_call_after_suit_bid.h"
 
+#include <cstddef>
+
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
 #include "engine/bidding/responder_rebid/fourth_call_closing_rules.h"
@@ -65,6 +67,18 @@ void passTheTurn() {
     recordPass();
     countPassForLho();
     clearJumpShift();
+}
+
+// The hand-off to the main rules, whose final rules make the call. Where they end with none
+// (the opponents' two-level opening leaving the call to others, a slam ask under way whose
+// conversation is not ours to answer here, our own double pending) the seat passes: every
+// seat makes a call in its turn.
+void mainRulesHandOff(FourthCallContext& ctx, const char* step) {
+    const std::size_t callsBefore = sharedGlobal().auctionHistory.size();
+    fourthCallMainRules(ctx.callChosen, ctx.strain);
+    decision_trace::note(step);
+    if (sharedGlobal().auctionHistory.size() == callsBefore) passTheTurn();
+    finishFourthCall(ctx);
 }
 
 // The driver's way on after one of its own rule groups; true when the run is over.
@@ -191,9 +205,7 @@ void bidFourthCallAfterSuitBid() {
     if (!ctx.callChosen && ourStrongOpeningMark() &&
         (isCall(ctx.ourCallA, '2', kNotrumpLetter) ||
          (ourConvention("myHerbF") && isStepAboveOurTwoBid()))) {
-        fourthCallMainRules(ctx.callChosen, ctx.strain);
-        decision_trace::note("fourthCallMainRules (step 7)");
-        finishFourthCall(ctx);
+        mainRulesHandOff(ctx, "fourthCallMainRules (step 7)");
         return;
     }
 
@@ -221,9 +233,7 @@ void bidFourthCallAfterSuitBid() {
             bidNow(ctx, ctx.strain);
             return;
         }
-        fourthCallMainRules(ctx.callChosen, ctx.strain);
-        decision_trace::note("fourthCallMainRules (step 9)");
-        finishFourthCall(ctx);
+        mainRulesHandOff(ctx, "fourthCallMainRules (step 9)");
         return;
     }
 

@@ -152,6 +152,19 @@ TEST_F(FourthCallAfterSuitBidTest, PartnersBlackwoodIsAnswered) {
     }
 }
 
+// The main rules' final rules end with no call while a slam ask is under way and nothing is
+// decided (partner's 3S raise with 25 high-card points, our side's ask state '0'); the driver
+// then passes: the seat never leaves its turn without a call.
+TEST_F(FourthCallAfterSuitBidTest, NoCallFromTheMainRulesIsAPass) {
+    reach("AKJT.AQJ.AK4.AK4 - Q5432.K32.Q32.32 -", kNorth, {"1c", "P", "1s", "P", "3s", "P"},
+          [this] {
+              g.nsSlamAskState = '0';
+              g.seatHcp[kNorth] = 25;
+          });
+    EXPECT_EQ(driverCall(), "P");
+    EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
 // Whatever the hand, the driver records exactly one call for the acting seat and never a call
 // that names no bid: over a spread of deals and auctions after a suit start.
 TEST_F(FourthCallAfterSuitBidTest, ExactlyOneCallOverManyDeals) {
