@@ -1,5 +1,6 @@
 #include "engine/bidding/responder_rebid/main_rules_every_call.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,30 @@ TEST_F(MainRulesEveryCallTest, OurSuitAtTheFourLevelAfterACueBid) {
         g.nsCueBidMade = 1;
         setOurJumpBid();
         EXPECT_EQ(runEveryCall(), row.call) << row.partnersCall << ' ' << row.ourSuitNamed;
+    }
+}
+
+// Shortness opposite partner's diamonds after our cue bid, the club ace still to show: five
+// diamonds with 16 points below the five level; at the five level, or with 15, diamonds at the
+// level already held.
+TEST_F(MainRulesEveryCallTest, OurMinorWithShortnessOppositePartnersBid) {
+    struct Row {
+        const char* partnersCall;
+        std::int32_t combined;
+        const char* call;
+    };
+    const Row rows[] = {{"4c", 16, "5d"}, {"5c", 16, "1d"}, {"4c", 15, "1d"}};
+    for (const Row& row : rows) {
+        southHolds("Q5432.3.Q5432.A2", row.combined);
+        auctionSoFar({"1d", "P", "1h", "P", row.partnersCall, "P"});
+        ourRecords("1dN", "1hS", std::string(row.partnersCall) + "N");
+        setCall(g.nsSavedCallD, "1sN");
+        ourSuit('d');
+        g.nsCueBidMade = 1;
+        g.auctionFlagB = 1;
+        // Every first-round control shown but the club ace.
+        for (std::size_t suit = 1; suit <= 4; ++suit) g.firstRoundControls[suit] = suit == 4;
+        EXPECT_EQ(runEveryCall(), row.call) << row.partnersCall << ' ' << row.combined;
     }
 }
 
@@ -232,6 +257,23 @@ TEST_F(MainRulesEveryCallTest, DefaultRaiseAndPassOverOneNotrump) {
         ourRecords(row.partners, row.savedA, row.partners);
         EXPECT_EQ(runEveryCall(), row.call) << row.partners << ' ' << row.combined;
         EXPECT_EQ(g.bidDecidedFlag, row.settled) << row.partners << ' ' << row.combined;
+    }
+}
+
+// Partner's game in our agreed hearts with a minimum: nothing decided, for the later rules to
+// choose, unless both sides have made a jump bid, when the hand passes.
+TEST_F(MainRulesEveryCallTest, AtGameInTheAgreedSuit) {
+    struct Row {
+        Flag theirJump;
+        const char* call;
+    };
+    for (const Row& row : {Row{1, "P"}, Row{0, ""}}) {
+        southHolds("Q432.K32.Q32.432", 10);
+        auctionSoFar({"1h", "P", "1s", "P", "4h", "P"});
+        ourRecords("4hN", "1sS", "4hN");
+        g.sideFlagE[1] = 1;
+        g.sideFlagE[2] = row.theirJump;
+        EXPECT_EQ(runEveryCall(), row.call) << int(row.theirJump);
     }
 }
 
