@@ -33,14 +33,6 @@ namespace {
 // the rules after the situation next without the closing step.
 enum class AgreedSuitEnd { ClosingStep, Ended, LaterRules };
 
-bool longMajorSuit(const MainRulesContext& ctx) {
-    return ctx.longSuit == kSpades || ctx.longSuit == kHearts;
-}
-
-bool longMinorSuit(const MainRulesContext& ctx) {
-    return ctx.longSuit == kClubs || ctx.longSuit == kDiamonds;
-}
-
 // Playing tricks of the long suit plus its length.
 std::int32_t longSuitTricks(const MainRulesContext& ctx) {
     return playingTricksLongSuit() + ctx.longLength;
@@ -48,18 +40,6 @@ std::int32_t longSuitTricks(const MainRulesContext& ctx) {
 
 bool kingInCurrentSuit() {
     return kingFirstOrSecond(sharedGlobal().curSuit);
-}
-
-// The aces for a slam: two, or one with the king first or second in the current suit.
-bool enoughAcesForSlam() {
-    const std::int32_t aces = aceCount();
-    return aces >= 2 || (aces == 1 && kingInCurrentSuit());
-}
-
-// Partner's suit recorded as ours, then the ace ask.
-void raiseAndAskForAces(MainRulesContext& ctx) {
-    raiseOurHighestSuitBid(ctx.lastCallStrain);
-    askForAcesFourNotrump(ctx.decided, ctx.strainToBid);
 }
 
 // A minor-suit game: our side's one minor throughout, after our jump bid, partner at four.
@@ -169,7 +149,7 @@ bool twoOverOneRules(MainRulesContext& ctx) {
                                        ctx.highSuit == kNoStrain && g.callLevel == '2';
     // C1 Four of partner's major, 19 points and the aces, Acol: raise and ask.
     if (partnersNewMajorAtTwo && ctx.lastCallSuitLength >= 4 && g.combinedPoints >= 19 &&
-        enoughAcesForSlam() && !hasVoid() && acol) {
+        enoughAces() && !hasVoid() && acol) {
         raiseAndAskForAces(ctx);
         return true;
     }

@@ -24,12 +24,6 @@
 
 namespace {
 
-// The aces for a slam: two, or one with the king first or second in the current suit.
-bool enoughAces() {
-    const std::int32_t aces = aceCount();
-    return aces >= 2 || (aces == 1 && kingFirstOrSecond(sharedGlobal().curSuit));
-}
-
 // The kings that let all four aces bid six straight away are missing: fewer than two kings,
 // and with one king our suit is a major, with none it is not clubs.
 bool kingCountSuitTest() {
@@ -38,20 +32,6 @@ bool kingCountSuitTest() {
     if (kings >= 2) return true;
     if (kings == 1) return ours <= kDiamondLetter;
     return ours == kClubLetter;
-}
-
-bool longMajorSuit(const MainRulesContext& ctx) {
-    return ctx.longSuit == kSpades || ctx.longSuit == kHearts;
-}
-
-bool longMinorSuit(const MainRulesContext& ctx) {
-    return ctx.longSuit == kClubs || ctx.longSuit == kDiamonds;
-}
-
-// Partner's suit recorded as ours, then the ace ask.
-void raiseAndAsk(MainRulesContext& ctx) {
-    raiseOurHighestSuitBid(ctx.lastCallStrain);
-    askForAcesFourNotrump(ctx.decided, ctx.strainToBid);
 }
 
 // A cue bid chosen for a slam; when it found no suit, or only our suit, our suit instead. A
@@ -148,7 +128,7 @@ bool slamAndCueBidRules(MainRulesContext& ctx) {
     if (ourSideMadeJumpBid() && ctx.twoOverOne && g.combinedPoints >= 16 && enoughAces() &&
         ctx.longLength <= 6 && g.callLevel <= '4' && ctx.lastCallSuitLength >= 2 && quiet &&
         !slamAskUnsafe()) {
-        raiseAndAsk(ctx);
+        raiseAndAskForAces(ctx);
         return true;
     }
     // K7 A major fit at the three level after our jump bid, forcing 1NT played: a cue bid.
@@ -175,7 +155,7 @@ bool slamAndCueBidRules(MainRulesContext& ctx) {
     if (ourSideMadeJumpBid() && g.combinedPoints >= 16 && ctx.lastCallStrain < kHeartLetter &&
         (aces >= 2 || (aces == 1 && g.curSuit == kDiamonds && kingFirstOrSecond(kDiamonds))) &&
         ctx.longLength <= 6 && ctx.lastCallSuitLength >= 3 && quiet && !slamAskUnsafe()) {
-        raiseAndAsk(ctx);
+        raiseAndAskForAces(ctx);
         return true;
     }
     return false;
@@ -244,7 +224,7 @@ void shortnessWithFifteen(MainRulesContext& ctx) {
     if (!hasVoid() && enoughAces() &&
         !(ctx.twoOverOne && g.bidderHcp <= 11 && ctx.lastCallSuitLength <= 2) &&
         !uncontrolledAuctionSuit()) {
-        raiseAndAsk(ctx);
+        raiseAndAskForAces(ctx);
         return;
     }
     // b. A weak two-over-one hand: game as a jump from the two level, else the cheapest level.
@@ -351,6 +331,24 @@ void clearTheCueBid(MainRulesContext& ctx) {
 }
 
 }  // namespace
+
+bool enoughAces() {
+    const std::int32_t aces = aceCount();
+    return aces >= 2 || (aces == 1 && kingFirstOrSecond(sharedGlobal().curSuit));
+}
+
+bool longMajorSuit(const MainRulesContext& ctx) {
+    return ctx.longSuit == kSpades || ctx.longSuit == kHearts;
+}
+
+bool longMinorSuit(const MainRulesContext& ctx) {
+    return ctx.longSuit == kClubs || ctx.longSuit == kDiamonds;
+}
+
+void raiseAndAskForAces(MainRulesContext& ctx) {
+    raiseOurHighestSuitBid(ctx.lastCallStrain);
+    askForAcesFourNotrump(ctx.decided, ctx.strainToBid);
+}
 
 void strongTwoAndMajorJumpShift(MainRulesContext& ctx) {
     const AGlobal& g = sharedGlobal();

@@ -39,5 +39,13 @@ void chooseOrPass(MainRulesContext& ctx, char strain);
 // it runs, not even the final rules.
 void doubleAndEndBlock(MainRulesContext& ctx);
 
+// Terms of the agreed-suit rules: the aces for a slam (two, or one with the king first or
+// second in the current suit), the strictly longest suit a major or a minor, and partner's
+// suit recorded as ours followed by the ace ask.
+bool enoughAces();
+bool longMajorSuit(const MainRulesContext& ctx);
+bool longMinorSuit(const MainRulesContext& ctx);
+void raiseAndAskForAces(MainRulesContext& ctx);
+
 // The ace ask, then our side's cue-bid flag cleared.
 void askForAcesAfterCueBid(MainRulesContext& ctx);

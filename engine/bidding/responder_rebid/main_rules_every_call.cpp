@@ -2,6 +2,7 @@
 
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/responder_rebid/every_call_groups.h"
+#include "engine/bidding/responder_rebid/main_rules_game_forcing.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -25,11 +26,16 @@ void mainRulesForEveryCall(MainRulesContext& ctx) {
     // The strong-two notrump and the jump shift into a major.
     strongTwoAndMajorJumpShift(ctx);
     // Our last bid and partner's last call agree, with a fit: the agreed-suit rules, and after
-    // their join, while nothing is decided, the rules that follow it. These replace the
+    // their join, while nothing is decided, the rules that follow it; they replace the
     // game-forcing group.
     if (agreedSuitSituationHolds(ctx)) {
         agreedSuitFirstRules(ctx);
         if (!ctx.decided) agreedSuitLaterRules(ctx);
-        if (ctx.blockEnded) return;
+    } else {
+        // Otherwise the game-forcing group and what follows it, up to partner's pending double.
+        gameForcingGroup(ctx);
     }
+    if (ctx.blockEnded) return;
+    // Partner's two-level notrump, the gate and the later groups.
+    mainRulesLaterGroups(ctx);
 }

@@ -30,9 +30,9 @@ TEST_F(MainRulesEveryCallTest, PassOppositeAPassedPartner) {
     }
 }
 
-// Partner's game in our agreed major with 20 points: ask for aces. Not with 19, not under
-// strong twos, and not with a void that makes the ask unsafe; after our jump bid an unsafe
-// ask gives way to our suit at the Advanced level.
+// Partner's game in our agreed major with 20 points: ask for aces. Not with 19, not with a void
+// that makes the ask unsafe, and under strong twos game is passed; after our jump bid an
+// unsafe ask gives way to our suit at the Advanced level.
 TEST_F(MainRulesEveryCallTest, AceAskInAMajorFitAtGame) {
     struct Row {
         const char* hand;
@@ -45,7 +45,7 @@ TEST_F(MainRulesEveryCallTest, AceAskInAMajorFitAtGame) {
     const Row rows[] = {
         {"AK3.KQ32.A32.Q32", 20, 0, 0, 0, "4t"},
         {"AK3.KQ32.A32.Q32", 19, 0, 0, 0, ""},
-        {"AK3.KQ32.A32.Q32", 20, 1, 0, 0, ""},
+        {"AK3.KQ32.A32.Q32", 20, 1, 0, 0, "P"},
         {"AK32.KQ32.AK432.", 20, 0, 0, 0, ""},
         {"AK32.KQ32.AK432.", 20, 0, 1, 1, "1h"},
         {"AK32.KQ32.AK432.", 20, 0, 1, 0, ""},
