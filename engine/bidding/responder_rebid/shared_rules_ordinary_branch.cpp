@@ -382,10 +382,8 @@ void answerPartnersGameCueBid(SharedRulesContext& ctx) {
         ctx.choose(ctx.lastCallStrain);
         raiseOurHighestSuitBid(ctx.lastCallStrain);
     } else {
-        // The second control found is the cue bid; with no second one the first stands, so
-        // that a suit is always named.
-        const char second = chooseCueBid();
-        const char cue = second == '0' ? control : second;
+        // The chooser is asked again and its second answer is the cue bid.
+        const char cue = chooseCueBid();
         ctx.choose(cue);
         if (cue == ctx.lastBid.strain) raiseOurHighestSuitBid(cue);
     }
@@ -552,12 +550,9 @@ void fitGroup(SharedRulesContext& ctx) {
         return;
     }
     if (fitGroupCompetitiveRules(ctx)) return;
-    // F34. Nothing chosen after their take-out or over their bid in partner's suit; else back
-    // to partner's suit (a pass of partner's leaves nothing to return to).
-    if (ourStrongOpeningMark() || theirLastBidPart(kCallStrain) == ctx.lastCallStrain ||
-        !(isSuitLetter(ctx.lastCallStrain) || ctx.lastCallStrain == kNotrumpLetter)) {
-        return;
-    }
+    // F34. Nothing chosen after our strong opening or over their bid in partner's suit; else
+    // back to partner's suit.
+    if (ourStrongOpeningMark() || theirLastBidPart(kCallStrain) == ctx.lastCallStrain) return;
     returnToPartnersSuit(ctx);
 }
 
