@@ -66,7 +66,8 @@ protected:
 
 // Branch A: over partner's notrump the quantitative 4NT or 3NT; a weak hand with three of
 // partner's minor jumps in call A's major; four of partner's one-level major with 13 to 18
-// combined raise to game; partner's own game gets no bid.
+// combined raise to game; four of our major over partner's lower two-level suit jump; partner's
+// own game gets no bid.
 TEST_F(SharedRulesBranchTest, OrdinaryRules) {
     const BranchRow rows[] = {
         {"A1 quantitative 4NT over 1NT", "AQ5.KQ7.AQ32.Q52", 31, "1dS", "1tN", "1dS", "", 0, 'b',
@@ -77,6 +78,8 @@ TEST_F(SharedRulesBranchTest, OrdinaryRules) {
          1, 's', '3', 0},
         {"F7 game raise of partner's major", "K852.AQ73.K32.52", 15, "1dS", "1hN", "1dS", "", 0,
          'b', 0, 1, 'h', '4', 0},
+        {"F8 jump rebid of our major", "KQ52.A73.Q832.52", 14, "1sS", "2dN", "1sS", "", 0, 'b',
+         0, 1, 's', '3', 0},
         {"F23 partner's game: no bid", "K852.AQ73.K32.52", 15, "1dS", "4hN", "1dS", "", 0, 'b', 0,
          1, 'b', '1', 1},
     };
@@ -100,7 +103,8 @@ TEST_F(SharedRulesBranchTest, OrdinaryRulesGiveUpWithoutFit) {
 }
 
 // Branch B: the suggestion in partner's major with four of it is raised, to game with 13
-// combined and to the three level with 10 to 12; a seven-card suit with 11 or 12 jumps.
+// combined and to the three level with 10 to 12; a seven-card suit with 11 or 12 jumps; with
+// our five-card major suggested over partner's clubs the preference jumps with 10.
 TEST_F(SharedRulesBranchTest, QuietSuggestion) {
     const BranchRow rows[] = {
         {"B1 game raise", "K852.AQ73.K32.52", 14, "1sS", "1hN", "1sS", "", 1, 'h', 0, 1, 'h', '4',
@@ -109,11 +113,16 @@ TEST_F(SharedRulesBranchTest, QuietSuggestion) {
          0},
         {"B2 seven-card suit", "AQJ8532.4.KQ2.52", 14, "1sS", "1hN", "1sS", "", 1, 'c', 0, 1, 's',
          '3', 0},
+        {"B22 jump preference to our major", "KJ852.A73.Q32.52", 12, "1sS", "2cN", "1sS", "", 1,
+         's', 0, 1, 's', '3', 0},
+        {"B22 preference below 10", "KJ852.K73.Q32.52", 12, "1sS", "2cN", "1sS", "", 1, 's', 0,
+         1, 's', '1', 0},
     };
     for (const BranchRow& row : rows) expectRow(sharedRulesQuietSuggestion, row);
 }
 
-// Branch C: our minor again over partner's 1NT, a jump with 10 to 12; no bid over partner's
+// Branch C: our minor again over partner's 1NT, a jump with 10 to 12; a new suit with 19
+// high-card points is a jump shift over partner's two-level suit; no bid over partner's
 // major game after two-over-one with forcing 1NT; over their bid, diamonds suggested with
 // support for partner's clubs: clubs with 16 combined, else no bid (still decided).
 TEST_F(SharedRulesBranchTest, NewStrainSuggestion) {
@@ -122,6 +131,8 @@ TEST_F(SharedRulesBranchTest, NewStrainSuggestion) {
          'd', '3', 0},
         {"C6 our minor at the cheapest level", "K52.J73.AJ832.52", 20, "1dS", "1tN", "1dS", "", 1,
          'd', 0, 1, 'd', '1', 0},
+        {"C11 jump shift with 19", "AKQ52.AQJ3.K3.52", 26, "1sS", "2cN", "1sS", "", 1, 'h', 0,
+         1, 'h', '3', 0},
         {"C16 partner's major game", "AQ852.4.KQ32.J52", 14, "1sS", "4hN", "1sS", "", 1, 'd', 1,
          0, 'b', '1', 1},
         {"C26 clubs with 16 combined", "AQ852.4.KQ32.J52", 16, "1sS", "2cN", "1sS", "2hE", 1, 'd',
