@@ -23,10 +23,12 @@ bool fourthSuitGate(const SharedRulesContext& ctx) {
 
 // The end of B21 and B22 with short support: a recorded meaning above the one level keeps
 // the suggestion; otherwise fourth suit forcing (Advanced) or the suggestion as a strong bid.
+// With no fourth suit to name the suggestion stands as the strong bid, so that a suit is
+// always bid.
 void shortSupportForOurSuit(SharedRulesContext& ctx) {
     const AGlobal& g = sharedGlobal();
     if (g.userCallMeaningA && ctx.callALevel > '1') return;
-    if (g.levelAdvanced) {
+    if (g.levelAdvanced && sharedRulesFourthSuitPick(ctx) != kNoStrain) {
         bidFourthSuitForcing(ctx.strain, ctx.decided);
     } else {
         setOurSideFlagB();
@@ -293,13 +295,16 @@ bool middleQuietRules(SharedRulesContext& ctx) {
         }
         return true;
     }
-    // B18. Shortness without a fit (not with Acol): fourth suit forcing, or 2NT at Basic.
+    // B18. Shortness without a fit (not with Acol): fourth suit forcing, or 2NT at Basic;
+    // with no fourth suit to name the suggestion stands.
     if (ctx.ourHigh == kNoStrain && ctx.lastBid.strain != ctx.lastCallStrain &&
         ctx.lastCallStrain != kNotrumpLetter && ctx.callAStrain != kNotrumpLetter && hcp >= 11 &&
         hcp <= 15 && g.callLevel == '1' && shortSomewhere() && ctx.lastCallLength <= 3 && !cdh &&
         ctx.longLength <= 5 && !acol) {
         if (!g.levelBasic) {
-            bidFourthSuitForcing(ctx.strain, ctx.decided);
+            if (sharedRulesFourthSuitPick(ctx) != kNoStrain) {
+                bidFourthSuitForcing(ctx.strain, ctx.decided);
+            }
         } else {
             ctx.choose('2', kNotrumpLetter);
             setJumpShift(kNotrumpLetter);

@@ -29,6 +29,8 @@ struct BranchRow {
 class SharedRulesBranchTest : public RebidBlockTest {
 protected:
     std::string_view contract;  // the contract so far, when a row sets it
+    Flag advanced = 0;          // Advanced level
+    Flag jumped = 0;            // our side has made a jump bid
 
     BlockOutcome runBranch(SharedRulesEnd (*branch)(SharedRulesContext&), const BranchRow& row) {
         southHolds(row.hand, row.combined);
@@ -45,6 +47,8 @@ protected:
         g.sideFlagH[kNorthSouth] = row.switches;
         g.keepContractMark = 0;
         if (!contract.empty()) setCall(g.contractCall, contract);
+        g.levelAdvanced = advanced;
+        if (jumped) setOurJumpBid();
         Flag decided = row.decidedIn;
         char strain = row.suggestion;
         SharedRulesContext ctx(decided, strain);
@@ -119,6 +123,30 @@ TEST_F(SharedRulesBranchTest, QuietSuggestion) {
          1, 's', '1', 0},
     };
     for (const BranchRow& row : rows) expectRow(sharedRulesQuietSuggestion, row);
+}
+
+// Branch B's fourth suit forcing at the Advanced level, when there is no fourth suit to name
+// (after our jump): with short support for our suit (B21) the suggestion stands as a strong
+// bid, with shortness and no fit (B18) it stands as it is; never a bid in no strain.
+TEST_F(SharedRulesBranchTest, FourthSuitForcingWithoutFourthSuit) {
+    advanced = 1;
+    jumped = 1;
+    struct Row {
+        BranchRow row;
+        bool strong;
+    };
+    const Row rows[] = {
+        {{"B21 short support", "K852.Q73.K32.Q52", 12, "1cS", "1hN", "1cS", "", 1, 's', 0, 1, 's',
+          '1', 0},
+         true},
+        {{"B18 shortness, no fit", "AK852.Q.K732.Q52", 12, "1cS", "1hN", "1cS", "", 1, 'd', 0, 1,
+          'd', '1', 0},
+         false},
+    };
+    for (const Row& r : rows) {
+        expectRow(sharedRulesQuietSuggestion, r.row);
+        EXPECT_EQ(ourSideFlagB() != 0, r.strong) << r.row.name;
+    }
 }
 
 // Branch C: our minor again over partner's 1NT, a jump with 10 to 12; a new suit with 19
