@@ -90,8 +90,8 @@ void ourSuitOverPartnersNotrump(SharedRulesContext& ctx) {
         return;
     }
     // C5. 3NT over their bid with opening values and no shortness, without support doubles.
-    if (ctx.theirStrain != kUnset && ourMinor && hcp >= 13 && currentBidByPartner() &&
-        flatHand() && rhoIsPassedHand() && !ourConvention("mySupportDbF")) {
+    if (ctx.theirStrain != kUnset && ourMinor && hcp >= 13 && currentBidByPartner() && flatHand() &&
+        rhoIsPassedHand() && !ourConvention("mySupportDbF")) {
         if (g.callLevel == '1') setOurJumpBid();
         ctx.choose('3', kNotrumpLetter);
         return;
@@ -185,17 +185,16 @@ void suggestionIsOurSuit(SharedRulesContext& ctx) {
     }
     // C3. An ace ask with a five-card minor and four of the other, good, over partner's 2NT in
     // competition.
-    const bool otherMinorFour =
-        (ctx.callAStrain == kClubLetter && lengthOf(kDiamondLetter) >= 4 &&
-         cardOf(kDiamondLetter, 2) >= kJack) ||
-        (ctx.callAStrain == kDiamondLetter && lengthOf(kClubLetter) >= 4 &&
-         cardOf(kClubLetter, 2) >= kJack);
+    const bool otherMinorFour = (ctx.callAStrain == kClubLetter && lengthOf(kDiamondLetter) >= 4 &&
+                                 cardOf(kDiamondLetter, 2) >= kJack) ||
+                                (ctx.callAStrain == kDiamondLetter && lengthOf(kClubLetter) >= 4 &&
+                                 cardOf(kClubLetter, 2) >= kJack);
     if (ctx.lastCallStrain == kNotrumpLetter && g.callStrain == kNotrumpLetter &&
         ctx.lastCallLevel == '2' && ctx.theirStrain != kUnset && g.callLevel <= '2' &&
-        ctx.lastBid.strain <= kDiamondLetter && ctx.ourHigh == kNoStrain &&
-        ctx.longLength == 5 && g.bidderHcp >= 17 && g.combinedPoints >= 19 &&
-        theirHighestSuitBid() == kNoStrain && lhoIsPassedHand() && !hasSingleton() &&
-        firstUnbidSuitStopped() && aceCount() >= 2 && otherMinorFour) {
+        ctx.lastBid.strain <= kDiamondLetter && ctx.ourHigh == kNoStrain && ctx.longLength == 5 &&
+        g.bidderHcp >= 17 && g.combinedPoints >= 19 && theirHighestSuitBid() == kNoStrain &&
+        lhoIsPassedHand() && !hasSingleton() && firstUnbidSuitStopped() && aceCount() >= 2 &&
+        otherMinorFour) {
         suspendConventionSwitches();
         askForAcesFourNotrump(ctx.decided, ctx.strain);
         return;
@@ -237,13 +236,12 @@ void strongNewStrain(SharedRulesContext& ctx) {
         const bool allStopped = stoppedSuitCount(true) == 4 && (isBalanced() || notFive422() == 0);
         const bool fourFourFourOne = notFour441() == 0 && stoppedSuitCount(true) >= 3 &&
                                      cardOf(suitWithLength(1), 1) != kAce;
-        const bool shortInOurSuit = stoppedSuitCount(true) == 3 && !hasVoid() &&
-                                    ctx.longLength <= 5 &&
-                                    suitWithLength(1) == ctx.lastBid.strain &&
-                                    equalTwoSuiterTopSuit() == '0';
-        if (belowSlamZone && ((ctx.lastBid.strain <= kDiamondLetter &&
-                               (allStopped || fourFourFourOne)) ||
-                              shortInOurSuit)) {
+        const bool shortInOurSuit =
+            stoppedSuitCount(true) == 3 && !hasVoid() && ctx.longLength <= 5 &&
+            suitWithLength(1) == ctx.lastBid.strain && equalTwoSuiterTopSuit() == '0';
+        if (belowSlamZone &&
+            ((ctx.lastBid.strain <= kDiamondLetter && (allStopped || fourFourFourOne)) ||
+             shortInOurSuit)) {
             setOurJumpBid();
             ctx.choose(kNotrumpLetter);
             g.callAlertFlags[kAlertJumpBid] = 0;
@@ -269,9 +267,8 @@ void openingValuesQuiet(SharedRulesContext& ctx) {
     // C9. Over partner's 1NT a suggestion above call A's strain is a strong bid.
     if (notrumpRebid(ctx) && suggestion > ctx.callAStrain) setOurSideFlagB();
     // C10. New minor forcing with 19 over partner's 1NT after his major.
-    if (notrumpRebid(ctx) && ctx.lastBid.strain < kHeartLetter &&
-        ctx.callAStrain >= kHeartLetter && ctx.gameForcing == 0 && hcp >= 19 &&
-        ourConvention("myNwMinorF")) {
+    if (notrumpRebid(ctx) && ctx.lastBid.strain < kHeartLetter && ctx.callAStrain >= kHeartLetter &&
+        ctx.gameForcing == 0 && hcp >= 19 && ourConvention("myNwMinorF")) {
         const char newMinor = ctx.lastBid.strain == kDiamondLetter ? kClubLetter : kDiamondLetter;
         ctx.choose('1', newMinor);
         if (g.alertNwMinF && g.callLevel == '1') g.callAlertFlags[kAlertNewMinorForcing] = 1;
@@ -312,9 +309,8 @@ void openingValuesQuiet(SharedRulesContext& ctx) {
     // C15. 3NT with a void in the suit partner raised, after two-over-one.
     if (ctx.lastCallLevel == '2' && ctx.twoOverOne && currentBidByPartner() && partnerRaisedUs &&
         hcp >= 13 && hcp <= 15 && suggestion <= kDiamondLetter &&
-        ctx.callAStrain <= kDiamondLetter && hasVoid() &&
-        suitWithLength(0) == ctx.lastCallStrain && ctx.longLength <= 5 &&
-        firstUnbidSuitStopped()) {
+        ctx.callAStrain <= kDiamondLetter && hasVoid() && suitWithLength(0) == ctx.lastCallStrain &&
+        ctx.longLength <= 5 && firstUnbidSuitStopped()) {
         ctx.choose('3', kNotrumpLetter);
         setJumpShift(kNotrumpLetter);
         return;
@@ -355,9 +351,9 @@ void openingValuesQuiet(SharedRulesContext& ctx) {
     // C20. A game-forcing jump shift into a better unbid suit with a void.
     const char betterSuit = unbidSuitFiveOrGoodFour();
     if (hcp >= 16 && combined >= 19 && g.callLevel == '2' && betterSuit > suggestion &&
-        partnerRaisedUs && isMinorLetter(ctx.lastCallStrain) &&
-        ctx.callAStrain >= kHeartLetter && suggestion <= 'g' && suggestion != ctx.callAStrain &&
-        ctx.longLength >= 5 && stoppedSuitCount(false) == 3 && hasVoid()) {
+        partnerRaisedUs && isMinorLetter(ctx.lastCallStrain) && ctx.callAStrain >= kHeartLetter &&
+        suggestion <= 'g' && suggestion != ctx.callAStrain && ctx.longLength >= 5 &&
+        stoppedSuitCount(false) == 3 && hasVoid()) {
         ctx.choose('3', betterSuit);
         setJumpShift(betterSuit);
         setOurSideFlagB();
@@ -391,8 +387,7 @@ void weakOrCompetitive(SharedRulesContext& ctx) {
     // C24. 3NT over their bid after our 1NT with their suit stopped.
     if (suggestion <= kDiamondLetter && ctx.callALevel == '1' &&
         ctx.callAStrain == kNotrumpLetter && g.bidderHcp >= 12 && ctx.theirStrain != kUnset &&
-        checkTheirTransferOrBrozel(true) && rhoIsPassedHand() && g.callLevel <= '3' &&
-        !hasVoid()) {
+        checkTheirTransferOrBrozel(true) && rhoIsPassedHand() && g.callLevel <= '3' && !hasVoid()) {
         ctx.choose('3', kNotrumpLetter);
         return;
     }
@@ -405,9 +400,8 @@ void weakOrCompetitive(SharedRulesContext& ctx) {
     }
     // C26. Diamonds suggested over partner's clubs in competition with support for clubs:
     // clubs with 16 combined, else no bid.
-    const bool clubSupport =
-        ctx.lastCallLength == 3 ||
-        (ctx.lastCallLength == 2 && workRank(ctx.lastCallIndex, 2) >= kJack);
+    const bool clubSupport = ctx.lastCallLength == 3 ||
+                             (ctx.lastCallLength == 2 && workRank(ctx.lastCallIndex, 2) >= kJack);
     if (ctx.lastCallStrain == kClubLetter && suggestion == kDiamondLetter &&
         theirSeatMark() != kUnset && theirHighestSuitBid() != kNoStrain && clubSupport &&
         g.callLevel <= '4') {

@@ -20,9 +20,8 @@ char sharedRulesFourthSuitPick(const SharedRulesContext& ctx) {
 }
 
 bool sharedRulesShortness(std::int32_t anySingletonPoints) {
-    return hasVoid() ||
-           (hasSingleton() &&
-            (!singletonHonourNotAce() || sharedGlobal().combinedPoints >= anySingletonPoints));
+    return hasVoid() || (hasSingleton() && (!singletonHonourNotAce() ||
+                                            sharedGlobal().combinedPoints >= anySingletonPoints));
 }
 
 namespace {
@@ -189,8 +188,7 @@ bool fitGroupFirstRules(SharedRulesContext& ctx) {
     }
     // F2. Our longest major over partner's minor when partner opened.
     if (ourSeatMark() == partnerLetter() && ctx.lastCallStrain <= kDiamondLetter &&
-        (ctx.longSuit == kSpades || ctx.longSuit == kHearts) &&
-        isMajorLetter(ctx.lastBid.strain)) {
+        (ctx.longSuit == kSpades || ctx.longSuit == kHearts) && isMajorLetter(ctx.lastBid.strain)) {
         ctx.choose('1', ctx.longLetter);
         return true;
     }
@@ -209,20 +207,18 @@ bool fitGroupFirstRules(SharedRulesContext& ctx) {
     // F4 to F6 (Advanced only).
     if (g.levelAdvanced && advancedLongSuitRules(ctx)) return true;
     // F7. Game raise of partner's one-level major with four cards, opponents silent.
-    if (ctx.lastCallLevel == '1' && ctx.lastCallStrain >= kHeartLetter &&
-        ctx.lastCallLength >= 4 && ctx.ourHigh == kNoStrain &&
-        ctx.lastBid.strain != ctx.lastCallStrain && combined >= 13 && combined <= 18 &&
-        ctx.theirStrain == kUnset) {
+    if (ctx.lastCallLevel == '1' && ctx.lastCallStrain >= kHeartLetter && ctx.lastCallLength >= 4 &&
+        ctx.ourHigh == kNoStrain && ctx.lastBid.strain != ctx.lastCallStrain && combined >= 13 &&
+        combined <= 18 && ctx.theirStrain == kUnset) {
         raiseOurHighestSuitBid(ctx.lastCallStrain);
         ctx.choose('4', ctx.lastCallStrain);
         return true;
     }
     // F8 and F9: partner's two-level rebid below our suit after a major call A.
-    const bool belowOursAtTwo = ctx.callAStrain >= kHeartLetter && ctx.callALevel >= '1' &&
-                                ctx.lastCallLevel == '2' &&
-                                ctx.lastCallStrain < ctx.lastBid.strain &&
-                                ctx.ourHigh == kNoStrain && points >= 10 &&
-                                ctx.theirStrain == kUnset;
+    const bool belowOursAtTwo =
+        ctx.callAStrain >= kHeartLetter && ctx.callALevel >= '1' && ctx.lastCallLevel == '2' &&
+        ctx.lastCallStrain < ctx.lastBid.strain && ctx.ourHigh == kNoStrain && points >= 10 &&
+        ctx.theirStrain == kUnset;
     // F8. A jump rebid of our suit with three of it (the suggestion kept only when it is a
     // major we hold fewer than four of).
     if (belowOursAtTwo && ctx.longLength <= 6 && ctx.lastBidLength >= 3 &&
@@ -461,9 +457,9 @@ bool fitGroupCompetitiveRules(SharedRulesContext& ctx) {
     }
     // F30. Notrump without a fit after our one-level two-over-one, opponents silent.
     if (!ctx.decided && ctx.lastCallStrain <= kDiamondLetter && g.callLevel <= '3' &&
-        ctx.lastBid.level == '1' && !theyBid && hcp >= 12 && hcp <= 15 &&
-        ctx.lastCallLength <= 3 && ctx.lastCallStrain != ctx.lastBid.strain && ctx.twoOverOne &&
-        !ourStrongOpeningMark() && flat && firstUnbidSuitStopped()) {
+        ctx.lastBid.level == '1' && !theyBid && hcp >= 12 && hcp <= 15 && ctx.lastCallLength <= 3 &&
+        ctx.lastCallStrain != ctx.lastBid.strain && ctx.twoOverOne && !ourStrongOpeningMark() &&
+        flat && firstUnbidSuitStopped()) {
         ctx.choose(kNotrumpLetter);
         return true;
     }
@@ -488,12 +484,12 @@ bool fitGroupCompetitiveRules(SharedRulesContext& ctx) {
     // F33. A game-forcing cue bid with our suit headed by the queen second and their suit
     // unstopped.
     const char theirHigh = theirHighestSuitBid();
-    if (!ctx.decided && ctx.ourHigh == kNoStrain && ctx.lastBidLength >= 2 &&
-        ctx.longLength <= 6 && ctx.lastBid.strain < ctx.lastCallStrain &&
-        ctx.lastCallStrain != kNotrumpLetter && cardOf(ctx.lastBid.strain, 2) >= kQueen &&
-        g.callLevel <= '3' && ctx.lastCallLength <= 3 && g.combinedPoints >= 14 &&
-        !ourSideMadeJumpBid() && theirSeatMark() != kUnset && theirHigh != kNoStrain &&
-        theirHigh != ctx.lastCallStrain && !checkTheirTransferOrBrozel(true)) {
+    if (!ctx.decided && ctx.ourHigh == kNoStrain && ctx.lastBidLength >= 2 && ctx.longLength <= 6 &&
+        ctx.lastBid.strain < ctx.lastCallStrain && ctx.lastCallStrain != kNotrumpLetter &&
+        cardOf(ctx.lastBid.strain, 2) >= kQueen && g.callLevel <= '3' && ctx.lastCallLength <= 3 &&
+        g.combinedPoints >= 14 && !ourSideMadeJumpBid() && theirSeatMark() != kUnset &&
+        theirHigh != kNoStrain && theirHigh != ctx.lastCallStrain &&
+        !checkTheirTransferOrBrozel(true)) {
         cueBidTheirSuit(ctx);
         setOurSideGameForcing(1);
         return true;

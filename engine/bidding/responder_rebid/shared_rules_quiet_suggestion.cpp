@@ -44,9 +44,10 @@ void preferenceToOurSuit(SharedRulesContext& ctx) {
     raiseOurHighestSuitBid(suit);
     ctx.choose(suit);
     if (suit != g.callStrain) {
-        const bool jump = (g.callLevel == '1' && hcp >= 10) ||
-                          (g.callLevel == '2' && (combined >= 16 || (hcp >= 13 && ctx.twoOverOne))) ||
-                          (ctx.callALevel == '1' && hcp >= 10 && suit > g.callStrain);
+        const bool jump =
+            (g.callLevel == '1' && hcp >= 10) ||
+            (g.callLevel == '2' && (combined >= 16 || (hcp >= 13 && ctx.twoOverOne))) ||
+            (ctx.callALevel == '1' && hcp >= 10 && suit > g.callStrain);
         if (jump) {
             g.newBidLevel = '3';
             setOurJumpBid();
@@ -70,8 +71,8 @@ void preferenceToOurSuit(SharedRulesContext& ctx) {
 void openingValuesAtOneLevel(SharedRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
     const char suggestion = ctx.strain;
-    const bool newStrain = suggestion != ctx.lastBid.strain &&
-                           suggestion != ctx.lastCallStrain && suggestion != ctx.callAStrain;
+    const bool newStrain = suggestion != ctx.lastBid.strain && suggestion != ctx.lastCallStrain &&
+                           suggestion != ctx.callAStrain;
     if (!hasSingleton() && newStrain) {
         ctx.choose('3', kNotrumpLetter);
         return;
@@ -126,8 +127,8 @@ bool firstQuietRules(SharedRulesContext& ctx) {
     }
     if (!seven) {
         // B3. Fourth suit forcing with four of our own minor suggested.
-        if (fourthSuitGate(ctx) && g.callLevel == '2' && hcp >= 13 &&
-            ctx.lastCallStrain <= 'g' && ctx.lastBid.strain <= 'g' && ctx.lastBidLength == 4 &&
+        if (fourthSuitGate(ctx) && g.callLevel == '2' && hcp >= 13 && ctx.lastCallStrain <= 'g' &&
+            ctx.lastBid.strain <= 'g' && ctx.lastBidLength == 4 &&
             suggestion == ctx.lastBid.strain && sharedRulesFourthSuitPick(ctx) != kNoStrain) {
             bidFourthSuitForcing(ctx.strain, ctx.decided);
             return true;
@@ -179,10 +180,9 @@ bool firstQuietRules(SharedRulesContext& ctx) {
     }
     // B8. A jump shift into an unbid five-card suit with shortness and 16 combined points.
     const char fiveCardSuit = unbidFiveCardSuit();
-    if (combined >= 16 && g.callLevel == '1' &&
-        (combined < 23 || !hasVoid() || aceCount() != 3) && sharedRulesShortness(19) &&
-        sharedRulesFourthSuitPick(ctx) == suggestion && ctx.callALevel == '1' &&
-        fiveCardSuit != kNoStrain) {
+    if (combined >= 16 && g.callLevel == '1' && (combined < 23 || !hasVoid() || aceCount() != 3) &&
+        sharedRulesShortness(19) && sharedRulesFourthSuitPick(ctx) == suggestion &&
+        ctx.callALevel == '1' && fiveCardSuit != kNoStrain) {
         ctx.choose('3', fiveCardSuit);
         if (ctx.lastCallStrain > fiveCardSuit) setJumpShift(fiveCardSuit);
         return true;
@@ -346,8 +346,8 @@ SharedRulesEnd sharedRulesQuietSuggestion(SharedRulesContext& ctx) {
     if (ctx.sevenSuit == '0' && strongHandQuietRules(ctx)) return SharedRulesEnd::Return;
     if (middleQuietRules(ctx)) return SharedRulesEnd::Return;
     // B21. Three of our suit at most (three of our major goes on to B22 without Acol).
-    const bool threeOfOurMajor = isMajorLetter(ctx.lastBid.strain) && ctx.lastBidLength == 3 &&
-                                 !ourConvention("myACOLF");
+    const bool threeOfOurMajor =
+        isMajorLetter(ctx.lastBid.strain) && ctx.lastBidLength == 3 && !ourConvention("myACOLF");
     if (ctx.lastBidLength <= 3 && !threeOfOurMajor) {
         shortSupportForOurSuit(ctx);
         return SharedRulesEnd::Return;

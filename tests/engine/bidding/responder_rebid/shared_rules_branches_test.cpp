@@ -74,16 +74,16 @@ protected:
 // own game gets no bid.
 TEST_F(SharedRulesBranchTest, OrdinaryRules) {
     const BranchRow rows[] = {
-        {"A1 quantitative 4NT over 1NT", "AQ5.KQ7.AQ32.Q52", 31, "1dS", "1tN", "1dS", "", 0, 'b',
-         0, 1, 't', '4', 0},
-        {"A2 3NT over 2NT", "AQ5.KQ7.AQ32.Q52", 31, "1dS", "2tN", "1dS", "", 0, 'b', 0, 1, 't',
-         '3', 0},
+        {"A1 quantitative 4NT over 1NT", "AQ5.KQ7.AQ32.Q52", 31, "1dS", "1tN", "1dS", "", 0, 'b', 0,
+         1, 't', '4', 0},
+        {"A2 3NT over 2NT", "AQ5.KQ7.AQ32.Q52", 31, "1dS", "2tN", "1dS", "", 0, 'b', 0, 1, 't', '3',
+         0},
         {"W1b jump in call A's major", "AQJ852.4.K32.Q52", 12, "1sS", "2cN", "1sS", "", 0, 'b', 0,
          1, 's', '3', 0},
         {"F7 game raise of partner's major", "K852.AQ73.K32.52", 15, "1dS", "1hN", "1dS", "", 0,
          'b', 0, 1, 'h', '4', 0},
-        {"F8 jump rebid of our major", "KQ52.A73.Q832.52", 14, "1sS", "2dN", "1sS", "", 0, 'b',
-         0, 1, 's', '3', 0},
+        {"F8 jump rebid of our major", "KQ52.A73.Q832.52", 14, "1sS", "2dN", "1sS", "", 0, 'b', 0,
+         1, 's', '3', 0},
         {"F23 partner's game: no bid", "K852.AQ73.K32.52", 15, "1dS", "4hN", "1dS", "", 0, 'b', 0,
          1, 'b', '1', 1},
     };
@@ -94,8 +94,8 @@ TEST_F(SharedRulesBranchTest, OrdinaryRules) {
 // and nothing is decided, even when the suggestion had decided it.
 TEST_F(SharedRulesBranchTest, OrdinaryRulesGiveUpWithoutFit) {
     for (const Flag decidedIn : {Flag{0}, Flag{1}}) {
-        const BranchRow row{"no fit", "AQJ852.4.K32.Q52", 12, "1sS", "2hN", "1sS", "", decidedIn,
-                            decidedIn ? 'c' : 'b', 0, 0, 'b', '1', 0};
+        const BranchRow row{"no fit",  "AQJ852.4.K32.Q52",    12, "1sS", "2hN", "1sS", "",
+                            decidedIn, decidedIn ? 'c' : 'b', 0,  0,     'b',   '1',   0};
         SCOPED_TRACE(static_cast<int>(decidedIn));
         contract = "1sS";
         const BlockOutcome out = runBranch(sharedRulesOrdinaryBranch, row);
@@ -119,8 +119,8 @@ TEST_F(SharedRulesBranchTest, QuietSuggestion) {
          '3', 0},
         {"B22 jump preference to our major", "KJ852.A73.Q32.52", 12, "1sS", "2cN", "1sS", "", 1,
          's', 0, 1, 's', '3', 0},
-        {"B22 preference below 10", "KJ852.K73.Q32.52", 12, "1sS", "2cN", "1sS", "", 1, 's', 0,
-         1, 's', '1', 0},
+        {"B22 preference below 10", "KJ852.K73.Q32.52", 12, "1sS", "2cN", "1sS", "", 1, 's', 0, 1,
+         's', '1', 0},
     };
     for (const BranchRow& row : rows) expectRow(sharedRulesQuietSuggestion, row);
 }
@@ -155,14 +155,14 @@ TEST_F(SharedRulesBranchTest, FourthSuitForcingWithoutFourthSuit) {
 // support for partner's clubs: clubs with 16 combined, else no bid (still decided).
 TEST_F(SharedRulesBranchTest, NewStrainSuggestion) {
     const BranchRow rows[] = {
-        {"C6 jump in our minor", "K52.Q73.AQ832.52", 22, "1dS", "1tN", "1dS", "", 1, 'd', 0, 1,
-         'd', '3', 0},
+        {"C6 jump in our minor", "K52.Q73.AQ832.52", 22, "1dS", "1tN", "1dS", "", 1, 'd', 0, 1, 'd',
+         '3', 0},
         {"C6 our minor at the cheapest level", "K52.J73.AJ832.52", 20, "1dS", "1tN", "1dS", "", 1,
          'd', 0, 1, 'd', '1', 0},
-        {"C11 jump shift with 19", "AKQ52.AQJ3.K3.52", 26, "1sS", "2cN", "1sS", "", 1, 'h', 0,
-         1, 'h', '3', 0},
-        {"C16 partner's major game", "AQ852.4.KQ32.J52", 14, "1sS", "4hN", "1sS", "", 1, 'd', 1,
-         0, 'b', '1', 1},
+        {"C11 jump shift with 19", "AKQ52.AQJ3.K3.52", 26, "1sS", "2cN", "1sS", "", 1, 'h', 0, 1,
+         'h', '3', 0},
+        {"C16 partner's major game", "AQ852.4.KQ32.J52", 14, "1sS", "4hN", "1sS", "", 1, 'd', 1, 0,
+         'b', '1', 1},
         {"C26 clubs with 16 combined", "AQ852.4.KQ32.J52", 16, "1sS", "2cN", "1sS", "2hE", 1, 'd',
          0, 1, 'c', '1', 0},
         {"C26 no bid below 16", "AQ852.4.KQ32.J52", 12, "1sS", "2cN", "1sS", "2hE", 1, 'd', 0, 1,
