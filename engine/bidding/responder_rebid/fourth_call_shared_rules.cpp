@@ -4,6 +4,7 @@
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/takeout_double_answers.h"
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
+#include "engine/bidding/responder_rebid/shared_rules_branches.h"
 #include "engine/bidding/responder_rebid/shared_rules_context.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -97,9 +98,20 @@ void fourthCallSharedRules(Flag& decided, char& strain) {
         closeSharedRules(ctx);
         return;
     }
-    // Step 3. The take-out answer's suggestion and the branches it leads to (branch A: no
-    // suggestion or the suggestion set aside; B: kept in a quiet auction; C: kept in a new
-    // strain): the branches are not built yet, so the step stays out of the block.
-
-    closeSharedRules(ctx);
+    // Step 3. The take-out answer's suggestion and the branch it leads to: A with no
+    // suggestion or the suggestion set aside, B with it kept in a quiet auction, C with it
+    // kept in a new strain. Branch B returns without the closing step.
+    SharedRulesEnd end = SharedRulesEnd::Closing;
+    switch (suggestSharedRulesBranch(ctx)) {
+        case SharedRulesBranch::A:
+            end = sharedRulesOrdinaryBranch(ctx);
+            break;
+        case SharedRulesBranch::B:
+            end = sharedRulesQuietSuggestion(ctx);
+            break;
+        case SharedRulesBranch::C:
+            end = sharedRulesNewStrainSuggestion(ctx);
+            break;
+    }
+    if (end == SharedRulesEnd::Closing) closeSharedRules(ctx);
 }

@@ -109,6 +109,25 @@ TEST_F(FourthCallSharedRulesTest, SuggestionChoosesTheBranch) {
     }
 }
 
+// Step 3 hands the block to its branches: with no suggestion (no four-card suit beside call
+// A's diamonds) and 19 points over partner's notrump, the ordinary rules bid the quantitative
+// 4NT over 1NT and 3NT over 2NT.
+TEST_F(FourthCallSharedRulesTest, BranchesChooseTheCall) {
+    struct Row {
+        const char* lastCall;
+        char level;
+    };
+    for (const Row row : {Row{"1tN", '4'}, Row{"2tN", '3'}}) {
+        SCOPED_TRACE(row.lastCall);
+        southHolds("AQ5.KQ7.AQ32.Q52", 31);
+        ourCalls("1dS", row.lastCall, "1dS", "1hN");
+        const BlockOutcome out = run();
+        EXPECT_EQ(out.decided, 1);
+        EXPECT_EQ(out.strain, 't');
+        EXPECT_EQ(out.level, row.level);
+    }
+}
+
 // Fourth suit forcing after our clubs, call A's diamonds and partner's 1H: without four
 // spades the jump to 2S forces to game; with four spades the bid is natural, its marks taken
 // back. Our side's highest suit goes back to none either way.

@@ -53,8 +53,8 @@ TEST_F(NotrumpFitAndTwoOverOneTest, AfterPartnersNotrump) {
 }
 
 // Gerber over partner's 1NT with our long clubs: the ask is in clubs, our own suit; with 19
-// combined points a singleton king spoils it, and the shapely hand asks only with the 12-14
-// notrump.
+// combined points a singleton king spoils it (the shared rules then jump to 3C in the clubs),
+// and the shapely hand asks only with the 12-14 notrump.
 TEST_F(NotrumpFitAndTwoOverOneTest, GerberOverPartnersOneNotrump) {
     struct Case {
         std::string_view hand;
@@ -64,7 +64,7 @@ TEST_F(NotrumpFitAndTwoOverOneTest, GerberOverPartnersOneNotrump) {
     };
     const Case cases[] = {
         {"AK32.2.32.AQ5432", 20, 0, "4c"},
-        {"AK32.K.32.AQ5432", 19, 0, "-"},
+        {"AK32.K.32.AQ5432", 19, 0, "3c"},
         {"AK32.K.32.AQ5432", 19, 1, "4c"},
     };
     for (const Case& c : cases) {
