@@ -5,6 +5,7 @@
 #include "engine/bidding/responder_rebid/fourth_call_final_rules.h"
 #include "engine/bidding/responder_rebid/fourth_call_rule_steps.h"
 #include "engine/bidding/responder_rebid/main_rules_context.h"
+#include "engine/bidding/responder_rebid/main_rules_every_call.h"
 #include "engine/bidding/responder_rebid/partner_jump_shift_rules.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -65,9 +66,19 @@ void fourthCallMainRules(Flag callChosen, char chosenStrain) {
         // Our own double pending: nothing more to choose here.
         if (g.doubleStateMark && hasDoubled()) return;
         if (ctx.passWanted) decidePass(ctx.decided);
-        // Partner's jump shift.
-        if (!ctx.decided && partnerMadeJumpShift()) partnerJumpShiftFirstRules(ctx);
+        // Partner's jump shift: the first rules (with the minor-and-notrump branch), then the
+        // later rules, which end with the call decided, or made at once (a penalty double).
+        if (!ctx.decided && partnerMadeJumpShift()) {
+            partnerJumpShiftFirstRules(ctx);
+            partnerJumpShiftLaterRules(ctx);
+            if (ctx.blockEnded) return;
+        }
     }
+
+    // The rules every call reaching here goes through, whatever was decided before; a rule
+    // that makes the call itself (a penalty double) ends the block.
+    mainRulesForEveryCall(ctx);
+    if (ctx.blockEnded) return;
 
     fourthCallFinalRules(ctx.decided, ctx.gameForcing, ctx.theirStrain, ctx.highSuit,
                          ctx.askState, ctx.strainToBid);
