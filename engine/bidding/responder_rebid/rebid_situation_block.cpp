@@ -11,7 +11,7 @@
 #include "engine/core/valuation.h"
 
 void bidSituationFourthSuit(RebidRulesContext& ctx) {
-    // The cheapest level, unless the fourth suit is spades that must be jumped to.
+    // Level '1': the cheapest level at which the fourth suit can be bid.
     sharedGlobal().newBidLevel = '1';
     ctx.choose(showFourthSuitForcing());
 }
