@@ -35,9 +35,8 @@ protected:
         rebidSituationBlock(ctx);
         return outcome(decided, passWanted, callMade, strain);
     }
-    BlockOutcome runClosingRule(Flag passWanted = 0) {
+    BlockOutcome runClosingRule(Flag passWanted = 0, Flag callMade = 0) {
         Flag decided = 0;
-        Flag callMade = 0;
         char strain = kNoStrain;
         RebidRulesContext ctx(decided, passWanted, callMade, strain);
         loadRebidRulesValues(ctx);
@@ -315,7 +314,8 @@ TEST_F(RebidSituationBlockTest, SideSuitTests) {
 
 // The closing rule: partner's 2NT passed by West and six cards of call A's suit: 3H with 5
 // points, 4H from 6; 4D with 8 points, 5D from 9; firm bids. It fires also when a pass is
-// wanted, and not without West's pass.
+// wanted, and not without West's pass, nor after the block has made a double itself (the
+// driver makes no second call).
 TEST_F(RebidSituationBlockTest, ClosingRulePlacesCallASuit) {
     struct Row {
         const char* hand;
@@ -323,16 +323,18 @@ TEST_F(RebidSituationBlockTest, ClosingRulePlacesCallASuit) {
         std::int32_t points;
         bool westPassed;
         Flag passWanted;
+        Flag callMade;
         Flag decided;
         char strain;
         char level;
     };
     const Row rows[] = {
-        {"52.QJ9742.852.63", "1hS", 5, true, 0, 1, 'h', '3'},
-        {"52.QJ9742.852.63", "1hS", 6, true, 1, 1, 'h', '4'},
-        {"52.63.QJ9742.852", "1dS", 8, true, 0, 1, 'd', '4'},
-        {"52.63.QJ9742.852", "1dS", 9, true, 0, 1, 'd', '5'},
-        {"52.QJ9742.852.63", "1hS", 6, false, 0, 0, kNoStrain, '1'},
+        {"52.QJ9742.852.63", "1hS", 5, true, 0, 0, 1, 'h', '3'},
+        {"52.QJ9742.852.63", "1hS", 6, true, 1, 0, 1, 'h', '4'},
+        {"52.63.QJ9742.852", "1dS", 8, true, 0, 0, 1, 'd', '4'},
+        {"52.63.QJ9742.852", "1dS", 9, true, 0, 0, 1, 'd', '5'},
+        {"52.QJ9742.852.63", "1hS", 6, false, 0, 0, 0, kNoStrain, '1'},
+        {"52.QJ9742.852.63", "1hS", 6, true, 0, 1, 0, kNoStrain, '1'},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.callA);
@@ -342,7 +344,7 @@ TEST_F(RebidSituationBlockTest, ClosingRulePlacesCallASuit) {
         ourCalls("1sN", "2tN", row.callA, "2tN");
         if (row.westPassed) westPassedSincePartnersBid();
         southPoints(row.points, row.points);
-        const BlockOutcome out = runClosingRule(row.passWanted);
+        const BlockOutcome out = runClosingRule(row.passWanted, row.callMade);
         EXPECT_EQ(out.decided, row.decided);
         EXPECT_EQ(out.strain, row.strain);
         EXPECT_EQ(out.level, row.level);
