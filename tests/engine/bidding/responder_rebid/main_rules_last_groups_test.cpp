@@ -244,6 +244,65 @@ TEST_F(LastGroupsTest, SlamOverPartnersAnswerToOurSplinter) {
     }
 }
 
+// After partner's 1D, our 1NT, West's weak jump overcall of 3H and partner's 3D, the shared
+// rules choose notrump; with the jump overcall by an opponent their call becomes partner's
+// diamonds at the level they chose, recorded as our highest suit. Without a jump overcall by
+// an opponent the notrump stands; with 12 points the shared rules are not asked.
+TEST_F(LastGroupsTest, SharedRulesAndTheirCorrection) {
+    struct Row {
+        char jumpOvercaller;
+        std::int32_t points;
+        const char* decision;
+        char highest;
+    };
+    const Row rows[] = {
+        {'W', 13, "1d", kDiamondLetter},
+        {kUnset, 13, "1t", kNoStrain},
+        {'N', 13, "1t", kNoStrain},
+        {'W', 12, "", kNoStrain},
+    };
+    for (const Row& row : rows) {
+        newRow("K32.K32.Q32.AJ32", 24);
+        actAsTestSeat(kNorth);
+        recordOurSeatMark();
+        actAs(kSouth);
+        g.bidderPoints = row.points;
+        auctionSoFar({"1d", "P", "1t", "3h", "3d", "P"});
+        ourRecords("3dN", "1tS", "3dN");
+        theyBid("3hW");
+        g.weakJumpOvercallLetter() = row.jumpOvercaller;
+        suitsNamed("dh");
+        MainRulesContext ctx = situation();
+        last_groups::slamsPassesAndSharedRules(ctx);
+        EXPECT_EQ(decision(ctx), row.decision) << row.jumpOvercaller << row.points;
+        EXPECT_EQ(ourHighestSuitBid(), row.highest) << row.jumpOvercaller << row.points;
+    }
+}
+
+// Four of partner's hearts after our one-level spades: partner's 2C is jumped over to 3H,
+// his 2NT is answered with hearts at the cheapest level.
+TEST_F(LastGroupsTest, RaiseOfOurSidesMajor) {
+    struct Row {
+        const char* lastCall;
+        const char* decision;
+        bool jump;
+    };
+    const Row rows[] = {{"2cN", "3h", true}, {"2tN", "1h", false}};
+    for (const Row& row : rows) {
+        newRow("KQ32.K432.32.Q32", 20);
+        g.bidderPoints = 10;
+        const std::string call = std::string(row.lastCall).substr(0, 2);
+        auctionSoFar({"1h", "P", "1s", "P", call, "P"});
+        ourRecords("1hN", "1sS", row.lastCall);
+        suitsNamed("hs");
+        MainRulesContext ctx = situation();
+        last_groups::longSuitsRaisesAndLastRules(ctx);
+        EXPECT_EQ(decision(ctx), row.decision) << row.lastCall;
+        EXPECT_EQ(ourSideMadeJumpBid() != 0, row.jump) << row.lastCall;
+        EXPECT_EQ(ourHighestSuitBid(), kHeartLetter);
+    }
+}
+
 // Partner's 3NT after our two-over-one: 7NT with 18 points, 6NT with 17; at the Basic level
 // neither.
 TEST_F(LastGroupsTest, NotrumpSlamOverPartnersThreeNotrump) {
