@@ -1,31 +1,20 @@
-// The terms and small steps the last groups of the fourth call's main rules share, and the
-// groups the entry runs in turn.
+// The terms the last groups of the fourth call's main rules share (beside those of the
+// game-forcing group), and the groups the entry runs in turn.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/responder_rebid/fourth_call_rule_steps.h"
+#include "engine/bidding/responder_rebid/game_forcing_terms.h"
 #include "engine/bidding/responder_rebid/main_rules_context.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/global.h"
-#include "engine/core/hand_strength.h"
 #include "engine/core/seats.h"
 #include "engine/core/types.h"
 #include "engine/core/work_hand_cards.h"
 
 namespace last_groups {
-
-// The ace ask (4NT or 4C), decided.
-inline void askAces(MainRulesContext& ctx) {
-    askForAcesFourNotrump(ctx.decided, ctx.strainToBid);
-}
-
-// The fourth suit forcing, decided only when it found a suit to bid.
-inline void fourthSuit(MainRulesContext& ctx) {
-    prepareFourthSuitForcing(ctx.strainToBid);
-    if (isStrainChar(ctx.strainToBid)) ctx.decided = 1;
-}
 
 // A cue bid of a first-round control at `level` ('-' none: the level already held), with the
 // side's cue-bid flag; nothing decided when the hand has no control to show.
@@ -46,16 +35,6 @@ inline Rank currentSuitCard(std::int32_t slot) {
 inline Rank cardOfLetter(char strain, std::int32_t slot) {
     const std::int32_t suit = strainIndex(strain);
     return suit >= kSpades ? workRank(suit, slot) : kNoCard;
-}
-
-// Playing tricks of the long suit plus its length.
-inline std::int32_t longSuitTricks(const MainRulesContext& ctx) {
-    return playingTricksLongSuit() + ctx.longLength;
-}
-
-// Partner's last call is notrump at `level`.
-inline bool partnersNotrump(const MainRulesContext& ctx, char level) {
-    return ctx.lastCallStrain == kNotrumpLetter && ctx.lastCallLevel == level;
 }
 
 void raisesCueBidsAndSplinters(MainRulesContext& ctx);

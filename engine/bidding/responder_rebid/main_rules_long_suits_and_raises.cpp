@@ -38,17 +38,15 @@ char sevenCardSuitTableLevel(const MainRulesContext& ctx) {
         return '3';
     }
     // b Our first minor again in competition, short in partner's suit, 11 tricks: five.
-    if (minorOfOurFirstBid && g.callLevel <= '4' && callByPartner() &&
-        ctx.theirStrain != kUnset && ctx.highSuit == kNoStrain && ctx.lastCallSuitLength <= 1 &&
-        tricks >= 11) {
+    if (minorOfOurFirstBid && g.callLevel <= '4' && callByPartner() && ctx.theirStrain != kUnset &&
+        ctx.highSuit == kNoStrain && ctx.lastCallSuitLength <= 1 && tricks >= 11) {
         setOurJumpBid();
         return '5';
     }
     // c The same minor of eight cards with a weak hand, the opponents silent: four.
-    if (minorOfOurFirstBid && g.bidderHcp <= 8 && g.combinedPoints >= 12 &&
-        ctx.longLength >= 8 && g.callLevel == '2' && callByPartner() &&
-        ctx.highSuit == kNoStrain && ctx.lastCallSuitLength <= 1 && ctx.theirStrain == kUnset &&
-        tricks >= 11) {
+    if (minorOfOurFirstBid && g.bidderHcp <= 8 && g.combinedPoints >= 12 && ctx.longLength >= 8 &&
+        g.callLevel == '2' && callByPartner() && ctx.highSuit == kNoStrain &&
+        ctx.lastCallSuitLength <= 1 && ctx.theirStrain == kUnset && tricks >= 11) {
         setOurJumpBid();
         return '4';
     }
@@ -76,8 +74,8 @@ char sevenCardSuitLevel(const MainRulesContext& ctx) {
     if (ctx.highSuit == kNoStrain && ctx.sevenCardSuit == ctx.savedAStrain &&
         ctx.savedASeat != ctx.lastBidSeat && ctx.savedASeat == g.actingLetter &&
         (g.callLevel == '1' || (g.callLevel == '2' && g.callStrain < ctx.savedAStrain)) &&
-        g.bidderHcp >= 10 && ctx.longLength >= 7 && longSuitTricks(ctx) >= 10 &&
-        callByPartner() && ctx.lastCallSuitLength <= 2 && ctx.theirStrain == kUnset) {
+        g.bidderHcp >= 10 && ctx.longLength >= 7 && longSuitTricks(ctx) >= 10 && callByPartner() &&
+        ctx.lastCallSuitLength <= 2 && ctx.theirStrain == kUnset) {
         setOurJumpBid();
         return '3';
     }
@@ -88,9 +86,9 @@ char sevenCardSuitLevel(const MainRulesContext& ctx) {
 // without Acol); three from a low level, four from the three level.
 char ourMajorRaiseLevel(const MainRulesContext& ctx) {
     const AGlobal& g = sharedGlobal();
-    const bool jump = (ctx.lastBidSuitLength >= 5 && g.combinedPoints >= 13) ||
-                      (g.bidderHcp >= 13 &&
-                       (ctx.lastBidSuitLength >= 4 || !ourConvention("myACOLF")));
+    const bool jump =
+        (ctx.lastBidSuitLength >= 5 && g.combinedPoints >= 13) ||
+        (g.bidderHcp >= 13 && (ctx.lastBidSuitLength >= 4 || !ourConvention("myACOLF")));
     if (!jump) return '1';
     if (g.callLevel <= '2') {
         setOurJumpBid();
@@ -118,8 +116,7 @@ void raiseOurMajor(MainRulesContext& ctx) {
     }
     // 2 Over partner's 2NT our own six-card suit with the tricks, no suit agreed.
     if (ctx.twoOverOne && g.bidderPoints >= 13 && g.callLevel == '2' &&
-        ctx.lastCallStrain == kNotrumpLetter && ctx.longLength >= 6 &&
-        longSuitTricks(ctx) >= 9) {
+        ctx.lastCallStrain == kNotrumpLetter && ctx.longLength >= 6 && longSuitTricks(ctx) >= 9) {
         ctx.strainToBid = ctx.longSuitLetter;
         raiseOurHighestSuitBid(kNoStrain);
         g.newBidLevel = '1';
@@ -136,8 +133,7 @@ void raiseOurMajor(MainRulesContext& ctx) {
 
 // Four of our major (three without Acol) for R12 and R13.
 bool supportForOurMajor(const MainRulesContext& ctx) {
-    return ctx.lastBidSuitLength >= 4 ||
-           (ctx.lastBidSuitLength == 3 && !ourConvention("myACOLF"));
+    return ctx.lastBidSuitLength >= 4 || (ctx.lastBidSuitLength == 3 && !ourConvention("myACOLF"));
 }
 
 // R1 to R13, the first that applies.
@@ -149,16 +145,15 @@ void firstRules(MainRulesContext& ctx) {
     const bool newStrain = ctx.lastBidStrain != ctx.lastCallStrain;
     const std::int32_t aces = aceCount();
     // R1 Partner's 3NT, a solid six-card minor (the queen third), no shortness, Acol: 6NT.
-    if (partnersNotrump(ctx, '3') && opponentsSilent && ctx.lastBidStrain <= 'g' &&
-        ctx.longLength >= 6 && (ctx.longSuit == kClubs || ctx.longSuit == kDiamonds) && noSuit &&
-        longSuitCard(ctx, 3) == kQueen && ourConvention("myACOLF") && !hasVoid() &&
-        !hasSingleton()) {
+    if (partnersNotrumpAt(ctx, '3') && opponentsSilent && ctx.lastBidStrain <= 'g' &&
+        ctx.longLength >= 6 && longSuitIsMinor(ctx) && noSuit && longSuitCard(ctx, 3) == kQueen &&
+        ourConvention("myACOLF") && !hasVoid() && !hasSingleton()) {
         ctx.choose('6', kNotrumpLetter);
         return;
     }
     // R2 Partner's 3NT after our two-over-one: 7NT with 18, 6NT with 15.
     if (!g.levelBasic && g.bidderPoints >= 15 && twoOverOne && noSuit &&
-        partnersNotrump(ctx, '3')) {
+        partnersNotrumpAt(ctx, '3')) {
         ctx.choose(g.bidderPoints >= 18 ? '7' : '6', kNotrumpLetter);
         return;
     }
@@ -170,7 +165,7 @@ void firstRules(MainRulesContext& ctx) {
         (aces >= 2 ||
          (aces == 1 && ctx.highSuit >= kDiamondLetter && holdsKingInOurHighestSuit())) &&
         suitWithLength(1) == ctx.theirStrain && !slamAskUnsafe()) {
-        askAces(ctx);
+        askForAces(ctx);
         return;
     }
     // R4 A seven-card suit, at the level it is worth.
@@ -191,8 +186,8 @@ void firstRules(MainRulesContext& ctx) {
     // R6 Four of partner's new suit: raise it, to game in a major from a low level.
     if (opponentsSilent && twoOverOne && ctx.lastCallStrain != ctx.savedAStrain && newStrain &&
         ctx.lastCallSuitLength >= 4) {
-        const bool game = g.combinedPoints >= 13 && g.callLevel <= '2' &&
-                          ctx.lastCallStrain >= kHeartLetter;
+        const bool game =
+            g.combinedPoints >= 13 && g.callLevel <= '2' && ctx.lastCallStrain >= kHeartLetter;
         if (game) setOurJumpBid();
         ctx.raiseAndChoose(game ? '4' : '1', ctx.lastCallStrain);
         return;
@@ -227,13 +222,13 @@ void firstRules(MainRulesContext& ctx) {
         ctx.lastCallLevel == '2' && ctx.lastBidStrain >= kHeartLetter &&
         ctx.lastCallStrain != kNotrumpLetter && unbidFourthSuit(false) != kNoStrain &&
         !ourConvention("myACOLF") && aces >= 2) {
-        fourthSuit(ctx);
+        bidFourthSuit(ctx);
         if (ctx.decided) return;
     }
     // R11 Game forcing after our two-over-one, 13 points, low: the fourth suit.
     if (noSuit && g.callLevel <= '2' && g.levelAdvanced && twoOverOne && ctx.gameForcing &&
         g.bidderHcp >= 13 && unbidFourthSuit(ctx.jumpShifted) != kNoStrain) {
-        fourthSuit(ctx);
+        bidFourthSuit(ctx);
         if (ctx.decided) return;
     }
     // R12 A passed hand with support for our major passes game.

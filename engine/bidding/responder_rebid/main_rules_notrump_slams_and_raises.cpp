@@ -43,8 +43,7 @@ char notrumpRebidLevel(const MainRulesContext& ctx) {
 // R9's long suit: at most five cards, or a six-card minor without the eight fourth.
 bool noSuitToRun(const MainRulesContext& ctx) {
     return ctx.longLength <= 5 ||
-           (ctx.longLength == 6 && (ctx.longSuit == kClubs || ctx.longSuit == kDiamonds) &&
-            longSuitCard(ctx, 4) <= kEight);
+           (ctx.longLength == 6 && longSuitIsMinor(ctx) && longSuitCard(ctx, 4) <= kEight);
 }
 
 // R10 step 2: a cue bid at the three level or with a void, else the ace ask; true when it
@@ -57,7 +56,7 @@ bool cueBidOrAsk(MainRulesContext& ctx) {
     if (g.callLevel == '3' || hasVoid()) {
         cueBidControl(ctx, '-');
     } else {
-        askAces(ctx);
+        askForAces(ctx);
     }
     return ctx.decided != 0;
 }
@@ -73,20 +72,18 @@ void notrumpSlamsRaisesAndPasses(MainRulesContext& ctx) {
     const bool partnersNotrumpCall = ctx.lastCallStrain == kNotrumpLetter;
     // R1 Over partner's 1NT after our clubs and diamonds: a suit headed by the ace, king and
     // queen and the other suits stopped: the ace ask, the conventions set aside.
-    if (g.bidderPoints >= 19 && partnersNotrump(ctx, '1') && ctx.savedAStrain == kDiamondLetter &&
+    if (g.bidderPoints >= 19 && partnersNotrumpAt(ctx, '1') && ctx.savedAStrain == kDiamondLetter &&
         ctx.lastBidStrain == kClubLetter && opponentsSilent && akqSuitCount() >= 1 &&
-        (stoppedSuitCount(false) == 4 ||
-         (stoppedSuitCount(false) == 3 && !suitStopper(kClubs)))) {
+        (stoppedSuitCount(false) == 4 || (stoppedSuitCount(false) == 3 && !suitStopper(kClubs)))) {
         suspendConventionSwitches();
-        askAces(ctx);
+        askForAces(ctx);
         return;
     }
     // R2 Partner's 3NT after our jump shift in a minor, a flat 20 and the aces: 6NT or 7NT.
-    if (g.bidderPoints >= 20 && madeJumpShift() && partnersNotrump(ctx, '3') &&
+    if (g.bidderPoints >= 20 && madeJumpShift() && partnersNotrumpAt(ctx, '3') &&
         ctx.lastBidStrain <= kDiamondLetter && ctx.savedAStrain <= kDiamondLetter &&
         opponentsSilent &&
-        (aces >= 3 ||
-         (aces == 2 && ourLastBidCard(1) != kAce && ctx.lastBidSuitLength <= 2)) &&
+        (aces >= 3 || (aces == 2 && ourLastBidCard(1) != kAce && ctx.lastBidSuitLength <= 2)) &&
         isBalanced()) {
         ctx.choose(notrumpSlamLevel(), kNotrumpLetter);
         return;
@@ -106,7 +103,7 @@ void notrumpSlamsRaisesAndPasses(MainRulesContext& ctx) {
         ctx.savedAStrain <= kDiamondLetter && ctx.longLength >= 5 && !hasVoid() &&
         !hasSingleton() && aces >= 3) {
         suspendConventionSwitches();
-        askAces(ctx);
+        askForAces(ctx);
         return;
     }
     // R5 After our jump bid partner repeated our suit below game: the ace ask with two aces.
@@ -114,7 +111,7 @@ void notrumpSlamsRaisesAndPasses(MainRulesContext& ctx) {
         ctx.lastCallSuitLength >= 2 && ctx.savedALevel == '1' && ourSideMadeJumpBid() &&
         aces >= 2) {
         raiseOurHighestSuitBid(ctx.lastCallStrain);
-        askAces(ctx);
+        askForAces(ctx);
         return;
     }
     // R6 Partner's notrump below game, our minor first, 13 to 19 and a flat or 5-4-2-2 hand:
@@ -139,7 +136,7 @@ void notrumpSlamsRaisesAndPasses(MainRulesContext& ctx) {
     }
     // R9 Partner's 2NT, not game forcing, a weak hand without a suit to run, the unbid suit
     // stopped, Acol off: pass.
-    if (!ctx.gameForcing && g.bidderHcp <= 11 && twoOverOne && partnersNotrump(ctx, '2') &&
+    if (!ctx.gameForcing && g.bidderHcp <= 11 && twoOverOne && partnersNotrumpAt(ctx, '2') &&
         noSuitToRun(ctx) && firstUnbidSuitStopped() && !ourConvention("myACOLF")) {
         decidePass(ctx.decided);
         return;

@@ -14,6 +14,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/honours.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
@@ -120,7 +121,7 @@ void firstRules(MainRulesContext& ctx) {
         (aces >= 2 || (aces == 1 && ctx.longSuit != kClubs &&
                        (longSuitCard(ctx, 1) == kKing || longSuitCard(ctx, 2) == kKing)))) {
         raiseOurHighestSuitBid(ctx.lastCallStrain);
-        askAces(ctx);
+        askForAces(ctx);
         return;
     }
     // R2 A passed hand after our splinter passes partner's game.
@@ -147,7 +148,7 @@ void firstRules(MainRulesContext& ctx) {
         ctx.highSuit != kNoStrain && ctx.longLength >= 7 && longSuitCard(ctx, 2) == kKing &&
         hasSingleton() && g.combinedPoints >= (singletonHonourNotAce() ? 17 : 15) &&
         ourConvention("myForcing1NTF") && !slamAskUnsafe()) {
-        askAces(ctx);
+        askForAces(ctx);
         return;
     }
     // R6 Four of partner's suit (the ten fourth), our last-bid suit weak and short, a void:
@@ -174,8 +175,7 @@ void firstRules(MainRulesContext& ctx) {
     // spades agreed): cue-bid.
     if (ctx.lastCallStrain == ctx.savedAStrain && opponentsSilent && g.combinedPoints >= 19 &&
         ctx.highSuit != kNoStrain && ctx.gameForcing && noJumpYet() && g.callLevel <= '3' &&
-        ourSeatMark() == kUnset &&
-        (aces >= 3 || (aces == 2 && ctx.highSuit >= kDiamondLetter))) {
+        ourSeatMark() == kUnset && (aces >= 3 || (aces == 2 && ctx.highSuit >= kDiamondLetter))) {
         cueBidControl(ctx, '-');
         if (ctx.decided) {
             setOurSideFlagB();
@@ -184,10 +184,10 @@ void firstRules(MainRulesContext& ctx) {
     }
     // R9 Four of partner's suit, a low singleton and three aces: the ace ask.
     if (g.combinedPoints >= 19 && opponentsSilent && ctx.lastCallSuitLength >= 4 &&
-        ctx.highSuit == kNoStrain && ctx.lastBidSuitLength <= 2 && ctx.gameForcing &&
-        noJumpYet() && g.callLevel <= '3' && lowSingleton() && aces >= 3) {
+        ctx.highSuit == kNoStrain && ctx.lastBidSuitLength <= 2 && ctx.gameForcing && noJumpYet() &&
+        g.callLevel <= '3' && lowSingleton() && aces >= 3) {
         raiseOurHighestSuitBid(ctx.lastCallStrain);
-        askAces(ctx);
+        askForAces(ctx);
         return;
     }
     // R10 A two-level auction with controls: the ace of partner's suit, a doubleton king, two
@@ -197,7 +197,7 @@ void firstRules(MainRulesContext& ctx) {
         g.callLevel == '2' && !hasSingleton() && !hasVoid() && doubletonSuitChar() != '0' &&
         cardOfLetter(doubletonSuitChar(), 1) == kKing && aces >= 2 && currentSuitCard(1) == kAce &&
         (holdsKingInOurHighestSuit() || holdsAgreedSuitQueen()) && kingCount() >= 2) {
-        askAces(ctx);
+        askForAces(ctx);
         return;
     }
     // R11 Partner's minor after our two-over-one, three of our major: preference to it.
@@ -225,13 +225,12 @@ void firstRules(MainRulesContext& ctx) {
     }
     // R14 The same without forcing 1NT: the fourth suit.
     if (fourOfPartnersMinor(ctx) && !ourConvention("myForcing1NTF")) {
-        fourthSuit(ctx);
+        bidFourthSuit(ctx);
         if (ctx.decided) return;
     }
     // R15 Over partner's 2NT, our six-card major with the tricks for game: four of it.
-    if (ctx.highSuit == kNoStrain && ctx.longLength >= 6 && twoOverOne &&
-        (ctx.longSuit == kSpades || ctx.longSuit == kHearts) && g.combinedPoints >= 16 &&
-        longSuitTricks(ctx) >= 9 && ctx.lastBidStrain >= kHeartLetter &&
+    if (ctx.highSuit == kNoStrain && ctx.longLength >= 6 && twoOverOne && longSuitIsMajor(ctx) &&
+        g.combinedPoints >= 16 && longSuitTricks(ctx) >= 9 && ctx.lastBidStrain >= kHeartLetter &&
         ctx.lastCallStrain == kNotrumpLetter && ctx.lastBidSuitLength == 0 &&
         ctx.theirBidSeat == kUnset && noJumpYet() && g.callLevel == '2') {
         ctx.choose('4', ctx.longSuitLetter);
@@ -266,13 +265,12 @@ void raisesCueBidsAndSplinters(MainRulesContext& ctx) {
     if (!ourConvention("mySplinterF") && g.bidderHcp >= 15 && supportForOurSuit &&
         (hasSingleton() || hasVoid()) && !slamAskUnsafe()) {
         raiseOurHighestSuitBid(ctx.lastBidStrain);
-        askAces(ctx);
+        askForAces(ctx);
         return;
     }
     // R19 Four of our suit, game values: game in our major, or the fourth suit.
     if ((g.bidderPoints >= 16 || g.combinedPoints >= 17) && g.bidderHcp <= 15 &&
-        supportForOurSuit &&
-        (ctx.lastCallStrain > ctx.lastBidStrain || ctx.lastCallLevel == '3')) {
+        supportForOurSuit && (ctx.lastCallStrain > ctx.lastBidStrain || ctx.lastCallLevel == '3')) {
         gameRaiseOrFourthSuit(ctx);
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/valuation.h"
@@ -44,9 +45,8 @@ void slamOrPassOverSplinterAnswer(MainRulesContext& ctx) {
 void correctSharedRulesCall(MainRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
     // a
-    if (g.callBidder == partnerLetter() && g.bidderPoints >= 16 && partnersNotrump(ctx, '1') &&
-        ctx.strainToBid == kNotrumpLetter && ctx.longLength >= 6 &&
-        (ctx.longSuit == kSpades || ctx.longSuit == kHearts)) {
+    if (g.callBidder == partnerLetter() && g.bidderPoints >= 16 && partnersNotrumpAt(ctx, '1') &&
+        ctx.strainToBid == kNotrumpLetter && ctx.longLength >= 6 && longSuitIsMajor(ctx)) {
         setOurJumpBid();
         ctx.strainToBid = ctx.savedAStrain;
         g.newBidLevel = '3';
@@ -85,10 +85,9 @@ void slamsPassesAndSharedRules(MainRulesContext& ctx) {
     }
     // R2 Partner's notrump over his own suit, a minor of ours, 20 points, two aces and no
     // shortness: 6NT.
-    if (opponentsSilent && partnersLastBid && noSuit && g.bidderPoints >= 20 &&
-        g.bidderHcp >= 19 && (ctx.longSuit == kClubs || ctx.longSuit == kDiamonds) &&
-        ctx.lastCallStrain == kNotrumpLetter && ctx.lastBidSuitLength <= 2 && aces >= 2 &&
-        !hasVoid() && !hasSingleton()) {
+    if (opponentsSilent && partnersLastBid && noSuit && g.bidderPoints >= 20 && g.bidderHcp >= 19 &&
+        longSuitIsMinor(ctx) && ctx.lastCallStrain == kNotrumpLetter &&
+        ctx.lastBidSuitLength <= 2 && aces >= 2 && !hasVoid() && !hasSingleton()) {
         ctx.choose('6', kNotrumpLetter);
         return;
     }
@@ -105,7 +104,7 @@ void slamsPassesAndSharedRules(MainRulesContext& ctx) {
     if (ctx.gameForcing && !opponentsSilent && partnersLastBid &&
         (ctx.lastBidStrain == kHeartLetter || ctx.lastBidStrain == kSpadeLetter) && noSuit &&
         ctx.savedAStrain == ctx.theirStrain && ctx.lastBidSuitLength == 3 &&
-        ourLastBidCard(1) >= kJack && ourLastBidCard(2) >= kTen && partnersNotrump(ctx, '3') &&
+        ourLastBidCard(1) >= kJack && ourLastBidCard(2) >= kTen && partnersNotrumpAt(ctx, '3') &&
         g.combinedPoints >= 13) {
         ctx.raiseAndChoose('1', ctx.lastBidStrain);
         return;
@@ -145,14 +144,13 @@ void slamsPassesAndSharedRules(MainRulesContext& ctx) {
         ctx.lastCallSuitLength >= 4 && g.bidderHcp >= 19 && madeJumpShift() && !hasVoid() &&
         (aces >= 3 || (aces == 2 && workRank(kClubs, 2) == kKing)) && !slamAskUnsafe()) {
         raiseOurHighestSuitBid(kClubLetter);
-        askAces(ctx);
+        askForAces(ctx);
         return;
     }
     // R9 After our 1NT, a weak hand with a seven-card minor, void in partner's suit, forcing
     // 1NT not played: five of the minor.
     if (g.bidderHcp <= 9 && ctx.savedAStrain == kNotrumpLetter && ctx.savedALevel == '1' &&
-        g.curSuit > 0 && ctx.longLength >= 7 &&
-        (ctx.longSuit == kClubs || ctx.longSuit == kDiamonds) && !ctx.gameForcing &&
+        g.curSuit > 0 && ctx.longLength >= 7 && longSuitIsMinor(ctx) && !ctx.gameForcing &&
         workLength(g.curSuit) == 0 && noSuit && aces == 0 && longSuitTricks(ctx) >= 11 &&
         !ourConvention("myForcing1NTF")) {
         ctx.choose('5', ctx.longSuitLetter);
@@ -167,7 +165,7 @@ void slamsPassesAndSharedRules(MainRulesContext& ctx) {
         ctx.lastCallSuitLength >= 1 && ctx.lastCallSuitLength <= 2 && twoOverOne && newStrain &&
         aces >= 2 && suitWithLength(1) == ctx.lastBidStrain && !slamAskUnsafe()) {
         raiseOurHighestSuitBid(ctx.lastCallStrain);
-        askAces(ctx);
+        askForAces(ctx);
         return;
     }
     // R11 After our jump bid partner repeated his suit, which we support: the ace ask.
@@ -177,15 +175,15 @@ void slamsPassesAndSharedRules(MainRulesContext& ctx) {
          (ctx.lastCallSuitLength == 2 && currentSuitCard(1) >= kQueen)) &&
         !hasVoid() && !slamAskUnsafe()) {
         raiseOurHighestSuitBid(ctx.lastCallStrain);
-        askAces(ctx);
+        askForAces(ctx);
         return;
     }
     // R12 A 4-4-4-1 20 with three aces, the ace of partner's repeated minor, the other suits
     // stopped: 6NT.
-    if (g.levelAdvanced && (g.curSuit == kClubs || g.curSuit == kDiamonds) &&
-        g.callLevel == '2' && ctx.theirBidSeat == kUnset && g.bidderHcp >= 20 && noSuit &&
-        aces >= 3 && !newStrain && notFour441() == 0 && currentSuitCard(1) == kAce &&
-        !hasVoid() && bothOtherSuitsStopped() && !slamAskUnsafe()) {
+    if (g.levelAdvanced && (g.curSuit == kClubs || g.curSuit == kDiamonds) && g.callLevel == '2' &&
+        ctx.theirBidSeat == kUnset && g.bidderHcp >= 20 && noSuit && aces >= 3 && !newStrain &&
+        notFour441() == 0 && currentSuitCard(1) == kAce && !hasVoid() && bothOtherSuitsStopped() &&
+        !slamAskUnsafe()) {
         ctx.choose('6', kNotrumpLetter);
         return;
     }
@@ -195,7 +193,7 @@ void slamsPassesAndSharedRules(MainRulesContext& ctx) {
         ctx.lastBidStrain == kSpadeLetter && noSuit && hasSingleton() &&
         g.combinedPoints >= (singletonHonourNotAce() ? 17 : 16) && aces >= 2 && !slamAskUnsafe()) {
         raiseOurHighestSuitBid(kHeartLetter);
-        askAces(ctx);
+        askForAces(ctx);
         return;
     }
     // R14 Opening values and no suit agreed: the shared fourth-call rules, and their call

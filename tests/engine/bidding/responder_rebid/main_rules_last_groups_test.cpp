@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/bidding/responder_rebid/main_rules_last_terms.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
+#include "engine/bidding/responder_rebid/main_rules_last_terms.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/responder_rebid/main_rules_game_forcing_fixture.h"
@@ -239,8 +239,7 @@ TEST_F(LastGroupsTest, SlamOverPartnersAnswerToOurSplinter) {
         g.auctionLetters[4] = kClubLetter;
         MainRulesContext ctx = situation();
         last_groups::slamsPassesAndSharedRules(ctx);
-        EXPECT_EQ(decision(ctx), row.decision)
-            << row.hcp << int{row.range15} << int{row.range16};
+        EXPECT_EQ(decision(ctx), row.decision) << row.hcp << int{row.range15} << int{row.range16};
     }
 }
 
