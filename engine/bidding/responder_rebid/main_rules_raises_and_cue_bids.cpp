@@ -246,12 +246,15 @@ void firstRules(MainRulesContext& ctx) {
 void raisesCueBidsAndSplinters(MainRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
     if (!ctx.decided) firstRules(ctx);
-    // R17 A minor agreed with values for game but not slam: five of it, not four.
+    // R17 A minor agreed with values for game but not slam: five of it, not four. Our own
+    // Gerber 4C ask is an ask, not the minor, and stays at four.
     if (ctx.decided) {
+        const bool ourGerberAsk = ctx.strainToBid == kClubLetter && g.newBidLevel == '4' &&
+                                  g.auctionLetterPair[1] == g.actingLetter;
         if (ctx.strainToBid != kNotrumpLetter &&
             (ctx.highSuit == kClubLetter || ctx.highSuit == kDiamondLetter) &&
             g.newBidLevel <= '4' && g.combinedPoints >= 19 && g.bidderPoints <= 17 &&
-            g.auctionLetterPair[2] == kNoStrain && !sideCueBidMade()) {
+            g.auctionLetterPair[2] == kNoStrain && !sideCueBidMade() && !ourGerberAsk) {
             g.newBidLevel = '5';
             clearOurJumpBid();
         }

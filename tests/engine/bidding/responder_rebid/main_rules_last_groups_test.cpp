@@ -73,6 +73,25 @@ TEST_F(LastGroupsTest, FiveOfTheMinorInsteadOfFour) {
     }
 }
 
+// Diamonds agreed after 1H 2C 2D, a two-level auction with the controls: the ace ask, 4NT
+// under Blackwood, 4C under Gerber; the Gerber ask stays at four (five of the minor would be a
+// natural call, not the ask).
+TEST_F(LastGroupsTest, GerberAskIsNotLiftedToFive) {
+    for (const Flag blackwood : {Flag{1}, Flag{0}}) {
+        newRow("K32.K2.AQ432.A32", 20);
+        g.bidderPoints = 16;
+        g.nsBlackwood = blackwood;
+        auctionSoFar({"1h", "P", "2c", "P", "2d", "P"});
+        ourRecords("1hN", "2cS", "2dN");
+        setOurTwoOverOne();
+        raiseOurHighestSuitBid(kDiamondLetter);
+        suitsNamed("hcd");
+        MainRulesContext ctx = situation();
+        last_groups::raisesCueBidsAndSplinters(ctx);
+        EXPECT_EQ(decision(ctx), blackwood ? "4t" : "4c");
+    }
+}
+
 // After 1S 2D 3C with four clubs and two spades, 16 combined: with forcing 1NT partner's clubs
 // are raised; without it the fourth suit (hearts) is bid.
 TEST_F(LastGroupsTest, RaiseOfPartnersMinorOrFourthSuit) {
