@@ -10,6 +10,7 @@
 #include "engine/bidding/responder_rebid/fourth_call_group_terms.h"
 #include "engine/bidding/responder_rebid/game_forcing_terms.h"
 #include "engine/bidding/responder_rebid/main_rules_game_forcing.h"
+#include "engine/bidding/responder_rebid/main_rules_last_groups.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/card_ranks.h"
 #include "engine/core/conventions.h"
@@ -218,4 +219,7 @@ void mainRulesLaterGroups(MainRulesContext& ctx) {
     if (ctx.decided || theirSideFlagFBit()) return;
     pastTheGate(ctx);
     ownSuitWithoutFitGroup(ctx);
+    // Raises, cue bids and splinters, notrump slams, the shared-rules step, long suits and the
+    // last rules.
+    mainRulesLastGroups(ctx);
 }

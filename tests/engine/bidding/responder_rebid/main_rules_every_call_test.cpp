@@ -31,8 +31,8 @@ TEST_F(MainRulesEveryCallTest, PassOppositeAPassedPartner) {
 }
 
 // Partner's game in our agreed major with 20 points: ask for aces. Not with 19, not with a void
-// that makes the ask unsafe, and under strong twos game is passed; after our jump bid an
-// unsafe ask gives way to our suit at the Advanced level.
+// that makes the ask unsafe (the later groups then bid the small slam), and under strong twos
+// game is passed; after our jump bid an unsafe ask gives way to our suit at the Advanced level.
 TEST_F(MainRulesEveryCallTest, AceAskInAMajorFitAtGame) {
     struct Row {
         const char* hand;
@@ -44,9 +44,9 @@ TEST_F(MainRulesEveryCallTest, AceAskInAMajorFitAtGame) {
     };
     const Row rows[] = {
         {"AK3.KQ32.A32.Q32", 20, 0, 0, 0, "4t"},
-        {"AK3.KQ32.A32.Q32", 19, 0, 0, 0, ""},
+        {"AK3.KQ32.A32.Q32", 19, 0, 0, 0, "6h"},
         {"AK3.KQ32.A32.Q32", 20, 1, 0, 0, "P"},
-        {"AK32.KQ32.AK432.", 20, 0, 0, 0, ""},
+        {"AK32.KQ32.AK432.", 20, 0, 0, 0, "6h"},
         {"AK32.KQ32.AK432.", 20, 0, 1, 1, "1h"},
         {"AK32.KQ32.AK432.", 20, 0, 1, 0, ""},
     };
@@ -260,14 +260,14 @@ TEST_F(MainRulesEveryCallTest, DefaultRaiseAndPassOverOneNotrump) {
     }
 }
 
-// Partner's game in our agreed hearts with a minimum: nothing decided, for the later rules to
-// choose, unless both sides have made a jump bid, when the hand passes.
+// Partner's game in our agreed hearts with a minimum: the hand passes, by this group's rule when
+// both sides have made a jump bid, by the later groups' otherwise.
 TEST_F(MainRulesEveryCallTest, AtGameInTheAgreedSuit) {
     struct Row {
         Flag theirJump;
         const char* call;
     };
-    for (const Row& row : {Row{1, "P"}, Row{0, ""}}) {
+    for (const Row& row : {Row{1, "P"}, Row{0, "P"}}) {
         southHolds("Q432.K32.Q32.432", 10);
         auctionSoFar({"1h", "P", "1s", "P", "4h", "P"});
         ourRecords("4hN", "1sS", "4hN");
