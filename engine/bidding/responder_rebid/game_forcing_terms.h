@@ -6,6 +6,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/responder_rebid/fourth_call_rule_steps.h"
 #include "engine/bidding/responder_rebid/main_rules_context.h"
+#include "engine/bidding/responder_rebid/partner_jump_shift_terms.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/seats.h"
@@ -29,11 +30,6 @@ inline bool longSuitIsMajor(const MainRulesContext& ctx) {
 }
 inline bool longSuitIsMinor(const MainRulesContext& ctx) {
     return ctx.longSuit == kClubs || ctx.longSuit == kDiamonds;
-}
-
-// Playing tricks of the long suit plus its length.
-inline std::int32_t longSuitTricks(const MainRulesContext& ctx) {
-    return playingTricksLongSuit() + ctx.longLength;
 }
 
 // Partner's last call is the notrump at `level`.

@@ -52,20 +52,21 @@ TEST_F(GameForcingGroupTest, GateAndPartnersDouble) {
 }
 
 // Partner's Blackwood 4NT is answered by the aces (two: 5H); doubled, only when neither
-// their last bid nor our first call was at the four level. Under Gerber partner's 4C is
-// answered (two aces: 4S). Otherwise a hand of 14 points passes.
+// their last bid nor our first call was at the four level (over their 3H it is answered, after
+// our 4C start it is not). Under Gerber partner's 4C is answered (two aces: 4S). Otherwise a
+// hand of 14 points passes.
 TEST_F(GameForcingGroupTest, AnswersToPartnersAceAsk) {
     struct Row {
         const char* lastCall;
         const char* theirBid;
+        const char* savedA;
         Flag gerber;
         const char* decision;
     };
     const Row rows[] = {
-        {"4tN", "", 0, "5h"},
-        {"4tD", "4hE", 0, "P"},
-        {"4cN", "", 1, "4s"},
-        {"4cN", "", 0, "P"},
+        {"4tN", "", "2cS", 0, "5h"},    {"4tD", "4hE", "2cS", 0, "P"},
+        {"4tD", "3hE", "2cS", 0, "5h"}, {"4tD", "3hE", "4cS", 0, "P"},
+        {"4cN", "", "2cS", 1, "4s"},    {"4cN", "", "2cS", 0, "P"},
     };
     for (const Row& row : rows) {
         newRow("A32.K32.A432.432", 14);
@@ -73,13 +74,35 @@ TEST_F(GameForcingGroupTest, AnswersToPartnersAceAsk) {
         g.nsGerber = row.gerber;
         const std::string ask = std::string(row.lastCall).substr(0, 2);
         auctionSoFar({"1s", "P", "2c", "P", "3s", "P", ask, "P"});
-        ourRecords("1sN", "2cS", row.lastCall);
+        ourRecords("1sN", row.savedA, row.lastCall);
         if (row.theirBid[0] != '\0') theyBid(row.theirBid);
         gameForcing();
         g.auctionLetterPair[2] = 'N';
         MainRulesContext ctx = situation();
         gameForcingGroup(ctx);
-        EXPECT_EQ(decision(ctx), row.decision) << row.lastCall << ' ' << row.theirBid;
+        EXPECT_EQ(decision(ctx), row.decision)
+            << row.lastCall << ' ' << row.theirBid << ' ' << row.savedA;
+    }
+}
+
+// Our hearts agreed, partner's 4H overcalled by their 5D game: our suit is bid again over it,
+// six with all four aces, at the level already held with three.
+TEST_F(GameForcingGroupTest, OurSuitOverTheirGame) {
+    struct Row {
+        const char* hand;
+        const char* decision;
+    };
+    for (const Row& row : {Row{"A32.AKQ32.A2.A32", "6h"}, Row{"K32.AKQ32.A2.A32", "-h"}}) {
+        newRow(row.hand, 20);
+        g.bidderPoints = 20;
+        auctionSoFar({"1h", "P", "2c", "P", "4h", "5d"});
+        ourRecords("4hN", "2cS", "4hN");
+        theyBid("5dE");
+        gameForcing();
+        raiseOurHighestSuitBid(kHeartLetter);
+        MainRulesContext ctx = situation();
+        gameForcingGroup(ctx);
+        EXPECT_EQ(decision(ctx), row.decision) << row.hand;
     }
 }
 
