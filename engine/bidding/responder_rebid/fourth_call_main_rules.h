@@ -8,5 +8,6 @@
 // `callChosen` is the caller's decided flag: when it is set, the call already chosen
 // (`chosenStrain`, the level in newBidLevel; a pass when keepContractMark is set) goes straight
 // to the final rules, which make it. Returns without a call when the bidder's own double is
-// pending.
+// pending, and without the final rules once one of its rules has made a penalty double
+// itself.
 void fourthCallMainRules(Flag callChosen, char chosenStrain = kNoStrain);

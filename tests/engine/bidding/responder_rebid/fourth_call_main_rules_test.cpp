@@ -1,5 +1,6 @@
 #include "engine/bidding/responder_rebid/fourth_call_main_rules.h"
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/side_flags.h"
@@ -110,6 +111,46 @@ TEST_F(FourthCallMainRulesTest, JumpShiftsWithoutAgreedSuit) {
         fourthCallMainRules(0);
         EXPECT_EQ(madeCall(), row.call) << row.hand;
     }
+}
+
+// After partner's jump shift the first rules leave the call open over their four-level save;
+// the rules every such hand goes through then place it: our own solid eight-card heart suit
+// is bid over their spades, while a weak flat hand passes.
+TEST_F(FourthCallMainRulesTest, RulesAfterTheFirstOnesPlaceTheCall) {
+    struct Row {
+        const char* hand;
+        const char* call;
+    };
+    for (const Row& row : {Row{"2.AKQJ5432.K32.2", "5h"}, Row{"432.Q432.K32.432", "P"}}) {
+        southHolds(row.hand, 12);
+        auctionSoFar({"1d", "P", "1h", "P", "3c", "4s"});
+        ourRecords("1dN", "1hS", "3cN");
+        theyBid("4sE");
+        partnerJumpShifted();
+        g.newBidLevel = '1';
+        fourthCallMainRules(0);
+        EXPECT_EQ(madeCall(), row.call) << row.hand;
+    }
+}
+
+// Their five-level save over partner's single jump, weak jump overcalls played, 11 points:
+// the block doubles it and ends there; the final rules add no call of their own.
+TEST_F(FourthCallMainRulesTest, PenaltyDoubleOfTheirSaveEndsTheBlock) {
+    southHolds("A32.Q32.K432.Q32", 12);
+    g.nsWeakOvercall = 1;
+    auctionSoFar({"P", "2h", "P", "P", "3s", "P", "P", "5c"});
+    ourRecords("3sN", "PS", "3sN");
+    theyBid("2hE");
+    setCurrentCall("5cW");
+    actAsTestSeat(kNorth);
+    recordOurSeatMark();
+    actAs(kSouth);
+    partnerJumpShifted();
+    g.bidderPoints = 11;
+    const std::size_t before = g.auctionHistory.size();
+    fourthCallMainRules(0);
+    EXPECT_EQ(madeCall(), "Db");
+    EXPECT_EQ(g.auctionHistory.size(), before + 1);
 }
 
 }  // namespace
