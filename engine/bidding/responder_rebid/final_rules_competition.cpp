@@ -34,9 +34,11 @@ bool longSuitSecondCardAtLeast(const FinalRulesContext& ctx, Rank rank) {
 void interferenceRules(FinalRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
     // D1 Notrump with their suit stopped and short support for both our suits.
+    // After our notrump bid there is no suit of ours to be short in: the rule is for suit
+    // bidders only.
     const bool shortInOurSuit = ctx.lastBidStrain <= kDiamondLetter ? ctx.lastBidSuitLength <= 3
                                 : isMajorLetter(ctx.lastBidStrain) ? ctx.lastBidSuitLength <= 2
-                                                                   : true;
+                                                                   : false;
     const bool shortInPartners = isMinorLetter(ctx.lastCallStrain)
                                      ? ctx.lastCallSuitLength <= 3
                                  : isMajorLetter(ctx.lastCallStrain) ? ctx.lastCallSuitLength <= 2

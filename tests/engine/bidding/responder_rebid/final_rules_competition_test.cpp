@@ -61,4 +61,18 @@ TEST_F(FinalRulesCompetitionTest, LongMinorOverPartnersTwoNotrump) {
     }
 }
 
+// East's 1H over partner's 1C, our 1NT, partner's 2D, 12 high-card points with hearts
+// stopped: notrump over their interference with short support is the rule of a suit bidder,
+// so after our own 1NT it does not stop in 2NT; the natural choice bids the game.
+TEST_F(FinalRulesCompetitionTest, NotrumpOverInterferenceNeedsOurSuitBid) {
+    southHolds("K32.AQ3.Q32.J432", 11, 12);
+    auctionSoFar({"1c", "1h", "1t", "P", "2d", "P"});
+    ourRecords("1tS", "1cN", "2dN");
+    setCall(g.nsSavedCallD, "2dN");
+    theyBid("1hE");
+    g.newBidLevel = '1';
+    run(kNoStrain, kUnset, kHeartLetter);
+    EXPECT_EQ(madeCall(), "3t");
+}
+
 }  // namespace
