@@ -24,8 +24,9 @@
 
 namespace {
 
-// The kings that let all four aces bid six straight away are missing: fewer than two kings,
-// and with one king our suit is a major, with none it is not clubs.
+// Kings (the king first or second in a suit) for the suit our side has named: two or more;
+// one with our suit a minor or none named; none only with our suit clubs. Four aces bid six
+// at once only when this test fails.
 bool kingCountSuitTest() {
     const std::int32_t kings = kingCount();
     const char ours = ourHighestSuitBid();
