@@ -138,6 +138,35 @@ TEST_F(MainRulesEveryCallTest, OurMinorWithShortnessOppositePartnersBid) {
     }
 }
 
+// After our cue bid in agreed hearts, with only the club ace still to show and the noted
+// flag set: the club cue bid, settled; when clubs is the strain of our saved call D and the
+// bidding is still at the three level, hearts instead.
+TEST_F(MainRulesEveryCallTest, CueBidWithTheControlsOrOurSuit) {
+    struct Row {
+        const char* partnersCall;
+        const char* savedD;
+        const char* call;
+    };
+    const Row rows[] = {
+        {"3d", "1cN", "1h"},
+        {"3d", "1dN", "1c"},
+        {"4d", "1cN", "1c"},
+    };
+    for (const Row& row : rows) {
+        southHolds("K32.KQ32.Q32.A32", 12);
+        auctionSoFar({"1h", "P", "1s", "P", row.partnersCall, "P"});
+        ourRecords("1hN", "1sS", std::string(row.partnersCall) + "N");
+        setCall(g.nsSavedCallD, row.savedD);
+        ourSuit('h');
+        g.nsCueBidMade = 1;
+        g.auctionFlagB = 1;
+        // Every first-round control shown but the club ace.
+        for (std::size_t suit = 1; suit <= 4; ++suit) g.firstRoundControls[suit] = suit == 4;
+        EXPECT_EQ(runEveryCall(), row.call) << row.partnersCall << ' ' << row.savedD;
+        EXPECT_EQ(g.bidDecidedFlag, 1) << row.partnersCall << ' ' << row.savedD;
+    }
+}
+
 // An opponent's five-level bid above any cue bid we could make, once we have cue-bid in our
 // agreed hearts: double at once, and the block ends. Without an opponent's seat marked, or
 // with partner's five-level bid, no double.
