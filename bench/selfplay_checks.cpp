@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "bench/selfplay_cards.h"
+#include "engine/bidding/framework/stage_dispatch.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
 #include "engine/core/seat_order.h"
@@ -308,6 +309,9 @@ void Checker::afterCalls(bool loopReturned) {
     if (!m_enabled || m_dealFaulty) return;
     const AGlobal& g = sharedGlobal();
     if (g.logicErrorFlag) violation("the engine reported a logic error in the auction");
+    if (takeUnmadeCallCount() > 0) {
+        violation("a bidding routine ended without a call (the seat passed instead)");
+    }
     if (m_auctionOver) return;
     bool legal = true;
     bool over = false;

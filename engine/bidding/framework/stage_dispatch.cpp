@@ -58,14 +58,25 @@ std::size_t stageSlot(std::int32_t stage) {
     return kLastStageSlot;
 }
 
-// Hands the call to the stage's routine. Without a routine for the stage the seat passes, so
-// the auction loop always finds the acting seat's call recorded.
+// Routines that ended without recording a call since the count was last taken.
+std::int32_t unmadeCalls = 0;
+
+// Hands the call to the stage's routine. Without a routine for the stage the seat passes, and
+// a routine that ends without recording a call (and without reporting a logic error) leaves
+// the seat passing too: the auction loop always finds the acting seat's call recorded.
 char dispatch(std::int32_t stage, StageRoutine StageRoutines::*side,
               const char* StageRoutines::*name) {
     const StageRoutines& routines = kStageRoutines[stageSlot(stage)];
     decision_trace::note(routines.*name);
     const StageRoutine routine = routines.*side;
-    if (routine != nullptr) return routine();
+    if (routine != nullptr) {
+        const AGlobal& g = sharedGlobal();
+        const std::size_t callsBefore = g.auctionHistory.size();
+        const char result = routine();
+        if (g.auctionHistory.size() != callsBefore || g.logicErrorFlag) return result;
+        ++unmadeCalls;
+        decision_trace::note("no call made by the routine: pass");
+    }
     recordPass();
     countPassForLho();
     return kUnset;
@@ -81,4 +92,10 @@ char chooseCallNorthSouth() {
 char chooseCallEastWest() {
     return dispatch(sharedGlobal().ewCallStage, &StageRoutines::eastWest,
                     &StageRoutines::eastWestName);
+}
+
+std::int32_t takeUnmadeCallCount() {
+    const std::int32_t count = unmadeCalls;
+    unmadeCalls = 0;
+    return count;
 }

@@ -5,9 +5,15 @@
 // records the call; the dispatch itself decides nothing about the hand.
 #pragma once
 
+#include <cstdint>
+
 // For North, and for South when the computer makes the user's call on a hint: reads
 // nsCallStage. Gives the routine's result, which callers ignore.
 char chooseCallNorthSouth();
 
 // For East and West: reads ewCallStage.
 char chooseCallEastWest();
+
+// How many stage routines ended without recording a call since the count was last taken (the
+// seat passed instead); the count starts again at 0. For the self-play driver's checks.
+std::int32_t takeUnmadeCallCount();

@@ -492,6 +492,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"A third-call bid above the auction's reach is refused over South's 6h",
          "N:52.9.KQJT96432.9 AKT9.K876.A.J852 J863.Q542.75.Q73 Q74.AJT3.8.AKT64", kEast, false,
          false, {"X", "6h"}, "1c Db 1h 5d P 6h P P P", "6h", kSouth},
+        // East's third call over South's 3d: the third-call rules end without recording a call,
+        // and the stage dispatch has the seat pass rather than leave the turn unmade.
+        {"East passes South's 3d when his third-call rules make no call",
+         "N:A.AK86.Q7653.AJ9 T853.T2.A2.KT543 K42.753.JT94.Q72 QJ976.QJ94.K8.86", kWest, false,
+         false, {"P", "3d"}, "P 1d P P 1s 2h 2s 3d P P P", "3d", kNorth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
