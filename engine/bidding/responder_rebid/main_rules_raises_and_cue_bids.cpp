@@ -246,12 +246,14 @@ void firstRules(MainRulesContext& ctx) {
 void raisesCueBidsAndSplinters(MainRulesContext& ctx) {
     AGlobal& g = sharedGlobal();
     if (!ctx.decided) firstRules(ctx);
-    // R17 A minor agreed with values for game but not slam: five of it, not four. Our own
-    // Gerber 4C ask is an ask, not the minor, and stays at four.
+    // R17 A minor agreed with values for game but not slam: five of it, not four. Only a call
+    // in the agreed minor is lifted: a preference to our major or a call in the other suit
+    // stays where it was chosen (five of it would pass game), and our own Gerber 4C ask is an
+    // ask, not the minor, and stays at four.
     if (ctx.decided) {
         const bool ourGerberAsk = ctx.strainToBid == kClubLetter && g.newBidLevel == '4' &&
                                   g.auctionLetterPair[1] == g.actingLetter;
-        if (ctx.strainToBid != kNotrumpLetter &&
+        if (ctx.strainToBid == ctx.highSuit &&
             (ctx.highSuit == kClubLetter || ctx.highSuit == kDiamondLetter) &&
             g.newBidLevel <= '4' && g.combinedPoints >= 19 && g.bidderPoints <= 17 &&
             g.auctionLetterPair[2] == kNoStrain && !sideCueBidMade() && !ourGerberAsk) {

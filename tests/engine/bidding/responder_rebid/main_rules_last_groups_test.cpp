@@ -41,7 +41,8 @@ TEST_F(LastGroupsTest, SplinterInVoid) {
 }
 
 // A decided four of the agreed minor becomes five with 19 combined and at most 17 points, no
-// ace ask or cue bid made; notrump, 18 points, or a cue bid made leave it alone.
+// ace ask or cue bid made; notrump, 18 points, or a cue bid made leave it alone, and so does a
+// call in another suit (a preference to our hearts is not lifted past game).
 TEST_F(LastGroupsTest, FiveOfTheMinorInsteadOfFour) {
     struct Row {
         char strain;
@@ -54,6 +55,8 @@ TEST_F(LastGroupsTest, FiveOfTheMinorInsteadOfFour) {
         {kNotrumpLetter, 17, 0, "4t"},
         {kDiamondLetter, 18, 0, "4d"},
         {kDiamondLetter, 17, 1, "4d"},
+        {kHeartLetter, 17, 0, "4h"},
+        {kClubLetter, 17, 0, "4c"},
     };
     for (const Row& row : rows) {
         newRow("K32.32.AQJ32.K32", 19);
