@@ -129,7 +129,13 @@ void recordFittedBid(bool suitBid) {
 
 void makeCall(char strain) {
     AGlobal& g = sharedGlobal();
+    // A call with no strain, no pass kept and no double to close is no call: applyCallChar
+    // reports it, and nothing of a call is recorded (the seat's turn stays open for the
+    // caller to settle).
+    const bool nothingToRecord = strain == kNoStrain && !g.keepContractMark &&
+                                 g.actingLetter != g.doublerLetter && !g.doubleMark;
     applyCallChar(strain);
+    if (nothingToRecord) return;
     // A refused bid, or one that cannot be raised, is recorded as a pass.
     if (g.keepContractMark) {
         if (g.alertJumpB) g.callAlertFlags[kAlertJumpBid] = 0;

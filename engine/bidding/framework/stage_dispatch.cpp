@@ -62,8 +62,9 @@ std::size_t stageSlot(std::int32_t stage) {
 std::int32_t unmadeCalls = 0;
 
 // Hands the call to the stage's routine. Without a routine for the stage the seat passes, and
-// a routine that ends without recording a call (and without reporting a logic error) leaves
-// the seat passing too: the auction loop always finds the acting seat's call recorded.
+// a routine that ends without recording a call (a call with no strain reports a logic error
+// as well) leaves the seat passing too: the auction loop always finds the acting seat's call
+// recorded.
 char dispatch(std::int32_t stage, StageRoutine StageRoutines::*side,
               const char* StageRoutines::*name) {
     const StageRoutines& routines = kStageRoutines[stageSlot(stage)];
@@ -73,7 +74,7 @@ char dispatch(std::int32_t stage, StageRoutine StageRoutines::*side,
         const AGlobal& g = sharedGlobal();
         const std::size_t callsBefore = g.auctionHistory.size();
         const char result = routine();
-        if (g.auctionHistory.size() != callsBefore || g.logicErrorFlag) return result;
+        if (g.auctionHistory.size() != callsBefore) return result;
         ++unmadeCalls;
         decision_trace::note("no call made by the routine: pass");
     }

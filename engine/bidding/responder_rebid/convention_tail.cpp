@@ -151,18 +151,14 @@ ConventionTailStep afterOurMichaelsRule(ConventionContext& c) {
         !isPartnerLetter(g.michaelsBidderLetter())) {
         return ConventionTailStep::next();
     }
-    // Partner's ace ask is answered: 4NT under Blackwood by the Blackwood steps, 4C under
-    // Gerber by the Gerber steps.
+    // Partner's ace ask is answered by the Blackwood steps: his 4NT under Blackwood, and his
+    // 4C under Gerber alike (in this auction the answer to either ask is made at the five level).
     const bool blackwoodAsk = ourConvention("myBlackWoodF") && c.lastCallLevel == '4' &&
                               c.lastCallStrain == kNotrumpLetter;
     const bool gerberAsk =
         ourConvention("myGerberF") && c.lastCallStrain == kClubLetter && c.lastCallLevel == '4';
     if (blackwoodAsk || gerberAsk) {
-        if (blackwoodAsk) {
-            blackwoodReply(c.strain);
-        } else {
-            gerberReply(c.strain);
-        }
+        blackwoodReply(c.strain);
         c.callChosen = 1;
         makeAceReplyCall(c.strain);
         saveCallE();

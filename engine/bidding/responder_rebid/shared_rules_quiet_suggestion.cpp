@@ -328,8 +328,10 @@ bool middleQuietRules(SharedRulesContext& ctx) {
         }
         return true;
     }
-    // B20. Fourth suit forcing with four of our minor suggested below partner's suit.
-    if (fourthSuitGate(ctx) && g.callLevel <= '2' && hcp >= 13 && ctx.twoOverOne &&
+    // B20. Fourth suit forcing with four of our minor suggested below partner's suit, at
+    // every level of play (no Basic test here).
+    if (ctx.callDStrain != kNotrumpLetter && ctx.callDStrain != ctx.lastBid.strain &&
+        ctx.ourHigh == kNoStrain && g.callLevel <= '2' && hcp >= 13 && ctx.twoOverOne &&
         suggestion < ctx.lastCallStrain && suggestion == ctx.lastBid.strain &&
         ctx.lastBid.strain <= 'g' && ctx.lastBidLength <= 4 &&
         sharedRulesFourthSuitPick(ctx) != kNoStrain) {

@@ -415,4 +415,35 @@ TEST_F(ConventionTailRulesTest, AfterTheirMichaelsCueBid) {
     }
 }
 
+// R93: after partner's Michaels cue bid his four-level ace ask is answered by the Blackwood
+// steps, his 4C under Gerber as his 4NT under Blackwood: two aces bid five hearts.
+TEST_F(ConventionTailRulesTest, AceAskAfterPartnersMichaelsCueBid) {
+    struct Row {
+        const char* why;
+        const char* ask;
+        Flag blackwood, gerber;
+    };
+    const Row rows[] = {
+        {"4NT under Blackwood", "4tN", 1, 0},
+        {"4C under Gerber", "4cN", 0, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds("A5.K4.A87.Q87654", 26);
+        ourCalls("2hN", "2hN", row.ask, 'b');
+        theirCalls("1hE", "1hE");
+        g.nsMichaelsCueB = 1;
+        g.levelAdvanced = 1;
+        g.michaelsBidderLetter() = 'N';
+        g.nsBlackwood = row.blackwood;
+        g.nsGerber = row.gerber;
+        g.nsRkc = 0;
+        currentBid(row.ask);
+        ConventionContext c = quietContext();
+        loadConventionWorkingValues(c);
+        EXPECT_EQ(run(c, 93), "5h");
+        EXPECT_EQ(decided_, 1);
+    }
+}
+
 }  // namespace

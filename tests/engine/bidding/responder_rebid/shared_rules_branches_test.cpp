@@ -30,6 +30,7 @@ class SharedRulesBranchTest : public RebidBlockTest {
 protected:
     std::string_view contract;  // the contract so far, when a row sets it
     Flag advanced = 0;          // Advanced level
+    Flag basic = 0;             // Basic level
     Flag jumped = 0;            // our side has made a jump bid
 
     BlockOutcome runBranch(SharedRulesEnd (*branch)(SharedRulesContext&), const BranchRow& row) {
@@ -48,6 +49,7 @@ protected:
         g.keepContractMark = 0;
         if (!contract.empty()) setCall(g.contractCall, contract);
         g.levelAdvanced = advanced;
+        g.levelBasic = basic;
         if (jumped) setOurJumpBid();
         Flag decided = row.decidedIn;
         char strain = row.suggestion;
@@ -123,6 +125,15 @@ TEST_F(SharedRulesBranchTest, QuietSuggestion) {
          's', '1', 0},
     };
     for (const BranchRow& row : rows) expectRow(sharedRulesQuietSuggestion, row);
+}
+
+// Branch B's fourth suit forcing after our two-over-one with four of our minor suggested
+// below partner's suit (B20) holds at the Basic level too: diamonds, not the clubs preference.
+TEST_F(SharedRulesBranchTest, QuietSuggestionFourthSuitAtBasic) {
+    basic = 1;
+    expectRow(sharedRulesQuietSuggestion,
+              {"B20 fourth suit at Basic", "K52.A73.KQ2.AT52", 16, "2cS", "2sN", "1hN", "", 1, 'c', 1,
+               1, 'd', '1', 0});
 }
 
 // Branch B's fourth suit forcing at the Advanced level, when there is no fourth suit to name
