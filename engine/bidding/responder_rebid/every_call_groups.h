@@ -35,9 +35,6 @@ void agreedSuitLaterRules(MainRulesContext& ctx);
 void chooseOrPass(MainRulesContext& ctx, char level, char strain);
 void chooseOrPass(MainRulesContext& ctx, char strain);
 
-// The block doubles at once: the double recorded and kept as our saved call E; nothing after
-// it runs, not even the final rules.
-void doubleAndEndBlock(MainRulesContext& ctx);
 
 // Terms of the agreed-suit rules: the aces for a slam (two, or one with the king first or
 // second in the current suit), the strictly longest suit a major or a minor, and partner's

@@ -60,3 +60,8 @@ struct MainRulesContext {
         choose(strain);
     }
 };
+
+// The block doubles at once: the double recorded and kept as our saved call E; nothing after
+// it runs, not even the final rules. A double the auction does not allow (of a contract
+// redoubled already) is no call: nothing is decided.
+void doubleAndEndBlock(MainRulesContext& ctx);

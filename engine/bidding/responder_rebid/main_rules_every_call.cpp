@@ -8,6 +8,7 @@
 #include "engine/core/call_recording.h"
 
 void doubleAndEndBlock(MainRulesContext& ctx) {
+    if (!doubleIsLegalNow()) return;
     recordDouble();
     recordDoubleOrRedouble();
     ctx.decided = 1;

@@ -93,12 +93,7 @@ void partnerJumpShiftClosingRules(MainRulesContext& ctx) {
     // once; nothing more of the block runs. A contract already doubled is not doubled again.
     if (ourConvention("myweak_OvercallF") && currentCallByOpponent() && ourSeatIsPartner &&
         g.callLevel == '5' && ourBidIsSingleJump() && g.bidderPoints >= 11) {
-        recordDouble();
-        recordDoubleOrRedouble();
-        ctx.decided = 1;
-        finishCallBookkeeping();
-        saveCallE();
-        ctx.blockEnded = 1;
+        doubleAndEndBlock(ctx);
         return;
     }
     // C2 Partner's game after our jump, a cue bid made and no further suit to show: our
