@@ -119,21 +119,33 @@ void Table::computerBids() {
     if (m_options.trace) traceCalls(before);
 }
 
-// Each call the loop made, with the stage routine the dispatch handed it to (one note a call).
+// Each call the loop made, with the stage routine the dispatch handed it to and, after it,
+// the rule groups that routine noted: the dispatch notes the stage routine before it runs, so
+// each stage note opens the next call's deciders.
 void Table::traceCalls(std::size_t before) {
     const AGlobal& g = sharedGlobal();
-    const std::vector<const char*>& notes = decision_trace::trace.notes;
+    std::vector<std::string> deciders;
+    for (const char* note : decision_trace::trace.notes) {
+        const std::string text = note;
+        const bool opensCall = text.rfind("stage ", 0) == 0 || text.rfind("no routine", 0) == 0;
+        if (opensCall || deciders.empty()) {
+            deciders.push_back(text);
+        } else {
+            deciders.back() += " > " + text;
+        }
+    }
     const std::size_t calls =
         g.auctionHistory.size() > before ? g.auctionHistory.size() - before : 0;
     for (std::size_t k = 0; k < calls; ++k) {
         const int seat = (g.dealerSeat - 1 + static_cast<int>(before + k)) % 4 + 1;
-        const std::string who = k < notes.size() && notes.size() == calls ? notes[k] : "?";
+        const std::string who =
+            k < deciders.size() && deciders.size() == calls ? deciders[k] : "?";
         logTrace(std::string("call ") + seatChar(seat) + " " + g.auctionHistory[before + k] + ": " +
                  who);
     }
-    if (notes.size() != calls) {
+    if (deciders.size() != calls) {
         std::string text;
-        for (const char* note : notes) text += std::string(text.empty() ? "" : ", ") + note;
+        for (const std::string& decider : deciders) text += (text.empty() ? "" : ", ") + decider;
         logTrace("the calls' deciders, in order: " + text);
     }
     clearTrace();

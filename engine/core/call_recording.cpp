@@ -129,10 +129,11 @@ void recordFittedBid(bool suitBid) {
 
 void makeCall(char strain) {
     AGlobal& g = sharedGlobal();
-    // A call with no strain, no pass kept and no double to close is no call: applyCallChar
-    // reports it, and nothing of a call is recorded (the seat's turn stays open for the
-    // caller to settle).
-    const bool nothingToRecord = strain == kNoStrain && !g.keepContractMark &&
+    // A call with no strain (or none of a bid), no pass kept and no double to close is no
+    // call: applyCallChar reports it, and nothing of a call is recorded (the seat's turn
+    // stays open for the caller to settle).
+    const bool bidStrain = isSuitLetter(strain) || strain == kNotrumpLetter;
+    const bool nothingToRecord = !bidStrain && !g.keepContractMark &&
                                  g.actingLetter != g.doublerLetter && !g.doubleMark;
     applyCallChar(strain);
     if (nothingToRecord) return;
@@ -166,14 +167,12 @@ void applyCallChar(char ch) {
             g.newBidStrain = kNotrumpLetter;
             applyNotrumpBid();
             return;
-        case kNoStrain:
-            // No bid: fine for a refused bid or the close of a double, otherwise there is
-            // nothing to record.
+        default:
+            // No bid ('b', or no strain at all): fine for a refused bid or the close of a
+            // double, otherwise there is nothing to record.
             if (!g.keepContractMark && g.actingLetter != g.doublerLetter && !g.doubleMark) {
                 g.logicErrorFlag = 1;
             }
-            return;
-        default:
             return;
     }
 }

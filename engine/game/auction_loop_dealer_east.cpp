@@ -161,7 +161,9 @@ EntryEnd runDealerEast() {
                 }
                 if (checkDouble && g.callEntryFlag && !westCallsOverDoubledContract()) {
                     settleAuctionEnd(dealer, cycle);
-                    return EntryEnd::Returned;
+                    // The check stops West only where South's pass ended the auction; after
+                    // a redouble that South passed, West still has a call to make.
+                    if (g.auctionOverFlag || marksSet(dealer)) return EntryEnd::Returned;
                 }
                 g.callEntryFlag = 0;
                 makeWestCall();

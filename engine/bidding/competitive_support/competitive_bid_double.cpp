@@ -24,7 +24,10 @@ char otherMajorOfOurSuits(char lastBid, char savedA) {
     return kNoStrain;
 }
 
+// The penalty double, when the auction allows one (not of partner's bid through a double of
+// his, nor of a contract redoubled): otherwise nothing is decided.
 void doubleHere(Flag& decided) {
+    if (!doubleIsLegalNow()) return;
     decided = 1;
     recordDouble();
     recordDoubleOrRedouble();

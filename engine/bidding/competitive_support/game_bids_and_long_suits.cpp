@@ -8,6 +8,7 @@
 #include "engine/bidding/framework/four_card_suit_choice.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responses/three_card_suit_choice.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
@@ -237,8 +238,8 @@ void gameBidsAndLongSuits(SupportContext& c) {
     // 7. A double when their contract is short of tricks.
     const char savedStrain = ourSavedCallA(kCallStrain);
     if (noSuitNamed && c.callIsPass && g.bidderPoints >= 15 && savedStrain != kNotrumpLetter &&
-        savedStrain != kUnset && !isBidder(ourSavedCallA(kCallLetter)) &&
-        lengthCoversCallLevel() && enoughTricksInContractSuit() && atMost(2, savedStrain)) {
+        savedStrain != kUnset && !isBidder(ourSavedCallA(kCallLetter)) && lengthCoversCallLevel() &&
+        enoughTricksInContractSuit() && atMost(2, savedStrain) && doubleIsLegalNow()) {
         c.doubleHere();
         return;
     }

@@ -100,7 +100,10 @@ public:
         raiseOurHighestSuitBid(strain);
     }
     void pass() { pass_ = 1; }
+    // A penalty double of the current call; as for any rule set, a double the auction does
+    // not allow (partner's own bid, a contract doubled already) decides nothing.
     void penaltyDouble() {
+        if (!doubleIsLegalNow()) return;
         decided_ = 1;
         recordDouble();
         recordDoubleOrRedouble();

@@ -7,6 +7,7 @@
 #include "engine/bidding/notrump/transfer_continuation.h"
 #include "engine/bidding/notrump_rebid/third_call_after_notrump_bid.h"
 #include "engine/bidding/opener_rebid/third_call_after_suit_bid.h"
+#include "engine/bidding/responder_rebid/fourth_call_after_suit_bid.h"
 #include "engine/bidding/responses/second_call_after_suit_bid.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -64,11 +65,6 @@ bool northSouthContinuesSequence() {
             g.redoublerLetter == partnerLetter());
 }
 
-void passHere() {
-    recordPass();
-    countPassForLho();
-}
-
 char thirdCall(bool northSouth, Flag notrumpStart) {
     AGlobal& g = sharedGlobal();
     // 1. The hand and the partnership's values.
@@ -121,13 +117,13 @@ char bidThirdCallEastWest() {
 
 namespace {
 
-// Stage 3: the fourth call of a notrump auction; after a suit start the seat passes until the
-// fourth call's suit rules are built.
+// Stage 3: a side's fourth call, by the notrump rules after a notrump start and by the suit
+// rules after a suit start.
 char fourthCall(bool notrumpStart) {
     if (notrumpStart) {
         bidFourthCallAfterNotrumpBid();
     } else {
-        passHere();
+        bidFourthCallAfterSuitBid();
     }
     return kUnset;
 }

@@ -138,10 +138,11 @@ ThirdCallRoute raisesAndOurSuit(ThirdCallContext& ctx, bool pt) {
         raiseAndDecide(ctx, last);
         return kEnding;
     }
-    // Rule 9: after partner's limit raise, 15 points: on to game.
+    // Rule 9: after partner's limit raise, 15 points: on to game in partner's strain (none to
+    // bid when partner's last call was a pass).
     if (ourConvention("myLmtRF") && ourSuitNamed && g.combinedPoints >= 15 &&
         ourSideMadeJumpBid() && !isGameContract() &&
-        (isMajorLetter(ctx.ourSuit) || g.combinedPoints >= 18)) {
+        (isMajorLetter(ctx.ourSuit) || g.combinedPoints >= 18) && last != kNoStrain) {
         ctx.decide('1', last);
         return kEnding;
     }

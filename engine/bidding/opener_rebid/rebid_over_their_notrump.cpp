@@ -448,7 +448,11 @@ ThirdCallRoute otherPositions(ThirdCallContext& ctx, bool fromNoSuit) {
     if (ctx.ourBidCaller == g.actingLetter && g.callBidder == partner && theirSideFlagFBit() &&
         !isOurStrongTwoBid()) {
         weakTwoOpenerRebidRules(ctx.decided, ctx.strain);
-        if (g.keepContractMark) return passAtOnce();
+        // Without a strain chosen (partner's answer made on the bidding box leaves our side's
+        // bid records empty) there is no bid to make, and the opener passes.
+        if (g.keepContractMark || (ctx.strain == kNoStrain && !g.doubleMark)) {
+            return passAtOnce();
+        }
         return bidTheChosenCall(ctx);
     }
     // Rule 37: otherwise the overcall rules of the two-level and overcall positions.

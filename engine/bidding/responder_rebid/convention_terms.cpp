@@ -50,6 +50,9 @@ ConventionRoute passThenTail(ConventionContext& c, std::int32_t rule) {
 }
 
 ConventionRoute doubleAndEnd(ConventionContext& c, bool markDoubler, bool saveAsF) {
+    // A double the auction does not allow (partner's bid, a contract redoubled already) is no
+    // call: the rule decides nothing, and the block goes on with its next group.
+    if (!doubleIsLegalNow()) return ConventionRoute::next();
     if (markDoubler) recordDouble();
     recordDoubleOrRedouble();
     finishCallBookkeeping();

@@ -60,7 +60,8 @@ ConventionRoute passAndReturn(ConventionContext& c);
 // Pass wanted, and the tail rules still run from the rule given (they test the flag).
 ConventionRoute passThenTail(ConventionContext& c, std::int32_t rule);
 // A penalty double made here: with `markDoubler` the doubler's has-doubled flag is set first;
-// with `saveAsF` the double is kept as our saved call F. Exit Decided.
+// with `saveAsF` the double is kept as our saved call F. Exit Decided. A double the auction
+// does not allow is no call: the block goes on with its next group.
 ConventionRoute doubleAndEnd(ConventionContext& c, bool markDoubler, bool saveAsF);
 // The ending after a rule block that only chooses (Drury, forcing 1NT, the slam rules): a pass
 // wanted returns; no call chosen (or a choice that names no strain) goes on with the tail from

@@ -27,6 +27,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -69,15 +70,11 @@ void passTheTurn() {
     clearJumpShift();
 }
 
-// The hand-off to the main rules, whose final rules make the call. Where they end with none
-// (the opponents' two-level opening leaving the call to others, a slam ask under way whose
-// conversation is not ours to answer here, our own double pending) the seat passes: every
-// seat makes a call in its turn.
+// The hand-off to the main rules, whose final rules make the call (or leave the seat without
+// one, which the driver turns into a pass), then the post-call bookkeeping.
 void mainRulesHandOff(FourthCallContext& ctx, const char* step) {
-    const std::size_t callsBefore = sharedGlobal().auctionHistory.size();
     fourthCallMainRules(ctx.callChosen, ctx.strain);
     decision_trace::note(step);
-    if (sharedGlobal().auctionHistory.size() == callsBefore) passTheTurn();
     finishFourthCall(ctx);
 }
 
@@ -154,7 +151,10 @@ void loadFourthCallWorkingValues(FourthCallContext& ctx) {
     ctx.twoOverOne = ourSideMadeTwoOverOne();
 }
 
-void bidFourthCallAfterSuitBid() {
+namespace {
+
+// The cascade of steps 1 to 15; a step that decides the call ends it.
+void runFourthCallSteps() {
     AGlobal& g = sharedGlobal();
     FourthCallContext ctx;
 
@@ -183,7 +183,10 @@ void bidFourthCallAfterSuitBid() {
         } else if (ctx.callMade) {
             decision_trace::note("fourthCallCompetitiveRules (step 3)");
             return;
-        } else if (ctx.ready) {
+        } else if (ctx.ready && (isSuitLetter(ctx.strain) || ctx.strain == kNotrumpLetter)) {
+            // A chosen call needs a strain to bid: one read from empty records of the side's
+            // calls (the bidding box's calls leave them so) is no call, and the steps go on.
+            decision_trace::note("fourthCallCompetitiveRules (step 3)");
             bidNow(ctx, ctx.strain);
             return;
         }
@@ -270,6 +273,18 @@ void bidFourthCallAfterSuitBid() {
 
     // Step 15. The post-call bookkeeping.
     finishFourthCall(ctx);
+}
+
+}  // namespace
+
+void bidFourthCallAfterSuitBid() {
+    const AGlobal& g = sharedGlobal();
+    const std::size_t callsAtEntry = g.auctionHistory.size();
+    runFourthCallSteps();
+    // When nothing decides, the call is a pass: a turn whose rules recorded no call (the main
+    // rules leave the seat without one when nothing is decided and no slam ask is running)
+    // passes, so the next seat never calls in this one's place.
+    if (g.auctionHistory.size() == callsAtEntry) passTheTurn();
 }
 
 void makeChosenFourthCall(FourthCallContext& ctx) {

@@ -15,6 +15,7 @@
 #include "engine/core/hand_strength.h"
 #include "engine/core/honours.h"
 #include "engine/core/rule_terms.h"
+#include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
@@ -283,7 +284,8 @@ void gameLevelRules(RebidRulesContext& ctx) {
     }
     // R17. Calls A and D and our last bid are one seat's repeats of one strain: bid it again,
     // unless the game is reached (above four, or in a major when they are not vulnerable) or
-    // we hold a bare small card of partner's suit.
+    // we hold a bare small card of partner's suit. Records with no strain in them (no bid of
+    // ours recorded yet) repeat nothing: there is no strain to bid again.
     const bool gameAlready =
         isGameContract() &&
         (g.callLevel > '4' || (ctx.callD.strain >= 'e' && !theirSideVulnerable()));
@@ -291,7 +293,7 @@ void gameLevelRules(RebidRulesContext& ctx) {
     if (ctx.open() && ctx.lastCallIndex >= 1 && !gameAlready && !bareSmallCard &&
         ctx.ourHigh == kNoStrain && ctx.callA.bidder == ctx.callD.bidder &&
         ctx.callA.bidder == ctx.lastBid.bidder && ctx.callA.strain == ctx.callD.strain &&
-        ctx.callA.strain == ctx.lastBid.strain) {
+        ctx.callA.strain == ctx.lastBid.strain && isStrainChar(ctx.callD.strain)) {
         raiseOurHighestSuitBid(ctx.callD.strain);
         ctx.chooseFirm('1', ctx.callD.strain);
         return;

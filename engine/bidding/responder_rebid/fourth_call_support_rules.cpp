@@ -211,7 +211,7 @@ void overTheirCompetitionRules(FourthCallSupportRun& r) {
     }
     // W14. Their four-level contract doubled with 16 points and the trumps to beat it.
     if (theirBidRule && g.bidderHcp >= 16 && g.callLevel >= '4' && partnerAnswered &&
-        enoughTricksInContractSuit() && lengthCoversCallLevel()) {
+        enoughTricksInContractSuit() && lengthCoversCallLevel() && doubleIsLegalNow()) {
         r.doubleNow(false);
         r.ended = true;
         return;

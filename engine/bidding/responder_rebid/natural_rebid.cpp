@@ -10,6 +10,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/global.h"
+#include "engine/core/seats.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/side_flags.h"
@@ -60,8 +61,8 @@ void loadValues(NaturalRebid& r) {
 
 // Preference between our last bid's strain and partner's last call: strain := one of them, or
 // left as it is.
-void choosePreferenceStrain(const NaturalRebid& r, std::int32_t bidTotal, std::int32_t callTotal,
-                            char& strain) {
+void pickPreferenceStrain(const NaturalRebid& r, std::int32_t bidTotal, std::int32_t callTotal,
+                          char& strain) {
     std::int32_t callSuitLength = -1;
     selectOurLastCallSuit(callSuitLength);
     const char bid = r.bidStrain;
@@ -128,6 +129,16 @@ void choosePreferenceStrain(const NaturalRebid& r, std::int32_t bidTotal, std::i
         return;
     }
     strain = partners;
+}
+
+// A preference names one of our side's recorded strains, ours or partner's; where the records
+// hold no strain (calls made on the bidding box leave them empty) there is none to prefer,
+// and the choice goes on without one.
+void choosePreferenceStrain(const NaturalRebid& r, std::int32_t bidTotal, std::int32_t callTotal,
+                            char& strain) {
+    char chosen = strain;
+    pickPreferenceStrain(r, bidTotal, callTotal, chosen);
+    if (isStrainChar(chosen)) strain = chosen;
 }
 
 // Where the strain choice goes on.

@@ -296,12 +296,15 @@ bool suitAndNotrumpRules(NaturalRebid& r) {
         r.strain = r.longestStrain;
         return decide();
     }
-    // F25. Fourth suit forcing with our major and game values (Advanced).
+    // F25. Fourth suit forcing with our major and game values (Advanced), when there is a
+    // fourth suit to name: after a jump of ours the chooser finds none, and a chosen call
+    // with no strain would leave the seat without a call.
     if (g.levelAdvanced && ourTop == kNoStrain && g.callLevel <= '2' && r.theirStrain == kUnset &&
         r.bidSuitLength >= 4 && isMinorLetter(r.strain) && r.strain == r.bidStrain &&
         r.bidStrain != r.lastCallStrain && r.callSuitLength <= 2 && isMajorLetter(r.savedStrain) &&
         r.savedStrain == r.longestStrain && g.bidderHcp >= 11 && !hasVoid() &&
-        firstUnbidSuitStopped() && g.combinedPoints >= 15 && holdsFourCardMajor()) {
+        firstUnbidSuitStopped() && g.combinedPoints >= 15 && holdsFourCardMajor() &&
+        unbidFourthSuit(false) != kNoStrain) {
         prepareFourthSuitForcing(r.strain);
         return decide();
     }

@@ -244,15 +244,19 @@ TEST_F(CallRecordingTest, StrainWithNothingToRecordIsALogicError) {
 // A call with no strain leaves the records of the calls alone: no last bidder, no stage, no
 // contract of the seat's, so the seat's turn is still open and a pass can follow it.
 TEST_F(CallRecordingTest, StrainWithNothingToRecordLeavesTheRecordsAlone) {
-    calls(kEast, {"1h"});
-    actAs(kSouth);
-    makeCall('b');
-    EXPECT_EQ(g.logicErrorFlag, 1);
-    EXPECT_EQ(g.auctionHistory, std::vector<std::string>{"1h"});
-    EXPECT_EQ(g.lastBidderSeat, kEast);
-    EXPECT_EQ(g.nsCallStage, 0);
-    EXPECT_EQ(g.contractCall[kCallLetter], 'E');
-    EXPECT_EQ(currentCall(), "1hE");
+    for (const char strain : {'b', ' ', '0'}) {  // no strain; a strain read from empty records
+        SCOPED_TRACE(strain);
+        SetUp();
+        calls(kEast, {"1h"});
+        actAs(kSouth);
+        makeCall(strain);
+        EXPECT_EQ(g.logicErrorFlag, 1);
+        EXPECT_EQ(g.auctionHistory, std::vector<std::string>{"1h"});
+        EXPECT_EQ(g.lastBidderSeat, kEast);
+        EXPECT_EQ(g.nsCallStage, 0);
+        EXPECT_EQ(g.contractCall[kCallLetter], 'E');
+        EXPECT_EQ(currentCall(), "1hE");
+    }
 }
 
 // ---- Bids over doubles ------------------------------------------------------------------------

@@ -392,16 +392,20 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:AKJ432.4.Q2.KQJ4 QT8.Q982.AKJ.653 6.KJ.T987543.T82 975.AT7653.6.A97",
          kEast, false, false, {"hint", "hint", "hint"}, "P P P 1s P 1t 3h 4c 4h P P P", "4h",
          kWest},
-        // West, six-four with 19 points, jumps in his second suit over partner's 1NT.
+        // West, six-four with 19 points, jumps in his second suit over partner's 1NT; East,
+        // with four clubs, raises (responder's rebid).
         {"East answers West's fourth-seat 1s with 1NT, West jumps in clubs",
          "N:T754.Q3.AJ85.A76 3.A87.K9762.T982 Q2.JT96542.QT.J5 AKJ986.K.43.KQ43",
-         kNorth, false, true, {"hint", "hint", "hint"}, "P P P 1s P 1t P 3c P P P", "3c", kWest},
+         kNorth, false, true, {"hint", "hint", "hint"}, "P P P 1s P 1t P 3c P 4c P P P", "4c",
+         kWest},
         // Over a third-seat opening that the right-hand opponent passed, the late-opening rules
         // do not apply: the 1NT response comes from the raise and new-suit rules of the close.
-        // West competes in hearts, and the opener bids his second suit at the three level.
+        // West competes in hearts, and the opener bids his second suit at the three level;
+        // South, with the hearts stopped, bids the notrump game (responder's rebid).
         {"South answers North's third-seat 1s with 1NT, North bids clubs over West's 2h",
          "N:AKJ843.K.K5.AJ63 T7.6.Q87643.Q942 6.AJ982.JT2.KT85 Q952.QT7543.A9.7",
-         kSouth, true, true, {"hint", "hint", "hint"}, "P P 1s P 1t 2h 3c P P P", "3c", kNorth},
+         kSouth, true, true, {"hint", "hint", "hint"}, "P P 1s P 1t 2h 3c P 3t P P P", "3t",
+         kSouth},
         // Partner's overcall left in: with East-West's part score 1h is game, and the
         // competitive notrump rules stop there (without the part score West bids 4h).
         {"West passes East's 1h overcall with the part score",
@@ -447,9 +451,10 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          true, {"P", "3d", "P"}, "P P P 2c 3d 4d P 5d P P P", "5d", kWest},
         // After East's double of South's 3h pre-empt and West's 4c, North, who passed, raises
         // with four trumps: the raise is of partner's hearts, partner's last call being a pass.
+        // East, whose side has made three calls, competes to 5d.
         {"North raises South's 3h pre-empt over West's 4c",
          "N:7.8753.942.T7432 KQJ..AQ8765.AQJ5 T853.AKQT964.T.8 A9642.J2.KJ3.K96", kNorth, false,
-         true, {"hint", "hint", "hint"}, "P 1d 3h P P Db P 4c 4h P P P", "4h", kSouth},
+         true, {"hint", "hint", "hint"}, "P 1d 3h P P Db P 4c 4h 5d P P P", "5d", kEast},
         // South redoubles West's double of North's 1NT: East's rule for doubling their notrump
         // finds the contract redoubled, and East passes instead of making an illegal double.
         {"East passes North's redoubled 1NT",
@@ -487,16 +492,87 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West calls after East doubles North's 4s over West's double of 3s",
          "N:AT9652.QJT8.T.97 3.A5.QJ85432.542 KJ7.9732.9.AQT86 Q84.K64.AK76.KJ3", kWest, false,
          true, {"3s", "P"}, "1t 2s 3d 3s Db 4s Db P P P", "4sx", kNorth},
+        // East redoubles South's double of his 3c; after South's pass West still calls: the
+        // doubled-auction check stops West only where South's pass ends the auction.
+        {"West calls after East redoubles South's double of 3c",
+         "N:J.KJ7.K543.AJT54 A862.AQT3.762.76 T9543.962.98.Q93 KQ7.854.AQJT.K82", kEast, false,
+         false, {"hint", "hint", "hint"}, "P P 1t 2c 3c Db P P RD P P P", "3cxx", kEast},
+        // Responder's fourth call after the opponents' Michaels cue bid: the answers to their
+        // cue bid find the current bid partner's and make no double of it; South, who doubled
+        // 2h, raises partner's hearts to game.
+        {"South raises North's 3h after doubling West's Michaels 2h",
+         "N:3.KJ632.AJT9.K97 QT975.Q4.KQ653.T AKJ86.T7.74.A652 42.A985.82.QJ843", kNorth, true,
+         false, {"hint", "hint"}, "1h 2h Db 3c 3h P 4h P P P", "4h", kNorth},
+        {"East bids 5c over North's Michaels 2s, not a double of partner's 4c",
+         "N:AQ.JT983.AT985.2 K3.A7.K43.KJT986 8764.654.QJ76.54 JT952.KQ2.2.AQ73", kWest, false,
+         true, {"hint", "hint"}, "1s 2s 3c 3h 4c P 5c P P P", "5c", kEast},
+        // After North's 1d-1s South, with 13 and the diamonds held, bids the fourth suit; North
+        // passes it.
+        {"South bids the fourth suit after 1d 1h 1s",
+         "N:QT87.AT.AKT97.54 J964.9732..J8732 K2.KJ865.Q654.A9 A53.Q4.J832.KQT6", kNorth, false,
+         false, {"hint", "hint"}, "1d P 1h P 1s P 2c P P P", "2c", kSouth},
         // Over South's 6h the third call's rules choose a bid the auction cannot take: it is
-        // refused before it is recorded, and the seat passes without a logic error.
+        // refused before it is recorded, and the seat passes without a logic error. North,
+        // with nine diamonds, goes on to 7d at his side's fourth call, and West doubles it.
         {"A third-call bid above the auction's reach is refused over South's 6h",
          "N:52.9.KQJT96432.9 AKT9.K876.A.J852 J863.Q542.75.Q73 Q74.AJT3.8.AKT64", kEast, false,
-         false, {"X", "6h"}, "1c Db 1h 5d P 6h P P P", "6h", kSouth},
-        // East's third call over South's 3d: the third-call rules end without recording a call,
-        // and the stage dispatch has the seat pass rather than leave the turn unmade.
-        {"East passes South's 3d when his third-call rules make no call",
+         false, {"X", "6h", "P", "P"}, "1c Db 1h 5d P 6h P 7d P P Db P P P", "7dx", kNorth},
+        // South's calls by the bidding box: the records of our side's bids hold none of them,
+        // and the rebid rule that repeats the strain of those records finds none to repeat;
+        // North passes South's 3c.
+        {"North passes South's 3c when the side's bid records are empty",
+         "N:72.654.QJ9.J8762 Q5.KQ93.A862.QT9 AKJ64.AJ82.54.43 T983.T7.KT73.AK5", kSouth, false,
+         true, {"P", "X", "X", "3c"}, "P P P 1d Db 1s P P Db 2t P P 3c P P P", "3c", kSouth},
+        // West doubles South's strong 2c, East answers 2NT and West shows hearts; with the
+        // side's bid records empty of strains there is no preference to give, and East, with
+        // a void in hearts, does not bid one.
+        {"East passes West's 3h after the double of South's 2c",
+         "N:K97.KT74.K63.J52 62..QT875.KQT764 QJT543.962.J9.93 A8.AQJ853.A42.A8", kEast, false,
+         true, {"2c", "P", "P"}, "P 2c Db P 2t P 3h P P P", "3h", kWest},
+        // South redoubles East's double of 4s: West's fourth call finds the penalty double of
+        // their four-level bid after partner's double not open to him (the contract is
+        // redoubled), makes none, and passes.
+        {"West passes South's redoubled 4s",
+         "N:J8652.J8.753.974 K9.KQT742.Q4.AQ2 A3.965.AT986.KJT QT74.A3.KJ2.8653", kEast, false,
+         true, {"2s", "X"}, "1h 2s 3c 4s Db RD P P P", "4sxx", kSouth},
+        // South's 3d on the bidding box over East's 2s: North, with the diamonds and 17,
+        // asks for aces; South's 5c (none) stands.
+        {"North asks for aces over South's 3d and South's answer stands",
          "N:A.AK86.Q7653.AJ9 T853.T2.A2.KT543 K42.753.JT94.Q72 QJ976.QJ94.K8.86", kWest, false,
-         false, {"P", "3d"}, "P 1d P P 1s 2h 2s 3d P P P", "3d", kNorth},
+         false, {"P", "3d", "5c"}, "P 1d P P 1s 2h 2s 3d P 4t P 5c P P P", "5c", kSouth},
+        // East's 3d pre-empt, South's 3NT over it and West's 4NT, answered 5c: West's fourth
+        // call goes on to the spade slam, and North never calls in West's place.
+        {"West bids 6s after East's 5c answer to his 4NT over South's 3NT",
+         "N:T762.A865.7.A763 84.Q4.KQJ8652.JT 93.JT73.T943.Q54 AKQJ5.K92.A.K982", kEast, false,
+         false, {"3t", "P", "P"}, "3d 3t 4t P 5c P 6s P P P", "6s", kWest},
+        // South redoubles West's double of his 4c: West's rule for doubling a contract short of
+        // tricks finds it redoubled and makes no double the auction does not allow.
+        {"West passes South's redoubled 4c",
+         "N:T87.2.98.KQJ7652 64.KT973.K632.T4 J92.Q64.QJT74.A3 AKQ53.AJ85.A5.98", kSouth, false,
+         false, {"P", "4c", "X"}, "P 1s 3c P 4c Db P P RD P P P", "4cxx", kNorth},
+        // South redoubles East's double of his 4h: East's double of their four-level contract
+        // with the trumps to beat it is not open to him over the redouble, and he passes (over
+        // 1s, North's 5h is doubled and redoubled instead).
+        {"East passes South's redoubled 4h over 1d",
+         "N:AKQT3.QJT.T6.762 7.A986.AQJ9.AJT4 J8652.542.K7542. 94.K73.83.KQ9853", kEast, false,
+         true, {"X", "4h", "X"}, "1d Db 2c 2s P 4h P P Db RD P P P", "4hxx", kSouth},
+        {"East doubles North's 5h over 1s, and South redoubles",
+         "N:T3.Q83.A.QT96532 AKQ62.AT64.T9.K7 J8754.K752.K764. 9.J9.QJ8532.AJ84", kEast, false,
+         true, {"X", "4h", "X"}, "1s Db 2d 3c P 4h P 5h Db RD P P P", "5hxx", kSouth},
+        // East-West with 40 toward game: East's 1s raised to 2s over South's 2c, and South's 3s
+        // cue bid, which West passes. The opener's rule for going on to game after a limit raise
+        // bids partner's strain, and partner's last call is a pass: it names none, and East
+        // bids his spades on by the rules for an agreed suit; North doubles it.
+        {"East bids 4s over South's 3s cue bid after West's pass",
+         "N:J3.JT732.J975.KT AKQ752.98.K6.A82 T.Q54.AQ432.Q743 9864.AK6.T8.J965", kSouth, false,
+         true, {"P", "2c", "3s", "P", "P"}, "P P P 1s 2c 2s P P 3s P P 4s P P Db P P P", "4sx",
+         kEast, 40},
+        // North's weak 2d, East's 2NT and South's 4d on the bidding box: the weak-two opener's
+        // rebid rules find no strain in the side's empty bid records, and North passes instead
+        // of a bid with no strain that the auction cannot record; East bids the notrump slam.
+        {"North passes South's 4d over East's 2NT after his weak 2d",
+         "N:95.65.AT9863.KJ5 A32.AK97.Q752.A7 QT87.Q83.4.Q9862 KJ64.JT42.KJ.T43", kWest, false,
+         true, {"P", "4d", "P"}, "P 2d 2t P 3c P 3h 4d 4h P P P", "4h", kEast, 20},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {

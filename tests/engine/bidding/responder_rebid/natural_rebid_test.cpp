@@ -20,6 +20,8 @@ constexpr unsigned kRange15To17 = 1;  // our side plays the 15-17 notrump
 constexpr unsigned kRhoPassed = 2;    // South's right-hand opponent passed since South's bid
 constexpr unsigned kTwoOverOne = 4;   // our side made a two-over-one response
 constexpr unsigned kTheyBidFirst = 8;  // their bid came before partner's rebid, not over it
+constexpr unsigned kOurJump = 16;      // our side has made a jump bid
+constexpr unsigned kAdvanced = 32;     // the Advanced level
 
 struct Rebid {
     const char* what;
@@ -55,6 +57,8 @@ protected:
         markSuitsBidBySide();  // the suits named so far, as the earlier calls noted them
         g.nsT15To17 = (c.setup & kRange15To17) != 0 ? 1 : 0;
         if ((c.setup & kTwoOverOne) != 0) setOurTwoOverOne();
+        if ((c.setup & kOurJump) != 0) setOurJumpBid();
+        g.levelAdvanced = (c.setup & kAdvanced) != 0 ? 1 : 0;
         if ((c.setup & kRhoPassed) != 0) {
             actAsTestSeat(kEast);
             countPassForLho();
@@ -126,6 +130,10 @@ TEST_F(NaturalRebidTest, ChoosesTheNaturalRebid) {
          "1cN", "1hS", "1sN", "2dE", 26, true, 'd', '1', false},
         {"17 together, two aces and seven spades facing 4H: six hearts", kNone, "KQJ5432.AK32.A2.",
          "1hN", "1sS", "4hN", "", 17, true, 'h', '6', false},
+        // Fourth suit forcing with our major and game values needs a fourth suit to name: after
+        // a jump of ours the chooser finds none, and the diamonds stand.
+        {"13 HCP, five hearts, four diamonds after 1D 1H 1S, a jump made: diamonds", kAdvanced |
+         kOurJump, "K2.KJ865.Q654.A9", "1dN", "1hS", "1sN", "", 24, true, 'd', '1', false},
     };
     for (const Rebid& c : cases) {
         SCOPED_TRACE(c.what);
