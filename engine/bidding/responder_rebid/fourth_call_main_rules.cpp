@@ -14,9 +14,7 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 
-namespace {
-
-void readSituation(MainRulesContext& ctx) {
+void readMainRulesSituation(MainRulesContext& ctx) {
     const CallChars ourBid = ourLastBidCopy();
     ctx.lastBidLevel = ourBid[kCallLevel];
     ctx.lastBidStrain = ourBid[kCallStrain];
@@ -50,12 +48,10 @@ void readSituation(MainRulesContext& ctx) {
     ctx.jumpShifted = madeJumpShift();
 }
 
-}  // namespace
-
 void fourthCallMainRules(Flag callChosen, char chosenStrain) {
     const AGlobal& g = sharedGlobal();
     MainRulesContext ctx;
-    readSituation(ctx);
+    readMainRulesSituation(ctx);
     ctx.decided = callChosen;
     if (callChosen) ctx.strainToBid = chosenStrain;
 

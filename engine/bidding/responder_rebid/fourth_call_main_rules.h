@@ -3,7 +3,12 @@
 // and the final rules, which make the call.
 #pragma once
 
+#include "engine/bidding/responder_rebid/main_rules_context.h"
 #include "engine/core/types.h"
+
+// The situation values the main rules read once at their entry, in the entry's order (our
+// side's flag B is cleared on the way, as the entry does).
+void readMainRulesSituation(MainRulesContext& ctx);
 
 // `callChosen` is the caller's decided flag: when it is set, the call already chosen
 // (`chosenStrain`, the level in newBidLevel; a pass when keepContractMark is set) goes straight

@@ -5,6 +5,8 @@
 // double made at once, "" when nothing was decided.
 #pragma once
 
+#include "engine/bidding/responder_rebid/fourth_call_main_rules.h"
+
 #include <string>
 #include <string_view>
 
@@ -30,34 +32,7 @@ protected:
     // The working values as the main rules' entry reads them from the records.
     MainRulesContext situation() {
         MainRulesContext ctx;
-        const CallChars ourBid = ourLastBidCopy();
-        ctx.lastBidLevel = ourBid[kCallLevel];
-        ctx.lastBidStrain = ourBid[kCallStrain];
-        ctx.lastBidSeat = ourBid[kCallLetter];
-        ctx.longSuit = longestSuit();
-        ctx.lastCallStrainIndex = ourLastCallStrainIndex();
-        selectOurLastCallSuit(ctx.lastCallSuitLength);
-        ctx.lastCallLevel = ourLastCall(kCallLevel);
-        ctx.lastCallStrain = ourLastCall(kCallStrain);
-        ctx.lastCallSeat = ourLastCall(kCallLetter);
-        ctx.savedALevel = ourSavedCallA(kCallLevel);
-        ctx.savedAStrain = ourSavedCallA(kCallStrain);
-        ctx.savedASeat = ourSavedCallA(kCallLetter);
-        ctx.savedAStrainIndex = strainIndex(ctx.savedAStrain);
-        ctx.savedDStrain = ourSavedCallD(kCallStrain);
-        ctx.highSuit = ourHighestSuitBid();
-        ctx.theirStrain = theirLastBidStrain();
-        ctx.lastBidSuitLength = lengthInOurLastBidSuit();
-        ctx.sevenCardSuit = sevenCardSuitLetter();
-        ourSideGameForcing(ctx.gameForcing);
-        ctx.askState = ourSlamAskState();
-        ctx.longLength = longestSuitLength();
-        ctx.longSuitLetter = ctx.longSuit > 0 ? strainChar(ctx.longSuit) : kNoStrain;
-        ctx.twoOverOne = ourSideMadeTwoOverOne();
-        ctx.theirBidLevel = theirLastBid(kCallLevel);
-        ctx.theirBidStrain = theirLastBid(kCallStrain);
-        ctx.theirBidSeat = theirLastBid(kCallLetter);
-        ctx.jumpShifted = madeJumpShift();
+        readMainRulesSituation(ctx);
         return ctx;
     }
 

@@ -4,6 +4,8 @@
 // already held, "P" for a pass, "" for nothing decided).
 #pragma once
 
+#include "engine/bidding/responder_rebid/fourth_call_main_rules.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,34 +35,7 @@ protected:
     // The working values, read in the entry's order.
     MainRulesContext situation() {
         MainRulesContext ctx;
-        const CallChars ourBid = ourLastBidCopy();
-        ctx.lastBidLevel = ourBid[kCallLevel];
-        ctx.lastBidStrain = ourBid[kCallStrain];
-        ctx.lastBidSeat = ourBid[kCallLetter];
-        ctx.longSuit = longestSuit();
-        ctx.lastCallStrainIndex = ourLastCallStrainIndex();
-        selectOurLastCallSuit(ctx.lastCallSuitLength);
-        ctx.lastCallLevel = ourLastCall(kCallLevel);
-        ctx.lastCallStrain = ourLastCall(kCallStrain);
-        ctx.lastCallSeat = ourLastCall(kCallLetter);
-        ctx.savedALevel = ourSavedCallA(kCallLevel);
-        ctx.savedAStrain = ourSavedCallA(kCallStrain);
-        ctx.savedASeat = ourSavedCallA(kCallLetter);
-        ctx.savedAStrainIndex = strainIndex(ctx.savedAStrain);
-        ctx.savedDStrain = ourSavedCallD(kCallStrain);
-        ctx.highSuit = ourHighestSuitBid();
-        ctx.theirStrain = theirLastBidStrain();
-        ctx.lastBidSuitLength = lengthInOurLastBidSuit();
-        ctx.sevenCardSuit = sevenCardSuitLetter();
-        ourSideGameForcing(ctx.gameForcing);
-        ctx.askState = ourSlamAskState();
-        ctx.longLength = longestSuitLength();
-        ctx.longSuitLetter = ctx.longSuit > 0 ? strainChar(ctx.longSuit) : kNoStrain;
-        ctx.twoOverOne = ourSideMadeTwoOverOne();
-        ctx.theirBidLevel = theirLastBid(kCallLevel);
-        ctx.theirBidStrain = theirLastBid(kCallStrain);
-        ctx.theirBidSeat = theirLastBid(kCallLetter);
-        ctx.jumpShifted = madeJumpShift();
+        readMainRulesSituation(ctx);
         g.newBidLevel = '-';  // shows a call chosen at the level already held
         return ctx;
     }

@@ -4,6 +4,8 @@
 // the earlier blocks leave it.
 #pragma once
 
+#include "engine/bidding/responder_rebid/fourth_call_main_rules.h"
+
 #include <string>
 
 #include "engine/bidding/opener_rebid/shared_hand_tests.h"
@@ -21,35 +23,7 @@ protected:
     // pass is kept, as the fourth call's driver leaves them.
     MainRulesContext situation() {
         MainRulesContext ctx;
-        const CallChars ourBid = ourLastBidCopy();
-        ctx.lastBidLevel = ourBid[kCallLevel];
-        ctx.lastBidStrain = ourBid[kCallStrain];
-        ctx.lastBidSeat = ourBid[kCallLetter];
-        clearOurSideFlagB();
-        ctx.longSuit = longestSuit();
-        ctx.lastCallStrainIndex = ourLastCallStrainIndex();
-        selectOurLastCallSuit(ctx.lastCallSuitLength);
-        ctx.lastCallLevel = ourLastCall(kCallLevel);
-        ctx.lastCallStrain = ourLastCall(kCallStrain);
-        ctx.lastCallSeat = ourLastCall(kCallLetter);
-        ctx.savedALevel = ourSavedCallA(kCallLevel);
-        ctx.savedAStrain = ourSavedCallA(kCallStrain);
-        ctx.savedASeat = ourSavedCallA(kCallLetter);
-        ctx.savedAStrainIndex = strainIndex(ctx.savedAStrain);
-        ctx.savedDStrain = ourSavedCallD(kCallStrain);
-        ctx.highSuit = ourHighestSuitBid();
-        ctx.theirStrain = theirLastBidStrain();
-        ctx.lastBidSuitLength = lengthInOurLastBidSuit();
-        ctx.sevenCardSuit = sevenCardSuitLetter();
-        ourSideGameForcing(ctx.gameForcing);
-        ctx.askState = ourSlamAskState();
-        ctx.longLength = longestSuitLength();
-        ctx.longSuitLetter = ctx.longSuit > 0 ? strainChar(ctx.longSuit) : kNoStrain;
-        ctx.twoOverOne = ourSideMadeTwoOverOne();
-        ctx.theirBidLevel = theirLastBid(kCallLevel);
-        ctx.theirBidStrain = theirLastBid(kCallStrain);
-        ctx.theirBidSeat = theirLastBid(kCallLetter);
-        ctx.jumpShifted = madeJumpShift();
+        readMainRulesSituation(ctx);
         g.newBidLevel = '1';
         g.keepContractMark = 0;
         return ctx;
