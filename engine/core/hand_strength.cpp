@@ -410,6 +410,10 @@ bool singletonHonourNotAce() {
     return inSuitRange(first) && isSingletonHonourBelowAce(first);
 }
 
+bool usefulSingleton() {
+    return hasSingleton() && !singletonHonourNotAce();
+}
+
 bool twoSingletonHonours() {
     const Suit first = firstSingleton();
     return singletonHonourNotAce() && anotherSingletonHonour(first);

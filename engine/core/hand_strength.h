@@ -36,6 +36,7 @@ bool hasTwoOrMoreSingletons();  // the same answer
 bool twoOrMoreVoids();
 bool hasSingletonAce();
 bool singletonHonourNotAce();  // the first singleton is the king, queen or jack
+bool usefulSingleton();        // a singleton that is no bare king, queen or jack
 bool twoSingletonHonours();
 bool otherSingletonHonour();
 bool hasLowSingletonInTheirSuit(bool aceToo);

@@ -68,8 +68,6 @@ inline bool atMostCards(std::int32_t n, char strain) {
 }
 // The hand has a singleton of the ten or lower (not an honour).
 bool singletonTenOrLower();
-// The hand has a singleton that is no bare king, queen or jack.
-bool usefulSingleton();
 // The ace or the king heads the suit of the letter, or the suit is void.
 bool headedByAceOrKingOrVoid(char strain);
 // The king is the top or second card of the last-call suit.

@@ -85,10 +85,6 @@ bool singletonTenOrLower() {
     return single != kNoStrain && cardOf(single, 1) <= kTen;
 }
 
-bool usefulSingleton() {
-    return hasSingleton() && !singletonHonourNotAce();
-}
-
 bool headedByAceOrKingOrVoid(char strain) {
     return cardOf(strain, 1) >= kKing || lengthOf(strain) == 0;
 }

@@ -30,11 +30,6 @@ inline bool isShortHand() {
     return hasSingleton() || hasVoid();
 }
 
-// A singleton that is the ace or a low card (not a bare king, queen or jack).
-inline bool usefulSingleton() {
-    return hasSingleton() && !singletonHonourNotAce();
-}
-
 // The current contract stands doubled.
 inline bool contractDoubled() {
     return sharedGlobal().callBidder == 'D';
