@@ -8,9 +8,19 @@
 #include "engine/core/global.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 void finalRulesCall(const FinalRulesContext& ctx) {
+    // A decided call needs a strain to bid: without one (none chosen, or one read from empty
+    // records of the side's calls) the seat passes, unless a double just made is being closed
+    // or a pass is already kept.
+    const AGlobal& g = sharedGlobal();
+    const bool bidStrain = isSuitLetter(ctx.strainToBid) || ctx.strainToBid == kNotrumpLetter;
+    if (!bidStrain && !g.keepContractMark && !g.doubleMark && g.doublerLetter != g.actingLetter) {
+        finalRulesPass();
+        return;
+    }
     makeCall(ctx.strainToBid);
 }
 
