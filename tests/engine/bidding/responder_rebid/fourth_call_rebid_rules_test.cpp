@@ -17,17 +17,6 @@ protected:
         fourthCallRebidRules(decided, passWanted, callMade, strain);
         return outcome(decided, passWanted, callMade, strain);
     }
-    // The first rules of group 1 alone, on the values the block reads at its entry.
-    BlockOutcome runFirstRules() {
-        Flag decided = 0;
-        Flag passWanted = 0;
-        Flag callMade = 0;
-        char strain = kNoStrain;
-        RebidRulesContext ctx(decided, passWanted, callMade, strain);
-        loadRebidRulesValues(ctx);
-        rebidRulesFirstGroup(ctx);
-        return outcome(decided, passWanted, callMade, strain);
-    }
 };
 
 // R3: after partner's limit raise in our hearts and their 3C, four trumps and 13 points go
@@ -110,7 +99,7 @@ TEST_F(FourthCallRebidRulesTest, OtherSuitOfATwoSuiterOverTheirNotrump) {
         eastBids("1tE");
         setCurrentCall("2hS");
         g.newBidLevel = '3';
-        const BlockOutcome out = runFirstRules();
+        const BlockOutcome out = runRebidGroups(rebidRulesFirstGroup);
         EXPECT_EQ(out.decided, row.decided);
         EXPECT_EQ(out.level, '3');
         if (!row.decided) continue;
@@ -162,7 +151,7 @@ TEST_F(FourthCallRebidRulesTest, RepeatOfTheAgreedStrain) {
         SCOPED_TRACE(row.hand);
         southHolds(row.hand, 12);
         ourCalls("3dS", "3hN", "1dS", "2dS");
-        const BlockOutcome out = runFirstRules();
+        const BlockOutcome out = runRebidGroups(rebidRulesFirstGroup);
         EXPECT_EQ(out.decided, row.decided);
         if (!row.decided) continue;
         EXPECT_EQ(out.strain, 'd');
@@ -183,7 +172,7 @@ TEST_F(FourthCallRebidRulesTest, PassOfPartnersThreeNotrump) {
         setCall(g.ewLastBid, "2hE");
         g.ewLastBidStrain = 'h';
         ourSuit('d');
-        const BlockOutcome out = runFirstRules();
+        const BlockOutcome out = runRebidGroups(rebidRulesFirstGroup);
         EXPECT_EQ(out.passWanted, points <= 15 ? 1 : 0);
         EXPECT_EQ(out.decided, 0);
     }

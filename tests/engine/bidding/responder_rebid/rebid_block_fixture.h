@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/bidding/responder_rebid/rebid_rules_context.h"
 #include "engine/core/global.h"
 #include "engine/core/types.h"
 #include "tests/engine/bidding/framework/bidding_fixture.h"
@@ -63,6 +64,20 @@ protected:
 
     BlockOutcome outcome(Flag decided, Flag passWanted, Flag callMade, char strain) const {
         return BlockOutcome{decided, passWanted, callMade, strain, g.newBidLevel};
+    }
+
+    // Some of the rebid rules' groups, in the order given, on the values the block reads at
+    // its entry: for a group shown alone, without the groups after it.
+    template <class... Groups>
+    BlockOutcome runRebidGroups(Groups... groups) {
+        Flag decided = 0;
+        Flag passWanted = 0;
+        Flag callMade = 0;
+        char strain = kNoStrain;
+        RebidRulesContext ctx(decided, passWanted, callMade, strain);
+        loadRebidRulesValues(ctx);
+        (groups(ctx), ...);
+        return outcome(decided, passWanted, callMade, strain);
     }
 
     // The last call of the auction history ("Db" after a double); "" when empty.

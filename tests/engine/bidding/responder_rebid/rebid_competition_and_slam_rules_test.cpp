@@ -22,19 +22,11 @@ protected:
         fourthCallRebidRules(decided, passWanted, callMade, strain);
         return outcome(decided, passWanted, callMade, strain);
     }
-    // Groups 1 and 2 alone, without the situation block and the closing rule after them: for
-    // a rule that leaves the call open.
+    // Groups 1 and 2 alone, without the situation block and the closing rule after them: for a
+    // rule that leaves the call open.
     BlockOutcome runGroupsOneAndTwo() {
-        Flag decided = 0;
-        Flag passWanted = 0;
-        Flag callMade = 0;
-        char strain = kNoStrain;
-        RebidRulesContext ctx(decided, passWanted, callMade, strain);
-        loadRebidRulesValues(ctx);
-        rebidRulesFirstGroup(ctx);
-        rebidRulesCompetitiveGroup(ctx);
-        rebidRulesSecondGroup(ctx);
-        return outcome(decided, passWanted, callMade, strain);
+        return runRebidGroups(rebidRulesFirstGroup, rebidRulesCompetitiveGroup,
+                              rebidRulesSecondGroup);
     }
 };
 

@@ -25,16 +25,6 @@ protected:
         countPassForLho();
         actAs(kSouth);
     }
-    BlockOutcome runBlock() {
-        Flag decided = 0;
-        Flag passWanted = 0;
-        Flag callMade = 0;
-        char strain = kNoStrain;
-        RebidRulesContext ctx(decided, passWanted, callMade, strain);
-        loadRebidRulesValues(ctx);
-        rebidSituationBlock(ctx);
-        return outcome(decided, passWanted, callMade, strain);
-    }
     BlockOutcome runClosingRule(Flag passWanted = 0, Flag callMade = 0) {
         Flag decided = 0;
         char strain = kNoStrain;
@@ -61,7 +51,7 @@ TEST_F(RebidSituationBlockTest, NotrumpSubBlockRaisesPartnersMajor) {
         southPoints(9, 9);
         ourCalls("1hN", "2tN", "1sS", "2tN");
         g.nsGerber = row.gerber ? 1 : 0;
-        const BlockOutcome out = runBlock();
+        const BlockOutcome out = runRebidGroups(rebidSituationBlock);
         EXPECT_EQ(out.decided, 1);
         EXPECT_EQ(out.strain, 'h');
         EXPECT_EQ(out.level, row.level);
@@ -86,7 +76,7 @@ TEST_F(RebidSituationBlockTest, AgreedMajorInCompetition) {
         ourCalls("2hN", "2hN", "1hN", "2hN");
         ourSuit('h');
         eastBids("2sE");
-        const BlockOutcome out = runBlock();
+        const BlockOutcome out = runRebidGroups(rebidSituationBlock);
         EXPECT_EQ(out.decided, row.decided);
         EXPECT_EQ(out.passWanted, row.passWanted);
         EXPECT_EQ(out.level, row.level);
@@ -113,7 +103,7 @@ TEST_F(RebidSituationBlockTest, HeartsOverSpadesAlwaysDecides) {
         southPoints(10, 10);
         g.levelAdvanced = 1;
         ourCalls("1hN", row.lastCall, "1sS", "1sS");
-        const BlockOutcome out = runBlock();
+        const BlockOutcome out = runRebidGroups(rebidSituationBlock);
         EXPECT_EQ(out.decided, 1);
         EXPECT_EQ(out.strain, 'h');
         EXPECT_EQ(out.level, row.level);
@@ -136,7 +126,7 @@ TEST_F(RebidSituationBlockTest, PartnersFourLevelRebid) {
         southPoints(10, 9);
         ourCalls("4hN", "4hN", "1sS", "1sS");
         theirSuit('d');
-        const BlockOutcome out = runBlock();
+        const BlockOutcome out = runRebidGroups(rebidSituationBlock);
         EXPECT_EQ(out.decided, row.decided);
         EXPECT_EQ(out.passWanted, row.passWanted);
         if (row.decided) {
@@ -156,7 +146,7 @@ TEST_F(RebidSituationBlockTest, LongSuitGameAfterPartnersTwoLevelSuit) {
         southHolds("AQJ852.K3.52.763", 13);
         southPoints(11, 10);
         ourCalls("1cN", "2dN", twoLevelStart ? "2sS" : "1sS", "2dN");
-        const BlockOutcome out = runBlock();
+        const BlockOutcome out = runRebidGroups(rebidSituationBlock);
         EXPECT_EQ(out.decided, 1);
         EXPECT_EQ(out.strain, 's');
         EXPECT_EQ(out.level, '4');
@@ -174,7 +164,7 @@ TEST_F(RebidSituationBlockTest, DeclinedSplinterMakesNoCall) {
     southPoints(16, 14);
     g.nsSplinter = 1;
     ourCalls("1cN", "3hN", "1dS", "1dS");
-    const BlockOutcome out = runBlock();
+    const BlockOutcome out = runRebidGroups(rebidSituationBlock);
     EXPECT_EQ(out.decided, 1);
     EXPECT_EQ(out.strain, 'd');
     EXPECT_EQ(out.level, '4');
@@ -208,7 +198,7 @@ TEST_F(RebidSituationBlockTest, WeakSuitDoublesOnlyTheirUndoubledBid) {
         }
         setCurrentCall(row.current);
         g.auctionHistory = row.history;
-        const BlockOutcome out = runBlock();
+        const BlockOutcome out = runRebidGroups(rebidSituationBlock);
         EXPECT_EQ(out.passWanted, row.passWanted);
         EXPECT_EQ(out.callMade, row.callMade);
         EXPECT_EQ(hasDoubled(), row.callMade != 0);
@@ -230,7 +220,7 @@ TEST_F(RebidSituationBlockTest, LevelOfCallASuit) {
         southHolds("AQ9852.J73.K5.63", 11);
         southPoints(10, row.hcp);
         ourCalls("1dN", "2cN", "1sS", "1sS");
-        const BlockOutcome out = runBlock();
+        const BlockOutcome out = runRebidGroups(rebidSituationBlock);
         EXPECT_EQ(out.decided, 1);
         EXPECT_EQ(out.strain, 's');
         EXPECT_EQ(out.level, row.level);
@@ -254,7 +244,7 @@ TEST_F(RebidSituationBlockTest, NotrumpOverPartnersMinorRaise) {
         southPoints(10, row.hcp);
         g.nsAcol = row.acol ? 1 : 0;
         ourCalls("1dN", "2dN", "1hS", "1hS");
-        const BlockOutcome out = runBlock();
+        const BlockOutcome out = runRebidGroups(rebidSituationBlock);
         EXPECT_EQ(out.decided, row.decided);
         if (row.decided) {
             EXPECT_EQ(out.strain, 't');
@@ -276,7 +266,7 @@ TEST_F(RebidSituationBlockTest, NotrumpWithFlatHandOverMinorRaise) {
         southHolds("KJ5.AQ4.K963.Q82", 15);
         southPoints(row.points, 15);
         ourCalls("1dS", "2dN", "1dS", "1dS");
-        const BlockOutcome out = runBlock();
+        const BlockOutcome out = runRebidGroups(rebidSituationBlock);
         EXPECT_EQ(out.decided, 1);
         EXPECT_EQ(out.strain, 't');
         EXPECT_EQ(out.level, row.level);
