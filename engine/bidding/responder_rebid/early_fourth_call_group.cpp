@@ -235,7 +235,14 @@ FourthCallRoute earlyFourthCallGroup(FourthCallContext& ctx) {
     if (doubleOrRedouble && g.doublerLetter != g.actingLetter && g.doubleStateMark &&
         !partnersContractDoubled) {
         std::int32_t mode = 0;
+        const std::size_t callsBefore = g.auctionHistory.size();
         decidePenaltyDoubleByTricks(mode, ctx.callChosen);
+        // The double or redouble made here is the turn's call: the later steps, which would
+        // make the chosen call a second time, do not run.
+        if (g.auctionHistory.size() != callsBefore) {
+            saveCallE();
+            return FourthCallRoute::Ended;
+        }
     }
     return FourthCallRoute::NextGroup;
 }

@@ -424,6 +424,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East passes South's redoubled 2h",
          "N:K6532.K.654.AT62 AT94.QJ.KJ73.Q43 Q.A975432.QT.K87 J87.T86.A982.J95", kWest, false,
          false, {"2h", "X"}, "P P 1d 2h P P Db RD P P P", "2hxx", kSouth},
+        // North's redouble of West's penalty double of South's 6NT is North's one call: the
+        // fourth call's later steps do not call again, and West still has his turn.
+        {"North redoubles West's double of South's 6NT once, and West calls",
+         "N:KT84.7532.6.QJT9 Q973.986.75.6432 J6.AT.J98432.K75 A52.KQJ4.AKQT.A8", kEast, false,
+         true, {"1d", "6t", "P"}, "P 1d Db 1h P 6t Db RD P P P", "6txx", kSouth},
         // The opener doubles West's overcall for penalties; over East's 3h South doubles too.
         {"North doubles West's 2h, South doubles East's 3h",
          "N:AKT.T2.954.AKT95 J3.Q54.J62.Q7632 Q8765.A97.KT3.J4 942.KJ863.AQ87.8", kWest, true,
