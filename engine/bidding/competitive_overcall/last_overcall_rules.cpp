@@ -451,14 +451,17 @@ void lastOvercallRules(OvercallLocals& s) {
     }
     // 7. A strong hand doubles their notrump. The doubler is marked before the double is
     // recorded, as for every other double, so that the auction runs on to three passes.
-    if (r.unsettled() && g.callStrain == kNotrumpLetter && g.bidderHcp >= 15) {
+    // Neither double is made where the auction allows none (their bid redoubled): the rules
+    // go on.
+    if (r.unsettled() && g.callStrain == kNotrumpLetter && g.bidderHcp >= 15 &&
+        doubleIsLegalNow()) {
         recordDouble();
         recordDoubleOrRedouble();
         incOurStage();
         return;
     }
     // 8. The take-out doubles with a four-card major, or both majors over their minor.
-    if (fourCardMajorDouble(r)) {
+    if (fourCardMajorDouble(r) && doubleIsLegalNow()) {
         doubleTheirBid();
         return;
     }

@@ -429,6 +429,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North redoubles West's double of South's 6NT once, and West calls",
          "N:KT84.7532.6.QJT9 Q973.986.75.6432 J6.AT.J98432.K75 A52.KQJ4.AKQT.A8", kEast, false,
          true, {"1d", "6t", "P"}, "P 1d Db 1h P 6t Db RD P P P", "6txx", kSouth},
+        // East's take-out double of 1d has been redoubled by South: East's second call finds no
+        // second double to make of the redoubled bid, and passes.
+        {"East does not double North's 1d again after South's redouble",
+         "N:KT.K6.QJT92.AT96 Q942.QJT9.A87.KJ AJ63.532.653.Q52 875.A874.K4.8743", kEast, false,
+         false, {"P", "X"}, "P P P 1d Db RD P P P", "1dxx", kNorth},
         // The opener doubles West's overcall for penalties; over East's 3h South doubles too.
         {"North doubles West's 2h, South doubles East's 3h",
          "N:AKT.T2.954.AKT95 J3.Q54.J62.Q7632 Q8765.A97.KT3.J4 942.KJ863.AQ87.8", kWest, true,
