@@ -417,14 +417,15 @@ void lastOvercallRules(OvercallLocals& s) {
                           (r.theirSuit == suitWithLength(0) || r.theirSuit == suitWithLength(1));
     r.ourBidder = s.ourBid[kCallLetter];
 
-    // 1. The take-out doubles of the middle range.
-    if (middleRangeTakeoutDouble(r)) {
+    // 1. The take-out doubles of the middle range (where the auction allows a double).
+    if (middleRangeTakeoutDouble(r) && doubleIsLegalNow()) {
         doubleTheirBid();
         return;
     }
-    // 2. Over their two notrump with tricks enough: the suit at the cheapest level.
+    // 2. Over their two notrump with tricks enough: the suit at the cheapest level (a suit
+    // chosen by the overcall tests; without one the rule does not apply).
     if (!s.overcallSettled && r.theyBidNotrump && enoughTricks(s) && s.theirBidLevel == '2' &&
-        theirSeatMark() != kUnset) {
+        theirSeatMark() != kUnset && (isSuitLetter(s.bidStrain) || s.bidStrain == kNotrumpLetter)) {
         g.newBidLevel = '1';
         makeCall(s.bidStrain);
         return;

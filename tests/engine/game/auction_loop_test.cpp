@@ -434,6 +434,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East does not double North's 1d again after South's redouble",
          "N:KT.K6.QJT92.AT96 Q942.QJT9.A87.KJ AJ63.532.653.Q52 875.A874.K4.8743", kEast, false,
          false, {"P", "X"}, "P P P 1d Db RD P P P", "1dxx", kNorth},
+        // North's weak two, East's 2NT, South's 3h and West's 3s: North's rebid over their
+        // notrump names no suit of the overcall tests, so the suit rule over 2NT does not bid
+        // (it made a call with no strain) and North passes.
+        {"North passes West's 3s after his weak 2s and East's 2NT",
+         "N:KJT7632.43.Q4.J9 A985.A982.AJ63.A Q4.KQ65.T87.7642 .JT7.K952.KQT853", kNorth, false,
+         false, {"3h", "P"}, "2s 2t 3h 3s P 4s P P P", "4s", kWest},
         // The opener doubles West's overcall for penalties; over East's 3h South doubles too.
         {"North doubles West's 2h, South doubles East's 3h",
          "N:AKT.T2.954.AKT95 J3.Q54.J62.Q7632 Q8765.A97.KT3.J4 942.KJ863.AQ87.8", kWest, true,
