@@ -18,28 +18,28 @@ struct FifthCallMainContext {
     explicit FifthCallMainContext(Flag& decidedFlag) : decided(decidedFlag) {}
 
     // The decision in progress.
-    Flag& decided;                // the fifth call's own decided flag
-    char strain = kNoStrain;      // the strain chosen for the call, 'b' none
-    Flag ended = 0;               // a rule has fired (called, passed or handed over): no more rules
+    Flag& decided;            // the fifth call's own decided flag
+    char strain = kNoStrain;  // the strain chosen for the call, 'b' none
+    Flag ended = 0;           // a rule has fired (called, passed or handed over): no more rules
 
     // The situation, read once at entry in this order.
-    std::int32_t longSuit = 0;            // the strictly longest suit (1 s ... 4 d), 0 on a tie
-    char longSuitLetter = kNotrumpLetter; // its letter, 't' on a tie
-    std::int32_t longLength = 0;          // its length, 0 on a tie
-    char highSuit = kNoStrain;            // the highest suit our side has named, 'b' none
-    char lastBidLevel = kUnset, lastBidStrain = kUnset, lastBidSeat = kUnset;     // our last bid
-    Flag stayman = 0;                     // our side has asked with Stayman
+    std::int32_t longSuit = 0;             // the strictly longest suit (1 s ... 4 d), 0 on a tie
+    char longSuitLetter = kNotrumpLetter;  // its letter, 't' on a tie
+    std::int32_t longLength = 0;           // its length, 0 on a tie
+    char highSuit = kNoStrain;             // the highest suit our side has named, 'b' none
+    char lastBidLevel = kUnset, lastBidStrain = kUnset, lastBidSeat = kUnset;  // our last bid
+    Flag stayman = 0;  // our side has asked with Stayman
     char lastCallLevel = kUnset, lastCallStrain = kUnset, lastCallSeat = kUnset;  // our last call
-    std::int32_t lastCallLength = -1;     // cards held in our last call's strain; -1 no strain
-    char savedDLevel = kUnset, savedDStrain = kUnset, savedDSeat = kUnset;        // saved call D
-    char savedALevel = kUnset, savedAStrain = kUnset, savedASeat = kUnset;        // saved call A
-    std::int32_t savedALength = 0;        // cards held in saved call A's strain
-    char gameForcing = 0;                 // our side's game-forcing byte
-    std::int32_t stoppers = 0;            // suits stopped, our last call's suit not counted
+    std::int32_t lastCallLength = -1;  // cards held in our last call's strain; -1 no strain
+    char savedDLevel = kUnset, savedDStrain = kUnset, savedDSeat = kUnset;  // saved call D
+    char savedALevel = kUnset, savedAStrain = kUnset, savedASeat = kUnset;  // saved call A
+    std::int32_t savedALength = 0;  // cards held in saved call A's strain
+    char gameForcing = 0;           // our side's game-forcing byte
+    std::int32_t stoppers = 0;      // suits stopped, our last call's suit not counted
     char theirBidLevel = kUnset, theirBidStrain = kUnset, theirBidSeat = kUnset;  // their last bid
-    Flag jumpShift = 0;                   // the bidder has made a jump shift
-    Flag twoOverOne = 0;                  // our side made a two-over-one response
-    Flag cueBidMade = 0;                  // our side has cue-bid
+    Flag jumpShift = 0;   // the bidder has made a jump shift
+    Flag twoOverOne = 0;  // our side made a two-over-one response
+    Flag cueBidMade = 0;  // our side has cue-bid
 
     // Exits. Each ends the rule set; `decides` sets the fifth call's decided flag.
 
@@ -86,9 +86,9 @@ void readFifthCallMainValues(FifthCallMainContext& ctx);
 
 // The rule groups of the main rules, in the order the entry tries them. Each runs only while
 // no earlier rule has fired, and ends the rule set (ctx.ended) when one of its rules fires.
-void mainJumpShiftRules(FifthCallMainContext& ctx);                // rules 1 to 18
-void mainStrongHandAndOwnSuitRules(FifthCallMainContext& ctx);     // rules 19 to 39
-void mainUnbidSuitAndStrongMinorRules(FifthCallMainContext& ctx);  // rules 40 to 52
+void mainJumpShiftRules(FifthCallMainContext& ctx);                  // rules 1 to 18
+void mainStrongHandAndOwnSuitRules(FifthCallMainContext& ctx);       // rules 19 to 39
+void mainUnbidSuitAndStrongMinorRules(FifthCallMainContext& ctx);    // rules 40 to 52
 void mainTwoLevelOpeningAndTakeoutRules(FifthCallMainContext& ctx);  // rules 53 to 74
 void mainTwoOverOneAndAgreedMinorRules(FifthCallMainContext& ctx);   // rules 75 to 88
 void mainAgreedSuitGameAndSlamRules(FifthCallMainContext& ctx);

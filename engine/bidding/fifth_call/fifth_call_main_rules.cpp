@@ -7,7 +7,8 @@ void fifthCallMainRules(Flag& decided) {
     readFifthCallMainValues(ctx);
 
     // The groups in the order the rules are tried; the first rule that fires ends the set.
-    // (group: mainJumpShiftRules, being built)
+    mainJumpShiftRules(ctx);
+    if (ctx.ended) return;
     // (group: mainStrongHandAndOwnSuitRules, being built)
     // (group: mainUnbidSuitAndStrongMinorRules, being built)
     // (group: mainTwoLevelOpeningAndTakeoutRules, being built)

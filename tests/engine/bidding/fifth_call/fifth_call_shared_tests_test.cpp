@@ -21,13 +21,13 @@ TEST_F(FifthCallSharedTest, WeakThreeCardSideSuit) {
         bool expected;
     };
     const Case cases[] = {
-        {"AKQ32.J32.AK.K32", "", false, true},     // J-x-x of hearts
-        {"AKQ32.Q32.AK.K32", "", false, false},    // Q-x-x is not weak
-        {"AKQ32.Q32.AK.K32", "", true, true},      // ... unless strictly
-        {"AKQ32.K32.AK.K32", "", true, false},     // K-x-x never
-        {"AKQ32.KQ.A32.Q32", "", false, false},    // only the clubs' Q-x-x: not weak
-        {"J32.AKQ32.AK.K32", "1sN", false, false}, // J-x-x of our own spades
-        {"J32.AKQ32.AK.K32", "1hN", false, true},  // ... counts when hearts are ours
+        {"AKQ32.J32.AK.K32", "", false, true},      // J-x-x of hearts
+        {"AKQ32.Q32.AK.K32", "", false, false},     // Q-x-x is not weak
+        {"AKQ32.Q32.AK.K32", "", true, true},       // ... unless strictly
+        {"AKQ32.K32.AK.K32", "", true, false},      // K-x-x never
+        {"AKQ32.KQ.A32.Q32", "", false, false},     // only the clubs' Q-x-x: not weak
+        {"J32.AKQ32.AK.K32", "1sN", false, false},  // J-x-x of our own spades
+        {"J32.AKQ32.AK.K32", "1hN", false, true},   // ... counts when hearts are ours
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hand) + " " + std::string(c.ourSuit));
@@ -49,7 +49,7 @@ TEST_F(FifthCallSharedTest, TheirLastBidOutranksSavedCallA) {
         bool expected;
     };
     const Case cases[] = {
-        {"3cE", "2sN", true}, {"2sE", "2hN", true}, {"2tE", "2sN", true},
+        {"3cE", "2sN", true},  {"2sE", "2hN", true},  {"2tE", "2sN", true},
         {"2hE", "2sN", false}, {"2sE", "2sN", false}, {"2tE", "3cN", false},
     };
     for (const Case& c : cases) {
@@ -92,7 +92,7 @@ TEST_F(FifthCallSharedTest, UnbidSuitByTopCardRule) {
         std::string_view hand;
         std::string_view ourHigh;  // our highest suit named ("" none)
         std::string_view lastBid;
-        std::string expected;      // the call made, "" none
+        std::string expected;  // the call made, "" none
     };
     const std::vector<Case> cases = {
         {"K-x of clubs, K-x-x of diamonds: diamonds", "AQ32.KQ32.K32.K2", "s", "2hS", "3d"},
