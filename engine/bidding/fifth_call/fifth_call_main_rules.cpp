@@ -9,7 +9,8 @@ void fifthCallMainRules(Flag& decided) {
     // The groups in the order the rules are tried; the first rule that fires ends the set.
     mainJumpShiftRules(ctx);
     if (ctx.ended) return;
-    // (group: mainStrongHandAndOwnSuitRules, being built)
+    mainStrongHandAndOwnSuitRules(ctx);
+    if (ctx.ended) return;
     // (group: mainUnbidSuitAndStrongMinorRules, being built)
     // (group: mainTwoLevelOpeningAndTakeoutRules, being built)
     // (group: mainTwoOverOneAndAgreedMinorRules, being built)

@@ -46,10 +46,14 @@ bool weakThreeCardSideSuit(bool strict) {
 bool otherTwoSuitsStopped() {
     const char last = ourLastCall(kCallStrain);
     const std::int32_t bid = ourLastBidStrainIndex();
-    if (bid == kClubs && last == kHeartLetter) return suitStopper(kDiamonds) && suitStopper(kSpades);
-    if (bid == kClubs && last == kSpadeLetter) return suitStopper(kDiamonds) && suitStopper(kHearts);
-    if (bid == kDiamonds && last == kSpadeLetter) return suitStopper(kClubs) && suitStopper(kHearts);
-    if (bid == kDiamonds && last == kHeartLetter) return suitStopper(kClubs) && suitStopper(kSpades);
+    if (bid == kClubs && last == kHeartLetter)
+        return suitStopper(kDiamonds) && suitStopper(kSpades);
+    if (bid == kClubs && last == kSpadeLetter)
+        return suitStopper(kDiamonds) && suitStopper(kHearts);
+    if (bid == kDiamonds && last == kSpadeLetter)
+        return suitStopper(kClubs) && suitStopper(kHearts);
+    if (bid == kDiamonds && last == kHeartLetter)
+        return suitStopper(kClubs) && suitStopper(kSpades);
     return false;
 }
 

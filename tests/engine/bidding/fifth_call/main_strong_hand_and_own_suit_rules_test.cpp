@@ -1,0 +1,233 @@
+#include <string>
+#include <vector>
+
+#include "engine/bidding/fifth_call/fifth_call_main_context.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/global.h"
+#include "tests/engine/bidding/fifth_call/fifth_call_main_fixture.h"
+
+namespace {
+
+using MainStrongHandAndOwnSuitRulesTest = FifthCallMainTest;
+
+struct Row {
+    std::string why;
+    FifthCallMainTest::Position position;
+    std::string call;    // the call South made, "" none
+    bool decided;        // the fifth call's decided flag
+    char highest = '-';  // our side's highest suit afterwards ('-' not looked at)
+};
+
+void runRows(FifthCallMainTest& test, const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        test.place(row.position);
+        const FifthCallMainTest::Outcome outcome = test.run(mainStrongHandAndOwnSuitRules);
+        EXPECT_EQ(outcome.call, row.call);
+        EXPECT_EQ(outcome.decided, row.decided);
+        if (row.highest != '-') {
+            EXPECT_EQ(ourHighestSuitBid(), row.highest);
+        }
+    }
+}
+
+const auto kStrongTwos = [](AGlobal& g) { g.nsTwoStrongBid = 1; };
+const auto kBlackwood = [](AGlobal& g) { g.nsBlackwood = 1; };
+const auto kAcol = [](AGlobal& g) { g.nsAcol = 1; };
+
+// Rule 19 and rules 20 to 25: a strong hand over partner's minor, and the jump shifter whose
+// partner bids the suit of saved call A again.
+TEST_F(MainStrongHandAndOwnSuitRulesTest, StrongHandAndPartnersSuitAgain) {
+    const std::vector<std::string> overThreeDiamonds = {"1s", "P", "2c", "P", "3d", "P"};
+    const std::vector<Row> rows = {
+        {"rule 19: strong twos, 23 HCP over partner's diamonds again: 1NT, settled",
+         {"AKQ2.AQ3.KQ2.K32", 23, overThreeDiamonds, "2cS", "2dN", "3dN", "", "", 'b', false, -1,
+          -1, kStrongTwos},
+         "3t",
+         true},
+        {"rule 19: without strong twos: nothing",
+         {"AKQ2.AQ3.KQ2.K32", 23, overThreeDiamonds, "2cS", "2dN", "3dN", "", "", 'b', false, -1,
+          -1, nullptr},
+         "",
+         false},
+        {"rule 20: partner's hearts again, a singleton and slam values: agreed, then 4NT",
+         {"AKJ32.K32.2.AQ32",
+          22,
+          {"1h", "P", "2s", "P", "3h", "P"},
+          "2sS",
+          "1hN",
+          "3hN",
+          "",
+          "",
+          'b',
+          true,
+          19,
+          -1,
+          kBlackwood},
+         "4t",
+         true,
+         'h'},
+        {"rule 22: two clubs to partner's clubs again: 1NT, settled",
+         {"AKJ32.KQ2.Q32.32",
+          18,
+          {"1c", "P", "2s", "P", "3c", "P"},
+          "2sS",
+          "1cN",
+          "3cN",
+          "",
+          "",
+          'b',
+          true,
+          18,
+          -1,
+          nullptr},
+         "3t",
+         true},
+        {"rule 23: balanced and short in partner's hearts after his 2NT, 16 points: pass",
+         {"AKJ3.32.KQ32.Q32",
+          17,
+          {"1h", "P", "2s", "P", "3h", "P"},
+          "2sS",
+          "1hN",
+          "3hN",
+          "2tN",
+          "",
+          'b',
+          true,
+          16,
+          -1,
+          nullptr},
+         "P",
+         false},
+        {"rule 23: the same with 20 points: 1NT, settled",
+         {"AKJ3.32.KQ32.Q32",
+          17,
+          {"1h", "P", "2s", "P", "3h", "P"},
+          "2sS",
+          "1hN",
+          "3hN",
+          "2tN",
+          "",
+          'b',
+          true,
+          20,
+          -1,
+          nullptr},
+         "3t",
+         true},
+        {"rule 25: three of partner's hearts outside Acol: raised, the call not settled",
+         {"AKJ32.K32.Q32.32",
+          18,
+          {"1h", "P", "2s", "P", "2h", "P"},
+          "2sS",
+          "1hN",
+          "2hN",
+          "",
+          "",
+          'b',
+          true,
+          18,
+          -1,
+          nullptr},
+         "3h",
+         false,
+         'h'},
+        {"rule 25: three cards are no raise in Acol",
+         {"AKJ32.K32.Q32.32",
+          18,
+          {"1h", "P", "2s", "P", "2h", "P"},
+          "2sS",
+          "1hN",
+          "2hN",
+          "",
+          "",
+          'b',
+          true,
+          18,
+          -1,
+          kAcol},
+         "",
+         false},
+    };
+    runRows(*this, rows);
+}
+
+// Rules 30 and 38: the jump shifter's two-suiter and three of partner's higher major.
+TEST_F(MainStrongHandAndOwnSuitRulesTest, JumpShifterWithTwoSuitsOrPartnersMajor) {
+    const std::vector<std::string> overThreeClubs = {"1h", "P", "2s", "P", "3c", "P"};
+    const std::vector<Row> rows = {
+        {"rule 30: five-five in the majors: the cheapest bid in saved call D's diamonds",
+         {"AKJ32.KQJ32.32.2", 18, overThreeClubs, "2sS", "1hN", "3cN", "2dS", "", 'b', true, 18, -1,
+          nullptr},
+         "3d",
+         true},
+        {"rule 38: three of partner's spades above his hearts: the cheapest spades, settled",
+         {"KJ3.AKJ32.Q32.32",
+          18,
+          {"1h", "P", "2d", "P", "3s", "P"},
+          "2dS",
+          "1hN",
+          "3sN",
+          "",
+          "",
+          'b',
+          true,
+          18,
+          -1,
+          nullptr},
+         "4s",
+         true,
+         's'},
+    };
+    runRows(*this, rows);
+}
+
+// Rule 30 with saved call D blank: there is no strain to bid, so the rule does not settle the
+// call (it used to set the decided flag with no call made).
+TEST_F(MainStrongHandAndOwnSuitRulesTest, TwoSuiterNeedsSavedCallDStrain) {
+    runRows(*this, {{"saved call D blank",
+                     {"AKJ32.KQJ32.32.2",
+                      18,
+                      {"1h", "P", "2s", "P", "3c", "P"},
+                      "2sS",
+                      "1hN",
+                      "3cN",
+                      "",
+                      "",
+                      'b',
+                      true,
+                      18,
+                      -1,
+                      nullptr},
+                     "",
+                     false}});
+}
+
+// Rules 37 and 39: weak hands with or without a jump shift.
+TEST_F(MainStrongHandAndOwnSuitRulesTest, WeakHandsChoosingOurSuit) {
+    const std::vector<Row> rows = {
+        {"rule 37: a weak hand after partner repeats our side's last bid: pass",
+         {"Q32.J32.Q432.432",
+          8,
+          {"1d", "P", "1h", "P", "2h", "P"},
+          "2hN",
+          "1dS",
+          "2hN",
+          "1hN",
+          "",
+          'b',
+          false,
+          -1,
+          -1,
+          nullptr},
+         "P",
+         false},
+        {"rule 39: seven spades with the playing tricks, short in partner's hearts: spades",
+         {"KQJ9876.32.32.43", 8, {"1d", "P", "1s", "P", "2h", "P"}, "1sS", "1dN", "2hN", "1sS",
+          "", 'b', false, -1, -1, nullptr},
+         "2s", true},
+    };
+    runRows(*this, rows);
+}
+
+}  // namespace
