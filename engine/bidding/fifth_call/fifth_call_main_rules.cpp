@@ -11,7 +11,8 @@ void fifthCallMainRules(Flag& decided) {
     if (ctx.ended) return;
     mainStrongHandAndOwnSuitRules(ctx);
     if (ctx.ended) return;
-    // (group: mainUnbidSuitAndStrongMinorRules, being built)
+    mainUnbidSuitAndStrongMinorRules(ctx);
+    if (ctx.ended) return;
     // (group: mainTwoLevelOpeningAndTakeoutRules, being built)
     // (group: mainTwoOverOneAndAgreedMinorRules, being built)
     // (group: mainAgreedSuitGameAndSlamRules, being built)
