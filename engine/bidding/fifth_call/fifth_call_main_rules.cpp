@@ -13,7 +13,8 @@ void fifthCallMainRules(Flag& decided) {
     if (ctx.ended) return;
     mainUnbidSuitAndStrongMinorRules(ctx);
     if (ctx.ended) return;
-    // (group: mainTwoLevelOpeningAndTakeoutRules, being built)
+    mainTwoLevelOpeningAndTakeoutRules(ctx);
+    if (ctx.ended) return;
     // (group: mainTwoOverOneAndAgreedMinorRules, being built)
     // (group: mainAgreedSuitGameAndSlamRules, being built)
     // (group: mainNotrumpAuctionRules, being built)

@@ -1,0 +1,293 @@
+// The fifth call's main rules, rules 53 to 74: auctions in which our side opened at the two
+// level (weak twos, with Benjamin's 2D kept apart, and strong twos), the strong take-out
+// sequence and the fourth suit, and the continuations after our two-over-one response.
+#include <cstdint>
+
+#include "engine/bidding/fifth_call/fifth_call_main_context.h"
+#include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
+#include "engine/bidding/framework/auction_pattern_tests.h"
+#include "engine/bidding/framework/michaels_calls.h"
+#include "engine/bidding/framework/slam_safety.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
+
+namespace {
+
+bool savedAIs(const FifthCallMainContext& ctx, char level, char strain) {
+    return ctx.savedALevel == level && ctx.savedAStrain == strain;
+}
+
+// No jump bid by our side and no jump shift by partner or the bidder.
+bool noJumps(const FifthCallMainContext& ctx) {
+    return !ourSideMadeJumpBid() && !partnerMadeJumpShift() && !ctx.jumpShift;
+}
+
+// Partner's last call is our minor, the highest suit we have named.
+bool partnerInOurMinor(const FifthCallMainContext& ctx) {
+    return isMinorLetter(ctx.highSuit) && ctx.lastCallStrain == ctx.highSuit;
+}
+
+// Rules 53 to 58 after our weak two: raises, the ace ask and notrump. The Benjamin guard keeps
+// a Benjamin 2D out of them.
+void afterOurWeakTwo(FifthCallMainContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    const char partner = partnerLetter();
+    // Rule 53 Three cards of partner's new major: raised, settled.
+    if (ctx.savedAStrain != ctx.lastCallStrain && ctx.lastCallStrain >= kHeartLetter &&
+        ctx.lastCallSeat == partner && ctx.lastCallLength >= 3 && g.combinedPoints >= 9 &&
+        !isGameContract()) {
+        ctx.bid('1', ctx.lastCallStrain, true);
+        raiseOurHighestSuitBid(ctx.lastCallStrain);
+        return;
+    }
+    // Rule 54 Partner's 3NT over our weak major headed by the jack third: our major, or with
+    // slam values the major agreed and 4NT.
+    if (ctx.savedAStrain == ctx.lastCallStrain && ctx.lastBidStrain >= kHeartLetter &&
+        ctx.lastCallSeat == partner && cardOf(ctx.lastBidStrain, 3) >= kJack &&
+        g.combinedPoints >= 9 && ctx.lastCallLevel == '3' && ctx.lastCallStrain == kNotrumpLetter) {
+        if (g.combinedPoints < 16 || slamAskUnsafe()) {
+            ctx.bid('1', ctx.lastBidStrain, true);
+        } else {
+            raiseOurHighestSuitBid(ctx.lastBidStrain);
+            ctx.askForAces(true);
+        }
+        return;
+    }
+    // Rule 55 Uncontested, after partner's notrump, short in his suit: his higher suit, our
+    // major, or notrump below 3NT.
+    if (ctx.theirBidLevel == kUnset && ctx.highSuit == kNoStrain &&
+        ctx.savedAStrain == kNotrumpLetter && ctx.lastCallLength <= 2) {
+        g.newBidLevel = '1';
+        if (ctx.lastBidStrain < ctx.lastCallStrain && ctx.lastCallStrain != kNotrumpLetter &&
+            ctx.savedALevel == '2') {
+            if (ctx.lastCallLength < 2 || g.combinedPoints < 10) {
+                ctx.pass();
+            } else {
+                ctx.raiseAndBid('1', ctx.lastCallStrain, true);
+            }
+        } else if (ctx.lastBidStrain >= kHeartLetter) {
+            ctx.bid('1', ctx.lastBidStrain, true);
+        } else if (g.callLevel > '3' ||
+                   (ctx.lastCallLevel == '3' && ctx.lastCallStrain == kNotrumpLetter)) {
+            ctx.pass();
+        } else {
+            ctx.bid('1', kNotrumpLetter, true);
+        }
+        return;
+    }
+    const bool partnerNewSuitAfterTwoNotrump =
+        g.callLevel <= '4' && ctx.lastCallStrain != ctx.highSuit && savedAIs(ctx, '2', 't') &&
+        ctx.savedDStrain != ctx.highSuit && ctx.savedDStrain != ctx.lastCallStrain;
+    // Rule 56 Our major after 2NT with the values and the aces: 4NT.
+    const std::int32_t aces = aceCount();
+    if (partnerNewSuitAfterTwoNotrump && isMajorLetter(ctx.highSuit) &&
+        ctx.theirBidSeat == kUnset &&
+        (g.combinedPoints >= 16 || (g.combinedPoints >= 12 && (hasVoid() || hasSingleton()))) &&
+        (aces >= 2 || (aces == 1 && holdsKingInOurHighestSuit()))) {
+        ctx.askForAces(true);
+        return;
+    }
+    // Rule 57 Otherwise our suit: five diamonds with 12 points, else the cheapest bid.
+    if (partnerNewSuitAfterTwoNotrump && ctx.highSuit != kNoStrain) {
+        if (ctx.highSuit == kDiamondLetter && g.combinedPoints >= 12) {
+            ctx.bid('5', kDiamondLetter, true);
+        } else {
+            ctx.bid('1', ctx.highSuit, true);
+        }
+        return;
+    }
+    // Rule 58 Partner's minor after our 2NT, as long as his major: the major at the held level.
+    if (ctx.lastCallStrain != ctx.savedAStrain && ctx.highSuit == kNoStrain &&
+        ctx.savedDLevel == '2' && ctx.savedDStrain == kNotrumpLetter &&
+        isMajorLetter(ctx.savedAStrain) && ctx.lastCallStrain < kHeartLetter &&
+        ctx.lastCallLength == ctx.savedALength && g.callBidder == partner) {
+        ctx.raiseAndBidAtHeldLevel(ctx.savedAStrain, true);
+    }
+}
+
+// Rules 53 to 60: our side opened with a weak two (not in clubs).
+void weakTwoOpenings(FifthCallMainContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    if (!theirSideFlagFBit() || !ourConvention("myTwoWeakBidF") ||
+        ctx.lastBidStrain == kClubLetter) {
+        return;
+    }
+    const bool benjaminGuard = !ourConvention("myBenjF") || ctx.lastBidStrain != kDiamondLetter;
+    if (benjaminGuard) {
+        afterOurWeakTwo(ctx);
+        if (ctx.ended) return;
+    }
+    // Rule 59 Our weak 2D, uncontested, our strong-bid mark and no 4NT asked: notrump at the
+    // held level.
+    if (ctx.theirBidLevel == kUnset && !isOurStrongTwoBid() &&
+        ctx.lastBidStrain == kDiamondLetter && ctx.savedALength <= 3 && ctx.lastCallLength <= 2 &&
+        g.auctionLetterPair[2] == kNoStrain && ctx.savedAStrain != ctx.lastCallStrain &&
+        g.callLevel <= '3' && ctx.highSuit == kNoStrain && ourSideFlagB() && !hasVoid()) {
+        ctx.bidAtHeldLevel(kNotrumpLetter, true);
+        return;
+    }
+    // Rule 60 Nobody of our side has asked with 4NT: pass.
+    const char asker = g.auctionLetterPair[2];
+    if (benjaminGuard && asker != g.actingLetter && asker != partnerLetter()) ctx.pass();
+}
+
+// Rules 62 and 63: strong twos, partner's notrump over our two-level suit.
+void strongTwoWithLongSuit(FifthCallMainContext& ctx) {
+    if (!ourConvention("myTwoStrongBidF") || ctx.longLength < 6 || ctx.lastBidLevel != '2' ||
+        ctx.lastCallStrain != kNotrumpLetter) {
+        return;
+    }
+    // Rule 62 Saved call A a minor or no strain: six of our long suit.
+    if (ctx.savedAStrain == kNoStrain || ctx.savedAStrain == kClubLetter ||
+        ctx.savedAStrain == kDiamondLetter) {
+        ctx.bid('6', ctx.longSuitLetter, true);
+        return;
+    }
+    // Rule 63 Partner's jump shift and our unequal two-suiter: the suit its pattern picks. A
+    // pattern that picks no suit leaves nothing to bid, and the rule does not settle the call.
+    if (partnerMadeJumpShift() && twoSuiterBidSuit() != '0') {
+        const char suit = chooseSuitByPattern();
+        if (suit != kNoStrain) ctx.bid('1', suit, true);
+    }
+}
+
+// Rule 64's raise: Advanced, a five-card suit headed by the queen or less, a fit for partner's
+// major.
+bool raisePartnersMajorAfterTakeout(const FifthCallMainContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const std::int32_t fit = ctx.lastCallLength;
+    return g.levelAdvanced && g.callLevel <= '3' && ctx.longLength == 5 &&
+           cardOf(ctx.longSuitLetter, 1) <= kQueen && g.bidderPoints <= 24 &&
+           ctx.lastBidStrain <= kDiamondLetter && ctx.lastCallStrain >= kHeartLetter &&
+           (fit >= 3 || (fit == 2 && cardOf(ctx.lastCallStrain, 2) >= kJack));
+}
+
+// Rules 64 to 67: strong take-out sequences and the fourth suit.
+void takeoutSequences(FifthCallMainContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    const bool takeout = ourStrongOpeningMark() != 0;
+    // Rule 64 Strong twos, partner's 2NT after our take-out: his major raised, our suit again,
+    // or 1NT with 25 points.
+    if (ourConvention("myTwoStrongBidF") && g.bidderPoints <= 31 && takeout &&
+        savedAIs(ctx, '2', 't') && ctx.lastCallStrain != kNotrumpLetter) {
+        g.newBidLevel = '1';
+        if (raisePartnersMajorAfterTakeout(ctx)) {
+            ctx.raiseAndBid('1', ctx.lastCallStrain, true);
+        } else if (g.callLevel > '3' || g.bidderPoints < 25) {
+            ctx.bid('1', ctx.lastBidStrain, true);
+        } else {
+            ctx.bid('1', kNotrumpLetter, true);
+        }
+        return;
+    }
+    // Rule 65 21 points after partner's notrump, uncontested: 4NT (after our take-out, with a
+    // long suit of ours, three aces and shortness, that suit agreed first).
+    const bool takeoutOverNotrump = takeout && ctx.lastCallStrain == kNotrumpLetter &&
+                                    lengthInOurLastBidSuit() >= 6 && aceCount() >= 3 &&
+                                    (hasVoid() || hasSingleton());
+    if ((!takeout || takeoutOverNotrump) && g.callLevel <= '4' && g.bidderPoints >= 21 &&
+        ctx.savedAStrain == kNotrumpLetter && ctx.savedALevel >= '2' &&
+        ctx.theirBidStrain == kUnset && !slamAskUnsafe()) {
+        if (takeoutOverNotrump) raiseOurHighestSuitBid(ctx.lastBidStrain);
+        ctx.askForAces(true);
+        return;
+    }
+    // Rule 66 (left out: the slam conversation's next step is not built yet)
+    // Rule 67 Advanced, after our jump and two-over-one, a fourth suit to name: the fourth
+    // suit forcing.
+    if (g.levelAdvanced && ourSideMadeJumpBid() && ctx.savedAStrain <= kDiamondLetter &&
+        g.bidderPoints >= 19 && unbidFourthSuit(true) != kNoStrain && ctx.highSuit == kNoStrain &&
+        !ctx.cueBidMade && ctx.lastCallLength <= 1 && ctx.twoOverOne) {
+        ctx.bid('1', unbidFourthSuit(false), true);
+        setOurSideFlagB();
+        g.auctionCharD = g.actingLetter;
+        g.callAlertFlags[kAlertFourthSuitForcing] = 1;
+    }
+}
+
+// Rule 73's suit: a strictly longest major with the queen third, or an equal two-suiter topped
+// by a major with the queen third in our last-bid suit.
+bool goodSuitOfOurOwn(const FifthCallMainContext& ctx) {
+    return (isMajorLetter(ctx.longSuitLetter) && cardOf(ctx.longSuitLetter, 3) == kQueen) ||
+           (equalTwoSuiterTopSuit() >= kHeartLetter && cardOf(ctx.lastBidStrain, 3) == kQueen);
+}
+
+// Rules 68 to 74: after our two-over-one response.
+void twoOverOneSequences(FifthCallMainContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    // Rule 68 Our spades, partner's hearts again at the three level: hearts raised.
+    if (ctx.twoOverOne && ctx.lastCallLevel == '3' && !isGameContract() && g.combinedPoints >= 16 &&
+        ctx.highSuit == kNoStrain && ctx.lastBidStrain == kSpadeLetter &&
+        ctx.savedAStrain == kHeartLetter && ctx.lastCallStrain == kHeartLetter &&
+        ctx.lastCallLength >= 2) {
+        ctx.raiseAndBid('1', kHeartLetter, true);
+        return;
+    }
+    // Rule 69 Partner's majors, an equal two-suiter of ours in our minor: saved call D's
+    // strain.
+    if (ctx.savedAStrain >= kHeartLetter && ctx.savedDStrain >= kHeartLetter && !isGameContract() &&
+        equalTwoSuiterTopSuit() != '0' && noJumps(ctx) && g.combinedPoints >= 19 &&
+        partnerInOurMinor(ctx) && ctx.lastBidStrain <= kDiamondLetter) {
+        ctx.bid('1', ctx.savedDStrain, true);
+        return;
+    }
+    const bool ourMinorAfterNewSuit =
+        g.callLevel <= '3' && g.userCallMeaningA && partnerInOurMinor(ctx);
+    // Rule 70 Five-four and a minimum: pass.
+    if (ourMinorAfterNewSuit && g.bidderPoints < 19 && isFiveFour() != 0) {
+        ctx.pass();
+        return;
+    }
+    // Rule 71 19 points and at most four of our minor: the better unbid suit; the rule set
+    // ends whether or not that rule made a call.
+    if (ourMinorAfterNewSuit && g.bidderPoints >= 19 && ctx.lastCallLength <= 4) {
+        unbidSuitByTopCardRule();
+        ctx.handedOver();
+        return;
+    }
+    // Rule 72 Partner raises our minor below game, a minimum: pass.
+    if (!isGameContract() && g.callBidder == partnerLetter() && g.userCallMeaningA &&
+        g.bidderPoints <= 16 && !ourSideMadeJumpBid() && partnerInOurMinor(ctx) &&
+        !partnerMadeJumpShift() && !ctx.jumpShift) {
+        ctx.pass();
+        return;
+    }
+    // Rule 73 Advanced, partner in our minor, a good major of our own: our longest suit.
+    const bool forcingNotrumpPassedOut =
+        ctx.lastCallLength >= 5 && partnerIsPassedHand() && lhoIsPassedHand() && rhoIsPassedHand();
+    if (g.levelAdvanced && ctx.twoOverOne && partnerInOurMinor(ctx) && goodSuitOfOurOwn(ctx) &&
+        !isGameContract() && noJumps(ctx) && g.combinedPoints >= 19 &&
+        (!ourConvention("myForcing1NTF") || forcingNotrumpPassedOut)) {
+        ctx.bid('1', ctx.longSuit != 0 ? ctx.longSuitLetter : ctx.lastBidStrain, true);
+        return;
+    }
+    // Rule 74 Game forcing, partner's major, 17 HCP and two aces: 4NT.
+    if (ctx.gameForcing && ctx.twoOverOne && g.bidderHcp >= 17 && aceCount() >= 2 &&
+        !isGameContract() && noJumps(ctx) && g.combinedPoints >= 19 &&
+        isMajorLetter(ctx.highSuit) && ctx.highSuit == ctx.lastCallStrain &&
+        ctx.highSuit != ctx.lastBidStrain && !slamAskUnsafe()) {
+        ctx.askForAces(true);
+    }
+}
+
+}  // namespace
+
+void mainTwoLevelOpeningAndTakeoutRules(FifthCallMainContext& ctx) {
+    weakTwoOpenings(ctx);
+    if (ctx.ended) return;
+    // Rule 61 (left out: its first step, the slam conversation's next step, is not built yet)
+    strongTwoWithLongSuit(ctx);
+    if (ctx.ended) return;
+    takeoutSequences(ctx);
+    if (ctx.ended) return;
+    twoOverOneSequences(ctx);
+}

@@ -1,0 +1,96 @@
+#include <string>
+#include <vector>
+
+#include "engine/bidding/fifth_call/fifth_call_main_context.h"
+#include "engine/core/global.h"
+#include "tests/engine/bidding/fifth_call/fifth_call_main_fixture.h"
+
+namespace {
+
+using MainTwoLevelOpeningAndTakeoutRulesTest = FifthCallMainTest;
+
+struct Row {
+    std::string why;
+    FifthCallMainTest::Position position;
+    std::string call;  // the call South made, "" none
+    bool decided;      // the fifth call's decided flag
+};
+
+void runRows(FifthCallMainTest& test, const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        test.place(row.position);
+        const FifthCallMainTest::Outcome outcome = test.run(mainTwoLevelOpeningAndTakeoutRules);
+        EXPECT_EQ(outcome.call, row.call);
+        EXPECT_EQ(outcome.decided, row.decided);
+    }
+}
+
+// Our side opened with a weak two (the opponents' side mark F) and plays weak twos.
+const auto kOurWeakTwo = [](AGlobal& g) {
+    g.ewSideMarkF = 1;
+    g.nsTwoWeakBid = 1;
+};
+const auto kStrongTwos = [](AGlobal& g) { g.nsTwoStrongBid = 1; };
+
+// Rules 53 and 60 after our weak two; rules 62 to 64 under strong twos.
+TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, TwoLevelOpenings) {
+    const std::vector<std::string> weakTwo = {"P", "P", "2h", "P", "2s", "P"};
+    const std::vector<Row> rows = {
+        {"rule 53: three of partner's new spades after our weak 2H: raised",
+         {"Q32.KQJ932.32.32", 10, weakTwo, "2hS", "", "2sN", "", "", 'b', false, -1, -1,
+          kOurWeakTwo},
+         "3s", true},
+        {"rule 60: a doubleton, no 4NT asked by our side: pass",
+         {"Q2.KQJ932.432.32", 10, weakTwo, "2hS", "", "2sN", "", "", 'b', false, -1, -1,
+          kOurWeakTwo},
+         "P", false},
+        {"without weak twos: none of these",
+         {"Q2.KQJ932.432.32", 10, weakTwo, "2hS", "", "2sN", "", "", 'b', false, -1, -1, nullptr},
+         "", false},
+        {"rule 62: strong twos, partner's notrump over our two-level spades: six spades",
+         {"AKQJ32.AK2.A2.32", 26, {"2s", "P", "2t", "P"}, "2sS", "1cN", "2tN", "", "", 'b', false,
+          -1, -1, kStrongTwos},
+         "6s", true},
+        {"rule 64: strong twos, partner's 2NT after our take-out, 20 points: our spades again",
+         {"AKQJ32.AK2.32.32", 20, {"2s", "P", "2t", "P", "3c", "P"}, "2sS", "2tN", "3cN", "", "",
+          'b', false, 20, -1,
+          [](AGlobal& g) {
+              g.nsTwoStrongBid = 1;
+              g.nsStrongOpeningMark = 1;
+          }},
+         "3s", true},
+    };
+    runRows(*this, rows);
+}
+
+// Rule 63 when the pattern picks no suit (a six-five of small cards): nothing to bid, so the
+// rule does not settle the call (it used to set the decided flag with no call made).
+TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, PatternSuitNeedsASuit) {
+    Position p{"987654.98765.32.", 12, {"2s", "P", "2t", "P"}, "2sS", "1hN", "2tN", "", "", 'b',
+               false, -1, -1, kStrongTwos};
+    p.partnerJumpShifted = true;
+    runRows(*this, {{"six-five without a suit to show", p, "", false}});
+}
+
+// Rules 70 and 74 after our two-over-one.
+TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, TwoOverOneSequences) {
+    const std::vector<Row> rows = {
+        {"rule 70: five-four after a forcing new suit, a minimum, partner in our clubs: pass",
+         {"AK32.2.432.AQ432", 17, {"1s", "P", "2c", "P", "3c", "P"}, "2cS", "1sN", "3cN", "", "",
+          'c', false, 17, -1, [](AGlobal& g) { g.userCallMeaningA = 1; }},
+         "P", false},
+        {"rule 74: game forcing after our two-over-one, partner's hearts, 18 HCP, two aces: 4NT",
+         {"A32.K32.Q2.AKQ32", 20, {"1h", "P", "2c", "P", "3h", "P"}, "2cS", "1hN", "3hN", "", "",
+          'h', false, 18, -1,
+          [](AGlobal& g) {
+              g.nsGameForcing = 1;
+              g.sideFlagH[1] = 1;
+              g.nsBlackwood = 1;
+          }},
+         "4t", true},
+    };
+    runRows(*this, rows);
+}
+
+}  // namespace
