@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/bidding/fifth_call/fifth_call_main_context.h"
+#include "engine/bidding/fifth_call/fifth_call_main_terms.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
@@ -20,11 +21,6 @@
 #include "engine/core/strain_letters.h"
 
 namespace {
-
-// Our side's two-level notrump is saved call D.
-bool savedDIsTwoNotrump(const FifthCallMainContext& ctx) {
-    return ctx.savedDLevel == '2' && ctx.savedDStrain == kNotrumpLetter;
-}
 
 // Group 1: a jump shift in our minor with notrump as saved call A and slam values.
 void slamAfterMinorJumpShift(FifthCallMainContext& ctx) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/bidding/fifth_call/fifth_call_main_context.h"
+#include "engine/bidding/fifth_call/fifth_call_main_terms.h"
 #include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/slam_safety.h"
@@ -25,10 +26,6 @@
 #include "engine/core/work_hand_cards.h"
 
 namespace {
-
-bool savedDIsTwoNotrump(const FifthCallMainContext& ctx) {
-    return ctx.savedDLevel == '2' && ctx.savedDStrain == kNotrumpLetter;
-}
 
 // The hand's strictly longest suit is a minor.
 bool longestIsMinor(const FifthCallMainContext& ctx) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/bidding/fifth_call/fifth_call_main_context.h"
+#include "engine/bidding/fifth_call/fifth_call_main_terms.h"
 #include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/michaels_calls.h"
@@ -21,20 +22,6 @@
 #include "engine/core/strain_letters.h"
 
 namespace {
-
-bool savedAIs(const FifthCallMainContext& ctx, char level, char strain) {
-    return ctx.savedALevel == level && ctx.savedAStrain == strain;
-}
-
-// No jump bid by our side and no jump shift by partner or the bidder.
-bool noJumps(const FifthCallMainContext& ctx) {
-    return !ourSideMadeJumpBid() && !partnerMadeJumpShift() && !ctx.jumpShift;
-}
-
-// Partner's last call is our minor, the highest suit we have named.
-bool partnerInOurMinor(const FifthCallMainContext& ctx) {
-    return isMinorLetter(ctx.highSuit) && ctx.lastCallStrain == ctx.highSuit;
-}
 
 // Rules 53 to 58 after our weak two: raises, the ace ask and notrump. The Benjamin guard keeps
 // a Benjamin 2D out of them.
@@ -85,8 +72,9 @@ void afterOurWeakTwo(FifthCallMainContext& ctx) {
         return;
     }
     const bool partnerNewSuitAfterTwoNotrump =
-        g.callLevel <= '4' && ctx.lastCallStrain != ctx.highSuit && savedAIs(ctx, '2', 't') &&
-        ctx.savedDStrain != ctx.highSuit && ctx.savedDStrain != ctx.lastCallStrain;
+        g.callLevel <= '4' && ctx.lastCallStrain != ctx.highSuit &&
+        savedAIs(ctx, '2', kNotrumpLetter) && ctx.savedDStrain != ctx.highSuit &&
+        ctx.savedDStrain != ctx.lastCallStrain;
     // Rule 56 Our major after 2NT with the values and the aces: 4NT.
     const std::int32_t aces = aceCount();
     if (partnerNewSuitAfterTwoNotrump && isMajorLetter(ctx.highSuit) &&
@@ -178,7 +166,7 @@ void takeoutSequences(FifthCallMainContext& ctx) {
     // Rule 64 Strong twos, partner's 2NT after our take-out: his major raised, our suit again,
     // or 1NT with 25 points.
     if (ourConvention("myTwoStrongBidF") && g.bidderPoints <= 31 && takeout &&
-        savedAIs(ctx, '2', 't') && ctx.lastCallStrain != kNotrumpLetter) {
+        savedAIs(ctx, '2', kNotrumpLetter) && ctx.lastCallStrain != kNotrumpLetter) {
         g.newBidLevel = '1';
         if (raisePartnersMajorAfterTakeout(ctx)) {
             ctx.raiseAndBid('1', ctx.lastCallStrain, true);

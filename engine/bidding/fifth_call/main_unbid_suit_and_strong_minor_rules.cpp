@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/bidding/fifth_call/fifth_call_main_context.h"
+#include "engine/bidding/fifth_call/fifth_call_main_terms.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/late_call_suit_choices.h"
 #include "engine/bidding/framework/slam_safety.h"
@@ -30,16 +31,6 @@ bool longMinorOfOurs(const FifthCallMainContext& ctx) {
     return isMinorLetter(ctx.highSuit) && cardOf(ctx.highSuit, 5) != kNoCard;
 }
 
-// Partner's last call is our minor, the highest suit we have named.
-bool partnerInOurMinor(const FifthCallMainContext& ctx) {
-    return isMinorLetter(ctx.highSuit) && ctx.lastCallStrain == ctx.highSuit;
-}
-
-// Saved call A is 1NT.
-bool savedAIsOneNotrump(const FifthCallMainContext& ctx) {
-    return ctx.savedALevel == '1' && ctx.savedAStrain == kNotrumpLetter;
-}
-
 // Rules 40 to 42: preference and notrump after the forcing new suit.
 void preferenceAndNotrump(FifthCallMainContext& ctx) {
     const AGlobal& g = sharedGlobal();
@@ -60,7 +51,7 @@ void preferenceAndNotrump(FifthCallMainContext& ctx) {
         return;
     }
     // Rule 42 Our five-card minor after 1NT, three suits stopped, over their transfer: 1NT.
-    if (ctx.stoppers >= 3 && isMinorLetter(ctx.highSuit) && savedAIsOneNotrump(ctx) &&
+    if (ctx.stoppers >= 3 && isMinorLetter(ctx.highSuit) && savedAIs(ctx, '1', kNotrumpLetter) &&
         g.callLevel <= '3' && ctx.longLength <= 5 && ctx.lastCallStrain == ctx.highSuit &&
         !ctx.gameForcing && g.bidderPoints <= 20 && cardOf(ctx.highSuit, 5) != kNoCard &&
         theirSeatMark() != kUnset && checkTheirTransferOrBrozel(true) && !hasVoid()) {
@@ -112,13 +103,14 @@ void strongMinorSequences(FifthCallMainContext& ctx) {
         return;
     }
     // Rule 46 Three aces, a long suit and a void: six of our suit.
-    if (aces == 3 && ctx.longLength >= 6 && !savedAIsOneNotrump(ctx) && g.callLevel == '3' &&
-        g.combinedPoints >= 23 && ctx.highSuit != kNoStrain && hasVoid()) {
+    if (aces == 3 && ctx.longLength >= 6 && !savedAIs(ctx, '1', kNotrumpLetter) &&
+        g.callLevel == '3' && g.combinedPoints >= 23 && ctx.highSuit != kNoStrain && hasVoid()) {
         ctx.bid('6', ctx.highSuit, true);
         return;
     }
-    const bool minorWithStopper = aces >= 2 && ctx.longLength <= 6 && !savedAIsOneNotrump(ctx) &&
-                                  firstUnbidSuitStopped() && g.callLevel == '3';
+    const bool minorWithStopper = aces >= 2 && ctx.longLength <= 6 &&
+                                  !savedAIs(ctx, '1', kNotrumpLetter) && firstUnbidSuitStopped() &&
+                                  g.callLevel == '3';
     // Rule 47 Slam values with shortness: the cue bid at the held level.
     if (minorWithStopper && g.combinedPoints >= 22 && longMinorOfOurs(ctx) &&
         losingTrickCount() < 10 && (singletonForSlam(24) || hasVoid())) {
