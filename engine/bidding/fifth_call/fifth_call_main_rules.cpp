@@ -15,7 +15,8 @@ void fifthCallMainRules(Flag& decided) {
     if (ctx.ended) return;
     mainTwoLevelOpeningAndTakeoutRules(ctx);
     if (ctx.ended) return;
-    // (group: mainTwoOverOneAndAgreedMinorRules, being built)
+    mainTwoOverOneAndAgreedMinorRules(ctx);
+    if (ctx.ended) return;
     // (group: mainAgreedSuitGameAndSlamRules, being built)
     // (group: mainNotrumpAuctionRules, being built)
     // (group: mainAfterCueBidRules, being built)
