@@ -40,35 +40,112 @@ TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, TwoLevelOpenings) {
         {"rule 53: three of partner's new spades after our weak 2H: raised",
          {"Q32.KQJ932.32.32", 10, weakTwo, "2hS", "", "2sN", "", "", 'b', false, -1, -1,
           kOurWeakTwo},
-         "3s", true},
+         "3s",
+         true},
         {"rule 60: a doubleton, no 4NT asked by our side: pass",
          {"Q2.KQJ932.432.32", 10, weakTwo, "2hS", "", "2sN", "", "", 'b', false, -1, -1,
           kOurWeakTwo},
-         "P", false},
+         "P",
+         false},
         {"without weak twos: none of these",
          {"Q2.KQJ932.432.32", 10, weakTwo, "2hS", "", "2sN", "", "", 'b', false, -1, -1, nullptr},
-         "", false},
+         "",
+         false},
         {"rule 62: strong twos, partner's notrump over our two-level spades: six spades",
-         {"AKQJ32.AK2.A2.32", 26, {"2s", "P", "2t", "P"}, "2sS", "1cN", "2tN", "", "", 'b', false,
-          -1, -1, kStrongTwos},
-         "6s", true},
+         {"AKQJ32.AK2.A2.32",
+          26,
+          {"2s", "P", "2t", "P"},
+          "2sS",
+          "1cN",
+          "2tN",
+          "",
+          "",
+          'b',
+          false,
+          -1,
+          -1,
+          kStrongTwos},
+         "6s",
+         true},
         {"rule 64: strong twos, partner's 2NT after our take-out, 20 points: our spades again",
-         {"AKQJ32.AK2.32.32", 20, {"2s", "P", "2t", "P", "3c", "P"}, "2sS", "2tN", "3cN", "", "",
-          'b', false, 20, -1,
+         {"AKQJ32.AK2.32.32",
+          20,
+          {"2s", "P", "2t", "P", "3c", "P"},
+          "2sS",
+          "2tN",
+          "3cN",
+          "",
+          "",
+          'b',
+          false,
+          20,
+          -1,
           [](AGlobal& g) {
               g.nsTwoStrongBid = 1;
               g.nsStrongOpeningMark = 1;
           }},
-         "3s", true},
+         "3s",
+         true},
     };
     runRows(*this, rows);
+}
+
+// Rule 57 after partner's 2NT ask and his new suit: five diamonds with 12 points over our weak
+// 2D, only the cheapest bid in a major.
+TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, OurSuitAfterPartnersTwoNotrump) {
+    const std::vector<std::string> calls = {"P", "P", "2d", "P", "2t", "P", "3d", "P", "3c", "P"};
+    const std::vector<Row> rows = {
+        {"our weak diamonds: five diamonds",
+         {"32.32.KQJ932.Q32", 12, calls, "2dS", "2tN", "3cN", "", "", 'd', false, -1, -1,
+          kOurWeakTwo},
+         "5d",
+         true},
+        {"our weak hearts: the cheapest hearts",
+         {"32.KQJ932.32.Q32", 12, calls, "2hS", "2tN", "3cN", "", "", 'h', false, -1, -1,
+          kOurWeakTwo},
+         "3h",
+         true},
+    };
+    runRows(*this, rows);
+}
+
+// Rule 71 hands over to the better-unbid-suit rule and ends the rules, whatever it does; the
+// fifth call is not settled by it.
+TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, StrongHandInOurMinorHandsOver) {
+    place({"AK32.KQ2.32.AQ32",
+           22,
+           {"1s", "P", "2c", "P", "3c", "P"},
+           "2cS",
+           "1sN",
+           "3cN",
+           "",
+           "",
+           'c',
+           false,
+           19,
+           -1,
+           [](AGlobal& g) { g.userCallMeaningA = 1; }});
+    const Outcome outcome = run(mainTwoLevelOpeningAndTakeoutRules);
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_FALSE(outcome.decided);
 }
 
 // Rule 63 when the pattern picks no suit (a six-five of small cards): nothing to bid, so the
 // rule does not settle the call (it used to set the decided flag with no call made).
 TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, PatternSuitNeedsASuit) {
-    Position p{"987654.98765.32.", 12, {"2s", "P", "2t", "P"}, "2sS", "1hN", "2tN", "", "", 'b',
-               false, -1, -1, kStrongTwos};
+    Position p{"987654.98765.32.",
+               12,
+               {"2s", "P", "2t", "P"},
+               "2sS",
+               "1hN",
+               "2tN",
+               "",
+               "",
+               'b',
+               false,
+               -1,
+               -1,
+               kStrongTwos};
     p.partnerJumpShifted = true;
     runRows(*this, {{"six-five without a suit to show", p, "", false}});
 }
@@ -77,18 +154,41 @@ TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, PatternSuitNeedsASuit) {
 TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, TwoOverOneSequences) {
     const std::vector<Row> rows = {
         {"rule 70: five-four after a forcing new suit, a minimum, partner in our clubs: pass",
-         {"AK32.2.432.AQ432", 17, {"1s", "P", "2c", "P", "3c", "P"}, "2cS", "1sN", "3cN", "", "",
-          'c', false, 17, -1, [](AGlobal& g) { g.userCallMeaningA = 1; }},
-         "P", false},
+         {"AK32.2.432.AQ432",
+          17,
+          {"1s", "P", "2c", "P", "3c", "P"},
+          "2cS",
+          "1sN",
+          "3cN",
+          "",
+          "",
+          'c',
+          false,
+          17,
+          -1,
+          [](AGlobal& g) { g.userCallMeaningA = 1; }},
+         "P",
+         false},
         {"rule 74: game forcing after our two-over-one, partner's hearts, 18 HCP, two aces: 4NT",
-         {"A32.K32.Q2.AKQ32", 20, {"1h", "P", "2c", "P", "3h", "P"}, "2cS", "1hN", "3hN", "", "",
-          'h', false, 18, -1,
+         {"A32.K32.Q2.AKQ32",
+          20,
+          {"1h", "P", "2c", "P", "3h", "P"},
+          "2cS",
+          "1hN",
+          "3hN",
+          "",
+          "",
+          'h',
+          false,
+          18,
+          -1,
           [](AGlobal& g) {
               g.nsGameForcing = 1;
               g.sideFlagH[1] = 1;
               g.nsBlackwood = 1;
           }},
-         "4t", true},
+         "4t",
+         true},
     };
     runRows(*this, rows);
 }
