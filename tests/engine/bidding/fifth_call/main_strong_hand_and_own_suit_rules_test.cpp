@@ -203,6 +203,44 @@ TEST_F(MainStrongHandAndOwnSuitRulesTest, TwoSuiterNeedsSavedCallDStrain) {
                      false}});
 }
 
+// Rule 29 at the Advanced level: partner's five-level diamonds with our long spades and a void,
+// but no single unbid suit to hold: pass.
+TEST_F(MainStrongHandAndOwnSuitRulesTest, AdvancedFiveLevelWithVoidPasses) {
+    runRows(*this, {{"more than one unbid suit",
+                     {"AKJ432..Q32.Q432",
+                      24,
+                      {"1d", "P", "2s", "P", "5d", "P"},
+                      "2sS",
+                      "1dN",
+                      "5dN",
+                      "",
+                      "",
+                      'b',
+                      false,
+                      -1,
+                      -1,
+                      [](AGlobal& g) { g.levelAdvanced = 1; }},
+                     "P",
+                     false}});
+}
+
+// Rule 34: balanced with 17 points after partner's notrump, in Acol: 1NT; not outside Acol.
+TEST_F(MainStrongHandAndOwnSuitRulesTest, AcolNotrumpAfterJumpShift) {
+    const std::vector<std::string> calls = {"1h", "P", "1s", "P", "2c", "P"};
+    const std::vector<Row> rows = {
+        {"in Acol: 1NT at the cheapest level",
+         {"AKJ3.K32.Q32.Q32", 20, calls, "1sS", "1hN", "2cN", "2tS", "", 'b', true, 17, -1, kAcol},
+         "2t",
+         true},
+        {"outside Acol: nothing",
+         {"AKJ3.K32.Q32.Q32", 20, calls, "1sS", "1hN", "2cN", "2tS", "", 'b', true, 17, -1,
+          nullptr},
+         "",
+         false},
+    };
+    runRows(*this, rows);
+}
+
 // Rules 37 and 39: weak hands with or without a jump shift.
 TEST_F(MainStrongHandAndOwnSuitRulesTest, WeakHandsChoosingOurSuit) {
     const std::vector<Row> rows = {

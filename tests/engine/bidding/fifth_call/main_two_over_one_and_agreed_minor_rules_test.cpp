@@ -108,6 +108,31 @@ TEST_F(MainTwoOverOneAndAgreedMinorRulesTest, AgreedSuitGamesAndTries) {
     runRows(*this, rows);
 }
 
+// Rule 80: two singletons and two aces after a forcing new suit: 4NT, settled.
+TEST_F(MainTwoOverOneAndAgreedMinorRulesTest, TwoSingletonsAskForAces) {
+    const auto forcingBlackwood = [](AGlobal& g) {
+        g.userCallMeaningA = 1;
+        g.nsBlackwood = 1;
+    };
+    runRows(*this, {{"two singletons",
+                     {"AKJ432.AQ432.2.2",
+                      20,
+                      {"1s", "P", "2h", "P", "3h", "P"},
+                      "2hS",
+                      "1sN",
+                      "3hN",
+                      "",
+                      "",
+                      'h',
+                      false,
+                      -1,
+                      -1,
+                      forcingBlackwood},
+                     "4t",
+                     true,
+                     true}});
+}
+
 // Rules 85 to 88: partner back in our clubs after his 1NT, the opponents in with spades.
 TEST_F(MainTwoOverOneAndAgreedMinorRulesTest, AgreedMinorAfterContestedOneNotrump) {
     const std::vector<std::string> calls = {"1t", "2s", "P", "P", "3c", "P"};

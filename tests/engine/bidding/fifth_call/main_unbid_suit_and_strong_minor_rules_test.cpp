@@ -100,6 +100,49 @@ TEST_F(MainUnbidSuitAndStrongMinorRulesTest, ForcingNewSuitSequences) {
     runRows(*this, rows);
 }
 
+// Rule 51: slam values after our side's jump: six of our suit.
+TEST_F(MainUnbidSuitAndStrongMinorRulesTest, SlamAfterOurJump) {
+    const auto jumped = [](AGlobal& g) {
+        g.userCallMeaningA = 1;
+        g.sideFlagE[1] = 1;
+    };
+    const std::vector<Row> rows = {
+        {"after our jump: six hearts",
+         {"AQ2.KQJ32.K2.Q32",
+          22,
+          {"1c", "P", "2h", "P", "3h", "P"},
+          "2hS",
+          "1cN",
+          "3hN",
+          "",
+          "",
+          'h',
+          false,
+          -1,
+          -1,
+          jumped},
+         "6h",
+         true},
+        {"no jump: nothing",
+         {"AQ2.KQJ32.K2.Q32",
+          22,
+          {"1c", "P", "2h", "P", "3h", "P"},
+          "2hS",
+          "1cN",
+          "3hN",
+          "",
+          "",
+          'h',
+          false,
+          -1,
+          -1,
+          kForcingNewSuit},
+         "",
+         false},
+    };
+    runRows(*this, rows);
+}
+
 // Rule 52: Advanced, our uncontested game after a jump shift: the small slam.
 TEST_F(MainUnbidSuitAndStrongMinorRulesTest, SlamOverOurUncontestedGame) {
     const auto advanced = [](AGlobal& g) { g.levelAdvanced = 1; };
