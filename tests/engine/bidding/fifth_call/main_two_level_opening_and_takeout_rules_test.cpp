@@ -90,6 +90,30 @@ TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, TwoLevelOpenings) {
     runRows(*this, rows);
 }
 
+// Rule 54: partner's 3NT over our weak major headed by the jack third: back to our major with
+// fewer than 16 combined points; with them (and a safe hand) our major agreed and the ace ask,
+// Gerber over partner's notrump.
+TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, PartnersThreeNotrumpOverOurWeakTwo) {
+    const std::vector<std::string> calls = {"P", "P", "2h", "P", "3t", "P"};
+    const auto weakTwoBlackwood = [](AGlobal& g) {
+        kOurWeakTwo(g);
+        g.nsBlackwood = 1;
+    };
+    const std::vector<Row> rows = {
+        {"12 combined points: four hearts",
+         {"Q32.KQJ932.A32.3", 12, calls, "2hS", "3tN", "3tN", "", "", 'b', false, -1, -1,
+          weakTwoBlackwood},
+         "4h",
+         true},
+        {"17 combined points: the ace ask",
+         {"Q32.KQJ932.A32.3", 17, calls, "2hS", "3tN", "3tN", "", "", 'b', false, -1, -1,
+          weakTwoBlackwood},
+         "4c",
+         true},
+    };
+    runRows(*this, rows);
+}
+
 // Rule 57 after partner's 2NT ask and his new suit: five diamonds with 12 points over our weak
 // 2D, only the cheapest bid in a major.
 TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, OurSuitAfterPartnersTwoNotrump) {

@@ -108,6 +108,27 @@ TEST_F(MainTwoOverOneAndAgreedMinorRulesTest, AgreedSuitGamesAndTries) {
     runRows(*this, rows);
 }
 
+// Rule 77: partner in our clubs, our own six hearts: hearts again.
+TEST_F(MainTwoOverOneAndAgreedMinorRulesTest, BackToOurLongMajor) {
+    runRows(*this, {{"six hearts, three clubs",
+                     {"A2.AKJ932.32.Q32",
+                      19,
+                      {"1c", "P", "2h", "P", "3c", "P"},
+                      "2hS",
+                      "1cN",
+                      "3cN",
+                      "",
+                      "",
+                      'c',
+                      false,
+                      -1,
+                      -1,
+                      nullptr},
+                     "3h",
+                     true,
+                     true}});
+}
+
 // Rule 80: two singletons and two aces after a forcing new suit: 4NT, settled.
 TEST_F(MainTwoOverOneAndAgreedMinorRulesTest, TwoSingletonsAskForAces) {
     const auto forcingBlackwood = [](AGlobal& g) {
