@@ -100,6 +100,29 @@ TEST_F(MainUnbidSuitAndStrongMinorRulesTest, ForcingNewSuitSequences) {
     runRows(*this, rows);
 }
 
+// Rule 43: three aces and a singleton ace beside our six clubs after partner's 1NT: 4NT; with
+// two aces none of the ace asks fits at 20 combined points.
+TEST_F(MainUnbidSuitAndStrongMinorRulesTest, AceAskWithLongMinor) {
+    const auto forcingBlackwood = [](AGlobal& g) {
+        g.userCallMeaningA = 1;
+        g.nsBlackwood = 1;
+    };
+    const std::vector<std::string> calls = {"1t", "P", "2c", "P", "3c", "P"};
+    const std::vector<Row> rows = {
+        {"three aces: 4NT, settled",
+         {"AK2.A32.A.J65432", 20, calls, "2cS", "1tN", "3cN", "", "", 'c', false, 22, -1,
+          forcingBlackwood},
+         "4t",
+         true},
+        {"two aces: nothing",
+         {"K32.A32.A.KJ5432", 20, calls, "2cS", "1tN", "3cN", "", "", 'c', false, 22, -1,
+          forcingBlackwood},
+         "",
+         false},
+    };
+    runRows(*this, rows);
+}
+
 // Rule 51: slam values after our side's jump: six of our suit.
 TEST_F(MainUnbidSuitAndStrongMinorRulesTest, SlamAfterOurJump) {
     const auto jumped = [](AGlobal& g) {
