@@ -83,8 +83,7 @@ void controlsAndCueBids(FifthCallMainContext& ctx) {
         const bool sameMajor = (high == kHeartLetter && cue == kHeartLetter) ||
                                (high == kSpadeLetter && cue == kSpadeLetter);
         const char level = sameMajor ? '5' : '1';
-        const char strain =
-            (cue == '0' || (g.callLevel > '5' && cue <= g.callStrain)) ? high : cue;
+        const char strain = (cue == '0' || (g.callLevel > '5' && cue <= g.callStrain)) ? high : cue;
         if (biddableStrain(strain)) {
             ctx.bid(level, strain, true);
             return;
@@ -168,8 +167,8 @@ void controlsAndCueBids(FifthCallMainContext& ctx) {
         return;
     }
     // 174 A minor auction below game with values: the next cue bid.
-    if (notGame && (ctx.gameForcing || g.bidderPoints >= 16) && high < 'e' &&
-        g.callLevel < '5' && ourSavedCallE(kCallStrain) < 'e') {
+    if (notGame && (ctx.gameForcing || g.bidderPoints >= 16) && high < 'e' && g.callLevel < '5' &&
+        ourSavedCallE(kCallStrain) < 'e') {
         const char strain = suitOrOurs(chooseBidSuit(0, true), high);
         if (biddableStrain(strain)) {
             ctx.bid('1', strain, true);
@@ -292,8 +291,7 @@ void slamsAndPartnersCueBids(FifthCallMainContext& ctx) {
     // 185 Partner's four-level new suit, shortness and every control: six of our suit.
     if (last != high && ctx.savedDLevel == '4' && named && !ctx.twoOverOne && shortSomewhere() &&
         ((!ourConvention("mySplinterF") && ctx.theirBidLevel <= '2' && ctx.savedALevel <= '2' &&
-          g.callLevel <= '5' && high != ctx.lastBidStrain && cp >= 17 &&
-          everySuitControlCheck()) ||
+          g.callLevel <= '5' && high != ctx.lastBidStrain && cp >= 17 && everySuitControlCheck()) ||
          (ctx.theirBidLevel < '3' && ctx.savedAStrain == high && ctx.savedALevel < '4' &&
           g.callLevel < '6' && cp >= 18 && controlCheckA()))) {
         ctx.bid('6', high, true);
@@ -328,9 +326,9 @@ void slamsAndPartnersCueBids(FifthCallMainContext& ctx) {
         }
     }
     // 188 Our major raised, the controls, two aces and the king of trumps: 4NT ask.
-    if (isMajorLetter(high) && ctx.savedAStrain != ctx.lastBidStrain &&
-        ctx.lastBidStrain == high && ourSideMadeJumpBid() && cp >= 19 && controlCheckC() &&
-        controlCheckB() && aces >= 2 && holdsKingInOurHighestSuit() && !slamAskUnsafe()) {
+    if (isMajorLetter(high) && ctx.savedAStrain != ctx.lastBidStrain && ctx.lastBidStrain == high &&
+        ourSideMadeJumpBid() && cp >= 19 && controlCheckC() && controlCheckB() && aces >= 2 &&
+        holdsKingInOurHighestSuit() && !slamAskUnsafe()) {
         ctx.askForAces(true);
         return;
     }
@@ -422,12 +420,12 @@ void lastSlamsAndOurSuit(FifthCallMainContext& ctx) {
     }
     // 199 Partner's return to our limit-raised major over their weak jump, or their double of
     // our game: pass.
-    const bool overTheirJump =
-        high == ctx.lastBidStrain && !ctx.jumpShift && g.weakJumpOvercallLetter() != kUnset &&
-        ourSeatMark() == kUnset && last == high && g.callBidder == partnerLetter() &&
-        ctx.savedAStrain == ctx.lastBidStrain && ctx.savedALevel == '3' &&
-        isMajorLetter(ctx.savedAStrain) && cp < 22 && !ourSideMadeJumpBid() &&
-        !partnerMadeJumpShift();
+    const bool overTheirJump = high == ctx.lastBidStrain && !ctx.jumpShift &&
+                               g.weakJumpOvercallLetter() != kUnset && ourSeatMark() == kUnset &&
+                               last == high && g.callBidder == partnerLetter() &&
+                               ctx.savedAStrain == ctx.lastBidStrain && ctx.savedALevel == '3' &&
+                               isMajorLetter(ctx.savedAStrain) && cp < 22 &&
+                               !ourSideMadeJumpBid() && !partnerMadeJumpShift();
     const bool theirDoubleOfGame = g.callBidder == kDoubledMark && last == kNoStrain &&
                                    high == g.callStrain && anOpponentHasDoubled() &&
                                    isGameContract();
@@ -463,7 +461,8 @@ void lastSlamsAndOurSuit(FifthCallMainContext& ctx) {
         ctx.bidAtHeldLevel(suitOrOurs(chooseBidSuit(1, true), high), true);
         return;
     }
-    // 202 (the two slams with every suit controlled wait for that test) Our suit agreed throughout and game reached, no shortness: pass.
+    // 202 (the two slams with every suit controlled wait for that test) Our suit agreed throughout
+    // and game reached, no shortness: pass.
     if (last == high && ctx.lastBidStrain == high && ctx.savedAStrain == high && !ctx.twoOverOne &&
         isGameContract() && cp < 26 && !hasVoid() && !hasSingleton()) {
         ctx.pass();

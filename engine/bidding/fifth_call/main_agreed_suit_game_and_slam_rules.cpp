@@ -177,9 +177,9 @@ void mainAgreedSuitGameAndSlamRules(FifthCallMainContext& ctx) {
     }
     // 102 Slam values with the aces, their suit controlled: 4NT ask.
     {
-        const bool shortValues = cp >= 19 && cp <= 21 && hasSingleton() && !singletonHonourNotAce() &&
-                                 (cp >= 20 || hcp >= 16) && !oneNotrumpA &&
-                                 !(ctx.savedALevel == '1' && passedPartner);
+        const bool shortValues = cp >= 19 && cp <= 21 && hasSingleton() &&
+                                 !singletonHonourNotAce() && (cp >= 20 || hcp >= 16) &&
+                                 !oneNotrumpA && !(ctx.savedALevel == '1' && passedPartner);
         if ((silent || aceOfTheirs) && (cp >= 22 || shortValues) &&
             (aces >= 3 || (aces >= 2 && high != kClubLetter)) &&
             !(cp < 23 && oneNotrumpA && passedPartner) &&
@@ -280,8 +280,8 @@ void mainAgreedSuitGameAndSlamRules(FifthCallMainContext& ctx) {
     }
     // 115 Their suit above partner's, at most a singleton in it, 22 combined: five of our minor.
     if (minor && length <= 5 && cp >= 22 && ctx.savedAStrain < ctx.theirBidStrain &&
-        ctx.savedAStrain != kNotrumpLetter && ctx.savedAStrain != high &&
-        ctx.savedALevel == '1' && ourLastBidHigh && ctx.lastBidStrain != ctx.theirBidStrain &&
+        ctx.savedAStrain != kNotrumpLetter && ctx.savedAStrain != high && ctx.savedALevel == '1' &&
+        ourLastBidHigh && ctx.lastBidStrain != ctx.theirBidStrain &&
         lengthOf(ctx.theirBidStrain) <= 1) {
         ctx.bid('5', high, true);
         if (ctx.lastCallLevel == '3') setOurJumpBid();
@@ -297,8 +297,8 @@ void mainAgreedSuitGameAndSlamRules(FifthCallMainContext& ctx) {
     // 117 Partner's minor raise, a singleton honour in his first suit and a modest hand: 1NT.
     if (g.callLevel < '4' && silent && minor && ctx.savedAStrain != high && !ourLastBidHigh &&
         length <= 4 && hcp <= 17 && ctx.longLength <= 5 && !hasVoid() &&
-        equalTwoSuiterTopSuit() == '0' && hasSingleton() &&
-        suitWithLength(1) == ctx.savedAStrain && cardOf(ctx.savedAStrain, 1) >= kQueen) {
+        equalTwoSuiterTopSuit() == '0' && hasSingleton() && suitWithLength(1) == ctx.savedAStrain &&
+        cardOf(ctx.savedAStrain, 1) >= kQueen) {
         ctx.bid('1', kNotrumpLetter, true);
         return;
     }
@@ -313,8 +313,9 @@ void mainAgreedSuitGameAndSlamRules(FifthCallMainContext& ctx) {
     // the aces: 4NT ask.
     if (major && cp >= 19 && ctx.lastCallLevel <= '4' && ctx.theirBidLevel < ctx.savedALevel &&
         theirSeatMark() != kUnset && ctx.theirBidStrain != kNotrumpLetter &&
-        ctx.theirBidStrain != ctx.savedAStrain && aceOfTheirs && lengthOf(ctx.theirBidStrain) <= 2 &&
-        ctx.longLength >= 5 && ctx.longSuitLetter == high && g.callBidder == partnerLetter() &&
+        ctx.theirBidStrain != ctx.savedAStrain && aceOfTheirs &&
+        lengthOf(ctx.theirBidStrain) <= 2 && ctx.longLength >= 5 && ctx.longSuitLetter == high &&
+        g.callBidder == partnerLetter() &&
         (aces >= 2 || (aces == 1 && holdsKingInOurHighestSuit())) && !slamAskUnsafe()) {
         ctx.askForAces(true);
         return;

@@ -23,8 +23,7 @@ void gameAfterOurJump(FifthCallMainContext& ctx) {
     const char high = ctx.highSuit;
     const bool limitedGame = ctx.savedAStrain != ctx.lastBidStrain && ourSlamAskState() == kUnset &&
                              isGameContract() && g.bidderPoints <= 15 &&
-                             theirSeatMark() == kUnset && ourSideMadeJumpBid() &&
-                             high != kNoStrain;
+                             theirSeatMark() == kUnset && ourSideMadeJumpBid() && high != kNoStrain;
     if (!limitedGame) return;
     // 210 Our suit outranks the current strain: our suit.
     if (high > g.callStrain) {

@@ -20,9 +20,9 @@
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/rule_terms.h"
-#include "engine/core/valuation.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/valuation.h"
 
 namespace {
 
@@ -76,8 +76,8 @@ void afterStaymanAnswer(FifthCallMainContext& ctx) {
         return;
     }
     // 130 Partner's spades after our hearts, hearts the longer: 4H, a jump.
-    if (last == kSpadeLetter && ctx.savedDStrain == kHeartLetter &&
-        lengthOf(kSpadeLetter) <= 3 && lengthOf(kHeartLetter) >= 4) {
+    if (last == kSpadeLetter && ctx.savedDStrain == kHeartLetter && lengthOf(kSpadeLetter) <= 3 &&
+        lengthOf(kHeartLetter) >= 4) {
         ctx.raiseAndBid('4', kHeartLetter, true);
         setOurJumpBid();
         return;
@@ -111,8 +111,9 @@ void afterStaymanAnswer(FifthCallMainContext& ctx) {
     }
     const bool theirStrainNone = ctx.theirBidStrain == kUnset;
     // 136 The other major guarded in a quiet auction: 3NT.
-    if (theirStrainNone && ((ctx.savedDStrain == kSpadeLetter && guardedForNotrump(kHeartLetter)) ||
-                            (ctx.savedDStrain == kHeartLetter && guardedForNotrump(kSpadeLetter)))) {
+    if (theirStrainNone &&
+        ((ctx.savedDStrain == kSpadeLetter && guardedForNotrump(kHeartLetter)) ||
+         (ctx.savedDStrain == kHeartLetter && guardedForNotrump(kSpadeLetter)))) {
         ctx.bid('3', kNotrumpLetter, true);
         return;
     }
@@ -219,10 +220,11 @@ void staymanAtThreeAndLongSuit(FifthCallMainContext& ctx) {
         return;
     }
     // 148 Partner's 3NT over our spades in competition, five good hearts: 4H.
-    if (g.combinedPoints >= 10 && g.callLevel < '4' && stayman && isStrainChar(ctx.theirBidStrain) &&
-        lastAtThree && last == kNotrumpLetter && ctx.savedDSeat == g.actingLetter &&
-        ctx.savedDStrain == kSpadeLetter && lengthOf(kHeartLetter) >= 5 &&
-        cardOf(kHeartLetter, 1) >= kQueen && cardOf(kHeartLetter, 2) >= kTen) {
+    if (g.combinedPoints >= 10 && g.callLevel < '4' && stayman &&
+        isStrainChar(ctx.theirBidStrain) && lastAtThree && last == kNotrumpLetter &&
+        ctx.savedDSeat == g.actingLetter && ctx.savedDStrain == kSpadeLetter &&
+        lengthOf(kHeartLetter) >= 5 && cardOf(kHeartLetter, 1) >= kQueen &&
+        cardOf(kHeartLetter, 2) >= kTen) {
         ctx.bid('4', kHeartLetter, true);
         return;
     }
@@ -236,11 +238,10 @@ void staymanAtThreeAndLongSuit(FifthCallMainContext& ctx) {
         const char savedE = ourSavedCallE(kCallStrain);
         const bool longest = ctx.longSuit != 0;
         char strain = last;
-        if (savedE != last ||
-            ((!longest || length <= ctx.longLength) &&
-             (partnerLastCallStrainIndex() != ctx.longSuit || ctx.longLength < 5 ||
-              savedE == ctx.highSuit) &&
-             (longest || length <= savedDLength))) {
+        if (savedE != last || ((!longest || length <= ctx.longLength) &&
+                               (partnerLastCallStrainIndex() != ctx.longSuit ||
+                                ctx.longLength < 5 || savedE == ctx.highSuit) &&
+                               (longest || length <= savedDLength))) {
             strain = ctx.highSuit;
         }
         raiseOurHighestSuitBid(kNoStrain);
@@ -272,9 +273,8 @@ void notrumpContinuations(FifthCallMainContext& ctx) {
     if (ctx.theirBidLevel == '2' && ctx.theirBidStrain == kClubLetter && g.callLevel == '3' &&
         (theirConvention("myAstroF") || theirConvention("myBrozelF")) &&
         ourConvention("myLebensohlF") && ctx.savedALevel == '2' &&
-        ctx.savedAStrain == kNotrumpLetter && ctx.lastCallLevel == '3' &&
-        last == kDiamondLetter && g.bidderHcp >= 14 && suitStopper(kHearts) &&
-        suitStopper(kClubs)) {
+        ctx.savedAStrain == kNotrumpLetter && ctx.lastCallLevel == '3' && last == kDiamondLetter &&
+        g.bidderHcp >= 14 && suitStopper(kHearts) && suitStopper(kClubs)) {
         ctx.bidAtHeldLevel(kNotrumpLetter, true);
         return;
     }
@@ -286,14 +286,12 @@ void notrumpContinuations(FifthCallMainContext& ctx) {
         return;
     }
     // 153 Their artificial defence below 3NT: notrump, or a major by the range played.
-    if (!g.auctionFlagB && g.callLevel < '4' && !currentCallIs('3', kNotrumpLetter) &&
-        !hasVoid() && theirStrainNamed && ctx.lastBidLevel == '1' &&
-        theirDefenceIsArtificial(ctx)) {
+    if (!g.auctionFlagB && g.callLevel < '4' && !currentCallIs('3', kNotrumpLetter) && !hasVoid() &&
+        theirStrainNamed && ctx.lastBidLevel == '1' && theirDefenceIsArtificial(ctx)) {
         if (!suitStopper(strainIndex(last)) ||
             (lengthOf(kSpadeLetter) < 4 && lengthOf(kHeartLetter) < 4) || g.bidderHcp < 13) {
             ctx.bidAtHeldLevel(kNotrumpLetter, true);
-        } else if (ourConvention("myT12_14") ||
-                   (ourConvention("myT15_17") && g.bidderHcp >= 16) ||
+        } else if (ourConvention("myT12_14") || (ourConvention("myT15_17") && g.bidderHcp >= 16) ||
                    (ourConvention("myT16_18") && g.bidderHcp >= 15)) {
             const char major = lengthOf(kHeartLetter) < 4 ? kSpadeLetter : kHeartLetter;
             if (major == last) ctx.raiseAndBidAtHeldLevel(major, true);
@@ -372,9 +370,9 @@ void notrumpContinuations(FifthCallMainContext& ctx) {
     const bool partnersSuitBid =
         ourLastBidMine && g.callStrain != kNotrumpLetter && g.callBidder == partner;
     // 159 Partner's four-level minor, three cards in our major: our major.
-    if (partnersSuitBid && g.callLevel == '4' && g.auctionFlagB &&
-        ctx.savedDStrain != last && isMajorLetter(ctx.savedDStrain) &&
-        lengthOf(ctx.savedDStrain) >= 3 && last < kHeartLetter && length <= 3) {
+    if (partnersSuitBid && g.callLevel == '4' && g.auctionFlagB && ctx.savedDStrain != last &&
+        isMajorLetter(ctx.savedDStrain) && lengthOf(ctx.savedDStrain) >= 3 && last < kHeartLetter &&
+        length <= 3) {
         ctx.raiseAndBidAtHeldLevel(ctx.savedDStrain, true);
         return;
     }

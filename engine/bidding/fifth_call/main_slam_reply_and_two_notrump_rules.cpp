@@ -18,9 +18,9 @@
 #include "engine/core/hand_shape.h"
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
-#include "engine/core/valuation.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
+#include "engine/core/valuation.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ bool slamTryInRaisedMajor(FifthCallMainContext& ctx) {
     if (!(ctx.highSuit == kNoStrain && ctx.theirBidSeat == kUnset && ctx.savedALevel == '1' &&
           ctx.savedDLevel == '4' && ctx.savedDStrain == ctx.lastBidStrain &&
           ctx.lastBidStrain < kHeartLetter && ctx.savedAStrain != ctx.savedDStrain &&
-          isMajorLetter(ctx.savedAStrain) && ctx.savedAStrain == last &&
-          g.combinedPoints >= 17 && ctx.lastCallLength >= 4 && cardOf(last, 2) >= kJack)) {
+          isMajorLetter(ctx.savedAStrain) && ctx.savedAStrain == last && g.combinedPoints >= 17 &&
+          ctx.lastCallLength >= 4 && cardOf(last, 2) >= kJack)) {
         return false;
     }
     raiseOurHighestSuitBid(last);

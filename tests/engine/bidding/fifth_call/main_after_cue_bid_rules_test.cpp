@@ -57,12 +57,22 @@ TEST_F(AfterCueBidRulesTest, DoubleOfTheirHighInterference) {
 }
 
 // Partner's 4H game on our agreed hearts, no shortness and 20 combined: pass, and the fifth
-// call is decided; a call decided before the group ends the rules without a call.
+// call is decided; after West's double of our own 4H and partner's pass South passes too,
+// leaving the fifth call undecided; a call decided before the group ends the rules without a
+// call.
 TEST_F(AfterCueBidRulesTest, PassOfTheAgreedGameAndAnEarlierDecision) {
     newRow("A32.KQ32.K32.432", 20);
     heartsAgreedWithCueBid({"1h", "P", "2c", "P", "4h", "P"}, "4hN", 'N');
     EXPECT_EQ(run(mainAfterCueBidRules), "P");
     EXPECT_EQ(decided(), 1);
+
+    newRow("A32.KQ32.K32.432", 20);
+    heartsAgreedWithCueBid({"1h", "P", "2c", "P", "3h", "P", "4h", "Db", "P", "P"}, "0bN", 'N');
+    ourRecords("4hS", "1hN", "0bN");
+    setCurrentCall("4hD");
+    g.seatFlagJ[4] = 1;  // West has doubled
+    EXPECT_EQ(run(mainAfterCueBidRules), "P");
+    EXPECT_EQ(decided(), 0);
 
     newRow("A32.KQ32.K32.432", 20);
     heartsAgreedWithCueBid({"1h", "P", "2c", "P", "4h", "P"}, "4hN", 'N');
