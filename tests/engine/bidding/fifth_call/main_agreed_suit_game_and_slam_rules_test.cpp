@@ -14,7 +14,8 @@ using AgreedSuitGameAndSlamTest = FifthCallMainLaterTest;
 // 16 bids notrump, 22 combined with two aces asks for them, a weaker hand bids game (a jump
 // from the two level); a minor with good trumps after partner's raise of his own first suit
 // jumps to five, weaker trumps bid four; after partner's 1NT a minimum passes unless the
-// forcing 1NT is played. Below 19 combined the block does not apply.
+// forcing 1NT is played; a void with 22 combined jumps to five of our minor, marked as a jump
+// only over partner's three-level raise. Below 19 combined the block does not apply.
 TEST_F(AgreedSuitGameAndSlamTest, GameOrSlamInTheAgreedSuit) {
     struct Row {
         const char* hand;
@@ -30,6 +31,8 @@ TEST_F(AgreedSuitGameAndSlamTest, GameOrSlamInTheAgreedSuit) {
     const std::vector<std::string> heartsRaised = {"1d", "P", "1h", "P", "2h", "P"};
     const std::vector<std::string> clubsRaised = {"1c", "P", "1s", "P", "3c", "P"};
     const std::vector<std::string> spadesRaised = {"1s", "P", "1t", "P", "2s", "P"};
+    const std::vector<std::string> clubsOverDiamondsAtThree = {"1d", "P", "2c", "P", "3c", "P"};
+    const std::vector<std::string> clubsOverDiamondsAtTwo = {"1d", "P", "1h", "P", "2c", "P"};
     const Row rows[] = {
         // 89 A flat 16, no shortness: the cheapest notrump.
         {"A32.KQ32.AJ2.Q32", 20, heartsRaised, "2hN", "1dN", 'h', 0, "2t", false},
@@ -45,6 +48,10 @@ TEST_F(AgreedSuitGameAndSlamTest, GameOrSlamInTheAgreedSuit) {
         {"AQ432.K32.32.432", 19, spadesRaised, "2sN", "1tN", 's', 0, "P", false},
         // ... but with the forcing 1NT played, game.
         {"AQ432.K32.32.432", 19, spadesRaised, "2sN", "1tN", 's', 1, "4s", true},
+        // 116 Our clubs raised over partner's diamonds, a void and 22 combined: five, a jump
+        // only over a three-level raise.
+        {"A432.Q432..K8765", 22, clubsOverDiamondsAtThree, "3cN", "1dN", 'c', 0, "5c", true},
+        {"A432.Q432..K8765", 22, clubsOverDiamondsAtTwo, "2cN", "1dN", 'c', 0, "5c", false},
         // Below 19 combined the block does not apply: no call.
         {"AQ432.K32.32.432", 18, spadesRaised, "2sN", "1tN", 's', 0, "", false},
     };

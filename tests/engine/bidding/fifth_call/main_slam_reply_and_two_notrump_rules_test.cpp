@@ -21,13 +21,18 @@ TEST_F(SlamReplyAndTwoNotrumpTest, AceReplyAfterTwoOverOne) {
 }
 
 // Partner's 1H, our clubs raised to four by us, his 4H: with two aces and four hearts to the
-// queen-jack, the ace ask; with none and no void, pass.
+// queen-jack, the ace ask; with a void in the unbid diamonds, where the ask is unsafe, six
+// hearts; with no ace and no void, pass.
 TEST_F(SlamReplyAndTwoNotrumpTest, SlamTryInPartnersMajor) {
     struct Row {
         const char* hand;
         const char* call;
     };
-    const Row rows[] = {{"A32.QJ32.A32.432", "4t"}, {"K32.QJ32.K32.Q32", "P"}};
+    const Row rows[] = {
+        {"A32.QJ32.A32.432", "4t"},
+        {"A432.QJ32..A5432", "6h"},
+        {"K32.QJ32.K32.Q32", "P"},
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hand);
         newRow(row.hand, 20);
