@@ -17,9 +17,13 @@ void fifthCallMainRules(Flag& decided) {
     if (ctx.ended) return;
     mainTwoOverOneAndAgreedMinorRules(ctx);
     if (ctx.ended) return;
-    // (group: mainAgreedSuitGameAndSlamRules, being built)
-    // (group: mainNotrumpAuctionRules, being built)
-    // (group: mainAfterCueBidRules, being built)
-    // (group: mainSlamReplyAndTwoNotrumpRules, being built)
-    // (group: mainClosingRulesAndHandOver, being built)
+    mainAgreedSuitGameAndSlamRules(ctx);
+    if (ctx.ended) return;
+    mainNotrumpAuctionRules(ctx);
+    if (ctx.ended) return;
+    mainAfterCueBidRules(ctx);
+    if (ctx.ended) return;
+    mainSlamReplyAndTwoNotrumpRules(ctx);
+    if (ctx.ended) return;
+    mainClosingRulesAndHandOver(ctx);
 }

@@ -1,0 +1,79 @@
+// The last rules of the fifth call's main rules. Without a cue bid by our side: a game that a
+// limited hand cannot improve on is left alone after our jump. With a cue bid: the pass of a
+// limited balanced hand, six with the controls, the next cue bid, the ace ask, or our suit.
+
+#include "engine/bidding/fifth_call/fifth_call_main_context.h"
+
+#include "engine/bidding/fifth_call/main_later_terms.h"
+#include "engine/bidding/framework/cue_bid_controls.h"
+#include "engine/bidding/framework/slam_safety.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/side_flags.h"
+
+namespace {
+
+// Rules 210 and 211: game reached after our jump, a limited hand, the opponents' seat mark
+// clear, no slam conversation.
+void gameAfterOurJump(FifthCallMainContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const char high = ctx.highSuit;
+    const bool limitedGame = ctx.savedAStrain != ctx.lastBidStrain && ourSlamAskState() == kUnset &&
+                             isGameContract() && g.bidderPoints <= 15 &&
+                             theirSeatMark() == kUnset && ourSideMadeJumpBid() && high != kNoStrain;
+    if (!limitedGame) return;
+    // 210 Our suit outranks the current strain: our suit.
+    if (high > g.callStrain) {
+        ctx.bidAtHeldLevel(high, true);
+        return;
+    }
+    // 211 Otherwise pass.
+    ctx.pass();
+}
+
+// Rules 213, 215 and 216: the cue-bidding sequence at our fourth call or later.
+void afterOurCueBid(FifthCallMainContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const char high = ctx.highSuit;
+    // 213 Our 3NT after our jump in a minor, a balanced 15 at most: pass.
+    if (ourStage() == 4 && ctx.lastCallLevel == '3' && ctx.lastCallStrain == kNotrumpLetter &&
+        high != kNoStrain && high < kHeartLetter && ctx.lastBidStrain < kHeartLetter &&
+        ourSideMadeJumpBid() && g.bidderHcp <= 15 && isBalanced() &&
+        !ourConvention("myZelInvMinorR")) {
+        ctx.pass();
+        return;
+    }
+    // 215 Every control held, first and second round: six of our suit.
+    if (controlCheckA() && secondRoundControlCheck() && biddableStrain(high)) {
+        ctx.bid('6', high, true);
+        return;
+    }
+    // 216 The next cue bid below five of it; without one the ace ask; else our suit. With no
+    // suit of ours to bid, the seat passes.
+    const char cue = chooseBidSuit(0, true);
+    if (cue != '0' && (g.callLevel <= '4' || (g.callLevel == '5' && g.callStrain <= cue))) {
+        ctx.bidAtHeldLevel(cue, true);
+    } else if (cue == '0' && g.combinedPoints >= 19 && !slamAskUnsafe()) {
+        ctx.askForAces(true);
+    } else if (biddableStrain(high)) {
+        ctx.bidAtHeldLevel(high, true);
+    } else {
+        ctx.pass();
+    }
+}
+
+}  // namespace
+
+void mainClosingRulesAndHandOver(FifthCallMainContext& ctx) {
+    if (ctx.ended) return;
+    // 214 A cue bid made before our fourth call goes the way of an auction without one.
+    if (ctx.cueBidMade && ourStage() >= 4) {
+        afterOurCueBid(ctx);
+        return;
+    }
+    gameAfterOurJump(ctx);
+    // 212 The hand-over to the secondary rules, then to the fallback rules, follows here.
+}

@@ -1,0 +1,56 @@
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/bidding/fifth_call/fifth_call_main_context.h"
+#include "engine/bidding/framework/cue_bid_controls.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/fifth_call/fifth_call_main_later_fixture.h"
+
+namespace {
+
+using FifthCallClosingRulesTest = FifthCallMainLaterTest;
+
+// Without a cue bid, partner's game after our jump and a limited hand: our spades over his
+// 4H, a pass of his 4S when our suit is hearts; with 16 points the rules leave the call to the
+// hand-over. With a cue bid at our fourth call, the controls all shown give six of our suit,
+// and a cue bid before the fourth call goes the way of an auction without one.
+TEST_F(FifthCallClosingRulesTest, GameAfterOurJumpAndTheCueBidSequence) {
+    struct Row {
+        const char* hand;
+        char ourSuit;
+        const char* partnersGame;
+        Flag cueBid;
+        std::int32_t stage;
+        const char* call;
+    };
+    const Row rows[] = {
+        {"KQ432.32.K32.432", kSpadeLetter, "4h", 0, 4, "4s"},
+        {"32.KQ432.K32.432", kHeartLetter, "4s", 0, 4, "P"},
+        {"32.AKQ32.AK2.432", kHeartLetter, "4s", 0, 4, ""},
+        {"32.KQ432.K32.A32", kHeartLetter, "4s", 1, 4, "6h"},
+        {"32.KQ432.K32.A32", kHeartLetter, "4s", 1, 3, "P"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.hand) + " " + row.call);
+        newRow(row.hand, 20);
+        auctionSoFar({"1d", "P", "2s", "P", "3d", "P", row.partnersGame, "P"});
+        ourRecords(std::string(row.partnersGame) + "N", "1dN", std::string(row.partnersGame) + "N");
+        raiseOurHighestSuitBid(row.ourSuit);
+        setOurJumpBid();
+        g.nsCallStage = row.stage;
+        if (row.cueBid) {
+            setSideCueBidMade();
+            for (std::size_t suit = 1; suit <= 4; ++suit) {
+                g.firstRoundControls[suit] = 0;
+                g.secondRoundControls[suit] = 0;
+            }
+        }
+        g.newBidLevel = '4';
+        EXPECT_EQ(run(mainClosingRulesAndHandOver), row.call);
+        EXPECT_EQ(ended() != 0, std::string(row.call) != "");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <string>
+#include <vector>
+
+#include "engine/bidding/fifth_call/fifth_call_main_context.h"
+#include "tests/engine/bidding/fifth_call/fifth_call_main_later_fixture.h"
+
+namespace {
+
+using NotrumpAuctionRulesTest = FifthCallMainLaterTest;
+
+// South opened 1NT (15-17, transfers played): after Stayman partner's 5NT is raised to 6NT
+// with 23 points and his two-level major raised with three cards; his 2NT after our 2S answer
+// is passed below the range and raised to 3NT with the hearts guarded; without Stayman his
+// 6NT goes to 7NT with 18 HCP. In an auction the opponents entered, the later notrump call
+// makes the call. Without the notrump-auction flag the group does not apply.
+TEST_F(NotrumpAuctionRulesTest, NotrumpAuctionCalls) {
+    struct Row {
+        const char* hand;
+        Flag stayman;
+        const char* lastCall;  // partner's, also our last bid and the current call
+        const char* savedD;    // our answer to Stayman
+        const char* theirs;    // their last bid, "" none (it is then the current call)
+        Flag notrumpAuction;
+        const char* call;
+    };
+    const Row rows[] = {
+        // 124 Partner's 5NT after Stayman, 23 points: 6NT.
+        {"AKQ2.AK2.AQ2.Q32", 1, "5tN", "2dS", "", 1, "6t"},
+        // 126 Partner's 6NT without Stayman, 18 HCP: 7NT.
+        {"AKQ2.AK2.Q32.J32", 0, "6tN", "", "", 1, "7t"},
+        // 129 Partner's 2H after our 2D, three hearts: 3H.
+        {"AK32.K32.KQ32.32", 1, "2hN", "2dS", "", 1, "3h"},
+        // 135 Partner's 2NT after our 2S, 14 HCP with the 15-17 range: pass.
+        {"AQ32.K32.K32.J32", 1, "2tN", "2sS", "", 1, "P"},
+        // 136 The same with 17 HCP and hearts to the king-jack: 3NT.
+        {"AQ32.KJ2.K32.A32", 1, "2tN", "2sS", "", 1, "3t"},
+        // Without the notrump-auction flag: no call.
+        {"AQ32.KJ2.K32.A32", 1, "2tN", "2sS", "", 0, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.hand) + " " + row.lastCall + " " + row.call);
+        newRow(row.hand, 20);
+        g.nsT15To17 = 1;
+        g.nsJtb = 1;
+        g.nsAskedStayman = row.stayman;
+        g.nsNotrumpAuction = row.notrumpAuction;
+        auctionSoFar({"P", "P", "1t", "P", std::string(row.lastCall).substr(0, 2), "P"});
+        ourRecords(row.lastCall, "1tS", row.lastCall);
+        setCall(g.nsSavedCallD, row.savedD);
+        EXPECT_EQ(run(mainNotrumpAuctionRules), row.call);
+        EXPECT_EQ(ended() != 0, std::string(row.call) != "");
+    }
+}
+
+// Partner's 3C over our 1NT, then East's 3D: the opponents are in the auction, so the later
+// notrump call makes South's call, and the fifth call is decided.
+TEST_F(NotrumpAuctionRulesTest, InterferedAuctionHandsOverToTheLaterNotrumpCall) {
+    newRow("AQ32.KJ2.K32.A32", 20);
+    g.nsT15To17 = 1;
+    g.nsNotrumpAuction = 1;
+    auctionSoFar({"P", "P", "1t", "P", "3c", "3d"});
+    ourRecords("3cN", "1tS", "3cN");
+    theyBid("3dE");
+    setCurrentCall("3dE");
+    const std::string call = run(mainNotrumpAuctionRules);
+    EXPECT_FALSE(call.empty());
+    EXPECT_EQ(decided(), 1);
+    EXPECT_EQ(ended(), 1);
+}
+
+}  // namespace
