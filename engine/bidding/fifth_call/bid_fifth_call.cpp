@@ -126,6 +126,11 @@ bool acolMinimumPassesThreeLevel(const FifthCallContext& ctx) {
 }
 
 
+// The exit a rule group has taken: the closing steps when it asks for them.
+void finishExit(FifthCallContext& ctx) {
+    if (ctx.exit == FifthCallExit::Close) fifthCallClosingSteps(ctx);
+}
+
 }  // namespace
 
 void bidFifthCall() {
@@ -173,7 +178,8 @@ void bidFifthCall() {
     }
 
     // The routine's own rule groups, in order; a group that decides ends the turn.
-    // (group: doubledFirstBidRules, being built)
+    doubledFirstBidRules(ctx);
+    if (ctx.ended()) return finishExit(ctx);
     // (group: partnerMarkRebidRules, being built)
     // (group: seatMarkAndSlamTryRules, being built)
     // (group: fitAuctionRules, being built)
