@@ -180,7 +180,8 @@ void bidFifthCall() {
     // The routine's own rule groups, in order; a group that decides ends the turn.
     doubledFirstBidRules(ctx);
     if (ctx.ended()) return finishExit(ctx);
-    // (group: partnerMarkRebidRules, being built)
+    partnerMarkRebidRules(ctx);
+    if (ctx.ended()) return finishExit(ctx);
     // (group: seatMarkAndSlamTryRules, being built)
     // (group: fitAuctionRules, being built)
     // (group: longMajorWithoutSideSuitRules, being built)

@@ -1,7 +1,8 @@
 // A fixture for the fifth call: the acting seat's hand dealt, the side's records and the
 // current call written as the earlier calls left them, and the seat's call made through
 // bidFifthCall or through one of its rule groups run on the values bidFifthCall reads at its
-// start (with the group's exit taken as bidFifthCall takes it).
+// start (with the group's exit taken as bidFifthCall takes it). Each case starts from a fresh
+// record.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +27,9 @@ protected:
         std::string_view current;
     };
 
+    // Every row starts from a fresh record, as a new deal does.
     bool reach(std::string_view hand, const Auction& auction) {
+        BiddingTest::SetUp();
         if (!actWithHand(hand)) return false;
         setCall(g.nsLastCall, auction.ourCall);
         setCall(g.nsLastBid, auction.ourBid);
