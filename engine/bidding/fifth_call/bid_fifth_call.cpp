@@ -182,7 +182,8 @@ void bidFifthCall() {
     if (ctx.ended()) return finishExit(ctx);
     partnerMarkRebidRules(ctx);
     if (ctx.ended()) return finishExit(ctx);
-    // (group: seatMarkAndSlamTryRules, being built)
+    seatMarkAndSlamTryRules(ctx);
+    if (ctx.ended()) return finishExit(ctx);
     // (group: fitAuctionRules, being built)
     // (group: longMajorWithoutSideSuitRules, being built)
     // (group: twoOverOneAndJumpShiftRebidRules, being built)
