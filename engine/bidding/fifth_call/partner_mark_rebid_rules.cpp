@@ -365,6 +365,8 @@ void rebidSuitRules(FifthCallContext& ctx) {
     // Rule 15. Five in our rebid suit with partner's bid, a low level or 15 HCP: our last
     // bid's long suit, or the rebid suit.
     if (rebidLength >= 5 && (partnerMadeCurrentBid() || g.callLevel <= '2' || g.bidderHcp >= 15)) {
+        // Both lengths are the dealt hand's: the play's held-card counters are not kept
+        // during the auction.
         const std::int32_t lastBidLength = lengthInOurLastBidSuit();
         if (ctx.ourBid.strain != ctx.savedD.strain && lastBidLength > 6 &&
             lastBidLength - rebidLength > 1) {

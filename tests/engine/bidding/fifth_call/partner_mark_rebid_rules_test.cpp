@@ -81,4 +81,14 @@ TEST_F(PartnerMarkRebidRulesTest, RefusalMarks) {
     }
 }
 
+// Rule 15 with the jump step: our seven clubs against our six spades is no long suit to prefer
+// (seven is not two more than six), so the 17-point hand jumps in its rebid spades. The
+// spade count is the hand's own, whatever the play's held-card counters of an earlier deal
+// say.
+TEST_F(PartnerMarkRebidRulesTest, RebidSuitAgainstLongerLastBidSuit) {
+    ASSERT_TRUE(reach("AKQ432...AKJ5432", {"2hN", "2cS", "1dS", "1sS", "2hN"}));
+    g.auctionCharD = 'N';
+    EXPECT_EQ(groupCall(partnerMarkRebidRules), "4s");
+}
+
 }  // namespace
