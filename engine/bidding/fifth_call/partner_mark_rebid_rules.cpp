@@ -451,6 +451,12 @@ void strengthStep(FifthCallContext& ctx) {
 // made and the closing steps follow; an undecided hand goes on to the next group.
 void finalStep(FifthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
+    // A strain read from a record of ours that is still empty names no bid: nothing is chosen,
+    // and the next group decides.
+    if (ctx.decided && !isSuitLetter(ctx.strain) && ctx.strain != kNotrumpLetter) {
+        ctx.decided = 0;
+        ctx.strain = kNoStrain;
+    }
     if (!ctx.decided && g.callLevel < '3' && !ctx.jumpShift &&
         ctx.ourCall.strain < ctx.savedD.strain && g.bidderHcp <= 13 && ctx.ourBid.strain <= 'g' &&
         ctx.longLength == 0 && !partnerLastCallSuitStopped() && isBalanced()) {

@@ -91,4 +91,27 @@ TEST_F(PartnerMarkRebidRulesTest, RebidSuitAgainstLongerLastBidSuit) {
     EXPECT_EQ(groupCall(partnerMarkRebidRules), "4s");
 }
 
+// Rule 6 names our rebid suit; with no rebid of ours on record it names no bid, and the group
+// leaves the turn undecided for the next group instead of closing it without a call.
+TEST_F(PartnerMarkRebidRulesTest, NoBidFromAnEmptyRecord) {
+    struct Case {
+        const char* savedD;
+        const char* made;
+        FifthCallExit exit;
+    };
+    const Case cases[] = {
+        {"2sS", "2s", FifthCallExit::Close},
+        {"", "none", FifthCallExit::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.savedD);
+        ASSERT_TRUE(reach("AKJ32.432..AQJ32", {"2hN", "2hN", "1cS", c.savedD, "2hN"}));
+        g.auctionCharD = 'N';
+        g.sideFlagH[1] = 1;
+        EXPECT_EQ(groupCall(partnerMarkRebidRules), c.made);
+        EXPECT_EQ(ctx.exit, c.exit);
+        EXPECT_EQ(ctx.decided != 0, c.exit != FifthCallExit::None);
+    }
+}
+
 }  // namespace
