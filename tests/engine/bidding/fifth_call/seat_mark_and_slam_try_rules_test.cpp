@@ -76,4 +76,48 @@ TEST_F(SeatMarkAndSlamTryRulesTest, NothingToRaiseAfterPartnersPass) {
     EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), "P");
 }
 
+// Rule 13: the seat holding the mark answers partner's Blackwood 4NT by steps.
+TEST_F(SeatMarkAndSlamTryRulesTest, BlackwoodReplyAtTheMarkedSeat) {
+    struct Case {
+        const char* hand;
+        const char* made;
+    };
+    const Case cases[] = {{"A32.K32.A32.Q432", "5h"}, {"A32.K32.K32.Q432", "5d"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        ASSERT_TRUE(reach(c.hand, {"4tN", "4tN", "1sS", "3sS", "4tN"}));
+        g.sideSeatLetterMark[1] = 'S';
+        g.nsBlackwood = 1;
+        EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), c.made);
+    }
+}
+
+// Rules 37 and 38: in the slam conversation, partner's five-level sign-off with all four aces
+// known asks for kings with 5NT; with three aces known the side bids six of its suit and makes
+// no further slam move.
+TEST_F(SeatMarkAndSlamTryRulesTest, AcesKnownInTheSlamConversation) {
+    struct Case {
+        const char* hand;
+        int acesShown;
+        const char* made;
+        bool settled;
+    };
+    const Case cases[] = {
+        {"AKQ32.K32.A32.32", 2, "5t", false},
+        {"AKQ32.K32.K32.32", 2, "6s", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        ASSERT_TRUE(reach(c.hand, {"5sN", "5sN", "1sS", "3sS", "5sN"}));
+        g.nsCueBidMade = 1;
+        g.sideHighestSuitNamed[1] = 's';
+        g.auctionLetters[3] = 'S';
+        g.nsSlamAskState = '1';
+        g.doublerLetter = '0';
+        g.acesShownA = c.acesShown;
+        EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), c.made);
+        EXPECT_EQ(g.auctionFlagF != 0, c.settled);
+    }
+}
+
 }  // namespace
