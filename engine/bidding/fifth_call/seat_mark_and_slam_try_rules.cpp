@@ -167,7 +167,8 @@ Next ownSeatAskRules(FifthCallContext& ctx) {
         return Next::Done;
     }
     // Rule 17. Game reached with our three-level suit of four cards and an ace: cue-bid the
-    // first-round control.
+    // first-round control. With no control left to show (the ace is in our agreed suit) the
+    // later rules decide.
     if (ctx.ourTopSuit != kNoStrain && isGameContract() && recordedLetter() == g.actingLetter &&
         ctx.savedA.level == '3' && ctx.savedA.strain != ctx.ourBid.strain &&
         ctx.ourCallLength <= 5 && lengthOf(ctx.savedA.strain) > 3 && aceCount() > 0) {

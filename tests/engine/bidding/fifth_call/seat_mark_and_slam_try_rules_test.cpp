@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/bidding/fifth_call/fifth_call_context.h"
+#include "engine/core/game_test.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_fixture.h"
 
@@ -118,6 +119,18 @@ TEST_F(SeatMarkAndSlamTryRulesTest, AcesKnownInTheSlamConversation) {
         EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), c.made);
         EXPECT_EQ(g.auctionFlagF != 0, c.settled);
     }
+}
+
+// Rule 17 cue-bids a first-round control over partner's game; with the only ace in our agreed
+// spades there is none to show, and the seat goes on to the later rules (here a pass) instead
+// of leaving its turn without a call.
+TEST_F(SeatMarkAndSlamTryRulesTest, NoControlToCueBidOverGame) {
+    ASSERT_TRUE(reach("AKQ32.K432.Q32.3", {"4sN", "4sN", "3hS", "3sS", "4sN"}));
+    g.sideSeatLetterMark[1] = 'S';
+    g.sideHighestSuitNamed[1] = 's';
+    g.auctionLetters[3] = 'S';
+    ASSERT_TRUE(isGameContract());
+    EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), "P");
 }
 
 }  // namespace
