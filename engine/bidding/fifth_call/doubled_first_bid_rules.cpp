@@ -267,15 +267,19 @@ bool laterRules(FifthCallContext& ctx) {
         ctx.savedA.bidder == kDoubledMark && ctx.savedA.strain == theirHighestSuitBid() &&
         g.combinedPoints >= 16 && chooseBidSuit(0, false) != '0' &&
         (chooseBidSuit(0, false) != ctx.savedA.strain || hasVoid())) {
+        char cue = kNoStrain;
         if (hasVoid()) {
-            ctx.strain = suitWithLength(0);
-            clearSuitControlFlag(ctx.strain);
+            cue = suitWithLength(0);
+            clearSuitControlFlag(cue);
         } else {
-            ctx.strain = chooseBidSuit(1, true);
+            cue = chooseBidSuit(1, true);
         }
-        setSideCueBidMade();
-        ctx.bidAndEnd(ctx.strain);
-        return true;
+        // A choice that names no suit is no cue bid.
+        if (isSuitLetter(cue) || cue == kNotrumpLetter) {
+            setSideCueBidMade();
+            ctx.bidAndEnd(cue);
+            return true;
+        }
     }
     return false;
 }

@@ -300,9 +300,11 @@ Next ownSeatCompetitiveRules(FifthCallContext& ctx) {
         } else {
             cue = chooseBidSuit(1, true);
         }
-        setSideCueBidMade();
-        ctx.bidAndClose(cue);
-        return Next::Done;
+        if (isBidStrain(cue)) {
+            setSideCueBidMade();
+            ctx.bidAndClose(cue);
+            return Next::Done;
+        }
     }
     return Next::NextGroup;
 }
