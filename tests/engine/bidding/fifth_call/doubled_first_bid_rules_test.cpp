@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/bidding/fifth_call/fifth_call_context.h"
+#include "engine/core/game_test.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_fixture.h"
 
 namespace {
@@ -82,6 +83,27 @@ TEST_F(DoubledFirstBidRulesTest, NoRebidOfOurs) {
         ASSERT_TRUE(reach(c.hand, {"2cN", c.ourBid, "1hD", "", "2cN"}));
         doubleMarks(g, 'S');
         EXPECT_EQ(groupCall(doubledFirstBidRules), c.made);
+    }
+}
+
+// Rule 2: partner's game with the recorded letter ours is passed whatever the hand. With the
+// letter elsewhere partner's raise of his own suit, without our strong-bid mark, is passed at
+// rule 19 (the exit is the pass exit either way, with the refusal mark left set).
+TEST_F(DoubledFirstBidRulesTest, GameWithOurRecordedLetterPasses) {
+    struct Case {
+        char recorded;
+        const char* made;
+    };
+    const Case cases[] = {{'S', "P"}, {'N', "P"}, {' ', "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.recorded));
+        ASSERT_TRUE(reach("AKQJ32.AK32.A2.2", {"4hN", "4hN", "1sD", "2sS", "4hN"}));
+        doubleMarks(g, kUnset);
+        g.auctionLetters[3] = c.recorded;
+        ASSERT_TRUE(isGameContract());
+        EXPECT_EQ(groupCall(doubledFirstBidRules), c.made);
+        EXPECT_EQ(ctx.exit, FifthCallExit::Passed);
+        EXPECT_TRUE(g.keepContractMark);
     }
 }
 
