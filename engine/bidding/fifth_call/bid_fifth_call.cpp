@@ -125,7 +125,6 @@ bool acolMinimumPassesThreeLevel(const FifthCallContext& ctx) {
            ourSeatMark() == kUnset && g.bidderHcp < 19;
 }
 
-
 // The exit a rule group has taken: the closing steps when it asks for them.
 void finishExit(FifthCallContext& ctx) {
     if (ctx.exit == FifthCallExit::Close) fifthCallClosingSteps(ctx);
@@ -154,10 +153,12 @@ void bidFifthCall() {
         ctx.ourCall.strain == kClubLetter) {
         gerberReply(ctx.strain);
         ctx.decided = 1;
-        makeCall(ctx.strain);
+        makeAceReplyCall(ctx.strain);
         fifthCallClosingSteps(ctx);
         return;
     }
+    // (rule 3: with Roman Key Card and inverted minors, partner's four-level key-card ask in
+    // our minor is answered by minorSuitKeyCardReply, not built yet)
     // Rule 4. Acol minimum after our 2NT rebid and partner's three-level preference: pass.
     if (acolMinimumPassesThreeLevel(ctx)) {
         ctx.passWanted = 1;
@@ -166,7 +167,8 @@ void bidFifthCall() {
     }
 
     // The early rules: a pass asked for, the turn finished, or the call made.
-    // (hand-over: fifthCallEarlyRules(ctx.decided, ctx.passWanted, ctx.returnAtOnce, ctx.strain), being built)
+    // (hand-over: fifthCallEarlyRules(ctx.decided, ctx.passWanted, ctx.returnAtOnce,
+    // ctx.strain), being built)
     if (ctx.passWanted) {
         ctx.pass();
         return;
