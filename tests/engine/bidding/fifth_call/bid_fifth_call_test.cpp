@@ -1,0 +1,140 @@
+#include "engine/bidding/fifth_call/bid_fifth_call.h"
+
+#include <string>
+
+#include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/fifth_call/fifth_call_fixture.h"
+
+namespace {
+
+using BidFifthCallTest = FifthCallTest;
+
+// Rule 1: partner's 6NT after our minor raised at the two level; with all four kings, a queen
+// and inverted minors played, the bidder who jump-shifted goes on to 7NT.
+TEST_F(BidFifthCallTest, GrandSlamOverPartnersSixNotrump) {
+    struct Case {
+        const char* what;
+        const char* hand;
+        bool switchOn;
+        bool jumpShift;
+        bool grand;
+    };
+    const Case cases[] = {
+        {"four kings and a queen", "K32.K32.KQ32.K32", true, true, true},
+        {"inverted minors off", "K32.K32.KQ32.K32", false, true, false},
+        {"no jump shift", "K32.K32.KQ32.K32", true, false, false},
+        {"three kings", "A32.K32.KQ32.K32", true, true, false},
+        {"no queen", "K32.K32.KJ32.K32", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(reach(c.hand, {"6tN", "2dS", "2dN", "3cS", "6tN"}));
+        g.nsZelInvMinorR = c.switchOn;
+        g.sideHighestSuitNamed[1] = 'd';
+        if (c.jumpShift) setJumpShift('c');
+        const std::string made = entryCall();
+        if (c.grand) {
+            EXPECT_EQ(made, "7t");
+        } else {
+            EXPECT_NE(made, "7t");
+        }
+    }
+}
+
+// Rule 2: after partner's Gerber 4C the aces are shown by steps, and nothing else runs.
+TEST_F(BidFifthCallTest, GerberReplyAndNothingElse) {
+    struct Case {
+        const char* hand;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"KQ32.KQ2.KQ32.Q2", "4d"},  // no ace
+        {"AQ32.KQ2.KQ32.Q2", "4h"},  // one
+        {"AQ32.AQ2.KQ32.Q2", "4s"},  // two
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        ASSERT_TRUE(reach(c.hand, {"4cN", "2tS", "1hS", "2tS", "4cN"}));
+        g.auctionLetterPair[1] = 'N';
+        EXPECT_EQ(entryCall(), c.answer);
+        EXPECT_EQ(ourSavedCallF(kCallStrain), c.answer[1]);
+    }
+}
+
+// Rule 4: with Acol, after our 2NT rebid and partner's three-level return to our first suit in
+// a quiet auction, fewer than 19 HCP pass, and the refusal mark stays for the next stage.
+TEST_F(BidFifthCallTest, AcolMinimumPassesPartnersPreference) {
+    struct Case {
+        const char* what;
+        const char* hand;
+        bool acol;
+        const char* savedD;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"Acol, 18 HCP", "AK3.KQ2.KJ2.Q432", true, "2tS", true},
+        {"Acol off", "AK3.KQ2.KJ2.Q432", false, "2tS", false},
+        {"19 HCP", "AK3.KQ2.KQ2.Q432", true, "2tS", false},
+        {"our rebid was not 2NT", "AK3.KQ2.KJ2.Q432", true, "2hS", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(reach(c.hand, {"3cN", "3cN", "1cS", c.savedD, "3cN"}));
+        g.nsAcol = c.acol;
+        const std::string made = entryCall();
+        if (c.passes) {
+            EXPECT_EQ(made, "P");
+            EXPECT_TRUE(g.keepContractMark);
+        } else {
+            EXPECT_NE(made, "P");
+        }
+    }
+}
+
+// The closing steps when no rule has called: after our notrump bid the seat passes unless our
+// side cue-bid, asked with Stayman, holds the seat mark at this seat, or stands redoubled by
+// us; otherwise saved call F keeps the current call (not after an answered transfer).
+TEST_F(BidFifthCallTest, ClosingStepsWithNothingCalled) {
+    struct Case {
+        const char* what;
+        const char* ourBid;
+        void (*note)(AGlobal&);
+        const char* made;
+        const char* savedF;
+    };
+    const Case cases[] = {
+        {"notrump, nothing else", "3tN", [](AGlobal&) {}, "P", "   "},
+        {"after Stayman", "3tN", [](AGlobal& r) { r.nsAskedStayman = 1; }, "none", "4sE"},
+        {"after our cue bid", "3tN", [](AGlobal& r) { r.nsCueBidMade = 1; }, "none", "4sE"},
+        {"seat mark here", "3tN", [](AGlobal& r) { r.sideSeatLetterMark[1] = 'S'; }, "none", "4sE"},
+        {"our redouble stands", "3tN",
+         [](AGlobal& r) {
+             r.callBidder = 'Z';
+             r.redoublerLetter = 'S';
+         },
+         "none", "4sZ"},
+        {"transfer answered", "3tN",
+         [](AGlobal& r) {
+             r.nsAskedStayman = 1;
+             r.auctionFlagB = 1;
+         },
+         "none", "   "},
+        {"a suit bid", "3hN", [](AGlobal&) {}, "none", "4sE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(reach("AK3.KQ2.KJ2.Q432", {"3tN", c.ourBid, "1cS", "2hS", "4sE"}));
+        setCall(g.nsSavedCallF, "   ");
+        g.keepContractMark = 0;
+        c.note(g);
+        ctx = FifthCallContext{};
+        ctx.callsAtStart = g.auctionHistory.size();
+        loadFifthCallWorkingValues(ctx);
+        fifthCallClosingSteps(ctx);
+        EXPECT_EQ(madeCall(), c.made);
+        EXPECT_EQ(callText(g.nsSavedCallF), c.savedF);
+    }
+}
+
+}  // namespace

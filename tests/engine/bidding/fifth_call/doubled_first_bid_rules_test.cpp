@@ -1,0 +1,110 @@
+#include <string>
+
+#include "engine/bidding/fifth_call/fifth_call_context.h"
+#include "engine/core/game_test.h"
+#include "tests/engine/bidding/fifth_call/fifth_call_fixture.h"
+
+namespace {
+
+using DoubledFirstBidRulesTest = FifthCallTest;
+
+// The double's marks of our side: the auction's D flag and our side's copy of it, the B letter
+// given.
+void doubleMarks(AGlobal& g, char letterB) {
+    g.auctionFlagD = 1;
+    g.nsBidRuleMark = 1;
+    g.auctionCharB = letterB;
+}
+
+// Partner's last bid over our doubled 1H (our saved call D ours, partner's earlier 1C and
+// his 2D now): rules 3 to 11 by the hand, and nothing without the group's marks.
+TEST_F(DoubledFirstBidRulesTest, PartnersNewSuitOverOurDoubledBid) {
+    struct Case {
+        const char* what;
+        const char* hand;
+        bool marks;
+        const char* made;
+    };
+    const Case cases[] = {
+        {"six spades, short in diamonds: rule 3", "AQJ932.K32.2.Q32", true, "2s"},
+        {"no marks: the group stands aside", "AQJ932.K32.2.Q32", false, "none"},
+        {"doubleton diamond, clubs as long: rule 5", "Q932.K32.32.KQ32", true, "3c"},
+        {"no ace, diamonds held: rule 7", "KQ32.KJ2.Q32.Q32", true, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(reach(c.hand, {"2dN", "2dN", "1hD", "1sS", "2dN"}));
+        setCall(g.nsLastBid, "1cN");
+        if (c.marks) doubleMarks(g, kUnset);
+        EXPECT_EQ(groupCall(doubledFirstBidRules), c.made);
+    }
+}
+
+// Rule 8: Acol without Benjamin twos, not vulnerable, our heart suit and partner's two-level
+// bid: game in hearts; with Benjamin twos the group raises partner's clubs instead (rule 11).
+TEST_F(DoubledFirstBidRulesTest, AcolGameInOurMajor) {
+    struct Case {
+        bool benjamin;
+        char strain;
+    };
+    const Case cases[] = {{false, 'h'}, {true, 'c'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.benjamin ? "Benjamin twos" : "Acol");
+        ASSERT_TRUE(reach("A32.KQJ32.3.KQ32", {"2cN", "2cN", "1hD", "1hS", "2cN"}));
+        doubleMarks(g, kUnset);
+        g.sideHighestSuitNamed[1] = 'h';
+        g.nsAcol = 1;
+        g.nsBenj = c.benjamin;
+        const std::string made = groupCall(doubledFirstBidRules);
+        EXPECT_EQ(ctx.strain, c.strain);
+        EXPECT_EQ(ctx.exit, FifthCallExit::Ended);
+        if (!c.benjamin) {
+            EXPECT_EQ(made, "4h");
+        }
+    }
+}
+
+// Rules 12 and 13: our B letter, our first bid doubled and no rebid of ours: a weak hand
+// passes partner's own suit; 13 HCP with three stoppers and no void bid notrump.
+TEST_F(DoubledFirstBidRulesTest, NoRebidOfOurs) {
+    struct Case {
+        const char* what;
+        const char* hand;
+        const char* ourBid;
+        const char* made;
+    };
+    const Case cases[] = {
+        {"partner's suit, 11 points: rule 12", "Q32.KJ32.Q32.K32", "2cN", "P"},
+        {"13 HCP, stoppers: rule 13", "AQ2.KJ32.K32.Q32", "1hS", "2t"},
+        {"a void: no notrump", "AQ32.KJ932.KQ32.", "1hS", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(reach(c.hand, {"2cN", c.ourBid, "1hD", "", "2cN"}));
+        doubleMarks(g, 'S');
+        EXPECT_EQ(groupCall(doubledFirstBidRules), c.made);
+    }
+}
+
+// Rule 2: partner's game with the recorded letter ours is passed whatever the hand. With the
+// letter elsewhere partner's raise of his own suit, without our strong-bid mark, is passed at
+// rule 19 (the exit is the pass exit either way, with the refusal mark left set).
+TEST_F(DoubledFirstBidRulesTest, GameWithOurRecordedLetterPasses) {
+    struct Case {
+        char recorded;
+        const char* made;
+    };
+    const Case cases[] = {{'S', "P"}, {'N', "P"}, {' ', "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.recorded));
+        ASSERT_TRUE(reach("AKQJ32.AK32.A2.2", {"4hN", "4hN", "1sD", "2sS", "4hN"}));
+        doubleMarks(g, kUnset);
+        g.auctionLetters[3] = c.recorded;
+        ASSERT_TRUE(isGameContract());
+        EXPECT_EQ(groupCall(doubledFirstBidRules), c.made);
+        EXPECT_EQ(ctx.exit, FifthCallExit::Passed);
+        EXPECT_TRUE(g.keepContractMark);
+    }
+}
+
+}  // namespace

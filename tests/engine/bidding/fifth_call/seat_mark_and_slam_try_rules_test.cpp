@@ -1,0 +1,136 @@
+#include <string>
+
+#include "engine/bidding/fifth_call/fifth_call_context.h"
+#include "engine/core/game_test.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/fifth_call/fifth_call_fixture.h"
+
+namespace {
+
+using SeatMarkAndSlamTryRulesTest = FifthCallTest;
+
+// Rule 1: once the side has settled its slam every later fifth call passes.
+TEST_F(SeatMarkAndSlamTryRulesTest, SettledSlamPasses) {
+    ASSERT_TRUE(reach("AKQ32.AK2.AK2.32", {"6sN", "6sN", "1sS", "3sS", "6sN"}));
+    g.auctionFlagF = 1;
+    EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), "P");
+}
+
+// Rules 3 to 5: after our double of their 1NT, with our rebid in notrump and the seat mark
+// here, our first suit is bid with four cards or three headed by the jack; short in partner's
+// suit the seat passes; otherwise partner's suit.
+TEST_F(SeatMarkAndSlamTryRulesTest, AfterOurDoubleOfTheirNotrump) {
+    struct Case {
+        const char* what;
+        const char* hand;
+        const char* made;
+    };
+    const Case cases[] = {
+        {"J-x-x in our first suit", "J32.K432.KQ2.Q32", "2s"},
+        {"short in both: pass", "T32.K432.KQ32.Q3", "P"},
+        {"partner's clubs held", "T32.A43.KQ2.Q432", "3c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(reach(c.hand, {"2cN", "2cN", "1sS", "1tS", "2hE"}));
+        setCall(g.ewLastBid, "1tE");
+        g.sideSeatLetterMark[1] = 'S';
+        g.seatFlagJ[kSouth] = 1;
+        EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), c.made);
+    }
+}
+
+// Rule 11: partner's 6NT goes on to 7NT with 22 points only when both partners jump-shifted.
+TEST_F(SeatMarkAndSlamTryRulesTest, GrandSlamAfterTwoJumpShifts) {
+    struct Case {
+        bool ours;
+        bool partners;
+        bool grand;
+    };
+    const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ours) + std::to_string(c.partners));
+        ASSERT_TRUE(reach("AKQ3.AK2.AQ2.K32", {"6tN", "6tN", "1cS", "2sS", "6tN"}));
+        g.nsCueBidMade = 1;
+        g.sideHighestSuitNamed[1] = kNoStrain;
+        if (c.partners) {
+            actAs(kNorth);
+            setJumpShift('h');
+            actAs(kSouth);
+        }
+        if (c.ours) setJumpShift('s');
+        const std::string made = groupCall(seatMarkAndSlamTryRules);
+        if (c.grand) {
+            EXPECT_EQ(made, "7t");
+        } else {
+            EXPECT_NE(made, "7t");
+        }
+    }
+}
+
+// The seat holding the mark whose partner passed, with no first suit of ours on record and
+// nothing else to say: a pass, not a call left unmade.
+TEST_F(SeatMarkAndSlamTryRulesTest, NothingToRaiseAfterPartnersPass) {
+    ASSERT_TRUE(reach("K32.Q432.Q32.J32", {"0b ", "1cS", "", "", "1cS"}));
+    g.sideHighestSuitNamed[1] = kNoStrain;
+    g.sideSeatLetterMark[1] = 'S';
+    EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), "P");
+}
+
+// Rule 13: the seat holding the mark answers partner's Blackwood 4NT by steps.
+TEST_F(SeatMarkAndSlamTryRulesTest, BlackwoodReplyAtTheMarkedSeat) {
+    struct Case {
+        const char* hand;
+        const char* made;
+    };
+    const Case cases[] = {{"A32.K32.A32.Q432", "5h"}, {"A32.K32.K32.Q432", "5d"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        ASSERT_TRUE(reach(c.hand, {"4tN", "4tN", "1sS", "3sS", "4tN"}));
+        g.sideSeatLetterMark[1] = 'S';
+        g.nsBlackwood = 1;
+        EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), c.made);
+    }
+}
+
+// Rules 37 and 38: in the slam conversation, partner's five-level sign-off with all four aces
+// known asks for kings with 5NT; with three aces known the side bids six of its suit and makes
+// no further slam move.
+TEST_F(SeatMarkAndSlamTryRulesTest, AcesKnownInTheSlamConversation) {
+    struct Case {
+        const char* hand;
+        int acesShown;
+        const char* made;
+        bool settled;
+    };
+    const Case cases[] = {
+        {"AKQ32.K32.A32.32", 2, "5t", false},
+        {"AKQ32.K32.K32.32", 2, "6s", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        ASSERT_TRUE(reach(c.hand, {"5sN", "5sN", "1sS", "3sS", "5sN"}));
+        g.nsCueBidMade = 1;
+        g.sideHighestSuitNamed[1] = 's';
+        g.auctionLetters[3] = 'S';
+        g.nsSlamAskState = '1';
+        g.doublerLetter = '0';
+        g.acesShownA = c.acesShown;
+        EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), c.made);
+        EXPECT_EQ(g.auctionFlagF != 0, c.settled);
+    }
+}
+
+// Rule 17 cue-bids a first-round control over partner's game; with the only ace in our agreed
+// spades there is none to show, and the seat goes on to the later rules (here a pass) instead
+// of leaving its turn without a call.
+TEST_F(SeatMarkAndSlamTryRulesTest, NoControlToCueBidOverGame) {
+    ASSERT_TRUE(reach("AKQ32.K432.Q32.3", {"4sN", "4sN", "3hS", "3sS", "4sN"}));
+    g.sideSeatLetterMark[1] = 'S';
+    g.sideHighestSuitNamed[1] = 's';
+    g.auctionLetters[3] = 'S';
+    ASSERT_TRUE(isGameContract());
+    EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), "P");
+}
+
+}  // namespace
