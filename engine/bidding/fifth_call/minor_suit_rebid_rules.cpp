@@ -1,4 +1,4 @@
-#include "engine/bidding/fifth_call/minor_suit_rebid_rules.h"
+#include "engine/bidding/fifth_call/fifth_call_context.h"
 
 #include <cstdint>
 
@@ -70,7 +70,7 @@ char firstFittingStrain(const RebidValues& v) {
 
 // Step 2: with a minor named at the two or three level and opening values, notrump when the
 // unbid suit is stopped, jumping to 3NT from the two level with extra values.
-bool notrumpGameTry(const RebidValues& v, char& decided, char& strain) {
+bool notrumpGameTry(const RebidValues& v, Flag& decided, char& strain) {
     AGlobal& g = sharedGlobal();
     if (g.callLevel > '3' || g.bidderHcp < 13) return false;
     if ((v.level != '2' && v.level != '3') || !isMinorLetter(v.strain)) return false;
@@ -132,7 +132,7 @@ void chooseLevel(const RebidValues& v, char strain) {
 }
 
 // Step 3: refusals, then the final choice.
-void refuseOrChoose(const RebidValues& v, char& decided, char& strain) {
+void refuseOrChoose(const RebidValues& v, Flag& decided, char& strain) {
     AGlobal& g = sharedGlobal();
     const char lastStrain = v.lastBid[kCallStrain];
     const bool threeLevelOfPartner = g.callLevel == '3' && partnersCurrentBid();
@@ -204,7 +204,7 @@ void refuseOrChoose(const RebidValues& v, char& decided, char& strain) {
 }
 
 // Steps 1 to 3 on the values read at entry.
-void chooseRebid(const RebidValues& v, char& decided, char& strain) {
+void chooseRebid(const RebidValues& v, Flag& decided, char& strain) {
     const AGlobal& g = sharedGlobal();
     const char lastStrain = v.lastBid[kCallStrain];
     // Step 1.1 Shorter in our last strain than in the recorded minor: back to the minor.
@@ -239,7 +239,7 @@ void chooseRebid(const RebidValues& v, char& decided, char& strain) {
 
 }  // namespace
 
-void minorSuitRebidRules(bool fromSavedCallE, char& decided, char& strain) {
+void minorSuitRebidRules(bool fromSavedCallE, Flag& decided, char& strain) {
     AGlobal& g = sharedGlobal();
     strain = kNoStrain;
     RebidValues v;

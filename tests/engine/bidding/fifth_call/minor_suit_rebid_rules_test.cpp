@@ -1,4 +1,4 @@
-#include "engine/bidding/fifth_call/minor_suit_rebid_rules.h"
+#include "engine/bidding/fifth_call/fifth_call_context.h"
 
 #include <string>
 #include <string_view>
@@ -57,12 +57,12 @@ protected:
         g.keepContractMark = 0;
         g.newBidLevel = '2';
         g.curSuit = 2;
-        char decided = 0;
+        Flag decided = 0;
         char strain = 'x';
         minorSuitRebidRules(false, decided, strain);
         // The current suit is the one the caller left, whatever path ended the rules.
         EXPECT_EQ(g.curSuit, 2);
-        return {strain, decided, g.newBidLevel, static_cast<char>(g.keepContractMark)};
+        return {strain, static_cast<char>(decided), g.newBidLevel, static_cast<char>(g.keepContractMark)};
     }
 };
 
