@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,11 @@ class FifthCallOwnGroupsTest : public BiddingTest {
 protected:
     using Group = void (*)(FifthCallContext&);
 
-    // Runs `group` on the situation; gives the call South made ("none" or "many" when it made
-    // no call or more than one).
-    std::string run(Group group, const FifthCallSituation& s) {
+    // Runs `group` on the situation, after `setup` has written the switches and marks the rows
+    // differ in; gives the call South made ("none" or "many" when it made no call or more
+    // than one).
+    std::string run(Group group, const FifthCallSituation& s,
+                    const std::function<void()>& setup = {}) {
         EXPECT_TRUE(actWithHand(s.hand));
         setCall(g.nsLastBid, s.lastBid);
         setCall(g.nsLastCall, s.lastCall);
@@ -44,6 +47,7 @@ protected:
         g.sideHighestSuitNamed[1] = s.topSuit;
         g.auctionHistory = {"1c", "P", "1s", "P", "2c", "P", "2s", "P",
                             std::string{s.current[0], s.current[1]}};
+        if (setup) setup();
         stageRoutinePreamble(PreambleMarks::ClearKeepContract);
         g.combinedPoints = s.combined;
         ctx = FifthCallContext{};
