@@ -50,4 +50,21 @@ TEST_F(FitAuctionRulesTest, RaiseOfPartnersNewSuitNamesIt) {
     EXPECT_EQ(ourHighestSuitBid(), 'h');
 }
 
+// A long suit and a user-call meaning, partner short in his suit: back to saved call D's
+// strain; with no saved call D there is no strain to go back to: the rule does not decide
+// (no decided flag without a call), and the turn goes on to the later groups.
+TEST_F(FitAuctionRulesTest, BackToSavedCallDNeedsItsStrain) {
+    const auto withMeaning = [&] { g.userCallMeaningA = 1; };
+    EXPECT_EQ(run(fitAuctionRules,
+                  {"AKQ432.2.K32.K32", "2cS", "2hN", "1sS", "2dS", "2hN", 'b', 14, true},
+                  withMeaning),
+              "3d");
+    const std::string call = run(
+        fitAuctionRules, {"AKQ432.2.K32.K32", "2cS", "2hN", "1sS", "", "2hN", 'b', 14, true},
+        withMeaning);
+    EXPECT_EQ(call, "none");
+    EXPECT_FALSE(ctx.decided);
+    EXPECT_FALSE(ctx.ended());
+}
+
 }  // namespace
