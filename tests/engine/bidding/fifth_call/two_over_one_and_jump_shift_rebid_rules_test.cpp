@@ -35,4 +35,31 @@ TEST_F(TwoOverOneRebidRulesTest, AdvancedRaiseAndMinorRebid) {
     }
 }
 
+// After our strong opening and 2NT: seven with no losers, six with one, in our last bid's
+// strain, or in our highest suit with an equal two-suiter.
+TEST_F(TwoOverOneRebidRulesTest, StrongOpeningByLosers) {
+    struct Row {
+        std::string why;
+        FifthCallSituation situation;
+        std::string call;
+    };
+    const Row rows[] = {
+        {"no loser: seven", {"AKQJT98765432...", "3sS", "4sN", "2tS", "", "4sN", 's', 30, false},
+         "7s"},
+        {"one loser: six", {"AKQJT9876543.2..", "3sS", "4sN", "2tS", "", "4sN", 's', 30, false},
+         "6s"},
+        {"equal two-suiter: our highest suit", {"AKQJT9.AKQJT9.A.", "3sS", "4sN", "2tS", "",
+         "4sN", 'h', 30, false}, "7h"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        EXPECT_EQ(run(twoOverOneAndJumpShiftRebidRules, r.situation,
+                      [&] {
+                          g.nsStrongOpeningMark = 1;
+                          g.newBidLevel = '4';
+                      }),
+                  r.call);
+    }
+}
+
 }  // namespace
