@@ -42,4 +42,23 @@ TEST_F(JumpShiftChainTest, ChainRebidsAndHandOver) {
     }
 }
 
+// A chain hand that no rule decides: a weak seven-card spade suit opposite partner's jump to
+// 3NT. The slam-group end passes, unless the slam conversation is over.
+TEST_F(JumpShiftChainTest, UndecidedChainEndsAtTheSlamGroupEnd) {
+    const FifthCallSituation weakLongSuit{"KJ98765.Q2.K2.32", "2sS", "3tN", "1cN", "2sS", "3tN",
+                                          'b', 12, false};
+    for (const bool conversationOver : {false, true}) {
+        SCOPED_TRACE(conversationOver ? "slam conversation over" : "still open");
+        const std::string call = run(jumpShiftChainAndHandOver, weakLongSuit, [&] {
+            g.seatFlagG[seatIndexNEWS(kNorth)] = 1;
+            g.auctionLetterPair[1] = 'b';
+            g.auctionLetterPair[2] = 'b';
+            g.slamSequenceDone = conversationOver ? 1 : 0;
+            g.newBidLevel = '3';
+        });
+        EXPECT_EQ(call, conversationOver ? "none" : "P");
+        EXPECT_TRUE(ctx.ended());
+    }
+}
+
 }  // namespace
