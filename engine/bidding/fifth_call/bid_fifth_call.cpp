@@ -186,8 +186,12 @@ void bidFifthCall() {
     if (ctx.ended()) return finishExit(ctx);
     seatMarkAndSlamTryRules(ctx);
     if (ctx.ended()) return finishExit(ctx);
-    // (group: fitAuctionRules, being built)
-    // (group: longMajorWithoutSideSuitRules, being built)
-    // (group: twoOverOneAndJumpShiftRebidRules, being built)
-    // (group: jumpShiftChainAndHandOver, being built)
+    fitAuctionRules(ctx);
+    if (ctx.ended()) return finishExit(ctx);
+    longMajorWithoutSideSuitRules(ctx);
+    if (ctx.ended()) return finishExit(ctx);
+    twoOverOneAndJumpShiftRebidRules(ctx);
+    if (ctx.ended()) return finishExit(ctx);
+    jumpShiftChainAndHandOver(ctx);
+    if (ctx.ended()) return finishExit(ctx);
 }

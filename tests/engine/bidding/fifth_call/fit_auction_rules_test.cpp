@@ -1,0 +1,70 @@
+#include <string>
+
+#include "engine/core/auction_records.h"
+#include "tests/engine/bidding/fifth_call/fifth_call_own_groups_fixture.h"
+
+namespace {
+
+struct Case {
+    std::string why;
+    FifthCallSituation situation;
+    std::string call;       // the call made, "none" when the group leaves the turn undecided
+    bool closingSteps;      // the group ends through the closing steps (not the pass exit)
+};
+
+using FitAuctionRulesTest = FifthCallOwnGroupsTest;
+
+TEST_F(FitAuctionRulesTest, RaisesPassesAndDoubles) {
+    const Case cases[] = {
+        // Partner's jump raise of our two-over-one clubs.
+        {"18 to 21: five of our minor", {"K2.A32.32.AKJ432", "1cS", "4cN", "", "", "4cN", 'c',
+         19, true}, "5c", true},
+        {"a minimum: pass the jump raise, the opponents silent", {"K2.Q32.32.AKJ432", "1cS",
+         "4cN", "", "", "4cN", 'c', 17, true}, "P", false},
+        // Partner back in our hearts after our spades; a stopper in every unbid suit.
+        {"game values in our majors: our spades", {"AQ32.KJ32.K2.J32", "2hS", "3hN", "1sS",
+         "1sS", "3hN", 's', 16, true}, "3s", true},
+        {"their four-level overcall: doubled, not the stopped suit", {"AQ32.KJ32.K2.J32", "2hS",
+         "3hN", "1sS", "1sS", "4dE", 's', 16, true}, "Db", true},
+        // No suit agreed: four cards in partner's new hearts.
+        {"over his two-level hearts with 16: four hearts", {"Q32.KJ32.A2.KQ32", "2cS", "2hN",
+         "1sS", "", "2hN", 'b', 16, true}, "4h", true},
+        {"with 12: the cheapest hearts", {"Q32.KJ32.A2.KQ32", "2cS", "2hN", "1sS", "", "2hN",
+         'b', 12, true}, "3h", true},
+        {"without two-over-one none of these", {"Q32.KJ32.A2.KQ32", "2cS", "2hN", "1sS", "",
+         "2hN", 'b', 16, false}, "none", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(run(fitAuctionRules, c.situation), c.call);
+        EXPECT_EQ(ctx.exit == FifthCallExit::Close, c.closingSteps);
+        if (c.call != "none" && c.call != "P") {
+            EXPECT_TRUE(ctx.decided);
+        }
+    }
+}
+
+// Raising partner's new suit records it as our highest suit named.
+TEST_F(FitAuctionRulesTest, RaiseOfPartnersNewSuitNamesIt) {
+    run(fitAuctionRules, {"Q32.KJ32.A2.KQ32", "2cS", "2hN", "1sS", "", "2hN", 'b', 12, true});
+    EXPECT_EQ(ourHighestSuitBid(), 'h');
+}
+
+// A long suit and a user-call meaning, partner short in his suit: back to saved call D's
+// strain; with no saved call D there is no strain to go back to: the rule does not decide
+// (no decided flag without a call), and the turn goes on to the later groups.
+TEST_F(FitAuctionRulesTest, BackToSavedCallDNeedsItsStrain) {
+    const auto withMeaning = [&] { g.userCallMeaningA = 1; };
+    EXPECT_EQ(run(fitAuctionRules,
+                  {"AKQ432.2.K32.K32", "2cS", "2hN", "1sS", "2dS", "2hN", 'b', 14, true},
+                  withMeaning),
+              "3d");
+    const std::string call = run(
+        fitAuctionRules, {"AKQ432.2.K32.K32", "2cS", "2hN", "1sS", "", "2hN", 'b', 14, true},
+        withMeaning);
+    EXPECT_EQ(call, "none");
+    EXPECT_FALSE(ctx.decided);
+    EXPECT_FALSE(ctx.ended());
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include <string>
+
+#include "engine/core/seat_order.h"
+#include "tests/engine/bidding/fifth_call/fifth_call_own_groups_fixture.h"
+
+namespace {
+
+struct Case {
+    std::string why;
+    FifthCallSituation situation;
+    Seat jumpShifter;  // the seat that made a jump shift (0 none)
+    std::string call;
+};
+
+using JumpShiftChainTest = FifthCallOwnGroupsTest;
+
+TEST_F(JumpShiftChainTest, ChainRebidsAndHandOver) {
+    const Case cases[] = {
+        // Partner's jump shift to 3H over our 1S and 2NT: three hearts, four spades, balanced.
+        {"the chain: our spades longer, notrump after our 2NT, at four with 16",
+         {"KQ32.K32.AQ2.J32", "2tS", "3hN", "1sS", "2tS", "3hN", 'b', 16, false}, kNorth, "4t"},
+        {"... and at the cheapest level with 15",
+         {"KQ32.K32.AQ2.J32", "2tS", "3hN", "1sS", "2tS", "3hN", 'b', 15, false}, kNorth, "3t"},
+        {"no jump shift by partner: left to the main rules",
+         {"KQ32.K32.AQ2.J32", "2tS", "3hN", "1sS", "2tS", "3hN", 'b', 16, false}, 0, "none"},
+        // Our own jump shift, four cards in partner's hearts.
+        {"our jump shift, four hearts: raised at the standing level",
+         {"AKQ32.KJ32.A2.K2", "1sS", "2hN", "1dN", "1sS", "2hN", 'b', 18, false}, kSouth, "3h"},
+        {"... with 26 and two aces: the ace ask (Gerber without Blackwood)",
+         {"AKQ32.KJ32.A2.K2", "1sS", "2hN", "1dN", "1sS", "2hN", 'b', 26, false}, kSouth, "4c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string call = run(jumpShiftChainAndHandOver, c.situation, [&] {
+            if (c.jumpShifter != 0) g.seatFlagG[seatIndexNEWS(c.jumpShifter)] = 1;
+            g.newBidLevel = c.situation.current[0];
+        });
+        EXPECT_EQ(call, c.call);
+        if (c.call == "none") {
+            EXPECT_FALSE(ctx.ended());
+        }
+    }
+}
+
+// A chain hand that no rule decides: a weak seven-card spade suit opposite partner's jump to
+// 3NT. The slam-group end passes, unless the slam conversation is over.
+TEST_F(JumpShiftChainTest, UndecidedChainEndsAtTheSlamGroupEnd) {
+    const FifthCallSituation weakLongSuit{"KJ98765.Q2.K2.32", "2sS", "3tN", "1cN", "2sS", "3tN",
+                                          'b', 12, false};
+    for (const bool conversationOver : {false, true}) {
+        SCOPED_TRACE(conversationOver ? "slam conversation over" : "still open");
+        const std::string call = run(jumpShiftChainAndHandOver, weakLongSuit, [&] {
+            g.seatFlagG[seatIndexNEWS(kNorth)] = 1;
+            g.auctionLetterPair[1] = 'b';
+            g.auctionLetterPair[2] = 'b';
+            g.slamSequenceDone = conversationOver ? 1 : 0;
+            g.newBidLevel = '3';
+        });
+        EXPECT_EQ(call, conversationOver ? "none" : "P");
+        EXPECT_TRUE(ctx.ended());
+    }
+}
+
+}  // namespace

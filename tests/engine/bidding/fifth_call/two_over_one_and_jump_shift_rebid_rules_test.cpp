@@ -1,0 +1,65 @@
+#include <string>
+
+#include "tests/engine/bidding/fifth_call/fifth_call_own_groups_fixture.h"
+
+namespace {
+
+struct Case {
+    std::string why;
+    FifthCallSituation situation;
+    bool advanced;  // the Advanced level
+    std::string call;
+};
+
+using TwoOverOneRebidRulesTest = FifthCallOwnGroupsTest;
+
+TEST_F(TwoOverOneRebidRulesTest, AdvancedRaiseAndMinorRebid) {
+    const Case cases[] = {
+        // A five-five two-suiter, our spades rebid, partner back in his first suit.
+        {"Advanced: partner's hearts raised to game", {"AKJ32.2.KQ432.32", "2sS", "3hN", "1hN",
+         "2sS", "3hN", 'b', 19, true}, true, "4h"},
+        {"Advanced: partner's diamonds raised to five", {"AKJ32.KQ432.2.32", "2sS", "3dN",
+         "1dN", "2sS", "3dN", 'b', 19, true}, true, "5d"},
+        {"below Advanced: no raise from these rules", {"AKJ32.2.KQ432.32", "2sS", "3hN", "1hN",
+         "2sS", "3hN", 'b', 19, true}, false, "none"},
+        // Our hearts rebid after their double of our first hearts, partner's 4C, 11 HCP: the
+        // minor-suit rebid rules find no strain, and the seat passes.
+        {"no strain from the minor-suit rebid rules: a pass", {"Q2.AQ4.J5432.Q32", "1hS", "4cN",
+         "1hD", "1hS", "4cN", 'b', 14, true}, false, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string call = run(twoOverOneAndJumpShiftRebidRules, c.situation,
+                                     [&] { g.levelAdvanced = c.advanced ? 1 : 0; });
+        EXPECT_EQ(call, c.call);
+    }
+}
+
+// After our strong opening and 2NT: seven with no losers, six with one, in our last bid's
+// strain, or in our highest suit with an equal two-suiter.
+TEST_F(TwoOverOneRebidRulesTest, StrongOpeningByLosers) {
+    struct Row {
+        std::string why;
+        FifthCallSituation situation;
+        std::string call;
+    };
+    const Row rows[] = {
+        {"no loser: seven", {"AKQJT98765432...", "3sS", "4sN", "2tS", "", "4sN", 's', 30, false},
+         "7s"},
+        {"one loser: six", {"AKQJT9876543.2..", "3sS", "4sN", "2tS", "", "4sN", 's', 30, false},
+         "6s"},
+        {"equal two-suiter: our highest suit", {"AKQJT9.AKQJT9.A.", "3sS", "4sN", "2tS", "",
+         "4sN", 'h', 30, false}, "7h"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        EXPECT_EQ(run(twoOverOneAndJumpShiftRebidRules, r.situation,
+                      [&] {
+                          g.nsStrongOpeningMark = 1;
+                          g.newBidLevel = '4';
+                      }),
+                  r.call);
+    }
+}
+
+}  // namespace
