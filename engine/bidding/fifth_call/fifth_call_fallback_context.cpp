@@ -1,6 +1,6 @@
 #include "engine/bidding/fifth_call/fifth_call_fallback_context.h"
 
-#include "engine/bidding/framework/doubles.h"
+#include "engine/bidding/framework/late_call_suit_choices.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -60,10 +60,8 @@ void FifthCallFallbackContext::doubleOrPass() {
         passAndMark();
         return;
     }
-    recordDouble();
-    recordDoubleOrRedouble();
+    doubleAndCountCall();
     decided = 1;
-    finishCallBookkeeping();
     ended = true;
 }
 

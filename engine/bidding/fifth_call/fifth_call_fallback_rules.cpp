@@ -1,0 +1,12 @@
+#include "engine/bidding/fifth_call/fifth_call_fallback_rules.h"
+
+#include "engine/bidding/fifth_call/fifth_call_fallback_context.h"
+#include "engine/bidding/fifth_call/fifth_call_fallback_groups.h"
+
+void fifthCallFallbackRules(Flag& decided) {
+    FifthCallFallbackContext ctx(decided);
+    readFallbackWorkingValues(ctx);
+
+    fallbackTakeoutMarkAndFirstRules(ctx);
+    if (ctx.ended) return;
+}
