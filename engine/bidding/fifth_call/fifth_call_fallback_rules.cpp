@@ -9,4 +9,6 @@ void fifthCallFallbackRules(Flag& decided) {
 
     fallbackTakeoutMarkAndFirstRules(ctx);
     if (ctx.ended) return;
+    fallbackStrongBidMarkRules(ctx);
+    if (ctx.ended) return;
 }

@@ -17,21 +17,18 @@
 
 class FallbackRulesTest : public MainRulesTest {
 protected:
-    void SetUp() override {
-        MainRulesTest::SetUp();
-        g.sideHighestSuitNamed[1] = kNoStrain;
-        g.sideHighestSuitNamed[2] = kNoStrain;
-        setCall(g.nsSavedCallD, "");
-        setCall(g.ewSavedCallA, "");
-        theyBid("");
-    }
-
     // South holds `hand`; its points and the partnership's, 0 keeping what the hand gives.
+    // The deal starts with no suit named and the opponents silent.
     void southHolds(std::string_view hand, std::int32_t points = 0, std::int32_t combined = 0) {
         MainRulesTest::southHolds(hand, combined);
         if (points != 0) g.bidderPoints = points;
         g.keepContractMark = 0;
         g.newBidLevel = '1';  // the level the caller leaves: the cheapest
+        g.sideHighestSuitNamed[1] = kNoStrain;
+        g.sideHighestSuitNamed[2] = kNoStrain;
+        setCall(g.nsSavedCallD, "");
+        setCall(g.ewSavedCallA, "");
+        theyBid("");
     }
 
     // Our records: last bid, saved call A, last call, saved call D.
