@@ -11,4 +11,6 @@ void fifthCallFallbackRules(Flag& decided) {
     if (ctx.ended) return;
     fallbackStrongBidMarkRules(ctx);
     if (ctx.ended) return;
+    fallbackAdvancedAndNaturalRules(ctx);
+    if (ctx.ended) return;
 }
