@@ -13,4 +13,11 @@ void fifthCallFallbackRules(Flag& decided) {
     if (ctx.ended) return;
     fallbackAdvancedAndNaturalRules(ctx);
     if (ctx.ended) return;
+    fallbackLateRoutingRules(ctx);
+    if (ctx.ended) return;
+    // (group: fallbackPassedPartnerAndTwoSuiterRules, being built)
+    // (group: fallbackPartnerContractAndSlamTryRules, being built)
+    // (group: fallbackLongSuitAndRecordedRunRules, being built)
+    // (group: fallbackRecordedRunEnd, being built)
+    // (group: fallbackContestedRunAndLastResort, being built)
 }
