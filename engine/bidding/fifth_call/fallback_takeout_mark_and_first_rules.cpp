@@ -185,13 +185,13 @@ void everyAuctionRules(FifthCallFallbackContext& ctx) {
         ctx.savedAStrain == ctx.lastCallStrain && ctx.lastCallStrain <= kDiamondLetter &&
         ctx.lastCallLength <= 1 && ctx.lastBidStrain != ctx.savedDStrain &&
         unbidFourthSuit(ctx.jumpShift != 0) != kNoStrain) {
-        if (const char fourthSuit = unbidFourthSuit(false); fourthSuit != kNoStrain) {
-            ctx.bidAtHeldLevel(fourthSuit);
-            setOurSideFlagB();
-            g.auctionCharD = g.actingLetter;
-            g.callAlertFlags[kAlertFourthSuitForcing] = 1;
-            return;
-        }
+        // Without a jump shift the second look finds the same suit; with one the first has
+        // already failed.
+        ctx.bidAtHeldLevel(unbidFourthSuit(false));
+        setOurSideFlagB();
+        g.auctionCharD = g.actingLetter;
+        g.callAlertFlags[kAlertFourthSuitForcing] = 1;
+        return;
     }
     // 17. Two-over-one, 18 or 19 HCP, partner's minor again at the three level: 4NT when game
     // forcing after partner's 2NT with the unbid suit stopped.

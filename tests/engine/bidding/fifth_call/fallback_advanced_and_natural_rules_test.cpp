@@ -8,7 +8,7 @@
 
 namespace {
 
-using AdvancedAndNaturalRulesTest = FallbackRulesTest;
+using AdvancedAndNaturalRulesTest = FifthCallFallbackTest;
 
 // Rule 75: a seven-card suit with a void in partner's first suit and the tricks: five of it,
 // six with two aces.

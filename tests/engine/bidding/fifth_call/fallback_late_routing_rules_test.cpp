@@ -7,7 +7,7 @@
 
 namespace {
 
-using LateRoutingRulesTest = FallbackRulesTest;
+using LateRoutingRulesTest = FifthCallFallbackTest;
 
 // Rule 89: after partner's jump shift and notrump, a five-card club suit: notrump with the
 // unbid suit stopped; else three of partner's hearts with 15 HCP; else pass.
@@ -72,6 +72,31 @@ TEST_F(LateRoutingRulesTest, PartnersSuitNeedsAStrain) {
     g.nsBidRuleMark = 1;
     EXPECT_EQ(run(fallbackLateRoutingRules), "");
     EXPECT_FALSE(ended_);
+}
+
+// Rule 96: their five-level bid after our jump is doubled; over their redoubled contract a
+// double is not allowed, and the hand passes instead of making no call at all.
+TEST_F(LateRoutingRulesTest, DoubleOfTheirFiveLevelBid) {
+    struct Case {
+        std::vector<std::string> auction;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {{"1h", "P", "2c", "P", "3h", "5d"}, "Db"},
+        {{"1h", "P", "2c", "P", "3h", "5d", "Db", "RD", "P", "P"}, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        southHolds("K832.A4.Q32.KJ32", 14, 20);
+        auctionSoFar(c.auction);
+        if (c.expected == "P") g.callBidder = kRedoubledMark;
+        g.sideSeatLetterMark[1] = kUnset;
+        records("2cS", "1hN", "3hN", "2cS");
+        highSuit(kHeartLetter);
+        setOurJumpBid();
+        EXPECT_EQ(run(fallbackLateRoutingRules), c.expected);
+        EXPECT_TRUE(ended_);
+    }
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 
 namespace {
 
-class StrongBidMarkRulesTest : public FallbackRulesTest {
+class StrongBidMarkRulesTest : public FifthCallFallbackTest {
 protected:
     // As for every fallback rule, with our side's strong-bid mark set.
     void southHolds(std::string_view hand, std::int32_t points, std::int32_t combined) {
-        FallbackRulesTest::southHolds(hand, points, combined);
+        FifthCallFallbackTest::southHolds(hand, points, combined);
         g.nsStrongBidMark = 1;
     }
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-using TakeoutMarkAndFirstRulesTest = FallbackRulesTest;
+using TakeoutMarkAndFirstRulesTest = FifthCallFallbackTest;
 
 // After partner's strong opening (the takeout mark) the group is entered after a 2NT start, or
 // with the Herbert negative after a step over our two-level bid; once entered it always calls.

@@ -15,7 +15,7 @@
 #include "engine/core/global.h"
 #include "tests/engine/bidding/responder_rebid/main_rules_fixture.h"
 
-class FallbackRulesTest : public MainRulesTest {
+class FifthCallFallbackTest : public MainRulesTest {
 protected:
     // South holds `hand`; its points and the partnership's, 0 keeping what the hand gives.
     // The deal starts with no suit named and the opponents silent.

@@ -9,7 +9,7 @@
 
 namespace {
 
-using FifthCallFallbackRulesTest = FallbackRulesTest;
+using FifthCallFallbackRulesTest = FifthCallFallbackTest;
 
 // The entry reads its working values once and tries its groups in order: the first rule that
 // fires makes exactly one call for South, and the caller's decided flag is written only where a
