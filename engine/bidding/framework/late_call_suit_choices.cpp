@@ -7,7 +7,11 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/types.h"
+#include "engine/core/work_hand_cards.h"
 
 char unbidSuitLetter() {
     const char lastBid = ourLastBidCopy()[kCallStrain];
@@ -26,4 +30,16 @@ void doubleAndCountCall() {
     recordDouble();
     recordDoubleOrRedouble();
     finishCallBookkeeping();
+}
+
+bool partnersSuitStopped() {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t suit = partnerLastCallStrainIndex();
+    if (!inSuitRange(suit)) return false;
+    if (workRank(suit, 1) == kAce && aceCount() >= 2) return false;
+    const std::int32_t saved = g.curSuit;
+    g.curSuit = suit;
+    const bool stopped = currentSuitStopped();
+    g.curSuit = saved;
+    return stopped;
 }
