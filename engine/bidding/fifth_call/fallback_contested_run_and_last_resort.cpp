@@ -202,7 +202,7 @@ void fallbackGroupContestedRun(FifthCallFallbackContext& ctx) {
         ctx.bidAtHeldLevel(kSpadeLetter);
         return;
     }
-    // 276. Three suits stopped, values, their suit not a transfer: the cue bid in their suit.
+    // 276. Values and three suits stopped, but not their suit: the cue bid in their suit.
     if (g.bidderPoints >= 13 && ctx.lastCallStrain != ctx.theirStrain &&
         !checkTheirTransferOrBrozel(true) && ctx.stoppedSuits == 3) {
         bidAtHeldLevelOrPassAndMark(ctx, ctx.theirStrain);
@@ -217,7 +217,7 @@ void fallbackGroupContestedRun(FifthCallFallbackContext& ctx) {
         ctx.passAndMark();
         return;
     }
-    // 278. Values and their suit natural: notrump.
+    // 278. Values and their suit stopped: notrump.
     if (g.bidderPoints >= 13 && checkTheirTransferOrBrozel(true)) {
         notrumpOverTheirBid(ctx);
         return;
@@ -227,12 +227,12 @@ void fallbackGroupContestedRun(FifthCallFallbackContext& ctx) {
         ctx.bidAtHeldLevel(ctx.longLetter);
         return;
     }
-    // 280. Partner's 1NT over their natural bid: pass.
+    // 280. Partner's 1NT over their bid, their suit stopped: pass.
     if (ctx.lastCallIs('1', kNotrumpLetter) && checkTheirTransferOrBrozel(true)) {
         ctx.passAndMark();
         return;
     }
-    // 281. Partner's three of our minor, two unbid suits stopped: notrump.
+    // 281. Partner's three of our minor, two unbid suits and their suit stopped: notrump.
     if (isPartnersLetter(ctx.lastBidLetter) && g.bidderHcp >= 10 &&
         ctx.lastCallStrain <= kDiamondLetter && ctx.savedDStrain == ctx.lastBidStrain &&
         ctx.lastBidStrain == ctx.lastCallStrain && ctx.lastCallLetter == ctx.lastBidLetter &&

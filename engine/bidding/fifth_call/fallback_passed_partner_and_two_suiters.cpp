@@ -147,7 +147,7 @@ void noSuitAgreedContested(Ctx& ctx) {
         }
         // (call: minorSuitRebidRules(false, decided, strain), then makeCall, being built)
     }
-    // 137. Over their bid, partner's minor and a balanced 16: notrump.
+    // 137. Over their bid, partner's minor again, their suit stopped and 16: notrump.
     if (ctx.theirBidStrain != kUnset && ctx.lastCallLength <= 1 && ctx.longLength <= 6 &&
         ctx.lastCallStrain == ctx.savedAStrain && g.callLevel <= '3' &&
         ctx.savedAStrain <= kDiamondLetter && g.bidderPoints >= 16 &&
@@ -353,7 +353,8 @@ void fallbackPassedPartnerAndTwoSuiterRules(FifthCallFallbackContext& ctx) {
         ctx.bidCheapest(kNotrumpLetter);
         return;
     }
-    // 132. Over their bid, a two-suiter short in partner's suit: our other suit.
+    // 132. Over their bid, a two-suiter short in partner's suit, their suit unstopped: our
+    // other suit.
     if (ctx.theirBidStrain != kUnset && ctx.highSuit == kNoStrain && g.bidderPoints >= 16 &&
         twoSuiterBidSuit() != '0') {
         const char other = unbidSuitFiveOrGoodFourExcept();
