@@ -245,8 +245,19 @@ void recordedSuitRunFirstRules(Ctx& ctx) {
         ctx.passAndMark();
         return;
     }
-    // 191. (group: the minor-suit rebid over partner's contested bid, with a six-card minor,
-    // calls minorSuitRebidRules, being built)
+    // 191. Partner's new suit over their bid after our strong bid, a six-card minor and a
+    // minimum: the minor-suit rebid rules choose, and the call is made in their strain.
+    if (ctx.strongBidMark && g.callLevel < '4' && partnersContract() &&
+        ctx.lastCallStrain != ctx.theirStrain && ctx.theirBidStrain != ctx.savedAStrain &&
+        g.bidderPoints < 16 && ctx.highSuit == kNoStrain &&
+        ctx.lastCallStrain != ctx.savedAStrain && ctx.savedDStrain == ctx.lastBidStrain &&
+        ctx.longLength >= 6 && ctx.longSuitIsMinor() && ctx.savedAStrain != kNotrumpLetter &&
+        ctx.lastCallLength <= 3 && !checkTheirTransferOrBrozel(false) &&
+        (ctx.longLength < 7 || playingTricksLongSuit() + ctx.longLength < 10)) {
+        // (call: minorSuitRebidRules(false, decided, strain), being built)
+        bidAtHeldLevelOrPassAndMark(ctx, ctx.strain);
+        return;
+    }
     // 192. After partner's jump shift, support for his major: raise and ask for aces.
     if (ctx.theirStrain == kUnset && ctx.highSuit == kNoStrain && partnerMadeJumpShift() &&
         ctx.lastCallStrain == ctx.savedAStrain && ctx.lastCallLength >= 2 &&

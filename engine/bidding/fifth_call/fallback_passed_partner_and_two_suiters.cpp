@@ -145,7 +145,10 @@ void noSuitAgreedContested(Ctx& ctx) {
             ctx.doubleOrPass();
             return;
         }
-        // (call: minorSuitRebidRules(false, decided, strain), then makeCall, being built)
+        // Otherwise the minor-suit rebid rules choose, and the call is made in their strain.
+        // (call: minorSuitRebidRules(false, decided, strain), being built)
+        bidAtHeldLevelOrPassAndMark(ctx, ctx.strain);
+        return;
     }
     // 137. Over their bid, partner's minor again, their suit stopped and 16: notrump.
     if (ctx.theirBidStrain != kUnset && ctx.lastCallLength <= 1 && ctx.longLength <= 6 &&
