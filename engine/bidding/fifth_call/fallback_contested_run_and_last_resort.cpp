@@ -269,6 +269,9 @@ void fallbackGroupClosingRules(FifthCallFallbackContext& ctx) {
     lastResort(ctx);
 }
 
+// The contested run and the closing rules are entered by their routings (rule 166's and the
+// one before rule 188) and always make the call; a hand that reaches the end of the rule list
+// without a call takes the last resort, so that the fallback rules always record one call.
 void fallbackContestedRunAndLastResort(FifthCallFallbackContext& ctx) {
     if (!ctx.open()) return;
     lastResort(ctx);
