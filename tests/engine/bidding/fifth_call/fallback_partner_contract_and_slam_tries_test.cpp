@@ -97,4 +97,25 @@ TEST_F(FallbackPartnerContractTest, BlackwoodReplyToPartnersFourNotrump) {
     }
 }
 
+// 1H 1S 3C (jump shift) ... 3NT, a six-card diamond suit with a heart void: with 17 and two
+// aces the slam move in clubs, four clubs; with 16 five diamonds (rule 210).
+TEST_F(FallbackPartnerContractTest, LongMinorAfterPartnersJumpShiftAndNotrump) {
+    struct Row {
+        const char* hand;
+        const char* call;
+    };
+    const Row rows[] = {
+        {"AK32..AQJ432.K32", "4c"},  // 17
+        {"AK32..AQJ432.Q32", "5d"},  // 16
+    };
+    for (const Row& row : rows) {
+        southHolds(row.hand, 17, 18);
+        auctionSoFar({"1h", "P", "1s", "P", "3c", "P", "3d", "P", "3t", "P"});
+        records("3tN", "1hN", "1sS", "3tN");
+        partnerJumpShifted();
+        EXPECT_TRUE(run(partnerContractGroup)) << row.hand;
+        EXPECT_EQ(madeCall(), row.call) << row.hand;
+    }
+}
+
 }  // namespace
