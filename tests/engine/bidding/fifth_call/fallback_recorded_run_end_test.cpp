@@ -105,4 +105,32 @@ TEST_F(FallbackRecordedRunEndTest, ShortBranchBetweenPartnersSuits) {
     }
 }
 
+// Acol, our strong 2C and partner's positive suit with our support headed by the queen
+// second: the ace ask with two aces over hearts and 24 combined; over clubs two aces are not
+// enough and the raise is made at the level held (rule 245). Either way the suit becomes ours.
+TEST_F(FallbackRecordedRunEndTest, SupportForPartnersPositiveAfterOurStrongTwo) {
+    struct Row {
+        const char* hand;
+        const char* positive;
+        const char* call;
+        char suit;
+    };
+    const Row rows[] = {
+        {"AK32.AQ2.K32.432", "2hN", "4t", kHeartLetter},
+        {"AK32.K32.K32.AQ2", "3cN", "4c", kClubLetter},
+    };
+    for (const Row& row : rows) {
+        southHolds(row.hand, 19, 24);
+        g.nsAcol = 1;
+        g.nsBlackwood = 1;
+        auctionSoFar({"P", "P", "2c", "P", std::string(row.positive, 2), "P"});
+        records(row.positive, "2cS", "2cS", row.positive);
+        actAsTestSeat(kSouth);
+        setOurStrongOpeningMark();
+        EXPECT_TRUE(run(runEnd)) << row.positive;
+        EXPECT_EQ(madeCall(), row.call) << row.positive;
+        EXPECT_EQ(ourHighestSuitBid(), row.suit) << row.positive;
+    }
+}
+
 }  // namespace
