@@ -141,9 +141,9 @@ bool closingRuleChoice(Ctx& ctx) {
     }
     // 290. Over their one-level bid, partner's three-level suit after our two-level rebid, a
     // balanced 13: notrump.
-    const bool threeLevelOverTheirOneLevel =
-        g.callLevel == '3' && ctx.theirBidLevel == '1' && ctx.theirStrain != kUnset &&
-        ctx.savedDLevel == '2' && g.bidderHcp >= 13 && notNotrumpNorHisFirst;
+    const bool threeLevelOverTheirOneLevel = g.callLevel == '3' && ctx.theirBidLevel == '1' &&
+                                             ctx.theirStrain != kUnset && ctx.savedDLevel == '2' &&
+                                             g.bidderHcp >= 13 && notNotrumpNorHisFirst;
     if (threeLevelOverTheirOneLevel && ctx.lastCallLength <= 3 && isBalanced()) {
         g.newBidLevel = '1';
         ctx.strain = kNotrumpLetter;
@@ -158,15 +158,14 @@ bool closingRuleChoice(Ctx& ctx) {
     if (ctx.longLength < 6 && ctx.lastBidStrain == kSpadeLetter && ctx.twoOverOne &&
         ctx.savedAStrain == kHeartLetter && !ourSideMadeJumpBid() && !ctx.jumpShift &&
         ctx.savedALength == 2 && !partnerMadeJumpShift() && ctx.lastCallLength <= 2 &&
-        ctx.theirStrain == kUnset && !isGameContract() && !hasVoid() &&
-        firstUnbidSuitStopped()) {
+        ctx.theirStrain == kUnset && !isGameContract() && !hasVoid() && firstUnbidSuitStopped()) {
         ctx.strain = kNotrumpLetter;
         return true;
     }
     // 293. A very long suit with the tricks, their side in the auction: our suit.
-    if (ctx.longLength >= 8 && !ourSideMadeJumpBid() && !ctx.jumpShift &&
-        ctx.savedALength <= 3 && !partnerMadeJumpShift() && ctx.lastCallLength <= 3 &&
-        theirSeatMark() != kUnset && !isGameContract() && checkTheirTransferOrBrozel(true) &&
+    if (ctx.longLength >= 8 && !ourSideMadeJumpBid() && !ctx.jumpShift && ctx.savedALength <= 3 &&
+        !partnerMadeJumpShift() && ctx.lastCallLength <= 3 && theirSeatMark() != kUnset &&
+        !isGameContract() && checkTheirTransferOrBrozel(true) &&
         playingTricksLongSuit() + ctx.longLength >= 11) {
         ctx.strain = ctx.longLetter;
         return true;
@@ -243,8 +242,8 @@ void fallbackGroupContestedRun(FifthCallFallbackContext& ctx) {
     }
     // 282. Forcing 1NT over our major, their call: pass.
     if (ctx.savedAIs('1', kNotrumpLetter) && ctx.lastBidStrain >= kHeartLetter &&
-        ourConvention("myForcing1NTF") && ctx.savedDStrain < kHeartLetter &&
-        !partnersContract() && g.callBidder != g.actingLetter) {
+        ourConvention("myForcing1NTF") && ctx.savedDStrain < kHeartLetter && !partnersContract() &&
+        g.callBidder != g.actingLetter) {
         ctx.passAndMark();
         return;
     }

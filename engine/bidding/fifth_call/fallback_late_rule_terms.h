@@ -13,7 +13,9 @@
 #include "engine/core/work_hand_cards.h"
 
 // The k-th card of the current suit; 0 when the suit holds fewer, or is notrump.
-inline Rank cardOfCurrentSuit(std::int32_t k) { return workRank(sharedGlobal().curSuit, k); }
+inline Rank cardOfCurrentSuit(std::int32_t k) {
+    return workRank(sharedGlobal().curSuit, k);
+}
 
 // The current suit is a suit, not notrump nor nothing.
 inline bool currentSuitIsSuit() {
@@ -27,10 +29,14 @@ inline bool kingInTopTwoOfCurrentSuit() {
 }
 
 // The letter is partner's seat letter.
-inline bool isPartnersLetter(char letter) { return letter == partnerLetter(); }
+inline bool isPartnersLetter(char letter) {
+    return letter == partnerLetter();
+}
 
 // The current bid stands in partner's name (neither ours, theirs, nor doubled).
-inline bool partnersContract() { return isPartnersLetter(sharedGlobal().callBidder); }
+inline bool partnersContract() {
+    return isPartnersLetter(sharedGlobal().callBidder);
+}
 
 // A strain a bid can be made in: a suit or notrump.
 inline bool isBiddableStrain(char strain) {

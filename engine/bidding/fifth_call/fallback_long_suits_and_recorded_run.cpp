@@ -39,9 +39,8 @@ bool raisesPartnersMajor(const Ctx& ctx) {
     if (ctx.lastCallStrain != ctx.savedAStrain || ctx.lastCallStrain == kNotrumpLetter) {
         return false;
     }
-    return !(isGameContract() &&
-             (g.bidderHcp < 17 || suitWithLength(1) != ctx.theirBidStrain || aceCount() < 2 ||
-              slamAskUnsafe()));
+    return !(isGameContract() && (g.bidderHcp < 17 || suitWithLength(1) != ctx.theirBidStrain ||
+                                  aceCount() < 2 || slamAskUnsafe()));
 }
 
 void raisePartnersMajor(Ctx& ctx) {
@@ -55,8 +54,7 @@ void raisePartnersMajor(Ctx& ctx) {
     }
     // Game with a jump over their redoubled competition at the two level, else the cheapest
     // raise; over partner's two-level call, game forcing or 20 combined, game with a jump.
-    bool jump = (g.callLevel < '3' ||
-                 (g.callLevel == '3' && g.callStrain < ctx.lastCallStrain)) &&
+    bool jump = (g.callLevel < '3' || (g.callLevel == '3' && g.callStrain < ctx.lastCallStrain)) &&
                 ctx.lastCallLevel == '2' && ctx.savedDLetter == kRedoubledMark &&
                 theirSideBidFlag();
     if (!jump && g.callLevel == '2' &&
@@ -76,8 +74,8 @@ void noSuitAgreedYet(Ctx& ctx) {
     }
     // 212. Partner's cue bid in their suit, game forcing, three cards in his first suit.
     if (ctx.lastCallStrain == ctx.theirStrain && partnersContract() && ctx.strongBidMark &&
-        !ctx.notGameForcing() && ctx.savedAStrain != ctx.theirBidStrain &&
-        ctx.longLength < 6 && ctx.savedALength > 2 && theirSeatMark() != kUnset) {
+        !ctx.notGameForcing() && ctx.savedAStrain != ctx.theirBidStrain && ctx.longLength < 6 &&
+        ctx.savedALength > 2 && theirSeatMark() != kUnset) {
         raiseAndBidAtHeldLevelOrPassAndMark(ctx, ctx.savedAStrain);
         return;
     }
@@ -155,8 +153,8 @@ void longSuitWithShortness(Ctx& ctx) {
             return;
         }
         if (g.callLevel == '3' && ctx.savedALevel == '1' && !ourSideMadeJumpBid() &&
-            !partnersContract() && g.callBidder != kDoubledMark &&
-            g.callBidder != g.actingLetter && g.callStrain < ctx.longLetter) {
+            !partnersContract() && g.callBidder != kDoubledMark && g.callBidder != g.actingLetter &&
+            g.callStrain < ctx.longLetter) {
             if (g.combinedPoints < 22) {
                 ctx.bid('4', ctx.longLetter);
                 setOurJumpBid();
@@ -176,8 +174,8 @@ void recordedRunItems(Ctx& ctx) {
     if (ctx.twoOverOne && ctx.theirStrain == kUnset && g.combinedPoints >= 16 &&
         ctx.highSuit == kNoStrain && ctx.lastCallStrain == ctx.savedAStrain &&
         ctx.lastBidStrain == ctx.savedDStrain && ctx.savedDLevel == '2' &&
-        ctx.lastCallLevel == '4' && ctx.lastCallStrain < kHeartLetter &&
-        ctx.lastCallLength >= 2 && ourSideMadeJumpBid() && ctx.savedALevel == '2') {
+        ctx.lastCallLevel == '4' && ctx.lastCallStrain < kHeartLetter && ctx.lastCallLength >= 2 &&
+        ourSideMadeJumpBid() && ctx.savedALevel == '2') {
         raiseAndBidAtHeldLevelOrPassAndMark(ctx, ctx.savedAStrain);
         return;
     }
@@ -229,9 +227,9 @@ void recordedRunItems(Ctx& ctx) {
     // 240.7. After partner's jump shift and 3NT, our minor with aces and a side suit: 6NT.
     if (ctx.lastBidStrain < kHeartLetter && ctx.theirBidLetter == kUnset &&
         ctx.highSuit == kNoStrain && ctx.lastCallIs('3', kNotrumpLetter) && partnersContract() &&
-        partnerMadeJumpShift() && ctx.lastBidLevel == '1' && ctx.savedALevel > '2' &&
-        !hasVoid() && ctx.longLength < 7 && ctx.longSuitIsMinor() && g.bidderHcp >= 16 &&
-        aceCount() >= 2 && firstSideSuitWithHonour() != kNoStrain) {
+        partnerMadeJumpShift() && ctx.lastBidLevel == '1' && ctx.savedALevel > '2' && !hasVoid() &&
+        ctx.longLength < 7 && ctx.longSuitIsMinor() && g.bidderHcp >= 16 && aceCount() >= 2 &&
+        firstSideSuitWithHonour() != kNoStrain) {
         ctx.bid('6', kNotrumpLetter);
         return;
     }
@@ -303,9 +301,8 @@ void fallbackLongSuitAndRecordedRunRules(FifthCallFallbackContext& ctx) {
     // 216. Partner's 3NT after his jump shift, a five-four with a singleton: his first suit.
     if (ctx.highSuit == kNoStrain && ctx.lastCallIs('3', kNotrumpLetter) &&
         ctx.savedAStrain != kNotrumpLetter && g.bidderHcp >= 16 &&
-        ctx.lastBidStrain != ctx.savedDStrain && ctx.savedDLevel == '2' &&
-        partnerMadeJumpShift() && isFiveFour() != 0 && hasSingleton() &&
-        suitWithLength(1) != ctx.savedAStrain) {
+        ctx.lastBidStrain != ctx.savedDStrain && ctx.savedDLevel == '2' && partnerMadeJumpShift() &&
+        isFiveFour() != 0 && hasSingleton() && suitWithLength(1) != ctx.savedAStrain) {
         raiseAndBidAtHeldLevelOrPassAndMark(ctx, ctx.savedAStrain);
         return;
     }
@@ -316,14 +313,14 @@ void fallbackLongSuitAndRecordedRunRules(FifthCallFallbackContext& ctx) {
         ctx.highSuit == kNoStrain && ctx.lastCallLevel == '4' &&
         ctx.lastCallStrain >= kHeartLetter && g.bidderHcp >= 13 &&
         ctx.lastBidStrain != ctx.savedDStrain && ctx.savedDLevel == '3' &&
-        cardOfCurrentSuit(1) == kAce && hasVoid() && ctx.lastCallLength >= 2 &&
-        aceCount() >= 2 && ourSideMadeJumpBid();
-    const bool supportOverTheirBid =
-        !ctx.notGameForcing() && ctx.highSuit == kNoStrain && ctx.longLength < 6 &&
-        ctx.savedAStrain == ctx.theirStrain && !isGameContract() &&
-        !checkTheirTransferOrBrozel(true) && ctx.lastCallStrain >= kHeartLetter &&
-        ctx.lastCallStrain != kNotrumpLetter && ctx.lastCallLength >= 3 &&
-        cardOfCurrentSuit(1) >= kJack;
+        cardOfCurrentSuit(1) == kAce && hasVoid() && ctx.lastCallLength >= 2 && aceCount() >= 2 &&
+        ourSideMadeJumpBid();
+    const bool supportOverTheirBid = !ctx.notGameForcing() && ctx.highSuit == kNoStrain &&
+                                     ctx.longLength < 6 && ctx.savedAStrain == ctx.theirStrain &&
+                                     !isGameContract() && !checkTheirTransferOrBrozel(true) &&
+                                     ctx.lastCallStrain >= kHeartLetter &&
+                                     ctx.lastCallStrain != kNotrumpLetter &&
+                                     ctx.lastCallLength >= 3 && cardOfCurrentSuit(1) >= kJack;
     if (slamValuesInHisMajor || supportOverTheirBid) {
         ctx.raiseAndBidAtHeldLevel(ctx.lastCallStrain);
         return;
@@ -357,9 +354,9 @@ void fallbackLongSuitAndRecordedRunRules(FifthCallFallbackContext& ctx) {
         return;
     }
     // 222. Acol, after a two-over-one and our 3NT, partner's four of his major: the ace ask.
-    if (g.callLevel == '4' && ctx.lastCallStrain == ctx.savedAStrain &&
-        ctx.highSuit == kNoStrain && ctx.savedDIs('3', kNotrumpLetter) && ctx.twoOverOne &&
-        ourConvention("myACOLF") && aceCount() >= 2 && ctx.lastCallStrain >= kHeartLetter) {
+    if (g.callLevel == '4' && ctx.lastCallStrain == ctx.savedAStrain && ctx.highSuit == kNoStrain &&
+        ctx.savedDIs('3', kNotrumpLetter) && ctx.twoOverOne && ourConvention("myACOLF") &&
+        aceCount() >= 2 && ctx.lastCallStrain >= kHeartLetter) {
         raiseOurHighestSuitBid(ctx.lastCallStrain);
         ctx.askForAces();
         return;
@@ -425,8 +422,8 @@ void fallbackLongSuitAndRecordedRunRules(FifthCallFallbackContext& ctx) {
         ctx.lastCallStrain == ctx.highSuit && ctx.lastCallStrain == ctx.lastBidStrain &&
         ctx.lastCallLength >= 5 && ctx.savedALevel == '1' &&
         ctx.lastBidStrain == ctx.savedDStrain && g.combinedPoints >= 18 &&
-        (aceCount() >= 2 || (aceCount() == 1 && (cardOfCurrentSuit(1) >= kQueen ||
-                                                 cardOfCurrentSuit(2) >= kQueen))) &&
+        (aceCount() >= 2 ||
+         (aceCount() == 1 && (cardOfCurrentSuit(1) >= kQueen || cardOfCurrentSuit(2) >= kQueen))) &&
         !hasVoid() && g.callLevel < '5') {
         ctx.askForAces();
         return;
@@ -442,10 +439,9 @@ void fallbackLongSuitAndRecordedRunRules(FifthCallFallbackContext& ctx) {
         return;
     }
     // 231. Our inverted minor raised to three by partner: pass below 18.
-    if (isMinorLetter(ctx.highSuit) && ourConvention("myZelInvMinorR") &&
-        ctx.savedALevel == '2' && ctx.lastCallStrain == ctx.highSuit &&
-        ctx.savedAStrain == ctx.highSuit && ctx.highSuit == ctx.lastBidStrain &&
-        ctx.lastCallLevel == '3' && g.combinedPoints < 18) {
+    if (isMinorLetter(ctx.highSuit) && ourConvention("myZelInvMinorR") && ctx.savedALevel == '2' &&
+        ctx.lastCallStrain == ctx.highSuit && ctx.savedAStrain == ctx.highSuit &&
+        ctx.highSuit == ctx.lastBidStrain && ctx.lastCallLevel == '3' && g.combinedPoints < 18) {
         ctx.passAndMark();
         return;
     }
@@ -468,8 +464,7 @@ void fallbackLongSuitAndRecordedRunRules(FifthCallFallbackContext& ctx) {
     // 234 to 236: a long suit with shortness and 19 combined, partner's new suit short.
     if (g.callLevel < '4' && ctx.lastCallStrain != ctx.savedAStrain && ctx.lastCallLength <= 3 &&
         ctx.longLength > 6 && ctx.highSuit == kNoStrain && g.combinedPoints >= 19 &&
-        ((hasSingleton() && (!singletonHonourNotAce() || g.combinedPoints >= 21)) ||
-         hasVoid())) {
+        ((hasSingleton() && (!singletonHonourNotAce() || g.combinedPoints >= 21)) || hasVoid())) {
         longSuitWithShortness(ctx);
         if (!ctx.open()) return;
     }
@@ -495,9 +490,8 @@ void fallbackLongSuitAndRecordedRunRules(FifthCallFallbackContext& ctx) {
     // 239. Partner's three-level call.
     if (ctx.lastCallLevel == '3') {
         // 239 (a). Partner doubled, then raised our suit: our suit with 16 combined.
-        if (ctx.highSuit != kNoStrain && g.callLevel == '3' &&
-            ctx.lastCallStrain == ctx.highSuit && isPartnersLetter(g.auctionCharB) &&
-            g.combinedPoints >= 16) {
+        if (ctx.highSuit != kNoStrain && g.callLevel == '3' && ctx.lastCallStrain == ctx.highSuit &&
+            isPartnersLetter(g.auctionCharB) && g.combinedPoints >= 16) {
             bidAtHeldLevelOrPassAndMark(ctx, ctx.highSuit);
             return;
         }
@@ -505,7 +499,8 @@ void fallbackLongSuitAndRecordedRunRules(FifthCallFallbackContext& ctx) {
         if (ctx.lastCallStrain == ctx.savedAStrain && ctx.savedAStrain >= kHeartLetter &&
             ctx.highSuit == kNoStrain && g.callLevel == '3' && ctx.longSuitIsMinor() &&
             g.combinedPoints >= 18 &&
-            (ctx.lastCallLength >= 2 || (ctx.lastCallLength == 1 && cardOfCurrentSuit(1) == kAce)) &&
+            (ctx.lastCallLength >= 2 ||
+             (ctx.lastCallLength == 1 && cardOfCurrentSuit(1) == kAce)) &&
             ctx.theirBidLevel == '2' && ctx.theirBidStrain < ctx.savedAStrain &&
             ourSideMadeJumpBid() && lhoIsPassedHand()) {
             raiseAndBidAtHeldLevelOrPassAndMark(ctx, ctx.savedAStrain);

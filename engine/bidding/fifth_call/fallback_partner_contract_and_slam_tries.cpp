@@ -43,8 +43,8 @@ bool partnersContractOverOurNotrump(const Ctx& ctx) {
 // short suit is shown, or the bidding is high; the rest is the contested run.
 bool recordedSuitRunApplies(const Ctx& ctx) {
     const AGlobal& g = sharedGlobal();
-    const bool lowContest = g.callLevel <= '2' ||
-                            (g.callLevel == '3' && ctx.theirStrain > g.callStrain);
+    const bool lowContest =
+        g.callLevel <= '2' || (g.callLevel == '3' && ctx.theirStrain > g.callStrain);
     return ctx.theirStrain == kUnset || ctx.highSuit != kNoStrain || ctx.longLength > 6 ||
            hasVoid() || ctx.lastCallLength > 3 || ctx.savedALength > 3 ||
            ctx.lastCallStrain == ctx.savedAStrain || !lowContest ||
@@ -91,10 +91,9 @@ void partnersSuitRebidWithMeaning(Ctx& ctx) {
 // his first suit after our jump.
 void advancedRaisesOfPartnersSuit(Ctx& ctx) {
     const AGlobal& g = sharedGlobal();
-    const bool partnersJumpRebid = ctx.savedALevel == '1' && ctx.highSuit == kNoStrain &&
-                                   ctx.theirStrain == kUnset &&
-                                   ctx.lastCallStrain == ctx.savedAStrain &&
-                                   ourSideMadeJumpBid() && ctx.lastCallLevel == '3';
+    const bool partnersJumpRebid =
+        ctx.savedALevel == '1' && ctx.highSuit == kNoStrain && ctx.theirStrain == kUnset &&
+        ctx.lastCallStrain == ctx.savedAStrain && ourSideMadeJumpBid() && ctx.lastCallLevel == '3';
     // 180. Three cards headed by the king second and 14 combined: raise.
     if (currentSuitIsSuit() && g.combinedPoints >= 14 && partnersJumpRebid &&
         cardOfCurrentSuit(2) == kKing && !isGameContract() && cardOfCurrentSuit(3) != kNoCard) {
@@ -110,8 +109,7 @@ void advancedRaisesOfPartnersSuit(Ctx& ctx) {
     // 182. His major over our repeated minor, below 15 combined, support: raise.
     if (g.combinedPoints < 15 && partnersJumpRebid && isMajorLetter(ctx.lastCallStrain) &&
         ctx.savedDStrain < kHeartLetter && ctx.savedDStrain == ctx.lastBidStrain &&
-        (ctx.lastCallLength >= 3 ||
-         (ctx.lastCallLength == 2 && cardOfCurrentSuit(1) >= kQueen))) {
+        (ctx.lastCallLength >= 3 || (ctx.lastCallLength == 2 && cardOfCurrentSuit(1) >= kQueen))) {
         ctx.raiseAndBidAtHeldLevel(ctx.lastCallStrain);
         return;
     }
@@ -122,11 +120,10 @@ void advancedRaisesOfPartnersSuit(Ctx& ctx) {
 // Rule 187: our highest suit 'b' and our saved call D at the three level.
 void afterOurThreeLevelRebid(Ctx& ctx) {
     const AGlobal& g = sharedGlobal();
-    const bool jumpRebidOfHisSuit = ourSideMadeJumpBid() &&
-                                    ctx.lastCallStrain == ctx.savedAStrain &&
-                                    ctx.lastBidStrain <= kDiamondLetter &&
-                                    ctx.savedALevel == '1' && ctx.theirStrain == kUnset &&
-                                    ctx.lastCallLevel == '3' && !hasVoid() && !hasSingleton();
+    const bool jumpRebidOfHisSuit =
+        ourSideMadeJumpBid() && ctx.lastCallStrain == ctx.savedAStrain &&
+        ctx.lastBidStrain <= kDiamondLetter && ctx.savedALevel == '1' &&
+        ctx.theirStrain == kUnset && ctx.lastCallLevel == '3' && !hasVoid() && !hasSingleton();
     // 187 (a). His major, our good support and three aces: raise and ask for aces.
     if (currentSuitIsSuit() && cardOfCurrentSuit(1) >= kQueen && jumpRebidOfHisSuit &&
         ctx.lastCallLength >= 2 && ctx.lastCallStrain >= kHeartLetter && g.callLevel == '3' &&
@@ -146,8 +143,7 @@ void passedPartner(Ctx& ctx) {
     const AGlobal& g = sharedGlobal();
     const bool afterOneNotrump = ctx.savedAIs('1', kNotrumpLetter);
     const bool supportForHisSuit =
-        ctx.lastCallLength >= 2 &&
-        (ctx.lastCallStrain >= kHeartLetter || ctx.lastCallLength >= 3);
+        ctx.lastCallLength >= 2 && (ctx.lastCallStrain >= kHeartLetter || ctx.lastCallLength >= 3);
     // 203. Support for his suit with 19 combined: game over his two-level bid, else raise.
     if (g.combinedPoints >= 19 && afterOneNotrump && supportForHisSuit) {
         if (g.callLevel == '2') {
@@ -197,9 +193,8 @@ void fiveSpades(Ctx& ctx) {
         return;
     }
     // 208 (b). Five-five in the majors after a two-over-one and partner's 2NT: our second suit.
-    if (lengthOf(kHeartLetter) >= 5 && ctx.lastBidStrain != ctx.savedDStrain &&
-        g.callLevel < '4' && ctx.lastCallIs('2', kNotrumpLetter) && ctx.twoOverOne &&
-        g.combinedPoints >= 16) {
+    if (lengthOf(kHeartLetter) >= 5 && ctx.lastBidStrain != ctx.savedDStrain && g.callLevel < '4' &&
+        ctx.lastCallIs('2', kNotrumpLetter) && ctx.twoOverOne && g.combinedPoints >= 16) {
         bidAtHeldLevelOrPassAndMark(ctx, ctx.savedDStrain);
     }
 }
@@ -209,13 +204,13 @@ void recordedSuitRunFirstRules(Ctx& ctx) {
     AGlobal& g = sharedGlobal();
     const bool quietJumpRebid = ctx.theirStrain == kUnset && ctx.highSuit == kNoStrain &&
                                 g.callLevel == '3' && ourSideMadeJumpBid() &&
-                                ctx.lastCallStrain == ctx.savedAStrain &&
-                                ctx.lastCallLength >= 2 && ctx.savedALevel == '1';
+                                ctx.lastCallStrain == ctx.savedAStrain && ctx.lastCallLength >= 2 &&
+                                ctx.savedALevel == '1';
     // 188. After a two-over-one, partner's jump in his suit, a good singleton: the ace ask.
     if (ctx.twoOverOne && quietJumpRebid && g.combinedPoints >= 19 && hasSingleton() &&
         !singletonHonourNotAce() &&
-        (aceCount() >= 2 || (aceCount() == 1 && ctx.savedAStrain > kClubLetter &&
-                             kingInTopTwoOfCurrentSuit())) &&
+        (aceCount() >= 2 ||
+         (aceCount() == 1 && ctx.savedAStrain > kClubLetter && kingInTopTwoOfCurrentSuit())) &&
         !slamAskUnsafe()) {
         raiseAndAskForAces(ctx, ctx.savedAStrain);
         return;
@@ -238,10 +233,10 @@ void recordedSuitRunFirstRules(Ctx& ctx) {
     // 190. Partner's 3NT over their bid, a weak hand with a short minor: pass.
     if (ctx.lastCallIs('3', kNotrumpLetter) && ctx.theirStrain != kUnset &&
         ctx.theirStrain != ctx.lastCallStrain && partnersContract() &&
-        ctx.theirBidStrain != ctx.savedAStrain && g.bidderHcp < 15 &&
-        ctx.highSuit == kNoStrain && ctx.lastCallStrain != ctx.savedAStrain &&
-        ctx.savedDStrain == ctx.lastBidStrain && ctx.longLength < 7 && ctx.longSuitIsMinor() &&
-        ctx.savedAStrain != kNotrumpLetter && !hasVoid()) {
+        ctx.theirBidStrain != ctx.savedAStrain && g.bidderHcp < 15 && ctx.highSuit == kNoStrain &&
+        ctx.lastCallStrain != ctx.savedAStrain && ctx.savedDStrain == ctx.lastBidStrain &&
+        ctx.longLength < 7 && ctx.longSuitIsMinor() && ctx.savedAStrain != kNotrumpLetter &&
+        !hasVoid()) {
         ctx.passAndMark();
         return;
     }
@@ -261,10 +256,10 @@ void recordedSuitRunFirstRules(Ctx& ctx) {
     // 192. After partner's jump shift, support for his major: raise and ask for aces.
     if (ctx.theirStrain == kUnset && ctx.highSuit == kNoStrain && partnerMadeJumpShift() &&
         ctx.lastCallStrain == ctx.savedAStrain && ctx.lastCallLength >= 2 &&
-        ctx.savedALevel == '1' && ctx.lastBidStrain == ctx.savedDStrain &&
-        g.combinedPoints >= 13 && ctx.savedAStrain >= kHeartLetter &&
-        (aceCount() >= 2 || (aceCount() == 1 && (cardOfCurrentSuit(1) >= kQueen ||
-                                                 cardOfCurrentSuit(2) >= kQueen))) &&
+        ctx.savedALevel == '1' && ctx.lastBidStrain == ctx.savedDStrain && g.combinedPoints >= 13 &&
+        ctx.savedAStrain >= kHeartLetter &&
+        (aceCount() >= 2 ||
+         (aceCount() == 1 && (cardOfCurrentSuit(1) >= kQueen || cardOfCurrentSuit(2) >= kQueen))) &&
         !slamAskUnsafe()) {
         raiseAndAskForAces(ctx, ctx.savedAStrain);
         return;
@@ -328,8 +323,7 @@ void recordedSuitRunFirstRules(Ctx& ctx) {
     // 199. Partner's two-level opening suit again, 22 combined and aces: the ace ask.
     if (g.combinedPoints >= 22 && ctx.savedALevel > '1' && ctx.lastCallLength >= 2 &&
         ctx.lastCallStrain == ctx.savedAStrain &&
-        !(g.combinedPoints == 22 && ctx.savedALetter == kDoubledMark &&
-          bidderLetterIsOpponent()) &&
+        !(g.combinedPoints == 22 && ctx.savedALetter == kDoubledMark && bidderLetterIsOpponent()) &&
         (aceCount() >= 3 || (aceCount() >= 2 && g.curSuit != kClubs) ||
          (aceCount() == 1 && kingInTopTwoOfCurrentSuit())) &&
         !slamAskUnsafe()) {
@@ -340,16 +334,15 @@ void recordedSuitRunFirstRules(Ctx& ctx) {
     // ask, with the convention switches suspended.
     if (ctx.highSuit == kNoStrain && g.bidderHcp >= 18 && ctx.theirStrain == kUnset &&
         g.bidderPoints >= 19 && ctx.twoOverOne && ctx.lastCallStrain == kNotrumpLetter &&
-        g.callLevel < '4' && aceCount() >= 3 && isBalanced() &&
-        !hasUnsafeDoubletonInUnbidSuit()) {
+        g.callLevel < '4' && aceCount() >= 3 && isBalanced() && !hasUnsafeDoubletonInUnbidSuit()) {
         suspendConventionSwitches();
         ctx.askForAces();
         return;
     }
     // 201. Support for partner's high opening, a singleton in their suit: the ace ask.
-    if (g.callLevel < '5' && (ctx.savedALevel > '2' || ctx.twoOverOne) &&
-        g.combinedPoints >= 18 && ctx.lastCallStrain == ctx.savedAStrain &&
-        ctx.lastCallLength >= 2 && suitWithLength(1) == ctx.theirStrain &&
+    if (g.callLevel < '5' && (ctx.savedALevel > '2' || ctx.twoOverOne) && g.combinedPoints >= 18 &&
+        ctx.lastCallStrain == ctx.savedAStrain && ctx.lastCallLength >= 2 &&
+        suitWithLength(1) == ctx.theirStrain &&
         (!singletonHonourNotAce() || (ctx.savedALevel > '1' && g.combinedPoints >= 19) ||
          ctx.savedALevel > '2') &&
         acesOrOneWithKing() && theirStage() < 3) {
@@ -416,10 +409,9 @@ void fallbackPartnerContractAndSlamTryRules(FifthCallFallbackContext& ctx) {
     }
 
     // 167. Partner's contract in his suit after our notrump, a minimum short in it: pass.
-    if (partnersContract() && ctx.lastCallStrain == ctx.savedAStrain &&
-        ctx.highSuit == kNoStrain && (ctx.notGameForcing() || isGameContract()) &&
-        ctx.savedDStrain == kNotrumpLetter && g.combinedPoints < 16 && ctx.longLength < 6 &&
-        ctx.lastCallLength <= 2) {
+    if (partnersContract() && ctx.lastCallStrain == ctx.savedAStrain && ctx.highSuit == kNoStrain &&
+        (ctx.notGameForcing() || isGameContract()) && ctx.savedDStrain == kNotrumpLetter &&
+        g.combinedPoints < 16 && ctx.longLength < 6 && ctx.lastCallLength <= 2) {
         ctx.passAndMark();
         return;
     }
@@ -441,10 +433,9 @@ void fallbackPartnerContractAndSlamTryRules(FifthCallFallbackContext& ctx) {
     }
     // 170. Our suit agreed at the four level after our jump, shortness and 18: the ace ask.
     if (ctx.highSuit != kNoStrain && ctx.lastBidStrain == ctx.savedAStrain &&
-        ctx.savedDStrain != ctx.highSuit &&
-        (ctx.losers <= 10 || !ourConvention("myHelpSuitGF")) && ourSideMadeJumpBid() &&
-        g.callLevel == '4' && ctx.theirStrain == kUnset && g.combinedPoints >= 18 &&
-        (hasVoid() || hasSingleton()) && !slamAskUnsafe()) {
+        ctx.savedDStrain != ctx.highSuit && (ctx.losers <= 10 || !ourConvention("myHelpSuitGF")) &&
+        ourSideMadeJumpBid() && g.callLevel == '4' && ctx.theirStrain == kUnset &&
+        g.combinedPoints >= 18 && (hasVoid() || hasSingleton()) && !slamAskUnsafe()) {
         ctx.askForAces();
         return;
     }
@@ -469,8 +460,8 @@ void fallbackPartnerContractAndSlamTryRules(FifthCallFallbackContext& ctx) {
         return;
     }
     // 174. After our jump shift and partner's notrump, a two-suiter with a major: the suit.
-    if (ctx.jumpShift && !ctx.notGameForcing() && g.callLevel < '4' &&
-        ctx.highSuit == kNoStrain && ctx.lastCallStrain == kNotrumpLetter) {
+    if (ctx.jumpShift && !ctx.notGameForcing() && g.callLevel < '4' && ctx.highSuit == kNoStrain &&
+        ctx.lastCallStrain == kNotrumpLetter) {
         const char bidFirst = twoSuiterBidSuit();
         const char equalTop = equalTwoSuiterTopSuit();
         if (bidFirst >= kHeartLetter ||
@@ -488,10 +479,10 @@ void fallbackPartnerContractAndSlamTryRules(FifthCallFallbackContext& ctx) {
             g.userCallMeaningA && (g.bidderHcp >= 22 || ctx.longLength >= 6) &&
             partnerMadeJumpShift() &&
             (g.bidderHcp >= 22 || ctx.longLength >= 8 || ctx.lastCallLevel != '3');
-        const bool ourJumpInClubs =
-            ctx.lastBidStrain == kClubLetter && ourSideMadeJumpBid() &&
-            ctx.lastBidStrain == ctx.savedDStrain && ctx.savedDLevel == '3' &&
-            (!partnerIsPassedHand() || g.combinedPoints >= 20);
+        const bool ourJumpInClubs = ctx.lastBidStrain == kClubLetter && ourSideMadeJumpBid() &&
+                                    ctx.lastBidStrain == ctx.savedDStrain &&
+                                    ctx.savedDLevel == '3' &&
+                                    (!partnerIsPassedHand() || g.combinedPoints >= 20);
         if ((jumpShiftAuction || ourJumpInClubs) && g.combinedPoints >= 19 &&
             (suitWithLength(0) == ctx.savedAStrain || suitWithLength(1) == ctx.savedAStrain) &&
             (ctx.lastCallLevel != '3' || !ctx.longSuitIsMinor() || g.combinedPoints >= 22)) {
@@ -510,9 +501,9 @@ void fallbackPartnerContractAndSlamTryRules(FifthCallFallbackContext& ctx) {
     }
     // 177. After partner's jump shift, a new suit of ours at the four level: it again when it
     // ranks above his, else our first suit.
-    if (!g.userCallMeaningA && !isGameContract() && ctx.lastCallLength <= 3 &&
-        g.callLevel > '3' && ctx.highSuit == kNoStrain &&
-        ctx.lastCallStrain != ctx.savedAStrain && partnerMadeJumpShift()) {
+    if (!g.userCallMeaningA && !isGameContract() && ctx.lastCallLength <= 3 && g.callLevel > '3' &&
+        ctx.highSuit == kNoStrain && ctx.lastCallStrain != ctx.savedAStrain &&
+        partnerMadeJumpShift()) {
         const char other = unbidSuitFiveOrGoodFourExcept();
         if (other == ctx.savedDStrain) {
             bidAtHeldLevelOrPassAndMark(ctx,
@@ -524,8 +515,7 @@ void fallbackPartnerContractAndSlamTryRules(FifthCallFallbackContext& ctx) {
     if (!isGameContract() && ctx.twoOverOne && g.combinedPoints >= 13 &&
         ctx.savedDIs('2', kNotrumpLetter) && ctx.lastCallStrain == ctx.savedAStrain &&
         ctx.lastCallStrain >= kHeartLetter && ctx.highSuit == kNoStrain &&
-        (ctx.lastCallLength >= 3 ||
-         (ctx.lastCallLength == 2 && cardOfCurrentSuit(1) >= kJack))) {
+        (ctx.lastCallLength >= 3 || (ctx.lastCallLength == 2 && cardOfCurrentSuit(1) >= kJack))) {
         ctx.raiseAndBidAtHeldLevel(ctx.lastCallStrain);
         return;
     }
@@ -547,10 +537,10 @@ void fallbackPartnerContractAndSlamTryRules(FifthCallFallbackContext& ctx) {
     // Slam tries.
     // 184. Partner's meaning given, after our jump a singleton honour: pass his game, else
     // raise.
-    if (g.userCallMeaningA && g.bidderHcp <= 16 && g.combinedPoints >= 19 &&
-        ourSideMadeJumpBid() && ctx.lastCallStrain == ctx.savedAStrain &&
-        ctx.highSuit == kNoStrain && (isGameContract() || ctx.lastCallLength >= 3) &&
-        ctx.theirStrain == kUnset && hasSingleton()) {
+    if (g.userCallMeaningA && g.bidderHcp <= 16 && g.combinedPoints >= 19 && ourSideMadeJumpBid() &&
+        ctx.lastCallStrain == ctx.savedAStrain && ctx.highSuit == kNoStrain &&
+        (isGameContract() || ctx.lastCallLength >= 3) && ctx.theirStrain == kUnset &&
+        hasSingleton()) {
         const Rank top = cardOf(suitWithLength(1), 1);
         if (top >= kJack && top <= kKing) {
             if (isGameContract()) {
@@ -573,9 +563,9 @@ void fallbackPartnerContractAndSlamTryRules(FifthCallFallbackContext& ctx) {
     }
     // 186. Partner's three-level rebid of his suit after our jump, 22 combined: raise and ask.
     if (g.combinedPoints >= 22 && ctx.highSuit == kNoStrain &&
-        ctx.lastCallStrain == ctx.savedAStrain && ourSideMadeJumpBid() &&
-        ctx.lastCallLength >= 2 && ctx.savedALevel == '1' && ctx.theirStrain == kUnset &&
-        ctx.lastCallLevel == '3' && acesOrOneWithKing() &&
+        ctx.lastCallStrain == ctx.savedAStrain && ourSideMadeJumpBid() && ctx.lastCallLength >= 2 &&
+        ctx.savedALevel == '1' && ctx.theirStrain == kUnset && ctx.lastCallLevel == '3' &&
+        acesOrOneWithKing() &&
         (!slamAskUnsafe() || (aceCount() >= 2 && cardOfCurrentSuit(3) == kNoCard))) {
         raiseAndAskForAces(ctx, ctx.savedAStrain);
         return;

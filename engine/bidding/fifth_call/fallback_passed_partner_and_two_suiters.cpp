@@ -64,9 +64,8 @@ void secondSuitOfFiveFour(Ctx& ctx) {
     const AGlobal& g = sharedGlobal();
     // 124. A four-card fit for partner's major after our minor: game in it with 16, else raise.
     if (ctx.lastBidStrain < kHeartLetter && ctx.savedALength >= 4 &&
-        ctx.savedAStrain >= kHeartLetter && quietSinceSavedCallA(ctx) &&
-        fiveFourBelowGame(ctx) && (g.callLevel < '3' || g.bidderHcp >= 16) &&
-        notStrongTwoNotrumpNorWeakOverOneNotrump(ctx)) {
+        ctx.savedAStrain >= kHeartLetter && quietSinceSavedCallA(ctx) && fiveFourBelowGame(ctx) &&
+        (g.callLevel < '3' || g.bidderHcp >= 16) && notStrongTwoNotrumpNorWeakOverOneNotrump(ctx)) {
         if (g.combinedPoints >= 16) {
             ctx.raiseAndBid('4', ctx.savedAStrain);
         } else {
@@ -104,11 +103,10 @@ void secondSuitOfFiveFour(Ctx& ctx) {
     const bool overOneNotrump = ctx.lastCallIs('1', kNotrumpLetter) && g.bidderHcp < 15 &&
                                 ctx.savedAStrain >= kHeartLetter &&
                                 ctx.lastBidStrain < kHeartLetter && ctx.longLength < 6;
-    const bool overTwoNotrump = ctx.lastCallIs('2', kNotrumpLetter) &&
-                                ctx.theirBidLetter == kUnset && g.bidderHcp < 15 &&
-                                ctx.savedAStrain >= kHeartLetter &&
-                                ctx.lastBidStrain < kHeartLetter && ctx.longLength < 6 &&
-                                !hasVoid();
+    const bool overTwoNotrump =
+        ctx.lastCallIs('2', kNotrumpLetter) && ctx.theirBidLetter == kUnset && g.bidderHcp < 15 &&
+        ctx.savedAStrain >= kHeartLetter && ctx.lastBidStrain < kHeartLetter &&
+        ctx.longLength < 6 && !hasVoid();
     const bool overTwoOfAMajor = ctx.lastCallLevel == '2' && ctx.theirBidLetter == kUnset &&
                                  ctx.lastCallLength >= 2 && ctx.lastCallStrain >= kHeartLetter &&
                                  g.bidderHcp < 14 && ctx.savedAIs('1', kNotrumpLetter) &&
@@ -129,10 +127,10 @@ void noSuitAgreedContested(Ctx& ctx) {
     // or partner's 3NT over their major; else double them below 18 combined.
     if (ctx.lastCallStrain != ctx.savedAStrain && bidderLetterIsOpponent() &&
         !ctx.lastCallIs('4', kNotrumpLetter)) {
-        const bool doubledGameInOurSuit =
-            g.callBidder == kDoubledMark && isPartnersLetter(ctx.lastBidLetter) &&
-            ctx.lastCallStrain == kNoStrain && ctx.longLength >= 7 && isGameContract() &&
-            ctx.longLetter == g.callStrain;
+        const bool doubledGameInOurSuit = g.callBidder == kDoubledMark &&
+                                          isPartnersLetter(ctx.lastBidLetter) &&
+                                          ctx.lastCallStrain == kNoStrain && ctx.longLength >= 7 &&
+                                          isGameContract() && ctx.longLetter == g.callStrain;
         const bool partnersNotrumpOverOurMinor =
             ctx.lastCallIs('3', kNotrumpLetter) && ctx.savedDStrain == kNotrumpLetter &&
             isMajorLetter(ctx.savedAStrain) && ctx.lastBidStrain < kHeartLetter &&
@@ -198,12 +196,11 @@ void partnerRepeatedHisSuit(Ctx& ctx) {
                                   g.combinedPoints >= 13 && g.bidderHcp < 18 && quietMark &&
                                   g.callLevel < '4' && ctx.longLength < 7 &&
                                   ctx.highSuit == kNoStrain && ctx.longSuitIsMinor();
-    const bool doubletonSupport = g.combinedPoints >= 15 && quietMark && g.callLevel < '4' &&
-                                  ctx.longLength < 7 && ctx.highSuit == kNoStrain &&
-                                  ctx.lastCallLength >= 2 && ctx.savedAStrain >= kHeartLetter &&
-                                  ctx.lastCallStrain != kNotrumpLetter &&
-                                  ctx.savedDStrain != ctx.lastBidStrain &&
-                                  ctx.lastBidStrain < kHeartLetter;
+    const bool doubletonSupport =
+        g.combinedPoints >= 15 && quietMark && g.callLevel < '4' && ctx.longLength < 7 &&
+        ctx.highSuit == kNoStrain && ctx.lastCallLength >= 2 && ctx.savedAStrain >= kHeartLetter &&
+        ctx.lastCallStrain != kNotrumpLetter && ctx.savedDStrain != ctx.lastBidStrain &&
+        ctx.lastBidStrain < kHeartLetter;
     if (jumpedWithMinor || threeCardSupport || doubletonSupport) {
         raiseAndBidOrPassAndMark(ctx, '1', ctx.savedAStrain);
         return;
@@ -258,21 +255,19 @@ void strongBidMarkBelowGame(Ctx& ctx) {
     const AGlobal& g = sharedGlobal();
     // 151. After partner's 1NT opening, three cards in his last suit and a minimum: raise it.
     if (ctx.highSuit == kNoStrain && g.bidderHcp < 15 && ctx.savedAIs('1', kNotrumpLetter) &&
-        ctx.lastBidStrain != ctx.savedDStrain && ctx.theirStrain == kUnset &&
-        g.bidderPoints < 16 && ctx.lastCallStrain != kNotrumpLetter &&
-        !ourConvention("myForcing1NTF") && ctx.lastCallLength >= 3) {
+        ctx.lastBidStrain != ctx.savedDStrain && ctx.theirStrain == kUnset && g.bidderPoints < 16 &&
+        ctx.lastCallStrain != kNotrumpLetter && !ourConvention("myForcing1NTF") &&
+        ctx.lastCallLength >= 3) {
         raiseAndBidOrPassAndMark(ctx, '1', ctx.lastCallStrain);
         return;
     }
     // 152. A long minor with a side suit and playing tricks: the minor again.
     if (ctx.theirBidLetter == kUnset && ctx.lastCallStrain != kNotrumpLetter &&
         ctx.lastCallStrain != ctx.savedAStrain && ctx.highSuit == kNoStrain &&
-        (ctx.longLength >= 6 || equalTwoSuiterTopSuit() != '0') &&
-        !lastCallRepeatsRecordedSuit()) {
+        (ctx.longLength >= 6 || equalTwoSuiterTopSuit() != '0') && !lastCallRepeatsRecordedSuit()) {
         const char side = firstSideSuitWithHonour();
-        if (side != kNoStrain && side < kHeartLetter && isSixFour() == 0 &&
-            ctx.longLength >= 7 && ctx.longSuitIsMinor() &&
-            playingTricksLongSuit() + ctx.longLength >= 11) {
+        if (side != kNoStrain && side < kHeartLetter && isSixFour() == 0 && ctx.longLength >= 7 &&
+            ctx.longSuitIsMinor() && playingTricksLongSuit() + ctx.longLength >= 11) {
             ctx.bidAtHeldLevel(ctx.longLetter);
         }
     }
@@ -281,8 +276,8 @@ void strongBidMarkBelowGame(Ctx& ctx) {
 // Rule 161: our highest suit 'b', a six-card longest suit, our last bid in a minor.
 void sixCardSuitAfterOurMinor(Ctx& ctx) {
     const AGlobal& g = sharedGlobal();
-    const bool partnersMajorWithValues = g.combinedPoints >= 16 && ctx.lastCallLength >= 3 &&
-                                         ctx.lastCallStrain >= kHeartLetter;
+    const bool partnersMajorWithValues =
+        g.combinedPoints >= 16 && ctx.lastCallLength >= 3 && ctx.lastCallStrain >= kHeartLetter;
     // 161 (a). Three-card support for partner's first major too: raise that one.
     if (partnersMajorWithValues && ctx.savedDStrain == ctx.lastBidStrain && !isGameContract() &&
         ctx.savedAStrain != ctx.lastCallStrain && ctx.savedALength >= 3 &&
@@ -349,10 +344,9 @@ void fallbackPassedPartnerAndTwoSuiterRules(FifthCallFallbackContext& ctx) {
     }
     // 131. Advanced: a six-card suit and stoppers, partner repeating his suit: notrump.
     if (g.levelAdvanced && !ctx.lastCallIs('3', kNotrumpLetter) && g.callLevel < '4' &&
-        ctx.lastCallStrain == ctx.savedAStrain && g.bidderPoints >= 16 &&
-        g.combinedPoints < 19 && ctx.lastCallLength <= 1 && ctx.longLength == 6 &&
-        (ctx.stoppedSuits == 4 ||
-         (ctx.stoppedSuits == 3 && !partnerLastCallSuitStopped()))) {
+        ctx.lastCallStrain == ctx.savedAStrain && g.bidderPoints >= 16 && g.combinedPoints < 19 &&
+        ctx.lastCallLength <= 1 && ctx.longLength == 6 &&
+        (ctx.stoppedSuits == 4 || (ctx.stoppedSuits == 3 && !partnerLastCallSuitStopped()))) {
         ctx.bidCheapest(kNotrumpLetter);
         return;
     }
@@ -406,9 +400,9 @@ void fallbackPassedPartnerAndTwoSuiterRules(FifthCallFallbackContext& ctx) {
         g.bidderPoints >= 14 && !hasVoid();
     if (afterJumpShift ||
         (ctx.lastCallStrain <= kDiamondLetter && ctx.twoOverOne && g.callLevel < '4' &&
-         ctx.highSuit == kNoStrain && firstUnbidSuitStopped() && ctx.savedAStrain <= kDiamondLetter &&
-         ctx.savedAStrain != ctx.lastCallStrain && ctx.savedDStrain == kNotrumpLetter &&
-         g.bidderPoints >= 14)) {
+         ctx.highSuit == kNoStrain && firstUnbidSuitStopped() &&
+         ctx.savedAStrain <= kDiamondLetter && ctx.savedAStrain != ctx.lastCallStrain &&
+         ctx.savedDStrain == kNotrumpLetter && g.bidderPoints >= 14)) {
         ctx.bidCheapest(kNotrumpLetter);
         return;
     }
@@ -429,9 +423,9 @@ void fallbackPassedPartnerAndTwoSuiterRules(FifthCallFallbackContext& ctx) {
         return;
     }
     // 145. A six-card suit repeated, a minimum: a higher unbid suit of five or a good four.
-    if (ctx.lastCallLength <= 2 && ctx.strongBidMark && ctx.savedALength <= 2 &&
-        g.bidderHcp < 15 && ctx.theirBidLetter == kUnset && ctx.highSuit == kNoStrain &&
-        g.callLevel == '3' && (ctx.lastCallLevel < '3' || ctx.lastCallStrain != kNotrumpLetter) &&
+    if (ctx.lastCallLength <= 2 && ctx.strongBidMark && ctx.savedALength <= 2 && g.bidderHcp < 15 &&
+        ctx.theirBidLetter == kUnset && ctx.highSuit == kNoStrain && g.callLevel == '3' &&
+        (ctx.lastCallLevel < '3' || ctx.lastCallStrain != kNotrumpLetter) &&
         !lastCallRepeatsRecordedSuit() && ctx.lastCallStrain != ctx.savedAStrain &&
         ctx.savedDStrain == ctx.lastBidStrain && ctx.longLength == 6) {
         const char other = unbidSuitFiveOrGoodFourExcept();
@@ -538,9 +532,8 @@ void fallbackPassedPartnerAndTwoSuiterRules(FifthCallFallbackContext& ctx) {
     }
     // 158. A two-suiter with 22 combined: our second suit, jumping over partner's low bid.
     if (g.callLevel < '4' && ctx.highSuit == kNoStrain && ctx.lastCallStrain != ctx.savedAStrain &&
-        ctx.savedDStrain != ctx.lastBidStrain && g.combinedPoints >= 22 &&
-        !partnerIsPassedHand() && !lhoIsPassedHand() && checkTheirTransferOrBrozel(true) &&
-        twoSuiterBidSuit() != '0') {
+        ctx.savedDStrain != ctx.lastBidStrain && g.combinedPoints >= 22 && !partnerIsPassedHand() &&
+        !lhoIsPassedHand() && checkTheirTransferOrBrozel(true) && twoSuiterBidSuit() != '0') {
         if (!isBiddableStrain(ctx.savedDStrain)) {
             ctx.passAndMark();
         } else if (partnersContract() && g.callLevel < '3') {
@@ -580,17 +573,17 @@ void fallbackPassedPartnerAndTwoSuiterRules(FifthCallFallbackContext& ctx) {
 
     // 162 and 163: the three level, our suit agreed, their three-level call: pass a minimum.
     if (g.callLevel == '3') {
-        const bool theyCompeteAtThree =
-            ctx.highSuit != kNoStrain && ctx.lastBidStrain != ctx.highSuit &&
-            theirSideBidFlag() && theirSavedCallD(kCallLevel) == '3';
+        const bool theyCompeteAtThree = ctx.highSuit != kNoStrain &&
+                                        ctx.lastBidStrain != ctx.highSuit && theirSideBidFlag() &&
+                                        theirSavedCallD(kCallLevel) == '3';
         // 162. Partner's three-level call, less than 16 combined.
         if (g.combinedPoints < 16 && theyCompeteAtThree && ctx.lastCallLevel == '3') {
             ctx.passAndMark();
             return;
         }
         // 163. Partner passed our own bid, at most 15 combined.
-        if (g.combinedPoints <= 15 && theyCompeteAtThree &&
-            ctx.lastBidLetter == g.actingLetter && ctx.lastCallStrain == kNoStrain) {
+        if (g.combinedPoints <= 15 && theyCompeteAtThree && ctx.lastBidLetter == g.actingLetter &&
+            ctx.lastCallStrain == kNoStrain) {
             ctx.passAndMark();
             return;
         }
@@ -602,10 +595,9 @@ void fallbackPassedPartnerAndTwoSuiterRules(FifthCallFallbackContext& ctx) {
         theirSideBidFlag() && theirSavedCallA(kCallLetter) == ctx.theirBidLetter &&
         theirSavedCallA(kCallStrain) == kNotrumpLetter) {
         const Rank second = workRank(ctx.longSuit, 2);
-        if (ctx.longLetter > ctx.lastCallStrain && ctx.lastCallLength <= 1 &&
-            ctx.longLength >= 6 &&
-            (second == kKing || (ctx.longLength >= 7 && second >= kTen &&
-                                 workRank(ctx.longSuit, 1) >= kQueen))) {
+        if (ctx.longLetter > ctx.lastCallStrain && ctx.lastCallLength <= 1 && ctx.longLength >= 6 &&
+            (second == kKing ||
+             (ctx.longLength >= 7 && second >= kTen && workRank(ctx.longSuit, 1) >= kQueen))) {
             ctx.bidCheapest(ctx.longLetter);
         } else {
             ctx.passAndMark();

@@ -61,9 +61,8 @@ void partnersThreeNotrumpAndSlamMoves(Ctx& ctx) {
     const AGlobal& g = sharedGlobal();
     const bool partnersNotrumpOverTheirSuit =
         ctx.theirStrain != kUnset && ctx.lastCallIs('3', kNotrumpLetter) &&
-        ctx.highSuit == kNoStrain && partnersContract() &&
-        ctx.savedDLetter == ctx.savedALetter && ctx.savedDStrain == ctx.theirStrain &&
-        ctx.savedAStrain != kNotrumpLetter;
+        ctx.highSuit == kNoStrain && partnersContract() && ctx.savedDLetter == ctx.savedALetter &&
+        ctx.savedDStrain == ctx.theirStrain && ctx.savedAStrain != kNotrumpLetter;
     // 241. Partner's 3NT over their suit, a strong hand with a minor: the ace ask with the
     // convention switches suspended, on a flag of the rule's own.
     if (g.bidderPoints >= 19 && partnersNotrumpOverTheirSuit && ctx.longLength <= 6 &&
@@ -109,9 +108,9 @@ void partnersThreeNotrumpAndSlamMoves(Ctx& ctx) {
     // with three aces: 5NT.
     if (g.levelAdvanced && currentCallIs('3', kNotrumpLetter) && !ctx.notGameForcing() &&
         ctx.longLength >= 6 && ctx.savedAIs('1', kNotrumpLetter) && partnersContract() &&
-        ctx.longSuitIsMajor() && ctx.savedDStrain != ctx.lastBidStrain &&
-        !g.userCallMeaningA && ctx.jumpShift && g.bidderHcp >= 18 && aceCount() >= 3 &&
-        !hasVoid() && ctx.theirStrain == kUnset) {
+        ctx.longSuitIsMajor() && ctx.savedDStrain != ctx.lastBidStrain && !g.userCallMeaningA &&
+        ctx.jumpShift && g.bidderHcp >= 18 && aceCount() >= 3 && !hasVoid() &&
+        ctx.theirStrain == kUnset) {
         ctx.bid('5', kNotrumpLetter);
         setOurJumpBid();
         setOurSideFlagB();
@@ -139,10 +138,10 @@ void partnersThreeNotrumpAndSlamMoves(Ctx& ctx) {
     // 249. Game forcing, partner's game in his strong opening suit after his jump shift,
     // support and shortness: six, seven with 16 combined.
     if (!ctx.notGameForcing() && ctx.theirBidLetter == kUnset && isGameContract() &&
-        g.callLevel <= '5' && ctx.highSuit == kNoStrain &&
-        ctx.lastBidStrain != ctx.savedDStrain && ctx.lastCallStrain == ctx.savedAStrain &&
-        ctx.savedALevel > '1' && ctx.lastCallLength >= 2 && ctx.longLength <= 6 &&
-        g.combinedPoints >= 13 && partnerMadeJumpShift() && goodShortness()) {
+        g.callLevel <= '5' && ctx.highSuit == kNoStrain && ctx.lastBidStrain != ctx.savedDStrain &&
+        ctx.lastCallStrain == ctx.savedAStrain && ctx.savedALevel > '1' &&
+        ctx.lastCallLength >= 2 && ctx.longLength <= 6 && g.combinedPoints >= 13 &&
+        partnerMadeJumpShift() && goodShortness()) {
         raiseAndBidOrPassAndMark(ctx, g.combinedPoints >= 16 ? '7' : '6', ctx.lastCallStrain);
     }
 }
@@ -215,8 +214,8 @@ void ourSecondSuitAndJumpShifts(Ctx& ctx) {
     if (!g.userCallMeaningA) {
         // 255. Partner's 2NT after his jump shift, balanced or a minor without shortness:
         // notrump.
-        if (currentCallIs('2', kNotrumpLetter) && ctx.highSuit == kNoStrain &&
-            g.bidderHcp >= 12 && partnerMadeJumpShift() &&
+        if (currentCallIs('2', kNotrumpLetter) && ctx.highSuit == kNoStrain && g.bidderHcp >= 12 &&
+            partnerMadeJumpShift() &&
             ((ctx.longLength <= 4 && isBalanced()) ||
              (ctx.longSuitIsMinor() && !hasVoid() && !hasSingleton()))) {
             ctx.bidAtHeldLevel(kNotrumpLetter);
@@ -243,8 +242,8 @@ void ourSecondSuitAndJumpShifts(Ctx& ctx) {
     if (ctx.strongBidMark && ctx.longLength < 6 && !g.userCallMeaningA &&
         ctx.lastCallLevel == '3' && ctx.theirBidLetter == kUnset && ctx.highSuit == kNoStrain &&
         g.callLevel == '3' && ctx.savedALevel == '1' && g.bidderHcp >= 13 &&
-        ctx.lastBidStrain != ctx.savedDStrain && ourSideMadeJumpBid() &&
-        ctx.lastCallLength <= 1 && ctx.lastBidLetter == g.actingLetter && !hasVoid()) {
+        ctx.lastBidStrain != ctx.savedDStrain && ourSideMadeJumpBid() && ctx.lastCallLength <= 1 &&
+        ctx.lastBidLetter == g.actingLetter && !hasVoid()) {
         ctx.bidAtHeldLevel(kNotrumpLetter);
     }
 }
@@ -256,8 +255,8 @@ void slamOrCueBid(Ctx& ctx) {
     // 6NT.
     if (ctx.theirStrain == kUnset) {
         if (ctx.twoOverOne && ctx.savedDLevel == '3' && ctx.lastBidStrain != ctx.savedDStrain &&
-            g.bidderHcp >= 19 && ctx.highSuit == kNoStrain &&
-            ctx.lastCallIs('3', kNotrumpLetter) && aceCount() >= 2) {
+            g.bidderHcp >= 19 && ctx.highSuit == kNoStrain && ctx.lastCallIs('3', kNotrumpLetter) &&
+            aceCount() >= 2) {
             ctx.bid('6', kNotrumpLetter);
         }
         return;
@@ -298,10 +297,9 @@ void longSuitsAndGameForcingNotrump(Ctx& ctx) {
     }
     // 262. Our strong two, a long suit with the tricks for game: our suit.
     if (ourConvention("myTwoStrongBidF") && ourStrongOpeningMark() != 0 &&
-        ctx.lastCallStrain == ctx.savedAStrain && ctx.longLength >= 7 &&
-        ctx.lastBidLevel == '2' && !ctx.notGameForcing() && ctx.theirBidLetter == kUnset &&
-        ctx.highSuit == kNoStrain && ctx.savedAStrain != kNotrumpLetter && tricks >= 10 &&
-        g.combinedPoints >= 25) {
+        ctx.lastCallStrain == ctx.savedAStrain && ctx.longLength >= 7 && ctx.lastBidLevel == '2' &&
+        !ctx.notGameForcing() && ctx.theirBidLetter == kUnset && ctx.highSuit == kNoStrain &&
+        ctx.savedAStrain != kNotrumpLetter && tricks >= 10 && g.combinedPoints >= 25) {
         ctx.bidAtHeldLevel(ctx.longLetter);
         return;
     }
@@ -356,17 +354,15 @@ void supportDoublesAndSlamAsks(Ctx& ctx) {
     }
     // 267. Modern take-out responses, partner's raise over our 2NT, the other major
     // covered: our major.
-    const bool otherMajorCovered =
-        (ctx.lastBidStrain == kHeartLetter &&
-         (suitWithLength(0) == kSpadeLetter || suitStopper(kSpades))) ||
-        (ctx.lastBidStrain == kSpadeLetter &&
-         (suitWithLength(0) == kHeartLetter || suitStopper(kHearts)));
+    const bool otherMajorCovered = (ctx.lastBidStrain == kHeartLetter &&
+                                    (suitWithLength(0) == kSpadeLetter || suitStopper(kSpades))) ||
+                                   (ctx.lastBidStrain == kSpadeLetter &&
+                                    (suitWithLength(0) == kHeartLetter || suitStopper(kHearts)));
     if (ctx.lastBidStrain != ctx.savedDStrain && !ctx.strongBidMark && g.callLevel == '3' &&
         ctx.savedAIs('2', kNotrumpLetter) && ctx.highSuit >= kHeartLetter &&
-        g.combinedPoints >= 15 && ctx.lastCallStrain >= kHeartLetter &&
-        ctx.lastCallLength >= 3 && theirSideBidFlag() &&
-        ourConvention("myModernTkOutResponseF") && partnersLastCall && rhoIsPassedHand() &&
-        otherMajorCovered) {
+        g.combinedPoints >= 15 && ctx.lastCallStrain >= kHeartLetter && ctx.lastCallLength >= 3 &&
+        theirSideBidFlag() && ourConvention("myModernTkOutResponseF") && partnersLastCall &&
+        rhoIsPassedHand() && otherMajorCovered) {
         bidAtHeldLevelOrPassAndMark(ctx, ctx.highSuit);
         return;
     }
@@ -378,18 +374,17 @@ void supportDoublesAndSlamAsks(Ctx& ctx) {
         ctx.highSuit == kNoStrain && g.combinedPoints >= 18 && theirSeatMark() != kUnset &&
         partnersLastCall && ctx.longLength >= 6 && tricks >= 8 &&
         ((hasVoid() && suitWithLength(0) == ctx.lastCallStrain) ||
-         (hasSingleton() && suitWithLength(1) == ctx.lastCallStrain &&
-          !singletonHonourNotAce()))) {
+         (hasSingleton() && suitWithLength(1) == ctx.lastCallStrain && !singletonHonourNotAce()))) {
         ctx.bidAtHeldLevel(ctx.longLetter);
         return;
     }
     // 269. Partner's 3NT after our jump, a six-card suit with shortness: the ace ask with the
     // convention switches suspended.
-    if (ctx.lastCallIs('3', kNotrumpLetter) && ctx.theirBidLetter == kUnset &&
-        ctx.strongBidMark && ctx.savedDStrain == ctx.lastBidStrain &&
-        ctx.savedAStrain != kNotrumpLetter && ctx.savedALevel == '1' &&
-        ctx.highSuit == kNoStrain && g.combinedPoints >= 17 && partnersLastCall &&
-        ctx.longLength == 6 && goodShortness() && ourSideMadeJumpBid() && !slamAskUnsafe()) {
+    if (ctx.lastCallIs('3', kNotrumpLetter) && ctx.theirBidLetter == kUnset && ctx.strongBidMark &&
+        ctx.savedDStrain == ctx.lastBidStrain && ctx.savedAStrain != kNotrumpLetter &&
+        ctx.savedALevel == '1' && ctx.highSuit == kNoStrain && g.combinedPoints >= 17 &&
+        partnersLastCall && ctx.longLength == 6 && goodShortness() && ourSideMadeJumpBid() &&
+        !slamAskUnsafe()) {
         suspendConventionSwitches();
         ctx.askForAces();
         return;
@@ -411,14 +406,13 @@ void supportDoublesAndSlamAsks(Ctx& ctx) {
 // first, four-four with a good suit: raise it.
 bool partnersHigherSuitAfterOurMinor(const Ctx& ctx) {
     const AGlobal& g = sharedGlobal();
-    return ctx.lastCallLevel == '2' && ctx.highSuit != kNoStrain &&
-           ctx.theirBidLetter == kUnset && g.levelAdvanced &&
-           ctx.lastCallStrain != kNotrumpLetter && ctx.lastCallStrain > ctx.highSuit &&
-           ctx.savedDStrain == ctx.highSuit && ctx.savedALevel == '1' &&
-           ctx.lastBidStrain != ctx.savedDStrain && ctx.savedAStrain != ctx.lastBidStrain &&
-           g.combinedPoints >= 13 && ctx.lastCallLength >= 4 &&
-           ctx.lastCallLength == ctx.savedALength && cardOfCurrentSuit(2) >= kQueen &&
-           cardOf(ctx.savedDStrain, 2) < kQueen;
+    return ctx.lastCallLevel == '2' && ctx.highSuit != kNoStrain && ctx.theirBidLetter == kUnset &&
+           g.levelAdvanced && ctx.lastCallStrain != kNotrumpLetter &&
+           ctx.lastCallStrain > ctx.highSuit && ctx.savedDStrain == ctx.highSuit &&
+           ctx.savedALevel == '1' && ctx.lastBidStrain != ctx.savedDStrain &&
+           ctx.savedAStrain != ctx.lastBidStrain && g.combinedPoints >= 13 &&
+           ctx.lastCallLength >= 4 && ctx.lastCallLength == ctx.savedALength &&
+           cardOfCurrentSuit(2) >= kQueen && cardOf(ctx.savedDStrain, 2) < kQueen;
 }
 
 }  // namespace
@@ -461,8 +455,8 @@ void fallbackGroupRecordedRunShortBranch(FifthCallFallbackContext& ctx) {
         return;
     }
     // 273. Longer in partner's major at the four level, his contract: pass.
-    if (ctx.lastCallLength >= 1 && ctx.lastCallLength >= ctx.savedALength &&
-        g.callLevel == '4' && ctx.lastCallStrain >= kHeartLetter && partnersContract()) {
+    if (ctx.lastCallLength >= 1 && ctx.lastCallLength >= ctx.savedALength && g.callLevel == '4' &&
+        ctx.lastCallStrain >= kHeartLetter && partnersContract()) {
         ctx.passAndMark();
         return;
     }

@@ -9,8 +9,12 @@ namespace {
 
 using FallbackContestedRunTest = FallbackLateGroupsTest;
 
-void contestedRun(FifthCallFallbackContext& ctx) { fallbackGroupContestedRun(ctx); }
-void closingRules(FifthCallFallbackContext& ctx) { fallbackGroupClosingRules(ctx); }
+void contestedRun(FifthCallFallbackContext& ctx) {
+    fallbackGroupContestedRun(ctx);
+}
+void closingRules(FifthCallFallbackContext& ctx) {
+    fallbackGroupClosingRules(ctx);
+}
 
 // Their 12-14 notrump over our doubled bid, then their transfer to hearts: notrump with a
 // heart stopper, the caller's flag set first with 15 (rule 278); with 17 and a strong guard in
@@ -22,9 +26,9 @@ TEST_F(FallbackContestedRunTest, NotrumpOverTheirDoubledNotrump) {
         Flag decided;
     };
     const Row rows[] = {
-        {"KQ32.AQ2.KJ2.Q32", "3t", 1},   // 17, A-Q-x of hearts
-        {"KJ32.432.AKJ.KQ2", "2t", 1},   // 17, no guard in hearts
-        {"KQ32.A32.K32.432", "2t", 0},   // 12 HCP, 13 points
+        {"KQ32.AQ2.KJ2.Q32", "3t", 1},  // 17, A-Q-x of hearts
+        {"KJ32.432.AKJ.KQ2", "2t", 1},  // 17, no guard in hearts
+        {"KQ32.A32.K32.432", "2t", 0},  // 12 HCP, 13 points
     };
     for (const Row& row : rows) {
         southHolds(row.hand, 17, 17);

@@ -8,7 +8,9 @@ namespace {
 
 using FallbackLongSuitsTest = FallbackLateGroupsTest;
 
-void longSuitGroup(FifthCallFallbackContext& ctx) { fallbackLongSuitAndRecordedRunRules(ctx); }
+void longSuitGroup(FifthCallFallbackContext& ctx) {
+    fallbackLongSuitAndRecordedRunRules(ctx);
+}
 
 // 1S (2D) 3C 3S: partner's spades raised with a long club suit. With 17, two aces and a
 // singleton in their diamonds the ace ask; with the singleton elsewhere the cheapest raise

@@ -9,8 +9,12 @@ namespace {
 
 using FallbackRecordedRunEndTest = FallbackLateGroupsTest;
 
-void runEnd(FifthCallFallbackContext& ctx) { fallbackRecordedRunEnd(ctx); }
-void shortBranch(FifthCallFallbackContext& ctx) { fallbackGroupRecordedRunShortBranch(ctx); }
+void runEnd(FifthCallFallbackContext& ctx) {
+    fallbackRecordedRunEnd(ctx);
+}
+void shortBranch(FifthCallFallbackContext& ctx) {
+    fallbackGroupRecordedRunShortBranch(ctx);
+}
 
 // Partner's strong 2S, his jump shift, game forcing, his 4S: with support and a small
 // singleton seven spades with 16 combined, six with 15 (rule 249).
@@ -90,10 +94,10 @@ TEST_F(FallbackRecordedRunEndTest, ShortBranchBetweenPartnersSuits) {
         const char* call;
     };
     const Row rows[] = {
-        {"32.K32.2.AQJ5432", "3sN", "4h"},   // two spades, three hearts
-        {"432.K2.2.AQJ5432", "4sN", "P"},    // three spades, two hearts, at the four level
-        {"432.K2.2.AQJ5432", "3sN", "4s"},   // the same below the four level
-        {"..K65432.AQJ5432", "3sN", "4c"},   // void in both his suits
+        {"32.K32.2.AQJ5432", "3sN", "4h"},  // two spades, three hearts
+        {"432.K2.2.AQJ5432", "4sN", "P"},   // three spades, two hearts, at the four level
+        {"432.K2.2.AQJ5432", "3sN", "4s"},  // the same below the four level
+        {"..K65432.AQJ5432", "3sN", "4c"},  // void in both his suits
     };
     for (const Row& row : rows) {
         southHolds(row.hand, 10, 12);
