@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/bidding/fifth_call/fallback_late_groups_fixture.h"
 
 namespace {
@@ -77,6 +78,30 @@ TEST_F(FallbackLongSuitsTest, RuleTwoFortySplitsTheRun) {
         theyBid("1dE");
         EXPECT_EQ(run(longSuitGroup), row.ended) << row.savedA;
         EXPECT_EQ(madeCall(), row.call) << row.savedA;
+    }
+}
+
+// 1S 2C 2D, a long club suit with a singleton and 19 combined, the opponents silent: with seven
+// clubs notrump instead of the suit, the jump mark cleared; with eight clubs the suit at the
+// level held (rule 236).
+TEST_F(FallbackLongSuitsTest, LongMinorOrNotrumpInstead) {
+    struct Row {
+        const char* hand;
+        const char* call;
+        Flag jumpBid;
+    };
+    const Row rows[] = {
+        {"32.K32.2.AKQJ432", "2t", 0},
+        {"32.32.2.AKQJ5432", "3c", 1},
+    };
+    for (const Row& row : rows) {
+        southHolds(row.hand, 14, 19);
+        auctionSoFar({"1s", "P", "2c", "P", "2d", "P"});
+        records("2dN", "1sN", "2cS", "2dN");
+        setOurJumpBid();
+        EXPECT_TRUE(run(longSuitGroup)) << row.hand;
+        EXPECT_EQ(madeCall(), row.call) << row.hand;
+        EXPECT_EQ(ourSideMadeJumpBid(), row.jumpBid) << row.hand;
     }
 }
 
