@@ -15,9 +15,13 @@ void fifthCallFallbackRules(Flag& decided) {
     if (ctx.ended) return;
     fallbackLateRoutingRules(ctx);
     if (ctx.ended) return;
-    // (group: fallbackPassedPartnerAndTwoSuiterRules, being built)
-    // (group: fallbackPartnerContractAndSlamTryRules, being built)
-    // (group: fallbackLongSuitAndRecordedRunRules, being built)
-    // (group: fallbackRecordedRunEnd, being built)
-    // (group: fallbackContestedRunAndLastResort, being built)
+    fallbackPassedPartnerAndTwoSuiterRules(ctx);
+    if (ctx.ended) return;
+    fallbackPartnerContractAndSlamTryRules(ctx);
+    if (ctx.ended) return;
+    fallbackLongSuitAndRecordedRunRules(ctx);
+    if (ctx.ended) return;
+    fallbackRecordedRunEnd(ctx);
+    if (ctx.ended) return;
+    fallbackContestedRunAndLastResort(ctx);
 }

@@ -2,6 +2,7 @@
 // limited hand cannot improve on is left alone after our jump. With a cue bid: the pass of a
 // limited balanced hand, six with the controls, the next cue bid, the ace ask, or our suit.
 
+#include "engine/bidding/fifth_call/fifth_call_fallback_rules.h"
 #include "engine/bidding/fifth_call/fifth_call_main_context.h"
 
 #include "engine/bidding/fifth_call/main_later_terms.h"
@@ -75,5 +76,15 @@ void mainClosingRulesAndHandOver(FifthCallMainContext& ctx) {
         return;
     }
     gameAfterOurJump(ctx);
-    // 212 The hand-over to the secondary rules, then to the fallback rules, follows here.
+    if (ctx.ended) return;
+    // 212 The hand-over. (Its first step, the secondary rules, which may make the call or ask
+    // for a pass, is not built yet; the steps after it read the flags as they stand.) A call
+    // already settled, or a refusal to bid on, ends the rule set; otherwise the fallback rules
+    // make the call.
+    if (ctx.decided || sharedGlobal().keepContractMark) {
+        ctx.handedOver();
+        return;
+    }
+    fifthCallFallbackRules(ctx.decided);
+    ctx.handedOver();
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/bidding/fifth_call/bid_fifth_call.h"
 #include "engine/bidding/opening/first_call.h"
 #include "engine/bidding/notrump/stage_entries.h"
 #include "engine/core/auction_passes.h"
@@ -39,6 +40,12 @@ char firstCall() {
     return kUnset;
 }
 
+// Stage 4 of either side: the fifth call.
+char fifthCall() {
+    bidFifthCall();
+    return kUnset;
+}
+
 constexpr std::array<StageRoutines, kLastStageSlot + 1> kStageRoutines{{
     {firstCall, firstCall, "stage 0: bidFirstCall", "stage 0: bidFirstCall"},
     {selectSecondCallNorthSouth, selectSecondCallEastWest, "stage 1: selectSecondCallNorthSouth",
@@ -47,6 +54,7 @@ constexpr std::array<StageRoutines, kLastStageSlot + 1> kStageRoutines{{
      "stage 2: bidThirdCallEastWest"},
     {selectFourthCallNorthSouth, selectFourthCallEastWest, "stage 3: selectFourthCallNorthSouth",
      "stage 3: selectFourthCallEastWest"},
+    {fifthCall, fifthCall, "stage 4: bidFifthCall", "stage 4: bidFifthCall"},
 }};
 
 // Stages 0 to 9 have a slot of their own; every other counter value, negative ones
