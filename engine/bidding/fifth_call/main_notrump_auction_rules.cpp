@@ -30,12 +30,13 @@ constexpr char kSuitScan[] = {kSpadeLetter, kHeartLetter, kClubLetter, kDiamondL
 
 // The first suit (spades, hearts, clubs, diamonds) whose second card is the king with the nine
 // or lower third; failing that the queen, then the jack on the same terms; then the same three
-// searches with the honour on top; '0' when no suit qualifies.
+// searches with the honour on top, the third card still the nine or lower; '0' when no suit
+// qualifies.
 char honourWithLowThirdCardSuit() {
     for (const std::int32_t slot : {2, 1}) {
         for (const Rank honour : {kKing, kQueen, kJack}) {
             for (const char suit : kSuitScan) {
-                if (cardOf(suit, slot) == honour && cardOf(suit, slot + 1) <= kNine) return suit;
+                if (cardOf(suit, slot) == honour && cardOf(suit, 3) <= kNine) return suit;
             }
         }
     }
@@ -294,7 +295,11 @@ void notrumpContinuations(FifthCallMainContext& ctx) {
         } else if (ourConvention("myT12_14") || (ourConvention("myT15_17") && g.bidderHcp >= 16) ||
                    (ourConvention("myT16_18") && g.bidderHcp >= 15)) {
             const char major = lengthOf(kHeartLetter) < 4 ? kSpadeLetter : kHeartLetter;
-            if (major == last) ctx.raiseAndBidAtHeldLevel(major, true);
+            if (major == last) {
+                ctx.raiseAndBidAtHeldLevel(major, true);
+            } else {
+                ctx.bidAtHeldLevel(major, true);
+            }
         } else {
             ctx.bidAtHeldLevel(kNotrumpLetter, true);
         }

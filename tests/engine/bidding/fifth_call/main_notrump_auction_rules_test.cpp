@@ -68,4 +68,66 @@ TEST_F(NotrumpAuctionRulesTest, InterferedAuctionHandsOverToTheLaterNotrumpCall)
     EXPECT_EQ(ended(), 1);
 }
 
+// South's 1NT, West's artificial 2C (Landy), partner's Lebensohl 2NT and his 3D: with 16 HCP,
+// the diamonds stopped and four hearts, South shows the hearts at the held level (with four
+// spades and three hearts, the spades); with 13 HCP at most, notrump.
+TEST_F(NotrumpAuctionRulesTest, MajorOverTheirArtificialDefence) {
+    struct Row {
+        const char* hand;
+        const char* call;
+    };
+    const Row rows[] = {
+        // 153 Four hearts, diamonds stopped, 16 HCP with the 15-17 range: 3H.
+        {"A32.KQ32.KJ2.A32", "3h"},
+        // 153 Four spades and three hearts: 3S.
+        {"KQ32.A32.KJ2.A32", "3s"},
+        // 153 12 HCP: notrump.
+        {"Q32.KQ32.KJ2.J32", "3t"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.hand) + " " + row.call);
+        newRow(row.hand, 20);
+        g.nsT15To17 = 1;
+        g.nsLebensohl = 1;
+        g.ewLandy = 1;
+        g.nsNotrumpAuction = 1;
+        g.newBidLevel = '1';
+        auctionSoFar({"P", "P", "1t", "2c", "2t", "P", "3c", "P", "3d", "P"});
+        ourRecords("1tS", "2tN", "3dN");
+        theyBid("2cW");
+        EXPECT_EQ(run(mainNotrumpAuctionRules), row.call);
+        EXPECT_EQ(decided(), 1);
+    }
+}
+
+// Partner's 5NT over our 3NT, two four-card suits, the side's bid flag set and no notrump
+// guard in partner's first suit: South names the first suit with an honour followed by a low
+// third card, the king-ten-five of hearts among them.
+TEST_F(NotrumpAuctionRulesTest, SuitWithHonourAndLowThirdCardOverFiveNotrump) {
+    struct Row {
+        const char* hand;
+        const char* call;
+    };
+    const Row rows[] = {
+        // 158 The queen second in diamonds, no third card: 6D.
+        {"AT98.AT5.KQ.8762", "6d"},
+        // 158 The king on top of hearts with the five third: 6H.
+        {"AT98.KT5.A9.8762", "6h"},
+        // 158 No honour over a low third card: notrump.
+        {"AT98.AT5.A9.8762", "6t"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.hand) + " " + row.call);
+        newRow(row.hand, 20);
+        g.nsNotrumpAuction = 1;
+        g.auctionFlagB = 1;
+        g.newBidLevel = '1';
+        auctionSoFar({"P", "P", "1c", "P", "1d", "P", "3t", "P", "5t", "P"});
+        ourRecords("3tS", "1cN", "5tN");
+        setCall(g.nsSavedCallF, "3tS");
+        EXPECT_EQ(run(mainNotrumpAuctionRules), row.call);
+        EXPECT_EQ(decided(), 1);
+    }
+}
+
 }  // namespace
