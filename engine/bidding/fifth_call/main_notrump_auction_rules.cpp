@@ -410,11 +410,14 @@ void mainNotrumpAuctionRules(FifthCallMainContext& ctx) {
     const bool stayman = ctx.stayman != 0;
     const char last = ctx.lastCallStrain;
     // 123 Partner redoubled their interference after Stayman: the answer over interference.
+    // When that answer names no strain there is no bid to make, and the rules go on.
     if (g.redoublerLetter == partnerLetter() && stayman) {
         bidAfterInterferenceOverOurNotrump(ctx.decided, ctx.strain);
-        makeCall(ctx.strain);
-        ctx.handedOver();
-        return;
+        if (biddableStrain(ctx.strain)) {
+            makeCall(ctx.strain);
+            ctx.handedOver();
+            return;
+        }
     }
     // 124 Partner's 5NT after Stayman, 23 points: 6NT.
     if (stayman && ctx.lastCallLevel == '5' && last == kNotrumpLetter && g.bidderPoints >= 23) {

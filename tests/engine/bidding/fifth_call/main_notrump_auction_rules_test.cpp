@@ -130,4 +130,25 @@ TEST_F(NotrumpAuctionRulesTest, SuitWithHonourAndLowThirdCardOverFiveNotrump) {
     }
 }
 
+// Partner redoubled after our 1NT and his Stayman, and East's 4S is the current call: the
+// answer over their interference names nothing (no four-card major, the four level), so the
+// rules go on and the later notrump call makes South's call; a bid with no strain is never
+// tried.
+TEST_F(NotrumpAuctionRulesTest, RedoubleAnswerWithNothingToBidGoesOn) {
+    newRow("AK2.K32.KQ32.J32", 20);
+    g.nsT15To17 = 1;
+    g.nsNotrumpAuction = 1;
+    g.nsAskedStayman = 1;
+    g.redoublerLetter = 'N';
+    auctionSoFar({"P", "P", "1t", "P", "2c", "Db", "2d", "P", "3t", "4s"});
+    ourRecords("3tN", "1tS", "3tN");
+    setCall(g.nsSavedCallD, "2dS");
+    theyBid("4sE");
+    const std::string call = run(mainNotrumpAuctionRules);
+    EXPECT_FALSE(call.empty());
+    EXPECT_EQ(decided(), 1);
+    EXPECT_EQ(ended(), 1);
+    EXPECT_FALSE(g.logicErrorFlag);
+}
+
 }  // namespace
