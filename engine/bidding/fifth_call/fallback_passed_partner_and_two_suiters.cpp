@@ -144,9 +144,8 @@ void noSuitAgreedContested(Ctx& ctx) {
             return;
         }
         // Otherwise the minor-suit rebid rules choose, and the call is made in their strain.
-        // (call: minorSuitRebidRules(false, decided, strain), being built)
-        bidAtHeldLevelOrPassAndMark(ctx, ctx.strain);
-        return;
+        // (call: minorSuitRebidRules(false, decided, strain), then the call in the strain it
+        // leaves, being built); until then the hand goes on with rule 137.
     }
     // 137. Over their bid, partner's minor again, their suit stopped and 16: notrump.
     if (ctx.theirBidStrain != kUnset && ctx.lastCallLength <= 1 && ctx.longLength <= 6 &&
@@ -342,11 +341,14 @@ void fallbackPassedPartnerAndTwoSuiterRules(FifthCallFallbackContext& ctx) {
             return;
         }
     }
-    // 131. Advanced: a six-card suit and stoppers, partner repeating his suit: notrump.
+    // 131. Advanced: a six-card suit and stoppers, partner repeating his suit: notrump. All
+    // four suits stopped counts partner's suit too (the working count leaves it out), or three
+    // with his suit the one not stopped.
     if (g.levelAdvanced && !ctx.lastCallIs('3', kNotrumpLetter) && g.callLevel < '4' &&
         ctx.lastCallStrain == ctx.savedAStrain && g.bidderPoints >= 16 && g.combinedPoints < 19 &&
         ctx.lastCallLength <= 1 && ctx.longLength == 6 &&
-        (ctx.stoppedSuits == 4 || (ctx.stoppedSuits == 3 && !partnerLastCallSuitStopped()))) {
+        (stoppedSuitCount(true) == 4 ||
+         (ctx.stoppedSuits == 3 && !partnerLastCallSuitStopped()))) {
         ctx.bidCheapest(kNotrumpLetter);
         return;
     }

@@ -46,6 +46,44 @@ TEST_F(FallbackPassedPartnerTest, SecondSuitFromAnEmptyRecordPasses) {
     EXPECT_EQ(g.keepContractMark, 1);
 }
 
+// Advanced, 1H 1S 2H: a six-card spade suit, one heart and 16 points below 19 combined bids
+// notrump when all four suits are stopped, partner's hearts included, or when the three others
+// are and hearts alone is not (rule 131); with clubs unstopped no rule of the group fires.
+TEST_F(FallbackPassedPartnerTest, AdvancedNotrumpWithEverySuitButPartnersStopped) {
+    struct Row {
+        const char* hand;
+        const char* call;
+    };
+    const Row rows[] = {
+        {"AKJ432.A.KQ2.Q32", "2t"},  // all four stopped
+        {"AKJ432.2.KQ2.Q32", "2t"},  // all but partner's hearts
+        {"AKJ432.A.KQ2.432", ""},    // clubs unstopped
+    };
+    for (const Row& row : rows) {
+        southHolds(row.hand, 16, 18);
+        g.levelAdvanced = 1;
+        auctionSoFar({"1h", "P", "1s", "P", "2h", "P"});
+        records("2hN", "1hN", "1sS", "2hN");
+        EXPECT_EQ(run(passedPartnerGroup), *row.call != '\0') << row.hand;
+        EXPECT_EQ(madeCall(), row.call) << row.hand;
+    }
+}
+
+// 1C 2D (partner's jump shift) 2H 2NT, an opponent named by the last seat letter stored,
+// partner's contract: rule 136 hands the choice to the minor-suit rebid rules, which are not
+// built yet, so it makes no call of its own and the hand goes on; with 14 points and clubs
+// no longer than five, the notrump rebid after partner's jump shift (rule 140).
+TEST_F(FallbackPassedPartnerTest, MinorSuitRebidStepLeftOutGoesOn) {
+    southHolds("K2.AQ32.Q2.KJ432", 14, 22);
+    auctionSoFar({"P", "P", "1c", "P", "2d", "P", "2h", "P", "2t", "P"});
+    records("2tN", "2dN", "2hS", "2tN");
+    partnerJumpShifted();
+    g.michaelsBidderLetter() = 'E';
+    EXPECT_TRUE(run(passedPartnerGroup));
+    EXPECT_EQ(madeCall(), "3t");
+    EXPECT_EQ(g.keepContractMark, 0);
+}
+
 // Partner's 3D after his 1H, the strong-bid mark set, a six-card club suit with three hearts:
 // partner's hearts, game with 16 to 22 combined, otherwise at the level held (rule 146).
 TEST_F(FallbackPassedPartnerTest, ThreeCardSupportAfterTheStrongBidMark) {
