@@ -249,9 +249,8 @@ void recordedSuitRunFirstRules(Ctx& ctx) {
         ctx.longLength >= 6 && ctx.longSuitIsMinor() && ctx.savedAStrain != kNotrumpLetter &&
         ctx.lastCallLength <= 3 && !checkTheirTransferOrBrozel(false) &&
         (ctx.longLength < 7 || playingTricksLongSuit() + ctx.longLength < 10)) {
-        // (call: minorSuitRebidRules(false, decided, strain), being built)
-        bidAtHeldLevelOrPassAndMark(ctx, ctx.strain);
-        return;
+        // (call: minorSuitRebidRules(false, decided, strain), then the call in the strain it
+        // leaves, being built); until then the hand goes on with rule 192.
     }
     // 192. After partner's jump shift, support for his major: raise and ask for aces.
     if (ctx.theirStrain == kUnset && ctx.highSuit == kNoStrain && partnerMadeJumpShift() &&
