@@ -40,7 +40,8 @@ void notrumpOverTheirBid(Ctx& ctx) {
     ctx.bidAtHeldLevel(kNotrumpLetter);
 }
 
-// Rules 283 and 284 with our highest suit 'b' for rule 283.
+// Rules 283 and 284 with our highest suit 'b' for rule 283; a hand neither settles goes on
+// to rule 286.
 void notrumpOrLongSuitOverPartnersCall(Ctx& ctx) {
     const AGlobal& g = sharedGlobal();
     if (ctx.highSuit == kNoStrain) {
@@ -63,7 +64,7 @@ void notrumpOrLongSuitOverPartnersCall(Ctx& ctx) {
     }
     // 284. Over their intermediate overcall of our notrump at the one level, a long suit of
     // ours: the suit, our highest suit reset; otherwise the minor-suit rebid's strain.
-    // (call: minorSuitRebidRules(false, decided, strain), being built)
+    // (call: minorSuitRebidRules(false, decided, strain), being built: it comes first)
     if (ctx.lastCallStrain == kNotrumpLetter && ctx.theirBidLetter != kUnset &&
         ctx.theirBidLetter != kDoubledMark && ctx.lastBidLetter == g.actingLetter &&
         ctx.longLength >= 5 && ctx.savedALength <= 2 && g.callLevel == '1' &&
@@ -72,7 +73,8 @@ void notrumpOrLongSuitOverPartnersCall(Ctx& ctx) {
         ctx.bidAtHeldLevel(ctx.longLetter);
         return;
     }
-    bidAtHeldLevelOrPassAndMark(ctx, ctx.strain);
+    // (284, otherwise: the call in the strain minorSuitRebidRules leaves, being built); until
+    // then the hand goes on with rule 286.
 }
 
 // Rule 291: a doubled three-level auction over their one-level bid; answers whether the
@@ -253,7 +255,7 @@ void fallbackGroupContestedRun(FifthCallFallbackContext& ctx) {
                                            g.callLevel <= '3' && !hasVoid();
     if (!partnersCueBidInTheirSuit) {
         notrumpOrLongSuitOverPartnersCall(ctx);
-        return;
+        if (!ctx.open()) return;
     }
     // 286. The run ends with notrump.
     ctx.bidAtHeldLevel(kNotrumpLetter);

@@ -60,6 +60,21 @@ TEST_F(FallbackContestedRunTest, LongSuitOverTheirIntermediateOvercallResetsOurS
     EXPECT_EQ(ourHighestSuitBid(), kNoStrain);
 }
 
+// 1C (1H) 1S (2H) pass pass, 11 points: no rule of the run up to rule 283 fires, and rule 284
+// would make the call in the strain the minor-suit rebid rules choose. They are not built yet,
+// so rule 284 makes no call of its own and the run ends with notrump at the held level
+// (rule 286).
+TEST_F(FallbackContestedRunTest, MinorSuitRebidStepLeftOutEndsTheRunInNotrump) {
+    southHolds("AQ432.432.K2.Q32", 11, 11);
+    auctionSoFar({"1c", "1h", "1s", "2h", "P", "P"});
+    setCurrentCall("2hW");
+    records("1sS", "1cN", "1sS", "0b");
+    theyBid("2hW");
+    EXPECT_TRUE(run(contestedRun));
+    EXPECT_EQ(madeCall(), "2t");
+    EXPECT_EQ(g.keepContractMark, 0);
+}
+
 // 1H (1S) 2NT (double) 3C, partner's contract after our notrump: with four clubs and 18
 // combined partner's clubs raised (rule 291); with 17 after his two-level opening, pass.
 TEST_F(FallbackContestedRunTest, DoubledThreeLevelAuctionInTheClosingRules) {
