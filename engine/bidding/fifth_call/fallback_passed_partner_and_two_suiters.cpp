@@ -347,8 +347,7 @@ void fallbackPassedPartnerAndTwoSuiterRules(FifthCallFallbackContext& ctx) {
     if (g.levelAdvanced && !ctx.lastCallIs('3', kNotrumpLetter) && g.callLevel < '4' &&
         ctx.lastCallStrain == ctx.savedAStrain && g.bidderPoints >= 16 && g.combinedPoints < 19 &&
         ctx.lastCallLength <= 1 && ctx.longLength == 6 &&
-        (stoppedSuitCount(true) == 4 ||
-         (ctx.stoppedSuits == 3 && !partnerLastCallSuitStopped()))) {
+        (stoppedSuitCount(true) == 4 || (ctx.stoppedSuits == 3 && !partnerLastCallSuitStopped()))) {
         ctx.bidCheapest(kNotrumpLetter);
         return;
     }
