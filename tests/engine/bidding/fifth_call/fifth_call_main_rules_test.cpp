@@ -106,7 +106,7 @@ TEST_F(FifthCallMainRulesTest, FirstRuleThatFiresEndsTheRules) {
          "5c",
          true,
          false},
-        {"no rule built so far fires: no call",
+        {"no main rule fires: the fallback rules raise partner's hearts to game",
          {"AQ2.K432.32.KJ32",
           19,
           {"1h", "P", "2h", "P", "3h", "P"},
@@ -120,8 +120,8 @@ TEST_F(FifthCallMainRulesTest, FirstRuleThatFiresEndsTheRules) {
           -1,
           -1,
           nullptr},
-         "",
-         false,
+         "4h",
+         true,
          false},
     };
     for (const Row& row : rows) {
