@@ -8,7 +8,10 @@
 #include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/michaels_calls.h"
+#include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/framework/strong_two_entry.h"
+#include "engine/bidding/slam/ace_replies.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
@@ -126,6 +129,74 @@ void weakTwoOpenings(FifthCallMainContext& ctx) {
     // Rule 60 Nobody of our side has asked with 4NT: pass.
     const char asker = g.auctionLetterPair[2];
     if (benjaminGuard && asker != g.actingLetter && asker != partnerLetter()) ctx.pass();
+}
+
+// Rule 61's long suit after partner doubled their bid over his 3NT: seven cards, the current
+// bid below five of it.
+bool longSuitOverPartnersDouble(const FifthCallMainContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    return ctx.lastBidSeat == partnerLetter() && ctx.savedDLevel == '3' &&
+           ctx.savedDStrain == kNotrumpLetter && ctx.savedASeat == kUnset &&
+           g.callBidder == kDoubledMark && partnerHasDoubled() && ctx.longLength >= 7 &&
+           (g.callLevel < '5' || (g.callLevel == '5' && g.callStrain < ctx.longSuitLetter));
+}
+
+// Rule 61's slam values over their bid: our last bid was ours, 26 combined points, an opponent
+// made the current bid below six of our suit.
+bool ourSuitOverTheirBid(const FifthCallMainContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    const bool opponentsBid = seatNumber(g.callBidder) != 0 && g.callBidder != partnerLetter() &&
+                              g.callBidder != g.actingLetter;
+    return ctx.lastBidSeat == g.actingLetter && ctx.highSuit != kNoStrain &&
+           g.combinedPoints >= 26 && ctx.savedASeat == kUnset && opponentsBid &&
+           (g.callLevel <= '5' || (g.callLevel == '6' && g.callStrain < ctx.highSuit));
+}
+
+// Rule 61: our strong two (2C, or Benjamin's 2D) among weak twos. A slam conversation under way
+// belongs to the slam conversation's next step, not built yet: the rule then stays out and the
+// rules go on at rule 62. Otherwise the rule settles the call: a pass over our own last call,
+// our long suit over partner's double, the answer to partner's Gerber, a pass over partner's
+// double, our suit over their bid with slam values, else the strong-two continuation rules.
+void ourStrongTwoAmongWeakTwos(FifthCallMainContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    if (!theirSideFlagFBit() || !ourConvention("myTwoWeakBidF") || !isOurStrongTwoBid() ||
+        ourSlamAskState() != kUnset) {
+        return;
+    }
+    // Rule 61 Our last call is the one of our last bid: pass.
+    if (ctx.lastCallSeat == ctx.lastBidSeat) {
+        ctx.pass();
+        return;
+    }
+    // Rule 61 Partner doubled their bid over his 3NT: our seven-card suit.
+    if (longSuitOverPartnersDouble(ctx)) {
+        ctx.bid('1', ctx.longSuitLetter, true);
+        return;
+    }
+    // Rule 61 Partner's 4C ask after his notrump: the answer, a pass when it names nothing.
+    if (g.auctionLetterPair[1] == partnerLetter() && ctx.savedDStrain == kNotrumpLetter &&
+        ctx.lastCallLevel == '4' && ctx.lastCallStrain == kClubLetter) {
+        blackwoodReply(ctx.strain);
+        makeAceReplyCall(ctx.strain);
+        ctx.decided = 1;
+        ctx.handedOver();
+        return;
+    }
+    // Rule 61 Partner's strong or waiting call doubled and partner's double standing: pass.
+    if (ctx.lastCallSeat == kDoubledMark && g.callBidder == kDoubledMark && partnerBidMeaning() &&
+        partnerHasDoubled()) {
+        ctx.pass();
+        return;
+    }
+    // Rule 61 Slam values over their bid: our suit.
+    if (ourSuitOverTheirBid(ctx)) {
+        ctx.bid('1', ctx.highSuit, true);
+        return;
+    }
+    // Rule 61 Otherwise the strong-two continuation rules, the call settled.
+    strongTwoContinuationRules();
+    ctx.decided = 1;
+    ctx.handedOver();
 }
 
 // Rules 62 and 63: strong twos, partner's notrump over our two-level suit.
@@ -272,7 +343,8 @@ void twoOverOneSequences(FifthCallMainContext& ctx) {
 void mainTwoLevelOpeningAndTakeoutRules(FifthCallMainContext& ctx) {
     weakTwoOpenings(ctx);
     if (ctx.ended) return;
-    // Rule 61 (left out: its first step, the slam conversation's next step, is not built yet)
+    ourStrongTwoAmongWeakTwos(ctx);  // rule 61
+    if (ctx.ended) return;
     strongTwoWithLongSuit(ctx);
     if (ctx.ended) return;
     takeoutSequences(ctx);

@@ -90,6 +90,56 @@ TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, TwoLevelOpenings) {
     runRows(*this, rows);
 }
 
+// Rule 61: our strong 2C among weak twos settles the call (its slam-conversation step apart):
+// a pass over our own last call, the answer to partner's 4C after his notrump, our suit over
+// their bid with slam values. While a slam conversation is under way the rule stays out.
+TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, OurStrongTwoAmongWeakTwos) {
+    const std::vector<std::string> overTheirHearts = {"P", "P", "2c", "P", "2d", "3h"};
+    const std::vector<std::string> partnersGerber = {"P", "P", "2c", "P", "2t",
+                                                     "P", "3c", "P",  "4c", "P"};
+    const auto gerberAsked = [](AGlobal& g) {
+        kOurWeakTwo(g);
+        g.auctionLetterPair[1] = 'N';
+    };
+    const auto slamTalkUnderWay = [](AGlobal& g) {
+        kOurWeakTwo(g);
+        g.nsSlamAskState = '1';
+    };
+    const std::vector<Row> rows = {
+        {"our last call is our own 2C: pass",
+         {"AKQ2.AK2.A2.KQ32", 24, overTheirHearts, "2cS", "", "2cS", "", "", 'b', false, -1, -1,
+          kOurWeakTwo},
+         "P",
+         false},
+        {"partner's 4C after his 2NT, two aces: the answer",
+         {"AKQ2.K32.A2.Q432", 24, partnersGerber, "2cS", "", "4cN", "2tN", "", 'c', false, -1,
+          -1, gerberAsked},
+         "5h",
+         true},
+        {"their 3H over partner's waiting 2D, 26 combined points: our clubs",
+         {"AK2.A2.AK2.KQJ32", 26, overTheirHearts, "2cS", "", "2dN", "", "3hE", 'c', false, -1,
+          -1, kOurWeakTwo},
+         "4c",
+         true},
+        {"a slam conversation under way: the rule stays out",
+         {"AKQ2.AK2.A2.KQ32", 24, overTheirHearts, "2cS", "", "2cS", "", "", 'b', false, -1, -1,
+          slamTalkUnderWay},
+         "",
+         false},
+    };
+    runRows(*this, rows);
+}
+
+// Rule 61 with none of its own calls: the strong-two continuation rules take the call over and
+// the fifth call is settled.
+TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, OurStrongTwoHandsOverToItsContinuations) {
+    place({"AKQ2.AK2.A2.KQ32", 24, {"P", "P", "2c", "P", "2d", "P"}, "2cS", "2dN", "2dN", "", "",
+           'b', false, -1, -1, kOurWeakTwo});
+    const Outcome outcome = run(mainTwoLevelOpeningAndTakeoutRules);
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_TRUE(outcome.decided);
+}
+
 // Rule 54: partner's 3NT over our weak major headed by the jack third: back to our major with
 // fewer than 16 combined points; with them (and a safe hand) our major agreed and the ace ask,
 // Gerber over partner's notrump.
