@@ -393,11 +393,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          kEast, false, false, {"hint", "hint", "hint"}, "P P P 1s P 1t 3h 4c 4h P P P", "4h",
          kWest},
         // West, six-four with 19 points, jumps in his second suit over partner's 1NT; East,
-        // with four clubs, raises (responder's rebid).
-        {"East answers West's fourth-seat 1s with 1NT, West jumps in clubs",
+        // with four clubs, raises (responder's rebid); West's fifth call goes on to 5c.
+        {"East answers West's fourth-seat 1s with 1NT, West jumps in clubs and bids 5c",
          "N:T754.Q3.AJ85.A76 3.A87.K9762.T982 Q2.JT96542.QT.J5 AKJ986.K.43.KQ43",
-         kNorth, false, true, {"hint", "hint", "hint"}, "P P P 1s P 1t P 3c P 4c P P P", "4c",
-         kWest},
+         kNorth, false, true, {"hint", "hint", "hint", "hint"},
+         "P P P 1s P 1t P 3c P 4c P 5c P P P", "5c", kWest},
         // Over a third-seat opening that the right-hand opponent passed, the late-opening rules
         // do not apply: the 1NT response comes from the raise and new-suit rules of the close.
         // West competes in hearts, and the opener bids his second suit at the three level;
@@ -523,10 +523,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:AQ.JT983.AT985.2 K3.A7.K43.KJT986 8764.654.QJ76.54 JT952.KQ2.2.AQ73", kWest, false,
          true, {"hint", "hint"}, "1s 2s 3c 3h 4c P 5c P P P", "5c", kEast},
         // After North's 1d-1s South, with 13 and the diamonds held, bids the fourth suit; North
-        // passes it.
-        {"South bids the fourth suit after 1d 1h 1s",
+        // answers it with his diamonds at his fifth call, and South's sixth call (whose rules
+        // are not built) passes.
+        {"South bids the fourth suit after 1d 1h 1s, North rebids 2d",
          "N:QT87.AT.AKT97.54 J964.9732..J8732 K2.KJ865.Q654.A9 A53.Q4.J832.KQT6", kNorth, false,
-         false, {"hint", "hint"}, "1d P 1h P 1s P 2c P P P", "2c", kSouth},
+         false, {"hint", "hint", "hint"}, "1d P 1h P 1s P 2c P 2d P P P", "2d", kNorth},
         // Over South's 6h the third call's rules choose a bid the auction cannot take: it is
         // refused before it is recorded, and the seat passes without a logic error. North,
         // with nine diamonds, goes on to 7d at his side's fourth call, and West doubles it.
@@ -557,10 +558,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:A.AK86.Q7653.AJ9 T853.T2.A2.KT543 K42.753.JT94.Q72 QJ976.QJ94.K8.86", kWest, false,
          false, {"P", "3d", "5c"}, "P 1d P P 1s 2h 2s 3d P 4t P 5c P P P", "5c", kSouth},
         // East's 3d pre-empt, South's 3NT over it and West's 4NT, answered 5c: West's fourth
-        // call goes on to the spade slam, and North never calls in West's place.
-        {"West bids 6s after East's 5c answer to his 4NT over South's 3NT",
+        // call goes on to the spade slam, and North never calls in West's place. East's fifth
+        // call reaches the fallback rules' recorded-suit run: with two spades against seven
+        // diamonds it bids his recorded diamonds at the held level, 7d.
+        {"West bids 6s after East's 5c answer to his 4NT over South's 3NT, East 7d",
          "N:T762.A865.7.A763 84.Q4.KQJ8652.JT 93.JT73.T943.Q54 AKQJ5.K92.A.K982", kEast, false,
-         false, {"3t", "P", "P"}, "3d 3t 4t P 5c P 6s P P P", "6s", kWest},
+         false, {"3t", "P", "P"}, "3d 3t 4t P 5c P 6s P 7d P P P", "7d", kEast},
         // South redoubles West's double of his 4c: West's rule for doubling a contract short of
         // tricks finds it redoubled and makes no double the auction does not allow.
         {"West passes South's redoubled 4c",
