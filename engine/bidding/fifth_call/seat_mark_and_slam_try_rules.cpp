@@ -567,4 +567,8 @@ void seatMarkAndSlamTryRules(FifthCallContext& ctx) {
         return;
     }
     if (seatRules(ctx) == Next::SlamTries) slamTries(ctx);
+    // The seat rules mark the turn decided before they try their bids; when none of them
+    // (nor a slam try) has made a call, the next group starts undecided, so that its rules are
+    // tried and the turn cannot end with a call of no strain.
+    if (!ctx.ended()) ctx.decided = 0;
 }

@@ -133,4 +133,27 @@ TEST_F(SeatMarkAndSlamTryRulesTest, NoControlToCueBidOverGame) {
     EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), "P");
 }
 
+// The seat holding the mark, with the slam conversation under way but no slam try to make
+// (the recorded letter is not ours): the group makes no call and hands the turn on undecided,
+// so the later groups still try their rules.
+TEST_F(SeatMarkAndSlamTryRulesTest, NoSlamTryHandsOnUndecided) {
+    struct Case {
+        const char* what;
+        char recorded;
+    };
+    const Case cases[] = {{"no recorded letter", ' '}, {"the opponents' letter", 'E'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(reach("K32.Q432.Q32.J32", {"4sN", "4sN", "1sS", "3sS", "4sN"}));
+        g.sideSeatLetterMark[1] = 'S';
+        g.sideHighestSuitNamed[1] = 's';
+        g.auctionLetters[3] = c.recorded;
+        g.nsSlamAskState = '1';
+        g.doublerLetter = '0';
+        EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), "none");
+        EXPECT_EQ(ctx.exit, FifthCallExit::None);
+        EXPECT_EQ(ctx.decided, 0);
+    }
+}
+
 }  // namespace
