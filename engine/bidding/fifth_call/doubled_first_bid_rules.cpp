@@ -174,8 +174,10 @@ bool doubleMarkRules(FifthCallContext& ctx) {
         if (g.combinedPoints < 13) {
             ctx.bidAndEnd('1', ctx.ourTopSuit);
         } else {
-            ctx.bidAndEnd('4', ctx.ourTopSuit);
+            // The jump is marked before the bid, so a bid that a part score trims to a
+            // non-jump carries no jump alert.
             setOurJumpBid();
+            ctx.bidAndEnd('4', ctx.ourTopSuit);
         }
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/bidding/fifth_call/fifth_call_context.h"
 #include "engine/core/game_test.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_fixture.h"
 
 namespace {
@@ -104,6 +105,36 @@ TEST_F(DoubledFirstBidRulesTest, GameWithOurRecordedLetterPasses) {
         EXPECT_EQ(groupCall(doubledFirstBidRules), c.made);
         EXPECT_EQ(ctx.exit, FifthCallExit::Passed);
         EXPECT_TRUE(g.keepContractMark);
+    }
+}
+
+// Rule 14: with the double mark, five clubs of partner's headed by the king and our hearts
+// named, 13 combined points jump to game in hearts with the jump mark set before the bid; a
+// part score that makes 2H enough turns the bid into 2H, and then no jump is alerted.
+TEST_F(DoubledFirstBidRulesTest, GameInOurMajorOverPartnersLongSuit) {
+    struct Case {
+        const char* what;
+        int partScore;
+        const char* made;
+        bool jumpAlerted;
+    };
+    const Case cases[] = {
+        {"no part score: game", 0, "4h", true},
+        {"80 below the line: 2H is game", 80, "2h", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(reach("A2.KQJ32.2.KQ432", {"2cN", "2cN", "1hD", "", "2cN"}));
+        doubleMarks(g, 'S');
+        g.sideHighestSuitNamed[1] = 'h';
+        setCall(g.contractCall, "2cN");
+        g.nsCallStage = 4;
+        g.alertJumpB = 1;
+        g.scoreRows[1][6] = c.partScore;
+        EXPECT_EQ(groupCall(doubledFirstBidRules), c.made);
+        EXPECT_EQ(ctx.exit, FifthCallExit::Ended);
+        EXPECT_TRUE(ourSideMadeJumpBid());
+        EXPECT_EQ(g.callAlertFlags[kAlertJumpBid] != 0, c.jumpAlerted);
     }
 }
 
