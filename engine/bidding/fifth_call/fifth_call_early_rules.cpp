@@ -62,4 +62,5 @@ void fifthCallEarlyRules(Flag& decided, Flag& passWanted, Flag& returnAtOnce, ch
     strain = kNoStrain;
     FifthCallEarlyContext c(decided, passWanted, returnAtOnce, strain);
     readFifthCallEarlyValues(c);
+    earlyFirstGroups(c);
 }
