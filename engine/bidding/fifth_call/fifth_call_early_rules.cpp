@@ -63,4 +63,5 @@ void fifthCallEarlyRules(Flag& decided, Flag& passWanted, Flag& returnAtOnce, ch
     FifthCallEarlyContext c(decided, passWanted, returnAtOnce, strain);
     readFifthCallEarlyValues(c);
     earlyFirstGroups(c);
+    earlyNotrumpDefenceAndMinorRules(c);
 }

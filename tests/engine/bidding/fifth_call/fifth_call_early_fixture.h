@@ -25,6 +25,8 @@ protected:
         g.nsCallStage = 4;
         g.combinedPoints = combined;
         g.newBidLevel = '1';
+        g.nsSlamAskState = kUnset;
+        g.ewSlamAskState = kUnset;
     }
 
     // Our side's saved call A, last bid, last call and saved call D, and our highest suit
