@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr Rank kQueenRank = 11;
 
 bool currentBidIsPartners() {
     return sharedGlobal().callBidder == partnerLetter();
@@ -80,7 +79,7 @@ bool sixNotrumpOverFourNotrump(FifthCallEarlyContext& c) {
     const bool weakMinorsAfterTwoNotrump =
         c.lastBidLevel == '2' && ourSideBidStayman() && lengthOf(kSpadeLetter) <= 3 &&
         lengthOf(kHeartLetter) <= 3 &&
-        !(cardOf(kClubLetter, 1) >= kQueenRank && cardOf(kDiamondLetter, 1) >= kQueenRank);
+        !(cardOf(kClubLetter, 1) >= kQueen && cardOf(kDiamondLetter, 1) >= kQueen);
     if (!enough || (weakMinorsAfterTwoNotrump && hcp < 21)) return false;
     earlyBidAt(c, '6', kNotrumpLetter);
     return true;
