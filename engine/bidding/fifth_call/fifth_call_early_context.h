@@ -49,6 +49,9 @@ void earlyFirstGroups(FifthCallEarlyContext& c);
 // The second Lebensohl rule, partner's 4NT after Stayman, our defence to their 1NT, new-minor
 // forcing and the minor-suit slam rules under key-card asks.
 void earlyNotrumpDefenceAndMinorRules(FifthCallEarlyContext& c);
+// The continuations after the forcing 1NT and Jacoby 2NT, the passes of auctions that have
+// reached their level, and the replies to partner's Gerber and Blackwood asks.
+void earlyConventionContinuationsAndReplies(FifthCallEarlyContext& c);
 
 // Exits the groups share.
 // Exit Bid: the bid in `strain` at the level in newBidLevel; decided := 1.

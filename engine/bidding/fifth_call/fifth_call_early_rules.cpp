@@ -64,4 +64,5 @@ void fifthCallEarlyRules(Flag& decided, Flag& passWanted, Flag& returnAtOnce, ch
     readFifthCallEarlyValues(c);
     earlyFirstGroups(c);
     earlyNotrumpDefenceAndMinorRules(c);
+    earlyConventionContinuationsAndReplies(c);
 }

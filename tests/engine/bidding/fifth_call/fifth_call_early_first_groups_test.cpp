@@ -216,7 +216,7 @@ TEST_F(EarlyFirstGroupsTest, LebensohlOffLeavesTheCall) {
     ourCalls("1tS", "1tS", "3hN", "2cN", 'b');
     theirCalls("2hE");
     currentBid("3hN");
-    EXPECT_EQ(runEarlyRules(), "none");
+    EXPECT_EQ(runGroup(earlyFirstGroups), "none");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(EarlyNotrumpAndMinorTest, LebensohlRaiseAndPassAfterDouble) {
         ourCalls(row.savedA, "1tS", "2hN", "2cN", 'b');
         theirCalls("2dE");
         currentBid("2hN");
-        EXPECT_EQ(runEarlyRules(), row.expected);
+        EXPECT_EQ(runGroup(earlyNotrumpDefenceAndMinorRules), row.expected);
     }
 }
 
@@ -59,7 +59,7 @@ TEST_F(EarlyNotrumpAndMinorTest, AnswersToFourNotrumpAfterStayman) {
         g.nsT15To17 = row.range15to17;
         ourCalls("1tS", row.lastBid, "4tN", "2cN", 'b');
         currentBid("4tN");
-        EXPECT_EQ(runEarlyRules(), row.expected);
+        EXPECT_EQ(runGroup(earlyNotrumpDefenceAndMinorRules), row.expected);
     }
 }
 
