@@ -52,6 +52,14 @@ void earlyNotrumpDefenceAndMinorRules(FifthCallEarlyContext& c);
 // The continuations after the forcing 1NT and Jacoby 2NT, the passes of auctions that have
 // reached their level, and the replies to partner's Gerber and Blackwood asks.
 void earlyConventionContinuationsAndReplies(FifthCallEarlyContext& c);
+// Notrump slams after Stayman and Lebensohl, spades over their defence, the ace ask after a
+// jump, the cue bid after suit agreement, the later Michaels rules, the king-based slam try,
+// partner's 5NT and the ace ask in our major.
+void earlyNotrumpSlamsAndSlamTries(FifthCallEarlyContext& c);
+
+// Slam values for our notrump range: 19 HCP, or 16 to 18 with 15-17 notrumps, or 15 to 18 with
+// 16-18 notrumps.
+bool notrumpRangeSlamValues();
 
 // Exits the groups share.
 // Exit Bid: the bid in `strain` at the level in newBidLevel; decided := 1.

@@ -74,8 +74,7 @@ bool minorOrNotrumpOverFourNotrump(FifthCallEarlyContext& c) {
 // below the queen, 21 HCP.
 bool sixNotrumpOverFourNotrump(FifthCallEarlyContext& c) {
     const std::int32_t hcp = sharedGlobal().bidderHcp;
-    const bool enough = hcp >= 19 || (hcp >= 16 && hcp <= 18 && ourConvention("myT15_17")) ||
-                        (hcp >= 15 && hcp <= 18 && ourConvention("myT16_18"));
+    const bool enough = notrumpRangeSlamValues();
     const bool weakMinorsAfterTwoNotrump =
         c.lastBidLevel == '2' && ourSideBidStayman() && lengthOf(kSpadeLetter) <= 3 &&
         lengthOf(kHeartLetter) <= 3 &&

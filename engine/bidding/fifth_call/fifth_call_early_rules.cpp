@@ -5,6 +5,7 @@
 #include "engine/bidding/fifth_call/fifth_call_early_context.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
+#include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seats.h"
@@ -44,6 +45,12 @@ void readFifthCallEarlyValues(FifthCallEarlyContext& c) {
     c.longSuit = strainChar(c.longIdx);
 }
 
+bool notrumpRangeSlamValues() {
+    const std::int32_t hcp = sharedGlobal().bidderHcp;
+    return hcp >= 19 || (hcp >= 16 && hcp <= 18 && ourConvention("myT15_17")) ||
+           (hcp >= 15 && hcp <= 18 && ourConvention("myT16_18"));
+}
+
 void earlyBid(FifthCallEarlyContext& c, char strain) {
     c.strain = strain;
     c.decided = 1;
@@ -65,4 +72,5 @@ void fifthCallEarlyRules(Flag& decided, Flag& passWanted, Flag& returnAtOnce, ch
     earlyFirstGroups(c);
     earlyNotrumpDefenceAndMinorRules(c);
     earlyConventionContinuationsAndReplies(c);
+    earlyNotrumpSlamsAndSlamTries(c);
 }
