@@ -56,6 +56,10 @@ void earlyConventionContinuationsAndReplies(FifthCallEarlyContext& c);
 // jump, the cue bid after suit agreement, the later Michaels rules, the king-based slam try,
 // partner's 5NT and the ace ask in our major.
 void earlyNotrumpSlamsAndSlamTries(FifthCallEarlyContext& c);
+// The Acol rules of the later auction, the Benjamin pass, the advanced slam rule in a major
+// agreed at the four level, the help-suit pass, and the passes and notrump that settle
+// auctions at the four and five levels.
+void earlyAcolAndSettlingRules(FifthCallEarlyContext& c);
 
 // Slam values for our notrump range: 19 HCP, or 16 to 18 with 15-17 notrumps, or 15 to 18 with
 // 16-18 notrumps.

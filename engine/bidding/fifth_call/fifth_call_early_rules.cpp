@@ -73,4 +73,5 @@ void fifthCallEarlyRules(Flag& decided, Flag& passWanted, Flag& returnAtOnce, ch
     earlyNotrumpDefenceAndMinorRules(c);
     earlyConventionContinuationsAndReplies(c);
     earlyNotrumpSlamsAndSlamTries(c);
+    earlyAcolAndSettlingRules(c);
 }
