@@ -60,6 +60,9 @@ void earlyNotrumpSlamsAndSlamTries(FifthCallEarlyContext& c);
 // agreed at the four level, the help-suit pass, and the passes and notrump that settle
 // auctions at the four and five levels.
 void earlyAcolAndSettlingRules(FifthCallEarlyContext& c);
+// The rebids after our 1NT and after new-minor starts, the cue bid of their void, and the two
+// groups of rules after a support double.
+void earlyNotrumpRebidAndSupportDoubleRules(FifthCallEarlyContext& c);
 
 // Slam values for our notrump range: 19 HCP, or 16 to 18 with 15-17 notrumps, or 15 to 18 with
 // 16-18 notrumps.

@@ -74,4 +74,5 @@ void fifthCallEarlyRules(Flag& decided, Flag& passWanted, Flag& returnAtOnce, ch
     earlyConventionContinuationsAndReplies(c);
     earlyNotrumpSlamsAndSlamTries(c);
     earlyAcolAndSettlingRules(c);
+    earlyNotrumpRebidAndSupportDoubleRules(c);
 }
