@@ -63,6 +63,9 @@ void earlyAcolAndSettlingRules(FifthCallEarlyContext& c);
 // The rebids after our 1NT and after new-minor starts, the cue bid of their void, and the two
 // groups of rules after a support double.
 void earlyNotrumpRebidAndSupportDoubleRules(FifthCallEarlyContext& c);
+// The closing rules: raises after a support double at four, passes, penalty doubles of a long
+// holding, our long suit, the 2NT rebid choices and the new-minor-forcing rebids.
+void earlyClosingRules(FifthCallEarlyContext& c);
 
 // Slam values for our notrump range: 19 HCP, or 16 to 18 with 15-17 notrumps, or 15 to 18 with
 // 16-18 notrumps.

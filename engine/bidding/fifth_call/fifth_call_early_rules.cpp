@@ -75,4 +75,5 @@ void fifthCallEarlyRules(Flag& decided, Flag& passWanted, Flag& returnAtOnce, ch
     earlyNotrumpSlamsAndSlamTries(c);
     earlyAcolAndSettlingRules(c);
     earlyNotrumpRebidAndSupportDoubleRules(c);
+    earlyClosingRules(c);
 }
