@@ -33,6 +33,13 @@ bool namesStrain(char strain) {
     return isSuitLetter(strain) || strain == kNotrumpLetter;
 }
 
+// The current bid is the opponents' and the auction allows a double of it.
+bool opponentsBidDoubleable() {
+    const AGlobal& g = sharedGlobal();
+    return g.callBidder != partnerLetter() && g.callBidder != g.actingLetter &&
+           doubleIsLegalNow();
+}
+
 // The values read at the start.
 struct MichaelsValues {
     Flag& decided;
@@ -53,10 +60,10 @@ struct MichaelsValues {
     }
     void pass() { passWanted = 1; }
     void ask() { askForAcesFourNotrump(decided, strain); }
-    // The bidder doubles; a double the auction does not allow becomes a pass, so that the
-    // decided call is a call.
+    // The bidder doubles; a double the auction does not allow (our own side's bid, a contract
+    // redoubled) becomes a pass, so that the decided call is a call.
     void penaltyDouble() {
-        if (!doubleIsLegalNow()) {
+        if (!opponentsBidDoubleable()) {
             pass();
             return;
         }
@@ -200,7 +207,7 @@ void favourableDoubleGroup(MichaelsValues& v) {
     if (thirdLetterIsPartner() && g.auctionFlagG) {
         const char noted = g.auctionLetters[4];
         if (isSuitLetter(noted) && (cardOf(noted, 1) == kAce || lengthOf(noted) == 0)) {
-            if (!doubleIsLegalNow()) {
+            if (!opponentsBidDoubleable()) {
                 v.pass();
                 return;
             }

@@ -76,4 +76,20 @@ TEST_F(EarlySlamTriesTest, RaiseAfterAgreementAndLaterMichaels) {
     }
 }
 
+// The later Michaels rules decide without a strain when partner's own bid stands (the
+// opponents having named none): the turn is a pass, not a decided call with nothing recorded.
+TEST_F(EarlySlamTriesTest, LaterMichaelsWithoutAStrainPasses) {
+    southHolds("32.QJ432.K32.K32", 12);
+    g.auctionLetters[3] = 'N';
+    g.doublerLetter = 'E';
+    g.nsVulnerable = 1;
+    g.ewVulnerable = 0;
+    ourCalls("2hS", "2hN", "4hN", "2hS", 'h');
+    theirCalls("");
+    currentBid("4hN");
+    EXPECT_EQ(runGroup(earlyNotrumpSlamsAndSlamTries), "pass");
+    EXPECT_EQ(decided_, 0);
+    EXPECT_EQ(returnAtOnce_, 0);
+}
+
 }  // namespace

@@ -42,6 +42,8 @@ TEST_F(LaterCallMichaelsTest, DoublesPassesAndTheEndings) {
     const Row rows[] = {
         {"own call, ace of our suit", "32.AQ432.K32.K32", "2hS", "2hS", "3sE", 0, 0, 'h', "Db"},
         {"own call, no ace", "32.QJ432.K32.K32", "2hS", "2hS", "3sE", 0, 0, 'h', "pass"},
+        // A double of partner's own bid is not allowed: a pass instead of no call at all.
+        {"own call, partner's bid", "32.AQ432.K32.K32", "2hS", "2hS", "4hN", 0, 0, 'h', "pass"},
         {"their 4NT, favourable", "32.QJ432.K32.K32", "2hS", "3hN", "4tE", 1, 0, 'h', "Db"},
         {"their 4NT, both vulnerable", "32.QJ432.K32.K32", "2hS", "3hN", "4tE", 1, 1, 'h', "1h"},
         {"our minor, partner's suit stopped", "32.K32.QJ432.K32", "2dS", "3cN", "3sE", 0, 0, 'd',
@@ -54,7 +56,7 @@ TEST_F(LaterCallMichaelsTest, DoublesPassesAndTheEndings) {
         g.ewVulnerable = row.theyVulnerable;
         g.doublerLetter = '0';
         ourCalls("2hS", row.lastBid, row.lastCall, "2hS", row.highSuit);
-        theirCalls(row.their);
+        theirCalls(row.their[2] == 'N' ? "3sE" : row.their);
         currentBid(row.their);
         EXPECT_EQ(decide(), row.expected);
     }
