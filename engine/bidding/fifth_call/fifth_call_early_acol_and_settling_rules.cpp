@@ -105,8 +105,8 @@ bool acolAceAsk(FifthCallEarlyContext& c) {
 bool acolPassExcepted(const FifthCallEarlyContext& c) {
     if (!(c.highSuit != kNoStrain && c.lastCallStrain == c.highSuit)) return false;
     const std::int32_t aces = aceCount();
-    const bool slamValues = sharedGlobal().combinedPoints >= 21 && lowOrAceSingleton() &&
-                            aces >= 2 && !slamAskUnsafe();
+    const bool slamValues =
+        sharedGlobal().combinedPoints >= 21 && lowOrAceSingleton() && aces >= 2 && !slamAskUnsafe();
     const bool threeAces =
         c.savedAStrain != kNotrumpLetter && aces == 3 && cardOf(c.savedAStrain, 1) != kAce;
     return slamValues || threeAces;
@@ -129,8 +129,8 @@ bool acolRules(FifthCallEarlyContext& c) {
         return true;
     }
     // Rule 6. Herbert negative.
-    const bool herbert = ourConvention("myHerbF") ? isStepAboveOurTwoBid()
-                                                   : savedAIs(c, '2', kNotrumpLetter);
+    const bool herbert =
+        ourConvention("myHerbF") ? isStepAboveOurTwoBid() : savedAIs(c, '2', kNotrumpLetter);
     if (acolGameReached() && herbert) {
         earlyPass(c);
         return true;
@@ -148,9 +148,9 @@ bool benjaminPass(const FifthCallEarlyContext& c) {
 // Rule 8's conditions for the slam to be open.
 bool advancedSlamOpen(const FifthCallEarlyContext& c) {
     if (!theirSideFlagFBit()) return !slamAskUnsafe();
-    const bool strongTwo = (c.lastBidLevel == '2' && c.lastBidStrain == kClubLetter) ||
-                           (ourConvention("myBenjF") && c.lastBidLevel == '2' &&
-                            c.lastBidStrain == kDiamondLetter);
+    const bool strongTwo =
+        (c.lastBidLevel == '2' && c.lastBidStrain == kClubLetter) ||
+        (ourConvention("myBenjF") && c.lastBidLevel == '2' && c.lastBidStrain == kDiamondLetter);
     return ourConvention("myTwoWeakBidF") && !strongTwo && !slamAskUnsafe();
 }
 

@@ -2,6 +2,7 @@
 // support double, the passes that settle competitive auctions, a penalty double of a long
 // holding, our long suit, the 2NT rebid choices and the new-minor-forcing rebids.
 #include "engine/bidding/fifth_call/fifth_call_early_context.h"
+#include "engine/bidding/fifth_call/fifth_call_early_terms.h"
 #include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/slam_safety.h"
@@ -20,12 +21,9 @@
 
 namespace {
 
-bool isActing(char letter) {
-    return letter == sharedGlobal().actingLetter;
-}
-bool currentBidIsPartners() {
-    return sharedGlobal().callBidder == partnerLetter();
-}
+using early_terms::currentBidIsPartners;
+using early_terms::isActing;
+
 bool namesStrain(char strain) {
     return isSuitLetter(strain) || strain == kNotrumpLetter;
 }
@@ -56,15 +54,13 @@ bool balancedRangeTest() {
 
 // Rule 29. Partner's four-level call over their bid after our support double: our suit back.
 bool supportDoubleFourLevel(FifthCallEarlyContext& c) {
-    const bool holding =
-        c.lastCallLen >= 4 || (c.lastCallLen == 3 && currentSuitCard(2) >= kJack);
+    const bool holding = c.lastCallLen >= 4 || (c.lastCallLen == 3 && currentSuitCard(2) >= kJack);
     if (!(!c.passWanted && c.highSuit != kNoStrain && c.savedDLetter == kDoubledMark && holding &&
           ourConvention("mySupportDbF") && c.slamState == kUnset &&
-          !lastCallIs(c, '4', kNotrumpLetter) && ourSeatMark() == kUnset &&
-          c.savedALevel == '1' && c.theirBidLetter != kUnset && c.theirBidLevel <= '2' &&
-          isActing(c.lastBidBidder) && isMajorLetter(c.savedAStrain) &&
-          c.savedAStrain != c.lastCallStrain && c.lastCallBidder == partnerLetter() &&
-          c.lastCallLevel == '4' &&
+          !lastCallIs(c, '4', kNotrumpLetter) && ourSeatMark() == kUnset && c.savedALevel == '1' &&
+          c.theirBidLetter != kUnset && c.theirBidLevel <= '2' && isActing(c.lastBidBidder) &&
+          isMajorLetter(c.savedAStrain) && c.savedAStrain != c.lastCallStrain &&
+          c.lastCallBidder == partnerLetter() && c.lastCallLevel == '4' &&
           (theirLastBidOutranksSavedCallA() || theirHighestSuitBid() != kNoStrain))) {
         return false;
     }
@@ -84,8 +80,8 @@ bool passesRaisesAndDoubles(FifthCallEarlyContext& c) {
     if (supportDoubleFourLevel(c)) return true;
     // Rule 30. Partner's longer new suit after our 1NT rebid, a minimum: pass.
     if (c.savedAStrain != c.lastCallStrain && isMinorLetter(c.lastBidStrain) &&
-        savedDIs(c, '1', kNotrumpLetter) && c.recordedLen < c.lastCallLen &&
-        g.bidderPoints <= 14 && !c.flagB && !partnerMadeJumpShift()) {
+        savedDIs(c, '1', kNotrumpLetter) && c.recordedLen < c.lastCallLen && g.bidderPoints <= 14 &&
+        !c.flagB && !partnerMadeJumpShift()) {
         earlyPass(c);
         return true;
     }
@@ -98,10 +94,9 @@ bool passesRaisesAndDoubles(FifthCallEarlyContext& c) {
     if (!earlyOpen(c)) return false;
     // Rule 32. Partner's jump shift, a seven-card suit of our own short in his: our suit.
     const bool twoLevelStartAllows =
-        !theirSideFlagFBit() ||
-        (ourConvention("myTwoWeakBidF") &&
-         !(c.lastBidLevel == '2' && c.lastBidStrain == kClubLetter) &&
-         !(ourConvention("myBenjF") && c.lastBidStrain == kDiamondLetter));
+        !theirSideFlagFBit() || (ourConvention("myTwoWeakBidF") &&
+                                 !(c.lastBidLevel == '2' && c.lastBidStrain == kClubLetter) &&
+                                 !(ourConvention("myBenjF") && c.lastBidStrain == kDiamondLetter));
     if (c.lastCallStrain != kNotrumpLetter && partnerMadeJumpShift() && twoLevelStartAllows &&
         c.flagB && c.longLen >= 7 && cardOf(c.longSuit, 2) >= kTen && c.recordedLen <= 1 &&
         c.lastCallLen <= 1 && c.highSuit == kNoStrain) {
@@ -112,8 +107,7 @@ bool passesRaisesAndDoubles(FifthCallEarlyContext& c) {
     const char bidder = g.callBidder;
     if (bidder != partnerLetter() && !isActing(bidder) && bidder != kDoubledMark &&
         bidder != kRedoubledMark && g.callLevel >= '4' && isSuitLetter(c.theirStrain) &&
-        lengthOf(c.theirStrain) >= 5 && cardOf(c.theirStrain, 1) >= kJack &&
-        doubleIsLegalNow()) {
+        lengthOf(c.theirStrain) >= 5 && cardOf(c.theirStrain, 1) >= kJack && doubleIsLegalNow()) {
         recordDouble();
         recordDoubleOrRedouble();
         c.decided = 1;
@@ -204,9 +198,9 @@ bool twoNotrumpRebids(FifthCallEarlyContext& c) {
         return true;
     }
     // Rule 37. Partner's 2NT in a game-forcing auction after our cue of their suit: notrump.
-    if (c.lastBidBidder == partnerLetter() && lastCallIs(c, '2', kNotrumpLetter) &&
-        c.gameForcing && c.savedDStrain == c.theirStrain && isActing(c.savedDLetter) &&
-        hcp < 20 && (c.longLen < 6 || (c.longLen == 6 && longestIsMinor(c))) && !hasVoid()) {
+    if (c.lastBidBidder == partnerLetter() && lastCallIs(c, '2', kNotrumpLetter) && c.gameForcing &&
+        c.savedDStrain == c.theirStrain && isActing(c.savedDLetter) && hcp < 20 &&
+        (c.longLen < 6 || (c.longLen == 6 && longestIsMinor(c))) && !hasVoid()) {
         earlyBidAt(c, '1', kNotrumpLetter);
         return true;
     }
@@ -282,8 +276,7 @@ void newMinorForcingClosingRules(FifthCallEarlyContext& c) {
     }
     // Rule 45. Partner's 2C after our diamonds, a doubleton in his major: raise it anyway.
     if (nmf && ourLastBid && c.recordedLen == 2 && lastCallIs(c, '2', kClubLetter) &&
-        afterOneNotrump && majorStart && c.lastBidStrain == kDiamondLetter &&
-        g.bidderPoints < 14) {
+        afterOneNotrump && majorStart && c.lastBidStrain == kDiamondLetter && g.bidderPoints < 14) {
         raiseOurHighestSuitBid(c.savedAStrain);
         earlyBid(c, c.savedAStrain);
         return;
@@ -293,9 +286,8 @@ void newMinorForcingClosingRules(FifthCallEarlyContext& c) {
     if (c.savedDLevel <= '3' && !g.userCallMeaningA && isMajorLetter(h) && h != c.savedDStrain &&
         !c.gameForcing && ourConvention("myHelpSuitGF") && g.combinedPoints >= 22 &&
         ourSideMadeJumpBid() && !madeJumpShift() && !partnerMadeJumpShift() &&
-        c.lastBidStrain == h && c.savedAStrain == h && c.lastCallStrain == h &&
-        !sideCueBidMade() && g.callLevel == '4' && c.lastCallLevel == '4' && !slamAskUnsafe() &&
-        aceCount() >= 2) {
+        c.lastBidStrain == h && c.savedAStrain == h && c.lastCallStrain == h && !sideCueBidMade() &&
+        g.callLevel == '4' && c.lastCallLevel == '4' && !slamAskUnsafe() && aceCount() >= 2) {
         askForAcesFourNotrump(c.decided, c.strain);
         makeCall(c.strain);
         return;
@@ -304,8 +296,8 @@ void newMinorForcingClosingRules(FifthCallEarlyContext& c) {
     // notrump.
     if (nmf && ourLastBid && c.recordedLen == 2 && twoLevelMinorCall && afterOneNotrump &&
         c.lastBidStrain == kHeartLetter && c.highSuit == kNoStrain &&
-        c.savedAStrain == kSpadeLetter && balancedRangeTest() && diamonds < 5 &&
-        !madeJumpShift() && !hasVoid()) {
+        c.savedAStrain == kSpadeLetter && balancedRangeTest() && diamonds < 5 && !madeJumpShift() &&
+        !hasVoid()) {
         earlyBid(c, kNotrumpLetter);
     }
 }

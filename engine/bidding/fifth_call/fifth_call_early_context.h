@@ -22,15 +22,16 @@ struct FifthCallEarlyContext {
     char savedDLevel = kUnset, savedDStrain = kUnset, savedDLetter = kUnset;        // saved call D
     std::int32_t ltc = 0;  // losing tricks, in half losers
     char savedALevel = kUnset, savedAStrain = kUnset, savedALetter = kUnset;  // saved call A
-    char theirBidLevel = kUnset, theirBidStrain = kUnset, theirBidLetter = kUnset;  // their last bid
-    std::int32_t recordedLen = 0;  // cards held in the strain of our recorded bid
-    std::int32_t lastCallLen = 0;  // cards held in our last call's strain (the current suit)
-    char gameForcing = 0;          // our side's game-forcing flag
-    bool flagB = false;            // our side's strong-bid mark
-    char slamState = kUnset;       // our side's slam-conversation state, ' ' none
-    char theirStrain = kUnset;     // the opponents' last-bid strain record, ' ' none
-    std::int32_t longLen = 0;      // the strictly longest suit's length, 0 on a tie
-    std::int32_t longIdx = 0;      // its index 1..4, 0 on a tie
+    char theirBidLevel = kUnset, theirBidStrain = kUnset,
+         theirBidLetter = kUnset;    // their last bid
+    std::int32_t recordedLen = 0;    // cards held in the strain of our recorded bid
+    std::int32_t lastCallLen = 0;    // cards held in our last call's strain (the current suit)
+    char gameForcing = 0;            // our side's game-forcing flag
+    bool flagB = false;              // our side's strong-bid mark
+    char slamState = kUnset;         // our side's slam-conversation state, ' ' none
+    char theirStrain = kUnset;       // the opponents' last-bid strain record, ' ' none
+    std::int32_t longLen = 0;        // the strictly longest suit's length, 0 on a tie
+    std::int32_t longIdx = 0;        // its index 1..4, 0 on a tie
     char longSuit = kNotrumpLetter;  // its letter; no suit on a tie
 
     FifthCallEarlyContext(Flag& made, Flag& pass, Flag& done, char& chosen)

@@ -2,6 +2,7 @@
 // continuations, Jacoby 2NT after interference, the passes and raises of auctions that have
 // reached their level, and the replies to partner's Gerber and Blackwood asks.
 #include "engine/bidding/fifth_call/fifth_call_early_context.h"
+#include "engine/bidding/fifth_call/fifth_call_early_terms.h"
 #include "engine/bidding/fifth_call/forcing_notrump_follow_up_rules.h"
 #include "engine/bidding/fifth_call/jacoby_raise_follow_up_rules.h"
 #include "engine/bidding/framework/doubles.h"
@@ -25,9 +26,7 @@
 
 namespace {
 
-bool isActing(char letter) {
-    return letter == sharedGlobal().actingLetter;
-}
+using early_terms::isActing;
 
 bool savedAIs(const FifthCallEarlyContext& c, char level, char strain) {
     return c.savedALevel == level && c.savedAStrain == strain;
@@ -128,8 +127,8 @@ bool forcingNotrumpPassExcepted(const FifthCallEarlyContext& c) {
         c.lastCallStrain != kNotrumpLetter && c.theirStrain == kUnset && !forcingNotrump;
     const bool longMajorOverThreeNotrump =
         !forcingNotrump && c.lastCallLevel == '3' && c.lastCallStrain == kNotrumpLetter &&
-        c.theirStrain == kUnset && c.longLen >= 6 && (c.longIdx == kSpades || c.longIdx == kHearts) &&
-        (hasVoid() || hasTwoOrMoreSingletons());
+        c.theirStrain == kUnset && c.longLen >= 6 &&
+        (c.longIdx == kSpades || c.longIdx == kHearts) && (hasVoid() || hasTwoOrMoreSingletons());
     return naturalSuit || longMajorOverThreeNotrump;
 }
 
@@ -184,9 +183,8 @@ bool passesAndRaises(FifthCallEarlyContext& c) {
         return true;
     }
     // Rule 10. At the six level in our suit, or in notrump without extras: pass.
-    if (g.callLevel >= '6' &&
-        ((c.highSuit != kNoStrain && c.highSuit == g.callStrain) ||
-         (c.lastCallStrain == kNotrumpLetter && g.bidderPoints <= 15))) {
+    if (g.callLevel >= '6' && ((c.highSuit != kNoStrain && c.highSuit == g.callStrain) ||
+                               (c.lastCallStrain == kNotrumpLetter && g.bidderPoints <= 15))) {
         earlyPass(c);
         return true;
     }
@@ -226,8 +224,8 @@ void repliesToPartnersAsks(FifthCallEarlyContext& c) {
     // Rule 12. Partner's Gerber 4C over our notrump.
     const bool staymanWhenNeeded =
         !(c.savedALevel >= '3' && c.highSuit == kNoStrain) || ourSideBidStayman();
-    if (gerber && c.lastCallStrain == kClubLetter && staymanWhenNeeded &&
-        c.lastCallLevel == '4' && c.savedDStrain == kNotrumpLetter && c.savedDLevel <= '3' &&
+    if (gerber && c.lastCallStrain == kClubLetter && staymanWhenNeeded && c.lastCallLevel == '4' &&
+        c.savedDStrain == kNotrumpLetter && c.savedDLevel <= '3' &&
         (!ourSideBidStayman() || !theirSideFlagFBit() || c.savedDLevel != '3')) {
         gerberReply(c.strain);
         makeReply(c);

@@ -3,6 +3,7 @@
 // completing a transfer over partner's 4D, the notrump-sequence continuations, the answer to
 // partner's redouble, and Lebensohl after our 1NT.
 #include "engine/bidding/fifth_call/fifth_call_early_context.h"
+#include "engine/bidding/fifth_call/fifth_call_early_terms.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/first_call_acol_rules.h"
@@ -23,6 +24,9 @@
 
 namespace {
 
+using early_terms::currentBidIsPartners;
+using early_terms::isActing;
+
 constexpr char kNoCue = '0';
 
 // Where the first groups go after the rules before Lebensohl.
@@ -31,14 +35,6 @@ enum class FirstExit {
     Onward,     // a call is made: on to the next group
     Ended,      // the routine returns to the fifth call
 };
-
-bool currentBidIsPartners() {
-    return sharedGlobal().callBidder == partnerLetter();
-}
-
-bool isActing(char letter) {
-    return letter == sharedGlobal().actingLetter;
-}
 
 bool letterPairBlank() {
     const AGlobal& g = sharedGlobal();
@@ -57,9 +53,8 @@ bool negativeDoublePass(const FifthCallEarlyContext& c) {
 // Rule 2. Our defence to their notrump reached the three level and they redoubled.
 bool redoubledDefencePass(const FifthCallEarlyContext& c) {
     return c.theirBidStrain == kNotrumpLetter &&
-           (ourConvention("myBrozelF") || ourConvention("myD_O_N_TF")) &&
-           c.lastCallLevel == '3' && currentBidIsPartners() &&
-           theirSavedCallA(kCallLetter) == kRedoubledMark;
+           (ourConvention("myBrozelF") || ourConvention("myD_O_N_TF")) && c.lastCallLevel == '3' &&
+           currentBidIsPartners() && theirSavedCallA(kCallLetter) == kRedoubledMark;
 }
 
 // The 2C group: partner's notrump over the opponents' bid after our 2C.
@@ -169,9 +164,8 @@ bool slamValuesOverRedouble(const FifthCallEarlyContext& c) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t aces = aceCount();
     const bool controls =
-        aces >= 3 || (c.highSuit != kClubLetter &&
-                      (aces >= 2 || g.combinedPoints >= 22 ||
-                       (aces == 1 && holdsKingInOurHighestSuit())));
+        aces >= 3 || (c.highSuit != kClubLetter && (aces >= 2 || g.combinedPoints >= 22 ||
+                                                    (aces == 1 && holdsKingInOurHighestSuit())));
     return c.highSuit != kNoStrain && c.lastCallLen >= 6 && g.combinedPoints >= 19 && controls &&
            (hasVoid() || (hasSingleton() && !singletonHonourNotAce()));
 }

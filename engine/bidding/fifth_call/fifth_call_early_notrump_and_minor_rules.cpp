@@ -2,6 +2,7 @@
 // partner's 4NT after our 1NT and Stayman, the Lebensohl pass after our double, the rebids after
 // new-minor forcing, and the slam rules of an agreed inverted minor.
 #include "engine/bidding/fifth_call/fifth_call_early_context.h"
+#include "engine/bidding/fifth_call/fifth_call_early_terms.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_records.h"
@@ -19,14 +20,8 @@
 
 namespace {
 
-
-bool currentBidIsPartners() {
-    return sharedGlobal().callBidder == partnerLetter();
-}
-
-bool isActing(char letter) {
-    return letter == sharedGlobal().actingLetter;
-}
+using early_terms::currentBidIsPartners;
+using early_terms::isActing;
 
 bool lastBidIsOneNotrump(const FifthCallEarlyContext& c) {
     return c.lastBidLevel == '1' && c.lastBidStrain == kNotrumpLetter;
@@ -145,8 +140,7 @@ void newMinorForcingRebid(FifthCallEarlyContext& c) {
     }
     // Rule 8. A doubleton in partner's first suit with a maximum, or 13 HCP and a five-card
     // suit: partner's minor with five of it, else notrump.
-    if (c.recordedLen == 2 &&
-        (fourteenOrFifteen || (hcp == 13 && c.longLen >= 5))) {
+    if (c.recordedLen == 2 && (fourteenOrFifteen || (hcp == 13 && c.longLen >= 5))) {
         if (c.lastCallLen >= 5) {
             raiseOurHighestSuitBid(c.lastCallStrain);
             earlyBidAt(c, '1', c.lastCallStrain);

@@ -3,6 +3,7 @@
 // the cue bid after suit agreement, the later Michaels rules, the king-based slam try,
 // partner's 5NT and the ace ask in our major.
 #include "engine/bidding/fifth_call/fifth_call_early_context.h"
+#include "engine/bidding/fifth_call/fifth_call_early_terms.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/later_call_michaels_rules.h"
@@ -20,14 +21,11 @@
 
 namespace {
 
+using early_terms::currentBidIsPartners;
+using early_terms::isActing;
+
 constexpr char kNoCue = '0';
 
-bool isActing(char letter) {
-    return letter == sharedGlobal().actingLetter;
-}
-bool currentBidIsPartners() {
-    return sharedGlobal().callBidder == partnerLetter();
-}
 bool thirdLetterIsPartner() {
     return sharedGlobal().auctionLetters[3] == partnerLetter();
 }
@@ -35,8 +33,7 @@ bool noSlamAsked(const FifthCallEarlyContext& c) {
     return c.slamState == kUnset;
 }
 bool ourTwoNotrumpBid(const FifthCallEarlyContext& c) {
-    return c.lastBidLevel == '2' && c.lastBidStrain == kNotrumpLetter &&
-           isActing(c.lastBidBidder);
+    return c.lastBidLevel == '2' && c.lastBidStrain == kNotrumpLetter && isActing(c.lastBidBidder);
 }
 
 // A call made here that ends the routine: saved as our call F.
@@ -52,10 +49,9 @@ void bidSavedAndReturn(FifthCallEarlyContext& c, char strain) {
 bool clubsAfterTwoNotrumpAndStayman(FifthCallEarlyContext& c) {
     const AGlobal& g = sharedGlobal();
     if (!(ourTwoNotrumpBid(c) && g.callLevel == '4' && currentBidIsPartners() &&
-          g.callStrain == kClubLetter && c.savedDLevel == '3' &&
-          c.savedDStrain == kDiamondLetter && c.highSuit == kNoStrain &&
-          g.auctionLetterPair[1] == kNoStrain && g.auctionLetterPair[2] == kNoStrain &&
-          c.lastCallLen >= 3 && ourSideBidStayman())) {
+          g.callStrain == kClubLetter && c.savedDLevel == '3' && c.savedDStrain == kDiamondLetter &&
+          c.highSuit == kNoStrain && g.auctionLetterPair[1] == kNoStrain &&
+          g.auctionLetterPair[2] == kNoStrain && c.lastCallLen >= 3 && ourSideBidStayman())) {
         return false;
     }
     raiseOurHighestSuitBid(kClubLetter);
@@ -70,8 +66,8 @@ bool clubsAfterTwoNotrumpAndStayman(FifthCallEarlyContext& c) {
 // Rule 2. Partner's four-level call after our 2NT, Stayman and our major.
 bool afterTwoNotrumpStaymanAndMajor(FifthCallEarlyContext& c) {
     const AGlobal& g = sharedGlobal();
-    if (!(ourTwoNotrumpBid(c) && g.callLevel == '4' && c.highSuit == kNoStrain &&
-          noSlamAsked(c) && isMajorLetter(c.savedDStrain) && ourSideBidStayman())) {
+    if (!(ourTwoNotrumpBid(c) && g.callLevel == '4' && c.highSuit == kNoStrain && noSlamAsked(c) &&
+          isMajorLetter(c.savedDStrain) && ourSideBidStayman())) {
         return false;
     }
     if (c.lastCallLen >= 4) {
@@ -122,8 +118,8 @@ bool sixNotrumpAfterStaymanTwoDiamonds(FifthCallEarlyContext& c) {
 bool spadesOverTheirDefence(FifthCallEarlyContext& c) {
     const AGlobal& g = sharedGlobal();
     const bool theirDefence = theirConvention("myNaturalF") || theirConvention("myBeckerF") ||
-                              theirConvention("myCappellettiF") ||
-                              theirConvention("myRpstraF") || theirConvention("myTransf_overF");
+                              theirConvention("myCappellettiF") || theirConvention("myRpstraF") ||
+                              theirConvention("myTransf_overF");
     const bool theirBidFits =
         c.theirBidLevel == '3' ||
         (c.theirBidLevel == '2' && c.theirBidStrain == kClubLetter &&
@@ -133,8 +129,8 @@ bool spadesOverTheirDefence(FifthCallEarlyContext& c) {
          theirConvention("myTransf_overF"));
     if (!(c.lastBidStrain == kNotrumpLetter && isActing(c.lastBidBidder) && g.callLevel == '4' &&
           g.callStrain == kHeartLetter && c.highSuit == kNoStrain && noSlamAsked(c) &&
-          lengthOf(kSpadeLetter) > lengthOf(kHeartLetter) && ourSideBidStayman() &&
-          theirDefence && theirBidFits)) {
+          lengthOf(kSpadeLetter) > lengthOf(kHeartLetter) && ourSideBidStayman() && theirDefence &&
+          theirBidFits)) {
         return false;
     }
     earlyBid(c, kSpadeLetter);
@@ -229,10 +225,10 @@ bool laterMichaelsRules(FifthCallEarlyContext& c) {
 // Rule 11. The king-based slam try after partner's jump shift in a game-forcing auction.
 bool kingBasedSlamTry(FifthCallEarlyContext& c) {
     AGlobal& g = sharedGlobal();
-    if (!(c.theirStrain == kUnset && thirdLetterIsPartner() &&
-          c.savedAStrain != c.savedDStrain && c.lastBidStrain != c.savedDStrain &&
-          c.savedDLevel == '1' && c.savedDStrain == c.highSuit && c.lastCallLevel >= '3' &&
-          c.lastBidLevel == '1' && c.gameForcing && partnerMadeJumpShift())) {
+    if (!(c.theirStrain == kUnset && thirdLetterIsPartner() && c.savedAStrain != c.savedDStrain &&
+          c.lastBidStrain != c.savedDStrain && c.savedDLevel == '1' &&
+          c.savedDStrain == c.highSuit && c.lastCallLevel >= '3' && c.lastBidLevel == '1' &&
+          c.gameForcing && partnerMadeJumpShift())) {
         return false;
     }
     slamTryAfterKingRule(c.decided, c.passWanted, c.strain);

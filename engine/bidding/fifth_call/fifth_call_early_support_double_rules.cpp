@@ -2,6 +2,7 @@
 // rebids after our 1NT, the transfer auction's ace ask, the three-level pass or game over
 // their cue, the cue bid of their void, and the two groups of rules after a support double.
 #include "engine/bidding/fifth_call/fifth_call_early_context.h"
+#include "engine/bidding/fifth_call/fifth_call_early_terms.h"
 #include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
 #include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/slam_safety.h"
@@ -24,12 +25,9 @@
 
 namespace {
 
-bool isActing(char letter) {
-    return letter == sharedGlobal().actingLetter;
-}
-bool currentBidIsPartners() {
-    return sharedGlobal().callBidder == partnerLetter();
-}
+using early_terms::currentBidIsPartners;
+using early_terms::isActing;
+
 bool savedDIs(const FifthCallEarlyContext& c, char level, char strain) {
     return c.savedDLevel == level && c.savedDStrain == strain;
 }
@@ -56,9 +54,9 @@ bool afterOurOneNotrumpRebid(FifthCallEarlyContext& c) {
     // Rule 2. Partner's hearts after his spades, a weak hand: hearts or back to spades.
     if (g.callLevel == '2' && g.combinedPoints < 15 && noJumps() &&
         c.savedAStrain == kSpadeLetter && c.lastCallStrain == kHeartLetter) {
-        const bool hearts = c.lastCallLen >= 4 || (c.recordedLen + 1 != c.lastCallLen &&
-                                                   (c.recordedLen < 3 ||
-                                                    c.recordedLen < c.lastCallLen));
+        const bool hearts =
+            c.lastCallLen >= 4 || (c.recordedLen + 1 != c.lastCallLen &&
+                                   (c.recordedLen < 3 || c.recordedLen < c.lastCallLen));
         const char strain = hearts ? kHeartLetter : kSpadeLetter;
         raiseOurHighestSuitBid(strain);
         earlyBid(c, strain);
@@ -81,9 +79,8 @@ bool afterOurOneNotrumpRebid(FifthCallEarlyContext& c) {
     }
     // Rule 5. Partner, a passed hand, bid 2NT: 14 to 16 balanced bids notrump.
     if (!c.flagB && notTheirs && minorStart && g.callLevel == '2' &&
-        g.callStrain == kNotrumpLetter && g.combinedPoints < 15 && noJumps() &&
-        g.bidderHcp >= 14 && g.bidderHcp <= 16 && c.theirBidLetter == kUnset &&
-        partnerIsPassedHand() && isBalanced()) {
+        g.callStrain == kNotrumpLetter && g.combinedPoints < 15 && noJumps() && g.bidderHcp >= 14 &&
+        g.bidderHcp <= 16 && c.theirBidLetter == kUnset && partnerIsPassedHand() && isBalanced()) {
         earlyBid(c, kNotrumpLetter);
         return true;
     }
@@ -157,12 +154,11 @@ bool cueBidTheirVoid(FifthCallEarlyContext& c) {
     AGlobal& g = sharedGlobal();
     const Rank top = currentSuitCard(1);
     if (!(g.combinedPoints >= 20 && c.slamState == kUnset && c.lastCallLevel == '3' &&
-          c.lastCallLen >= 3 && (top == kKing || top == kQueen) &&
-          isSuitLetter(c.theirBidStrain) && suitWithLength(0) == c.theirBidStrain &&
-          ourSeatMark() == kUnset && c.savedALevel == '1' && c.theirBidLetter != kUnset &&
-          c.theirBidLevel <= '2' && isActing(c.lastBidBidder) &&
-          c.lastCallBidder == partnerLetter() && isMajorLetter(c.savedAStrain) &&
-          c.savedAStrain == c.lastCallStrain &&
+          c.lastCallLen >= 3 && (top == kKing || top == kQueen) && isSuitLetter(c.theirBidStrain) &&
+          suitWithLength(0) == c.theirBidStrain && ourSeatMark() == kUnset &&
+          c.savedALevel == '1' && c.theirBidLetter != kUnset && c.theirBidLevel <= '2' &&
+          isActing(c.lastBidBidder) && c.lastCallBidder == partnerLetter() &&
+          isMajorLetter(c.savedAStrain) && c.savedAStrain == c.lastCallStrain &&
           (c.savedDStrain != c.theirBidStrain || c.savedDLevel <= c.theirBidLevel) &&
           isSuitLetter(c.theirStrain))) {
         return false;
@@ -192,8 +188,7 @@ bool firstSupportGroup(FifthCallEarlyContext& c) {
     const bool partners = currentBidIsPartners();
     // Rule 11. Partner's major again with support and values: raise it; at game with a
     // minimum, pass.
-    if (!f && c.lastCallStrain == c.savedAStrain && c.lastCallLen >= 2 &&
-        g.combinedPoints >= 15) {
+    if (!f && c.lastCallStrain == c.savedAStrain && c.lastCallLen >= 2 && g.combinedPoints >= 15) {
         if (partners && g.combinedPoints <= 18 && isGameContract()) {
             earlyPass(c);
             return false;
@@ -204,9 +199,8 @@ bool firstSupportGroup(FifthCallEarlyContext& c) {
     }
     // Rule 12. Partner's jump shift then his notrump, our suits stopped: notrump.
     const bool theirVoid = isSuitLetter(c.theirStrain) && lengthOf(c.theirStrain) == 0;
-    if (f && g.callLevel <= '3' && partnerMadeJumpShift() &&
-        c.lastCallStrain == kNotrumpLetter && c.lastCallLevel <= '2' &&
-        stoppedSuitCount(true) >= 3 &&
+    if (f && g.callLevel <= '3' && partnerMadeJumpShift() && c.lastCallStrain == kNotrumpLetter &&
+        c.lastCallLevel <= '2' && stoppedSuitCount(true) >= 3 &&
         ((!hasVoid() && g.bidderHcp >= 15) || (theirVoid && g.bidderHcp >= 14))) {
         earlyBidAt(c, '1', kNotrumpLetter);
         return true;
@@ -234,8 +228,8 @@ bool firstSupportGroup(FifthCallEarlyContext& c) {
     const char u = unbidSuitFiveOrGoodFourExcept();
     // Rule 15. A six-card suit after our jump, short in partner's: a new suit above his.
     if (!f && c.longLen == 6 && c.savedAStrain == c.lastCallStrain &&
-        c.lastBidStrain == c.savedDStrain && c.lastCallLen <= 1 && partners &&
-        g.callLevel <= '3' && ourSideMadeJumpBid() && u != kNoStrain && u > g.callStrain) {
+        c.lastBidStrain == c.savedDStrain && c.lastCallLen <= 1 && partners && g.callLevel <= '3' &&
+        ourSideMadeJumpBid() && u != kNoStrain && u > g.callStrain) {
         earlyBidAt(c, '1', u);
         return true;
     }
@@ -255,8 +249,8 @@ bool firstSupportGroup(FifthCallEarlyContext& c) {
         return true;
     }
     // Rule 18. Partner's 2NT after his jump shift, balanced with values: notrump.
-    if (f && lastCallIs(c, '2', kNotrumpLetter) && c.lastBidStrain != c.savedDStrain &&
-        partners && g.callLevel <= '2' && isBalanced() && partnerMadeJumpShift() &&
+    if (f && lastCallIs(c, '2', kNotrumpLetter) && c.lastBidStrain != c.savedDStrain && partners &&
+        g.callLevel <= '2' && isBalanced() && partnerMadeJumpShift() &&
         (g.bidderHcp >= 15 || (c.longLen >= 5 && g.bidderPoints >= 14))) {
         earlyBidAt(c, '1', kNotrumpLetter);
         return true;
@@ -283,9 +277,8 @@ bool firstSupportGroup(FifthCallEarlyContext& c) {
     // Rule 21. Their three-level bid over our doubled suit, four of it: our suit.
     if (f && c.highSuit == c.lastBidStrain && c.highSuit == c.lastCallStrain &&
         c.savedDLetter == kDoubledMark && g.callLevel == '3' && !partners &&
-        g.callBidder != kDoubledMark && !isActing(g.callBidder) &&
-        lengthInOurLastBidSuit() >= 4 && isMajorLetter(c.savedAStrain) &&
-        g.combinedPoints >= 13 && theirSeatMark() != kUnset &&
+        g.callBidder != kDoubledMark && !isActing(g.callBidder) && lengthInOurLastBidSuit() >= 4 &&
+        isMajorLetter(c.savedAStrain) && g.combinedPoints >= 13 && theirSeatMark() != kUnset &&
         (c.lastBidStrain != kClubLetter || ourConvention("myACOLF"))) {
         earlyBid(c, c.highSuit);
         return true;
@@ -305,8 +298,7 @@ bool firstSupportGroup(FifthCallEarlyContext& c) {
     }
     // Rule 23. A six-card suit and a void: the unbid suit.
     const char unbid = chooseUnbidSuit();
-    if (!f && c.longLen >= 6 && isSuitLetter(unbid) && !isGameContract() && partners &&
-        hasVoid()) {
+    if (!f && c.longLen >= 6 && isSuitLetter(unbid) && !isGameContract() && partners && hasVoid()) {
         earlyBid(c, unbid);
         return true;
     }
@@ -327,10 +319,9 @@ bool firstSupportGroup(FifthCallEarlyContext& c) {
 // Rules 25 to 28. After our support double redoubled, the second group.
 void secondSupportGroup(FifthCallEarlyContext& c) {
     const AGlobal& g = sharedGlobal();
-    if (!(!c.decided && !c.passWanted && ourConvention("mySupportDbF") &&
-          c.slamState == kUnset && ourSeatMark() == kUnset && c.savedALevel == '1' &&
-          isMajorLetter(c.savedAStrain) && c.theirBidLetter != kUnset &&
-          c.savedDLetter == kRedoubledMark)) {
+    if (!(!c.decided && !c.passWanted && ourConvention("mySupportDbF") && c.slamState == kUnset &&
+          ourSeatMark() == kUnset && c.savedALevel == '1' && isMajorLetter(c.savedAStrain) &&
+          c.theirBidLetter != kUnset && c.savedDLetter == kRedoubledMark)) {
         return;
     }
     const bool partners = currentBidIsPartners();

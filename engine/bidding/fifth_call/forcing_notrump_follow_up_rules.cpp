@@ -1,11 +1,12 @@
 // The rules after a forcing-1NT auction, tried in order; the first that fires chooses.
 #include "engine/bidding/fifth_call/forcing_notrump_follow_up_rules.h"
+#include "engine/bidding/fifth_call/fifth_call_early_terms.h"
 
 #include <array>
 #include <cstdint>
 
-#include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
+#include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -25,6 +26,9 @@
 #include "engine/core/valuation.h"
 
 namespace {
+
+using early_terms::currentBidIsPartners;
+using early_terms::isActing;
 
 constexpr char kNoCue = '0';
 
@@ -68,12 +72,6 @@ struct ForcingNotrumpValues {
     }
 };
 
-bool isActing(char letter) {
-    return letter == sharedGlobal().actingLetter;
-}
-bool currentBidIsPartners() {
-    return sharedGlobal().callBidder == partnerLetter();
-}
 // The opponents' last-bid record has no bidder.
 bool noOpponentBidder() {
     return theirLastBid(kCallLetter) == kUnset;
@@ -195,9 +193,9 @@ bool slamAndStrongHandRules(ForcingNotrumpValues& v) {
     const char d = v.savedDStrain;
     // Rule 10. Partner's three-level raise of our suit after our jump: ask for aces, or
     // cue-bid when the ask is unsafe.
-    if (isMinorLetter(d) && g.callLevel <= '3' && v.highSuit != kNoStrain &&
-        v.savedDLevel == '2' && g.combinedPoints >= 19 && ourSideMadeJumpBid() &&
-        v.longLen >= 6 && majorOrNotrump(l) && v.lastCallLevel == '3' && s == l && aceTest()) {
+    if (isMinorLetter(d) && g.callLevel <= '3' && v.highSuit != kNoStrain && v.savedDLevel == '2' &&
+        g.combinedPoints >= 19 && ourSideMadeJumpBid() && v.longLen >= 6 && majorOrNotrump(l) &&
+        v.lastCallLevel == '3' && s == l && aceTest()) {
         if (!slamAskUnsafe()) {
             v.askForAces();
         } else {
@@ -228,8 +226,8 @@ bool slamAndStrongHandRules(ForcingNotrumpValues& v) {
         const std::int32_t aces = aceCount();
         const bool controls =
             aces >= 2 || (aces == 1 && s > kClubLetter && holdsKingInOurHighestSuit());
-        const bool shortness = hasVoid() || lowOrAceSingleton() ||
-                               (singletonHonourNotAce() && g.bidderHcp >= 18);
+        const bool shortness =
+            hasVoid() || lowOrAceSingleton() || (singletonHonourNotAce() && g.bidderHcp >= 18);
         if (s != l && majorOrNotrump(l) && d == s && g.combinedPoints >= 19 && controls &&
             shortness) {
             v.cueBidOr(s);
@@ -243,8 +241,7 @@ bool slamAndStrongHandRules(ForcingNotrumpValues& v) {
                            !twoSingletonHonours() && aces >= 2 && v.highSuit != kNoStrain &&
                            !slamAskUnsafe();
     const bool longSlam = g.callLevel <= '4' && g.combinedPoints >= 20 && v.longLen >= 8 &&
-                          ourSideMadeJumpBid() && lowOrAceSingleton() &&
-                          v.highSuit != kNoStrain &&
+                          ourSideMadeJumpBid() && lowOrAceSingleton() && v.highSuit != kNoStrain &&
                           (aces >= 3 || (aces == 2 && holdsAgreedSuitQueen())) &&
                           holdsKingInOurHighestSuit();
     if (shortSlam || longSlam) {
@@ -384,8 +381,7 @@ bool partnerJumpAndGameRules(ForcingNotrumpValues& v) {
     // Rule 24. Partner raised our suit at the three level after our jump, five to the queen.
     if (g.callLevel == '3' && g.combinedPoints >= 15 && currentBidIsPartners() &&
         v.highSuit != kNoStrain && v.highSuit == g.callStrain && lengthOf(s) >= 5 &&
-        cardOf(s, 1) >= kQueen && weLastBid && losingTrickCount() <= 13 &&
-        ourSideMadeJumpBid()) {
+        cardOf(s, 1) >= kQueen && weLastBid && losingTrickCount() <= 13 && ourSideMadeJumpBid()) {
         v.decide(s);
         return true;
     }
@@ -397,9 +393,9 @@ bool partnerJumpAndGameRules(ForcingNotrumpValues& v) {
         return true;
     }
     // Rule 26. Partner's 2NT after our two majors, 15 points: our second major.
-    if (isMajorLetter(d) && g.callLevel == '2' && s == kNotrumpLetter &&
-        v.lastCallLevel == '2' && d != l && d != kNotrumpLetter && g.bidderPoints >= 15 &&
-        currentBidIsPartners() && v.highSuit == kNoStrain && weLastBid &&
+    if (isMajorLetter(d) && g.callLevel == '2' && s == kNotrumpLetter && v.lastCallLevel == '2' &&
+        d != l && d != kNotrumpLetter && g.bidderPoints >= 15 && currentBidIsPartners() &&
+        v.highSuit == kNoStrain && weLastBid &&
         (hasVoid() || (!hasSingleton() && !singletonHonourNotAce())) && noOpponentBidder()) {
         v.decide(d);
         return true;
@@ -504,10 +500,10 @@ void forcingNotrumpRebidRules(ForcingNotrumpValues& v) {
     const bool grandControls =
         aces == 4 || (aces == 3 && cardOf(s, 1) >= kKing && v.lastCallLen <= 2);
     if (weLastBid && v.highSuit == kNoStrain && g.callLevel == '4' && g.bidderHcp >= 21 &&
-        g.combinedPoints >= 23 && v.lastCallLen >= 2 && currentBidIsPartners() &&
-        v.longLen >= 6 && longestSuit() != g.curSuit && isMinorLetter(d) &&
-        v.savedAOneNotrump && !g.auctionFlagB && isMinorLetter(s) && noOpponentBidder() &&
-        firstSideSuitWithHonour() == kNoStrain && grandControls) {
+        g.combinedPoints >= 23 && v.lastCallLen >= 2 && currentBidIsPartners() && v.longLen >= 6 &&
+        longestSuit() != g.curSuit && isMinorLetter(d) && v.savedAOneNotrump && !g.auctionFlagB &&
+        isMinorLetter(s) && noOpponentBidder() && firstSideSuitWithHonour() == kNoStrain &&
+        grandControls) {
         raiseOurHighestSuitBid(s);
         v.decideAt('6', s);
         return;

@@ -1,6 +1,7 @@
 // The later competitive call after our two-suited overcall. Group A: our own last call; group
 // B: doubling them when the vulnerability favours it; group C: every other case.
 #include "engine/bidding/late_auction/later_call_michaels_rules.h"
+#include "engine/bidding/fifth_call/fifth_call_early_terms.h"
 
 #include <cstdint>
 
@@ -27,6 +28,9 @@
 
 namespace {
 
+using early_terms::currentBidIsPartners;
+using early_terms::isActing;
+
 constexpr char kNoCue = '0';
 
 bool namesStrain(char strain) {
@@ -36,8 +40,7 @@ bool namesStrain(char strain) {
 // The current bid is the opponents' and the auction allows a double of it.
 bool opponentsBidDoubleable() {
     const AGlobal& g = sharedGlobal();
-    return g.callBidder != partnerLetter() && g.callBidder != g.actingLetter &&
-           doubleIsLegalNow();
+    return g.callBidder != partnerLetter() && g.callBidder != g.actingLetter && doubleIsLegalNow();
 }
 
 // The values read at the start.
@@ -45,8 +48,8 @@ struct MichaelsValues {
     Flag& decided;
     Flag& passWanted;
     char& strain;
-    char lastBidLevel = kUnset, lastBidStrain = kUnset;  // our side's last bid
-    std::int32_t lastBidLen = 0;                          // lenLB
+    char lastBidLevel = kUnset, lastBidStrain = kUnset;                    // our side's last bid
+    std::int32_t lastBidLen = 0;                                           // lenLB
     char theirLevel = kUnset, theirStrain = kUnset, theirLetter = kUnset;  // their last bid
     char lastCallLevel = kUnset, lastCallStrain = kUnset, lastCallBidder = kUnset;
     char highSuit = kNoStrain;
@@ -81,12 +84,6 @@ struct MichaelsValues {
     }
 };
 
-bool isActing(char letter) {
-    return letter == sharedGlobal().actingLetter;
-}
-bool currentBidIsPartners() {
-    return sharedGlobal().callBidder == partnerLetter();
-}
 bool thirdLetterIsPartner() {
     return sharedGlobal().auctionLetters[3] == partnerLetter();
 }
@@ -146,9 +143,9 @@ bool slamBranchEntered(const MichaelsValues& v) {
     const AGlobal& g = sharedGlobal();
     const bool kingSecond = isSuitLetter(v.lastBidStrain) && cardOf(v.lastBidStrain, 2) == kKing;
     const Rank top = cardOf(v.lastBidStrain, 1);
-    const bool opponentsMinor =
-        bidderLetterIsOpponent() && (top == kKing || top == kAce) && v.lastCallLevel == '4' &&
-        isMinorLetter(v.lastBidStrain) && (holdsAgreedSuitQueen() || shortInOtherMajor());
+    const bool opponentsMinor = bidderLetterIsOpponent() && (top == kKing || top == kAce) &&
+                                v.lastCallLevel == '4' && isMinorLetter(v.lastBidStrain) &&
+                                (holdsAgreedSuitQueen() || shortInOtherMajor());
     return kingSecond ||
            (v.lastBidLen >= 6 && ((g.bidderPoints > 14 && v.ltc < 13) || opponentsMinor));
 }
@@ -396,8 +393,8 @@ void finalRules(MichaelsValues& v) {
     }
     // 18b. Shortness outside their suit with two aces: the cue-bid test's choice.
     if (points > 14 && major &&
-        (hasVoid() || (hasSingleton() && (points > 16 || !singletonHonourNotAce()))) &&
-        aces >= 2 && aceOfOurSuit && voidSuit != their && singletonSuit != their) {
+        (hasVoid() || (hasSingleton() && (points > 16 || !singletonHonourNotAce()))) && aces >= 2 &&
+        aceOfOurSuit && voidSuit != their && singletonSuit != their) {
         cueBidTestOutcome(v);
         return;
     }
@@ -465,8 +462,7 @@ void otherCases(MichaelsValues& v) {
             return;
         }
         if (partnersSuitStopped()) {
-            const char cue = v.lastBidLen >= 4 && v.theirLetter == kUnset &&
-                                     g.combinedPoints > 14
+            const char cue = v.lastBidLen >= 4 && v.theirLetter == kUnset && g.combinedPoints > 14
                                  ? chooseCueBid()
                                  : kNoCue;
             if (cue != kNoCue) {

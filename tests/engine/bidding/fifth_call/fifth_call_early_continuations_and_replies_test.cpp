@@ -59,7 +59,7 @@ TEST_F(EarlyContinuationsTest, JacobyContinuationsAndInterference) {
         southHolds(row.hand, row.combined);
         g.nsJacoby2NT = 1;
         g.nsBlackwood = 1;
-        g.seatFlagG[1] = row.jumpShift;      // North
+        g.seatFlagG[1] = row.jumpShift;  // North
         g.seatFlagJ[kNorth] = row.partnerDoubled;
         g.sideHighestSuitNamed[2] = 's';
         ourCalls("2tN", "1hS", row.lastCall, "3hS", 'h');

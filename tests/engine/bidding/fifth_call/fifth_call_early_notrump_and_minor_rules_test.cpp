@@ -43,14 +43,14 @@ TEST_F(EarlyNotrumpAndMinorTest, AnswersToFourNotrumpAfterStayman) {
         const char* expected;
     };
     const Row rows[] = {
-        {"AK32.KQ.KJ32.Q32", "1tS", 0, "5d"},   // 18 HCP, four diamonds
-        {"AK2.KQ.KJ32.QJ32", "1tS", 0, "5c"},   // both minors: clubs
-        {"AK32.K3.QJ32.Q32", "1tS", 1, "5d"},   // 15 HCP with 15-17 notrumps
-        {"AK32.K3.QJ32.Q32", "1tS", 0, "none"}, // 15 HCP with 12-14 notrumps
-        {"AK2.KQ2.KJ2.QJ32", "1tS", 0, "6t"},   // 19 HCP 4-3-3-3: no minor to show
-        {"AK2.AQ2.KQ32.J32", "2tS", 0, "none"}, // 19 HCP after 2NT, clubs headed by the jack
-        {"AK2.AQJ.AQ32.J32", "2tS", 0, "6t"},   // 21 HCP
-        {"AK2.KQ2.Q432.Q32", "2tS", 1, "6t"},   // 16 HCP with 15-17, both minors headed by queens
+        {"AK32.KQ.KJ32.Q32", "1tS", 0, "5d"},    // 18 HCP, four diamonds
+        {"AK2.KQ.KJ32.QJ32", "1tS", 0, "5c"},    // both minors: clubs
+        {"AK32.K3.QJ32.Q32", "1tS", 1, "5d"},    // 15 HCP with 15-17 notrumps
+        {"AK32.K3.QJ32.Q32", "1tS", 0, "none"},  // 15 HCP with 12-14 notrumps
+        {"AK2.KQ2.KJ2.QJ32", "1tS", 0, "6t"},    // 19 HCP 4-3-3-3: no minor to show
+        {"AK2.AQ2.KQ32.J32", "2tS", 0, "none"},  // 19 HCP after 2NT, clubs headed by the jack
+        {"AK2.AQJ.AQ32.J32", "2tS", 0, "6t"},    // 21 HCP
+        {"AK2.KQ2.Q432.Q32", "2tS", 1, "6t"},    // 16 HCP with 15-17, both minors headed by queens
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hand);
@@ -76,16 +76,16 @@ TEST_F(EarlyNotrumpAndMinorTest, NewMinorForcingRebids) {
         const char* expected;
     };
     const Row rows[] = {
-        {"K32.AQJ32.K32.32", "2cN", 20, "2h"},   // rule 6: three spades and five hearts
-        {"K32.K32.KJ432.Q2", "2cN", 20, "2s"},   // rule 7: 12 HCP
-        {"K32.AQ2.KJ32.432", "2cN", 20, "3s"},   // rule 7: 13 HCP 4-3-3-3 jumps
-        {"K32.AQ2.KJ32.AJ2", "2cN", 20, "2h"},   // 18 HCP: past rules 7 to 11, hearts to show
-        {"K2.AQ2.Q32.QJ432", "2cN", 20, "3c"},   // rule 8: doubleton spade, five clubs, 15
-        {"K2.AQ2.K32.QJ432", "2cN", 20, "3t"},   // rule 9: 16 points balanced
-        {"K2.AQ32.K32.QJ32", "2cN", 20, "2t"},   // rule 8: four clubs: notrump
-        {"32.K32.Q32.KJ432", "2cN", 20, "3c"},   // rule 10: five clubs
-        {"32.KQ32.Q32.K432", "2cN", 20, "2h"},   // rule 12: hearts, partner holding the spades
-        {"32.KQ32.Q32.K432", "2sE", 10, "pass"}, // rule 12: their higher bid, few points
+        {"K32.AQJ32.K32.32", "2cN", 20, "2h"},    // rule 6: three spades and five hearts
+        {"K32.K32.KJ432.Q2", "2cN", 20, "2s"},    // rule 7: 12 HCP
+        {"K32.AQ2.KJ32.432", "2cN", 20, "3s"},    // rule 7: 13 HCP 4-3-3-3 jumps
+        {"K32.AQ2.KJ32.AJ2", "2cN", 20, "2h"},    // 18 HCP: past rules 7 to 11, hearts to show
+        {"K2.AQ2.Q32.QJ432", "2cN", 20, "3c"},    // rule 8: doubleton spade, five clubs, 15
+        {"K2.AQ2.K32.QJ432", "2cN", 20, "3t"},    // rule 9: 16 points balanced
+        {"K2.AQ32.K32.QJ32", "2cN", 20, "2t"},    // rule 8: four clubs: notrump
+        {"32.K32.Q32.KJ432", "2cN", 20, "3c"},    // rule 10: five clubs
+        {"32.KQ32.Q32.K432", "2cN", 20, "2h"},    // rule 12: hearts, partner holding the spades
+        {"32.KQ32.Q32.K432", "2sE", 10, "pass"},  // rule 12: their higher bid, few points
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hand);

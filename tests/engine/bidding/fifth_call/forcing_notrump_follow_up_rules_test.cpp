@@ -34,14 +34,14 @@ TEST_F(ForcingNotrumpFollowUpTest, AfterOurSpadesAndPartnersForcingNotrump) {
         const char* expected;
     };
     const Row rows[] = {
-        {"KQ932.AJ32.32.32", "2hS", "2sN", 15, "pass"},    // 3a: a minimum
-        {"KQ932.AJ932.32.2", "2hS", "2sN", 15, "1h"},      // 3b: five hearts
-        {"AKQ932.AJ3.32.32", "2hS", "2sN", 15, "1s"},      // 3c: six spades
-        {"AKQ93.KQ32.K3.32", "2hS", "2sN", 19, "1t"},      // rule 2: 17 HCP 5-4-2-2
-        {"AKJ932.2.KQ32.32", "2cS", "2hN", 15, "1s"},      // rule 4: a singleton in his hearts
-        {"AKJ93.32.AKQ3.K2", "2dS", "2hN", 20, "3t"},      // 11a: 20 HCP, a jump
-        {"AKJ93.32.AK32.Q2", "2dS", "2hN", 20, "1t"},      // 11a: 17 HCP
-        {"AKJ932.K32.K32.2", "2sS", "3sN", 16, "4s"},      // rule 7: game with six
+        {"KQ932.AJ32.32.32", "2hS", "2sN", 15, "pass"},  // 3a: a minimum
+        {"KQ932.AJ932.32.2", "2hS", "2sN", 15, "1h"},    // 3b: five hearts
+        {"AKQ932.AJ3.32.32", "2hS", "2sN", 15, "1s"},    // 3c: six spades
+        {"AKQ93.KQ32.K3.32", "2hS", "2sN", 19, "1t"},    // rule 2: 17 HCP 5-4-2-2
+        {"AKJ932.2.KQ32.32", "2cS", "2hN", 15, "1s"},    // rule 4: a singleton in his hearts
+        {"AKJ93.32.AKQ3.K2", "2dS", "2hN", 20, "3t"},    // 11a: 20 HCP, a jump
+        {"AKJ93.32.AK32.Q2", "2dS", "2hN", 20, "1t"},    // 11a: 17 HCP
+        {"AKJ932.K32.K32.2", "2sS", "3sN", 16, "4s"},    // rule 7: game with six
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hand);

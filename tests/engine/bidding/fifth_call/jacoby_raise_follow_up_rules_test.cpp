@@ -46,10 +46,10 @@ TEST_F(JacobyRaiseFollowUpTest, DoubletonForKingAsk) {
         std::int32_t expected;
     };
     const Row rows[] = {
-        {"A32.A5432.432.32", "4dN", 0, kClubs},   // aces S, H, cue in diamonds: clubs
-        {"A3.A5432.432.432", "4dN", 0, 0},        // three clubs
-        {"A32.A5432.432.32", "4dN", 1, 0},        // diamonds not yet shown
-        {"K32.A5432.432.32", "4dN", 0, 0},        // one ace
+        {"A32.A5432.432.32", "4dN", 0, kClubs},     // aces S, H, cue in diamonds: clubs
+        {"A3.A5432.432.432", "4dN", 0, 0},          // three clubs
+        {"A32.A5432.432.32", "4dN", 1, 0},          // diamonds not yet shown
+        {"K32.A5432.432.32", "4dN", 0, 0},          // one ace
         {"A32.A5432.32.432", "4cN", 0, kDiamonds},  // cue in clubs: diamonds
     };
     for (const Row& row : rows) {
