@@ -58,4 +58,32 @@ TEST_F(EarlySupportDoubleTest, PartnersMajorAfterOurSupportDouble) {
     }
 }
 
+// The transfer auction with our major agreed: a doubleton bids the major, three cards ask for
+// aces; with partner's bid already in our major and a doubleton there is no bid to make, and
+// the seat passes rather than decide a call with no strain.
+TEST_F(EarlySupportDoubleTest, TransferAuctionMajor) {
+    struct Row {
+        const char* hand;
+        const char* current;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"AK32.32.KQ32.K32", "3cN", "3h"},
+        {"AK2.Q32.KQ32.K32", "3cN", "4t"},
+        {"AK32.32.KQ32.K32", "3hN", "pass"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.current);
+        southHolds(row.hand, 24);
+        g.nsJtb = 1;
+        g.nsBlackwood = 1;
+        g.auctionFlagB = 1;
+        g.auctionFlagG = 1;
+        ourCalls("2dN", "1tS", row.current, "", 'h');
+        theirCalls("");
+        currentBid(row.current);
+        EXPECT_EQ(runGroup(earlyNotrumpRebidAndSupportDoubleRules), row.expected);
+    }
+}
+
 }  // namespace
