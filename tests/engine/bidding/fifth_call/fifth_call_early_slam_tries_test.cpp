@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/bidding/fifth_call/fifth_call_early_fixture.h"
+
+namespace {
+
+class EarlySlamTriesTest : public FifthCallEarlyTest {
+protected:
+    void SetUp() override {
+        FifthCallEarlyTest::SetUp();
+        g.auctionLetterPair[1] = kNoStrain;
+        g.auctionLetterPair[2] = kNoStrain;
+    }
+};
+
+// After our 2NT and Stayman: partner's 4C after our 3D is raised, to six with four clubs and
+// all four aces; partner's four-level minor after our hearts brings in four good spades, and
+// without them the rules end with a pass. Partner's 4NT after our 2D is 6NT on the range.
+TEST_F(EarlySlamTriesTest, NotrumpAuctionsAfterStayman) {
+    struct Row {
+        const char* label;
+        const char* hand;
+        const char* lastBid;
+        const char* lastCall;
+        const char* savedD;
+        Flag range16to18;
+        const char* expected;
+        bool ended;
+    };
+    const Row rows[] = {
+        {"clubs, four aces", "A32.A32.A2.AQ432", "2tS", "4cN", "3dS", 0, "6c", false},
+        {"clubs, three of them", "A32.A432.A32.A32", "2tS", "4cN", "3dS", 0, "5c", false},
+        {"good spades", "KJ32.AQ32.K2.Q32", "2tS", "4dN", "3hS", 0, "4s", false},
+        {"poor spades", "K532.AQ32.K2.Q32", "2tS", "4dN", "3hS", 0, "pass", true},
+        {"6NT, 15 with 16-18", "K32.AQ32.K32.K32", "1tS", "4tN", "2dS", 1, "6t", false},
+        {"15 with 12-14", "K32.AQ32.K32.K32", "1tS", "4tN", "2dS", 0, "none", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        southHolds(row.hand, 15);
+        g.nsAskedStayman = 1;
+        g.nsT16To18 = row.range16to18;
+        ourCalls("1cN", row.lastBid, row.lastCall, row.savedD, 'b');
+        theirCalls("");
+        currentBid(row.lastCall);
+        EXPECT_EQ(runGroup(earlyNotrumpSlamsAndSlamTries), row.expected);
+        EXPECT_EQ(ended_, row.ended);
+    }
+}
+
+// Partner's raise after our suit agreement, the opponents quiet: without the values our suit,
+// saved and the turn finished at once. Partner's four-level return in the Michaels auction
+// goes to the later Michaels rules: a hand with nothing more bids our suit, the turn finished.
+TEST_F(EarlySlamTriesTest, RaiseAfterAgreementAndLaterMichaels) {
+    struct Row {
+        const char* label;
+        const char* lastBid;
+        const char* lastCall;
+        const char* savedD;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"raise after agreement", "3hN", "3hN", "2hS", "4h"},
+        {"later Michaels", "2hN", "4hN", "2hS", "5h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        southHolds("32.QJ432.K32.K32", 12);
+        g.auctionLetters[3] = 'N';
+        g.doublerLetter = '0';
+        ourCalls("2hS", row.lastBid, row.lastCall, row.savedD, 'h');
+        theirCalls("");
+        currentBid(row.lastCall);
+        EXPECT_EQ(runGroup(earlyNotrumpSlamsAndSlamTries), row.expected);
+        EXPECT_EQ(returnAtOnce_, 1);
+    }
+}
+
+// The later Michaels rules decide without a strain when partner's own bid stands (the
+// opponents having named none): the turn is a pass, not a decided call with nothing recorded.
+TEST_F(EarlySlamTriesTest, LaterMichaelsWithoutAStrainPasses) {
+    southHolds("32.QJ432.K32.K32", 12);
+    g.auctionLetters[3] = 'N';
+    g.doublerLetter = 'E';
+    g.nsVulnerable = 1;
+    g.ewVulnerable = 0;
+    ourCalls("2hS", "2hN", "4hN", "2hS", 'h');
+    theirCalls("");
+    currentBid("4hN");
+    EXPECT_EQ(runGroup(earlyNotrumpSlamsAndSlamTries), "pass");
+    EXPECT_EQ(decided_, 0);
+    EXPECT_EQ(returnAtOnce_, 0);
+}
+
+}  // namespace
