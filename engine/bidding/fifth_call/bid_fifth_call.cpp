@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/fifth_call/fifth_call_early_rules.h"
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/slam/ace_replies.h"
@@ -167,8 +168,7 @@ void bidFifthCall() {
     }
 
     // The early rules: a pass asked for, the turn finished, or the call made.
-    // (hand-over: fifthCallEarlyRules(ctx.decided, ctx.passWanted, ctx.returnAtOnce,
-    // ctx.strain), being built)
+    fifthCallEarlyRules(ctx.decided, ctx.passWanted, ctx.returnAtOnce, ctx.strain);
     if (ctx.passWanted) {
         ctx.pass();
         return;

@@ -484,13 +484,6 @@ void otherCases(MichaelsValues& v) {
 
 }  // namespace
 
-bool partnersSuitStopped() {
-    const char partners = partnerLastCallStrain();
-    if (!isSuitLetter(partners)) return false;
-    if (cardOf(partners, 1) == kAce && aceCount() >= 2) return false;
-    return suitStopperWithJack(strainIndex(partners));
-}
-
 bool shortInOtherMajor() {
     const char recorded = ourSavedCallA(kCallStrain);
     const char voidSuit = suitWithLength(0);

@@ -10,9 +10,6 @@
 // strain left as it was means the caller bids nothing.
 void laterCallMichaelsRules(Flag& decided, Flag& passWanted, char& strain);
 
-// Partner's last-call suit stopped, unless it is headed by the ace with two aces held (the ace
-// then counts as a control, not a stopper); false when partner's last call names no suit.
-bool partnersSuitStopped();
 // Shortness in the other major of our recorded suit: after our hearts, a void or the first
 // singleton in spades; after our spades, a heart void, or the first singleton in either major.
 bool shortInOtherMajor();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/bidding/late_auction/later_call_michaels_rules.h"
+#include "engine/bidding/framework/late_call_suit_choices.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_early_fixture.h"
 
 namespace {
