@@ -29,9 +29,6 @@
 
 namespace {
 
-// A strain letter a bid can be made in: a suit or notrump.
-bool namesStrain(char strain) { return isSuitLetter(strain) || strain == kNotrumpLetter; }
-
 // Rules 56 to 65: Advanced-level passes, after partner's 2NT, and after jumps.
 void advancedAndTwoNotrumpRules(FifthCallFallbackContext& ctx) {
     const AGlobal& g = sharedGlobal();
@@ -197,7 +194,7 @@ void slamTryRules(FifthCallFallbackContext& ctx) {
         return;
     }
     // 72. Otherwise with fewer than five losers: four of our second suit.
-    if (fewLosersForcing && namesStrain(ctx.savedDStrain)) {
+    if (fewLosersForcing && FifthCallFallbackContext::namesBidStrain(ctx.savedDStrain)) {
         ctx.bid('4', ctx.savedDStrain);
     }
 }
@@ -327,7 +324,7 @@ void naturalContinuationRules(FifthCallFallbackContext& ctx) {
     // partner's first suit: ask for aces, then agree the suit.
     if (ctx.savedDStrain == ctx.theirStrain && ctx.theirStrain != kUnset &&
         ctx.lastCallLevel > '2' && g.bidderHcp >= 18 && suitWithLength(1) == ctx.savedDStrain &&
-        (!singletonHonourNotAce() || cardOf(ctx.theirStrain, 1) == kKing) && aceCount() >= 2 &&
+        (!singletonHonourNotAce() || cardOf(ctx.theirBidStrain, 1) == kKing) && aceCount() >= 2 &&
         ctx.savedALength >= 4 && cardOf(ctx.savedAStrain, 2) >= kKing && !slamAskUnsafe()) {
         ctx.askForAces();
         raiseOurHighestSuitBid(ctx.savedAStrain);

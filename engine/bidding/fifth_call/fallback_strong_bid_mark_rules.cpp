@@ -267,9 +267,11 @@ void twoOverOneJumpRules(FifthCallFallbackContext& ctx) {
         ctx.raiseAndBid('1', ctx.lastCallStrain);
         return;
     }
-    // 52. Partner rebid the first suit, an equal two-suiter: our second suit.
+    // 52. Partner rebid the first suit, an equal two-suiter: saved call D's strain (our second
+    // suit, or notrump).
     if (ctx.savedDStrain != ctx.lastBidStrain && ctx.lastCallStrain == ctx.savedAStrain &&
-        isSuitLetter(ctx.savedDStrain) && equalTwoSuiterTopSuit() != '0') {
+        FifthCallFallbackContext::namesBidStrain(ctx.savedDStrain) &&
+        equalTwoSuiterTopSuit() != '0') {
         ctx.bidCheapest(ctx.savedDStrain);
         return;
     }
@@ -281,11 +283,11 @@ void twoOverOneJumpRules(FifthCallFallbackContext& ctx) {
         ctx.raiseAndBid('1', ctx.savedAStrain);
         return;
     }
-    // 54. Partner's minor rebid at the four level, five-four: our second suit.
+    // 54. Partner's minor rebid at the four level, five-four: saved call D's strain.
     if (ctx.lastCallStrain < kHeartLetter && ctx.lastCallStrain == ctx.savedAStrain &&
         ctx.lastCallLength <= 1 && ctx.savedDStrain != ctx.lastBidStrain &&
-        isSuitLetter(ctx.savedDStrain) && g.callLevel == '4' && ctx.theirStrain == kUnset &&
-        isFiveFour()) {
+        FifthCallFallbackContext::namesBidStrain(ctx.savedDStrain) && g.callLevel == '4' &&
+        ctx.theirStrain == kUnset && isFiveFour()) {
         ctx.bidCheapest(ctx.savedDStrain);
         return;
     }

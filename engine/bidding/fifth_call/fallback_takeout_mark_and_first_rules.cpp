@@ -124,7 +124,7 @@ void firstGeneralRules(FifthCallFallbackContext& ctx) {
 void notGameForcingRules(FifthCallFallbackContext& ctx) {
     const AGlobal& g = sharedGlobal();
     // 11. A strong hand over partner's quiet notrump: a new suit outside our bids and shortness.
-    if (g.userCallMeaningA && ctx.theirStrain == kUnset && g.callLevel < '3' &&
+    if (g.userCallMeaningA && ctx.theirBidStrain == kUnset && g.callLevel < '3' &&
         ctx.lastCallStrain == kNotrumpLetter && ctx.lastCallStrain == ctx.savedAStrain &&
         ctx.savedDStrain != ctx.lastBidStrain && ctx.highSuit == kNoStrain &&
         g.combinedPoints >= 22 && aceCount() >= 3 && (hasVoid() || !singletonHonourNotAce())) {
@@ -144,7 +144,7 @@ void notGameForcingRules(FifthCallFallbackContext& ctx) {
     }
     // 13. A minimum short in partner's rebid suit, the unbid suit stopped: pass.
     if (g.callLevel == '2' && ctx.savedALevel == '1' && !g.userCallMeaningA &&
-        ctx.theirStrain == kUnset && firstUnbidSuitStopped() && ctx.lastCallLength <= 1 &&
+        ctx.theirBidStrain == kUnset && firstUnbidSuitStopped() && ctx.lastCallLength <= 1 &&
         ctx.highSuit == kNoStrain && partnerRebidFirstSuit(ctx) && g.bidderHcp <= 14 &&
         ctx.longLength <= 5 && !hasVoid()) {
         ctx.passAndMark();
@@ -152,7 +152,7 @@ void notGameForcingRules(FifthCallFallbackContext& ctx) {
     }
     // 14. The same after a strong meaning, with a singleton honour and at most 16: pass.
     if (g.callLevel == '2' && ctx.savedALevel == '1' && g.userCallMeaningA &&
-        ctx.theirStrain == kUnset && firstUnbidSuitStopped() && ctx.lastCallLength == 1 &&
+        ctx.theirBidStrain == kUnset && firstUnbidSuitStopped() && ctx.lastCallLength == 1 &&
         ctx.highSuit == kNoStrain && partnerRebidFirstSuit(ctx) && g.bidderHcp <= 16 &&
         !hasVoid() && singletonHonourNotAce()) {
         ctx.passAndMark();
@@ -160,7 +160,7 @@ void notGameForcingRules(FifthCallFallbackContext& ctx) {
     }
     // 15. Short in partner's rebid suit with 16 points and the unbid suit stopped: notrump;
     // 3NT after a one-level start with the values for game.
-    if (g.callLevel < '3' && ctx.theirStrain == kUnset && firstUnbidSuitStopped() &&
+    if (g.callLevel < '3' && ctx.theirBidStrain == kUnset && firstUnbidSuitStopped() &&
         ctx.lastCallLength <= 1 && ctx.lastBidStrain != ctx.lastCallStrain &&
         ctx.highSuit == kNoStrain && ctx.savedAStrain == ctx.lastCallStrain &&
         ctx.savedDStrain != ctx.lastBidStrain && g.bidderPoints >= 16 && ctx.longLength <= 5 &&
@@ -283,7 +283,7 @@ void strongBidMarkClearRules(FifthCallFallbackContext& ctx) {
             ctx.theirStrain != kUnset && ctx.highSuit == kNoStrain && partnerRebidFirstSuit(ctx) &&
             g.bidderPoints >= 15 && notFive422() == 0 && checkTheirJacobyTransfer(false)) {
             ctx.bidCheapest(kNotrumpLetter);
-            if (ctx.theirStrain == kNotrumpLetter && g.bidderHcp >= 15 &&
+            if (ctx.theirBidStrain == kNotrumpLetter && g.bidderHcp >= 15 &&
                 ctx.lastBidLetter == kDoubledMark && theirConvention("myT12_14")) {
                 ctx.decided = 1;
             }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
 
 struct FifthCallFallbackContext {
@@ -34,7 +35,8 @@ struct FifthCallFallbackContext {
     std::int32_t losers = 0;       // losing tricks, in half losers
     Flag jumpShift = 0;            // the acting seat made a jump shift
     std::int32_t stoppedSuits = 0; // suits stopped, our own suit left out
-    char theirStrain = kUnset;     // their last-bid strain, ' ' while they have bid nothing
+    char theirStrain = kUnset;     // their last-bid strain: the strain of their last suit bid
+                                   // (a notrump bid leaves it), ' ' while they have bid none
 
     char strain = kNoStrain;  // the chosen strain of the call being made
     bool ended = false;       // the call is made (or handed to a routine that made it)
@@ -76,6 +78,10 @@ struct FifthCallFallbackContext {
     bool longSuitIsMajor() const { return longSuit == 1 || longSuit == 2; }
     bool longSuitIsMinor() const { return longSuit == 3 || longSuit == 4; }
     bool notGameForcing() const { return gameForcing == 0; }
+    // A strain a bid can be made in: a suit or notrump (not 'b' nor an empty record).
+    static bool namesBidStrain(char letter) {
+        return isSuitLetter(letter) || letter == kNotrumpLetter;
+    }
     // The 4NT exception: partner's letter is the one our 4NT ask recorded and the current bid
     // is at the four level.
     static bool fourNotrumpException();

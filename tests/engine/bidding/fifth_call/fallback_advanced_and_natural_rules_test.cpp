@@ -106,4 +106,28 @@ TEST_F(AdvancedAndNaturalRulesTest, PenaltyDoubleOfTheirTwoLevelBid) {
     }
 }
 
+// Rule 83: in the natural continuation, a singleton honour in their suit (our second suit)
+// counts only as the king of the strain of their last bid: over their notrump bid it is no
+// control, the aces ask is not made and rule 84 passes partner's 3NT.
+TEST_F(AdvancedAndNaturalRulesTest, SingletonKingCountsInTheirLastBidStrain) {
+    struct Case {
+        std::string_view theirBid;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"2hE", "4c"},  // the aces ask: Gerber over partner's notrump
+        {"2tE", "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theirBid);
+        southHolds("AQ32.K.AKJ2.Q432", 0, 26);
+        auctionSoFar({"1d", "P", "1h", "P", "1s", "P", "3t", "P", "P", "3s"});
+        records("1sN", "1dN", "3tS", "1hS");
+        setCall(g.nsSavedCallE, "1tN");
+        theyBid(c.theirBid);
+        g.ewLastBidStrain = kHeartLetter;  // their last suit bid: our second suit
+        EXPECT_EQ(run(fallbackAdvancedAndNaturalRules), c.expected);
+    }
+}
+
 }  // namespace

@@ -97,8 +97,9 @@ TEST_F(StrongBidMarkRulesTest, SevenCardMajorAfterPartnersNotrump) {
 }
 
 // Rules 47 to 55: once the two-over-one jump auction's test passes a call is always made. No
-// strictly longest suit and nothing else: pass and mark. Rule 52 bids our second suit only when
-// saved call D names one: with it blank the hand passes instead of making no call at all.
+// strictly longest suit and nothing else: pass and mark. Rule 52 bids saved call D's strain
+// only when it names one: with it blank the hand passes instead of making no call at all; a
+// notrump saved call D is a strain like any other.
 TEST_F(StrongBidMarkRulesTest, TwoOverOneJumpAuctionAlwaysCalls) {
     struct Case {
         std::string_view hand;
@@ -109,6 +110,7 @@ TEST_F(StrongBidMarkRulesTest, TwoOverOneJumpAuctionAlwaysCalls) {
         {"AK32.KQ32.AJ32.2", "2hS", "P"},
         {"AKJ32.KQ932.32.2", "", "P"},      // an equal two-suiter with saved call D blank
         {"AKJ32.KQ932.32.2", "1sS", "3s"},  // rule 52: our second suit
+        {"AKJ32.KQ932.32.2", "1tS", "3t"},  // rule 52: saved call D in notrump
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hand) + " " + std::string(c.savedD));
@@ -122,6 +124,28 @@ TEST_F(StrongBidMarkRulesTest, TwoOverOneJumpAuctionAlwaysCalls) {
         if (c.expected == "P") {
             EXPECT_EQ(g.keepContractMark, 1);
         }
+    }
+}
+
+// Rule 54: partner's minor again at the four level, a five-four hand short in it: the cheapest
+// bid in saved call D's strain, notrump as well as a suit.
+TEST_F(StrongBidMarkRulesTest, FourLevelMinorRebidBidsSavedCallDStrain) {
+    struct Case {
+        std::string_view savedD;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"2sS", "4s"},
+        {"2tS", "4t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.savedD);
+        southHolds("AKJ32.KQ93.432.2", 0, 18);
+        auctionSoFar({"1c", "P", "2h", "P", "4c", "P"});
+        records("2hS", "1cN", "4cN", c.savedD);
+        setOurTwoOverOne();
+        setOurJumpBid();
+        EXPECT_EQ(run(fallbackStrongBidMarkRules), c.expected);
     }
 }
 

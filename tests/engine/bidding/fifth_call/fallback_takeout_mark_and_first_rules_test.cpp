@@ -138,4 +138,62 @@ TEST_F(TakeoutMarkAndFirstRulesTest, MinimumPassesAndTheFourthSuit) {
     }
 }
 
+// Rules 11, 13, 14 and 15 need the opponents' last-bid record empty: their notrump bid, which
+// leaves the strain of their last suit bid blank, stops them. With 19 points rule 31 does not
+// pass the hand either, so no rule of the group calls.
+TEST_F(TakeoutMarkAndFirstRulesTest, TheirNotrumpBidStopsTheQuietAuctionRules) {
+    struct Case {
+        std::string_view hand;
+        std::vector<std::string> auction;
+        std::string_view lastBid, savedA, lastCall, savedD;
+        bool strongMeaning;  // userCallMeaningA
+        std::string_view quiet;  // the call while the opponents have bid nothing
+    };
+    const Case cases[] = {
+        // 11. A new suit outside our bids and shortness over partner's notrump.
+        {"AK32.A5432.AQ32.", {"1t", "P", "2c", "P", "2t", "P"}, "2cS", "1tN", "2tN", "2dS",
+         true, "3s"},
+        // 13. 13 HCP short in partner's rebid suit: pass.
+        {"AQ92.7.KJ53.QJ42", {"1h", "P", "1s", "P", "2h", "P"}, "1sS", "1hN", "2hN", "2hN",
+         false, "P"},
+        // 14. The strong meaning with a singleton honour: pass.
+        {"AQ92.K.KJ53.QJ42", {"1h", "P", "1s", "P", "2h", "P"}, "1sS", "1hN", "2hN", "2hN",
+         true, "P"},
+        // 15. 16 HCP: 3NT.
+        {"AQ92.7.AQ53.KJ42", {"1h", "P", "1s", "P", "2h", "P"}, "1sS", "1hN", "2hN", "2hN",
+         false, "3t"},
+    };
+    for (const Case& c : cases) {
+        for (const bool theirNotrump : {false, true}) {
+            SCOPED_TRACE(std::string(c.hand) + (theirNotrump ? " over their 1NT" : ""));
+            southHolds(c.hand, 19, 22);
+            g.userCallMeaningA = c.strongMeaning;
+            auctionSoFar(c.auction);
+            records(c.lastBid, c.savedA, c.lastCall, c.savedD);
+            if (theirNotrump) {
+                theyBid("1tE");
+                g.ewLastBidStrain = kUnset;  // a notrump bid names no suit of theirs
+            }
+            EXPECT_EQ(run(fallbackTakeoutMarkAndFirstRules), theirNotrump ? "" : c.quiet);
+        }
+    }
+}
+
+// Rule 25: over their notrump after a suit of theirs, short in partner's rebid minor with their
+// suit held: the cheapest notrump; the caller's flag is set when their last bid is notrump with
+// their 12-14 range, our last bid stood doubled and the hand has 15 HCP.
+TEST_F(TakeoutMarkAndFirstRulesTest, NotrumpOverTheirWeakNotrumpIsDecided) {
+    for (const bool weakNotrump : {false, true}) {
+        SCOPED_TRACE(weakNotrump);
+        southHolds("KQ932.AQ32.54.A2", 16, 22);
+        auctionSoFar({"1d", "P", "1s", "P", "2d", "P"});
+        records("1sD", "1dN", "2dN", "2dN");
+        theyBid("1tE");
+        g.ewLastBidStrain = kHeartLetter;  // their last suit bid
+        g.ewNtRange12to14 = weakNotrump;
+        EXPECT_EQ(run(fallbackTakeoutMarkAndFirstRules), "2t");
+        EXPECT_EQ(decided_, weakNotrump ? 1 : 0);
+    }
+}
+
 }  // namespace
