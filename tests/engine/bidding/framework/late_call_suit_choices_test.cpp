@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/auction_records.h"
+#include "tests/engine/bidding/framework/bidding_fixture.h"
 #include "tests/engine/core/auction_fixture.h"
 
 namespace {
@@ -51,6 +52,36 @@ TEST_F(LateCallSuitChoicesTest, DoubleAndCountCall) {
     doubleAndCountCall();
     EXPECT_EQ(history(), "1s P");
     EXPECT_EQ(g.logicErrorFlag, 0);
+}
+
+using PartnersSuitStoppedTest = BiddingTest;
+
+// A stopper in partner's last-call suit (the ace, K-x, Q-x-x), except a top ace while the hand
+// holds two aces or more, which is kept for the slam; no suit when partner's last call is
+// notrump or the record is not partner's. The current suit is put back.
+TEST_F(PartnersSuitStoppedTest, StopperInPartnersSuit) {
+    struct Row {
+        const char* hand;
+        const char* lastCall;
+        bool expected;
+    };
+    const std::vector<Row> rows = {
+        {"A.KQ32.J5432.A32", "2sN", false},  // a singleton ace with two aces
+        {"A.KQ32.J5432.K32", "2sN", true},   // the only ace
+        {"K2.Q32.J543.A432", "2sN", true},
+        {"Q2.K32.J543.A432", "2sN", false},
+        {"Q32.K2.J543.A432", "2sN", true},
+        {"A.KQ32.J5432.K32", "2tN", false},  // notrump names no suit
+        {"A.KQ32.J5432.K32", "2sS", false},  // not partner's call
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.hand) + " " + r.lastCall);
+        ASSERT_TRUE(actWithHand(r.hand));
+        setCall(g.nsLastCall, r.lastCall);
+        g.curSuit = kClubs;
+        EXPECT_EQ(partnersSuitStopped(), r.expected);
+        EXPECT_EQ(g.curSuit, kClubs);
+    }
 }
 
 }  // namespace
