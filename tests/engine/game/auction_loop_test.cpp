@@ -441,9 +441,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
          "N:KJT7632.43.Q4.J9 A985.A982.AJ63.A Q4.KQ65.T87.7642 .JT7.K952.KQT853", kNorth, false,
          false, {"3h", "P"}, "2s 2t 3h 3s P 4s P P P", "4s", kWest},
         // The opener doubles West's overcall for penalties; over East's 3h South doubles too.
-        {"North doubles West's 2h, South doubles East's 3h",
+        // North's fifth call, with three spades and a strong hand, takes South's double out
+        // to 4s.
+        {"North doubles West's 2h, South doubles East's 3h, North bids 4s",
          "N:AKT.T2.954.AKT95 J3.Q54.J62.Q7632 Q8765.A97.KT3.J4 942.KJ863.AQ87.8", kWest, true,
-         true, {"1s", "X"}, "P 1c P 1s 2h Db 3h Db P P P", "3hx", kWest},
+         true, {"1s", "X", "P"}, "P 1c P 1s 2h Db 3h Db P 4s P P P", "4s", kSouth},
         // The balanced double of their one-level suit is not made of a redoubled bid: West,
         // whose partner left the takeout double in, does not double South's redoubled 1h.
         {"West does not double South's redoubled 1h again",
