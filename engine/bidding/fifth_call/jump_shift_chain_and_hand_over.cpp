@@ -335,8 +335,12 @@ void chainMiddleRules(FifthCallContext& ctx) {
     if (ourConvention("myBlackWoodF") && isNotrumpAt(ctx.ourCall, '4')) {
         blackwoodReply(ctx.strain);
         ctx.decided = 1;
-        // An answer by double or pass is made at once; the slam-group end then adds nothing.
-        if (!isStrainChar(ctx.strain)) makeAceReplyCall(ctx.strain);
+        // An answer by double or pass is made at once and is the seat's call: the closing
+        // steps follow, not the slam-group end, which would make it a second time.
+        if (!isStrainChar(ctx.strain)) {
+            makeAceReplyCall(ctx.strain);
+            ctx.close();
+        }
         return;
     }
     if (ctx.longLength > 6) {

@@ -62,3 +62,27 @@ TEST_F(JumpShiftChainTest, UndecidedChainEndsAtTheSlamGroupEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Partner's Blackwood 4NT overcalled with 5C, at the Advanced level: with no ace the answer is
+// a double of their bid. The double is the seat's one call: recorded once, counted once in our
+// side's calls, and the slam-group end adds nothing to it.
+TEST_F(JumpShiftChainTest, BlackwoodOverTheirBidIsAnsweredOnce) {
+    const FifthCallSituation noAce{"KQJ9876.Q2.K2.32", "2sS", "4tN", "1cN", "2sS", "5cE", 'b',
+                                   14, false};
+    std::int32_t stageBefore = 0;
+    const std::string call = run(jumpShiftChainAndHandOver, noAce, [&] {
+        g.seatFlagG[seatIndexNEWS(kNorth)] = 1;
+        g.levelAdvanced = 1;
+        g.nsBlackwood = 1;
+        g.nsCallStage = 4;
+        stageBefore = g.nsCallStage;
+        g.newBidLevel = '5';
+    });
+    EXPECT_EQ(call, "Db");
+    EXPECT_EQ(g.nsCallStage, stageBefore + 1);
+    EXPECT_TRUE(ctx.ended());
+}
+
+}  // namespace
