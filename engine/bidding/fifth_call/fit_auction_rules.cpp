@@ -97,10 +97,12 @@ void raiseSlamMoves(FifthCallContext& ctx) {
         return;
     }
     // Rule 7. A void instead, more than 18 and no forcing 1NT: cue-bid a first-round control.
+    // The cue suit is looked for before forcing 1NT is read: the aces it finds count as shown
+    // either way.
     if (fourLevelRaiseAfterJump(ctx) && hasVoid() && combined > 18 &&
-        firstOtherFiveCardSuit() != '0' && !ourConvention("myForcing1NTF")) {
+        firstOtherFiveCardSuit() != '0') {
         const char cue = chooseCueBid();
-        if (cue != '0') {
+        if (cue != '0' && !ourConvention("myForcing1NTF")) {
             ctx.bidAndClose(cue);
             setSideCueBidMade();
             return;

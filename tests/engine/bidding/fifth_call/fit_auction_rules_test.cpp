@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/auction_records.h"
+#include "engine/core/seat_order.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_own_groups_fixture.h"
 
 namespace {
@@ -65,6 +66,31 @@ TEST_F(FitAuctionRulesTest, BackToSavedCallDNeedsItsStrain) {
     EXPECT_EQ(call, "none");
     EXPECT_FALSE(ctx.decided);
     EXPECT_FALSE(ctx.ended());
+}
+
+}  // namespace
+
+namespace {
+
+// Partner's four-level raise of our spades after his jump shift, a void and a second five-card
+// suit: the cue bid of the diamond ace is looked for before forcing 1NT is read, so the
+// diamond control counts as shown whether or not the cue bid is made.
+TEST_F(FitAuctionRulesTest, CueBidLookedForBeforeForcingNotrump) {
+    for (const bool forcingNotrump : {false, true}) {
+        SCOPED_TRACE(forcingNotrump ? "forcing 1NT: no cue bid" : "no forcing 1NT: 5D");
+        const std::string call = run(
+            fitAuctionRules,
+            {"AKJ32.AQ432.A32.", "3sS", "4sN", "1sS", "3sS", "4sN", 's', 20, true}, [&] {
+                g.seatFlagG[seatIndexNEWS(kNorth)] = 1;
+                g.nsForcing1NT = forcingNotrump ? 1 : 0;
+                for (std::size_t suit = 1; suit <= 4; ++suit) g.firstRoundControls[suit] = 1;
+                g.newBidLevel = '4';
+            });
+        if (!forcingNotrump) {
+            EXPECT_EQ(call, "5d");
+        }
+        EXPECT_EQ(g.firstRoundControls[3], 0);  // diamonds
+    }
 }
 
 }  // namespace
