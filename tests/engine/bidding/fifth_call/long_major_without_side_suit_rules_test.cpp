@@ -40,3 +40,33 @@ TEST_F(LongMajorRulesTest, LongMajorAndFitRule) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rule that names saved call A's or D's strain when that record is blank makes no call
+// without a strain: the two-suiter's return to saved call D goes on to the later rules, and
+// the 16-point rebid that would show saved call A rebids our own suit.
+TEST_F(LongMajorRulesTest, BlankSavedCallGivesNoStrainlessCall) {
+    struct Row {
+        std::string why;
+        FifthCallSituation situation;
+        std::string call;
+    };
+    const Row rows[] = {
+        {"a two-suiter with no saved call D: the later rules",
+         {"AKQ432.AKJ32.2.2", "2sS", "3cN", "1cN", "", "3cN", 'b', 18, true}, "3s"},
+        {"no saved call A, void in partner's clubs: our hearts again",
+         {"AK2.J98765.AQ32.", "2hS", "3cN", "", "2hS", "3cN", 'b', 17, true}, "3h"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        const std::string call = run(longMajorWithoutSideSuitRules, r.situation, [&] {
+            g.newBidLevel = r.situation.current[0];
+            g.logicErrorFlag = 0;
+        });
+        EXPECT_FALSE(g.logicErrorFlag);
+        EXPECT_EQ(call, r.call);
+    }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/core/seat_order.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_own_groups_fixture.h"
 
 namespace {
@@ -60,6 +61,27 @@ TEST_F(TwoOverOneRebidRulesTest, StrongOpeningByLosers) {
                       }),
                   r.call);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Our jump shift with a void, every suit our last bid, saved call D's or short: the shortness
+// rule has no suit to show and makes no call (none without a strain, no turn ended without a
+// call); the later rules go on.
+TEST_F(TwoOverOneRebidRulesTest, ShortnessWithNoSuitToShowMakesNoCall) {
+    const std::string call = run(
+        twoOverOneAndJumpShiftRebidRules,
+        {"AKQ5432.AK432.2.", "3sS", "4cN", "1cN", "2hS", "4cN", 'b', 16, true}, [&] {
+            g.seatFlagG[seatIndexNEWS(kSouth)] = 1;
+            g.newBidLevel = '4';
+            g.logicErrorFlag = 0;
+        });
+    EXPECT_FALSE(g.logicErrorFlag);
+    EXPECT_EQ(call, "none");
+    EXPECT_FALSE(ctx.ended());
+    EXPECT_FALSE(ctx.decided);
 }
 
 }  // namespace
