@@ -86,3 +86,23 @@ TEST_F(JumpShiftChainTest, BlackwoodOverTheirBidIsAnsweredOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Limit raises after our 2NT and partner's jump shift to hearts, an ace ask unsafe for the
+// small doubleton in the unbid diamonds: the only ace is in hearts, so there is no cue bid to
+// make, and the raise that follows is the call (no call without a strain).
+TEST_F(JumpShiftChainTest, LimitRaiseWithNoCueBidRaises) {
+    const std::string call = run(
+        jumpShiftChainAndHandOver,
+        {"KQ32.AJ5432.32.2", "2tS", "3hN", "2tS", "", "3hN", 'h', 16, false}, [&] {
+            g.seatFlagG[seatIndexNEWS(kNorth)] = 1;
+            g.nsLmtR = 1;
+            g.newBidLevel = '3';
+            g.logicErrorFlag = 0;
+        });
+    EXPECT_FALSE(g.logicErrorFlag);
+    EXPECT_EQ(call, "4h");
+}
+
+}  // namespace
