@@ -106,3 +106,22 @@ TEST_F(JumpShiftChainTest, LimitRaiseWithNoCueBidRaises) {
 }
 
 }  // namespace
+
+namespace {
+
+// Partner jump-shifted and has now passed their 3D; our seven spades take the chain. Partner's
+// last call names no suit to raise, so the raise of partner's suit makes no call (none without
+// a strain) and the undecided chain passes at the slam-group end.
+TEST_F(JumpShiftChainTest, NoRaiseOfPartnersPass) {
+    const std::string call = run(
+        jumpShiftChainAndHandOver,
+        {"QJT9876.A2.K2.32", "2sS", "0b ", "1hN", "2sS", "3dE", 's', 12, false}, [&] {
+            g.seatFlagG[seatIndexNEWS(kNorth)] = 1;
+            g.newBidLevel = '3';
+            g.logicErrorFlag = 0;
+        });
+    EXPECT_FALSE(g.logicErrorFlag);
+    EXPECT_EQ(call, "P");
+}
+
+}  // namespace
