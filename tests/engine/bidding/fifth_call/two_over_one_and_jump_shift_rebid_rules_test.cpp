@@ -85,3 +85,22 @@ TEST_F(TwoOverOneRebidRulesTest, ShortnessWithNoSuitToShowMakesNoCall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Our jump shift with 22 HCP, four cards in partner's first spades and in his hearts, no long
+// suit of our own: none of the six-level choices applies and no strain has been chosen, so the
+// seat passes instead of bidding six with no strain.
+TEST_F(TwoOverOneRebidRulesTest, SixLevelChoiceWithNoStrainPasses) {
+    const std::string call = run(
+        twoOverOneAndJumpShiftRebidRules,
+        {"AKQ2.KQJ2.AK32.2", "2dS", "3hN", "1sN", "2dS", "3hN", 'b', 24, false}, [&] {
+            g.seatFlagG[seatIndexNEWS(kSouth)] = 1;
+            g.newBidLevel = '3';
+            g.logicErrorFlag = 0;
+        });
+    EXPECT_FALSE(g.logicErrorFlag);
+    EXPECT_EQ(call, "P");
+}
+
+}  // namespace
