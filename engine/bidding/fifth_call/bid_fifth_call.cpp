@@ -10,6 +10,7 @@
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
+#include "engine/core/decision_trace.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/honours.h"
 #include "engine/core/rule_terms.h"
@@ -170,28 +171,29 @@ void bidFifthCall() {
     // The early rules: a pass asked for, the turn finished, or the call made.
     fifthCallEarlyRules(ctx.decided, ctx.passWanted, ctx.returnAtOnce, ctx.strain);
     if (ctx.passWanted) {
+        decision_trace::note("fifthCallEarlyRules: pass");
         ctx.pass();
         return;
     }
-    if (ctx.returnAtOnce) return;
-    if (ctx.decided) {
+    if (decision_trace::noteIfEnded(ctx.returnAtOnce != 0, "fifthCallEarlyRules")) return;
+    if (decision_trace::noteIfEnded(ctx.decided != 0, "fifthCallEarlyRules")) {
         fifthCallClosingSteps(ctx);
         return;
     }
 
     // The routine's own rule groups, in order; a group that decides ends the turn.
     doubledFirstBidRules(ctx);
-    if (ctx.ended()) return finishExit(ctx);
+    if (decision_trace::noteIfEnded(ctx.ended(), "doubledFirstBidRules")) return finishExit(ctx);
     partnerMarkRebidRules(ctx);
-    if (ctx.ended()) return finishExit(ctx);
+    if (decision_trace::noteIfEnded(ctx.ended(), "partnerMarkRebidRules")) return finishExit(ctx);
     seatMarkAndSlamTryRules(ctx);
-    if (ctx.ended()) return finishExit(ctx);
+    if (decision_trace::noteIfEnded(ctx.ended(), "seatMarkAndSlamTryRules")) return finishExit(ctx);
     fitAuctionRules(ctx);
-    if (ctx.ended()) return finishExit(ctx);
+    if (decision_trace::noteIfEnded(ctx.ended(), "fitAuctionRules")) return finishExit(ctx);
     longMajorWithoutSideSuitRules(ctx);
-    if (ctx.ended()) return finishExit(ctx);
+    if (decision_trace::noteIfEnded(ctx.ended(), "longMajorWithoutSideSuitRules")) return finishExit(ctx);
     twoOverOneAndJumpShiftRebidRules(ctx);
-    if (ctx.ended()) return finishExit(ctx);
+    if (decision_trace::noteIfEnded(ctx.ended(), "twoOverOneAndJumpShiftRebidRules")) return finishExit(ctx);
     jumpShiftChainAndHandOver(ctx);
-    if (ctx.ended()) return finishExit(ctx);
+    if (decision_trace::noteIfEnded(ctx.ended(), "jumpShiftChainAndHandOver")) return finishExit(ctx);
 }

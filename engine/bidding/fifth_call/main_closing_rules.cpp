@@ -77,11 +77,11 @@ void mainClosingRulesAndHandOver(FifthCallMainContext& ctx) {
     }
     gameAfterOurJump(ctx);
     if (ctx.ended) return;
-    // 212 The hand-over. (Its first step, the secondary rules, which may make the call or ask
-    // for a pass, is not built yet; the steps after it read the flags as they stand.) A call
-    // already settled, or a refusal to bid on, ends the rule set; otherwise the fallback rules
-    // make the call.
-    if (ctx.decided || sharedGlobal().keepContractMark) {
+    // 212 The hand-over. Its first step, the secondary rules, is not built yet, and with it
+    // the two steps that read what they did (a pass they asked for, a call they made) stay
+    // out. A refusal to bid on ends the rule set (the closing steps pass); otherwise the
+    // fallback rules make the call.
+    if (sharedGlobal().keepContractMark) {
         ctx.handedOver();
         return;
     }

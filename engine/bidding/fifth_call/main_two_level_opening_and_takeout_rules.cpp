@@ -1,6 +1,7 @@
 // The fifth call's main rules, rules 53 to 74: auctions in which our side opened at the two
 // level (weak twos, with Benjamin's 2D kept apart, and strong twos), the strong take-out
 // sequence and the fourth suit, and the continuations after our two-over-one response.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/bidding/fifth_call/fifth_call_main_context.h"
@@ -193,8 +194,12 @@ void ourStrongTwoAmongWeakTwos(FifthCallMainContext& ctx) {
         ctx.bid('1', ctx.highSuit, true);
         return;
     }
-    // Rule 61 Otherwise the strong-two continuation rules, the call settled.
+    // Rule 61 Otherwise the strong-two continuation rules, the call settled. When they find
+    // no call to make, the rule has not fired: the main rules go on, so the turn still ends
+    // with a call.
+    const std::size_t callsBefore = sharedGlobal().auctionHistory.size();
     strongTwoContinuationRules();
+    if (sharedGlobal().auctionHistory.size() == callsBefore) return;
     ctx.decided = 1;
     ctx.handedOver();
 }

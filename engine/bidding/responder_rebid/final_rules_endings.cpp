@@ -61,6 +61,12 @@ void finalRulesDefaultEnding(const FinalRulesContext& ctx) {
         if (ctx.askState != '0') finalRulesPass();
         return;
     }
+    // A double made in this turn (the penalty double of their contract) is the call: its
+    // bookkeeping is closed, and no pass follows it in the same turn.
+    if (g.doubleMark && g.doublerLetter == g.actingLetter) {
+        finalRulesCall(ctx);
+        return;
+    }
     // 2. The decided call stands with values, a forcing auction or a marked decision.
     const bool ourDoubleStands =
         ourSideBidFlag() && !g.auctionFlagD &&

@@ -440,6 +440,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North passes West's 3s after his weak 2s and East's 2NT",
          "N:KJT7632.43.Q4.J9 A985.A982.AJ63.A Q4.KQ65.T87.7642 .JT7.K952.KQT853", kNorth, false,
          false, {"3h", "P"}, "2s 2t 3h 3s P 4s P P P", "4s", kWest},
+        // West's penalty double of South's 3s, made by the final rules of his fourth call, is
+        // his one call: the default ending closes it instead of passing after it, so South
+        // keeps his turn.
+        {"West doubles South's 3s once, and South calls after it",
+         "N:QJT74.A983.95.KJ 98.JT72.AKJ83.AT K32.Q.T74.Q96532 A65.K654.Q62.874", kNorth, true,
+         false, {"hint", "hint", "hint"}, "P 1d P 1h 1s 3h 3s Db P P P", "3sx", kNorth},
         // The opener doubles West's overcall for penalties; over East's 3h South doubles too.
         // North's fifth call, with three spades and a strong hand, takes South's double out
         // to 4s.

@@ -130,14 +130,15 @@ TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, OurStrongTwoAmongWeakTwos) {
     runRows(*this, rows);
 }
 
-// Rule 61 with none of its own calls: the strong-two continuation rules take the call over and
-// the fifth call is settled.
+// Rule 61 with none of its own calls: the strong-two continuation rules take the call over.
+// When they find no call to make, the rule has not fired and the main rules go on, so the
+// turn still ends with a call; a call they make settles the fifth call.
 TEST_F(MainTwoLevelOpeningAndTakeoutRulesTest, OurStrongTwoHandsOverToItsContinuations) {
     place({"AKQ2.AK2.A2.KQ32", 24, {"P", "P", "2c", "P", "2d", "P"}, "2cS", "2dN", "2dN", "", "",
            'b', false, -1, -1, kOurWeakTwo});
     const Outcome outcome = run(mainTwoLevelOpeningAndTakeoutRules);
-    EXPECT_TRUE(outcome.ended);
-    EXPECT_TRUE(outcome.decided);
+    EXPECT_EQ(outcome.ended, !outcome.call.empty());
+    EXPECT_EQ(outcome.decided, !outcome.call.empty());
 }
 
 // Rule 54: partner's 3NT over our weak major headed by the jack third: back to our major with
