@@ -2,6 +2,8 @@
 // Stayman, notrump slams on our range, spades over their defence, the ace ask after a jump,
 // the cue bid after suit agreement, the later Michaels rules, the king-based slam try,
 // partner's 5NT and the ace ask in our major.
+#include <cstddef>
+
 #include "engine/bidding/fifth_call/fifth_call_early_context.h"
 #include "engine/bidding/fifth_call/fifth_call_early_terms.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
@@ -202,9 +204,13 @@ bool laterMichaelsRules(FifthCallEarlyContext& c) {
             partnerMadeJumpShift())))) {
         return false;
     }
+    const std::size_t callsBefore = g.auctionHistory.size();
     laterCallMichaelsRules(c.decided, c.passWanted, c.strain);
     if (c.passWanted) return true;  // the pass stands, for the fifth call to record
-    if (g.doubleStateMark) {
+    // A double made by the rules is the turn's call. It is read from the auction: the double
+    // that shows partner's noted suit controlled leaves no double mark, and a mark left from
+    // an opponent's earlier double is no call of ours.
+    if (g.auctionHistory.size() != callsBefore) {
         c.returnAtOnce = 1;
         c.ended = true;
         return true;

@@ -92,4 +92,41 @@ TEST_F(EarlySlamTriesTest, LaterMichaelsWithoutAStrainPasses) {
     EXPECT_EQ(returnAtOnce_, 0);
 }
 
+// The later Michaels rules' own double is the turn's call, also the double with partner's
+// noted suit controlled, which leaves no double mark: the turn ends there, no pass on top of
+// it. A double mark left from the opponents' earlier double is no call of ours: the bid the
+// rules chose is made.
+TEST_F(EarlySlamTriesTest, LaterMichaelsDoubleOrBidEndsTheTurn) {
+    struct Row {
+        const char* label;
+        const char* hand;
+        const char* their;
+        Flag favourable;
+        Flag markedSuitAuction;
+        Flag doubleMarkLeft;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"double, their suit controlled", "A32.QJ432.K32.K2", "4sE", 1, 1, 0, "Db"},
+        {"bid, an earlier double noted", "32.QJ432.K32.K32", "", 0, 0, 1, "5h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        southHolds(row.hand, 12);
+        g.auctionLetters[3] = 'N';
+        g.auctionLetters[4] = 's';
+        g.auctionFlagG = row.markedSuitAuction;
+        g.doublerLetter = '0';
+        g.nsVulnerable = row.favourable;
+        g.ewVulnerable = 0;
+        ourCalls("2hS", "2hN", "4hN", "2hS", 'h');
+        theirCalls(row.their);
+        currentBid(*row.their != '\0' ? row.their : "4hN");
+        g.doubleStateMark = row.doubleMarkLeft;
+        EXPECT_EQ(runGroup(earlyNotrumpSlamsAndSlamTries), row.expected);
+        EXPECT_EQ(passWanted_, 0);
+        EXPECT_EQ(returnAtOnce_, 1);
+    }
+}
+
 }  // namespace
