@@ -237,9 +237,11 @@ bool kingBasedSlamTry(FifthCallEarlyContext& c) {
           c.gameForcing && partnerMadeJumpShift())) {
         return false;
     }
+    const std::size_t callsBefore = g.auctionHistory.size();
     slamTryAfterKingRule(c.decided, c.passWanted, c.strain);
     if (c.passWanted) return true;
-    if (g.doubleStateMark) {
+    // A double made by the slam try is the turn's call, read from the auction as in rule 10.
+    if (g.auctionHistory.size() != callsBefore) {
         c.returnAtOnce = 1;
         c.ended = true;
         return true;

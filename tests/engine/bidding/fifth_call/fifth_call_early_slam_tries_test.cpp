@@ -129,4 +129,21 @@ TEST_F(EarlySlamTriesTest, LaterMichaelsDoubleOrBidEndsTheTurn) {
     }
 }
 
+// The king-based slam try after partner's jump shift: a double mark left from the opponents'
+// earlier double is no call of ours, so the sign-off the try chose is bid and the turn ends.
+TEST_F(EarlySlamTriesTest, KingBasedSlamTryBidsPastAnEarlierDoubleMark) {
+    southHolds("32.QJ432.K32.K32", 12);
+    g.auctionLetters[3] = 'N';
+    g.nsGameForcing = 1;
+    g.seatFlagG[1] = 1;  // North made a jump shift
+    g.doublerLetter = '0';
+    ourCalls("1dS", "1sN", "3cN", "1hS", 'h');
+    theirCalls("");
+    currentBid("3cN");
+    g.doubleStateMark = 1;
+    EXPECT_EQ(runGroup(earlyNotrumpSlamsAndSlamTries), "3h");
+    EXPECT_EQ(passWanted_, 0);
+    EXPECT_EQ(returnAtOnce_, 1);
+}
+
 }  // namespace
