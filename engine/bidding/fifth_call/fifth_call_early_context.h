@@ -32,7 +32,7 @@ struct FifthCallEarlyContext {
     char theirStrain = kUnset;       // the opponents' last-bid strain record, ' ' none
     std::int32_t longLen = 0;        // the strictly longest suit's length, 0 on a tie
     std::int32_t longIdx = 0;        // its index 1..4, 0 on a tie
-    char longSuit = kNotrumpLetter;  // its letter; no suit on a tie
+    char longSuit = kNoStrain;       // its letter; 'b' on a tie
 
     FifthCallEarlyContext(Flag& made, Flag& pass, Flag& done, char& chosen)
         : decided(made), passWanted(pass), returnAtOnce(done), strain(chosen) {}

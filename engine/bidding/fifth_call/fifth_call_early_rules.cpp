@@ -42,7 +42,8 @@ void readFifthCallEarlyValues(FifthCallEarlyContext& c) {
     c.theirStrain = theirLastBidStrain();
     c.longLen = longestSuitLength();
     c.longIdx = longestSuit();
-    c.longSuit = strainChar(c.longIdx);
+    // With two suits equally longest there is no long suit (strainChar(0) would be notrump).
+    c.longSuit = c.longIdx == 0 ? kNoStrain : strainChar(c.longIdx);
 }
 
 bool notrumpRangeSlamValues() {

@@ -83,6 +83,29 @@ TEST_F(EarlyFirstGroupsTest, RebidAfterTwoClubsAndPartnersNotrump) {
     }
 }
 
+// The working values read at entry: the long suit is the strictly longest one, and none
+// ('b', not notrump) when two suits share the greatest length.
+TEST_F(EarlyFirstGroupsTest, LongSuitIsNoneWhenTwoSuitsTie) {
+    struct Row {
+        const char* hand;
+        std::int32_t longLen;
+        char longSuit;
+    };
+    const Row rows[] = {
+        {"AKJ952.32.K32.32", 6, 's'},
+        {"AKJ95.3.KQ952.32", 0, 'b'},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand);
+        ourCalls("1sS", "1sS", "2dN", "1sS", 's');
+        FifthCallEarlyContext c(decided_, passWanted_, returnAtOnce_, strain_);
+        readFifthCallEarlyValues(c);
+        EXPECT_EQ(c.longLen, row.longLen);
+        EXPECT_EQ(c.longSuit, row.longSuit);
+    }
+}
+
 // Partner's 4D over our redoubled notrump completes the transfer: hearts with four unless
 // they bid hearts, else spades.
 TEST_F(EarlyFirstGroupsTest, TransferCompletionOverFourDiamonds) {
