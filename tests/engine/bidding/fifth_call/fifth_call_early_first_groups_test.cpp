@@ -188,6 +188,47 @@ TEST_F(EarlyFirstGroupsTest, PartnersRedoubleOverNotrump) {
     }
 }
 
+// When the chosen cue bid does not exist the seat still bids a strain: after our notrump with
+// a cue bid made and no control left to show, partner's new suit is answered in our agreed
+// minor (rule 10); partner's redouble with slam values, the ace ask unsafe and no ace to
+// cue-bid, is answered in our suit (12a); over partner's redoubled notrump with a long suit but
+// no bid of ours on record, a pass (12b).
+TEST_F(EarlyFirstGroupsTest, NoCueBidOrNoSuitStillMakesACall) {
+    // Rule 10: no ace, king or void to cue-bid.
+    southHolds("QJ32.QJ2.QJ32.QJ");
+    g.auctionFlagB = 1;
+    g.nsCueBidMade = 1;
+    for (std::size_t i = 1; i <= 4; ++i) g.firstRoundControls[i] = 1;
+    ourCalls("1dS", "1tS", "4hN", "2dS", 'd');
+    currentBid("4hN");
+    EXPECT_EQ(runGroup(earlyFirstGroups), "5d");
+
+    struct Row {
+        const char* label;
+        const char* hand;
+        std::int32_t combined;
+        const char* lastBid;
+        const char* lastCall;
+        const char* expected;
+    };
+    const Row rows[] = {
+        // 12a: an unsafe ask (a weak doubleton in unbid hearts), the only ace in our spades.
+        {"12a no cue bid", "AKQ932.32.2.Q432", 22, "1sS", "3sN", "4s"},
+        // 12b: no bid of ours recorded, so no strain to repeat.
+        {"12b no strain", "AKQJ92.32.32.432", 12, "", "1tN", "pass"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        southHolds(row.hand, row.combined);
+        g.auctionFlagA = 1;
+        g.redoublerLetter = 'N';
+        g.ewBidRuleMark = 1;
+        ourCalls("1sS", row.lastBid, row.lastCall, "1sS", 's');
+        currentBid(row.lastCall);
+        EXPECT_EQ(runGroup(earlyFirstGroups), row.expected);
+    }
+}
+
 // Lebensohl after our 1NT, partner's cue bid of their suit: over D.O.N.T. a four-card major or
 // notrump (3NT over their major); over Brozel notrump with their suit stopped or a major after
 // Stayman, else a pass; over any other defence game in a major (by transfer when they play

@@ -68,4 +68,15 @@ TEST_F(ForcingNotrumpFollowUpTest, MinimumSixAndTheGoodFourCardSuitFinder) {
     EXPECT_EQ(firstUnbidGoodFourCardSuit(), 'c');
 }
 
+// An equal two-suiter over partner's new suit whose five-card suits are all named leaves rule
+// 33 without a strain to bid: the rule does not choose and the rules end in the pass.
+TEST_F(ForcingNotrumpFollowUpTest, EqualTwoSuiterWithNoUnbidSuitPasses) {
+    southHolds("AKQ93.AKQ92.32.2", 16);
+    g.nsForcing1NT = 1;
+    ourCalls("1tN", "1sS", "3dN", "2hS", 'b');
+    theirCalls("2hE");
+    currentBid("3dN");
+    EXPECT_EQ(choose(), "pass");
+}
+
 }  // namespace
