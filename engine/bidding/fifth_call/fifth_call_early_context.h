@@ -23,16 +23,16 @@ struct FifthCallEarlyContext {
     std::int32_t ltc = 0;  // losing tricks, in half losers
     char savedALevel = kUnset, savedAStrain = kUnset, savedALetter = kUnset;  // saved call A
     char theirBidLevel = kUnset, theirBidStrain = kUnset,
-         theirBidLetter = kUnset;    // their last bid
-    std::int32_t recordedLen = 0;    // cards held in the strain of our recorded bid
-    std::int32_t lastCallLen = 0;    // cards held in our last call's strain (the current suit)
-    char gameForcing = 0;            // our side's game-forcing flag
-    bool flagB = false;              // our side's strong-bid mark
-    char slamState = kUnset;         // our side's slam-conversation state, ' ' none
-    char theirStrain = kUnset;       // the opponents' last-bid strain record, ' ' none
-    std::int32_t longLen = 0;        // the strictly longest suit's length, 0 on a tie
-    std::int32_t longIdx = 0;        // its index 1..4, 0 on a tie
-    char longSuit = kNoStrain;       // its letter; 'b' on a tie
+         theirBidLetter = kUnset;  // their last bid
+    std::int32_t recordedLen = 0;  // cards held in the strain of our recorded bid
+    std::int32_t lastCallLen = 0;  // cards held in our last call's strain (the current suit)
+    char gameForcing = 0;          // our side's game-forcing flag
+    bool flagB = false;            // our side's strong-bid mark
+    char slamState = kUnset;       // our side's slam-conversation state, ' ' none
+    char theirStrain = kUnset;     // the opponents' last-bid strain record, ' ' none
+    std::int32_t longLen = 0;      // the strictly longest suit's length, 0 on a tie
+    std::int32_t longIdx = 0;      // its index 1..4, 0 on a tie
+    char longSuit = kNoStrain;     // its letter; 'b' on a tie
 
     FifthCallEarlyContext(Flag& made, Flag& pass, Flag& done, char& chosen)
         : decided(made), passWanted(pass), returnAtOnce(done), strain(chosen) {}
