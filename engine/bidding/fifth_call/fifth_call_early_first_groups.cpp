@@ -351,6 +351,8 @@ void earlyFirstGroups(FifthCallEarlyContext& c) {
         c.ended = true;
         return;
     }
-    // Rule 13, while nothing is decided (a pass wanted does not stop it).
-    if (exit == FirstExit::Lebensohl && !c.decided) lebensohlAfterOurNotrump(c);
+    // Rule 13, while nothing is decided. A pass already wanted (rules 1, 2, 7 and 9) stands:
+    // the fifth call records that pass, so a Lebensohl bid made here as well would be a second
+    // call in the same turn.
+    if (exit == FirstExit::Lebensohl && !c.decided && !c.passWanted) lebensohlAfterOurNotrump(c);
 }

@@ -272,6 +272,21 @@ TEST_F(EarlyFirstGroupsTest, LebensohlAfterOurNotrump) {
     }
 }
 
+// Partner's 4C raise of our clubs after our 1NT is passed (rule 9) even when it is also his
+// cue bid of their clubs under Lebensohl: the pass stands alone, no Lebensohl bid is made
+// beside it, so that the seat makes one call.
+TEST_F(EarlyFirstGroupsTest, PassOverGameRaiseMakesNoLebensohlBidBesideIt) {
+    southHolds("KJ32.KJ32.Q2.K32");
+    g.auctionFlagB = 1;
+    g.nsLebensohl = 1;
+    g.sideSeatLetterMark[2] = 'E';
+    ourCalls("1tS", "1tS", "4cN", "2cN", 'c');
+    theirCalls("2cE");
+    currentBid("4cN");
+    EXPECT_EQ(runEarlyRules(), "pass");
+    EXPECT_EQ(decided_, 0);
+}
+
 // Lebensohl is ours to play: with it off, partner's cue bid is left to the later rules.
 TEST_F(EarlyFirstGroupsTest, LebensohlOffLeavesTheCall) {
     southHolds("K32.KJ32.Q32.432");
