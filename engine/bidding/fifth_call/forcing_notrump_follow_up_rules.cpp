@@ -81,10 +81,6 @@ bool aceTest() {
     const std::int32_t aces = aceCount();
     return aces >= 2 || (aces == 1 && holdsKingInOurHighestSuit());
 }
-// A singleton that is the ace or a low card.
-bool lowOrAceSingleton() {
-    return hasSingleton() && !singletonHonourNotAce();
-}
 // Neither partner's jump shift nor our side's jump bid.
 bool noJumpFlags() {
     return !partnerMadeJumpShift() && !ourSideMadeJumpBid();
@@ -227,7 +223,7 @@ bool slamAndStrongHandRules(ForcingNotrumpValues& v) {
         const bool controls =
             aces >= 2 || (aces == 1 && s > kClubLetter && holdsKingInOurHighestSuit());
         const bool shortness =
-            hasVoid() || lowOrAceSingleton() || (singletonHonourNotAce() && g.bidderHcp >= 18);
+            hasVoid() || usefulSingleton() || (singletonHonourNotAce() && g.bidderHcp >= 18);
         if (s != l && majorOrNotrump(l) && d == s && g.combinedPoints >= 19 && controls &&
             shortness) {
             v.cueBidOr(s);
@@ -241,7 +237,7 @@ bool slamAndStrongHandRules(ForcingNotrumpValues& v) {
                            !twoSingletonHonours() && aces >= 2 && v.highSuit != kNoStrain &&
                            !slamAskUnsafe();
     const bool longSlam = g.callLevel <= '4' && g.combinedPoints >= 20 && v.longLen >= 8 &&
-                          ourSideMadeJumpBid() && lowOrAceSingleton() && v.highSuit != kNoStrain &&
+                          ourSideMadeJumpBid() && usefulSingleton() && v.highSuit != kNoStrain &&
                           (aces >= 3 || (aces == 2 && holdsAgreedSuitQueen())) &&
                           holdsKingInOurHighestSuit();
     if (shortSlam || longSlam) {

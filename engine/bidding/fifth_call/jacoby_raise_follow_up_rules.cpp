@@ -73,11 +73,6 @@ struct JacobyValues {
     void askForAces() { askForAcesFourNotrump(decided, strain); }
 };
 
-// A singleton that is the ace or a low card.
-bool lowOrAceSingleton() {
-    return hasSingleton() && !singletonHonourNotAce();
-}
-
 // The king first or second in the suit.
 bool kingFirstOrSecond(char suit) {
     return cardOf(suit, 1) == kKing || cardOf(suit, 2) == kKing;
@@ -110,7 +105,7 @@ void afterCueBid(JacobyValues& v) {
     }
     // A3. Slam values with controls and a useful singleton: ask for aces.
     if (g.combinedPoints >= 19 && (aces >= 2 || (aces == 1 && kingFirstOrSecond(v.highSuit))) &&
-        lowOrAceSingleton() && !slamAskUnsafe()) {
+        usefulSingleton() && !slamAskUnsafe()) {
         v.askForAces();
         return;
     }
@@ -199,7 +194,7 @@ void sharedEnding(JacobyValues& v) {
         const bool plainValues =
             g.combinedPoints >= 20 && (aces >= 2 || (aces == 1 && holdsKingInOurHighestSuit()));
         const bool kingSecond = g.combinedPoints >= 18 && aces >= 2 && cardOf(s, 2) == kKing &&
-                                v.lastCallLen >= 6 && lowOrAceSingleton();
+                                v.lastCallLen >= 6 && usefulSingleton();
         const bool kingHigh = g.combinedPoints >= 19 && aces >= 1 && kingFirstOrSecond(s) &&
                               v.lastCallLen >= 6 && hasSingleton();
         if (plainValues || kingSecond || kingHigh) {
