@@ -1,0 +1,183 @@
+#include "engine/bidding/fifth_call/bid_fifth_call.h"
+
+#include <cstdint>
+
+#include "engine/bidding/fifth_call/stage_routine_frame.h"
+#include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/conventions.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
+#include "engine/core/rule_terms.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
+#include "engine/core/suit_finders.h"
+#include "engine/core/valuation.h"
+
+namespace {
+
+FifthCallRecord readRecord(char (*reader)(std::int32_t)) {
+    FifthCallRecord record;
+    record.level = reader(static_cast<std::int32_t>(kCallLevel));
+    record.strain = reader(static_cast<std::int32_t>(kCallStrain));
+    record.bidder = reader(static_cast<std::int32_t>(kCallLetter));
+    return record;
+}
+
+}  // namespace
+
+void loadFifthCallWorkingValues(FifthCallContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    // 1. Our last bid and last call; curSuit keeps our last call's suit.
+    CallChars bid{};
+    bid[kCallLevel] = kUnset;
+    bid[kCallStrain] = kUnset;
+    bid[kCallLetter] = kUnset;
+    ourLastBid(bid);
+    ctx.ourBid = FifthCallRecord{bid[kCallLevel], bid[kCallStrain], bid[kCallLetter]};
+    ctx.ourCall = readRecord(ourLastCall);
+    g.curSuit = strainIndex(ctx.ourCall.strain);
+    ctx.ourCallLength = currentSuitLength();
+    ctx.stayman = ourSideBidStayman();
+    noteOpponentLetters();
+    // 2. Saved calls D and A.
+    ctx.savedD = readRecord(ourSavedCallD);
+    ctx.savedA = readRecord(ourSavedCallA);
+    ctx.savedASuit = strainIndex(ctx.savedA.strain);
+    ctx.savedALength = lengthInOurRecordedStrain();
+    // 3. Our highest suit, the aces shown, the longest suit, losers, game forcing.
+    ctx.ourTopSuit = ourHighestSuitBid();
+    storedAceCountOfSide(ctx.sideAces);
+    markSuitsBidBySide();
+    ctx.longSuit = longestSuit();
+    ctx.longLength = longestSuitLength();
+    ctx.losers = losingTrickCount();
+    ourSideGameForcing(ctx.gameForcing);
+    // 4. Their last bid, the longest suit's letter and the side flags.
+    ctx.theirBid = readRecord(theirLastBid);
+    ctx.longLetter = longestSuitLetter(ctx.longSuit);
+    ctx.twoOverOne = ourSideMadeTwoOverOne();
+    ctx.jumpShift = madeJumpShift();
+    ctx.flagB = ourSideFlagB();
+    ctx.cueBidMade = sideCueBidMade();
+}
+
+void fifthCallClosingSteps(FifthCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    // 1. and 2. No second call in the turn; a refusal still pending is the seat's pass (the
+    // mark stays set, as after the pass exit).
+    if (stageClosingCheck() == ClosingCheck::TurnOver) return;
+    // 3. Nothing called in this turn after our notrump bid, with no cue bid, no Stayman ask,
+    // no seat mark of ours and no redouble of our own standing: pass.
+    const bool nothingCalled = !ctx.decided && g.auctionHistory.size() == ctx.callsAtStart;
+    const bool ourRedoubleStands =
+        g.callBidder == kRedoubledMark && g.redoublerLetter == g.actingLetter;
+    if (nothingCalled && ctx.ourBid.strain == kNotrumpLetter && !ctx.cueBidMade &&
+        !ctx.stayman && ourSeatMark() != g.actingLetter && !ourRedoubleStands) {
+        ctx.pass();
+        return;
+    }
+    // 4. Saved call F keeps the current call, except after our notrump bid with the transfer
+    // answered.
+    if (ctx.ourBid.strain == kNotrumpLetter && g.auctionFlagB) return;
+    saveCallF();
+}
+
+void fifthCallSlamGroupClosing(FifthCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    if (g.slamSequenceDone || actingSeatPassedThisTurn()) {
+        fifthCallClosingSteps(ctx);
+    } else if (!ctx.decided) {
+        ctx.pass();
+    } else {
+        makeCall(ctx.strain);
+        fifthCallClosingSteps(ctx);
+    }
+    // The turn is over whichever way it went.
+    if (ctx.exit != FifthCallExit::Passed) ctx.end();
+}
+
+namespace {
+
+// Entry rule 1: partner's 6NT after our minor raised at the two level, with all four kings, a
+// queen and inverted minors played: 7NT.
+bool grandSlamOverPartnersSixNotrump(const FifthCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    return ctx.jumpShift && g.callLevel == '6' && g.callStrain == kNotrumpLetter &&
+           g.callBidder == partnerLetter() && isMinorLetter(ctx.ourTopSuit) &&
+           ctx.savedA.level == '2' && ctx.savedA.strain == ctx.ourTopSuit &&
+           ctx.ourBid.strain == ctx.ourTopSuit && kingCount() == 4 && holdsAnyQueen() &&
+           ourConvention("myZelInvMinorR");
+}
+
+// Entry rule 4: in a quiet Acol auction after our 2NT rebid and partner's return to our first
+// suit at the three level, a minimum hand (below 19 HCP) passes.
+bool acolMinimumPassesThreeLevel(const FifthCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    return ctx.ourBid.strain <= 'g' && ctx.theirBid.bidder == kUnset && g.callLevel == '3' &&
+           ourConvention("myACOLF") && ctx.savedD.level == '2' &&
+           ctx.savedD.strain == kNotrumpLetter && ctx.savedA.level == '1' &&
+           ctx.savedA.strain == ctx.ourCall.strain && ctx.ourCall.strain != kNoStrain &&
+           ourSeatMark() == kUnset && g.bidderHcp < 19;
+}
+
+
+}  // namespace
+
+void bidFifthCall() {
+    AGlobal& g = sharedGlobal();
+    FifthCallContext ctx;
+
+    // The hand preamble: no refusal and no double pending; the working values read once.
+    g.doubleMark = 0;
+    stageRoutinePreamble(PreambleMarks::ClearKeepContract);
+    ctx.callsAtStart = g.auctionHistory.size();
+    loadFifthCallWorkingValues(ctx);
+
+    // Rule 1. Partner's 6NT over our raised minor, four kings and a queen: 7NT.
+    if (grandSlamOverPartnersSixNotrump(ctx)) {
+        ctx.bidAndClose('7', kNotrumpLetter);
+        fifthCallClosingSteps(ctx);
+        return;
+    }
+    // Rule 2. Partner asked with Gerber 4C: answer the aces.
+    if (g.auctionLetterPair[1] == partnerLetter() && ctx.ourCall.level == '4' &&
+        ctx.ourCall.strain == kClubLetter) {
+        gerberReply(ctx.strain);
+        ctx.decided = 1;
+        makeCall(ctx.strain);
+        fifthCallClosingSteps(ctx);
+        return;
+    }
+    // Rule 4. Acol minimum after our 2NT rebid and partner's three-level preference: pass.
+    if (acolMinimumPassesThreeLevel(ctx)) {
+        ctx.passWanted = 1;
+        ctx.pass();
+        return;
+    }
+
+    // The early rules: a pass asked for, the turn finished, or the call made.
+    // (hand-over: fifthCallEarlyRules(ctx.decided, ctx.passWanted, ctx.returnAtOnce, ctx.strain), being built)
+    if (ctx.passWanted) {
+        ctx.pass();
+        return;
+    }
+    if (ctx.returnAtOnce) return;
+    if (ctx.decided) {
+        fifthCallClosingSteps(ctx);
+        return;
+    }
+
+    // The routine's own rule groups, in order; a group that decides ends the turn.
+    // (group: doubledFirstBidRules, being built)
+    // (group: partnerMarkRebidRules, being built)
+    // (group: seatMarkAndSlamTryRules, being built)
+    // (group: fitAuctionRules, being built)
+    // (group: longMajorWithoutSideSuitRules, being built)
+    // (group: twoOverOneAndJumpShiftRebidRules, being built)
+    // (group: jumpShiftChainAndHandOver, being built)
+}

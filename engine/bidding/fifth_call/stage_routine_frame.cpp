@@ -1,0 +1,43 @@
+#include "engine/bidding/fifth_call/stage_routine_frame.h"
+
+#include "engine/core/auction_passes.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/valuation.h"
+
+void stageRoutinePreamble(PreambleMarks marks) {
+    AGlobal& g = sharedGlobal();
+    if (marks == PreambleMarks::ClearKeepContract) g.keepContractMark = 0;
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    loadBidderHighCardPoints();
+    loadBidderHandPoints();
+    // The suit quality needs the lengths; the support value copies what it stored.
+    storeSuitQualityForSeat();
+    loadBidderSupportValue();
+}
+
+bool actingSeatPassedThisTurn() {
+    const AGlobal& g = sharedGlobal();
+    return g.lastPasserLetter == g.actingLetter && !g.auctionHistory.empty() &&
+           g.auctionHistory.back() == "P";
+}
+
+void stageRoutinePass() {
+    recordPass();
+    countPassForLho();
+}
+
+ClosingCheck stageClosingCheck() {
+    // 1. The seat has passed in this turn already (a called routine, or a bid with no legal
+    // level left): it makes no second call.
+    if (actingSeatPassedThisTurn()) return ClosingCheck::TurnOver;
+    // 2. A refusal still pending becomes the seat's pass.
+    if (sharedGlobal().keepContractMark) {
+        stageRoutinePass();
+        return ClosingCheck::TurnOver;
+    }
+    // 3. The routine's own closing steps.
+    return ClosingCheck::OwnClosingSteps;
+}
