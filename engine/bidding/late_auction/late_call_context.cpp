@@ -1,15 +1,18 @@
 // The working values of the late stages and the calls their rules make.
 #include "engine/bidding/late_auction/late_call_context.h"
 
+#include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
+#include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/responses/response_helpers.h"
-#include "engine/core/auction_passes.h"
+#include "engine/bidding/slam/ace_replies.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -21,6 +24,11 @@ LateCallRecord readRecord(char (*part)(std::int32_t)) {
 }
 
 }  // namespace
+
+void startLateCall(LateCallContext& ctx) {
+    ctx.historyAtStart = sharedGlobal().auctionHistory.size();
+    readLateCallValues(ctx);
+}
 
 void readLateCallValues(LateCallContext& ctx) {
     ctx.lastCall = readRecord(ourLastCall);
@@ -52,10 +60,10 @@ void readShownAcesAndKings(LateCallContext& ctx) {
     storedKingCountOfSide(ctx.kingsShown);
 }
 
-bool passRecordedForBidder() {
-    const AGlobal& g = sharedGlobal();
-    return g.lastPasserLetter == g.actingLetter && !g.auctionHistory.empty() &&
-           g.auctionHistory.back() == "P";
+void lateCallClosing(const LateCallContext& ctx) {
+    if (stageClosingCheck() == ClosingCheck::TurnOver) return;
+    const bool callRecorded = sharedGlobal().auctionHistory.size() > ctx.historyAtStart;
+    if (!ctx.callMade() || !callRecorded) stageRoutinePass();
 }
 
 void lateCallBid(LateCallContext& ctx, char level, char strain) {
@@ -65,12 +73,22 @@ void lateCallBid(LateCallContext& ctx, char level, char strain) {
 
 void lateCallBidAtHeldLevel(LateCallContext& ctx, char strain) {
     ctx.strain = strain;
+    if (!isSuitLetter(strain) && strain != kNotrumpLetter) return lateCallPass(ctx);
     ctx.decided = 1;
     makeCall(strain);
 }
 
+void lateCallAceAsk(LateCallContext& ctx) {
+    askForAcesFourNotrump(ctx.decided, ctx.strain);
+    makeCall(ctx.strain);
+}
+
+void lateCallAceReply(LateCallContext& ctx) {
+    ctx.decided = 1;
+    makeAceReplyCall(ctx.strain);
+}
+
 void lateCallPass(LateCallContext& ctx) {
     ctx.decided = 1;
-    recordPass();
-    countPassForLho();
+    stageRoutinePass();
 }

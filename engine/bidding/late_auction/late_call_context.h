@@ -8,6 +8,7 @@
 // recorded, so the closing steps would add nothing) also sets `ended`.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/global.h"
@@ -31,6 +32,7 @@ struct LateCallContext {
     Flag answered = 0;        // the six-level trump-honour answer has taken the turn
     Flag ended = 0;           // the call is recorded: the routine ends without its closing steps
     char strain = kNoStrain;  // the strain handed to makeCall
+    std::size_t historyAtStart = 0;  // calls in the auction history when the turn began
 
     // The working values, read once at the start of the turn.
     LateCallRecord lastCall;  // our side's last call (normally partner's), a pass in 'b'
@@ -61,20 +63,28 @@ struct LateCallContext {
     bool callMade() const { return decided != 0 || answered != 0; }
 };
 
+// Notes where the turn begins in the auction history, then reads the working values.
+void startLateCall(LateCallContext& ctx);
 // Reads the working values of the turn into `ctx` (after the hand preamble), every value but
 // acesShown and kingsShown; the current suit is left on our last call's strain.
 void readLateCallValues(LateCallContext& ctx);
 // acesShown and kingsShown from the side's slam-conversation records.
 void readShownAcesAndKings(LateCallContext& ctx);
 
+// The closing steps of the late stages: the frame's closing check (no second call after the
+// seat's pass; a pending refusal becomes a pass), then a pass when no rule has decided, or when
+// a rule or a called routine decided without recording any call for the seat in this turn.
+void lateCallClosing(const LateCallContext& ctx);
+
 // The calls a rule of the late stages makes. Each records the call and sets `decided`.
 // L in X: newBidLevel := level, then makeCall in the strain.
 void lateCallBid(LateCallContext& ctx, char level, char strain);
-// Bid X at the level newBidLevel holds (normally the cheapest legal bid in X).
+// Bid X at the level newBidLevel holds (normally the cheapest legal bid in X). A strain that
+// names no denomination is no bid: the seat passes instead of leaving the turn without a call.
 void lateCallBidAtHeldLevel(LateCallContext& ctx, char strain);
 // The pass: recordPass, then countPassForLho.
 void lateCallPass(LateCallContext& ctx);
-
-// The acting seat has already passed in this turn: the last pass recorded is its own and the
-// auction history ends in a pass.
-bool passRecordedForBidder();
+// The 4NT ask (or Gerber, as askForAcesFourNotrump chooses), made at once.
+void lateCallAceAsk(LateCallContext& ctx);
+// The reply an ace-ask answer chose into ctx.strain, made; a reply that chose no strain passes.
+void lateCallAceReply(LateCallContext& ctx);

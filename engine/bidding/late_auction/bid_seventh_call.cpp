@@ -1,0 +1,27 @@
+#include "engine/bidding/late_auction/bid_seventh_call.h"
+
+#include "engine/bidding/fifth_call/stage_routine_frame.h"
+#include "engine/core/global.h"
+#include "engine/core/side_flags.h"
+
+void bidSeventhCall() {
+    const AGlobal& g = sharedGlobal();
+    LateCallContext c;
+    // 1. The hand preamble, with no refusal pending, and the working values.
+    stageRoutinePreamble(PreambleMarks::ClearKeepContract);
+    startLateCall(c);
+
+    // 2. The entry rules make their call and go on to step 3.
+
+    // 3. The aces and kings our side has shown so far.
+    readShownAcesAndKings(c);
+
+    // 4. Partner's call asked for nothing and no slam conversation runs: pass.
+    if (!c.callMade() && g.userCallMeaningB != 0 && ourSlamAskState() == kUnset) {
+        lateCallPass(c);
+        return lateCallClosing(c);
+    }
+
+    // 10. The closing steps.
+    lateCallClosing(c);
+}
