@@ -6,6 +6,8 @@
 
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/framework/sequence_context.h"
+#include "engine/bidding/framework/cue_bid_controls.h"
+#include "engine/bidding/late_auction/control_tests.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/bidding/slam/slam_ask_state.h"
@@ -268,6 +270,208 @@ void ninthCallFirstGroup(LateCallContext& c) {
     }
 }
 
+void ninthCallSecondGroup(LateCallContext& c) {
+    AGlobal& g = sharedGlobal();
+    const std::int32_t P = g.combinedPoints;
+    const char me = bidderLetter();
+    const char partner = partnerLetter();
+    const char hs = c.highSuit;
+    const bool suitAgreed = isSuitLetter(hs);
+    const bool inHighSuit = c.lastCall.strain == hs;  // with no suit: partner's last call a pass
+    const bool short1 = hasVoid() || hasSingleton();
+    const bool usefulSingleton = hasSingleton() && !singletonHonourNotAce();
+
+    // Rule 17. Partner's jump shift deep in a cue-bidding slam auction, a minimum: our suit,
+    // and the conversation is over.
+    if (suitAgreed && ourStage() > 8 && partnerMadeJumpShift() && c.slamState != kUnset &&
+        c.cueBidMade && g.bidderPoints < 13) {
+        lateCallBidAtHeldLevel(c, hs);
+        g.slamSequenceDone = 1;
+        return;
+    }
+    // Rule 18. Our jump shift, partner back in our suit late in the conversation: pass.
+    if (suitAgreed && inHighSuit && ourStage() > 9 && madeJumpShift() && c.slamState != kUnset &&
+        c.cueBidMade) {
+        return lateCallPass(c);
+    }
+    // Rule 19. Our jump shift and partner's four-level ace ask: the answer.
+    if (suitAgreed && madeJumpShift() && c.lastCall.level == '4' &&
+        ((c.lastCall.strain == kNotrumpLetter && ourConvention("myBlackWoodF")) ||
+         (c.lastCall.strain == kClubLetter && ourConvention("myGerberF")))) {
+        answerAceAsk();
+        c.decided = 1;
+        return;
+    }
+    // Rule 20. Our strong two with every control, king and the queens: seven over partner's
+    // 6D; over 6C pass in clubs, else our suit.
+    if (c.slamState == kUnset && theirSideFlagFBit() && ourConvention("myTwoWeakBidF") &&
+        isOurStrongTwoBid() && suitAgreed && c.ltc <= 4 && allSuitsControlled() &&
+        kingOrVoidInEverySuit() && queenOrVoidInThreeSuits()) {
+        if (c.lastCall.is('6', kDiamondLetter)) return lateCallBid(c, '7', hs);
+        if (c.lastCall.is('6', kClubLetter)) {
+            if (hs == kClubLetter) return lateCallPass(c);
+            return lateCallBid(c, '1', hs);
+        }
+    }
+    // Rule 21. A six-card major with a soft top, every side suit and every first-round control
+    // shown: 5NT, the grand slam force.
+    if (c.slamState == kUnset && g.levelBasic == 0 && isMajorLetter(hs) && g.callLevel < '6' &&
+        inHighSuit && c.cueBidMade && sideSuitsSecondRoundShown() &&
+        (cardOf(hs, 2) == kJack || (cardOf(hs, 2) >= kQueen && cardOf(hs, 3) <= kJack)) &&
+        cardOf(hs, 6) != kNoCard && allControlFlagsClear()) {
+        g.grandSlamForceLetter() = me;
+        raiseAlert(g.alert5NTGrandSlamF, kAlertGrandSlamForce);
+        return lateCallBid(c, '5', kNotrumpLetter);
+    }
+    // Rule 22. Every first- and second-round control shown: six of our suit.
+    if (g.levelAdvanced != 0 && suitAgreed && c.slamState == kUnset && c.cueBidMade &&
+        allControlFlagsClear() && secondRoundControlCheck()) {
+        return lateCallBid(c, '6', hs);
+    }
+    // Rule 23. Advanced cue-bidding at the ninth call.
+    if (g.levelAdvanced != 0 && ourStage() == 8 && suitAgreed && c.cueBidMade &&
+        (!inHighSuit || g.callLevel < '6')) {
+        // a. A second-round control still to show below our suit: show it, or bid the slam
+        // with the kings in the other three suits.
+        if (c.lastBid.level != '1' && allControlFlagsClear() && anySecondRoundControlShown()) {
+            const char other = bestOtherSuit();
+            if (other < hs) {
+                if (other == '0') return lateCallBid(c, '6', hs);
+                if (!allKingsAccountedFor()) return lateCallBidAtHeldLevel(c, other);
+                return lateCallBid(c, holdsAgreedSuitQueen() ? '7' : '6', hs);
+            }
+        }
+        // b. Values to spare, every control and the trump queen: seven.
+        if (c.lastBid.level > '1' && (P > 26 || (P > 23 && short1)) &&
+            (!inHighSuit || g.callLevel < '7') && allControlFlagsClear() &&
+            (secondRoundControlCheck() || allKingsAccountedFor()) && holdsAgreedSuitQueen()) {
+            return lateCallBid(c, '7', hs);
+        }
+    }
+    // Rule 25. Our own suit shown after partner's first suit, the first-round controls shown:
+    // six with a minimum, else a second-round control.
+    if (c.cueBidMade && suitAgreed && !inHighSuit && c.lastBid.caller == me &&
+        c.lastBid.strain != hs && ourSideMadeJumpBid() && c.savedE.strain != hs &&
+        c.savedA.strain == hs && (P >= 16 || (P >= 13 && short1)) && allControlFlagsClear() &&
+        anySecondRoundControlShown()) {
+        if ((P < 20 && !short1) || (P < 15 && short1)) return lateCallBid(c, '6', hs);
+        const char other = bestOtherSuit();
+        return lateCallBidAtHeldLevel(c, other == '0' ? hs : other);
+    }
+    // Rule 27. After our jump, partner's first suit raised, shortness and two kings: seven.
+    if (ourSideMadeJumpBid() && c.lastBid.strain == c.savedA.strain && suitAgreed &&
+        c.cueBidMade && !inHighSuit && P > 15 && short1 && c.savedF.strain == hs &&
+        allControlFlagsClear() && kingCount() >= 2) {
+        return lateCallBid(c, '7', hs);
+    }
+    // Rule 28. Our major, aces and useful shortness after a two-over-one or partner's jump
+    // shift: six.
+    if (suitAgreed && hs == c.lastBid.strain && isMajorLetter(hs) && c.cueBidMade && P > 17 &&
+        !inHighSuit &&
+        (aceCount() >= 2 || (aceCount() == 1 && holdsKingInOurHighestSuit())) &&
+        (ourSideMadeTwoOverOne() || partnerMadeJumpShift()) && (usefulSingleton || hasVoid())) {
+        return lateCallBid(c, '6', hs);
+    }
+    // Rule 29. Three aces, a control still missing, no void: ask for aces.
+    if (suitAgreed && c.lastBid.caller == me && c.lastCall.level == '4' && g.bidderPoints >= 19 &&
+        c.cueBidMade && !inHighSuit && !partnerMadeJumpShift() && !madeJumpShift() &&
+        !allSuitsControlled() && aceCount() >= 3 && ourSideMadeTwoOverOne() && !hasVoid()) {
+        return lateCallAceAsk(c);
+    }
+    // Rule 30. A fifth trump, aces, shortness where the control is still missing and the
+    // doubleton's control shown: six.
+    if (g.levelAdvanced != 0 && hs > kClubLetter && suitAgreed && g.callLevel == '5' &&
+        c.cueBidMade && !inHighSuit && g.auctionCharD == partner && cardOf(hs, 5) != kNoCard &&
+        P > 16 && (aceCount() >= 2 || (aceCount() == 1 && holdsKingInOurHighestSuit()))) {
+        const char shortSuit = hasSingleton() ? suitWithLength(1) : suitWithLength(0);
+        if (isSuitLetter(shortSuit) && suitControlFlagByLetter(shortSuit) == 1 &&
+            doubletonSuitControlShown()) {
+            return lateCallBid(c, '6', hs);
+        }
+    }
+    // Rule 31. No cue bid, no suit, or partner in our suit.
+    if (!c.cueBidMade || !suitAgreed || inHighSuit) {
+        const bool ourLastBidInHighSuit = suitAgreed && c.lastBid.caller == me && c.cueBidMade &&
+                                          inHighSuit;
+        // a. Both jump shifts, every control: the cheapest bid in our suit.
+        if (ourLastBidInHighSuit && g.bidderPoints > 18 && c.lastCall.level == '5' &&
+            partnerMadeJumpShift() && madeJumpShift() && allSuitsControlled()) {
+            return lateCallBid(c, '1', hs);
+        }
+        // b. Controls, or a single one missing with shortness: six.
+        if (suitAgreed && c.cueBidMade && inHighSuit && g.callLevel < '6') {
+            const bool oneMissing = singleSuitNeedingControl() > 0;
+            const bool firstCase = P > 18 && g.auctionFlagA != 0 &&
+                                   (allSuitsControlled() || (oneMissing && short1));
+            const bool secondCase =
+                ourSideMadeTwoOverOne() && c.lastBid.caller == me && P > 22 &&
+                (allSuitsControlled() ||
+                 (oneMissing && (hasVoid() || (hasSingleton() && (!singletonHonourNotAce() ||
+                                                                   P > 25)))));
+            if (firstCase || secondCase) return lateCallBid(c, '6', hs);
+        }
+        // c. A second-round control to spare and every first-round control: six, or seven
+        // with the values, the trump queen, two kings and a void.
+        if (c.cueBidMade && inHighSuit && suitAgreed && g.callLevel < '6' &&
+            anySecondRoundControlShown() && short1 &&
+            (P >= 20 || (P >= 18 && !singletonHonourNotAce())) && allSuitsControlled()) {
+            const bool grand = P >= 26 && holdsAgreedSuitQueen() && kingCount() >= 2 && hasVoid();
+            return lateCallBid(c, grand ? '7' : '6', hs);
+        }
+        // d. No suit agreed, our Gerber ask answered, a long suit of our own: six in it.
+        if (hs == kNoStrain && c.longLen >= 6 && workRank(c.longIdx, 3) >= kTen &&
+            gerberAsker() == me && c.savedE.is('3', kNotrumpLetter) && ourSideMadeTwoOverOne()) {
+            if ((hasVoid() && P > 15) || (hasSingleton() && P > 19 && singletonHonourNotAce()) ||
+                (hasSingleton() && P > 17 && !singletonHonourNotAce())) {
+                return lateCallBid(c, '6', c.longSuit);
+            }
+        }
+        // e. After our jump, the controls or one missing with shortness: six.
+        if (ourLastBidInHighSuit && g.callLevel < '6' && P > 18 && ourSideMadeJumpBid() &&
+            c.savedA.level == '1' && c.savedE.level == '3' && c.savedD.strain < hs &&
+            (allSuitsControlled() ||
+             (singleSuitNeedingControl() > 0 &&
+              (hasVoid() || (hasSingleton() && (P > 20 || !singletonHonourNotAce())))))) {
+            return lateCallBid(c, '6', hs);
+        }
+        // f. Partner's five of our suit after our strong two, every control and a void: six.
+        if (ourLastBidInHighSuit && c.lastCall.level == '5' && P > 24 && allSuitsControlled() &&
+            hasVoid() && theirSideFlagFBit() && isOurStrongTwoBid() && !partnerBidMeaning()) {
+            return lateCallBid(c, '6', hs);
+        }
+        // g. Partner's six of our suit, a balanced maximum with the king of our first suit:
+        // notrump.
+        if (ourLastBidInHighSuit && c.lastCall.level == '6' && g.bidderHcp > 13 &&
+            !theirSideFlagFBit() && c.longLen <= 4 && isBalanced() &&
+            isSetLetter(c.firstBid.strain) && c.firstBid.strain != kNotrumpLetter &&
+            cardOf(c.firstBid.strain, 2) == kKing) {
+            return lateCallBidAtHeldLevel(c, kNotrumpLetter);
+        }
+        // h. Otherwise pass, unless the seat has passed already.
+        if (actingSeatPassedThisTurn()) {
+            c.decided = 1;
+            return;
+        }
+        return lateCallPass(c);
+    }
+    // Rule 32. (Cue bids made, our suit, partner elsewhere.) Three aces without the trump
+    // king or queen, every control: ask for key cards.
+    if (g.callLevel == '4' && allSuitsControlled() && !holdsKingInOurHighestSuit() &&
+        !holdsAgreedSuitQueen() && aceCount() == 3 && P > 21 && isMajorLetter(hs) && !hasVoid() &&
+        ourConvention("myRKCF")) {
+        return lateCallAceAsk(c);
+    }
+    // Rule 33. Six of our suit with the values and the controls, else the cheapest bid in it.
+    if (g.callLevel <= '5' &&
+        ((c.lastBid.caller == me && P >= 22 && allSuitsControlled() && short1) ||
+         (c.lastBid.caller == me && c.savedD.strain == hs && c.lastBid.strain != hs &&
+          c.savedA.strain == hs && P >= 13 && allSuitsControlled() &&
+          c.savedE.strain != kNotrumpLetter))) {
+        return lateCallBid(c, '6', hs);
+    }
+    lateCallBid(c, '1', hs);
+}
+
 void bidNinthCall() {
     LateCallContext c;
     stageRoutinePreamble(PreambleMarks::KeepAsFound);
@@ -300,7 +504,8 @@ void bidNinthCall() {
         ninthCallStrongTwoProcedure(c);
         return lateCallClosing(c);
     }
-    // Opening test 5. The first group.
+    // Opening test 5. The first group; when it leaves the call open, the second group.
     ninthCallFirstGroup(c);
+    if (!c.callMade()) ninthCallSecondGroup(c);
     lateCallClosing(c);
 }

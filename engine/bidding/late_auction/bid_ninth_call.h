@@ -13,3 +13,6 @@ void bidNinthCall();
 void ninthCallStrongTwoProcedure(LateCallContext& ctx);
 // The first group: the slam auction's passes and slam bids, and the replies to partner's asks.
 void ninthCallFirstGroup(LateCallContext& ctx);
+// The second group, when the first left the call open: cue-bidding slam rules that bid and
+// end the turn, and a pass where nothing fits.
+void ninthCallSecondGroup(LateCallContext& ctx);

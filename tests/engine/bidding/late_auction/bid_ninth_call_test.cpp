@@ -65,4 +65,29 @@ TEST_F(NinthCallTest, StrongTwoWithEveryKingLocated) {
     }
 }
 
+// The second group closes the turn: with cue bids made and partner out of our suit, the
+// cheapest bid in our suit (six with the values and every control); without cue bids, a pass.
+TEST_F(NinthCallTest, SecondGroupClosesTheTurn) {
+    struct Case {
+        bool cueBids;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, 14, "4s"},
+        {true, 22, "6s"},   // every suit controlled by a cue bid or the hand, a singleton
+        {false, 22, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        reach(southHolds("A5432.K432.Q32.2"), {.current = "4hN", .lastCall = "4hN",
+                                               .lastBid = "3sS", .highSuit = 's', .stage = 8},
+              c.points);
+        g.nsCueBidMade = c.cueBids ? 1 : 0;
+        g.nsSlamAskState = ' ';
+        for (int i = 1; i <= 4; ++i) g.firstRoundControls[i] = 0;
+        EXPECT_EQ(groupCall(ninthCallSecondGroup), c.expected);
+    }
+}
+
 }  // namespace
