@@ -11,6 +11,8 @@ void bidEighthCall() {
 
     // Group 1: the slam-zone rules; a call made there goes to the closing step.
     eighthCallSlamZoneRules(c);
+    // Group 2: the rules after the slam zone.
+    if (!c.callMade()) eighthCallRulesAfterSlamZone(c);
 
     // The closing step: the frame's check, then a pass when no rule decided.
     lateCallClosing(c);

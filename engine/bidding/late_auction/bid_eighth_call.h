@@ -10,3 +10,6 @@ void bidEighthCall();
 // The slam-zone rules (replies to ace asks, asks of our own, cue bids in a void, jumps to a
 // slam): the first that fires makes the call and sets decided.
 void eighthCallSlamZoneRules(LateCallContext& ctx);
+// The rules after the slam zone, when the slam-zone rules made no call: strong-two
+// continuations, preferences and passes, and the cue-bidding rules.
+void eighthCallRulesAfterSlamZone(LateCallContext& ctx);

@@ -35,6 +35,8 @@ protected:
         newBoard(kNorth, board);
         actAs(kSouth);
         setCurrentCall(a.current);
+        // The level of the last bid made stays in newBidLevel.
+        g.newBidLevel = a.current.empty() ? '1' : a.current[0];
         setCall(g.nsLastCall, a.lastCall);
         setCall(g.nsLastBid, a.lastBid);
         setCall(g.nsSavedCallA, a.savedA);
