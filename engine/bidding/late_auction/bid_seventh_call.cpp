@@ -12,6 +12,7 @@ void bidSeventhCall() {
     startLateCall(c);
 
     // 2. The entry rules make their call and go on to step 3.
+    seventhCallNotrumpAndStaymanRules(c);
 
     // 3. The aces and kings our side has shown so far.
     readShownAcesAndKings(c);

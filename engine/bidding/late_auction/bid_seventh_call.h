@@ -6,3 +6,12 @@
 
 // Exactly one call of the acting seat is recorded.
 void bidSeventhCall();
+
+// Partner's last call is to be read as a Gerber ace ask: his four- or five-level clubs over
+// our four-level suit with Gerber played, or his 4C straight over our notrump below game.
+bool partnerAskedGerber();
+
+// The first entry rules: inverted minors and Lebensohl, new-minor forcing, partner's reply to
+// our ace ask (which ends the entry rules), the Stayman auctions, partner's quantitative 4NT
+// and the slam in our suit after a jump shift.
+void seventhCallNotrumpAndStaymanRules(LateCallContext& ctx);

@@ -1,5 +1,5 @@
 // The small terms the late stages' rules read again and again: the seats of the slam
-// conversation (who asked with 4C, with 4NT, with 5NT), partner's
+// conversation (who asked with 4C, with 4NT, with 5NT, who last answered an ace ask), partner's
 // and our own letter, and the current bid.
 #pragma once
 
@@ -25,6 +25,10 @@ inline bool noAceAsker() {
 // The seat that last bid 5NT as a king ask.
 inline char fiveNtAsker() {
     return sharedGlobal().grandSlamForceLetter();
+}
+// The seat that last answered an ace ask.
+inline char aceAnswerer() {
+    return sharedGlobal().alertAskerLetters[1];
 }
 // The current bid is `level` in `strain`.
 inline bool currentBidIs(char level, char strain) {

@@ -54,6 +54,7 @@ protected:
     void preamble() {
         stageRoutinePreamble(PreambleMarks::KeepAsFound);
         if (points_ >= 0) g.combinedPoints = points_;
+        if (handPoints >= 0) g.bidderPoints = handPoints;
     }
 
     // One rule group run on the values its routine reads at its start.
@@ -82,6 +83,7 @@ protected:
     }
 
     LateCallContext ctx;
+    int handPoints = -1;  // when not negative, stands for the bidder's own points
 
 private:
     int points_ = -1;
