@@ -15,3 +15,7 @@ bool partnerAskedGerber();
 // our ace ask (which ends the entry rules), the Stayman auctions, partner's quantitative 4NT
 // and the slam in our suit after a jump shift.
 void seventhCallNotrumpAndStaymanRules(LateCallContext& ctx);
+
+// The second entry rules: passes and cue bids after partner's mark, ace asks, the replies to
+// partner's Blackwood and Gerber, and partner's jump-shift auctions with no suit of ours named.
+void seventhCallCueBidAndJumpShiftRules(LateCallContext& ctx);
