@@ -24,6 +24,15 @@ void bidSeventhCall() {
         return lateCallClosing(c);
     }
 
+    // 5. A slam conversation runs: the minor-suit Blackwood rule; when it fires, the closing
+    // steps.
+    if (ourSlamAskState() != kUnset) {
+        seventhCallMinorBlackwoodRule(c);
+        if (c.callMade()) return lateCallClosing(c);
+    }
+    // 6. The slam-state and strong-opening rules.
+    if (!c.callMade()) seventhCallSlamStateRules(c);
+
     // 10. The closing steps.
     lateCallClosing(c);
 }

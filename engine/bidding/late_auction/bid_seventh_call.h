@@ -19,3 +19,10 @@ void seventhCallNotrumpAndStaymanRules(LateCallContext& ctx);
 // The second entry rules: passes and cue bids after partner's mark, ace asks, the replies to
 // partner's Blackwood and Gerber, and partner's jump-shift auctions with no suit of ours named.
 void seventhCallCueBidAndJumpShiftRules(LateCallContext& ctx);
+
+// The minor-suit Blackwood rule, tried while a slam conversation runs (also after an entry
+// rule's call, when it only clears both sides' slam-ask states).
+void seventhCallMinorBlackwoodRule(LateCallContext& ctx);
+// The slam-state and strong-opening rules: ace and king counts after our strong two-bid, a few
+// slam-state rules, and the strong two-bid rules with no slam conversation.
+void seventhCallSlamStateRules(LateCallContext& ctx);
