@@ -1,6 +1,8 @@
 #include "engine/bidding/late_auction/bid_seventh_call.h"
 
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/conventions.h"
 #include "engine/core/global.h"
 #include "engine/core/side_flags.h"
 
@@ -32,6 +34,13 @@ void bidSeventhCall() {
     }
     // 6. The slam-state and strong-opening rules.
     if (!c.callMade()) seventhCallSlamStateRules(c);
+
+    // 7. After our strong two-bid: the strong two-bid rules, which end the turn.
+    if (!c.callMade() && theirSideFlagFBit() && ourConvention("myTwoWeakBidF") &&
+        isOurStrongTwoBid()) {
+        seventhCallStrongTwoControlRules(c);
+        return lateCallClosing(c);
+    }
 
     // 10. The closing steps.
     lateCallClosing(c);

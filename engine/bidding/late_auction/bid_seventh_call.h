@@ -26,3 +26,6 @@ void seventhCallMinorBlackwoodRule(LateCallContext& ctx);
 // The slam-state and strong-opening rules: ace and king counts after our strong two-bid, a few
 // slam-state rules, and the strong two-bid rules with no slam conversation.
 void seventhCallSlamStateRules(LateCallContext& ctx);
+
+// After our strong two-bid: the first strong two-bid rules, on controls, aces and grand slams.
+void seventhCallStrongTwoControlRules(LateCallContext& ctx);
