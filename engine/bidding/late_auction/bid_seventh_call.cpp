@@ -39,6 +39,7 @@ void bidSeventhCall() {
     if (!c.callMade() && theirSideFlagFBit() && ourConvention("myTwoWeakBidF") &&
         isOurStrongTwoBid()) {
         seventhCallStrongTwoControlRules(c);
+        if (!c.callMade() && !c.ended) seventhCallStrongTwoAceAskRules(c);
         return lateCallClosing(c);
     }
 

@@ -29,3 +29,6 @@ void seventhCallSlamStateRules(LateCallContext& ctx);
 
 // After our strong two-bid: the first strong two-bid rules, on controls, aces and grand slams.
 void seventhCallStrongTwoControlRules(LateCallContext& ctx);
+// After our strong two-bid, when the rules on controls made no call: ace asks, slams on the
+// ace and king counts, and our suit below game.
+void seventhCallStrongTwoAceAskRules(LateCallContext& ctx);
