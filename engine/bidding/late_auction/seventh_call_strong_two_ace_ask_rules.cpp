@@ -5,11 +5,14 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/bid_seventh_call.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/honours.h"
 #include "engine/core/rule_terms.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/suit_finders.h"
 
 namespace {
 
@@ -89,5 +92,85 @@ void seventhCallStrongTwoAceAskRules(LateCallContext& c) {
             if (aceCount() == 2 && kingCount() == 2 && hasVoid()) return lateCallBid(c, '6', hs);
         }
         return lateCallBid(c, '1', hs);
+    }
+
+    // Rules 8 to 12: long suits of ours, short in partner's suit.
+    const std::int32_t HCP = g.bidderHcp;
+    const bool shortInHisSuit =
+        suitWithLength(0) == c.savedA.strain || suitWithLength(1) == c.savedA.strain;
+    const char twoSuiterTop = equalTwoSuiterTopSuit();
+    const bool longSuitGate = hs == kNoStrain && isSuitLetter(c.savedA.strain) &&
+                              lengthOf(c.savedA.strain) <= 1 && c.lastCallLen <= 1 &&
+                              !(c.savedA.strain == kDiamondLetter && c.savedA.level < '3') &&
+                              g.callLevel <= '4';
+    // Rule 8. No six-card suit and no long two-suiter: on to rule 13.
+    const bool noLongSuit =
+        c.longLen < 6 && (twoSuiterTop == '0' || lengthOf(twoSuiterTop) < 6);
+    if (longSuitGate && !noLongSuit) {
+        const bool goodLongSuit = c.longLen >= 6 && workRank(c.longIdx, 3) >= kJack;
+        // Rule 9. A six-card suit, a minimum, partner's 3NT: pass.
+        if (c.longLen == 6 && c.savedD.strain != c.savedF.strain && HCP < 19 &&
+            c.lastCall.is('3', kNotrumpLetter) && g.callLevel == '3' && !hasVoid()) {
+            return lateCallPass(c);
+        }
+        // Rule 10. A good minor, the values and shortness in partner's suit: ask for aces,
+        // the slam switches suspended.
+        if (goodLongSuit && c.lastCall.is('3', kNotrumpLetter) && g.callLevel == '3' &&
+            (c.longIdx == kClubs || c.longIdx == kDiamonds) && HCP >= 19 && !pbm &&
+            aceCount() >= 2 && shortInHisSuit) {
+            suspendConventionSwitches();
+            return lateCallAceAsk(c);
+        }
+        // Rule 11. A good long suit: bid it, or six of it with the values.
+        if (goodLongSuit) {
+            const bool sixByFourthJack =
+                workRank(c.longIdx, 4) == kJack && !pbm && shortInHisSuit && aceCount() >= 2;
+            bool six = false;
+            if (P >= 28 && workRank(c.longIdx, 5) >= 8) {  // the nine fifth or better
+                six = aceCount() >= 2;
+            } else if (P >= 25) {
+                six = sixByFourthJack;
+            }
+            if (six) {
+                setJumpShift(c.longSuit);
+                return lateCallBid(c, '6', c.longSuit);
+            }
+            return lateCallBidAtHeldLevel(c, c.longSuit);
+        }
+        // Rule 12. Otherwise: six in partner's suit with a void, or the better suit of our
+        // two-suiter against his second suit; else pass.
+        if (twoSuiterTop == '0') {
+            if (P >= 24 && c.savedA.strain == c.savedE.strain &&
+                c.savedE.strain == c.lastCall.strain && hasVoid() && aceCount() >= 2 &&
+                isSuitLetter(chooseNewSuitToBid())) {
+                raiseOurHighestSuitBid(c.savedA.strain);
+                return lateCallBid(c, '6', c.savedA.strain);
+            }
+            return lateCallPass(c);
+        }
+        g.curSuit = strainIndex(twoSuiterTop);
+        const std::int32_t topPoints = suitHcp();
+        g.curSuit = strainIndex(c.savedF.strain);
+        const std::int32_t hisPoints = suitHcp();
+        return lateCallBidAtHeldLevel(c, topPoints >= hisPoints ? twoSuiterTop : c.savedF.strain);
+    }
+    // Rule 13. Our two-suiter with support for partner's minor: raise it.
+    if (!pbm && isMinorLetter(c.savedA.strain) && (g.callLevel == '4' || g.callLevel == '5') &&
+        hs == kNoStrain && c.savedD.strain != c.savedF.strain &&
+        c.savedA.strain == c.savedE.strain && c.savedA.strain != c.lastCall.strain &&
+        twoSuiterTop != '0' && lengthOf(c.savedA.strain) >= 1 && lengthOf(c.savedD.strain) < 6) {
+        raiseOurHighestSuitBid(c.savedA.strain);
+        return lateCallBidAtHeldLevel(c, c.savedA.strain);
+    }
+    // Rule 14. Stayman over our notrump, partner's minor, a long suit of ours: bid it, six
+    // with the values.
+    if (hs == kNoStrain && c.lastCall.strain < kHeartLetter && c.savedA.strain == kNotrumpLetter &&
+        c.staymanUsed && c.lastCallLen < 4 && g.callLevel < '5' && !isGameContract() &&
+        c.longLen >= 6) {
+        const bool six = HCP >= 20 && P >= 25 && aceCount() >= 2 &&
+                         (hasVoid() || (hasSingleton() && !singletonHonourNotAce())) &&
+                         (workRank(g.curSuit, 1) != kAce || aceCount() == 3);
+        if (six) return lateCallBid(c, '6', c.longSuit);
+        return lateCallBidAtHeldLevel(c, c.longSuit);
     }
 }

@@ -32,4 +32,27 @@ TEST_F(SeventhCallStrongTwoAceAskTest, OurSuitBelowGame) {
     }
 }
 
+// Short in partner's spades with an equal two-suiter: the suit of ours with more high-card
+// points than his second suit, the current suit left on his suit.
+TEST_F(SeventhCallStrongTwoAceAskTest, TwoSuiterAgainstPartnersSecondSuit) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {".AKQ432.KQJ432.2", "4h"},
+        {".Q65432.AKQJ43.2", "4d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand), {.current = "3tN", .lastCall = "3tN", .lastBid = "2cS",
+                                   .savedA = "1sN", .savedF = "2dN", .stage = 6},
+              20);
+        g.nsTwoWeakBid = 1;
+        g.ewSideMarkF = 1;  // our side opened at the two level
+        EXPECT_EQ(groupCall(seventhCallStrongTwoAceAskRules), c.expected);
+        EXPECT_EQ(g.curSuit, kDiamonds);
+    }
+}
+
 }  // namespace
