@@ -4,6 +4,7 @@
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/bid_seventh_call.h"
+#include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -172,5 +173,59 @@ void seventhCallStrongTwoAceAskRules(LateCallContext& c) {
                          (workRank(g.curSuit, 1) != kAce || aceCount() == 3);
         if (six) return lateCallBid(c, '6', c.longSuit);
         return lateCallBidAtHeldLevel(c, c.longSuit);
+    }
+    // Rules 15 to 18 only without cue bids.
+    if (!c.cueBidMade) {
+        // Rule 15. Partner's five of our suit, two short suits, the king second: bid on.
+        if (noAceAsker() && !pbm && suitAgreed && currentBidIs('5', hs) && hasVoid() &&
+            (hasSingleton() || hasTwoVoids()) && P >= 24 && workRank(g.curSuit, 2) == kKing &&
+            aceCount() >= 2) {
+            return lateCallBidAtHeldLevel(c, hs);
+        }
+        // Rule 16. Partner's five of our long suit, three aces and a singleton ace: bid on.
+        if (!pbm && suitAgreed && currentBidIs('5', hs) && noAceAsker() && P >= 25 &&
+            aceCount() >= 3 && hs == c.longSuit && c.longLen >= 6 &&
+            workRank(c.longIdx, 3) == kQueen && hasSingleton() &&
+            cardOf(suitWithLength(1), 1) == kAce) {
+            return lateCallBidAtHeldLevel(c, hs);
+        }
+        // Rule 17. Partner's 3NT after his major, five of it to the queen and a void: his major.
+        if (hs == kNoStrain && c.savedD.strain < kHeartLetter && isMajorLetter(c.savedF.strain) &&
+            lengthOf(c.savedF.strain) >= 5 && cardOf(c.savedF.strain, 3) == kQueen && pbm &&
+            g.callLevel == '3' && noAceAsker() && c.longLen >= 6 &&
+            c.lastCall.is('3', kNotrumpLetter) && hasVoid()) {
+            return lateCallBidAtHeldLevel(c, c.savedF.strain);
+        }
+        // Rule 18. Partner's four of our second suit, three different suits shown, a void and
+        // the trump king: six, the jump noted.
+        if (c.savedD.strain != c.savedF.strain && hs == c.savedD.strain && suitAgreed && !pbm &&
+            g.callLevel == '4' && noAceAsker() && c.lastCall.is('4', hs) && P >= 25 &&
+            c.savedA.strain != c.savedE.strain && c.savedE.strain != c.savedD.strain &&
+            c.savedA.strain != c.savedD.strain && hasVoid() && aceCount() >= 2 &&
+            holdsKingInOurHighestSuit()) {
+            setOurJumpBid();
+            return lateCallBid(c, '6', c.savedD.strain);
+        }
+    }
+    // Rule 19. Our 5NT, partner's slam outside our suit: the answer to it.
+    if (blackwoodAsker() == kNoStrain && fiveNtAsker() == bidderLetter() &&
+        g.auctionFlagB == 0 && g.callBidder != fiveNtAsker() && suitAgreed &&
+        hs != g.callStrain) {
+        answerPartnersSlamLevelBid();
+        c.decided = 1;
+        return;
+    }
+    // Rule 20. Cue bids, partner in our suit, three aces and a void: six, seven with the kings
+    // and the trump queen.
+    if (c.cueBidMade && P >= 20 && inHigh && g.callLevel < '6' && aceCount() == 3 && hasVoid() &&
+        !pbm) {
+        const bool grand = P >= 25 && kingCount() == 3 && holdsAgreedSuitQueen();
+        return lateCallBid(c, grand ? '7' : '6', hs);
+    }
+    // Rule 21. Three aces and the values: ask for aces.
+    if (suitAgreed && !pbm && aceCount() >= 3 &&
+        (P >= 25 || (P >= 21 && hasSingleton() && !singletonHonourNotAce())) &&
+        !slamAskUnsafe()) {
+        return lateCallAceAsk(c);
     }
 }
