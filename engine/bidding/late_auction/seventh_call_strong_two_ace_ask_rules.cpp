@@ -13,6 +13,7 @@
 #include "engine/core/honours.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
 #include "engine/core/suit_finders.h"
 
 namespace {
@@ -227,5 +228,55 @@ void seventhCallStrongTwoAceAskRules(LateCallContext& c) {
         (P >= 25 || (P >= 21 && hasSingleton() && !singletonHonourNotAce())) &&
         !slamAskUnsafe()) {
         return lateCallAceAsk(c);
+    }
+    // Rule 22. Partner's major after his notrump: his first major when we hold as many of it,
+    // else the one he bid last.
+    if (hs == kNoStrain && pbm && !isGameContract() && P >= 23 &&
+        isMajorLetter(c.lastCall.strain) && g.auctionFlagB != 0 &&
+        isMajorLetter(c.savedF.strain)) {
+        const char x =
+            lengthOf(c.savedF.strain) >= c.lastCallLen ? c.savedF.strain : c.lastCall.strain;
+        raiseOurHighestSuitBid(x);
+        return lateCallBidAtHeldLevel(c, x);
+    }
+    // Rule 23. Support for partner's suit below game: raise it, six with the king and all four
+    // aces.
+    if (hs == kNoStrain && pbm && !isGameContract() && P >= 25 && g.auctionFlagB == 0 &&
+        c.lastCallLen >= 2) {
+        raiseOurHighestSuitBid(c.lastCall.strain);
+        if (P >= 27 && workRank(g.curSuit, 2) == kKing && aceCount() == 4) {
+            return lateCallBid(c, '6', c.lastCall.strain);
+        }
+        return lateCallBidAtHeldLevel(c, c.lastCall.strain);
+    }
+    // Rule 24. Our Jacoby 2NT, partner's five of our major, three aces and the trump king: bid
+    // on.
+    if (isMajorLetter(hs) && !c.cueBidMade && noAceAsker() && c.savedA.is('2', kNotrumpLetter) &&
+        !pbm && c.lastCall.is('5', hs) && P >= 25 && g.auctionFlagB == 0 &&
+        c.savedD.strain != c.savedF.strain && aceCount() >= 3 && holdsKingInOurHighestSuit()) {
+        return lateCallBidAtHeldLevel(c, c.lastCall.strain);
+    }
+    // Rule 25. Partner's notrump after his major, no suit of ours agreed.
+    if (!c.cueBidMade && hs == kNoStrain && noAceAsker() && pbm && g.auctionFlagB != 0 &&
+        c.savedD.strain != c.savedF.strain) {
+        const std::int32_t hisMajor = lengthOf(c.savedF.strain);
+        // a. His 3NT with four of his major: raise it.
+        if (c.lastCall.is('3', kNotrumpLetter) && P >= 22 && hisMajor >= 4) {
+            raiseOurHighestSuitBid(c.savedF.strain);
+            return lateCallBidAtHeldLevel(c, c.savedF.strain);
+        }
+        // b. His 5NT, a 4-3-3-3 minimum with every suit stopped: notrump.
+        if (c.lastCall.is('5', kNotrumpLetter) && P < 24 && hisMajor < 4 &&
+            stoppedSuitCount(true) == 4 && notFour333() == 0) {
+            return lateCallBidAtHeldLevel(c, kNotrumpLetter);
+        }
+        // c. His 5NT with support or a long suit of ours: raise his major, else our suit.
+        if (c.lastCall.is('5', kNotrumpLetter) && P >= 23 && (hisMajor >= 3 || c.longIdx >= 1)) {
+            if (hisMajor >= 3) {
+                raiseOurHighestSuitBid(c.savedF.strain);
+                return lateCallBidAtHeldLevel(c, c.savedF.strain);
+            }
+            return lateCallBidAtHeldLevel(c, c.longSuit);
+        }
     }
 }
