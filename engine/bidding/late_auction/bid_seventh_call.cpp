@@ -1,0 +1,48 @@
+#include "engine/bidding/late_auction/bid_seventh_call.h"
+
+#include "engine/bidding/fifth_call/stage_routine_frame.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/conventions.h"
+#include "engine/core/global.h"
+#include "engine/core/side_flags.h"
+
+void bidSeventhCall() {
+    const AGlobal& g = sharedGlobal();
+    LateCallContext c;
+    // 1. The hand preamble, with no refusal pending, and the working values.
+    stageRoutinePreamble(PreambleMarks::ClearKeepContract);
+    startLateCall(c);
+
+    // 2. The entry rules make their call and go on to step 3.
+    seventhCallNotrumpAndStaymanRules(c);
+    if (!c.callMade() && !c.entryDone) seventhCallCueBidAndJumpShiftRules(c);
+
+    // 3. The aces and kings our side has shown so far.
+    readShownAcesAndKings(c);
+
+    // 4. Partner's call asked for nothing and no slam conversation runs: pass.
+    if (!c.callMade() && g.userCallMeaningB != 0 && ourSlamAskState() == kUnset) {
+        lateCallPass(c);
+        return lateCallClosing(c);
+    }
+
+    // 5. A slam conversation runs: the minor-suit Blackwood rule; when it fires, the closing
+    // steps.
+    if (ourSlamAskState() != kUnset) {
+        seventhCallMinorBlackwoodRule(c);
+        if (c.callMade()) return lateCallClosing(c);
+    }
+    // 6. The slam-state and strong-opening rules.
+    if (!c.callMade()) seventhCallSlamStateRules(c);
+
+    // 7. After our strong two-bid: the strong two-bid rules, which end the turn.
+    if (!c.callMade() && theirSideFlagFBit() && ourConvention("myTwoWeakBidF") &&
+        isOurStrongTwoBid()) {
+        seventhCallStrongTwoControlRules(c);
+        if (!c.callMade() && !c.ended) seventhCallStrongTwoAceAskRules(c);
+        return lateCallClosing(c);
+    }
+
+    // 10. The closing steps.
+    lateCallClosing(c);
+}

@@ -1,0 +1,94 @@
+// The working values of the late stages and the calls their rules make.
+#include "engine/bidding/late_auction/late_call_context.h"
+
+#include "engine/bidding/fifth_call/stage_routine_frame.h"
+#include "engine/bidding/framework/auction_pattern_tests.h"
+#include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/responses/response_helpers.h"
+#include "engine/bidding/slam/ace_replies.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/strain_letters.h"
+#include "engine/core/valuation.h"
+
+namespace {
+
+LateCallRecord readRecord(char (*part)(std::int32_t)) {
+    return {part(static_cast<std::int32_t>(kCallLevel)),
+            part(static_cast<std::int32_t>(kCallStrain)),
+            part(static_cast<std::int32_t>(kCallLetter))};
+}
+
+}  // namespace
+
+void startLateCall(LateCallContext& ctx) {
+    ctx.historyAtStart = sharedGlobal().auctionHistory.size();
+    readLateCallValues(ctx);
+}
+
+void readLateCallValues(LateCallContext& ctx) {
+    ctx.lastCall = readRecord(ourLastCall);
+    const CallChars bid = ourLastBidCopy();
+    ctx.lastBid = {bid[kCallLevel], bid[kCallStrain], bid[kCallLetter]};
+    ctx.savedA = readRecord(ourSavedCallA);
+    ctx.savedD = readRecord(ourSavedCallD);
+    ctx.savedE = readRecord(ourSavedCallE);
+    ctx.savedF = readRecord(ourSavedCallF);
+    ctx.firstBid = readRecord(ourFirstBid);
+    ctx.slamState = ourSlamAskState();
+    ctx.highSuit = ourHighestSuitBid();
+    ctx.staymanUsed = ourSideBidStayman();
+    ctx.longIdx = longestSuit();
+    ctx.longLen = longestSuitLength();
+    ctx.longSuit = strainChar(ctx.longIdx);
+    ctx.cueBidMade = sideCueBidMade();
+    ourSideGameForcing(ctx.gameForcing);
+    ctx.honourSuit = strainChar(findSuitWithHonourAndLength());
+    ctx.ltc = losingTrickCount();
+    ctx.jumpShiftMade = madeJumpShift();
+    // The current suit is left on our last call's strain for the rules that read it.
+    selectOurLastCallSuit(ctx.lastCallLen);
+    ctx.twoOverOne = ourSideMadeTwoOverOne();
+}
+
+void readShownAcesAndKings(LateCallContext& ctx) {
+    storedAceCountOfSide(ctx.acesShown);
+    storedKingCountOfSide(ctx.kingsShown);
+}
+
+void lateCallClosing(const LateCallContext& ctx) {
+    if (stageClosingCheck() == ClosingCheck::TurnOver) return;
+    const bool callRecorded = sharedGlobal().auctionHistory.size() > ctx.historyAtStart;
+    if (!ctx.callMade() || !callRecorded) stageRoutinePass();
+}
+
+void lateCallBid(LateCallContext& ctx, char level, char strain) {
+    sharedGlobal().newBidLevel = level;
+    lateCallBidAtHeldLevel(ctx, strain);
+}
+
+void lateCallBidAtHeldLevel(LateCallContext& ctx, char strain) {
+    ctx.strain = strain;
+    if (!isSuitLetter(strain) && strain != kNotrumpLetter) return lateCallPass(ctx);
+    ctx.decided = 1;
+    makeCall(strain);
+}
+
+void lateCallAceAsk(LateCallContext& ctx) {
+    askForAcesFourNotrump(ctx.decided, ctx.strain);
+    makeCall(ctx.strain);
+}
+
+void lateCallAceReply(LateCallContext& ctx) {
+    ctx.decided = 1;
+    makeAceReplyCall(ctx.strain);
+}
+
+void lateCallPass(LateCallContext& ctx) {
+    ctx.decided = 1;
+    stageRoutinePass();
+}

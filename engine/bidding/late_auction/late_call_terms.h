@@ -1,0 +1,40 @@
+// The small terms the late stages' rules read again and again: the seats of the slam
+// conversation (who asked with 4C, with 4NT, with 5NT, who last answered an ace ask), partner's
+// and our own letter, and the current bid.
+#pragma once
+
+#include "engine/core/global.h"
+#include "engine/core/seats.h"
+#include "engine/core/strain_letters.h"
+#include "engine/core/types.h"
+
+inline char bidderLetter() {
+    return sharedGlobal().actingLetter;
+}
+// The seat that asked for aces with 4C, and with 4NT; 'b' none.
+inline char gerberAsker() {
+    return sharedGlobal().auctionLetterPair[1];
+}
+inline char blackwoodAsker() {
+    return sharedGlobal().auctionLetterPair[2];
+}
+// Nobody on our side has asked for aces with 4C or 4NT.
+inline bool noAceAsker() {
+    return gerberAsker() == kNoStrain && blackwoodAsker() == kNoStrain;
+}
+// The seat that last bid 5NT as a king ask.
+inline char fiveNtAsker() {
+    return sharedGlobal().grandSlamForceLetter();
+}
+// The seat that last answered an ace ask.
+inline char aceAnswerer() {
+    return sharedGlobal().alertAskerLetters[1];
+}
+// The current bid is `level` in `strain`.
+inline bool currentBidIs(char level, char strain) {
+    const AGlobal& g = sharedGlobal();
+    return g.callLevel == level && g.callStrain == strain;
+}
+inline bool currentBidByPartner() {
+    return sharedGlobal().callBidder == partnerLetter();
+}

@@ -1,0 +1,93 @@
+#include <string>
+#include <string_view>
+
+#include "engine/bidding/late_auction/bid_ninth_call.h"
+#include "engine/bidding/slam/slam_ask_state.h"
+#include "tests/engine/bidding/late_auction/late_call_fixture.h"
+
+namespace {
+
+using NinthCallTest = LateCallTest;
+
+std::string southHolds(std::string_view hand) {
+    return "N:- - " + std::string(hand) + " -";
+}
+
+// A queen ask of either side without key cards ends our bidding; with key cards, or no such
+// ask, partner's 4NT after our cue bids is answered.
+TEST_F(NinthCallTest, QueenAskOfEitherSideWithoutKeyCardsPasses) {
+    struct Case {
+        bool keyCards;
+        char theirState;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {false, '3', "P"},
+        {false, ' ', "5h"},   // two aces
+        {true, '3', "5h"},    // key cards: two of them, no trump queen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theirState);
+        reach(southHolds("A432.A5432.32.32"), {.current = "4tN", .lastCall = "4tN",
+                                                .lastBid = "4tN", .highSuit = 'h', .stage = 8});
+        g.nsRkc = c.keyCards ? 1 : 0;
+        g.nsBlackwood = 1;
+        g.nsCueBidMade = 1;
+        g.nsSlamAskState = ' ';
+        g.ewSlamAskState = c.theirState;
+        g.auctionLetterPair[2] = 'N';
+        EXPECT_EQ(routineCall(bidNinthCall), c.expected);
+    }
+}
+
+// After our strong two, with every king located, the grand slam comes only from a queen;
+// without one the call is the cheapest bid in the strain chosen.
+TEST_F(NinthCallTest, StrongTwoWithEveryKingLocated) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"K432.KQ32.K32.K2", "7h"},   // the heart queen
+        {"K432.K432.K32.K2", "5h"},   // no queen anywhere
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand), {.current = "5dN", .lastCall = "5dN", .lastBid = "5dN",
+                                   .savedE = "3hS", .highSuit = 'h', .stage = 8});
+        g.nsTwoWeakBid = 1;
+        g.nsGerber = 0;
+        g.ewSideMarkF = 1;  // our side opened at the two level
+        g.nsSlamAskState = '1';
+        g.kingsShownA = 0;
+        EXPECT_EQ(groupCall(ninthCallStrongTwoProcedure), c.expected);
+        EXPECT_EQ(g.nsSlamAskState, '3');
+    }
+}
+
+// The second group closes the turn: with cue bids made and partner out of our suit, the
+// cheapest bid in our suit (six with the values and every control); without cue bids, a pass.
+TEST_F(NinthCallTest, SecondGroupClosesTheTurn) {
+    struct Case {
+        bool cueBids;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, 14, "4s"},
+        {true, 22, "6s"},   // every suit controlled by a cue bid or the hand, a singleton
+        {false, 22, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        reach(southHolds("A5432.K432.Q32.2"), {.current = "4hN", .lastCall = "4hN",
+                                               .lastBid = "3sS", .highSuit = 's', .stage = 8},
+              c.points);
+        g.nsCueBidMade = c.cueBids ? 1 : 0;
+        g.nsSlamAskState = ' ';
+        for (int i = 1; i <= 4; ++i) g.firstRoundControls[i] = 0;
+        EXPECT_EQ(groupCall(ninthCallSecondGroup), c.expected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <string>
+#include <string_view>
+
+#include "engine/bidding/late_auction/bid_eighth_call.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/late_auction/late_call_fixture.h"
+
+namespace {
+
+using EighthCallSlamZoneTest = LateCallTest;
+
+// South's hand alone matters; the rest of the pack goes round the other seats.
+std::string southHolds(std::string_view hand) {
+    return "N:- - " + std::string(hand) + " -";
+}
+
+// Partner's 4NT is answered by the Blackwood reply only with Blackwood on.
+TEST_F(EighthCallSlamZoneTest, AnswersPartnersBlackwood) {
+    struct Case {
+        bool blackwood;
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, "A432.A5432.32.32", "5h"},    // two aces
+        {true, "A432.65432.32.32", "5d"},    // one ace
+        {false, "A432.A5432.32.32", "none"},  // 4NT means nothing to us
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand), {.current = "4tN", .lastCall = "4tN", .lastBid = "4tN"});
+        g.nsBlackwood = c.blackwood ? 1 : 0;
+        g.nsRkc = 0;
+        g.auctionLetterPair[2] = 'N';
+        EXPECT_EQ(groupCall(eighthCallSlamZoneRules), c.expected);
+    }
+}
+
+// Aces, kings, queens and two short suits between 22 points: six of the agreed suit, with the
+// jump noted over partner's four-level bid.
+TEST_F(EighthCallSlamZoneTest, SlamWithControlsAndShortness) {
+    struct Case {
+        int points;
+        std::string_view current;
+        std::string expected;
+        bool jump;
+    };
+    const Case cases[] = {
+        {22, "4sN", "6s", true},
+        {22, "5sN", "6s", false},
+        {21, "4sN", "none", false},  // two points short; the bare king is no useful singleton
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        reach(southHolds("AKQ432.AQ5432..K"),
+              {.current = c.current, .lastCall = c.current, .lastBid = c.current, .highSuit = 's'},
+              c.points);
+        EXPECT_EQ(groupCall(eighthCallSlamZoneRules), c.expected);
+        EXPECT_EQ(ourSideMadeJumpBid() != 0, c.jump);
+    }
+}
+
+// Partner names a slam after a 5NT ask: the answer to it, and always exactly one call of ours,
+// even where the answer has nothing to say (the Basic level) and would leave the turn empty.
+TEST_F(EighthCallSlamZoneTest, PartnersSlamAfterFiveNotrumpLeavesOneCall) {
+    struct Case {
+        bool basic;
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {false, "A432.K32.Q32.K32", "6t"},   // balanced: notrump
+        {false, "A5432.K432.Q32.K", "P"},    // unbalanced: stands, the pending refusal a pass
+        {true, "A432.K32.Q32.K32", "P"},     // nothing to say: a pass, not an empty turn
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand), {.current = "6hN", .lastCall = "6hN", .lastBid = "6hN",
+                                   .highSuit = 's'});
+        g.levelBasic = c.basic ? 1 : 0;
+        g.levelIntermediate = c.basic ? 0 : 1;
+        g.levelAdvanced = 0;
+        g.nsSlamAskState = ' ';
+        g.grandSlamForceLetter() = 'N';
+        EXPECT_EQ(routineCall(bidEighthCall), c.expected);
+    }
+}
+
+}  // namespace

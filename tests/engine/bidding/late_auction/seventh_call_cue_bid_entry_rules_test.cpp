@@ -1,0 +1,61 @@
+#include <string>
+#include <string_view>
+
+#include "engine/bidding/late_auction/bid_seventh_call.h"
+#include "engine/core/seat_order.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/late_auction/late_call_fixture.h"
+
+namespace {
+
+using SeventhCallCueBidEntryTest = LateCallTest;
+
+std::string southHolds(std::string_view hand) {
+    return "N:- - " + std::string(hand) + " -";
+}
+
+// Partner in our suit after our jump: an ace is cue-bid and the side's cue-bid flag set;
+// with no ace to show, the cheapest bid in the suit and the flag stays clear.
+TEST_F(SeventhCallCueBidEntryTest, CueBidAnAceOrBidTheSuit) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+        bool cueBid;
+    };
+    const Case cases[] = {
+        {"KQ32.KQ432.A32.2", "4d", true},     // the diamond ace
+        {"KQ32.KQ432.KQ2.2", "4h", false},    // no ace outside: hearts
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand), {.current = "3hN", .lastCall = "3hN", .lastBid = "2cS",
+                                   .savedD = "1sS", .savedF = "1sS", .highSuit = 'h',
+                                   .stage = 6},
+              20);
+        g.auctionCharD = 'N';
+        setOurJumpBid();
+        EXPECT_EQ(groupCall(seventhCallCueBidAndJumpShiftRules), c.expected);
+        EXPECT_EQ(sideCueBidMade() != 0, c.cueBid);
+    }
+}
+
+// Our jump shift with a minimum: the cheapest bid in partner's major, else in our own suit.
+TEST_F(SeventhCallCueBidEntryTest, MinimumAfterOurJumpShift) {
+    struct Case {
+        std::string_view partnersFirst;
+        std::string expected;
+    };
+    const Case cases[] = {{"1hN", "3h"}, {"1cN", "3d"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.partnersFirst);
+        handPoints = 12;
+        reach(southHolds("K32.Q32.AKJ32.32"), {.current = "3cN", .lastCall = "3cN",
+                                               .lastBid = "1dS", .savedA = c.partnersFirst,
+                                               .stage = 6});
+        g.nsSlamAskState = ' ';
+        g.seatFlagG[seatIndexNEWS(kSouth)] = 1;  // South made a jump shift
+        EXPECT_EQ(groupCall(seventhCallCueBidAndJumpShiftRules), c.expected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include <string>
+#include <string_view>
+
+#include "engine/bidding/late_auction/bid_seventh_call.h"
+#include "tests/engine/bidding/late_auction/late_call_fixture.h"
+
+namespace {
+
+using SeventhCallNotrumpEntryTest = LateCallTest;
+
+std::string southHolds(std::string_view hand) {
+    return "N:- - " + std::string(hand) + " -";
+}
+
+// New-minor forcing: partner shows hearts after our 1S and 1NT; game in the better major.
+TEST_F(SeventhCallNotrumpEntryTest, NewMinorForcingGameInTheBetterMajor) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AK432.Q5432.2.32", "4s"},   // five-five: spades
+        {"AK32.Q5432.32.32", "4s"},   // one heart more, the spades hold the points
+        {"5432.AKQ32.432.2", "4h"},   // one heart more, the hearts hold the points
+        {"432.AKQ32.5432.2", "4h"},   // three spades
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand), {.current = "3hN", .lastCall = "3hN", .lastBid = "2cN",
+                                   .savedA = "1sS", .savedD = "1tS", .savedE = "2dS",
+                                   .highSuit = 's', .stage = 6},
+              25);
+        g.nsNwMinor = 1;
+        EXPECT_EQ(groupCall(seventhCallNotrumpAndStaymanRules), c.expected);
+    }
+}
+
+// After Stayman, partner's quantitative 4NT is accepted at exactly the top of our range; above
+// it the Stayman auction passes.
+TEST_F(SeventhCallNotrumpEntryTest, StaymanQuantitativeAtTheExactCount) {
+    struct Case {
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {{17, "6t"}, {18, "P"}, {16, "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        handPoints = c.points;
+        reach(southHolds("A32.KQ2.KJ32.Q32"), {.current = "4tN", .lastCall = "4tN",
+                                               .lastBid = "2dS", .savedF = "2tN", .stage = 6});
+        g.nsT15To17 = 1;
+        g.nsAskedStayman = 1;
+        g.nsSlamAskState = ' ';
+        EXPECT_EQ(groupCall(seventhCallNotrumpAndStaymanRules), c.expected);
+    }
+}
+
+// The routine: an entry rule's bid is the turn's one call; the later steps add nothing.
+TEST_F(SeventhCallNotrumpEntryTest, EntryRuleBidIsTheTurnsOnlyCall) {
+    reach(southHolds("AK432.Q5432.2.32"),
+          {.current = "3hN", .lastCall = "3hN", .lastBid = "2cN", .savedA = "1sS",
+           .savedD = "1tS", .savedE = "2dS", .highSuit = 's', .stage = 6});
+    g.nsNwMinor = 1;
+    g.userCallMeaningB = 1;  // step 4 would pass if no call had been made
+    g.nsSlamAskState = ' ';
+    EXPECT_EQ(routineCall(bidSeventhCall), "4s");
+}
+
+}  // namespace
