@@ -1,8 +1,7 @@
 // The eighth call's rules after the slam zone, tried when no slam-zone rule made the call:
 // continuations after our strong two-bid, preferences and passes in finished slam auctions,
-// the hand-over to the sixth-call rules when no slam conversation runs and no cue bid has been
-// made, and in cue-bidding auctions ace asks, cue bids of the controls still missing and jumps
-// to six or seven of our suit.
+// and in cue-bidding auctions ace asks, cue bids of the controls still missing and jumps to six
+// or seven of our suit.
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/slam_safety.h"
@@ -182,9 +181,6 @@ void eighthCallRulesAfterSlamZone(LateCallContext& c) {
         lengthOf(kHeartLetter) <= 3 && !hasVoid()) {
         return lateCallAceAsk(c);
     }
-    // Rule 47. No slam conversation and no cue bid: the sixth-call rules decide. Until they
-    // are in, the turn goes to the closing step's pass.
-    if (noSlam && !c.cueBidMade) return;
     // Rule 48. A queen ask running in partner's suit, no cue bid: pass.
     if (!c.cueBidMade && c.lastCall.strain == c.lastBid.strain && c.slamState == '3') {
         return lateCallPass(c);

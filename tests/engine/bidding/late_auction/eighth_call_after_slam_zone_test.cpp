@@ -12,9 +12,9 @@ std::string southHolds(std::string_view hand) {
     return "N:- - " + std::string(hand) + " -";
 }
 
-// Without cue bids and without a slam conversation the later rules leave the call to the
-// closing pass (the sixth-call rules' place); after cue bids they go on to bid our suit, and
-// with partner in our suit at game and nothing to add they pass.
+// Without cue bids and without a slam conversation the later rules go on to our suit as after
+// cue bids (no rule decides in the sixth-call rules' place); with partner in our suit at game
+// after cue bids and nothing to add they pass.
 TEST_F(EighthCallAfterSlamZoneTest, CueBidsDecideWhoCarriesOn) {
     struct Case {
         bool cueBids;
@@ -22,7 +22,7 @@ TEST_F(EighthCallAfterSlamZoneTest, CueBidsDecideWhoCarriesOn) {
         std::string expected;
     };
     const Case cases[] = {
-        {false, "4hN", "none"},
+        {false, "4hN", "4s"},
         {true, "4hN", "4s"},
         {true, "5sN", "P"},
     };
@@ -41,7 +41,7 @@ TEST_F(EighthCallAfterSlamZoneTest, CueBidsDecideWhoCarriesOn) {
 // The routine: whatever the later rules leave open ends in exactly one pass.
 TEST_F(EighthCallAfterSlamZoneTest, RoutineEndsWithOneCall) {
     reach(southHolds("KJ432.K32.Q32.32"),
-          {.current = "4hN", .lastCall = "4hN", .lastBid = "4hN", .highSuit = 's'});
+          {.current = "4hN", .lastCall = "4hN", .lastBid = "4hN", .highSuit = 'b'});
     g.nsSlamAskState = ' ';
     EXPECT_EQ(routineCall(bidEighthCall), "P");
 }
