@@ -51,6 +51,14 @@ bool voidOutside(char strain) {
     return false;
 }
 
+// A void or a singleton in a suit other than `strain` (any of them, not only the first).
+bool shortSuitOutside(char strain) {
+    for (Suit suit = kSpades; suit <= kDiamonds; ++suit) {
+        if (lengthOfSuit(suit) <= 1 && strainChar(suit) != strain) return true;
+    }
+    return false;
+}
+
 // The strong-two continuations, rules 32 to 37.
 bool strongTwoAuction() {
     return theirSideFlagFBit() && ourConvention("myTwoWeakBidF") && isOurStrongTwoBid();
@@ -397,8 +405,7 @@ void eighthCallRulesAfterSlamZone(LateCallContext& c) {
     // Rule 71. Our minor, two aces and shortness outside partner's suit: six.
     if (isMinorLetter(hs) && noSlam && c.cueBidMade && c.lastCall.strain != hs && c.longLen <= 6 &&
         c.savedF.level == '3' && aceCount() >= 2 &&
-        ((hasVoid() && suitWithLength(0) != c.lastCall.strain) ||
-         (hasSingleton() && suitWithLength(1) != c.lastCall.strain)) &&
+        shortSuitOutside(c.lastCall.strain) &&
         currentSuitCard(1) != kAce) {
         return lateCallBid(c, '6', hs);
     }

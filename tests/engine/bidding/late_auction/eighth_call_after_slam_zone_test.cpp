@@ -46,4 +46,27 @@ TEST_F(EighthCallAfterSlamZoneTest, RoutineEndsWithOneCall) {
     EXPECT_EQ(routineCall(bidEighthCall), "P");
 }
 
+// Our minor after cue bids, two aces and shortness outside partner's suit: six. Any void or
+// singleton outside his suit counts, not only the first one in the hand.
+TEST_F(EighthCallAfterSlamZoneTest, SixInOurMinorWithShortnessOutsidePartnersSuit) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AK432.5.Q76432.A", "6d"},    // singletons in hearts (his suit) and clubs
+        {"AK432.54.A76432.", "6d"},    // a club void
+        {"AK432.5.Q7643.A2", "5d"},    // the heart singleton alone: our suit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand), {.current = "4hN", .lastCall = "4hN", .lastBid = "3sS",
+                                   .savedF = "3cS", .highSuit = 'd'},
+              16);
+        g.nsCueBidMade = 1;
+        g.nsSlamAskState = ' ';
+        EXPECT_EQ(groupCall(eighthCallRulesAfterSlamZone), c.expected);
+    }
+}
+
 }  // namespace
