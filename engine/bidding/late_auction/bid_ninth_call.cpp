@@ -400,14 +400,16 @@ void ninthCallSecondGroup(LateCallContext& c) {
         }
         // b. Controls, or a single one missing with shortness: six.
         if (suitAgreed && c.cueBidMade && inHighSuit && g.callLevel < '6') {
-            const bool oneMissing = singleSuitNeedingControl() > 0;
+            // The single missing control is read after allSuitsControlled has cleared the
+            // suits this hand controls.
+            const auto oneMissing = [] { return singleSuitNeedingControl() > 0; };
             const bool firstCase = P > 18 && g.auctionFlagA != 0 &&
-                                   (allSuitsControlled() || (oneMissing && short1));
+                                   (allSuitsControlled() || (oneMissing() && short1));
             const bool secondCase =
-                ourSideMadeTwoOverOne() && c.lastBid.caller == me && P > 22 &&
+                !firstCase && ourSideMadeTwoOverOne() && c.lastBid.caller == me && P > 22 &&
                 (allSuitsControlled() ||
-                 (oneMissing && (hasVoid() || (hasSingleton() && (!singletonHonourNotAce() ||
-                                                                   P > 25)))));
+                 (oneMissing() && (hasVoid() || (hasSingleton() && (!singletonHonourNotAce() ||
+                                                                     P > 25)))));
             if (firstCase || secondCase) return lateCallBid(c, '6', hs);
         }
         // c. A second-round control to spare and every first-round control: six, or seven

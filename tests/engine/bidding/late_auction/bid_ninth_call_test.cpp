@@ -90,4 +90,34 @@ TEST_F(NinthCallTest, SecondGroupClosesTheTurn) {
     }
 }
 
+// Partner back in our suit after our cue bids, the values and a short suit: six when every suit
+// is controlled, or when only one control is missing once the hand's own aces and voids have
+// been counted (the spade ace here leaves clubs the one suit missing).
+TEST_F(NinthCallTest, SixWithOneControlMissingAfterTheHandIsCounted) {
+    struct Case {
+        std::string_view missing;  // suits whose first-round control was not shown
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"sc", "6h"},   // the spade ace shown by the hand, clubs alone missing
+        {"cd", "P"},    // two controls still missing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        reach(southHolds("A.KQ543.K432.432"), {.current = "5hN", .lastCall = "5hN",
+                                               .lastBid = "5hN", .highSuit = 'h', .stage = 8},
+              20);
+        g.nsCueBidMade = 1;
+        g.nsSlamAskState = ' ';
+        g.auctionFlagA = 1;
+        // The control flags are kept spades, hearts, diamonds, clubs.
+        const std::string_view order = "shdc";
+        for (int i = 1; i <= 4; ++i) {
+            g.firstRoundControls[i] =
+                c.missing.find(order[static_cast<std::size_t>(i - 1)]) != std::string_view::npos;
+        }
+        EXPECT_EQ(groupCall(ninthCallSecondGroup), c.expected);
+    }
+}
+
 }  // namespace
