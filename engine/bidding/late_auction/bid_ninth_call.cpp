@@ -109,7 +109,9 @@ void kingsNotLocated(LateCallContext& c, std::int32_t kings) {
         // c. The agreed suit, or a long suit of our own with the tricks for it.
         if (c.longLen >= 8 && c.longSuit != c.highSuit &&
             c.longLen + playingTricksLongSuit() >= 11 && workRank(c.longIdx, 3) == kQueen) {
-            if (g.callStrain == c.longSuit) {
+            // Below our suit the long suit is bid even when partner's bid is in it; in our
+            // long suit above ours we pass.
+            if (g.callStrain >= c.highSuit && g.callStrain == c.longSuit) {
                 lateCallPass(c);
                 return setSlamAskStep3();
             }

@@ -120,4 +120,28 @@ TEST_F(NinthCallTest, SixWithOneControlMissingAfterTheHandIsCounted) {
     }
 }
 
+// After our strong two, kings not all located, an eight-card suit of our own with the tricks:
+// below our agreed suit it is bid at the six level, even over the opponents' bid in it; above
+// our suit, with the current bid in it, we pass.
+TEST_F(NinthCallTest, StrongTwoLongSuitOfOurOwn) {
+    struct Case {
+        std::string_view hand;
+        char highSuit;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"K32.2.AKQ65432.2", 's', "6d"},   // diamonds below our spades
+        {"2.K32.AKQ65432.2", 'c', "P"},    // diamonds above our clubs
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand), {.current = "5dE", .lastCall = "5sN", .lastBid = "5sN",
+                                   .highSuit = c.highSuit, .stage = 8},
+              20);
+        g.nsSlamAskState = '1';
+        g.kingsShownA = 0;
+        EXPECT_EQ(groupCall(ninthCallStrongTwoProcedure), c.expected);
+    }
+}
+
 }  // namespace
