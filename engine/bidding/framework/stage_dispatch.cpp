@@ -5,6 +5,10 @@
 #include <cstdint>
 
 #include "engine/bidding/fifth_call/bid_fifth_call.h"
+#include "engine/bidding/late_auction/bid_eighth_call.h"
+#include "engine/bidding/late_auction/bid_ninth_call.h"
+#include "engine/bidding/late_auction/bid_seventh_call.h"
+#include "engine/bidding/late_auction/tenth_and_later_calls.h"
 #include "engine/bidding/opening/first_call.h"
 #include "engine/bidding/notrump/stage_entries.h"
 #include "engine/core/auction_passes.h"
@@ -31,7 +35,8 @@ struct StageRoutines {
 //   4 bidFifthCall, 5 bidSixthCall (with a scratch decided flag), 6 bidSeventhCall,
 //   7 bidEighthCall, 8 bidNinthCall, 9 bidTenthCall
 //   10 every later stage: bidEleventhOrLaterCall
-// A stage joins the table when its rule set is built; until then it holds no routine.
+// A stage joins the table when its rule set is built; until then it holds no routine (the
+// sixth call's, stage 5, is not built yet: the seat passes there).
 constexpr std::size_t kLastStageSlot = 10;
 // Stage 0 of either side: the first call, with the stopper count as its scratch value.
 char firstCall() {
@@ -46,6 +51,13 @@ char fifthCall() {
     return kUnset;
 }
 
+// Stages 6 to 10 of either side: the seventh to the eleventh and later calls.
+template <void (*routine)()>
+char lateCall() {
+    routine();
+    return kUnset;
+}
+
 constexpr std::array<StageRoutines, kLastStageSlot + 1> kStageRoutines{{
     {firstCall, firstCall, "stage 0: bidFirstCall", "stage 0: bidFirstCall"},
     {selectSecondCallNorthSouth, selectSecondCallEastWest, "stage 1: selectSecondCallNorthSouth",
@@ -55,6 +67,17 @@ constexpr std::array<StageRoutines, kLastStageSlot + 1> kStageRoutines{{
     {selectFourthCallNorthSouth, selectFourthCallEastWest, "stage 3: selectFourthCallNorthSouth",
      "stage 3: selectFourthCallEastWest"},
     {fifthCall, fifthCall, "stage 4: bidFifthCall", "stage 4: bidFifthCall"},
+    {},
+    {lateCall<bidSeventhCall>, lateCall<bidSeventhCall>, "stage 6: bidSeventhCall",
+     "stage 6: bidSeventhCall"},
+    {lateCall<bidEighthCall>, lateCall<bidEighthCall>, "stage 7: bidEighthCall",
+     "stage 7: bidEighthCall"},
+    {lateCall<bidNinthCall>, lateCall<bidNinthCall>, "stage 8: bidNinthCall",
+     "stage 8: bidNinthCall"},
+    {lateCall<bidTenthCall>, lateCall<bidTenthCall>, "stage 9: bidTenthCall",
+     "stage 9: bidTenthCall"},
+    {lateCall<bidEleventhOrLaterCall>, lateCall<bidEleventhOrLaterCall>,
+     "stage 10 and later: bidEleventhOrLaterCall", "stage 10 and later: bidEleventhOrLaterCall"},
 }};
 
 // Stages 0 to 9 have a slot of their own; every other counter value, negative ones
