@@ -1,6 +1,7 @@
 // The seventh call after our strong two-bid, when the rules on controls made no call: ace asks
-// and slams on the ace and king counts, and our suit below game. (The long-suit rules and the
-// rules on partner's meaning follow them.)
+// and slams on the ace and king counts, our suit below game, our long suits when short in
+// partner's suit, and the auctions where partner's bids carry a meaning of their own. What fits
+// none of them passes.
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/bid_seventh_call.h"
@@ -23,6 +24,19 @@ bool currentBidIs3NTWithRoom(char ourSuit) {
     const AGlobal& g = sharedGlobal();
     return g.callLevel == '3' && g.callStrain == kNotrumpLetter && g.auctionFlagB != 0 &&
            lengthOf(ourSuit) >= 3;
+}
+
+// Two short suits of any kind: two voids, two or more singletons, or a void and a singleton.
+bool twoShortSuitsOfAnyKind() {
+    return hasTwoVoids() || hasTwoOrMoreSingletons() || (hasVoid() && hasSingleton());
+}
+
+// Partner's second suit is worth supporting: four cards, or three headed by the queen or better
+// (in a major only, when `majorOnly` holds).
+bool supportForHisSecondSuit(char suit, bool majorOnly) {
+    if (!isSuitLetter(suit)) return false;
+    if (lengthOf(suit) >= 4) return true;
+    return (!majorOnly || isMajorLetter(suit)) && lengthOf(suit) >= 3 && cardOf(suit, 1) >= kQueen;
 }
 
 }  // namespace
@@ -279,4 +293,143 @@ void seventhCallStrongTwoAceAskRules(LateCallContext& c) {
             return lateCallBidAtHeldLevel(c, c.longSuit);
         }
     }
+
+    const std::int32_t aces = aceCount();
+    const std::int32_t longTricks = playingTricksLongSuit() + c.longLen;
+    // Rule 26. Partner's five-level bid, our long suit agreed with the jack fourth, two aces
+    // and two short suits: bid on in it.
+    if (!pbm && P >= 24 && g.callLevel == '5' && currentBidByPartner() && suitAgreed &&
+        c.longSuit == hs && c.savedD.strain != c.savedF.strain &&
+        c.savedA.strain != c.savedE.strain && c.savedA.strain != c.lastCall.strain &&
+        workRank(c.longIdx, 4) == kJack && aces >= 2 && twoShortSuitsOfAnyKind()) {
+        return lateCallBidAtHeldLevel(c, hs);
+    }
+    // Rule 27. Partner's 5NT after his notrump marker, support for his suit and two aces:
+    // six of it.
+    if (pbm && g.auctionFlagB != 0 && c.longLen < 5 && currentBidIs('5', kNotrumpLetter) &&
+        hs == kNoStrain && c.savedD.strain == kNotrumpLetter &&
+        supportForHisSecondSuit(c.savedF.strain, false) && aces >= 2) {
+        raiseOurHighestSuitBid(c.savedF.strain);
+        return lateCallBid(c, '6', c.savedF.strain);
+    }
+    // Rule 28. Partner's 3NT after his notrump marker, support for his suit: bid it.
+    if (pbm && g.auctionFlagB != 0 && currentBidIs('3', kNotrumpLetter) && currentBidByPartner() &&
+        hs == kNoStrain && c.savedD.strain == kNotrumpLetter &&
+        supportForHisSecondSuit(c.savedF.strain, true)) {
+        raiseOurHighestSuitBid(c.savedF.strain);
+        return lateCallBidAtHeldLevel(c, c.savedF.strain);
+    }
+    // Rules 29 and 30. Partner in our long suit with the tricks, or with two aces and
+    // shortness: six of it, the jump noted over a four-level bid.
+    const bool hisBidInOurSuit = pbm && suitAgreed && c.savedE.strain != kNotrumpLetter &&
+                                 g.callStrain == hs && aces >= 2;
+    const bool slamOnTricks = g.auctionFlagB != 0 && P >= 25 && c.longLen >= 8 &&
+                              longTricks >= 12 && !hasVoid();
+    const bool slamOnShortness =
+        c.savedA.strain == kNotrumpLetter && g.auctionFlagB == 0 && P >= 20 &&
+        cardOf(c.savedE.strain, 1) != kAce &&
+        ((hasVoid() && hasSingleton()) || hasTwoVoids() ||
+         (hasTwoOrMoreSingletons() && aces >= 3));
+    if (hisBidInOurSuit && (slamOnTricks || slamOnShortness)) {
+        if (g.callLevel == '4') setOurJumpBid();
+        raiseOurHighestSuitBid(hs);
+        return lateCallBid(c, '6', hs);
+    }
+    // Rule 31. Partner's four-level bid after his notrump marker, three aces and support.
+    if (pbm && g.bidderHcp < 25 && P >= 25 && g.callLevel == '4' && currentBidByPartner() &&
+        hs == kNoStrain && c.savedD.strain == kNotrumpLetter &&
+        c.savedE.strain != kNotrumpLetter && c.lastCallLen >= 3 && g.auctionFlagB != 0 &&
+        aces >= 3) {
+        // All four aces, one card fewer in his first suit than in his last: 5NT, and the
+        // turn ends.
+        if (aces == 4 && lengthOf(c.savedF.strain) + 1 == c.lastCallLen) {
+            setJumpShift(kNotrumpLetter);
+            raiseAlert(g.alertConsultM, kAlertConsultManual);
+            setOurSideFlagB();
+            lateCallBid(c, '5', kNotrumpLetter);
+            c.ended = 1;
+            return;
+        }
+        if (isMajorLetter(c.lastCall.strain) || c.lastCall.strain == kNotrumpLetter) {
+            return lateCallPass(c);
+        }
+        raiseOurHighestSuitBid(c.lastCall.strain);
+        return lateCallBidAtHeldLevel(c, c.lastCall.strain);
+    }
+    // Rules 32 to 34: partner back in his suit, no suit of ours agreed.
+    const bool hisSuitAgain = c.lastCall.strain == c.savedE.strain && hs == kNoStrain &&
+                              c.savedA.strain != kNotrumpLetter;
+    // Rule 32. Partner's first suit again, a seven-card suit of ours with the tricks: six of
+    // it.
+    if (hisSuitAgain && !pbm && c.savedA.strain == c.lastCall.strain && c.longLen >= 7 &&
+        longTricks >= 11) {
+        return lateCallBid(c, '6', c.longSuit);
+    }
+    // Rule 33. Partner's second suit again, a void in it and our seven-card suit: bid it, six
+    // with the jack fourth and the values.
+    if (hisSuitAgain && !pbm && c.savedA.strain != c.lastCall.strain && c.lastCallLen == 0 &&
+        c.longLen >= 7 && longTricks >= 10) {
+        if (workRank(c.longIdx, 4) == kJack && P >= 24) return lateCallBid(c, '6', c.longSuit);
+        return lateCallBidAtHeldLevel(c, c.longSuit);
+    }
+    // Rule 34. Partner's second suit again, short in it, the unbid suits stopped: notrump.
+    if (hisSuitAgain && pbm && c.savedA.strain != c.lastCall.strain && c.lastCallLen < 3 &&
+        c.longLen < 8 && workRank(g.curSuit, 2) == kNoCard && g.callLevel < '4' &&
+        countStoppedUnbidSuits() >= 2) {
+        return lateCallBidAtHeldLevel(c, kNotrumpLetter);
+    }
+    // Rule 35. Partner in our suit, every honour: six in our long suit.
+    if (pbm && suitAgreed && c.lastCallLen >= 5 && P >= 33 && g.callLevel <= '5' && inHigh &&
+        countStoppedUnbidSuits() >= 2 && aces >= 3 && kingCount() == 4 && queenCount() >= 3) {
+        return lateCallBid(c, '6', c.longSuit);
+    }
+    // Rules 36 and 37: partner in our suit, raised from his first suit.
+    const bool raisedHisSuit = !pbm && suitAgreed && c.savedA.strain != kNotrumpLetter &&
+                               inHigh && c.savedE.strain == c.savedA.strain;
+    // Rule 36. Our own seven-card suit with the tricks, the aces and the trump king: six.
+    if (raisedHisSuit && c.lastCallLen >= 3 && c.longLen >= 7 && longTricks >= 10 && P >= 25 &&
+        (aces >= 2 || (aces == 1 && workRank(g.curSuit, 1) != kAce && holdsAgreedSuitQueen())) &&
+        holdsKingInOurHighestSuit()) {
+        return lateCallBid(c, '6', hs);
+    }
+    // Rule 37. Five of his suit, a side suit of ours, the aces and two short suits at the
+    // five level: six.
+    if (raisedHisSuit && c.longSuit != hs && c.lastCallLen >= 5 && c.longLen < 7 && P >= 22 &&
+        (aces >= 3 || (aces >= 2 && hs > kClubLetter)) && g.callLevel == '5' &&
+        twoShortSuitsOfAnyKind()) {
+        return lateCallBid(c, '6', hs);
+    }
+    // Rule 38. Partner's minor agreed, five of it and the aces at the five level: bid on.
+    if (c.savedA.strain == hs && isMinorLetter(hs) && pbm && inHigh &&
+        c.savedA.strain != c.savedE.strain && c.lastCallLen >= 5 && P >= 26 &&
+        (aces >= 3 || (aces >= 2 && hasVoid())) && g.callLevel == '5') {
+        return lateCallBidAtHeldLevel(c, hs);
+    }
+    // Rule 39. Partner's 3NT after his clubs, our major and the aces: bid it.
+    if (pbm && hs == kNoStrain && c.longIdx >= 1 && c.lastCall.is('3', kNotrumpLetter) &&
+        isMajorLetter(c.longSuit) && c.savedE.strain == kClubLetter && P <= 27 &&
+        (aces >= 3 || (aces >= 2 && hasVoid()))) {
+        return lateCallBidAtHeldLevel(c, c.longSuit);
+    }
+    // Rule 40. Partner's clubs agreed at the six level, the aces, three kings and the trump
+    // queen: seven.
+    if (c.savedA.strain == kClubLetter && !pbm && inHigh && c.savedE.strain == kClubLetter &&
+        c.lastCallLen >= 5 && P >= 25 &&
+        (aces >= 3 || (aces == 2 && hasVoid() && workRank(g.curSuit, 1) != kAce)) &&
+        g.callLevel == '6' && holdsAgreedSuitQueen() && kingCount() == 3) {
+        return lateCallBidAtHeldLevel(c, hs);
+    }
+    // Rule 41. Partner's four of his first suit again, our six-card two-suiter and the aces:
+    // his first suit, or our last bid's suit when his ranks at or below the suit he bid last.
+    if (c.lastCall.strain != kNotrumpLetter && hs == kNoStrain && pbm &&
+        c.lastCall.level == '4' && P < 28 && c.lastCall.strain == c.savedE.strain &&
+        (aces >= 3 || (aces == 2 && hasVoid()))) {
+        const char top = equalTwoSuiterTopSuit();
+        if (top != '0' && lengthOf(top) >= 6) {
+            return lateCallBidAtHeldLevel(
+                c, c.savedA.strain <= c.lastCall.strain ? c.lastBid.strain : c.savedA.strain);
+        }
+    }
+    // Rule 42. Otherwise: pass.
+    lateCallPass(c);
 }
