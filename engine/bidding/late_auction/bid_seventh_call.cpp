@@ -34,6 +34,9 @@ void bidSeventhCall() {
     }
     // 6. The slam-state and strong-opening rules.
     if (!c.callMade()) seventhCallSlamStateRules(c);
+    // A slam conversation that none of them answered belongs to the slam-ask dispatch, not to
+    // the later groups, which all read a side with no conversation running.
+    if (!c.callMade() && ourSlamAskState() != kUnset) return lateCallClosing(c);
 
     // 7. After our strong two-bid: the strong two-bid rules, which end the turn.
     if (!c.callMade() && theirSideFlagFBit() && ourConvention("myTwoWeakBidF") &&
@@ -42,6 +45,11 @@ void bidSeventhCall() {
         if (!c.callMade() && !c.ended) seventhCallStrongTwoAceAskRules(c);
         return lateCallClosing(c);
     }
+
+    // 8. The rules before the hand-over. When they make no call and our side has not
+    // cue-bid, the decision belongs to the sixth call's rules.
+    if (!c.callMade()) seventhCallBeforeHandOverRules(c);
+    if (!c.callMade() && !c.cueBidMade) return lateCallClosing(c);
 
     // 10. The closing steps.
     lateCallClosing(c);

@@ -32,3 +32,8 @@ void seventhCallStrongTwoControlRules(LateCallContext& ctx);
 // After our strong two-bid, when the rules on controls made no call: ace asks, slams on the
 // ace and king counts, and our suit below game.
 void seventhCallStrongTwoAceAskRules(LateCallContext& ctx);
+
+// Auctions that did not begin with our strong two-bid, no slam conversation running: the
+// answer to partner's slam-level bid after our 5NT, ace asks and cue bids toward a slam, long
+// suits, notrump bids and passes, and the new-minor and inverted-minor continuations.
+void seventhCallBeforeHandOverRules(LateCallContext& ctx);

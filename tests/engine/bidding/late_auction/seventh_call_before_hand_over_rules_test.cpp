@@ -1,0 +1,87 @@
+#include <string>
+#include <string_view>
+
+#include "engine/bidding/late_auction/bid_seventh_call.h"
+#include "engine/core/seat_order.h"
+#include "tests/engine/bidding/late_auction/late_call_fixture.h"
+
+namespace {
+
+using SeventhCallBeforeHandOverTest = LateCallTest;
+
+std::string southHolds(std::string_view hand) {
+    return "N:- - " + std::string(hand) + " -";
+}
+
+// Our 1NT, partner's quantitative 4NT: 6NT with a maximum and a balanced hand, else pass.
+TEST_F(SeventhCallBeforeHandOverTest, QuantitativeFourNotrumpOverOurNotrump) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"KQ32.K32.Q32.A32", "6t"},  // 14 points, balanced
+        {"Q432.K32.Q32.A32", "P"},   // 11 points
+        {"KQ32.K32.Q5432.A", "P"},   // 14 points, a singleton
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand), {.current = "4tN", .lastCall = "4tN", .lastBid = "1tS",
+                                   .savedD = "2cN", .savedF = "1tS", .stage = 6},
+              25);
+        EXPECT_EQ(groupCall(seventhCallBeforeHandOverRules), c.expected);
+    }
+}
+
+// Partner's diamonds carrying their later meaning, not forced: notrump with a strong hand and
+// every other suit named (the diamond mark itself is not needed), else pass.
+TEST_F(SeventhCallBeforeHandOverTest, NotrumpWithEveryOtherSuitNamed) {
+    struct Case {
+        bool clubsNamed;
+        bool diamondsNamed;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, false, "2t"},
+        {true, true, "2t"},
+        {false, true, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clubsNamed << c.diamondsNamed);
+        reach(southHolds("AK32.KQ2.Q32.AK2"), {.current = "2dN", .lastCall = "2dN",
+                                                .lastBid = "1sS", .savedD = "1sS", .stage = 6},
+              20);
+        g.userCallMeaningA = 1;
+        g.suitBidInAuction[suitIndexSHDC(kSpades)] = 1;
+        g.suitBidInAuction[suitIndexSHDC(kHearts)] = 1;
+        g.suitBidInAuction[suitIndexSHDC(kClubs)] = c.clubsNamed ? 1 : 0;
+        g.suitBidInAuction[suitIndexSHDC(kDiamonds)] = c.diamondsNamed ? 1 : 0;
+        EXPECT_EQ(groupCall(seventhCallBeforeHandOverRules), c.expected);
+    }
+}
+
+// Partner's mark and his notrump after our notrump: the cheapest notrump with a little extra
+// (16 points, or an unbalanced 15), else pass.
+TEST_F(SeventhCallBeforeHandOverTest, NotrumpAfterPartnersMark) {
+    struct Case {
+        std::string_view hand;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"KQ32.K32.Q32.A32", 15, "P"},
+        {"KQ32.K32.Q32.A32", 16, "3t"},
+        {"KQ32.K432.Q2.A32", 15, "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand), {.current = "2tN", .lastCall = "2tN", .lastBid = "1tS",
+                                   .savedD = "2cN", .savedF = "1tS", .stage = 6},
+              24);
+        handPoints = c.points;
+        g.auctionCharD = 'N';  // partner's mark
+        EXPECT_EQ(groupCall(seventhCallBeforeHandOverRules), c.expected);
+    }
+}
+
+}  // namespace
