@@ -51,6 +51,9 @@ void bidSeventhCall() {
     if (!c.callMade()) seventhCallBeforeHandOverRules(c);
     if (!c.callMade() && !c.cueBidMade) return lateCallClosing(c);
 
+    // 9. After our cue bids: the cue-bid and control rules, and the control-showing bid.
+    if (!c.callMade()) seventhCallCueBidAndControlRules(c);
+
     // 10. The closing steps.
     lateCallClosing(c);
 }

@@ -37,3 +37,7 @@ void seventhCallStrongTwoAceAskRules(LateCallContext& ctx);
 // answer to partner's slam-level bid after our 5NT, ace asks and cue bids toward a slam, long
 // suits, notrump bids and passes, and the new-minor and inverted-minor continuations.
 void seventhCallBeforeHandOverRules(LateCallContext& ctx);
+
+// Once our side has cue-bid: first- and second-round controls shown by cue bids, six or seven
+// of our suit when the controls are complete, or a pass; otherwise the control-showing bid.
+void seventhCallCueBidAndControlRules(LateCallContext& ctx);

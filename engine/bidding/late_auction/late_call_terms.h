@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/seats.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
@@ -37,4 +39,9 @@ inline bool currentBidIs(char level, char strain) {
 }
 inline bool currentBidByPartner() {
     return sharedGlobal().callBidder == partnerLetter();
+}
+
+// Two short suits of any kind: a void and a singleton, two voids, or two or more singletons.
+inline bool twoShortSuitsOfAnyKind() {
+    return (hasVoid() && hasSingleton()) || hasTwoVoids() || hasTwoOrMoreSingletons();
 }

@@ -26,16 +26,6 @@ namespace {
 
 constexpr char kSuitLetters[] = {kSpadeLetter, kHeartLetter, kDiamondLetter, kClubLetter};
 
-// Two short suits of any kind: a void and a singleton, two voids, or two or more singletons.
-bool twoShortSuitsOfAnyKind() {
-    return (hasVoid() && hasSingleton()) || hasTwoVoids() || hasTwoOrMoreSingletons();
-}
-
-// A singleton that is no bare king, queen or jack.
-bool goodSingleton() {
-    return hasSingleton() && !singletonHonourNotAce();
-}
-
 // The first void is in the suit `strain` names.
 bool firstVoidIn(char strain) {
     const char firstVoid = suitWithLength(0);
@@ -438,7 +428,7 @@ void seventhCallBeforeHandOverRules(LateCallContext& c) {
     // Rule 44. Partner's mark, his raise below the five level, shortness and the aces: ask for
     // aces, else a cue bid or his suit.
     if (suitAgreed && g.callLevel < '5' && !cue && his == hs && hisMark && P >= 17 &&
-        acesOrAceAndTrumpKing(aces) && (hasVoid() || goodSingleton())) {
+        acesOrAceAndTrumpKing(aces) && (hasVoid() || usefulSingleton())) {
         if (!slamAskUnsafe() && (!twoOverOne || forcing || P >= 18)) return lateCallAceAsk(c);
         return cueBidOrHisSuit(c, c.savedF.strain);
     }
@@ -447,7 +437,7 @@ void seventhCallBeforeHandOverRules(LateCallContext& c) {
     if (suitAgreed && !cue && c.savedA.strain == hs && c.lastBid.strain < c.savedA.strain &&
         c.lastBid.strain == c.savedD.strain && c.savedE.strain != c.savedA.strain &&
         c.savedA.level == '1' && c.savedE.strain == his && ourSideMadeJumpBid() &&
-        (P >= 19 || (P >= 16 && (hasVoid() || goodSingleton()))) && acesOrAceAndTrumpKing(aces)) {
+        (P >= 19 || (P >= 16 && (hasVoid() || usefulSingleton()))) && acesOrAceAndTrumpKing(aces)) {
         if (!slamAskUnsafe()) return lateCallAceAsk(c);
         return lateCallBidAtHeldLevel(c, chooseBidSuit(0, true));
     }
@@ -530,7 +520,7 @@ void seventhCallBeforeHandOverRules(LateCallContext& c) {
         his != c.savedA.strain && his != kNotrumpLetter && c.savedE.strain == his &&
         lengthOf(c.savedA.strain) >= 2 && lengthOf(c.savedA.strain) > c.lastCallLen) {
         raiseOurHighestSuitBid(c.savedA.strain);
-        if (P >= 22 && aces >= 3 && holdsKingInOurHighestSuit() && (hasVoid() || goodSingleton())) {
+        if (P >= 22 && aces >= 3 && holdsKingInOurHighestSuit() && (hasVoid() || usefulSingleton())) {
             return lateCallBid(c, '6', c.savedA.strain);
         }
         return lateCallBidAtHeldLevel(c, c.savedA.strain);

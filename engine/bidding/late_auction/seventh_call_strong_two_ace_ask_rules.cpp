@@ -26,11 +26,6 @@ bool currentBidIs3NTWithRoom(char ourSuit) {
            lengthOf(ourSuit) >= 3;
 }
 
-// Two short suits of any kind: two voids, two or more singletons, or a void and a singleton.
-bool twoShortSuitsOfAnyKind() {
-    return hasTwoVoids() || hasTwoOrMoreSingletons() || (hasVoid() && hasSingleton());
-}
-
 // Partner's second suit is worth supporting: four cards, or three headed by the queen or better
 // (in a major only, when `majorOnly` holds).
 bool supportForHisSecondSuit(char suit, bool majorOnly) {
