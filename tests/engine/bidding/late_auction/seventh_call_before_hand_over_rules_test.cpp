@@ -84,4 +84,24 @@ TEST_F(SeventhCallBeforeHandOverTest, NotrumpAfterPartnersMark) {
     }
 }
 
+// After our strong two-bid, our hearts below game: with no slam conversation the strong
+// two-bid rules bid on; while a conversation runs that no slam rule answers, none of the
+// later groups is tried and the seat passes.
+TEST_F(SeventhCallBeforeHandOverTest, RunningSlamConversationSkipsTheLaterGroups) {
+    struct Case {
+        char slamState;
+        std::string expected;
+    };
+    const Case cases[] = {{' ', "4h"}, {'1', "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slamState);
+        reach(southHolds("KQ32.AKQ32.K32.2"), {.current = "3hN", .lastCall = "3hN",
+                                                .lastBid = "2cS", .highSuit = 'h', .stage = 6});
+        g.nsTwoWeakBid = 1;
+        g.ewSideMarkF = 1;  // our side opened at the two level
+        g.nsSlamAskState = c.slamState;
+        EXPECT_EQ(routineCall(bidSeventhCall), c.expected);
+    }
+}
+
 }  // namespace

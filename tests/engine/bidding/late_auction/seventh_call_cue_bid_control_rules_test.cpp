@@ -63,4 +63,22 @@ TEST_F(SeventhCallCueBidControlTest, AceOfTheOnlyOpenSuit) {
     }
 }
 
+// The whole seventh call: after our cue bids the turn stays with the cue-bid rules (a
+// second-round cue in clubs); without cue bids and with no rule fitting, the seat passes once.
+TEST_F(SeventhCallCueBidControlTest, RoutineKeepsCueBidAuctions) {
+    struct Case {
+        bool cueBids;
+        std::string expected;
+    };
+    const Case cases[] = {{true, "5c"}, {false, "P"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cueBids);
+        reach(southHolds("A432.AQ32.A32.K2"), {.current = "4dN", .lastCall = "4dN",
+                                                .lastBid = "1tS", .highSuit = 'h', .stage = 6});
+        g.nsCueBidMade = c.cueBids ? 1 : 0;
+        g.nsSlamAskState = ' ';
+        EXPECT_EQ(routineCall(bidSeventhCall), c.expected);
+    }
+}
+
 }  // namespace
