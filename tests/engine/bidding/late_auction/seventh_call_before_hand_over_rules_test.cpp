@@ -104,4 +104,28 @@ TEST_F(SeventhCallBeforeHandOverTest, RunningSlamConversationSkipsTheLaterGroups
     }
 }
 
+// Two over one, partner's five of his hearts, the ace and king at the top of them: six with
+// 19 points, or with 16 to 18 and a short suit; with 17 and no short suit no rule bids.
+TEST_F(SeventhCallBeforeHandOverTest, SixInHisMajorWithTheTopHonours) {
+    struct Case {
+        std::string_view hand;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"32.AK32.5432.432", 19, "6h"},
+        {"32.AK32.5432.432", 17, "none"},
+        {"5432.AK32.65432.", 17, "6h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand), {.current = "5hN", .lastCall = "5hN", .lastBid = "1sS",
+                                   .savedA = "2cN", .savedD = "1sS", .savedE = "2hN",
+                                   .savedF = "2hN", .highSuit = 'h', .stage = 6},
+              c.points);
+        g.sideFlagH[kNorthSouth] = 1;  // our two-over-one response
+        EXPECT_EQ(groupCall(seventhCallBeforeHandOverRules), c.expected);
+    }
+}
+
 }  // namespace
