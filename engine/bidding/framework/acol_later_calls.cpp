@@ -70,13 +70,23 @@ void pass() {
     sharedGlobal().keepContractMark = 1;
 }
 
+// A double the auction does not allow (their bid already doubled by partner, or redoubled) is
+// not made: the seat passes instead, which leaves partner's double in.
 void penaltyDouble() {
+    if (!doubleIsLegalNow()) {
+        pass();
+        return;
+    }
     recordDouble();
     recordDoubleOrRedouble();
     markLastBidder();
 }
 
 void takeoutDouble() {
+    if (!doubleIsLegalNow()) {
+        pass();
+        return;
+    }
     sharedGlobal().auctionFlagD = 1;
     copyBidFlagToOurSide();
     recordDoubleOrRedouble();

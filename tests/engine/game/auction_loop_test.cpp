@@ -446,6 +446,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West doubles South's 3s once, and South calls after it",
          "N:QJT74.A983.95.KJ 98.JT72.AKJ83.AT K32.Q.T74.Q96532 A65.K654.Q62.874", kNorth, true,
          false, {"hint", "hint", "hint"}, "P 1d P 1h 1s 3h 3s Db P P P", "3sx", kNorth},
+        // South doubles East's 1NT after North's double of West's 1s: North's later-call rules
+        // would double again; with the contract doubled already he passes, once.
+        {"North leaves South's double of 1NT in",
+         "N:954.JT94.AKJ8.63 62.K7.Q7432.KT84 KJT.AQ8632.T6.97 AQ873.5.95.AQJ52", kNorth, false,
+         false, {"1c", "X"}, "P P 1c 1s Db 1t Db P P P", "1tx", kEast},
         // The opener doubles West's overcall for penalties; over East's 3h South doubles too.
         // North's fifth call, with three spades and a strong hand, takes South's double out
         // to 4s.
