@@ -34,18 +34,18 @@ TEST_F(FallbackPartnerContractTest, PartnersContractOverOurNotrumpGoesToTheClosi
 }
 
 // 1C (1S) 2H (2S) 3C pass 3H, the strong-bid mark set: six clubs, three hearts, no spade
-// stopper and 13 points. Rule 191 hands the choice to the minor-suit rebid rules, which are
-// not built yet, so it makes no call of its own: the hand goes on through rule 210 and the
-// group makes no call.
-TEST_F(FallbackPartnerContractTest, MinorSuitRebidStepLeftOutGoesOn) {
+// stopper and 13 points. Rule 191 hands the choice to the minor-suit rebid rules, which go
+// back to our six clubs, and the call is made in their strain at the cheapest level: 4C,
+// settled.
+TEST_F(FallbackPartnerContractTest, MinimumWithSixClubsGoesBackToThem) {
     southHolds("Q2.K32.A2.KJ9432", 13, 14);
     auctionSoFar({"P", "P", "1c", "1s", "2h", "2s", "3c", "P", "3h", "P"});
     records("3hN", "1cS", "2hN", "3hN");
     theyBid("2sE");
     setOurSideFlagB();
-    EXPECT_FALSE(run(partnerContractGroup));
-    EXPECT_EQ(madeCall(), "");
-    EXPECT_EQ(g.keepContractMark, 0);
+    EXPECT_TRUE(run(partnerContractGroup));
+    EXPECT_EQ(madeCall(), "4c");
+    EXPECT_EQ(decided(), 1);
 }
 
 // 1C (1H) 1S (2H) pass: a contested auction in which our side has shown no fit goes to the
