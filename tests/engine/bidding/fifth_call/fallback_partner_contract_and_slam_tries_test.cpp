@@ -14,14 +14,14 @@ void partnerContractGroup(FifthCallFallbackContext& ctx) {
 
 // 1H 1NT 2C, partner's contract below game after our notrump: the closing rules decide. A
 // balanced 15 with spades stopped bids 2NT (rule 288); with new minor forcing played that rule
-// does not fire, nor do the later ones, and the last resort, choosing no strain here, passes
-// with the contract mark rather than bid nothing.
+// does not fire, nor do the later ones, and the last resort takes the minor-suit rebid
+// rules' strain: their notrump try over partner's clubs, 3NT with 15 HCP.
 TEST_F(FallbackPartnerContractTest, PartnersContractOverOurNotrumpGoesToTheClosingRules) {
     struct Row {
         Flag newMinor;
         const char* call;
     };
-    for (const Row& row : {Row{0, "2t"}, Row{1, "P"}}) {
+    for (const Row& row : {Row{0, "2t"}, Row{1, "3t"}}) {
         southHolds("KJ32.Q2.KQ32.A32", 15, 15);
         g.nsNwMinor = row.newMinor;
         auctionSoFar({"1h", "P", "1t", "P", "2c", "P"});
@@ -29,7 +29,7 @@ TEST_F(FallbackPartnerContractTest, PartnersContractOverOurNotrumpGoesToTheClosi
         suitsNamed("hc");
         EXPECT_TRUE(run(partnerContractGroup)) << int{row.newMinor};
         EXPECT_EQ(madeCall(), row.call) << int{row.newMinor};
-        EXPECT_EQ(g.keepContractMark, row.newMinor) << int{row.newMinor};
+        EXPECT_EQ(g.keepContractMark, 0) << int{row.newMinor};
     }
 }
 
