@@ -335,8 +335,12 @@ void naturalContinuationRules(FifthCallFallbackContext& ctx) {
         ctx.passAndMark();
         return;
     }
-    // 85. (rule left out: three cards of partner's first suit hand the call to the minor-suit
-    // rebid rules, being built)
+    // 85. Three cards of partner's first suit: the minor-suit rebid rules choose, and the call
+    // is made in their strain; when they choose nothing the hand goes on with rule 86.
+    if (ctx.savedALength == 3) {
+        ctx.callInMinorSuitRebidStrain();
+        if (ctx.ended) return;
+    }
     // 86. Below the three level: notrump with 14 and no shortness; a six-four hand with our
     // first suit the longer jumps in it over a one-level bid.
     if (g.callLevel < '3') {

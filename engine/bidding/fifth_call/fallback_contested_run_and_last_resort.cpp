@@ -5,6 +5,7 @@
 #include "engine/bidding/fifth_call/fallback_late_rule_terms.h"
 #include "engine/bidding/fifth_call/fifth_call_fallback_context.h"
 #include "engine/bidding/fifth_call/fifth_call_fallback_groups.h"
+#include "engine/bidding/fifth_call/minor_suit_rebid_choice.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -62,9 +63,9 @@ void notrumpOrLongSuitOverPartnersCall(Ctx& ctx) {
             return;
         }
     }
-    // 284. Over their intermediate overcall of our notrump at the one level, a long suit of
-    // ours: the suit, our highest suit reset; otherwise the minor-suit rebid's strain.
-    // (call: minorSuitRebidRules(false, decided, strain), being built: it comes first)
+    // 284. The minor-suit rebid rules choose first. Over their intermediate overcall of our
+    // notrump at the one level, a long suit of ours: the suit, our highest suit reset.
+    const MinorSuitRebid choice = chooseMinorSuitRebid(ctx.decided, ctx.strain);
     if (ctx.lastCallStrain == kNotrumpLetter && ctx.theirBidLetter != kUnset &&
         ctx.theirBidLetter != kDoubledMark && ctx.lastBidLetter == g.actingLetter &&
         ctx.longLength >= 5 && ctx.savedALength <= 2 && g.callLevel == '1' &&
@@ -73,8 +74,13 @@ void notrumpOrLongSuitOverPartnersCall(Ctx& ctx) {
         ctx.bidAtHeldLevel(ctx.longLetter);
         return;
     }
-    // (284, otherwise: the call in the strain minorSuitRebidRules leaves, being built); until
-    // then the hand goes on with rule 286.
+    // 284, otherwise: the strain they chose at the level held; their refusal passes with the
+    // contract mark; with no strain chosen the hand goes on with rule 286.
+    if (choice == MinorSuitRebid::Chosen) {
+        ctx.bidAtHeldLevel(ctx.strain);
+    } else if (choice == MinorSuitRebid::Refused) {
+        ctx.passAndMark();
+    }
 }
 
 // Rule 291: a doubled three-level auction over their one-level bid; answers whether the
@@ -106,7 +112,9 @@ void makeChosenCall(Ctx& ctx) {
 
 // Rules 295 and 296: the last resort, the minor-suit rebid's strain.
 void lastResort(Ctx& ctx) {
-    // 295. (call: minorSuitRebidRules(false, decided, strain), being built)
+    // 295. The minor-suit rebid rules choose the strain (a refusal of theirs leaves the
+    // contract mark set, and rule 296 passes).
+    chooseMinorSuitRebid(ctx.decided, ctx.strain);
     // 296. Making the call.
     makeChosenCall(ctx);
 }

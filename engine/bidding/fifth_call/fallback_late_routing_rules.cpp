@@ -4,6 +4,7 @@
 // for five-four hands after partner's notrump.
 #include "engine/bidding/fifth_call/fifth_call_fallback_context.h"
 #include "engine/bidding/fifth_call/fifth_call_fallback_groups.h"
+#include "engine/bidding/fifth_call/minor_suit_rebid_choice.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
@@ -33,8 +34,18 @@ bool noJumps(const FifthCallFallbackContext& ctx) {
 void strongBidMarkRoutingRules(FifthCallFallbackContext& ctx) {
     const AGlobal& g = sharedGlobal();
     if (!ctx.strongBidMark) return;
-    // 88. (rule left out: a balanced minimum after partner's new major hands the call to the
-    // minor-suit rebid rules, being built)
+    // 88. A balanced minimum after partner's new major over our minor, the unbid suit not
+    // stopped (or their bid not a transfer): the minor-suit rebid rules choose, and the call
+    // is made in their strain; when they choose nothing the hand goes on with rule 89.
+    if (g.combinedPoints <= 15 && isBalanced() && (ctx.longSuit == 0 || ctx.longSuitIsMinor()) &&
+        ctx.highSuit == kNoStrain && g.callLevel <= '2' && ctx.savedAStrain >= kHeartLetter &&
+        ctx.lastCallStrain >= kHeartLetter && ctx.lastBidStrain <= kDiamondLetter &&
+        ctx.lastCallStrain != ctx.savedAStrain &&
+        (!firstUnbidSuitStopped() ||
+         (theirSeatMark() != kUnset && !checkTheirTransferOrBrozel(true)))) {
+        ctx.callInMinorSuitRebidStrain();
+        if (ctx.ended) return;
+    }
     // 89. A five-card minor after partner's jump shift and notrump: notrump with the unbid
     // suit stopped, else partner's first major with three of it and 15, else pass.
     if (ctx.longLength <= 5 && ctx.longSuitIsMinor() && ctx.highSuit == kNoStrain &&
@@ -50,6 +61,49 @@ void strongBidMarkRoutingRules(FifthCallFallbackContext& ctx) {
             ctx.passAndMark();
         }
     }
+}
+
+// Rule 94 once its auction holds: the strain S the minor-suit rebid rules leave, at the held
+// level, unless it is a major partner has not supported well enough, with the unbid suit
+// stopped and no new-minor forcing: then notrump. A refusal of theirs passes with the
+// contract mark; when they leave no strain there is no S to bid and the hand bids notrump as
+// the last step does.
+void minimumAfterJumpShiftAndOurNotrump(FifthCallFallbackContext& ctx) {
+    AGlobal& g = sharedGlobal();
+    const MinorSuitRebid choice = chooseMinorSuitRebid(ctx.decided, ctx.strain);
+    if (choice == MinorSuitRebid::Refused) {
+        ctx.passAndMark();
+        return;
+    }
+    const char s = ctx.strain;
+    if (choice == MinorSuitRebid::Chosen) {
+        const bool threeLevelSuit = g.callLevel == '3' && isSuitLetter(g.callStrain);
+        // 94.1 A minor (or no major) with an unbalanced hand.
+        const bool minorUnbalanced = s < 'e' && !isBalanced();
+        // 94.2 A minor, a long suit, or S not partner's suit held three times.
+        const bool notAHeldMajor =
+            s >= 'e' && (s < kHeartLetter || longestSuitLength() > 6 ||
+                         ((ctx.lastCallLength > 2 || ctx.lastCallStrain != s) &&
+                          (ctx.savedALength > 2 || ctx.savedAStrain != s)));
+        // 94.3 Too high for notrump, or the unbid suit not stopped.
+        const bool noNotrump = (g.callLevel > '2' && !threeLevelSuit) || !firstUnbidSuitStopped();
+        // 94.4 New-minor forcing after our minor and partner's major.
+        const bool newMinorForcing = ourConvention("myNwMinorF") &&
+                                     ctx.lastBidStrain < kHeartLetter &&
+                                     ctx.savedAStrain >= kHeartLetter;
+        if (minorUnbalanced || notAHeldMajor || noNotrump || newMinorForcing) {
+            ctx.bidAtHeldLevel(s);
+            return;
+        }
+    }
+    // 94.5 Notrump: the cheapest level instead of game when the level left is four in
+    // partner's major held twice at most over a three-level suit bid; our highest suit none.
+    if (s >= kHeartLetter && g.newBidLevel == '4' && ctx.savedALength <= 2 &&
+        ctx.savedAStrain == s && g.callLevel == '3' && isSuitLetter(g.callStrain)) {
+        g.newBidLevel = '1';
+    }
+    raiseOurHighestSuitBid(kNoStrain);
+    ctx.bidAtHeldLevel(kNotrumpLetter);
 }
 
 // Rules 91 to 95: our highest suit 'b'. When none fires the routine goes on with rule 96.
@@ -80,8 +134,12 @@ void noSuitAgreedRules(FifthCallFallbackContext& ctx) {
             return;
         }
     }
-    // 94. (rule left out: a minimum after partner's jump shift and our 1NT hands the call to
-    // the minor-suit rebid rules, being built)
+    // 94. A minimum after partner's jump shift and our 1NT: the minor-suit rebid rules choose.
+    if (partnerMadeJumpShift() && g.bidderPoints <= 15 && ctx.savedDIs('1', kNotrumpLetter) &&
+        !isGameContract()) {
+        minimumAfterJumpShiftAndOurNotrump(ctx);
+        return;
+    }
     // 95. Partner's jump after our 1NT, a doubleton in partner's suit: raise it.
     if (ctx.lastCallLength >= 2 && g.combinedPoints >= 16 && ourSideMadeJumpBid() &&
         ctx.savedDIs('1', kNotrumpLetter) && !isGameContract()) {

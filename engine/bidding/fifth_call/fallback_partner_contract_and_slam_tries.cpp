@@ -249,8 +249,9 @@ void recordedSuitRunFirstRules(Ctx& ctx) {
         ctx.longLength >= 6 && ctx.longSuitIsMinor() && ctx.savedAStrain != kNotrumpLetter &&
         ctx.lastCallLength <= 3 && !checkTheirTransferOrBrozel(false) &&
         (ctx.longLength < 7 || playingTricksLongSuit() + ctx.longLength < 10)) {
-        // (call: minorSuitRebidRules(false, decided, strain), then the call in the strain it
-        // leaves, being built); until then the hand goes on with rule 192.
+        // When they choose nothing the hand goes on with rule 192.
+        ctx.callInMinorSuitRebidStrain();
+        if (ctx.ended) return;
     }
     // 192. After partner's jump shift, support for his major: raise and ask for aces.
     if (ctx.theirStrain == kUnset && ctx.highSuit == kNoStrain && partnerMadeJumpShift() &&

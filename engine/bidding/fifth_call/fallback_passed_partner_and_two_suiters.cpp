@@ -143,9 +143,10 @@ void noSuitAgreedContested(Ctx& ctx) {
             ctx.doubleOrPass();
             return;
         }
-        // Otherwise the minor-suit rebid rules choose, and the call is made in their strain.
-        // (call: minorSuitRebidRules(false, decided, strain), then the call in the strain it
-        // leaves, being built); until then the hand goes on with rule 137.
+        // Otherwise the minor-suit rebid rules choose, and the call is made in their strain;
+        // when they choose nothing the hand goes on with rule 137.
+        ctx.callInMinorSuitRebidStrain();
+        if (ctx.ended) return;
     }
     // 137. Over their bid, partner's minor again, their suit stopped and 16: notrump.
     if (ctx.theirBidStrain != kUnset && ctx.lastCallLength <= 1 && ctx.longLength <= 6 &&

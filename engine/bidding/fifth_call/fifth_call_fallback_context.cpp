@@ -1,5 +1,6 @@
 #include "engine/bidding/fifth_call/fifth_call_fallback_context.h"
 
+#include "engine/bidding/fifth_call/minor_suit_rebid_choice.h"
 #include "engine/bidding/framework/late_call_suit_choices.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/core/auction_passes.h"
@@ -40,6 +41,19 @@ void FifthCallFallbackContext::passAndMark() {
     countPassForLho();
     sharedGlobal().keepContractMark = 1;
     ended = true;
+}
+
+void FifthCallFallbackContext::callInMinorSuitRebidStrain() {
+    switch (chooseMinorSuitRebid(decided, strain)) {
+        case MinorSuitRebid::Chosen:
+            bidAtHeldLevel(strain);
+            return;
+        case MinorSuitRebid::Refused:
+            passAndMark();
+            return;
+        case MinorSuitRebid::Nothing:
+            return;
+    }
 }
 
 void FifthCallFallbackContext::askForAces() {

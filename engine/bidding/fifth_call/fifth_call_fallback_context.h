@@ -64,6 +64,10 @@ struct FifthCallFallbackContext {
     // A penalty double of the current bid, which marks the caller's flag decided. A double the
     // auction does not allow (partner's bid, a contract doubled already) is a pass and mark.
     void doubleOrPass();
+    // The minor-suit rebid rules choose with the caller's decided flag, and the strain they
+    // decide is bid at the level they leave; a refusal of theirs is a pass and mark. When they
+    // choose nothing the rule makes no call and the routine goes on (ended stays false).
+    void callInMinorSuitRebidStrain();
 
     // Terms of the rules.
     bool lastCallIs(char level, char callStrain) const {

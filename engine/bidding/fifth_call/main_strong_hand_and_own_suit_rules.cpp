@@ -6,6 +6,7 @@
 #include "engine/bidding/fifth_call/fifth_call_main_context.h"
 #include "engine/bidding/fifth_call/fifth_call_main_terms.h"
 #include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
+#include "engine/bidding/fifth_call/minor_suit_rebid_choice.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
@@ -26,6 +27,23 @@
 #include "engine/core/work_hand_cards.h"
 
 namespace {
+
+// The hand-over of rules 36 and 39: the minor-suit rebid rules choose, and a strain they
+// decide is bid at the level they leave. A refusal ends the rule set without a call (the
+// closing check passes); with nothing chosen and nothing refused the rule set goes on, so the
+// seat is not left without a call.
+void handOverToMinorSuitRebidRules(FifthCallMainContext& ctx) {
+    switch (chooseMinorSuitRebid(ctx.decided, ctx.strain)) {
+        case MinorSuitRebid::Chosen:
+            ctx.bidAtHeldLevel(ctx.strain, true);
+            return;
+        case MinorSuitRebid::Refused:
+            ctx.handedOver();
+            return;
+        case MinorSuitRebid::Nothing:
+            return;
+    }
+}
 
 // The hand's strictly longest suit is a minor.
 bool longestIsMinor(const FifthCallMainContext& ctx) {
@@ -251,7 +269,13 @@ void jumpShifterOverPartnersNotrump(FifthCallMainContext& ctx) {
         ctx.bid('6', kNotrumpLetter, true);
         return;
     }
-    // Rule 36 (hand-over: minorSuitRebidRules, being built)
+    // Rule 36 Our notrump after partner's new suit, a fit either way: the minor-suit rebid
+    // rules choose.
+    if (g.bidderPoints <= 20 && noSuitOfOurs && ctx.savedDStrain == kNotrumpLetter &&
+        ctx.savedASeat != ctx.lastBidSeat && ctx.savedAStrain != ctx.lastCallStrain &&
+        (ctx.lastCallLength >= 2 || ctx.savedALength >= 2)) {
+        handOverToMinorSuitRebidRules(ctx);
+    }
 }
 
 // Rule 39's notrump: ten points over their transfer with a stopper, little of partner's suits.
@@ -321,8 +345,7 @@ void weakHandsChoosingOurSuit(FifthCallMainContext& ctx) {
             ctx.bidAtHeldLevel(ctx.longSuitLetter, true);
             return;
         }
-        // (hand-over: minorSuitRebidRules, being built; it ends the rule set, with the call
-        // it settled or none)
+        handOverToMinorSuitRebidRules(ctx);
     }
 }
 

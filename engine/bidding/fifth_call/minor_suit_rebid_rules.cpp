@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/bidding/fifth_call/minor_suit_rebid_choice.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -254,4 +255,14 @@ void minorSuitRebidRules(bool fromSavedCallE, Flag& decided, char& strain) {
     v.held = currentSuitLength();
     chooseRebid(v, decided, strain);
     g.curSuit = entrySuit;
+}
+
+MinorSuitRebid chooseMinorSuitRebid(Flag& decided, char& strain) {
+    const Flag decidedBefore = decided;
+    minorSuitRebidRules(false, decided, strain);
+    const bool namesBid = isSuitLetter(strain) || strain == kNotrumpLetter;
+    if (decided && namesBid) return MinorSuitRebid::Chosen;
+    decided = decidedBefore;
+    strain = kNoStrain;
+    return sharedGlobal().keepContractMark ? MinorSuitRebid::Refused : MinorSuitRebid::Nothing;
 }

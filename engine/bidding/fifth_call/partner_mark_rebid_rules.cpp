@@ -472,7 +472,8 @@ Next chooseRebid(FifthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
     if (singletonInPartnersSpades(ctx)) return Next::FinalStep;
     if (partnerMadeJumpShift() && !isClubDiamondHeartSequence()) {
-        // (minorSuitRebidRules(false, ctx.decided, ctx.strain) chooses here, being built)
+        // After partner's jump shift the minor-suit rebid rules choose the strain.
+        minorSuitRebidRules(false, ctx.decided, ctx.strain);
         return Next::StrengthStep;
     }
     Next next = Next::FinalStep;

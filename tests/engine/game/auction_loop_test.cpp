@@ -401,11 +401,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // Over a third-seat opening that the right-hand opponent passed, the late-opening rules
         // do not apply: the 1NT response comes from the raise and new-suit rules of the close.
         // West competes in hearts, and the opener bids his second suit at the three level;
-        // South, with the hearts stopped, bids the notrump game (responder's rebid).
+        // South, with the hearts stopped, bids the notrump game (responder's rebid). North's
+        // fifth call, with 19, ends in the fallback rules' last resort: the minor-suit rebid
+        // rules support partner's notrump, and the call in it is 4NT, passed out.
         {"South answers North's third-seat 1s with 1NT, North bids clubs over West's 2h",
          "N:AKJ843.K.K5.AJ63 T7.6.Q87643.Q942 6.AJ982.JT2.KT85 Q952.QT7543.A9.7",
-         kSouth, true, true, {"hint", "hint", "hint"}, "P P 1s P 1t 2h 3c P 3t P P P", "3t",
-         kSouth},
+         kSouth, true, true, {"hint", "hint", "hint", "hint"}, "P P 1s P 1t 2h 3c P 3t P 4t P P P",
+         "4t", kSouth},
         // Partner's overcall left in: with East-West's part score 1h is game, and the
         // competitive notrump rules stop there (without the part score West bids 4h).
         {"West passes East's 1h overcall with the part score",
@@ -532,9 +534,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South raises North's 3h after doubling West's Michaels 2h",
          "N:3.KJ632.AJT9.K97 QT975.Q4.KQ653.T AKJ86.T7.74.A652 42.A985.82.QJ843", kNorth, true,
          false, {"hint", "hint"}, "1h 2h Db 3c 3h P 4h P P P", "4h", kNorth},
+        // West's fifth call over East's 5c ends in the fallback rules' last resort: the
+        // minor-suit rebid rules choose partner's clubs, and the call in them is 6c.
         {"East bids 5c over North's Michaels 2s, not a double of partner's 4c",
          "N:AQ.JT983.AT985.2 K3.A7.K43.KJT986 8764.654.QJ76.54 JT952.KQ2.2.AQ73", kWest, false,
-         true, {"hint", "hint"}, "1s 2s 3c 3h 4c P 5c P P P", "5c", kEast},
+         true, {"hint", "hint", "hint"}, "1s 2s 3c 3h 4c P 5c P 6c P P P", "6c", kEast},
         // After North's 1d-1s South, with 13 and the diamonds held, bids the fourth suit; North
         // answers it with his diamonds at his fifth call, and South's sixth call (whose rules
         // are not built) passes.

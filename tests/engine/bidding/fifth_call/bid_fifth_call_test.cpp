@@ -64,7 +64,9 @@ TEST_F(BidFifthCallTest, GerberReplyAndNothingElse) {
 
 // Rule 4: with Acol, after our 2NT rebid and partner's three-level return to our first suit in
 // a quiet auction, fewer than 19 HCP pass, and the refusal mark stays for the next stage. When
-// rule 4 does not apply the later rules decide; with these flat hands they pass as well.
+// rule 4 does not apply the later rules decide: with these flat hands the fallback rules' last
+// resort takes the minor-suit rebid rules' notrump try over partner's clubs, 3NT with spades
+// stopped.
 TEST_F(BidFifthCallTest, AcolMinimumPassesPartnersPreference) {
     struct Case {
         const char* what;
@@ -75,16 +77,17 @@ TEST_F(BidFifthCallTest, AcolMinimumPassesPartnersPreference) {
     };
     const Case cases[] = {
         {"Acol, 18 HCP", "AK3.KQ2.KJ2.Q432", true, "2tS", "P"},
-        {"Acol off: the later rules", "AK3.KQ2.KJ2.Q432", false, "2tS", "P"},
-        {"19 HCP: the later rules", "AK3.KQ2.KQ2.Q432", true, "2tS", "P"},
-        {"our rebid was not 2NT: the later rules", "AK3.KQ2.KJ2.Q432", true, "2hS", "P"},
+        {"Acol off: the later rules", "AK3.KQ2.KJ2.Q432", false, "2tS", "3t"},
+        {"19 HCP: the later rules", "AK3.KQ2.KQ2.Q432", true, "2tS", "3t"},
+        {"our rebid was not 2NT: the later rules", "AK3.KQ2.KJ2.Q432", true, "2hS", "3t"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(reach(c.hand, {"3cN", "3cN", "1cS", c.savedD, "3cN"}));
         g.nsAcol = c.acol;
-        EXPECT_EQ(entryCall(), c.call);
-        EXPECT_TRUE(g.keepContractMark);
+        const std::string call = entryCall();
+        EXPECT_EQ(call, c.call);
+        EXPECT_EQ(g.keepContractMark != 0, call == "P");
     }
 }
 

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,6 +128,31 @@ TEST_F(AdvancedAndNaturalRulesTest, SingletonKingCountsInTheirLastBidStrain) {
         theyBid(c.theirBid);
         g.ewLastBidStrain = kHeartLetter;  // their last suit bid: our second suit
         EXPECT_EQ(run(fallbackAdvancedAndNaturalRules), c.expected);
+    }
+}
+
+// Rule 85: in the natural continuation after our notrump, three cards of partner's first
+// diamonds hand the choice to the minor-suit rebid rules, and the call is made in the strain
+// they decide: the cheapest diamonds over their 2C, a jump with 16 combined.
+TEST_F(AdvancedAndNaturalRulesTest, ThreeOfPartnersFirstSuitGoesBackToIt) {
+    struct Case {
+        std::int32_t combined;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {14, "2d"},
+        {16, "3d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        southHolds("K32.Q32.K32.AJ32", 0, c.combined);
+        auctionSoFar({"1d", "P", "1h", "P", "1s", "P", "1t", "P", "P", "2c"});
+        records("1sN", "1dN", "1tS", "1hS");
+        setCall(g.nsSavedCallE, "1tN");
+        theyBid("2cE");
+        EXPECT_EQ(run(fallbackAdvancedAndNaturalRules), c.expected);
+        EXPECT_TRUE(ended_);
+        EXPECT_EQ(decided_, 1);
     }
 }
 

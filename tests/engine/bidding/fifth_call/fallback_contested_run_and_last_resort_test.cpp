@@ -61,18 +61,26 @@ TEST_F(FallbackContestedRunTest, LongSuitOverTheirIntermediateOvercallResetsOurS
 }
 
 // 1C (1H) 1S (2H) pass pass, 11 points: no rule of the run up to rule 283 fires, and rule 284
-// would make the call in the strain the minor-suit rebid rules choose. They are not built yet,
-// so rule 284 makes no call of its own and the run ends with notrump at the held level
-// (rule 286).
-TEST_F(FallbackContestedRunTest, MinorSuitRebidStepLeftOutEndsTheRunInNotrump) {
-    southHolds("AQ432.432.K2.Q32", 11, 11);
-    auctionSoFar({"1c", "1h", "1s", "2h", "P", "P"});
-    setCurrentCall("2hW");
-    records("1sS", "1cN", "1sS", "0b");
-    theyBid("2hW");
-    EXPECT_TRUE(run(contestedRun));
-    EXPECT_EQ(madeCall(), "2t");
-    EXPECT_EQ(g.keepContractMark, 0);
+// makes the call in the strain the minor-suit rebid rules choose: three of partner's clubs,
+// the cheapest clubs. When partner's clubs stood doubled they choose nothing, and the run ends
+// with notrump at the held level (rule 286) rather than with no call.
+TEST_F(FallbackContestedRunTest, MinorSuitRebidStrainOverTheirRaise) {
+    struct Row {
+        const char* savedA;
+        const char* call;
+        Flag decided;
+    };
+    for (const Row& row : {Row{"1cN", "3c", 1}, Row{"1cD", "2t", 0}}) {
+        southHolds("AQ432.432.K2.Q32", 11, 11);
+        auctionSoFar({"1c", "1h", "1s", "2h", "P", "P"});
+        setCurrentCall("2hW");
+        records("1sS", row.savedA, "1sS", "0b");
+        theyBid("2hW");
+        EXPECT_TRUE(run(contestedRun)) << row.savedA;
+        EXPECT_EQ(madeCall(), row.call) << row.savedA;
+        EXPECT_EQ(decided(), row.decided) << row.savedA;
+        EXPECT_EQ(g.keepContractMark, 0) << row.savedA;
+    }
 }
 
 // 1H (1S) 2NT (double) 3C, partner's contract after our notrump: with four clubs and 18

@@ -32,6 +32,41 @@ TEST_F(LateRoutingRulesTest, FiveCardMinorAfterPartnersJumpShift) {
     }
 }
 
+// Rule 88: with the strong-bid mark, a balanced minimum after partner's new spades over his
+// first hearts and our diamonds, spades unstopped: the minor-suit rebid rules go back to his
+// hearts with three of his spades and two hearts (the cheapest hearts).
+TEST_F(LateRoutingRulesTest, BalancedMinimumAfterPartnersNewMajor) {
+    southHolds("432.J2.KQ32.Q432", 10, 12);
+    auctionSoFar({"1h", "P", "2d", "P", "2s", "P"});
+    records("2dS", "1hN", "2sN", "");
+    g.nsStrongBidMark = 1;
+    EXPECT_EQ(run(fallbackLateRoutingRules), "3h");
+    EXPECT_EQ(decided_, 1);
+}
+
+// Rule 94: after partner's jump shift and our 1NT, a minimum: the minor-suit rebid rules go
+// back to partner's clubs; unbalanced, clubs at the level held; balanced with the first
+// unbid suit stopped, notrump instead.
+TEST_F(LateRoutingRulesTest, MinimumAfterPartnersJumpShiftAndOurNotrump) {
+    struct Case {
+        std::string_view hand;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"32.KJ32.Q2.KQ432", "3c"},  // five-four-two-two
+        {"A3.Q32.Q32.KJ432", "2t"},  // five-three-three-two
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        southHolds(c.hand, 12, 12);
+        auctionSoFar({"1c", "P", "1d", "P", "2s", "P"});
+        records("1dS", "1cN", "2sN", "1tS");
+        partnerJumpShifted();
+        EXPECT_EQ(run(fallbackLateRoutingRules), c.expected);
+        EXPECT_TRUE(ended_);
+    }
+}
+
 // Rules 102 and 104: after partner's strong opening, a new suit we do not fit: 3NT, the
 // cheapest notrump from the three level on; partner's major rebid with a doubleton and 19
 // combined: a jump raise below the three level, else the cheapest raise.

@@ -14,14 +14,14 @@ void partnerContractGroup(FifthCallFallbackContext& ctx) {
 
 // 1H 1NT 2C, partner's contract below game after our notrump: the closing rules decide. A
 // balanced 15 with spades stopped bids 2NT (rule 288); with new minor forcing played that rule
-// does not fire, nor do the later ones, and the last resort, choosing no strain here, passes
-// with the contract mark rather than bid nothing.
+// does not fire, nor do the later ones, and the last resort takes the minor-suit rebid
+// rules' strain: their notrump try over partner's clubs, 3NT with 15 HCP.
 TEST_F(FallbackPartnerContractTest, PartnersContractOverOurNotrumpGoesToTheClosingRules) {
     struct Row {
         Flag newMinor;
         const char* call;
     };
-    for (const Row& row : {Row{0, "2t"}, Row{1, "P"}}) {
+    for (const Row& row : {Row{0, "2t"}, Row{1, "3t"}}) {
         southHolds("KJ32.Q2.KQ32.A32", 15, 15);
         g.nsNwMinor = row.newMinor;
         auctionSoFar({"1h", "P", "1t", "P", "2c", "P"});
@@ -29,23 +29,23 @@ TEST_F(FallbackPartnerContractTest, PartnersContractOverOurNotrumpGoesToTheClosi
         suitsNamed("hc");
         EXPECT_TRUE(run(partnerContractGroup)) << int{row.newMinor};
         EXPECT_EQ(madeCall(), row.call) << int{row.newMinor};
-        EXPECT_EQ(g.keepContractMark, row.newMinor) << int{row.newMinor};
+        EXPECT_EQ(g.keepContractMark, 0) << int{row.newMinor};
     }
 }
 
 // 1C (1S) 2H (2S) 3C pass 3H, the strong-bid mark set: six clubs, three hearts, no spade
-// stopper and 13 points. Rule 191 hands the choice to the minor-suit rebid rules, which are
-// not built yet, so it makes no call of its own: the hand goes on through rule 210 and the
-// group makes no call.
-TEST_F(FallbackPartnerContractTest, MinorSuitRebidStepLeftOutGoesOn) {
+// stopper and 13 points. Rule 191 hands the choice to the minor-suit rebid rules, which go
+// back to our six clubs, and the call is made in their strain at the cheapest level: 4C,
+// settled.
+TEST_F(FallbackPartnerContractTest, MinimumWithSixClubsGoesBackToThem) {
     southHolds("Q2.K32.A2.KJ9432", 13, 14);
     auctionSoFar({"P", "P", "1c", "1s", "2h", "2s", "3c", "P", "3h", "P"});
     records("3hN", "1cS", "2hN", "3hN");
     theyBid("2sE");
     setOurSideFlagB();
-    EXPECT_FALSE(run(partnerContractGroup));
-    EXPECT_EQ(madeCall(), "");
-    EXPECT_EQ(g.keepContractMark, 0);
+    EXPECT_TRUE(run(partnerContractGroup));
+    EXPECT_EQ(madeCall(), "4c");
+    EXPECT_EQ(decided(), 1);
 }
 
 // 1C (1H) 1S (2H) pass: a contested auction in which our side has shown no fit goes to the

@@ -70,18 +70,18 @@ TEST_F(FallbackPassedPartnerTest, AdvancedNotrumpWithEverySuitButPartnersStopped
 }
 
 // 1C 2D (partner's jump shift) 2H 2NT, an opponent named by the last seat letter stored,
-// partner's contract: rule 136 hands the choice to the minor-suit rebid rules, which are not
-// built yet, so it makes no call of its own and the hand goes on; with 14 points and clubs
-// no longer than five, the notrump rebid after partner's jump shift (rule 140).
-TEST_F(FallbackPassedPartnerTest, MinorSuitRebidStepLeftOutGoesOn) {
+// partner's contract with 22 combined: rule 136 hands the choice to the minor-suit rebid
+// rules, which go back to partner's diamonds (two of them, none of his notrump), and the call
+// is made in their strain at the cheapest level: 3D, settled.
+TEST_F(FallbackPassedPartnerTest, NewStrainOverOpponentGoesToTheMinorSuitRebid) {
     southHolds("K2.AQ32.Q2.KJ432", 14, 22);
     auctionSoFar({"P", "P", "1c", "P", "2d", "P", "2h", "P", "2t", "P"});
     records("2tN", "2dN", "2hS", "2tN");
     partnerJumpShifted();
     g.michaelsBidderLetter() = 'E';
     EXPECT_TRUE(run(passedPartnerGroup));
-    EXPECT_EQ(madeCall(), "3t");
-    EXPECT_EQ(g.keepContractMark, 0);
+    EXPECT_EQ(madeCall(), "3d");
+    EXPECT_EQ(decided(), 1);
 }
 
 // Partner's 3D after his 1H, the strong-bid mark set, a six-card club suit with three hearts:

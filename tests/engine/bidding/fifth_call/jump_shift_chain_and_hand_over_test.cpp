@@ -21,8 +21,8 @@ TEST_F(JumpShiftChainTest, ChainRebidsAndHandOver) {
          {"KQ32.K32.AQ2.J32", "2tS", "3hN", "1sS", "2tS", "3hN", 'b', 16, false}, kNorth, "4t"},
         {"... and at the cheapest level with 15",
          {"KQ32.K32.AQ2.J32", "2tS", "3hN", "1sS", "2tS", "3hN", 'b', 15, false}, kNorth, "3t"},
-        {"no jump shift by partner: the main rules, then the fallback rules, pass",
-         {"KQ32.K32.AQ2.J32", "2tS", "3hN", "1sS", "2tS", "3hN", 'b', 16, false}, 0, "P"},
+        {"no jump shift by partner: main, then fallback rules, whose last resort raises spades",
+         {"KQ32.K32.AQ2.J32", "2tS", "3hN", "1sS", "2tS", "3hN", 'b', 16, false}, 0, "4s"},
         // Our own jump shift, four cards in partner's hearts.
         {"our jump shift, four hearts: raised at the standing level",
          {"AKQ32.KJ32.A2.K2", "1sS", "2hN", "1dN", "1sS", "2hN", 'b', 18, false}, kSouth, "3h"},

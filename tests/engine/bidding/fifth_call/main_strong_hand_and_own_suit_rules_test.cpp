@@ -224,7 +224,9 @@ TEST_F(MainStrongHandAndOwnSuitRulesTest, AdvancedFiveLevelWithVoidPasses) {
                      false}});
 }
 
-// Rule 34: balanced with 17 points after partner's notrump, in Acol: 1NT; not outside Acol.
+// Rule 34: balanced with 17 points after partner's notrump, in Acol: 1NT; outside Acol rule 36
+// hands the choice to the minor-suit rebid rules, whose notrump try over partner's clubs jumps
+// to 3NT with 15 HCP and spades stopped.
 TEST_F(MainStrongHandAndOwnSuitRulesTest, AcolNotrumpAfterJumpShift) {
     const std::vector<std::string> calls = {"1h", "P", "1s", "P", "2c", "P"};
     const std::vector<Row> rows = {
@@ -232,11 +234,11 @@ TEST_F(MainStrongHandAndOwnSuitRulesTest, AcolNotrumpAfterJumpShift) {
          {"AKJ3.K32.Q32.Q32", 20, calls, "1sS", "1hN", "2cN", "2tS", "", 'b', true, 17, -1, kAcol},
          "2t",
          true},
-        {"outside Acol: nothing",
+        {"outside Acol: rule 36, the minor-suit rebid rules' 3NT",
          {"AKJ3.K32.Q32.Q32", 20, calls, "1sS", "1hN", "2cN", "2tS", "", 'b', true, 17, -1,
           nullptr},
-         "",
-         false},
+         "3t",
+         true},
     };
     runRows(*this, rows);
 }
@@ -276,8 +278,72 @@ TEST_F(MainStrongHandAndOwnSuitRulesTest, WeakHandsChoosingOurSuit) {
           nullptr},
          "2s",
          true},
+        {"rule 39: short in partner's hearts, four of his diamonds: the minor-suit rebid rules "
+         "go back to diamonds",
+         {"KJ432.32.Q432.43",
+          12,
+          {"1d", "P", "1s", "P", "2h", "P"},
+          "1sS",
+          "1dN",
+          "2hN",
+          "1sS",
+          "",
+          'b',
+          false,
+          10,
+          -1,
+          nullptr},
+         "3d",
+         true,
+         'd'},
     };
     runRows(*this, rows);
+}
+
+// Rule 36: the jump shifter after our notrump and partner's new suit hands the choice to the
+// minor-suit rebid rules: three of partner's first diamonds against three of his clubs is a
+// return to diamonds at the cheapest level, settled.
+TEST_F(MainStrongHandAndOwnSuitRulesTest, JumpShifterBackToPartnersFirstMinor) {
+    runRows(*this, {{"rule 36: back to partner's diamonds",
+                     {"AKJ32.32.Q32.J32",
+                      12,
+                      {"1d", "P", "2s", "P", "3c", "P"},
+                      "2sS",
+                      "1dN",
+                      "3cN",
+                      "2tS",
+                      "",
+                      'b',
+                      true,
+                      -1,
+                      -1,
+                      nullptr},
+                     "3d",
+                     true,
+                     'd'}});
+}
+
+// Rule 39 when the minor-suit rebid rules choose nothing (partner's first suit stood doubled
+// and our lengths are equal): no call and no end of the rule set, so the later rules still
+// decide rather than leave the seat without a call.
+TEST_F(MainStrongHandAndOwnSuitRulesTest, NothingChosenLeavesTheRuleSetGoingOn) {
+    place({"KJ432.32.Q32.432",
+           7,
+           {"1d", "P", "1s", "P", "2c", "P"},
+           "1sS",
+           "1dD",
+           "2cN",
+           "1sS",
+           "",
+           'b',
+           false,
+           -1,
+           -1,
+           nullptr});
+    const Outcome outcome = run(mainStrongHandAndOwnSuitRules);
+    EXPECT_EQ(outcome.call, "");
+    EXPECT_FALSE(outcome.decided);
+    EXPECT_FALSE(outcome.ended);
 }
 
 }  // namespace

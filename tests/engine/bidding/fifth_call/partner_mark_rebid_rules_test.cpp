@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/bidding/fifth_call/fifth_call_context.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_fixture.h"
 
@@ -111,6 +112,29 @@ TEST_F(PartnerMarkRebidRulesTest, NoBidFromAnEmptyRecord) {
         EXPECT_EQ(groupCall(partnerMarkRebidRules), c.made);
         EXPECT_EQ(ctx.exit, c.exit);
         EXPECT_EQ(ctx.decided != 0, c.exit != FifthCallExit::None);
+    }
+}
+
+// After partner's jump shift the minor-suit rebid rules choose: six diamonds opposite his
+// spades go back to our diamonds; a balanced 14 with the first unbid suit stopped over his
+// three-level clubs bids 3NT.
+TEST_F(PartnerMarkRebidRulesTest, MinorSuitRebidAfterPartnersJumpShift) {
+    struct Case {
+        const char* what;
+        const char* hand;
+        Auction auction;
+        const char* made;
+    };
+    const Case cases[] = {
+        {"back to our six diamonds", "Q2.K32.AQJ432.32", {"2sN", "2sN", "1dS", "", "2sN"}, "3d"},
+        {"notrump with spades stopped", "AJ2.KQ432.KJ2.32", {"3cN", "3cN", "1hS", "", "3cN"}, "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(reach(c.hand, c.auction));
+        g.auctionCharD = 'N';
+        g.seatFlagG[seatIndexNEWS(kNorth)] = 1;
+        EXPECT_EQ(groupCall(partnerMarkRebidRules), c.made);
     }
 }
 
