@@ -4,6 +4,7 @@
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/slam/ace_replies.h"
 #include "engine/core/auction_records.h"
@@ -86,6 +87,10 @@ void lateCallAceAsk(LateCallContext& ctx) {
 void lateCallAceReply(LateCallContext& ctx) {
     ctx.decided = 1;
     makeAceReplyCall(ctx.strain);
+}
+
+void lateCallTrumpHonourAnswer(LateCallContext& ctx) {
+    sixLevelSlamBid(ctx.strain, ctx.answered);
 }
 
 void lateCallPass(LateCallContext& ctx) {

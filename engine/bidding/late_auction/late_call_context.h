@@ -89,3 +89,7 @@ void lateCallPass(LateCallContext& ctx);
 void lateCallAceAsk(LateCallContext& ctx);
 // The reply an ace-ask answer chose into ctx.strain, made; a reply that chose no strain passes.
 void lateCallAceReply(LateCallContext& ctx);
+// The six-level answer to partner's 5NT by our trump honours (sixLevelSlamBid), with the answer
+// flag set. When the opponents' weak-two marks leave it without a call, the closing pass makes
+// the turn's call.
+void lateCallTrumpHonourAnswer(LateCallContext& ctx);

@@ -60,9 +60,14 @@ void tenthCallRules(LateCallContext& c) {
         c.decided = 1;
         return;
     }
+    // Rule 6. A 5NT ask by partner or by us, no conversation running, our suit named: the
+    // six-level answer by our trump honours.
+    const char asker = fiveNtAsker();
+    if (c.slamState == kUnset && suitAgreed && (asker == partnerLetter() || asker == me)) {
+        return lateCallTrumpHonourAnswer(c);
+    }
     // Rule 7. Outside the 5NT answers: the ace of partner's suit and shortness after our cue
     // bids, and the grand slam with the kings, or a 5NT king ask.
-    const char asker = fiveNtAsker();
     const bool answeredFiveNotrump =
         c.slamState == kUnset && (asker == partnerLetter() || (asker == me && suitAgreed));
     if (!answeredFiveNotrump && suitAgreed && sideCueBidMade() && P >= 19 &&
@@ -92,13 +97,19 @@ void tenthCallRules(LateCallContext& c) {
     }
 }
 
-// Rules 2, 3, 5 and 7 of the eleventh and later calls; the call is made, or left to the
+// Rules 1, 2, 3, 5 and 7 of the eleventh and later calls; the call is made, or left to the
 // closing pass (rule 9).
 void eleventhCallRules(LateCallContext& c) {
     AGlobal& g = sharedGlobal();
     const char hs = c.highSuit;
     const bool suitAgreed = isSuitLetter(hs);
 
+    // Rule 1. Partner's 5NT ask standing, no conversation running, our suit named: the
+    // six-level answer by our trump honours.
+    if (c.slamState == kUnset && fiveNtAsker() == partnerLetter() && g.auctionFlagB == 0 &&
+        g.callBidder != bidderLetter() && suitAgreed && currentBidIs('5', kNotrumpLetter)) {
+        return lateCallTrumpHonourAnswer(c);
+    }
     // Rule 2. Partner names a slam after a 5NT ask: the answer to it.
     if (partnerNamesSlamAfterFiveNotrump(c, true)) {
         answerPartnersSlamLevelBid();

@@ -62,4 +62,40 @@ TEST_F(TenthAndLaterCallsTest, EleventhOrLaterCall) {
     }
 }
 
+// Partner's 5NT standing with our suit named and no conversation running: the six-level
+// answer by our trump honours, seven at the Intermediate level with two top honours, the
+// Advanced level's steps by the honours. Tenth call (rule 6) and eleventh (rule 1).
+struct FiveNotrumpCase {
+    std::string_view hand;
+    char highSuit;
+    int level;  // 0 Basic, 1 Intermediate, 2 Advanced
+    std::string expected;
+};
+
+TEST_F(TenthAndLaterCallsTest, PartnersFiveNotrumpAnsweredByTrumpHonours) {
+    const FiveNotrumpCase cases[] = {
+        {"AK432.K32.Q32.32", 's', 0, "6s"},
+        {"AK432.K32.Q32.32", 's', 1, "7s"},
+        {"A5432.K32.Q32.32", 's', 1, "6s"},
+        {"AKQ32.K32.Q32.32", 's', 2, "6s"},
+        {"AK432.K32.Q32.32", 's', 2, "6h"},
+        {"32.J5432.AQ2.K32", 'h', 2, "6c"},
+    };
+    for (void (*routine)() : {bidTenthCall, bidEleventhOrLaterCall}) {
+        for (const FiveNotrumpCase& c : cases) {
+            SCOPED_TRACE(std::string(c.hand) + " level " + std::to_string(c.level));
+            reach(southHolds(c.hand),
+                  {.current = "5tN", .lastCall = "5tN", .lastBid = "5tN", .highSuit = c.highSuit,
+                   .stage = routine == bidTenthCall ? 9 : 10});
+            g.nsCueBidMade = 0;
+            g.nsSlamAskState = ' ';
+            g.grandSlamForceLetter() = 'N';
+            g.levelIntermediate = c.level == 1 ? 1 : 0;
+            g.levelAdvanced = c.level == 2 ? 1 : 0;
+            g.levelBasic = c.level == 0 ? 1 : 0;
+            EXPECT_EQ(routineCall(routine), c.expected);
+        }
+    }
+}
+
 }  // namespace
