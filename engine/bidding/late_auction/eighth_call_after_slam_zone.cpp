@@ -59,7 +59,7 @@ bool shortSuitOutside(char strain) {
     return false;
 }
 
-// The strong-two continuations, rules 32 to 37.
+// The strong-two continuations, rules 31 to 37.
 bool strongTwoAuction() {
     return theirSideFlagFBit() && ourConvention("myTwoWeakBidF") && isOurStrongTwoBid();
 }
@@ -75,6 +75,12 @@ void eighthCallRulesAfterSlamZone(LateCallContext& c) {
     const bool suitAgreed = isSuitLetter(hs);
     const bool noSlam = c.slamState == kUnset;
 
+    // Rule 31. After our strong two, a 5NT ask standing over our suit: the six-level answer by
+    // our trump honours.
+    if (noSlam && fiveNtAsker() != kUnset && strongTwoAuction() && suitAgreed &&
+        currentBidIs('5', kNotrumpLetter)) {
+        return lateCallTrumpHonourAnswer(c);
+    }
     // Rule 32. After our strong two, four cards in partner's suit: raise it.
     if (partnerBidMeaning() && noSlam && strongTwoAuction() &&
         c.lastCall.strain != kNotrumpLetter && hs == kNoStrain &&

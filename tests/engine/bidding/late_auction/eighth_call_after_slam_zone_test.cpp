@@ -69,4 +69,34 @@ TEST_F(EighthCallAfterSlamZoneTest, SixInOurMinorWithShortnessOutsidePartnersSui
     }
 }
 
+// After our strong two (our 2C), partner's 5NT ask over our suit: the six-level answer by our
+// trump honours, by the Advanced level's steps when that level is set.
+TEST_F(EighthCallAfterSlamZoneTest, StrongTwoFiveNotrumpAnsweredByTrumpHonours) {
+    struct Case {
+        std::string_view hand;
+        bool advanced;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AK432.K32.Q32.32", false, "6s"},
+        {"AKQ32.K32.Q32.32", true, "6s"},
+        {"AK432.K32.Q32.32", true, "6h"},
+        {"A5432.K32.Q32.32", true, "6d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand),
+              {.current = "5tN", .lastCall = "5tN", .lastBid = "2cS", .highSuit = 's', .stage = 8});
+        g.nsTwoWeakBid = 1;
+        g.ewSideMarkF = 1;  // our side opened at the two level
+        g.nsSlamAskState = ' ';
+        g.nsCueBidMade = 0;
+        g.grandSlamForceLetter() = 'N';
+        g.levelBasic = c.advanced ? 0 : 1;
+        g.levelIntermediate = 0;
+        g.levelAdvanced = c.advanced ? 1 : 0;
+        EXPECT_EQ(groupCall(eighthCallRulesAfterSlamZone), c.expected);
+    }
+}
+
 }  // namespace
