@@ -350,6 +350,12 @@ void ninthCallSecondGroup(LateCallContext& c) {
             return lateCallBid(c, '7', hs);
         }
     }
+    // Rule 24. Partner's 5NT ask after his mark, no conversation running, our suit named: the
+    // six-level answer by our trump honours.
+    if (c.lastCall.is('5', kNotrumpLetter) && g.auctionCharD == partner &&
+        c.slamState == kUnset && fiveNtAsker() == partner && suitAgreed) {
+        return lateCallTrumpHonourAnswer(c);
+    }
     // Rule 25. Our own suit shown after partner's first suit, the first-round controls shown:
     // six with a minimum, else a second-round control.
     if (c.cueBidMade && suitAgreed && !inHighSuit && c.lastBid.caller == me &&

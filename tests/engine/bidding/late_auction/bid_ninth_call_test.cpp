@@ -144,4 +144,35 @@ TEST_F(NinthCallTest, StrongTwoLongSuitOfOurOwn) {
     }
 }
 
+// Partner's 5NT ask after his mark, no cue bids and no conversation running, our suit named:
+// the six-level answer by our trump honours (seven at the Intermediate level with two top
+// honours); without his mark the answer does not come from here.
+TEST_F(NinthCallTest, PartnersFiveNotrumpAfterHisMarkAnsweredByTrumpHonours) {
+    struct Case {
+        std::string_view hand;
+        bool hisMark;
+        bool intermediate;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AK432.K32.Q32.32", true, false, "6s"},
+        {"AK432.K32.Q32.32", true, true, "7s"},
+        {"A5432.K32.Q32.32", true, true, "6s"},
+        {"AK432.K32.Q32.32", false, true, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hand) + (c.hisMark ? " his mark" : " no mark"));
+        reach(southHolds(c.hand), {.current = "5tN", .lastCall = "5tN", .lastBid = "3sS",
+                                   .highSuit = 's', .stage = 8});
+        g.nsCueBidMade = 0;
+        g.nsSlamAskState = ' ';
+        g.grandSlamForceLetter() = 'N';
+        g.auctionCharD = c.hisMark ? 'N' : ' ';
+        g.levelBasic = c.intermediate ? 0 : 1;
+        g.levelIntermediate = c.intermediate ? 1 : 0;
+        g.levelAdvanced = 0;
+        EXPECT_EQ(groupCall(ninthCallSecondGroup), c.expected);
+    }
+}
+
 }  // namespace
