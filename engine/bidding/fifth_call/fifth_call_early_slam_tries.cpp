@@ -6,9 +6,11 @@
 
 #include "engine/bidding/fifth_call/fifth_call_early_context.h"
 #include "engine/bidding/fifth_call/fifth_call_early_terms.h"
+#include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/later_call_michaels_rules.h"
+#include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/opener_rebid/slam_try_rules.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -149,6 +151,21 @@ bool lebensohlSixNotrump(FifthCallEarlyContext& c) {
         return false;
     }
     earlyBidAt(c, '6', kNotrumpLetter);
+    return true;
+}
+
+// Rule 6. 5NT standing as our side's last call over our named suit, no conversation running,
+// above the Basic level: the six-level answer by our trump honours. Where the opponents'
+// weak-two marks leave that answer without a call, the seat passes, so the turn holds a call.
+bool trumpHonourAnswerToFiveNotrump(FifthCallEarlyContext& c) {
+    AGlobal& g = sharedGlobal();
+    if (!(c.highSuit != kNoStrain && !g.levelBasic && noSlamAsked(c) &&
+          c.lastCallLevel == '5' && c.lastCallStrain == kNotrumpLetter)) {
+        return false;
+    }
+    const std::size_t before = g.auctionHistory.size();
+    sixLevelSlamBid(c.strain, c.decided);
+    if (g.auctionHistory.size() == before) stageRoutinePass();
     return true;
 }
 
@@ -296,6 +313,8 @@ void earlyNotrumpSlamsAndSlamTries(FifthCallEarlyContext& c) {
     if (spadesOverTheirDefence(c)) return;
     // Rule 5. Lebensohl 6NT.
     if (lebensohlSixNotrump(c)) return;
+    // Rule 6. The trump-honour answer to 5NT.
+    if (trumpHonourAnswerToFiveNotrump(c)) return;
     // Rule 7. The ace ask after a jump.
     aceAskAfterJump(c);
     if (!earlyOpen(c)) return;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/engine/bidding/fifth_call/fifth_call_early_fixture.h"
 
 namespace {
@@ -144,6 +146,53 @@ TEST_F(EarlySlamTriesTest, KingBasedSlamTryBidsPastAnEarlierDoubleMark) {
     EXPECT_EQ(runGroup(earlyNotrumpSlamsAndSlamTries), "3h");
     EXPECT_EQ(passWanted_, 0);
     EXPECT_EQ(returnAtOnce_, 1);
+}
+
+// 5NT standing as our side's last call over our named suit, above the Basic level: six of our
+// suit, seven at the Intermediate level with two top honours, the Advanced level's steps by
+// the honours. At the Basic level the rule stays out.
+TEST_F(EarlySlamTriesTest, FiveNotrumpAnsweredByTrumpHonours) {
+    struct Row {
+        const char* hand;
+        int level;  // 0 Basic, 1 Intermediate, 2 Advanced
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"AK432.K32.Q32.32", 1, "7s"},
+        {"A5432.K32.Q32.32", 1, "6s"},
+        {"AKQ32.K32.Q32.32", 2, "6s"},
+        {"AK432.K32.Q32.32", 2, "6h"},
+        {"AK432.K32.Q32.32", 0, "none"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.hand) + " level " + std::to_string(row.level));
+        southHolds(row.hand, 15);
+        g.levelBasic = row.level == 0 ? 1 : 0;
+        g.levelIntermediate = row.level == 1 ? 1 : 0;
+        g.levelAdvanced = row.level == 2 ? 1 : 0;
+        g.nsSlamAskState = ' ';
+        ourCalls("1sS", "3sS", "5tN", "3sS", 's');
+        theirCalls("");
+        currentBid("5tN");
+        EXPECT_EQ(runGroup(earlyNotrumpSlamsAndSlamTries), row.expected);
+    }
+}
+
+// The answer is left without a call under the opponents' weak-two marks when ours is no strong
+// two: the seat passes instead of ending the turn with no call.
+TEST_F(EarlySlamTriesTest, FiveNotrumpAnswerLeftWithoutACallPasses) {
+    southHolds("AK432.K32.Q32.32", 15);
+    g.levelBasic = 0;
+    g.levelIntermediate = 1;
+    g.levelAdvanced = 0;
+    g.nsSlamAskState = ' ';
+    g.nsTwoWeakBid = 1;
+    g.ewSideMarkF = 1;
+    g.sideSeatLetterMark[2] = 'E';
+    ourCalls("1sS", "3sS", "5tN", "3sS", 's');
+    theirCalls("");
+    currentBid("5tN");
+    EXPECT_EQ(runGroup(earlyNotrumpSlamsAndSlamTries), "P");
 }
 
 }  // namespace
