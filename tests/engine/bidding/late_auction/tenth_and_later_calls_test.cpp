@@ -98,4 +98,24 @@ TEST_F(TenthAndLaterCallsTest, PartnersFiveNotrumpAnsweredByTrumpHonours) {
     }
 }
 
+// The six-level answer left without a call under the opponents' weak-two marks (ours no strong
+// two): the routine's closing step passes, so the turn holds exactly one call.
+TEST_F(TenthAndLaterCallsTest, TrumpHonourAnswerWithoutACallEndsInAPass) {
+    for (void (*routine)() : {bidTenthCall, bidEleventhOrLaterCall}) {
+        reach(southHolds("AK432.K32.Q32.32"),
+              {.current = "5tN", .lastCall = "5tN", .lastBid = "3sS", .highSuit = 's',
+               .stage = routine == bidTenthCall ? 9 : 10});
+        g.nsCueBidMade = 0;
+        g.nsSlamAskState = ' ';
+        g.grandSlamForceLetter() = 'N';
+        g.levelBasic = 1;
+        g.levelIntermediate = 0;
+        g.levelAdvanced = 0;
+        g.nsTwoWeakBid = 1;
+        g.ewSideMarkF = 1;
+        g.sideSeatLetterMark[2] = 'E';
+        EXPECT_EQ(routineCall(routine), "P");
+    }
+}
+
 }  // namespace
