@@ -2,6 +2,7 @@
 // sequence, and the continuations of our inverted minor raise, with the key-card ask in the
 // minor.
 #include "engine/bidding/framework/cue_bid_controls.h"
+#include "engine/bidding/framework/late_call_suit_choices.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/responder_rebid/convention_groups.h"
 #include "engine/bidding/responder_rebid/convention_shared_bids.h"
@@ -12,6 +13,7 @@
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/rule_terms.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/valuation.h"
@@ -60,6 +62,29 @@ bool minorRaisedOverThem(const ConventionContext& c) {
 // Exit Call after a rule block or an ask that left the strain and the level.
 ConventionRoute bidChosen(ConventionContext& c) {
     return bidAndEnd(c, c.strain);
+}
+
+// R85. Partner, who opened, names a new suit at the three level over our inverted minor raise,
+// the opponents silent: notrump with his suit stopped; five of our minor with no ace, or with
+// only the ace of our minor; otherwise a cue bid. (With no cue bid to make, the rule does not
+// apply.)
+ConventionRoute afterPartnersNewSuitAtThree(ConventionContext& c) {
+    const AGlobal& g = sharedGlobal();
+    if (!isPartner(g.auctionLetters[3]) || !invertedMinorRaise(c) ||
+        c.theirBidStrain != kUnset || c.lastCallLevel != '3' || c.lastCallStrain == c.highSuit ||
+        c.lastCallStrain == kNotrumpLetter || !isPartner(g.callBidder) ||
+        !isSuitLetter(c.highSuit)) {
+        return ConventionRoute::next();
+    }
+    if (partnersSuitStopped()) return bidAndEnd(c, '1', kNotrumpLetter);
+    const std::int32_t aces = aceCount();
+    if (aces == 0 || (aces == 1 && cardOf(c.highSuit, 1) == kAce)) {
+        return bidAndEnd(c, '5', c.highSuit);
+    }
+    const char cue = chooseCueBid();
+    if (!isSuitLetter(cue)) return ConventionRoute::next();
+    setSideCueBidMade();
+    return bidAndEnd(c, '1', cue);
 }
 
 // R75. Partner raised our minor to three.
@@ -411,6 +436,10 @@ ConventionRoute jacobyAndInvertedMinors(ConventionContext& c) {
     // R79 to R84.
     const ConventionRoute contested = minorRaiseInCompetition(c);
     if (contested.kind != ConventionRoute::Kind::NextGroup) return contested;
+
+    // R85. Partner's new suit at three over our inverted raise.
+    const ConventionRoute newSuit = afterPartnersNewSuitAtThree(c);
+    if (newSuit.kind != ConventionRoute::Kind::NextGroup) return newSuit;
 
     // R86. Otherwise on with the tail.
     return ConventionRoute::tailFrom(kTailFirstReplies);

@@ -125,4 +125,20 @@ TEST_F(JacobyAndInvertedMinorsTest, KeyCardAskIsFourOfTheMinorOnlyWithRomanKeyCa
     }
 }
 
+// R85. Partner opened 1d, we raised to 2d (inverted), partner names hearts at three: notrump
+// with his hearts stopped; five diamonds with no ace; else a cue bid of an ace.
+TEST_F(JacobyAndInvertedMinorsTest, PartnersNewSuitAtThreeOverOurInvertedRaise) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+    };
+    for (const Row row : {Row{"Q2.K32.KJ432.Q32", "3t"}, Row{"Q32.32.KQJ32.K32", "5d"},
+                          Row{"A32.32.KQJ32.Q32", "3s"}}) {
+        SCOPED_TRACE(row.hand);
+        invertedDiamonds(row.hand, 20, "3hN");
+        g.auctionLetters[3] = 'N';
+        EXPECT_EQ(runGroup(jacobyAndInvertedMinors), row.expected);
+    }
+}
+
 }  // namespace
