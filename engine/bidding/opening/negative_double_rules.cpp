@@ -258,16 +258,22 @@ void bidAndMake(char level, char strain, Flag& decided) {
     makeCall(strain);
 }
 
-void makeChoice(char strain, Flag& decided) {
-    decided = 1;
-    makeCall(strain);
-}
-
 void passHere(Flag& decided) {
     recordPass();
     countPassForLho();
     sharedGlobal().keepContractMark = 1;
     decided = 1;
+}
+
+// The call chosen; a choice that names no strain (no control to cue-bid, or empty records)
+// is a pass, not a call that records nothing.
+void makeChoice(char strain, Flag& decided) {
+    if (!isSuitLetter(strain) && strain != kNotrumpLetter) {
+        passHere(decided);
+        return;
+    }
+    decided = 1;
+    makeCall(strain);
 }
 
 bool isMinorOrNone(char strain) {
@@ -291,9 +297,13 @@ void slamActions(const FifthCallHand& f, Flag& decided) {
         if (!slamAskUnsafe()) {
             askForAcesFourNotrump(decided, strain);
         } else if (aces >= 1 || hasVoid()) {
-            strain = chooseCueBid();
+            // The cue bid of a control; with none to show, our suit.
+            const char cue = chooseCueBid();
             g.newBidLevel = '1';
-            setSideCueBidMade();
+            if (isSuitLetter(cue)) {
+                strain = cue;
+                setSideCueBidMade();
+            }
         }
         makeChoice(strain, decided);
         return;

@@ -453,6 +453,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North leaves South's double of 1NT in",
          "N:954.JT94.AKJ8.63 62.K7.Q7432.KT84 KJT.AQ8632.T6.97 AQ873.5.95.AQJ52", kNorth, false,
          false, {"1c", "X"}, "P P 1c 1s Db 1t Db P P P", "1tx", kEast},
+        // East's fifth call, a slam try with a fit, finds no control to cue-bid where the ace
+        // ask is unsafe: he bids his spades on (5s) instead of a cue bid of no suit.
+        {"East bids 5s on when he has no control to cue-bid",
+         "N:A9.A987.T7.98732 KQ73.6.82.AKQJT5 J62.KQT432.QJ95. T854.J5.AK643.64", kEast, false,
+         true, {"hint", "hint", "hint"}, "1c 2h Db 3h 3s P 4s P 5s P P P", "5s", kEast},
         // The opener doubles West's overcall for penalties; over East's 3h South doubles too.
         // North's fifth call, with three spades and a strong hand, takes South's double out
         // to 4s.
