@@ -31,7 +31,6 @@ struct LateCallContext {
     Flag decided = 0;         // a call has been made in this turn
     Flag answered = 0;        // the six-level trump-honour answer has taken the turn
     Flag ended = 0;           // the call is recorded: the routine ends without its closing steps
-    Flag entryDone = 0;       // the seventh call's entry rules have handed the turn on
     char strain = kNoStrain;  // the strain handed to makeCall
     std::size_t historyAtStart = 0;  // calls in the auction history when the turn began
 

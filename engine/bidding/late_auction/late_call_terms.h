@@ -1,6 +1,6 @@
 // The small terms the late stages' rules read again and again: the seats of the slam
-// conversation (who asked with 4C, with 4NT, with 5NT, who last answered an ace ask), partner's
-// and our own letter, and the current bid.
+// conversation (who asked with 4C, with 4NT and with 5NT), partner's and our own letter, and
+// the current bid.
 #pragma once
 
 #include "engine/core/global.h"
@@ -27,10 +27,6 @@ inline bool noAceAsker() {
 // The seat that last bid 5NT as a king ask.
 inline char fiveNtAsker() {
     return sharedGlobal().grandSlamForceLetter();
-}
-// The seat that last answered an ace ask.
-inline char aceAnswerer() {
-    return sharedGlobal().alertAskerLetters[1];
 }
 // The current bid is `level` in `strain`.
 inline bool currentBidIs(char level, char strain) {

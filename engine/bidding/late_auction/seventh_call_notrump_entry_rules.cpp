@@ -151,14 +151,8 @@ void seventhCallNotrumpAndStaymanRules(LateCallContext& c) {
             return lateCallPass(c);
         }
     }
-    // Rule 10. Partner answered our ace ask: the slam decision takes the turn and the entry
-    // rules end here.
-    if (aceAnswerer() == partner && g.callLevel < '6' &&
-        ((c.savedF.is('4', kNotrumpLetter) && ourConvention("myBlackWoodF")) ||
-         (c.savedF.is('4', kClubLetter) && ourConvention("myGerberF")))) {
-        c.entryDone = 1;
-        return;
-    }
+    // (rule 10: partner answered our ace ask: the slam decision, decideSlamBidding, not built
+    // yet; the entry rules go on)
     // Our side used Stayman.
     if (c.staymanUsed) {
         // Rule 11. Partner's five-level call in a suit we support: raise it.

@@ -55,6 +55,20 @@ TEST_F(SeventhCallNotrumpEntryTest, StaymanQuantitativeAtTheExactCount) {
     }
 }
 
+// Partner answered our ace ask: with the slam decision not made here, the later entry rules
+// still decide (after Stayman, a strong hand with nothing else to say passes).
+TEST_F(SeventhCallNotrumpEntryTest, AnswerToOurAceAskLeavesTheLaterRulesToDecide) {
+    reach(southHolds("AK32.KQ2.AJ3.K32"), {.current = "5hN", .lastCall = "5hN",
+                                           .lastBid = "4tS", .savedD = "1tS", .savedF = "4tS",
+                                           .stage = 6},
+          30);
+    g.nsBlackwood = 1;
+    g.nsAskedStayman = 1;
+    g.nsSlamAskState = ' ';
+    g.alertAskerLetters[1] = 'N';
+    EXPECT_EQ(groupCall(seventhCallNotrumpAndStaymanRules), "P");
+}
+
 // The routine: an entry rule's bid is the turn's one call; the later steps add nothing.
 TEST_F(SeventhCallNotrumpEntryTest, EntryRuleBidIsTheTurnsOnlyCall) {
     reach(southHolds("AK432.Q5432.2.32"),
