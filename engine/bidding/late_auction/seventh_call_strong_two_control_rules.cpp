@@ -344,7 +344,8 @@ void seventhCallStrongTwoControlRules(LateCallContext& c) {
         }
     }
     // Rule 32. Partner elsewhere after cue bids: a cue bid, or our suit over a six-level call.
-    if (suitAgreed && c.lastCall.strain != hs && c.cueBidMade) {
+    // Also with no suit agreed; a choice that is no strain passes.
+    if (c.lastCall.strain != hs && c.cueBidMade) {
         const char cue = chooseBidSuit(0, true);
         const char bid = cue > hs && g.callLevel >= '6' ? hs : cue;
         return lateCallBid(c, '1', bid);

@@ -42,3 +42,34 @@ TEST_F(SeventhCallStrongTwoControlTest, GrandSlamForceNeedsEveryControl) {
 }
 
 }  // namespace
+
+namespace {
+
+using SeventhCallStrongTwoCueBidTest = LateCallTest;
+
+// After our strong two and cue bids with no suit agreed, partner's new suit is answered with the
+// suit the cue-bid choice names (rule 32), not left to the later rules. At the six level the
+// rule would name no strain; the seat passes.
+TEST_F(SeventhCallStrongTwoCueBidTest, CueBidWithNoSuitAgreed) {
+    struct Case {
+        std::string_view current;
+        std::string_view call;
+    };
+    const Case cases[] = {
+        {"4hN", "5h"},
+        {"6hN", "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        reach("N:- - AK432.AK2.K32.32 -",
+              {.current = c.current, .lastCall = c.current, .lastBid = "2cS", .savedA = "3dN",
+               .highSuit = 'b', .stage = 6},
+              26);
+        g.nsTwoWeakBid = 1;
+        g.ewSideMarkF = 1;  // our side opened at the two level
+        g.nsCueBidMade = 1;
+        EXPECT_EQ(groupCall(seventhCallStrongTwoControlRules), c.call);
+    }
+}
+
+}  // namespace
