@@ -149,6 +149,10 @@ void recordFirstCall(FirstCallState& s) {
                callRecordedSinceEntry(s)) {
         // 2. The rule recorded the call itself.
         bookkeeping = true;
+    } else if (callRecordedSinceEntry(s)) {
+        // A call already recorded in this turn (a double made by a rule whose marks step 2
+        // does not read) is the turn's call: its bookkeeping is closed, and no bid follows it.
+        bookkeeping = true;
     } else {
         // 3. The bid.
         if (s.decided) applyCallChar(s.bidStrain);

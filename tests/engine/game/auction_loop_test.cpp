@@ -458,6 +458,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East bids 5s on when he has no control to cue-bid",
          "N:A9.A987.T7.98732 KQ73.6.82.AKQJT5 J62.KQT432.QJ95. T854.J5.AK643.64", kEast, false,
          true, {"hint", "hint", "hint"}, "1c 2h Db 3h 3s P 4s P 5s P P P", "5s", kEast},
+        // South's first call by the hint doubles East's 2NT; the double is the turn's call and
+        // no bid follows it in the same turn, so West keeps his turn (3s).
+        {"South's hint doubles East's 2NT once, and West bids 3s",
+         "N:QJ9.853.J84.A862 3.T96.KQT752.QT4 54.AK7.A96.KJ953 AKT8762.QJ42.3.7", kEast, false,
+         true, {"hint", "hint", "hint"}, "2d P 2s P 2t Db 3s P P P", "3s", kWest},
         // The opener doubles West's overcall for penalties; over East's 3h South doubles too.
         // North's fifth call, with three spades and a strong hand, takes South's double out
         // to 4s.
