@@ -6,6 +6,7 @@
 #include "engine/bidding/fifth_call/fifth_call_fallback_context.h"
 #include "engine/bidding/fifth_call/fifth_call_fallback_groups.h"
 #include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
+#include "engine/bidding/fifth_call/partner_suit_stopper.h"
 #include "engine/bidding/framework/auction_pattern_tests.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
@@ -28,16 +29,6 @@
 namespace {
 
 using Ctx = FifthCallFallbackContext;
-
-// Partner's last suit is stopped (ace, Kx, Qxx or Jxxx); the current suit is kept.
-bool partnerLastCallSuitStopped() {
-    AGlobal& g = sharedGlobal();
-    const std::int32_t kept = g.curSuit;
-    g.curSuit = partnerLastCallStrainIndex();
-    const bool stopped = currentSuitStopped();
-    g.curSuit = kept;
-    return stopped;
-}
 
 // No jump by our side, no jump shift by either hand, and partner's last call has left the
 // strain of saved call A.
