@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/bidding/fifth_call/minor_suit_rebid_choice.h"
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
@@ -125,6 +126,3 @@ void longMajorWithoutSideSuitRules(FifthCallContext& ctx);
 void twoOverOneAndJumpShiftRebidRules(FifthCallContext& ctx);
 void jumpShiftChainAndHandOver(FifthCallContext& ctx);
 
-// Chooses the strain (and where it says so the level) of a rebid in a minor-suit auction, on
-// our last call or (fromSavedCallE) on our saved call E; it never makes the call.
-void minorSuitRebidRules(bool fromSavedCallE, Flag& decided, char& strain);

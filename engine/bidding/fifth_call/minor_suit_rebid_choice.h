@@ -1,8 +1,12 @@
-// The minor-suit rebid rules as a rule of another rule set asks them: what they leave for the
-// call that follows.
+// The minor-suit rebid rules, and the same rules as a rule of another rule set asks them: what
+// they leave for the call that follows.
 #pragma once
 
 #include "engine/core/types.h"
+
+// Chooses the strain (and where it says so the level) of a rebid in a minor-suit auction, on
+// our last call or (fromSavedCallE) on our saved call E; it never makes the call.
+void minorSuitRebidRules(bool fromSavedCallE, Flag& decided, char& strain);
 
 enum class MinorSuitRebid {
     Chosen,   // a strain is chosen (decided set): the call is made in it

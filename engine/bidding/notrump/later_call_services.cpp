@@ -1,5 +1,7 @@
 #include "engine/bidding/notrump/later_call_services.h"
 
+#include "engine/bidding/fifth_call/minor_suit_rebid_choice.h"
+
 #include <cstdint>
 
 #include "engine/core/auction_records.h"
@@ -117,8 +119,17 @@ void longSuitRebidRules(Flag& decided) {
         g.newBidLevel = '1';
         makeCall(strainChar(ourSuit));
         decided = 1;
+        return;
     }
-    // 3. The new-minor and ACOL rebids of the fifth call follow when they are built.
+    // 3. Otherwise the minor-suit rebid rules choose on our saved call E; a strain they decide
+    // is bid at the level they leave (one read from an empty record of ours names no bid).
+    Flag chosen = 0;
+    char strain = kNoStrain;
+    minorSuitRebidRules(true, chosen, strain);
+    if (chosen && (isSuitLetter(strain) || strain == kNotrumpLetter)) {
+        makeCall(strain);
+        decided = 1;
+    }
 }
 
 bool ourThreeSuitsDiffer() {

@@ -60,7 +60,8 @@ TEST_F(LaterCallServicesTest, StepOfTheUserReply) {
 
 TEST_F(LaterCallServicesTest, LongSuitRebid) {
     // Over partner's 3H: seven spades headed by A-K-Q at the cheapest level; eight clubs
-    // worth twelve tricks with the length at the five level; A-J-x-x-x-x-x does not rebid.
+    // worth twelve tricks with the length at the five level; A-J-x-x-x-x-x does not rebid, and
+    // the minor-suit rebid rules go back to our diamonds, the cheapest bid in them.
     struct Case {
         const char* hand;
         const char* call;
@@ -68,12 +69,39 @@ TEST_F(LaterCallServicesTest, LongSuitRebid) {
     const std::vector<Case> cases = {
         {"AKQ5432.32.32.32", "3s"},
         {"32.32.2.AKQJ5432", "5c"},
-        {"AJ65432.K2.32.32", ""},
+        {"AJ65432.K2.32.32", "4d"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         southHolds(c.hand);
         partnerAnswered("1tN", "2dS", "3hN");
+        g.newBidLevel = '1';
+        Flag decided = 0;
+        longSuitRebidRules(decided);
+        EXPECT_EQ(madeCall(), c.call);
+        EXPECT_EQ(decided, std::string(c.call).empty() ? 0 : 1);
+    }
+}
+
+TEST_F(LaterCallServicesTest, LongSuitRebidFallsBackOnTheMinorSuitRebid) {
+    // No long suit to rebid: the minor-suit rebid rules choose on our saved call E (our 2C).
+    // Three of partner's hearts against two clubs go back to his hearts at the level held;
+    // with his hearts doubled they choose nothing, and no call is made.
+    struct Case {
+        const char* why;
+        const char* partnersHearts;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {"three of partner's hearts: hearts", "1hN", "2h"},
+        {"partner's hearts doubled: nothing chosen", "1hD", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        southHolds("K432.Q32.J432.32");
+        partnerAnswered("2cS", c.partnersHearts, "2dN");
+        setCall(g.nsSavedCallE, "2cS");
+        g.newBidLevel = '1';
         Flag decided = 0;
         longSuitRebidRules(decided);
         EXPECT_EQ(madeCall(), c.call);
