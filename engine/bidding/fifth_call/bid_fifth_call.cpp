@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/bidding/fifth_call/fifth_call_early_rules.h"
+#include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/slam/ace_replies.h"
@@ -76,10 +77,8 @@ void fifthCallClosingSteps(FifthCallContext& ctx) {
     // 3. Nothing called in this turn after our notrump bid, with no cue bid, no Stayman ask,
     // no seat mark of ours and no redouble of our own standing: pass.
     const bool nothingCalled = !ctx.decided && g.auctionHistory.size() == ctx.callsAtStart;
-    const bool ourRedoubleStands =
-        g.callBidder == kRedoubledMark && g.redoublerLetter == g.actingLetter;
-    if (nothingCalled && ctx.ourBid.strain == kNotrumpLetter && !ctx.cueBidMade &&
-        !ctx.stayman && ourSeatMark() != g.actingLetter && !ourRedoubleStands) {
+    if (nothingCalled && closingPassesWhenNothingCalled(ctx.ourBid.strain, ctx.cueBidMade != 0,
+                                                        ctx.stayman != 0)) {
         ctx.pass();
         return;
     }

@@ -11,6 +11,7 @@
 #include "engine/core/opponents_auction.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/work_hand_cards.h"
@@ -141,4 +142,12 @@ void unbidSuitByTopCardRule() {
 
 void fifthCallPassStep() {
     passKeepingTheContract();
+}
+
+bool closingPassesWhenNothingCalled(char ourBidStrain, bool cueBidMade, bool stayman) {
+    const AGlobal& g = sharedGlobal();
+    const bool ourRedoubleStands =
+        g.callBidder == kRedoubledMark && g.redoublerLetter == g.actingLetter;
+    return ourBidStrain == kNotrumpLetter && !cueBidMade && !stayman &&
+           ourSeatMark() != g.actingLetter && !ourRedoubleStands;
 }

@@ -23,3 +23,7 @@ char aceOfOnlyUncontrolledSuit();
 void unbidSuitByTopCardRule();
 // The later call's plain pass, kept as a no-bid mark.
 void fifthCallPassStep();
+// A fifth call that has recorded nothing in its turn is closed with a pass: after our notrump
+// bid, with no cue bid and no Stayman ask of ours, no seat mark of ours and no redouble of ours
+// standing.
+bool closingPassesWhenNothingCalled(char ourBidStrain, bool cueBidMade, bool stayman);

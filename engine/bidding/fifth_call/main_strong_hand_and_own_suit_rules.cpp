@@ -30,8 +30,9 @@ namespace {
 
 // The hand-over of rules 36 and 39: the minor-suit rebid rules choose, and a strain they
 // decide is bid at the level they leave. A refusal ends the rule set without a call (the
-// closing check passes); with nothing chosen and nothing refused the rule set goes on, so the
-// seat is not left without a call.
+// closing check passes). With nothing chosen and nothing refused the rule set ends too when
+// the closing steps then pass (after our notrump bid); otherwise they would leave the seat
+// without a call, and the rule set goes on.
 void handOverToMinorSuitRebidRules(FifthCallMainContext& ctx) {
     switch (chooseMinorSuitRebid(ctx.decided, ctx.strain)) {
         case MinorSuitRebid::Chosen:
@@ -41,6 +42,10 @@ void handOverToMinorSuitRebidRules(FifthCallMainContext& ctx) {
             ctx.handedOver();
             return;
         case MinorSuitRebid::Nothing:
+            if (closingPassesWhenNothingCalled(ctx.lastBidStrain, ctx.cueBidMade != 0,
+                                               ctx.stayman != 0)) {
+                ctx.handedOver();
+            }
             return;
     }
 }

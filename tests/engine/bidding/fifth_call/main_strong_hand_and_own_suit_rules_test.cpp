@@ -346,4 +346,27 @@ TEST_F(MainStrongHandAndOwnSuitRulesTest, NothingChosenLeavesTheRuleSetGoingOn) 
     EXPECT_FALSE(outcome.ended);
 }
 
+// Rule 36 when the minor-suit rebid rules choose nothing after the jump shifter's own 1NT
+// (partner's first hearts stood doubled and he has passed since): the rule set ends with no
+// call of its own, for the closing steps pass after our notrump bid.
+TEST_F(MainStrongHandAndOwnSuitRulesTest, NothingChosenAfterOurNotrumpEndsTheRuleSet) {
+    place({"K32.Q32.K432.J32",
+           12,
+           {"1h", "P", "1t", "2c", "P", "P"},
+           "1tS",
+           "1hD",
+           "0bN",
+           "1tS",
+           "2cW",
+           'b',
+           true,
+           -1,
+           -1,
+           nullptr});
+    const Outcome outcome = run(mainStrongHandAndOwnSuitRules);
+    EXPECT_EQ(outcome.call, "");
+    EXPECT_FALSE(outcome.decided);
+    EXPECT_TRUE(outcome.ended);
+}
+
 }  // namespace
