@@ -1,9 +1,10 @@
 // The fifth stretch of the fifth call's early rules: the Acol rules of the later auction (long
 // suits, the ace ask, the passes and Herbert negatives), the Benjamin pass, the advanced slam
-// rule in a major agreed at the four level, the help-suit pass, and the passes and notrump that
-// settle auctions at the four and five levels.
+// rule in a major agreed at the four level, the help-suit game try's answer and its pass, and
+// the passes and notrump that settle auctions at the four and five levels.
 #include "engine/bidding/fifth_call/fifth_call_early_context.h"
 #include "engine/bidding/fifth_call/fifth_call_shared_tests.h"
+#include "engine/bidding/framework/late_call_suit_choices.h"
 #include "engine/bidding/framework/sequence_context.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
@@ -202,6 +203,24 @@ bool advancedSlamInMajor(FifthCallEarlyContext& c) {
     return true;
 }
 
+// Rule 9. Partner's new suit after our major and his minor, at the three level (or at the two
+// level over his minor), is a help-suit game try when nobody has jumped and the opponents are
+// silent: with values for a game try, our strong or weak twos as we play them.
+bool helpSuitTryToAnswer(const FifthCallEarlyContext& c) {
+    const AGlobal& g = sharedGlobal();
+    const bool threeLevelTry = g.callLevel == '3' && c.lastCallLevel == '3';
+    const bool overHisMinor = g.callLevel == '2' && isMinorLetter(c.lastBidStrain);
+    const bool twoBidsAllow = ourConvention("myTwoStrongBidF") ||
+                              (ourConvention("myTwoWeakBidF") &&
+                               !(c.lastBidLevel == '2' && c.lastBidStrain == kClubLetter));
+    return !c.gameForcing && !g.userCallMeaningA && ourConvention("myHelpSuitGF") &&
+           g.combinedPoints >= 13 && c.theirBidLetter == kUnset && !ourSideMadeJumpBid() &&
+           !madeJumpShift() && !partnerMadeJumpShift() && c.lastBidStrain != kNotrumpLetter &&
+           !sideCueBidMade() && isMajorLetter(c.highSuit) && c.lastCallStrain != kNotrumpLetter &&
+           (threeLevelTry || overHisMinor) && c.lastBidStrain != c.highSuit &&
+           c.lastBidStrain != c.lastCallStrain && c.lastCallStrain != c.highSuit && twoBidsAllow;
+}
+
 // Rule 10. Partner's three-level return to our weak two with twelve half losers: pass.
 bool helpSuitPass(const FifthCallEarlyContext& c) {
     return ourConvention("myHelpSuitGF") && c.ltc == 12 && isMajorLetter(c.highSuit) &&
@@ -234,6 +253,15 @@ void earlyAcolAndSettlingRules(FifthCallEarlyContext& c) {
         if (advancedSlamInMajor(c) && !earlyOpen(c)) return;
     }
     if (c.decided) return;
+    // Rule 9. Help-suit try: our major at three or at game by the holding in partner's suit.
+    // A pass already wanted stands; a try in no suit is no call.
+    if (!c.passWanted && helpSuitTryToAnswer(c)) {
+        const char answer = helpSuitTryStrain();
+        if (isSuitLetter(answer)) {
+            earlyBid(c, answer);
+            return;
+        }
+    }
     // Rule 10. Help-suit pass.
     if (!c.gameForcing && helpSuitPass(c)) {
         earlyPass(c);

@@ -1,6 +1,7 @@
-// Small services of the later calls that the continuation after a reverse, the slam tries and
-// the fifth call's fallback rules share: the next suit our side has not named, a double made
-// and counted at once, and a stopper in partner's suit.
+// Small services of the later calls that the continuation after a reverse, the slam tries, the
+// fifth call's rules and the responder's rebid share: the next suit our side has not named, a
+// new suit outside our bids and our shortness, the answer to partner's help-suit game try, a
+// double made and counted at once, and a stopper in partner's suit.
 #pragma once
 
 // The first of spades, hearts, diamonds that is neither our side's last bid's strain, nor our
@@ -17,3 +18,18 @@ void doubleAndCountCall();
 // at the top of it while holding two or more aces: that ace is wanted for the slam. False when
 // partner's last call names no suit. curSuit is restored.
 bool partnersSuitStopped();
+
+// A new suit to show: the first of spades, hearts, clubs, diamonds that is none of our side's
+// last bid's strain, our saved calls A and E, the hand's first void suit and its first
+// singleton suit; 'b' when every suit is excluded.
+char newSuitOutsideBidsAndShortness();
+
+// Exactly three cards of partner's last-call suit headed by A-K, A-Q or K-Q.
+bool threeCardTopHonoursInPartnersSuit();
+
+// The answer to partner's help-suit game try in his last-call suit: always our side's highest
+// suit, at game (with our jump-bid mark) when the holding in the help suit fills the try, at the
+// three level (or the cheapest bid) when it does not, and at game with a weaker holding when
+// the points are there. newBidLevel holds the level and bidDecidedFlag is set. ' ' and nothing
+// changed when partner's last call names no suit or our side has named none.
+char helpSuitTryStrain();

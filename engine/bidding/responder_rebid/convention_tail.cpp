@@ -368,9 +368,9 @@ struct NumberedTailRule {
     ConventionTailRule rule;
 };
 
-// The tail in its order. R105 and R107 (answers to partner's help-suit try), R111 (the slam-ask
-// dispatch) and R125 (after partner's 5NT reply) stand outside until their services are built.
-constexpr std::array<NumberedTailRule, 34> kTailRules{{
+// The tail in its order. R111 (the slam-ask dispatch) and R125 (after partner's 5NT reply) stand
+// outside until their services are built.
+constexpr std::array<NumberedTailRule, 36> kTailRules{{
     {88, slamOverTheirThreeLevelRule},
     {89, longSuitOverTheirThreeLevelRule},
     {90, stopOverTheirThreeLevelRule},
@@ -388,7 +388,9 @@ constexpr std::array<NumberedTailRule, 34> kTailRules{{
     {102, penaltyDoubleOfDoubledBackRule},
     {103, ourSuitOverDoubledBackRule},
     {104, partnersNewMajorRule},
+    {105, answerHelpSuitTryRule},
     {106, weakHelpSuitTryRule},
+    {107, helpSuitReplyAfterOurTwoNotrumpRule},
     {108, grandOrSmallSlamRule},
     {109, ourSuitOverTheirFourLevelRule},
     {110, supportRulesStep},

@@ -2,6 +2,7 @@
 // closing rules.
 #include "engine/bidding/framework/acol_later_calls.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
+#include "engine/bidding/framework/late_call_suit_choices.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/responder_rebid/convention_shared_bids.h"
 #include "engine/bidding/responder_rebid/convention_tail_terms.h"
@@ -17,6 +18,26 @@
 #include "engine/core/side_flags.h"
 #include "engine/core/suit_finders.h"
 #include "engine/core/valuation.h"
+
+// R105. Partner's help-suit game try in a new suit after our major was agreed or rebid, with
+// nobody else in the auction: our major at three or at game by the holding in his suit.
+ConventionTailStep answerHelpSuitTryRule(ConventionContext& c) {
+    const AGlobal& g = sharedGlobal();
+    if (c.callChosen || c.theirBidSeat != kUnset || ourSideMadeJumpBid() ||
+        isPartnerLetter(g.auctionLetters[3]) || !ourConvention("myHelpSuitGF") ||
+        ourSeatMark() != kUnset || sideCueBidMade() || isGameContract() ||
+        c.lastCallStrain == kNotrumpLetter ||
+        (c.lastCallStrain == kClubLetter && c.lastCallLevel == '4' && ourConvention("myGerberF")) ||
+        c.lastCallSeat == kDoubledMark || c.theirSavedSeat == kDoubledMark ||
+        !isMajorLetter(c.highSuit) || theirSideFlagFBit()) {
+        return ConventionTailStep::next();
+    }
+    const bool partnersNewSuit = c.savedAStrain == c.lastBidStrain &&
+                                 c.lastCallStrain != c.savedAStrain &&
+                                 c.lastCallStrain != kNoStrain;
+    if (g.playMemoSuitB == 0 && !partnersNewSuit) return ConventionTailStep::next();
+    return conventionTailCall(c, helpSuitTryStrain());
+}
 
 // R106. Weak help-suit try with a two-suiter: three of a weak five-card suit.
 ConventionTailStep weakHelpSuitTryRule(ConventionContext& c) {
@@ -45,13 +66,26 @@ ConventionTailStep weakHelpSuitTryRule(ConventionContext& c) {
     return conventionTailCall(c, '3', trySuit);
 }
 
+// R107. Partner's three of a minor over their bid after our 2NT response, played as a help-suit
+// try with modern take-out responses: answered as any help-suit try.
+ConventionTailStep helpSuitReplyAfterOurTwoNotrumpRule(ConventionContext& c) {
+    const AGlobal& g = sharedGlobal();
+    if (c.callChosen || g.callLevel != '3' || c.savedAStrain != kNotrumpLetter ||
+        c.savedALevel != '2' || !isMajorLetter(c.highSuit) || g.callStrain >= kHeartLetter ||
+        !ourConvention("myModernTkOutResponseF") || !ourConvention("myHelpSuitGF") ||
+        !rhoPassedSinceMyBid() || !theirSideBidFlag() || ourSeatMark() != kUnset) {
+        return ConventionTailStep::next();
+    }
+    return conventionTailCall(c, helpSuitTryStrain());
+}
+
 // R108. Grand or small slam in the major after the ask: seven in hearts with partner's spades
 // and two singletons, else six; without the values, our suit or a pass. The slam conversation
 // goes on even when an earlier tail rule has asked for the pass: only a chosen call stops it.
 ConventionTailStep grandOrSmallSlamRule(ConventionContext& c) {
     AGlobal& g = sharedGlobal();
-    if (!isMajorLetter(c.highSuit) || c.callChosen || c.askState == kUnset ||
-        !g.auctionFlagB || c.lastBidLevel != '2' || g.combinedPoints > 13) {
+    if (!isMajorLetter(c.highSuit) || c.callChosen || c.askState == kUnset || !g.auctionFlagB ||
+        c.lastBidLevel != '2' || g.combinedPoints > 13) {
         return ConventionTailStep::next();
     }
     const bool twoSingletons = hasTwoOrMoreSingletons();

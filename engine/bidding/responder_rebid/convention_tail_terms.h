@@ -49,20 +49,22 @@ ConventionTailStep conventionTailCall(ConventionContext& c, char strain);
 ConventionTailStep conventionTailCall(ConventionContext& c, char level, char strain);
 
 // The rules of the second half: help-suit tries, slam sequences and closing rules.
-ConventionTailStep weakHelpSuitTryRule(ConventionContext& c);              // R106
-ConventionTailStep grandOrSmallSlamRule(ConventionContext& c);             // R108
-ConventionTailStep ourSuitOverTheirFourLevelRule(ConventionContext& c);    // R109
-ConventionTailStep supportRulesStep(ConventionContext& c);                 // R110
-ConventionTailStep stopAfterOurDoubleRule(ConventionContext& c);           // R112
-ConventionTailStep acolContinuationRule(ConventionContext& c);             // R113
-ConventionTailStep cueBidAfterRedoubleSequenceRule(ConventionContext& c);  // R114
-ConventionTailStep rebidOurSuitCheapestRule(ConventionContext& c);         // R115
-ConventionTailStep cueBidAfterPartnersRedoubleRule(ConventionContext& c);  // R116
-ConventionTailStep stopOverTransferSequenceRule(ConventionContext& c);     // R117
-ConventionTailStep notrumpInTransferSequenceRule(ConventionContext& c);    // R118
-ConventionTailStep partnersJumpInOurMinorRule(ConventionContext& c);       // R119
-ConventionTailStep newMinorWithSingletonHonourRule(ConventionContext& c);  // R120
-ConventionTailStep keyCardAskWithLongMinorRule(ConventionContext& c);      // R121
-ConventionTailStep newMinorWithLongSuitRule(ConventionContext& c);         // R122
+ConventionTailStep answerHelpSuitTryRule(ConventionContext& c);                // R105
+ConventionTailStep weakHelpSuitTryRule(ConventionContext& c);                  // R106
+ConventionTailStep helpSuitReplyAfterOurTwoNotrumpRule(ConventionContext& c);  // R107
+ConventionTailStep grandOrSmallSlamRule(ConventionContext& c);                 // R108
+ConventionTailStep ourSuitOverTheirFourLevelRule(ConventionContext& c);        // R109
+ConventionTailStep supportRulesStep(ConventionContext& c);                     // R110
+ConventionTailStep stopAfterOurDoubleRule(ConventionContext& c);               // R112
+ConventionTailStep acolContinuationRule(ConventionContext& c);                 // R113
+ConventionTailStep cueBidAfterRedoubleSequenceRule(ConventionContext& c);      // R114
+ConventionTailStep rebidOurSuitCheapestRule(ConventionContext& c);             // R115
+ConventionTailStep cueBidAfterPartnersRedoubleRule(ConventionContext& c);      // R116
+ConventionTailStep stopOverTransferSequenceRule(ConventionContext& c);         // R117
+ConventionTailStep notrumpInTransferSequenceRule(ConventionContext& c);        // R118
+ConventionTailStep partnersJumpInOurMinorRule(ConventionContext& c);           // R119
+ConventionTailStep newMinorWithSingletonHonourRule(ConventionContext& c);      // R120
+ConventionTailStep keyCardAskWithLongMinorRule(ConventionContext& c);          // R121
+ConventionTailStep newMinorWithLongSuitRule(ConventionContext& c);             // R122
 ConventionTailStep cueBidOverTheirTwoNotrumpRule(ConventionContext& c);
 ConventionTailStep newMinorWithShortnessRule(ConventionContext& c);  // R124    // R123

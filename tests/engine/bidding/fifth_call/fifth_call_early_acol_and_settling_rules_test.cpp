@@ -64,4 +64,40 @@ TEST_F(EarlyAcolAndSettlingTest, PartnersFiveOfOurMajor) {
     }
 }
 
+// Our spades, partner's clubs, then his three diamonds is a help-suit try: through the whole
+// rule set it is answered in spades, at game with a singleton diamond and at three with J-x-x;
+// not without help-suit tries, without the points for a try, or after his 2C opening played
+// as our strong two with weak twos.
+TEST_F(EarlyAcolAndSettlingTest, PartnersHelpSuitTry) {
+    struct Row {
+        const char* label;
+        const char* hand;
+        Flag helpSuit;
+        std::int32_t combined;
+        Flag strongTwos;
+        const char* lastBid;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"singleton diamond: game", "AQJ43.K32.2.K432", 1, 20, 1, "2cN", "4s"},
+        {"J-x-x diamonds: three", "AQJ43.K3.J32.K32", 1, 20, 1, "2cN", "3s"},
+        {"no help-suit tries", "AQJ43.K32.2.K432", 0, 20, 1, "2cN", "none"},
+        {"twelve together", "AQJ43.K32.2.K432", 1, 12, 1, "2cN", "none"},
+        {"weak twos after 2C", "AQJ43.K32.2.K432", 1, 20, 0, "2cN", "none"},
+        {"weak twos after 3C", "AQJ43.K32.2.K432", 1, 20, 0, "3cN", "4s"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        southHolds(row.hand, row.combined);
+        g.nsHelpSuitG = row.helpSuit;
+        g.nsTwoStrongBid = row.strongTwos;
+        g.nsTwoWeakBid = row.strongTwos ? 0 : 1;
+        ourCalls("1sS", row.lastBid, "3dN", "2hS", 's');
+        theirCalls("");
+        currentBid("3dN");
+        EXPECT_EQ(runEarlyRules(), row.expected);
+        EXPECT_EQ(decided_, std::string(row.expected) != "none");
+    }
+}
+
 }  // namespace

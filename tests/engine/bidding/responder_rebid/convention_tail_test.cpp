@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/bidding/responder_rebid/fourth_call_convention_rules.h"
+#include "engine/core/side_flags.h"
 #include "tests/engine/bidding/responder_rebid/convention_tail_fixture.h"
 
 namespace {
@@ -110,6 +111,85 @@ TEST_F(ConventionTailRulesTest, LongSuitOverTheirThreeLevelBid) {
         c.longLength = 7;
         c.longSuitLetter = c.longSuit == kHearts ? kHeartLetter : kDiamondLetter;
         EXPECT_EQ(run(c, row.fromRule), row.expected);
+    }
+}
+
+// R105: partner's new suit after our hearts is a help-suit try, answered in hearts: game with
+// a doubleton king there, three with J-x-x; without help-suit tries, over partner's notrump or
+// after their double of our suit there is nothing to answer.
+TEST_F(ConventionTailRulesTest, AnswerPartnersHelpSuitTry) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        Flag helpSuit;
+        const char* lastCall;
+        char theirSavedSeat;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"king doubleton in his diamonds: game", "K32.AQJ43.K2.432", 1, "3dN", kUnset, "4h"},
+        {"J-x-x in his diamonds: three", "K32.AQJ43.J32.32", 1, "3dN", kUnset, "3h"},
+        {"no help-suit tries", "K32.AQJ43.K2.432", 0, "3dN", kUnset, "none"},
+        {"partner's notrump", "K32.AQJ43.K2.432", 1, "3tN", kUnset, "none"},
+        {"their double of our suit", "K32.AQJ43.K2.432", 1, "3dN", 'D', "none"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 12);
+        g.nsHelpSuitG = row.helpSuit;
+        clearOurJumpBid();
+        ourCalls("1hS", "2hN", row.lastCall, 'h');
+        currentBid(row.lastCall);
+        ConventionContext c = quietContext();
+        c.lastCallLevel = '3';
+        c.lastCallStrain = row.lastCall[1];
+        c.savedALevel = '1';
+        c.savedAStrain = kHeartLetter;
+        c.savedASeat = 'S';
+        c.lastBidLevel = '2';
+        c.lastBidStrain = kHeartLetter;
+        c.highSuit = kHeartLetter;
+        c.theirSavedSeat = row.theirSavedSeat;
+        EXPECT_EQ(run(c, 0), row.expected);
+        EXPECT_EQ(decided_, std::string(row.expected) != "none");
+    }
+}
+
+// R107: after our 2NT over their double, partner's three of a minor asks for help there with
+// modern take-out responses: answered in our major as any help-suit try; not with those
+// responses off.
+TEST_F(ConventionTailRulesTest, HelpSuitReplyAfterOurTwoNotrump) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        Flag modern;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"singleton club: game", "KJ32.Q32.AQ432.2", 1, "4s"},
+        {"J-x-x clubs: three", "KJ3.Q32.AQ32.J32", 1, "3s"},
+        {"no modern take-out responses", "KJ32.Q32.AQ432.2", 0, "none"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        southHolds(row.hand, 12);
+        g.nsHelpSuitG = 1;
+        g.nsModernTkOutResponse = row.modern;
+        g.southPassCount = 1;
+        g.ewBidRuleMark = 1;
+        clearOurJumpBid();
+        ourCalls("2tS", "1sN", "3cN", 's');
+        currentBid("3cN");
+        ConventionContext c = quietContext();
+        c.lastCallLevel = '3';
+        c.lastCallStrain = kClubLetter;
+        c.savedALevel = '2';
+        c.savedAStrain = kNotrumpLetter;
+        c.savedASeat = 'S';
+        c.lastBidLevel = '1';
+        c.lastBidStrain = kSpadeLetter;
+        c.highSuit = kSpadeLetter;
+        EXPECT_EQ(run(c, 0), row.expected);
     }
 }
 

@@ -100,3 +100,25 @@ TEST_F(FourthCallConventionRulesTest, TheTailActsWhenTheMainListFindsNothing) {
 }
 
 }  // namespace
+
+// We opened 1H, partner raised and then tried 3D for help in diamonds: through the whole block
+// the answer is game with the king doubleton there and three hearts with J-x-x.
+TEST_F(FourthCallConventionRulesTest, PartnersHelpSuitTryIsAnsweredThroughTheBlock) {
+    struct Row {
+        const char* hand;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"K32.AQJ43.K2.432", "4h"},
+        {"K32.AQJ43.J32.32", "3h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        southHolds(row.hand, 12);
+        g.nsHelpSuitG = 1;
+        ourCalls("1hS", "2hN", "3dN", 'h');
+        currentBid("3dN");
+        EXPECT_EQ(runBlock(), row.expected);
+        EXPECT_EQ(decided_, 1);
+    }
+}
