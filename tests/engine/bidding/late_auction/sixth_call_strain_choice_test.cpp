@@ -173,6 +173,15 @@ TEST_F(SixthCallStrainChoiceTest, SplinterOrGameAfterPartnersRaise) {
             EXPECT_NE(ourSideMadeJumpBid(), 0);
         }
     }
+    // A short suit ranking above our hearts is bid one level up, not two: three spades.
+    g.nsSplinter = 1;
+    check({"singleton spade over 2H",
+           "2.AKQJ2.A432.432",
+           {"2hN", "2hN", "2hN", "1hS", "", "", "", 'h', 5},
+           18,
+           's',
+           '3'});
+    EXPECT_EQ(g.auctionLetters[4], 's');
     // With thirteen together the raise is left alone.
     check({"thirteen",
            "AKQJ2.A32.2.5432",
