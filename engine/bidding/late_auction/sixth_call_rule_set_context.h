@@ -14,8 +14,10 @@
 #include "engine/core/game_test.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
 #include "engine/core/strain_letters.h"
 #include "engine/core/types.h"
+#include "engine/core/work_hand_cards.h"
 
 struct SixthCallRuleSetContext {
     // The caller's out-flags, both clear at the start.
@@ -72,6 +74,25 @@ inline bool sixthNotGame() {
 inline bool sixthTwoSuiter() {
     return equalTwoSuiterTopSuit() != '0' || twoSuiterBidSuit() != '0';
 }
+// The k-th card of the current suit (our last call's suit, chosen at the start); 0 when empty.
+inline Rank sixthCurrentSuitCard(std::int32_t k) {
+    return workRank(sharedGlobal().curSuit, k);
+}
+// The longest suit is spades or hearts; clubs or diamonds.
+inline bool sixthLongMajor(const SixthCallRuleSetContext& c) {
+    return c.longIdx == kSpades || c.longIdx == kHearts;
+}
+inline bool sixthLongMinor(const SixthCallRuleSetContext& c) {
+    return c.longIdx == kClubs || c.longIdx == kDiamonds;
+}
+// Playing tricks of the longest suit plus its length.
+inline std::int32_t sixthLongSuitTricks(const SixthCallRuleSetContext& c) {
+    return playingTricksLongSuit() + c.longLen;
+}
+// Neither our side's jump bid nor partner's jump shift.
+inline bool sixthNoJumps(const SixthCallRuleSetContext& c) {
+    return c.jumpBid == 0 && c.partnerJumpShift == 0;
+}
 // The sixth call proper (stage 5) with no suit named by our side.
 inline bool sixthNoSuitBranch(const SixthCallRuleSetContext& c) {
     return c.stage == 5 && c.highSuit == kNoStrain;
@@ -79,11 +100,15 @@ inline bool sixthNoSuitBranch(const SixthCallRuleSetContext& c) {
 
 // ---- The calls a rule makes.
 
+// A strain the call can name: a suit or notrump.
+inline bool sixthDenomination(char strain) {
+    return isSuitLetter(strain) || strain == kNotrumpLetter;
+}
 // Bid X at the level newBidLevel holds (the level resolution settles the legal level). A strain
 // that names no denomination is no bid: the seat passes instead of leaving the turn without a
 // call.
 inline void sixthBid(SixthCallRuleSetContext& c, char strain) {
-    if (!isSuitLetter(strain) && strain != kNotrumpLetter) {
+    if (!sixthDenomination(strain)) {
         c.passWanted = 1;
         return;
     }
@@ -101,8 +126,10 @@ inline void sixthCheapestBid(SixthCallRuleSetContext& c, char strain) {
     sixthBidAt(c, '1', strain);
 }
 // Our highest suit named becomes X, then the bid in X at the held level.
+// A strain that names no denomination raises nothing (the record of our suits stays whole) and
+// the seat passes.
 inline void sixthRaiseAndBid(SixthCallRuleSetContext& c, char strain) {
-    raiseOurHighestSuitBid(strain);
+    if (sixthDenomination(strain)) raiseOurHighestSuitBid(strain);
     sixthBid(c, strain);
 }
 // The caller records a pass.
