@@ -1,0 +1,56 @@
+// The entry of the sixth call's rule set: the working values read once, then the rule groups
+// in the order the cascade tries them.
+#include "engine/bidding/late_auction/sixth_call_rule_set.h"
+
+#include "engine/bidding/late_auction/sixth_call_rule_set_context.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/seats.h"
+#include "engine/core/side_flags.h"
+
+namespace {
+
+LateCallRecord readRecord(char (*part)(std::int32_t)) {
+    return {part(static_cast<std::int32_t>(kCallLevel)),
+            part(static_cast<std::int32_t>(kCallStrain)),
+            part(static_cast<std::int32_t>(kCallLetter))};
+}
+
+}  // namespace
+
+void readSixthCallRuleSetValues(SixthCallRuleSetContext& c) {
+    c.stage = ourStage();
+    c.jumpBid = ourSideMadeJumpBid();
+    c.partnerJumpShift = partnerMadeJumpShift();
+    c.highSuit = ourHighestSuitBid();
+    const CallChars bid = ourLastBidCopy();
+    c.lastBid = {bid[kCallLevel], bid[kCallStrain], bid[kCallLetter]};
+    c.lastCall = {ourLastCall(static_cast<std::int32_t>(kCallLevel)),
+                  ourLastCall(static_cast<std::int32_t>(kCallStrain)), kUnset};
+    c.savedE = {ourSavedCallE(static_cast<std::int32_t>(kCallLevel)),
+                ourSavedCallE(static_cast<std::int32_t>(kCallStrain)), kUnset};
+    // The current suit moves to our last call's strain and stays there for the rules.
+    selectOurLastCallSuit(c.lastCallLen);
+    c.savedD = readRecord(ourSavedCallD);
+    c.longIdx = longestSuit();
+    c.savedA = {kUnset, ourSavedCallA(static_cast<std::int32_t>(kCallStrain)), kUnset};
+    c.longLen = longestSuitLength();
+    c.lastBidLen = lengthInOurLastBidSuit();
+    c.twoOverOne = ourSideMadeTwoOverOne();
+    ourSideGameForcing(c.gameForcing);
+    c.longSuit = strainChar(c.longIdx);
+    c.theirBid = readRecord(theirLastBid);
+}
+
+void sixthCallRuleSet(Flag& decided, Flag& passWanted) {
+    SixthCallRuleSetContext c(decided, passWanted);
+    readSixthCallRuleSetValues(c);
+    sixthCallFirstRules(c);
+    sixthCallNoSuitAndSlamTryRules(c);
+    // (group: sixthCallAceAskAndNotrumpRebidRules, being built)
+    // (group: sixthCallInvertedMinorAndDefenceRules, being built)
+    // (group: sixthCallInterferenceAndPreferenceRules, being built)
+    // (group: sixthCallRaiseAndMinorSlamRules, being built)
+    // (group: sixthCallJumpReplyAndLongSuitRules, being built)
+    // (group: sixthCallSplinterAndLastSlamRules, being built)
+}
