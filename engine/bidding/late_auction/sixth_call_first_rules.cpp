@@ -267,8 +267,8 @@ void noSuitPreferenceAndLongSuitRules(SixthCallRuleSetContext& c) {
         raiseOurHighestSuitBid(bid);
         return sixthCheapestBid(c, bid);
     }
-    // Rule 16. Their transfer or Brozel stopped, or partner's notrump over their suit after our
-    // minor: notrump without a void.
+    // Rule 16. Their suit (or the suit their transfer or Brozel showed) stopped, or partner's
+    // notrump over their suit after our minor: notrump without a void.
     const bool theirCallStopped = c.theirBid.caller != kUnset && checkTheirTransferOrBrozel(true);
     const bool notrumpOverTheirSuit = theirLastBidStrain() == c.savedE.strain && c.longLen <= 5 &&
                                       last == kNotrumpLetter && bid <= kDiamondLetter &&
@@ -284,15 +284,16 @@ void noSuitPreferenceAndLongSuitRules(SixthCallRuleSetContext& c) {
         bid <= kDiamondLetter && c.savedD.strain != last) {
         return sixthBid(c, c.longSuit);
     }
-    // Rule 18. After a conventional call of ours over their suit, three cards of partner's
-    // suit: partner's suit.
+    // Rule 18. After a conventional call of ours over their suit, their suit not stopped and
+    // three cards of partner's suit: partner's suit.
     if (sixthNotGame() && c.gameForcing && bid == kUnset && ourSideBidFlag() &&
         c.savedD.strain == c.theirBid.strain && c.longLen == 0 && c.lastCallLen >= 3 &&
         !checkTheirTransferOrBrozel(true)) {
         return sixthRaiseAndBid(c, last);
     }
-    // Rule 19. Game-forcing with a minor named: the preference below game. With no strain to
-    // prefer the seat passes rather than leave the turn without a call.
+    // Rule 19. Game-forcing with a minor named and their suit not stopped: the preference
+    // below game. With no strain to prefer the seat passes rather than leave the turn without
+    // a call.
     if (sixthNotGame() && c.gameForcing && !checkTheirTransferOrBrozel(true) &&
         (bid <= kDiamondLetter || c.savedD.strain <= kDiamondLetter)) {
         return sixthRaiseAndBid(c, preferenceBelowGame(c));
