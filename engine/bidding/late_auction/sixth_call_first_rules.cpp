@@ -134,12 +134,7 @@ void twoSuiterSecondSuit(SixthCallRuleSetContext& c) {
         !game) {
         return sixthBid(c, longerOfLastCallAndSavedD(c));
     }
-    // 9.6. Otherwise our second suit. A two-suiter whose second suit the hand cannot name
-    // leaves the call to the later rules rather than end the turn without one.
-    if (c.strain == '0') {
-        c.strain = kNoStrain;
-        return;
-    }
+    // 9.6. Otherwise our second suit.
     sixthBid(c, c.strain);
 }
 

@@ -20,17 +20,23 @@ TEST_F(SixthCallFirstRulesTest, ClubSlamTryAfterThreeNotrump) {
         std::string expected;
     };
     const Case cases[] = {
-        {"A432.K.AQ32.A432", 14, "4c"},   // singleton king, 14: clubs
-        {"A432.K.AQ32.A432", 15, "4t"},   // 15: the ace ask
-        {"A432.K2.AQ3.A432", 14, "4t"},   // no singleton honour: the ace ask at 14
-        {"K432.K.AQ32.A432", 20, "none"}, // two aces do not do for clubs
+        {"A432.K.AQ32.A432", 14, "4c"},    // singleton king, 14: clubs
+        {"A432.K.AQ32.A432", 15, "4t"},    // 15: the ace ask
+        {"A432.K2.AQ3.A432", 14, "4t"},    // no singleton honour: the ace ask at 14
+        {"K432.K.AQ32.A432", 20, "none"},  // two aces do not do for clubs
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         SCOPED_TRACE(c.points);
         reach(southHolds(c.hand),
-              {.current = "3cN", .lastCall = "3cN", .lastBid = "3cN", .savedA = "1cS",
-               .savedD = "2tN", .savedE = "3tS", .highSuit = 'c', .stage = 5},
+              {.current = "3cN",
+               .lastCall = "3cN",
+               .lastBid = "3cN",
+               .savedA = "1cS",
+               .savedD = "2tN",
+               .savedE = "3tS",
+               .highSuit = 'c',
+               .stage = 5},
               c.points);
         flags({.twoOverOne = true});
         g.nsBlackwood = 1;
@@ -46,15 +52,20 @@ TEST_F(SixthCallFirstRulesTest, SixOfPartnersSuitWithTheAces) {
         std::string expected;
     };
     const Case cases[] = {
-        {"A32.A2.AK32.A432", "6h"},  // four aces, the ace of hearts one of them
-        {"A32.K2.AK32.A432", "6h"},  // three aces, hearts headed by the king
-        {"K32.A2.AK32.A432", "none"},// three aces, one of them the ace of hearts
+        {"A32.A2.AK32.A432", "6h"},    // four aces, the ace of hearts one of them
+        {"A32.K2.AK32.A432", "6h"},    // three aces, hearts headed by the king
+        {"K32.A2.AK32.A432", "none"},  // three aces, one of them the ace of hearts
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         reach(southHolds(c.hand),
-              {.current = "4hN", .lastCall = "4hN", .lastBid = "4hN", .savedA = "1sS",
-               .savedD = "2hN", .savedE = "3tS", .stage = 5},
+              {.current = "4hN",
+               .lastCall = "4hN",
+               .lastBid = "4hN",
+               .savedA = "1sS",
+               .savedD = "2hN",
+               .savedE = "3tS",
+               .stage = 5},
               20);
         flags({.gameForcing = true});
         EXPECT_EQ(sixthCall({sixthCallFirstRules}), c.expected);
@@ -75,8 +86,13 @@ TEST_F(SixthCallFirstRulesTest, TwoSuiterOverPartnersGame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         reach(southHolds(c.hand),
-              {.current = "4hN", .lastCall = "4hN", .lastBid = "4hN", .savedA = "1cS",
-               .savedD = "2sN", .savedE = "3dS", .stage = 5},
+              {.current = "4hN",
+               .lastCall = "4hN",
+               .lastBid = "4hN",
+               .savedA = "1cS",
+               .savedD = "2sN",
+               .savedE = "3dS",
+               .stage = 5},
               22);
         flags({.gameForcing = true});
         EXPECT_EQ(sixthCall({sixthCallFirstRules}), c.expected);
@@ -87,8 +103,13 @@ TEST_F(SixthCallFirstRulesTest, TwoSuiterOverPartnersGame) {
 // the seat passes rather than end its turn with no call at all.
 TEST_F(SixthCallFirstRulesTest, PreferenceBelowGameWithNothingToPreferPasses) {
     reach(southHolds("5432.AKQ43.AJ32."),
-          {.current = "3cN", .lastCall = "3cN", .lastBid = "3cN", .savedA = "1hS",
-           .savedD = "2cN", .savedE = "2tS", .stage = 5},
+          {.current = "3cN",
+           .lastCall = "3cN",
+           .lastBid = "3cN",
+           .savedA = "1hS",
+           .savedD = "2cN",
+           .savedE = "2tS",
+           .stage = 5},
           24);
     flags({.gameForcing = true, .their = "2sE"});
     EXPECT_EQ(sixthCall({sixthCallFirstRules}), "pass");
@@ -113,8 +134,13 @@ TEST_F(SixthCallFirstRulesTest, PartnersSuitAgainAfterOurRaise) {
         SCOPED_TRACE(c.hand);
         SCOPED_TRACE(c.current);
         reach(southHolds(c.hand),
-              {.current = c.current, .lastCall = c.current, .lastBid = "3dS", .savedA = "1dS",
-               .savedD = "2hN", .savedE = "3dS", .stage = 5},
+              {.current = c.current,
+               .lastCall = c.current,
+               .lastBid = "3dS",
+               .savedA = "1dS",
+               .savedD = "2hN",
+               .savedE = "3dS",
+               .stage = 5},
               12);
         flags({});
         g.userCallMeaningA = 1;
@@ -125,8 +151,13 @@ TEST_F(SixthCallFirstRulesTest, PartnersSuitAgainAfterOurRaise) {
 // The first rules belong to the sixth call proper: at a later stage they are not tried.
 TEST_F(SixthCallFirstRulesTest, NotTriedAfterTheSixthCall) {
     reach(southHolds("A32.A2.AK32.A432"),
-          {.current = "4hN", .lastCall = "4hN", .lastBid = "4hN", .savedA = "1sS",
-           .savedD = "2hN", .savedE = "3tS", .stage = 6},
+          {.current = "4hN",
+           .lastCall = "4hN",
+           .lastBid = "4hN",
+           .savedA = "1sS",
+           .savedD = "2hN",
+           .savedE = "3tS",
+           .stage = 6},
           20);
     flags({.gameForcing = true});
     EXPECT_EQ(sixthCall({sixthCallFirstRules}), "none");
