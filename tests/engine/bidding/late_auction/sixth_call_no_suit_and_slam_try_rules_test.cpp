@@ -176,4 +176,52 @@ TEST_F(SixthCallNoSuitAndSlamTryRulesTest, CueBidOrTheAgreedSuit) {
     }
 }
 
+// Weak hands with partner's suit repeated and no suit agreed: back to our higher suit when it
+// is at least as long, else pass.
+TEST_F(SixthCallNoSuitAndSlamTryRulesTest, WeakHandsReturnOrPass) {
+    struct Case {
+        std::string_view hand;
+        std::string_view lastBid;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Q5432.32.A43.J32", "2sS", "3s"},    // our spades above partner's hearts
+        {"Q32.32.AQ432.J32", "2dS", "pass"},  // our diamonds below them
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand),
+              {.current = "3hN",
+               .lastCall = "3hN",
+               .lastBid = c.lastBid,
+               .savedA = "1dS",
+               .savedD = "2hN",
+               .savedE = "2dS",
+               .stage = 5},
+              14);
+        handPoints = 9;
+        flags({});
+        EXPECT_EQ(throughSlamTries(), c.expected);
+    }
+}
+
+// Partner's 3NT after his raise, a strong hand: the ace ask with the convention switches
+// suspended, so 4C even where Blackwood is played.
+TEST_F(SixthCallNoSuitAndSlamTryRulesTest, StrongHandAsksWithFourClubsOverThreeNotrump) {
+    reach(southHolds("AQ3.KJ2.KQ32.Q32"),
+          {.current = "3tN",
+           .lastCall = "3tN",
+           .lastBid = "3dS",
+           .savedA = "1dS",
+           .savedD = "2dN",
+           .savedE = "2tS",
+           .stage = 5},
+          30);
+    flags({});
+    g.nsBlackwood = 1;
+    g.userCallMeaningA = 1;
+    EXPECT_EQ(throughSlamTries(), "4c");
+    EXPECT_EQ(g.auctionLetterPair[1], 'S');
+}
+
 }  // namespace
