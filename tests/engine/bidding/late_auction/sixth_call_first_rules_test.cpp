@@ -163,4 +163,38 @@ TEST_F(SixthCallFirstRulesTest, NotTriedAfterTheSixthCall) {
     EXPECT_EQ(sixthCall({sixthCallFirstRules}), "none");
 }
 
+// Partner's clubs after a two-over-one, with support: the ace ask with good trumps, 20 points
+// and three aces; otherwise the cheapest raise.
+TEST_F(SixthCallFirstRulesTest, PartnersMinorRaisedOrTheAceAsk) {
+    struct Case {
+        std::string_view hand;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"A2.AK432.A2.Q432", 20, "4t"},  // four trumps, three aces
+        {"A2.AK432.A2.Q432", 19, "4c"},  // 19: the raise
+        {"A2.AK432.32.Q432", 24, "4c"},  // two aces do not do for clubs
+        {"A32.AK432.A2.Q43", 20, "4t"},  // three trumps to the queen
+        {"A32.AK432.A2.J43", 20, "4c"},  // three trumps to the jack: the raise
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        SCOPED_TRACE(c.points);
+        reach(southHolds(c.hand),
+              {.current = "3cN",
+               .lastCall = "3cN",
+               .lastBid = "2hS",
+               .savedA = "1hS",
+               .savedD = "2cN",
+               .savedE = "2hS",
+               .stage = 5},
+              c.points);
+        flags({.twoOverOne = true, .gameForcing = true});
+        g.nsBlackwood = 1;
+        EXPECT_EQ(sixthCall({sixthCallFirstRules}), c.expected);
+        EXPECT_EQ(g.sideHighestSuitNamed[1], 'c');
+    }
+}
+
 }  // namespace

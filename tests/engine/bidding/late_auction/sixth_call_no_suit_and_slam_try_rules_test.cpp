@@ -224,4 +224,31 @@ TEST_F(SixthCallNoSuitAndSlamTryRulesTest, StrongHandAsksWithFourClubsOverThreeN
     EXPECT_EQ(g.auctionLetterPair[1], 'S');
 }
 
+// Game-forcing, partner's diamonds three times below game: a seven-card suit of ours ranking
+// above them, else his diamonds.
+TEST_F(SixthCallNoSuitAndSlamTryRulesTest, PartnersSuitAgainBelowGame) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AKJ5432.32.32.A2", "3s"},  // seven spades
+        {"AKJ543.32.432.A2", "4d"},  // six spades: partner's diamonds
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand),
+              {.current = "3dN",
+               .lastCall = "3dN",
+               .lastBid = "3dN",
+               .savedA = "1sS",
+               .savedD = "2dN",
+               .savedE = "2sS",
+               .stage = 5},
+              16);
+        flags({.gameForcing = true});
+        EXPECT_EQ(throughSlamTries(), c.expected);
+    }
+}
+
 }  // namespace
