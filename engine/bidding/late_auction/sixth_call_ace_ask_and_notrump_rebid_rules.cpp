@@ -72,8 +72,7 @@ void goodFitAceAsks(SixthCallRuleSetContext& c) {
 void gameForcingNoSuitRules(SixthCallRuleSetContext& c) {
     const AGlobal& g = sharedGlobal();
     if (c.stage != 5 || !c.gameForcing || c.highSuit != kNoStrain || !sixthNotGame()) return;
-    const bool longMajor = c.longLen >= 7 && (c.longIdx == kSpades || c.longIdx == kHearts) &&
-                           workRank(c.longIdx, 3) >= kJack;
+    const bool longMajor = c.longLen >= 7 && sixthLongMajor(c) && workRank(c.longIdx, 3) >= kJack;
     // Rule 61. A long suit of our own, three aces (two with a suit above clubs) and slam values:
     // agree partner's suit and ask.
     if (g.combinedPoints >= 20 && c.lastCallLen <= 2 && c.lastBidLen <= 2 && c.longLen >= 7 &&

@@ -106,7 +106,7 @@ void overTheirSuitRules(SixthCallRuleSetContext& c) {
         c.lastBid.strain != c.savedD.strain && c.savedE.strain == c.savedA.strain &&
         c.lastCall.strain == c.savedD.strain && c.lastCall.strain != kNotrumpLetter &&
         c.lastCallLen <= 1 && c.lastBidLen >= 2 && c.jumpBid && noAceAsker() &&
-        (c.longLen <= 5 || playingTricksLongSuit() + c.longLen <= 10)) {
+        (c.longLen <= 5 || sixthLongSuitTricks(c) <= 10)) {
         return sixthRaiseAndBid(c, c.lastBid.strain);
     }
 }
@@ -120,7 +120,7 @@ void notrumpAndMinorRules(SixthCallRuleSetContext& c) {
         c.lastBid.strain == c.savedD.strain && c.savedE.strain != c.savedA.strain &&
         c.savedA.strain != kNotrumpLetter && c.lastCall.strain != kNotrumpLetter &&
         c.savedD.strain != kNotrumpLetter && noAceAsker() && c.longLen <= 6 &&
-        (c.longIdx == kClubs || c.longIdx == kDiamonds) && !hasVoid() && !hasSingleton()) {
+        sixthLongMinor(c) && !hasVoid() && !hasSingleton()) {
         return sixthBid(c, kNotrumpLetter);
     }
     if (c.stage != 5) return;
@@ -186,7 +186,7 @@ char preferenceStrain(SixthCallRuleSetContext& c) {
     // 115.5. Over a game in their suit: our long suit that plays, else a cue bid with an ace,
     // else preference.
     if (c.lastCall.strain == c.theirBid.strain) {
-        if (c.longLen >= 7 && playingTricksLongSuit() + c.longLen >= 10) return c.longSuit;
+        if (c.longLen >= 7 && sixthLongSuitTricks(c) >= 10) return c.longSuit;
         if (aceCount() >= 1) {
             const char cue = chooseCueBid();
             if (cue != '0' && cue != c.longSuit) {
@@ -241,7 +241,7 @@ void longSuitAndMinorRaiseRules(SixthCallRuleSetContext& c) {
     if (g.callLevel >= '4' && c.highSuit == kNoStrain && c.lastCallLen <= 1 &&
         c.lastBid.strain == c.lastCall.strain && c.savedD.strain != c.lastCall.strain &&
         noAceAsker() && c.longLen >= 7 && c.longSuit > c.lastCall.strain &&
-        playingTricksLongSuit() + c.longLen >= 10 && sixthNotGame()) {
+        sixthLongSuitTricks(c) >= 10 && sixthNotGame()) {
         return sixthBid(c, c.longSuit);
     }
     // Rule 118. Partner's first minor again at the four level, support and 16: agree it; the

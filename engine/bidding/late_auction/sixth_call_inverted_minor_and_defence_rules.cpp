@@ -163,8 +163,7 @@ void oneLevelAndJumpRaiseRules(SixthCallRuleSetContext& c) {
     const std::int32_t aces = aceCount();
     // Rule 96. Our suit agreed after partner's one-level bid, no jumps, 22 or more: ask.
     if (isSuitLetter(c.highSuit) && c.lastBid.caller == partnerLetter() &&
-        c.lastBid.level == '1' && points >= 22 && !c.partnerJumpShift && !c.jumpBid &&
-        !slamAskUnsafe()) {
+        c.lastBid.level == '1' && points >= 22 && sixthNoJumps(c) && !slamAskUnsafe()) {
         return sixthAceAsk(c);
     }
     // Rule 97. Partner's jump shift and his 2NT, our major: bid it with enough for game (less
