@@ -1,0 +1,133 @@
+#include <string>
+#include <string_view>
+
+#include "tests/engine/bidding/late_auction/sixth_call_rule_set_groups_fixture.h"
+
+namespace {
+
+using SixthCallInterferenceAndPreferenceTest = SixthCallGroupTest;
+
+// Partner's game in our hearts after we opened in the suit the opponents then bid: pass with a
+// singleton or a void in their suit; with two of it the rule does not fire.
+TEST_F(SixthCallInterferenceAndPreferenceTest, PassPartnersGameShortInTheirSuit) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AK32.Q432.2.K432", "pass wanted"},
+        {"AK32.Q432..K5432", "pass wanted"},
+        {"AK3.Q432.32.K432", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reachSixth(c.hand,
+                   {.current = "4hN", .lastCall = "4hN", .lastBid = "3cN", .savedA = "1dS",
+                    .savedD = "2cN", .highSuit = 'h', .stage = 5},
+                   18, {.gameForcing = true}, "2dW");
+        EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
+    }
+}
+
+// Our spades agreed over their hearts with two aces: a small doubleton in their suit needs 18
+// combined points before the ace ask; three of their suit is too many.
+TEST_F(SixthCallInterferenceAndPreferenceTest, AceAskOverTheirSuitByOurHoldingInIt) {
+    struct Case {
+        std::string_view hand;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AK32.T2.A432.432", 18, "4t"},
+        {"AK32.T2.A432.432", 17, "none"},
+        {"AK32.T32.A432.32", 18, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hand << " " << c.points);
+        reachSixth(c.hand,
+                   {.current = "3sN", .lastCall = "3sN", .lastBid = "2cN", .highSuit = 's',
+                    .stage = 5},
+                   c.points, {}, "2hW");
+        EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
+    }
+}
+
+// Partner has named three suits (hearts first, then diamonds, then clubs) and our side none:
+// his earlier suit on equal length with his first; his earlier major even when his first suit
+// is one card longer; his first suit when it is longer; his last suit below game; over a game
+// outside their suit, pass; with his mark, a void, two aces and 16, straight to six.
+TEST_F(SixthCallInterferenceAndPreferenceTest, PreferenceAmongPartnersThreeSuits) {
+    struct Case {
+        std::string_view hand;
+        std::string_view savedD;  // his first suit
+        std::string_view lastBid; // his earlier suit
+        std::string_view current; // his last suit, clubs
+        bool meaning;
+        std::string expected;
+        char highSuitAfter;
+    };
+    const Case cases[] = {
+        {"K5432.K32.Q32.32", "1hN", "2dN", "3cN", false, "3d", 'd'},
+        {"K432.K32.Q432.32", "1dN", "2hN", "3cN", false, "3h", 'h'},
+        {"K432.K432.32.432", "1hN", "2dN", "3cN", false, "3h", 'h'},
+        {"AKQ2.32.2.A65432", "1hN", "2dN", "3cN", false, "4c", 'c'},
+        {"AKQ2.32.2.A65432", "1hN", "2dN", "5cN", false, "pass wanted", 'b'},
+        {"A5432.A32.Q5432.", "1hN", "2dN", "3cN", true, "6d", 'd'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hand << " " << c.current);
+        reachSixth(c.hand,
+                   {.current = c.current, .lastCall = c.current, .lastBid = c.lastBid,
+                    .savedD = c.savedD, .stage = 5},
+                   16, {.gameForcing = true});
+        g.userCallMeaningA = c.meaning ? 1 : 0;
+        EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
+        EXPECT_EQ(g.sideHighestSuitNamed[1], c.highSuitAfter);
+    }
+}
+
+// Partner's four of our diamonds, 12 to 15: five after our notrump without forcing 1NT; with
+// forcing 1NT only when both of us have bid diamonds before.
+TEST_F(SixthCallInterferenceAndPreferenceTest, FiveOfOurMinorAfterPartnersFour) {
+    struct Case {
+        bool forcingNotrump;
+        std::string_view savedD;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {false, "2cN", 12, "5d"},
+        {false, "2cN", 16, "none"},
+        {true, "2cN", 12, "none"},
+        {true, "2dN", 15, "5d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.forcingNotrump << " " << c.savedD << " " << c.points);
+        reachSixth("K32.K32.Q432.432",
+                   {.current = "4dN", .lastCall = "4dN", .lastBid = "3dN", .savedA = "1tS",
+                    .savedD = c.savedD, .highSuit = 'd', .stage = 5},
+                   c.points);
+        g.nsForcing1NT = c.forcingNotrump ? 1 : 0;
+        EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
+    }
+}
+
+// No suit named, partner's suit three times and none of it with us, 15 or more after two over
+// one: the first unbid suit we hold stopped.
+TEST_F(SixthCallInterferenceAndPreferenceTest, StoppedSuitWhenVoidInPartnersSuit) {
+    struct Case {
+        bool twoOverOne;
+        std::string expected;
+    };
+    const Case cases[] = {{true, "3s"}, {false, "none"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.twoOverOne);
+        reachSixth("AK32.AQ32..KJ432",
+                   {.current = "3dN", .lastCall = "3dN", .lastBid = "2dN", .savedA = "1hS",
+                    .savedD = "1dN", .savedE = "2cS", .stage = 5},
+                   16, {.twoOverOne = c.twoOverOne});
+        EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
+    }
+}
+
+}  // namespace
