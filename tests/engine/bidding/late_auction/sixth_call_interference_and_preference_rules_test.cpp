@@ -130,4 +130,55 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, StoppedSuitWhenVoidInPartnersSuit
     }
 }
 
+// Partner's 2NT over our suit agreed, a balanced nine or more with at most two of our suit:
+// 3NT; with three of it the rule does not fire.
+TEST_F(SixthCallInterferenceAndPreferenceTest, NotrumpWithShortSupportOverPartnersTwoNotrump) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"32.KQ32.KJ32.Q32", "3t"},
+        {"432.KQ32.KJ2.Q32", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reachSixth(c.hand,
+                   {.current = "2tN", .lastCall = "2tN", .lastBid = "2cS", .savedE = "2cS",
+                    .highSuit = 's', .stage = 5},
+                   20);
+        EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
+    }
+}
+
+// No suit named, partner's first minor again at the four level with our support: agree it and
+// bid five, or ask for aces with 19, the aces and our own jump shift; three of it need the
+// queen second.
+TEST_F(SixthCallInterferenceAndPreferenceTest, PartnersFirstMinorAgainAtTheFourLevel) {
+    struct Case {
+        std::string_view hand;
+        int points;
+        bool ownJumpShift;
+        std::string expected;
+        char highSuitAfter;
+    };
+    const Case cases[] = {
+        {"A32.A32.K432.432", 16, false, "5d", 'd'},
+        {"A32.A32.K432.432", 19, true, "4t", 'd'},
+        {"A32.A32.K432.432", 19, false, "5d", 'd'},
+        {"K32.K32.KQ2.5432", 16, false, "5d", 'd'},
+        {"K32.K32.KJ2.5432", 16, false, "none", 'b'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hand << " " << c.points << " " << c.ownJumpShift);
+        reachSixth(c.hand,
+                   {.current = "4dN", .lastCall = "4dN", .lastBid = "2hN", .savedD = "1dN",
+                    .stage = 5},
+                   c.points, {.ownJumpShift = c.ownJumpShift});
+        g.nsGerber = 0;
+        EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
+        EXPECT_EQ(g.sideHighestSuitNamed[1], c.highSuitAfter);
+    }
+}
+
 }  // namespace
