@@ -124,8 +124,8 @@ void gameForcingNoSuitRules(SixthCallRuleSetContext& c) {
 void remainingFitRules(SixthCallRuleSetContext& c) {
     const AGlobal& g = sharedGlobal();
     if (c.stage != 5) return;
-    // Rule 65. Partner's 3NT after he bid his suit twice, a strong balanced-ish hand with two
-    // aces: ask with the conventions suspended.
+    // Rule 65. Partner's 3NT after he bid his suit twice, no suit longer than five, 19 points,
+    // two aces and no void: ask with the conventions suspended (the ask becomes 4C).
     if (c.lastCall.is('3', kNotrumpLetter) && c.lastBid.strain == c.savedD.strain &&
         c.longLen <= 5 && c.highSuit == kNoStrain && g.bidderPoints >= 19 && aceCount() >= 2 &&
         !hasVoid()) {

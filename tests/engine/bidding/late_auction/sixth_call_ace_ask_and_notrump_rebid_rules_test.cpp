@@ -189,4 +189,33 @@ TEST_F(SixthCallAceAskAndNotrumpRebidTest, SeventhCallAfterPartnersMark) {
     }
 }
 
+// Passes of weak hands and notrump rebids after partner's minor, each with a row where the rule
+// does not fire.
+TEST_F(SixthCallAceAskAndNotrumpRebidTest, WeakPassesAndNotrumpRebids) {
+    const LateAuction repeat = {.current = "2hN", .lastCall = "2hN", .lastBid = "1hN",
+                                .savedD = "1dS", .stage = 5};
+    const LateAuction newMinor = {.current = "2dN", .lastCall = "2dN", .lastBid = "1cN",
+                                  .savedD = "1hS", .savedE = "1sS", .stage = 5};
+    const LateAuction partnerPassed = {.current = "3hE", .lastCall = "0bN", .lastBid = "1tS",
+                                       .savedA = "1tS", .stage = 5};
+    const auto theyMarked = [](AGlobal& r) { r.ewBidRuleMark = 1; };
+    const auto advanced = [](AGlobal& r) { r.levelAdvanced = 1; };
+    checkRows(sixthCallAceAskAndNotrumpRebidRules,
+              {
+                  {.rule = "69", .hand = "K432.2.Q5432.K32", .auction = repeat, .points = 12,
+                   .expected = "pass wanted"},
+                  {.rule = "69", .hand = "K432.2.KQ432.AK2", .auction = repeat, .points = 12,
+                   .expected = "none"},
+                  {.rule = "74", .hand = "K32.Q432.K32.432", .auction = partnerPassed,
+                   .points = 10, .theirBid = "3hE", .extra = theyMarked,
+                   .expected = "pass wanted"},
+                  {.rule = "74", .hand = "AK2.Q432.K32.Q32", .auction = partnerPassed,
+                   .points = 10, .theirBid = "3hE", .extra = theyMarked, .expected = "none"},
+                  {.rule = "75", .hand = "K32.KQ32.Q32.Q32", .auction = newMinor, .points = 12,
+                   .expected = "2t"},
+                  {.rule = "76", .hand = "K32.KQ32.Q32.Q32", .auction = newMinor, .points = 12,
+                   .extra = advanced, .expected = "none"},
+              });
+}
+
 }  // namespace

@@ -181,4 +181,47 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, PartnersFirstMinorAgainAtTheFourL
     }
 }
 
+// More rules of the group, each with a row where it does not fire.
+TEST_F(SixthCallInterferenceAndPreferenceTest, SeventhCallAndFourLevelRules) {
+    const LateAuction afterOurJumpShift = {.current = "4dN", .lastCall = "4dN",
+                                           .lastBid = "3dS", .savedA = "1dS", .savedD = "2tN",
+                                           .savedE = "3dS", .savedF = "3tS", .highSuit = 'd',
+                                           .stage = 6};
+    const LateAuction hisSuitAtThree = {.current = "3cN", .lastCall = "3cN", .lastBid = "2hN",
+                                        .savedA = "1cS", .savedD = "2hN", .savedE = "2dS",
+                                        .stage = 6};
+    const LateAuction hisFourOfOurMinor = {.current = "4dN", .lastCall = "4dN",
+                                           .highSuit = 'd', .stage = 5};
+    const LateAuction ourSecondSuitRaised = {.current = "3sN", .lastCall = "3sN",
+                                             .lastBid = "2cN", .savedD = "2cN",
+                                             .highSuit = 's', .stage = 5};
+    const LateAuction hisClubsAgain = {.current = "4cN", .lastCall = "4cN", .lastBid = "3cN",
+                                       .savedD = "1hN", .stage = 5};
+    const auto meaning = [](AGlobal& r) { r.userCallMeaningA = 1; };
+    checkRows(sixthCallInterferenceAndPreferenceRules,
+              {
+                  {.rule = "103", .hand = "K32.K32.AQ432.32", .auction = afterOurJumpShift,
+                   .points = 21, .marks = {.ownJumpShift = true}, .expected = "pass wanted"},
+                  {.rule = "103", .hand = "K32.K32.AQ432.32", .auction = afterOurJumpShift,
+                   .points = 22, .marks = {.ownJumpShift = true}, .expected = "none"},
+                  {.rule = "109", .hand = "K32.Q32.K32.A432", .auction = hisSuitAtThree,
+                   .points = 14, .expected = "3t"},
+                  {.rule = "109", .hand = "K.Q32.K432.A5432", .auction = hisSuitAtThree,
+                   .points = 14, .expected = "none"},
+                  {.rule = "110", .hand = "K32.K32.Q432.432", .auction = hisFourOfOurMinor,
+                   .points = 14, .marks = {.gameForcing = true}, .extra = meaning,
+                   .expected = "5d"},
+                  {.rule = "110", .hand = "K32.K32.Q432.432", .auction = hisFourOfOurMinor,
+                   .points = 14, .marks = {.gameForcing = true}, .expected = "none"},
+                  {.rule = "112", .hand = "QJ432.K5432.32.2", .auction = ourSecondSuitRaised,
+                   .points = 14, .marks = {.twoOverOne = true}, .expected = "pass wanted"},
+                  {.rule = "112", .hand = "AK432.KQ432.32.2", .auction = ourSecondSuitRaised,
+                   .points = 14, .marks = {.twoOverOne = true}, .expected = "none"},
+                  {.rule = "117", .hand = "AKQJ432.32.K32.2", .auction = hisClubsAgain,
+                   .points = 16, .expected = "4s"},
+                  {.rule = "117", .hand = "AKQJ432.32.K3.32", .auction = hisClubsAgain,
+                   .points = 16, .expected = "none"},
+              });
+}
+
 }  // namespace

@@ -154,4 +154,43 @@ TEST_F(SixthCallInvertedMinorAndDefenceTest, CueBidOrSingletonAfterPartnersJumpS
     }
 }
 
+// More rules of the group, each with a row where it does not fire.
+TEST_F(SixthCallInvertedMinorAndDefenceTest, InvertedRaisesWeakRebidsAndMajorRaises) {
+    const LateAuction inverted = {.current = "3cN", .lastCall = "3cN", .lastBid = "2cS",
+                                  .savedA = "1cS", .highSuit = 'c', .stage = 5};
+    const LateAuction afterOurNotrump = {.current = "3dN", .lastCall = "3dN", .lastBid = "2dN",
+                                         .savedD = "1dN", .savedE = "2tS", .stage = 5};
+    const LateAuction hisMajorAgain = {.current = "3hN", .lastCall = "3hN", .lastBid = "2hN",
+                                       .savedD = "1dN", .stage = 5};
+    const LateAuction ourMajorAgreed = {.current = "3sN", .lastCall = "3sN", .lastBid = "1sN",
+                                        .highSuit = 's', .stage = 5};
+    const LateAuction ourJumpedMajor = {.current = "3sN", .lastCall = "3sN", .lastBid = "2sS",
+                                        .savedA = "1sS", .savedD = "2dN", .highSuit = 's',
+                                        .stage = 5};
+    const auto inverts = [](AGlobal& r) { r.nsZelInvMinorR = 1; };
+    checkRows(sixthCallInvertedMinorAndDefenceRules,
+              {
+                  {.rule = "86", .hand = "A32.K32.K32.Q432", .auction = inverted, .points = 16,
+                   .extra = inverts, .expected = "5c"},
+                  {.rule = "86", .hand = "A32.K32.K32.Q432", .auction = inverted, .points = 16,
+                   .expected = "none"},
+                  {.rule = "91", .hand = "AK32.K432.2.Q432", .auction = afterOurNotrump,
+                   .points = 14, .expected = "pass wanted"},
+                  {.rule = "92", .hand = "AK3.K432.32.Q432", .auction = afterOurNotrump,
+                   .points = 14, .expected = "4d"},
+                  {.rule = "93", .hand = "K32.Q2.K5432.432", .auction = hisMajorAgain,
+                   .points = 8, .expected = "4h"},
+                  {.rule = "93", .hand = "K32.Q2.K5432.432", .auction = hisMajorAgain,
+                   .points = 5, .expected = "none"},
+                  {.rule = "96", .hand = "AK32.K32.K32.Q32", .auction = ourMajorAgreed,
+                   .points = 22, .expected = "4t"},
+                  {.rule = "96", .hand = "AK32.K32.K32.Q32", .auction = ourMajorAgreed,
+                   .points = 21, .expected = "none"},
+                  {.rule = "101", .hand = "AQ5432.32.K32.32", .auction = ourJumpedMajor,
+                   .points = 10, .marks = {.jumpBid = true}, .expected = "4s"},
+                  {.rule = "101", .hand = "AQ5432.32.K32.32", .auction = ourJumpedMajor,
+                   .points = 10, .expected = "none"},
+              });
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,19 @@ struct SixthCallMarks {
     bool jumpBid = false;           // our side has made a jump bid
     bool partnerJumpShift = false;  // North has made a jump shift
     bool ownJumpShift = false;      // South has made a jump shift
+};
+
+// One row of a rule table: the hand, the records and notes the rule set starts from, the
+// record fields a row writes besides them, and the outcome of the group.
+struct SixthCallRow {
+    std::string_view rule = "";  // the rule the row reaches, for the trace
+    std::string_view hand = "";
+    LateAuction auction = {};
+    int points = 0;
+    SixthCallMarks marks = {};
+    std::string_view theirBid = "";
+    void (*extra)(AGlobal&) = nullptr;
+    std::string_view expected = "";
 };
 
 class SixthCallGroupTest : public LateCallTest {
@@ -46,6 +60,25 @@ protected:
         g.sideFlagE[1] = m.jumpBid ? 1 : 0;
         g.seatFlagG[static_cast<std::size_t>(seatIndexNEWS(kNorth))] = m.partnerJumpShift ? 1 : 0;
         g.seatFlagG[static_cast<std::size_t>(seatIndexNEWS(kSouth))] = m.ownJumpShift ? 1 : 0;
+        // The notes a row may write start clear, so that no row leans on the one before.
+        g.levelAdvanced = 0;
+        g.userCallMeaningA = 0;
+        g.auctionFlagB = 0;
+        g.auctionCharD = kUnset;
+        g.ewBidRuleMark = 0;
+        g.nsZelInvMinorR = 0;
+        g.auctionLetterPair[1] = kNoStrain;  // nobody has asked for aces
+        g.auctionLetterPair[2] = kNoStrain;
+    }
+
+    // Every row of the table through the group.
+    void checkRows(SixthGroup group, std::initializer_list<SixthCallRow> rows) {
+        for (const SixthCallRow& row : rows) {
+            SCOPED_TRACE(testing::Message() << row.rule << " " << row.hand);
+            reachSixth(row.hand, row.auction, row.points, row.marks, row.theirBid);
+            if (row.extra != nullptr) row.extra(g);
+            EXPECT_EQ(sixthGroupCall(group), row.expected);
+        }
     }
 
     // One group run on the values the rule set reads at its start: the call it recorded,
