@@ -16,7 +16,7 @@ TEST_F(SixthCallAceAskAndNotrumpRebidTest, SeventhCallLeavesPartnersGameWithoutK
         std::string expected;
     };
     const Case cases[] = {
-        {false, 6, "pass wanted"},
+        {false, 6, "pass"},
         {true, 6, "none"},
         {false, 5, "none"},  // the sixth call proper is not the seventh
     };
@@ -105,7 +105,7 @@ TEST_F(SixthCallAceAskAndNotrumpRebidTest, GameForcingRebidsWithNoSuitNamed) {
         reachSixth(c.hand,
                    {.current = "3dN", .lastCall = "3dN", .lastBid = "2dN", .savedA = c.savedA,
                     .savedD = "1hN", .stage = 5},
-                   c.points, {.gameForcing = true, .partnerJumpShift = c.partnerJumpShift});
+                   c.points, {.partnerJumpShift = c.partnerJumpShift, .gameForcing = true});
         EXPECT_EQ(sixthGroupCall(sixthCallAceAskAndNotrumpRebidRules), c.expected);
     }
 }
@@ -148,9 +148,9 @@ TEST_F(SixthCallAceAskAndNotrumpRebidTest, SeventhCallNotrumpAfterOurMinor) {
         std::string expected;
     };
     const Case cases[] = {
-        {"3tN", 18, "pass wanted"},
+        {"3tN", 18, "pass"},
         {"2tN", 15, "3t"},
-        {"2tN", 14, "pass wanted"},
+        {"2tN", 14, "pass"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " " << c.handPoints);
@@ -175,7 +175,7 @@ TEST_F(SixthCallAceAskAndNotrumpRebidTest, SeventhCallAfterPartnersMark) {
     const Case cases[] = {
         {"3sN", 22, "4t"},
         {"3sN", 20, "4s"},
-        {"4sN", 20, "pass wanted"},
+        {"4sN", 20, "pass"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " " << c.points);
@@ -203,14 +203,14 @@ TEST_F(SixthCallAceAskAndNotrumpRebidTest, WeakPassesAndNotrumpRebids) {
     checkRows(sixthCallAceAskAndNotrumpRebidRules,
               {
                   {.rule = "69", .hand = "K432.2.Q5432.K32", .auction = repeat, .points = 12,
-                   .expected = "pass wanted"},
+                   .expected = "pass"},
                   {.rule = "69", .hand = "K432.2.KQ432.AK2", .auction = repeat, .points = 12,
                    .expected = "none"},
                   {.rule = "74", .hand = "K32.Q432.K32.432", .auction = partnerPassed,
-                   .points = 10, .theirBid = "3hE", .extra = theyMarked,
-                   .expected = "pass wanted"},
+                   .points = 10, .flags = {.their = "3hE"}, .extra = theyMarked,
+                   .expected = "pass"},
                   {.rule = "74", .hand = "AK2.Q432.K32.Q32", .auction = partnerPassed,
-                   .points = 10, .theirBid = "3hE", .extra = theyMarked, .expected = "none"},
+                   .points = 10, .flags = {.their = "3hE"}, .extra = theyMarked, .expected = "none"},
                   {.rule = "75", .hand = "K32.KQ32.Q32.Q32", .auction = newMinor, .points = 12,
                    .expected = "2t"},
                   {.rule = "76", .hand = "K32.KQ32.Q32.Q32", .auction = newMinor, .points = 12,

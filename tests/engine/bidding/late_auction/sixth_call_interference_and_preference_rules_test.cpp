@@ -15,8 +15,8 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, PassPartnersGameShortInTheirSuit)
         std::string expected;
     };
     const Case cases[] = {
-        {"AK32.Q432.2.K432", "pass wanted"},
-        {"AK32.Q432..K5432", "pass wanted"},
+        {"AK32.Q432.2.K432", "pass"},
+        {"AK32.Q432..K5432", "pass"},
         {"AK3.Q432.32.K432", "none"},
     };
     for (const Case& c : cases) {
@@ -24,7 +24,7 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, PassPartnersGameShortInTheirSuit)
         reachSixth(c.hand,
                    {.current = "4hN", .lastCall = "4hN", .lastBid = "3cN", .savedA = "1dS",
                     .savedD = "2cN", .highSuit = 'h', .stage = 5},
-                   18, {.gameForcing = true}, "2dW");
+                   18, {.gameForcing = true, .their = "2dW"});
         EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
     }
 }
@@ -47,7 +47,7 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, AceAskOverTheirSuitByOurHoldingIn
         reachSixth(c.hand,
                    {.current = "3sN", .lastCall = "3sN", .lastBid = "2cN", .highSuit = 's',
                     .stage = 5},
-                   c.points, {}, "2hW");
+                   c.points, {.their = "2hW"});
         EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
     }
 }
@@ -71,7 +71,7 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, PreferenceAmongPartnersThreeSuits
         {"K432.K32.Q432.32", "1dN", "2hN", "3cN", false, "3h", 'h'},
         {"K432.K432.32.432", "1hN", "2dN", "3cN", false, "3h", 'h'},
         {"AKQ2.32.2.A65432", "1hN", "2dN", "3cN", false, "4c", 'c'},
-        {"AKQ2.32.2.A65432", "1hN", "2dN", "5cN", false, "pass wanted", 'b'},
+        {"AKQ2.32.2.A65432", "1hN", "2dN", "5cN", false, "pass", 'b'},
         {"A5432.A32.Q5432.", "1hN", "2dN", "3cN", true, "6d", 'd'},
     };
     for (const Case& c : cases) {
@@ -158,7 +158,7 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, PartnersFirstMinorAgainAtTheFourL
     struct Case {
         std::string_view hand;
         int points;
-        bool ownJumpShift;
+        bool ourJumpShift;
         std::string expected;
         char highSuitAfter;
     };
@@ -170,11 +170,11 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, PartnersFirstMinorAgainAtTheFourL
         {"K32.K32.KJ2.5432", 16, false, "none", 'b'},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.hand << " " << c.points << " " << c.ownJumpShift);
+        SCOPED_TRACE(testing::Message() << c.hand << " " << c.points << " " << c.ourJumpShift);
         reachSixth(c.hand,
                    {.current = "4dN", .lastCall = "4dN", .lastBid = "2hN", .savedD = "1dN",
                     .stage = 5},
-                   c.points, {.ownJumpShift = c.ownJumpShift});
+                   c.points, {.ourJumpShift = c.ourJumpShift});
         g.nsGerber = 0;
         EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
         EXPECT_EQ(g.sideHighestSuitNamed[1], c.highSuitAfter);
@@ -201,22 +201,22 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, SeventhCallAndFourLevelRules) {
     checkRows(sixthCallInterferenceAndPreferenceRules,
               {
                   {.rule = "103", .hand = "K32.K32.AQ432.32", .auction = afterOurJumpShift,
-                   .points = 21, .marks = {.ownJumpShift = true}, .expected = "pass wanted"},
+                   .points = 21, .flags = {.ourJumpShift = true}, .expected = "pass"},
                   {.rule = "103", .hand = "K32.K32.AQ432.32", .auction = afterOurJumpShift,
-                   .points = 22, .marks = {.ownJumpShift = true}, .expected = "none"},
+                   .points = 22, .flags = {.ourJumpShift = true}, .expected = "none"},
                   {.rule = "109", .hand = "K32.Q32.K32.A432", .auction = hisSuitAtThree,
                    .points = 14, .expected = "3t"},
                   {.rule = "109", .hand = "K.Q32.K432.A5432", .auction = hisSuitAtThree,
                    .points = 14, .expected = "none"},
                   {.rule = "110", .hand = "K32.K32.Q432.432", .auction = hisFourOfOurMinor,
-                   .points = 14, .marks = {.gameForcing = true}, .extra = meaning,
+                   .points = 14, .flags = {.gameForcing = true}, .extra = meaning,
                    .expected = "5d"},
                   {.rule = "110", .hand = "K32.K32.Q432.432", .auction = hisFourOfOurMinor,
-                   .points = 14, .marks = {.gameForcing = true}, .expected = "none"},
+                   .points = 14, .flags = {.gameForcing = true}, .expected = "none"},
                   {.rule = "112", .hand = "QJ432.K5432.32.2", .auction = ourSecondSuitRaised,
-                   .points = 14, .marks = {.twoOverOne = true}, .expected = "pass wanted"},
+                   .points = 14, .flags = {.twoOverOne = true}, .expected = "pass"},
                   {.rule = "112", .hand = "AK432.KQ432.32.2", .auction = ourSecondSuitRaised,
-                   .points = 14, .marks = {.twoOverOne = true}, .expected = "none"},
+                   .points = 14, .flags = {.twoOverOne = true}, .expected = "none"},
                   {.rule = "117", .hand = "AKQJ432.32.K32.2", .auction = hisClubsAgain,
                    .points = 16, .expected = "4s"},
                   {.rule = "117", .hand = "AKQJ432.32.K3.32", .auction = hisClubsAgain,

@@ -66,7 +66,7 @@ TEST_F(SixthCallInvertedMinorAndDefenceTest, TwoOverOneMinorWithTwoAces) {
     };
     const Case cases[] = {
         {"4hN", "5d"},
-        {"5cN", "pass wanted"},
+        {"5cN", "pass"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current);
@@ -125,7 +125,7 @@ TEST_F(SixthCallInvertedMinorAndDefenceTest, OurSuitOnAfterTheirDefenceToOurNotr
         reachSixth(".AKJ5432.K432.32",
                    {.current = "4hN", .lastCall = "4hN", .lastBid = "1tS", .highSuit = 'h',
                     .stage = 5},
-                   17, {}, c.theirBid);
+                   17, {.their = c.theirBid});
         g.ewBecker = c.becker ? 1 : 0;
         g.ewLandy = c.landy ? 1 : 0;
         g.auctionFlagB = 0;
@@ -143,13 +143,13 @@ TEST_F(SixthCallInvertedMinorAndDefenceTest, CueBidOrSingletonAfterPartnersJumpS
     const Case cases[] = {
         {"A432.K32.Q2.5432", "3s"},
         {"K432.KJ432.Q32.2", "4c"},
-        {"K432.K432.Q2.432", "pass wanted"},
+        {"K432.K432.Q2.432", "pass"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         reachSixth(c.hand,
                    {.current = "3dN", .lastCall = "3dN", .lastBid = "2dN", .stage = 5}, 12,
-                   {.gameForcing = true, .partnerJumpShift = true});
+                   {.partnerJumpShift = true, .gameForcing = true});
         EXPECT_EQ(sixthGroupCall(sixthCallInvertedMinorAndDefenceRules), c.expected);
     }
 }
@@ -175,7 +175,7 @@ TEST_F(SixthCallInvertedMinorAndDefenceTest, InvertedRaisesWeakRebidsAndMajorRai
                   {.rule = "86", .hand = "A32.K32.K32.Q432", .auction = inverted, .points = 16,
                    .expected = "none"},
                   {.rule = "91", .hand = "AK32.K432.2.Q432", .auction = afterOurNotrump,
-                   .points = 14, .expected = "pass wanted"},
+                   .points = 14, .expected = "pass"},
                   {.rule = "92", .hand = "AK3.K432.32.Q432", .auction = afterOurNotrump,
                    .points = 14, .expected = "4d"},
                   {.rule = "93", .hand = "K32.Q2.K5432.432", .auction = hisMajorAgain,
@@ -187,7 +187,7 @@ TEST_F(SixthCallInvertedMinorAndDefenceTest, InvertedRaisesWeakRebidsAndMajorRai
                   {.rule = "96", .hand = "AK32.K32.K32.Q32", .auction = ourMajorAgreed,
                    .points = 21, .expected = "none"},
                   {.rule = "101", .hand = "AQ5432.32.K32.32", .auction = ourJumpedMajor,
-                   .points = 10, .marks = {.jumpBid = true}, .expected = "4s"},
+                   .points = 10, .flags = {.jumpBid = true}, .expected = "4s"},
                   {.rule = "101", .hand = "AQ5432.32.K32.32", .auction = ourJumpedMajor,
                    .points = 10, .expected = "none"},
               });
