@@ -218,4 +218,24 @@ TEST_F(SixthCallAceAskAndNotrumpRebidTest, WeakPassesAndNotrumpRebids) {
               });
 }
 
+// The seventh call after our 3NT: the cheapest cue bid over partner's raise of our minor (our
+// minor without an ace to cue), and our solid seven-card suit over his 3NT (else pass).
+TEST_F(SixthCallAceAskAndNotrumpRebidTest, SeventhCallAfterOurThreeNotrump) {
+    const LateAuction minorRaised = {.current = "4dN", .lastCall = "4dN", .lastBid = "4dN",
+                                     .savedF = "3tS", .highSuit = 'd', .stage = 6};
+    const LateAuction hisThreeNotrump = {.current = "3tN", .lastCall = "3tN", .lastBid = "2hN",
+                                         .savedD = "1hN", .savedF = "2hS", .stage = 6};
+    checkRows(sixthCallAceAskAndNotrumpRebidRules,
+              {
+                  {.rule = "83", .hand = "A32.32.KQ432.432", .auction = minorRaised,
+                   .points = 14, .flags = {.partnerJumpShift = true}, .expected = "4s"},
+                  {.rule = "83", .hand = "A32.32.KQ432.432", .auction = minorRaised,
+                   .points = 13, .flags = {.partnerJumpShift = true}, .expected = "none"},
+                  {.rule = "84", .hand = "AKQ5432.32.32.32", .auction = hisThreeNotrump,
+                   .points = 14, .expected = "4s"},
+                  {.rule = "84", .hand = "AKJ5432.32.32.32", .auction = hisThreeNotrump,
+                   .points = 14, .expected = "pass"},
+              });
+}
+
 }  // namespace

@@ -224,4 +224,28 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, SeventhCallAndFourLevelRules) {
               });
 }
 
+// Slam moves: our good six-card major over partner's five of it at the seventh call (not once
+// our side has cue-bid), and the ace ask with the conventions suspended (so 4C) over partner's
+// 3NT with 20 and a good five-card suit.
+TEST_F(SixthCallInterferenceAndPreferenceTest, SlamMovesWithAGoodLongSuit) {
+    const LateAuction fiveOfOurMajor = {.current = "5sN", .lastCall = "5sN", .lastBid = "3cN",
+                                        .savedA = "1sS", .savedD = "3cN", .highSuit = 's',
+                                        .stage = 6};
+    const LateAuction hisThreeNotrump = {.current = "3tN", .lastCall = "3tN", .lastBid = "2hN",
+                                         .savedA = "1dS", .savedE = "2cS", .stage = 5};
+    const auto cueBidMade = [](AGlobal& r) { r.nsCueBidMade = 1; };
+    checkRows(sixthCallInterferenceAndPreferenceRules,
+              {
+                  {.rule = "116", .hand = "AQT432.A2.K32.32", .auction = fiveOfOurMajor,
+                   .points = 20, .flags = {.jumpBid = true}, .expected = "6s"},
+                  {.rule = "116", .hand = "AQT432.A2.K32.32", .auction = fiveOfOurMajor,
+                   .points = 20, .flags = {.jumpBid = true}, .extra = cueBidMade,
+                   .expected = "none"},
+                  {.rule = "119", .hand = "AK32.A2.AKQT9.32", .auction = hisThreeNotrump,
+                   .points = 24, .expected = "4c"},
+                  {.rule = "119", .hand = "AK32.A2.AKQT8.32", .auction = hisThreeNotrump,
+                   .points = 24, .expected = "none"},
+              });
+}
+
 }  // namespace

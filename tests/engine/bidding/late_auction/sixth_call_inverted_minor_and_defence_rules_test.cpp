@@ -193,4 +193,20 @@ TEST_F(SixthCallInvertedMinorAndDefenceTest, InvertedRaisesWeakRebidsAndMajorRai
               });
 }
 
+// Partner raised our jump-rebid hearts below game: the ace ask with 16 and two aces; with 15 the
+// raise rule bids hearts over his minor.
+TEST_F(SixthCallInvertedMinorAndDefenceTest, SlamTryOrGameAfterOurJumpRebid) {
+    const LateAuction raised = {.current = "3hN", .lastCall = "3hN", .lastBid = "2cN",
+                                .savedA = "1hS", .savedD = "2cN", .highSuit = 'h', .stage = 5};
+    checkRows(sixthCallInvertedMinorAndDefenceRules,
+              {
+                  {.rule = "100", .hand = "A32.KQ32.A32.432", .auction = raised, .points = 16,
+                   .flags = {.jumpBid = true}, .expected = "4t"},
+                  {.rule = "101", .hand = "A32.KQ32.A32.432", .auction = raised, .points = 15,
+                   .flags = {.jumpBid = true}, .expected = "4h"},
+                  {.rule = "101", .hand = "A32.KQ32.A32.432", .auction = raised, .points = 15,
+                   .expected = "none"},
+              });
+}
+
 }  // namespace

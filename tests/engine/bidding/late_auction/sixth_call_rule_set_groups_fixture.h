@@ -39,6 +39,7 @@ protected:
         g.auctionFlagB = 0;
         g.auctionCharD = kUnset;
         g.ewBidRuleMark = 0;
+        g.nsCueBidMade = 0;
         g.nsZelInvMinorR = 0;
         g.auctionLetterPair[1] = kNoStrain;  // nobody has asked for aces
         g.auctionLetterPair[2] = kNoStrain;
