@@ -248,4 +248,35 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, SlamMovesWithAGoodLongSuit) {
               });
 }
 
+// Our spades raised over their hearts, short in both suits: our suit. No suit named after
+// partner's jump and his new suit by two over one: back to his earlier suit. Partner's four of
+// our hearts after his 1NT, a good singleton and two aces: the ace ask from 17.
+TEST_F(SixthCallInterferenceAndPreferenceTest, OverTheirSuitAndBackToPartnersSuit) {
+    const LateAuction raisedOverThem = {.current = "3sN", .lastCall = "3sN", .lastBid = "2dN",
+                                        .savedA = "1sS", .savedD = "2dN", .highSuit = 's',
+                                        .stage = 5};
+    const LateAuction hisNewSuit = {.current = "3hN", .lastCall = "3hN", .lastBid = "2dN",
+                                    .savedD = "1hN", .stage = 5};
+    const LateAuction fourOfOurHearts = {.current = "4hN", .lastCall = "4hN", .lastBid = "4hN",
+                                         .savedA = "1dS", .savedD = "1tN", .savedE = "3hS",
+                                         .highSuit = 'h', .stage = 5};
+    const auto noGerber = [](AGlobal& r) { r.nsGerber = 0; };
+    checkRows(sixthCallInterferenceAndPreferenceRules,
+              {
+                  {.rule = "106", .hand = "AQ432.K2.2.Q5432", .auction = raisedOverThem,
+                   .points = 18, .flags = {.their = "2hW"}, .expected = "4s"},
+                  {.rule = "106", .hand = "AQ432.K32.2.Q432", .auction = raisedOverThem,
+                   .points = 18, .flags = {.their = "2hW"}, .expected = "none"},
+                  {.rule = "108", .hand = "K432.2.Q432.A432", .auction = hisNewSuit,
+                   .points = 14, .flags = {.jumpBid = true, .twoOverOne = true},
+                   .expected = "4d"},
+                  {.rule = "108", .hand = "K432.2.Q432.A432", .auction = hisNewSuit,
+                   .points = 14, .flags = {.twoOverOne = true}, .expected = "none"},
+                  {.rule = "111", .hand = "A32.KQ432.A432.2", .auction = fourOfOurHearts,
+                   .points = 17, .extra = noGerber, .expected = "4t"},
+                  {.rule = "111", .hand = "A32.KQ432.A432.2", .auction = fourOfOurHearts,
+                   .points = 16, .extra = noGerber, .expected = "none"},
+              });
+}
+
 }  // namespace
