@@ -161,17 +161,16 @@ void oneLevelStartRules(SixthCallRuleSetContext& c) {
     // partner's clubs after our notrump and a diamond stopper, or with a minor singleton over
     // partner's notrump after his diamonds.
     const char singleton = suitWithLength(1);
-    const bool clubsAfterOurNotrump =
-        c.savedD.strain == kNotrumpLetter && g.callLevel <= '3' &&
-        c.lastBid.strain == kClubLetter && c.lastCall.strain == kClubLetter &&
-        singleton == kClubLetter && suitStopper(kDiamonds);
-    const bool notrumpAfterHisDiamonds =
-        c.savedD.strain == kClubLetter && g.callLevel == '2' &&
-        c.lastBid.strain == kDiamondLetter && c.lastCall.strain == kNotrumpLetter &&
-        (singleton == kDiamondLetter || singleton == kClubLetter);
-    if (c.highSuit == kNoStrain && c.savedA.strain != kNotrumpLetter &&
-        c.lastBid.level == '1' && c.savedE.strain != c.savedA.strain &&
-        c.savedE.strain != kNotrumpLetter && quietAuction &&
+    const bool clubsAfterOurNotrump = c.savedD.strain == kNotrumpLetter && g.callLevel <= '3' &&
+                                      c.lastBid.strain == kClubLetter &&
+                                      c.lastCall.strain == kClubLetter &&
+                                      singleton == kClubLetter && suitStopper(kDiamonds);
+    const bool notrumpAfterHisDiamonds = c.savedD.strain == kClubLetter && g.callLevel == '2' &&
+                                         c.lastBid.strain == kDiamondLetter &&
+                                         c.lastCall.strain == kNotrumpLetter &&
+                                         (singleton == kDiamondLetter || singleton == kClubLetter);
+    if (c.highSuit == kNoStrain && c.savedA.strain != kNotrumpLetter && c.lastBid.level == '1' &&
+        c.savedE.strain != c.savedA.strain && c.savedE.strain != kNotrumpLetter && quietAuction &&
         (clubsAfterOurNotrump || notrumpAfterHisDiamonds) && g.bidderPoints >= 12 &&
         g.bidderPoints <= 15 && isFiveFour()) {
         return sixthBid(c, kNotrumpLetter);
@@ -201,15 +200,14 @@ void longSuitAndVoidRules(SixthCallRuleSetContext& c) {
     if (g.auctionCharD == partnerLetter() && g.callLevel <= '4' &&
         c.lastBid.strain >= kHeartLetter && c.longLen >= 6 && c.stage == 6 &&
         c.lastCall.strain == c.highSuit && c.lastCall.strain <= kDiamondLetter &&
-        g.combinedPoints >= 19 && ourSavedCallF(static_cast<std::int32_t>(kCallStrain)) ==
-                                      kNotrumpLetter) {
+        g.combinedPoints >= 19 &&
+        ourSavedCallF(static_cast<std::int32_t>(kCallStrain)) == kNotrumpLetter) {
         return sixthBid(c, c.longSuit);
     }
     // Rule 72. Partner's 3NT after our diamonds twice in a two-over-one jump auction, with a
     // void: clubs with short diamonds, else diamonds agreed.
-    if (c.highSuit == kNoStrain && c.lastBid.level == '1' &&
-        c.lastCall.is('3', kNotrumpLetter) && c.twoOverOne && c.jumpBid &&
-        !c.partnerJumpShift && c.lastBid.strain == kDiamondLetter &&
+    if (c.highSuit == kNoStrain && c.lastBid.level == '1' && c.lastCall.is('3', kNotrumpLetter) &&
+        c.twoOverOne && c.jumpBid && !c.partnerJumpShift && c.lastBid.strain == kDiamondLetter &&
         c.savedD.strain == kDiamondLetter && c.savedE.strain != c.savedA.strain && hasVoid()) {
         if (c.lastBidLen < 3) return sixthBid(c, kClubLetter);
         return sixthRaiseAndBid(c, kDiamondLetter);
@@ -261,9 +259,8 @@ void weakPassAndNotrumpRules(SixthCallRuleSetContext& c) {
     const bool afterOurMinor =
         (!g.levelAdvanced && c.lastBid.strain != c.savedD.strain && g.callLevel < '3') ||
         (g.levelAdvanced && c.lastBid.strain == c.savedD.strain);
-    if (c.stage == 6 && c.lastBid.caller == bidderLetter() &&
-        c.lastCall.strain == kNotrumpLetter && c.lastBid.strain <= kDiamondLetter &&
-        afterOurMinor && notrumpHand) {
+    if (c.stage == 6 && c.lastBid.caller == bidderLetter() && c.lastCall.strain == kNotrumpLetter &&
+        c.lastBid.strain <= kDiamondLetter && afterOurMinor && notrumpHand) {
         if (g.callLevel > '2' || g.bidderPoints < 15) return sixthPass(c);
         if (c.lastCall.level == '2' && c.longLen >= 7 && workRank(c.longIdx, 3) >= kTen &&
             hasTwoOrMoreSingletons()) {
@@ -275,10 +272,9 @@ void weakPassAndNotrumpRules(SixthCallRuleSetContext& c) {
     // passed right-hand opponent: pass.
     if (c.stage == 5 && c.lastBid.level == '1' && !c.twoOverOne && !c.jumpBid &&
         !c.partnerJumpShift && g.callBidder == 'Z' && c.highSuit == kNoStrain &&
-        c.lastCall.strain == kNoStrain && c.savedD.strain != c.lastBid.strain &&
-        c.longLen <= 5 && rhoIsPassedHand() &&
-        ourSavedCallE(static_cast<std::int32_t>(kCallLetter)) == partnerLetter() &&
-        hasDoubled()) {
+        c.lastCall.strain == kNoStrain && c.savedD.strain != c.lastBid.strain && c.longLen <= 5 &&
+        rhoIsPassedHand() &&
+        ourSavedCallE(static_cast<std::int32_t>(kCallLetter)) == partnerLetter() && hasDoubled()) {
         return sixthPass(c);
     }
 }
@@ -290,10 +286,9 @@ void transferAndSlamRules(SixthCallRuleSetContext& c) {
     // Rules 79 and 80: partner bid our suit again after the opponents' transfer over our
     // notrump response.
     const bool afterTheirTransfer =
-        g.callLevel <= '3' && c.lastBid.strain != c.highSuit &&
-        c.lastCall.strain == c.highSuit && isStrainChar(c.theirBid.strain) &&
-        c.savedE.strain == kNotrumpLetter && c.savedD.strain != c.lastBid.strain &&
-        c.savedD.strain != c.highSuit;
+        g.callLevel <= '3' && c.lastBid.strain != c.highSuit && c.lastCall.strain == c.highSuit &&
+        isStrainChar(c.theirBid.strain) && c.savedE.strain == kNotrumpLetter &&
+        c.savedD.strain != c.lastBid.strain && c.savedD.strain != c.highSuit;
     if (afterTheirTransfer) {
         const bool theirSuitHeld = checkTheirJacobyTransfer(false);
         // Rule 79. Ten or more and their shown suit held: notrump, unless a passed hand with a
@@ -333,14 +328,12 @@ void transferAndSlamRules(SixthCallRuleSetContext& c) {
 void seventhCallRules(SixthCallRuleSetContext& c) {
     const AGlobal& g = sharedGlobal();
     if (c.stage != 6) return;
-    const bool savedF3NT =
-        ourSavedCallF(static_cast<std::int32_t>(kCallLevel)) == '3' &&
-        ourSavedCallF(static_cast<std::int32_t>(kCallStrain)) == kNotrumpLetter;
+    const bool savedF3NT = ourSavedCallF(static_cast<std::int32_t>(kCallLevel)) == '3' &&
+                           ourSavedCallF(static_cast<std::int32_t>(kCallStrain)) == kNotrumpLetter;
     // Rule 83. Partner raised our minor after our 3NT, five of it and an ace: the cheapest cue
     // bid, else the cheapest bid in the minor.
     if (isSuitLetter(c.highSuit) &&
-        (c.partnerJumpShift ||
-         (c.lastBid.strain == c.savedD.strain && c.savedE.level == '3')) &&
+        (c.partnerJumpShift || (c.lastBid.strain == c.savedD.strain && c.savedE.level == '3')) &&
         g.combinedPoints >= 14 && c.lastCall.strain == c.highSuit &&
         c.lastBid.strain <= kDiamondLetter && c.lastBid.strain == c.highSuit &&
         c.lastCallLen >= 5 && aceCount() >= 1 && savedF3NT && g.callLevel != '5') {

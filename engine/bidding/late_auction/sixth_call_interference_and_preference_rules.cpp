@@ -49,18 +49,17 @@ void firstInterferenceRules(SixthCallRuleSetContext& c) {
     // Rule 104. Partner's notrump at the two level, a balanced nine with at most two of our
     // suit: notrump.
     if (isSuitLetter(c.highSuit) && g.callLevel <= '2' && c.lastBid.strain == c.savedE.strain &&
-        c.lastCall.strain == kNotrumpLetter && g.bidderHcp >= 9 && !hasVoid() &&
-        !hasSingleton() && lengthOf(c.highSuit) <= 2) {
+        c.lastCall.strain == kNotrumpLetter && g.bidderHcp >= 9 && !hasVoid() && !hasSingleton() &&
+        lengthOf(c.highSuit) <= 2) {
         return sixthBid(c, kNotrumpLetter);
     }
     // Rule 105. Partner bid game in our suit; we opened in their suit and hold at most one card
     // of it, no slam values: pass.
     const char theirSuit = c.theirBid.strain;
     if (c.gameForcing && isGameContract() && isSuitLetter(c.highSuit) &&
-        c.highSuit == c.lastCall.strain && g.combinedPoints <= 19 &&
-        theirSuit != kNotrumpLetter && c.lastBid.strain < kHeartLetter &&
-        c.savedA.strain == theirSuit && c.longLen <= 5 && lengthInTheirSuit() <= 1 &&
-        c.savedD.strain != c.highSuit) {
+        c.highSuit == c.lastCall.strain && g.combinedPoints <= 19 && theirSuit != kNotrumpLetter &&
+        c.lastBid.strain < kHeartLetter && c.savedA.strain == theirSuit && c.longLen <= 5 &&
+        lengthInTheirSuit() <= 1 && c.savedD.strain != c.highSuit) {
         return sixthPass(c);
     }
 }
@@ -87,10 +86,10 @@ void overTheirSuitRules(SixthCallRuleSetContext& c) {
     // safe, else a cue bid, else pass.
     const bool weakDoubleton =
         theirLength == 2 && g.combinedPoints < 18 && theirSuitCard(1) < kJack;
-    const bool minimumAfterOurJump =
-        c.lastBid.strain != c.savedD.strain && c.savedE.strain == c.savedA.strain &&
-        g.combinedPoints <= 18 && c.lastBid.strain != c.highSuit &&
-        c.savedD.strain != c.highSuit && c.jumpBid;
+    const bool minimumAfterOurJump = c.lastBid.strain != c.savedD.strain &&
+                                     c.savedE.strain == c.savedA.strain && g.combinedPoints <= 18 &&
+                                     c.lastBid.strain != c.highSuit &&
+                                     c.savedD.strain != c.highSuit && c.jumpBid;
     if (c.lastCall.strain == c.highSuit && g.callLevel <= '4' && isSuitLetter(c.highSuit) &&
         aceCount() >= 2 && g.combinedPoints >= 16 && theyBidASuit && !theirSideBidFlag() &&
         theirLength <= 2 && !weakDoubleton && !minimumAfterOurJump) {
@@ -119,8 +118,8 @@ void notrumpAndMinorRules(SixthCallRuleSetContext& c) {
     if (c.stage == 6 && c.highSuit == kNoStrain && g.callLevel == '3' &&
         c.lastBid.strain == c.savedD.strain && c.savedE.strain != c.savedA.strain &&
         c.savedA.strain != kNotrumpLetter && c.lastCall.strain != kNotrumpLetter &&
-        c.savedD.strain != kNotrumpLetter && noAceAsker() && c.longLen <= 6 &&
-        sixthLongMinor(c) && !hasVoid() && !hasSingleton()) {
+        c.savedD.strain != kNotrumpLetter && noAceAsker() && c.longLen <= 6 && sixthLongMinor(c) &&
+        !hasVoid() && !hasSingleton()) {
         return sixthBid(c, kNotrumpLetter);
     }
     if (c.stage != 5) return;
@@ -132,12 +131,10 @@ void notrumpAndMinorRules(SixthCallRuleSetContext& c) {
     // Rule 111. Partner's four of our suit after his 1NT and our three-level rebid, a good
     // singleton, three aces (two outside clubs) and 17: ask.
     if (isSuitLetter(c.highSuit) && c.theirBid.caller == kUnset && c.savedD.level == '1' &&
-        c.savedE.level == '3' && c.savedA.strain != c.highSuit &&
-        c.lastCall.strain == c.highSuit && c.lastCall.level == '4' &&
-        c.lastBid.strain == c.highSuit && g.combinedPoints >= 17 && hasSingleton() &&
-        !singletonHonourNotAce() &&
-        (aceCount() >= 3 || (aceCount() == 2 && c.highSuit != kClubLetter)) &&
-        !slamAskUnsafe()) {
+        c.savedE.level == '3' && c.savedA.strain != c.highSuit && c.lastCall.strain == c.highSuit &&
+        c.lastCall.level == '4' && c.lastBid.strain == c.highSuit && g.combinedPoints >= 17 &&
+        hasSingleton() && !singletonHonourNotAce() &&
+        (aceCount() >= 3 || (aceCount() == 2 && c.highSuit != kClubLetter)) && !slamAskUnsafe()) {
         return sixthAceAsk(c);
     }
     // Rule 112. Two over one, partner raised our second suit, a weak equal two-suiter: pass.
@@ -158,9 +155,8 @@ void notrumpAndMinorRules(SixthCallRuleSetContext& c) {
     // Rule 114. Partner's strong bid after their three-level minor in our suit, a balanced hand
     // with 17 counting shortness and their transfer suit held: 6NT.
     if (c.highSuit == kNoStrain && c.gameForcing && ourSideBidFlag() && c.lastCallLen <= 3 &&
-        theirHighBidUnmarked() && c.theirBid.level == '3' &&
-        c.theirBid.strain <= kDiamondLetter && c.theirBid.strain == c.savedE.strain &&
-        c.savedE.strain == c.savedA.strain &&
+        theirHighBidUnmarked() && c.theirBid.level == '3' && c.theirBid.strain <= kDiamondLetter &&
+        c.theirBid.strain == c.savedE.strain && c.savedE.strain == c.savedA.strain &&
         g.bidderPoints + shortnessPointsAgainstTheirSuits() >= 17 &&
         c.lastCall.strain != kNotrumpLetter && isBalanced() && checkTheirJacobyTransfer(true)) {
         return sixthBidAt(c, '6', kNotrumpLetter);
@@ -251,10 +247,9 @@ void longSuitAndMinorRaiseRules(SixthCallRuleSetContext& c) {
         c.lastBid.strain != c.lastCall.strain && c.longLen <= 6 &&
         (c.lastCallLen >= 4 || (c.lastCallLen == 3 && cardOf(c.lastCall.strain, 2) >= kQueen))) {
         raiseOurHighestSuitBid(c.lastCall.strain);
-        const bool slam =
-            points >= 19 &&
-            (aceCount() >= 2 || (aceCount() == 1 && holdsKingInOurHighestSuit())) &&
-            madeJumpShift() && !slamAskUnsafe();
+        const bool slam = points >= 19 &&
+                          (aceCount() >= 2 || (aceCount() == 1 && holdsKingInOurHighestSuit())) &&
+                          madeJumpShift() && !slamAskUnsafe();
         if (slam) return sixthAceAsk(c);
         return sixthBid(c, c.lastCall.strain);
     }
@@ -268,8 +263,8 @@ void longSuitAndMinorRaiseRules(SixthCallRuleSetContext& c) {
         suspendConventionSwitches();
         return sixthAceAsk(c);
     }
-    const bool fourOfOurMinor = c.lastCall.level == '4' && isMinorLetter(c.highSuit) &&
-                                c.highSuit == c.lastCall.strain;
+    const bool fourOfOurMinor =
+        c.lastCall.level == '4' && isMinorLetter(c.highSuit) && c.highSuit == c.lastCall.strain;
     // Rule 120. Our notrump, their intervention, partner's four of our minor: with a strong
     // long suit and a good singleton, no void or weak doubleton in an unbid suit, ask.
     if (c.lastBid.caller == partnerLetter() && theirSeatMark() != kUnset &&

@@ -50,8 +50,7 @@ void invertedMinorRules(SixthCallRuleSetContext& c) {
     // every king and the trump queen, else six; with three the ace ask, or a cue bid when an ask
     // is not safe.
     if (isMinorLetter(c.highSuit) && !c.jumpBid && c.lastBid.strain <= kDiamondLetter &&
-        c.lastBid.strain != c.savedA.strain && hisMinorTwice &&
-        c.lastCall.strain == c.highSuit &&
+        c.lastBid.strain != c.savedA.strain && hisMinorTwice && c.lastCall.strain == c.highSuit &&
         (points >= 19 || (points >= 16 && g.callLevel <= '4')) && aceCount() >= 3) {
         if (aceCount() == 4) {
             const bool grand = kingCount() == 4 && holdsAgreedSuitQueen();
@@ -68,9 +67,9 @@ void fitBidsAndWeakRebids(SixthCallRuleSetContext& c) {
     const std::int32_t points = g.combinedPoints;
     // Rule 89. Partner's jump shift and his minor again, two of it: cue-bid an ace, without one
     // bid the suit of our singleton.
-    if (c.lastBid.strain < kHeartLetter && c.lastBid.strain == c.lastCall.strain &&
-        points >= 9 && c.theirBid.caller == kUnset && c.partnerJumpShift && c.gameForcing &&
-        g.callLevel <= '4' && c.lastCallLen >= 2) {
+    if (c.lastBid.strain < kHeartLetter && c.lastBid.strain == c.lastCall.strain && points >= 9 &&
+        c.theirBid.caller == kUnset && c.partnerJumpShift && c.gameForcing && g.callLevel <= '4' &&
+        c.lastCallLen >= 2) {
         const char cue = chooseCueBid();
         if (cue == '0') return sixthBid(c, suitWithLength(1));
         setSideCueBidMade();
@@ -79,17 +78,16 @@ void fitBidsAndWeakRebids(SixthCallRuleSetContext& c) {
     // Rule 90. Our jump in a lower suit, partner's three-level call, our two-suiter with an ace
     // or a void: our side's fourth-call suit.
     if (c.theirBid.strain == kUnset && c.savedD.level == '3' && c.jumpBid &&
-        c.highSuit == c.savedA.strain && ourSavedCallA(static_cast<std::int32_t>(kCallLevel)) ==
-                                             '1' &&
-        c.savedE.strain != c.savedA.strain && c.lastBid.strain < c.highSuit &&
-        g.callLevel <= '3' &&
+        c.highSuit == c.savedA.strain &&
+        ourSavedCallA(static_cast<std::int32_t>(kCallLevel)) == '1' &&
+        c.savedE.strain != c.savedA.strain && c.lastBid.strain < c.highSuit && g.callLevel <= '3' &&
         !(c.lastBid.strain == kClubLetter && c.highSuit == kDiamondLetter) && points >= 13 &&
         sixthTwoSuiter() && (aceCount() >= 1 || hasVoid())) {
         return sixthBid(c, c.savedE.strain);
     }
     // Rule 91. Partner's minor three times after our 2NT, a weak hand short in it: pass.
-    if (c.theirBid.caller == kUnset && g.callLevel == '3' && sixthNotGame() &&
-        g.bidderHcp <= 12 && c.highSuit == kNoStrain && c.savedD.strain == c.lastBid.strain &&
+    if (c.theirBid.caller == kUnset && g.callLevel == '3' && sixthNotGame() && g.bidderHcp <= 12 &&
+        c.highSuit == kNoStrain && c.savedD.strain == c.lastBid.strain &&
         c.lastBid.strain == c.lastCall.strain && c.lastCall.strain < kHeartLetter &&
         c.savedE.is('2', kNotrumpLetter) && c.lastCallLen <= 1) {
         return sixthPass(c);
@@ -127,8 +125,9 @@ void twoOverOneSlamTries(SixthCallRuleSetContext& c) {
     const AGlobal& g = sharedGlobal();
     const std::int32_t points = g.combinedPoints;
     const std::int32_t aces = aceCount();
-    const bool values = points >= 19 ||
-                        (points >= 17 && (hasVoid() || (hasSingleton() && !singletonHonourNotAce())));
+    const bool values =
+        points >= 19 ||
+        (points >= 17 && (hasVoid() || (hasSingleton() && !singletonHonourNotAce())));
     if (!c.twoOverOne || !isSuitLetter(c.highSuit) || c.highSuit == c.savedA.strain ||
         c.highSuit == c.lastBid.strain || !values ||
         !(aces >= 2 || (aces == 1 && holdsKingInOurHighestSuit()))) {
@@ -148,8 +147,8 @@ void twoOverOneSlamTries(SixthCallRuleSetContext& c) {
     // The ace ask when it is safe, or over partner's 4C in clubs with three aces, 22 and a
     // singleton without a void.
     const bool clubAsk = g.callLevel <= '4' && c.lastCall.is('4', kClubLetter) &&
-                         c.highSuit == kClubLetter && aces >= 3 && points >= 22 &&
-                         hasSingleton() && !hasVoid();
+                         c.highSuit == kClubLetter && aces >= 3 && points >= 22 && hasSingleton() &&
+                         !hasVoid();
     if (!slamAskUnsafe() || clubAsk) return sixthAceAsk(c);
     // Otherwise pass above the five level, else a cue bid.
     if (g.callLevel > '5') return sixthPass(c);
@@ -162,8 +161,8 @@ void oneLevelAndJumpRaiseRules(SixthCallRuleSetContext& c) {
     const std::int32_t points = g.combinedPoints;
     const std::int32_t aces = aceCount();
     // Rule 96. Our suit agreed after partner's one-level bid, no jumps, 22 or more: ask.
-    if (isSuitLetter(c.highSuit) && c.lastBid.caller == partnerLetter() &&
-        c.lastBid.level == '1' && points >= 22 && sixthNoJumps(c) && !slamAskUnsafe()) {
+    if (isSuitLetter(c.highSuit) && c.lastBid.caller == partnerLetter() && c.lastBid.level == '1' &&
+        points >= 22 && sixthNoJumps(c) && !slamAskUnsafe()) {
         return sixthAceAsk(c);
     }
     // Rule 97. Partner's jump shift and his 2NT, our major: bid it with enough for game (less
@@ -173,8 +172,7 @@ void oneLevelAndJumpRaiseRules(SixthCallRuleSetContext& c) {
     if (c.savedD.is('2', kNotrumpLetter) && c.lastBid.level == '1' &&
         c.lastBid.strain < kHeartLetter && c.savedE.strain != c.savedA.strain &&
         isMajorLetter(c.highSuit) && c.highSuit == c.savedA.strain && c.partnerJumpShift &&
-        (points >= 8 || (points >= 7 && (t15 || t16)) || (points >= 6 && t16)) &&
-        sixthNotGame()) {
+        (points >= 8 || (points >= 7 && (t15 || t16)) || (points >= 6 && t16)) && sixthNotGame()) {
         return sixthBid(c, c.highSuit);
     }
     // Rule 98. Three suits named, then notrump, our first suit the highest: our suit with length
@@ -183,8 +181,7 @@ void oneLevelAndJumpRaiseRules(SixthCallRuleSetContext& c) {
         const bool raised = c.lastCall.strain == c.highSuit && sixthNotGame();
         const bool majorThreeWithJack = c.lastCall.level == '3' &&
                                         isMajorLetter(c.lastCall.strain) && raised &&
-                                        c.lastCallLen >= 4 &&
-                                        cardOf(c.lastCall.strain, 3) >= kJack;
+                                        c.lastCallLen >= 4 && cardOf(c.lastCall.strain, 3) >= kJack;
         if ((points >= 14 && raised && c.lastCallLen >= 5) ||
             (majorThreeWithJack && points >= 12)) {
             return sixthBid(c, c.highSuit);
@@ -218,10 +215,9 @@ void oneLevelAndJumpRaiseRules(SixthCallRuleSetContext& c) {
     }
     // Rule 101. Partner raised our jumped major: our major with five of it or over his minor,
     // else notrump.
-    const bool fitOrValues =
-        (points >= 9 && c.lastCallLen >= 5) ||
-        (g.bidderHcp >= 10 && !hasVoid() && g.callLevel == '3' &&
-         c.lastBid.strain < kHeartLetter && c.lastCallLen <= 4);
+    const bool fitOrValues = (points >= 9 && c.lastCallLen >= 5) ||
+                             (g.bidderHcp >= 10 && !hasVoid() && g.callLevel == '3' &&
+                              c.lastBid.strain < kHeartLetter && c.lastCallLen <= 4);
     if (isMajorLetter(c.highSuit) && fitOrValues && c.lastCall.strain == c.highSuit &&
         c.savedE.strain != c.highSuit && sixthNotGame() && c.savedA.strain == c.highSuit &&
         c.jumpBid) {

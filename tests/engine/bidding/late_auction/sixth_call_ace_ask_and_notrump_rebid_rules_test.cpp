@@ -23,8 +23,12 @@ TEST_F(SixthCallAceAskAndNotrumpRebidTest, SeventhCallLeavesPartnersGameWithoutK
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.keyCards << " stage " << c.stage);
         reachSixth("K32.Q432.K32.432",
-                   {.current = "4hN", .lastCall = "4hN", .lastBid = "2hN", .savedD = "2hN",
-                    .highSuit = 'h', .stage = c.stage},
+                   {.current = "4hN",
+                    .lastCall = "4hN",
+                    .lastBid = "2hN",
+                    .savedD = "2hN",
+                    .highSuit = 'h',
+                    .stage = c.stage},
                    12, {.gameForcing = true});
         g.nsRkc = c.keyCards ? 1 : 0;
         EXPECT_EQ(sixthGroupCall(sixthCallAceAskAndNotrumpRebidRules), c.expected);
@@ -47,8 +51,12 @@ TEST_F(SixthCallAceAskAndNotrumpRebidTest, AceAskWithFiveOfTheRaisedSuitAndASing
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         reachSixth(c.hand,
-                   {.current = "3hN", .lastCall = "3hN", .lastBid = "2cN", .savedD = "1tN",
-                    .highSuit = 'h', .stage = 5},
+                   {.current = "3hN",
+                    .lastCall = "3hN",
+                    .lastBid = "2cN",
+                    .savedD = "1tN",
+                    .highSuit = 'h',
+                    .stage = 5},
                    c.points, {.gameForcing = true});
         EXPECT_EQ(sixthGroupCall(sixthCallAceAskAndNotrumpRebidRules), c.expected);
     }
@@ -69,10 +77,10 @@ TEST_F(SixthCallAceAskAndNotrumpRebidTest, AgreePartnersSuitAndAskWithNoSuitName
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
-        reachSixth(c.hand,
-                   {.current = "3dN", .lastCall = "3dN", .lastBid = "2dN", .savedD = "1dN",
-                    .stage = 5},
-                   19);
+        reachSixth(
+            c.hand,
+            {.current = "3dN", .lastCall = "3dN", .lastBid = "2dN", .savedD = "1dN", .stage = 5},
+            19);
         EXPECT_EQ(sixthGroupCall(sixthCallAceAskAndNotrumpRebidRules), c.expected);
         EXPECT_EQ(g.sideHighestSuitNamed[1], c.highSuitAfter);
     }
@@ -91,20 +99,24 @@ TEST_F(SixthCallAceAskAndNotrumpRebidTest, GameForcingRebidsWithNoSuitNamed) {
         std::string expected;
     };
     const Case cases[] = {
-        {"AKQ5432.32.32.32", "", false, 15, "3s"},    // our seven-card major
-        {"AKQ2.AKQ2.KJ32.2", "", false, 15, "4d"},    // 4-4-4-1: diamonds
-        {"AKQ2.AKQ2.KJ32.2", "1dS", false, 15, "3h"}, // diamonds named: hearts
-        {"K32.K32.Q432.432", "", false, 15, "4d"},    // his diamonds
-        {"A32.A32.Q432.432", "", true, 13, "4t"},     // two aces after his jump shift
-        {"A32.432.K432.432", "", true, 13, "4t"},     // one ace and his king
-        {"A32.432.Q432.K32", "", true, 13, "4d"},     // one ace without his king
-        {"AK32.K432.2.Q432", "", false, 15, "none"},  // a small singleton in his suit
+        {"AKQ5432.32.32.32", "", false, 15, "3s"},     // our seven-card major
+        {"AKQ2.AKQ2.KJ32.2", "", false, 15, "4d"},     // 4-4-4-1: diamonds
+        {"AKQ2.AKQ2.KJ32.2", "1dS", false, 15, "3h"},  // diamonds named: hearts
+        {"K32.K32.Q432.432", "", false, 15, "4d"},     // his diamonds
+        {"A32.A32.Q432.432", "", true, 13, "4t"},      // two aces after his jump shift
+        {"A32.432.K432.432", "", true, 13, "4t"},      // one ace and his king
+        {"A32.432.Q432.K32", "", true, 13, "4d"},      // one ace without his king
+        {"AK32.K432.2.Q432", "", false, 15, "none"},   // a small singleton in his suit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.savedA);
         reachSixth(c.hand,
-                   {.current = "3dN", .lastCall = "3dN", .lastBid = "2dN", .savedA = c.savedA,
-                    .savedD = "1hN", .stage = 5},
+                   {.current = "3dN",
+                    .lastCall = "3dN",
+                    .lastBid = "2dN",
+                    .savedA = c.savedA,
+                    .savedD = "1hN",
+                    .stage = 5},
                    c.points, {.partnerJumpShift = c.partnerJumpShift, .gameForcing = true});
         EXPECT_EQ(sixthGroupCall(sixthCallAceAskAndNotrumpRebidRules), c.expected);
     }
@@ -128,8 +140,12 @@ TEST_F(SixthCallAceAskAndNotrumpRebidTest, SixWithAMaximumNotrumpAndAShortage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.range);
         reachSixth(c.hand,
-                   {.current = "4hN", .lastCall = "4hN", .lastBid = "1tS", .savedF = "3tS",
-                    .highSuit = 'h', .stage = 5},
+                   {.current = "4hN",
+                    .lastCall = "4hN",
+                    .lastBid = "1tS",
+                    .savedF = "3tS",
+                    .highSuit = 'h',
+                    .stage = 5},
                    15);
         g.auctionFlagB = 1;
         g.nsT12To14 = c.range == '2' ? 1 : 0;
@@ -155,8 +171,13 @@ TEST_F(SixthCallAceAskAndNotrumpRebidTest, SeventhCallNotrumpAfterOurMinor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " " << c.handPoints);
         reachSixth("AK32.KQ2.AQ32.32",
-                   {.current = c.current, .lastCall = c.current, .lastBid = "2dS",
-                    .savedA = "1dS", .savedD = "1dS", .savedE = "1hN", .stage = 6},
+                   {.current = c.current,
+                    .lastCall = c.current,
+                    .lastBid = "2dS",
+                    .savedA = "1dS",
+                    .savedD = "1dS",
+                    .savedE = "1hN",
+                    .stage = 6},
                    20);
         g.levelAdvanced = 1;
         handPoints = c.handPoints;
@@ -180,8 +201,11 @@ TEST_F(SixthCallAceAskAndNotrumpRebidTest, SeventhCallAfterPartnersMark) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " " << c.points);
         reachSixth("AK32.K32.K32.Q32",
-                   {.current = c.current, .lastCall = c.current, .lastBid = "1sS",
-                    .highSuit = 's', .stage = 6},
+                   {.current = c.current,
+                    .lastCall = c.current,
+                    .lastBid = "1sS",
+                    .highSuit = 's',
+                    .stage = 6},
                    c.points);
         g.userCallMeaningA = 1;
         g.auctionCharD = 'N';
@@ -192,50 +216,96 @@ TEST_F(SixthCallAceAskAndNotrumpRebidTest, SeventhCallAfterPartnersMark) {
 // Passes of weak hands and notrump rebids after partner's minor, each with a row where the rule
 // does not fire.
 TEST_F(SixthCallAceAskAndNotrumpRebidTest, WeakPassesAndNotrumpRebids) {
-    const LateAuction repeat = {.current = "2hN", .lastCall = "2hN", .lastBid = "1hN",
-                                .savedD = "1dS", .stage = 5};
-    const LateAuction newMinor = {.current = "2dN", .lastCall = "2dN", .lastBid = "1cN",
-                                  .savedD = "1hS", .savedE = "1sS", .stage = 5};
-    const LateAuction partnerPassed = {.current = "3hE", .lastCall = "0bN", .lastBid = "1tS",
-                                       .savedA = "1tS", .stage = 5};
+    const LateAuction repeat = {
+        .current = "2hN", .lastCall = "2hN", .lastBid = "1hN", .savedD = "1dS", .stage = 5};
+    const LateAuction newMinor = {.current = "2dN",
+                                  .lastCall = "2dN",
+                                  .lastBid = "1cN",
+                                  .savedD = "1hS",
+                                  .savedE = "1sS",
+                                  .stage = 5};
+    const LateAuction partnerPassed = {
+        .current = "3hE", .lastCall = "0bN", .lastBid = "1tS", .savedA = "1tS", .stage = 5};
     const auto theyMarked = [](AGlobal& r) { r.ewBidRuleMark = 1; };
     const auto advanced = [](AGlobal& r) { r.levelAdvanced = 1; };
-    checkRows(sixthCallAceAskAndNotrumpRebidRules,
-              {
-                  {.rule = "69", .hand = "K432.2.Q5432.K32", .auction = repeat, .points = 12,
-                   .expected = "pass"},
-                  {.rule = "69", .hand = "K432.2.KQ432.AK2", .auction = repeat, .points = 12,
-                   .expected = "none"},
-                  {.rule = "74", .hand = "K32.Q432.K32.432", .auction = partnerPassed,
-                   .points = 10, .flags = {.their = "3hE"}, .extra = theyMarked,
-                   .expected = "pass"},
-                  {.rule = "74", .hand = "AK2.Q432.K32.Q32", .auction = partnerPassed,
-                   .points = 10, .flags = {.their = "3hE"}, .extra = theyMarked, .expected = "none"},
-                  {.rule = "75", .hand = "K32.KQ32.Q32.Q32", .auction = newMinor, .points = 12,
-                   .expected = "2t"},
-                  {.rule = "76", .hand = "K32.KQ32.Q32.Q32", .auction = newMinor, .points = 12,
-                   .extra = advanced, .expected = "none"},
-              });
+    checkRows(sixthCallAceAskAndNotrumpRebidRules, {
+                                                       {.rule = "69",
+                                                        .hand = "K432.2.Q5432.K32",
+                                                        .auction = repeat,
+                                                        .points = 12,
+                                                        .expected = "pass"},
+                                                       {.rule = "69",
+                                                        .hand = "K432.2.KQ432.AK2",
+                                                        .auction = repeat,
+                                                        .points = 12,
+                                                        .expected = "none"},
+                                                       {.rule = "74",
+                                                        .hand = "K32.Q432.K32.432",
+                                                        .auction = partnerPassed,
+                                                        .points = 10,
+                                                        .flags = {.their = "3hE"},
+                                                        .extra = theyMarked,
+                                                        .expected = "pass"},
+                                                       {.rule = "74",
+                                                        .hand = "AK2.Q432.K32.Q32",
+                                                        .auction = partnerPassed,
+                                                        .points = 10,
+                                                        .flags = {.their = "3hE"},
+                                                        .extra = theyMarked,
+                                                        .expected = "none"},
+                                                       {.rule = "75",
+                                                        .hand = "K32.KQ32.Q32.Q32",
+                                                        .auction = newMinor,
+                                                        .points = 12,
+                                                        .expected = "2t"},
+                                                       {.rule = "76",
+                                                        .hand = "K32.KQ32.Q32.Q32",
+                                                        .auction = newMinor,
+                                                        .points = 12,
+                                                        .extra = advanced,
+                                                        .expected = "none"},
+                                                   });
 }
 
 // The seventh call after our 3NT: the cheapest cue bid over partner's raise of our minor (our
 // minor without an ace to cue), and our solid seven-card suit over his 3NT (else pass).
 TEST_F(SixthCallAceAskAndNotrumpRebidTest, SeventhCallAfterOurThreeNotrump) {
-    const LateAuction minorRaised = {.current = "4dN", .lastCall = "4dN", .lastBid = "4dN",
-                                     .savedF = "3tS", .highSuit = 'd', .stage = 6};
-    const LateAuction hisThreeNotrump = {.current = "3tN", .lastCall = "3tN", .lastBid = "2hN",
-                                         .savedD = "1hN", .savedF = "2hS", .stage = 6};
-    checkRows(sixthCallAceAskAndNotrumpRebidRules,
-              {
-                  {.rule = "83", .hand = "A32.32.KQ432.432", .auction = minorRaised,
-                   .points = 14, .flags = {.partnerJumpShift = true}, .expected = "4s"},
-                  {.rule = "83", .hand = "A32.32.KQ432.432", .auction = minorRaised,
-                   .points = 13, .flags = {.partnerJumpShift = true}, .expected = "none"},
-                  {.rule = "84", .hand = "AKQ5432.32.32.32", .auction = hisThreeNotrump,
-                   .points = 14, .expected = "4s"},
-                  {.rule = "84", .hand = "AKJ5432.32.32.32", .auction = hisThreeNotrump,
-                   .points = 14, .expected = "pass"},
-              });
+    const LateAuction minorRaised = {.current = "4dN",
+                                     .lastCall = "4dN",
+                                     .lastBid = "4dN",
+                                     .savedF = "3tS",
+                                     .highSuit = 'd',
+                                     .stage = 6};
+    const LateAuction hisThreeNotrump = {.current = "3tN",
+                                         .lastCall = "3tN",
+                                         .lastBid = "2hN",
+                                         .savedD = "1hN",
+                                         .savedF = "2hS",
+                                         .stage = 6};
+    checkRows(sixthCallAceAskAndNotrumpRebidRules, {
+                                                       {.rule = "83",
+                                                        .hand = "A32.32.KQ432.432",
+                                                        .auction = minorRaised,
+                                                        .points = 14,
+                                                        .flags = {.partnerJumpShift = true},
+                                                        .expected = "4s"},
+                                                       {.rule = "83",
+                                                        .hand = "A32.32.KQ432.432",
+                                                        .auction = minorRaised,
+                                                        .points = 13,
+                                                        .flags = {.partnerJumpShift = true},
+                                                        .expected = "none"},
+                                                       {.rule = "84",
+                                                        .hand = "AKQ5432.32.32.32",
+                                                        .auction = hisThreeNotrump,
+                                                        .points = 14,
+                                                        .expected = "4s"},
+                                                       {.rule = "84",
+                                                        .hand = "AKJ5432.32.32.32",
+                                                        .auction = hisThreeNotrump,
+                                                        .points = 14,
+                                                        .expected = "pass"},
+                                                   });
 }
 
 }  // namespace

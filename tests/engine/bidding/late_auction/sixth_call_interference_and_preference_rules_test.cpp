@@ -22,8 +22,13 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, PassPartnersGameShortInTheirSuit)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         reachSixth(c.hand,
-                   {.current = "4hN", .lastCall = "4hN", .lastBid = "3cN", .savedA = "1dS",
-                    .savedD = "2cN", .highSuit = 'h', .stage = 5},
+                   {.current = "4hN",
+                    .lastCall = "4hN",
+                    .lastBid = "3cN",
+                    .savedA = "1dS",
+                    .savedD = "2cN",
+                    .highSuit = 'h',
+                    .stage = 5},
                    18, {.gameForcing = true, .their = "2dW"});
         EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
     }
@@ -44,10 +49,10 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, AceAskOverTheirSuitByOurHoldingIn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.points);
-        reachSixth(c.hand,
-                   {.current = "3sN", .lastCall = "3sN", .lastBid = "2cN", .highSuit = 's',
-                    .stage = 5},
-                   c.points, {.their = "2hW"});
+        reachSixth(
+            c.hand,
+            {.current = "3sN", .lastCall = "3sN", .lastBid = "2cN", .highSuit = 's', .stage = 5},
+            c.points, {.their = "2hW"});
         EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
     }
 }
@@ -59,9 +64,9 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, AceAskOverTheirSuitByOurHoldingIn
 TEST_F(SixthCallInterferenceAndPreferenceTest, PreferenceAmongPartnersThreeSuits) {
     struct Case {
         std::string_view hand;
-        std::string_view savedD;  // his first suit
-        std::string_view lastBid; // his earlier suit
-        std::string_view current; // his last suit, clubs
+        std::string_view savedD;   // his first suit
+        std::string_view lastBid;  // his earlier suit
+        std::string_view current;  // his last suit, clubs
         bool meaning;
         std::string expected;
         char highSuitAfter;
@@ -77,8 +82,11 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, PreferenceAmongPartnersThreeSuits
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.current);
         reachSixth(c.hand,
-                   {.current = c.current, .lastCall = c.current, .lastBid = c.lastBid,
-                    .savedD = c.savedD, .stage = 5},
+                   {.current = c.current,
+                    .lastCall = c.current,
+                    .lastBid = c.lastBid,
+                    .savedD = c.savedD,
+                    .stage = 5},
                    16, {.gameForcing = true});
         g.userCallMeaningA = c.meaning ? 1 : 0;
         EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
@@ -104,8 +112,13 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, FiveOfOurMinorAfterPartnersFour) 
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.forcingNotrump << " " << c.savedD << " " << c.points);
         reachSixth("K32.K32.Q432.432",
-                   {.current = "4dN", .lastCall = "4dN", .lastBid = "3dN", .savedA = "1tS",
-                    .savedD = c.savedD, .highSuit = 'd', .stage = 5},
+                   {.current = "4dN",
+                    .lastCall = "4dN",
+                    .lastBid = "3dN",
+                    .savedA = "1tS",
+                    .savedD = c.savedD,
+                    .highSuit = 'd',
+                    .stage = 5},
                    c.points);
         g.nsForcing1NT = c.forcingNotrump ? 1 : 0;
         EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
@@ -123,8 +136,13 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, StoppedSuitWhenVoidInPartnersSuit
     for (const Case& c : cases) {
         SCOPED_TRACE(c.twoOverOne);
         reachSixth("AK32.AQ32..KJ432",
-                   {.current = "3dN", .lastCall = "3dN", .lastBid = "2dN", .savedA = "1hS",
-                    .savedD = "1dN", .savedE = "2cS", .stage = 5},
+                   {.current = "3dN",
+                    .lastCall = "3dN",
+                    .lastBid = "2dN",
+                    .savedA = "1hS",
+                    .savedD = "1dN",
+                    .savedE = "2cS",
+                    .stage = 5},
                    16, {.twoOverOne = c.twoOverOne});
         EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
     }
@@ -144,8 +162,12 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, NotrumpWithShortSupportOverPartne
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         reachSixth(c.hand,
-                   {.current = "2tN", .lastCall = "2tN", .lastBid = "2cS", .savedE = "2cS",
-                    .highSuit = 's', .stage = 5},
+                   {.current = "2tN",
+                    .lastCall = "2tN",
+                    .lastBid = "2cS",
+                    .savedE = "2cS",
+                    .highSuit = 's',
+                    .stage = 5},
                    20);
         EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
     }
@@ -163,18 +185,16 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, PartnersFirstMinorAgainAtTheFourL
         char highSuitAfter;
     };
     const Case cases[] = {
-        {"A32.A32.K432.432", 16, false, "5d", 'd'},
-        {"A32.A32.K432.432", 19, true, "4t", 'd'},
-        {"A32.A32.K432.432", 19, false, "5d", 'd'},
-        {"K32.K32.KQ2.5432", 16, false, "5d", 'd'},
+        {"A32.A32.K432.432", 16, false, "5d", 'd'},   {"A32.A32.K432.432", 19, true, "4t", 'd'},
+        {"A32.A32.K432.432", 19, false, "5d", 'd'},   {"K32.K32.KQ2.5432", 16, false, "5d", 'd'},
         {"K32.K32.KJ2.5432", 16, false, "none", 'b'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.points << " " << c.ourJumpShift);
-        reachSixth(c.hand,
-                   {.current = "4dN", .lastCall = "4dN", .lastBid = "2hN", .savedD = "1dN",
-                    .stage = 5},
-                   c.points, {.ourJumpShift = c.ourJumpShift});
+        reachSixth(
+            c.hand,
+            {.current = "4dN", .lastCall = "4dN", .lastBid = "2hN", .savedD = "1dN", .stage = 5},
+            c.points, {.ourJumpShift = c.ourJumpShift});
         g.nsGerber = 0;
         EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
         EXPECT_EQ(g.sideHighestSuitNamed[1], c.highSuitAfter);
@@ -183,99 +203,199 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, PartnersFirstMinorAgainAtTheFourL
 
 // More rules of the group, each with a row where it does not fire.
 TEST_F(SixthCallInterferenceAndPreferenceTest, SeventhCallAndFourLevelRules) {
-    const LateAuction afterOurJumpShift = {.current = "4dN", .lastCall = "4dN",
-                                           .lastBid = "3dS", .savedA = "1dS", .savedD = "2tN",
-                                           .savedE = "3dS", .savedF = "3tS", .highSuit = 'd',
+    const LateAuction afterOurJumpShift = {.current = "4dN",
+                                           .lastCall = "4dN",
+                                           .lastBid = "3dS",
+                                           .savedA = "1dS",
+                                           .savedD = "2tN",
+                                           .savedE = "3dS",
+                                           .savedF = "3tS",
+                                           .highSuit = 'd',
                                            .stage = 6};
-    const LateAuction hisSuitAtThree = {.current = "3cN", .lastCall = "3cN", .lastBid = "2hN",
-                                        .savedA = "1cS", .savedD = "2hN", .savedE = "2dS",
+    const LateAuction hisSuitAtThree = {.current = "3cN",
+                                        .lastCall = "3cN",
+                                        .lastBid = "2hN",
+                                        .savedA = "1cS",
+                                        .savedD = "2hN",
+                                        .savedE = "2dS",
                                         .stage = 6};
-    const LateAuction hisFourOfOurMinor = {.current = "4dN", .lastCall = "4dN",
-                                           .highSuit = 'd', .stage = 5};
-    const LateAuction ourSecondSuitRaised = {.current = "3sN", .lastCall = "3sN",
-                                             .lastBid = "2cN", .savedD = "2cN",
-                                             .highSuit = 's', .stage = 5};
-    const LateAuction hisClubsAgain = {.current = "4cN", .lastCall = "4cN", .lastBid = "3cN",
-                                       .savedD = "1hN", .stage = 5};
+    const LateAuction hisFourOfOurMinor = {
+        .current = "4dN", .lastCall = "4dN", .highSuit = 'd', .stage = 5};
+    const LateAuction ourSecondSuitRaised = {.current = "3sN",
+                                             .lastCall = "3sN",
+                                             .lastBid = "2cN",
+                                             .savedD = "2cN",
+                                             .highSuit = 's',
+                                             .stage = 5};
+    const LateAuction hisClubsAgain = {
+        .current = "4cN", .lastCall = "4cN", .lastBid = "3cN", .savedD = "1hN", .stage = 5};
     const auto meaning = [](AGlobal& r) { r.userCallMeaningA = 1; };
-    checkRows(sixthCallInterferenceAndPreferenceRules,
-              {
-                  {.rule = "103", .hand = "K32.K32.AQ432.32", .auction = afterOurJumpShift,
-                   .points = 21, .flags = {.ourJumpShift = true}, .expected = "pass"},
-                  {.rule = "103", .hand = "K32.K32.AQ432.32", .auction = afterOurJumpShift,
-                   .points = 22, .flags = {.ourJumpShift = true}, .expected = "none"},
-                  {.rule = "109", .hand = "K32.Q32.K32.A432", .auction = hisSuitAtThree,
-                   .points = 14, .expected = "3t"},
-                  {.rule = "109", .hand = "K.Q32.K432.A5432", .auction = hisSuitAtThree,
-                   .points = 14, .expected = "none"},
-                  {.rule = "110", .hand = "K32.K32.Q432.432", .auction = hisFourOfOurMinor,
-                   .points = 14, .flags = {.gameForcing = true}, .extra = meaning,
-                   .expected = "5d"},
-                  {.rule = "110", .hand = "K32.K32.Q432.432", .auction = hisFourOfOurMinor,
-                   .points = 14, .flags = {.gameForcing = true}, .expected = "none"},
-                  {.rule = "112", .hand = "QJ432.K5432.32.2", .auction = ourSecondSuitRaised,
-                   .points = 14, .flags = {.twoOverOne = true}, .expected = "pass"},
-                  {.rule = "112", .hand = "AK432.KQ432.32.2", .auction = ourSecondSuitRaised,
-                   .points = 14, .flags = {.twoOverOne = true}, .expected = "none"},
-                  {.rule = "117", .hand = "AKQJ432.32.K32.2", .auction = hisClubsAgain,
-                   .points = 16, .expected = "4s"},
-                  {.rule = "117", .hand = "AKQJ432.32.K3.32", .auction = hisClubsAgain,
-                   .points = 16, .expected = "none"},
-              });
+    checkRows(sixthCallInterferenceAndPreferenceRules, {
+                                                           {.rule = "103",
+                                                            .hand = "K32.K32.AQ432.32",
+                                                            .auction = afterOurJumpShift,
+                                                            .points = 21,
+                                                            .flags = {.ourJumpShift = true},
+                                                            .expected = "pass"},
+                                                           {.rule = "103",
+                                                            .hand = "K32.K32.AQ432.32",
+                                                            .auction = afterOurJumpShift,
+                                                            .points = 22,
+                                                            .flags = {.ourJumpShift = true},
+                                                            .expected = "none"},
+                                                           {.rule = "109",
+                                                            .hand = "K32.Q32.K32.A432",
+                                                            .auction = hisSuitAtThree,
+                                                            .points = 14,
+                                                            .expected = "3t"},
+                                                           {.rule = "109",
+                                                            .hand = "K.Q32.K432.A5432",
+                                                            .auction = hisSuitAtThree,
+                                                            .points = 14,
+                                                            .expected = "none"},
+                                                           {.rule = "110",
+                                                            .hand = "K32.K32.Q432.432",
+                                                            .auction = hisFourOfOurMinor,
+                                                            .points = 14,
+                                                            .flags = {.gameForcing = true},
+                                                            .extra = meaning,
+                                                            .expected = "5d"},
+                                                           {.rule = "110",
+                                                            .hand = "K32.K32.Q432.432",
+                                                            .auction = hisFourOfOurMinor,
+                                                            .points = 14,
+                                                            .flags = {.gameForcing = true},
+                                                            .expected = "none"},
+                                                           {.rule = "112",
+                                                            .hand = "QJ432.K5432.32.2",
+                                                            .auction = ourSecondSuitRaised,
+                                                            .points = 14,
+                                                            .flags = {.twoOverOne = true},
+                                                            .expected = "pass"},
+                                                           {.rule = "112",
+                                                            .hand = "AK432.KQ432.32.2",
+                                                            .auction = ourSecondSuitRaised,
+                                                            .points = 14,
+                                                            .flags = {.twoOverOne = true},
+                                                            .expected = "none"},
+                                                           {.rule = "117",
+                                                            .hand = "AKQJ432.32.K32.2",
+                                                            .auction = hisClubsAgain,
+                                                            .points = 16,
+                                                            .expected = "4s"},
+                                                           {.rule = "117",
+                                                            .hand = "AKQJ432.32.K3.32",
+                                                            .auction = hisClubsAgain,
+                                                            .points = 16,
+                                                            .expected = "none"},
+                                                       });
 }
 
 // Slam moves: our good six-card major over partner's five of it at the seventh call (not once
 // our side has cue-bid), and the ace ask with the conventions suspended (so 4C) over partner's
 // 3NT with 20 and a good five-card suit.
 TEST_F(SixthCallInterferenceAndPreferenceTest, SlamMovesWithAGoodLongSuit) {
-    const LateAuction fiveOfOurMajor = {.current = "5sN", .lastCall = "5sN", .lastBid = "3cN",
-                                        .savedA = "1sS", .savedD = "3cN", .highSuit = 's',
+    const LateAuction fiveOfOurMajor = {.current = "5sN",
+                                        .lastCall = "5sN",
+                                        .lastBid = "3cN",
+                                        .savedA = "1sS",
+                                        .savedD = "3cN",
+                                        .highSuit = 's',
                                         .stage = 6};
-    const LateAuction hisThreeNotrump = {.current = "3tN", .lastCall = "3tN", .lastBid = "2hN",
-                                         .savedA = "1dS", .savedE = "2cS", .stage = 5};
+    const LateAuction hisThreeNotrump = {.current = "3tN",
+                                         .lastCall = "3tN",
+                                         .lastBid = "2hN",
+                                         .savedA = "1dS",
+                                         .savedE = "2cS",
+                                         .stage = 5};
     const auto cueBidMade = [](AGlobal& r) { r.nsCueBidMade = 1; };
-    checkRows(sixthCallInterferenceAndPreferenceRules,
-              {
-                  {.rule = "116", .hand = "AQT432.A2.K32.32", .auction = fiveOfOurMajor,
-                   .points = 20, .flags = {.jumpBid = true}, .expected = "6s"},
-                  {.rule = "116", .hand = "AQT432.A2.K32.32", .auction = fiveOfOurMajor,
-                   .points = 20, .flags = {.jumpBid = true}, .extra = cueBidMade,
-                   .expected = "none"},
-                  {.rule = "119", .hand = "AK32.A2.AKQT9.32", .auction = hisThreeNotrump,
-                   .points = 24, .expected = "4c"},
-                  {.rule = "119", .hand = "AK32.A2.AKQT8.32", .auction = hisThreeNotrump,
-                   .points = 24, .expected = "none"},
-              });
+    checkRows(sixthCallInterferenceAndPreferenceRules, {
+                                                           {.rule = "116",
+                                                            .hand = "AQT432.A2.K32.32",
+                                                            .auction = fiveOfOurMajor,
+                                                            .points = 20,
+                                                            .flags = {.jumpBid = true},
+                                                            .expected = "6s"},
+                                                           {.rule = "116",
+                                                            .hand = "AQT432.A2.K32.32",
+                                                            .auction = fiveOfOurMajor,
+                                                            .points = 20,
+                                                            .flags = {.jumpBid = true},
+                                                            .extra = cueBidMade,
+                                                            .expected = "none"},
+                                                           {.rule = "119",
+                                                            .hand = "AK32.A2.AKQT9.32",
+                                                            .auction = hisThreeNotrump,
+                                                            .points = 24,
+                                                            .expected = "4c"},
+                                                           {.rule = "119",
+                                                            .hand = "AK32.A2.AKQT8.32",
+                                                            .auction = hisThreeNotrump,
+                                                            .points = 24,
+                                                            .expected = "none"},
+                                                       });
 }
 
 // Our spades raised over their hearts, short in both suits: our suit. No suit named after
 // partner's jump and his new suit by two over one: back to his earlier suit. Partner's four of
 // our hearts after his 1NT, a good singleton and two aces: the ace ask from 17.
 TEST_F(SixthCallInterferenceAndPreferenceTest, OverTheirSuitAndBackToPartnersSuit) {
-    const LateAuction raisedOverThem = {.current = "3sN", .lastCall = "3sN", .lastBid = "2dN",
-                                        .savedA = "1sS", .savedD = "2dN", .highSuit = 's',
+    const LateAuction raisedOverThem = {.current = "3sN",
+                                        .lastCall = "3sN",
+                                        .lastBid = "2dN",
+                                        .savedA = "1sS",
+                                        .savedD = "2dN",
+                                        .highSuit = 's',
                                         .stage = 5};
-    const LateAuction hisNewSuit = {.current = "3hN", .lastCall = "3hN", .lastBid = "2dN",
-                                    .savedD = "1hN", .stage = 5};
-    const LateAuction fourOfOurHearts = {.current = "4hN", .lastCall = "4hN", .lastBid = "4hN",
-                                         .savedA = "1dS", .savedD = "1tN", .savedE = "3hS",
-                                         .highSuit = 'h', .stage = 5};
+    const LateAuction hisNewSuit = {
+        .current = "3hN", .lastCall = "3hN", .lastBid = "2dN", .savedD = "1hN", .stage = 5};
+    const LateAuction fourOfOurHearts = {.current = "4hN",
+                                         .lastCall = "4hN",
+                                         .lastBid = "4hN",
+                                         .savedA = "1dS",
+                                         .savedD = "1tN",
+                                         .savedE = "3hS",
+                                         .highSuit = 'h',
+                                         .stage = 5};
     const auto noGerber = [](AGlobal& r) { r.nsGerber = 0; };
     checkRows(sixthCallInterferenceAndPreferenceRules,
               {
-                  {.rule = "106", .hand = "AQ432.K2.2.Q5432", .auction = raisedOverThem,
-                   .points = 18, .flags = {.their = "2hW"}, .expected = "4s"},
-                  {.rule = "106", .hand = "AQ432.K32.2.Q432", .auction = raisedOverThem,
-                   .points = 18, .flags = {.their = "2hW"}, .expected = "none"},
-                  {.rule = "108", .hand = "K432.2.Q432.A432", .auction = hisNewSuit,
-                   .points = 14, .flags = {.jumpBid = true, .twoOverOne = true},
+                  {.rule = "106",
+                   .hand = "AQ432.K2.2.Q5432",
+                   .auction = raisedOverThem,
+                   .points = 18,
+                   .flags = {.their = "2hW"},
+                   .expected = "4s"},
+                  {.rule = "106",
+                   .hand = "AQ432.K32.2.Q432",
+                   .auction = raisedOverThem,
+                   .points = 18,
+                   .flags = {.their = "2hW"},
+                   .expected = "none"},
+                  {.rule = "108",
+                   .hand = "K432.2.Q432.A432",
+                   .auction = hisNewSuit,
+                   .points = 14,
+                   .flags = {.jumpBid = true, .twoOverOne = true},
                    .expected = "4d"},
-                  {.rule = "108", .hand = "K432.2.Q432.A432", .auction = hisNewSuit,
-                   .points = 14, .flags = {.twoOverOne = true}, .expected = "none"},
-                  {.rule = "111", .hand = "A32.KQ432.A432.2", .auction = fourOfOurHearts,
-                   .points = 17, .extra = noGerber, .expected = "4t"},
-                  {.rule = "111", .hand = "A32.KQ432.A432.2", .auction = fourOfOurHearts,
-                   .points = 16, .extra = noGerber, .expected = "none"},
+                  {.rule = "108",
+                   .hand = "K432.2.Q432.A432",
+                   .auction = hisNewSuit,
+                   .points = 14,
+                   .flags = {.twoOverOne = true},
+                   .expected = "none"},
+                  {.rule = "111",
+                   .hand = "A32.KQ432.A432.2",
+                   .auction = fourOfOurHearts,
+                   .points = 17,
+                   .extra = noGerber,
+                   .expected = "4t"},
+                  {.rule = "111",
+                   .hand = "A32.KQ432.A432.2",
+                   .auction = fourOfOurHearts,
+                   .points = 16,
+                   .extra = noGerber,
+                   .expected = "none"},
               });
 }
 

@@ -23,8 +23,14 @@ TEST_F(SixthCallInvertedMinorAndDefenceTest, OurMinorAfterPartnersMajor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.invertedMinors);
         reachSixth(c.hand,
-                   {.current = "4sN", .lastCall = "4sN", .lastBid = "2cS", .savedA = "1cS",
-                    .savedD = "1dN", .savedE = "2dN", .highSuit = 'c', .stage = 5},
+                   {.current = "4sN",
+                    .lastCall = "4sN",
+                    .lastBid = "2cS",
+                    .savedA = "1cS",
+                    .savedD = "1dN",
+                    .savedE = "2dN",
+                    .highSuit = 'c',
+                    .stage = 5},
                    15);
         g.nsZelInvMinorR = c.invertedMinors ? 1 : 0;
         EXPECT_EQ(sixthGroupCall(sixthCallInvertedMinorAndDefenceRules), c.expected);
@@ -49,8 +55,14 @@ TEST_F(SixthCallInvertedMinorAndDefenceTest, SlamInPartnersMinorWithFourAces) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.invertedMinors << " " << c.stage);
         reachSixth(c.hand,
-                   {.current = "4dN", .lastCall = "4dN", .lastBid = "2cS", .savedA = "1hS",
-                    .savedD = "2dN", .savedE = "3dN", .highSuit = 'd', .stage = c.stage},
+                   {.current = "4dN",
+                    .lastCall = "4dN",
+                    .lastBid = "2cS",
+                    .savedA = "1hS",
+                    .savedD = "2dN",
+                    .savedE = "3dN",
+                    .highSuit = 'd',
+                    .stage = c.stage},
                    19);
         g.nsZelInvMinorR = c.invertedMinors ? 1 : 0;
         EXPECT_EQ(sixthGroupCall(sixthCallInvertedMinorAndDefenceRules), c.expected);
@@ -71,8 +83,12 @@ TEST_F(SixthCallInvertedMinorAndDefenceTest, TwoOverOneMinorWithTwoAces) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current);
         reachSixth("A32.A32.K432.432",
-                   {.current = c.current, .lastCall = c.current, .lastBid = "2cN",
-                    .savedA = "1hS", .highSuit = 'd', .stage = 5},
+                   {.current = c.current,
+                    .lastCall = c.current,
+                    .lastBid = "2cN",
+                    .savedA = "1hS",
+                    .highSuit = 'd',
+                    .stage = 5},
                    19, {.twoOverOne = true});
         EXPECT_EQ(sixthGroupCall(sixthCallInvertedMinorAndDefenceRules), c.expected);
     }
@@ -93,8 +109,13 @@ TEST_F(SixthCallInvertedMinorAndDefenceTest, OurMajorAfterPartnersJumpShiftAndNo
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.points << " " << c.range);
         reachSixth("Q5432.32.K32.432",
-                   {.current = "3dN", .lastCall = "3dN", .lastBid = "1dN", .savedA = "1sS",
-                    .savedD = "2tN", .highSuit = 's', .stage = 5},
+                   {.current = "3dN",
+                    .lastCall = "3dN",
+                    .lastBid = "1dN",
+                    .savedA = "1sS",
+                    .savedD = "2tN",
+                    .highSuit = 's',
+                    .stage = 5},
                    c.points, {.partnerJumpShift = true});
         g.nsT12To14 = c.range == '2' ? 1 : 0;
         g.nsT15To17 = c.range == '5' ? 1 : 0;
@@ -114,18 +135,15 @@ TEST_F(SixthCallInvertedMinorAndDefenceTest, OurSuitOnAfterTheirDefenceToOurNotr
         std::string expected;
     };
     const Case cases[] = {
-        {true, false, "2sW", "5h"},
-        {true, false, "2cW", "none"},
-        {false, true, "2dW", "5h"},
-        {false, true, "2tW", "none"},
-        {false, false, "2sW", "none"},
+        {true, false, "2sW", "5h"},   {true, false, "2cW", "none"},  {false, true, "2dW", "5h"},
+        {false, true, "2tW", "none"}, {false, false, "2sW", "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.becker << c.landy << " " << c.theirBid);
-        reachSixth(".AKJ5432.K432.32",
-                   {.current = "4hN", .lastCall = "4hN", .lastBid = "1tS", .highSuit = 'h',
-                    .stage = 5},
-                   17, {.their = c.theirBid});
+        reachSixth(
+            ".AKJ5432.K432.32",
+            {.current = "4hN", .lastCall = "4hN", .lastBid = "1tS", .highSuit = 'h', .stage = 5},
+            17, {.their = c.theirBid});
         g.ewBecker = c.becker ? 1 : 0;
         g.ewLandy = c.landy ? 1 : 0;
         g.auctionFlagB = 0;
@@ -147,8 +165,7 @@ TEST_F(SixthCallInvertedMinorAndDefenceTest, CueBidOrSingletonAfterPartnersJumpS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
-        reachSixth(c.hand,
-                   {.current = "3dN", .lastCall = "3dN", .lastBid = "2dN", .stage = 5}, 12,
+        reachSixth(c.hand, {.current = "3dN", .lastCall = "3dN", .lastBid = "2dN", .stage = 5}, 12,
                    {.partnerJumpShift = true, .gameForcing = true});
         EXPECT_EQ(sixthGroupCall(sixthCallInvertedMinorAndDefenceRules), c.expected);
     }
@@ -156,57 +173,115 @@ TEST_F(SixthCallInvertedMinorAndDefenceTest, CueBidOrSingletonAfterPartnersJumpS
 
 // More rules of the group, each with a row where it does not fire.
 TEST_F(SixthCallInvertedMinorAndDefenceTest, InvertedRaisesWeakRebidsAndMajorRaises) {
-    const LateAuction inverted = {.current = "3cN", .lastCall = "3cN", .lastBid = "2cS",
-                                  .savedA = "1cS", .highSuit = 'c', .stage = 5};
-    const LateAuction afterOurNotrump = {.current = "3dN", .lastCall = "3dN", .lastBid = "2dN",
-                                         .savedD = "1dN", .savedE = "2tS", .stage = 5};
-    const LateAuction hisMajorAgain = {.current = "3hN", .lastCall = "3hN", .lastBid = "2hN",
-                                       .savedD = "1dN", .stage = 5};
-    const LateAuction ourMajorAgreed = {.current = "3sN", .lastCall = "3sN", .lastBid = "1sN",
-                                        .highSuit = 's', .stage = 5};
-    const LateAuction ourJumpedMajor = {.current = "3sN", .lastCall = "3sN", .lastBid = "2sS",
-                                        .savedA = "1sS", .savedD = "2dN", .highSuit = 's',
+    const LateAuction inverted = {.current = "3cN",
+                                  .lastCall = "3cN",
+                                  .lastBid = "2cS",
+                                  .savedA = "1cS",
+                                  .highSuit = 'c',
+                                  .stage = 5};
+    const LateAuction afterOurNotrump = {.current = "3dN",
+                                         .lastCall = "3dN",
+                                         .lastBid = "2dN",
+                                         .savedD = "1dN",
+                                         .savedE = "2tS",
+                                         .stage = 5};
+    const LateAuction hisMajorAgain = {
+        .current = "3hN", .lastCall = "3hN", .lastBid = "2hN", .savedD = "1dN", .stage = 5};
+    const LateAuction ourMajorAgreed = {
+        .current = "3sN", .lastCall = "3sN", .lastBid = "1sN", .highSuit = 's', .stage = 5};
+    const LateAuction ourJumpedMajor = {.current = "3sN",
+                                        .lastCall = "3sN",
+                                        .lastBid = "2sS",
+                                        .savedA = "1sS",
+                                        .savedD = "2dN",
+                                        .highSuit = 's',
                                         .stage = 5};
     const auto inverts = [](AGlobal& r) { r.nsZelInvMinorR = 1; };
-    checkRows(sixthCallInvertedMinorAndDefenceRules,
-              {
-                  {.rule = "86", .hand = "A32.K32.K32.Q432", .auction = inverted, .points = 16,
-                   .extra = inverts, .expected = "5c"},
-                  {.rule = "86", .hand = "A32.K32.K32.Q432", .auction = inverted, .points = 16,
-                   .expected = "none"},
-                  {.rule = "91", .hand = "AK32.K432.2.Q432", .auction = afterOurNotrump,
-                   .points = 14, .expected = "pass"},
-                  {.rule = "92", .hand = "AK3.K432.32.Q432", .auction = afterOurNotrump,
-                   .points = 14, .expected = "4d"},
-                  {.rule = "93", .hand = "K32.Q2.K5432.432", .auction = hisMajorAgain,
-                   .points = 8, .expected = "4h"},
-                  {.rule = "93", .hand = "K32.Q2.K5432.432", .auction = hisMajorAgain,
-                   .points = 5, .expected = "none"},
-                  {.rule = "96", .hand = "AK32.K32.K32.Q32", .auction = ourMajorAgreed,
-                   .points = 22, .expected = "4t"},
-                  {.rule = "96", .hand = "AK32.K32.K32.Q32", .auction = ourMajorAgreed,
-                   .points = 21, .expected = "none"},
-                  {.rule = "101", .hand = "AQ5432.32.K32.32", .auction = ourJumpedMajor,
-                   .points = 10, .flags = {.jumpBid = true}, .expected = "4s"},
-                  {.rule = "101", .hand = "AQ5432.32.K32.32", .auction = ourJumpedMajor,
-                   .points = 10, .expected = "none"},
-              });
+    checkRows(sixthCallInvertedMinorAndDefenceRules, {
+                                                         {.rule = "86",
+                                                          .hand = "A32.K32.K32.Q432",
+                                                          .auction = inverted,
+                                                          .points = 16,
+                                                          .extra = inverts,
+                                                          .expected = "5c"},
+                                                         {.rule = "86",
+                                                          .hand = "A32.K32.K32.Q432",
+                                                          .auction = inverted,
+                                                          .points = 16,
+                                                          .expected = "none"},
+                                                         {.rule = "91",
+                                                          .hand = "AK32.K432.2.Q432",
+                                                          .auction = afterOurNotrump,
+                                                          .points = 14,
+                                                          .expected = "pass"},
+                                                         {.rule = "92",
+                                                          .hand = "AK3.K432.32.Q432",
+                                                          .auction = afterOurNotrump,
+                                                          .points = 14,
+                                                          .expected = "4d"},
+                                                         {.rule = "93",
+                                                          .hand = "K32.Q2.K5432.432",
+                                                          .auction = hisMajorAgain,
+                                                          .points = 8,
+                                                          .expected = "4h"},
+                                                         {.rule = "93",
+                                                          .hand = "K32.Q2.K5432.432",
+                                                          .auction = hisMajorAgain,
+                                                          .points = 5,
+                                                          .expected = "none"},
+                                                         {.rule = "96",
+                                                          .hand = "AK32.K32.K32.Q32",
+                                                          .auction = ourMajorAgreed,
+                                                          .points = 22,
+                                                          .expected = "4t"},
+                                                         {.rule = "96",
+                                                          .hand = "AK32.K32.K32.Q32",
+                                                          .auction = ourMajorAgreed,
+                                                          .points = 21,
+                                                          .expected = "none"},
+                                                         {.rule = "101",
+                                                          .hand = "AQ5432.32.K32.32",
+                                                          .auction = ourJumpedMajor,
+                                                          .points = 10,
+                                                          .flags = {.jumpBid = true},
+                                                          .expected = "4s"},
+                                                         {.rule = "101",
+                                                          .hand = "AQ5432.32.K32.32",
+                                                          .auction = ourJumpedMajor,
+                                                          .points = 10,
+                                                          .expected = "none"},
+                                                     });
 }
 
 // Partner raised our jump-rebid hearts below game: the ace ask with 16 and two aces; with 15 the
 // raise rule bids hearts over his minor.
 TEST_F(SixthCallInvertedMinorAndDefenceTest, SlamTryOrGameAfterOurJumpRebid) {
-    const LateAuction raised = {.current = "3hN", .lastCall = "3hN", .lastBid = "2cN",
-                                .savedA = "1hS", .savedD = "2cN", .highSuit = 'h', .stage = 5};
-    checkRows(sixthCallInvertedMinorAndDefenceRules,
-              {
-                  {.rule = "100", .hand = "A32.KQ32.A32.432", .auction = raised, .points = 16,
-                   .flags = {.jumpBid = true}, .expected = "4t"},
-                  {.rule = "101", .hand = "A32.KQ32.A32.432", .auction = raised, .points = 15,
-                   .flags = {.jumpBid = true}, .expected = "4h"},
-                  {.rule = "101", .hand = "A32.KQ32.A32.432", .auction = raised, .points = 15,
-                   .expected = "none"},
-              });
+    const LateAuction raised = {.current = "3hN",
+                                .lastCall = "3hN",
+                                .lastBid = "2cN",
+                                .savedA = "1hS",
+                                .savedD = "2cN",
+                                .highSuit = 'h',
+                                .stage = 5};
+    checkRows(sixthCallInvertedMinorAndDefenceRules, {
+                                                         {.rule = "100",
+                                                          .hand = "A32.KQ32.A32.432",
+                                                          .auction = raised,
+                                                          .points = 16,
+                                                          .flags = {.jumpBid = true},
+                                                          .expected = "4t"},
+                                                         {.rule = "101",
+                                                          .hand = "A32.KQ32.A32.432",
+                                                          .auction = raised,
+                                                          .points = 15,
+                                                          .flags = {.jumpBid = true},
+                                                          .expected = "4h"},
+                                                         {.rule = "101",
+                                                          .hand = "A32.KQ32.A32.432",
+                                                          .auction = raised,
+                                                          .points = 15,
+                                                          .expected = "none"},
+                                                     });
 }
 
 }  // namespace
