@@ -47,9 +47,9 @@ void sixthCallRuleSet(Flag& decided, Flag& passWanted) {
     readSixthCallRuleSetValues(c);
     sixthCallFirstRules(c);
     sixthCallNoSuitAndSlamTryRules(c);
-    // (group: sixthCallAceAskAndNotrumpRebidRules, being built)
-    // (group: sixthCallInvertedMinorAndDefenceRules, being built)
-    // (group: sixthCallInterferenceAndPreferenceRules, being built)
+    sixthCallAceAskAndNotrumpRebidRules(c);
+    sixthCallInvertedMinorAndDefenceRules(c);
+    sixthCallInterferenceAndPreferenceRules(c);
     // (group: sixthCallRaiseAndMinorSlamRules, being built)
     // (group: sixthCallJumpReplyAndLongSuitRules, being built)
     // (group: sixthCallSplinterAndLastSlamRules, being built)
