@@ -1,9 +1,11 @@
 // The last rules of the fifth call's main rules. Without a cue bid by our side: a game that a
-// limited hand cannot improve on is left alone after our jump. With a cue bid: the pass of a
-// limited balanced hand, six with the controls, the next cue bid, the ace ask, or our suit.
+// limited hand cannot improve on is left alone after our jump, then the hand-over to the
+// secondary rules and the fallback rules. With a cue bid: the pass of a limited balanced hand,
+// six with the controls, the next cue bid, the ace ask, or our suit.
 
 #include "engine/bidding/fifth_call/fifth_call_fallback_rules.h"
 #include "engine/bidding/fifth_call/fifth_call_main_context.h"
+#include "engine/bidding/fifth_call/fifth_call_secondary_rules.h"
 
 #include "engine/bidding/fifth_call/main_later_terms.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
@@ -77,11 +79,16 @@ void mainClosingRulesAndHandOver(FifthCallMainContext& ctx) {
     }
     gameAfterOurJump(ctx);
     if (ctx.ended) return;
-    // 212 The hand-over. Its first step, the secondary rules, is not built yet, and with it
-    // the two steps that read what they did (a pass they asked for, a call they made) stay
-    // out. A refusal to bid on ends the rule set (the closing steps pass); otherwise the
-    // fallback rules make the call.
-    if (sharedGlobal().keepContractMark) {
+    // 212 The hand-over. The secondary rules first: a pass they ask for is recorded here, a
+    // call they made ends the rule set. Then a refusal to bid on ends it without a call (the
+    // closing steps pass); otherwise the fallback rules make the call.
+    Flag passWanted = 0;
+    fifthCallSecondaryRules(ctx.decided, passWanted);
+    if (passWanted != 0) {
+        ctx.pass();
+        return;
+    }
+    if (ctx.decided != 0 || sharedGlobal().keepContractMark) {
         ctx.handedOver();
         return;
     }

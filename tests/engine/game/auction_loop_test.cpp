@@ -402,12 +402,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         // do not apply: the 1NT response comes from the raise and new-suit rules of the close.
         // West competes in hearts, and the opener bids his second suit at the three level;
         // South, with the hearts stopped, bids the notrump game (responder's rebid). North's
-        // fifth call, with 19, ends in the fallback rules' last resort: the minor-suit rebid
-        // rules support partner's notrump, and the call in it is 4NT, passed out.
+        // fifth call reaches the secondary rules: partner's 1NT recorded, our minor the top
+        // suit, and 3NT, not forcing, reached: North passes it.
         {"South answers North's third-seat 1s with 1NT, North bids clubs over West's 2h",
          "N:AKJ843.K.K5.AJ63 T7.6.Q87643.Q942 6.AJ982.JT2.KT85 Q952.QT7543.A9.7",
-         kSouth, true, true, {"hint", "hint", "hint", "hint"}, "P P 1s P 1t 2h 3c P 3t P 4t P P P",
-         "4t", kSouth},
+         kSouth, true, true, {"hint", "hint", "hint"}, "P P 1s P 1t 2h 3c P 3t P P P",
+         "3t", kSouth},
         // Partner's overcall left in: with East-West's part score 1h is game, and the
         // competitive notrump rules stop there (without the part score West bids 4h).
         {"West passes East's 1h overcall with the part score",

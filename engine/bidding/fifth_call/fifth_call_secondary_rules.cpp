@@ -1,0 +1,38 @@
+#include "engine/bidding/fifth_call/fifth_call_secondary_rules.h"
+
+#include "engine/bidding/fifth_call/fifth_call_secondary_context.h"
+#include "engine/core/decision_trace.h"
+#include "engine/core/global.h"
+
+namespace {
+
+// The auctions the rule set leaves alone: our recorded bid in our last bid's strain, our last
+// call a 4NT ask, no suit named by our side, or the auction's bid-rule flag up.
+bool outsideTheRuleSet(const FifthCallSecondaryContext& ctx) {
+    return ctx.recordedStrain == ctx.lastBidStrain ||
+           (ctx.lastCallLevel == '4' && ctx.lastCallStrain == kNotrumpLetter) ||
+           ctx.topSuit == kNoStrain || sharedGlobal().auctionFlagD != 0;
+}
+
+}  // namespace
+
+void fifthCallSecondaryRules(Flag& decided, Flag& passWanted) {
+    FifthCallSecondaryContext ctx(decided, passWanted);
+    readSecondaryWorkingValues(ctx);
+    if (outsideTheRuleSet(ctx)) return;
+
+    // The groups in the order the rules are tried; the first rule that fires ends the set.
+    secondaryLongSuitRules(ctx);
+    if (decision_trace::noteIfEnded(ctx.ended, "secondaryLongSuitRules")) return;
+    secondaryUncontestedMinorRules(ctx);
+    if (decision_trace::noteIfEnded(ctx.ended, "secondaryUncontestedMinorRules")) return;
+    secondaryTakeoutMarkRules(ctx);
+    if (decision_trace::noteIfEnded(ctx.ended, "secondaryTakeoutMarkRules")) return;
+    secondarySixCardSecondSuitRules(ctx);
+    if (decision_trace::noteIfEnded(ctx.ended, "secondarySixCardSecondSuitRules")) return;
+    // (group: secondaryPartnerBidRules, being built)
+    // (group: secondaryJumpAceAskRules, being built)
+    // (group: secondaryGameDoubleAndDetailRules, being built)
+    // Group H is not tried here: group K's gate and rules hand over to it.
+    // (group: secondarySlamAndGameDecisionRules, being built)
+}
