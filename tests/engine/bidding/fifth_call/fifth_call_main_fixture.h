@@ -24,12 +24,12 @@ public:
         std::string_view hand;      // South's hand, PBN s.h.d.c
         std::int32_t combined = 0;  // combinedPoints
         std::vector<std::string> calls = {"1s", "P", "2c", "P", "2t", "P"};  // from North
-        std::string_view lastBid, savedA, lastCall;  // our side's records, "1hN"
-        std::string_view savedD, theirBid;           // "" blank
+        std::string_view lastBid = {}, savedA = {}, lastCall = {};  // our side's records, "1hN"
+        std::string_view savedD = {}, theirBid = {};                // "" blank
         char highSuit = kNoStrain;                   // our side's highest suit named
         bool weJumpShifted = false;                  // South has made a jump shift
         std::int32_t points = -1, hcp = -1;          // bidderPoints, bidderHcp (-1 as dealt)
-        std::function<void(AGlobal&)> extra;         // switches and marks of the row
+        std::function<void(AGlobal&)> extra = {};    // switches and marks of the row
         bool partnerJumpShifted = false;             // North has made a jump shift
     };
 
