@@ -123,6 +123,23 @@ TEST_F(FifthCallMainRulesTest, FirstRuleThatFiresEndsTheRules) {
          "4h",
          true,
          false},
+        {"no main rule fires: the secondary rules show the spades over partner's 1NT, settled",
+         {"AJ32.K2.AKJ32.K2",
+          33,
+          {"P", "P", "1d", "P", "1t", "P"},
+          "1dS",
+          "1tN",
+          "1tN",
+          "",
+          "",
+          'd',
+          false,
+          20,
+          -1,
+          nullptr},
+         "2s",
+         true,
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
