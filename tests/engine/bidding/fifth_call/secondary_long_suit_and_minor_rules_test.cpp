@@ -88,6 +88,16 @@ TEST_F(SecondaryLongSuitAndMinorRulesTest, UncontestedMinorAuctions) {
           .lastBid = "1dS", .savedA = "1cN", .lastCall = "3tN", .highSuit = 'd', .points = 17,
           .hcp = 17},
          "", true},
+        {"rule 5: six spades and game values over partner's clubs: our diamonds again",
+         {.hand = "AKJ432.2.KQJ2.32", .combined = 20, .calls = {"1c", "P", "1d", "P", "2c", "P"},
+          .lastBid = "1dS", .savedA = "1cN", .lastCall = "2cN", .highSuit = 'd', .points = 14,
+          .hcp = 14},
+         "2d"},
+        {"rule 14: our strong hand marked, partner's 3NT: pass",
+         {.hand = "K32.Q2.KJ43.AQ32", .combined = 29, .calls = {"1c", "P", "1d", "P", "3t", "P"},
+          .lastBid = "1dS", .savedA = "1cN", .lastCall = "3tN", .highSuit = 'd', .points = 17,
+          .hcp = 17, .extra = [](AGlobal&) { setOurSideFlagB(); }},
+         "", true},
         {"rule 15: 21 with clubs rebid and diamonds to the ace-jack: partner's diamonds",
          {.hand = "A2.K32.AJ32.AKQ2", .combined = 30, .calls = {"1d", "P", "2c", "P"},
           .lastBid = "2cS", .savedA = "1dN", .lastCall = "2cS", .highSuit = 'c', .points = 21,
@@ -117,7 +127,7 @@ TEST_F(SecondaryLongSuitAndMinorRulesTest, UncontestedMinorAuctions) {
     place(rows[0].position);
     runGroup(secondaryUncontestedMinorRules);
     EXPECT_NE(ourSideFlagB(), 0);
-    place(rows[7].position);
+    place(rows[9].position);
     runGroup(secondaryUncontestedMinorRules);
     EXPECT_NE(madeJumpShift(), 0);
 }
