@@ -29,24 +29,26 @@ struct FifthCallSecondaryContext {
     char strain = kUnset;  // the prepared call strain, ' ' until a rule chooses one
     bool ended = false;    // a rule has fired: no more rules
 
-    // Read once at entry, in this order.
-    std::int32_t longSuit = 0;   // the strictly longest suit (1 s, 2 h, 3 c, 4 d), 0 on a tie
-    std::int32_t longLength = 0; // its length, 0 on a tie
+    // Read once at entry, in this order. Calls are level, strain and caller letter.
+    std::int32_t longSuit = 0;         // the strictly longest suit (1 s ... 4 d), 0 on a tie
+    std::int32_t longLength = 0;       // its length, 0 on a tie
     char longLetter = kNotrumpLetter;  // its letter, 't' on a tie
     char topSuit = kNoStrain;          // our side's highest suit named so far, 'b' none
-    char lastBidLevel = kUnset, lastBidStrain = kUnset, lastBidLetter = kUnset;  // our last bid
-    char lastCallLevel = kUnset, lastCallStrain = kUnset, lastCallLetter = kUnset;  // our last
-                                                   // call; a pass has level '0' and strain 'b'
-    std::int32_t lastCallLength = -1;  // cards in our last call's strain: 0 notrump, -1 none;
-                                       // curSuit is left on that suit
-    char callDLevel = kUnset, callDStrain = kUnset, callDLetter = kUnset;  // saved call D
-    char recordedLevel = kUnset, recordedStrain = kUnset, recordedLetter = kUnset;  // saved call
-                                                   // A, our recorded bid; all ' ' when none
+    // Our last bid.
+    char lastBidLevel = kUnset, lastBidStrain = kUnset, lastBidLetter = kUnset;
+    // Our last call; a pass has level '0' and strain 'b'.
+    char lastCallLevel = kUnset, lastCallStrain = kUnset, lastCallLetter = kUnset;
+    // Cards in our last call's strain: 0 notrump, -1 none; curSuit is left on that suit.
+    std::int32_t lastCallLength = -1;
+    // Saved call D.
+    char callDLevel = kUnset, callDStrain = kUnset, callDLetter = kUnset;
+    // Saved call A, our recorded bid; all ' ' when none.
+    char recordedLevel = kUnset, recordedStrain = kUnset, recordedLetter = kUnset;
     std::int32_t recordedLength = 0;  // cards held in the recorded strain
     char gameForcing = 0;             // our side's game-forcing byte
     std::int32_t stoppedSuits = 0;    // suits stopped, our last call's suit left out
-    char theirBidLevel = kUnset, theirBidStrain = kUnset, theirBidLetter = kUnset;  // their last
-                                                   // bid; letter ' ' while they have bid nothing
+    // The opponents' last bid; letter ' ' while they have bid nothing.
+    char theirBidLevel = kUnset, theirBidStrain = kUnset, theirBidLetter = kUnset;
     Flag strongMark = 0;  // our side's strong-bid mark
     Flag jumpShift = 0;   // the bidder's own jump shift
     Flag twoOverOne = 0;  // our side made a two-over-one response
@@ -118,12 +120,19 @@ void readSecondaryWorkingValues(FifthCallSecondaryContext& ctx);
 
 // The rule groups, in the order the entry tries them. Each tries its rules while no rule has
 // fired (ctx.open()); the first that fires ends the rule set.
-void secondaryLongSuitRules(FifthCallSecondaryContext& ctx);            // A: a six-card suit
-void secondaryUncontestedMinorRules(FifthCallSecondaryContext& ctx);    // B: our minors, unopposed
-void secondaryTakeoutMarkRules(FifthCallSecondaryContext& ctx);         // C: the takeout mark
-void secondarySixCardSecondSuitRules(FifthCallSecondaryContext& ctx);   // D: a six-card hand's
-                                                                        //    second suit
-void secondaryPartnerBidRules(FifthCallSecondaryContext& ctx);          // E: partner's last bid
-void secondaryJumpAceAskRules(FifthCallSecondaryContext& ctx);          // F: asks after our jump
-void secondaryGameDoubleAndDetailRules(FifthCallSecondaryContext& ctx); // G and K: game, double
-void secondarySlamAndGameDecisionRules(FifthCallSecondaryContext& ctx); // H: slam and game
+// A: a six-card suit at the four level or lower.
+void secondaryLongSuitRules(FifthCallSecondaryContext& ctx);
+// B: uncontested, our suits minors, the bidder made our last bid.
+void secondaryUncontestedMinorRules(FifthCallSecondaryContext& ctx);
+// C: after our side's strong opening (the takeout mark).
+void secondaryTakeoutMarkRules(FifthCallSecondaryContext& ctx);
+// D: the second suit of a six-card two-suiter.
+void secondarySixCardSecondSuitRules(FifthCallSecondaryContext& ctx);
+// E: the bidder did not make our last bid.
+void secondaryPartnerBidRules(FifthCallSecondaryContext& ctx);
+// F: the ace asks after our jump bid.
+void secondaryJumpAceAskRules(FifthCallSecondaryContext& ctx);
+// G and K: game in the top suit, a penalty double, and the detailed rules.
+void secondaryGameDoubleAndDetailRules(FifthCallSecondaryContext& ctx);
+// H: slam and game decisions.
+void secondarySlamAndGameDecisionRules(FifthCallSecondaryContext& ctx);

@@ -35,7 +35,9 @@ bool recordedOneNotrump(const FifthCallSecondaryContext& ctx) {
 }
 
 // The top card of our last call's suit (curSuit as the entry left it); 0 for notrump or none.
-Rank lastCallTopCard(const FifthCallSecondaryContext& ctx) { return cardOf(ctx.lastCallStrain, 1); }
+Rank lastCallTopCard(const FifthCallSecondaryContext& ctx) {
+    return cardOf(ctx.lastCallStrain, 1);
+}
 
 // Rules 7 to 11: our side has shown no strong hand.
 void withoutStrongMark(FifthCallSecondaryContext& ctx) {
@@ -52,8 +54,7 @@ void withoutStrongMark(FifthCallSecondaryContext& ctx) {
     // 8 A limited hand with three cards of the recorded major: raise it.
     if (g.bidderPoints < 16 && isMajorLetter(ctx.recordedStrain) && g.bidderHcp < 16 &&
         ctx.lastCallStrain != kNotrumpLetter && ctx.lastCallStrain != kNoStrain &&
-        ctx.recordedLength >= 3 && g.combinedPoints > 15 &&
-        g.callLevel < '4') {
+        ctx.recordedLength >= 3 && g.combinedPoints > 15 && g.callLevel < '4') {
         ctx.raiseAndBid('1', ctx.recordedStrain);
         return;
     }
@@ -78,9 +79,8 @@ void withoutStrongMark(FifthCallSecondaryContext& ctx) {
         return;
     }
     // 11 Not forcing: a limited hand, or our 3NT reached, passes.
-    if (ctx.gameForcing == 0 &&
-        ((g.bidderPoints < 16 && ctx.lastCallStrain != kNotrumpLetter) ||
-         currentCallIs('3', kNotrumpLetter))) {
+    if (ctx.gameForcing == 0 && ((g.bidderPoints < 16 && ctx.lastCallStrain != kNotrumpLetter) ||
+                                 currentCallIs('3', kNotrumpLetter))) {
         ctx.wantPass();
     }
 }

@@ -25,7 +25,9 @@
 namespace {
 
 // Herbert negatives are played and partner's two-level reply was the step above our two bid.
-bool herbertStep() { return ourConvention("myHerbF") && isStepAboveOurTwoBid(); }
+bool herbertStep() {
+    return ourConvention("myHerbF") && isStepAboveOurTwoBid();
+}
 
 // Rule 25's slam: Advanced level, their last bid in a suit, and three aces with a void in it or
 // four aces with at most one card of it.
@@ -115,8 +117,8 @@ void closingRules(FifthCallSecondaryContext& ctx) {
     if (ctx.strain != ctx.longLetter && ctx.lastCallStrain == ctx.theirBidStrain &&
         ctx.theirBidLevel > '2' && g.callBidder == ctx.lastCallLetter && g.callLevel == '4' &&
         ctx.topSuit == ctx.lastBidStrain && ctx.lastBidLetter == partner && ctx.longLength > 5 &&
-        playingTricksLongSuit() + ctx.longLength > 9 && aceCount() > 1 &&
-        ctx.lastCallLength == 0 && g.combinedPoints > 19 && ctx.topSuit < ctx.longLetter) {
+        playingTricksLongSuit() + ctx.longLength > 9 && aceCount() > 1 && ctx.lastCallLength == 0 &&
+        g.combinedPoints > 19 && ctx.topSuit < ctx.longLetter) {
         ctx.raiseAndBid('6', ctx.longLetter);
         return;
     }
@@ -133,9 +135,8 @@ void closingRules(FifthCallSecondaryContext& ctx) {
         return;
     }
     // 35 At the four level or higher, a minimum hand: pass.
-    if (g.callLevel > '3' &&
-        ((ourSeatMark() == g.actingLetter && g.bidderPoints < 16) ||
-         (ctx.lastCallLetter == ctx.lastBidLetter && g.combinedPoints < 19))) {
+    if (g.callLevel > '3' && ((ourSeatMark() == g.actingLetter && g.bidderPoints < 16) ||
+                              (ctx.lastCallLetter == ctx.lastBidLetter && g.combinedPoints < 19))) {
         ctx.wantPass();
         return;
     }

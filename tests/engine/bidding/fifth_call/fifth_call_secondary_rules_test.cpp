@@ -14,16 +14,27 @@ namespace {
 using FifthCallSecondaryRulesTest = FifthCallSecondaryTest;
 
 // Partner's 1NT over our 1d, a strong hand without a good major: the cheapest notrump.
-const FifthCallMainTest::Position kOverPartnersNotrump = {
-    .hand = "T932.K2.AKJ32.AK", .combined = 33, .calls = {"P", "P", "1d", "P", "1t", "P"},
-    .lastBid = "1dS", .savedA = "1tN", .lastCall = "1tN", .highSuit = 'd', .points = 20};
+const FifthCallMainTest::Position kOverPartnersNotrump = {.hand = "T932.K2.AKJ32.AK",
+                                                          .combined = 33,
+                                                          .calls = {"P", "P", "1d", "P", "1t", "P"},
+                                                          .lastBid = "1dS",
+                                                          .savedA = "1tN",
+                                                          .lastCall = "1tN",
+                                                          .highSuit = 'd',
+                                                          .points = 20};
 
 // The entry reads our last call's suit into curSuit, a tie for the longest suit as length 0
 // and the letter 't', and the records as they stand.
 TEST_F(FifthCallSecondaryRulesTest, WorkingValuesReadAtEntry) {
-    place({.hand = "AK32.Q2.KJ43.Q32", .combined = 22, .calls = {"1c", "P", "1d", "P", "2d", "P"},
-           .lastBid = "1dS", .savedA = "1cN", .lastCall = "2dN", .savedD = "1dS",
-           .theirBid = "", .highSuit = 'd'});
+    place({.hand = "AK32.Q2.KJ43.Q32",
+           .combined = 22,
+           .calls = {"1c", "P", "1d", "P", "2d", "P"},
+           .lastBid = "1dS",
+           .savedA = "1cN",
+           .lastCall = "2dN",
+           .savedD = "1dS",
+           .theirBid = "",
+           .highSuit = 'd'});
     Flag decided = 0;
     Flag passWanted = 0;
     FifthCallSecondaryContext ctx(decided, passWanted);

@@ -38,17 +38,25 @@ TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, AfterOurStrongOpening) {
         g.levelAdvanced = 1;
     };
     const auto markedBelowAdvanced = [](AGlobal& g) { g.nsStrongOpeningMark = 1; };
-    const Position strongClub = {.hand = "AKQJ32.A2.KQ2.A2", .combined = 24,
+    const Position strongClub = {.hand = "AKQJ32.A2.KQ2.A2",
+                                 .combined = 24,
                                  .calls = {"P", "P", "2c", "P", "2h", "P", "2s", "P", "3s", "P"},
-                                 .lastBid = "3sN", .savedA = "2hN", .lastCall = "3sN",
-                                 .highSuit = 's', .extra = marked};
+                                 .lastBid = "3sN",
+                                 .savedA = "2hN",
+                                 .lastCall = "3sN",
+                                 .highSuit = 's',
+                                 .extra = marked};
     Position smallSlam = strongClub;
     smallSlam.combined = 22;
     Position unmarked = strongClub;
     unmarked.extra = {};
-    const Position twoSuiter = {.hand = "AKQ432.AKJ32.A2.", .combined = 24,
-                                .calls = {"P", "P", "2c", "3c", "P", "P"}, .lastBid = "2sS",
-                                .lastCall = "2sS", .theirBid = "3cW", .highSuit = 's',
+    const Position twoSuiter = {.hand = "AKQ432.AKJ32.A2.",
+                                .combined = 24,
+                                .calls = {"P", "P", "2c", "3c", "P", "P"},
+                                .lastBid = "2sS",
+                                .lastCall = "2sS",
+                                .theirBid = "3cW",
+                                .highSuit = 's',
                                 .extra = markedAdvanced};
     Position twoSuiterBelowAdvanced = twoSuiter;
     twoSuiterBelowAdvanced.extra = markedBelowAdvanced;
@@ -81,26 +89,40 @@ TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, SecondSuitOfASixFive) {
         g.nsBlackwood = 1;
         g.nsGerber = 0;
     };
-    const Position secondSuit = {.hand = "AKJ432.2.KQJ32.2", .combined = 20,
-                                 .calls = {"1h", "P", "1s", "P", "2h", "P"}, .lastBid = "1sS",
-                                 .savedA = "1hN", .lastCall = "2hN", .highSuit = 's'};
-    const Position theirFourDiamonds = {.hand = "2.2.KQJ32.AKJ432", .combined = 20,
+    const Position secondSuit = {.hand = "AKJ432.2.KQJ32.2",
+                                 .combined = 20,
+                                 .calls = {"1h", "P", "1s", "P", "2h", "P"},
+                                 .lastBid = "1sS",
+                                 .savedA = "1hN",
+                                 .lastCall = "2hN",
+                                 .highSuit = 's'};
+    const Position theirFourDiamonds = {.hand = "2.2.KQJ32.AKJ432",
+                                        .combined = 20,
                                         .calls = {"1d", "P", "2c", "P", "2d", "4d"},
-                                        .lastBid = "2dN", .savedA = "2cS", .lastCall = "2dN",
-                                        .theirBid = "4dE", .highSuit = 'd', .extra = jumped};
+                                        .lastBid = "2dN",
+                                        .savedA = "2cS",
+                                        .lastCall = "2dN",
+                                        .theirBid = "4dE",
+                                        .highSuit = 'd',
+                                        .extra = jumped};
     Position redoubled = theirFourDiamonds;
     redoubled.calls = {"1d", "P", "2c", "4d", "Db", "RD"};
     redoubled.theirBid = "4dW";
     const Position gameOverOneNotrump = {
-        .hand = "AKQJ32.A.AKJ32.2", .combined = 22,
-        .calls = {"P", "P", "1s", "P", "1t", "P", "3d", "P", "4h", "P"}, .lastBid = "4hN",
-        .savedA = "1tN", .lastCall = "4hN", .highSuit = 's', .extra = jumpedBlackwood};
+        .hand = "AKQJ32.A.AKJ32.2",
+        .combined = 22,
+        .calls = {"P", "P", "1s", "P", "1t", "P", "3d", "P", "4h", "P"},
+        .lastBid = "4hN",
+        .savedA = "1tN",
+        .lastCall = "4hN",
+        .highSuit = 's',
+        .extra = jumpedBlackwood};
     const std::vector<Row> rows = {
         {"rules 29 and 41: the diamonds, cheapest", secondSuit, "3d", true},
         {"rule 34: their 4d in our top minor: double", theirFourDiamonds, "Db", true},
         {"rule 34: their 4d redoubled: no double, a pass", redoubled, "", false, true},
-        {"rules 31 and 36: the ask prepared, partner's game over 1NT: pass", gameOverOneNotrump,
-         "", true, true},
+        {"rules 31 and 36: the ask prepared, partner's game over 1NT: pass", gameOverOneNotrump, "",
+         true, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
@@ -114,9 +136,13 @@ TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, SecondSuitOfASixFive) {
 // The group stays out below Advanced-or-Intermediate (Basic level), for a hand that is not a
 // six-card two-suiter, and when the contract is game in our top suit.
 TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, GroupStaysOut) {
-    const Position secondSuit = {.hand = "AKJ432.2.KQJ32.2", .combined = 20,
-                                 .calls = {"1h", "P", "1s", "P", "2h", "P"}, .lastBid = "1sS",
-                                 .savedA = "1hN", .lastCall = "2hN", .highSuit = 's'};
+    const Position secondSuit = {.hand = "AKJ432.2.KQJ32.2",
+                                 .combined = 20,
+                                 .calls = {"1h", "P", "1s", "P", "2h", "P"},
+                                 .lastBid = "1sS",
+                                 .savedA = "1hN",
+                                 .lastCall = "2hN",
+                                 .highSuit = 's'};
     Position basic = secondSuit;
     basic.extra = [](AGlobal& g) { g.levelBasic = 1; };
     Position sixFour = secondSuit;

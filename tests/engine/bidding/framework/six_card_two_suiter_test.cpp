@@ -17,9 +17,9 @@ TEST_F(SixCardTwoSuiterTest, SecondSuitOfASixCardTwoSuiter) {
         char second;
     };
     const Row rows[] = {
-        {"AKJ432.2.KQJ32.2", 'd'},  {"2.KQJ32.AKJ432.2", 'h'}, {"KQJ32.2.AKJ432.2", 's'},
-        {"2..AKJ432.KQJ432", 'c'},  {"AKJ432.KQJ432.2.", 'h'}, {"AKJ432.32.KQJ2.2", 'b'},
-        {"AKJ5432.KQJ32.2.", 'b'},  {"AKJ32.KQJ32.32.2", 'b'},
+        {"AKJ432.2.KQJ32.2", 'd'}, {"2.KQJ32.AKJ432.2", 'h'}, {"KQJ32.2.AKJ432.2", 's'},
+        {"2..AKJ432.KQJ432", 'c'}, {"AKJ432.KQJ432.2.", 'h'}, {"AKJ432.32.KQJ2.2", 'b'},
+        {"AKJ5432.KQJ32.2.", 'b'}, {"AKJ32.KQJ32.32.2", 'b'},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hand);
