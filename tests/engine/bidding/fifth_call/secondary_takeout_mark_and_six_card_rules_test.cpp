@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -117,8 +118,27 @@ TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, SecondSuitOfASixFive) {
         .lastCall = "4hN",
         .highSuit = 's',
         .extra = jumpedBlackwood};
+    // Partner's raise of our spades, slam values with a club void (the ace ask unsafe), and
+    // the clubs the only control left to show: asking for the cue bid shows them, and the cue
+    // bid then finds nothing left to show.
+    const Position lastControlShown = {.hand = "AQJ432.32.KQJ32.",
+                                       .combined = 26,
+                                       .calls = {"P", "P", "1s", "P", "3s", "P"},
+                                       .lastBid = "3sN",
+                                       .savedA = "2dS",
+                                       .lastCall = "3sN",
+                                       .highSuit = 's',
+                                       .extra = [](AGlobal& g) {
+                                           setOurJumpBid();
+                                           for (std::size_t suit = 1; suit <= 4; ++suit) {
+                                               g.firstRoundControls[suit] = suit == 4 ? 1 : 0;
+                                               g.secondRoundControls[suit] = 0;
+                                           }
+                                       }};
     const std::vector<Row> rows = {
         {"rules 29 and 41: the diamonds, cheapest", secondSuit, "3d", true},
+        {"rules 31 and 41: no cue bid left to make: a pass, not a call with no strain",
+         lastControlShown, "", false, true},
         {"rule 34: their 4d in our top minor: double", theirFourDiamonds, "Db", true},
         {"rule 34: their 4d redoubled: no double, a pass", redoubled, "", false, true},
         {"rules 31 and 36: the ask prepared, partner's game over 1NT: pass", gameOverOneNotrump, "",
