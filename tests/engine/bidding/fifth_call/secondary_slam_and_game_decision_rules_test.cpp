@@ -1,0 +1,79 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/fifth_call/fifth_call_secondary_late_groups_fixture.h"
+
+namespace {
+
+using SecondarySlamAndGameDecisionTest = FifthCallSecondaryLateTest;
+
+void advanced(AGlobal& g) { g.levelAdvanced = 1; }
+void gerber(AGlobal& g) { g.nsGerber = 1; }
+void gameForcing(AGlobal&) { setOurSideGameForcing(1); }
+void strongMark(AGlobal&) { setOurSideFlagB(); }
+
+// The slam and game decisions: slam over partner's 3NT, a double of their sacrifice over our
+// game, partner's new four-level suit after his recorded bid, the reply to his Gerber ask,
+// game when game forcing, and the end of the rule set.
+TEST_F(SecondarySlamAndGameDecisionTest, SlamAndGameDecisions) {
+    const std::vector<std::string> fourSpades = {"1s", "P", "3t", "P", "4s", "P"};
+    const std::vector<std::string> sacrifice = {"1s", "P", "3t", "P", "4s", "5d"};
+    const std::vector<std::string> clubsAtFour = {"1h", "P", "2s", "P", "4c", "P"};
+    const std::vector<std::string> clubsAtTwo = {"1s", "P", "1t", "P", "2c", "P"};
+    const Case cases[] = {
+        // 91 Partner's 3NT recorded, 17 points: six spades; 19 points: seven.
+        {"AKQ32.K32.A2.432", 17, 26, fourSpades, "4sN", "3tN", "4sN", "", 's', "", nullptr,
+         "6s", false},
+        {"AKQ32.K32.A2.432", 19, 28, fourSpades, "4sN", "3tN", "4sN", "", 's', "", nullptr,
+         "7s", false},
+        // 94 Their 5D over our game: double.
+        {"KQ432.K32.2.A432", 0, 18, sacrifice, "4sN", "1sS", "4sN", "", 's', "5dE", nullptr,
+         "Db", false},
+        // 100 Partner's 4C after his 1H and our spades, two aces: at the Advanced level the
+        // cheapest spade bid, or clubs with one club more than hearts (our top suit then
+        // clubs) ...
+        {"AQ432.432.A2.432", 0, 17, clubsAtFour, "2sS", "1hN", "4cN", "", 's', "", advanced,
+         "4s", false},
+        {"AQ43.432.A2.5432", 0, 17, clubsAtFour, "2sS", "1hN", "4cN", "", 's', "", advanced,
+         "5c", false},
+        // ... otherwise no double of partner's own bid: the bidder passes.
+        {"AQ432.432.A2.432", 0, 17, clubsAtFour, "2sS", "1hN", "4cN", "", 's', "", nullptr, "",
+         true},
+        // 123 Partner's Gerber 4C: the reply (one ace, 4H).
+        {"Q32.K432.A32.432", 0, 10, clubsAtFour, "4cN", "1sS", "4cN", "", 's', "", gerber, "4h",
+         false},
+        // 129 Game forcing, partner's 2C below game: game in spades.
+        {"KQ432.K32.32.432", 0, 14, clubsAtTwo, "2cN", "1sS", "2cN", "", 's', "", gameForcing,
+         "4s", false},
+        // 138 The end: a weak hand passes ...
+        {"KQ432.K32.32.432", 0, 12, clubsAtTwo, "2cN", "1sS", "2cN", "", 's', "", nullptr, "",
+         true},
+        // ... while with the strong mark, or at the two level with 16 combined, the call is
+        // left to the fallback rules.
+        {"KQ432.K32.32.432", 0, 12, clubsAtTwo, "2cN", "1sS", "2cN", "", 's', "", strongMark, "",
+         false},
+        {"KQ432.K32.32.432", 0, 16, clubsAtTwo, "2cN", "1sS", "2cN", "", 's', "", nullptr, "",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hand) + " " + std::to_string(c.combined) + " " + c.lastCall +
+                     " -> " + c.call);
+        check(c, secondarySlamAndGameDecisionRules);
+        // Every case ends the rule set: a call, a pass asked for, or the call left to the
+        // fallback rules with neither flag set.
+        EXPECT_TRUE(ended_);
+    }
+}
+
+// Rule 100 at the Advanced level: partner's clubs, one card longer than his hearts, become our
+// top suit.
+TEST_F(SecondarySlamAndGameDecisionTest, PartnersLongerSecondSuitBecomesOurTopSuit) {
+    const Case c = {"AQ43.432.A2.5432", 0, 17, {"1h", "P", "2s", "P", "4c", "P"}, "2sS", "1hN",
+                    "4cN", "", 's', "", advanced, "5c", false};
+    check(c, secondarySlamAndGameDecisionRules);
+    EXPECT_EQ(ourHighestSuitBid(), 'c');
+}
+
+}  // namespace
