@@ -71,4 +71,63 @@ TEST_F(SecondaryGameDoubleAndDetailTest, GameDoubleAndDetailedRules) {
     }
 }
 
+void gerberForcingMeaning(AGlobal& g) {
+    g.nsGerber = 1;
+    g.userCallMeaningA = 1;
+}
+
+// Partner's forcing meaning with slam values when the ace ask is unsafe (Gerber played at the
+// four level) and the hand's one ace is in our suit: the control search finds no suit to
+// cue-bid, and the bidder bids our suit at the level held rather than a call with no strain.
+TEST_F(SecondaryGameDoubleAndDetailTest, NoControlToCueBidBidsOurSuit) {
+    const Case c = {"K2.Q32.AKQJ32.32", 19, 24, {"1d", "P", "1h", "P", "3d", "4c"}, "3dN", "1hS",
+                    "3dN", "", 'd', "4cE", gerberForcingMeaning, "4d", false};
+    check(c, secondaryGameDoubleAndDetailRules);
+}
+
+void jumped(AGlobal&) { setOurJumpBid(); }
+
+// The detailed rules in our minor and after our jump in our major: a pass below 16 combined
+// without a jump, else the cheapest bid in our minor; partner's 2NT over their suit passed; a
+// raise of partner's major at 17 in the agreed-minor sequence, five of our minor at 18, the
+// ace ask with three aces and a singleton; after our jump in spades the cheapest spade bid, a
+// cue bid with 22 combined; partner's 2NT with our five-card minor: 3NT.
+TEST_F(SecondaryGameDoubleAndDetailTest, MinorSuitAndJumpRules) {
+    const std::vector<std::string> clubsRaised = {"1h", "P", "2c", "P", "3c", "P"};
+    const std::vector<std::string> theirThreeSpades = {"1h", "P", "2t", "P", "3d", "3s"};
+    const std::vector<std::string> heartsAtThree = {"1h", "P", "3s", "P", "3h", "P"};
+    const std::vector<std::string> twoNotrump = {"1s", "P", "2c", "P", "2t", "P"};
+    const Case cases[] = {
+        // 60 Partner's three clubs, 15 combined, no jump: pass ...
+        {"K32.Q32.32.AQ432", 0, 15, clubsRaised, "2cS", "1hN", "3cN", "2cS", 'c', "", nullptr,
+         "", true},
+        // ... after our jump, the closing choice: the cheapest club bid.
+        {"K32.Q32.32.AQ432", 0, 15, clubsRaised, "2cS", "1hN", "3cN", "2cS", 'c', "", jumped,
+         "4c", false},
+        // 62 Partner's 2NT, their 3S over our diamonds, 18 combined: pass.
+        {"K32.Q32.AQ432.32", 0, 18, theirThreeSpades, "3dN", "1hN", "3dN", "2tS", 'd', "3sE",
+         nullptr, "", true},
+        // 72 The agreed minor at 17 with three hearts: raise partner's hearts ...
+        {"K32.Q32.32.AQ432", 0, 17, clubsRaised, "2cS", "1hN", "3cN", "2cS", 'c', "", nullptr,
+         "3h", false},
+        // ... at 18, five clubs.
+        {"K32.Q32.32.AQ432", 0, 18, clubsRaised, "2cS", "1hN", "3cN", "2cS", 'c', "", nullptr,
+         "5c", false},
+        // 68 Our jump in spades, partner's three hearts, 20 combined: the cheapest spade bid;
+        // 65 with 22 combined, a cue bid of the diamond ace.
+        {"AKQ32.K32.A2.432", 0, 20, heartsAtThree, "3sS", "1hN", "3hN", "2cS", 's', "", jumped,
+         "3s", false},
+        {"AKQ32.K32.A2.432", 0, 22, heartsAtThree, "3sS", "1hN", "3hN", "2cS", 's', "", jumped,
+         "4d", false},
+        // 84 Partner's 2NT, five clubs and 15 points, no shortness: 3NT.
+        {"A2.K32.K32.KQ432", 0, 20, twoNotrump, "2cS", "1cS", "2tN", "", 'c', "", nullptr, "3t",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hand) + " " + std::to_string(c.combined) + " " + c.lastCall +
+                     " -> " + c.call);
+        check(c, secondaryGameDoubleAndDetailRules);
+    }
+}
+
 }  // namespace

@@ -67,6 +67,48 @@ TEST_F(SecondarySlamAndGameDecisionTest, SlamAndGameDecisions) {
     }
 }
 
+void twoOverOne(AGlobal&) { setOurTwoOverOne(); }
+
+// Our major in game or partner's 3NT, and shortness below game: the ace ask over partner's
+// four of our major with two aces, 17 HCP and a singleton (a pass with Gerber played); four
+// of partner's major over his 3NT with four cards of it (a flat minimum passes); below game
+// with 16 points and a singleton: five of our suit after a two-over-one, otherwise a pass
+// with 17 combined and the cheapest bid with 19; partner's notrump and our minor with 22
+// combined: five of it.
+TEST_F(SecondarySlamAndGameDecisionTest, AceAsksGamesAndFiveOfOurSuit) {
+    const std::vector<std::string> fourSpades = {"1s", "P", "3s", "P", "4s", "P"};
+    const std::vector<std::string> threeNotrump = {"1h", "P", "2c", "P", "3t", "P"};
+    const std::vector<std::string> clubsAtTwo = {"1s", "P", "1t", "P", "2c", "P"};
+    const std::vector<std::string> diamondsAtTwo = {"1d", "P", "1t", "P", "2d", "P"};
+    const Case cases[] = {
+        // 95
+        {"AKQ32.AK32.2.K32", 0, 20, fourSpades, "4sN", "1sS", "4sN", "", 's', "", nullptr, "4t",
+         false},
+        {"AKQ32.AK32.2.K32", 0, 20, fourSpades, "4sN", "1sS", "4sN", "", 's', "", gerber, "",
+         true},
+        // 116
+        {"A2.K432.32.AQ432", 0, 18, threeNotrump, "2cS", "1hN", "3tN", "", 'h', "", nullptr,
+         "4h", false},
+        {"A32.K432.Q32.K32", 0, 14, threeNotrump, "2cS", "1hN", "3tN", "", 'h', "", nullptr, "",
+         true},
+        // 120
+        {"AKQ32.KQ32.2.432", 16, 20, clubsAtTwo, "2cN", "1sS", "2cN", "", 's', "", twoOverOne,
+         "5s", false},
+        {"AKQ32.KQ32.2.432", 16, 17, clubsAtTwo, "2cN", "1sS", "2cN", "", 's', "", nullptr, "",
+         true},
+        {"AKQ32.KQ32.2.432", 16, 19, clubsAtTwo, "2cN", "1sS", "2cN", "", 's', "", nullptr, "2s",
+         false},
+        // 130
+        {"K32.K32.AQ32.K32", 0, 22, diamondsAtTwo, "2dN", "1tN", "2dN", "", 'd', "", nullptr,
+         "5d", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hand) + " " + std::to_string(c.combined) + " " + c.lastCall +
+                     " -> " + c.call);
+        check(c, secondarySlamAndGameDecisionRules);
+    }
+}
+
 // Rule 100 at the Advanced level: partner's clubs, one card longer than his hearts, become our
 // top suit.
 TEST_F(SecondarySlamAndGameDecisionTest, PartnersLongerSecondSuitBecomesOurTopSuit) {
