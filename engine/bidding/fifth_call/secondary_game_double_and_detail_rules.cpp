@@ -125,7 +125,7 @@ void detailFirstRules(FifthCallSecondaryContext& ctx) {
     // conversation's dispatch.)
     // Rule 62. Partner's 2NT over their suit, our minor back, below 19: pass.
     if (!ctx.strongMark && g.callLevel > '2' && callDIs(ctx, '2', kNotrumpLetter) &&
-        !currentBidIsPartners() && ctx.recordedStrain != top &&
+        !partnerMadeCurrentBid() && ctx.recordedStrain != top &&
         isSuitLetter(theirHighestSuitBid()) && isMinorLetter(top) && cp < 19 &&
         ctx.recordedLevel == '1' && ctx.lastCallStrain == top && !jumped) {
         ctx.wantPass();
@@ -309,10 +309,10 @@ void detailMiddleRules(FifthCallSecondaryContext& ctx) {
     const bool jumped = ourSideMadeJumpBid() != 0;
     const bool partnerJumpShifted = partnerMadeJumpShift() != 0;
     const bool partnerInTheirSuit =
-        ctx.lastCallStrain == ctx.theirBidStrain && currentBidIsPartners();
+        ctx.lastCallStrain == ctx.theirBidStrain && partnerMadeCurrentBid();
     // Rule 74. Strong mark, partner's three-level call in another strain, a minimum with no
     // jumps: our top suit.
-    if (ctx.strongMark && lastCallAtThree(ctx) && currentBidIsPartners() && g.callStrain != top &&
+    if (ctx.strongMark && lastCallAtThree(ctx) && partnerMadeCurrentBid() && g.callStrain != top &&
         cp < 15 && !ctx.jumpShift && !jumped && !partnerJumpShifted &&
         ctx.lastCallStrain != ctx.theirBidStrain) {
         ctx.bidAtHeldLevel(top);
@@ -422,7 +422,7 @@ void detailLateRules(FifthCallSecondaryContext& ctx) {
     const bool lastCallTwoNotrump = ctx.lastCallLevel == '2' && lastCallInNotrump(ctx);
     const bool longMinor = ctx.longSuit == kClubs || ctx.longSuit == kDiamonds;
     // Rule 84. Partner's 2NT, our five-card minor, a flat 15: notrump.
-    if (ctx.lastBidStrain != ctx.callDStrain && lastCallTwoNotrump && currentBidIsPartners() &&
+    if (ctx.lastBidStrain != ctx.callDStrain && lastCallTwoNotrump && partnerMadeCurrentBid() &&
         g.callLevel < '3' && ctx.longLength > 4 && longMinor && g.bidderPoints > 14 &&
         !shortSomewhere()) {
         ctx.bidAtHeldLevel(kNotrumpLetter);

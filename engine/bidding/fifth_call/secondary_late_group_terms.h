@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/bidding/fifth_call/fifth_call_secondary_context.h"
+#include "engine/bidding/fifth_call/fifth_call_terms.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
@@ -41,11 +42,6 @@ inline bool opponentsSilent(const FifthCallSecondaryContext& ctx) {
     return ctx.theirBidLetter == kUnset;
 }
 
-// The current bid is partner's (and stands undoubled).
-inline bool currentBidIsPartners() {
-    return sharedGlobal().callBidder == partnerLetter();
-}
-
 // The current bid is the opponents': neither partner's, nor ours, nor doubled.
 inline bool currentBidNeitherOursNorDoubled() {
     const AGlobal& g = sharedGlobal();
@@ -75,12 +71,7 @@ inline bool shortAceOfTheirSuit(const FifthCallSecondaryContext& ctx) {
     return theirSuitHeldAtMost(ctx, 2) && cardOf(ctx.theirBidStrain, 1) == kAce;
 }
 
-// Two aces, or one with the king of our top suit: the asks' usual control count.
-inline bool acesOrOneWithTopKing() {
-    return aceCount() > 1 || (aceCount() == 1 && holdsKingInOurHighestSuit());
-}
-
-// The same, the one-ace case only with a top suit above clubs.
+// Two aces, or one with the king of our top suit when the top suit is above clubs.
 inline bool acesOrOneWithTopKingAboveClubs(const FifthCallSecondaryContext& ctx) {
     return aceCount() > 1 ||
            (aceCount() == 1 && ctx.topSuit > kClubLetter && holdsKingInOurHighestSuit());

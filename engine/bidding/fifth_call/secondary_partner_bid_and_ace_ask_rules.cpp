@@ -125,7 +125,7 @@ void secondaryPartnerBidRules(FifthCallSecondaryContext& ctx) {
         return;
     }
     // Rule 49. Pass, unless partner has bid their suit.
-    if (!(ctx.lastCallStrain == ctx.theirBidStrain && currentBidIsPartners())) {
+    if (!(ctx.lastCallStrain == ctx.theirBidStrain && partnerMadeCurrentBid())) {
         ctx.wantPass();
         return;
     }

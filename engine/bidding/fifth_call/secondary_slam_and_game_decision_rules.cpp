@@ -7,6 +7,7 @@
 #include "engine/bidding/fifth_call/fifth_call_secondary_context.h"
 
 #include "engine/bidding/competitive_support/stage_small_tests.h"
+#include "engine/bidding/fifth_call/fit_auction_terms.h"
 #include "engine/bidding/fifth_call/secondary_late_group_terms.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/slam_safety.h"
@@ -121,7 +122,7 @@ void slamMovesOverGame(FifthCallSecondaryContext& ctx) {
     // Rule 97. Partner's four of our suit after his two-over-one and our jump, 16 HCP and no
     // void: pass.
     if (ctx.twoOverOne && ctx.lastBidStrain != ctx.callDStrain && jumped &&
-        currentBidIsPartners() && g.callStrain == ctx.callDStrain && ctx.callDStrain == top &&
+        partnerMadeCurrentBid() && g.callStrain == ctx.callDStrain && ctx.callDStrain == top &&
         hcp <= 16 && !hasVoid() && g.callLevel == '4') {
         ctx.wantPass();
         return;
@@ -172,7 +173,7 @@ void partnersSuitAndFourLevelRules(FifthCallSecondaryContext& ctx) {
     const std::int32_t aces = aceCount();
     const bool jumped = ourSideMadeJumpBid() != 0;
     const char partner = partnerLetter();
-    const bool partnersBid = currentBidIsPartners();
+    const bool partnersBid = partnerMadeCurrentBid();
     const bool opponentsBid = !opponentsSilent(ctx);
     // Rule 100. Partner's new suit in his last call after his recorded bid and our last bid,
     // below five of our suit, no slam conversation: at the Advanced level (or over their
@@ -269,7 +270,7 @@ void partnersSuitAndFourLevelRules(FifthCallSecondaryContext& ctx) {
     }
     // Rule 109. ACOL, partner's four of our major after his jump shift, the aces: the ace ask.
     if (isMajorLetter(top) && cp >= 13 && lastCallInTopSuitAt(ctx, '4') && partnersBid &&
-        acesOrOneWithTopKing() && partnerMadeJumpShift() && ourConvention("myACOLF") &&
+        aceControl() && partnerMadeJumpShift() && ourConvention("myACOLF") &&
         !slamAskUnsafe()) {
         ctx.askForAces();
         return;
@@ -284,7 +285,7 @@ void partnersSuitAndFourLevelRules(FifthCallSecondaryContext& ctx) {
     // Rule 111. Our seat noted, partner's four of our major, 21 combined, neither the ace of
     // the noted suit nor of his: the ace ask.
     if (isMajorLetter(top) && cp >= 21 && lastCallInTopSuitAt(ctx, '4') && partnersBid &&
-        acesOrOneWithTopKing() && thirdLetterIsActingSeat() &&
+        aceControl() && thirdLetterIsActingSeat() &&
         cardOf(g.auctionLetters[4], 1) != kAce && cardOf(ctx.lastCallStrain, 1) != kAce &&
         !slamAskUnsafe()) {
         ctx.askForAces();
@@ -313,7 +314,7 @@ void partnersSuitAndFourLevelRules(FifthCallSecondaryContext& ctx) {
         ctx.recordedStrain == ctx.theirBidStrain && isSuitLetter(ctx.theirBidStrain) &&
         theirSeatMark() != kUnset && ctx.theirBidLevel < ctx.recordedLevel &&
         shortAceOfTheirSuit(ctx) && ctx.longLength >= 5 && ctx.longLetter == top && partnersBid &&
-        acesOrOneWithTopKing() && !slamAskUnsafe()) {
+        aceControl() && !slamAskUnsafe()) {
         ctx.askForAces();
         return;
     }
@@ -363,7 +364,7 @@ void belowGameRules(FifthCallSecondaryContext& ctx) {
     // Rule 119. A passed partner's four of our minor after our jump, 18 combined at most:
     // pass.
     if (g.callLevel == '4' && ctx.lastBidStrain == ctx.callDStrain && isMinorLetter(top) &&
-        currentBidIsPartners() && cp <= 18 && jumped && partnerIsPassedHand()) {
+        partnerMadeCurrentBid() && cp <= 18 && jumped && partnerIsPassedHand()) {
         ctx.wantPass();
         return;
     }
@@ -448,7 +449,7 @@ void lastRules(FifthCallSecondaryContext& ctx) {
     const std::int32_t aces = aceCount();
     const bool jumped = ourSideMadeJumpBid() != 0;
     const bool game = isGameContract();
-    const bool partnersBid = currentBidIsPartners();
+    const bool partnersBid = partnerMadeCurrentBid();
     const char theirs = ctx.theirBidStrain;
     // Rule 124. All four aces, no seat marks, partner's five-level call after his four-level
     // recorded suit: the cheapest bid in the top suit.
@@ -553,7 +554,7 @@ void lastRules(FifthCallSecondaryContext& ctx) {
     const bool theirSuitStoppedShort = isSuitLetter(theirs) &&
                                        suitStopper(strainIndex(theirs)) && lengthOf(theirs) <= 2;
     if (isMajorLetter(top) && cp > 18 && ctx.longLength > 5 && cardOf(ctx.longLetter, 2) >= kJack &&
-        acesOrOneWithTopKing() && lastCallInTopSuitAt(ctx, '5') && ctx.theirBidLevel > '3' &&
+        aceControl() && lastCallInTopSuitAt(ctx, '5') && ctx.theirBidLevel > '3' &&
         ctx.theirBidLevel <= '7' && ctx.callDLetter == kDoubledMark && theirSuitStoppedShort &&
         shortSomewhere()) {
         ctx.bidAtHeldLevel(top);
