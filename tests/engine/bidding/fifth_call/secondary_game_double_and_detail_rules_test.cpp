@@ -91,12 +91,16 @@ void jumped(AGlobal&) { setOurJumpBid(); }
 // without a jump, else the cheapest bid in our minor; partner's 2NT over their suit passed; a
 // raise of partner's major at 17 in the agreed-minor sequence, five of our minor at 18, the
 // ace ask with three aces and a singleton; after our jump in spades the cheapest spade bid, a
-// cue bid with 22 combined; partner's 2NT with our five-card minor: 3NT.
+// cue bid with 22 combined; partner's three clubs after the strong mark, our spades; spades
+// agreed after our jump with three aces, the ace ask; partner's 2NT with our five-card minor:
+// 3NT.
 TEST_F(SecondaryGameDoubleAndDetailTest, MinorSuitAndJumpRules) {
     const std::vector<std::string> clubsRaised = {"1h", "P", "2c", "P", "3c", "P"};
     const std::vector<std::string> theirThreeSpades = {"1h", "P", "2t", "P", "3d", "3s"};
     const std::vector<std::string> heartsAtThree = {"1h", "P", "3s", "P", "3h", "P"};
     const std::vector<std::string> twoNotrump = {"1s", "P", "2c", "P", "2t", "P"};
+    const std::vector<std::string> clubsAtThreeAfterSpades = {"1s", "P", "2c", "P", "3c", "P"};
+    const std::vector<std::string> spadesAtThree = {"1h", "P", "3s", "P", "3s", "P"};
     const Case cases[] = {
         // 60 Partner's three clubs, 15 combined, no jump: pass ...
         {"K32.Q32.32.AQ432", 0, 15, clubsRaised, "2cS", "1hN", "3cN", "2cS", 'c', "", nullptr,
@@ -118,6 +122,19 @@ TEST_F(SecondaryGameDoubleAndDetailTest, MinorSuitAndJumpRules) {
         {"AKQ32.K32.A2.432", 0, 20, heartsAtThree, "3sS", "1hN", "3hN", "2cS", 's', "", jumped,
          "3s", false},
         {"AKQ32.K32.A2.432", 0, 22, heartsAtThree, "3sS", "1hN", "3hN", "2cS", 's', "", jumped,
+         "4d", false},
+        // 74 Strong mark, partner's three clubs, an unbalanced minimum: our spades at the
+        // level held; 75 without the mark, a pass.
+        {"KQ5432.32.K32.32", 0, 14, clubsAtThreeAfterSpades, "3cN", "1sS", "3cN", "", 's', "",
+         strongMark, "3s", false},
+        {"KQ5432.32.K32.32", 0, 14, clubsAtThreeAfterSpades, "3cN", "1sS", "3cN", "", 's', "",
+         nullptr, "", true},
+        // 77 Spades agreed after our jump, three aces and 20 combined: 4NT; with a weak
+        // doubleton in the unbid clubs the ask is unsafe, and the bidder cue-bids the ace of
+        // diamonds.
+        {"AKQ2.A32.A32.432", 0, 20, spadesAtThree, "3sS", "1hN", "3sN", "", 's', "", jumped,
+         "4t", false},
+        {"AKQ32.A32.A32.32", 0, 20, spadesAtThree, "3sS", "1hN", "3sN", "", 's', "", jumped,
          "4d", false},
         // 84 Partner's 2NT, five clubs and 15 points, no shortness: 3NT.
         {"A2.K32.K32.KQ432", 0, 20, twoNotrump, "2cS", "1cS", "2tN", "", 'c', "", nullptr, "3t",

@@ -68,18 +68,22 @@ TEST_F(SecondarySlamAndGameDecisionTest, SlamAndGameDecisions) {
 }
 
 void twoOverOne(AGlobal&) { setOurTwoOverOne(); }
+void jumped(AGlobal&) { setOurJumpBid(); }
 
 // Our major in game or partner's 3NT, and shortness below game: the ace ask over partner's
 // four of our major with two aces, 17 HCP and a singleton (a pass with Gerber played); four
 // of partner's major over his 3NT with four cards of it (a flat minimum passes); below game
 // with 16 points and a singleton: five of our suit after a two-over-one, otherwise a pass
 // with 17 combined and the cheapest bid with 19; partner's notrump and our minor with 22
-// combined: five of it.
+// combined: five of it. Partner's four of our major over their suit after our jump, with the
+// short ace of their suit: the ace ask. Partner in our minor after our jump: five of it.
 TEST_F(SecondarySlamAndGameDecisionTest, AceAsksGamesAndFiveOfOurSuit) {
     const std::vector<std::string> fourSpades = {"1s", "P", "3s", "P", "4s", "P"};
     const std::vector<std::string> threeNotrump = {"1h", "P", "2c", "P", "3t", "P"};
     const std::vector<std::string> clubsAtTwo = {"1s", "P", "1t", "P", "2c", "P"};
     const std::vector<std::string> diamondsAtTwo = {"1d", "P", "1t", "P", "2d", "P"};
+    const std::vector<std::string> theirDiamonds = {"1h", "2d", "2s", "P", "4s", "P"};
+    const std::vector<std::string> clubsAtFour = {"1h", "P", "2d", "P", "4c", "P"};
     const Case cases[] = {
         // 95
         {"AKQ32.AK32.2.K32", 0, 20, fourSpades, "4sN", "1sS", "4sN", "", 's', "", nullptr, "4t",
@@ -101,6 +105,18 @@ TEST_F(SecondarySlamAndGameDecisionTest, AceAsksGamesAndFiveOfOurSuit) {
         // 130
         {"K32.K32.AQ32.K32", 0, 22, diamondsAtTwo, "2dN", "1tN", "2dN", "", 'd', "", nullptr,
          "5d", false},
+        // 105 Partner's 4S over their diamonds after our jump, two aces with the ace of
+        // diamonds doubleton: 4NT; without the jump, a pass (115).
+        {"AKJ32.K32.A2.432", 0, 19, theirDiamonds, "4sN", "1hN", "4sN", "", 's', "2dE",
+         jumped, "4t", false},
+        {"AKJ32.K32.A2.432", 0, 19, theirDiamonds, "4sN", "1hN", "4sN", "", 's', "2dE", nullptr,
+         "", true},
+        // 132 Partner's 4C in our clubs after our jump in diamonds: five clubs; without the
+        // jump, a pass (138).
+        {"Q32.J2.K32.K5432", 0, 17, clubsAtFour, "2dS", "1hN", "4cN", "", 'c', "", jumped, "5c",
+         false},
+        {"Q32.J2.K32.K5432", 0, 17, clubsAtFour, "2dS", "1hN", "4cN", "", 'c', "", nullptr, "",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hand) + " " + std::to_string(c.combined) + " " + c.lastCall +
