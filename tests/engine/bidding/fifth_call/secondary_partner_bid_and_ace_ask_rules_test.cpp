@@ -19,7 +19,8 @@ void supportDoublesTheirSeatMarked(AGlobal& g) {
 // with five cards to the jack and 19 combined; a pass of his major; his minor raised to five
 // with five cards, a pass with four, our major at the three level with 13 combined. Partner's
 // doubled long diamonds over their four-level bid are raised with support doubles played. A
-// penalty double of their higher suit with the trumps, a pass otherwise, and no pass when
+// penalty double of their higher suit with the trumps; our long spades over their five-level
+// bid from the marked seat; a pass otherwise, and no pass when
 // partner has bid their suit. When South made our last bid the group does not apply.
 TEST_F(SecondaryPartnerBidTest, PartnersLastBid) {
     const std::vector<std::string> heartsOverSpades = {"1s", "P", "1t", "P", "2h", "P"};
@@ -50,6 +51,12 @@ TEST_F(SecondaryPartnerBidTest, PartnersLastBid) {
         // 47 Their 4S over our diamonds, KQJ of spades and 12 HCP: double.
         {"KQJ2.A32.Q32.432", 0, 14, theirFourSpades, "2dN", "1dN", "2dN", "", 'd', "4sW", nullptr,
          "Db", false},
+        // 48 Their 5H over partner's diamonds from the marked seat, seven spades and a
+        // singleton heart: our spades; without their seat mark, a pass (49).
+        {"AKJ5432.2.K32.32", 0, 17, {"1d", "1h", "1s", "3h", "4d", "5h"}, "4dN", "1sS", "4dN",
+         "", 's', "5hE", theirSeatMarked, "5s", false},
+        {"AKJ5432.2.K32.32", 0, 17, {"1d", "1h", "1s", "3h", "4d", "5h"}, "4dN", "1sS", "4dN",
+         "", 's', "5hE", nullptr, "", true},
         // 49 Partner back in our diamonds, nothing to add: pass.
         {"32.A32.5432.Q432", 0, 14, theirFourSpades, "2dN", "1dN", "2dN", "", 'd', "4sW", nullptr,
          "", true},

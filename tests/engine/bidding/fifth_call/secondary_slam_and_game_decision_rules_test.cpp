@@ -69,6 +69,10 @@ TEST_F(SecondarySlamAndGameDecisionTest, SlamAndGameDecisions) {
 
 void twoOverOne(AGlobal&) { setOurTwoOverOne(); }
 void jumped(AGlobal&) { setOurJumpBid(); }
+void gerberOurSeatNoted(AGlobal& g) {
+    g.nsGerber = 1;
+    g.auctionLetters[3] = 'S';
+}
 
 // Our major in game or partner's 3NT, and shortness below game: the ace ask over partner's
 // four of our major with two aces, 17 HCP and a singleton (a pass with Gerber played); four
@@ -76,7 +80,9 @@ void jumped(AGlobal&) { setOurJumpBid(); }
 // with 16 points and a singleton: five of our suit after a two-over-one, otherwise a pass
 // with 17 combined and the cheapest bid with 19; partner's notrump and our minor with 22
 // combined: five of it. Partner's four of our major over their suit after our jump, with the
-// short ace of their suit: the ace ask. Partner in our minor after our jump: five of it.
+// short ace of their suit: the ace ask. With the ask unsafe and the controls, six of our
+// suit; at the Advanced level six with a void in their suit, else a cue bid. Partner in our
+// minor after our jump: five of it.
 TEST_F(SecondarySlamAndGameDecisionTest, AceAsksGamesAndFiveOfOurSuit) {
     const std::vector<std::string> fourSpades = {"1s", "P", "3s", "P", "4s", "P"};
     const std::vector<std::string> threeNotrump = {"1h", "P", "2c", "P", "3t", "P"};
@@ -84,6 +90,8 @@ TEST_F(SecondarySlamAndGameDecisionTest, AceAsksGamesAndFiveOfOurSuit) {
     const std::vector<std::string> diamondsAtTwo = {"1d", "P", "1t", "P", "2d", "P"};
     const std::vector<std::string> theirDiamonds = {"1h", "2d", "2s", "P", "4s", "P"};
     const std::vector<std::string> clubsAtFour = {"1h", "P", "2d", "P", "4c", "P"};
+    const std::vector<std::string> fourHearts = {"1h", "P", "2s", "P", "4h", "P"};
+    const std::vector<std::string> fourHeartsOverSpades = {"3d", "P", "3h", "P", "4h", "P"};
     const Case cases[] = {
         // 95
         {"AKQ32.AK32.2.K32", 0, 20, fourSpades, "4sN", "1sS", "4sN", "", 's', "", nullptr, "4t",
@@ -111,6 +119,16 @@ TEST_F(SecondarySlamAndGameDecisionTest, AceAsksGamesAndFiveOfOurSuit) {
          jumped, "4t", false},
         {"AKJ32.K32.A2.432", 0, 19, theirDiamonds, "4sN", "1hN", "4sN", "", 's', "2dE", nullptr,
          "", true},
+        // 95 With Gerber played no 4NT ask; 99 our seat noted, three aces, a singleton and the
+        // ace of partner's hearts, the ask unsafe (Gerber at the four level): six spades.
+        {"AKQ432.A32.A32.2", 0, 22, fourHearts, "4hN", "1hN", "4hN", "", 's', "",
+         gerberOurSeatNoted, "6s", false},
+        // 101 Advanced, partner's hearts over his 3D, the king second and a void in their
+        // spades, three aces: six hearts; 104 otherwise a cue bid of the club ace.
+        {".AK5432.A32.A432", 0, 21, fourHeartsOverSpades, "4hN", "3dN", "4hN", "", 'h', "2sE",
+         advanced, "6h", false},
+        {".AK5432.A32.A432", 0, 21, fourHeartsOverSpades, "4hN", "3dN", "4hN", "", 'h', "2sE",
+         nullptr, "5c", false},
         // 132 Partner's 4C in our clubs after our jump in diamonds: five clubs; without the
         // jump, a pass (138).
         {"Q32.J2.K32.K5432", 0, 17, clubsAtFour, "2dS", "1hN", "4cN", "", 'c', "", jumped, "5c",
