@@ -30,9 +30,12 @@ void fifthCallSecondaryRules(Flag& decided, Flag& passWanted) {
     if (decision_trace::noteIfEnded(ctx.ended, "secondaryTakeoutMarkRules")) return;
     secondarySixCardSecondSuitRules(ctx);
     if (decision_trace::noteIfEnded(ctx.ended, "secondarySixCardSecondSuitRules")) return;
-    // (group: secondaryPartnerBidRules, being built)
-    // (group: secondaryJumpAceAskRules, being built)
-    // (group: secondaryGameDoubleAndDetailRules, being built)
-    // Group H is not tried here: group K's gate and rules hand over to it.
-    // (group: secondarySlamAndGameDecisionRules, being built)
+    secondaryPartnerBidRules(ctx);
+    if (decision_trace::noteIfEnded(ctx.ended, "secondaryPartnerBidRules")) return;
+    secondaryJumpAceAskRules(ctx);
+    if (decision_trace::noteIfEnded(ctx.ended, "secondaryJumpAceAskRules")) return;
+    // Game in the top suit, a double, or the detailed rules; their gate hands the slam and
+    // game decisions over when the auction is outside them.
+    secondaryGameDoubleAndDetailRules(ctx);
+    decision_trace::noteIfEnded(ctx.ended, "secondaryGameDoubleAndDetailRules");
 }

@@ -544,11 +544,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South raises North's 3h after doubling West's Michaels 2h",
          "N:3.KJ632.AJT9.K97 QT975.Q4.KQ653.T AKJ86.T7.74.A652 42.A985.82.QJ843", kNorth, true,
          false, {"hint", "hint"}, "1h 2h Db 3c 3h P 4h P P P", "4h", kNorth},
-        // West's fifth call over East's 5c ends in the fallback rules' last resort: the
-        // minor-suit rebid rules choose partner's clubs, and the call in them is 6c.
+        // West's fifth call over East's 5c: partner made our last bid, in no suit of theirs,
+        // and the secondary rules pass it.
         {"East bids 5c over North's Michaels 2s, not a double of partner's 4c",
          "N:AQ.JT983.AT985.2 K3.A7.K43.KJT986 8764.654.QJ76.54 JT952.KQ2.2.AQ73", kWest, false,
-         true, {"hint", "hint", "hint"}, "1s 2s 3c 3h 4c P 5c P 6c P P P", "6c", kEast},
+         true, {"hint", "hint"}, "1s 2s 3c 3h 4c P 5c P P P", "5c", kEast},
         // After North's 1d-1s South, with 13 and the diamonds held, bids the fourth suit; North
         // answers it with his diamonds at his fifth call, and South's sixth call (whose rules
         // are not built) passes.

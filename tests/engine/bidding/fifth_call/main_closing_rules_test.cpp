@@ -28,9 +28,9 @@ TEST_F(FifthCallClosingRulesTest, GameAfterOurJumpAndTheCueBidSequence) {
     const Row rows[] = {
         {"KQ432.32.K32.432", kSpadeLetter, "4h", 0, 4, "4s"},
         {"32.KQ432.K32.432", kHeartLetter, "4s", 0, 4, "P"},
-        // Handed to the fallback rules, whose last resort takes the minor-suit rebid rules'
-        // strain: partner's first diamonds, held three times against two spades.
-        {"32.AKQ32.AK2.432", kHeartLetter, "4s", 0, 4, "5d"},
+        // Handed to the secondary rules: partner made our last bid, his game in a suit the
+        // opponents have not bid, and it is passed.
+        {"32.AKQ32.AK2.432", kHeartLetter, "4s", 0, 4, "P"},
         {"32.KQ432.K32.A32", kHeartLetter, "4s", 1, 4, "6h"},
         {"32.KQ432.K32.A32", kHeartLetter, "4s", 1, 3, "P"},
     };
