@@ -100,4 +100,18 @@ TEST_F(EarlyAcolAndSettlingTest, PartnersHelpSuitTry) {
     }
 }
 
+// A pass an earlier group has asked for stands: the help-suit answer is not bid on top of it,
+// which would make two calls in one turn.
+TEST_F(EarlyAcolAndSettlingTest, HelpSuitTryLeavesAWantedPassAlone) {
+    southHolds("AQJ43.K32.2.K432", 20);
+    g.nsHelpSuitG = 1;
+    g.nsTwoStrongBid = 1;
+    g.nsTwoWeakBid = 0;
+    ourCalls("1sS", "2cN", "3dN", "2hS", 's');
+    theirCalls("");
+    currentBid("3dN");
+    EXPECT_EQ(runGroup(earlyAcolAndSettlingRules, 1), "pass");
+    EXPECT_EQ(decided_, 0);
+}
+
 }  // namespace

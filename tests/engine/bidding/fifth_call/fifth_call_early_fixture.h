@@ -67,8 +67,10 @@ protected:
     }
 
     // Runs one group on the values read at entry; `ended_` tells whether it ended the routine.
-    std::string runGroup(void (*group)(FifthCallEarlyContext&)) {
-        decided_ = passWanted_ = returnAtOnce_ = 0;
+    // `passWantedOnEntry` stands for a pass an earlier group has already asked for.
+    std::string runGroup(void (*group)(FifthCallEarlyContext&), Flag passWantedOnEntry = 0) {
+        decided_ = returnAtOnce_ = 0;
+        passWanted_ = passWantedOnEntry;
         strain_ = kNoStrain;
         FifthCallEarlyContext c(decided_, passWanted_, returnAtOnce_, strain_);
         readFifthCallEarlyValues(c);
