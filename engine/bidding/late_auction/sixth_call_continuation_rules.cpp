@@ -68,14 +68,11 @@ bool partnersMinorAtOrBelow(char maxLevel) {
 
 // ---- Outcomes.
 
-// Decided: strain X at the level newBidLevel holds. A strain that names no denomination is no
-// call, and the seat passes instead.
+// Decided: strain X at the level newBidLevel holds. An answer that names no denomination (the
+// ace reply that passes or doubles over their bid) leaves the strain at 'b', and the caller
+// makes no bid in it.
 void chooseCall(Continuation& c, char strain) {
-    if (!isSuitLetter(strain) && strain != kNotrumpLetter) {
-        c.passWanted = 1;
-        return;
-    }
-    c.strain = strain;
+    c.strain = isSuitLetter(strain) || strain == kNotrumpLetter ? strain : kNoStrain;
     c.decided = 1;
 }
 // Decided: strain X at `level` ('1' the cheapest bid).

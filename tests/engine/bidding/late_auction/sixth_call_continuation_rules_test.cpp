@@ -130,6 +130,19 @@ TEST_F(SixthCallContinuationRulesTest, AceReplyAndThePassWhenNothingApplies) {
          "h@5",
          -1,
          partnerAsked},
+        {"one ace over their 5C at the advanced level: the answer is no bid, still decided",
+         "A432.K5432.32.32",
+         {"5cE", "4tN", "2hN", "1sS", "2hN", "", "", 'h', 5},
+         20,
+         "b@0",
+         -1,
+         [](AGlobal& global) {
+             global.nsBlackwood = 1;
+             global.nsRkc = 0;
+             global.nsSlamAskState = ' ';
+             global.auctionLetterPair[2] = 'N';
+             global.levelAdvanced = 1;
+         }},
         {"nothing applies",
          "5432.5432.32.432",
          {"3dN", "3dN", "1cN", "1sS", "2hS", "", "", 'b', 5},
