@@ -114,4 +114,18 @@ TEST_F(EarlyAcolAndSettlingTest, HelpSuitTryLeavesAWantedPassAlone) {
     EXPECT_EQ(decided_, 0);
 }
 
+// Partner's last call names no suit (his two clubs still stands over our spades, his last
+// call a pass): there is no help suit to answer, so no bid is made in no strain.
+TEST_F(EarlyAcolAndSettlingTest, NoHelpSuitNoAnswer) {
+    southHolds("AQJ43.K32.2.K432", 20);
+    g.nsHelpSuitG = 1;
+    g.nsTwoStrongBid = 1;
+    g.nsTwoWeakBid = 0;
+    ourCalls("1sS", "2cN", "", "2hS", 's');
+    theirCalls("");
+    currentBid("2cN");
+    EXPECT_EQ(runGroup(earlyAcolAndSettlingRules), "none");
+    EXPECT_EQ(decided_, 0);
+}
+
 }  // namespace
