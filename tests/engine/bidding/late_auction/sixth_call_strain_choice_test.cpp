@@ -214,6 +214,27 @@ TEST_F(SixthCallStrainChoiceTest, PartnersNewSuitOverOurHearts) {
     EXPECT_EQ(ourHighestSuitBid(), 'd');
 }
 
+// Their double of partner's three hearts in their own suit sends us back to our first suit;
+// when our first call named no strain there is nothing to go back to, and the strain stays 'b'
+// for the caller's own tests rather than a bid in no strain.
+TEST_F(SixthCallStrainChoiceTest, BackToOurFirstSuitOnlyWhenItNamesOne) {
+    struct Case {
+        const char* savedA;
+        char strain;
+    };
+    for (const Case& k : {Case{"1sS", 's'}, Case{"", 'b'}}) {
+        SCOPED_TRACE(k.savedA);
+        reach(southHolds("AQ432.2.K432.432"),
+              {"3hD", "3hN", "3hN", k.savedA, "", "", "", 'b', 5}, 20);
+        g.ewLastBidStrain = 'h';
+        preamble();
+        g.newBidLevel = '0';
+        char strain = kNoStrain;
+        sixthCallStrainChoice(strain);
+        EXPECT_EQ(strain, k.strain);
+    }
+}
+
 // Partner's 4NT late in a slam auction with a suit agreed: the ace reply.
 TEST_F(SixthCallStrainChoiceTest, LateAceAskIsAnswered) {
     g.nsBlackwood = 1;
