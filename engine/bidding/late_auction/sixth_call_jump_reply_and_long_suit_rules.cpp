@@ -39,8 +39,7 @@ std::int32_t pointsInSuit(char strain) {
 void answerPartnersFiveNotrump(SixthCallRuleSetContext& c) {
     AGlobal& g = sharedGlobal();
     // Rule 148. Partner asked with 5NT: six or seven by our trump honours.
-    if (c.stage == 6 && fiveNtAsker() == partnerLetter() &&
-        c.lastCall.is('5', kNotrumpLetter)) {
+    if (c.stage == 6 && fiveNtAsker() == partnerLetter() && c.lastCall.is('5', kNotrumpLetter)) {
         const std::size_t before = g.auctionHistory.size();
         sixLevelSlamBid(c.strain, c.decided);
         // When the opponents' weak-two marks hold the answer back, or no suit is agreed to
@@ -112,15 +111,13 @@ void stageFiveSlamMoves(SixthCallRuleSetContext& c) {
 
     // Rule 153. Partner's three-level notrump after our jump shift, a long major with the
     // tricks, aces and a sound singleton: ask for aces with the slam switches suspended.
-    const bool longSuitKing =
-        workRank(c.longIdx, 1) == kKing || workRank(c.longIdx, 2) == kKing;
+    const bool longSuitKing = kingFirstOrSecond(c.longIdx);
     if (g.callLevel == '3' && !theyBid && hs == kNoStrain && c.savedD.strain != kNotrumpLetter &&
         c.savedE.strain == c.savedA.strain && c.lastCall.strain == kNotrumpLetter && P >= 19 &&
         c.lastBidLen >= c.lastCallLen && c.lastBid.strain < kHeartLetter &&
-        c.savedE.strain != kNotrumpLetter && c.longLen >= 7 && isMajorLetter(c.longSuit) &&
-        playingTricksLongSuit() + c.longLen >= 10 &&
-        (aceCount() >= 2 || (aceCount() == 1 && longSuitKing)) && madeJumpShift() &&
-        hasSingleton() && !singletonHonourNotAce()) {
+        c.savedE.strain != kNotrumpLetter && c.longLen >= 7 && sixthLongMajor(c) &&
+        sixthLongSuitTricks(c) >= 10 && (aceCount() >= 2 || (aceCount() == 1 && longSuitKing)) &&
+        madeJumpShift() && hasSingleton() && !singletonHonourNotAce()) {
         suspendConventionSwitches();
         return sixthAceAsk(c);
     }
@@ -132,9 +129,8 @@ void stageFiveSlamMoves(SixthCallRuleSetContext& c) {
     if (currentBidIs('3', kNotrumpLetter) && !theyBid && hs == kNoStrain &&
         c.savedD.strain == kNotrumpLetter && c.savedE.strain != c.savedA.strain &&
         c.lastCall.strain == kNotrumpLetter && HCP >= 19 && c.savedA.strain != kNotrumpLetter &&
-        c.lastBid.strain < kHeartLetter && c.savedE.strain != kNotrumpLetter &&
-        aceCount() >= 2 && madeJumpShift() && !hasVoid() && equalTwoSuiterTopSuit() != '0' &&
-        doubletonKing) {
+        c.lastBid.strain < kHeartLetter && c.savedE.strain != kNotrumpLetter && aceCount() >= 2 &&
+        madeJumpShift() && !hasVoid() && equalTwoSuiterTopSuit() != '0' && doubletonKing) {
         return sixthBidAt(c, '6', kNotrumpLetter);
     }
     // Rule 155. Partner's minor repeated at the three level: his other suit with three cards
@@ -172,9 +168,9 @@ void stageFiveSlamMoves(SixthCallRuleSetContext& c) {
         return sixthAceAsk(c);
     }
     // Rule 159. An eight-card minor with the tricks below game: bid it.
-    if (isMinorLetter(c.longSuit) && c.longLen >= 8 && hs == kNoStrain && !theyBid &&
+    if (sixthLongMinor(c) && c.longLen >= 8 && hs == kNoStrain && !theyBid &&
         c.savedE.strain == c.savedA.strain && c.savedE.strain < kHeartLetter && P >= 15 &&
-        playingTricksLongSuit() + c.longLen >= 11 && sixthNotGame()) {
+        sixthLongSuitTricks(c) >= 11 && sixthNotGame()) {
         return sixthBid(c, c.longSuit);
     }
 }
@@ -191,9 +187,9 @@ void seventhCallChoiceOfPartnersSuits(SixthCallRuleSetContext& c) {
     // jump shift, with a void and a singleton in our hand.
     const bool hisSixCardMinorAtFour =
         !theyBid && hs == kNoStrain && c.savedE.strain != c.savedA.strain && P >= 22 &&
-        c.savedD.strain < kHeartLetter && c.lastBid.strain < kHeartLetter &&
-        c.lastBidLen == 6 && g.callLevel == '4' && currentBidByPartner() && hasVoid() &&
-        hasSingleton() && madeJumpShift();
+        c.savedD.strain < kHeartLetter && c.lastBid.strain < kHeartLetter && c.lastBidLen == 6 &&
+        g.callLevel == '4' && currentBidByPartner() && hasVoid() && hasSingleton() &&
+        madeJumpShift();
     // Rule 160. Our hearts raised by partner on the way: pass.
     if (hisSixCardMinorAtFour && c.savedA.strain == kHeartLetter &&
         c.lastCall.strain == kHeartLetter && c.lastCallLen > 0) {
@@ -264,9 +260,9 @@ void longSuitRules(SixthCallRuleSetContext& c) {
     if (c.stage == 6 && !theyBid && hs == kNoStrain && c.savedD.is('1', kNotrumpLetter) &&
         P >= 13 && c.savedE.strain != c.savedA.strain && c.savedA.strain != kNotrumpLetter &&
         g.callLevel == '4' && currentBidByPartner() && c.partnerJumpShift &&
-        c.lastCall.strain == c.savedE.strain &&
-        lengthInOurRecordedStrain() >= c.lastCallLen && c.lastCall.strain < c.savedA.strain &&
-        !ourConvention("myNwMinorF") && savedFStrain == kNotrumpLetter) {
+        c.lastCall.strain == c.savedE.strain && lengthInOurRecordedStrain() >= c.lastCallLen &&
+        c.lastCall.strain < c.savedA.strain && !ourConvention("myNwMinorF") &&
+        savedFStrain == kNotrumpLetter) {
         return sixthRaiseAndBid(c, c.savedA.strain);
     }
     // Rule 167. Seventh call: partner's five-level bid after our cue bid of their suit: back
@@ -278,7 +274,7 @@ void longSuitRules(SixthCallRuleSetContext& c) {
         c.lastCall.strain != c.savedE.strain && lengthInOurRecordedStrain() > 0 &&
         blackwoodAsker() == kNoStrain) {
         if (P >= 20 && lengthInOurRecordedStrain() >= 3 && aceCount() >= 1 &&
-            workRank(g.curSuit, 1) != kAce && hasVoid() && suitWithLength(0) == theirSuit) {
+            sixthCurrentSuitCard(1) != kAce && hasVoid() && suitWithLength(0) == theirSuit) {
             g.newBidLevel = '6';
         }
         return sixthRaiseAndBid(c, c.savedA.strain);
@@ -286,39 +282,37 @@ void longSuitRules(SixthCallRuleSetContext& c) {
     if (c.stage != 5) return;
     // Rule 168. Partner's 3NT after a two-level start, our long major with the tricks, aces
     // and our jump shift: ask for aces with the slam switches suspended.
-    if (c.savedD.level == '2' && c.savedE.strain != c.savedA.strain && c.gameForcing &&
-        !theyBid && hs == kNoStrain && c.savedA.strain != kNotrumpLetter &&
-        c.savedD.strain != kNotrumpLetter && currentBidIs('3', kNotrumpLetter) &&
-        !c.partnerJumpShift && c.lastCall.strain != c.savedE.strain && c.longLen >= 6 &&
-        isMajorLetter(c.longSuit) && playingTricksLongSuit() + c.longLen >= 10 &&
-        blackwoodAsker() == kNoStrain && P >= 19 && madeJumpShift() && aceCount() >= 2) {
+    if (c.savedD.level == '2' && c.savedE.strain != c.savedA.strain && c.gameForcing && !theyBid &&
+        hs == kNoStrain && c.savedA.strain != kNotrumpLetter && c.savedD.strain != kNotrumpLetter &&
+        currentBidIs('3', kNotrumpLetter) && !c.partnerJumpShift &&
+        c.lastCall.strain != c.savedE.strain && c.longLen >= 6 && sixthLongMajor(c) &&
+        sixthLongSuitTricks(c) >= 10 && blackwoodAsker() == kNoStrain && P >= 19 &&
+        madeJumpShift() && aceCount() >= 2) {
         suspendConventionSwitches();
         return sixthAceAsk(c);
     }
     // Rule 169. Partner's 3NT after our jump, a long minor with the tricks and a void: jump
     // in it to five, six or seven by the points.
-    const bool longSuitKing =
-        workRank(c.longIdx, 1) == kKing || workRank(c.longIdx, 2) == kKing;
+    const bool longSuitKing = kingFirstOrSecond(c.longIdx);
     if (c.savedD.level == '3' && c.gameForcing && hs == kNoStrain &&
-        c.savedE.strain != c.savedA.strain && c.savedA.strain != kNotrumpLetter &&
-        c.twoOverOne && c.savedD.strain != kNotrumpLetter && currentBidIs('3', kNotrumpLetter) &&
-        c.longLen >= 7 && !c.partnerJumpShift && isMinorLetter(c.longSuit) &&
-        playingTricksLongSuit() + c.longLen >= 11 && blackwoodAsker() == kNoStrain && P >= 13 &&
-        ourSideMadeJumpBid() && (aceCount() >= 2 || (aceCount() == 1 && longSuitKing)) &&
-        !ourConvention("myForcing1NTF") && hasVoid()) {
+        c.savedE.strain != c.savedA.strain && c.savedA.strain != kNotrumpLetter && c.twoOverOne &&
+        c.savedD.strain != kNotrumpLetter && currentBidIs('3', kNotrumpLetter) && c.longLen >= 7 &&
+        !c.partnerJumpShift && sixthLongMinor(c) && sixthLongSuitTricks(c) >= 11 &&
+        blackwoodAsker() == kNoStrain && P >= 13 && ourSideMadeJumpBid() &&
+        (aceCount() >= 2 || (aceCount() == 1 && longSuitKing)) && !ourConvention("myForcing1NTF") &&
+        hasVoid()) {
         const char level = P < 16 ? '5' : P <= 20 ? '6' : '7';
         return sixthBidAt(c, level, c.longSuit);
     }
     // Rule 170. Partner's jump shift over our 2NT, our long suit raised below game, aces:
     // ask for aces.
-    const bool topHonourInSuit = workRank(g.curSuit, 1) == kKing ||
-                                 workRank(g.curSuit, 1) == kQueen ||
-                                 workRank(g.curSuit, 2) == kKing;
+    const bool topHonourInSuit = sixthCurrentSuitCard(1) == kKing ||
+                                 sixthCurrentSuitCard(1) == kQueen ||
+                                 sixthCurrentSuitCard(2) == kKing;
     if (!c.gameForcing && c.partnerJumpShift && c.longLen >= 7 && isSuitLetter(hs) &&
         g.callStrain == hs && c.savedA.strain == hs && c.savedE.strain == c.savedA.strain &&
         c.savedD.is('2', kNotrumpLetter) && c.longSuit == hs && blackwoodAsker() == kNoStrain &&
-        P >= 14 &&
-        (aceCount() >= 2 || (aceCount() == 1 && hs > kClubLetter && topHonourInSuit)) &&
+        P >= 14 && (aceCount() >= 2 || (aceCount() == 1 && hs > kClubLetter && topHonourInSuit)) &&
         !slamAskUnsafe()) {
         return sixthAceAsk(c);
     }
@@ -340,8 +334,8 @@ void seventhCallMinorMinimum(SixthCallRuleSetContext& c) {
     const char hs = c.highSuit;
     // Rule 172. Our minor, partner's two suits and our 2NT, a minimum with at most one ace:
     // pass.
-    if (c.stage == 6 && isMinorLetter(hs) && c.savedE.is('2', kNotrumpLetter) &&
-        !c.gameForcing && c.savedD.level == '2' && c.savedD.strain != c.lastBid.strain &&
+    if (c.stage == 6 && isMinorLetter(hs) && c.savedE.is('2', kNotrumpLetter) && !c.gameForcing &&
+        c.savedD.level == '2' && c.savedD.strain != c.lastBid.strain &&
         c.savedD.strain != c.lastCall.strain && c.savedD.strain != kNotrumpLetter &&
         c.lastBid.strain != c.lastCall.strain && sharedGlobal().combinedPoints <= 18 &&
         aceCount() <= 1) {

@@ -45,8 +45,7 @@ void raisesAndJumpsOverPartner(SixthCallRuleSetContext& c) {
     // Rule 123. After our own four-level call, partner's lower suit at least as long as ours:
     // raise it, at six when both of us have jump-shifted with the values, at five in a minor
     // game try after a two-over-one.
-    const bool partnerInOurMajor =
-        isMajorLetter(hs) && g.callStrain == hs && currentBidByPartner();
+    const bool partnerInOurMajor = isMajorLetter(hs) && g.callStrain == hs && currentBidByPartner();
     const bool acolOverTheirSuit = c.lastBid.strain == kClubLetter &&
                                    c.savedD.strain == kSpadeLetter &&
                                    c.savedA.strain == theirSuit &&
@@ -67,8 +66,7 @@ void raisesAndJumpsOverPartner(SixthCallRuleSetContext& c) {
     if (c.lastCall.is('2', kNotrumpLetter) && g.callLevel <= '3' &&
         c.savedD.strain == c.lastBid.strain && c.savedD.strain < kHeartLetter &&
         c.savedE.strain != c.savedA.strain && HCP >= 10 && hs == kNoStrain &&
-        twoSuiterBidSuit() != '0' && hasVoid() &&
-        (!theyBid || suitWithLength(0) == theirSuit)) {
+        twoSuiterBidSuit() != '0' && hasVoid() && (!theyBid || suitWithLength(0) == theirSuit)) {
         return sixthBid(c, c.savedE.strain);
     }
     // Rule 125. Over their bid, a long suit with the tricks: bid our recorded suit, a jump to
@@ -76,7 +74,7 @@ void raisesAndJumpsOverPartner(SixthCallRuleSetContext& c) {
     if (g.callLevel <= '3' && c.savedD.strain != c.lastBid.strain &&
         c.savedD.strain != kNotrumpLetter && HCP >= 10 && hs == kNoStrain &&
         c.savedE.strain == c.savedA.strain && theyBid && c.longLen >= 6 &&
-        playingTricksLongSuit() + c.longLen >= 10 && !checkTheirTransferOrBrozel(true)) {
+        sixthLongSuitTricks(c) >= 10 && !checkTheirTransferOrBrozel(true)) {
         c.strain = c.savedE.strain;
         if (P >= 13) {
             g.newBidLevel = '4';
@@ -95,10 +93,10 @@ void raisesAndJumpsOverPartner(SixthCallRuleSetContext& c) {
         return sixthRaiseAndBid(c, c.lastBid.strain);
     }
     // Rules 127 and 128: partner rebids his suit at the three level over our 1NT.
-    const bool partnersThreeLevelRebid =
-        g.callLevel == '3' && currentBidByPartner() && g.callStrain == hs &&
-        c.savedD.is('1', kNotrumpLetter) && c.savedA.strain == hs &&
-        c.savedE.strain == kNotrumpLetter && !theyBid;
+    const bool partnersThreeLevelRebid = g.callLevel == '3' && currentBidByPartner() &&
+                                         g.callStrain == hs && c.savedD.is('1', kNotrumpLetter) &&
+                                         c.savedA.strain == hs &&
+                                         c.savedE.strain == kNotrumpLetter && !theyBid;
     // Rule 127. A balanced hand with values: 3NT, or his major with five-card support.
     if (partnersThreeLevelRebid && HCP >= 10 && !hasVoid() && !hasSingleton()) {
         const bool notrump = isMinorLetter(hs) || c.lastCallLen < 5;
@@ -111,8 +109,8 @@ void raisesAndJumpsOverPartner(SixthCallRuleSetContext& c) {
     }
     // Rule 129. Our redouble, partner's 3NT after his major: back to his major with three
     // cards.
-    if (c.lastBid.strain >= kHeartLetter && c.lastBid.caller == partnerLetter() &&
-        g.auctionFlagA && g.redoublerLetter == g.actingLetter && theirSideBidFlag() &&
+    if (c.lastBid.strain >= kHeartLetter && c.lastBid.caller == partnerLetter() && g.auctionFlagA &&
+        g.redoublerLetter == g.actingLetter && theirSideBidFlag() &&
         currentBidIs('3', kNotrumpLetter) && currentBidByPartner() && c.lastBidLen >= 3 &&
         hs == kNoStrain && !ourConvention("myACOLF")) {
         return sixthRaiseAndBid(c, c.lastBid.strain);
@@ -129,8 +127,8 @@ void minimumsMeaningsAndNotrumpJumps(SixthCallRuleSetContext& c) {
 
     // Rule 130. Seventh call: a minimum after partner's raise of our minor below game: pass.
     if (c.stage == 6 && HCP <= 14 && isMinorLetter(hs) && currentBidByPartner() &&
-        c.savedE.strain == kNotrumpLetter && c.lastBid.strain == hs &&
-        c.lastCall.strain == hs && sixthNotGame()) {
+        c.savedE.strain == kNotrumpLetter && c.lastBid.strain == hs && c.lastCall.strain == hs &&
+        sixthNotGame()) {
         return sixthPass(c);
     }
     // Rules 131 and 132: stage 5, partner's three-level bid carries a recorded meaning; our
@@ -157,9 +155,9 @@ void minimumsMeaningsAndNotrumpJumps(SixthCallRuleSetContext& c) {
     if (c.stage == 7 && savedAIsOneNotrump(c) &&
         (g.callLevel <= '3' || (g.callLevel == '4' && g.callStrain < c.longSuit)) &&
         hs == kNoStrain && c.lastBidLen <= 1 && c.lastCallLen <= 2 &&
-        c.lastCall.strain == c.savedD.strain && P >= 10 && !c.jumpBid && !c.partnerJumpShift &&
-        c.lastBid.strain != c.lastCall.strain && c.longLen >= 7 && isMajorLetter(c.longSuit) &&
-        noAceAsker() && playingTricksLongSuit() + c.longLen >= 10 && !sideCueBidMade() &&
+        c.lastCall.strain == c.savedD.strain && P >= 10 && sixthNoJumps(c) &&
+        c.lastBid.strain != c.lastCall.strain && c.longLen >= 7 && sixthLongMajor(c) &&
+        noAceAsker() && sixthLongSuitTricks(c) >= 10 && !sideCueBidMade() &&
         !ourConvention("myForcing1NTF")) {
         return sixthBid(c, c.longSuit);
     }
@@ -189,13 +187,12 @@ void minimumsMeaningsAndNotrumpJumps(SixthCallRuleSetContext& c) {
     }
     // Rule 137. Partner's 3NT after a two-over-one, a long suit with the tricks and aces: ask
     // for aces with the slam switches suspended.
-    const bool longSuitKing = c.longSuit != kClubLetter &&
-                              (workRank(c.longIdx, 1) == kKing || workRank(c.longIdx, 2) == kKing);
+    const bool longSuitKing = c.longSuit != kClubLetter && kingFirstOrSecond(c.longIdx);
     if (g.callLevel < '4' && HCP >= 17 && c.longLen >= 6 && c.twoOverOne &&
         c.savedD.strain != kNotrumpLetter && c.savedD.strain != c.lastCall.strain &&
         c.savedD.strain != c.lastBid.strain && c.lastCall.is('3', kNotrumpLetter) &&
         c.savedA.strain != kNotrumpLetter && c.lastCall.strain != c.lastBid.strain &&
-        c.savedE.strain != kNotrumpLetter && playingTricksLongSuit() + c.longLen >= 11 &&
+        c.savedE.strain != kNotrumpLetter && sixthLongSuitTricks(c) >= 11 &&
         (aceCount() >= 2 || (aceCount() == 1 && longSuitKing))) {
         suspendConventionSwitches();
         return sixthAceAsk(c);
@@ -222,8 +219,7 @@ void fitRulesOfStagesFiveAndSix(SixthCallRuleSetContext& c) {
     if (c.stage == 5 && c.theirBid.caller == kUnset && c.lastBid.strain == c.savedD.strain &&
         c.savedD.strain == c.lastCall.strain && c.savedD.level == '3' && savedALevel() == '1' &&
         ourSideMadeJumpBid() && c.lastCallLen > 0 && noAceAsker() && g.callLevel == '4' &&
-        c.lastCall.level == '4' && hs == kNoStrain && P >= 16 && aceCount() >= 2 &&
-        !thinMajorFit) {
+        c.lastCall.level == '4' && hs == kNoStrain && P >= 16 && aceCount() >= 2 && !thinMajorFit) {
         raiseOurHighestSuitBid(c.lastCall.strain);
         if (hasVoid()) return sixthBidAt(c, '6', c.lastCall.strain);
         return sixthAceAsk(c);
@@ -267,8 +263,7 @@ void lastRaisesAndMinorSlams(SixthCallRuleSetContext& c) {
         c.lastCall.strain == c.savedE.strain && c.lastCall.strain == hs &&
         gerberAsker() == kNoStrain && !theyBid && c.savedA.strain != c.lastCall.strain &&
         soundSingleton() && P >= 19 &&
-        (aceCount() >= 2 ||
-         (aceCount() == 1 && hs > kClubLetter && holdsKingInOurHighestSuit())) &&
+        (aceCount() >= 2 || (aceCount() == 1 && hs > kClubLetter && holdsKingInOurHighestSuit())) &&
         !sideCueBidMade() && !savedFThreeNotrump && !slamAskUnsafe()) {
         return sixthAceAsk(c);
     }
@@ -302,9 +297,8 @@ void lastRaisesAndMinorSlams(SixthCallRuleSetContext& c) {
     }
     // Rule 146. Partner's 3NT after his jump in his major over our 1NT, our long suit: bid
     // it.
-    const bool longSuitGood =
-        (c.longLen >= 6 && workRank(c.longIdx, 2) >= kJack) ||
-        (c.longLen >= 7 && workRank(c.longIdx, 2) >= kTen);
+    const bool longSuitGood = (c.longLen >= 6 && workRank(c.longIdx, 2) >= kJack) ||
+                              (c.longLen >= 7 && workRank(c.longIdx, 2) >= kTen);
     if (!theyBid && P >= 13 && hs == kNoStrain && c.savedD.is('1', kNotrumpLetter) &&
         c.lastBid.strain < kHeartLetter && c.lastBidLen <= 1 &&
         c.lastCall.is('3', kNotrumpLetter) && c.savedA.strain >= kHeartLetter &&

@@ -97,8 +97,8 @@ void afterTheirOvercall(SixthCallRuleSetContext& c) {
             theirSuit != kNotrumpLetter && !theirSideBidFlag() && !anOpponentHasDoubled() &&
             cardOf(theirSuit, 1) != kAce && c.gameForcing && fewLosersIn(theirSuit) &&
             hs == kNoStrain && g.auctionCharB == g.actingLetter && P >= 20 &&
-            lengthOf(c.savedD.strain) >= 4 && !hasSingleton() && !hasVoid() &&
-            aceCount() >= 2 && c.savedA.strain == theirSuit && ourConvention("myBlackWoodF")) {
+            lengthOf(c.savedD.strain) >= 4 && !hasSingleton() && !hasVoid() && aceCount() >= 2 &&
+            c.savedA.strain == theirSuit && ourConvention("myBlackWoodF")) {
             sixthAceAsk(c);
             raiseOurHighestSuitBid(c.savedD.strain);
             return;
@@ -118,20 +118,18 @@ void afterTheirOvercall(SixthCallRuleSetContext& c) {
         // their suit with the trump honours and the kings and queens: bid the grand slam.
         const char voidSuit = suitWithLength(0);
         if (g.callLevel == '6' && isSuitLetter(hs) && g.callStrain == hs &&
-            g.auctionCharB == kUnset && c.savedD.caller == kRedoubledMark &&
-            lengthOf(hs) >= 5 && P >= 16 && hasVoid() && theirSideBidFlag() &&
-            voidSuit != theirLastBidStrain() && ourConvention("mySplinterF") &&
-            ourConvention("mySupportDbF") && holdsKingInOurHighestSuit() &&
-            holdsAgreedSuitQueen() && kingCount() >= 2 && queenCount() >= 2 &&
-            cardOf(c.lastBid.strain, 1) < kAce) {
+            g.auctionCharB == kUnset && c.savedD.caller == kRedoubledMark && lengthOf(hs) >= 5 &&
+            P >= 16 && hasVoid() && theirSideBidFlag() && voidSuit != theirLastBidStrain() &&
+            ourConvention("mySplinterF") && ourConvention("mySupportDbF") &&
+            holdsKingInOurHighestSuit() && holdsAgreedSuitQueen() && kingCount() >= 2 &&
+            queenCount() >= 2 && cardOf(c.lastBid.strain, 1) < kAce) {
             return sixthBid(c, hs);
         }
         // Rule 179. Partner's four-level bid with our suit agreed, slam values, a singleton and
         // three aces: ask for aces.
         if (c.lastBid.caller == partnerLetter() && isSuitLetter(hs) && c.lastCall.strain == hs &&
             g.auctionCharB == kUnset && P >= 20 && !theyBid && g.callLevel == '4' &&
-            singletonCounts(22) && !hasVoid() && aceCount() >= 3 &&
-            ourConvention("myBlackWoodF")) {
+            singletonCounts(22) && !hasVoid() && aceCount() >= 3 && ourConvention("myBlackWoodF")) {
             return sixthAceAsk(c);
         }
     }
@@ -185,25 +183,22 @@ void afterPartnersFourLevelBid(SixthCallRuleSetContext& c) {
     if (g.levelAdvanced && !theyBid && partnersLastBid && isSuitLetter(hs) && P >= 17 &&
         g.callLevel == '3' && c.lastBid.strain == kClubLetter &&
         c.savedA.strain == kDiamondLetter && HCP >= 10 && c.savedD.strain == kHeartLetter &&
-        c.savedE.is('1', kSpadeLetter) && c.lastCallLen >= 7 &&
-        playingTricksLongSuit() + c.longLen >= 11 && c.lastCall.strain == hs &&
-        ourSideMadeJumpBid() && workRank(g.curSuit, 2) == kKing && hasVoid() &&
-        suitWithLength(0) == c.lastBid.strain && lengthOf(kHeartLetter) <= 2) {
+        c.savedE.is('1', kSpadeLetter) && c.lastCallLen >= 7 && sixthLongSuitTricks(c) >= 11 &&
+        c.lastCall.strain == hs && ourSideMadeJumpBid() && sixthCurrentSuitCard(2) == kKing &&
+        hasVoid() && suitWithLength(0) == c.lastBid.strain && lengthOf(kHeartLetter) <= 2) {
         return sixthBidAt(c, '6', hs);
     }
     // Rule 185. Partner's four of his minor after our cue bid of their suit: raise it, the ace
     // ask when short in their suit with an ace and values.
-    if (g.levelAdvanced && partnersLastBid && hs == kNoStrain && P >= 13 &&
-        g.callLevel == '4' && c.lastBid.strain < kHeartLetter &&
-        c.savedA.strain < kHeartLetter && HCP >= 10 && c.savedE.strain != c.savedA.strain &&
-        c.savedE.strain != kNotrumpLetter && theirSeatMark() != kUnset &&
-        c.savedD.strain == c.theirBid.strain && c.lastCall.level == '4' &&
-        c.lastCall.strain == c.lastBid.strain && c.lastCall.strain < kHeartLetter &&
-        c.lastCallLen >= 2 && c.savedE.level == '3') {
+    if (g.levelAdvanced && partnersLastBid && hs == kNoStrain && P >= 13 && g.callLevel == '4' &&
+        c.lastBid.strain < kHeartLetter && c.savedA.strain < kHeartLetter && HCP >= 10 &&
+        c.savedE.strain != c.savedA.strain && c.savedE.strain != kNotrumpLetter &&
+        theirSeatMark() != kUnset && c.savedD.strain == c.theirBid.strain &&
+        c.lastCall.level == '4' && c.lastCall.strain == c.lastBid.strain &&
+        c.lastCall.strain < kHeartLetter && c.lastCallLen >= 2 && c.savedE.level == '3') {
         raiseOurHighestSuitBid(c.lastCall.strain);
-        const bool shortInTheirSuit =
-            (hasVoid() && suitWithLength(0) == c.savedD.strain) ||
-            (hasSingleton() && suitWithLength(1) == c.savedD.strain);
+        const bool shortInTheirSuit = (hasVoid() && suitWithLength(0) == c.savedD.strain) ||
+                                      (hasSingleton() && suitWithLength(1) == c.savedD.strain);
         if (shortInTheirSuit && aceCount() >= 1 && P >= 16) return sixthAceAsk(c);
         return sixthBid(c, c.lastCall.strain);
     }
@@ -217,10 +212,9 @@ void afterPartnersFourLevelBid(SixthCallRuleSetContext& c) {
     }
     // Rule 187. Partner's bid doubled, five cards in his first suit: that suit becomes ours
     // and we bid it.
-    if (isSuitLetter(hs) && c.lastCall.strain == hs && partnersLastBid &&
-        c.savedD.strain != hs && c.savedD.strain == c.savedA.strain && P >= 14 &&
-        g.callBidder == kDoubledMark && anOpponentHasDoubled() &&
-        lengthInOurRecordedStrain() >= 5) {
+    if (isSuitLetter(hs) && c.lastCall.strain == hs && partnersLastBid && c.savedD.strain != hs &&
+        c.savedD.strain == c.savedA.strain && P >= 14 && g.callBidder == kDoubledMark &&
+        anOpponentHasDoubled() && lengthInOurRecordedStrain() >= 5) {
         c.strain = c.savedD.strain;
         raiseOurHighestSuitBid(kNoStrain);
         return sixthRaiseAndBid(c, c.savedD.strain);
@@ -238,12 +232,11 @@ void minorsAndVoidCueBids(SixthCallRuleSetContext& c) {
 
     // Rule 188. Partner's five of a minor with no fit for his last suit, our long suit and a
     // strong hand with shortness and aces: raise his minor.
-    const bool triedHere = c.lastBidLen <= 1 && c.longLen >= 6 &&
-                           !(g.levelAdvanced && ourConvention("myForcing1NTF"));
+    const bool triedHere =
+        c.lastBidLen <= 1 && c.longLen >= 6 && !(g.levelAdvanced && ourConvention("myForcing1NTF"));
     if (triedHere && hs == kNoStrain && !theyBid && isMinorLetter(g.callStrain) &&
-        g.callLevel == '5' && g.bidderHcp >= 19 && P >= 22 &&
-        c.savedD.strain != kNotrumpLetter &&
-        (c.lastCallLen >= 3 || (c.lastCallLen == 2 && workRank(g.curSuit, 1) >= kQueen)) &&
+        g.callLevel == '5' && g.bidderHcp >= 19 && P >= 22 && c.savedD.strain != kNotrumpLetter &&
+        (c.lastCallLen >= 3 || (c.lastCallLen == 2 && sixthCurrentSuitCard(1) >= kQueen)) &&
         shortSomewhere() && aceCount() >= 2) {
         return sixthRaiseAndBid(c, c.lastCall.strain);
     }
@@ -265,7 +258,7 @@ void minorsAndVoidCueBids(SixthCallRuleSetContext& c) {
     // Rule 191. Partner's four of our long minor with a good top and shortness: raise it.
     if (c.lastCallLen >= 6 && c.longLen >= 6 && isMinorLetter(hs) && partnersLastBid &&
         isMinorLetter(g.callStrain) && g.callLevel == '4' && P >= 16 &&
-        c.savedD.strain != kNotrumpLetter && workRank(g.curSuit, 1) >= kQueen &&
+        c.savedD.strain != kNotrumpLetter && sixthCurrentSuitCard(1) >= kQueen &&
         shortSomewhere()) {
         return sixthRaiseAndBid(c, c.lastCall.strain);
     }
@@ -281,9 +274,9 @@ void notrumpSlamsAndClosingRules(SixthCallRuleSetContext& c) {
     // Rule 192. Partner's 3NT over our 2NT after a two-over-one, our long minor and two aces:
     // 6NT.
     if (c.stage == 5 && c.twoOverOne && !theyBid && c.lastCall.is('3', kNotrumpLetter) &&
-        (c.longIdx == kClubs || c.longIdx == kDiamonds) && !hasVoid() && g.bidderPoints >= 19 &&
-        hs == kNoStrain && c.savedD.is('2', kNotrumpLetter) && c.savedE.strain != c.savedA.strain &&
-        c.longLen <= 6 && aceCount() >= 2) {
+        sixthLongMinor(c) && !hasVoid() && g.bidderPoints >= 19 && hs == kNoStrain &&
+        c.savedD.is('2', kNotrumpLetter) && c.savedE.strain != c.savedA.strain && c.longLen <= 6 &&
+        aceCount() >= 2) {
         return sixthBidAt(c, '6', kNotrumpLetter);
     }
     // Rule 193. Seventh call: partner's raise of our two-suiter below game, a void and an ace:
@@ -295,12 +288,11 @@ void notrumpSlamsAndClosingRules(SixthCallRuleSetContext& c) {
     }
     // Rule 194. Seventh call: partner's four of our second suit over their transfer, back to
     // our major when it is at least as long and the long suit is thin.
-    if (c.stage == 6 && hs == kNoStrain && sixthNotGame() && P >= 19 &&
-        c.lastCall.level == '4' && c.lastCall.strain == c.savedE.strain &&
-        c.lastCall.strain < c.savedA.strain && savedALevel() == '1' &&
-        theirSeatMark() != kUnset && checkTheirTransferOrBrozel(true) &&
+    if (c.stage == 6 && hs == kNoStrain && sixthNotGame() && P >= 19 && c.lastCall.level == '4' &&
+        c.lastCall.strain == c.savedE.strain && c.lastCall.strain < c.savedA.strain &&
+        savedALevel() == '1' && theirSeatMark() != kUnset && checkTheirTransferOrBrozel(true) &&
         isMajorLetter(c.savedA.strain) && lengthInOurRecordedStrain() >= c.lastCallLen &&
-        c.lastCallLen >= 1 && c.longLen >= 5 && playingTricksLongSuit() + c.longLen <= 9) {
+        c.lastCallLen >= 1 && c.longLen >= 5 && sixthLongSuitTricks(c) <= 9) {
         return sixthRaiseAndBid(c, c.savedA.strain);
     }
     // Rule 195. Partner's three-level notrump, three aces and shortness: jump to 5NT, the
@@ -334,16 +326,16 @@ void notrumpSlamsAndClosingRules(SixthCallRuleSetContext& c) {
     }
     // Rule 198. Seventh call: partner's three of our minor, values without a two-over-one:
     // bid the minor on.
-    if (c.stage == 6 && isMinorLetter(hs) && !theyBid && !g.doubleCallMark &&
-        g.callLevel == '3' && g.callStrain == hs && currentBidByPartner() &&
-        g.auctionCharD == partnerLetter() && P >= 18 && !c.twoOverOne) {
+    if (c.stage == 6 && isMinorLetter(hs) && !theyBid && !g.doubleCallMark && g.callLevel == '3' &&
+        g.callStrain == hs && currentBidByPartner() && g.auctionCharD == partnerLetter() &&
+        P >= 18 && !c.twoOverOne) {
         return sixthBid(c, hs);
     }
     // Rule 199. No suit named: partner's suit repeated below game, a good fit, three aces:
     // agree it and ask for aces.
     if (sixthNoSuitBranch(c) && g.callLevel <= '3' && !theyBid && P >= 19 &&
         c.savedE.strain != c.savedA.strain && c.lastCallLen >= 2 &&
-        workRank(g.curSuit, 1) >= kKing && c.lastCall.strain == c.lastBid.strain &&
+        sixthCurrentSuitCard(1) >= kKing && c.lastCall.strain == c.lastBid.strain &&
         aceCount() >= 3 && !c.twoOverOne && !slamAskUnsafe()) {
         raiseOurHighestSuitBid(c.lastCall.strain);
         return sixthAceAsk(c);
