@@ -1,0 +1,132 @@
+#include <string>
+#include <string_view>
+
+#include "engine/core/auction_records.h"
+#include "tests/engine/bidding/late_auction/sixth_call_rule_set_later_groups_fixture.h"
+
+namespace {
+
+using SixthCallRaiseAndMinorSlamTest = SixthCallLaterGroupTest;
+
+// After our four-level call, partner's lower suit at least as long as ours is raised: six only
+// when both partners have jump-shifted and hold 19 points, else at the cheapest legal level.
+TEST_F(SixthCallRaiseAndMinorSlamTest, RaiseOfPartnersLowerSuitAfterOurFourLevelCall) {
+    struct Case {
+        bool ownJumpShift;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, 19, "6d"},
+        {true, 18, "5d"},
+        {false, 19, "5d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ownJumpShift << " " << c.points);
+        reachSixth("K2.32.AQ8765.K32",
+                   {.current = "4hN", .lastCall = "4hN", .lastBid = "3dN", .savedA = "1dN",
+                    .savedD = "1hS", .highSuit = 'd', .stage = 5},
+                   c.points, {.partnerJumpShift = true, .ownJumpShift = c.ownJumpShift});
+        EXPECT_EQ(sixthGroupCall(sixthCallRaiseAndMinorSlamRules), c.expected);
+        EXPECT_EQ(ourHighestSuitBid(), 'd');
+    }
+}
+
+// Partner's three-level bid with a recorded meaning after our major: five trumps bid the major,
+// four pass, three move to his recorded suit and make it our highest suit.
+TEST_F(SixthCallRaiseAndMinorSlamTest, OurMajorAfterPartnersRecordedMeaning) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+        char highSuitAfter;
+    };
+    const Case cases[] = {
+        {"K2.Q5432.AQ8.K32", "4h", 'h'},
+        {"K2.Q432.AQ87.K32", "pass wanted", 'h'},
+        {"K32.Q43.AQ87.K32", "4d", 'd'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reachSixth(c.hand,
+                   {.current = "3hS", .lastCall = "3hS", .lastBid = "2dN", .savedA = "1hS",
+                    .savedE = "2dN", .highSuit = 'h', .stage = 5},
+                   12);
+        g.userCallMeaningA = 1;
+        EXPECT_EQ(sixthGroupCall(sixthCallRaiseAndMinorSlamRules), c.expected);
+        EXPECT_EQ(ourHighestSuitBid(), c.highSuitAfter);
+    }
+}
+
+// Over partner's 2NT a strong hand with a six-card suit bids clubs at the cheapest level and
+// jumps to four in any other suit.
+TEST_F(SixthCallRaiseAndMinorSlamTest, LongSuitOverPartnersTwoNotrump) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"A2.K2.A32.KQJ432", "3c"},
+        {"KQJ432.A2.A32.K2", "4s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reachSixth(c.hand,
+                   {.current = "2tN", .lastCall = "2tN", .lastBid = "2tN", .savedD = "1tN",
+                    .stage = 5},
+                   20);
+        EXPECT_EQ(sixthGroupCall(sixthCallRaiseAndMinorSlamRules), c.expected);
+    }
+}
+
+// Partner's four of our minor: the ace ask with slam values, but never in clubs while 4C is
+// Gerber; otherwise five of the minor.
+TEST_F(SixthCallRaiseAndMinorSlamTest, AceAskInOurMinorKeepsClearOfGerber) {
+    struct Case {
+        char minor;
+        bool gerber;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {'d', false, 20, "4t"},
+        {'d', false, 19, "5d"},
+        {'c', false, 20, "4t"},
+        {'c', true, 20, "5c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minor << " " << c.gerber << " " << c.points);
+        const std::string bid = std::string("4") + c.minor + "N";
+        reachSixth(c.minor == 'd' ? "A32.2.AKQ87.A432" : "A32.2.A432.AKQ87",
+                   {.current = bid, .lastCall = bid, .lastBid = bid, .savedA = "1hS",
+                    .savedD = "1sS", .highSuit = c.minor, .stage = 5},
+                   c.points);
+        g.nsGerber = c.gerber ? 1 : 0;
+        EXPECT_EQ(sixthGroupCall(sixthCallRaiseAndMinorSlamRules), c.expected);
+    }
+}
+
+// After our 1NT, a long major with the tricks and no fit for partner is bid at the eighth call
+// only, and not while the forcing 1NT is played.
+TEST_F(SixthCallRaiseAndMinorSlamTest, LongMajorAtTheEighthCallAfterOurNotrump) {
+    struct Case {
+        int stage;
+        bool forcingNotrump;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {7, false, "3s"},
+        {7, true, "none"},
+        {5, false, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stage << " " << c.forcingNotrump);
+        reachSixth("KQJ9876.432.2.A2",
+                   {.current = "3cN", .lastCall = "3cN", .lastBid = "2dN", .savedA = "1tS",
+                    .savedD = "2cN", .stage = c.stage},
+                   12);
+        g.nsForcing1NT = c.forcingNotrump ? 1 : 0;
+        EXPECT_EQ(sixthGroupCall(sixthCallRaiseAndMinorSlamRules), c.expected);
+    }
+}
+
+}  // namespace
