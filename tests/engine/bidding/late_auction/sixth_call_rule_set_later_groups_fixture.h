@@ -41,6 +41,7 @@ protected:
                     const SixthLaterMarks& m = {}, std::string_view theirBid = "") {
         reach("N:- - " + std::string(hand) + " -", a, points);
         setCall(g.ewLastBid, theirBid);
+        if (!theirBid.empty()) g.ewLastBidStrain = theirBid[1];
         g.nsGameForcing = m.gameForcing ? 1 : 0;
         g.sideFlagH[1] = m.twoOverOne ? 1 : 0;
         g.sideFlagE[1] = m.jumpBid ? 1 : 0;
