@@ -9,22 +9,28 @@ namespace {
 using SixthCallJumpReplyAndLongSuitTest = SixthCallLaterGroupTest;
 
 // Partner's 5NT at the seventh call is answered by our trump honours at the six level. When
-// the opponents' weak-two marks hold the answer back, the seat passes instead of being left
-// without a call.
+// the opponents' weak-two marks hold the answer back, or no suit of ours is there to answer in,
+// the seat passes instead of being left without a call.
 TEST_F(SixthCallJumpReplyAndLongSuitTest, AnswerToPartnersFiveNotrump) {
     struct Case {
+        char highSuit;
         bool theirWeakTwoMarks;
         std::string expected;
     };
     const Case cases[] = {
-        {false, "6h"},
-        {true, "pass wanted"},
+        {'h', false, "6h"},
+        {'h', true, "pass wanted"},
+        {'b', false, "pass wanted"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.theirWeakTwoMarks);
+        SCOPED_TRACE(testing::Message() << c.highSuit << " " << c.theirWeakTwoMarks);
         reachSixth("A32.KQ32.K2.5432",
-                   {.current = "5tN", .lastCall = "5tN", .lastBid = "5tN", .savedA = "1hS",
-                    .highSuit = 'h', .stage = 6},
+                   {.current = "5tN",
+                    .lastCall = "5tN",
+                    .lastBid = "5tN",
+                    .savedA = "1hS",
+                    .highSuit = c.highSuit,
+                    .stage = 6},
                    24);
         g.grandSlamForceLetter() = 'N';
         if (c.theirWeakTwoMarks) {
@@ -52,8 +58,13 @@ TEST_F(SixthCallJumpReplyAndLongSuitTest, MinorSlamOverTheirFiveLevelBid) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         reachSixth(c.hand,
-                   {.current = "5sE", .lastCall = "5dN", .lastBid = "4hN", .savedA = "1sN",
-                    .savedD = "1hS", .highSuit = 'd', .stage = 5},
+                   {.current = "5sE",
+                    .lastCall = "5dN",
+                    .lastBid = "4hN",
+                    .savedA = "1sN",
+                    .savedD = "1hS",
+                    .highSuit = 'd',
+                    .stage = 5},
                    20, {.gameForcing = true}, "5sE");
         EXPECT_EQ(sixthGroupCall(sixthCallJumpReplyAndLongSuitRules), c.expected);
     }
@@ -74,8 +85,13 @@ TEST_F(SixthCallJumpReplyAndLongSuitTest, StrongerOfPartnersTwoSuits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         reachSixth(c.hand,
-                   {.current = "4cN", .lastCall = "4cN", .lastBid = "4cN", .savedA = "1sS",
-                    .savedD = "2dN", .savedE = "2hS", .stage = 6},
+                   {.current = "4cN",
+                    .lastCall = "4cN",
+                    .lastBid = "4cN",
+                    .savedA = "1sS",
+                    .savedD = "2dN",
+                    .savedE = "2hS",
+                    .stage = 6},
                    22, {.ownJumpShift = true});
         EXPECT_EQ(sixthGroupCall(sixthCallJumpReplyAndLongSuitRules), c.expected);
         EXPECT_EQ(g.curSuit, kClubs);
@@ -92,17 +108,20 @@ TEST_F(SixthCallJumpReplyAndLongSuitTest, LongMinorJumpOverPartnersThreeNotrump)
         std::string expected;
     };
     const Case cases[] = {
-        {"A2..KQ2.AKQJ9876", 15, false, "5c"},
-        {"A2..KQ2.AKQJ9876", 18, false, "6c"},
-        {"A2..KQ2.AKQJ9876", 21, false, "7c"},
-        {"A2..KQ2.AKQJ9876", 18, true, "none"},
+        {"A2..KQ2.AKQJ9876", 15, false, "5c"},   {"A2..KQ2.AKQJ9876", 18, false, "6c"},
+        {"A2..KQ2.AKQJ9876", 21, false, "7c"},   {"A2..KQ2.AKQJ9876", 18, true, "none"},
         {"A2.2.KQ.AKQJ9876", 18, false, "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.points << " " << c.forcingNotrump);
         reachSixth(c.hand,
-                   {.current = "3tN", .lastCall = "3tN", .lastBid = "3tN", .savedA = "1dS",
-                    .savedD = "3hN", .savedE = "2cS", .stage = 5},
+                   {.current = "3tN",
+                    .lastCall = "3tN",
+                    .lastBid = "3tN",
+                    .savedA = "1dS",
+                    .savedD = "3hN",
+                    .savedE = "2cS",
+                    .stage = 5},
                    c.points, {.gameForcing = true, .twoOverOne = true, .jumpBid = true});
         g.nsForcing1NT = c.forcingNotrump ? 1 : 0;
         EXPECT_EQ(sixthGroupCall(sixthCallJumpReplyAndLongSuitRules), c.expected);
@@ -123,8 +142,14 @@ TEST_F(SixthCallJumpReplyAndLongSuitTest, MinimumPassWithOurMinorAfterTwoNotrump
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         reachSixth(c.hand,
-                   {.current = "3dN", .lastCall = "3dN", .lastBid = "2hN", .savedA = "1cS",
-                    .savedD = "2sN", .savedE = "2tS", .highSuit = 'c', .stage = 6},
+                   {.current = "3dN",
+                    .lastCall = "3dN",
+                    .lastBid = "2hN",
+                    .savedA = "1cS",
+                    .savedD = "2sN",
+                    .savedE = "2tS",
+                    .highSuit = 'c',
+                    .stage = 6},
                    16);
         EXPECT_EQ(sixthGroupCall(sixthCallJumpReplyAndLongSuitRules), c.expected);
     }

@@ -24,8 +24,13 @@ TEST_F(SixthCallRaiseAndMinorSlamTest, RaiseOfPartnersLowerSuitAfterOurFourLevel
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ownJumpShift << " " << c.points);
         reachSixth("K2.32.AQ8765.K32",
-                   {.current = "4hN", .lastCall = "4hN", .lastBid = "3dN", .savedA = "1dN",
-                    .savedD = "1hS", .highSuit = 'd', .stage = 5},
+                   {.current = "4hN",
+                    .lastCall = "4hN",
+                    .lastBid = "3dN",
+                    .savedA = "1dN",
+                    .savedD = "1hS",
+                    .highSuit = 'd',
+                    .stage = 5},
                    c.points, {.partnerJumpShift = true, .ownJumpShift = c.ownJumpShift});
         EXPECT_EQ(sixthGroupCall(sixthCallRaiseAndMinorSlamRules), c.expected);
         EXPECT_EQ(ourHighestSuitBid(), 'd');
@@ -48,8 +53,13 @@ TEST_F(SixthCallRaiseAndMinorSlamTest, OurMajorAfterPartnersRecordedMeaning) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         reachSixth(c.hand,
-                   {.current = "3hS", .lastCall = "3hS", .lastBid = "2dN", .savedA = "1hS",
-                    .savedE = "2dN", .highSuit = 'h', .stage = 5},
+                   {.current = "3hS",
+                    .lastCall = "3hS",
+                    .lastBid = "2dN",
+                    .savedA = "1hS",
+                    .savedE = "2dN",
+                    .highSuit = 'h',
+                    .stage = 5},
                    12);
         g.userCallMeaningA = 1;
         EXPECT_EQ(sixthGroupCall(sixthCallRaiseAndMinorSlamRules), c.expected);
@@ -70,10 +80,10 @@ TEST_F(SixthCallRaiseAndMinorSlamTest, LongSuitOverPartnersTwoNotrump) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
-        reachSixth(c.hand,
-                   {.current = "2tN", .lastCall = "2tN", .lastBid = "2tN", .savedD = "1tN",
-                    .stage = 5},
-                   20);
+        reachSixth(
+            c.hand,
+            {.current = "2tN", .lastCall = "2tN", .lastBid = "2tN", .savedD = "1tN", .stage = 5},
+            20);
         EXPECT_EQ(sixthGroupCall(sixthCallRaiseAndMinorSlamRules), c.expected);
     }
 }
@@ -97,8 +107,13 @@ TEST_F(SixthCallRaiseAndMinorSlamTest, AceAskInOurMinorKeepsClearOfGerber) {
         SCOPED_TRACE(testing::Message() << c.minor << " " << c.gerber << " " << c.points);
         const std::string bid = std::string("4") + c.minor + "N";
         reachSixth(c.minor == 'd' ? "A32.2.AKQ87.A432" : "A32.2.A432.AKQ87",
-                   {.current = bid, .lastCall = bid, .lastBid = bid, .savedA = "1hS",
-                    .savedD = "1sS", .highSuit = c.minor, .stage = 5},
+                   {.current = bid,
+                    .lastCall = bid,
+                    .lastBid = bid,
+                    .savedA = "1hS",
+                    .savedD = "1sS",
+                    .highSuit = c.minor,
+                    .stage = 5},
                    c.points);
         g.nsGerber = c.gerber ? 1 : 0;
         EXPECT_EQ(sixthGroupCall(sixthCallRaiseAndMinorSlamRules), c.expected);
@@ -121,11 +136,68 @@ TEST_F(SixthCallRaiseAndMinorSlamTest, LongMajorAtTheEighthCallAfterOurNotrump) 
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stage << " " << c.forcingNotrump);
         reachSixth("KQJ9876.432.2.A2",
-                   {.current = "3cN", .lastCall = "3cN", .lastBid = "2dN", .savedA = "1tS",
-                    .savedD = "2cN", .stage = c.stage},
+                   {.current = "3cN",
+                    .lastCall = "3cN",
+                    .lastBid = "2dN",
+                    .savedA = "1tS",
+                    .savedD = "2cN",
+                    .stage = c.stage},
                    12);
         g.nsForcing1NT = c.forcingNotrump ? 1 : 0;
         EXPECT_EQ(sixthGroupCall(sixthCallRaiseAndMinorSlamRules), c.expected);
+    }
+}
+
+// Partner's three-level rebid of his suit over our 1NT, a balanced hand with values: 3NT, or
+// four of his major with five-card support.
+TEST_F(SixthCallRaiseAndMinorSlamTest, BalancedHandOverPartnersThreeLevelRebid) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"K32.Q32.AQ87.K32", "3t"},
+        {"K2.Q5432.AQ8.K32", "4h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reachSixth(c.hand,
+                   {.current = "3hN",
+                    .lastCall = "3hN",
+                    .lastBid = "3hN",
+                    .savedA = "1hN",
+                    .savedD = "1tS",
+                    .savedE = "1tS",
+                    .highSuit = 'h',
+                    .stage = 5},
+                   20);
+        EXPECT_EQ(sixthGroupCall(sixthCallRaiseAndMinorSlamRules), c.expected);
+    }
+}
+
+// Partner's suit repeated at the four level after our jump, two aces: his suit becomes ours,
+// then six with a void, else the ace ask.
+TEST_F(SixthCallRaiseAndMinorSlamTest, PartnersSuitAtFourAfterOurJump) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AK32..KQ432.A432", "6d"},
+        {"AK3.2.KQ432.A432", "4t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reachSixth(c.hand,
+                   {.current = "4dN",
+                    .lastCall = "4dN",
+                    .lastBid = "4dN",
+                    .savedA = "1sS",
+                    .savedD = "3dN",
+                    .stage = 5},
+                   18, {.jumpBid = true});
+        EXPECT_EQ(sixthGroupCall(sixthCallRaiseAndMinorSlamRules), c.expected);
+        EXPECT_EQ(ourHighestSuitBid(), 'd');
     }
 }
 

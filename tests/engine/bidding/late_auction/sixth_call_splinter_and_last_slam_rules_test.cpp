@@ -25,8 +25,14 @@ TEST_F(SixthCallSplinterAndLastSlamTest, SlamOppositePartnersSplinter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.points);
         reachSixth(c.hand,
-                   {.current = "4cN", .lastCall = "4cN", .lastBid = "3hN", .savedA = "1dS",
-                    .savedD = "2hN", .savedE = "1sS", .highSuit = 's', .stage = 5},
+                   {.current = "4cN",
+                    .lastCall = "4cN",
+                    .lastBid = "3hN",
+                    .savedA = "1dS",
+                    .savedD = "2hN",
+                    .savedE = "1sS",
+                    .highSuit = 's',
+                    .stage = 5},
                    c.points, {.gameForcing = true, .partnerJumpShift = true});
         g.auctionLetters[3] = 'N';
         g.auctionLetters[4] = 'c';
@@ -51,8 +57,12 @@ TEST_F(SixthCallSplinterAndLastSlamTest, GrandSlamAfterOurSupportDouble) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.supportDoubles);
         reachSixth(c.hand,
-                   {.current = "6sN", .lastCall = "6sN", .lastBid = "6sN", .savedD = "1hZ",
-                    .highSuit = 's', .stage = 5},
+                   {.current = "6sN",
+                    .lastCall = "6sN",
+                    .lastBid = "6sN",
+                    .savedD = "1hZ",
+                    .highSuit = 's',
+                    .stage = 5},
                    18, {}, "3hE");
         g.ewBidRuleMark = 1;
         g.nsSplinter = 1;
@@ -84,8 +94,13 @@ TEST_F(SixthCallSplinterAndLastSlamTest, PartnersMinorAfterOurCueBidOfTheirSuit)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         reachSixth(c.hand,
-                   {.current = "4cN", .lastCall = "4cN", .lastBid = "4cN", .savedA = "1dS",
-                    .savedD = "2sS", .savedE = "3hS", .stage = 5},
+                   {.current = "4cN",
+                    .lastCall = "4cN",
+                    .lastBid = "4cN",
+                    .savedA = "1dS",
+                    .savedD = "2sS",
+                    .savedE = "3hS",
+                    .stage = 5},
                    16, {}, "2sE");
         g.levelAdvanced = 1;
         g.sideSeatLetterMark[2] = 'E';
@@ -109,8 +124,13 @@ TEST_F(SixthCallSplinterAndLastSlamTest, PartnersFirstSuitWhenHisBidIsDoubled) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current);
         reachSixth("K32.32.AQ432.432",
-                   {.current = c.current, .lastCall = "4hN", .lastBid = "4hN",
-                    .savedA = "1dN", .savedD = "1dN", .highSuit = 'h', .stage = 5},
+                   {.current = c.current,
+                    .lastCall = "4hN",
+                    .lastBid = "4hN",
+                    .savedA = "1dN",
+                    .savedD = "1dN",
+                    .highSuit = 'h',
+                    .stage = 5},
                    16);
         g.seatFlagJ[static_cast<std::size_t>(seatIndexNEWS(kEast))] = 1;
         EXPECT_EQ(sixthGroupCall(sixthCallSplinterAndLastSlamRules), c.expected);
@@ -133,10 +153,10 @@ TEST_F(SixthCallSplinterAndLastSlamTest, SixOfPartnersMinorWithOurLongSuit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.advanced << " " << c.forcingNotrump);
-        reachSixth("AKQ432.2.AK32.A2",
-                   {.current = "5dN", .lastCall = "5dN", .lastBid = "2hN", .savedD = "2dN",
-                    .stage = 5},
-                   22);
+        reachSixth(
+            "AKQ432.2.AK32.A2",
+            {.current = "5dN", .lastCall = "5dN", .lastBid = "2hN", .savedD = "2dN", .stage = 5},
+            22);
         g.levelAdvanced = c.advanced ? 1 : 0;
         g.nsForcing1NT = c.forcingNotrump ? 1 : 0;
         EXPECT_EQ(sixthGroupCall(sixthCallSplinterAndLastSlamRules), c.expected);
@@ -149,8 +169,13 @@ TEST_F(SixthCallSplinterAndLastSlamTest, AceAskAfterPartnersRaiseAtEveryStage) {
     for (const int stage : {5, 6, 7}) {
         SCOPED_TRACE(stage);
         reachSixth("A32.KQ32.2.A5432",
-                   {.current = "4hN", .lastCall = "4hN", .lastBid = "3dN", .savedA = "1cS",
-                    .savedE = "2hS", .highSuit = 'h', .stage = stage},
+                   {.current = "4hN",
+                    .lastCall = "4hN",
+                    .lastBid = "3dN",
+                    .savedA = "1cS",
+                    .savedE = "2hS",
+                    .highSuit = 'h',
+                    .stage = stage},
                    19);
         EXPECT_EQ(sixthGroupCall(sixthCallSplinterAndLastSlamRules), "4t");
     }
@@ -171,8 +196,12 @@ TEST_F(SixthCallSplinterAndLastSlamTest, LastRuleOfTheAuctionWithNoSuitNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         reachSixth("A32.K2.AK32.A432",
-                   {.current = "3dN", .lastCall = "3dN", .lastBid = "3dN", .savedA = "1sS",
-                    .savedE = "2cS", .stage = c.stage},
+                   {.current = "3dN",
+                    .lastCall = "3dN",
+                    .lastBid = "3dN",
+                    .savedA = "1sS",
+                    .savedE = "2cS",
+                    .stage = c.stage},
                    19);
         EXPECT_EQ(sixthGroupCall(sixthCallSplinterAndLastSlamRules), c.expected);
         EXPECT_EQ(decided != 0 || passWanted != 0, c.expected != "none");
