@@ -201,4 +201,33 @@ TEST_F(SixthCallRaiseAndMinorSlamTest, PartnersSuitAtFourAfterOurJump) {
     }
 }
 
+// Partner's cue bid of their suit after his repeated diamonds, our support: back to his
+// diamonds, which become our highest suit, at the sixth call and at every later call too.
+TEST_F(SixthCallRaiseAndMinorSlamTest, BackToPartnersSuitAfterHisCueBidOfTheirs) {
+    struct Case {
+        int stage;
+        std::string_view hand;
+        std::string expected;
+        char highSuitAfter;
+    };
+    const Case cases[] = {
+        {5, "A32.K32.Q32.5432", "4d", 'd'},
+        {6, "A32.K32.Q32.5432", "4d", 'd'},
+        {7, "A32.K32.Q32.5432", "4d", 'd'},
+        {6, "A432.K432.2.5432", "none", 'b'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stage << " " << c.hand);
+        reachSixth(c.hand,
+                   {.current = "3sN",
+                    .lastCall = "3sN",
+                    .lastBid = "2dN",
+                    .savedD = "1dN",
+                    .stage = c.stage},
+                   12, {}, "2sE");
+        EXPECT_EQ(sixthGroupCall(sixthCallRaiseAndMinorSlamRules), c.expected);
+        EXPECT_EQ(ourHighestSuitBid(), c.highSuitAfter);
+    }
+}
+
 }  // namespace
