@@ -50,7 +50,7 @@ void sixthCallRuleSet(Flag& decided, Flag& passWanted) {
     sixthCallAceAskAndNotrumpRebidRules(c);
     sixthCallInvertedMinorAndDefenceRules(c);
     sixthCallInterferenceAndPreferenceRules(c);
-    // (group: sixthCallRaiseAndMinorSlamRules, being built)
-    // (group: sixthCallJumpReplyAndLongSuitRules, being built)
-    // (group: sixthCallSplinterAndLastSlamRules, being built)
+    sixthCallRaiseAndMinorSlamRules(c);
+    sixthCallJumpReplyAndLongSuitRules(c);
+    sixthCallSplinterAndLastSlamRules(c);
 }

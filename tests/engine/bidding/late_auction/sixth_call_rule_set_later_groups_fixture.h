@@ -57,7 +57,7 @@ protected:
         decided = 0;
         passWanted = 0;
         SixthCallRuleSetContext c(decided, passWanted);
-        readValues(c);
+        readSixthCallRuleSetValues(c);
         group(c);
         const std::string made = madeCall();
         if (passWanted != 0) return made == "none" && decided == 0 ? "pass wanted" : "both";
@@ -67,30 +67,4 @@ protected:
 
     Flag decided = 0;
     Flag passWanted = 0;
-
-private:
-    // The working values in the order the rule set reads them at its start; the current suit
-    // is left on our last call's strain.
-    static void readValues(SixthCallRuleSetContext& c) {
-        c.stage = ourStage();
-        c.jumpBid = ourSideMadeJumpBid();
-        c.partnerJumpShift = partnerMadeJumpShift();
-        c.highSuit = ourHighestSuitBid();
-        const CallChars bid = ourLastBidCopy();
-        c.lastBid = {bid[kCallLevel], bid[kCallStrain], bid[kCallLetter]};
-        c.lastCall = {ourLastCall(kCallLevel), ourLastCall(kCallStrain), kUnset};
-        c.savedE = {ourSavedCallE(kCallLevel), ourSavedCallE(kCallStrain), kUnset};
-        selectOurLastCallSuit(c.lastCallLen);
-        c.savedD = {ourSavedCallD(kCallLevel), ourSavedCallD(kCallStrain),
-                    ourSavedCallD(kCallLetter)};
-        c.longIdx = longestSuit();
-        c.savedA = {kUnset, ourSavedCallA(kCallStrain), kUnset};
-        c.longLen = longestSuitLength();
-        c.lastBidLen = lengthInOurLastBidSuit();
-        c.twoOverOne = ourSideMadeTwoOverOne();
-        ourSideGameForcing(c.gameForcing);
-        c.longSuit = strainChar(c.longIdx);
-        c.theirBid = {theirLastBid(kCallLevel), theirLastBid(kCallStrain),
-                      theirLastBid(kCallLetter)};
-    }
 };
