@@ -3,17 +3,44 @@
 #include <array>
 
 #include "engine/bidding/framework/doubles.h"
+#include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
 #include "engine/core/hand_shape.h"
+#include "engine/core/honours.h"
 #include "engine/core/rule_terms.h"
 #include "engine/core/seat_order.h"
+#include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 #include "engine/core/stoppers.h"
 #include "engine/core/types.h"
 #include "engine/core/work_hand_cards.h"
+
+void chooseLongerOfLastTwoSuits(char& strain) {
+    AGlobal& g = sharedGlobal();
+    strain = kNoStrain;
+    const Suit entrySuit = g.curSuit;
+    const char savedD = ourSavedCallD(kCallStrain);
+    const char lastCall = ourLastCall(kCallStrain);
+    const std::int32_t savedDLength = recordedStrainLength();
+    // Moves curSuit to our last call's suit; -1 cards for a pass, 0 for notrump.
+    std::int32_t lastCallLength = 0;
+    selectOurLastCallSuit(lastCallLength);
+    if (lastCallLength != savedDLength) {
+        strain = lastCallLength > savedDLength ? lastCall : savedD;
+    } else {
+        // Equal length: the points decide, saved call D's suit when level.
+        g.curSuit = strainIndex(savedD);
+        const std::int32_t savedDPoints = suitHcp();
+        g.curSuit = entrySuit;
+        const std::int32_t entryPoints = suitHcp();
+        strain = savedDPoints >= entryPoints ? savedD : lastCall;
+    }
+    g.bidDecidedFlag = 1;
+    g.curSuit = entrySuit;
+}
 
 char unbidSuitLetter() {
     const char lastBid = ourLastBidCopy()[kCallStrain];

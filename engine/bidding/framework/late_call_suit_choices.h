@@ -1,8 +1,16 @@
 // Small services of the later calls that the continuation after a reverse, the slam tries, the
-// fifth call's rules and the responder's rebid share: the next suit our side has not named, a
-// new suit outside our bids and our shortness, the answer to partner's help-suit game try, a
-// double made and counted at once, and a stopper in partner's suit.
+// fifth and sixth calls' rules and the responder's rebid share: the preference between our last
+// two suits, the next suit our side has not named, a new suit outside our bids and our
+// shortness, the answer to partner's help-suit game try, a double made and counted at once, and
+// a stopper in partner's suit.
 #pragma once
+
+// The preference between our side's last-call strain and saved call D's strain, written to
+// `strain`: the one the hand holds more cards of (a pass as our last call holds none, below any
+// holding); on equal length saved call D's when its suit holds at least the high-card points
+// of the suit current on entry (the callers keep our last call's suit current), else our last
+// call's. Sets bidDecidedFlag; curSuit is left as it was on entry.
+void chooseLongerOfLastTwoSuits(char& strain);
 
 // The first of spades, hearts, diamonds that is neither our side's last bid's strain, nor our
 // saved call D's, nor our recorded bid's; with all three named, clubs when none of the three is

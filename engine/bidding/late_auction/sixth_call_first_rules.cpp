@@ -3,6 +3,7 @@
 // suit with the aces, the second suit of a two-suiter, the raises and preferences after a two-
 // over-one, notrump over the opponents' transfers, and the passes and long-suit bids of the
 // weaker hands.
+#include "engine/bidding/framework/late_call_suit_choices.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/bidding/late_auction/sixth_call_rule_set_context.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
@@ -15,24 +16,6 @@
 #include "engine/core/side_flags.h"
 
 namespace {
-
-// The strain of the longer holding of our last call's suit and saved call D's suit; on equal
-// length the one with more high-card points, saved call D's on equal points.
-char longerOfLastCallAndSavedD(const SixthCallRuleSetContext& c) {
-    AGlobal& g = sharedGlobal();
-    const std::int32_t savedDLength = recordedStrainLength();
-    const std::int32_t lastCallLength = lengthOf(c.lastCall.strain);
-    if (lastCallLength != savedDLength) {
-        return lastCallLength > savedDLength ? c.lastCall.strain : c.savedD.strain;
-    }
-    const Suit current = g.curSuit;
-    g.curSuit = strainIndex(c.savedD.strain);
-    const std::int32_t savedDPoints = suitHcp();
-    g.curSuit = strainIndex(c.lastCall.strain);
-    const std::int32_t lastCallPoints = suitHcp();
-    g.curSuit = current;
-    return savedDPoints >= lastCallPoints ? c.savedD.strain : c.lastCall.strain;
-}
 
 // Rules 1 to 3: slam tries after our 3NT and a cue bid.
 void slamTriesAfterThreeNotrump(SixthCallRuleSetContext& c) {
@@ -132,7 +115,8 @@ void twoSuiterSecondSuit(SixthCallRuleSetContext& c) {
     // 9.5. A weak hand between partner's two suits: the preference.
     if (last != c.savedD.strain && c.longLen <= 6 && g.bidderHcp <= 8 && c.lastBid.strain == last &&
         !game) {
-        return sixthBid(c, longerOfLastCallAndSavedD(c));
+        chooseLongerOfLastTwoSuits(c.strain);
+        return sixthBid(c, c.strain);
     }
     // 9.6. Otherwise our second suit.
     sixthBid(c, c.strain);

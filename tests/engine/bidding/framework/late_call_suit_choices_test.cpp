@@ -85,6 +85,49 @@ TEST_F(PartnersSuitStoppedTest, StopperInPartnersSuit) {
     }
 }
 
+using LastTwoSuitsTest = BiddingTest;
+
+// The preference between our last call's suit and saved call D's: the longer in the hand; on
+// equal length saved call D's when its suit holds at least the points of the suit current on
+// entry, else the last call's. A pass as our last call holds less than notrump. The decided
+// flag is set and the current suit put back.
+TEST_F(LastTwoSuitsTest, ChooseLongerOfLastTwoSuits) {
+    struct Row {
+        const char* why;
+        const char* hand;
+        const char* lastCall;
+        const char* savedD;
+        Suit entry;  // the current suit on entry
+        char expected;
+    };
+    const std::vector<Row> rows = {
+        {"longer in the last call's suit", "K32.Q2.J432.5432", "3dN", "2hN", kDiamonds, 'd'},
+        {"longer in saved D's suit", "K32.Q432.J2.5432", "3dN", "2hN", kDiamonds, 'h'},
+        {"equal length and points", "K32.Q32.Q32.5432", "3dN", "2hN", kDiamonds, 'h'},
+        {"equal length, more points in saved D's", "K32.A32.Q32.5432", "3dN", "2hN", kDiamonds,
+         'h'},
+        {"equal length, fewer points in saved D's", "K32.Q32.A32.5432", "3dN", "2hN", kDiamonds,
+         'd'},
+        {"equal length, the points of the entry suit", "AK32.Q32.432.543", "3dN", "2hN", kSpades,
+         'd'},
+        {"notrump holds no cards", "K32.Q2.J432.5432", "3tN", "2hN", kNoSuit, 'h'},
+        {"a pass holds less than notrump", "AK32.Q32.432.543", "0b", "2tN", kSpades, 't'},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        ASSERT_TRUE(actWithHand(r.hand));
+        setCall(g.nsLastCall, r.lastCall);
+        setCall(g.nsSavedCallD, r.savedD);
+        g.curSuit = r.entry;
+        g.bidDecidedFlag = 0;
+        char strain = ' ';
+        chooseLongerOfLastTwoSuits(strain);
+        EXPECT_EQ(strain, r.expected);
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+        EXPECT_EQ(g.curSuit, r.entry);
+    }
+}
+
 using HelpSuitAnswerTest = BiddingTest;
 
 // A new suit to show is none of our last bid, saved calls A and E, the first void and the

@@ -99,6 +99,37 @@ TEST_F(SixthCallFirstRulesTest, TwoSuiterOverPartnersGame) {
     }
 }
 
+// A weak six-five hand between partner's hearts and his diamonds: the longer of the two, on
+// equal length the one with the points, hearts when level; the call counts as decided.
+TEST_F(SixthCallFirstRulesTest, WeakTwoSuiterPrefersBetweenPartnersSuits) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"KJ5432..32.Q5432", "4d"},   // two diamonds, no hearts
+        {"KJ5432.2.2.Q5432", "3h"},   // one of each, no points: hearts
+        {"T95432.2.K.QJ432", "4d"},   // one of each, the king of diamonds
+        {"T95432.K.2.QJ432", "3h"},   // one of each, the king of hearts
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reach(southHolds(c.hand),
+              {.current = "3dN",
+               .lastCall = "3dN",
+               .lastBid = "3dN",
+               .savedA = "1sS",
+               .savedD = "2hN",
+               .savedE = "2cS",
+               .stage = 5},
+              20);
+        flags({.gameForcing = true});
+        g.bidDecidedFlag = 0;
+        EXPECT_EQ(sixthCall({sixthCallFirstRules}), c.expected);
+        EXPECT_EQ(g.bidDecidedFlag, 1);
+    }
+}
+
 // Game-forcing below game, their spades unstopped, our minor named and no holding to prefer:
 // the seat passes rather than end its turn with no call at all.
 TEST_F(SixthCallFirstRulesTest, PreferenceBelowGameWithNothingToPreferPasses) {
