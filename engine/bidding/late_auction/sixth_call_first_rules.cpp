@@ -23,11 +23,12 @@ void slamTriesAfterThreeNotrump(SixthCallRuleSetContext& c) {
     const std::int32_t P = g.combinedPoints;
     const std::int32_t aces = aceCount();
 
-    // Rule 1. Our minor agreed after a two-over-one and our 3NT: with the aces for it, ask for
-    // aces; a singleton honour below the ace on modest values signs off in the minor.
-    const bool minorAces = (c.highSuit == kClubLetter && aces >= 3) ||
-                           (c.highSuit == kDiamondLetter && aces >= 2) ||
-                           (aces == 1 && holdsKingInOurHighestSuit());
+    // Rule 1. Our minor agreed after a two-over-one and our 3NT: with the aces for it (three
+    // for clubs; two for diamonds, or one with the king of diamonds), ask for aces; a singleton
+    // honour below the ace on modest values signs off in the minor.
+    const bool minorAces =
+        (c.highSuit == kClubLetter && aces >= 3) ||
+        (c.highSuit == kDiamondLetter && (aces >= 2 || (aces == 1 && holdsKingInOurHighestSuit())));
     if (g.callLevel < '5' && isMinorLetter(c.highSuit) && c.twoOverOne &&
         c.savedE.is('3', kNotrumpLetter) && c.savedD.strain == kNotrumpLetter &&
         c.savedA.strain == c.lastCall.strain && P >= 12 && minorAces) {

@@ -44,6 +44,40 @@ TEST_F(SixthCallFirstRulesTest, ClubSlamTryAfterThreeNotrump) {
     }
 }
 
+// The aces that the minor slam try after our 3NT wants: three for clubs; two for diamonds, or
+// one with the king of diamonds. One ace with the king of clubs does not do for clubs.
+TEST_F(SixthCallFirstRulesTest, MinorSlamTryAcesByTheMinor) {
+    struct Case {
+        char minor;
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {'c', "Q432.K32.Q32.AK3", "none"},  // one ace, the king of clubs
+        {'d', "Q432.K32.AK3.Q32", "4t"},    // one ace, the king of diamonds
+        {'d', "Q432.K32.Q32.AK3", "none"},  // one ace, no king of diamonds
+        {'d', "A432.K32.A32.Q32", "4t"},    // two aces
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        const std::string level3 = std::string("3") + c.minor + "N";
+        const std::string first = std::string("1") + c.minor + "S";
+        reach(southHolds(c.hand),
+              {.current = level3,
+               .lastCall = level3,
+               .lastBid = level3,
+               .savedA = first,
+               .savedD = "2tN",
+               .savedE = "3tS",
+               .highSuit = c.minor,
+               .stage = 5},
+              20);
+        flags({.twoOverOne = true});
+        g.nsBlackwood = 1;
+        EXPECT_EQ(sixthCall({sixthCallFirstRules}), c.expected);
+    }
+}
+
 // Partner's suit bid three times: six of it with four aces, even with the ace of trumps among
 // them; with three aces only when the ace of trumps is not one of them.
 TEST_F(SixthCallFirstRulesTest, SixOfPartnersSuitWithTheAces) {
@@ -107,10 +141,10 @@ TEST_F(SixthCallFirstRulesTest, WeakTwoSuiterPrefersBetweenPartnersSuits) {
         std::string expected;
     };
     const Case cases[] = {
-        {"KJ5432..32.Q5432", "4d"},   // two diamonds, no hearts
-        {"KJ5432.2.2.Q5432", "3h"},   // one of each, no points: hearts
-        {"T95432.2.K.QJ432", "4d"},   // one of each, the king of diamonds
-        {"T95432.K.2.QJ432", "3h"},   // one of each, the king of hearts
+        {"KJ5432..32.Q5432", "4d"},  // two diamonds, no hearts
+        {"KJ5432.2.2.Q5432", "3h"},  // one of each, no points: hearts
+        {"T95432.2.K.QJ432", "4d"},  // one of each, the king of diamonds
+        {"T95432.K.2.QJ432", "3h"},  // one of each, the king of hearts
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
