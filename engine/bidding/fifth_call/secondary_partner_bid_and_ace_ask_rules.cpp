@@ -21,37 +21,42 @@
 
 namespace {
 
-// Rule 44: partner named a new suit and our last call went back to our top suit.
-void partnersNewSuitBelowFive(FifthCallSecondaryContext& ctx) {
+// Rule 44: partner named a new suit and our last call went back to our top suit. Gives false
+// when the rule makes no call: slam values over their suit without the safe ask go on to the
+// next rule.
+bool partnersNewSuitBelowFive(FifthCallSecondaryContext& ctx) {
     const AGlobal& g = sharedGlobal();
     const char theirSuit = theirHighestSuitBid();
     const std::int32_t theirLength = lengthOf(theirSuit);
-    // Slam values with the controls and their suit covered (a singleton, or the king
-    // doubleton at most): the ace ask.
-    if (g.combinedPoints > 18 && acesOrOneWithTopKingAboveClubs(ctx) && isSuitLetter(theirSuit) &&
-        !slamAskUnsafe() &&
-        (theirLength <= 1 || (theirLength <= 2 && cardOf(theirSuit, 1) == kKing))) {
-        ctx.askForAces();
-        return;
+    // Slam values with the controls over their suit: the ace ask when it is safe and their
+    // suit is covered (a singleton, or the king doubleton at most).
+    if (g.combinedPoints > 18 && acesOrOneWithTopKingAboveClubs(ctx) && isSuitLetter(theirSuit)) {
+        if (!slamAskUnsafe() &&
+            (theirLength <= 1 || (theirLength <= 2 && cardOf(theirSuit, 1) == kKing))) {
+            ctx.askForAces();
+            return true;
+        }
+        return false;
     }
     // Partner's suit is not a minor: leave it there.
     if (!isMinorLetter(ctx.lastBidStrain)) {
         ctx.wantPass();
-        return;
+        return true;
     }
     const std::int32_t partnersSuitLength = lengthInOurLastBidSuit();
     // Our major at the three level, their opening unrecorded, values for game: our major.
     if (isMajorLetter(ctx.topSuit) && g.callLevel == '3' && partnersSuitLength <= 5 &&
         theirSavedCallA(kCallLetter) == kUnset && g.combinedPoints >= 13) {
         ctx.bidAtHeldLevel(ctx.topSuit);
-        return;
+        return true;
     }
     // Five cards of partner's minor: raise it to game.
     if (partnersSuitLength >= 5) {
         ctx.raiseAndBid('5', ctx.lastBidStrain);
-        return;
+        return true;
     }
     ctx.wantPass();
+    return true;
 }
 
 }  // namespace
@@ -79,8 +84,8 @@ void secondaryPartnerBidRules(FifthCallSecondaryContext& ctx) {
         return;
     }
     // Rule 44. Partner's new suit, our top suit in our last call, below the five level.
-    if (g.callLevel < '5' && ctx.lastBidStrain != top && ctx.lastCallStrain == top) {
-        partnersNewSuitBelowFive(ctx);
+    if (g.callLevel < '5' && ctx.lastBidStrain != top && ctx.lastCallStrain == top &&
+        partnersNewSuitBelowFive(ctx)) {
         return;
     }
     // Rule 45. Their four-level bid over our pass, a long suit with the tricks and a void in

@@ -19,8 +19,9 @@ void supportDoublesTheirSeatMarked(AGlobal& g) {
 // with five cards to the jack and 19 combined; a pass of his major; his minor raised to five
 // with five cards, a pass with four, our major at the three level with 13 combined. Partner's
 // doubled long diamonds over their four-level bid are raised with support doubles played. A
-// penalty double of their higher suit with the trumps; our long spades over their five-level
-// bid from the marked seat; a pass otherwise, and no pass when
+// penalty double of their higher suit with the trumps (also after slam values over partner's
+// suit when their suit is not covered for the ace ask, which then makes no call); our long
+// spades over their five-level bid from the marked seat; a pass otherwise, and no pass when
 // partner has bid their suit. When South made our last bid the group does not apply.
 TEST_F(SecondaryPartnerBidTest, PartnersLastBid) {
     const std::vector<std::string> heartsOverSpades = {"1s", "P", "1t", "P", "2h", "P"};
@@ -48,6 +49,10 @@ TEST_F(SecondaryPartnerBidTest, PartnersLastBid) {
          supportDoublesTheirSeatMarked, "5d", false},
         {"2.KQ432.QJ432.A2", 0, 17, theirFourSpades, "2dN", "1hS", "0bN", "2dD", 'h', "4sW",
          theirSeatMarked, "", true},
+        // 44 Slam values over partner's diamonds, but three spades in their 4S: no ask, and
+        // the rule makes no call; 47 doubles their 4S with the spade tricks.
+        {"KQJ2.A32.A32.432", 0, 19, {"1h", "P", "3d", "P", "3h", "4s"}, "3dN", "1hS", "3hN", "",
+         'h', "4sE", nullptr, "Db", false},
         // 47 Their 4S over our diamonds, KQJ of spades and 12 HCP: double.
         {"KQJ2.A32.Q32.432", 0, 14, theirFourSpades, "2dN", "1dN", "2dN", "", 'd', "4sW", nullptr,
          "Db", false},
