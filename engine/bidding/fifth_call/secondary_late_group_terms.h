@@ -56,17 +56,20 @@ inline bool contractIsFourMajorNotrumpOrFiveMinor() {
            (g.callLevel == '4' && majorOrNotrump(g.callStrain));
 }
 
-// The hand holds at most `n` cards of the opponents' last-bid suit (a suit, not notrump).
+// The hand holds at most `n` cards of the opponents' last-bid strain. A notrump bid names no
+// suit, so the hand holds no card of it; when they have bid nothing the test fails.
 inline bool theirSuitHeldAtMost(const FifthCallSecondaryContext& ctx, std::int32_t n) {
-    return isSuitLetter(ctx.theirBidStrain) && lengthOf(ctx.theirBidStrain) <= n;
+    return ctx.theirBidStrain == kNotrumpLetter ||
+           (isSuitLetter(ctx.theirBidStrain) && lengthOf(ctx.theirBidStrain) <= n);
 }
 
-// The hand is void in the opponents' last-bid suit.
+// The hand is void in the opponents' last-bid strain (as above: also after their notrump).
 inline bool voidInTheirSuit(const FifthCallSecondaryContext& ctx) {
     return theirSuitHeldAtMost(ctx, 0);
 }
 
-// The hand holds the ace of the opponents' last-bid suit with at most two cards of it.
+// The hand holds the ace of the opponents' last-bid suit with at most two cards of it (never
+// after their notrump: no ace to hold).
 inline bool shortAceOfTheirSuit(const FifthCallSecondaryContext& ctx) {
     return theirSuitHeldAtMost(ctx, 2) && cardOf(ctx.theirBidStrain, 1) == kAce;
 }

@@ -99,13 +99,12 @@ void secondaryPartnerBidRules(FifthCallSecondaryContext& ctx) {
     }
     // Rule 46. Partner's doubled long minor over their four-level bid, support doubles played,
     // short in their suit: raise partner's minor.
-    const char theirStrain = theirLastBidStrain();
     if (ctx.lastBidStrain != top && ctx.callDLetter == kDoubledMark &&
         ctx.lastCallStrain == kNoStrain && g.callLevel == '4' && lengthInOurLastBidSuit() > 4 &&
         (ctx.lastBidStrain == kDiamondLetter ||
          (ctx.lastBidStrain == kClubLetter && ourConvention("myACOLF"))) &&
-        cp >= 16 && theirSeatMark() != kUnset && isSuitLetter(theirStrain) &&
-        lengthOf(theirStrain) <= 1 && ourConvention("mySupportDbF")) {
+        cp >= 16 && theirSeatMark() != kUnset && theirSuitHeldAtMost(ctx, 1) &&
+        ourConvention("mySupportDbF")) {
         ctx.raiseAndBidAtHeldLevel(ctx.lastBidStrain);
         return;
     }

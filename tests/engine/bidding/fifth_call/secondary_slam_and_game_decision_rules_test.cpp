@@ -110,6 +110,10 @@ TEST_F(SecondarySlamAndGameDecisionTest, AceAsksGamesAndFiveOfOurSuit) {
          true},
         {"AKQ32.KQ32.2.432", 16, 19, clubsAtTwo, "2cN", "1sS", "2cN", "", 's', "", nullptr, "2s",
          false},
+        // 129 Partner's 3C after his two-over-one over their 1NT, 17 combined: game in our
+        // diamonds (their notrump names no suit, so none of it is held).
+        {"K32.Q32.AQ32.K32", 0, 17, {"P", "1t", "2d", "P", "3c", "P"}, "3cN", "2dS", "3cN", "",
+         'd', "1tE", twoOverOne, "5d", false},
         // 130
         {"K32.K32.AQ32.K32", 0, 22, diamondsAtTwo, "2dN", "1tN", "2dN", "", 'd', "", nullptr,
          "5d", false},
