@@ -4,15 +4,19 @@
 
 #include <cstdint>
 
+#include "engine/bidding/fifth_call/shown_suit_raise_rules.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
+#include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opener_rebid/third_call_late_blocks.h"
 #include "engine/bidding/opener_rebid/third_call_phrases.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
 #include "engine/core/hand_shape.h"
 #include "engine/core/hand_strength.h"
 #include "engine/core/opponents_auction.h"
+#include "engine/core/side_flags.h"
 #include "engine/core/valuation.h"
 
 namespace {
@@ -89,6 +93,21 @@ void answersToTheirInterference(ThirdCallContext& ctx) {
     }
 }
 
+// Rule 7: a suit partner has shown: the rules over it choose the call or a pass; with nothing
+// chosen and our own ace ask standing with the slam conversation open, ask for aces now.
+ThirdCallRoute overPartnersShownSuit(ThirdCallContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    if (g.auctionCharsA[2] == '0') return ThirdCallRoute::NextBlock;
+    shownSuitRaiseRules(ctx.decided, ctx.passWanted, ctx.strain);
+    if (ctx.passWanted) return passAtOnce();
+    if (!ctx.decided && g.auctionLetterPair[2] == g.actingLetter && ourSlamAskState() == '0') {
+        askForAcesFourNotrump(ctx.decided, ctx.strain);
+        makeCall(ctx.strain);
+        return ThirdCallRoute::Ended;
+    }
+    return ThirdCallRoute::NextBlock;
+}
+
 // Rule 18: their four-level bid over partner's suit passed to us.
 ThirdCallRoute overTheirFourLevelBid(ThirdCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
@@ -126,6 +145,8 @@ ThirdCallRoute overTheirFourLevelBid(ThirdCallContext& ctx) {
 
 ThirdCallRoute minorRaisesAndHandovers(ThirdCallContext& ctx) {
     AGlobal& g = sharedGlobal();
+    // Rule 7, whether or not a rule has decided.
+    if (overPartnersShownSuit(ctx) == ThirdCallRoute::Ended) return ThirdCallRoute::Ended;
     if (ctx.decided) return ThirdCallRoute::NextBlock;
     // Rule 12: our notrump after our side's cue bid: a suit to play, at the Advanced level.
     if (g.levelAdvanced && ctx.ourBidStrain == kNotrumpLetter && sideCueBidMade()) {
