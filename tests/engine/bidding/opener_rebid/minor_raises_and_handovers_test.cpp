@@ -105,4 +105,42 @@ TEST_F(MinorRaisesAndHandoversTest, ShortInTheirFourLevelMinorGoesOn) {
         << history();
 }
 
+// A suit shown by our side: the rules over partner's shown suit prepare the call (partner's
+// hearts raised to game with three of them), ask for the pass (a minimum over partner's five
+// clubs with our hearts), or, with nothing chosen and our own ace ask standing, 4NT is bid
+// at once; a suit shown by an opponent is left alone. The block runs even after a decision,
+// and then changes nothing.
+TEST_F(MinorRaisesAndHandoversTest, PartnersShownSuit) {
+    const auto shownBy = [this](char strain, char seat) {
+        return [this, strain, seat] {
+            g.auctionCharsA[2] = strain;
+            g.auctionCharsA[3] = seat;
+        };
+    };
+    const std::vector<Row> rows = {
+        {"partner's hearts, three of them: game", "K52.A43.K76.A982 - - -", {"1c", "P", "1h", "P"},
+         'b', shownBy('h', 'S'), "=4h"},
+        {"an opponent's hearts: nothing here", "K52.A43.K76.A982 - - -", {"1c", "P", "1h", "P"},
+         'b', shownBy('h', 'W'), "next"},
+        {"our hearts, partner's five clubs, a minimum: pass", "32.KJ432.2.Q5432 - - -",
+         {"1h", "P", "2c", "P"}, 'h', shownBy('c', 'S'), "P"},
+        {"nothing chosen, our ace ask standing: 4NT", "K52.A43.K76.A982 - - -",
+         {"1c", "P", "1h", "P"}, 'b',
+         [this, shownBy] {
+             shownBy('h', 'W')();
+             g.nsBlackwood = 1;
+             g.auctionLetterPair[2] = 'N';
+             g.nsSlamAskState = '0';
+         },
+         "4t"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(northBlock(minorRaisesAndHandovers, row.north, kSouth, row.auction, row.ourSuit,
+                             row.setup),
+                  row.expected)
+            << history();
+    }
+}
+
 }  // namespace
