@@ -1,11 +1,13 @@
 // The fifth group of the first rules: partner's forcing 1NT, the pass after partner's penalty
-// double, the redouble or cue bid of a doubled splinter, partner's passed-hand weak jump
-// overcall, partner's cue bid of their suit, the pass of a game reached after a splinter, the
-// three-level preference over their minor, partner's 5NT grand slam force, the follow-ups of
-// our own weak jump overcall and the Michaels continuation over their 2NT.
+// double, partner's inverted minor raise, the redouble or cue bid of a doubled splinter,
+// partner's passed-hand weak jump overcall, partner's cue bid of their suit, the pass of a game
+// reached after a splinter, the three-level preference over their minor, partner's 5NT grand
+// slam force, the follow-ups of our own weak jump overcall and the Michaels continuation over
+// their 2NT.
 #include <cstddef>
 
 #include "engine/bidding/contested/two_suited_continuation.h"
+#include "engine/bidding/fifth_call/minor_raise_continuation.h"
 #include "engine/bidding/framework/cue_bid_controls.h"
 #include "engine/bidding/framework/four_card_suit_choice.h"
 #include "engine/bidding/framework/slam_safety.h"
@@ -229,6 +231,12 @@ bool forcingNotrumpAndOvercallFollowUps(FirstRulesContext& c) {
         c.lastCallCaller == kDoubledMark && partnerHasDoubled()) {
         c.pass();
         return true;
+    }
+    // 3. Partner's inverted raise of our minor, unopposed: the continuation in the minor.
+    if (!c.decided && ourConvention("myZelInvMinorR") && c.theirBidder == kUnset &&
+        isPartner(g.callBidder) && c.lastCallLevel == '2' && c.lastCallStrain == c.ourBidStrain &&
+        isMinorLetter(c.ourBidStrain)) {
+        minorRaiseContinuation(c.decided, c.strain);
     }
     // 4. Our splinter doubled, partner passed: redouble or cue-bid.
     if (!c.decided && isActing(splinterBidder()) && ourSlamAskState() == kUnset &&

@@ -38,6 +38,21 @@ const GroupRow kRows[] = {
      [](AGlobal& g) { g.nsForcing1NT = 1; }, "1t"},
     {"no forcing 1NT: nothing here", "AKxxx.KQx.AJx.Qx", kSouth, {"1s", "P", "1t", "P"}, nullptr,
      "open"},
+    // 3. Partner's inverted raise of our 1D: the continuation in the minor (a balanced 19 with
+    // no major stopped: 3NT); without inverted minors nothing here.
+    {"inverted minor raise: a balanced nineteen", "Jxx.xxx.AKQx.AKQ", kSouth,
+     {"1d", "P", "2d", "P"},
+     [](AGlobal& g) {
+         g.nsZelInvMinorR = 1;
+         raiseOurHighestSuitBid(kDiamondLetter);
+     },
+     "3t"},
+    {"no inverted minors: nothing here", "Jxx.xxx.AKQx.AKQ", kSouth, {"1d", "P", "2d", "P"},
+     [](AGlobal& g) {
+         g.nsZelInvMinorR = 0;
+         raiseOurHighestSuitBid(kDiamondLetter);
+     },
+     "open"},
     // 5a. Partner's passed-hand weak jump overcall, sixteen points and hearts headed Q-10:
     // still partner's spades, never our own suit.
     {"partner's weak jump: sixteen with a good suit raise spades", "x.QTxxxx.AKx.AKx", kNorth,
