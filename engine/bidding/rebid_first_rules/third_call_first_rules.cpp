@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/bidding/fifth_call/second_round_support_rules.h"
 #include "engine/bidding/rebid_first_rules/first_rules_groups_a.h"
 #include "engine/bidding/rebid_first_rules/first_rules_groups_b.h"
 #include "engine/core/auction_records.h"
@@ -68,6 +69,12 @@ void thirdCallFirstRules(std::int32_t kind, std::int32_t stoppedCount, Flag& dec
     // A call made here is the seat's one call: a pass asked for by an earlier rule that let
     // the rules go on is dropped with it.
     if (ctx.callMade) ctx.passWanted = 0;
+    // The end of the first rules: nothing settled, the second-round support rules have the
+    // last word before the driver's own rules.
+    if (!ctx.passWanted && !ctx.decided && !ctx.callMade) {
+        secondRoundSupportRules(ctx.stoppedCount, ctx.kind, ctx.decided, ctx.callMade,
+                                ctx.passWanted, ctx.strain);
+    }
 
     decided = ctx.decided;
     callMade = ctx.callMade;

@@ -1,7 +1,8 @@
 // The first rules of a side's third call after a suit start: the rebids over the opponents'
 // notrump, at the three level and above, after Drury and Jacoby 2NT, limit raises and support
-// doubles, partner's forcing notrump and the overcall follow-ups, in that order. The third-call
-// driver asks them before any rule of its own.
+// doubles, partner's forcing notrump and the overcall follow-ups, in that order, and last, when
+// none of them settled the call, the second-round support rules. The third-call driver asks
+// them before any rule of its own.
 #pragma once
 
 #include <cstdint>

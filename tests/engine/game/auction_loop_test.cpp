@@ -619,11 +619,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North passes South's 4d over East's 2NT after his weak 2d",
          "N:95.65.AT9863.KJ5 A32.AK97.Q752.A7 QT87.Q83.4.Q9862 KJ64.JT42.KJ.T43", kWest, false,
          true, {"P", "4d", "P"}, "P 2d 2t P 3c P 3h 4d 4h P P P", "4h", kEast, 20},
-        // North's fourth call over South's 2NT: the final rules' call ending finds no strain
-        // to bid in the call decided, and North passes instead of a call that records nothing.
-        {"North passes South's 2NT after his cue bid of East's hearts",
+        // South's balanced 15 with the heart king after North's cue bid of East's hearts: the
+        // second-round support rules' notrump rebid over their suit jumps to 3NT from the two
+        // level, and North passes it.
+        {"North passes South's 3NT after his cue bid of East's hearts",
          "N:Q85.A85.J96.KQ97 74.QT962.AKT3.J8 AKJ9.K74.Q72.652 T632.J3.854.AT43", kWest, true,
-         false, {"hint", "hint"}, "P P 1h Db P 2h P 2t P P P", "2t", kSouth},
+         false, {"hint", "hint"}, "P P 1h Db P 2h P 3t P P P", "3t", kSouth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {

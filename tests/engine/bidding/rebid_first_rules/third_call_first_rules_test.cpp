@@ -107,4 +107,26 @@ TEST_F(ThirdCallFirstRulesTest, ACallMadeDropsAnEarlierPass) {
     EXPECT_EQ(g.auctionHistory.back(), "Db");
 }
 
+// With nothing settled by any group, the second-round support rules have the last word: a
+// balanced 20 after partner's 1H over our 1C rebids notrump (the driver bids it), and after
+// our 2NT partner's 3C with no values to spare is passed.
+TEST_F(ThirdCallFirstRulesTest, NothingSettledGoesToTheSecondRoundRules) {
+    const Outcome notrump =
+        runEntry({"", "AKx.Kx.AJx.KQxxx", kSouth, {"1c", "P", "1h", "P"}, nullptr, ""});
+    EXPECT_EQ(notrump.decided, 1);
+    EXPECT_EQ(notrump.strain, kNotrumpLetter);
+    EXPECT_EQ(g.newBidLevel, '1');
+    EXPECT_EQ(notrump.passFlag, 0);
+    EXPECT_EQ(notrump.callMade, 0);
+
+    enterFirstRules({"", "AK.AQx.KQx.Kxxxx", kSouth, {"2t", "P", "3c", "P"},
+                     [](AGlobal&) { recordOurSeatMark(); }, ""});
+    g.combinedPoints = 21;
+    Outcome pass;
+    thirdCallFirstRules(3, 0, pass.decided, pass.callMade, pass.passFlag, pass.strain);
+    EXPECT_EQ(pass.passFlag, 1) << history();
+    EXPECT_EQ(pass.decided, 0);
+    EXPECT_EQ(pass.callMade, 0);
+}
+
 }  // namespace

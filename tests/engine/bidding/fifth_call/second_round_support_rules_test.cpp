@@ -1,0 +1,160 @@
+// The last rules of the opener's third call after a suit start, tried when the first rules leave
+// the call open: a table of South's hands, the calls before South's turn, the marks and the
+// partnership estimate, and what the rules hand back to the caller.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/bidding/fifth_call/second_round_support_rules.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/rebid_first_rules/first_rules_fixture.h"
+
+namespace {
+
+struct Row {
+    const char* name;
+    const char* hand;
+    std::initializer_list<std::string_view> before;  // dealer South
+    std::function<void(AGlobal&)> marks;
+    int combined;  // -1 as valued
+    std::int32_t stopperKind;
+    std::int32_t stopperCount;
+    const char* expected;
+};
+
+class SecondRoundSupportRulesTest : public FirstRulesGroupTest {
+protected:
+    // "made <call>" when the call was made here; "pass"; "open" when nothing is set; else the
+    // level ('-' left standing) and strain of the bid prepared.
+    std::string run(const Row& row) {
+        enterFirstRules({row.name, row.hand, kSouth, row.before, row.marks, ""});
+        if (row.combined >= 0) g.combinedPoints = row.combined;
+        Flag decided = 0;
+        Flag returnAtOnce = 0;
+        Flag passWanted = 0;
+        char strain = kNoStrain;
+        secondRoundSupportRules(row.stopperCount, row.stopperKind, decided, returnAtOnce,
+                                passWanted, strain);
+        EXPECT_LE(decided + returnAtOnce + passWanted, 1) << "one outcome only";
+        if (returnAtOnce) return "made " + g.auctionHistory.back();
+        if (passWanted) return "pass";
+        if (!decided) return "open";
+        return {g.newBidLevel, strain};
+    }
+};
+
+// Switches for the row: everything named on, the rest as dealt.
+std::function<void(AGlobal&)> with(std::function<void(AGlobal&)> first,
+                                   std::function<void(AGlobal&)> second = {}) {
+    return [=](AGlobal& g) {
+        first(g);
+        if (second) second(g);
+    };
+}
+
+void topDiamonds(AGlobal&) {
+    raiseOurHighestSuitBid(kDiamondLetter);
+}
+void limitRaisesAndForcingNotrump(AGlobal& g) {
+    g.nsLmtR = 1;
+    g.nsForcing1NT = 1;
+}
+void ourSeatMarkAndNoSuit(AGlobal&) {
+    recordOurSeatMark();
+}
+
+TEST_F(SecondRoundSupportRulesTest, ChoosesTheCall) {
+    const auto gameForcingBlackwood = [](AGlobal& g) {
+        setOurSideGameForcing(1);
+        g.nsBlackwood = 1;
+        g.nsRkc = 0;
+    };
+    const auto invertedMinorJump = [](AGlobal& g) {
+        g.nsZelInvMinorR = 1;
+        setOurJumpBid();
+        raiseOurHighestSuitBid(kDiamondLetter);
+    };
+    const Row rows[] = {
+        // 5. Partner's 4NT in a game-forcing auction: the Blackwood reply with one ace.
+        {"partner's Blackwood: one ace", "Axxxx.Kxx.Kxx.Qx", {"1s", "P", "4t", "P"},
+         gameForcingBlackwood, -1, 3, 0, "5d"},
+        // 7. Our 1D raised by a jump under inverted minors, 19 points and three suits stopped:
+        // the minor with a long suit and 22 combined, else 3NT.
+        {"inverted minors, five diamonds, 22 combined: the minor", "AKx.Kxx.AQxxx.Kx",
+         {"1d", "P", "3d", "P"}, invertedMinorJump, 22, 3, 3, "-d"},
+        {"inverted minors, five diamonds, 21 combined: 3NT", "AKx.Kxx.AQxxx.Kx",
+         {"1d", "P", "3d", "P"}, invertedMinorJump, 21, 3, 3, "3t"},
+        {"inverted minors, two suits stopped: on to the cheapest notrump", "AKx.Kxx.AQxxx.Kx",
+         {"1d", "P", "3d", "P"}, invertedMinorJump, 22, 3, 2, "1t"},
+        // 11 to 13. Our 2NT, partner's 3C: raise with 22 combined and 17 HCP, to five clubs with
+        // 25 and five of them; a pass below.
+        {"after our 2NT, partner's clubs, 22 combined: raise", "AK.AQx.KQx.Kxxxx",
+         {"2t", "P", "3c", "P"}, ourSeatMarkAndNoSuit, 22, 3, 0, "-c"},
+        {"after our 2NT, partner's clubs, 25 combined: five clubs", "AK.AQx.KQx.Kxxxx",
+         {"2t", "P", "3c", "P"}, ourSeatMarkAndNoSuit, 25, 3, 0, "5c"},
+        {"after our 2NT, partner's clubs, 21 combined: pass", "AK.AQx.KQx.Kxxxx",
+         {"2t", "P", "3c", "P"}, ourSeatMarkAndNoSuit, 21, 3, 0, "pass"},
+        // 14. Their 3H over partner's 3C: six clubs raise; five settle nothing, and no later
+        // rule is tried.
+        {"after our 2NT, their bid, six clubs: raise", "AK.AQ.KQx.Kxxxxx",
+         {"2t", "P", "3c", "3h"}, ourSeatMarkAndNoSuit, 22, 3, 0, "1c"},
+        {"after our 2NT, their bid, five clubs: nothing", "AK.AQx.KQx.Kxxxx",
+         {"2t", "P", "3c", "3h"}, ourSeatMarkAndNoSuit, 22, 3, 0, "open"},
+        // 15 and 16. Partner's 2H over our 1D with four good spades: 3NT with 16 HCP and a
+        // stopper in partner's suits; without one, the spades at the level held.
+        {"two-level rebid, 16 HCP and a stopper: 3NT", "AQxx.Kx.AKxxx.xx", {"1d", "P", "2h", "P"},
+         with(topDiamonds, limitRaisesAndForcingNotrump), -1, 2, 1, "3t"},
+        {"two-level rebid, no stopper counted: the spades", "AQxx.Kx.AKxxx.xx",
+         {"1d", "P", "2h", "P"}, with(topDiamonds, limitRaisesAndForcingNotrump), -1, 2, 0, "-s"},
+        {"two-level rebid, four good hearts: the hearts", "x.KQJx.xxxxx.QJx",
+         {"1d", "P", "2h", "P"}, nullptr, -1, 3, 0, "-h"},
+        // 17. Balanced without a four-card major: notrump, 3NT over a two-level call with 10
+        // points, the cheapest notrump over a three-level call.
+        {"notrump rebid over a one-level call", "AKx.Kx.AJx.KQxxx", {"1c", "P", "1h", "P"},
+         nullptr, -1, 3, 0, "1t"},
+        {"notrump rebid over a two-level call: 3NT", "KQx.Qxx.AKxxx.xx", {"1d", "P", "2c", "P"},
+         nullptr, -1, 3, 0, "3t"},
+        {"notrump rebid over a three-level call: the cheapest", "KQx.Qxx.AKxxx.xx",
+         {"1d", "P", "3c", "P"}, nullptr, -1, 3, 0, "1t"},
+        // Nothing applies: an unbalanced hand with no good major after partner's minor.
+        {"nothing applies", "x.xxx.AKJxxx.Kxx", {"1d", "P", "2c", "P"}, nullptr, -1, 3, 0,
+         "open"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(run(row), row.expected) << history();
+    }
+}
+
+// Rule 6: partner's Gerber over our 1NT in a game-forcing auction: the reply is made here and
+// the caller returns at once.
+TEST_F(SecondRoundSupportRulesTest, GerberReplyIsMadeHere) {
+    const std::string made = run({"", "Axx.Kxx.KQx.Qxxx", {"1t", "P", "4c", "P"},
+                                  [](AGlobal& g) {
+                                      setOurSideGameForcing(1);
+                                      g.nsGerber = 1;
+                                      g.nsRkc = 0;
+                                  },
+                                  -1, 3, 0, ""});
+    EXPECT_EQ(made, "made 4h") << history();
+    EXPECT_EQ(history(), "1t P 4c P 4h");
+}
+
+// The raises make the suit ours; the jump to five clubs marks the jump, and 3NT over partner's
+// two-level call the jump shift.
+TEST_F(SecondRoundSupportRulesTest, BidsLeaveTheirMarks) {
+    run({"", "AK.AQx.KQx.Kxxxx", {"2t", "P", "3c", "P"}, ourSeatMarkAndNoSuit, 25, 3, 0, ""});
+    EXPECT_EQ(ourHighestSuitBid(), kClubLetter);
+    EXPECT_EQ(ourSideMadeJumpBid(), 1);
+
+    run({"", "KQx.Qxx.AKxxx.xx", {"1d", "P", "2c", "P"}, nullptr, -1, 3, 0, ""});
+    EXPECT_EQ(madeJumpShift(), 1);
+}
+
+}  // namespace
