@@ -30,21 +30,24 @@ struct Row {
 
 class SecondRoundSupportRulesTest : public FirstRulesGroupTest {
 protected:
-    // "made <call>" when the call was made here; "pass"; "open" when nothing is set; else the
-    // level ('-' left standing) and strain of the bid prepared.
-    std::string run(const Row& row) {
+    // "made <call>" when the call was made here; "pass"; "open" when nothing is set; "X" and the
+    // last call of the history for a double; else the level ('-' left standing) and strain of
+    // the bid prepared.
+    std::string run(const Row& row, char given = kNoStrain) {
         enterFirstRules({row.name, row.hand, kSouth, row.before, row.marks, ""});
         if (row.combined >= 0) g.combinedPoints = row.combined;
         Flag decided = 0;
         Flag returnAtOnce = 0;
         Flag passWanted = 0;
-        char strain = kNoStrain;
+        char strain = given;
         secondRoundSupportRules(row.stopperCount, row.stopperKind, decided, returnAtOnce,
                                 passWanted, strain);
         EXPECT_LE(decided + returnAtOnce + passWanted, 1) << "one outcome only";
         if (returnAtOnce) return "made " + g.auctionHistory.back();
         if (passWanted) return "pass";
         if (!decided) return "open";
+        // A double recorded here, for the caller to complete with no strain.
+        if (strain == kNoStrain) return "X " + g.auctionHistory.back();
         return {g.newBidLevel, strain};
     }
 };
@@ -155,6 +158,50 @@ TEST_F(SecondRoundSupportRulesTest, BidsLeaveTheirMarks) {
 
     run({"", "KQx.Qxx.AKxxx.xx", {"1d", "P", "2c", "P"}, nullptr, -1, 3, 0, ""});
     EXPECT_EQ(madeJumpShift(), 1);
+}
+
+// Rule 18: their six clubs, our spades named and a void: a lead-directing double, recorded
+// here with no strain left for the caller to bid (whatever strain it held), and partner's lead
+// noted as the void suit.
+// A contract partner has doubled already is not doubled again.
+TEST_F(SecondRoundSupportRulesTest, LeadDirectingDoubleOfTheirSlam) {
+    const auto topSpades = [](AGlobal&) { raiseOurHighestSuitBid(kSpadeLetter); };
+    EXPECT_EQ(run({"", "AKQxx.xxx..xxxxx", {"1s", "2c", "P", "6c"}, topSpades, -1, 3, 0, ""},
+                  kHeartLetter),
+              "X Db")
+        << history();
+    EXPECT_EQ(g.partnerContractStrain, kDiamonds);
+
+    EXPECT_EQ(run({"", "AKQxx.xxx..xxxxx", {"1s", "2c", "P", "6c", "P", "P", "X", "P"},
+                   topSpades, -1, 3, 0, ""}),
+              "open")
+        << history();
+    EXPECT_EQ(history(), "1s 2c P 6c P P Db P");
+}
+
+// Rule 2 after their first seat's redouble and partner's jump: five cards of the current suit
+// and shortness raise partner's last call; when partner's last call is a pass it names no suit
+// to bid, and nothing is chosen.
+TEST_F(SecondRoundSupportRulesTest, RaiseAfterTheirRedoubleNeedsPartnersStrain) {
+    const auto redoubledJump = [](AGlobal& g) {
+        g.redoublerLetter = 'E';
+        setOurJumpBid();
+    };
+    for (const bool partnerPassed : {false, true}) {
+        SCOPED_TRACE(partnerPassed);
+        const std::initializer_list<std::string_view> bid = {"1c", "2s", "P", "P", "X", "3s", "P"};
+        const std::initializer_list<std::string_view> passed = {"1c", "2s", "P", "P", "X", "P", "P"};
+        enterFirstRules({"", "Jxxxx.AKxxx.x.xx", kWest, partnerPassed ? passed : bid,
+                         redoubledJump, ""});
+        g.curSuit = kSpades;  // the spades, as the caller left the current suit
+        Flag decided = 0;
+        Flag returnAtOnce = 0;
+        Flag passWanted = 0;
+        char strain = kNoStrain;
+        secondRoundSupportRules(0, 3, decided, returnAtOnce, passWanted, strain);
+        EXPECT_EQ(decided, partnerPassed ? 0 : 1) << history();
+        EXPECT_EQ(strain, partnerPassed ? kNoStrain : kSpadeLetter);
+    }
 }
 
 }  // namespace
