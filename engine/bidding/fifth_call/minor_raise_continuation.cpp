@@ -130,8 +130,8 @@ void minorRaiseContinuation(Flag& decided, char& strain) {
     //    ask for aces.
     const std::int32_t aces = aceCount();
     if (g.combinedPoints >= 20 && longestSuit() == g.curSuit && top != kNoStrain &&
-        (aces > 2 || (aces > 1 && holdsKingInOurHighestSuit())) && kingCount() > 1 &&
-        !hasVoid() && agreedCard(2) == kKing) {
+        (aces > 2 || (aces > 1 && holdsKingInOurHighestSuit())) && kingCount() > 1 && !hasVoid() &&
+        agreedCard(2) == kKing) {
         askForAcesFourNotrump(decided, strain);
         return;
     }

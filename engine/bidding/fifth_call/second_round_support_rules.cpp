@@ -138,9 +138,8 @@ bool raiseOfPartnersJump(SupportContext& c) {
 bool passPartnersDouble(SupportContext& c) {
     const AGlobal& g = sharedGlobal();
     if (ourTwoLevelOpening() && partnerIsPassedHand() && isActingLetter(c.lastBidder) &&
-        c.lastBidStrain != kClubLetter && c.lastCallCaller == kDoubledMark &&
-        g.callLevel >= '3' && partnerHasDoubled() &&
-        !(ourConvention("myBenjF") && c.lastBidStrain == kDiamondLetter)) {
+        c.lastBidStrain != kClubLetter && c.lastCallCaller == kDoubledMark && g.callLevel >= '3' &&
+        partnerHasDoubled() && !(ourConvention("myBenjF") && c.lastBidStrain == kDiamondLetter)) {
         c.passWanted = 1;
         return true;
     }
@@ -153,8 +152,9 @@ bool handOvers(SupportContext& c) {
     const AGlobal& g = sharedGlobal();
     // 4. Their 4NT over our suit, 15 points and a good three-card minor: the Michaels
     //    continuation makes the call.
-    const bool goodThreeCardMinor = (lengthOf(kClubLetter) >= 3 && cardOf(kClubLetter, 1) >= kQueen) ||
-                                    (lengthOf(kDiamondLetter) >= 3 && cardOf(kDiamondLetter, 1) >= kQueen);
+    const bool goodThreeCardMinor =
+        (lengthOf(kClubLetter) >= 3 && cardOf(kClubLetter, 1) >= kQueen) ||
+        (lengthOf(kDiamondLetter) >= 3 && cardOf(kDiamondLetter, 1) >= kQueen);
     if (c.topSuit != kNoStrain && c.theirLevel == '4' && c.theirStrain == kNotrumpLetter &&
         g.bidderPoints >= 15 && goodThreeCardMinor) {
         michaelsTwoHigherContinuation();
@@ -236,8 +236,7 @@ bool afterOurTwoNotrump(SupportContext& c) {
     AGlobal& g = sharedGlobal();
     if (!g.levelAdvanced || c.lastBidLevel != '2' || c.lastBidStrain != kNotrumpLetter ||
         !isActingLetter(c.lastBidder) || c.topSuit != kNoStrain || g.bidderHcp > 27 ||
-        !isMinorLetter(c.lastCallStrain) || g.callLevel < '3' ||
-        !isActingLetter(ourSeatMark())) {
+        !isMinorLetter(c.lastCallStrain) || g.callLevel < '3' || !isActingLetter(ourSeatMark())) {
         return false;
     }
     const std::int32_t length = currentSuitLength();
@@ -248,8 +247,7 @@ bool afterOurTwoNotrump(SupportContext& c) {
             return true;
         }
         // 10. Partner's four of a minor, six cards of it and 22 combined: raise.
-        if (length >= 6 && g.combinedPoints >= 22 && g.callLevel == '4' &&
-            c.lastCallLevel == '4') {
+        if (length >= 6 && g.combinedPoints >= 22 && g.callLevel == '4' && c.lastCallLevel == '4') {
             c.bid('1', c.lastCallStrain);
             raiseOurHighestSuitBid(c.lastCallStrain);
             return true;
@@ -267,8 +265,8 @@ bool afterOurTwoNotrump(SupportContext& c) {
         // 12. Partner's five of a minor, a void in their suit, two aces, a low singleton and
         //     a good suit: raise.
         const char voidSuit = suitWithLength(0);
-        if (c.lastCallLevel == '5' && g.callLevel == '5' && g.combinedPoints >= 25 &&
-            hasVoid() && voidSuit == c.theirStrain && aceCount() >= 2 && hasSingleton() &&
+        if (c.lastCallLevel == '5' && g.callLevel == '5' && g.combinedPoints >= 25 && hasVoid() &&
+            voidSuit == c.theirStrain && aceCount() >= 2 && hasSingleton() &&
             !singletonHonourNotAce() && currentCard(1) >= kQueen) {
             c.bidAsTopSuit(c.lastCallStrain);
             return true;
@@ -292,31 +290,27 @@ bool afterOurTwoNotrump(SupportContext& c) {
 bool twoLevelMajorRebid(SupportContext& c) {
     AGlobal& g = sharedGlobal();
     const char partner = partnerLetter();
-    const bool majorToShow =
-        (goodFourIn(kSpadeLetter) && c.theirStrain != kSpadeLetter &&
-         c.theirRecordedStrain != kSpadeLetter) ||
-        (goodFourIn(kHeartLetter) && c.theirStrain != kHeartLetter &&
-         c.theirRecordedStrain != kHeartLetter);
+    const bool majorToShow = (goodFourIn(kSpadeLetter) && c.theirStrain != kSpadeLetter &&
+                              c.theirRecordedStrain != kSpadeLetter) ||
+                             (goodFourIn(kHeartLetter) && c.theirStrain != kHeartLetter &&
+                              c.theirRecordedStrain != kHeartLetter);
     if (g.callLevel != '2' || c.lastCallCaller == c.lastBidder || ourSideBidFlag() ||
         partnerIsPassedHand() || g.auctionFlagA || g.auctionCharB == partner ||
-        ourSavedCallA(kCallLetter) == kDoubledMark ||
-        ourSavedCallA(kCallStrain) != c.theirStrain || c.lastBidStrain >= kHeartLetter ||
-        !majorToShow || (ourTwoLevelOpening() && isOurStrongTwoBid()) ||
-        !isActingLetter(c.lastBidder)) {
+        ourSavedCallA(kCallLetter) == kDoubledMark || ourSavedCallA(kCallStrain) != c.theirStrain ||
+        c.lastBidStrain >= kHeartLetter || !majorToShow ||
+        (ourTwoLevelOpening() && isOurStrongTwoBid()) || !isActingLetter(c.lastBidder)) {
         return false;
     }
     // 15. Our minor, 16 HCP, a stopper, limit raises and forcing notrump, balanced: 3NT.
-    if (isMinorLetter(c.topSuit) && g.levelAdvanced && g.bidderHcp >= 16 &&
-        c.stopperKind == 2 && c.stopperCount > 0 && ourConvention("myLmtRF") &&
-        ourConvention("myForcing1NTF") && checkTheirTransferOrBrozel(true) && !hasVoid() &&
-        !hasSingleton()) {
+    if (isMinorLetter(c.topSuit) && g.levelAdvanced && g.bidderHcp >= 16 && c.stopperKind == 2 &&
+        c.stopperCount > 0 && ourConvention("myLmtRF") && ourConvention("myForcing1NTF") &&
+        checkTheirTransferOrBrozel(true) && !hasVoid() && !hasSingleton()) {
         c.bid('3', kNotrumpLetter);
         setJumpShift(kNotrumpLetter);
         return true;
     }
     // 16. Otherwise the major: hearts when they are good and not their suit, else spades.
-    c.bid(goodFourIn(kHeartLetter) && c.theirStrain != kHeartLetter ? kHeartLetter
-                                                                      : kSpadeLetter);
+    c.bid(goodFourIn(kHeartLetter) && c.theirStrain != kHeartLetter ? kHeartLetter : kSpadeLetter);
     return true;
 }
 
@@ -324,11 +318,9 @@ bool twoLevelMajorRebid(SupportContext& c) {
 bool notrumpRebid(SupportContext& c) {
     AGlobal& g = sharedGlobal();
     if (g.callLevel > '3' || g.auctionFlagA || g.auctionCharB == partnerLetter() ||
-        ourSavedCallA(kCallLetter) == kDoubledMark ||
-        ourSavedCallA(kCallStrain) != c.theirStrain || c.lastBidStrain >= kHeartLetter ||
-        !checkTheirTransferOrBrozel(true) || !isBalanced() ||
-        (ourTwoLevelOpening() && isOurStrongTwoBid()) ||
-        (theirSideBidFlag() && ourSideBidFlag())) {
+        ourSavedCallA(kCallLetter) == kDoubledMark || ourSavedCallA(kCallStrain) != c.theirStrain ||
+        c.lastBidStrain >= kHeartLetter || !checkTheirTransferOrBrozel(true) || !isBalanced() ||
+        (ourTwoLevelOpening() && isOurStrongTwoBid()) || (theirSideBidFlag() && ourSideBidFlag())) {
         return false;
     }
     if (g.callLevel == '2' && g.bidderPoints >= 10) {

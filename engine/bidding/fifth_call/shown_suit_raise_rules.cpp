@@ -37,13 +37,13 @@ void firstStoppedSuitChoice(const Suit (&order)[3], Flag& decided, char& strain)
 
 // The values the rules over partner's shown suit read once at entry.
 struct ShownSuitValues {
-    char shown = kNoStrain;       // X: the strain partner showed
+    char shown = kNoStrain;        // X: the strain partner showed
     bool partnerShowedIt = false;  // Y is partner's letter
     char topSuit = kNoStrain;      // our side's highest suit, 'b' none
     char lastCallLevel = kUnset;
     char lastCallStrain = kUnset;
     char lastCallCaller = kUnset;
-    std::int32_t longLength = 0;      // 0 when the longest length is shared
+    std::int32_t longLength = 0;       // 0 when the longest length is shared
     std::int32_t lastCallLength = -1;  // in our last call's strain; 0 notrump, -1 none
 };
 

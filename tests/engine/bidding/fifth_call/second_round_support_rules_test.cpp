@@ -20,7 +20,7 @@ namespace {
 struct Row {
     const char* name;
     const char* hand;
-    std::initializer_list<std::string_view> before;  // dealer South
+    std::initializer_list<std::string_view> before;  // dealer South unless the run says
     std::function<void(AGlobal&)> marks;
     int combined;  // -1 as valued
     std::int32_t stopperKind;
@@ -33,8 +33,8 @@ protected:
     // "made <call>" when the call was made here; "pass"; "open" when nothing is set; "X" and the
     // last call of the history for a double; else the level ('-' left standing) and strain of
     // the bid prepared.
-    std::string run(const Row& row, char given = kNoStrain) {
-        enterFirstRules({row.name, row.hand, kSouth, row.before, row.marks, ""});
+    std::string run(const Row& row, char given = kNoStrain, Seat dealer = kSouth) {
+        enterFirstRules({row.name, row.hand, dealer, row.before, row.marks, ""});
         if (row.combined >= 0) g.combinedPoints = row.combined;
         Flag decided = 0;
         Flag returnAtOnce = 0;
@@ -201,6 +201,38 @@ TEST_F(SecondRoundSupportRulesTest, RaiseAfterTheirRedoubleNeedsPartnersStrain) 
         secondRoundSupportRules(0, 3, decided, returnAtOnce, passWanted, strain);
         EXPECT_EQ(decided, partnerPassed ? 0 : 1) << history();
         EXPECT_EQ(strain, partnerPassed ? kNoStrain : kSpadeLetter);
+    }
+}
+
+// Rule 3: our two-level opening after partner's pass, their three-level overcall doubled by
+// partner: pass, except over our diamonds under Benjamin twos, where the later rules are tried.
+TEST_F(SecondRoundSupportRulesTest, PassOfPartnersDoubleAfterOurTwoBid) {
+    const auto ourTwoBid = [](bool benjamin) {
+        return [benjamin](AGlobal& g) {
+            g.ewSideMarkF = 1;  // the opponents' mark: our side opened at the two level
+            g.nsBenj = benjamin ? 1 : 0;
+        };
+    };
+    struct Case {
+        const char* name;
+        std::string_view opening;
+        bool benjamin;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"our weak 2H: pass", "2h", false, "pass"},
+        {"our weak 2H under Benjamin twos: pass", "2h", true, "pass"},
+        {"our 2D under Benjamin twos: not passed here", "2d", true, "open"},
+        {"our 2D without Benjamin twos: pass", "2d", false, "pass"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const char* hand = c.opening[1] == 'h' ? "xx.KQJxxx.xxx.xx" : "xx.xxx.KQJxxx.xx";
+        EXPECT_EQ(run({c.name, hand, {"P", "P", c.opening, "3c", "X", "P"}, ourTwoBid(c.benjamin),
+                       -1, 3, 0, ""},
+                      kNoStrain, kNorth),
+                  c.expected)
+            << history();
     }
 }
 
