@@ -625,6 +625,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"North passes South's 3NT after his cue bid of East's hearts",
          "N:Q85.A85.J96.KQ97 74.QT962.AKT3.J8 AKJ9.K74.Q72.652 T632.J3.854.AT43", kWest, true,
          false, {"hint", "hint"}, "P P 1h Db P 2h P 3t P P P", "3t", kSouth},
+        // South raises North's 1d to 2d, an inverted raise: North, unbalanced and short of a
+        // slam try, shows his spade stopper on the way to notrump, and South bids 3NT.
+        {"North shows his spade stopper after South's inverted raise of his diamonds",
+         "N:A92.7.AKQ84.KQ72 KJT8.9863.T6.JT9 Q43.K52.J973.A83 765.AQJT4.52.654", kNorth, false,
+         false, {"2d", "3t"}, "1d P 2d P 2s P 3t P P P", "3t", kSouth},
     };
     // One row: a failed step ends the row, not the table.
     const auto bid = [this](const Case& c) {
