@@ -78,12 +78,20 @@ TEST_F(MinorRaiseContinuationTest, ChoosesTheContinuation) {
         {"balanced 19, no major stopper, no inverted minors: our minor", "Jxx.xxx.AKQx.AKQ", 'd',
          nullptr, 18, "1d"},
         {"balanced 18, both majors stopped: 3NT", "Kxx.Axx.AQxx.KQx", 'd', nullptr, 18, "3t"},
+        // 2. 20 combined, our diamonds headed by ace-king, three aces and two kings: ask for
+        // aces; with 19 the balanced 18 bids 3NT with both majors stopped.
+        {"three aces, king second in diamonds, 20 combined: 4NT", "Axx.Axx.AKxx.Kxx", 'd',
+         blackwood, 20, "4t"},
+        {"the same, 19 combined: 3NT", "Axx.Axx.AKxx.Kxx", 'd', blackwood, 19, "3t"},
         // 5. 22 combined with three aces: ask for aces.
         {"three aces, 22 combined: 4NT", "Axx.Axx.KQxx.Axx", 'd', blackwood, 22, "4t"},
         // 6. Key cards: 23 combined with two aces under key-card asks: four of the minor.
         {"key-card ask in diamonds", "Axx.Axx.KQxx.Kxx", 'd', keyCards, 23, "4d"},
         {"no key-card asks, the same hand: the spade stopper", "Axx.Axx.KQxx.Kxx", 'd', nullptr,
          23, "1s"},
+        // 7. 20 HCP, two aces, king and queen of diamonds and three kings: ask for aces.
+        {"two aces, trump king and queen, three kings: 4NT", "Kx.Axx.KQJxx.AKx", 'd', blackwood,
+         22, "4t"},
         // 8. Splinters: a low singleton heart with five diamonds jumps to 3H; a club singleton
         // is shown with the cheapest club bid.
         {"splinter in hearts", "Axx.x.AKxxx.Kxxx", 'd', splinters, 18, "3h"},
@@ -91,6 +99,8 @@ TEST_F(MinorRaiseContinuationTest, ChoosesTheContinuation) {
         {"no splinters: the spade stopper", "Axx.x.AKxxx.Kxxx", 'd', nullptr, 18, "1s"},
         // 9. A balanced minimum with both majors stopped: the cheapest notrump.
         {"balanced 12, majors stopped: notrump", "Kxx.Kxx.Qxxx.Axx", 'd', nullptr, 14, "1t"},
+        // 10. Two aces with diamonds agreed and 18 combined: four diamonds for key cards.
+        {"two aces in a diamond auction: key cards", "xxx.Axx.AQxxx.Kx", 'd', keyCards, 18, "4d"},
         // 12. An unbalanced minimum short of a cue bid: the cheapest bid in our minor.
         {"unbalanced minimum: our minor", "xxxx.xxx.KQxxx.x", 'd', nullptr, 12, "1d"},
         // 13. Otherwise by stoppers and shortness: the singleton ace; nothing at all, our

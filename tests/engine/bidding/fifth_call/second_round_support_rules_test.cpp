@@ -236,4 +236,35 @@ TEST_F(SecondRoundSupportRulesTest, PassOfPartnersDoubleAfterOurTwoBid) {
     }
 }
 
+// Rule 9: their weak 2D, our 2NT, partner's 3D cue bid of their suit: our long suit at the
+// level held. Rule 19: their intermediate jump overcall of 3C over our 1H, partner's raise to
+// 3H and 15 combined: our hearts again.
+TEST_F(SecondRoundSupportRulesTest, OverTheirJumpsAndTwoLevelOpening) {
+    EXPECT_EQ(run({"", "AKxxx.KQx.Ax.KQx", {"2d", "P", "P", "2t", "P", "3d", "P"},
+                   [](AGlobal& g) {
+                       g.nsSideMarkF = 1;  // the opponents opened at the two level
+                       recordOurSeatMark();
+                   },
+                   -1, 3, 0, ""},
+                  kNoStrain, kWest),
+              "-s")
+        << history();
+
+    const auto theirIntermediateJump = [](AGlobal& g) {
+        raiseOurHighestSuitBid(kHeartLetter);
+        g.ewIntermediateOvercalls = 1;
+        actAsWest();
+        setJumpShift(kClubLetter);
+        recordOurSeatMark();
+    };
+    EXPECT_EQ(run({"", "Kx.AQxxx.Kxx.xxx", {"1h", "3c", "3h", "P"}, theirIntermediateJump, 15,
+                   3, 0, ""}),
+              "-h")
+        << history();
+    EXPECT_EQ(run({"", "Kx.AQxxx.Kxx.xxx", {"1h", "3c", "3h", "P"}, theirIntermediateJump, 14,
+                   3, 0, ""}),
+              "open")
+        << history();
+}
+
 }  // namespace
