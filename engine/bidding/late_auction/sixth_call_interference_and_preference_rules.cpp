@@ -3,7 +3,8 @@
 // named no suit (preference by length, then by strain); a notrump slam after partner's strong
 // bid over their three-level intervention; the raises of partner's minor at the four level;
 // and a few rules of the seventh call.
-#include "engine/bidding/framework/competitive_helpers.h"
+#include <optional>
+
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/bidding/late_auction/sixth_call_rule_set_context.h"
@@ -164,8 +165,9 @@ void notrumpAndMinorRules(SixthCallRuleSetContext& c) {
 }
 
 // Rule 115: the choice between partner's suits when our side has named no suit. Returns the
-// strain to bid, 'b' for a pass; a cue bid made on the way sets `decided` itself.
-char preferenceStrain(SixthCallRuleSetContext& c) {
+// strain to bid, 'b' for a pass; nothing when the rule has made its call itself (a new suit
+// with an ace over their game) or leaves the hand to the rules after it.
+std::optional<char> preferenceStrain(SixthCallRuleSetContext& c) {
     const std::int32_t hisFirst = recordedStrainLength();
     const std::int32_t bidLen = c.lastBidLen;
     const std::int32_t callLen = c.lastCallLen;
@@ -187,10 +189,12 @@ char preferenceStrain(SixthCallRuleSetContext& c) {
             const char cue = chooseCueBid();
             if (cue != '0' && cue != c.longSuit) {
                 sixthBid(c, cue);
-                return kNoStrain;
+                return std::nullopt;
             }
         }
-        return choosePreferenceStrain();
+        // Else the longer of his last suit and his first suit (then the stronger). That choice
+        // is not built yet, and no other choice stands in for it: the rule does not fire.
+        return std::nullopt;
     }
     // 115.6. Over a game not in their suit: pass.
     return kNoStrain;
@@ -206,8 +210,9 @@ void preferenceRule(SixthCallRuleSetContext& c) {
         return;
     }
     // Rule 115. Partner has bid three different suits: choose among them.
-    const char strain = preferenceStrain(c);
-    if (!c.open()) return;
+    const std::optional<char> chosen = preferenceStrain(c);
+    if (!chosen || !c.open()) return;
+    const char strain = *chosen;
     if (strain == kNoStrain) return sixthPass(c);
     // With partner's mark, a void, two aces and 16 combined, go straight to six.
     if (g.userCallMeaningA && hasVoid() && aceCount() >= 2 && g.combinedPoints >= 16) {

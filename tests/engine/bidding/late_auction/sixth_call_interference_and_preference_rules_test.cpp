@@ -94,6 +94,34 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, PreferenceAmongPartnersThreeSuits
     }
 }
 
+// Partner has named three suits and his last one, clubs, is a game in the opponents' suit: our
+// own seven-card suit that plays; else a new suit with an ace in it, bid at once (no cue-bid
+// mark, our highest suit untouched); else the choice by length between his last two suits,
+// which no other choice stands in for: the rule leaves the hand alone.
+TEST_F(SixthCallInterferenceAndPreferenceTest, PreferenceOverAGameInTheirSuit) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+        char highSuitAfter;
+    };
+    const Case cases[] = {
+        {"AKQJ432.32.2.432", "5s", 's'},
+        {"KQJ432.A2.2.K432", "5h", 'b'},
+        {"KQJ432.32.2.K432", "none", 'b'},
+        {"KJ432.J32.2.K432", "none", 'b'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reachSixth(
+            c.hand,
+            {.current = "5cN", .lastCall = "5cN", .lastBid = "2dN", .savedD = "1hN", .stage = 5},
+            16, {.gameForcing = true, .their = "4cW"});
+        EXPECT_EQ(sixthGroupCall(sixthCallInterferenceAndPreferenceRules), c.expected);
+        EXPECT_EQ(g.sideHighestSuitNamed[1], c.highSuitAfter);
+        EXPECT_EQ(g.nsCueBidMade, 0);
+    }
+}
+
 // Partner's four of our diamonds, 12 to 15: five after our notrump without forcing 1NT; with
 // forcing 1NT only when both of us have bid diamonds before.
 TEST_F(SixthCallInterferenceAndPreferenceTest, FiveOfOurMinorAfterPartnersFour) {
