@@ -5,6 +5,7 @@
 // and a few rules of the seventh call.
 #include <optional>
 
+#include "engine/bidding/framework/late_call_suit_choices.h"
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/late_auction/late_call_terms.h"
 #include "engine/bidding/late_auction/sixth_call_rule_set_context.h"
@@ -192,9 +193,10 @@ std::optional<char> preferenceStrain(SixthCallRuleSetContext& c) {
                 return std::nullopt;
             }
         }
-        // Else the longer of his last suit and his first suit (then the stronger). That choice
-        // is not built yet, and no other choice stands in for it: the rule does not fire.
-        return std::nullopt;
+        // Else the longer of his last suit and his first suit (then the stronger).
+        char strain = kNoStrain;
+        chooseLongerOfLastTwoSuits(strain);
+        return strain;
     }
     // 115.6. Over a game not in their suit: pass.
     return kNoStrain;

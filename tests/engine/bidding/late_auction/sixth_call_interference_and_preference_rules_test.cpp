@@ -96,8 +96,8 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, PreferenceAmongPartnersThreeSuits
 
 // Partner has named three suits and his last one, clubs, is a game in the opponents' suit: our
 // own seven-card suit that plays; else a new suit with an ace in it, bid at once (no cue-bid
-// mark, our highest suit untouched); else the choice by length between his last two suits,
-// which no other choice stands in for: the rule leaves the hand alone.
+// mark, our highest suit untouched); else the longer of his last two suits: his clubs, four of
+// them against at most three hearts (the competitive preference helper chose his hearts).
 TEST_F(SixthCallInterferenceAndPreferenceTest, PreferenceOverAGameInTheirSuit) {
     struct Case {
         std::string_view hand;
@@ -107,8 +107,8 @@ TEST_F(SixthCallInterferenceAndPreferenceTest, PreferenceOverAGameInTheirSuit) {
     const Case cases[] = {
         {"AKQJ432.32.2.432", "5s", 's'},
         {"KQJ432.A2.2.K432", "5h", 'b'},
-        {"KQJ432.32.2.K432", "none", 'b'},
-        {"KJ432.J32.2.K432", "none", 'b'},
+        {"KQJ432.32.2.K432", "6c", 'c'},
+        {"KJ432.J32.2.K432", "6c", 'c'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
