@@ -80,9 +80,11 @@ TEST_F(BidEntryTest, FastPlayRunsTheComputerSeatsToSouthsNextTurn) {
     EXPECT_EQ(gridCells(), (QStringList{"1\u2665", "2\u2663", "P", "P"}));
     EXPECT_EQ(shown(), QString());
 
+    // One Enter again: West passes, North answers with 2NT, East passes, and the box waits
+    // for South once more.
     press({QStringLiteral("2"), kHeart, kEnter});
-    EXPECT_EQ(auction(), (QStringList{"1h", "2c", "P", "P", "2h", "P", "P", "P"}));
-    EXPECT_TRUE(g().auctionOverFlag);
+    EXPECT_EQ(auction(), (QStringList{"1h", "2c", "P", "P", "2h", "P", "2t", "P"}));
+    EXPECT_FALSE(g().auctionOverFlag);
     EXPECT_EQ(loopRuns, 2);
     EXPECT_TRUE(responder.alerts().isEmpty());
 }
