@@ -343,7 +343,10 @@ void chainMiddleRules(FifthCallContext& ctx) {
         }
         return;
     }
-    if (ctx.longLength > 6) {
+    // A long strong suit: our last bid's strain again. With no bid of ours on record (our
+    // side's calls so far a double and partner's answers) there is no strain to repeat, and the
+    // rules go on.
+    if (ctx.longLength > 6 && isStrainChar(ctx.ourBid.strain)) {
         g.curSuit = ctx.longSuit;
         if (suitHcp() > 8) {
             decide(ctx, ctx.ourBid.strain);

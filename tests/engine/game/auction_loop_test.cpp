@@ -373,6 +373,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         int ewPartScore = 0;  // East-West's trick score below the line toward their first game
     };
     const std::vector<Case> cases = {
+        // West's fifth call after his double of 1d and his 2s: the jump-shift chain's long-suit
+        // rule has no bid of ours on record to repeat, and the rules after it choose the call.
+        {"West, with seven spades, after doubling and bidding 2s, calls over East's 3h",
+         "N:875.75.T7654.JT6 T.AKJT643.KJ92.7 J6.Q82.AQ3.A9842 AKQ9432.9.8.KQ53", kSouth, false,
+         false, {"1d", "P", "P", "P"}, "1d Db P 2h P 2s P 3h P 4h P P P", "4h", kEast},
         // South's bid over partner's: the contract is South's, not partner's bid before it.
         {"South's 4d over North's 4c stands",
          "N:A54..982.KQT7643 T987.3.AKT64.AJ5 QJ3.KT98754.Q7.8 K62.AQJ62.J53.92",
