@@ -182,8 +182,10 @@ void preferenceAfterOurNotrumpJump(FourthCallContext& ctx) {
 // has passed.
 void preferenceAfterRhoPass(FourthCallContext& ctx) {
     const AGlobal& g = sharedGlobal();
+    // The repeated suit must be one: with no saved call D in a suit there is nothing to prefer.
     if (!rhoPassedSinceMyBid() || g.bidderPoints < 10 || g.bidderPoints > 15 || ctx.cueBidMade ||
-        !theirSideBidFlag() || !(ctx.ourCallLength < lengthInOurSavedCallDStrain())) {
+        !theirSideBidFlag() || !isSuitLetter(ctx.ourCallD.strain) ||
+        !(ctx.ourCallLength < lengthInOurSavedCallDStrain())) {
         return;
     }
     raiseOurHighestSuitBid(ctx.ourCallD.strain);

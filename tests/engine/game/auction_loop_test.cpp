@@ -378,6 +378,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West, with seven spades, after doubling and bidding 2s, calls over East's 3h",
          "N:875.75.T7654.JT6 T.AKJT643.KJ92.7 J6.Q82.AQ3.A9842 AKQ9432.9.8.KQ53", kSouth, false,
          false, {"1d", "P", "P", "P"}, "1d Db P 2h P 2s P 3h P 4h P P P", "4h", kEast},
+        // East's fourth call after West's redouble of South's double: no saved call D in a
+        // suit, so the preference to our repeated suit is not there to choose a blank strain.
+        {"East calls after West redoubles South's double of 2d",
+         "N:J863.JT5.J2.J754 .Q94.AQ953.QT862 KQT5.K7632.8.K93 A9742.A8.KT764.A", kSouth, false,
+         false, {"1h", "X", "P"}, "1h 1s P 2d Db RD P 4s P P P", "4s", kWest},
         // South's bid over partner's: the contract is South's, not partner's bid before it.
         {"South's 4d over North's 4c stands",
          "N:A54..982.KQT7643 T987.3.AKT64.AJ5 QJ3.KT98754.Q7.8 K62.AQJ62.J53.92",
