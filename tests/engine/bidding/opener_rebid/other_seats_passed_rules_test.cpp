@@ -67,14 +67,15 @@ TEST_F(OtherSeatsPassedRulesTest, TwoLevelAnswerBelowOurSuitGoesToTheGeneralRule
     EXPECT_EQ(made, "2s") << history();
 }
 
-// The whole third call: after partner's passed-hand 1H the balanced 20-count with five clubs
-// rebids notrump. Nothing of the opponents' is on record, so the second-round support rules'
-// notrump rebid, tried when the first rules leave the call open, bids it before the block's
-// 3NT: the cheapest notrump at the one level.
+// The whole third call: after partner's passed-hand 1H the 20-count with five clubs bids 3NT.
+// Partner's 1H stands as our side's saved call A, as the responder's own call records it.
 TEST_F(OtherSeatsPassedRulesTest, ThreeNotrumpThroughTheThirdCall) {
     EXPECT_EQ(northThirdCall("AK2.K3.AJ2.KQ432 - - -", kEast, kAuction, 'b',
-                             [this] { othersPassed(1, 0); }),
-              "1t")
+                             [this] {
+                                 othersPassed(1, 0);
+                                 recordContractAsSideBid();
+                             }),
+              "3t")
         << history();
 }
 

@@ -9,22 +9,28 @@ namespace {
 using RaisesBehindTheGateTest = ThirdCallTest;
 
 // Partner's 2H over our 1D, a minimum with four hearts headed by three honours (the first
-// rules leave the current suit on partner's hearts): the second-round support rules, tried
-// when the first rules leave the call open, show the good four-card heart suit over the
-// two-level call at the level held, three, before the gate is reached; so does the hand with
-// the queen-jack. Without two-level openings the raise is not to game either.
+// rules leave the current suit on partner's hearts): with weak twos the gate opens and the
+// raise jumps to game; without two-level openings the gate stays shut and the raise is left
+// to the later rules. With the queen-jack only the raise stays at three. Partner's 2H stands
+// as our side's saved call A, as the responder's own call records it.
 TEST_F(RaisesBehindTheGateTest, RaiseToGameBehindTheOpenGate) {
+    const auto twos = [this](Flag weakTwos) {
+        return [this, weakTwos] {
+            g.nsTwoWeakBid = weakTwos;
+            recordContractAsSideBid();
+        };
+    };
     EXPECT_EQ(northThirdCall("2.KQJ2.T5432.QJ3 - A43.AT87.6.KT984 -", kNorth,
-                             {"1d", "P", "2h", "P"}, 'b', [this] { g.nsTwoWeakBid = 1; }),
-              "3h")
+                             {"1d", "P", "2h", "P"}, 'b', twos(1)),
+              "4h")
         << history();
-    EXPECT_EQ(ourSideMadeJumpBid(), 0);
+    EXPECT_EQ(ourSideMadeJumpBid(), 1);
     EXPECT_EQ(northThirdCall("2.QJ32.T5432.KQJ - A43.AK87.6.T9843 -", kNorth,
-                             {"1d", "P", "2h", "P"}, 'b', [this] { g.nsTwoWeakBid = 1; }),
+                             {"1d", "P", "2h", "P"}, 'b', twos(1)),
               "3h")
         << history();
     EXPECT_NE(northThirdCall("2.KQJ2.T5432.QJ3 - A43.AT87.6.KT984 -", kNorth,
-                             {"1d", "P", "2h", "P"}, 'b', [this] { g.nsTwoWeakBid = 0; }),
+                             {"1d", "P", "2h", "P"}, 'b', twos(0)),
               "4h")
         << history();
 }

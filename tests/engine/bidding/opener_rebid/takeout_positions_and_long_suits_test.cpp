@@ -8,9 +8,9 @@ namespace {
 
 using TakeoutPositionsAndLongSuitsTest = ThirdCallTest;
 
-// Partner's 1D over our 1C with a weak four-card spade suit in a balanced 12-count: 1NT at
-// both levels (at the Basic level the second-round support rules' notrump rebid, tried when
-// the first rules leave the call open, bids it before the spades).
+// Partner's 1D over our 1C with a weak four-card spade suit in a 12-count: 1NT at the Advanced
+// level, the spades at the Basic level. Partner's 1D stands as our side's saved call A, as the
+// responder's own call records it.
 TEST_F(TakeoutPositionsAndLongSuitsTest, DiamondResponseOverOurClubs) {
     for (const Flag advanced : {Flag{1}, Flag{0}}) {
         SCOPED_TRACE(advanced);
@@ -18,8 +18,9 @@ TEST_F(TakeoutPositionsAndLongSuitsTest, DiamondResponseOverOurClubs) {
                                  [&] {
                                      g.levelAdvanced = advanced;
                                      g.nsTwoWeakBid = 1;
+                                     recordContractAsSideBid();
                                  }),
-                  "1t")
+                  advanced ? "1t" : "1s")
             << history();
     }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/bidding/opener_rebid/third_call_after_suit_bid.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"

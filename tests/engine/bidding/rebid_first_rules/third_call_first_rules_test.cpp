@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/bidding/rebid_first_rules/third_call_first_rules.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
@@ -108,16 +109,27 @@ TEST_F(ThirdCallFirstRulesTest, ACallMadeDropsAnEarlierPass) {
 }
 
 // With nothing settled by any group, the second-round support rules have the last word: a
-// balanced 20 after partner's 1H over our 1C rebids notrump (the driver bids it), and after
-// our 2NT partner's 3C with no values to spare is passed.
+// balanced 20 with the heart king after partner's cue bid of their 1H over our 1C jumps to
+// 3NT (the driver bids it), and after our 2NT partner's 3C with no values to spare is passed.
+// Partner's last bid stands as our side's saved call A, as partner's own call records it;
+// over partner's plain 1H response the notrump rebid there is not for an uncontested auction
+// and the call stays open.
 TEST_F(ThirdCallFirstRulesTest, NothingSettledGoesToTheSecondRoundRules) {
-    const Outcome notrump =
-        runEntry({"", "AKx.Kx.AJx.KQxxx", kSouth, {"1c", "P", "1h", "P"}, nullptr, ""});
+    const auto partnersBidOnRecord = [](AGlobal&) { recordContractAsSideBid(); };
+    const Outcome notrump = runEntry(
+        {"", "AKx.Kx.AJx.KQxxx", kSouth, {"1c", "1h", "2h", "P"}, partnersBidOnRecord, ""});
     EXPECT_EQ(notrump.decided, 1);
     EXPECT_EQ(notrump.strain, kNotrumpLetter);
-    EXPECT_EQ(g.newBidLevel, '1');
+    EXPECT_EQ(g.newBidLevel, '3');
     EXPECT_EQ(notrump.passFlag, 0);
     EXPECT_EQ(notrump.callMade, 0);
+    EXPECT_EQ(madeJumpShift(), 1);
+
+    const Outcome open = runEntry(
+        {"", "AKx.Kx.AJx.KQxxx", kSouth, {"1c", "P", "1h", "P"}, partnersBidOnRecord, ""});
+    EXPECT_EQ(open.decided, 0) << open.strain;
+    EXPECT_EQ(open.passFlag, 0);
+    EXPECT_EQ(open.callMade, 0);
 
     enterFirstRules({"", "AK.AQx.KQx.Kxxxx", kSouth, {"2t", "P", "3c", "P"},
                      [](AGlobal&) { recordOurSeatMark(); }, ""});

@@ -5,6 +5,7 @@
 
 #include "engine/bidding/competitive_support/third_call_competitive_rules.h"
 #include "engine/bidding/opener_rebid/third_call_after_suit_bid.h"
+#include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/core/auction_fixture.h"
@@ -251,10 +252,9 @@ TEST_F(ThirdCallSupportRulesTest, CompetitiveThirdCallRecordsTheSupportRulesPass
     EXPECT_EQ(handled, 1);
 }
 
-// Whole auctions through the third-call driver after a suit start. With nothing of the
-// opponents' on record the second-round support rules, tried when the first rules leave the
-// call open, bid before the support rules: 1D - 2NT with a balanced minimum and four good
-// spades shows them (3S); 1D - 2S (a jump shift) with a balanced hand rebids 3NT.
+// Whole auctions through the third-call driver after a suit start: 1D - 2NT with a balanced
+// minimum goes to 3NT; 1D - 2S (a jump shift) with three good spades raises to 3S. Partner's
+// response stands as our side's saved call A, as the responder's own call records it.
 TEST_F(ThirdCallSupportRulesTest, ThirdCallsThroughTheDriver) {
     struct Case {
         std::string why;
@@ -264,8 +264,8 @@ TEST_F(ThirdCallSupportRulesTest, ThirdCallsThroughTheDriver) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"1D - 2NT, a balanced minimum", "AQ32.K32.KJ32.32", "2t", false, "3s"},
-        {"1D - 2S jump shift, three spades", "KT3.A32.AKJ43.32", "2s", true, "3t"},
+        {"1D - 2NT, a balanced minimum", "AQ32.K32.KJ32.32", "2t", false, "3t"},
+        {"1D - 2S jump shift, three spades", "KT3.A32.AKJ43.32", "2s", true, "3s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -278,6 +278,7 @@ TEST_F(ThirdCallSupportRulesTest, ThirdCallsThroughTheDriver) {
         ASSERT_EQ(g.nsCallStage, 2);
         const std::size_t before = g.auctionHistory.size();
         actAs(kNorth);
+        recordContractAsSideBid();
         raiseOurHighestSuitBid(kDiamondLetter);
         if (c.jumpShift) raiseOurHighestSuitBid(c.response[1]);
         bidThirdCallAfterSuitBid();
