@@ -9,8 +9,9 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/cue_bid_controls.h"
-#include "engine/bidding/framework/late_call_suit_choices.h"
+#include "engine/bidding/framework/doubles.h"
 #include "engine/bidding/framework/slam_safety.h"
+#include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
@@ -96,15 +97,17 @@ struct FifthCallSecondaryContext {
         decided = 1;
         ended = true;
     }
-    // A penalty double of the current bid (a redouble when it stands doubled by them). A double
-    // the auction does not allow (partner's bid, a contract redoubled, our own doubled bid) is
-    // no call: the bidder passes instead.
+    // A penalty double of the current bid, or a redouble when our side's bid stands doubled by
+    // them. A double the auction does not allow (partner's bid, a contract redoubled, their bid
+    // doubled by partner) is no call: the bidder passes instead.
     void doubleContract() {
         if (!doubleIsLegalNow()) {
             wantPass();
             return;
         }
-        doubleAndCountCall();
+        recordDouble();
+        recordDoubleOrRedouble();
+        finishCallBookkeeping();
         decided = 1;
         ended = true;
     }

@@ -81,7 +81,8 @@ TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, AfterOurStrongOpening) {
 
 // The second suit of a six-five: prepared, then the closing tests. The second suit is bid when
 // nothing stops it; the opponents' four-level bid in our top minor is doubled, and redoubled
-// it is passed (a double is no call over a redouble); after the ace ask is prepared, partner's
+// it is passed (a double is no call over a redouble); partner's own bid there, doubled by them,
+// is redoubled; after the ace ask is prepared, partner's
 // game over his 1NT stands and the caller passes with the decided flag set.
 TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, SecondSuitOfASixFive) {
     const auto jumped = [](AGlobal&) { setOurJumpBid(); };
@@ -109,6 +110,20 @@ TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, SecondSuitOfASixFive) {
     Position redoubled = theirFourDiamonds;
     redoubled.calls = {"1d", "P", "2c", "4d", "Db", "RD"};
     redoubled.theirBid = "4dW";
+    // Partner's own 4d in our top minor, doubled by them: the double becomes a redouble.
+    Position ourFourDiamondsDoubled = theirFourDiamonds;
+    ourFourDiamondsDoubled.calls = {"1d", "P", "2c", "P", "4d", "Db"};
+    ourFourDiamondsDoubled.lastBid = "4dN";
+    ourFourDiamondsDoubled.lastCall = "4dN";
+    ourFourDiamondsDoubled.theirBid = {};
+    ourFourDiamondsDoubled.extra = [](AGlobal& g) {
+        setOurJumpBid();
+        g.callBidder = kDoubledMark;  // East's double as it stands on the contract
+        g.doubleFactor = 2;
+        g.doubleMark = 1;
+        g.doubleCallMark = 1;
+        g.doublerLetter = 'E';
+    };
     const Position gameOverOneNotrump = {
         .hand = "AKQJ32.A.AKJ32.2",
         .combined = 22,
@@ -141,6 +156,8 @@ TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, SecondSuitOfASixFive) {
          lastControlShown, "", false, true},
         {"rule 34: their 4d in our top minor: double", theirFourDiamonds, "Db", true},
         {"rule 34: their 4d redoubled: no double, a pass", redoubled, "", false, true},
+        {"rule 34: partner's 4d doubled by them: a redouble, not a turn with no call",
+         ourFourDiamondsDoubled, "RD", true},
         {"rules 31 and 36: the ask prepared, partner's game over 1NT: pass", gameOverOneNotrump, "",
          true, true},
     };
