@@ -23,7 +23,9 @@ struct FifthCallSecondaryContext {
         : decided(callerDecided), passWanted(callerPassWanted) {}
 
     // The out-flags. Set, never cleared: `decided` when a call is made or the ace ask prepared,
-    // `passWanted` when the bidder should pass (the caller records the pass).
+    // `passWanted` when the bidder should pass (the caller records the pass). The one exception:
+    // the six-card suit's slam over partner's cue bid withdraws the pass asked for at game in
+    // the same turn, so that the turn holds one call.
     Flag& decided;
     Flag& passWanted;
 

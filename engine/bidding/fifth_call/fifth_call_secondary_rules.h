@@ -7,5 +7,6 @@
 #include "engine/core/types.h"
 
 // decided: set when a call is made or the ace ask prepared. passWanted: set when the bidder
-// should pass; the caller records the pass. Neither is ever cleared here.
+// should pass; the caller records the pass. Neither is cleared here, except a pass these rules
+// asked for themselves in this turn and then replaced with a bid.
 void fifthCallSecondaryRules(Flag& decided, Flag& passWanted);

@@ -119,6 +119,9 @@ void closingRules(FifthCallSecondaryContext& ctx) {
         ctx.topSuit == ctx.lastBidStrain && ctx.lastBidLetter == partner && ctx.longLength > 5 &&
         playingTricksLongSuit() + ctx.longLength > 9 && aceCount() > 1 && ctx.lastCallLength == 0 &&
         g.combinedPoints > 19 && ctx.topSuit < ctx.longLetter) {
+        // Partner's cue bid is game, so rule 30 may have asked for a pass: the slam replaces
+        // it, or the caller would record a pass after the bid in the same turn.
+        ctx.passWanted = 0;
         ctx.raiseAndBid('6', ctx.longLetter);
         return;
     }

@@ -124,6 +124,17 @@ TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, SecondSuitOfASixFive) {
         g.doubleCallMark = 1;
         g.doublerLetter = 'E';
     };
+    // Partner's diamonds, his 4h cue bid of their hearts after our jump; six solid spades and
+    // five clubs, void in hearts, two aces and 20 together: six spades, and no pass besides.
+    const Position partnersCueAtGame = {.hand = "AKQJT2..32.A5432",
+                                        .combined = 20,
+                                        .calls = {"1d", "1h", "1s", "3h", "4h", "P"},
+                                        .lastBid = "1dN",
+                                        .savedA = "1sS",
+                                        .lastCall = "4hN",
+                                        .theirBid = "3hW",
+                                        .highSuit = 'd',
+                                        .extra = jumped};
     const Position gameOverOneNotrump = {
         .hand = "AKQJ32.A.AKJ32.2",
         .combined = 22,
@@ -156,6 +167,8 @@ TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, SecondSuitOfASixFive) {
          lastControlShown, "", false, true},
         {"rule 34: their 4d in our top minor: double", theirFourDiamonds, "Db", true},
         {"rule 34: their 4d redoubled: no double, a pass", redoubled, "", false, true},
+        {"rules 30 and 32: game reached, but six of the long suit: the bid, no pass besides",
+         partnersCueAtGame, "6s", true},
         {"rule 34: partner's 4d doubled by them: a redouble, not a turn with no call",
          ourFourDiamondsDoubled, "RD", true},
         {"rules 31 and 36: the ask prepared, partner's game over 1NT: pass", gameOverOneNotrump, "",
