@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/bidding/fifth_call/fifth_call_secondary_context.h"
@@ -79,6 +80,25 @@ TEST_F(SecondaryLongSuitAndMinorRulesTest, SixCardSuitAtTheFourLevelOrLower) {
 TEST_F(SecondaryLongSuitAndMinorRulesTest, UncontestedMinorAuctions) {
     const auto advanced = [](AGlobal& g) { g.levelAdvanced = 1; };
     const auto jumped = [](AGlobal&) { setOurJumpBid(); };
+    // Our clubs, partner's hearts, our spades and partner's preference to two clubs: 16 points,
+    // 18 together.
+    const auto spadesOverHearts = [](std::string_view hand) {
+        return Position{.hand = hand,
+                        .combined = 18,
+                        .calls = {"P", "P", "1c", "P", "1h", "P", "1s", "P", "2c", "P"},
+                        .lastBid = "1sS",
+                        .savedA = "1hN",
+                        .lastCall = "2cN",
+                        .savedD = "1cS",
+                        .highSuit = 'c',
+                        .points = 16,
+                        .extra = [](AGlobal& g) {
+                            // Spades, hearts and clubs named; diamonds the unbid suit.
+                            g.suitBidInAuction[1] = 1;
+                            g.suitBidInAuction[2] = 1;
+                            g.suitBidInAuction[4] = 1;
+                        }};
+    };
     const std::vector<Row> rows = {
         {"rule 3: partner's 1NT and 20 points with four spades to the ace: two spades",
          {.hand = "AJ32.K2.AKJ32.K2",
@@ -231,6 +251,14 @@ TEST_F(SecondaryLongSuitAndMinorRulesTest, UncontestedMinorAuctions) {
           .points = 13,
           .hcp = 13},
          "2t"},
+        {"rule 21: partner's preference to our clubs, 18 together, only spades stopped: pass",
+         spadesOverHearts("KJ32.32.432.AKJ2"),
+         "",
+         true},
+        {"rule 24: the same with the diamonds stopped as well: the cheapest notrump",
+         spadesOverHearts("KJ32.32.Q32.AKJ2"), "2t"},
+        {"rule 24: only the unbid diamonds stopped: the cheapest notrump",
+         spadesOverHearts("5432.32.Q32.AKJ2"), "2t"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
