@@ -99,6 +99,23 @@ TEST_F(SecondaryLongSuitAndMinorRulesTest, UncontestedMinorAuctions) {
                             g.suitBidInAuction[4] = 1;
                         }};
     };
+    // Our clubs, partner's hearts, our spades and partner's fourth-suit diamonds, our side's
+    // strong hand marked; spades, hearts and clubs stopped.
+    const auto fourthSuit = [](bool twoOverOne) {
+        return Position{.hand = "KJ32.Q32.32.AKJ2",
+                        .combined = 18,
+                        .calls = {"P", "P", "1c", "P", "1h", "P", "1s", "P", "2d", "P"},
+                        .lastBid = "1sS",
+                        .savedA = "1hN",
+                        .lastCall = "2dN",
+                        .savedD = "1cS",
+                        .highSuit = 'c',
+                        .points = 16,
+                        .extra = [twoOverOne](AGlobal& g) {
+                            setOurSideFlagB();
+                            g.sideFlagH[kNorthSouth] = twoOverOne ? 1 : 0;
+                        }};
+    };
     const std::vector<Row> rows = {
         {"rule 3: partner's 1NT and 20 points with four spades to the ace: two spades",
          {.hand = "AJ32.K2.AKJ32.K2",
@@ -259,6 +276,10 @@ TEST_F(SecondaryLongSuitAndMinorRulesTest, UncontestedMinorAuctions) {
          spadesOverHearts("KJ32.32.Q32.AKJ2"), "2t"},
         {"rule 24: only the unbid diamonds stopped: the cheapest notrump",
          spadesOverHearts("5432.32.Q32.AKJ2"), "2t"},
+        {"rule 13: our strong hand after our two over one, partner's fourth suit: our clubs",
+         fourthSuit(true), "3c"},
+        {"rule 24: the same without the two over one: the cheapest notrump", fourthSuit(false),
+         "2t"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
