@@ -55,4 +55,18 @@ TEST_F(FifthCallClosingRulesTest, GameAfterOurJumpAndTheCueBidSequence) {
     }
 }
 
+// The hand-over acts on the secondary rules' pass before their decided flag: a six-five with
+// slam values after our jump prepares the ace ask, but partner's game over his 1NT stands, so
+// the pass is recorded and the ask is not bid.
+TEST_F(FifthCallClosingRulesTest, HandOverPassesWhenTheSecondaryRulesWantAPassAfterTheAsk) {
+    newRow("AKQJ32.A.AKJ32.2", 22);
+    auctionSoFar({"P", "P", "1s", "P", "1t", "P", "3d", "P", "4h", "P"});
+    ourRecords("4hN", "1tN", "4hN");
+    raiseOurHighestSuitBid(kSpadeLetter);
+    setOurJumpBid();
+    EXPECT_EQ(run(mainClosingRulesAndHandOver), "P");
+    EXPECT_NE(decided(), 0);
+    EXPECT_NE(g.keepContractMark, 0);
+}
+
 }  // namespace
