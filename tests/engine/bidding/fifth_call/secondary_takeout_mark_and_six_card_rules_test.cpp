@@ -51,6 +51,13 @@ TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, AfterOurStrongOpening) {
     smallSlam.combined = 22;
     Position unmarked = strongClub;
     unmarked.extra = {};
+    // A void in the unbid diamonds (no ace ask), two aces, three kings, the king doubleton in
+    // partner's hearts and the spade queen: seven spades with 26 together.
+    Position grandSlam = strongClub;
+    grandSlam.hand = "AKQ432.K2..AK432";
+    grandSlam.combined = 26;
+    Position grandSlamShort = grandSlam;
+    grandSlamShort.combined = 25;
     const Position twoSuiter = {.hand = "AKQ432.AKJ32.A2.",
                                 .combined = 24,
                                 .calls = {"P", "P", "2c", "3c", "P", "P"},
@@ -68,6 +75,8 @@ TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, AfterOurStrongOpening) {
          true},
         {"rule 27: 24 together beside partner's hearts: the ace ask", strongClub, "4t", true},
         {"rule 28: 22 together: six of our spades", smallSlam, "6s", true},
+        {"rule 28: the grand-slam hand with 26 together: seven spades", grandSlam, "7s", true},
+        {"rule 28: the same with 25 together: six spades", grandSlamShort, "6s", true},
         {"no takeout mark: no call", unmarked, ""},
     };
     for (const Row& row : rows) {
