@@ -4,6 +4,7 @@
 
 #include "engine/bidding/fifth_call/fifth_call_secondary_context.h"
 #include "engine/core/global.h"
+#include "engine/core/seat_order.h"
 #include "engine/core/side_flags.h"
 #include "tests/engine/bidding/fifth_call/fifth_call_secondary_fixture.h"
 
@@ -144,6 +145,21 @@ TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, SecondSuitOfASixFive) {
                                         .theirBid = "3hW",
                                         .highSuit = 'd',
                                         .extra = jumped};
+    // Partner, a passed hand, gave preference to our spades at the two level: a six-five with
+    // 18 together bids the spades again rather than show the diamonds.
+    const Position passedPartnersPreference = {.hand = "AKJ432.2.KQJ32.2",
+                                               .combined = 18,
+                                               .calls = {"P", "P", "1s", "P", "2c", "P", "2d",
+                                                         "P", "2s", "P"},
+                                               .lastBid = "2sN",
+                                               .savedA = "2cN",
+                                               .lastCall = "2sN",
+                                               .highSuit = 's',
+                                               .extra = [](AGlobal& g) {
+                                                   g.seatFlagA[seatIndexNSWE(kNorth)] = 1;
+                                               }};
+    Position unpassedPartnersPreference = passedPartnersPreference;
+    unpassedPartnersPreference.extra = {};
     const Position gameOverOneNotrump = {
         .hand = "AKQJ32.A.AKJ32.2",
         .combined = 22,
@@ -172,6 +188,10 @@ TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, SecondSuitOfASixFive) {
                                        }};
     const std::vector<Row> rows = {
         {"rules 29 and 41: the diamonds, cheapest", secondSuit, "3d", true},
+        {"rule 40: a passed partner's preference to our spades: the spades again",
+         passedPartnersPreference, "3s", true},
+        {"rules 29 and 41: the same with partner unpassed: the diamonds",
+         unpassedPartnersPreference, "3d", true},
         {"rules 31 and 41: no cue bid left to make: a pass, not a call with no strain",
          lastControlShown, "", false, true},
         {"rule 34: their 4d in our top minor: double", theirFourDiamonds, "Db", true},
