@@ -147,17 +147,15 @@ TEST_F(SecondaryTakeoutMarkAndSixCardRulesTest, SecondSuitOfASixFive) {
                                         .extra = jumped};
     // Partner, a passed hand, gave preference to our spades at the two level: a six-five with
     // 18 together bids the spades again rather than show the diamonds.
-    const Position passedPartnersPreference = {.hand = "AKJ432.2.KQJ32.2",
-                                               .combined = 18,
-                                               .calls = {"P", "P", "1s", "P", "2c", "P", "2d",
-                                                         "P", "2s", "P"},
-                                               .lastBid = "2sN",
-                                               .savedA = "2cN",
-                                               .lastCall = "2sN",
-                                               .highSuit = 's',
-                                               .extra = [](AGlobal& g) {
-                                                   g.seatFlagA[seatIndexNSWE(kNorth)] = 1;
-                                               }};
+    const Position passedPartnersPreference = {
+        .hand = "AKJ432.2.KQJ32.2",
+        .combined = 18,
+        .calls = {"P", "P", "1s", "P", "2c", "P", "2d", "P", "2s", "P"},
+        .lastBid = "2sN",
+        .savedA = "2cN",
+        .lastCall = "2sN",
+        .highSuit = 's',
+        .extra = [](AGlobal& g) { g.seatFlagA[seatIndexNSWE(kNorth)] = 1; }};
     Position unpassedPartnersPreference = passedPartnersPreference;
     unpassedPartnersPreference.extra = {};
     const Position gameOverOneNotrump = {
