@@ -9,9 +9,8 @@
 #include <cstdint>
 
 #include "engine/bidding/framework/cue_bid_controls.h"
-#include "engine/bidding/framework/doubles.h"
+#include "engine/bidding/framework/late_call_suit_choices.h"
 #include "engine/bidding/framework/slam_safety.h"
-#include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/global.h"
@@ -107,9 +106,7 @@ struct FifthCallSecondaryContext {
             wantPass();
             return;
         }
-        recordDouble();
-        recordDoubleOrRedouble();
-        finishCallBookkeeping();
+        doubleAndCountCall();
         decided = 1;
         ended = true;
     }

@@ -56,8 +56,8 @@ char unbidSuitLetter() {
 }
 
 void doubleAndCountCall() {
-    AGlobal& g = sharedGlobal();
-    if (!callIsLegal(g.auctionHistory, "Db")) return;
+    // A double of their bid, or the redouble when our side's bid stands doubled by them.
+    if (!doubleIsLegalNow()) return;
     recordDouble();
     recordDoubleOrRedouble();
     finishCallBookkeeping();

@@ -18,8 +18,9 @@ void chooseLongerOfLastTwoSuits(char& strain);
 char unbidSuitLetter();
 
 // The acting seat doubles: its has-doubled mark, the double recorded and the after-call
-// bookkeeping, so that the call is complete on return. A double that the auction does not
-// allow (our own side's bid, a bid already doubled) is not recorded.
+// bookkeeping, so that the call is complete on return. Over our side's bid doubled by them
+// the call is the redouble; one that the auction does not allow (partner's bid, a contract
+// redoubled, their bid already doubled) is not recorded.
 void doubleAndCountCall();
 
 // The hand stops partner's last-call suit (the ace, K-x, Q-x-x, J-x-x-x), but not with the ace
