@@ -137,8 +137,14 @@ void makeCall(char strain) {
                                  g.actingLetter != g.doublerLetter && !g.doubleMark;
     applyCallChar(strain);
     if (nothingToRecord) return;
+    // The seat's own double or redouble, already in the auction, is its call: a kept
+    // contract left over from an earlier refused bid must not add a pass after it.
+    const bool closingOwnDouble =
+        !bidStrain && g.doubleMark && g.actingLetter == g.doublerLetter &&
+        !g.auctionHistory.empty() &&
+        (g.auctionHistory.back() == "Db" || g.auctionHistory.back() == "RD");
     // A refused bid, or one that cannot be raised, is recorded as a pass.
-    if (g.keepContractMark) {
+    if (g.keepContractMark && !closingOwnDouble) {
         if (g.alertJumpB) g.callAlertFlags[kAlertJumpBid] = 0;
         recordPass();
         countPassForLho();

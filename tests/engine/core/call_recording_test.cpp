@@ -142,6 +142,25 @@ TEST_F(CallRecordingTest, RefusedBidLeavesADoubleOnTheContract) {
     EXPECT_EQ(g.doubleFactor, 2);
 }
 
+// The seat's double or redouble is already in the auction when the call is closed: a refused
+// bid kept from earlier adds no pass after it.
+TEST_F(CallRecordingTest, KeptRefusalAddsNoPassAfterTheSeatsOwnDouble) {
+    for (const std::string& own : {std::string{"X"}, std::string{"XX"}}) {
+        SCOPED_TRACE(own);
+        newBoard(kNorth);
+        own == "X" ? calls(kNorth, {"3d", "X"}) : calls(kNorth, {"3d", "X", "XX"});
+        const std::string made = history();
+        actAs(own == "X" ? kEast : kSouth);
+        ASSERT_EQ(g.doublerLetter, g.actingLetter);
+        g.doubleMark = 1;
+        g.keepContractMark = 1;
+        g.auctionCharB = 'S';
+        makeCall(kNoStrain);
+        EXPECT_EQ(history(), made);
+        EXPECT_EQ(g.logicErrorFlag, 0);
+    }
+}
+
 // A raise past seven is refused; the current call stands as it is (the contract record is not
 // read: it need not hold the current call).
 TEST_F(CallRecordingTest, RaisingPastSevenIsRefusedAndTheCurrentCallStands) {

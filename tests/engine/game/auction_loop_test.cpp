@@ -548,6 +548,13 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"West calls after East redoubles South's double of 3c",
          "N:J.KJ7.K543.AJT54 A862.AQT3.762.76 T9543.962.98.Q93 KQ7.854.AQJT.K82", kEast, false,
          false, {"hint", "hint", "hint"}, "P P 1t 2c 3c Db P P RD P P P", "3cxx", kEast},
+        // East redoubles South's double of West's 3d by the penalty test of his rules after
+        // the notrump response: the redouble is his one call, and a refused bid kept from
+        // earlier in the auction adds no pass after it. South passes and West calls.
+        {"East's redouble of South's double of 3d is his one call",
+         "N:KQ3.JT98.82.J982 J852.Q4.AKJ43.65 T64.A753.96.QT74 A97.K62.QT75.AK3", kEast, false,
+         false, {"P", "X", "3c", "X", "P"}, "P P 1t P P Db P P 2t 3c 3d P P Db P P RD P P P",
+         "3dxx", kWest, 80},
         // Responder's fourth call after the opponents' Michaels cue bid: the answers to their
         // cue bid find the current bid partner's and make no double of it; South, who doubled
         // 2h, raises partner's hearts to game.
