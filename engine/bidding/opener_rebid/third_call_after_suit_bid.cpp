@@ -161,6 +161,8 @@ ThirdCallRoute runMainCascade(ThirdCallContext& ctx) {
         seek = ThirdCallRoute::NextBlock;
         if (ctx.decided && !block.runsWhenDecided) continue;
         const ThirdCallRoute route = block.run(ctx);
+        // A rule that made the seat's call itself ends the turn: the seat makes one call.
+        if (ctx.callRecorded()) return ThirdCallRoute::Ended;
         if (route == ThirdCallRoute::ClosingHandover || route == ThirdCallRoute::CommonEnding ||
             route == ThirdCallRoute::Ended) {
             return route;
@@ -221,6 +223,7 @@ void chooseThirdCall() {
         return;
     }
     ThirdCallContext ctx;
+    ctx.callsAtEntry = sharedGlobal().auctionHistory.size();
     loadThirdCallWorkingValues(ctx);
 
     // The first block: the first rules pass, make the call or choose it before any rule here.
@@ -240,6 +243,7 @@ void chooseThirdCall() {
         route = rebidOverTheirNotrump(ctx);
     }
     if (route == ThirdCallRoute::NextBlock) route = runMainCascade(ctx);
+    if (ctx.callRecorded()) return;
     if (route == ThirdCallRoute::ClosingHandover) route = closingHandover(ctx);
     if (route == ThirdCallRoute::CommonEnding) commonEnding(ctx);
 }

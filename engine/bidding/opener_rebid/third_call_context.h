@@ -3,6 +3,7 @@
 // the driver reads once in its preamble.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/global.h"
@@ -12,6 +13,10 @@ struct ThirdCallContext {
     // Out-flags and the call in progress.
     Flag decided = 0;   // a rule has chosen the call: every later rule is skipped
     Flag callMade = 0;  // a block completed the call itself: the driver returns at once
+    // The calls of the auction when the seat's turn began: a rule that recorded the seat's call
+    // itself (a slam bid made at once) leaves the history longer, and the turn is over.
+    std::size_t callsAtEntry = 0;
+    bool callRecorded() const { return sharedGlobal().auctionHistory.size() > callsAtEntry; }
     Flag passWanted = 0;  // a block wants a pass: the driver passes at once
     char strain = kNoStrain;  // the strain of the call to be made; 'b' no bid
 
