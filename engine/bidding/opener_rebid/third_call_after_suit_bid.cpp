@@ -188,7 +188,11 @@ void afterCallBookkeeping(const ThirdCallContext& ctx) {
 
 // Rule 10: the chosen call, or a pass when a rule kept the contract; then the bookkeeping.
 void commonEnding(ThirdCallContext& ctx) {
-    if (sharedGlobal().keepContractMark) {
+    const AGlobal& g = sharedGlobal();
+    // A decision that names no strain and closes no double of ours is no call: pass.
+    const bool noCall = !isSuitLetter(ctx.strain) && ctx.strain != kNotrumpLetter &&
+                        !g.doubleMark && g.actingLetter != g.doublerLetter;
+    if (g.keepContractMark || noCall) {
         passAtOnce();
     } else {
         makeCall(ctx.strain);

@@ -383,6 +383,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East calls after West redoubles South's double of 2d",
          "N:J863.JT5.J2.J754 .Q94.AQ953.QT862 KQT5.K7632.8.K93 A9742.A8.KT764.A", kSouth, false,
          false, {"1h", "X", "P"}, "1h 1s P 2d Db RD P 4s P P P", "4s", kWest},
+        // East's third call after his Michaels 2c, West's 3s and North's 4c: a decision that
+        // names no strain is no call, and East passes.
+        {"East, a five-five Michaels bidder, calls over North's 4c",
+         "N:5.J.KT73.AKQT653 KQJ32.AKQ94.QJ8. 64.7653.9654.J94 AT987.T82.A2.872", kWest, true,
+         true, {"P", "P"}, "P 1c 2c P 3s 4c P P P", "4c", kNorth},
         // South's bid over partner's: the contract is South's, not partner's bid before it.
         {"South's 4d over North's 4c stands",
          "N:A54..982.KQT7643 T987.3.AKT64.AJ5 QJ3.KT98754.Q7.8 K62.AQJ62.J53.92",
