@@ -21,6 +21,9 @@ void FifthCallFallbackContext::bid(char level, char bidStrain) {
 }
 
 void FifthCallFallbackContext::bidAtHeldLevel(char bidStrain) {
+    // A strain that names no bid (a record of ours left empty) is no call: the rule does not
+    // fire, and the later rules, whose last resort always calls, choose.
+    if (!isSuitLetter(bidStrain) && bidStrain != kNotrumpLetter) return;
     strain = bidStrain;
     makeCall(bidStrain);
     ended = true;

@@ -388,6 +388,11 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"East, a five-five Michaels bidder, calls over North's 4c",
          "N:5.J.KT73.AKQT653 KQJ32.AKQ94.QJ8. 64.7653.9654.J94 AT987.T82.A2.872", kWest, true,
          true, {"P", "P"}, "P 1c 2c P 3s 4c P P P", "4c", kNorth},
+        // South's fifth call by the hint: the fallback rule that repeats our last bid has no
+        // bid of ours on record to repeat, does not fire, and the later rules choose.
+        {"South's fifth call over North's 4d after doubling East's 1d",
+         "N:3.KJ9.Q97632.AK3 A864.82.AKJT85.T KJ2.AQT7..QJ8754 QT975.6543.4.962", kEast, false,
+         false, {"hint", "hint", "hint"}, "1d Db P 3d Db 3h P 4d P 5d P P P", "5d", kNorth},
         // South's bid over partner's: the contract is South's, not partner's bid before it.
         {"South's 4d over North's 4c stands",
          "N:A54..982.KQT7643 T987.3.AKT64.AJ5 QJ3.KT98754.Q7.8 K62.AQJ62.J53.92",
