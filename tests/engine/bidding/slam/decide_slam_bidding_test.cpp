@@ -249,6 +249,34 @@ TEST_F(DecideSlamBiddingTest, BlackwoodAtStageThree) {
     }
 }
 
+// Rule 12's second way to seven: their seat mark stands, 22 together, every ace, at most one
+// card of their suit, king and queen of trumps as our long suit and four playing tricks in it.
+TEST_F(DecideSlamBiddingTest, BlackwoodGrandSlamOverTheirSeatMark) {
+    struct Case {
+        std::string_view why;
+        char theirMark;
+        std::string_view theirBid;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"void in their clubs", 'E', "1cE", 22, "7h"},
+        {"four of their diamonds", 'E', "1dE", 22, "6h"},
+        {"21 together", 'E', "1cE", 21, "6h"},
+        {"no seat mark", ' ', "1cE", 22, "6h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start("A2.AKQJT32.5432.", {.current = "3hN", .lastCall = "3hN", .lastBid = "1hN",
+                                   .savedA = "1hN", .highSuit = 'h', .stage = 3},
+              c.points, 2);
+        g.nsBlackwood = 1;
+        g.sideSeatLetterMark[2] = c.theirMark;
+        setCall(g.ewLastBid, c.theirBid);
+        EXPECT_EQ(decide(), c.expected);
+    }
+}
+
 // Rule 13: our one-level suit, saved call D at four, 13 points, three aces and the queen second
 // in our suit: six.
 TEST_F(DecideSlamBiddingTest, SixAfterTheFourLevelCall) {
