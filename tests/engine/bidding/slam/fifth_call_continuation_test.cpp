@@ -170,4 +170,30 @@ TEST_F(FifthCallContinuationTest, PartnersSuitRepeatedInAGameForcingAuction) {
     }
 }
 
+// Partner's 3NT after his jump shift into diamonds, unopposed: a plain minimum passes under
+// Acol; with sixteen points the six-card diamonds return to his suit, unless Acol disagrees
+// with our major first suit and the hand is a plain six-card minor.
+TEST_F(FifthCallContinuationTest, PartnersThreeNotrumpAfterHisJumpShift) {
+    struct Case {
+        bool acol;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, 15, "P"},
+        {true, 16, "4d"},
+        {false, 16, "P"},  // a game reached without forcing values
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.acol << " " << c.points);
+        reachFifth("A2.K2.AQJ987.K32",
+                   {.current = "3tN", .lastCall = "3tN", .lastBid = "2dN", .savedA = "1hS",
+                    .savedD = "2dN"},
+                   c.points, false);
+        g.nsAcol = c.acol ? 1 : 0;
+        partnerJumpShifted(kDiamondLetter);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
 }  // namespace

@@ -148,4 +148,29 @@ TEST_F(LaterCallContinuationTest, LongSuitAfterPartnersConventionalNotrump) {
     }
 }
 
+// Partner's raise of the suit we named at our third call, at the advanced level: six with
+// twenty-two points between us, five of a minor with nineteen, four with sixteen; fewer and
+// nothing is chosen.
+TEST_F(LaterCallContinuationTest, LateSlamTryInOurSecondSuit) {
+    struct Case {
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {22, "6d"},
+        {19, "5d"},
+        {16, "4d"},
+        {15, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        reachLater("A32.K32.QJ32.432",
+                   {.current = "3dN", .lastCall = "3dN", .lastBid = "3dN", .savedA = "1hS",
+                    .savedE = "2dS", .stage = 6},
+                   c.points, false);
+        g.levelAdvanced = 1;
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
 }  // namespace
