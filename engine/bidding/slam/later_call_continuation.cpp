@@ -103,7 +103,6 @@ void cue(Context& c, char level) {
 // the side's last call at the cheapest level, a better hand jumps to five of it.
 void partnersConventionalCall(Context& c) {
     if (!rec().userCallMeaningB) return;
-    c.decided = 1;
     bid(c, points() < 13 ? '1' : '5', c.lastStrain);
 }
 
@@ -324,7 +323,7 @@ bool lateSlamTry(Context& c) {
 // notrump, a penalty double, or a pass (no call at all below game in a game-forcing auction).
 void close(Context& c) {
     AGlobal& g = sharedGlobal();
-    bool penaltyDoubleTried = false;
+    bool noDouble = false;
     const bool unopposed = theirLastBid(kCallLetter) == kUnset;
     const bool conventionalNotrump = c.highSuit == kNoStrain && combined() >= 9 &&
                                      c.lastStrain == kNotrumpLetter && g.userCallMeaningA &&
@@ -337,10 +336,10 @@ void close(Context& c) {
     if (!c.decided && conventionalNotrump && c.lastSuitLength <= 1 &&
         twoSuiterBidSuit() != '0') {
         bid(c, '1', c.longLetter);
-        penaltyDoubleTried = true;
+        noDouble = true;
     }
     // 3. A penalty double of their contract.
-    if (!c.decided && !penaltyDoubleTried) {
+    if (!c.decided && !noDouble) {
         std::int32_t kind = 0;
         considerPenaltyDouble(kind, c.decided);
         if (c.decided) {

@@ -136,6 +136,8 @@ TEST_F(LaterCallContinuationTest, LongSuitAfterPartnersConventionalNotrump) {
         {"32.AKJ9876.5432.", false, "3h"},
         {"32.AKJ9876.K32.2", false, "P"},
         {"32.AKJ9876.K32.2", true, "none"},
+        // Six-five, short in partner's notrump: the six-card suit.
+        {"2.AKJ987.KQ987.3", false, "3h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.forcing);
