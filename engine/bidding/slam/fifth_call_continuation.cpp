@@ -106,7 +106,7 @@ void pass(Context& c) {
     c.passWanted = 1;
 }
 
-// Rule 1. Their game in four of a major over our minor, with a long suit and shortness: bid on
+// Rule 1. Their four-level game over our minor, with a long suit and shortness: bid on
 // in our suit.
 bool bidOnOverTheirGame(Context& c) {
     const AGlobal& g = rec();
