@@ -328,9 +328,11 @@ void rulesBesideTheLongSuit(Context& c) {
             return;
         }
     }
-    // Rule 6. The same auction after our jump, with a long strong major and two aces:
-    // partner's suit.
-    if (partnersNotrumpAfterJumpShift(c) && combined() >= 19 && c.longLength >= 7 &&
+    // Rule 6. Partner's 3NT over the suit we raised, unopposed, after our jump (his jump
+    // shift not needed), with a long strong major and two aces: partner's suit.
+    if (c.highSuit == kNoStrain && !opponentsHaveBid(c) && c.lastLevel == '3' &&
+        c.lastStrain == kNotrumpLetter && c.bidStrain == c.savedDStrain &&
+        combined() >= 19 && c.longLength >= 7 &&
         (playingTricksLongSuit() + c.longLength >= 10 ||
          (playingTricksLongSuit() + c.longLength == 9 && longCard(c, 3) == kNine)) &&
         isMajorLetter(c.longLetter) && aceCount() >= 2 && ourSideMadeJumpBid() &&

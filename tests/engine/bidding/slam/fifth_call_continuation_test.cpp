@@ -196,4 +196,29 @@ TEST_F(FifthCallContinuationTest, PartnersThreeNotrumpAfterHisJumpShift) {
     }
 }
 
+// Partner's 3NT over the diamonds we raised, after our own jump: a long strong major with two
+// aces goes back to his suit, his jump shift or not; without the jump, or short of values,
+// his game stands.
+TEST_F(FifthCallContinuationTest, OurJumpAndALongMajorUnderPartnersThreeNotrump) {
+    struct Case {
+        bool ourJump;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, 19, "4d"},
+        {false, 19, "P"},
+        {true, 18, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ourJump << " " << c.points);
+        reachFifth("A2.AKQ8765.K2.32",
+                   {.current = "3tN", .lastCall = "3tN", .lastBid = "2dN", .savedA = "1hS",
+                    .savedD = "2dN"},
+                   c.points, false);
+        if (c.ourJump) setOurJumpBid();
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
 }  // namespace
