@@ -64,9 +64,11 @@ std::int32_t hcp() {
 std::int32_t combined() {
     return rec().combinedPoints;
 }
-// Suit letters rank clubs, diamonds, hearts, spades in alphabetical order.
+// A suit below a strain: the letters rank clubs, diamonds, hearts, spades, notrump in
+// alphabetical order, so every suit ranks below notrump.
 bool ranksBelow(char suit, char other) {
-    return isSuitLetter(suit) && isSuitLetter(other) && suit < other;
+    return isSuitLetter(suit) && (isSuitLetter(other) || other == kNotrumpLetter) &&
+           suit < other;
 }
 bool noJumps() {
     return !madeJumpShift() && !ourSideMadeJumpBid();
@@ -110,7 +112,7 @@ void partnersConventionalCall(Context& c) {
 bool belowGame(Context& c) {
     const AGlobal& g = rec();
     const char twoSuiterTop = equalTwoSuiterTopSuit();
-    // B1. Partner's minor under our major: four of our major.
+    // B1. Partner's last bid above our minor, our major agreed: four of our major.
     if (!c.game && g.callLevel <= '4' && c.savedEStrain == c.savedFStrain && points() >= 9 &&
         c.highSuit == c.savedAStrain && c.savedAStrain == c.savedFStrain &&
         ranksBelow(c.savedDStrain, c.bidStrain) && isMinorLetter(c.savedDStrain) &&

@@ -56,26 +56,29 @@ TEST_F(LaterCallContinuationTest, PartnersConventionalCall) {
     }
 }
 
-// Our major agreed, partner's new suit below game over his minor: four of our major with nine
-// points; short of them nothing is chosen: a pass, or no call at all in a game-forcing auction.
+// Our major agreed, partner's new suit (or notrump) below game over his minor: four of our
+// major with nine points; short of them nothing is chosen: a pass, or no call at all in a
+// game-forcing auction.
 TEST_F(LaterCallContinuationTest, FourOfOurMajorBelowGame) {
     struct Case {
         int handPoints;
         bool forcing;
+        std::string_view partners;
         std::string expected;
     };
     const Case cases[] = {
-        {9, false, "4s"},
-        {8, true, "none"},
-        {8, false, "P"},
+        {9, false, "3hN", "4s"},
+        {8, true, "3hN", "none"},
+        {8, false, "3hN", "P"},
+        {9, false, "2tN", "4s"},  // his notrump ranks above his minor too
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.handPoints << " " << c.forcing);
+        SCOPED_TRACE(testing::Message() << c.handPoints << " " << c.forcing << " " << c.partners);
         handPoints = c.handPoints;
         reachLater("KJ432.32.Q432.32",
-                   {.current = "3hN", .lastCall = "3hN", .lastBid = "3hN", .savedA = "1sS",
-                    .savedD = "2cN", .savedE = "3sS", .savedF = "3sS", .highSuit = 's',
-                    .stage = 5},
+                   {.current = c.partners, .lastCall = c.partners, .lastBid = c.partners,
+                    .savedA = "1sS", .savedD = "2cN", .savedE = "3sS", .savedF = "3sS",
+                    .highSuit = 's', .stage = 5},
                    22, c.forcing);
         EXPECT_EQ(run(), c.expected);
         EXPECT_EQ(g.bidDecidedFlag != 0, c.expected == "4s");
