@@ -1,0 +1,389 @@
+#include "engine/bidding/slam/later_call_continuation.h"
+
+#include <cstdint>
+
+#include "engine/bidding/framework/cue_bid_controls.h"
+#include "engine/bidding/framework/long_suit_overcall.h"
+#include "engine/bidding/framework/slam_safety.h"
+#include "engine/bidding/opening/penalty_double.h"
+#include "engine/bidding/responses/small_response_tests.h"
+#include "engine/bidding/slam/later_call_continuation_context.h"
+#include "engine/core/auction_passes.h"
+#include "engine/core/auction_records.h"
+#include "engine/core/call_recording.h"
+#include "engine/core/conventions.h"
+#include "engine/core/game_test.h"
+#include "engine/core/global.h"
+#include "engine/core/hand_shape.h"
+#include "engine/core/hand_strength.h"
+#include "engine/core/rule_terms.h"
+#include "engine/core/side_flags.h"
+#include "engine/core/stoppers.h"
+#include "engine/core/strain_letters.h"
+#include "engine/core/valuation.h"
+
+namespace {
+
+using Context = LaterContinuationContext;
+
+void readValues(Context& c) {
+    c.lastStrain = ourLastCall(kCallStrain);
+    c.lastLevel = ourLastCall(kCallLevel);
+    const CallChars bid = ourLastBidCopy();
+    c.bidLevel = bid[kCallLevel];
+    c.bidStrain = bid[kCallStrain];
+    c.bidBy = bid[kCallLetter];
+    c.savedAStrain = ourSavedCallA(kCallStrain);
+    c.savedALevel = ourSavedCallA(kCallLevel);
+    c.savedDStrain = ourSavedCallD(kCallStrain);
+    c.savedDLevel = ourSavedCallD(kCallLevel);
+    c.savedEStrain = ourSavedCallE(kCallStrain);
+    c.savedELevel = ourSavedCallE(kCallLevel);
+    c.savedFStrain = ourSavedCallF(kCallStrain);
+    c.savedFLevel = ourSavedCallF(kCallLevel);
+    c.highSuit = ourHighestSuitBid();
+    c.longSuit = longestSuit();
+    c.longLength = longestSuitLength();
+    c.longLetter = c.longSuit == kNoSuit ? kNoStrain : strainChar(c.longSuit);
+    char forcing = kUnset;
+    c.gameForcing = ourSideGameForcing(forcing);
+    c.game = isGameContract();
+}
+
+// ---- Terms.
+
+const AGlobal& rec() {
+    return sharedGlobal();
+}
+std::int32_t points() {
+    return rec().bidderPoints;
+}
+std::int32_t hcp() {
+    return rec().bidderHcp;
+}
+std::int32_t combined() {
+    return rec().combinedPoints;
+}
+// A suit below a strain: the letters rank clubs, diamonds, hearts, spades, notrump in
+// alphabetical order, so every suit ranks below notrump.
+bool ranksBelow(char suit, char other) {
+    return isSuitLetter(suit) && (isSuitLetter(other) || other == kNotrumpLetter) &&
+           suit < other;
+}
+bool noJumps() {
+    return !madeJumpShift() && !ourSideMadeJumpBid();
+}
+bool partnersLastBid(const Context& c) {
+    return c.bidBy == partnerLetter();
+}
+bool partnersCurrentCall() {
+    return rec().callBidder == partnerLetter();
+}
+
+// ---- Outcomes.
+
+void bid(Context& c, char level, char strain) {
+    sharedGlobal().newBidLevel = level;
+    c.strain = strain;
+    c.decided = 1;
+}
+void mark() {
+    sharedGlobal().bidDecidedFlag = 1;
+}
+void aceAsk(Context& c) {
+    askForAcesFourNotrump(c.decided, c.strain);
+}
+void cue(Context& c, char level) {
+    setOurSideFlagB();
+    c.strain = chooseCueBid();
+    setSideCueBidMade();
+    c.decided = 1;
+    sharedGlobal().newBidLevel = level;
+}
+
+// Group A. Partner's conventional call: ours is decided here; a minimum repeats the strain of
+// the side's last call at the cheapest level, a better hand jumps to five of it.
+void partnersConventionalCall(Context& c) {
+    if (!rec().userCallMeaningB) return;
+    bid(c, points() < 13 ? '1' : '5', c.lastStrain);
+}
+
+// Group B, rules 1 to 5, below game. True when one of them bid.
+bool belowGame(Context& c) {
+    const AGlobal& g = rec();
+    const char twoSuiterTop = equalTwoSuiterTopSuit();
+    // B1. Partner's last bid above our minor, our major agreed: four of our major.
+    if (!c.game && g.callLevel <= '4' && c.savedEStrain == c.savedFStrain && points() >= 9 &&
+        c.highSuit == c.savedAStrain && c.savedAStrain == c.savedFStrain &&
+        ranksBelow(c.savedDStrain, c.bidStrain) && isMinorLetter(c.savedDStrain) &&
+        isMajorLetter(c.savedAStrain)) {
+        bid(c, '4', c.savedAStrain);
+        mark();
+        return true;
+    }
+    // B2. Our minor agreed and their suit is one of our two equal long suits: 3NT.
+    if (!c.game && isMinorLetter(c.highSuit) && twoSuiterTop == theirLastBid(kCallStrain)) {
+        bid(c, '3', kNotrumpLetter);
+        mark();
+        return true;
+    }
+    // B3. Clubs agreed, five-five with spades, partner's major shown with three to the queen,
+    // Acol: four of his major.
+    const char d = c.savedDStrain;
+    if (combined() >= 16 && !c.game && twoSuiterTop == kSpadeLetter &&
+        c.highSuit == kClubLetter && c.bidStrain == kClubLetter && d != kClubLetter &&
+        c.lastStrain == kClubLetter && c.lastSuitLength <= 5 && d == c.savedFStrain &&
+        isMajorLetter(d) && lengthOf(d) >= 3 && cardOf(d, 1) >= kQueen &&
+        ourConvention("myACOLF")) {
+        bid(c, '4', d);
+        raiseOurHighestSuitBid(d);
+        if (c.savedFLevel == '2') setOurJumpBid();
+        return true;
+    }
+    // B4. Two equal long suits and a suit agreed below game: the agreed suit, unless a bare
+    // minimum with no void holds little of partner's suits.
+    if (combined() >= 13 && !c.game && twoSuiterTop != '0' && c.highSuit != kNoStrain) {
+        const bool skipToRule5 = isMajorLetter(c.highSuit) && isMinorLetter(twoSuiterTop) &&
+                                 hcp() <= 5 && !hasVoid();
+        const bool bareMinimum = d == c.bidStrain && c.lastStrain != d &&
+                                 c.lastSuitLength <= 5 && hcp() <= 5 &&
+                                 lengthInOurLastBidSuit() <= 1 &&
+                                 c.lastStrain == c.highSuit && !hasVoid();
+        if (!skipToRule5 && !bareMinimum) {
+            bid(c, '1', c.highSuit);
+            mark();
+            return true;
+        }
+    }
+    // B5. A long minor of ours agreed and repeated at the four level: bid on in it.
+    const char s = c.lastStrain;
+    if (c.savedEStrain == c.savedFStrain && isMinorLetter(c.highSuit) && c.longLength >= 7 &&
+        c.longSuit == g.curSuit && s == c.highSuit && s != c.savedAStrain &&
+        c.lastLevel == '4' && s == d && s != c.bidStrain && c.bidLevel == '1' &&
+        combined() >= 15 && noJumps()) {
+        bid(c, '1', s);
+        mark();
+        return true;
+    }
+    return false;
+}
+
+// C1. After our jump shift, with an ace: a cue bid, at five in our major.
+bool cueAfterOurJumpShift(Context& c) {
+    if (!madeJumpShift() || ourStage() > 4 || aceCount() == 0) return false;
+    cue(c, '1');
+    if ((c.highSuit == kHeartLetter && c.strain == kHeartLetter) ||
+        (c.highSuit == kSpadeLetter && c.strain == kSpadeLetter)) {
+        sharedGlobal().newBidLevel = '5';
+    }
+    return true;
+}
+
+// C2a's grand slam: partner's bid, our suit agreed, a void with a useful singleton (or two
+// voids), two aces and the queen third of our suit.
+bool grandSlamValues(const Context& c) {
+    return partnersLastBid(c) && isSuitLetter(c.highSuit) && combined() >= 23 && hasVoid() &&
+           (usefulSingleton() || hasTwoVoids()) && aceCount() >= 2 &&
+           cardOf(c.highSuit, 3) == kQueen;
+}
+
+// The ace ask after our jump raise, partner's new suit at our fifth call. The caller has
+// checked what both ask rules share.
+bool partnersNewSuitAfterOurJump(const Context& c) {
+    return !rec().levelBasic && c.highSuit == c.savedAStrain && c.bidStrain != c.highSuit &&
+           ourSideMadeJumpBid() && combined() >= 19 && partnersLastBid(c) &&
+           partnersCurrentCall() && ourStage() == 5;
+}
+
+// C2d. The remaining cue bids, slam tries and asks in a game auction. False when the routine
+// returns without a call.
+bool gameAuctionTries(Context& c) {
+    const AGlobal& g = rec();
+    // Partner's 3NT after our notrump rebid.
+    if (c.savedFStrain == kNotrumpLetter) {
+        if (c.savedFLevel == '3' && c.longLength <= 6 && hcp() <= 12 &&
+            c.highSuit == kNoStrain && isMinorLetter(c.bidStrain) &&
+            c.bidStrain == c.savedDStrain && lengthInOurLastBidSuit() < 3) {
+            return false;
+        }
+        if (c.savedFLevel == '3' && c.longLength >= 6 && isMajorLetter(c.longLetter) &&
+            points() >= 12 && c.highSuit == kNoStrain && madeJumpShift() &&
+            c.savedALevel == '1' && !isSixFour()) {
+            bid(c, '1', c.savedEStrain);
+            return true;
+        }
+    }
+    // Our major repeated at five after our jump shift and partner's 3NT: bid it on.
+    const char s = c.lastStrain;
+    if (!g.levelBasic && isSuitLetter(s) && points() >= 12 && madeJumpShift() &&
+        c.savedELevel == '3' && c.savedEStrain == kNotrumpLetter && isMajorLetter(s) &&
+        c.lastLevel == '5' && c.highSuit == kNoStrain && ourSlamAskState() == kUnset) {
+        bid(c, '1', s);
+        raiseOurHighestSuitBid(s);
+        return true;
+    }
+    // Our major agreed by our jump, partner's new suit: with three aces, ask for aces.
+    if (isMajorLetter(c.highSuit) && c.bidStrain != c.savedDStrain &&
+        partnersNewSuitAfterOurJump(c) && aceCount() >= 3 && !slamAskUnsafe()) {
+        aceAsk(c);
+        return true;
+    }
+    // With two aces: ask in a major below the five level, cue-bid in a minor.
+    if (isSuitLetter(c.highSuit) && c.bidStrain != c.savedDStrain &&
+        partnersNewSuitAfterOurJump(c) && aceCount() >= 2) {
+        if (g.callLevel > '4') return true;
+        if (isMajorLetter(c.highSuit)) {
+            aceAsk(c);
+        } else {
+            cue(c, '1');
+        }
+        return true;
+    }
+    // Partner's 3NT after his jump shift: ask for aces with a minor or an equal two-suiter
+    // with queens in its suits.
+    if (g.callLevel == '3' && partnersCurrentCall() && s == kNotrumpLetter &&
+        partnerMadeJumpShift() && c.savedDStrain == kNotrumpLetter &&
+        c.bidStrain != c.savedAStrain && points() >= 13 && c.highSuit == kNoStrain) {
+        const char twoSuiterTop = equalTwoSuiterTopSuit();
+        if (isMinorLetter(c.bidStrain) && partnersLastBid(c) && c.longLength <= 6 &&
+            (c.longSuit == kNoSuit || isMinorLetter(c.longLetter) ||
+             (twoSuiterTop != '0' && lengthOf(twoSuiterTop) < 6 && queenInLongSuits()))) {
+            suspendConventionSwitches();
+            clearOurSideFlagC();
+            aceAsk(c);
+        }
+    }
+    return true;
+}
+
+// Group C, cue bids, slam tries and game contracts. False when the routine returns without a
+// call.
+bool cueBidsAndSlamTries(Context& c) {
+    const AGlobal& g = rec();
+    // C1.
+    if (cueAfterOurJumpShift(c)) return true;
+    // C2. A game reached, nothing chosen.
+    if (c.decided || !isGameContract()) return true;
+    // C2a. A long suit of eight and an ace: bid our first suit, seven with the grand slam
+    // values.
+    if (g.callLevel <= '5' && c.savedAStrain == c.savedEStrain &&
+        c.savedDStrain != c.bidStrain && c.longLength >= 8 && !hasUnsafeDoubletonInUnbidSuit() &&
+        aceCount() >= 1 && (!ourSideMadeTwoOverOne() || combined() >= 18)) {
+        bid(c, grandSlamValues(c) ? '7' : '1', c.savedAStrain);
+        return true;
+    }
+    // C2b. Our jump shift over our notrump, a void: saved call F's strain again.
+    if (c.savedEStrain == c.savedFStrain && c.savedDStrain == kNotrumpLetter && madeJumpShift() &&
+        hasVoid() && (g.callLevel < '6' || c.highSuit != g.callStrain)) {
+        bid(c, '1', c.savedFStrain);
+        return true;
+    }
+    // C2c. Partner's repeated suit and a seven-card suit of ours with the ten second or better:
+    // the long-suit call.
+    if (c.savedEStrain != c.savedFStrain && c.longLength >= 7 &&
+        c.savedFStrain == c.bidStrain && c.bidStrain == c.savedDStrain &&
+        c.savedEStrain == c.savedAStrain) {
+        if (!ourSideMadeJumpBid() && workRank(c.longSuit, 2) >= kTen) {
+            Flag preempt = 0;
+            chooseOvercall(0, c.strain, c.decided, preempt);
+        }
+        return true;
+    }
+    // C2d.
+    return gameAuctionTries(c);
+}
+
+// Group G, the late slam try after partner's raise of our suit at the advanced level: six with
+// the values, otherwise five or four of it, or the cheapest bid with shortness.
+bool lateSlamTry(Context& c) {
+    const AGlobal& g = rec();
+    const char s = c.lastStrain;
+    if (!g.levelAdvanced || c.highSuit != kNoStrain || combined() < 16 ||
+        s == kNotrumpLetter || s != c.savedEStrain || c.savedEStrain == c.savedAStrain ||
+        ourStage() != 6 || lengthOfSuit(partnerLastCallStrainIndex()) < 3) {
+        return true;
+    }
+    c.decided = 1;
+    char level = '4';
+    if (combined() >= 22) {
+        level = '6';
+    } else if (g.callLevel == '3' && combined() >= 18 && g.auctionCharD == partnerLetter() &&
+               (hasVoid() || (hasSingleton() && (combined() >= 21 || usefulSingleton())))) {
+        level = '1';
+    } else if (combined() >= 19 && isMinorLetter(s)) {
+        level = '5';
+    } else if (g.callLevel > '3' && c.bidStrain == kNotrumpLetter &&
+               theirSeatMark() != kUnset) {
+        return false;
+    }
+    bid(c, level, s);
+    raiseOurHighestSuitBid(s);
+    return true;
+}
+
+// The close. Decided: the call; nothing decided: the long suit after partner's conventional
+// notrump, a penalty double, or a pass (no call at all below game in a game-forcing auction).
+void close(Context& c) {
+    AGlobal& g = sharedGlobal();
+    bool noDouble = false;
+    const bool unopposed = theirLastBid(kCallLetter) == kUnset;
+    const bool conventionalNotrump = c.highSuit == kNoStrain && combined() >= 9 &&
+                                     c.lastStrain == kNotrumpLetter && g.userCallMeaningA &&
+                                     partnersLastBid(c) && unopposed;
+    // 1. A six-card suit with a void: bid it.
+    if (!c.decided && conventionalNotrump && c.longLength >= 6 && hasVoid()) {
+        bid(c, '1', c.longLetter);
+    }
+    // 2. Short in partner's strain with a two-suiter: the long suit, and no double.
+    if (!c.decided && conventionalNotrump && c.lastSuitLength <= 1 &&
+        twoSuiterBidSuit() != '0') {
+        bid(c, '1', c.longLetter);
+        noDouble = true;
+    }
+    // 3. A penalty double of their contract.
+    if (!c.decided && !noDouble) {
+        std::int32_t kind = 0;
+        considerPenaltyDouble(kind, c.decided);
+        if (c.decided) {
+            finishCallBookkeeping();
+            return;
+        }
+    }
+    // 4. Below game in a game-forcing auction the caller's rules go on.
+    if (!c.decided && !g.doubleMark && !isGameContract() && c.gameForcing) return;
+    // 5. The call, or a pass. A bid that names no strain (no long suit, no cue suit, no last
+    // call of the side) is a pass, never a turn without a call.
+    const bool named = isSuitLetter(c.strain) || c.strain == kNotrumpLetter;
+    if ((c.decided && named) || g.doubleMark) {
+        makeCall(c.strain);
+        return;
+    }
+    recordPass();
+    countPassForLho();
+}
+
+}  // namespace
+
+void laterCallContinuation(char& strain) {
+    AGlobal& g = sharedGlobal();
+    Context c(strain);
+    loadHandForEvaluation();
+    countDealtSuitLengths();
+    g.doubleMark = 0;
+    g.slamAuctionFlag = 0;
+    loadBidderHighCardPoints();
+    readValues(c);
+    strain = kNoStrain;
+    g.curSuit = partnerLastCallStrainIndex();
+    std::int32_t length = -1;
+    selectOurLastCallSuit(length);
+    c.lastSuitLength = length;
+
+    // Group A.
+    partnersConventionalCall(c);
+    // Group B, then group C when it bid nothing.
+    if (!c.decided && !belowGame(c) && !cueBidsAndSlamTries(c)) return;
+    // Group G.
+    if (!lateSlamTry(c)) return;
+    close(c);
+}

@@ -1,0 +1,224 @@
+#include <string>
+#include <string_view>
+
+#include "engine/bidding/slam/fifth_call_continuation.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/late_auction/late_call_fixture.h"
+
+namespace {
+
+class FifthCallContinuationTest : public LateCallTest {
+protected:
+    // South's hand alone matters; the rest of the pack goes round the other seats.
+    static std::string southHolds(std::string_view hand) {
+        return "N:- - " + std::string(hand) + " -";
+    }
+
+    // North-South's records and South's hand valued, as the slam step leaves them.
+    void reachFifth(std::string_view hand, const LateAuction& a, int points, bool forcing) {
+        reach(southHolds(hand), a, points);
+        g.nsCallStage = 4;
+        preamble();
+        setOurSideGameForcing(forcing ? 1 : 0);
+    }
+
+    // The call South makes, and the strain the routine hands back.
+    std::string run() {
+        strain = 'b';
+        fifthCallContinuation(strain);
+        return madeCall();
+    }
+
+    // North's jump shift in `suit`, marked for South to see.
+    static void partnerJumpShifted(char suit) {
+        actAs(kNorth);
+        setJumpShift(suit);
+        actAs(kSouth);
+    }
+
+    char strain = 'b';
+};
+
+// Their game over our minor: a seven-card suit with shortness bids on; without the length the
+// game is left to them.
+TEST_F(FifthCallContinuationTest, BidsOnOverTheirGameWithALongMinor) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"2.32.AKJ9876.Q32", "5c"},
+        {"2.432.AKJ987.Q32", "P"},  // six clubs: a game reached without forcing values
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reachFifth(c.hand,
+                   {.current = "4sE", .lastCall = "3cN", .lastBid = "3cN", .savedA = "1cS",
+                    .highSuit = 'c'},
+                   20, false);
+        setCall(g.ewLastBid, "4sE");
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Partner's game in spades and a good six-card heart suit of ours: five hearts, unless he
+// raised our two-level spades over their bid with two spades here (a pass), or the suit's
+// fourth card is below the ten.
+TEST_F(FifthCallContinuationTest, LongSuitOverPartnersGame) {
+    struct Case {
+        std::string_view hand;
+        bool theyBid;
+        std::string expected;
+        char strain;
+    };
+    const Case cases[] = {
+        {"32.AKJT98.K3.Q32", false, "5h", 'h'},
+        {"32.AKJT98.K3.Q32", true, "P", 'h'},  // partner's raise of our spades over their bid
+        {"32.AKJ876.K3.Q32", false, "P", 'b'},  // the fourth heart too low: his game stands
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reachFifth(c.hand,
+                   {.current = "4sN", .lastCall = "4sN", .lastBid = "4sN", .savedA = "2sS"}, 17,
+                   false);
+        if (c.theyBid) setCall(g.ewLastBid, "3dE");
+        EXPECT_EQ(run(), c.expected);
+        EXPECT_EQ(strain, c.strain);
+    }
+}
+
+// Partner's 3NT over our one-level minor, three aces and a long club suit: Gerber, with the
+// side's slam switches suspended; short of values or aces it passes.
+TEST_F(FifthCallContinuationTest, GerberOverPartnersThreeNotrump) {
+    struct Case {
+        std::string_view hand;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"A32.A2.AKQ987.32", 19, "4c"},
+        {"A32.A2.AKQ987.32", 18, "P"},
+        {"K32.A2.AQJ987.32", 19, "P"},  // two aces, no king on top of clubs
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hand << " " << c.points);
+        reachFifth(c.hand,
+                   {.current = "3tN", .lastCall = "3tN", .lastBid = "3tN", .savedA = "1cS",
+                    .savedD = "1hN"},
+                   c.points, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Partner's notrump in a game-forcing auction: 3NT passed unless his jump shift meets our
+// two-suiter with a major (his suit); 4NT answered as an ace ask; below game a jump to four
+// of our major after a conventional 2NT, else notrump.
+TEST_F(FifthCallContinuationTest, PartnersNotrumpInAGameForcingAuction) {
+    struct Case {
+        std::string_view label;
+        std::string_view hand;
+        std::string_view current;
+        std::string_view savedD;
+        char highSuit;
+        bool jumpShift;
+        bool meaningA;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"3NT passed", "AK5432.KQ432.3.2", "3tN", "2dN", 'b', false, false, "P"},
+        {"3NT after his jump shift", "AK5432.KQ432.3.2", "3tN", "2dN", 'b', true, false, "4d"},
+        {"4NT: two aces", "A5432.A5432.32.2", "4tN", "2dN", 's', false, false, "5h"},
+        {"2NT: four of our major", "A5432.K5432.32.2", "2tN", "2dN", 'h', false, true, "4h"},
+        {"2NT: notrump", "A5432.K5432.32.2", "2tN", "2dN", 'h', false, false, "3t"},
+        // A saved call D the side never made names no strain: a pass, not an empty turn.
+        {"3NT, no saved call D", "AK5432.KQ432.3.2", "3tN", "", 'b', true, false, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        reachFifth(c.hand,
+                   {.current = c.current, .lastCall = c.current, .lastBid = c.current,
+                    .savedA = "1sS", .savedD = c.savedD, .highSuit = c.highSuit},
+                   26, true);
+        g.nsBlackwood = 1;
+        g.nsRkc = 0;
+        g.auctionLetterPair[2] = 'N';
+        g.userCallMeaningA = c.meaningA ? 1 : 0;
+        if (c.jumpShift) partnerJumpShifted(kDiamondLetter);
+        EXPECT_EQ(run(), c.expected);
+        EXPECT_EQ(ourSideMadeJumpBid() != 0, c.expected == "4h");
+    }
+}
+
+// Partner back in the suit we raised, game forcing: eight cards make game in it, fewer turn
+// to notrump.
+TEST_F(FifthCallContinuationTest, PartnersSuitRepeatedInAGameForcingAuction) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"2.AKJ98765.32.32", "4h"},
+        {"2.AKJ9876.432.32", "3t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reachFifth(c.hand,
+                   {.current = "3hN", .lastCall = "3hN", .lastBid = "3hN", .savedA = "1sS",
+                    .savedD = "2hS", .highSuit = 's'},
+                   26, true);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Partner's 3NT after his jump shift into diamonds, unopposed: a plain minimum passes under
+// Acol; with sixteen points the six-card diamonds return to his suit, unless Acol disagrees
+// with our major first suit and the hand is a plain six-card minor.
+TEST_F(FifthCallContinuationTest, PartnersThreeNotrumpAfterHisJumpShift) {
+    struct Case {
+        bool acol;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, 15, "P"},
+        {true, 16, "4d"},
+        {false, 16, "P"},  // a game reached without forcing values
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.acol << " " << c.points);
+        reachFifth("A2.K2.AQJ987.K32",
+                   {.current = "3tN", .lastCall = "3tN", .lastBid = "2dN", .savedA = "1hS",
+                    .savedD = "2dN"},
+                   c.points, false);
+        g.nsAcol = c.acol ? 1 : 0;
+        partnerJumpShifted(kDiamondLetter);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Partner's 3NT over the diamonds we raised, after our own jump: a long strong major with two
+// aces goes back to his suit, his jump shift or not; without the jump, or short of values,
+// his game stands.
+TEST_F(FifthCallContinuationTest, OurJumpAndALongMajorUnderPartnersThreeNotrump) {
+    struct Case {
+        bool ourJump;
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, 19, "4d"},
+        {false, 19, "P"},
+        {true, 18, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ourJump << " " << c.points);
+        reachFifth("A2.AKQ8765.K2.32",
+                   {.current = "3tN", .lastCall = "3tN", .lastBid = "2dN", .savedA = "1hS",
+                    .savedD = "2dN"},
+                   c.points, false);
+        if (c.ourJump) setOurJumpBid();
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include <string>
+#include <string_view>
+
+#include "engine/bidding/slam/later_call_continuation.h"
+#include "engine/core/side_flags.h"
+#include "tests/engine/bidding/late_auction/late_call_fixture.h"
+
+namespace {
+
+class LaterCallContinuationTest : public LateCallTest {
+protected:
+    // South's hand alone matters; the rest of the pack goes round the other seats.
+    static std::string southHolds(std::string_view hand) {
+        return "N:- - " + std::string(hand) + " -";
+    }
+
+    // North-South's records and South's hand valued; `points` stands for the partnership
+    // estimate, `handPoints` (when not negative) for South's own points.
+    void reachLater(std::string_view hand, const LateAuction& a, int points, bool forcing) {
+        reach(southHolds(hand), a, points);
+        preamble();
+        setOurSideGameForcing(forcing ? 1 : 0);
+    }
+
+    // The call South makes, and the strain the routine hands back.
+    std::string run() {
+        strain = 'x';
+        laterCallContinuation(strain);
+        return madeCall();
+    }
+
+    char strain = 'x';
+};
+
+// Partner's conventional call: a minimum repeats the strain at the cheapest level, thirteen
+// points jump to five of it; the routine always leaves a call.
+TEST_F(LaterCallContinuationTest, PartnersConventionalCall) {
+    struct Case {
+        int handPoints;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {12, "4d"},
+        {13, "5d"},  // a five-level bid, in the strain of the side's last call
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handPoints);
+        handPoints = c.handPoints;
+        reachLater("AK32.Q32.Q432.32",
+                   {.current = "3dN", .lastCall = "3dN", .lastBid = "3dN", .savedA = "1sS",
+                    .stage = 5},
+                   20, false);
+        g.userCallMeaningB = 1;
+        EXPECT_EQ(run(), c.expected);
+        EXPECT_EQ(strain, 'd');
+    }
+}
+
+// Our major agreed, partner's new suit (or notrump) below game over his minor: four of our
+// major with nine points; short of them nothing is chosen: a pass, or no call at all in a
+// game-forcing auction.
+TEST_F(LaterCallContinuationTest, FourOfOurMajorBelowGame) {
+    struct Case {
+        int handPoints;
+        bool forcing;
+        std::string_view partners;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {9, false, "3hN", "4s"},
+        {8, true, "3hN", "none"},
+        {8, false, "3hN", "P"},
+        {9, false, "2tN", "4s"},  // his notrump ranks above his minor too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.handPoints << " " << c.forcing << " " << c.partners);
+        handPoints = c.handPoints;
+        reachLater("KJ432.32.Q432.32",
+                   {.current = c.partners, .lastCall = c.partners, .lastBid = c.partners,
+                    .savedA = "1sS", .savedD = "2cN", .savedE = "3sS", .savedF = "3sS",
+                    .highSuit = 's', .stage = 5},
+                   22, c.forcing);
+        EXPECT_EQ(run(), c.expected);
+        EXPECT_EQ(g.bidDecidedFlag != 0, c.expected == "4s");
+    }
+}
+
+// Partner's game and eight cards of our first suit with an ace: our suit, seven of it with
+// a void, a useful singleton, two aces and the queen third, and enough points between us.
+TEST_F(LaterCallContinuationTest, LongFirstSuitOverPartnersGame) {
+    struct Case {
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {23, "7s"},
+        {22, "4s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        reachLater("AKQ98765..A432.2",
+                   {.current = "4hN", .lastCall = "4hN", .lastBid = "4hN", .savedA = "1sS",
+                    .savedD = "2dN", .savedE = "3sS", .highSuit = 's', .stage = 5},
+                   c.points, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Partner's 3NT after our notrump rebid and his minor: a weak hand short in his suit leaves
+// the call to the caller; a better one passes.
+TEST_F(LaterCallContinuationTest, PartnersThreeNotrumpOverOurNotrumpRebid) {
+    struct Case {
+        std::string_view hand;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AK32.Q5432.32.32", "none"},
+        {"AK32.AQ432.32.32", "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reachLater(c.hand,
+                   {.current = "3tN", .lastCall = "3tN", .lastBid = "3dN", .savedA = "1hS",
+                    .savedD = "2dN", .savedE = "2hS", .savedF = "3tS", .stage = 5},
+                   24, false);
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Partner's conventional notrump and no suit agreed: a six-card suit with a void is bid; else
+// a pass below game, or no call in a game-forcing auction.
+TEST_F(LaterCallContinuationTest, LongSuitAfterPartnersConventionalNotrump) {
+    struct Case {
+        std::string_view hand;
+        bool forcing;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"32.AKJ9876.5432.", false, "3h"},
+        {"32.AKJ9876.K32.2", false, "P"},
+        {"32.AKJ9876.K32.2", true, "none"},
+        // Six-five, short in partner's notrump: the six-card suit.
+        {"2.AKJ987.KQ987.3", false, "3h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hand << " " << c.forcing);
+        reachLater(c.hand,
+                   {.current = "2tN", .lastCall = "2tN", .lastBid = "2tN", .savedA = "1cS",
+                    .stage = 5},
+                   12, c.forcing);
+        g.userCallMeaningA = 1;
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+// Partner's raise of the suit we named at our third call, at the advanced level: six with
+// twenty-two points between us, five of a minor with nineteen, four with sixteen; fewer and
+// nothing is chosen.
+TEST_F(LaterCallContinuationTest, LateSlamTryInOurSecondSuit) {
+    struct Case {
+        int points;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {22, "6d"},
+        {19, "5d"},
+        {16, "4d"},
+        {15, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        reachLater("A32.K32.QJ32.432",
+                   {.current = "3dN", .lastCall = "3dN", .lastBid = "3dN", .savedA = "1hS",
+                    .savedE = "2dS", .stage = 6},
+                   c.points, false);
+        g.levelAdvanced = 1;
+        EXPECT_EQ(run(), c.expected);
+    }
+}
+
+}  // namespace
