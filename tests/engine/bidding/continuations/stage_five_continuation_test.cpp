@@ -83,6 +83,8 @@ TEST_F(StageFiveContinuationTest, AceAskWithALongSuitOrPassAtGame) {
          [](AGlobal& g) { blackwood(g); }},
         {"the nine second: pass", "A987654.2.KQ3.AK", gameInSpades, 14, "P",
          [](AGlobal& g) { blackwood(g); }},
+        {"K-Q-T seventh without the ace: pass", "KQT9876.2.AQ3.AK", gameInSpades, 14, "P",
+         [](AGlobal& g) { blackwood(g); }},
         {"saved call D in a suit: pass", "AT98765.2.KQ3.AK",
          {"4sS", "4sS", "4sS", "", "3dN", "", "", 's', 5}, 14, "P",
          [](AGlobal& g) { blackwood(g); }},
@@ -125,6 +127,10 @@ TEST_F(StageFiveContinuationTest, OpeningValuesInTheSavedStrain) {
          {"3dN", "3dN", "3dN", "", "2dN", "", "", 'd', 5}, 14, "5d"},
         {"three spades: 4S", "K32.AK3.Q32.K432",
          {"3sN", "3sN", "3sN", "", "2sN", "", "", 's', 5}, 14, "4s"},
+        {"three spades with 13 points of our own: 4S", "K32.AK3.Q32.Q432",
+         {"3sN", "3sN", "3sN", "", "2sN", "", "", 's', 5}, 14, "4s"},
+        {"three spades with 12 points of our own: not forced, pass", "K32.AK3.J32.Q432",
+         {"3sN", "3sN", "3sN", "", "2sN", "", "", 's', 5}, 14, "P"},
         {"a singleton heart at the two level: 3NT", "AK32.2.KQ32.K432",
          {"2sE", "2hN", "2hN", "", "1hN", "", "", 'h', 5}, 14, "3t"},
         {"a singleton heart over four clubs: pass", "AK32.2.KQ32.K432",
@@ -158,6 +164,9 @@ TEST_F(StageFiveContinuationTest, OpeningValuesInAnotherStrain) {
         {"five spades over three diamonds, forced: 4S", "AKJ32.K2.Q32.K32",
          {"3dE", "3sN", "3sN", "", "2dS", "", "", 's', 5}, 16, "4s",
          [](AGlobal& g) { forcing(g); }},
+        {"three diamonds and three spades, forced: the saved diamonds, 5D", "K32.AK32.Q32.K32",
+         {"3hE", "3sN", "3sN", "", "2dS", "", "", 's', 5}, 16, "5d",
+         [](AGlobal& g) { forcing(g); }},
         {"three diamonds over two spades, forced: 5D", "K2.AKJ3.Q32.K432",
          {"3hE", "3sN", "3sN", "", "2dS", "", "", 's', 5}, 16, "5d",
          [](AGlobal& g) { forcing(g); }},
@@ -170,21 +179,20 @@ TEST_F(StageFiveContinuationTest, OpeningValuesInAnotherStrain) {
 
 // Only the weighing of our two strains puts curSuit back as it was found.
 TEST_F(StageFiveContinuationTest, CurrentSuitRestoredOnlyWhenWeighingTwoStrains) {
-    const auto atSuitFour = [](AGlobal& g) {
+    // The routine finds curSuit on clubs, away from both strains.
+    const auto callFromClubs = [this](const LateAuction& auction) {
+        resetSharedGlobalForTests();
+        reach(southHolds("AKJ32.K2.Q32.K32"), auction, 16);
         forcing(g);
-        g.curSuit = 4;
+        preamble();
+        g.curSuit = 3;
+        stageFiveContinuation();
+        return madeCall();
     };
-    const Row twoStrains{"spades over diamonds", "AKJ32.K2.Q32.K32",
-                         {"3dE", "3sN", "3sN", "", "2dS", "", "", 's', 5}, 16, "4s",
-                         atSuitFour};
-    const Row oneStrain{"three spades: 4S", "K32.AK3.Q32.K432",
-                        {"3sN", "3sN", "3sN", "", "2sN", "", "", 's', 5}, 14, "4s",
-                        atSuitFour};
-    // The preamble leaves curSuit alone, so the routine finds it where the row put it.
-    EXPECT_EQ(run(twoStrains), "4s");
-    EXPECT_EQ(g.curSuit, 4);
-    EXPECT_EQ(run(oneStrain), "4s");
-    EXPECT_EQ(g.curSuit, 1);
+    EXPECT_EQ(callFromClubs({"3dE", "3sN", "3sN", "", "2dS", "", "", 's', 5}), "4s");
+    EXPECT_EQ(g.curSuit, 3);
+    EXPECT_EQ(callFromClubs({"3hE", "3sN", "3sN", "", "2sN", "", "", 's', 5}), "4s");
+    EXPECT_EQ(g.curSuit, 1);  // left on our last call's spades
 }
 
 // Less than opening values: five of our repeated minor with a doubleton or better.
@@ -213,6 +221,12 @@ TEST_F(StageFiveContinuationTest, NotForcedToGame) {
          [](AGlobal& g) {
              weDoubled(g);
              g.sideHighestSuitNamed[2] = 's';
+         }},
+        {"the same when they have named only clubs: pass", "K32.QJ32.Q32.432",
+         spadesOverHearts, 12, "P",
+         [](AGlobal& g) {
+             weDoubled(g);
+             g.sideHighestSuitNamed[2] = 'c';
          }},
         {"the same without our double: pass", "K32.QJ32.Q32.432", spadesOverHearts, 12, "P",
          [](AGlobal& g) { g.sideHighestSuitNamed[2] = 's'; }},
