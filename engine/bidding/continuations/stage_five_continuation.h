@@ -4,7 +4,7 @@
 #pragma once
 
 // Makes the acting seat's call itself: one bid through makeCall, or one pass. The first step
-// that calls ends it. Leaves newBidLevel, curSuit (moved to our last call's suit, and restored
-// only when our two suits are weighed against each other), our highest suit named, the jump-bid
-// note and the grand slam force notes as its steps set them.
+// that calls ends it. Leaves newBidLevel, curSuit (moved to our last call's suit, and put back
+// only when a bid follows the weighing of our two strains), our highest suit named, the
+// jump-bid note and the grand slam force notes as its steps set them.
 void stageFiveContinuation();

@@ -85,8 +85,11 @@ TEST_F(StageFiveContinuationTest, AceAskWithALongSuitOrPassAtGame) {
          [](AGlobal& g) { blackwood(g); }},
         {"K-Q-T seventh without the ace: pass", "KQT9876.2.AQ3.AK", gameInSpades, 14, "P",
          [](AGlobal& g) { blackwood(g); }},
-        {"saved call D in a suit: pass", "AT98765.2.KQ3.AK",
-         {"4sS", "4sS", "4sS", "", "3dN", "", "", 's', 5}, 14, "P",
+        {"saved call D in a suit: pass",
+         "AT98765.2.KQ3.AK",
+         {"4sS", "4sS", "4sS", "", "3dN", "", "", 's', 5},
+         14,
+         "P",
          [](AGlobal& g) { blackwood(g); }},
     });
 }
@@ -100,8 +103,8 @@ TEST_F(StageFiveContinuationTest, OurSuitAgainOverTheirFiveLevelBid) {
         theyBid(g, "5hE");
     };
     check({
-        {"A-Q of hearts, K-T of spades, two aces: 5S", "KT32.AQ.A432.432", overFiveHearts, 14,
-         "5s", theirHearts},
+        {"A-Q of hearts, K-T of spades, two aces: 5S", "KT32.AQ.A432.432", overFiveHearts, 14, "5s",
+         theirHearts},
         {"not Advanced: game reached, pass", "KT32.AQ.A432.432", overFiveHearts, 14, "P",
          [](AGlobal& g) { theyBid(g, "5hE"); }},
         {"the nine second in spades: pass", "K932.AQ.A432.432", overFiveHearts, 14, "P",
@@ -119,32 +122,64 @@ TEST_F(StageFiveContinuationTest, OpeningValuesInTheSavedStrain) {
         weDoubled(g);
     };
     check({
-        {"five hearts, void in partner's diamonds, two aces: 5NT", "A32.AKQ32..K5432",
-         {"3hS", "3hS", "2dN", "", "2hS", "", "", 'b', 5}, 20, "5t", forcingAfterOurDouble},
-        {"the same with a suit agreed: 4H", "A32.AKQ32..K5432",
-         {"3hS", "3hS", "2dN", "", "2hS", "", "", 'h', 5}, 20, "4h", forcingAfterOurDouble},
-        {"three diamonds: 5D", "AK3.K32.Q32.K432",
-         {"3dN", "3dN", "3dN", "", "2dN", "", "", 'd', 5}, 14, "5d"},
-        {"three spades: 4S", "K32.AK3.Q32.K432",
-         {"3sN", "3sN", "3sN", "", "2sN", "", "", 's', 5}, 14, "4s"},
-        {"three spades with 13 points of our own: 4S", "K32.AK3.Q32.Q432",
-         {"3sN", "3sN", "3sN", "", "2sN", "", "", 's', 5}, 14, "4s"},
-        {"three spades with 12 points of our own: not forced, pass", "K32.AK3.J32.Q432",
-         {"3sN", "3sN", "3sN", "", "2sN", "", "", 's', 5}, 14, "P"},
-        {"a singleton heart at the two level: 3NT", "AK32.2.KQ32.K432",
-         {"2sE", "2hN", "2hN", "", "1hN", "", "", 'h', 5}, 14, "3t"},
-        {"a singleton heart over four clubs: pass", "AK32.2.KQ32.K432",
-         {"4cE", "2hN", "2hN", "", "1hN", "", "", 'h', 5}, 14, "P"},
-        {"a singleton heart at three after our double: hearts", "AK32.2.KQ32.K432",
-         {"3cE", "2hN", "2hN", "", "1hN", "", "", 'h', 5}, 14, "3h",
+        {"five hearts, void in partner's diamonds, two aces: 5NT",
+         "A32.AKQ32..K5432",
+         {"3hS", "3hS", "2dN", "", "2hS", "", "", 'b', 5},
+         20,
+         "5t",
+         forcingAfterOurDouble},
+        {"the same with a suit agreed: 4H",
+         "A32.AKQ32..K5432",
+         {"3hS", "3hS", "2dN", "", "2hS", "", "", 'h', 5},
+         20,
+         "4h",
+         forcingAfterOurDouble},
+        {"three diamonds: 5D",
+         "AK3.K32.Q32.K432",
+         {"3dN", "3dN", "3dN", "", "2dN", "", "", 'd', 5},
+         14,
+         "5d"},
+        {"three spades: 4S",
+         "K32.AK3.Q32.K432",
+         {"3sN", "3sN", "3sN", "", "2sN", "", "", 's', 5},
+         14,
+         "4s"},
+        {"three spades with 13 points of our own: 4S",
+         "K32.AK3.Q32.Q432",
+         {"3sN", "3sN", "3sN", "", "2sN", "", "", 's', 5},
+         14,
+         "4s"},
+        {"three spades with 12 points of our own: not forced, pass",
+         "K32.AK3.J32.Q432",
+         {"3sN", "3sN", "3sN", "", "2sN", "", "", 's', 5},
+         14,
+         "P"},
+        {"a singleton heart at the two level: 3NT",
+         "AK32.2.KQ32.K432",
+         {"2sE", "2hN", "2hN", "", "1hN", "", "", 'h', 5},
+         14,
+         "3t"},
+        {"a singleton heart over four clubs: pass",
+         "AK32.2.KQ32.K432",
+         {"4cE", "2hN", "2hN", "", "1hN", "", "", 'h', 5},
+         14,
+         "P"},
+        {"a singleton heart at three after our double: hearts",
+         "AK32.2.KQ32.K432",
+         {"3cE", "2hN", "2hN", "", "1hN", "", "", 'h', 5},
+         14,
+         "3h",
          [](AGlobal& g) { weDoubled(g); }},
     });
 }
 
 // The grand slam force marks the asker and raises its alert when the alert is on.
 TEST_F(StageFiveContinuationTest, GrandSlamForceNotes) {
-    const Row r{"five hearts, void in partner's diamonds", "A32.AKQ32..K5432",
-                {"3hS", "3hS", "2dN", "", "2hS", "", "", 'b', 5}, 20, "5t",
+    const Row r{"five hearts, void in partner's diamonds",
+                "A32.AKQ32..K5432",
+                {"3hS", "3hS", "2dN", "", "2hS", "", "", 'b', 5},
+                20,
+                "5t",
                 [](AGlobal& g) {
                     forcing(g);
                     weDoubled(g);
@@ -161,19 +196,34 @@ TEST_F(StageFiveContinuationTest, GrandSlamForceNotes) {
 // with a doubleton, five when forced, the cheapest bid when not.
 TEST_F(StageFiveContinuationTest, OpeningValuesInAnotherStrain) {
     check({
-        {"five spades over three diamonds, forced: 4S", "AKJ32.K2.Q32.K32",
-         {"3dE", "3sN", "3sN", "", "2dS", "", "", 's', 5}, 16, "4s",
+        {"five spades over three diamonds, forced: 4S",
+         "AKJ32.K2.Q32.K32",
+         {"3dE", "3sN", "3sN", "", "2dS", "", "", 's', 5},
+         16,
+         "4s",
          [](AGlobal& g) { forcing(g); }},
-        {"three diamonds and three spades, forced: the saved diamonds, 5D", "K32.AK32.Q32.K32",
-         {"3hE", "3sN", "3sN", "", "2dS", "", "", 's', 5}, 16, "5d",
+        {"three diamonds and three spades, forced: the saved diamonds, 5D",
+         "K32.AK32.Q32.K32",
+         {"3hE", "3sN", "3sN", "", "2dS", "", "", 's', 5},
+         16,
+         "5d",
          [](AGlobal& g) { forcing(g); }},
-        {"three diamonds over two spades, forced: 5D", "K2.AKJ3.Q32.K432",
-         {"3hE", "3sN", "3sN", "", "2dS", "", "", 's', 5}, 16, "5d",
+        {"three diamonds over two spades, forced: 5D",
+         "K2.AKJ3.Q32.K432",
+         {"3hE", "3sN", "3sN", "", "2dS", "", "", 's', 5},
+         16,
+         "5d",
          [](AGlobal& g) { forcing(g); }},
-        {"four clubs over two hearts, a doubleton club: pass", "AK32.K2.AQ432.32",
-         {"4cN", "4cN", "4cN", "", "2hS", "", "", 'c', 5}, 16, "P"},
-        {"four clubs over three diamonds, not forced: the cheapest clubs", "AK3.K2.Q32.K5432",
-         {"3hE", "3cN", "3cN", "", "2dS", "", "", 'c', 5}, 16, "4c"},
+        {"four clubs over two hearts, a doubleton club: pass",
+         "AK32.K2.AQ432.32",
+         {"4cN", "4cN", "4cN", "", "2hS", "", "", 'c', 5},
+         16,
+         "P"},
+        {"four clubs over three diamonds, not forced: the cheapest clubs",
+         "AK3.K2.Q32.K5432",
+         {"3hE", "3cN", "3cN", "", "2dS", "", "", 'c', 5},
+         16,
+         "4c"},
     });
 }
 
@@ -198,10 +248,16 @@ TEST_F(StageFiveContinuationTest, CurrentSuitRestoredOnlyWhenWeighingTwoStrains)
 // Less than opening values: five of our repeated minor with a doubleton or better.
 TEST_F(StageFiveContinuationTest, FiveOfOurMinorWithLessThanOpening) {
     check({
-        {"three clubs: 5C", "32.K32.Q32.J5432",
-         {"3cN", "3cN", "3cN", "", "2cN", "", "", 'c', 5}, 10, "5c"},
-        {"a singleton club, not forced: pass", "5432.K32.Q5432.2",
-         {"3cN", "3cN", "3cN", "", "2cN", "", "", 'c', 5}, 10, "P"},
+        {"three clubs: 5C",
+         "32.K32.Q32.J5432",
+         {"3cN", "3cN", "3cN", "", "2cN", "", "", 'c', 5},
+         10,
+         "5c"},
+        {"a singleton club, not forced: pass",
+         "5432.K32.Q5432.2",
+         {"3cN", "3cN", "3cN", "", "2cN", "", "", 'c', 5},
+         10,
+         "P"},
     });
 }
 
@@ -211,19 +267,25 @@ TEST_F(StageFiveContinuationTest, FiveOfOurMinorWithLessThanOpening) {
 TEST_F(StageFiveContinuationTest, NotForcedToGame) {
     const LateAuction spadesOverHearts{"2sE", "2hN", "2hN", "", "1sS", "", "", 'h', 5};
     check({
-        {"five-five in the majors, Advanced: 4S", "KJ432.Q5432.2.32",
-         {"3cE", "2sN", "2sN", "", "1hS", "", "", 's', 5}, 10, "4s",
+        {"five-five in the majors, Advanced: 4S",
+         "KJ432.Q5432.2.32",
+         {"3cE", "2sN", "2sN", "", "1hS", "", "", 's', 5},
+         10,
+         "4s",
          [](AGlobal& g) { advanced(g); }},
-        {"five-five in the majors, not Advanced: pass", "KJ432.Q5432.2.32",
-         {"3cE", "2sN", "2sN", "", "1hS", "", "", 's', 5}, 10, "P"},
-        {"four hearts after our double over their spades: 3H", "K32.QJ32.Q32.432",
-         spadesOverHearts, 12, "3h",
+        {"five-five in the majors, not Advanced: pass",
+         "KJ432.Q5432.2.32",
+         {"3cE", "2sN", "2sN", "", "1hS", "", "", 's', 5},
+         10,
+         "P"},
+        {"four hearts after our double over their spades: 3H", "K32.QJ32.Q32.432", spadesOverHearts,
+         12, "3h",
          [](AGlobal& g) {
              weDoubled(g);
              g.sideHighestSuitNamed[2] = 's';
          }},
-        {"the same when they have named only clubs: pass", "K32.QJ32.Q32.432",
-         spadesOverHearts, 12, "P",
+        {"the same when they have named only clubs: pass", "K32.QJ32.Q32.432", spadesOverHearts, 12,
+         "P",
          [](AGlobal& g) {
              weDoubled(g);
              g.sideHighestSuitNamed[2] = 'c';
@@ -248,48 +310,78 @@ TEST_F(StageFiveContinuationTest, ForcedBelowGameNotrump) {
         theyBid(g, "2sE");
     };
     check({
-        {"A-K third of spades, J-x-x-x hearts: 2NT", "AK3.J432.J32.432", clubsOverTheirSpades,
-         12, "2t", theirSpades},
-        {"A-K third of spades, Q-x-x-x hearts: clubs", "AK3.Q432.J32.432",
-         clubsOverTheirSpades, 12, "3c", theirSpades},
-        {"a flat yarborough: 2NT", "5432.432.432.432", clubsOverTheirSpades, 12, "2t",
+        {"A-K third of spades, J-x-x-x hearts: 2NT", "AK3.J432.J32.432", clubsOverTheirSpades, 12,
+         "2t", theirSpades},
+        {"A-K third of spades, Q-x-x-x hearts: clubs", "AK3.Q432.J32.432", clubsOverTheirSpades, 12,
+         "3c", theirSpades},
+        {"a flat yarborough: 2NT", "5432.432.432.432", clubsOverTheirSpades, 12, "2t", theirSpades},
+        {"a flat yarborough over four clubs: clubs",
+         "5432.432.432.432",
+         {"4cE", "2cN", "2cN", "", "1hS", "", "", 'c', 5},
+         12,
+         "5c",
          theirSpades},
-        {"a flat yarborough over four clubs: clubs", "5432.432.432.432",
-         {"4cE", "2cN", "2cN", "", "1hS", "", "", 'c', 5}, 12, "5c", theirSpades},
     });
 }
 
 TEST_F(StageFiveContinuationTest, ForcedBelowGameSuitChoice) {
     check({
-        {"a seven-card K-Q-T spade suit, nothing agreed: spades", "KQT5432.32.32.32",
-         {"2dE", "2cN", "2cN", "", "1hS", "", "", 'b', 5}, 12, "2s",
+        {"a seven-card K-Q-T spade suit, nothing agreed: spades",
+         "KQT5432.32.32.32",
+         {"2dE", "2cN", "2cN", "", "1hS", "", "", 'b', 5},
+         12,
+         "2s",
          [](AGlobal& g) { forcing(g); }},
-        {"the same with a suit agreed: clubs", "KQT5432.32.32.32",
-         {"2dE", "2cN", "2cN", "", "1hS", "", "", 'c', 5}, 12, "3c",
+        {"the same with a suit agreed: clubs",
+         "KQT5432.32.32.32",
+         {"2dE", "2cN", "2cN", "", "1hS", "", "", 'c', 5},
+         12,
+         "3c",
          [](AGlobal& g) { forcing(g); }},
-        {"our minor agreed and 5 combined: five of it", "32.32.KJ5432.432",
-         {"3dN", "3dN", "3dN", "", "2hS", "", "", 'd', 5}, 5, "5d",
+        {"our minor agreed and 5 combined: five of it",
+         "32.32.KJ5432.432",
+         {"3dN", "3dN", "3dN", "", "2hS", "", "", 'd', 5},
+         5,
+         "5d",
          [](AGlobal& g) { forcing(g); }},
-        {"spades over our hearts with 14 combined: a jump to 4S", "Q432.KJ32.32.432",
-         {"3hN", "3hN", "3hN", "", "2sS", "", "", 's', 5}, 14, "4s",
+        {"spades over our hearts with 14 combined: a jump to 4S",
+         "Q432.KJ32.32.432",
+         {"3hN", "3hN", "3hN", "", "2sS", "", "", 's', 5},
+         14,
+         "4s",
          [](AGlobal& g) { forcing(g); }},
-        {"the same with 12 combined: 3S", "Q432.KJ32.32.432",
-         {"3hN", "3hN", "3hN", "", "2sS", "", "", 's', 5}, 12, "3s",
+        {"the same with 12 combined: 3S",
+         "Q432.KJ32.32.432",
+         {"3hN", "3hN", "3hN", "", "2sS", "", "", 's', 5},
+         12,
+         "3s",
          [](AGlobal& g) { forcing(g); }},
-        {"the same with their spades: hearts", "Q432.KJ32.32.432",
-         {"3hN", "3hN", "3hN", "", "2sS", "", "", 's', 5}, 14, "4h",
+        {"the same with their spades: hearts",
+         "Q432.KJ32.32.432",
+         {"3hN", "3hN", "3hN", "", "2sS", "", "", 's', 5},
+         14,
+         "4h",
          [](AGlobal& g) {
              forcing(g);
              theyBid(g, "2sE");
          }},
-        {"our diamonds repeated, three of partner's hearts: hearts", "32.K43.KJ32.5432",
-         {"3cE", "3dS", "2hN", "", "2sS", "2dS", "", 'd', 5}, 12, "3h",
+        {"our diamonds repeated, three of partner's hearts: hearts",
+         "32.K43.KJ32.5432",
+         {"3cE", "3dS", "2hN", "", "2sS", "2dS", "", 'd', 5},
+         12,
+         "3h",
          [](AGlobal& g) { forcing(g); }},
-        {"the same with a small doubleton heart: diamonds", "432.43.KJ32.5432",
-         {"3cE", "3dS", "2hN", "", "2sS", "2dS", "", 'd', 5}, 12, "3d",
+        {"the same with a small doubleton heart: diamonds",
+         "432.43.KJ32.5432",
+         {"3cE", "3dS", "2hN", "", "2sS", "2dS", "", 'd', 5},
+         12,
+         "3d",
          [](AGlobal& g) { forcing(g); }},
-        {"the same with the king doubleton: hearts", "432.K4.KJ32.5432",
-         {"3cE", "3dS", "2hN", "", "2sS", "2dS", "", 'd', 5}, 12, "3h",
+        {"the same with the king doubleton: hearts",
+         "432.K4.KJ32.5432",
+         {"3cE", "3dS", "2hN", "", "2sS", "2dS", "", 'd', 5},
+         12,
+         "3h",
          [](AGlobal& g) { forcing(g); }},
     });
 }
@@ -297,8 +389,11 @@ TEST_F(StageFiveContinuationTest, ForcedBelowGameSuitChoice) {
 // The jump-bid note goes with the sacrifice only over partner's own three-level bid.
 TEST_F(StageFiveContinuationTest, SacrificeJumpNotedOverPartnersThreeLevelBid) {
     const auto row = [](const char* current) {
-        return Row{"five of our minor", "32.32.KJ5432.432",
-                   {current, "3dN", "3dN", "", "2hS", "", "", 'd', 5}, 5, "5d",
+        return Row{"five of our minor",
+                   "32.32.KJ5432.432",
+                   {current, "3dN", "3dN", "", "2hS", "", "", 'd', 5},
+                   5,
+                   "5d",
                    [](AGlobal& g) { forcing(g); }};
     };
     EXPECT_EQ(run(row("3dN")), "5d");
@@ -324,13 +419,22 @@ TEST_F(StageFiveContinuationTest, TheirBidInOurSavedStrainMakesOurMinorTheHighes
 
 // A strain that names no denomination gives no bid: the seat passes rather than leave its turn
 // without a call.
+// The pass keeps our highest suit named as it was.
 TEST_F(StageFiveContinuationTest, NoStrainToBidIsAPass) {
+    const Row afterOurPass{"our last call a pass, forced below game",
+                           "K32.Q432.Q32.432",
+                           {"2sE", "0b", "2hN", "", "1hS", "", "", 'h', 5},
+                           12,
+                           "P",
+                           [](AGlobal& g) { forcing(g); }};
+    EXPECT_EQ(run(afterOurPass), "P");
+    EXPECT_EQ(ourHighestSuitBid(), 'h');
     check({
-        {"our last call a pass, forced below game", "K32.Q432.Q32.432",
-         {"2sE", "0b", "2hN", "", "1hS", "", "", 'h', 5}, 12, "P",
-         [](AGlobal& g) { forcing(g); }},
-        {"no saved call D and a void in partner's spades", ".AQ432.KQ32.K432",
-         {"3dE", "3sN", "3sN", "", "", "", "", 's', 5}, 16, "P"},
+        {"no saved call D and a void in partner's spades",
+         ".AQ432.KQ32.K432",
+         {"3dE", "3sN", "3sN", "", "", "", "", 's', 5},
+         16,
+         "P"},
     });
 }
 
