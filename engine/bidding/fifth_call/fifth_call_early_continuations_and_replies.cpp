@@ -10,6 +10,7 @@
 #include "engine/bidding/notrump/transfer_continuation.h"
 #include "engine/bidding/opener_rebid/new_suit_choice.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/bidding/slam/decide_slam_bidding.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
@@ -216,7 +217,7 @@ bool slamValuesForOurNotrumpRange() {
     return false;
 }
 
-// Rules 12 to 15. The replies to partner's asks.
+// Rules 12 to 16. The replies to partner's asks, and our decision after his answer.
 void repliesToPartnersAsks(FifthCallEarlyContext& c) {
     if (!earlyOpen(c)) return;
     const AGlobal& g = sharedGlobal();
@@ -252,6 +253,15 @@ void repliesToPartnersAsks(FifthCallEarlyContext& c) {
         c.lastCallStrain == kNotrumpLetter && c.lastCallBidder != kDoubledMark) {
         blackwoodReply(c.strain);
         makeReply(c);
+        return;
+    }
+    // Rule 16. Partner answered our ace ask over their call, below six: the slam decision makes
+    // the call itself (the call is not saved and the routine goes on).
+    const bool ourAsk = (ourConvention("myBlackWoodF") && c.savedDLevel == '4' &&
+                         c.savedDStrain == kNotrumpLetter) ||
+                        (gerber && c.savedDLevel == '4' && c.savedDStrain == kClubLetter);
+    if (g.alertAskerLetters[1] == partnerLetter() && g.callLevel < '6' && ourAsk) {
+        decideSlamBidding(c.decided);
     }
 }
 
@@ -269,6 +279,6 @@ void earlyConventionContinuationsAndReplies(FifthCallEarlyContext& c) {
     }
     // Rules 5 to 11. Passes and raises.
     if (passesAndRaises(c)) return;
-    // Rules 12 to 15. Gerber and Blackwood replies.
+    // Rules 12 to 16. Gerber and Blackwood replies, and the slam decision after partner's answer.
     repliesToPartnersAsks(c);
 }

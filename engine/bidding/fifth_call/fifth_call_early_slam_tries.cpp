@@ -12,6 +12,7 @@
 #include "engine/bidding/late_auction/later_call_michaels_rules.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/opener_rebid/slam_try_rules.h"
+#include "engine/bidding/slam/decide_slam_bidding.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
@@ -170,13 +171,14 @@ bool trumpHonourAnswerToFiveNotrump(FifthCallEarlyContext& c) {
 }
 
 // Rule 7. The ace ask after our jump, partner's four-level return to our first suit. Partner's
-// Gerber 4C after Stayman is left to the later rules.
-void aceAskAfterJump(FifthCallEarlyContext& c) {
+// Gerber 4C after Stayman is left to the later rules from rule 9 on: returns true then, and the
+// Michaels follow-up is not tried.
+bool aceAskAfterJump(FifthCallEarlyContext& c) {
     const bool cueMade = sideCueBidMade() != 0;
     const bool noSeatMark = ourSeatMark() == kUnset;
     if (ourConvention("myGerberF") && !cueMade && noSeatMark && isMajorLetter(c.highSuit) &&
         c.lastCallLevel == '4' && c.lastCallStrain == kClubLetter && ourSideBidStayman()) {
-        return;
+        return true;
     }
     if (sharedGlobal().combinedPoints >= 16 && c.flagB && !cueMade && noSlamAsked(c) &&
         noSeatMark && isMajorLetter(c.highSuit) && ourSideMadeJumpBid() &&
@@ -184,7 +186,31 @@ void aceAskAfterJump(FifthCallEarlyContext& c) {
         c.lastCallLevel == '4' && !slamAskUnsafe()) {
         askForAcesFourNotrump(c.decided, c.strain);
         makeCall(c.strain);
+        return true;
     }
+    return false;
+}
+
+// Rule 8. The Michaels follow-up at the Advanced level, our seat the two-suiter: over
+// partner's 4NT the slam decision makes the call. A call made is saved and the routine returns
+// at once; without one a pass is wanted. (Partner's other calls go to the two-suiter
+// continuation choice, not built: the rule does not apply to them.)
+bool michaelsFollowUp(FifthCallEarlyContext& c) {
+    AGlobal& g = sharedGlobal();
+    if (!(g.levelAdvanced && ourConvention("myMichaelsCueBF") &&
+          g.michaelsBidderLetter() == g.actingLetter && c.savedDLevel == '4' &&
+          c.savedDStrain == kNotrumpLetter)) {
+        return false;
+    }
+    decideSlamBidding(c.decided);
+    if (c.decided) {
+        saveCallF();
+        c.returnAtOnce = 1;
+        c.ended = true;
+    } else {
+        earlyPass(c);
+    }
+    return true;
 }
 
 // Rule 9. Partner's raise after our suit agreement, they quiet: a cue bid with values and
@@ -315,9 +341,11 @@ void earlyNotrumpSlamsAndSlamTries(FifthCallEarlyContext& c) {
     if (lebensohlSixNotrump(c)) return;
     // Rule 6. The trump-honour answer to 5NT.
     if (trumpHonourAnswerToFiveNotrump(c)) return;
-    // Rule 7. The ace ask after a jump.
-    aceAskAfterJump(c);
+    // Rule 7. The ace ask after a jump; after it (or partner's Gerber) rule 8 is not tried.
+    const bool skipMichaels = aceAskAfterJump(c);
     if (!earlyOpen(c)) return;
+    // Rule 8. The Michaels follow-up.
+    if (!skipMichaels && michaelsFollowUp(c)) return;
     // Rule 9. Cue bid or raise after our suit agreement.
     if (cueBidOrRaiseAfterAgreement(c)) return;
     // Rule 10. The later Michaels rules.

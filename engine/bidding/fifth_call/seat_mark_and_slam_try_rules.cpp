@@ -9,6 +9,7 @@
 #include "engine/bidding/framework/slam_safety.h"
 #include "engine/bidding/opening/negative_double_rules.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/bidding/slam/decide_slam_bidding.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
@@ -513,8 +514,19 @@ void slamTries(FifthCallContext& ctx) {
         askAndClose(ctx);
         return;
     }
-    // (rule 44: Advanced, partner's double in the slam conversation: decideSlamBidding, not
-    // built yet)
+    // Rule 44. Advanced, partner doubled or redoubled in the slam conversation: the slam
+    // decision makes the call; the closing steps.
+    if (g.levelAdvanced && g.doublerLetter == partnerLetter() && ourSlamAskState() != kUnset &&
+        (g.doubleCallMark || g.redoubleCallMark)) {
+        decideSlamBidding(ctx.decided);
+        // A decision that made no call leaves the seat its pass, not an empty turn.
+        if (g.auctionHistory.size() == ctx.callsAtStart) {
+            ctx.pass();
+            return;
+        }
+        ctx.close();
+        return;
+    }
     // Rule 45. Partner doubled or redoubled: pass, unless our strong two stands with weak
     // twos played (the fit rules follow).
     if (g.doublerLetter == partnerLetter() && (g.doubleCallMark || g.redoubleCallMark)) {

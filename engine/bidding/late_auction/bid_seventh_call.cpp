@@ -15,7 +15,7 @@ void bidSeventhCall() {
 
     // 2. The entry rules make their call and go on to step 3.
     seventhCallNotrumpAndStaymanRules(c);
-    if (!c.callMade()) seventhCallCueBidAndJumpShiftRules(c);
+    if (!c.callMade() && !c.slamDecisionTaken) seventhCallCueBidAndJumpShiftRules(c);
 
     // 3. The aces and kings our side has shown so far.
     readShownAcesAndKings(c);

@@ -9,6 +9,7 @@
 #include "engine/bidding/opener_rebid/new_suit_choice.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/bidding/slam/decide_slam_bidding.h"
 #include "engine/bidding/slam/slam_ask_state.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -43,6 +44,14 @@ void eighthCallSlamZoneRules(LateCallContext& c) {
     const char me = bidderLetter();
     const bool twoLevelOpening = theirSideFlagFBit();
 
+    // Rule 1. Partner answered our ace ask over their call, below six: the slam decision. When
+    // it makes no call the rules after the slam zone follow, not the rest of this group.
+    if (g.alertAskerLetters[1] == partner && g.callLevel < '6' &&
+        ((ourConvention("myBlackWoodF") && c.firstBid.is('4', kNotrumpLetter)) ||
+         (ourConvention("myGerberF") && c.firstBid.is('4', kClubLetter)))) {
+        decideSlamBidding(c.decided);
+        return;
+    }
     // Rule 2. Partner's 4NT ask: the Blackwood reply.
     if (ourConvention("myBlackWoodF") && c.lastCall.is('4', kNotrumpLetter) &&
         blackwoodAsker() == partner) {

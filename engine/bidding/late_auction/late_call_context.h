@@ -31,6 +31,7 @@ struct LateCallContext {
     Flag decided = 0;         // a call has been made in this turn
     Flag answered = 0;        // the six-level trump-honour answer has taken the turn
     Flag ended = 0;           // the call is recorded: the routine ends without its closing steps
+    Flag slamDecisionTaken = 0;  // the slam decision had the turn: no later entry rule is tried
     char strain = kNoStrain;  // the strain handed to makeCall
     std::size_t historyAtStart = 0;  // calls in the auction history when the turn began
 

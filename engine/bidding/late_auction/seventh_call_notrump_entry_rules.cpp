@@ -7,6 +7,7 @@
 #include "engine/bidding/opener_rebid/new_suit_choice.h"
 #include "engine/bidding/opening/shared_stage_tests.h"
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/bidding/slam/decide_slam_bidding.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/conventions.h"
 #include "engine/core/game_test.h"
@@ -151,8 +152,15 @@ void seventhCallNotrumpAndStaymanRules(LateCallContext& c) {
             return lateCallPass(c);
         }
     }
-    // (rule 10: partner answered our ace ask: the slam decision, decideSlamBidding, not built
-    // yet; the entry rules go on)
+    // Rule 10. Partner answered our ace ask over their call, below six: the slam decision has
+    // the turn, called or not, and the entry rules end.
+    if (g.alertAskerLetters[1] == partner && g.callLevel < '6' &&
+        ((c.savedF.is('4', kNotrumpLetter) && ourConvention("myBlackWoodF")) ||
+         (c.savedF.is('4', kClubLetter) && ourConvention("myGerberF")))) {
+        decideSlamBidding(c.decided);
+        c.slamDecisionTaken = 1;
+        return;
+    }
     // Our side used Stayman.
     if (c.staymanUsed) {
         // Rule 11. Partner's five-level call in a suit we support: raise it.

@@ -108,3 +108,45 @@ TEST_F(EarlyContinuationsTest, RepliesToAsksAndTheSixLevelPass) {
 }
 
 }  // namespace
+
+namespace {
+
+// Partner answered our ace ask over their call, below six: the slam decision makes the call
+// (here six of our suit over their cue bid, held by the ace, every ace between us), not saved
+// and without ending the routine. Without that answer, at six, or with the ask not played, the
+// rule does not apply.
+TEST_F(EarlyContinuationsTest, SlamDecisionAfterPartnersAnswerOverTheirCall) {
+    struct Row {
+        const char* label;
+        char answerer;
+        const char* savedD;  // our ask
+        const char* current;
+        Flag blackwood;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"Blackwood answered over their call", 'N', "4tS", "5dE", 1, "6h"},
+        {"Gerber answered over their call", 'N', "4cS", "5dE", 0, "6h"},
+        {"answered without interference", ' ', "4tS", "5dE", 1, "none"},
+        {"the auction at six", 'N', "4tS", "6dE", 1, "none"},
+        {"Blackwood not played", 'N', "4tS", "5dE", 0, "none"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        southHolds("A2.KQJ432.A32.K2", 30);
+        g.nsBlackwood = row.blackwood;
+        g.nsGerber = row.blackwood ? 0 : 1;
+        g.nsSlamAskState = '0';
+        g.acesShownA = 2;
+        g.opponentsCueBidSuit = 1;
+        g.auctionFlagG = 1;
+        g.alertAskerLetters[1] = row.answerer;
+        ourCalls("1hS", "4hN", "4hN", row.savedD, 'h');
+        theirCalls(row.current);
+        currentBid(row.current);
+        EXPECT_EQ(runGroup(earlyConventionContinuationsAndReplies), row.expected);
+        EXPECT_EQ(returnAtOnce_, 0);
+    }
+}
+
+}  // namespace

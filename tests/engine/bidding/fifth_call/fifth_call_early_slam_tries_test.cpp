@@ -196,3 +196,47 @@ TEST_F(EarlySlamTriesTest, FiveNotrumpAnswerLeftWithoutACallPasses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Michaels follow-up at the Advanced level, our seat the two-suiter, saved call D 4NT: the
+// slam decision's call (six of our suit over their cue bid, held by the ace, every ace between
+// us) is saved and the routine returns at once; when it makes none, a pass is wanted. Other
+// saved calls, another two-suiter or the basic levels leave the rule out.
+TEST_F(EarlySlamTriesTest, MichaelsFollowUpGoesToTheSlamDecision) {
+    struct Row {
+        const char* label;
+        Flag advanced;
+        char twoSuiter;
+        const char* savedD;
+        int partnerAces;
+        const char* expected;
+        Flag returnAtOnce;
+    };
+    const Row rows[] = {
+        {"slam decision bids six", 1, 'S', "4tS", 2, "6h", 1},
+        {"slam decision makes no call", 1, 'S', "4tS", 1, "pass", 0},
+        {"partner the two-suiter", 1, 'N', "4tS", 2, "none", 0},
+        {"not the Advanced level", 0, 'S', "4tS", 2, "none", 0},
+        {"saved call D not 4NT", 1, 'S', "4dS", 2, "none", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        southHolds("A2.KQJ432.A32.K2", 30);
+        g.levelAdvanced = row.advanced;
+        g.nsMichaelsCueB = 1;
+        g.michaelsBidderLetter() = row.twoSuiter;
+        g.nsBlackwood = 1;
+        g.nsSlamAskState = '0';
+        g.acesShownA = row.partnerAces;
+        g.opponentsCueBidSuit = 1;
+        g.auctionFlagG = 1;
+        ourCalls("1hS", "4hN", "4hN", row.savedD, 'h');
+        theirCalls("5dE");
+        currentBid("5dE");
+        EXPECT_EQ(runGroup(earlyNotrumpSlamsAndSlamTries), row.expected);
+        EXPECT_EQ(returnAtOnce_, row.returnAtOnce);
+    }
+}
+
+}  // namespace

@@ -156,4 +156,36 @@ TEST_F(SeatMarkAndSlamTryRulesTest, NoSlamTryHandsOnUndecided) {
     }
 }
 
+// Rule 44: at the Advanced level, partner's double in the slam conversation hands the turn to
+// the slam decision (here six of our suit over their cue bid, held by the ace, every ace
+// between us); a decision that makes no call leaves the seat its pass. At the basic levels
+// rule 45 passes partner's double.
+TEST_F(SeatMarkAndSlamTryRulesTest, PartnersDoubleInTheSlamConversation) {
+    struct Case {
+        const char* what;
+        Flag advanced;
+        int acesShown;
+        const char* made;
+    };
+    const Case cases[] = {
+        {"the slam decision bids six", 1, 2, "6h"},
+        {"the slam decision makes no call", 1, 1, "P"},
+        {"basic level: rule 45 passes", 0, 2, "P"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(reach("A2.KQJ432.A32.K2", {"4hN", "4hN", "1hS", "", "5dE"}));
+        g.levelAdvanced = c.advanced;
+        g.sideHighestSuitNamed[1] = 'h';
+        g.nsBlackwood = 1;
+        g.nsSlamAskState = '0';
+        g.acesShownA = c.acesShown;
+        g.opponentsCueBidSuit = 1;
+        g.auctionFlagG = 1;
+        g.doublerLetter = 'N';
+        g.doubleCallMark = 1;
+        EXPECT_EQ(groupCall(seatMarkAndSlamTryRules), c.made);
+    }
+}
+
 }  // namespace

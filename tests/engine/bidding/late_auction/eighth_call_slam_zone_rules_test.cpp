@@ -86,4 +86,38 @@ TEST_F(EighthCallSlamZoneTest, PartnersSlamAfterFiveNotrumpLeavesOneCall) {
     }
 }
 
+// Rule 1: partner answered our ace ask over their call, below six: the slam decision (here six
+// of our suit over their cue bid, held by the ace, every ace between us). When it makes no
+// call the rest of the slam-zone rules are not tried.
+TEST_F(EighthCallSlamZoneTest, SlamDecisionAfterPartnersAnswerOverTheirCall) {
+    struct Case {
+        std::string_view why;
+        char answerer;
+        std::string_view firstBid;
+        int partnerAces;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Blackwood answered over their call", 'N', "4tS", 2, "6h"},
+        {"the decision makes no call", 'N', "4tS", 1, "none"},
+        {"answered without interference", ' ', "4tS", 2, "none"},
+        {"our first bid not the ask", 'N', "1hS", 2, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        reach(southHolds("A2.KQJ432.A32.K2"),
+              {.current = "5dE", .lastCall = "4hN", .lastBid = "4hN", .savedA = "1hS",
+               .highSuit = 'h', .stage = 8},
+              30);
+        setCall(g.nsFirstBid, c.firstBid);
+        g.nsBlackwood = 1;
+        g.nsSlamAskState = '0';
+        g.acesShownA = c.partnerAces;
+        g.opponentsCueBidSuit = 1;
+        g.auctionFlagG = 1;
+        g.alertAskerLetters[1] = c.answerer;
+        EXPECT_EQ(groupCall(eighthCallSlamZoneRules), c.expected);
+    }
+}
+
 }  // namespace

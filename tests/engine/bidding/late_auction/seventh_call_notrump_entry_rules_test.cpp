@@ -55,18 +55,57 @@ TEST_F(SeventhCallNotrumpEntryTest, StaymanQuantitativeAtTheExactCount) {
     }
 }
 
-// Partner answered our ace ask: with the slam decision not made here, the later entry rules
-// still decide (after Stayman, a strong hand with nothing else to say passes).
-TEST_F(SeventhCallNotrumpEntryTest, AnswerToOurAceAskLeavesTheLaterRulesToDecide) {
-    reach(southHolds("AK32.KQ2.AJ3.K32"), {.current = "5hN", .lastCall = "5hN",
-                                           .lastBid = "4tS", .savedD = "1tS", .savedF = "4tS",
-                                           .stage = 6},
+// Partner answered our ace ask over their call, below six: the slam decision has the turn and
+// the later entry rules are not tried, whether it calls or not. Without that answer (or at the
+// six level) the Stayman auction's strong hand passes.
+TEST_F(SeventhCallNotrumpEntryTest, AnswerToOurAceAskOverTheirCallGoesToTheSlamDecision) {
+    struct Case {
+        std::string_view why;
+        char answerer;         // the seat that answered our ask over their call
+        std::string_view ask;  // our saved call F
+        std::string_view current;
+        bool gerber;
+        std::string expected;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"Blackwood answered over their call", 'N', "4tS", "5hN", false, "none", true},
+        {"Gerber answered over their call", 'N', "4cS", "5hN", true, "none", true},
+        {"Gerber not played", 'N', "4cS", "5hN", false, "P", false},
+        {"answered without interference", ' ', "4tS", "5hN", false, "P", false},
+        {"an opponent answered", 'E', "4tS", "5hN", false, "P", false},
+        {"the auction at six", 'N', "4tS", "6hN", false, "P", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        reach(southHolds("AK32.KQ2.AJ3.K32"),
+              {.current = c.current, .lastCall = c.current, .lastBid = "4tS", .savedD = "1tS",
+               .savedF = c.ask, .stage = 6},
+              30);
+        g.nsBlackwood = 1;
+        g.nsGerber = c.gerber ? 1 : 0;
+        g.nsAskedStayman = 1;
+        g.nsSlamAskState = ' ';
+        g.alertAskerLetters[1] = c.answerer;
+        EXPECT_EQ(groupCall(seventhCallNotrumpAndStaymanRules), c.expected);
+        EXPECT_EQ(ctx.slamDecisionTaken, c.taken ? 1 : 0);
+    }
+}
+
+// The slam decision's own call: six of our suit over their cue bid, held by the ace, with every
+// ace between us.
+TEST_F(SeventhCallNotrumpEntryTest, SlamDecisionMakesItsCall) {
+    reach(southHolds("A2.KQJ432.A32.K2"),
+          {.current = "5dE", .lastCall = "4hN", .lastBid = "4hN", .savedA = "1hS",
+           .savedF = "4tS", .highSuit = 'h', .stage = 6},
           30);
     g.nsBlackwood = 1;
-    g.nsAskedStayman = 1;
-    g.nsSlamAskState = ' ';
+    g.nsSlamAskState = '0';
+    g.acesShownA = 2;
+    g.opponentsCueBidSuit = 1;
+    g.auctionFlagG = 1;
     g.alertAskerLetters[1] = 'N';
-    EXPECT_EQ(groupCall(seventhCallNotrumpAndStaymanRules), "P");
+    EXPECT_EQ(groupCall(seventhCallNotrumpAndStaymanRules), "6h");
 }
 
 // The routine: an entry rule's bid is the turn's one call; the later steps add nothing.
