@@ -52,9 +52,9 @@ struct SideRules {
     Call L;                    // our side's last bid
     char S = kUnset;           // strain and level of our side's last call ('b' a pass)
     char Lv = kUnset;
-    Call A, D, E, F;           // our saved calls
-    char GF = 0;               // our side's game-forcing flag
-    std::int32_t lenS = -1;    // cards in S; curSuit is left on S's suit
+    Call A, D, E, F;         // our saved calls
+    char GF = 0;             // our side's game-forcing flag
+    std::int32_t lenS = -1;  // cards in S; curSuit is left on S's suit
 
     SideRules(Flag& made, Flag& passFlag, char& chosen)
         : decided(made), passWanted(passFlag), strain(chosen) {}
@@ -110,9 +110,7 @@ struct SideRules {
         return !isSuitLetter(s) && s != kNotrumpLetter;
     }
     // Length in S enough to raise it: two cards, or a singleton jack or better of our suit.
-    bool raiseLength() const {
-        return lenS >= 2 || (lenS == 1 && cardOf(L.strain, 1) >= kJack);
-    }
+    bool raiseLength() const { return lenS >= 2 || (lenS == 1 && cardOf(L.strain, 1) >= kJack); }
     // Aces for the slam in S: two, or one with the king heading our last bid's suit.
     bool slamAces() const {
         return aceCount() >= 2 || (aceCount() == 1 && cardOf(L.strain, 1) == kKing);
@@ -185,9 +183,9 @@ bool fourSuitsAndLongSuit(SideRules& r) {
 // Rules 4 to 7: the slam after partner's jump shift, and the ace ask with a singleton.
 bool slamAfterJumpShift(SideRules& r) {
     AGlobal& g = sharedGlobal();
-    const bool jumpShiftSlam = r.len < 7 && r.noSuit() && r.L.strain == r.S &&
-                               g.callLevel <= '5' && g.levelAdvanced && partnerMadeJumpShift() &&
-                               r.comb() >= 13 && r.raiseLength() && r.slamAces();
+    const bool jumpShiftSlam = r.len < 7 && r.noSuit() && r.L.strain == r.S && g.callLevel <= '5' &&
+                               g.levelAdvanced && partnerMadeJumpShift() && r.comb() >= 13 &&
+                               r.raiseLength() && r.slamAces();
     // 4. Partner's jump shift raised with the aces: ace ask.
     if (jumpShiftSlam && r.L.strain != kNotrumpLetter && !slamAskUnsafe()) {
         raiseOurHighestSuitBid(r.S);
@@ -252,8 +250,7 @@ bool gameRules(SideRules& r) {
         return true;
     }
     const bool secondSuitRaised = r.comb() >= 13 && r.suit(r.T) && r.L.strain != r.A.strain &&
-                                  r.L.strain != r.D.strain && r.A.strain == r.E.strain &&
-                                  !r.game();
+                                  r.L.strain != r.D.strain && r.A.strain == r.E.strain && !r.game();
     // 10. Partner left in our suit doubled below game after our pass: pass.
     if (secondSuitRaised && r.S == kNoStrain && g.callStrain == r.T && anOpponentHasDoubled()) {
         r.pass();
@@ -326,33 +323,33 @@ bool longSuitRules(SideRules& r) {
     }
     // 15. A running seven-card suit after partner's three-level rebid and two notrump: it.
     if (r.noSuit() && r.L.level == '1' && r.A.level == '1' && r.comb() >= 9 &&
-        r.D.strain != kNotrumpLetter && r.D.level == '3' && r.len >= 7 &&
-        r.S == kNotrumpLetter && r.Lv == '2' && r.longTricks() >= 10) {
+        r.D.strain != kNotrumpLetter && r.D.level == '3' && r.len >= 7 && r.S == kNotrumpLetter &&
+        r.Lv == '2' && r.longTricks() >= 10) {
         r.strainOnly(r.Ls);
         return true;
     }
     // 16. Our long suit raised by partner over his notrump rebid, no splinters: it again.
-    if (r.suit(r.T) && r.T != r.Ls && r.Ls == r.L.strain && r.L.level == '1' &&
-        r.A.level <= '3' && r.comb() >= 18 && r.D.strain == kNotrumpLetter && r.Lv <= '4' &&
-        r.len >= 5 && r.D.level == '3' && r.S != kNotrumpLetter &&
-        !ourConvention("mySplinterF") && !ourConvention("myJacoby2NT")) {
+    if (r.suit(r.T) && r.T != r.Ls && r.Ls == r.L.strain && r.L.level == '1' && r.A.level <= '3' &&
+        r.comb() >= 18 && r.D.strain == kNotrumpLetter && r.Lv <= '4' && r.len >= 5 &&
+        r.D.level == '3' && r.S != kNotrumpLetter && !ourConvention("mySplinterF") &&
+        !ourConvention("myJacoby2NT")) {
         r.raiseAndStrain(r.Ls);
         return true;
     }
     // 17. A six-four with a good minor after our jump and partner's three notrump: the minor.
     if (r.Ls != r.E.strain && r.noSuit() && r.Ls == r.A.strain && r.E.strain != kNotrumpLetter &&
         r.L.level == '1' && r.A.level == '1' && r.comb() >= 17 && r.D.level == '3' &&
-        r.D.strain == r.L.strain && r.len >= 6 && isMinorLetter(r.Ls) &&
-        cardOf(r.Ls, 3) >= kJack && r.S == kNotrumpLetter && r.Lv == '3' &&
-        ourSideMadeJumpBid() && isSixFour() != 0 && lengthOfSuit(g.curSuit) <= 2) {
+        r.D.strain == r.L.strain && r.len >= 6 && isMinorLetter(r.Ls) && cardOf(r.Ls, 3) >= kJack &&
+        r.S == kNotrumpLetter && r.Lv == '3' && ourSideMadeJumpBid() && isSixFour() != 0 &&
+        lengthOfSuit(g.curSuit) <= 2) {
         r.strainOnly(r.Ls);
         return true;
     }
     // 18. Lebensohl over their interference of our notrump, a good minor: it.
     if (r.noSuit() && r.A.is('2', kNotrumpLetter) && r.Ls == r.E.strain && r.L.level == '1' &&
-        r.L.strain == kNotrumpLetter && r.D.level == '3' && r.len >= 6 &&
-        isMinorLetter(r.Ls) && cardOf(r.Ls, 2) >= kTen && r.S == kNotrumpLetter &&
-        r.Lv == '3' && theirSeatMark() != kUnset && ourConvention("myLebensohlF")) {
+        r.L.strain == kNotrumpLetter && r.D.level == '3' && r.len >= 6 && isMinorLetter(r.Ls) &&
+        cardOf(r.Ls, 2) >= kTen && r.S == kNotrumpLetter && r.Lv == '3' &&
+        theirSeatMark() != kUnset && ourConvention("myLebensohlF")) {
         r.strainOnly(r.Ls);
         return true;
     }
@@ -372,10 +369,10 @@ bool longSuitRules(SideRules& r) {
         return true;
     }
     // 21. Partner's three notrump and our running seven-card major: it.
-    if (r.partnersCall() && r.Ls == r.A.strain && r.len >= 7 && g.callLevel == '3' &&
-        r.noSuit() && g.callStrain == kNotrumpLetter && r.Ls == r.E.strain &&
-        isMajorLetter(r.Ls) && r.L.level == '1' && r.L.strain != kNotrumpLetter &&
-        r.D.strain == kNotrumpLetter && r.longTricks() >= 10 && r.comb() >= 10) {
+    if (r.partnersCall() && r.Ls == r.A.strain && r.len >= 7 && g.callLevel == '3' && r.noSuit() &&
+        g.callStrain == kNotrumpLetter && r.Ls == r.E.strain && isMajorLetter(r.Ls) &&
+        r.L.level == '1' && r.L.strain != kNotrumpLetter && r.D.strain == kNotrumpLetter &&
+        r.longTricks() >= 10 && r.comb() >= 10) {
         r.strainOnly(r.Ls);
         return true;
     }
@@ -405,10 +402,10 @@ void lastSlamRules(SideRules& r) {
     const bool kingOfT = holdsKingInOurHighestSuit();
     // 24. Slam values with our suit agreed and the aces: ace ask, but not with a balanced
     // minimum in spades after partner's two notrump, nor a 4-4-4-1 over his three notrump.
-    const bool balancedSpadeMinimum =
-        r.L.strain == kHeartLetter && r.A.strain == kSpadeLetter && r.D.is('2', kNotrumpLetter) &&
-        r.theyHaveNoLastBid() && r.Lv == '4' && g.callStrain == r.T && r.T == kSpadeLetter &&
-        isBalanced() && r.comb() <= 21;
+    const bool balancedSpadeMinimum = r.L.strain == kHeartLetter && r.A.strain == kSpadeLetter &&
+                                      r.D.is('2', kNotrumpLetter) && r.theyHaveNoLastBid() &&
+                                      r.Lv == '4' && g.callStrain == r.T && r.T == kSpadeLetter &&
+                                      isBalanced() && r.comb() <= 21;
     const bool threeOfFourFourFourOne =
         r.partnersCall() && r.currentIs('3', kNotrumpLetter) && notFour441() == 0;
     if (r.suit(r.T) && r.A.level == '1' && r.L.level == '1' && r.D.strain != r.A.strain &&
@@ -418,19 +415,20 @@ void lastSlamRules(SideRules& r) {
         r.aceAsk();
         return;
     }
-    // 25. Partner's three notrump in our two-over-one, our minor and a low singleton in his
-    // suit: ace ask with the conventions set aside.
+    // 25. Partner's three notrump in our two-over-one, our minor and a singleton in his
+    // suit that is no king, queen or jack: ace ask with the conventions set aside.
     if (r.partnersCall() && r.currentIs('3', kNotrumpLetter) && r.noSuit() && r.comb() >= 16 &&
         isMinorLetter(r.Ls) && ourSideMadeTwoOverOne() && hasSingleton() &&
-        cardOf(suitWithLength(1), 1) < kJack && suitWithLength(1) == r.L.strain) {
+        !r.singletonCard(kKing) && !r.singletonCard(kQueen) && !r.singletonCard(kJack) &&
+        suitWithLength(1) == r.L.strain) {
         r.aceAskWithoutConventions();
         return;
     }
     // 26. Partner's five of our long minor with slam values and the controls: our minor.
-    const bool minorControls =
-        aces >= 3 || (r.T == kDiamondLetter && (aces == 2 || (aces == 1 && kingOfT))) ||
-        (r.T == kClubLetter && aces >= 2 && workRank(g.curSuit, 1) < kAce &&
-         workRank(g.curSuit, 2) == kQueen);
+    const bool minorControls = aces >= 3 ||
+                               (r.T == kDiamondLetter && (aces == 2 || (aces == 1 && kingOfT))) ||
+                               (r.T == kClubLetter && aces >= 2 && workRank(g.curSuit, 1) < kAce &&
+                                workRank(g.curSuit, 2) == kQueen);
     if (isMinorLetter(r.T) && r.partnersCall() && g.callLevel == '5' && g.callStrain == r.T &&
         r.T == r.Ls && r.L.level == '1' && ourSideMadeTwoOverOne() && r.D.strain != r.A.strain &&
         r.comb() >= 22 && r.D.strain != r.T && r.hcp() >= 16 && r.theyHaveNoLastBid() &&
@@ -441,8 +439,8 @@ void lastSlamRules(SideRules& r) {
     // 27. Partner's raise of our suit in a two-over-one after our jump, three aces: ace ask.
     if (!r.GF && r.suit(r.T) && r.partnersCall() && g.callStrain == r.T && r.L.level == '1' &&
         ourSideMadeTwoOverOne() && r.D.strain != r.A.strain && r.F.strain == r.L.strain &&
-        r.comb() >= 16 && r.hcp() >= 16 && r.D.strain != r.T && aces >= 3 &&
-        ourSideMadeJumpBid() && !slamAskUnsafe()) {
+        r.comb() >= 16 && r.hcp() >= 16 && r.D.strain != r.T && aces >= 3 && ourSideMadeJumpBid() &&
+        !slamAskUnsafe()) {
         r.aceAsk();
         return;
     }

@@ -169,8 +169,8 @@ void allKingsFinalChoice(SlamReplyContinuation& c, bool groupG, bool fromSecondS
         c.X = kNotrumpLetter;
         return slamReplyClose(c);
     }
-    const bool runningLongSuit = c.longLen >= 6 && c.longTricks() >= 10 && shortSomewhere() &&
-                                 longestSuitHasQueen();
+    const bool runningLongSuit =
+        c.longLen >= 6 && c.longTricks() >= 10 && shortSomewhere() && longestSuitHasQueen();
     // 7.10 Partner's notrump rebid at the three level or lower and a running long suit of ours.
     if (c.byPartner(c.lastBid.caller) && c.savedD.strain == kNotrumpLetter &&
         c.savedD.level < '4' && runningLongSuit) {
@@ -178,8 +178,8 @@ void allKingsFinalChoice(SlamReplyContinuation& c, bool groupG, bool fromSecondS
         return slamReplyClose(c);
     }
     // 7.11 Our Gerber after partner's three notrump and a running long suit of ours.
-    if (c.iAskedGerber() && c.byPartner(c.lastBid.caller) &&
-        c.savedF.is('3', kNotrumpLetter) && runningLongSuit) {
+    if (c.iAskedGerber() && c.byPartner(c.lastBid.caller) && c.savedF.is('3', kNotrumpLetter) &&
+        runningLongSuit) {
         c.X = c.longSuit;
         return slamReplyClose(c);
     }
@@ -231,9 +231,8 @@ void allKings(SlamReplyContinuation& c) {
         }
         // 5.5 Partner's jump shift and notrump rebid, a running long suit of ours: seven of it.
         if (partnerMadeJumpShift() && c.byPartner(c.lastBid.caller) &&
-            c.savedD.strain == kNotrumpLetter && c.savedD.level <= '3' &&
-            longestSuitHasQueen() && c.longLen >= 6 && c.longTricks() >= 10 &&
-            shortSomewhere()) {
+            c.savedD.strain == kNotrumpLetter && c.savedD.level <= '3' && longestSuitHasQueen() &&
+            c.longLen >= 6 && c.longTricks() >= 10 && shortSomewhere()) {
             c.X = c.longSuit;
             return slamReplyClose(c);
         }
@@ -287,8 +286,8 @@ bool kingShortWithSuit(SlamReplyContinuation& c) {
     // the cheapest bid in our suit.
     // 11. Five of our suit after their weak two, our Gerber, shortness not a bare king: the
     // cheapest bid in our suit.
-    const bool rule10 = contractIsSix(H) && c.kings == 3 && singletonNotKing() &&
-                        holdsAgreedSuitQueen();
+    const bool rule10 =
+        contractIsSix(H) && c.kings == 3 && singletonNotKing() && holdsAgreedSuitQueen();
     const bool rule11 = g.callLevel == '5' && g.callStrain == H && theirSideFlagFBit() &&
                         c.iAskedGerber() && ourConvention("myGerberF") &&
                         (hasVoid() || singletonNotKing());
@@ -319,9 +318,8 @@ void smallSlamInSuit(SlamReplyContinuation& c) {
         c.savedA.is('2', c.lastBid.strain) && isMinorLetter(H) &&
         ((c.kings == 1 && !holdsKingInOurHighestSuit()) || c.kings >= 2) && shortSomewhere() &&
         holdsAgreedSuitQueen() && partnerMadeJumpShift() && c.savedD.is('3', kNotrumpLetter);
-    const bool fewLosersGrand = !ourConvention("mySplinterF") &&
-                                c.byPartner(c.lastBid.caller) && 17 - c.ltc / 2 >= 13 &&
-                                holdsAgreedSuitQueen();
+    const bool fewLosersGrand = !ourConvention("mySplinterF") && c.byPartner(c.lastBid.caller) &&
+                                17 - c.ltc / 2 >= 13 && holdsAgreedSuitQueen();
     if (invertedMinorGrand || fewLosersGrand) setLevel('7');
     slamReplyEndConversation(c);
 }
@@ -365,7 +363,8 @@ void notAllKings(SlamReplyContinuation& c) {
         if (c.agreedSuit()) return smallSlamInSuit(c);
         // 13.2 Our Gerber over partner's three notrump opening, a six-card suit: six of it.
         if (c.iAskedGerber() && c.byMe(c.lastBid.caller) && c.longLen >= 6 &&
-            c.byPartner(g.auctionCharD) && ourFirstBid(static_cast<std::int32_t>(kCallLevel)) == '3' &&
+            c.byPartner(g.auctionCharD) &&
+            ourFirstBid(static_cast<std::int32_t>(kCallLevel)) == '3' &&
             ourFirstBid(static_cast<std::int32_t>(kCallStrain)) == kNotrumpLetter) {
             c.X = c.longSuit;
             return slamReplyCallNow(c);
@@ -382,8 +381,8 @@ void notAllKings(SlamReplyContinuation& c) {
     }
     // 16. A balanced hand with 21 points opposite partner's bid: the cheapest notrump; our
     // big jump shift: seven; otherwise five of saved call A's strain.
-    if (c.byPartner(c.lastBid.caller) && g.bidderPoints >= 21 && !c.agreedSuit() &&
-        c.longLen < 5 && isBalanced()) {
+    if (c.byPartner(c.lastBid.caller) && g.bidderPoints >= 21 && !c.agreedSuit() && c.longLen < 5 &&
+        isBalanced()) {
         setLevel('1');
         c.X = kNotrumpLetter;
     } else if (madeJumpShift() && g.bidderPoints >= 21 &&
@@ -419,8 +418,8 @@ void chooseSlamStrain(char agreed, char& strain, Flag& decided) {
         const bool gerberAsked = ourSavedCallA(static_cast<std::int32_t>(kCallLevel)) == '4' &&
                                  savedAStrain == kClubLetter;
         const bool staymanNotrump = bid[kCallStrain] == kNotrumpLetter && ourSideBidStayman();
-        const bool flatAfterMinor = !shortSomewhere() && isSuitLetter(savedAStrain) &&
-                                    savedAStrain < kHeartLetter;
+        const bool flatAfterMinor =
+            !shortSomewhere() && isSuitLetter(savedAStrain) && savedAStrain < kHeartLetter;
         const bool iAskedGerber = g.auctionLetterPair[1] == g.actingLetter;
         const bool iMadeSavedA =
             ourSavedCallA(static_cast<std::int32_t>(kCallLetter)) == g.actingLetter;
@@ -460,8 +459,7 @@ void continueSlamAfterReply(Flag& decided) {
         return slamReplyPass(c);
     }
     // 4. Three kings, the trump queen, and a short suit noted: seven of our suit.
-    if (c.agreedSuit() && c.kings == 3 && g.auctionLetters[4] != kUnset &&
-        holdsAgreedSuitQueen()) {
+    if (c.agreedSuit() && c.kings == 3 && g.auctionLetters[4] != kUnset && holdsAgreedSuitQueen()) {
         return sevenOfAgreed(c);
     }
     // 5 to 7. Every king: a grand slam.

@@ -10,9 +10,9 @@
 #include "engine/core/types.h"
 
 struct SlamReplyContinuation {
-    Flag& decided;          // the caller's flag: a call has been chosen (and made by the ending)
-    char X = kNoStrain;     // the strain of the call being built
-    Flag ended = 0;         // the routine has made its call, passed or withdrawn
+    Flag& decided;       // the caller's flag: a call has been chosen (and made by the ending)
+    char X = kNoStrain;  // the strain of the call being built
+    Flag ended = 0;      // the routine has made its call, passed or withdrawn
 
     // The working values, in the order they are read.
     std::int32_t partnerKings = 0;  // the kings partner showed
@@ -21,16 +21,16 @@ struct SlamReplyContinuation {
     LateCallRecord savedA;
     LateCallRecord savedE;
     LateCallRecord savedF;
-    char agreed = kNoStrain;        // our side's highest suit named, 'b' none
-    std::int32_t ltc = 0;           // losing tricks in half losers
-    std::int32_t longIdx = 0;       // the strictly longest suit 1..4; 0 on a tie
-    std::int32_t longLen = 0;       // its length; 0 on a tie
-    char longSuit = kNotrumpLetter; // its letter; 't' on a tie
-    std::int32_t kings = 0;         // my kings plus the kings partner showed
-    char gerberAsker = kNoStrain;   // who asked with four clubs, and with four notrump
+    char agreed = kNoStrain;         // our side's highest suit named, 'b' none
+    std::int32_t ltc = 0;            // losing tricks in half losers
+    std::int32_t longIdx = 0;        // the strictly longest suit 1..4; 0 on a tie
+    std::int32_t longLen = 0;        // its length; 0 on a tie
+    char longSuit = kNotrumpLetter;  // its letter; 't' on a tie
+    std::int32_t kings = 0;          // my kings plus the kings partner showed
+    char gerberAsker = kNoStrain;    // who asked with four clubs, and with four notrump
     char fourNtAsker = kNoStrain;
-    std::int32_t stage = 0;         // our side's stage counter
-    std::int32_t tricks = 0;        // playing tricks of the long suit
+    std::int32_t stage = 0;   // our side's stage counter
+    std::int32_t tricks = 0;  // playing tricks of the long suit
 
     explicit SlamReplyContinuation(Flag& made) : decided(made) {}
 

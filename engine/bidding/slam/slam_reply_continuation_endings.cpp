@@ -104,8 +104,8 @@ void slamReplyClose(SlamReplyContinuation& c) {
     // F2. Late in our Gerber auction over partner's three notrump with two long suits: six of
     // saved call A's strain.
     if (c.stage >= 8 && c.iAskedGerber() && c.byMe(g.auctionCharD) && c.byPartner(B.caller) &&
-        g.combinedPoints >= 20 && shortSomewhere() && B.strain == c.X &&
-        c.savedA.level == '1' && firstBidIs('4', kClubLetter) && equalTwoSuiterTopSuit() != '0' &&
+        g.combinedPoints >= 20 && shortSomewhere() && B.strain == c.X && c.savedA.level == '1' &&
+        firstBidIs('4', kClubLetter) && equalTwoSuiterTopSuit() != '0' &&
         c.savedF.is('3', kNotrumpLetter)) {
         setLevel('6');
         c.X = c.savedA.strain;
@@ -162,9 +162,8 @@ void slamReplyNotrumpRules(SlamReplyContinuation& c) {
         return slamReplySettle(c);
     }
     // N6. Partner raised our long suit after his weak notrump, with shortness: six of it.
-    if (partnersBid && c.longIdx != 0 && c.longSuit == B.strain &&
-        cardOf(c.longSuit, 2) >= kJack && ourConvention("myT12_14") &&
-        c.savedD.is('1', kNotrumpLetter) && shortSomewhere()) {
+    if (partnersBid && c.longIdx != 0 && c.longSuit == B.strain && cardOf(c.longSuit, 2) >= kJack &&
+        ourConvention("myT12_14") && c.savedD.is('1', kNotrumpLetter) && shortSomewhere()) {
         c.X = c.longSuit;
         return slamReplySettle(c);
     }
@@ -198,8 +197,8 @@ void slamReplyNotrumpRules(SlamReplyContinuation& c) {
     // N10. Values opposite partner's bid without a long suit, or our own balanced two-over-one
     // with 18 or more: six notrump.
     if ((partnersBid && g.bidderPoints >= 19 && c.longLen <= 6) ||
-        (c.byMe(B.caller) && ourSideMadeTwoOverOne() && g.bidderPoints >= 19 &&
-         g.bidderHcp >= 18 && isBalanced())) {
+        (c.byMe(B.caller) && ourSideMadeTwoOverOne() && g.bidderPoints >= 19 && g.bidderHcp >= 18 &&
+         isBalanced())) {
         c.X = kNotrumpLetter;
         return slamReplySettle(c);
     }
@@ -230,8 +229,7 @@ void slamReplyNotrumpRules(SlamReplyContinuation& c) {
     }
     // N13. Our Gerber, a running suit and two short suits: six of it, seven with its queen.
     const std::int32_t comb = g.combinedPoints;
-    const bool slamValues = comb >= 21 ||
-                            (ourConvention("myT15_17") && comb >= 18 && comb <= 20) ||
+    const bool slamValues = comb >= 21 || (ourConvention("myT15_17") && comb >= 18 && comb <= 20) ||
                             (ourConvention("myT16_18") && comb >= 17 && comb <= 20);
     if (c.iAskedGerber() && sixCardSuit && partnersBid && slamValues && c.longTricks() >= 10 &&
         (twoOrMoreSingletons() || (hasVoid() && hasSingleton()) || twoOrMoreVoids())) {

@@ -47,15 +47,19 @@ protected:
 // Called with the decided flag set, the rules change nothing; with no rule matching they ask
 // for a pass.
 TEST_F(ContinuationSideRulesTest, DecidedOnEntryAndTheLastRule) {
-    reachFor("K432.Q32.J32.432", {.current = "2hN", .lastCall = "2hN", .lastBid = "2hN",
-                                  .savedA = "1hN", .highSuit = 'h'}, 10);
+    reachFor(
+        "K432.Q32.J32.432",
+        {.current = "2hN", .lastCall = "2hN", .lastBid = "2hN", .savedA = "1hN", .highSuit = 'h'},
+        10);
     const Choice untouched = choose(1);
     EXPECT_EQ(untouched.pass, 0);
     EXPECT_EQ(untouched.strain, 'b');
     EXPECT_EQ(untouched.level, '1');
 
-    reachFor("K432.Q32.J32.432", {.current = "2hN", .lastCall = "2hN", .lastBid = "2hN",
-                                  .savedA = "1hN", .highSuit = 'h'}, 10);
+    reachFor(
+        "K432.Q32.J32.432",
+        {.current = "2hN", .lastCall = "2hN", .lastBid = "2hN", .savedA = "1hN", .highSuit = 'h'},
+        10);
     const Choice last = choose();
     EXPECT_EQ(last.decided, 1);
     EXPECT_EQ(last.pass, 1);
@@ -72,9 +76,15 @@ TEST_F(ContinuationSideRulesTest, AllFourSuitsBidGoesToGame) {
     const Case cases[] = {{14, '4', 's'}, {11, '3', 't'}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
-        reachFor("KQ32.Q3.A32.J432", {.current = "2dN", .lastCall = "2dN", .lastBid = "2dN",
-                                      .savedA = "1cS", .savedD = "1hN", .savedE = "1sS",
-                                      .highSuit = 's'}, c.points);
+        reachFor("KQ32.Q3.A32.J432",
+                 {.current = "2dN",
+                  .lastCall = "2dN",
+                  .lastBid = "2dN",
+                  .savedA = "1cS",
+                  .savedD = "1hN",
+                  .savedE = "1sS",
+                  .highSuit = 's'},
+                 c.points);
         const Choice made = choose();
         EXPECT_EQ(made.decided, 1);
         EXPECT_EQ(made.pass, 0);
@@ -95,8 +105,13 @@ TEST_F(ContinuationSideRulesTest, SevenCardMajorBidsSavedCallA) {
     const Case cases[] = {{"1sS", 0, 's'}, {"", 1, 'b'}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.savedA);
-        reachFor("AQJ9432.K2.32.32", {.current = "2cN", .lastCall = "2cN", .lastBid = "2cN",
-                                      .savedA = c.savedA, .highSuit = 'c'}, 12);
+        reachFor("AQJ9432.K2.32.32",
+                 {.current = "2cN",
+                  .lastCall = "2cN",
+                  .lastBid = "2cN",
+                  .savedA = c.savedA,
+                  .highSuit = 'c'},
+                 12);
         g.userCallMeaningA = 1;
         const Choice made = choose();
         EXPECT_EQ(made.decided, 1);
@@ -116,8 +131,10 @@ TEST_F(ContinuationSideRulesTest, JumpShiftRaiseAsksOrBidsSix) {
     const Case cases[] = {{"3hN", '4', 't'}, {"5hN", '6', 'h'}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current);
-        reachFor("A432.Q32.A32.432", {.current = c.current, .lastCall = c.current,
-                                      .lastBid = c.current, .highSuit = 'b'}, 15);
+        reachFor(
+            "A432.Q32.A32.432",
+            {.current = c.current, .lastCall = c.current, .lastBid = c.current, .highSuit = 'b'},
+            15);
         g.levelAdvanced = 1;
         g.seatFlagG[static_cast<std::size_t>(seatIndexNEWS(kNorth))] = 1;
         const Choice made = choose();
@@ -147,8 +164,13 @@ TEST_F(ContinuationSideRulesTest, SixCardSuitAfterPartnersJumpShift) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         SCOPED_TRACE(c.lastCall);
-        reachFor(c.hand, {.current = "3dN", .lastCall = c.lastCall, .lastBid = "3dN",
-                          .savedA = "1cN", .highSuit = 'b'}, 20);
+        reachFor(c.hand,
+                 {.current = "3dN",
+                  .lastCall = c.lastCall,
+                  .lastBid = "3dN",
+                  .savedA = "1cN",
+                  .highSuit = 'b'},
+                 20);
         handPoints = 14;
         g.levelAdvanced = 1;
         g.seatFlagG[static_cast<std::size_t>(seatIndexNEWS(kNorth))] = 1;
@@ -157,6 +179,28 @@ TEST_F(ContinuationSideRulesTest, SixCardSuitAfterPartnersJumpShift) {
         EXPECT_EQ(made.decided, c.decided);
         EXPECT_EQ(made.pass, c.pass);
         EXPECT_EQ(made.strain, c.strain);
+    }
+}
+
+// Partner's three notrump in our two-over-one with our long clubs and a singleton in his
+// hearts: the ace ask when the singleton is no king, queen or jack (the ace counts as low
+// here); with the bare king, a pass.
+TEST_F(ContinuationSideRulesTest, SingletonInPartnersSuitAsksForAces) {
+    struct Case {
+        std::string_view hand;
+        Flag pass;
+        char level;
+    };
+    const Case cases[] = {{"K32.A.Q32.KQJ432", 0, '4'}, {"A32.K.Q32.KQJ432", 1, '1'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        reachFor(c.hand, {.current = "3tN", .lastCall = "3tN", .lastBid = "2hN", .highSuit = 'b'},
+                 17);
+        g.sideFlagH[1] = 1;  // our side's two-over-one
+        const Choice made = choose();
+        EXPECT_EQ(made.decided, 1);
+        EXPECT_EQ(made.pass, c.pass);
+        EXPECT_EQ(made.level, c.level);
     }
 }
 

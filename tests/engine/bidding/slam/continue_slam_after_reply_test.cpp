@@ -41,8 +41,8 @@ protected:
 
 // Every king located and hearts agreed: a seven-card suit bids the grand slam.
 TEST_F(ContinueSlamAfterReplyTest, EveryKingAndSevenTrumpsBidTheGrand) {
-    reachAnswer("KQ.AKJ98765.A2.K", {.current = "6dN", .lastCall = "6dN", .lastBid = "5hS",
-                                     .highSuit = 'h'}, 1);
+    reachAnswer("KQ.AKJ98765.A2.K",
+                {.current = "6dN", .lastCall = "6dN", .lastBid = "5hS", .highSuit = 'h'}, 1);
     EXPECT_EQ(continuation(), "7h");
     EXPECT_EQ(decided, 1);
     EXPECT_EQ(g.nsSlamAskState, '3');
@@ -59,14 +59,16 @@ TEST_F(ContinueSlamAfterReplyTest, KingShortSettlesInSixOfOurSuit) {
     };
     const Case cases[] = {
         {"A2.AJ9876.A2.K32", "5dN", "6h", '3'},
-        {"A2.AQ9876.A2.KQ2", "5dN", "7h", '3'},   // the trump queen and five losers
+        {"A2.AQ9876.A2.KQ2", "5dN", "7h", '3'},  // the trump queen and five losers
         {"A2.AJ9876.A2.K32", "6hN", "P", ' '},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hand);
         SCOPED_TRACE(c.current);
-        reachAnswer(c.hand, {.current = c.current, .lastCall = c.current, .lastBid = c.current,
-                             .highSuit = 'h'}, 0);
+        reachAnswer(
+            c.hand,
+            {.current = c.current, .lastCall = c.current, .lastBid = c.current, .highSuit = 'h'},
+            0);
         EXPECT_EQ(continuation(), c.expected);
         EXPECT_EQ(decided, 1);
         EXPECT_EQ(g.slamSequenceDone, 1);
@@ -84,8 +86,8 @@ TEST_F(ContinueSlamAfterReplyTest, DoubledSmallSlamRunsToNotrump) {
     const Case cases[] = {{0, "6t"}, {1, "P"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flagG);
-        reachAnswer("A2.AJ9876.A2.K32", {.current = "6hN", .lastCall = "6hN", .lastBid = "6hN",
-                                         .highSuit = 'h'}, 0);
+        reachAnswer("A2.AJ9876.A2.K32",
+                    {.current = "6hN", .lastCall = "6hN", .lastBid = "6hN", .highSuit = 'h'}, 0);
         g.levelAdvanced = 1;
         g.doubleStateMark = 1;
         g.doublerLetter = 'E';
@@ -97,8 +99,8 @@ TEST_F(ContinueSlamAfterReplyTest, DoubledSmallSlamRunsToNotrump) {
 
 // Partner's five clubs answers our four notrump with clubs as our suit: pass.
 TEST_F(ContinueSlamAfterReplyTest, BlackwoodAnswerInOurClubsIsPassed) {
-    reachAnswer("A2.K2.A32.KJ9876", {.current = "5cN", .lastCall = "4tS", .lastBid = "5cN",
-                                     .highSuit = 'c'}, 0);
+    reachAnswer("A2.K2.A32.KJ9876",
+                {.current = "5cN", .lastCall = "4tS", .lastBid = "5cN", .highSuit = 'c'}, 0);
     g.nsBlackwood = 1;
     g.slamAskState.replySeat = kNorth;
     EXPECT_EQ(continuation(), "P");
@@ -117,8 +119,8 @@ TEST_F(ContinueSlamAfterReplyTest, GrandNotrumpNeedsTheNotrumpRange) {
     const Case cases[] = {{1, 0, "7t"}, {0, 1, "7t"}, {0, 0, "7h"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.t15to17) + std::to_string(c.t16to18));
-        reachAnswer("KQ32.AQJ.J432.A5", {.current = "6dN", .lastCall = "6dN", .lastBid = "1tN",
-                                         .highSuit = 'h'}, 3);
+        reachAnswer("KQ32.AQJ.J432.A5",
+                    {.current = "6dN", .lastCall = "6dN", .lastBid = "1tN", .highSuit = 'h'}, 3);
         g.nsT15To17 = c.t15to17;
         g.nsT16To18 = c.t16to18;
         g.auctionFlagB = 1;
@@ -183,8 +185,13 @@ TEST_F(ContinueSlamAfterReplyTest, SuitSlamWithoutAgreementLateInTheAuction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         SCOPED_TRACE(c.savedA);
-        reachAnswer("AKJ432.K2.K2.Q32", {.current = "5dN", .lastCall = "5dN", .lastBid = "5dN",
-                                         .savedA = c.savedA, .stage = c.stage}, 0);
+        reachAnswer("AKJ432.K2.K2.Q32",
+                    {.current = "5dN",
+                     .lastCall = "5dN",
+                     .lastBid = "5dN",
+                     .savedA = c.savedA,
+                     .stage = c.stage},
+                    0);
         EXPECT_EQ(continuation(), c.expected);
         EXPECT_EQ(decided, c.decidedAfter);
     }
@@ -207,8 +214,8 @@ TEST_F(ContinueSlamAfterReplyTest, SlamStrainChoice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reachAnswer("AKJ432.K2.K2.Q32", {.current = "5dN", .lastCall = "5dN", .lastBid = "5dN",
-                                         .savedA = c.savedA}, 0);
+        reachAnswer("AKJ432.K2.K2.Q32",
+                    {.current = "5dN", .lastCall = "5dN", .lastBid = "5dN", .savedA = c.savedA}, 0);
         g.nsGerber = c.gerber;
         char strain = 'b';
         Flag made = 0;
