@@ -197,6 +197,15 @@ TEST_F(ContinueSlamAfterReplyTest, SuitSlamWithoutAgreementLateInTheAuction) {
     }
 }
 
+// Over seven notrump there is no cheaper bid in our suit: the seat passes.
+TEST_F(ContinueSlamAfterReplyTest, NoBidAboveSevenNotrump) {
+    reachAnswer("A2.AJ9876.A2.K32",
+                {.current = "7tN", .lastCall = "7tN", .lastBid = "7tN", .highSuit = 'h'}, 0);
+    g.auctionFlagB = 1;
+    EXPECT_EQ(continuation(), "P");
+    EXPECT_EQ(decided, 1);
+}
+
 // The strain of the slam bid after a jump shift or with a king short.
 TEST_F(ContinueSlamAfterReplyTest, SlamStrainChoice) {
     struct Case {
