@@ -328,6 +328,9 @@ void smallSlamInSuit(SlamReplyContinuation& c) {
 bool jumpShiftSlam(SlamReplyContinuation& c) {
     const AGlobal& g = sharedGlobal();
     const char H = c.agreed;
+    // (first step: seven of our suit after partner's strong major raise, with three kings, its
+    // king and queen, and the ace without the king in the suit of our side's three-level call:
+    // the forcing-raise test, forcingRaiseShown, not built yet; the rule goes on)
     if (g.bidderPoints > 20) return false;
     const bool suitGrand = c.agreedSuit() && c.byPartner(c.lastBid.caller) &&
                            g.bidderPoints >= 19 && holdsAgreedSuitQueen() && shortSomewhere();
@@ -452,6 +455,9 @@ void continueSlamAfterReply(Flag& decided) {
         c.decided = 1;
         return slamReplyClose(c);
     }
+    // (rule 2: key cards under Roman Key Card: the asker's key-card continuation,
+    // continueKeyCardSlam, or its inverted-minor form, continueInvertedMinorSlam, not
+    // built yet; the rules go on)
     // 3. Partner answered our four-notrump ask at the five level in clubs: pass.
     if (g.callLevel == '5' && H == kClubLetter && ourConvention("myBlackWoodF") &&
         ourLastCall(static_cast<std::int32_t>(kCallStrain)) == kNotrumpLetter &&
