@@ -95,6 +95,9 @@ void slamConversationStep(std::int32_t continuation, Flag& decided) {
     switch (conversationState()) {
         case '1':
             answerPendingSlamAskInStep(lastLevel, lastStrain, innerDecided, stepStrain);
+            // Partner's ask always takes the turn; an answer by a key-card step that is not
+            // made here leaves the turn to the caller, not to the fall-back rules below.
+            if (!innerDecided && stepStrain == kNoStrain) return;
             break;
         default:
             break;

@@ -392,6 +392,18 @@ TEST_F(SlamDispatchTest, StepFallBackRules) {
     }
 }
 
+// An uncontested inverted-minor auction under Roman Key Card: partner's four clubs asks for
+// key cards, so it is not answered as Gerber; the key-card step itself is not made here.
+TEST_F(SlamDispatchTest, StepLeavesAnUnmadeKeyCardAnswerToTheCaller) {
+    const SlamSwitches inverted{.keyCards = true, .gerber = true, .invertedMinors = true};
+    ASSERT_TRUE(southHolds(kTwoKings, {"4cN", "4cN", "2dS", "2dS", "4dN", "", 'd', '1', ' ', 'N'},
+                           inverted));
+    g.sideFlagE[1] = 1;
+    Flag decided = 7;
+    slamConversationStep(0, decided);
+    EXPECT_EQ(outcome(decided), (Outcome{"none", 0, '1', 0, 0}));
+}
+
 // auctionFlagF: the contract stands, whatever the ask state; after the fifth call's
 // conversation has ended with no state left, the contract stands too.
 TEST_F(SlamDispatchTest, StepLeavesTheContractStanding) {
