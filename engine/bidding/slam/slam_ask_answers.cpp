@@ -118,7 +118,8 @@ bool makeSlamAskReply() {
     // Rule 1. Key cards in an inverted-minor auction: over partner's bid of our minor, bid it
     // with shortness and 19 points together, else sign off.
     if (invertedKeyCards) {
-        if (replyTo != agreed) return false;  // the king-showing step answers
+        // (otherwise the king-showing step, invertedMinorAskReply, not built yet: no call)
+        if (replyTo != agreed) return false;
         if ((hasVoid() || hasSingleton()) && g.combinedPoints >= 19) {
             replyBid('1', agreed);
             return true;
@@ -167,6 +168,8 @@ bool makeSlamAskReply() {
             replyBid('1', agreed);
             return true;
         }
+        // (otherwise the key-card follow-up answer, keyCardFollowUpReply, not built yet: no
+        // call)
         return false;
     }
     // Rule 6. Partner signed off in our suit: stand.
@@ -231,7 +234,8 @@ void answerPendingSlamAsk(Flag& decided) {
     // 1. Partner's six-level grand-slam try.
     if (answerGrandSlamTry(decided)) return;
     // 2. Below the six level: the reply to partner's ask, or the king count over Gerber's king
-    // ask (under Roman Key Card that count is a key-card step, which is not made here).
+    // ask (under Roman Key Card the key-card follow-up answer, keyCardFollowUpReply, not built
+    // yet: no call).
     if (g.callLevel <= '5') {
         if (ourConvention("myBlackWoodF")) {
             decided = makeSlamAskReply() ? 1 : 0;
@@ -259,8 +263,8 @@ void answerPendingSlamAskInStep(char level, char strain, Flag& decided, char& st
         decided = makeSlamAskReply() ? 1 : 0;
         return;
     }
-    // D.3. Partner's five-club king ask: the king count (under Roman Key Card a key-card step,
-    // which is not made here).
+    // D.3. Partner's five-club king ask: the king count (under Roman Key Card the key-card
+    // follow-up answer, keyCardFollowUpReply, not built yet: no call).
     if (strain == kClubLetter && level == '5') {
         if (ourConvention("myRKCF")) return;
         decided = 1;

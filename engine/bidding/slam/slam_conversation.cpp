@@ -68,10 +68,14 @@ void dispatchSlamAskState(Flag& decided) {
     decided = 0;
     loadHandForEvaluation();
     switch (conversationState()) {
+        // (state '0': the asker decides, decideSlamBidding, not wired here yet)
         case '1':
             // Partner has asked or made a grand-slam try: the answer.
             answerPendingSlamAsk(decided);
             return;
+        // (state '2': the asker's call after the reply, continueSlamAfterReply, not built yet)
+        // (states '3' and '4', Roman Key Card with the conversation open: the queen ask and the
+        // king ask, each with its inverted-minor form, not built yet)
         default:
             return;
     }
@@ -93,12 +97,16 @@ void slamConversationStep(std::int32_t continuation, Flag& decided) {
     }
     // The step of our side's ask state.
     switch (conversationState()) {
+        // (state '0': North-South decide, decideSlamBidding, not wired here yet; East-West run
+        // their own rules, whose first, the control-bid test, is not built yet, so none runs)
         case '1':
             answerPendingSlamAskInStep(lastLevel, lastStrain, innerDecided, stepStrain);
             // Partner's ask always takes the turn; an answer by a key-card step that is not
             // made here leaves the turn to the caller, not to the fall-back rules below.
             if (!innerDecided && stepStrain == kNoStrain) return;
             break;
+        // (state '2': continueSlamAfterReply, not built yet; states '3' and '4', Roman Key Card
+        // with the conversation open: the queen ask and the king ask, not built yet)
         default:
             break;
     }
@@ -119,6 +127,9 @@ void slamConversationStep(std::int32_t continuation, Flag& decided) {
         // Rule C. Answer partner's Gerber ask.
         if (answerPartnersGerber(lastLevel, lastStrain, decided)) return;
     }
+    // (with no conversation open, or state '0', and the conversation not done: the fifth call's
+    // continuation, or the later calls' with a pass when the contract is to stand, not wired
+    // here yet; rule B goes straight to the end)
     // The end: a call made, or the acting seat's own double, settles the turn; after the fifth
     // call's conversation has ended the contract stands.
     const bool ownDouble = isSeatLetter(g.actingLetter) && g.doublerLetter == g.actingLetter;
