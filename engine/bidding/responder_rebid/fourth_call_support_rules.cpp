@@ -28,6 +28,10 @@ void FourthCallSupportRun::make(char bidStrain) {
 }
 
 void FourthCallSupportRun::doubleNow(bool save) {
+    // A contract already redoubled is not doubled again (the auction loop may have turned its
+    // redouble mark back into a double before this seat's turn): the rule does not apply, and
+    // none of the double's bookkeeping is done.
+    if (!callIsLegal(sharedGlobal().auctionHistory, "Db")) return;
     decided = 1;
     recordDouble();
     recordDoubleOrRedouble();

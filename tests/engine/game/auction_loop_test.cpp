@@ -393,6 +393,12 @@ TEST_F(AuctionLoopTest, CompetitiveAuctionsOnWholeDeals) {
         {"South's fifth call over North's 4d after doubling East's 1d",
          "N:3.KJ9.Q97632.AK3 A864.82.AKJT85.T KJ2.AQT7..QJ8754 QT975.6543.4.962", kEast, false,
          false, {"hint", "hint", "hint"}, "1d Db P 3d Db 3h P 4d P 5d P P P", "5d", kNorth},
+        // West's fourth call after his double of South's 4d and North's redouble: the loop
+        // hands West the contract marked as doubled, and the rule that doubles again does not
+        // apply to a contract the auction has redoubled. West passes and the auction ends.
+        {"West does not double South's redoubled 4d again",
+         "E:QT62.J87.Q986.43 874.T93.K.QT7652 AKJ95.K542.JT.KJ 3.AQ6.A75432.A98", kEast, false,
+         false, {"P", "4d", "P"}, "P P 1s 2d 3s 4d Db RD P P P", "4dxx", kNorth},
         // South's bid over partner's: the contract is South's, not partner's bid before it.
         {"South's 4d over North's 4c stands",
          "N:A54..982.KQT7643 T987.3.AKT64.AJ5 QJ3.KT98754.Q7.8 K62.AQJ62.J53.92",
