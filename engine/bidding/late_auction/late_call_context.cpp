@@ -16,15 +16,11 @@
 #include "engine/core/strain_letters.h"
 #include "engine/core/valuation.h"
 
-namespace {
-
-LateCallRecord readRecord(char (*part)(std::int32_t)) {
+LateCallRecord readLateCallRecord(char (*part)(std::int32_t)) {
     return {part(static_cast<std::int32_t>(kCallLevel)),
             part(static_cast<std::int32_t>(kCallStrain)),
             part(static_cast<std::int32_t>(kCallLetter))};
 }
-
-}  // namespace
 
 void startLateCall(LateCallContext& ctx) {
     ctx.historyAtStart = sharedGlobal().auctionHistory.size();
@@ -32,14 +28,14 @@ void startLateCall(LateCallContext& ctx) {
 }
 
 void readLateCallValues(LateCallContext& ctx) {
-    ctx.lastCall = readRecord(ourLastCall);
+    ctx.lastCall = readLateCallRecord(ourLastCall);
     const CallChars bid = ourLastBidCopy();
     ctx.lastBid = {bid[kCallLevel], bid[kCallStrain], bid[kCallLetter]};
-    ctx.savedA = readRecord(ourSavedCallA);
-    ctx.savedD = readRecord(ourSavedCallD);
-    ctx.savedE = readRecord(ourSavedCallE);
-    ctx.savedF = readRecord(ourSavedCallF);
-    ctx.firstBid = readRecord(ourFirstBid);
+    ctx.savedA = readLateCallRecord(ourSavedCallA);
+    ctx.savedD = readLateCallRecord(ourSavedCallD);
+    ctx.savedE = readLateCallRecord(ourSavedCallE);
+    ctx.savedF = readLateCallRecord(ourSavedCallF);
+    ctx.firstBid = readLateCallRecord(ourFirstBid);
     ctx.slamState = ourSlamAskState();
     ctx.highSuit = ourHighestSuitBid();
     ctx.staymanUsed = ourSideBidStayman();

@@ -66,6 +66,8 @@ struct LateCallContext {
 
 // Notes where the turn begins in the auction history, then reads the working values.
 void startLateCall(LateCallContext& ctx);
+// One of our side's call records (`ourLastCall`, `ourSavedCallA`, ...) read into a record.
+LateCallRecord readLateCallRecord(char (*part)(std::int32_t));
 // Reads the working values of the turn into `ctx` (after the hand preamble), every value but
 // acesShown and kingsShown; the current suit is left on our last call's strain.
 void readLateCallValues(LateCallContext& ctx);

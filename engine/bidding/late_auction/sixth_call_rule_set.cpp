@@ -8,16 +8,6 @@
 #include "engine/core/seats.h"
 #include "engine/core/side_flags.h"
 
-namespace {
-
-LateCallRecord readRecord(char (*part)(std::int32_t)) {
-    return {part(static_cast<std::int32_t>(kCallLevel)),
-            part(static_cast<std::int32_t>(kCallStrain)),
-            part(static_cast<std::int32_t>(kCallLetter))};
-}
-
-}  // namespace
-
 void readSixthCallRuleSetValues(SixthCallRuleSetContext& c) {
     c.stage = ourStage();
     c.jumpBid = ourSideMadeJumpBid();
@@ -31,7 +21,7 @@ void readSixthCallRuleSetValues(SixthCallRuleSetContext& c) {
                 ourSavedCallE(static_cast<std::int32_t>(kCallStrain)), kUnset};
     // The current suit moves to our last call's strain and stays there for the rules.
     selectOurLastCallSuit(c.lastCallLen);
-    c.savedD = readRecord(ourSavedCallD);
+    c.savedD = readLateCallRecord(ourSavedCallD);
     c.longIdx = longestSuit();
     c.savedA = {kUnset, ourSavedCallA(static_cast<std::int32_t>(kCallStrain)), kUnset};
     c.longLen = longestSuitLength();
@@ -39,7 +29,7 @@ void readSixthCallRuleSetValues(SixthCallRuleSetContext& c) {
     c.twoOverOne = ourSideMadeTwoOverOne();
     ourSideGameForcing(c.gameForcing);
     c.longSuit = strainChar(c.longIdx);
-    c.theirBid = readRecord(theirLastBid);
+    c.theirBid = readLateCallRecord(theirLastBid);
 }
 
 void sixthCallRuleSet(Flag& decided, Flag& passWanted) {

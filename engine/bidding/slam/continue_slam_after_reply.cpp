@@ -3,6 +3,7 @@
 #include "engine/bidding/slam/continue_slam_after_reply.h"
 
 #include "engine/bidding/fifth_call/stage_routine_frame.h"
+#include "engine/bidding/late_auction/late_call_context.h"
 #include "engine/bidding/responses/response_helpers.h"
 #include "engine/bidding/slam/slam_reply_continuation_context.h"
 #include "engine/core/auction_records.h"
@@ -19,21 +20,15 @@
 
 namespace {
 
-LateCallRecord readRecord(char (*part)(std::int32_t)) {
-    return {part(static_cast<std::int32_t>(kCallLevel)),
-            part(static_cast<std::int32_t>(kCallStrain)),
-            part(static_cast<std::int32_t>(kCallLetter))};
-}
-
 void readValues(SlamReplyContinuation& c) {
     const AGlobal& g = sharedGlobal();
     storedKingCountOfSide(c.partnerKings);
     const CallChars bid = ourLastBidCopy();
     c.lastBid = {bid[kCallLevel], bid[kCallStrain], bid[kCallLetter]};
-    c.savedD = readRecord(ourSavedCallD);
-    c.savedA = readRecord(ourSavedCallA);
-    c.savedE = readRecord(ourSavedCallE);
-    c.savedF = readRecord(ourSavedCallF);
+    c.savedD = readLateCallRecord(ourSavedCallD);
+    c.savedA = readLateCallRecord(ourSavedCallA);
+    c.savedE = readLateCallRecord(ourSavedCallE);
+    c.savedF = readLateCallRecord(ourSavedCallF);
     c.agreed = ourHighestSuitBid();
     c.ltc = losingTrickCount();
     c.longIdx = longestSuit();
