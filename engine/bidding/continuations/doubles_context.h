@@ -1,0 +1,56 @@
+// The values the contested continuation reads once at its start, the helpers its rule groups
+// share and its three ways out: the bid, the pass, and the fallback that decides when no rule
+// has.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/types.h"
+
+// A call record's three characters as read at the start.
+struct DoublesCall {
+    char level = kUnset;
+    char strain = kUnset;
+    char letter = kUnset;  // the caller's letter; 'D' after a double, 'Z' after a redouble
+};
+
+struct DoublesContext {
+    char theirStrain = kUnset;          // their last-bid strain
+    std::int32_t theirSuit = -1;        // its suit index; -1 none
+    DoublesCall theirBid;               // their last bid
+    DoublesCall theirCallA;             // their saved call A
+    Suit longSuit = 0;                  // the longest suit (1 spades .. 4 diamonds); 0 on a tie
+    std::int32_t longLength = 0;        // its length; 0 on a tie
+    DoublesCall ourBid;                 // our last bid, as copied before any blanking
+    char longLetter = kNoStrain;        // the long suit's letter, after a weak minor gives way
+    DoublesCall ourCall;                // our last call; its letter 'D' after a double
+    char otherMajor = kSpadeLetter;     // the major other than their strain
+    Flag jumpShift = 0;                 // the acting seat made a jump shift
+    std::int32_t losers = 0;            // losing-trick count, in half losers
+    std::int32_t value = 0;             // points plus shortness against their suits
+    char strain = kUnset;               // the chosen strain; blank until a rule chooses
+    Flag decided = 0;                   // a rule has decided on the chosen strain
+    char defaultStrain = kNoStrain;     // the long suit's letter at the start
+};
+
+// Reads the values in their order and marks the suits each side has bid. A weak long minor
+// (four cards, or five with the nine or lower second) gives way to a four-card major before
+// any bid of our side.
+DoublesContext readDoublesContext();
+
+// With spades, then hearts, of four cards or more and not their strain: that suit becomes the
+// long suit; otherwise the long suit stays.
+void preferFourCardMajor(const DoublesContext& ctx, Suit& longSuit);
+
+// The pass: a passed hand noted unless the left-hand opponent has passed since, the continuation
+// mark on the acting seat, the pass recorded and counted, and the seat marked as having passed.
+void passAndMarkContinuation();
+
+// Exit: the bid in `strain` at the level newBidLevel holds, with the saved calls it leaves.
+void doublesBid(const DoublesContext& ctx, char strain);
+// A rule's bid in `strain` at `level` (level '1' asks for the cheapest legal level).
+void doublesBidAt(DoublesContext& ctx, char level, char strain);
+
+// The fallback once no rule has called: the decided strain, a fourth suit after the right-hand
+// opponent passed, no call when the seat comes back with a strain chosen, else a pass.
+void doublesFallback(DoublesContext& ctx);

@@ -1,0 +1,157 @@
+#include "engine/bidding/continuations/doubles_continuation.h"
+
+#include <string_view>
+#include <vector>
+
+#include "engine/bidding/continuations/doubles_context.h"
+#include "engine/core/auction_passes.h"
+#include "tests/engine/bidding/continuations/doubles_continuation_fixture.h"
+
+namespace {
+
+void lebensohl(AGlobal& g) {
+    g.nsLebensohl = 1;
+    g.nsSideMarkF = 1;  // they opened at the two level
+}
+void negativeDoubles(AGlobal& g) {
+    g.nsNegDbl = 1;
+}
+
+// Their weak two opened, partner doubled it: with Lebensohl a weak hand relays with 2NT, not
+// with four spades over their hearts, nor above the two level, nor with 7 points.
+TEST_F(DoublesContinuationTest, LebensohlTwoNotrumpWithAWeakHand) {
+    const DoublesScene overTwoHearts{"2hD", "2hE", "2hE", 'h', "", "2hD", ""};
+    const DoublesScene overTwoSpades{"2sD", "2sE", "2sE", 's', "", "2sD", ""};
+    const DoublesScene overThreeHearts{"3hD", "3hE", "3hE", 'h', "", "3hD", ""};
+    check({
+        {"three spades over 2H: 2NT", "Q32.432.QJ432.32", overTwoHearts, 5, 5, "2t", lebensohl},
+        {"four spades over 2H: pass", "Q432.32.QJ432.32", overTwoHearts, 5, 5, "P", lebensohl},
+        {"four hearts over 2S: 2NT", "32.Q432.QJ432.32", overTwoSpades, 5, 5, "2t", lebensohl},
+        {"6 points: 2NT", "Q32.432.KJ432.32", overTwoHearts, 6, 6, "2t", lebensohl},
+        {"7 points: pass", "Q32.432.AJ432.32", overTwoHearts, 7, 7, "P", lebensohl},
+        {"their three-level bid: pass", "Q32.432.QJ432.32", overThreeHearts, 5, 5, "P",
+         lebensohl},
+        {"Lebensohl off: pass", "Q32.432.QJ432.32", overTwoHearts, 5, 5, "P",
+         [](AGlobal& g) { g.nsSideMarkF = 1; }},
+        {"they did not open a two: pass", "Q32.432.QJ432.32", overTwoHearts, 5, 5, "P",
+         [](AGlobal& g) { g.nsLebensohl = 1; }},
+    });
+}
+
+TEST_F(DoublesContinuationTest, LebensohlRaisesItsAlert) {
+    reach({"2NT", "Q32.432.QJ432.32", {"2hD", "2hE", "2hE", 'h', "", "2hD", ""}, 5, 5, "2t",
+           lebensohl});
+    continuationRulesWithDoubles();
+    EXPECT_EQ(g.callAlertFlags[kAlertLebensohl], 1);
+}
+
+// Partner opened 1H and doubled their 2C after a low double of its own: 3NT with 13 points, a
+// double guard in clubs, no four-card major and a doubleton heart; with three hearts, at the
+// three level or with a guard that is no double guard, no 3NT (step 5 or the fallback pass).
+TEST_F(DoublesContinuationTest, ThreeNotrumpAfterPartnersDouble) {
+    const DoublesScene twoClubsDoubled{"2cD", "2cE", "2cE", 'c', "1hN", "2cD", "1hN", 'N'};
+    const DoublesScene threeClubsDoubled{"3cD", "3cE", "3cE", 'c', "1hN", "3cD", "1hN", 'N'};
+    check({
+        {"A-Q-x-x of clubs, doubleton heart: 3NT", "K32.32.KQ32.AQ32", twoClubsDoubled, 14, 14,
+         "3t", negativeDoubles},
+        {"12 points: no 3NT", "K32.32.QJ32.AQ32", twoClubsDoubled, 12, 12, "P",
+         negativeDoubles},
+        {"three hearts: no 3NT", "K3.432.KQ32.AQ32", twoClubsDoubled, 14, 14, "P",
+         negativeDoubles},
+        {"four spades: no 3NT", "K432.32.KQ3.AQ32", twoClubsDoubled, 14, 14, "P",
+         negativeDoubles},
+        {"K-x-x-x of clubs: no 3NT", "K32.32.AQ32.K432", twoClubsDoubled, 14, 14, "P",
+         negativeDoubles},
+        {"their three-level bid: no 3NT", "K32.32.KQ32.AQ32", threeClubsDoubled, 14, 14, "P",
+         negativeDoubles},
+        {"negative doubles off: no 3NT", "K32.32.KQ32.AQ32", twoClubsDoubled, 14, 14, "P"},
+        {"the low double was not partner's: no 3NT", "K32.32.KQ32.AQ32",
+         {"2cD", "2cE", "2cE", 'c', "1hN", "2cD", "1hN", '0'}, 14, 14, "P", negativeDoubles},
+    });
+}
+
+// The pass of partner's double for penalties: short in partner's hearts after partner's low
+// double, with clubs good enough to defend. The fallback instead bids the unbid fourth suit
+// (spades) with three cards once the right-hand opponent has passed since our bid, and passes
+// with fewer.
+TEST_F(DoublesContinuationTest, PenaltyPassOfPartnersDoubleOrTheFourthSuit) {
+    const DoublesScene twoClubsDoubled{"2cD", "", "2cE", ' ', "1hN", "2cD", "1dN", 'N'};
+    const auto rhoPassed = [](AGlobal& g) { g.southPassCount = 1; };
+    const auto negativeAndRhoPassed = [](AGlobal& g) {
+        g.nsNegDbl = 1;
+        g.southPassCount = 1;
+    };
+    check({
+        {"short in hearts, A-Q-J-x-x of clubs: pass", "K32.2.KQ32.AQJ32", twoClubsDoubled, 12,
+         12, "P", negativeAndRhoPassed},
+        {"negative doubles off: the fourth suit", "K32.2.KQ32.AQJ32", twoClubsDoubled, 12, 12,
+         "2s", rhoPassed},
+        {"three hearts: the fourth suit", "K32.432.KQ32.AQJ", twoClubsDoubled, 12, 12, "2s",
+         negativeAndRhoPassed},
+        {"the low double not partner's: the fourth suit", "K32.2.KQ32.AQJ32",
+         {"2cD", "", "2cE", ' ', "1hN", "2cD", "1dN", '0'}, 12, 12, "2s", negativeAndRhoPassed},
+        {"two spades: the fallback passes", "K2.32.KQ32.AQJ32", twoClubsDoubled, 12, 12, "P",
+         rhoPassed},
+        {"the right-hand opponent has not passed: pass", "K32.2.KQ32.AQJ32", twoClubsDoubled, 12,
+         12, "P"},
+    });
+}
+
+// The bid's bookkeeping: after partner's double of their bid over our suit the bid is kept as
+// our saved call D; as our side's first bid it becomes our saved call A.
+TEST_F(DoublesContinuationTest, TheBidIsSavedAsTheSideRecordsWant) {
+    const DoublesRow row{"3NT", "K32.32.KQ32.AQ32", {"2cD", "2cE", "2cE", 'c', "1hN", "2cD", "1hN", 'N'},
+                  14, 14, "3t", negativeDoubles};
+    EXPECT_EQ(run(row), "3t");
+    EXPECT_EQ(callText(g.nsSavedCallD), "3tS");
+    EXPECT_EQ(callText(g.nsSavedCallA), "1hN");
+
+    DoublesRow first = row;
+    first.scene.ourCallA = "";
+    EXPECT_EQ(run(first), "3t");
+    EXPECT_EQ(callText(g.nsSavedCallA), "3tS");
+}
+
+// The long suit read at the start: a weak long minor gives way to four spades before our side
+// has bid; a five-card minor with the ten second stays; once our side has bid it stays.
+TEST_F(DoublesContinuationTest, WeakLongMinorGivesWayToAFourCardMajor) {
+    struct Case {
+        const char* why;
+        const char* hand;
+        std::string_view ourBid;
+        char theirStrain;
+        char longLetter;
+    };
+    const std::vector<Case> cases = {
+        {"five clubs A-9 high, four spades: spades", "KJ32.2.Q32.A9432", "", 'd', 's'},
+        {"five clubs A-T high: clubs", "KJ32.2.Q32.AT432", "", 'd', 'c'},
+        {"five clubs A-9 high after our bid: clubs", "KJ32.2.Q32.A9432", "1dN", 'd', 'c'},
+        {"four spades are their suit, four hearts: hearts", "KJ32.KJ32..A9432", "", 's', 'h'},
+        {"five diamonds A-9 high, no major: diamonds", "K32.Q2.A9432.Q32", "", 'c', 'd'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        reach({c.why, c.hand, {"1dE", "1dE", "1dE", c.theirStrain, c.ourBid, "", ""}, 10, 10,
+               ""});
+        EXPECT_EQ(readDoublesContext().longLetter, c.longLetter);
+    }
+}
+
+// The pass marks the seat: the continuation mark, the has-passed flag, and the passed-hand
+// flag unless the left-hand opponent has passed since.
+TEST_F(DoublesContinuationTest, PassMarksTheSeat) {
+    reach({"pass", "Q432.32.QJ432.32", {"2hE", "2hE", "2hE", 'h', "", "", ""}, 5, 5, "P"});
+    continuationRulesWithDoubles();
+    EXPECT_EQ(madeCall(), "P");
+    EXPECT_EQ(g.continuationChar, 'S');
+    EXPECT_TRUE(hasPassed());
+    EXPECT_TRUE(isPassedHand());
+
+    reach({"pass", "Q432.32.QJ432.32", {"2hE", "2hE", "2hE", 'h', "", "", ""}, 5, 5, "P",
+           [](AGlobal& g) { g.westPassCount = 1; }});
+    continuationRulesWithDoubles();
+    EXPECT_EQ(madeCall(), "P");
+    EXPECT_FALSE(isPassedHand());
+}
+
+}  // namespace
