@@ -158,6 +158,10 @@ void markSuitsBidBySide() {
     if (clubsNamed(calls)) markOf(kClubs) = 1;
 }
 
+bool suitNamedInAuction(std::int32_t suit) {
+    return isMarked(suit);
+}
+
 bool voidInUnbidSuit() {
     markSuitsBidBySide();
     for (Suit suit : kSuitOrder) {

@@ -19,6 +19,8 @@ std::int32_t onlyUnbidSuitIndex();  // the one suit not yet marked; 0 unless exa
 // artificial calls (new minor forcing, the strong 2C and its waiting 2D, Stayman) apart by
 // the convention switches. Marks are only ever added.
 void markSuitsBidBySide();
+// The suit (1..4) is marked as named in the auction; false out of range.
+bool suitNamedInAuction(std::int32_t suit);
 bool voidInUnbidSuit();  // refreshes the marks first
 // An unbid suit held as a doubleton that plays badly in notrump: xx, Jx, AQ, KQ, KJ or QJ
 // (AK, AJ, Ax, Kx and Qx do not count). Refreshes the marks first.

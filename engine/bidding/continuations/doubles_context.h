@@ -51,6 +51,10 @@ void doublesBid(const DoublesContext& ctx, char strain);
 // A rule's bid in `strain` at `level` (level '1' asks for the cheapest legal level).
 void doublesBidAt(DoublesContext& ctx, char level, char strain);
 
+// The rules for auctions with passed hands (both partners passed, or we passed and they bid
+// two strains): true when they made the call, false when the auction is none of theirs.
+bool passedHandsRules(DoublesContext& ctx);
+
 // The fallback once no rule has called: the decided strain, a fourth suit after the right-hand
 // opponent passed, no call when the seat comes back with a strain chosen, else a pass.
 void doublesFallback(DoublesContext& ctx);

@@ -88,6 +88,8 @@ void continuationRulesWithDoubles() {
     if (notrumpAfterPartnersDouble(ctx)) return;
     // Step 5. Penalty pass of partner's double.
     if (passPartnersDoubleForPenalties(ctx)) return;
+    // Steps 10 to 29. Auctions with passed hands.
+    if (passedHandsRules(ctx)) return;
     // Step 90. No rule has called.
     doublesFallback(ctx);
 }
