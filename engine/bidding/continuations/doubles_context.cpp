@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/bidding/framework/auction_pattern_tests.h"
+#include "engine/bidding/framework/doubles.h"
 #include "engine/core/auction_passes.h"
 #include "engine/core/auction_position.h"
 #include "engine/core/auction_records.h"
@@ -101,6 +102,19 @@ void doublesBidAt(DoublesContext& ctx, char level, char strain) {
     ctx.strain = strain;
     ctx.decided = 1;
     doublesBid(ctx, strain);
+}
+
+// Step 92. The double and its bookkeeping.
+void doublesDouble() {
+    if (!currentCallByOpponent()) {
+        passAndMarkContinuation();
+        return;
+    }
+    recordDouble();
+    recordDoubleOrRedouble();
+    finishCallBookkeeping();
+    recordContractAsSideBid();
+    saveContract();
 }
 
 // Step 90.

@@ -55,6 +55,14 @@ void doublesBidAt(DoublesContext& ctx, char level, char strain);
 // two strains): true when they made the call, false when the auction is none of theirs.
 bool passedHandsRules(DoublesContext& ctx);
 
+// Exit: the penalty double of their bid. A current call that is no undoubled bid of theirs
+// cannot be doubled: the seat passes instead.
+void doublesDouble();
+
+// The rules once the right-hand opponent has passed since our side's bid, and those once the
+// current call is a game: true when they made the call, false when no rule of theirs applies.
+bool rhoPassedAndGameRules(DoublesContext& ctx);
+
 // The fallback once no rule has called: the decided strain, a fourth suit after the right-hand
 // opponent passed, no call when the seat comes back with a strain chosen, else a pass.
 void doublesFallback(DoublesContext& ctx);

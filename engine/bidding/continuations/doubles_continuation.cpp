@@ -90,6 +90,8 @@ void continuationRulesWithDoubles() {
     if (passPartnersDoubleForPenalties(ctx)) return;
     // Steps 10 to 29. Auctions with passed hands.
     if (passedHandsRules(ctx)) return;
+    // Steps 30 to 49. The right-hand opponent passed since our bid, or game reached.
+    if (rhoPassedAndGameRules(ctx)) return;
     // Step 90. No rule has called.
     doublesFallback(ctx);
 }
