@@ -218,9 +218,7 @@ bool overTheirTwoMinors(DoublesContext& ctx) {
         !rhoPassedSinceMyBid()) {
         return false;
     }
-    // The cue bid needs their last bid in a suit: without one, the major is bid instead.
-    if (holdsFourCardMajor() && g.bidderHcp >= 13 && ctx.theirCallA.letter == kUnset &&
-        isMinorLetter(b)) {
+    if (holdsFourCardMajor() && g.bidderHcp >= 13 && ctx.theirCallA.letter == kUnset) {
         consultAlert();
         setOurSideGameForcing(1);
         setOurSideFlagB();

@@ -227,4 +227,19 @@ TEST_F(DoublesPassedHandsTest, FiveCardOtherMajor) {
     });
 }
 
+// Both passed, partner's double of their clubs after their hearts, a 4-3-3-3 hand whose four
+// clubs are theirs: the first unbid suit held, but with spades and diamonds named by our side
+// there is none, and the later rules decide (no five-card suit: a pass).
+TEST_F(DoublesPassedHandsTest, FlatHandWithoutAnUnbidSuit) {
+    check({
+        {"spades and diamonds ours, hearts and clubs theirs: pass", "K32.Q32.A32.K432",
+         {"2cD", "2cW", "1hE", 'c', "1dN", "2cD", "1sN"}, 12, 12, "P",
+         [](AGlobal& g) {
+             bothPassed(g);
+             g.southPassCount = 1;
+             g.nsBidRuleMark = 1;
+         }},
+    });
+}
+
 }  // namespace
