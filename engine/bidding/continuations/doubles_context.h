@@ -63,6 +63,9 @@ void doublesDouble();
 // current call is a game: true when they made the call, false when no rule of theirs applies.
 bool rhoPassedAndGameRules(DoublesContext& ctx);
 
+// The last rules of the main path, below game: true when they made the call.
+bool remainingRules(DoublesContext& ctx);
+
 // The fallback once no rule has called: the decided strain, a fourth suit after the right-hand
 // opponent passed, no call when the seat comes back with a strain chosen, else a pass.
 void doublesFallback(DoublesContext& ctx);

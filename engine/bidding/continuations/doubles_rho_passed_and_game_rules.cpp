@@ -462,8 +462,8 @@ void lastGameRules(DoublesContext& ctx) {
 }
 
 bool gameReachedRules(DoublesContext& ctx) {
-    // Step 44. Game reached; below game the rules of the remaining auctions follow.
-    if (!isGameContract()) return false;
+    // Step 44. Game reached; below game the last rules of the main path follow.
+    if (!isGameContract()) return remainingRules(ctx);
     if (slamJumpOrLongSuit(ctx)) return true;
     // Step 45. The penalty double when both sides are vulnerable.
     if (doubleWhenBothVulnerable(ctx)) return true;
