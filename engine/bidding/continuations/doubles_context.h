@@ -1,6 +1,6 @@
 // The values the contested continuation reads once at its start, the helpers its rule groups
-// share and its three ways out: the bid, the pass, and the fallback that decides when no rule
-// has.
+// share, its ways out (the bid, the double, the pass), its rule groups, and the fallback that
+// decides when no rule has.
 #pragma once
 
 #include <cstdint>
