@@ -52,7 +52,8 @@ void doublesBid(const DoublesContext& ctx, char strain);
 void doublesBidAt(DoublesContext& ctx, char level, char strain);
 
 // The rules for auctions with passed hands (both partners passed, or we passed and they bid
-// two strains): true when they made the call, false when the auction is none of theirs.
+// two strains): true when the routine is done (they made the call, or the hand belongs to the
+// answers by value and no call is made), false when the auction is none of theirs.
 bool passedHandsRules(DoublesContext& ctx);
 
 // Exit: the penalty double of their bid. A current call that is no undoubled bid of theirs
@@ -60,7 +61,9 @@ bool passedHandsRules(DoublesContext& ctx);
 void doublesDouble();
 
 // The rules once the right-hand opponent has passed since our side's bid, and those once the
-// current call is a game: true when they made the call, false when no rule of theirs applies.
+// current call is a game: true when the routine is done (they made the call, or after the
+// right-hand opponent's pass the hand belongs to the answers by value and no call is made),
+// false when no rule of theirs applies.
 bool rhoPassedAndGameRules(DoublesContext& ctx);
 
 // The last rules of the main path, below game: true when they made the call.

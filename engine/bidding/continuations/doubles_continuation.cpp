@@ -27,6 +27,17 @@ bool partnerDoubledLowOverOurBid(const DoublesContext& ctx) {
            g.callLevel <= '2' && !theirSideBidFlag();
 }
 
+// Step 2. Partner's bid, their four-level contract in the suit they bid twice, no suit of our
+// own yet, not vulnerable, and a six-card suit of ours with the ten or better second: the hand
+// belongs to the answers by value, not to the rules after this one, so no call is made here.
+bool fourLevelAnswerByValue(const DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    return g.callLevel == '4' && g.callBidder != kDoubledMark && partnerBidLast(ctx) &&
+           ctx.theirBid.strain == ctx.theirCallA.strain && ctx.longLength >= 6 &&
+           ctx.ourBid.strain == kUnset && ctx.longLetter != ctx.theirBid.strain &&
+           cardOf(ctx.longLetter, 2) >= kTen && !ourSideVulnerable();
+}
+
 // Step 3. Lebensohl: over their two-level opening in a major or notrump, a weak hand bids 2NT
 // to sign off in its suit (not with four spades over their hearts).
 bool lebensohlTwoNotrump(DoublesContext& ctx) {
@@ -82,6 +93,8 @@ bool passPartnersDoubleForPenalties(const DoublesContext& ctx) {
 void continuationRulesWithDoubles() {
     // Step 1. The values of the whole run.
     DoublesContext ctx = readDoublesContext();
+    // Step 2. A four-level hand answered by its value: no later rule speaks for it.
+    if (fourLevelAnswerByValue(ctx)) return;
     // Step 3. Lebensohl 2NT.
     if (lebensohlTwoNotrump(ctx)) return;
     // Step 4. 3NT after partner's double.

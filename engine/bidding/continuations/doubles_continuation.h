@@ -4,6 +4,9 @@
 // calls and the competitive support rules all run it as the next step of their cascades.
 #pragma once
 
-// Makes one call through makeCall or the pass bookkeeping, or, from the fallback only, ends
-// without a call when the acting seat comes back to it after choosing a strain undecided.
+// Makes one call through makeCall or the pass bookkeeping, or ends without a call: from the
+// fallback when the acting seat comes back to it after choosing a strain undecided, and for a
+// hand that belongs to the answers by value (a long suit at their four-level contract, partner's
+// double or their redouble with no suit of ours, no rule after the right-hand opponent passed),
+// which no later rule here speaks for.
 void continuationRulesWithDoubles();

@@ -400,6 +400,19 @@ bool afterTheirRedouble(DoublesContext& ctx) {
     return true;
 }
 
+// Step 26. Below the four level after partner's double, our side without a suit: partner's
+// double of their bid once the right-hand opponent passed, or their redouble. The hand belongs
+// to the answers by value, not to the rules after this one.
+bool answerPartnersDoubleByValue(const DoublesContext& ctx) {
+    const AGlobal& g = sharedGlobal();
+    if (g.callLevel >= '4' || ctx.ourCall.letter != kDoubledMark) return false;
+    const bool partnersDouble = ctx.ourBid.letter == partnerLetter() &&
+                                ctx.ourBid.strain == kUnset && g.callBidder == kDoubledMark &&
+                                rhoPassedSinceMyBid();
+    const bool theirRedouble = ctx.ourBid.strain == kUnset && g.callBidder == kRedoubledMark;
+    return partnersDouble || theirRedouble;
+}
+
 // Step 26a. Their minor at the one level after their minor or no first call: a four-card
 // major they have not named with 6 points.
 bool oneLevelMajor(DoublesContext& ctx) {
@@ -582,6 +595,8 @@ bool passedHandBidsAndPasses(DoublesContext& ctx) {
     if (overTheirMinorAfterTheirMajor(ctx)) return true;
     // Step 25. After their redouble, with support doubles.
     if (afterTheirRedouble(ctx)) return true;
+    // Step 26. Partner's double or their redouble, no suit of ours: answered by value, no call.
+    if (answerPartnersDoubleByValue(ctx)) return true;
     // Step 26a. A four-card major at the one level.
     if (oneLevelMajor(ctx)) return true;
     // Step 26b. Game in a long suit opposite a passed partner.

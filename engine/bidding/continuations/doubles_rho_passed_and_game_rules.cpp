@@ -317,7 +317,10 @@ bool rhoPassedRules(DoublesContext& ctx) {
     // Step 41. The other major with an unbalanced hand.
     if (otherMajorUnbalanced(ctx)) return true;
     // Step 42. An equal two-suiter.
-    return equalTwoSuiter(ctx);
+    if (equalTwoSuiter(ctx)) return true;
+    // Step 43. No rule of this group has called: the hand belongs to the answers by value, not
+    // to the fallback; no call here.
+    return true;
 }
 
 // ---- The current call is a game (steps 44 to 49).

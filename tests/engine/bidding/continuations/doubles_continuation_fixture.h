@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/bidding/continuations/doubles_context.h"
 #include "engine/bidding/continuations/doubles_continuation.h"
 #include "tests/engine/core/auction_fixture.h"
 
@@ -68,6 +69,16 @@ protected:
         for (const DoublesRow& r : rows) {
             SCOPED_TRACE(r.why);
             EXPECT_EQ(run(r), r.expected);
+        }
+    }
+    // The fallback alone, on the values the routine reads at its start.
+    void checkFallback(const std::vector<DoublesRow>& rows) {
+        for (const DoublesRow& r : rows) {
+            SCOPED_TRACE(r.why);
+            reach(r);
+            DoublesContext ctx = readDoublesContext();
+            doublesFallback(ctx);
+            EXPECT_EQ(madeCall(), r.expected);
         }
     }
     std::string madeCall() const {

@@ -71,9 +71,10 @@ TEST_F(DoublesContinuationTest, ThreeNotrumpAfterPartnersDouble) {
 }
 
 // The pass of partner's double for penalties: short in partner's hearts after partner's low
-// double, with clubs good enough to defend. The fallback instead bids the unbid fourth suit
-// (spades) with three cards once the right-hand opponent has passed since our bid, and passes
-// with fewer.
+// double, with clubs good enough to defend. Otherwise, once the right-hand opponent has passed
+// since our bid, no rule here answers the hand: it belongs to the answers by value and the
+// routine makes no call. The fallback, reached from those answers, bids the unbid fourth suit
+// (spades) with three cards and passes with fewer.
 TEST_F(DoublesContinuationTest, PenaltyPassOfPartnersDoubleOrTheFourthSuit) {
     const DoublesScene twoClubsDoubled{"2cD", "", "2cE", ' ', "1hN", "2cD", "1dN", 'N'};
     const auto rhoPassed = [](AGlobal& g) { g.southPassCount = 1; };
@@ -84,6 +85,14 @@ TEST_F(DoublesContinuationTest, PenaltyPassOfPartnersDoubleOrTheFourthSuit) {
     check({
         {"short in hearts, A-Q-J-x-x of clubs: pass", "K32.2.KQ32.AQJ32", twoClubsDoubled, 12,
          12, "P", negativeAndRhoPassed},
+        {"negative doubles off: answered by value, no call here", "K32.2.KQ32.AQJ32",
+         twoClubsDoubled, 12, 12, "none", rhoPassed},
+        {"three hearts: answered by value, no call here", "K32.432.KQ32.AQJ", twoClubsDoubled,
+         12, 12, "none", negativeAndRhoPassed},
+        {"the right-hand opponent has not passed: pass", "K32.2.KQ32.AQJ32", twoClubsDoubled, 12,
+         12, "P"},
+    });
+    checkFallback({
         {"negative doubles off: the fourth suit", "K32.2.KQ32.AQJ32", twoClubsDoubled, 12, 12,
          "2s", rhoPassed},
         {"three hearts: the fourth suit", "K32.432.KQ32.AQJ", twoClubsDoubled, 12, 12, "2s",
@@ -92,8 +101,20 @@ TEST_F(DoublesContinuationTest, PenaltyPassOfPartnersDoubleOrTheFourthSuit) {
          {"2cD", "", "2cE", ' ', "1hN", "2cD", "1dN", '0'}, 12, 12, "2s", negativeAndRhoPassed},
         {"two spades: the fallback passes", "K2.32.KQ32.AQJ32", twoClubsDoubled, 12, 12, "P",
          rhoPassed},
-        {"the right-hand opponent has not passed: pass", "K32.2.KQ32.AQJ32", twoClubsDoubled, 12,
-         12, "P"},
+    });
+}
+
+// Their four-level game in the suit they bid twice over partner's bid, our side without a suit,
+// not vulnerable, and a six-card suit with the ten second: the hand belongs to the answers by
+// value and no later rule speaks for it (no call). Vulnerable, or with the nine second, the
+// game-level rules pass.
+TEST_F(DoublesContinuationTest, FourLevelHandAnsweredByValue) {
+    const DoublesScene theirHeartGame{"4hE", "4hE", "1hE", 'h', "  N", "", ""};
+    check({
+        {"A-T sixth of spades: no call", "AT5432.32.K32.32", theirHeartGame, 7, 7, "none"},
+        {"vulnerable: pass", "AT5432.32.K32.32", theirHeartGame, 7, 7, "P",
+         [](AGlobal& g) { g.nsVulnerable = 1; }},
+        {"A-9 sixth: pass", "A95432.32.K32.32", theirHeartGame, 7, 7, "P"},
     });
 }
 

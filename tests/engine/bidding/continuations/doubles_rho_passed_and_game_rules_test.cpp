@@ -39,7 +39,7 @@ TEST_F(DoublesRhoPassedAndGameTest, LengthInTheirMajorOrAnEqualTwoSuiter) {
 
 // Partner doubled their three-level clubs: 3NT with 9 points, their clubs stopped and no major
 // or shortness; the cue bid with 17 of value and both majors to the queen; with a poorer heart
-// suit no cue bid.
+// suit no cue bid. A hand no rule here answers is left to the answers by value: no call.
 TEST_F(DoublesRhoPassedAndGameTest, OverTheirThreeLevelBidAfterPartnersDouble) {
     const DoublesScene threeClubsDoubled{"3cD", "3cE", "1cE", 'c', "", "3cD", ""};
     const auto thirteenCombined = [](AGlobal& g) {
@@ -49,12 +49,12 @@ TEST_F(DoublesRhoPassedAndGameTest, OverTheirThreeLevelBidAfterPartnersDouble) {
     check({
         {"K-x-x of clubs, 4-3-3-3: 3NT", "K32.Q32.A432.K32", threeClubsDoubled, 12, 10, "3t",
          rhoPassed},
-        {"their two-level clubs: no rule, pass", "K32.Q32.A432.K32",
-         {"2cD", "2cE", "1cE", 'c', "", "2cD", ""}, 12, 10, "P", rhoPassed},
+        {"their two-level clubs: no rule here, answered by value, no call", "K32.Q32.A432.K32",
+         {"2cD", "2cE", "1cE", 'c', "", "2cD", ""}, 12, 10, "none", rhoPassed},
         {"A-Q-x-x of spades, K-Q-x of hearts, 17: cue bid 4C", "AQ32.KQ3.A32.432",
          threeClubsDoubled, 15, 17, "4c", thirteenCombined},
-        {"J-x-x of hearts: pass", "AQ32.J32.A32.K32", threeClubsDoubled, 14, 17, "P",
-         thirteenCombined},
+        {"J-x-x of hearts: no cue bid, answered by value, no call", "AQ32.J32.A32.K32",
+         threeClubsDoubled, 14, 17, "none", thirteenCombined},
     });
 }
 
