@@ -118,10 +118,11 @@ bool longSuitWithAPoorHand(DoublesContext& ctx) {
     return true;
 }
 
-// The cue bid of their suit, forcing to game, with our side's strong-bid mark. Their strain
-// when it is a suit, else the minor of their last bid.
+// The bid of their strain, forcing to game, with our side's strong-bid mark. Without a strain
+// of theirs noted, the minor of their last bid (a bid must name a strain).
 void cueBidTheirSuit(DoublesContext& ctx) {
-    const char strain = isSuitLetter(ctx.theirStrain) ? ctx.theirStrain : ctx.theirBid.strain;
+    const bool noted = isSuitLetter(ctx.theirStrain) || ctx.theirStrain == kNotrumpLetter;
+    const char strain = noted ? ctx.theirStrain : ctx.theirBid.strain;
     setOurSideFlagB();
     setOurSideGameForcing(1);
     consultAlert();

@@ -39,7 +39,7 @@ TEST_F(DoublesRhoPassedAndGameTest, LengthInTheirMajorOrAnEqualTwoSuiter) {
 
 // Partner doubled their three-level clubs: 3NT with 9 points, their clubs stopped and no major
 // or shortness; the cue bid with 17 of value and both majors to the queen; with a poorer heart
-// suit no cue bid. A hand no rule here answers is left to the answers by value: no call.
+// suit no cue bid; the cue bid names their noted strain. A hand no rule here answers is left to the answers by value: no call.
 TEST_F(DoublesRhoPassedAndGameTest, OverTheirThreeLevelBidAfterPartnersDouble) {
     const DoublesScene threeClubsDoubled{"3cD", "3cE", "1cE", 'c', "", "3cD", ""};
     const auto thirteenCombined = [](AGlobal& g) {
@@ -55,6 +55,10 @@ TEST_F(DoublesRhoPassedAndGameTest, OverTheirThreeLevelBidAfterPartnersDouble) {
          threeClubsDoubled, 15, 17, "4c", thirteenCombined},
         {"J-x-x of hearts: no cue bid, answered by value, no call", "AQ32.J32.A32.K32",
          threeClubsDoubled, 14, 17, "none", thirteenCombined},
+        {"their strain noted as notrump: the bid of their strain, 3NT", "AQ32.KQ3.A32.432",
+         {"3cD", "3cE", "1cE", 't', "", "3cD", ""}, 15, 17, "3t", thirteenCombined},
+        {"no strain of theirs noted: their last bid's clubs, 4C", "AQ32.KQ3.A32.432",
+         {"3cD", "3cE", "1cE", ' ', "", "3cD", ""}, 15, 17, "4c", thirteenCombined},
     });
 }
 
