@@ -2,9 +2,16 @@
 // fall-back rules for a doubled slam and partner's Gerber ask.
 #include "engine/bidding/slam/slam_conversation.h"
 
+#include <cstddef>
+
 #include "engine/bidding/slam/ace_replies.h"
+#include "engine/bidding/slam/continue_slam_after_reply.h"
+#include "engine/bidding/slam/decide_slam_bidding.h"
+#include "engine/bidding/slam/fifth_call_continuation.h"
+#include "engine/bidding/slam/later_call_continuation.h"
 #include "engine/bidding/slam/slam_ask_answers.h"
 #include "engine/bidding/slam/slam_ask_state.h"
+#include "engine/core/auction_passes.h"
 #include "engine/core/auction_records.h"
 #include "engine/core/call_recording.h"
 #include "engine/core/conventions.h"
@@ -24,6 +31,11 @@ char conversationState() {
     if (!inSeatRange(sharedGlobal().bidderSeat)) return kUnset;
     const char state = ourSlamAskState();
     return state >= '0' && state <= '4' ? state : kUnset;
+}
+
+// The acting seat has recorded a call since the turn began with `callsBefore` calls.
+bool callRecordedSince(std::size_t callsBefore) {
+    return sharedGlobal().auctionHistory.size() != callsBefore;
 }
 
 // An opponent's double of the current contract is pending.
@@ -67,18 +79,27 @@ bool answerPartnersGerber(char level, char strain, Flag& decided) {
 void dispatchSlamAskState(Flag& decided) {
     decided = 0;
     loadHandForEvaluation();
+    const std::size_t callsBefore = sharedGlobal().auctionHistory.size();
     switch (conversationState()) {
-        // (state '0': the asker decides, decideSlamBidding, not wired here yet)
+        case '0':
+            // Partner has answered our ask, or the side is ready: the asker decides.
+            decideSlamBidding(decided);
+            break;
         case '1':
             // Partner has asked or made a grand-slam try: the answer.
             answerPendingSlamAsk(decided);
-            return;
-        // (state '2': the asker's call after the reply, continueSlamAfterReply, not built yet)
+            break;
+        case '2':
+            // Partner has answered the follow-up ask: the asker's call.
+            continueSlamAfterReply(decided);
+            break;
         // (states '3' and '4', Roman Key Card with the conversation open: the queen ask and the
         // king ask, each with its inverted-minor form, not built yet)
         default:
             return;
     }
+    // A call recorded is the turn's call, whatever flag the step left.
+    if (callRecordedSince(callsBefore)) decided = 1;
 }
 
 void slamConversationStep(std::int32_t continuation, Flag& decided) {
@@ -89,6 +110,9 @@ void slamConversationStep(std::int32_t continuation, Flag& decided) {
     char stepStrain = kNoStrain;
     const char lastLevel = ourLastCall(kCallLevel);
     const char lastStrain = ourLastCall(kCallStrain);
+    const std::size_t callsBefore = g.auctionHistory.size();
+    // Without an acting seat there is no side to speak for: no call.
+    if (!inSeatRange(g.bidderSeat)) return;
 
     // The slam decisions have settled the contract: it stands.
     if (g.auctionFlagF) {
@@ -97,21 +121,30 @@ void slamConversationStep(std::int32_t continuation, Flag& decided) {
     }
     // The step of our side's ask state.
     switch (conversationState()) {
-        // (state '0': North-South decide, decideSlamBidding, not wired here yet; East-West run
-        // their own rules, whose first, the control-bid test, is not built yet, so none runs)
+        case '0':
+            // North-South decide. (East-West run their own rules, whose first, the control-bid
+            // test, is not built yet, so none runs.)
+            if (isNorthSouth(g.bidderSeat)) decideSlamBidding(innerDecided);
+            break;
         case '1':
             answerPendingSlamAskInStep(lastLevel, lastStrain, innerDecided, stepStrain);
             // Partner's ask always takes the turn; an answer by a key-card step that is not
             // made here leaves the turn to the caller, not to the fall-back rules below.
-            if (!innerDecided && stepStrain == kNoStrain) return;
+            if (!innerDecided && stepStrain == kNoStrain && !callRecordedSince(callsBefore)) {
+                return;
+            }
             break;
-        // (state '2': continueSlamAfterReply, not built yet; states '3' and '4', Roman Key Card
-        // with the conversation open: the queen ask and the king ask, not built yet)
+        case '2':
+            // Partner has answered the follow-up ask: the asker's call.
+            continueSlamAfterReply(innerDecided);
+            break;
+        // (states '3' and '4', Roman Key Card with the conversation open: the queen ask and the
+        // king ask, not built yet)
         default:
             break;
     }
     // A call made by the step ends the turn.
-    if (innerDecided || stepStrain != kNoStrain) {
+    if (innerDecided || stepStrain != kNoStrain || callRecordedSince(callsBefore)) {
         decided = 1;
         return;
     }
@@ -126,14 +159,26 @@ void slamConversationStep(std::int32_t continuation, Flag& decided) {
     } else {
         // Rule C. Answer partner's Gerber ask.
         if (answerPartnersGerber(lastLevel, lastStrain, decided)) return;
+        // With no conversation open, or the asker to decide, and the conversation not done:
+        // the fifth call's continuation, or the later calls', each of which makes the call
+        // itself; after the later calls' continuation made none, a contract to stand is a pass.
+        if ((state == kUnset || state == '0') && !g.slamSequenceDone) {
+            if (continuation == 1) {
+                fifthCallContinuation(stepStrain);
+            } else {
+                laterCallContinuation(stepStrain);
+                if (g.keepContractMark && !callRecordedSince(callsBefore)) {
+                    recordPass();
+                    countPassForLho();
+                }
+            }
+        }
     }
-    // (with no conversation open, or state '0', and the conversation not done: the fifth call's
-    // continuation, or the later calls' with a pass when the contract is to stand, not wired
-    // here yet; rule B goes straight to the end)
-    // The end: a call made, or the acting seat's own double, settles the turn; after the fifth
-    // call's conversation has ended the contract stands.
+    // The end: a call made (a continuation passes with no strain), or the acting seat's own
+    // double, settles the turn; after the fifth call's conversation has ended the contract
+    // stands.
     const bool ownDouble = isSeatLetter(g.actingLetter) && g.doublerLetter == g.actingLetter;
-    if (stepStrain != kNoStrain || ownDouble) {
+    if (stepStrain != kNoStrain || ownDouble || callRecordedSince(callsBefore)) {
         decided = 1;
         return;
     }

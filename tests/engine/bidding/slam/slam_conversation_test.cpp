@@ -61,22 +61,30 @@ constexpr const char* kFourKings = "K5.KQ642.K43.K63";
 // Three kings, the heart queen, few losers.
 constexpr const char* kThreeKings = "AK5.KQJ642.AK4.5";
 
+// With no conversation open the plain dispatch makes no call; the conversation step hands the
+// turn to the later calls' continuation, whose one call (here a pass) settles the turn.
 TEST_F(SlamDispatchTest, StatesOtherThanTheAnswerMakeNoCall) {
-    const Row rows[] = {
-        {"no conversation",
-         kTwoKings,
-         {"5tN", "5tN", "", "", "", "", 'h', ' '},
-         {},
-         {"none", 0, ' ', 0, 0}},
-        {"a state it does not know",
-         kTwoKings,
-         {"5tN", "5tN", "", "", "", "", 'h', '9'},
-         {},
-         {"none", 0, '9', 0, 0}},
+    struct Case {
+        Row row;
+        Outcome stepExpected;
     };
-    for (const Row& row : rows) {
-        EXPECT_EQ(dispatch(row), row.expected) << row.name;
-        EXPECT_EQ(step(row), row.expected) << row.name;
+    const Case cases[] = {
+        {{"no conversation",
+          kTwoKings,
+          {"5tN", "5tN", "", "", "", "", 'h', ' '},
+          {},
+          {"none", 0, ' ', 0, 0}},
+         {"P", 1, ' ', 0, 0}},
+        {{"a state it does not know",
+          kTwoKings,
+          {"5tN", "5tN", "", "", "", "", 'h', '9'},
+          {},
+          {"none", 0, '9', 0, 0}},
+         {"P", 1, '9', 0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dispatch(c.row), c.row.expected) << c.row.name;
+        EXPECT_EQ(step(c.row), c.stepExpected) << c.row.name;
     }
 }
 
@@ -104,6 +112,52 @@ TEST_F(SlamDispatchTest, WithoutAnActingSeatNothingIsDecided) {
     slamConversationStep(0, decided);
     EXPECT_EQ(decided, 0);
     EXPECT_EQ(madeCall(), "none");
+}
+
+// Ask state '0': the asker decides after partner's answer; ask state '2': the asker's call
+// after the reply to the follow-up ask. Both entry points make the same one call (the
+// conversation step for North-South).
+TEST_F(SlamDispatchTest, TheAskerDecidesAfterTheReply) {
+    const Row rows[] = {
+        {"state '0', our six hearts stands, an ace missing: pass",
+         kTwoKings,
+         {"6hN", "6hN", "", "", "", "", 'h', '0'},
+         {},
+         {"P", 1, ' ', 1, 0}},
+        {"state '2', a king short: six of our suit",
+         "A2.AJ9876.A2.K32",
+         {"5dN", "5dN", "5dN", "", "", "", 'h', '2'},
+         {},
+         {"6h", 1, '3', 1, 0}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(dispatch(row), row.expected) << row.name;
+        EXPECT_EQ(step(row), row.expected) << row.name;
+    }
+}
+
+// With no conversation open the step hands the turn to the fifth call's or the later calls'
+// continuation, which records its own call, a pass leaving no strain: the turn has exactly that
+// one call and is decided, also when the contract is to stand (keepContractMark).
+TEST_F(SlamDispatchTest, StepContinuationRecordsOneCall) {
+    struct Case {
+        const char* name;
+        int continuation;
+        bool keep;
+        Outcome expected;
+    };
+    const Case cases[] = {
+        {"the fifth call", 1, false, {"P", 1, ' ', 0, 0}},
+        {"the later calls", 0, false, {"P", 1, ' ', 0, 0}},
+        {"the later calls, the contract to stand", 0, true, {"P", 1, ' ', 0, 1}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(southHolds(kTwoKings, {"5tN", "5tN", "", "", "", "", 'h', ' '}));
+        g.keepContractMark = c.keep;
+        Flag decided = 7;
+        slamConversationStep(c.continuation, decided);
+        EXPECT_EQ(outcome(decided), c.expected) << c.name;
+    }
 }
 
 // Ask state '1' of the plain dispatch: the king count over partner's 5NT, the king ask over
@@ -369,11 +423,11 @@ TEST_F(SlamDispatchTest, StepFallBackRules) {
          false,
          '0',
          {"4h", 1, '0', 0, 0}},
-        {"partner's four clubs with clubs agreed: no answer",
+        {"partner's four clubs with clubs agreed: no answer, the later call",
          {"4cN", "4cN", "", "", "", "", 'c', ' ', ' ', 'N'},
          false,
          '0',
-         {"none", 0, ' ', 0, 0}},
+         {"P", 1, ' ', 0, 0}},
         {"partner's Gerber while a state '1' answer passes",
          {"4cN", "4cN", "", "", "", "", 'h', '1', ' ', 'N'},
          false,
